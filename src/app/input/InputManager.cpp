@@ -3,7 +3,8 @@
 #include "actors/control/PlayerActionInputHandler.h"
 #include "app/input/actions/TemporaryGamepadActions.h"
 #include "app/input/actions/VelkInput.h"
-#include "app/input/pointer/InputDeviceDetector.h"
+#include "app/input/pointer/CursorCapture.h"
+#include "app/input/pointer/DesktopInputDeviceDetector.h"
 #include "app/input/rebind/RebindUtil.h"
 #include "app/input/sticks/UIInputVirtualStick.h"
 #include "engine/core/Clock.h"
@@ -38,7 +39,11 @@ using CtrlType = TouchInfo::CtrlType;
 
 constexpr float REFERENCE_DPI = 160;
 
+/// Whether the client runs on a desktop, and then whether it keeps to the touch screen.
+std::optional<bool> desktopTouchOnly;
+
 const ProcessReset reset([] {
+    desktopTouchOnly.reset();
     using M = InputManager;
     for (ActionBase* event :
          std::initializer_list<ActionBase*>{&M::onTouchOn, &M::onTap, &M::onTouchOff, &M::onLongTouch, &M::onFlick,
@@ -83,8 +88,16 @@ void InputManager::Init() {
     m_PlayerActionLockHandler = Make<PlayerActionInputLocker>(this, player.Get());
     m_PlayerActionLocker = Make<Locker>(m_PlayerActionLockHandler);
     m_DeviceDetector = Make<MobileInputDeviceDetector>();
+    if (desktopTouchOnly) {
+        m_DeviceDetector = Make<DesktopInputDeviceDetector>(*desktopTouchOnly);
+        GetSceneObject()->AddComponent<CursorCapture>();
+    }
     // Damaged overrides are reported, and the game goes on with those that could be applied.
     RunLogged(this, [this] { LoadBindingOverrides(); });
+}
+
+void InputManager::UseDesktopDevices(bool touchOnly) {
+    desktopTouchOnly = touchOnly;
 }
 
 void InputManager::LoadBindingOverrides() {

@@ -65,6 +65,9 @@ public:
     const Ptr<TemporaryGamepadActions>& GetTemporaryGamepadActions() const { return m_TemporaryGamepadActions; }
     const Ptr<IInputDeviceDetector>& DeviceDetector() const { return m_DeviceDetector; }
     void SetDeviceDetector(Ptr<IInputDeviceDetector> detector) { m_DeviceDetector = std::move(detector); }
+    /// Init makes the desktop's detector in place of the phone's, for the rest of the process; with `touchOnly` it
+    /// keeps to the touch screen, the mouse being a finger.
+    static void UseDesktopDevices(bool touchOnly);
     static bool IsGamePadActivated();
     static int touchCount();
 

@@ -49,6 +49,8 @@ public:
     virtual bool EnableMultiTouch() const { return true; }
     virtual bool IsEnableEscape() const;
     virtual bool IsUIPadInputEnable() const { return false; }
+    /// Whether the mouse looks about while this scene is on top, on a desktop, which then captures the cursor.
+    virtual bool CapturesCursor() const { return false; }
     FadeConfig GetFadeConfig() const override;
     std::string GetRequiredEngineSceneName() const override { return {}; }
     /// Has the required engine scene reloaded in the next transition.

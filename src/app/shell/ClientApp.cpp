@@ -1,5 +1,6 @@
 #include "app/shell/ClientApp.h"
 
+#include "app/input/InputManager.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/Main.h"
 #include "engine/core/AppInfo.h"
@@ -32,6 +33,7 @@ std::optional<int> ParseClientOptions(int argc, char** argv, ClientOptions& opti
     commandLine.AddNumber("--width", options.width, "The window's width in pixels", sides);
     commandLine.AddNumber("--height", options.height, "The window's height in pixels", sides);
     commandLine.AddFlag("--full-screen", "Covers the whole screen");
+    commandLine.AddFlag("--touch", "Plays with the phone's controls: the virtual stick, and the mouse as a finger");
     commandLine.AddPositional("link", options.deepLink,
                               "A link to open, such as https://velk.test/dl/breeding/invitation?code=X",
                               {.typeName = "LINK"});
@@ -49,6 +51,7 @@ std::optional<int> ParseClientOptions(int argc, char** argv, ClientOptions& opti
     options.width = commandLine.Number("--width");
     options.height = commandLine.Number("--height");
     options.fullScreen = options.fullScreen || commandLine.Flag("--full-screen");
+    options.touch = options.touch || commandLine.Flag("--touch");
     options.deepLink = commandLine.Text("link");
     return std::nullopt;
 }
@@ -71,6 +74,7 @@ void ClientApp::Start() {
     });
     if (!m_Options.deepLink.empty())
         AppLink::Activate(m_Options.deepLink);
+    InputManager::UseDesktopDevices(m_Options.touch);
     Main::BeforeFirstSceneLoad();
     Scene::Load(Scenes::MainSceneName);
 }

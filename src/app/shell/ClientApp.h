@@ -24,6 +24,8 @@ struct ClientOptions {
     std::string deepLink;
     /// Shows no window: draws off screen, only the frames that are captured.
     bool headless = false;
+    /// Plays with the phone's controls, the mouse as a finger, whatever the player uses.
+    bool touch = false;
 };
 
 /// Reads the command line. On --help or --version it prints and returns the exit code; on a bad option it prints

@@ -118,6 +118,7 @@ public:
     bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     bool HideUIOnPause() const override { return m_HideUIOnPause; }
     bool IsEnableEscape() const override { return false; }
+    bool CapturesCursor() const override { return true; }
 
     /// The in-game UI actions: the menu, and the quest goal's detail.
     void DispatchOpenMenu();

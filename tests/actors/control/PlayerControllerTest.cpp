@@ -7,12 +7,15 @@
 #include "actors/control/Step.h"
 #include "actors/players/PlayerParameter.h"
 #include "app/input/InputManager.h"
+#include "app/input/pointer/CursorCapture.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/format/Format.h"
 #include "engine/math/Quaternion.h"
+#include "engine/window/Platform.h"
+#include "engine/window/Screen.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
@@ -218,6 +221,43 @@ TEST(PlayerControllerTest, LocksKeepTheirInputsFromTheCharacter) {
     rig.controller->RequestAttack();
     rig.Frame();
     EXPECT_EQ(rig.attacks, 0) << "the master switch";
+}
+
+// On a desktop the mouse looks about and attacks only as a mouse: on the phone's controls it is a finger, and its bare
+// motion turns no camera. As a mouse, a click on the left half of the view, where the phone has its stick, attacks,
+// and once play holds the cursor a click attacks over the HUD too.
+TEST(PlayerControllerTest, OnADesktopTheMouseLooksAndAttacksOnlyAsAMouse) {
+    const Handle<CameraManager> cameras = SceneObject::Create("Cameras")->AddComponent<CameraManager>();
+    for (const bool touchOnly : {true, false}) {
+        SCOPED_TRACE(touchOnly ? "the phone's controls" : "a mouse");
+        InputManager::UseDesktopDevices(touchOnly);
+        const Handle<InputManager> input = SceneObject::Create("Input")->AddComponent<InputManager>();
+        ControllerRig rig;
+        input->PlayerActionHandler()->SetPlayerController(rig.controller);
+        MoveMouseBy({120, 40});
+        EXPECT_EQ(cameras->Parameter()->isFreeViewRequest, !touchOnly) << "a look by the bare motion";
+        MoveMouseBy({0, 0}, 2);
+        cameras->RequestStopFreeCamera();
+
+        const auto attacksAfter = [&](Vector2 point) {
+            MoveMouseTo(point);
+            ClickMouse(MouseButton::Left);
+            rig.Frame();
+            return std::exchange(rig.attacks, 0);
+        };
+        const Vector2 leftHalf(Screen::Width() * 0.2f, Screen::Height() * 0.3f);
+        EXPECT_EQ(attacksAfter(leftHalf), touchOnly ? 0 : 1) << "a click on the left half";
+        const Handle<SceneObject> hud = ShowPage(R"("Image": {})");
+        EXPECT_EQ(attacksAfter(leftHalf), 0) << "a free click on the HUD";
+        // Held as play would hold it; with no scene stack the capture itself would free it.
+        input->GetSceneObject()->GetComponent<CursorCapture>()->SetEnabled(false);
+        Platform::SetCursorCaptured(true);
+        EXPECT_EQ(attacksAfter(leftHalf), touchOnly ? 0 : 1) << "a captured click over the HUD";
+        Platform::SetCursorCaptured(false);
+        Destroy(hud);
+        Destroy(input->GetSceneObject());
+        RunFrames();
+    }
 }
 
 TEST(PlayerControllerTest, AMouseClickOnTheUIStaysThere) {

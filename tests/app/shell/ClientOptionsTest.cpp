@@ -37,13 +37,14 @@ std::filesystem::path WriteFile(const std::string& name, const std::string& text
 TEST(ClientOptions, FillsWhatIsGivenAndKeepsTheDefaultsOtherwise) {
     const std::filesystem::path config = WriteFile("velk-options-test.json", "{}");
     const Parsed parsed = Parse({"--config", config.string(), "--data-dir", "/tmp/velk-player", "--width", "800",
-                                 "--full-screen", "https://velk.test/dl/home"});
+                                 "--full-screen", "--touch", "https://velk.test/dl/home"});
     ASSERT_FALSE(parsed.exitCode) << parsed.errors;
     EXPECT_EQ(parsed.options.config, config);
     EXPECT_EQ(parsed.options.dataDir, "/tmp/velk-player");
     EXPECT_EQ(parsed.options.width, 800);
     EXPECT_EQ(parsed.options.height, 720);
     EXPECT_TRUE(parsed.options.fullScreen);
+    EXPECT_TRUE(parsed.options.touch);
     EXPECT_EQ(parsed.options.deepLink, "https://velk.test/dl/home");
     EXPECT_EQ(parsed.errors, "");
 }
@@ -52,7 +53,7 @@ TEST(ClientOptions, HelpAndVersionPrintAndSucceed) {
     const Parsed help = Parse({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option :
-         {"--config FILE", "--data-dir DIR", "--width", "--height", "--full-screen", "--version", "LINK"}) {
+         {"--config FILE", "--data-dir DIR", "--width", "--height", "--full-screen", "--touch", "--version", "LINK"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     const Parsed version = Parse({"--version"});

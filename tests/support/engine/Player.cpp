@@ -124,6 +124,32 @@ void MouseDrag(Vector2 from, Vector2 to, int frames) {
     RunFrames();
 }
 
+void MoveMouseBy(Vector2 delta, int frames) {
+    Canvas::UpdateAll();
+    const Vector2 from = Input::GetMouse().position;
+    Vector2 moved;
+    for (int frame = 1; frame <= frames; ++frame) {
+        const Vector2 next = delta * (static_cast<float>(frame) / static_cast<float>(frames));
+        if (Input::IsMouseCaptured())
+            Input::PostMouseDelta(next - moved);
+        else
+            Input::PostMouseMove(from + next);
+        moved = next;
+        RunFrames();
+    }
+}
+
+void MoveMouseTo(Vector2 point, int frames) {
+    MoveMouseBy(point - Input::GetMouse().position, frames);
+}
+
+void ClickMouse(MouseButton button) {
+    for (const bool down : {true, false}) {
+        Input::PostMouseButton(button, down);
+        RunFrames();
+    }
+}
+
 void TurnWheel(Vector2 point, float notches) {
     Input::PostMouseMove(point);
     Input::PostMouseScroll({0, notches});

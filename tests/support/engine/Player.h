@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Devices.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -39,6 +40,13 @@ void Flick(Engine::Vector2 from, Engine::Vector2 to, int frames = 5);
 void ClickAt(Engine::Vector2 point);
 /// Drag's way with the left mouse button held; only the drag itself moves the mouse.
 void MouseDrag(Engine::Vector2 from, Engine::Vector2 to, int frames = 10);
+/// The hand moves the mouse by so many pixels, y up, evenly over the frames: the pointer follows it, or a captured
+/// mouse reports only the motion. The pointer is never put anywhere.
+void MoveMouseBy(Engine::Vector2 delta, int frames = 5);
+/// MoveMouseBy from where the pointer is to the point.
+void MoveMouseTo(Engine::Vector2 point, int frames = 5);
+/// Presses and releases the button where the pointer is.
+void ClickMouse(Engine::MouseButton button);
 /// Positive notches turn the wheel away from the player, which scrolls towards the top.
 void TurnWheel(Engine::Vector2 point, float notches);
 

@@ -26,6 +26,19 @@ std::optional<UIInputVirtualStick::VirtualStickSettingData> UIInputVirtualStick:
 
 void UIInputVirtualStick::WhenStarted() {
     m_OnUnTouch = InputManager::onUnTouch.Subscribe(this, [this] { m_Phase = TouchPhase::Ended; });
+    const Handle<InputManager> input = InputManager::I();
+    if (const Ptr<IInputDeviceDetector> detector = input ? input->DeviceDetector() : nullptr) {
+        m_OnChangePointerDevice = detector->OnChangePointerDevice.Subscribe(this, &UIInputVirtualStick::ShowFor);
+        ShowFor(detector->CurrentPointerDevice());
+    }
+}
+
+void UIInputVirtualStick::ShowFor(PointerDeviceType device) {
+    const bool shown = device == PointerDeviceType::Touchscreen;
+    if (m_LeftStickRoot)
+        m_LeftStickRoot->GetSceneObject()->SetActive(shown);
+    if (!shown)
+        ResetStick();
 }
 
 void UIInputVirtualStick::Setup(const Handle<PlayerController>& playerController) {
@@ -45,7 +58,8 @@ void UIInputVirtualStick::ApplyVirtualStickPositionData(UILayout layout) {
 }
 
 bool UIInputVirtualStick::IsOver(Vector2 screenPosition) const {
-    return IsActiveAndEnabled() && GetRectTransform()->ContainsScreenPoint(screenPosition, EventCameraOf(*this));
+    return IsActiveAndEnabled() && (!m_LeftStickRoot || m_LeftStickRoot->GetSceneObject()->IsActiveSelf()) &&
+           GetRectTransform()->ContainsScreenPoint(screenPosition, EventCameraOf(*this));
 }
 
 void UIInputVirtualStick::ProcessInput(int touchId, TouchPhase phase, Vector2 screenPosition) {

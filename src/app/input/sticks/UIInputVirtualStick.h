@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/input/pointer/InputDeviceDetector.h"
 #include "engine/input/Devices.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "outgame/settings/IngameSaveData.h"
@@ -32,7 +33,8 @@ public:
     void ApplyVirtualStickPositionData(UILayout layout);
 
     void ProcessInput(int touchId, TouchPhase phase, Vector2 screenPosition);
-    /// False while the stick is hidden or disabled.
+    /// False while the stick is hidden or disabled. It is hidden while the pointer is not the touch screen, as when
+    /// the player steers by the keys or a pad.
     bool IsOver(Vector2 screenPosition) const;
     void ResetStick();
 
@@ -57,6 +59,7 @@ private:
     void Follow(Vector2 screenPosition, TouchPhase phase);
     void UpdatePicture(Vector2 offset, bool isDragging);
     void Fade();
+    void ShowFor(PointerDeviceType device);
 
     Handle<CanvasGroup> m_CanvasGroup;
     Handle<RectTransform> m_LeftStickRoot;
@@ -74,6 +77,7 @@ private:
     bool m_EnabledTouch = false;
     bool m_IgnoreInputBlock = false;
     Subscription m_OnUnTouch;
+    Subscription m_OnChangePointerDevice;
 };
 
 } // namespace Velk

@@ -1,0 +1,147 @@
+#include "InputTest.h"
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/input/pointer/DesktopInputDeviceDetector.h"
+#include "engine/scene/World.h"
+#include "engine/window/Platform.h"
+#include "support/engine/OffScreen.h"
+#include "support/game/SampleScreens.h"
+
+namespace Velk {
+namespace {
+
+using enum PointerDeviceType;
+
+/// Play itself, which takes the mouse for looking about.
+class PlayScene final : public AppGameScene {
+    bool CapturesCursor() const override { return true; }
+};
+VELK_REGISTER(PlayScene) {}
+
+/// The input manager of a desktop, whose detector is the desktop's.
+Handle<InputManager> StartDesktopInput(bool touchOnly = false) {
+    InputManager::UseDesktopDevices(touchOnly);
+    return StartInput();
+}
+
+TEST(DesktopDevices, TheDeviceIsThePointerLastUsedAndKeysChangeNone) {
+    const Handle<InputManager> input = StartDesktopInput();
+    const Ptr<IInputDeviceDetector> detector = input->DeviceDetector();
+    std::vector<PointerDeviceType> changes;
+    detector->OnChangePointerDevice.Add([&](PointerDeviceType device) { changes.push_back(device); });
+    ASSERT_EQ(detector->CurrentPointerDevice(), Mouse);
+    ASSERT_FALSE(Input::MouseActsAsTouch());
+
+    std::optional<Pad> pad;
+    const struct {
+        const char* input;
+        std::function<void()> act;
+        PointerDeviceType device;
+    } cases[] = {
+        {"a pad plugged in", [&] { pad.emplace(); }, Mouse},
+        {"a stick's drift", [&] { pad->LeftStick({0.3f, 0}); }, Mouse},
+        {"a pad's button", [&] { pad->Press(GamepadButton::South); }, Gamepad},
+        {"a key", [] { PressKey(Key::W); }, Gamepad},
+        {"the mouse's motion", [] { MoveMouseBy({10, 0}); }, Mouse},
+        {"a stick pushed", [&] { pad->LeftStick({1, 0}); }, Gamepad},
+        {"the wheel, while the stick stays pushed", [] { TurnWheel(Input::GetMouse().position, 1); }, Mouse},
+        {"the stick let go", [&] { pad->LeftStick({}); }, Mouse},
+        {"a trigger", [&] { pad->Axis(GamepadAxis::RightTrigger, 1); }, Gamepad},
+        {"a touch", [] { TapAt({200, 200}); }, Touchscreen},
+        {"a key after the touch", [] { PressKey(Key::Space); }, Touchscreen},
+        {"a click", [] { ClickMouse(MouseButton::Left); }, Mouse},
+        {"the pad's button again", [&] { pad->Press(GamepadButton::East); }, Gamepad},
+        {"the pad pulled out", [&] { pad->Unplug(); }, Gamepad},
+        {"a key without a pad", [] { PressKey(Key::W); }, Mouse},
+    };
+    PointerDeviceType last = Mouse;
+    std::vector<PointerDeviceType> expected;
+    for (const auto& test : cases) {
+        test.act();
+        RunFrames();
+        EXPECT_EQ(detector->CurrentPointerDevice(), test.device) << test.input;
+        EXPECT_EQ(Input::MouseActsAsTouch(), test.device == Touchscreen) << test.input;
+        if (std::exchange(last, test.device) != test.device)
+            expected.push_back(test.device);
+    }
+    EXPECT_EQ(changes, expected) << "one event for each change";
+}
+
+TEST(DesktopDevices, ThePhonesControlsKeepToTheTouchScreen) {
+    const Handle<InputManager> input = StartDesktopInput(true);
+    const Ptr<IInputDeviceDetector> detector = input->DeviceDetector();
+    int changes = 0;
+    detector->OnChangePointerDevice.Add([&](PointerDeviceType) { ++changes; });
+    const Pad pad;
+    pad.Press(GamepadButton::South);
+    MoveMouseBy({10, 0});
+    ClickAt({300, 300});
+    EXPECT_EQ(detector->CurrentPointerDevice(), Touchscreen);
+    EXPECT_TRUE(Input::MouseActsAsTouch());
+    EXPECT_EQ(changes, 0);
+
+    // Untouch forgets the finger that is down, as the input manager's own does.
+    int untouched = 0;
+    InputManager::onUnTouch.Add([&] { ++untouched; });
+    detector->Untouch();
+    EXPECT_EQ(untouched, 1);
+}
+
+/// Play on the scene stack of a desktop, whose cursor the capture holds.
+class CursorCaptureTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        input = StartDesktopInput();
+        AppGameSceneManager::I()->Push<PlayScene>();
+        SettleScreens();
+        MoveMouseTo({900, 500});
+    }
+
+    OffScreen screen;
+    Handle<InputManager> input;
+};
+
+TEST_F(CursorCaptureTest, OnlyPlayWithTheInputAndTheFocusHoldsTheCursor) {
+    ASSERT_TRUE(Platform::IsCursorCaptured());
+    std::optional<Pad> pad;
+    Ptr<LockHandle> lock;
+    const struct {
+        const char* over;
+        std::function<void()> take;
+        std::function<void()> giveBack;
+    } cases[] = {
+        {"a popup", [] { PushSample({.name = "Popup", .isPopup = true}); },
+         [] { ClickAt(ScreenPointOf(FindUI("Popup/Close"))); }},
+        {"a screen", [] { PushSample({.name = "Screen"}); }, [] { ClickAt(ScreenPointOf(FindUI("Screen/Close"))); }},
+        {"a dialog",
+         [] {
+             CommonDialogParam::YesNo("Retire?")->Show();
+             SettleScreens();
+         },
+         [] { PressKey(Key::Escape); }},
+        {"an input lock, as the pause menu takes", [&] { lock = input->InputLock(); }, [&] { lock->Dispose(); }},
+        {"the focus lost", [] { World::SetFocus(false); }, [] { World::SetFocus(true); }},
+        {"a pad", [&] { pad.emplace().Press(GamepadButton::South); }, [] { MoveMouseBy({5, 0}); }},
+        {"the phone's controls",
+         [&] { input->DeviceDetector().Cast<DesktopInputDeviceDetector>()->SetTouchOnly(true); },
+         [&] {
+             input->DeviceDetector().Cast<DesktopInputDeviceDetector>()->SetTouchOnly(false);
+             MoveMouseBy({5, 0});
+         }},
+    };
+    for (const auto& test : cases) {
+        const Vector2 held = Input::GetMouse().position;
+        test.take();
+        RunFrames(2);
+        EXPECT_FALSE(Platform::IsCursorCaptured()) << test.over;
+        EXPECT_TRUE(Platform::IsCursorVisible()) << test.over;
+        EXPECT_EQ(Input::GetMouse().position, held) << test.over << ": freed where it was held";
+        test.giveBack();
+        SettleScreens();
+        RunFrames(2);
+        EXPECT_TRUE(Platform::IsCursorCaptured()) << test.over << " gone";
+    }
+}
+
+} // namespace
+} // namespace Velk
