@@ -124,6 +124,7 @@ Routine BootScene::LoadTexts() {
 Routine BootScene::LoadSystemUI() {
     const Ptr<UIInstance> notification =
         GetSystemUI()->LoadAndOpen("New/UINotification", SystemUI::Priority::UINotification);
+    GetSystemUI()->LoadAndOpen("System/UIPadInput", SystemUI::Priority::UINotification);
     if (!IsPc())
         co_await WaitUntil([notification] { return notification->IsLoaded(); });
 }

@@ -1,6 +1,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 
 #include "app/boot/BootScene.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameScene.h"
 #include "app/sceneui/SceneUITransitionController.h"
 #include "app/systemui/FadeTransitions.h"
@@ -48,6 +49,9 @@ void AppGameSceneManager::Init() {
     AddComponent(uiTransitions);
     AddComponent(Make<UIInputBlockingLayer>());
     AddComponent(inputLock->CreateUnlockSceneComponent());
+    // The gamepad works the menus. The locker hides the cursor that the controller has just set up.
+    AddComponent(Make<UIPadInputController>());
+    AddComponent(Make<UIPadInputGuideLocker>());
 }
 
 const TypeInfo& AppGameSceneManager::GetBootScene() const {

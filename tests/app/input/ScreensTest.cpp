@@ -40,14 +40,13 @@ class HostScene final : public UIScene<HostParam> {
 };
 VELK_REGISTER(HostScene) {}
 
-/// The shell with the gamepad's cursor switched on, which the client itself does not do.
+/// The shell with the gamepad's cursor, whose layout the boot would load, and a gamepad for its device.
 class PadScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
         menuLock = input->InputLock();
-        AppGameSceneManager::I()->AddComponent(Make<UIPadInputController>());
-        AppGameSceneManager::I()->AddComponent(locker);
+        locker = AppGameSceneManager::I()->GetComponent<UIPadInputGuideLocker>();
         UIManager::I()->GetSystemUI()->LoadAndOpen("System/UIPadInput", SystemUI::Priority::UINotification);
         RunFrames(10);
         cursor = UIPadInputController::Find()->GetUIPadInput();
@@ -83,7 +82,7 @@ protected:
     Handle<InputManager> input = StartInput();
     Pad pad;
     Ptr<LockHandle> menuLock;
-    Ptr<UIPadInputGuideLocker> locker = Make<UIPadInputGuideLocker>();
+    Ptr<UIPadInputGuideLocker> locker;
     Handle<UIPadInput> cursor;
 };
 

@@ -12,7 +12,6 @@ namespace Testing {
 using namespace Velk;
 
 Engine::Handle<UIPadInput> ShowGamepadCursor() {
-    AppGameSceneManager::I()->AddComponent(Make<UIPadInputController>());
     UIManager::I()->GetSystemUI()->LoadAndOpen("System/UIPadInput", SystemUI::Priority::UINotification);
     RunFrames(10);
     const Handle<UIPadInput> cursor = UIPadInputController::Find()->GetUIPadInput();

@@ -8,8 +8,8 @@ class UIPadInput;
 
 namespace Testing {
 
-/// The screens as a gamepad works them: the cursor controller joins the scene manager, the cursor's layout opens over
-/// the screens, and the cursor takes the gamepad for its device. None when the cursor does not come.
+/// The screens as a gamepad works them: the cursor's layout, which the boot would load, opens over the screens, and
+/// the cursor takes the gamepad for its device. None when the cursor does not come.
 Engine::Handle<Velk::UIPadInput> ShowGamepadCursor();
 
 } // namespace Testing

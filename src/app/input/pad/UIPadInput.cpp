@@ -41,9 +41,23 @@ void UIPadInput::WhenStarted() {
     if (const Ptr<UIPadInputController> controller = UIPadInputController::Find())
         controller->RegisterUIPadInput();
     ShowMouseImage(false);
+    const Handle<InputManager> input = InputManager::I();
+    if (const Ptr<IInputDeviceDetector> detector = input ? input->DeviceDetector() : nullptr) {
+        m_OnChangePointerDevice = detector->OnChangePointerDevice.Subscribe(this, &UIPadInput::FollowDevice);
+        SetDevice(detector->CurrentPointerDevice());
+    }
+}
+
+void UIPadInput::FollowDevice(PointerDeviceType device) {
+    SetDevice(device);
+    // The new device's guide and cursor, for the screen on top.
+    const Ptr<UIPadInputController> controller = UIPadInputController::Find();
+    if (controller && m_IsVisible)
+        controller->PopScene(AppGameSceneManager::I()->PeekScene().Pin());
 }
 
 void UIPadInput::WhenDestroyed() {
+    m_OnChangePointerDevice = {};
     m_CursorHandlers.clear();
     m_ScrollHandlers.clear();
     Platform::SetCursorVisible(true);
@@ -117,7 +131,9 @@ void UIPadInput::SetMouseCursorEnabled(bool isEnabled) {
 }
 
 void UIPadInput::UpdateCursor() {
-    Platform::SetCursorVisible(m_IsEnableMouseCursor && m_IsVisible && m_CurrentCursorType == CursorType::Mouse);
+    // Under the mouse or a finger the system's cursor is the capture's (CursorCapture).
+    if (m_CurrentDevice == PointerDeviceType::Gamepad)
+        Platform::SetCursorVisible(m_IsEnableMouseCursor && m_IsVisible && m_CurrentCursorType == CursorType::Mouse);
     if (!m_IsEnableCursor || !m_IsVisible) {
         m_PadCursor.Cursor->SetActive(false);
         RemoveCursorHandlers();

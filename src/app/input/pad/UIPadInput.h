@@ -64,7 +64,8 @@ public:
     bool Push(Ptr<GamePadControllInfo> info);
     /// Brings the screen's info back, but not its scroll views.
     void Pop();
-    /// Chooses the guide and the kind of cursor, from the next Initalize on.
+    /// Chooses the guide and the kind of cursor, from the next Initalize on. It follows the input manager's device
+    /// detector, and sets the screen on top up again for each new device.
     void SetDevice(PointerDeviceType device);
 
     void Show() { SetVisible(true); }
@@ -117,6 +118,7 @@ private:
     void WhenCreated() override;
     void WhenStarted() override;
     void WhenDestroyed() override;
+    void FollowDevice(PointerDeviceType device);
     void SetVisible(bool isVisible);
     void SetUILock(bool isLocked);
     void SetMouseCursorEnabled(bool isEnabled);
@@ -198,6 +200,7 @@ private:
 
     MouseCursorSet m_MouseSet;
     RoutineHandle m_MouseRoutine;
+    Subscription m_OnChangePointerDevice;
 
     std::vector<Handle<UIGamePadButton>> m_UIPadButtonList;
     std::vector<SceneGamePadEditGuide> m_SceneGamePadEditGuideList;
