@@ -103,7 +103,7 @@ void InCrowdFight(int count, const std::function<void(ClientHost&)>& body) {
         std::filesystem::temp_directory_path() / Engine::Format("velk-crowd-{0}-{1}", count, getpid());
     {
         ClientHost host({}, DevServer::Options{.contentDirectory = CrowdContent(count, content)});
-        host.SetUsesMouse(true);
+        host.SetPointer(Journeys::Host::Pointer::Mouse);
         host.EnsureStarted();
         Walk(host, REGISTER_IN_FRANCE);
         Walk(host, Engine::Format(R"steps(
@@ -188,7 +188,7 @@ constexpr int IDLE_PROFILED_FRAMES = 600;
 
 VELK_BENCHMARK(RoadIdleHud) {
     ClientHost host({});
-    host.SetUsesMouse(true);
+    host.SetPointer(Journeys::Host::Pointer::Mouse);
     host.EnsureStarted();
     Walk(host, REGISTER_IN_FRANCE);
     Walk(host, FREE_WALK_AWAY);
@@ -226,7 +226,7 @@ VELK_BENCHMARK(RoadIdleHud) {
 
 VELK_BENCHMARK(Road) {
     ClientHost host({});
-    host.SetUsesMouse(true);
+    host.SetPointer(Journeys::Host::Pointer::Mouse);
     host.EnsureStarted();
     Walk(host, REGISTER_IN_FRANCE);
     // The first trip fills the caches that the measured one finds.

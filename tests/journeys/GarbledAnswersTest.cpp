@@ -73,7 +73,7 @@ class GarbledAnswer : public ::testing::TestWithParam<Case> {};
 TEST_P(GarbledAnswer, EndsInPlayOrInADialogWithAWayForward) {
     const Case& garbled = GetParam();
     ClientHost host({});
-    host.SetUsesMouse(true);
+    host.SetPointer(Journeys::Host::Pointer::Mouse);
     Testing::AllowErrors();
     RunStep(host, ParseJourney("fail " + std::string(garbled.request) + " " + garbled.fault).steps.at(0));
     host.EnsureStarted();

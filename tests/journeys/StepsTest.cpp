@@ -302,7 +302,7 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"type $NOPE", "nothing is remembered as NOPE"},
         {"expect miracle now",
          "one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
-         "nothing pending, flat since a measure or the same hash as one kept"},
+         "nothing pending, flat since a measure, the same hash as one kept or the cursor captured or free"},
         {"expect same hash NEVER", "nothing is remembered as NEVER"},
         {"expect accounts many", "\"many\" is not a number of accounts"},
         {"hold Hyper 1", "there is no key \"Hyper\""},
@@ -322,7 +322,10 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"repeat fly until no text Below", "\"fly\" is no step to repeat"},
         {"repeat press Space until gone text Below", "\"gone\" where \"no\", \"enemies\" or \"scene\" would go"},
         {"tap text", "write it as: tap screen | text \"TEXT\" | object PATH"},
-        {"pointer pen", "the pointer is touch or mouse"},
+        {"pointer pen", "the pointer is touch, mouse or keyboard-mouse"},
+        {"mouse move 10 0", "the mouse moves by the hand only after \"pointer keyboard-mouse\""},
+        {"click left", "clicks where the pointer is come only after \"pointer keyboard-mouse\""},
+        {"expect cursor lost", "write it as: expect cursor captured | expect cursor free"},
         {"window wide 720", "\"wide\" is not a number of pixels wide"},
         {"window 1024 0", "a window is a whole number of pixels wide and high"},
         {"window 1024.5 768", "a window is a whole number of pixels wide and high"},
@@ -425,6 +428,17 @@ TEST_F(StepsTest, TapsAndDragsByMouseOrByFinger) {
     SettleScreens();
     EXPECT_EQ(answer, "yes");
     EXPECT_NE(Input::GetMouse().position, submit);
+
+    // By the hand the mouse moves there, never put anywhere, and the cursor is free over the menus.
+    AskYesNo("By hand?");
+    Run("pointer keyboard-mouse\nwait text \"By hand?\"\nexpect cursor free");
+    SettleScreens();
+    const Vector2 cancelled = ScreenPointOf(FindUI("Buttons/Cancel"));
+    Run("tap object Buttons/Cancel");
+    SettleScreens();
+    EXPECT_EQ(answer, "no");
+    EXPECT_EQ(Input::GetMouse().position, cancelled);
+    EXPECT_EQ(FailureOf("expect cursor captured"), "the cursor is free");
 }
 
 TEST_F(StepsTest, ResizesTheWindowAndTheScreensFollow) {

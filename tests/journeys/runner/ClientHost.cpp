@@ -120,6 +120,7 @@ void ClientHost::Start() {
         .width = m_WindowSize.width,
         .height = m_WindowSize.height,
         .headless = true,
+        .touch = IsTouchOnly(),
     });
     m_Client->Start();
 }

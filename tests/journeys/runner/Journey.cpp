@@ -84,11 +84,15 @@ const std::vector<Verb>& Verbs() {
          "seconds S, each but the last then optionally: within S"},
         {"tap", 2, 3, "tap text \"TEXT\" | tap object PATH | tap screen (the middle of the view)"},
         {"drag", 5, 5, "drag text \"TEXT\" DX DY | drag object PATH DX DY (pixels, y up)"},
-        {"pointer", 2, 2, "pointer touch | pointer mouse (for later taps and drags)"},
+        {"pointer", 2, 2, "pointer touch | pointer mouse | pointer keyboard-mouse (for later taps and drags)"},
+        {"mouse", 4, 4, "mouse move DX DY (pixels, y up; in captured play a look about)"},
+        {"click", 2, 2, "click left | click middle | click right (where the mouse's pointer is)"},
         {"window", 3, 3, "window W H (pixels)"},
         {"type", 2, 2, "type \"TEXT\""},
         {"press", 2, 2, "press KEY, or KEY+KEY such as Ctrl+A"},
-        {"pad", 2, 2, "pad BUTTON (South, East, West, North, Start, Select, DpadUp, ...)"},
+        {"pad", 2, 4,
+         "pad BUTTON (South, East, West, North, Start, Select, DpadUp, ...) | pad to text \"TEXT\" | pad to object "
+         "PATH (the left stick steers the menus' cursor there)"},
         {"open", 2, 40, "open SCENE (a screen's class), then optionally: {JSON} (its parameter's fields by name)"},
         {"language", 2, 2, "language CODE (ja, en), for the next start"},
         {"fail", 3, 7,
@@ -111,7 +115,7 @@ const std::vector<Verb>& Verbs() {
         {"expect", 3, 40,
          "expect error \"TEXT\" | warning \"TEXT\" | request MATCH, then optionally: times N | with PATH VALUE (a "
          "member of the body, dotted, and its JSON) | no request MATCH | order MATCH MATCH... | "
-         "accounts N | nothing pending | flat since NAME | same hash NAME"},
+         "accounts N | nothing pending | flat since NAME | same hash NAME | cursor captured | cursor free"},
         {"hold", 3, 3,
          "hold KEY S, or KEY+KEY S such as W+D 2 (seconds), or hold screen S (a long press where tap screen lands)"},
         {"tilt", 5, 5, "tilt left|right X Y S (a pad stick, each from -1 to 1, for seconds)"},

@@ -5,6 +5,10 @@
 #include "actors/character/CharacterTransform.h"
 #include "actors/companions/OptionMonsterController.h"
 #include "actors/movement/CharacterPhysics.h"
+#include "app/input/InputManager.h"
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
+#include "app/input/pointer/DesktopInputDeviceDetector.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -33,6 +37,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Selectable.h"
+#include "engine/window/Platform.h"
 #include "engine/window/Screen.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/session/ErrorType.h"
@@ -299,18 +304,76 @@ Vector2 ScreenMiddle() {
     return {Screen::Width() * 0.7f, Screen::Height() * 0.6f};
 }
 
+/// Lets the seconds pass; the time is the step's, so nothing it waits for can end it early.
+void Hold(Host& host, double seconds) {
+    RunUntil(host, [] { return false; }, seconds);
+}
+
+/// How many frames the hand takes to move the mouse onto a target.
+constexpr int MOUSE_MOVE_FRAMES = 8;
+/// How long a drag rests before it lets go, so that nothing is thrown.
+constexpr double DRAG_REST_SECONDS = 0.8;
+
+/// On the desktop's own controls the hand moves the mouse there, and a captured one not at all; "tap screen" clicks
+/// where the pointer is, which in captured play is anywhere.
 void TapStep(Host& host, const Step& step) {
     if (step.Count() == 2 && step.words[1] != "screen")
         Fail("write it as: tap screen | text \"TEXT\" | object PATH");
-    const Vector2 point = step.Count() == 2 ? ScreenMiddle() : ScreenPointOf(WaitForReachable(host, TargetOf(step, 1)));
-    host.UsesMouse() ? ClickAt(point) : TapAt(point);
+    const bool atScreen = step.Count() == 2;
+    const Vector2 point = atScreen ? ScreenMiddle() : ScreenPointOf(WaitForReachable(host, TargetOf(step, 1)));
+    switch (host.GetPointer()) {
+    case Host::Pointer::Touch:
+        return TapAt(point);
+    case Host::Pointer::Mouse:
+        return ClickAt(point);
+    case Host::Pointer::KeyboardMouse:
+        if (!atScreen)
+            MoveMouseTo(point, MOUSE_MOVE_FRAMES);
+        return ClickMouse(MouseButton::Left);
+    }
 }
 
 void DragStep(Host& host, const Step& step) {
     const Vector2 from = ScreenPointOf(WaitForReachable(host, TargetOf(step, 1)));
     const Vector2 by(static_cast<float>(NumberOf(step, 3, "pixels across")),
                      static_cast<float>(NumberOf(step, 4, "pixels up")));
-    host.UsesMouse() ? MouseDrag(from, from + by) : Drag(from, from + by);
+    switch (host.GetPointer()) {
+    case Host::Pointer::Touch:
+        return Drag(from, from + by);
+    case Host::Pointer::Mouse:
+        return MouseDrag(from, from + by);
+    case Host::Pointer::KeyboardMouse:
+        MoveMouseTo(from, MOUSE_MOVE_FRAMES);
+        Input::PostMouseButton(MouseButton::Left, true);
+        host.RunFrame();
+        MoveMouseBy(by, MOUSE_MOVE_FRAMES);
+        Hold(host, DRAG_REST_SECONDS);
+        Input::PostMouseButton(MouseButton::Left, false);
+        host.RunFrame();
+    }
+}
+
+/// "mouse move DX DY": the hand moves the mouse by so many pixels, y up; in captured play it looks about.
+void MouseStep(Host& host, const Step& step) {
+    if (host.GetPointer() != Host::Pointer::KeyboardMouse)
+        Fail("the mouse moves by the hand only after \"pointer keyboard-mouse\"");
+    if (step.Word(1, "move") != "move")
+        Fail("write it as: mouse move DX DY");
+    const Vector2 by(static_cast<float>(NumberOf(step, 2, "pixels across")),
+                     static_cast<float>(NumberOf(step, 3, "pixels up")));
+    MoveMouseBy(by, MOUSE_MOVE_FRAMES);
+}
+
+/// "click left", "click middle", "click right": the button, where the pointer is.
+void ClickStep(Host& host, const Step& step) {
+    static const std::map<std::string, MouseButton, std::less<>> buttons = {
+        {"left", MouseButton::Left}, {"middle", MouseButton::Middle}, {"right", MouseButton::Right}};
+    const auto button = buttons.find(step.Word(1, "the button"));
+    if (button == buttons.end())
+        Fail("write it as: click left | click middle | click right");
+    if (host.GetPointer() != Host::Pointer::KeyboardMouse)
+        Fail("clicks where the pointer is come only after \"pointer keyboard-mouse\"");
+    ClickMouse(button->second);
 }
 
 /// A finger swipes quickly from where "tap screen" lands, or from its mirror on the left half.
@@ -327,10 +390,19 @@ void FlickStep(Host&, const Step& step) {
 }
 
 void PointerStep(Host& host, const Step& step) {
-    const std::string& kind = step.words[1];
-    if (kind != "touch" && kind != "mouse")
-        Fail("the pointer is touch or mouse");
-    host.SetUsesMouse(kind == "mouse");
+    static const std::map<std::string, Host::Pointer, std::less<>> pointers = {
+        {"touch", Host::Pointer::Touch},
+        {"mouse", Host::Pointer::Mouse},
+        {"keyboard-mouse", Host::Pointer::KeyboardMouse},
+    };
+    const auto pointer = pointers.find(step.words[1]);
+    if (pointer == pointers.end())
+        Fail("the pointer is touch, mouse or keyboard-mouse");
+    host.SetPointer(pointer->second);
+    // A client that runs changes its controls at once.
+    const Handle<InputManager> input = InputManager::I();
+    if (const auto detector = input ? input->DeviceDetector().As<DesktopInputDeviceDetector>() : nullptr)
+        detector->SetTouchOnly(host.IsTouchOnly());
 }
 
 void WindowStep(Host& host, const Step& step) {
@@ -377,7 +449,52 @@ void PressStep(Host&, const Step& step) {
         PressKey(KeyNamed(std::string_view(keys).substr(plus + 1)), KeyNamed(keys.substr(0, plus)));
 }
 
-void PadStep(Host&, const Step& step) {
+/// How near the pad's cursor must come to a target's middle. The stick tilts the furthest, past the point where a pad
+/// counts as used, while the cursor is far, and less as it comes near, so as not to overshoot.
+constexpr float CURSOR_REACH = 12;
+constexpr float CURSOR_TILT = 0.6f;
+constexpr float CURSOR_LEAST_TILT = 0.15f;
+constexpr float CURSOR_SLOWING_PIXELS = 50;
+
+/// "pad to TARGET": the left stick steers the menus' cursor onto the target's middle, and lets go. The tilt itself
+/// makes the pad the device, and so shows the cursor.
+void SteerCursor(Host& host, const Step& step) {
+    if (!pad)
+        pad.emplace();
+    const Target target = TargetOf(step, 2);
+    const Vector2 goal = ScreenPointOf(WaitForReachable(host, target));
+    const Ptr<UIPadInputController> controller = UIPadInputController::Find();
+    const Handle<UIPadInput> cursor = controller ? controller->GetUIPadInput() : nullptr;
+    const Handle<SceneObject> mark = cursor ? cursor->GetSceneObject()->Find("Bounds/Cursor") : nullptr;
+    if (!mark)
+        throw JourneyError("the menus have no pad cursor");
+    float left = 0;
+    const bool arrived = RunUntil(
+        host,
+        [&] {
+            const Vector2 offset = goal - ScreenPointOf(mark);
+            left = offset.Magnitude();
+            const bool isThere = left < CURSOR_REACH && mark->IsActiveInHierarchy();
+            const float tilt = mark->IsActiveInHierarchy()
+                                   ? std::clamp(left / CURSOR_SLOWING_PIXELS, CURSOR_LEAST_TILT, CURSOR_TILT)
+                                   : CURSOR_TILT;
+            // A cursor that is not shown yet may stand on the target already: any tilt shows it.
+            const Vector2 way = left > 1 ? offset.Normalized() : Vector2::Right();
+            pad->LeftStick(isThere ? Vector2::Zero() : way * tilt);
+            return isThere;
+        },
+        DEFAULT_WAIT_SECONDS);
+    pad->LeftStick({});
+    if (!mark->IsActiveInHierarchy())
+        throw JourneyError("the menus show no pad cursor");
+    if (!arrived)
+        throw JourneyError("the pad cursor never came onto " + target.ToString() + ": " + std::to_string(left) +
+                           " pixels away");
+}
+
+void PadStep(Host& host, const Step& step) {
+    if (step.Word(1, "the button") == "to")
+        return SteerCursor(host, step);
     static const std::map<std::string, GamepadButton, std::less<>> buttons = {
         {"South", GamepadButton::South},
         {"East", GamepadButton::East},
@@ -449,11 +566,6 @@ std::vector<Key> KeysNamed(std::string_view keys) {
         start = plus + 1;
     }
     return named;
-}
-
-/// Lets the seconds pass; the time is the step's, so nothing it waits for can end it early.
-void Hold(Host& host, double seconds) {
-    RunUntil(host, [] { return false; }, seconds);
 }
 
 /// A finger presses where "tap screen" lands and stays still there: a long press on the right half.
@@ -566,25 +678,40 @@ std::optional<Vector2> AsTheCameraSees(const Vector3& towards) {
     return Vector2(Vector3::Dot(towards, right), Vector3::Dot(towards, ahead));
 }
 
-/// Steers by the movement keys, eight ways, or by the virtual stick when the pointer is a finger.
+/// Steers by the movement keys, eight ways, or by the virtual stick when the pointer is a finger, or by the pad's left
+/// stick while the pad is the client's device.
 class Steering {
 public:
-    Steering(Host& host) : m_UsesKeys(host.UsesMouse()) {}
+    enum class By {
+        Keys,
+        VirtualStick,
+        Pad
+    };
+
+    Steering(Host& host) : m_By(Choose(host)) {}
     ~Steering() { Stop(); }
 
     void Towards(Vector2 direction) {
         direction = direction.Normalized();
-        if (m_UsesKeys)
+        switch (m_By) {
+        case By::Keys:
             return Press(
                 {direction.y > DIAGONAL, direction.x < -DIAGONAL, direction.y<-DIAGONAL, direction.x> DIAGONAL});
-        const Vector2 to = StickCentre() + direction * StickReach();
-        Input::PostTouch(0, m_IsTouching ? TouchPhase::Moved : TouchPhase::Began, m_IsTouching ? to : StickCentre());
-        m_IsTouching = true;
+        case By::Pad:
+            return Tilt(direction);
+        case By::VirtualStick:
+            const Vector2 to = StickCentre() + direction * StickReach();
+            Input::PostTouch(0, m_IsTouching ? TouchPhase::Moved : TouchPhase::Began,
+                             m_IsTouching ? to : StickCentre());
+            m_IsTouching = true;
+        }
     }
 
     void Stop() {
-        if (m_UsesKeys)
+        if (m_By == By::Keys)
             Press({});
+        else if (m_By == By::Pad)
+            Tilt({});
         else if (m_IsTouching)
             Input::PostTouch(0, TouchPhase::Ended, StickCentre());
         m_IsTouching = false;
@@ -595,6 +722,13 @@ private:
     static constexpr float DIAGONAL = 0.38f;
     static constexpr std::array<Key, 4> KEYS = {Key::W, Key::A, Key::S, Key::D};
 
+    static By Choose(Host& host) {
+        const Handle<InputManager> input = InputManager::I();
+        const bool padLeads = pad && input && input->DeviceDetector() &&
+                              input->DeviceDetector()->CurrentPointerDevice() == PointerDeviceType::Gamepad;
+        return padLeads ? By::Pad : host.UsesMouse() ? By::Keys : By::VirtualStick;
+    }
+
     void Press(std::array<bool, 4> down) {
         for (std::size_t index = 0; index < KEYS.size(); ++index) {
             if (down[index] != m_Down[index])
@@ -603,7 +737,12 @@ private:
         m_Down = down;
     }
 
-    bool m_UsesKeys;
+    static void Tilt(Vector2 tilt) {
+        Input::PostGamepadAxis(pad->Id(), GamepadAxis::LeftX, tilt.x);
+        Input::PostGamepadAxis(pad->Id(), GamepadAxis::LeftY, tilt.y);
+    }
+
+    By m_By;
     bool m_IsTouching = false;
     std::array<bool, 4> m_Down{};
 };
@@ -1433,6 +1572,20 @@ void ExpectFlat(Host& host, const Step& step) {
         throw JourneyError("not flat " + figures);
 }
 
+/// "expect cursor captured": hidden and held for play; "expect cursor free": shown, and moved by the mouse.
+void ExpectCursor(const Step& step) {
+    const std::string& how = step.Word(2, "captured or free");
+    if (how != "captured" && how != "free")
+        Fail("write it as: expect cursor captured | expect cursor free");
+    // A captured cursor never shows, whatever its visibility.
+    const bool captured = Platform::IsCursorCaptured();
+    const bool shown = !captured && Platform::IsCursorVisible();
+    if (captured != (how == "captured") || shown == captured)
+        throw JourneyError(std::string("the cursor is ") + (captured ? "captured"
+                                                            : shown  ? "free"
+                                                                     : "free but hidden"));
+}
+
 void ExpectStep(Host& host, const Step& step) {
     const std::string& kind = step.words[1];
     if (kind == "error") {
@@ -1457,9 +1610,11 @@ void ExpectStep(Host& host, const Step& step) {
         if (const std::string now = CurrentHash(host); now != host.Recall(step.Word(3, "the name")))
             throw JourneyError("the hash is " + now + ", not " + host.Recall(step.words[3]) + " as at " +
                                step.words[3] + DescribeEnemies());
+    } else if (kind == "cursor") {
+        ExpectCursor(step);
     } else {
         Fail("one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
-             "nothing pending, flat since a measure or the same hash as one kept");
+             "nothing pending, flat since a measure, the same hash as one kept or the cursor captured or free");
     }
 }
 
@@ -1473,6 +1628,8 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"type", [](Host&, const Step& step) { Type(step.words[1]); }},
         {"press", &PressStep},
         {"pad", &PadStep},
+        {"mouse", &MouseStep},
+        {"click", &ClickStep},
         {"open", &OpenStep},
         {"language", [](Host& host, const Step& step) { host.SetLanguage(step.words[1]); }},
         {"fail", &FailStep},

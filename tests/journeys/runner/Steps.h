@@ -41,9 +41,19 @@ public:
     /// Empty when screenshots are not wanted.
     virtual std::filesystem::path ShotDirectory() const = 0;
 
-    /// Whether taps and drags come from the mouse rather than a finger, across restarts too.
-    bool UsesMouse() const { return m_UsesMouse; }
-    void SetUsesMouse(bool usesMouse) { m_UsesMouse = usesMouse; }
+    /// What taps and drags come from, across restarts too: a finger; the left mouse button as a finger, and the keys;
+    /// or, on the desktop's own controls, the mouse moved by the hand, never put anywhere, and the keys.
+    enum class Pointer {
+        Touch,
+        Mouse,
+        KeyboardMouse
+    };
+    Pointer GetPointer() const { return m_Pointer; }
+    void SetPointer(Pointer pointer) { m_Pointer = pointer; }
+    /// Whether the mouse and the keys play, rather than a finger.
+    bool UsesMouse() const { return m_Pointer != Pointer::Touch; }
+    /// Whether the client keeps to the phone's controls, on which the mouse is a finger.
+    bool IsTouchOnly() const { return m_Pointer != Pointer::KeyboardMouse; }
 
     /// Keeps a text that later steps write as `$NAME`, across restarts too.
     void Remember(const std::string& name, std::string text) { m_Remembered[name] = std::move(text); }
@@ -74,7 +84,7 @@ protected:
 
 private:
     std::size_t m_FirstRequest = 0;
-    bool m_UsesMouse = false;
+    Pointer m_Pointer = Pointer::Touch;
     std::map<std::string, std::string, std::less<>> m_Remembered;
     std::set<std::string, std::less<>> m_Pending;
     std::map<std::string, Measure, std::less<>> m_Measures;

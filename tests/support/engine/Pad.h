@@ -16,6 +16,7 @@ public:
     void RightStick(Engine::Vector2 tilt) const;
     void Axis(Engine::GamepadAxis axis, float value) const;
     void Unplug() const;
+    int Id() const { return m_Id; }
 
 private:
     int m_Id;
