@@ -9,11 +9,17 @@ namespace Velk {
 VELK_REGISTER(GamePadUIEventDispatcher) {}
 
 void GamePadUIEventDispatcher::WhenStarted() {
-    if (const Handle<InputManager> input = InputManager::I()) {
-        input->InGameUI().Menu()->onPerformed.Add(this, &GamePadUIEventDispatcher::OnMenu);
-        input->InGameUI().QuestGoal()->onPerformed.Add(this, &GamePadUIEventDispatcher::OnView);
-        input->OutGameUI().SetCallbacks(this);
-    }
+    Listen();
+}
+
+void GamePadUIEventDispatcher::Listen() {
+    const Handle<InputManager> input = InputManager::I();
+    if (!input || m_ListensTo == input)
+        return;
+    m_ListensTo = input;
+    input->InGameUI().Menu()->onPerformed.Add(this, &GamePadUIEventDispatcher::OnMenu);
+    input->InGameUI().QuestGoal()->onPerformed.Add(this, &GamePadUIEventDispatcher::OnView);
+    input->OutGameUI().SetCallbacks(this);
 }
 
 void GamePadUIEventDispatcher::RegisterUI(const Ptr<SceneUI>& ui) {
@@ -40,6 +46,8 @@ void GamePadUIEventDispatcher::OnInputKey(Key key) {
 }
 
 void GamePadUIEventDispatcher::UpdateStep() {
+    // The scene manager starts before the scene that holds the input manager.
+    Listen();
     if (m_InputKey != Key::None)
         Dispatch(std::exchange(m_InputKey, Key::None));
 }

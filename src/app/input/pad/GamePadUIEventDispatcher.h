@@ -7,6 +7,7 @@
 
 namespace Velk {
 
+class InputManager;
 class SceneUI;
 class UIPadInput;
 
@@ -28,6 +29,8 @@ private:
     using Key = GamePadIconType;
 
     void WhenStarted() override;
+    /// Takes the input manager's actions, once there is one.
+    void Listen();
     void UpdateStep() override;
     void Queue(const InputContext& context, Key key);
     void DispatchNow(const InputContext& context, Key key);
@@ -51,6 +54,7 @@ private:
 
     std::vector<Ptr<SceneUI>> m_UIList;
     Handle<UIPadInput> m_UIPadInput;
+    Handle<InputManager> m_ListensTo;
     Ptr<Locker> m_DispatchLocker = Make<Locker>(nullptr);
     Key m_InputKey = Key::None;
 };
