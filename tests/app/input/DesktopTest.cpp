@@ -1,9 +1,11 @@
 #include "InputTest.h"
 #include "app/dialogs/CommonDialogParam.h"
+#include "app/input/pad/UIPadInput.h"
 #include "app/input/pointer/DesktopInputDeviceDetector.h"
 #include "engine/scene/World.h"
 #include "engine/window/Platform.h"
 #include "support/engine/OffScreen.h"
+#include "support/game/GamepadCursor.h"
 #include "support/game/SampleScreens.h"
 
 namespace Velk {
@@ -141,6 +143,39 @@ TEST_F(CursorCaptureTest, OnlyPlayWithTheInputAndTheFocusHoldsTheCursor) {
         RunFrames(2);
         EXPECT_TRUE(Platform::IsCursorCaptured()) << test.over << " gone";
     }
+}
+
+// On a desktop the input manager's scene loads after the scene manager has started, and the pad's buttons reach the
+// menus all the same. The pad cursor follows the device: shown, with the system's cursor hidden, while the pad is the
+// device, and gone once the mouse moves, which brings the system's cursor back.
+TEST_F(CursorCaptureTest, ThePadsMenusFollowTheDevice) {
+    const Ptr<LockHandle> menus = input->InputLock();
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
+    ASSERT_TRUE(cursor);
+    const Handle<SceneObject> padCursor = cursor->GetSceneObject()->Find("Bounds/Cursor");
+    std::string answer;
+    CommonDialogParam::YesNo("Go on?")
+        ->DisableGamePadShortCut()
+        ->OnComplete({cursor, [&] { answer += "closed"; }})
+        ->Show();
+    SettleScreens();
+    MoveMouseBy({5, 0});
+    EXPECT_FALSE(padCursor->IsActiveInHierarchy()) << "the mouse's";
+
+    const Pad pad;
+    pad.Press(GamepadButton::DpadDown);
+    RunFrames(2);
+    EXPECT_TRUE(padCursor->IsActiveInHierarchy()) << "the pad's";
+    EXPECT_FALSE(Platform::IsCursorVisible());
+
+    MoveMouseBy({5, 0});
+    RunFrames(2);
+    EXPECT_FALSE(padCursor->IsActiveInHierarchy()) << "the mouse's again";
+    EXPECT_TRUE(Platform::IsCursorVisible());
+
+    pad.Press(GamepadButton::East);
+    SettleScreens();
+    EXPECT_EQ(answer, "closed") << "B escapes the dialog";
 }
 
 } // namespace
