@@ -1,3 +1,4 @@
+#include "data/items/GeneralItemModel.h"
 #include "data/record/RecordSchema.h"
 #include "data/record/RecordWire.h"
 #include "net/endpoints/AccountLinkApis.h"
@@ -37,6 +38,9 @@
 #include "net/endpoints/units/PassiveSkillApis.h"
 #include "net/endpoints/units/UnitApis.h"
 #include "net/masterdata/DataLoadApi.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/game/NetworkTest.h"
+#include "text/TextHolder.h"
 
 #include <gmock/gmock.h>
 
@@ -198,6 +202,74 @@ TEST(EndpointCatalogue, NoCredentialShowsInAMaskedQueryOrBody) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+/// An endpoint known by its catalogue entry alone: it sends an empty request and reads the answer by its schema.
+class CatalogueApi final : public Net::ApiBase {
+public:
+    using Response = Model;
+
+    explicit CatalogueApi(const Entry& entry) : m_Request(entry.request->Create()), m_Response(entry.response) {
+        Method = entry.method;
+        Path = entry.path;
+        Authorize = !HasFlag(entry.flags, ApiFlags::NoToken);
+        CheckAssetBundleManifest = HasFlag(entry.flags, ApiFlags::SendsManifest);
+        IgnoreError = HasFlag(entry.flags, ApiFlags::IgnoresErrors);
+    }
+
+    const Model& RequestRecord() const override { return *m_Request; }
+    const RecordSchema& ResponseSchema() const override { return *m_Response; }
+    SuccessCallback SuccessCallbacks() const override { return m_OnSuccess; }
+    void ReplaceSuccessCallbacks(SuccessCallback callback) override { m_OnSuccess = std::move(callback); }
+
+private:
+    Ptr<Model> m_Request;
+    const RecordSchema* m_Response;
+    SuccessCallback m_OnSuccess;
+};
+
+/// An answer of the schema that decodes, but holds a general item of a kind that has no parameter, which the
+/// registry cannot take in: at the first place within six records where one can stand, or none.
+std::optional<DevServer::Json> AnswerThatCannotBeTakenIn(const RecordSchema& schema, int depth = 6) {
+    if (&schema == &SchemaOf<GeneralItemModel>())
+        return DevServer::Json{{"type", ToNumber(GeneralItemType::Undefined)}, {"id", 1}, {"count", 1}};
+    if (depth == 0)
+        return std::nullopt;
+    for (const RecordField& field : schema.Fields()) {
+        const bool isArray = field.type->form == WireType::Form::Array;
+        const WireType& type = isArray ? *field.type->element : *field.type;
+        if (type.form != WireType::Form::Record)
+            continue;
+        if (std::optional<DevServer::Json> inner = AnswerThatCannotBeTakenIn(type.Schema(), depth - 1))
+            return DevServer::Json{{field.wireName, isArray ? DevServer::Json::array({*inner}) : *inner}};
+    }
+    return std::nullopt;
+}
+
+struct EndpointAnswerTest : Testing::NetworkTest {
+    EndpointAnswerTest() { Register(); }
+};
+
+// The step that takes an answer into the registry is the same for every endpoint; each whose answer can hold a
+// record that it refuses is tried.
+TEST_F(EndpointAnswerTest, AnAnswerThatCannotBeTakenInSaysSoInThePlayersWordsOnly) {
+    int tried = 0;
+    for (const Entry& entry : Catalogue()) {
+        const std::optional<DevServer::Json> answer = AnswerThatCannotBeTakenIn(*entry.response);
+        if (!answer)
+            continue;
+        ++tried;
+        network->Initialize();
+        server->Misbehave(entry.path, Testing::Fault::Replace(Testing::Answer::FromJson(answer->dump())));
+        Testing::ExpectError("cannot be taken in");
+        network->Request(Make<CatalogueApi>(entry));
+        const NetworkAlert alert = TakeAlert();
+        EXPECT_EQ(alert.message, TextHolder::ErrorTxt(TextIdError::ConnectionErrorRetry)) << entry.path;
+        EXPECT_EQ(alert.title, TextHolder::HeadingTxt(TextIdHeading::NetworkError)) << entry.path;
+        EXPECT_THAT(shell->calls, testing::Not(testing::Contains("account reset"))) << entry.path;
+        shell->calls.clear();
+    }
+    EXPECT_GT(tried, 80);
 }
 
 } // namespace

@@ -323,7 +323,8 @@ TEST_F(NetworkManagerTest, WhatACallbackThrowsGoesOnceToTheExceptionOutcome) {
         breakIt(*api);
         network->Request(api);
 
-        EXPECT_EQ(TakeAlert().message, "Broken");
+        // The exception's text is for the log; the player reads the game's own words.
+        EXPECT_EQ(TakeAlert().message, TextHolder::ErrorTxt(TextIdError::ApiErrorGoToTitle));
         Settle();
         EXPECT_TRUE(shell->alerts.empty());
         EXPECT_EQ(shell->inputLocks, 0);

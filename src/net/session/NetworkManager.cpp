@@ -2,6 +2,7 @@
 
 #include "data/boot/CommonResourceModel.h"
 #include "data/registry/Database.h"
+#include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
 #include "net/api/ApiHandler.h"
 #include "net/endpoints/SupportApis.h"
@@ -198,10 +199,15 @@ void NetworkManager::ChooseManifestHeader(ApiBase& api) {
 
 void NetworkManager::DeliverSuccess(const Ptr<Model>& response, const Caller& caller,
                                     const ApiBase::SuccessCallback& callbacks) {
-    if (response->CommonResource) {
-        response->CommonResource->UpdateDatabase();
+    try {
+        if (response->CommonResource) {
+            response->CommonResource->UpdateDatabase();
+        }
+        response->UpdateDatabase();
+    } catch (const std::exception& error) {
+        // An answer whose records cannot be taken into the registry is as unreadable as one that does not decode.
+        throw FormatException(Format("its records cannot be taken in: {0}", error.what()));
     }
-    response->UpdateDatabase();
     caller.succeed(response);
     callbacks(response);
     OnSuccess(response);

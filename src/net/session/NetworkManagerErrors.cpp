@@ -89,8 +89,14 @@ void NetworkManager::HandleException(const Ptr<ApiExceptionEventArgs>& args) {
         NetworkShell::Current()->AccountResetWithConfirm();
     } else if (IsUnreadableAnswer(*args)) {
         OfferRetryOfUnreadableAnswer(args);
-    } else {
+    } else if (args->Exception.Is<ApiResponseException>()) {
+        // The server's own words for the player.
         OpenImpossibleRetryErrorDialog(args->Exception.Message());
+    } else {
+        // A fault of the client's own, such as a request that could not be built: its text is for the log.
+        const std::string uri = args->Response && args->Response->Request ? args->Response->Request->Uri() : "";
+        EngineLog::Warning(Format("[ApiRequest] The request to {0} failed: {1}", uri, args->Exception.Message()));
+        OpenImpossibleRetryErrorDialog(TextHolder::ErrorTxt(TextIdError::ApiErrorGoToTitle));
     }
 }
 
