@@ -341,11 +341,24 @@ bool ResourceManager::Release(const std::string& assetBundleName) {
     return true;
 }
 
+void ResourceManager::RemoveWhatStandsForTheCacheFolder() {
+    // The loader removes what its cache folder holds, and makes the folder again; a file in the folder's place stops
+    // both, and every start after, so it goes first.
+    const std::filesystem::path folder =
+        AssetBundleLoaderConfig::CreateDefault(false).FileDownloaderConfig.RootDirectory;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder, error)) &&
+        !std::filesystem::is_directory(std::filesystem::symlink_status(folder, error)))
+        FileDownload::DownloadCache::RemoveDirectory(folder);
+}
+
 void ResourceManager::AllCacheClear(bool isRemoveCache, const Action<>& onComplete) {
     EngineLog::Info("[ResourceManager] AllCacheClear & Abort !!");
     ReleaseAllCache();
     if (isRemoveCache)
         FileDownload::DownloadCache::RemoveDirectory(RawAssetDownloader::CacheDirectory());
+    if (isRemoveCache)
+        RemoveWhatStandsForTheCacheFolder();
     if (!AssetBundleLoader::Initialized())
         return onComplete();
     m_IsInitialized = false;

@@ -217,6 +217,8 @@ private:
                        const Error& error);
     void ImpossibleRetryAction() const;
     void NotifyRetryableErrorAction(const Error& error, const Action<bool>& answer) const;
+    /// A file, or anything but a folder, where the download cache's folder should be.
+    static void RemoveWhatStandsForTheCacheFolder();
     Routine DoInitialize();
     Routine DoLoadRawData(std::string fileName, bool isShowProgress, Ptr<IFuture<std::string>> future);
 
