@@ -210,15 +210,22 @@ Json VerifiedPurchase(Call& call) {
 }
 
 /// A purchase that is registered again, after any interruption, grants nothing more. The product is the one that
-/// the store's signed record names, never the one the client names beside it.
+/// the store's signed record names, never the one the client names beside it. Each order is credited once: a record
+/// that repeats a credited order's id is the same purchase only when it is the same record, and is refused otherwise.
 Json RegisterPurchase(Call& call) {
     const Json purchase = VerifiedPurchase(call);
     const std::string sku = purchase.value("productId", "");
     call.Require(call.samples.products.contains(sku), "unknownProduct");
+    const std::string orderId = purchase.value("orderId", "");
+    const std::string digest = Digest(call.Text("data"));
+    call.Require(!orderId.empty(), "invalidPurchase");
+    Json& orders = (*call.account)["creditedOrders"];
+    call.Require(!orders.contains(orderId) || orders[orderId] == digest, "invalidPurchase");
+    orders[orderId] = digest;
 
     Json character = call.samples.products[sku];
     character["userId"] = call.account->at("userId");
-    character["userCharacterId"] = Digest(call.Text("data"));
+    character["userCharacterId"] = digest;
     Json& owned = call.Data()["userDataSet"]["userGeneralItemDataSet"]["userCharacters"];
     if (std::ranges::none_of(owned,
                              [&](Json& held) { return held["userCharacterId"] == character["userCharacterId"]; }))

@@ -218,6 +218,36 @@ TEST_F(AccountTest, APurchaseIsCreditedOnlyAsTheStoresSignedRecordSays) {
     EXPECT_EQ(owned(), before + 1);
 }
 
+// An order is credited once, whatever else its record says: a record that the store signed again under the same
+// order, with another time and token, is refused, and the first credit stays.
+TEST_F(AccountTest, AnOrderIsCreditedOnceWhateverElseItsRecordSays) {
+    Register();
+    const std::string hash = Boot()->UserConstant->UserHash;
+    const auto owned = [&] { return Boot()->UserDataSet->UserGeneralItemDataSet->UserCharacters.size(); };
+    const std::size_t before = owned();
+    const auto record = [&](int time, const char* token) {
+        return Json(Json::Members{{"orderId", "order 4"},
+                                  {"productId", "1001"},
+                                  {"obfuscatedAccountId", hash},
+                                  {"purchaseTime", time},
+                                  {"purchaseToken", token}})
+            .ToString();
+    };
+    const std::string first = record(1, "first token");
+    ASSERT_TRUE(Purchase(first, Sign(first), "1001"));
+    ASSERT_EQ(owned(), before + 1);
+
+    const std::string again = record(2, "second token");
+    EXPECT_FALSE(Purchase(again, Sign(again), "1001"));
+    EXPECT_EQ(owned(), before + 1);
+    EXPECT_TRUE(Purchase(first, Sign(first), "1001")) << "the same record, resent, is answered as the first time";
+    EXPECT_EQ(owned(), before + 1);
+    const std::string withoutOrder =
+        Json(Json::Members{{"productId", "1001"}, {"obfuscatedAccountId", hash}}).ToString();
+    EXPECT_FALSE(Purchase(withoutOrder, Sign(withoutOrder), "1001"));
+    EXPECT_EQ(owned(), before + 1);
+}
+
 TEST_F(AccountTest, NoSecretIsLoggedOrWrittenInTheClear) {
     std::string written;
     const Subscription listening =
