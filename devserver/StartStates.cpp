@@ -42,6 +42,27 @@ Json Resolve(const std::string& name, const std::map<std::string, Written, std::
     return document;
 }
 
+/// The time that a "{registered...}" text stands for.
+std::int64_t TimeOf(std::string_view text, std::int64_t registeredAt) {
+    const std::string_view offset = text.substr(REGISTERED.size(), text.size() - REGISTERED.size() - 1);
+    if (offset.empty())
+        return registeredAt;
+    if (offset.front() != '+')
+        throw std::runtime_error(fmt::format("{} is not a time after registration", text));
+    return registeredAt + SecondsOf(offset.substr(1));
+}
+
+void FillTimes(Json& value, std::int64_t registeredAt) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.starts_with(REGISTERED) && text.ends_with('}'))
+            value = TimeOf(text, registeredAt);
+    } else if (value.is_structured()) {
+        for (Json& member : value)
+            FillTimes(member, registeredAt);
+    }
+}
+
 void RequireQuest(const std::set<int>& quests, const Json& id, const std::string& state) {
     if (!quests.contains(id.get<int>()))
         throw std::runtime_error(
@@ -51,6 +72,12 @@ void RequireQuest(const std::set<int>& quests, const Json& id, const std::string
 void Check(const Json& document, const std::string& state, const ReleaseRules& rules, const std::set<int>& quests,
            const std::set<int>& rankGroups) {
     const std::string where = "Start state " + state;
+    try {
+        Json times = document;
+        FillTimes(times, 0);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", where, error.what()));
+    }
     const Json& userData = document.at("data").at("userDataSet");
     for (const Json& flag : userData.value("userFlags", Json::array()))
         rules.RequireFlag(flag.at("type"), where);
@@ -72,27 +99,6 @@ void Check(const Json& document, const std::string& state, const ReleaseRules& r
         if (!rankGroups.contains(rank.at("currentRankQuestGroupId").get<int>()))
             throw std::runtime_error(fmt::format("{} names rank group {}, which rank-groups.json does not hold", where,
                                                  rank.at("currentRankQuestGroupId").dump()));
-    }
-}
-
-/// The time that a "{registered...}" text stands for.
-std::int64_t TimeOf(std::string_view text, std::int64_t registeredAt) {
-    const std::string_view offset = text.substr(REGISTERED.size(), text.size() - REGISTERED.size() - 1);
-    if (offset.empty())
-        return registeredAt;
-    if (offset.front() != '+')
-        throw std::runtime_error(fmt::format("{} is not a time after registration", text));
-    return registeredAt + SecondsOf(offset.substr(1));
-}
-
-void FillTimes(Json& value, std::int64_t registeredAt) {
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        if (text.starts_with(REGISTERED) && text.ends_with('}'))
-            value = TimeOf(text, registeredAt);
-    } else if (value.is_structured()) {
-        for (Json& member : value)
-            FillTimes(member, registeredAt);
     }
 }
 

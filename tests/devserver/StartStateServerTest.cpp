@@ -1,5 +1,6 @@
 #include "data/account/AccountEnums.h"
 #include "devserver/Server.h"
+#include "devserver/StartStates.h"
 #include "devserver/Store.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/crypto/Aes.h"
@@ -199,6 +200,19 @@ TEST_F(StartStateServerTest, TheFullStockCoversItsList) {
     EXPECT_EQ(roadsUnits, road.at("userPartyUnits").size());
 }
 
+// A registration fills in the account's id and the times after it, in Unix seconds.
+TEST(StartStates, ARegistrationFillsInTheIdAndTheTimes) {
+    const Json state = {{"eggs", {{{"hatchAt", "{registered+7d}"}, {"owner", "{userId}"}}}},
+                        {"stampedAt", "{registered}"},
+                        {"soon", "{registered+10min}"},
+                        {"note", "registered"}};
+    const Json expected = {{"eggs", {{{"hatchAt", 1000 + 7 * 24 * 60 * 60}, {"owner", "u1"}}}},
+                           {"stampedAt", 1000},
+                           {"soon", 1600},
+                           {"note", "registered"}};
+    EXPECT_EQ(Registered(state, "u1", 1000), expected);
+}
+
 // The accounts count from 1 in the order they register, and each notes when it did.
 TEST_F(StartStateServerTest, AccountsAreNumberedInTheOrderTheyRegister) {
     EXPECT_EQ(RegisterIn("road").at("number"), 1);
@@ -261,6 +275,10 @@ TEST_F(BrokenContent, AServerOnABadStateDoesNotStartAndNamesIt) {
          "Start state taught names tutorial 999, which release-rules.json does not know"},
         {[&] { Write("start-states/early.json", State("road", {{"tutorials", {25}}})); },
          "Start state early makes tutorial 25 pending, which release-rules.json has not entered"},
+        {[&] { Write("start-states/late.json", State("road", {{"hatchAt", "{registered+1week}"}})); },
+         "Start state late: \"1week\" is not a time such as 30s, 10min, 2h or 1d"},
+        {[&] { Write("start-states/before.json", State("road", {{"hatchAt", "{registered-1d}"}})); },
+         "Start state before: {registered-1d} is not a time after registration"},
         {[&] { Write("start-states/cleared.json", State("road", {{"quests", {{"cleared", {42}}}}})); },
          "Start state cleared names quest 42, which is not in quests/"},
         {[&] {
