@@ -36,20 +36,27 @@ std::vector<int> ClearedOf(const Json& account) {
     return cleared;
 }
 
-/// How many records of each kind the account holds, and its money and orbs, as "kind:count".
-std::vector<std::string> CountsOf(const Json& account) {
+/// How many records of each kind the account holds, its money, and its free and paid orbs, by name.
+std::map<std::string, std::int64_t> CountsOf(const Json& account) {
     const Json& userData = account.at("data").at("userDataSet");
     const Json& items = userData.at("userGeneralItemDataSet");
-    std::vector<std::string> counts;
+    std::map<std::string, std::int64_t> counts;
     for (const char* kind :
          {"userCharacters", "userWeapons", "userAccessories", "userOptionMonsters", "userMountMonsters"})
-        counts.push_back(std::string(kind) + ":" + std::to_string(items.value(kind, Json::array()).size()));
-    counts.push_back("parties:" + std::to_string(userData.at("userPartyDataSet").at("userParties").size()));
-    counts.push_back("money:" + userData.at("userAttribute").at("money").dump());
+        counts[kind] = static_cast<std::int64_t>(items.value(kind, Json::array()).size());
+    counts["parties"] = static_cast<std::int64_t>(userData.at("userPartyDataSet").at("userParties").size());
+    counts["money"] = userData.at("userAttribute").at("money");
     const Json gold = items.value("currentGold", Json::object());
-    counts.push_back("orbs:" + std::to_string(gold.value("freeGold", 0)) + "+" +
-                     std::to_string(gold.value("paidGold", 0)));
+    counts["freeOrbs"] = gold.value("freeGold", 0);
+    counts["paidOrbs"] = gold.value("paidGold", 0);
     return counts;
+}
+
+/// Each count at least as its row asks: other cases add to the stock.
+void ExpectAtLeast(const std::map<std::string, std::int64_t>& counts, const std::map<std::string, std::int64_t>& least,
+                   const std::string& state) {
+    for (const auto& [name, fewest] : least)
+        EXPECT_GE(counts.at(name), fewest) << state << ", " << name;
 }
 
 struct StartStateServerTest : Testing::NetworkTest {
@@ -62,7 +69,7 @@ struct StartStateServerTest : Testing::NetworkTest {
 };
 
 // Each state as its row says: the flags, the ranks and their groups, the quests cleared, the current quest and the
-// tutorials pending.
+// tutorials pending; and at least the stock that it names, to which other cases add.
 TEST_F(StartStateServerTest, AnAccountInEachStateMatchesItsRow) {
     const std::vector<int> group1001ButD = {100200001, 100200002, 100200003, 100200005, 100400001};
     const std::vector<int> throughGroup1002 = {100200001, 100200002, 100200003, 100200004,
@@ -77,14 +84,15 @@ TEST_F(StartStateServerTest, AnAccountInEachStateMatchesItsRow) {
         std::vector<int> cleared;
         int currentQuest;
         std::vector<int> pending;
-        std::vector<std::string> counts;
+        std::map<std::string, std::int64_t> counts;
     };
-    const std::vector<std::string> roads = {
-        "userCharacters:3",    "userWeapons:3", "userAccessories:0", "userOptionMonsters:2",
-        "userMountMonsters:3", "parties:1",     "money:1000",        "orbs:0+0"};
-    const std::vector<std::string> full = {"userCharacters:8",     "userWeapons:30",       "userAccessories:5",
-                                           "userOptionMonsters:6", "userMountMonsters:18", "parties:3",
-                                           "money:100000",         "orbs:300+100"};
+    const std::map<std::string, std::int64_t> roads = {
+        {"userCharacters", 3},    {"userWeapons", 3}, {"userOptionMonsters", 2},
+        {"userMountMonsters", 3}, {"parties", 1},     {"money", 1000}};
+    const std::map<std::string, std::int64_t> full = {
+        {"userCharacters", 8},     {"userWeapons", 30},       {"userAccessories", 5},
+        {"userOptionMonsters", 6}, {"userMountMonsters", 18}, {"parties", 3},
+        {"money", 100'000},        {"freeOrbs", 300},         {"paidOrbs", 100}};
     const std::vector<int> midGameFlags = {7, 8, 10, 21, 28, 40, 41, 43, 44, 46, 48, 51, 52, 53, 54, 56};
     const Row rows[] = {
         {"road", {7, 46}, {"1:1:1001"}, {}, 0, {}, roads},
@@ -102,7 +110,7 @@ TEST_F(StartStateServerTest, AnAccountInEachStateMatchesItsRow) {
         EXPECT_EQ(account.at("data").at("userDataSet").at("userCurrentQuest").at("questId"), row.currentQuest)
             << row.state;
         EXPECT_EQ(account.at("tutorials").get<std::vector<int>>(), row.pending) << row.state;
-        EXPECT_EQ(CountsOf(account), row.counts) << row.state;
+        ExpectAtLeast(CountsOf(account), row.counts, row.state);
     }
 }
 
