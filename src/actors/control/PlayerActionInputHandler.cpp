@@ -5,6 +5,7 @@
 #include "actors/control/PlayerController.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/targeting/LockOnTargetingSelector.h"
+#include "app/input/pointer/CursorCapture.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/window/Screen.h"
@@ -197,7 +198,11 @@ void PlayerActionInputHandler::Update() {
     if (!CameraManager::IsValid())
         return;
     const InputPhase phase = m_LookAction ? m_LookAction->Phase() : InputPhase::Disabled;
-    if (phase != InputPhase::Started && phase != InputPhase::Performed) {
+    // Over the home's menus and the like the mouse's motion is the cursor's; it looks about only while play has the
+    // input, held or, where the window cannot hold it, free.
+    const bool isMouseOverMenus = phase != InputPhase::Disabled && m_LookAction->ActiveDevice() == InputDevice::Mouse &&
+                                  !CursorCapture::IsWanted();
+    if ((phase != InputPhase::Started && phase != InputPhase::Performed) || isMouseOverMenus) {
         if (m_IsCameraControl) {
             CameraManager::I()->RequestStopFreeCamera();
             m_IsCameraControl = false;

@@ -7,7 +7,6 @@
 #include "actors/control/Step.h"
 #include "actors/players/PlayerParameter.h"
 #include "app/input/InputManager.h"
-#include "app/input/pointer/CursorCapture.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/registry/Database.h"
@@ -23,6 +22,7 @@
 #include "support/engine/Player.h"
 #include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/game/ScreenTest.h"
 
 namespace Velk {
 namespace {
@@ -223,38 +223,50 @@ TEST(PlayerControllerTest, LocksKeepTheirInputsFromTheCharacter) {
     EXPECT_EQ(rig.attacks, 0) << "the master switch";
 }
 
+/// Play itself, which holds the cursor on a desktop.
+class PlayScene final : public AppGameScene {
+    bool CapturesCursor() const override { return true; }
+};
+VELK_REGISTER(PlayScene) {}
+
 // On a desktop the mouse looks about and attacks only as a mouse: on the phone's controls it is a finger, and its bare
-// motion turns no camera. As a mouse, a click on the left half of the view, where the phone has its stick, attacks,
-// and once play holds the cursor a click attacks over the HUD too.
-TEST(PlayerControllerTest, OnADesktopTheMouseLooksAndAttacksOnlyAsAMouse) {
+// motion turns no camera. As a mouse it looks about only while play has the input, and holds the cursor: over the
+// menus its motion is the cursor's. A click on the left half of the view, where the phone has its stick, attacks, and
+// so does one over the HUD, which the held cursor does not reach.
+TEST(PlayerControllerTest, OnADesktopTheMouseLooksAndAttacksOnlyAsAMouseInPlay) {
+    StartScreens();
     const Handle<CameraManager> cameras = SceneObject::Create("Cameras")->AddComponent<CameraManager>();
+    const auto looks = [&] {
+        MoveMouseBy({120, 40});
+        const bool looked = cameras->Parameter()->isFreeViewRequest;
+        MoveMouseBy({0, 0}, 2);
+        cameras->RequestStopFreeCamera();
+        return looked;
+    };
     for (const bool touchOnly : {true, false}) {
         SCOPED_TRACE(touchOnly ? "the phone's controls" : "a mouse");
         InputManager::UseDesktopDevices(touchOnly);
         const Handle<InputManager> input = SceneObject::Create("Input")->AddComponent<InputManager>();
         ControllerRig rig;
         input->PlayerActionHandler()->SetPlayerController(rig.controller);
-        MoveMouseBy({120, 40});
-        EXPECT_EQ(cameras->Parameter()->isFreeViewRequest, !touchOnly) << "a look by the bare motion";
-        MoveMouseBy({0, 0}, 2);
-        cameras->RequestStopFreeCamera();
+        EXPECT_FALSE(looks()) << "the bare motion over the menus";
+        AppGameSceneManager::I()->Push<PlayScene>();
+        SettleScreens();
+        EXPECT_EQ(Platform::IsCursorCaptured(), !touchOnly);
+        EXPECT_EQ(looks(), !touchOnly) << "the bare motion in play";
 
-        const auto attacksAfter = [&](Vector2 point) {
-            MoveMouseTo(point);
+        const auto attacks = [&] {
             ClickMouse(MouseButton::Left);
             rig.Frame();
             return std::exchange(rig.attacks, 0);
         };
-        const Vector2 leftHalf(Screen::Width() * 0.2f, Screen::Height() * 0.3f);
-        EXPECT_EQ(attacksAfter(leftHalf), touchOnly ? 0 : 1) << "a click on the left half";
+        MoveMouseTo({Screen::Width() * 0.2f, Screen::Height() * 0.3f});
+        EXPECT_EQ(attacks(), touchOnly ? 0 : 1) << "a click on the left half";
         const Handle<SceneObject> hud = ShowPage(R"("Image": {})");
-        EXPECT_EQ(attacksAfter(leftHalf), 0) << "a free click on the HUD";
-        // Held as play would hold it; with no scene stack the capture itself would free it.
-        input->GetSceneObject()->GetComponent<CursorCapture>()->SetEnabled(false);
-        Platform::SetCursorCaptured(true);
-        EXPECT_EQ(attacksAfter(leftHalf), touchOnly ? 0 : 1) << "a captured click over the HUD";
-        Platform::SetCursorCaptured(false);
+        EXPECT_EQ(attacks(), touchOnly ? 0 : 1) << "a click over the HUD";
         Destroy(hud);
+        AppGameSceneManager::I()->PeekScene()->Complete();
+        SettleScreens();
         Destroy(input->GetSceneObject());
         RunFrames();
     }
