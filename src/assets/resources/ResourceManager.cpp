@@ -1,7 +1,5 @@
 #include "assets/resources/ResourceManager.h"
 
-#include "app/shell/GameManager.h"
-#include "app/widgets/icons/SpriteAtlasLoader.h"
 #include "assets/bundles/AssetBundleLoader.h"
 #include "assets/bundles/AssetBundleLoaderConfig.h"
 #include "assets/bundles/AssetBundleLoaderImpl.h"
@@ -13,6 +11,7 @@
 #include "assets/raw/RawAssetDownloader.h"
 #include "assets/resources/DownloadDisplay.h"
 #include "assets/resources/ResourceShell.h"
+#include "assets/ui/SpriteAtlasLoader.h"
 #include "assets/visual/VisualAssetDirector.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -92,7 +91,7 @@ void ResourceManager::OnLatestHashFailed(const Error& error) {
         return;
     const int type = response->Error()->Type;
     if (NetworkManager::IsNotificationErrorType(type))
-        GameManager::BackToTitle();
+        ResourceShell::Current()->BackToTitle();
     else if (!NetworkManager::HasDialogOfItsOwn(type))
         ResourceShell::Current()->AlertRequestFailure();
 }

@@ -1,15 +1,9 @@
 #include "assets/resources/ResourceShell.h"
 
-#include "app/loading/UILoading.h"
-#include "app/shell/GameManager.h"
-#include "app/systemui/Alert.h"
-#include "app/systemui/UIManager.h"
 #include "assets/bundles/LoaderExceptions.h"
 #include "assets/download/DownloadExceptions.h"
 #include "engine/core/ProcessReset.h"
-#include "engine/core/format/Format.h"
 #include "engine/core/storage/Files.h"
-#include "text/TextHolder.h"
 
 namespace Velk {
 
@@ -17,25 +11,25 @@ namespace {
 
 Ptr<ResourceShell> current;
 const ProcessReset reset([] { current.Reset(); });
-
-Handle<UILoading> LoadingDisplay() {
-    return UIManager::IsValid() ? UIManager::I()->GetUILoading() : nullptr;
-}
-
-Alert::AlertBuilder ErrorAlert(TextIdError message) {
-    return Alert::Builder().Title(TextHolder::ErrorTxt(TextIdError::ErrorTitle)).Message(TextHolder::ErrorTxt(message));
-}
+Ptr<ResourceShell> (*makeDefault)() = nullptr;
 
 } // namespace
 
 Ptr<ResourceShell> ResourceShell::Current() {
-    if (!current)
-        current = Make<ResourceShell>();
+    if (!current) {
+        if (!makeDefault)
+            throw InvalidOperationException("The resource manager has no shell to answer through.");
+        current = makeDefault();
+    }
     return current;
 }
 
 void ResourceShell::Replace(Ptr<ResourceShell> shell) {
     current = std::move(shell);
+}
+
+void ResourceShell::SetDefault(Ptr<ResourceShell> (*make)()) {
+    makeDefault = make;
 }
 
 bool ResourceShell::IsStorageFull(const Error& error) {
@@ -50,93 +44,6 @@ bool ResourceShell::IsStorageFull(const Error& error) {
     return false;
 }
 
-void ResourceShell::ShowLoadingIcon() {
-    if (LoadingDisplay())
-        UIManager::I()->ShowLoadingIcon();
-}
-
-void ResourceShell::HideLoadingIcon() {
-    if (LoadingDisplay())
-        UIManager::I()->HideLoadingIcon();
-}
-
-void ResourceShell::ShowDownloading() {
-    if (LoadingDisplay())
-        UIManager::I()->ShowDownloadingUI();
-}
-
-void ResourceShell::ShowProgress(int64_t done, int64_t total) {
-    if (const Handle<UILoading> display = LoadingDisplay())
-        display->SetProgress(done, total);
-}
-
-void ResourceShell::HideDownloading() {
-    if (LoadingDisplay())
-        UIManager::I()->HideLoadingProgress();
-}
-
-void ResourceShell::AlertManifestFailure() {
-    ErrorAlert(TextIdError::LoadErrorGoToTitle).Show();
-}
-
-void ResourceShell::AlertManifestFailureForSpace() {
-    ErrorAlert(TextIdError::StorageFullRetry)
-        .ContinueText(TextHolder::ErrorTxt(TextIdError::RetryButton))
-        .OnContinue([] { GameManager::BackToTitle(); })
-        .DontShowCancelButton()
-        .Show();
-}
-
-void ResourceShell::AlertManifestFailureOrCacheClear() {
-    ErrorAlert(TextIdError::LoadErrorGoToTitle)
-        .ContinueText(TextHolder::ButtonTxt(TextIdButton::OK))
-        .OnContinue([] { GameManager::BackToTitle(); })
-        .CancelText(TextHolder::ButtonTxt(TextIdButton::ClearCache))
-        .OnCancel([] { GameManager::CacheClear(); })
-        .PreventBackToTitleOnCancel()
-        .Show();
-}
-
-void ResourceShell::AlertRequestFailure() {
-    Alert::AlertBuilder alert = ErrorAlert(TextIdError::ApiErrorGoToTitle);
-    alert.ContinueText(TextHolder::ButtonTxt(TextIdButton::OK)).OnContinue([] { GameManager::BackToTitle(); });
-    alert.DontShowCancelButton();
-    alert.Show();
-}
-
-void ResourceShell::AlertLoadFailure() {
-    ErrorAlert(TextIdError::LoadErrorGoToTitle)
-        .ContinueText(TextHolder::ErrorTxt(TextIdError::GoToTitle))
-        .OnContinue([] { GameManager::BackToTitle(); })
-        .Show();
-}
-
-void ResourceShell::OfferRetry(const Action<>& retry, bool canCancel) {
-    Alert::AlertBuilder alert = ErrorAlert(TextIdError::LoadErrorRetry);
-    alert.ContinueText(TextHolder::ErrorTxt(TextIdError::RetryButton)).OnContinue(retry);
-    if (!canCancel)
-        alert.DontShowCancelButton();
-    alert.Show();
-}
-
-void ResourceShell::OfferRetryForSpace(const Action<>& retry, bool canCancel) {
-    Alert::AlertBuilder alert = ErrorAlert(TextIdError::StorageFullRetry);
-    alert.ContinueText(TextHolder::ErrorTxt(TextIdError::RetryButton)).OnContinue(retry);
-    if (!canCancel)
-        alert.DontShowCancelButton();
-    alert.Show();
-}
-
-void ResourceShell::OfferRetryOrCacheClear(const Action<>& retry) {
-    ErrorAlert(TextIdError::LoadErrorRetry)
-        .ContinueText(TextHolder::ErrorTxt(TextIdError::RetryButton))
-        .OnContinue(retry)
-        .CancelText(TextHolder::ButtonTxt(TextIdButton::ClearCache))
-        .OnCancel([] { GameManager::CacheClear(); })
-        .PreventBackToTitleOnCancel()
-        .Show();
-}
-
 void ResourceShell::OfferRetryAfter(const Error& error, int failures, const Action<>& retry, bool canCancel) {
     /// From this failure of the same load on, the retry alone may never mend it.
     constexpr int FAILURES_BEFORE_CACHE_CLEAR = 2;
@@ -146,15 +53,6 @@ void ResourceShell::OfferRetryAfter(const Error& error, int failures, const Acti
         OfferRetryOrCacheClear(retry);
     else
         OfferRetry(retry, canCancel);
-}
-
-void ResourceShell::ConfirmDownload(float megabytes, const Action<>& confirmed) {
-    Alert::Builder()
-        .Title(TextHolder::ButtonTxt(TextIdButton::OK3))
-        .Message(Format(TextHolder::CommonTxt(TextIdCommon::Download), megabytes))
-        .ContinueText(TextHolder::ButtonTxt(TextIdButton::OK))
-        .OnContinue(confirmed)
-        .Show();
 }
 
 } // namespace Velk

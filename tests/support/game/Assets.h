@@ -19,6 +19,8 @@ struct RecordingResourceShell : Velk::ResourceShell {
     void AlertManifestFailure() override { ++manifestFailures; }
     void AlertManifestFailureForSpace() override { ++manifestFailuresForSpace; }
     void AlertManifestFailureOrCacheClear() override { ++manifestCacheClearOffers; }
+    void BackToTitle() override { ++backsToTitle; }
+    void AlertRequestFailure() override { ++requestFailures; }
     void AlertLoadFailure() override { ++loadFailures; }
     void OfferRetry(const Engine::Action<>& retry, bool) override { retries.push_back(retry); }
     void OfferRetryForSpace(const Engine::Action<>& retry, bool) override {
@@ -37,6 +39,8 @@ struct RecordingResourceShell : Velk::ResourceShell {
     int manifestFailures = 0;
     int manifestFailuresForSpace = 0;
     int manifestCacheClearOffers = 0;
+    int backsToTitle = 0;
+    int requestFailures = 0;
     int loadFailures = 0;
     int retriesForSpace = 0;
     int cacheClearOffers = 0;
