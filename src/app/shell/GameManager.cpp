@@ -15,6 +15,7 @@
 #include "data/boot/DataSets.h"
 #include "data/party/UserPartyModel.h"
 #include "data/registry/Database.h"
+#include "data/registry/ServerClock.h"
 #include "data/registry/UserManager.h"
 #include "engine/content/AssetCache.h"
 #include "engine/content/Resources.h"
@@ -87,6 +88,7 @@ void GameManager::Init() {
     reboot = false;
     GetSceneObject()->AddComponent<ClientLogReportService>();
     m_ServerTime = Make<ServerTime>();
+    ServerClock::Set({this, [this] { return m_ServerTime->Get(); }});
     m_GameTime = Make<GameTime>();
     m_GameTime->Initialize();
     m_PlayTime = Make<PlayTime>(m_ServerTime);

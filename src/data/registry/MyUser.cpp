@@ -1,6 +1,5 @@
 #include "data/registry/MyUser.h"
 
-#include "app/shell/GameManager.h"
 #include "data/account/AccountRecords.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/equipment/AccessoryRecords.h"
@@ -13,11 +12,11 @@
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/record/RecordSearch.h"
 #include "data/registry/Database.h"
+#include "data/registry/ServerClock.h"
 #include "data/shops/GachaRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
-#include "net/session/ServerTime.h"
 #include "text/TextHolder.h"
 
 namespace Velk {
@@ -115,7 +114,7 @@ int32_t MyUser::GetGachaTicketCount(int32_t gachaTicketId) const {
     if (gachaTicketId == 0) {
         return 0;
     }
-    const DateTime now = GameManager::I()->GetServerTime()->Get();
+    const DateTime now = ServerClock::Now();
     int32_t count = 0;
     for (const auto& tickets : Database::I().UserGachaTickets()) {
         if (tickets->UserId == m_UserId && tickets->GachaTicketId == gachaTicketId && tickets->ExpireAt > now) {
