@@ -1,7 +1,5 @@
 #include "platform/billing/VelkBillingAndroid.h"
 
-#include "app/shell/GameManager.h"
-#include "app/systemui/Alert.h"
 #include "data/debug/DebugItemRecords.h"
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
@@ -9,6 +7,7 @@
 #include "framework/futures/AsyncMethod.h"
 #include "net/session/NetworkManager.h"
 #include "platform/attribution/TrackingWrappers.h"
+#include "platform/billing/BillingShell.h"
 #include "platform/billing/NextRaising.h"
 #include "platform/native/NativeUtil.h"
 #include "platform/store/NativeBilling.h"
@@ -115,9 +114,9 @@ Ptr<IFuture<>> VelkBillingAndroid::IsServiceConnected(bool goToTitle) {
         co_await QuerySkuDetails(StoreProductIds(), false); // asking makes the store connect again
     }
     if (goToTitle) {
-        Alert::Show(TextHolder::HeadingTxt(TextIdHeading::NetworkError),
-                    TextHolder::ErrorTxt(TextIdError::GoogleStoreDisconnectedError),
-                    TextHolder::ErrorTxt(TextIdError::GoToTitle), &GameManager::BackToTitle, false, {}, true);
+        BillingShell::Current()->AlertGoingToTitle(TextHolder::HeadingTxt(TextIdHeading::NetworkError),
+                                                   TextHolder::ErrorTxt(TextIdError::GoogleStoreDisconnectedError),
+                                                   TextHolder::ErrorTxt(TextIdError::GoToTitle));
     }
     throw BillingException("Nativeとの接続に失敗しました。", NativeConnectionError);
 }

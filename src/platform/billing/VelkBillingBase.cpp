@@ -1,6 +1,5 @@
 #include "platform/billing/VelkBillingBase.h"
 
-#include "app/systemui/UIManager.h"
 #include "data/account/AccountRecords.h"
 #include "data/boot/DataSets.h"
 #include "data/registry/Database.h"
@@ -11,10 +10,8 @@
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
 #include "framework/futures/AsyncMethod.h"
-#include "framework/scene/GameSceneManager.h"
 #include "net/session/NetworkManager.h"
-#include "outgame/account/age/AgeInputPopScene.h"
-#include "outgame/account/parental/PasswordInputFieldDialogScene.h"
+#include "platform/billing/BillingShell.h"
 #include "platform/billing/NextRaising.h"
 #include "platform/store/NativeBilling.h"
 #include "text/TextHolder.h"
@@ -65,9 +62,7 @@ Ptr<IFuture<>> VelkBillingBase::ConfirmBirthDay() {
     if (Me().Setting()->IsBirthday) {
         future->Success();
     } else {
-        const auto parameter = Make<AgeInputPopScene::Parameter>();
-        parameter->onRegister = parameter->onCancel = lookAgain;
-        SceneManagement::GameSceneManagerBase::I()->Dispatch(OPEN_BIRTHDAY_CONFIRM, parameter);
+        BillingShell::Current()->AskBirthday(lookAgain);
     }
     return future;
 }
@@ -95,18 +90,16 @@ Ptr<IFuture<std::string>> VelkBillingBase::AskParentalPassword() {
         return Future<std::string>::FromValue("");
     }
     const auto future = Make<Future<std::string>>();
-    const auto parameter = Make<PasswordInputFieldDialogScene::Parameter>();
-    parameter->title = TextHolder::SystemTxt(TextIdSystem::ChildLock4);
-    parameter->message = TextHolder::SystemTxt(TextIdSystem::InputPassword);
-    parameter->onSubmit = {this, [this, future](const std::string& password) {
-                               SetUILocked(!future->Completed() || m_UILock);
-                               future->Success(password);
-                           }};
-    parameter->onCancel = [future] {
+    const Action<std::string> onSubmit = {this, [this, future](const std::string& password) {
+                                              SetUILocked(!future->Completed() || m_UILock);
+                                              future->Success(password);
+                                          }};
+    const Action<> onCancel = [future] {
         future->Fail(BillingException("ご家族安心設定のパスワード入力がキャンセルされました。"));
     };
     SetUILocked(false);
-    SceneManagement::GameSceneManagerBase::I()->Dispatch(OPEN_PASSWORD_CONFIRM, parameter);
+    BillingShell::Current()->AskPassword(TextHolder::SystemTxt(TextIdSystem::ChildLock4),
+                                         TextHolder::SystemTxt(TextIdSystem::InputPassword), onSubmit, onCancel);
     return future;
 }
 
@@ -284,7 +277,7 @@ void VelkBillingBase::SetBusy(bool busy) {
 }
 
 void VelkBillingBase::SetUILocked(bool locked) {
-    const Ptr<LockHandle> next = locked && UIManager::IsValid() ? UIManager::I()->HandleLock() : nullptr;
+    const Ptr<LockHandle> next = locked ? BillingShell::Current()->LockUI() : nullptr;
     if (const Ptr<LockHandle> previous = std::exchange(m_UILock, next)) {
         previous->Dispose();
     }
