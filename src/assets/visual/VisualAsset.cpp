@@ -1,10 +1,6 @@
 #include "assets/visual/VisualAsset.h"
 
-#include "combat/bullets/BulletData.h"
-#include "combat/bullets/BulletManager.h"
-#include "presentation/effects/EffectManager.h"
-#include "presentation/sound/SoundHolder.h"
-#include "presentation/sound/SoundManager.h"
+#include "assets/visual/VisualAssetLoads.h"
 
 namespace Velk {
 
@@ -14,7 +10,7 @@ Routine VisualAsset::LoadInnerAsset() {
     std::vector<std::string> effectNames;
     for (auto* effect : {&data->m_ActivatedEffectInfo, &data->m_FinishEffectInfo, &data->m_OptionalEffectInfo}) {
         if (effect->IsSet()) {
-            effect->EffectHash = EffectManager::NameToHash(effect->EffectName);
+            effect->EffectHash = VisualAssetLoads::Current()->EffectHash(effect->EffectName);
             effectNames.push_back(effect->EffectName);
         }
     }
@@ -34,19 +30,19 @@ Routine VisualAsset::LoadInnerAsset() {
 Routine VisualAsset::LoadEffects(std::vector<std::string> names) {
     if (names.empty())
         co_return;
-    const auto keep = [this](const EffectManager::Holders& holders) {
+    const auto keep = [this](const VisualAssetLoads::Holders& holders) {
         std::ranges::copy(holders, std::back_inserter(m_AssetHolders));
     };
-    co_await EffectManager::I()->LoadEffect(names, {this, keep});
+    co_await VisualAssetLoads::Current()->LoadEffects(names, {this, keep});
 }
 
 Routine VisualAsset::LoadSounds(std::vector<int32_t> ids) {
     if (ids.empty())
         co_return;
-    const auto keep = [this](const std::vector<Ptr<SoundHolder>>& holders) {
+    const auto keep = [this](const VisualAssetLoads::Holders& holders) {
         std::ranges::copy(holders, std::back_inserter(m_AssetHolders));
     };
-    co_await SoundManager::I()->PreloadSoundDataSet(SoundDef::TYPE::SE, ids, /*isInternal=*/false, {this, keep});
+    co_await VisualAssetLoads::Current()->LoadSounds(ids, {this, keep});
 }
 
 Routine VisualAsset::LoadBullet(Ptr<VisualAssetData> data) {
@@ -55,9 +51,9 @@ Routine VisualAsset::LoadBullet(Ptr<VisualAssetData> data) {
         m_AssetHolders.push_back(holder);
         bullet = loaded;
     };
-    co_await BulletManager::LoadBullet(data->m_SpecialAttackBulletInfo.Id, {this, keep});
+    co_await VisualAssetLoads::Current()->LoadBullet(data->m_SpecialAttackBulletInfo.Id, {this, keep});
     if (bullet)
-        co_await LoadEffects(bullet->GetEffectNames(ElementalType::None));
+        co_await LoadEffects(VisualAssetLoads::Current()->EffectNamesOf(bullet));
     data->m_SpecialAttackBulletInfo.BulletData = bullet;
 }
 
