@@ -16,6 +16,7 @@
 #include "engine/crypto/Hash.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
+#include "presentation/effects/CommonPreDownloads.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/game/Assets.h"
 #include "support/game/NetworkTest.h"

@@ -13,6 +13,7 @@
 #include "framework/futures/Future.h"
 #include "framework/scene/GameSceneManager.h"
 #include "ingame/map/MapTransitionInfo.h"
+#include "presentation/effects/CommonPreDownloads.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/EffectNameDefine.h"
 #include "presentation/graphics/GraphicsManager.h"

@@ -18,6 +18,7 @@
 #include "ingame/quests/QuestManager.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
+#include "presentation/effects/CommonPreDownloads.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/EffectNameDefine.h"
 #include "presentation/graphics/GraphicsManager.h"

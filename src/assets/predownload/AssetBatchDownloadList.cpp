@@ -1,9 +1,6 @@
 #include "assets/predownload/AssetBatchDownloadList.h"
 
 #include "assets/bundles/AssetBundleLoader.h"
-#include "presentation/effects/EffectNameDefine.h"
-#include "presentation/effects/InGameEffectDefine.h"
-#include "presentation/sound/SoundIds.h"
 
 namespace Velk {
 
@@ -64,15 +61,6 @@ Ptr<ResourceLoading<Ptr<PreDownloadList>>> LoadAndAddPreDownloadList(
     return loading;
 }
 
-Routine CommonAsset(Ptr<AssetBatchDownloadList> list) {
-    co_await Tips(list);
-    co_await Common(list);
-    CommonEffect(*list);
-    PreDownloadSe(*list);
-    PreDownloadBGM(*list);
-    Shader(*list);
-}
-
 Routine Common(Ptr<AssetBatchDownloadList> list) {
     co_await LoadAndAddPreDownloadList(list, AssetPath::PreDownload::NameData("common", "common"));
 }
@@ -88,23 +76,6 @@ Routine Chapter(Ptr<AssetBatchDownloadList> list, int chapter) {
 
 Routine NormalGacha(Ptr<AssetBatchDownloadList> list) {
     co_await LoadAndAddPreDownloadList(list, AssetPath::PreDownload::NameData("gacha", "startupassets"));
-}
-
-void CommonEffect(AssetBatchDownloadList& list) {
-    for (const std::string& name : EffectNameDefine::UseCommonEffectNameList())
-        list.AddAssetPathData(AssetPath::Effect::NameData(name));
-    for (const std::string& name : InGameEffectDefine::UseInGameEffectNameList())
-        list.AddAssetPathData(AssetPath::Effect::NameData(name));
-}
-
-void PreDownloadSe(AssetBatchDownloadList& list) {
-    for (const int32_t id : SE_ID::GetPredownloadIds())
-        list.AddAssetPathData(AssetPath::Sound::NameData("se", id));
-}
-
-void PreDownloadBGM(AssetBatchDownloadList& list) {
-    for (const int32_t id : BGM_ID::GetPredownloadCommonBGMIds())
-        list.AddAssetPathData(AssetPath::Sound::NameData("bgm", id));
 }
 
 void Shader(AssetBatchDownloadList& list) {

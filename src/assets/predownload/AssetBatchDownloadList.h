@@ -40,23 +40,18 @@ private:
     std::vector<std::string> m_RawAssetList;
 };
 
-/// Fill a batch with what the game names.
+/// Fill a batch with what the game names (the effects and sounds: presentation/effects/CommonPreDownloads.h).
 namespace AssetBatchDownloadListExtensions {
 
 Ptr<ResourceLoading<Ptr<PreDownloadList>>> LoadAndAddPreDownloadList(
     const Ptr<AssetBatchDownloadList>& list, const AssetPath::AssetPathData& pathData,
     const ResourceManager::ErrorHandling& errorHandling = {}, bool isAutoRetry = false);
 
-/// All that start-up needs.
-Routine CommonAsset(Ptr<AssetBatchDownloadList> list);
 Routine Common(Ptr<AssetBatchDownloadList> list);
 Routine Tips(Ptr<AssetBatchDownloadList> list);
 Routine Chapter(Ptr<AssetBatchDownloadList> list, int chapter);
 Routine NormalGacha(Ptr<AssetBatchDownloadList> list);
 
-void CommonEffect(AssetBatchDownloadList& list);
-void PreDownloadSe(AssetBatchDownloadList& list);
-void PreDownloadBGM(AssetBatchDownloadList& list);
 void Shader(AssetBatchDownloadList& list);
 
 } // namespace AssetBatchDownloadListExtensions

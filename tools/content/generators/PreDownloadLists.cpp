@@ -1,5 +1,6 @@
 #include "assets/predownload/AssetBatchDownloadList.h"
 #include "content/SourceFiles.h"
+#include "presentation/effects/CommonPreDownloads.h"
 
 namespace ContentBuilder {
 namespace {
