@@ -1,7 +1,7 @@
-#include "app/text/TextSetLoader.h"
 #include "engine/scene/World.h"
 #include "support/Figure.h"
 #include "text/TextHolder.h"
+#include "text/TextSetLoader.h"
 
 namespace Velk {
 namespace {

@@ -9,7 +9,6 @@
 #include "app/systemui/SystemUI.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextSetLoader.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/registry/UserManager.h"
 #include "engine/core/Log.h"
@@ -30,6 +29,7 @@
 #include "platform/attribution/TrackingWrappers.h"
 #include "platform/billing/BillingManager.h"
 #include "text/TextHolder.h"
+#include "text/TextSetLoader.h"
 
 namespace Velk {
 

@@ -1,12 +1,12 @@
 #include "app/text/StringUtilities.h"
 #include "app/text/TextId.h"
-#include "app/text/TextSetLoader.h"
 #include "app/text/UILocalizationData.h"
 #include "engine/content/Resources.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Regex.h"
 #include "support/engine/Frames.h"
 #include "support/game/Texts.h"
+#include "text/TextSetLoader.h"
 
 #include <gtest/gtest.h>
 

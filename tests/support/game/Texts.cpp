@@ -1,8 +1,8 @@
 #include "support/game/Texts.h"
 
-#include "app/text/TextSetLoader.h"
 #include "engine/content/Resources.h"
 #include "framework/futures/Future.h"
+#include "text/TextSetLoader.h"
 
 namespace Testing {
 namespace {

@@ -1,9 +1,9 @@
 // Turns each table content/texts/<Category>.txt into one text set for each language.
 
 #include "app/text/TextId.h"
-#include "app/text/TextSetLoader.h"
 #include "content/SourceFiles.h"
 #include "engine/core/strings/Strings.h"
+#include "text/TextSetLoader.h"
 
 namespace ContentBuilder {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/text/TextSetLoader.h"
+#include "text/TextSetLoader.h"
 
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
