@@ -441,6 +441,15 @@ TEST_F(StepsTest, TapsAndDragsByMouseOrByFinger) {
     EXPECT_EQ(FailureOf("expect cursor captured"), "the cursor is free");
 }
 
+TEST_F(StepsTest, AFingerPressesATargetAndLiftsWhereItPressed) {
+    AskYesNo("Hold on?");
+    Run("wait text \"Hold on?\"\nfinger down object Buttons/Submit\nwait seconds 1");
+    EXPECT_EQ(answer, "") << "a button acts only once the finger is lifted";
+    Run("finger up");
+    SettleScreens();
+    EXPECT_EQ(answer, "yes");
+}
+
 TEST_F(StepsTest, ResizesTheWindowAndTheScreensFollow) {
     const auto widthOnScreen = [](const char* path) {
         return ScreenPointOf(FindUI(path), {1, 0.5f}).x - ScreenPointOf(FindUI(path), {0, 0.5f}).x;

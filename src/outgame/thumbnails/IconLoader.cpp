@@ -27,10 +27,22 @@ void IconLoader::SetAlpha(float alpha) {
         m_Icon->SetAlpha(alpha);
 }
 
-IconLoader::TextureLoading IconLoader::Load(const AssetPath::AssetPathData& path) {
-    SetAlpha(0);
+void IconLoader::Cancel() {
     if (m_Loading)
         std::exchange(m_Loading, nullptr)->Cancel();
+}
+
+IconLoader::TextureLoading IconLoader::Weapon(const WeaponModel& weapon) {
+    return Load(AssetPath::WeaponIcon::NameData(weapon.ModelId));
+}
+
+IconLoader::TextureLoading IconLoader::Accessory(const AccessoryModel& accessory) {
+    return Load(AssetPath::AccessroyIcon_N::NameData(static_cast<uint64_t>(accessory.AccessoryId)));
+}
+
+IconLoader::TextureLoading IconLoader::Load(const AssetPath::AssetPathData& path) {
+    SetAlpha(0);
+    Cancel();
     if (!ResourceManager::IsValid())
         return nullptr;
     const TextureLoading loading = ResourceManager::I()->Load<Texture>(path);

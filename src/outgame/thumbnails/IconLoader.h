@@ -10,7 +10,9 @@ class Texture;
 
 namespace Velk {
 
+struct AccessoryModel;
 struct CharacterModel;
+struct WeaponModel;
 struct GeneralItemModel;
 struct OptionMonsterModel;
 struct UserOptionMonsterModel;
@@ -24,6 +26,8 @@ public:
     explicit IconLoader(Handle<RawImage> icon);
 
     TextureLoading Load(const AssetPath::AssetPathData& path);
+    /// Stops the load still on its way, which then never reaches the image.
+    void Cancel();
     /// Keeps red, green and blue.
     void SetAlpha(float alpha);
 
@@ -33,6 +37,8 @@ public:
     TextureLoading OptionMonster(const OptionMonsterModel& monster);
     /// Without a record the image turns transparent and nothing loads.
     TextureLoading OptionMonster(const Ptr<UserOptionMonsterModel>& monster);
+    TextureLoading Weapon(const WeaponModel& weapon);
+    TextureLoading Accessory(const AccessoryModel& accessory);
     /// The icon of any granted item by its kind; a kind without an icon turns the image transparent and loads
     /// nothing.
     TextureLoading GeneralItem(const GeneralItemModel& generalItem);

@@ -84,6 +84,13 @@ private:
     Property<bool> m_ColorToggle{this, "ColorToggle"};
 };
 
+/// The name that a thumbnail's long-press popup shows.
+class MinipopDetail final : public Object {
+public:
+    explicit MinipopDetail(std::string name) : Name(std::move(name)) {}
+    const std::string Name;
+};
+
 /// The view model behind every square icon of an item, unit or enemy: a set-up per kind of record writes the
 /// picture, frame and stars, and the lists add their selection, overlays and the text under it. A set-up writes only
 /// its own properties; the others keep what earlier set-ups wrote.
@@ -179,6 +186,10 @@ public:
         setup(item->Model);
         Model = item;
     }
+
+    /// The name of the long-press popup; none shows no popup.
+    void SetMinipopDetail(Ptr<MinipopDetail> detail) { m_MinipopDetail.Set(std::move(detail)); }
+    Ptr<MinipopDetail> GetMinipopDetail() const { return m_MinipopDetail.Get(); }
 
     /// Reads the favourite mark again from the record behind the thumbnail.
     void UpdateFavorite();
@@ -288,6 +299,7 @@ private:
     Property<bool> m_IsOverlap{this, "IsOverlap"};
     Property<Ptr<Object>> m_Overlap{this, "Overlap"};
     Property<bool> m_IsFriend{this, "IsFriend"};
+    Property<Ptr<MinipopDetail>> m_MinipopDetail{this, "MinipopDetail"};
     Property<bool> m_IsLevelMax{this, "IsLevelMax"};
     Property<bool> m_IsTrainMax{this, "IsTrainMax"};
     Property<bool> m_IsGrowLimit{this, "IsGrowLimit"};

@@ -7,22 +7,26 @@
 
 namespace Velk {
 
-VELK_REGISTER(UIThumbnailOverlapItem) {}
-
 VELK_REGISTER(UIGeneralItemIcon) {
     VELK_FIELDS(m_Icon, m_OverlatpItem);
 }
 
 void UIGeneralItemIcon::SetOverlapShown(bool shown) {
-    if (m_OverlatpItem)
-        m_OverlatpItem->GetSceneObject()->SetActive(shown);
+    if (!m_OverlatpItem)
+        return;
+    // A composed icon still loading would show itself again when its picture arrived.
+    if (!shown)
+        m_OverlatpItem->CancelLoad();
+    m_OverlatpItem->GetSceneObject()->SetActive(shown);
 }
 
 IconLoader::TextureLoading UIGeneralItemIcon::Load(const GeneralItemModel& model) {
     SetOverlapShown(false);
     if (m_Icon)
         m_Icon->SetEnabled(false);
-    m_Loader = Make<IconLoader>(m_Icon);
+    // One loader for the image, so that each load stops the one before it.
+    if (!m_Loader)
+        m_Loader = Make<IconLoader>(m_Icon);
     using Type = GeneralItemType;
     switch (model.Type) {
     case Type::Material: {
@@ -63,20 +67,19 @@ IconLoader::TextureLoading UIGeneralItemIcon::LoadOverrapItem(const GeneralItemM
     SetOverlapShown(true);
     if (!m_OverlatpItem)
         return nullptr;
+    // The plain picture would otherwise arrive over the composed one.
+    if (m_Loader)
+        m_Loader->Cancel();
     switch (model.Type) {
     case GeneralItemType::DevilStone:
-        m_OverlatpItem->SetupDevilStone(model.GetDevilStone());
-        break;
+        return m_OverlatpItem->SetupDevilStone(model.GetDevilStone());
     case GeneralItemType::Material:
-        m_OverlatpItem->SetupMaterial(material);
-        break;
+        return m_OverlatpItem->SetupMaterial(material);
     case GeneralItemType::ItemRecipe:
-        m_OverlatpItem->SetupItemRecipe(model.GetItemRecipe());
-        break;
+        return m_OverlatpItem->SetupItemRecipe(model.GetItemRecipe());
     default:
-        break;
+        return nullptr;
     }
-    return nullptr;
 }
 
 } // namespace Velk

@@ -120,7 +120,9 @@ const std::vector<Verb>& Verbs() {
          "hold KEY S, or KEY+KEY S such as W+D 2 (seconds), or hold screen S (a long press where tap screen lands)"},
         {"tilt", 5, 5, "tilt left|right X Y S (a pad stick, each from -1 to 1, for seconds)"},
         {"stick", 3, 3, "stick ANGLE S (the virtual stick, degrees clockwise from up, for seconds)"},
-        {"finger", 2, 2, "finger down | finger up (a finger pressed where tap screen lands, kept down until lifted)"},
+        {"finger", 2, 4,
+         "finger down, or finger down text \"TEXT\" | object PATH (a finger pressed where tap screen lands, or on the "
+         "target once it can be reached, and kept down until lifted) | finger up (lifted where it was pressed)"},
         {"flick", 4, 4, "flick left|right DX DY (a quick swipe on that half of the view, pixels, y up)"},
         {"steer", 5, 11,
          "steer to object PATH | enemy, then within DISTANCE, then optionally: in S, then optionally: until player "

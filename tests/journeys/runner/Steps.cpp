@@ -585,14 +585,26 @@ void HoldScreen(Host& host, double seconds) {
 }
 
 /// "finger down" leaves the finger pressed where "tap screen" lands, for the steps that follow; "finger up" lifts it.
+/// Where the finger that "finger down" pressed is, until "finger up" lifts it there.
+std::optional<Vector2> s_PressedAt;
+
 void FingerStep(Host& host, const Step& step) {
     const std::string& how = step.Word(1, "down or up");
-    if (how == "down")
+    if (how == "down" && step.Count() == 2) {
         PressScreen();
-    else if (how == "up")
-        LiftScreen(host);
-    else
-        Fail("write it as: finger down | finger up");
+        s_PressedAt = ScreenMiddle();
+    } else if (how == "down") {
+        const Vector2 point = ScreenPointOf(WaitForReachable(host, TargetOf(step, 2)));
+        Input::PostTouch(0, TouchPhase::Began, point);
+        host.RunFrame();
+        s_PressedAt = point;
+    } else if (how == "up" && step.Count() == 2) {
+        Input::PostTouch(0, TouchPhase::Ended, s_PressedAt.value_or(ScreenMiddle()));
+        s_PressedAt.reset();
+        host.RunFrame();
+    } else {
+        Fail("write it as: finger down | finger down text \"TEXT\" | finger down object PATH | finger up");
+    }
 }
 
 void HoldStep(Host& host, const Step& step) {

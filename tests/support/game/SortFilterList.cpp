@@ -5,6 +5,8 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
 #include "outgame/lists/infos/ModelInfoGenerator.h"
 #include "outgame/lists/sortfilter/SortFilterDialogScene.h"
 #include "outgame/lists/sortfilter/SortFilterDialogViewModels.h"
@@ -25,6 +27,8 @@ void SortFilterListViewModel::UpdateCollection(std::vector<Ptr<WeaponInfo>> newC
     for (const Ptr<WeaponInfo>& info : newCollection) {
         const auto thumbnail = Make<ThumbnailViewModel>();
         thumbnail->Setup(info, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+        if (const auto weapon = info->Weapon())
+            thumbnail->SetMinipopDetail(Make<MinipopDetail>(weapon->Name));
         if (main)
             main->SetThumbnailText(*thumbnail);
         thumbnails.push_back(thumbnail);
@@ -56,8 +60,27 @@ Engine::Routine SortFilterListScene::OnCreateSceneImpl() {
         units.push_back(unit);
     m_ViewModel = Make<SortFilterListViewModel>(ActiveModelArrayGenerator::GenerateWeaponInfo(
         ModelInfoGenerator().CreateWeaponInfoArray(weapons, units, nullptr)));
+    ShowAbilities();
     OpenUI("ListPage", false)->SetViewModel(m_ViewModel);
     co_return;
+}
+
+void SortFilterListScene::ShowAbilities() {
+    static constexpr int32_t SAMPLE_ABILITIES[]{5901, 5902, 5903};
+    std::vector<Ptr<PassiveSkillModel>> skills;
+    for (const int32_t id : SAMPLE_ABILITIES)
+        if (const auto skill = Database::I().PassiveSkills().FindByKey(id))
+            skills.push_back(skill);
+    std::vector<Ptr<AbilitySummaryViewModel>> abilities;
+    for (std::size_t index = 0; index < skills.size(); ++index) {
+        const auto ability = Make<AbilitySummaryViewModel>();
+        ability->Setup(skills[index]);
+        ability->OnClick.Add(this, [this, skills, index](const Ptr<AbilityIconViewModel>&) {
+            ShowPassiveSkillDetail(skills, static_cast<int>(index));
+        });
+        abilities.push_back(ability);
+    }
+    m_ViewModel->SetAbilities(abilities);
 }
 
 bool SortFilterListScene::CheckEmpty(const Ptr<SortFilterDirector>& director) {

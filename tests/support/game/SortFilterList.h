@@ -6,6 +6,7 @@
 #include "outgame/lists/sortfilter/SortFilterConfig.h"
 
 namespace Velk {
+class AbilitySummaryViewModel;
 class SortFilterConditionButtonViewModel;
 class ThumbnailViewModel;
 class WeaponInfo;
@@ -25,6 +26,9 @@ public:
     void SetCondition(const Engine::Ptr<Velk::SortFilterConditionButtonViewModel>& condition) {
         m_SortCondition.Set(condition);
     }
+    void SetAbilities(const std::vector<Engine::Ptr<Velk::AbilitySummaryViewModel>>& abilities) {
+        m_Abilities.AddRange(abilities);
+    }
 
     VELK_EVENT(ClickSort);
     VELK_EVENT(ClickOrder);
@@ -33,12 +37,14 @@ public:
 private:
     std::vector<Engine::Ptr<Velk::WeaponInfo>> m_Infos;
     Velk::DisposableCollection<Velk::ThumbnailViewModel> m_Thumbnails{this, "Thumbnails"};
+    Velk::DisposableCollection<Velk::AbilitySummaryViewModel> m_Abilities{this, "Abilities"};
     Velk::DisposableProperty<Engine::Ptr<Velk::SortFilterConditionButtonViewModel>> m_SortCondition{this,
                                                                                                     "SortCondition"};
 };
 
 /// A list screen that a journey pushes with `open SortFilterListScene`: the weapons of the user that are still
-/// there, sorted and filtered under a key of its own with the weapons' dialog.
+/// there, sorted and filtered under a key of its own with the weapons' dialog, and the sample abilities, each of which
+/// opens the detail popup on all of them.
 class SortFilterListScene final : public Velk::UIScene<>,
                                   public Velk::IHasSortFilterApplyCollection,
                                   public Velk::IHasCommonSortFilterConfig<Velk::SortFilterConfig::Weapon> {
@@ -59,6 +65,7 @@ private:
 
     Engine::Routine OnCreateSceneImpl() override;
     void RefreshCondition();
+    void ShowAbilities();
 
     Engine::Ptr<SortFilterListViewModel> m_ViewModel;
     Engine::Ptr<Velk::SortFilterDirector> m_Director;

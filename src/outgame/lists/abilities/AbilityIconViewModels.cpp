@@ -6,6 +6,7 @@ namespace Velk {
 
 VELK_REGISTER(AbilityIconViewModel) {}
 VELK_REGISTER(AbilityBadgeViewModel) {}
+VELK_REGISTER(AbilitySummaryViewModel) {}
 
 Rarity AbilityIconViewModel::EffectRarityOf(Velk::Rarity shown, Velk::Rarity subRarity) {
     constexpr int32_t SUB_RARITY_STEP = 4;
@@ -31,6 +32,30 @@ void AbilityIconViewModel::Setup(const Ptr<PassiveSkillStatusModel>& slot) {
         m_EffectRarity.Set(rarity);
         m_Name.Set("");
     }
+}
+
+void AbilityIconViewModel::Setup(const Ptr<PassiveSkillModel>& skill) {
+    m_Model = skill;
+    m_HasSkill.Set(static_cast<bool>(skill));
+    if (!skill)
+        return;
+    m_Rarity.Set(skill->Rarity);
+    m_SubRarity.Set(skill->SubRarity);
+    m_EffectRarity.Set(EffectRarityOf(skill->Rarity, skill->SubRarity));
+    m_Name.Set(std::string(skill->Name));
+}
+
+void AbilitySummaryViewModel::Setup(const Ptr<PassiveSkillStatusModel>& slot) {
+    AbilityIconViewModel::Setup(slot);
+    const Ptr<PassiveSkillModel> master = slot && slot->HasPassiveSkill() ? slot->PassiveSkill() : nullptr;
+    m_HasTrigger.Set(master && !master->Triggers.empty());
+    m_LearnedSkillRarity.Set(master ? master->Rarity : Rarity::Star1);
+}
+
+void AbilitySummaryViewModel::Setup(const Ptr<PassiveSkillModel>& skill) {
+    AbilityIconViewModel::Setup(skill);
+    m_HasTrigger.Set(skill && !skill->Triggers.empty());
+    m_LearnedSkillRarity.Set(skill ? skill->Rarity : Rarity::Star0);
 }
 
 void AbilityIconViewModel::PlayIconSEEvent() {

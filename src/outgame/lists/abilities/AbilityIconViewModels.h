@@ -15,6 +15,8 @@ public:
 
     /// A passive-skill slot: an empty one shows only its frame.
     void Setup(const Ptr<PassiveSkillStatusModel>& slot);
+    /// An ability without a slot, at its own rarity.
+    void Setup(const Ptr<PassiveSkillModel>& skill);
     void SetUniqueSkill(bool isUnique) { m_IsUniqueSkill.Set(isUnique); }
     /// None plays nothing.
     void SetAnimation(const std::string& name) { m_ChangeRarityAnimation.Set(name); }
@@ -56,6 +58,20 @@ private:
     Property<std::string> m_ChangeRarityAnimation{this, "ChangeRarityAnimation"};
     Property<bool> m_IsActive{this, "IsActive", true};
     Property<std::string> m_Name{this, "Name"};
+};
+
+/// An ability's icon with its name, and whether a condition triggers it rather than it being always active.
+class AbilitySummaryViewModel final : public AbilityIconViewModel {
+public:
+    void Setup(const Ptr<PassiveSkillStatusModel>& slot);
+    void Setup(const Ptr<PassiveSkillModel>& skill);
+
+    bool HasTrigger() const { return m_HasTrigger.Get(); }
+    Velk::Rarity LearnedSkillRarity() const { return m_LearnedSkillRarity.Get(); }
+
+private:
+    Property<bool> m_HasTrigger{this, "HasTrigger"};
+    Property<Velk::Rarity> m_LearnedSkillRarity{this, "LearnedSkillRarity"};
 };
 
 /// The badge of a unique ability; an empty slot shows as a plain badge of its rarity.

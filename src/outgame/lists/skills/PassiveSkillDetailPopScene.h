@@ -1,28 +1,86 @@
 #pragma once
 
+#include "app/binding/VelkViewModel.h"
 #include "app/scenes/UIScene.h"
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
 
 namespace Velk {
 
+struct PassiveSkillModel;
+struct PassiveSkillTrainingModel;
+
+/// An ability as screens ask for its detail: its master, and the training entry it comes from, if any.
 class PassiveSkillInfo : public Object {
 public:
     explicit PassiveSkillInfo(Ptr<PassiveSkillModel> skill) : Skill(std::move(skill)) {}
 
     Ptr<PassiveSkillModel> Skill;
+    Ptr<PassiveSkillTrainingModel> SkillTraining;
 };
 
 struct PassiveSkillDetailPopSceneParam final : Object {
+    /// The one ability, when no list is given.
     Ptr<PassiveSkillInfo> Info;
     std::vector<Ptr<PassiveSkillInfo>> Infos;
     int Index = 0;
 };
 
+/// The detail of one ability of a list, paged through the list in a ring.
+class PassiveSkillDetailDialogViewModel final : public VelkViewModel {
+public:
+    PassiveSkillDetailDialogViewModel();
+
+    /// The list is not empty and the index lies within it.
+    void Setup(std::vector<Ptr<PassiveSkillModel>> skills, int32_t index);
+
+    VELK_EVENT(ClickPrev);
+    VELK_EVENT(ClickNext);
+
+    int32_t PageIndex() const { return m_PageIndex.Get(); }
+    int32_t PageLength() const { return m_PageLength.Get(); }
+    bool IsActiveCursor() const { return m_IsActiveCursor.Get(); }
+    bool IsActiveTrigger() const { return m_IsActiveTrigger.Get(); }
+    bool IsActiveEffect() const { return m_IsActiveEffect.Get(); }
+    bool IsActiveEffectDuration() const { return m_IsActiveEffectDuration.Get(); }
+    bool IsActiveEffectLimitCount() const { return m_IsActiveEffectLimitCount.Get(); }
+    std::string TriggerDescription() const { return m_TriggerDescription.Get(); }
+    std::string EffectDescription() const { return m_EffectDescription.Get(); }
+    int32_t EffectDuration() const { return m_EffectDuration.Get(); }
+    int32_t EffectLimitCount() const { return m_EffectLimitCount.Get(); }
+    Ptr<AbilitySummaryViewModel> AbilitySummary() const { return m_AbilitySummary.Get(); }
+
+private:
+    void Show();
+
+    std::vector<Ptr<PassiveSkillModel>> m_Skills;
+    int32_t m_Index = 0;
+    Property<bool> m_IsActiveCursor{this, "IsActiveCursor"};
+    Property<int32_t> m_PageIndex{this, "PageIndex"};
+    Property<int32_t> m_PageLength{this, "PageLength"};
+    Property<bool> m_IsActiveTrigger{this, "IsActiveTrigger"};
+    Property<bool> m_IsActiveEffect{this, "IsActiveEffect"};
+    Property<bool> m_IsActiveEffectDuration{this, "IsActiveEffectDuration"};
+    Property<bool> m_IsActiveEffectLimitCount{this, "IsActiveEffectLimitCount"};
+    DisposableProperty<Ptr<AbilitySummaryViewModel>> m_AbilitySummary{this, "AbilitySummary"};
+    Property<std::string> m_TriggerDescription{this, "TriggerDescription"};
+    Property<std::string> m_EffectDescription{this, "EffectDescription"};
+    Property<int32_t> m_EffectDuration{this, "EffectDuration"};
+    Property<int32_t> m_EffectLimitCount{this, "EffectLimitCount"};
+};
+
+/// The popup of an ability's detail: its icon and name, its trigger conditions, its effects, the effect's time and
+/// its number of uses, with arrows through the list it was opened on.
 class PassiveSkillDetailPopScene : public UIScene<PassiveSkillDetailPopSceneParam> {
 public:
     using SceneParam = PassiveSkillDetailPopSceneParam;
+    static constexpr const char* LAYOUT = "New/OutGameCommon/DialogAbility_W528_H580";
+
+    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
 
 private:
-    void OnCompleteCreateScene() override;
+    VELK_REFLECT(PassiveSkillDetailPopScene);
+    void StartImpl() override;
 };
 
 } // namespace Velk

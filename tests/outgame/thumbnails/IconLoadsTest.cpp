@@ -1,0 +1,76 @@
+#include "outgame/thumbnails/UIGeneralItemIcon.h"
+
+#include "data/equipment/WeaponRecords.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/items/MaterialRecords.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/graphics/Image.h"
+#include "outgame/thumbnails/UIThumbnailOverlapItem.h"
+#include "support/game/Assets.h"
+#include "support/game/Records.h"
+#include "support/game/ShowWidget.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// An item icon over the built content: a plain picture, and a composed one for a material that carries a monster.
+struct IconLoadsTest : testing::Test {
+    void SetUp() override {
+        assets = StartAssets();
+        Store<WeaponModel>(R"({"WeaponId": 1, "ModelId": 1})");
+        Store<MaterialModel>(R"({"MaterialId": 1})");
+        Store<MaterialModel>(R"({"MaterialId": 2, "MonsterModelId": 1})");
+        const Handle<SceneObject> widget = ShowWidget(R"(
+            "RectTransform": {"size": 96},
+            "UIGeneralItemIcon": {"icon": "#Icon", "overlatpItem": "#Overlap"},
+            "/Icon": {"RectTransform": {"anchor": "Fill"}, "RawImage": {}},
+            "/Overlap": {"RectTransform": {"anchor": "Fill"}, "UIThumbnailOverlapItem": {"icon": "#./Picture"},
+                         "/Picture": {"RectTransform": {"anchor": "Fill"}, "RawImage": {}}})");
+        icon = widget->GetComponent<UIGeneralItemIcon>();
+        picture = widget->Find("Icon")->GetComponent<RawImage>();
+        composed = widget->Find("Overlap");
+    }
+
+    /// Loads a material's icon once before, so that a later load of it arrives at once.
+    void Preload(int32_t materialId) {
+        const auto loading = ResourceManager::I()->Load<Texture>(AssetPath::MaterialIcon::NameData(materialId), true);
+        EXPECT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    }
+
+    static Ptr<GeneralItemModel> Item(GeneralItemType type, int64_t id) {
+        return GeneralItemModel::Create(type, id, 1);
+    }
+
+    Handle<ResourceManager> assets;
+    Handle<UIGeneralItemIcon> icon;
+    Handle<RawImage> picture;
+    Handle<SceneObject> composed;
+};
+
+TEST_F(IconLoadsTest, ARecycledIconWhoseEarlierPictureArrivesLastShowsItsOwn) {
+    Preload(1);
+    const auto weapon = icon->Load(*Item(GeneralItemType::Weapon, 1));
+    const auto material = icon->Load(*Item(GeneralItemType::Material, 1));
+    RunSeconds(2);
+    ASSERT_TRUE(material->Succeeded());
+    EXPECT_FALSE(weapon->Succeeded());
+    EXPECT_EQ(picture->GetTexture(), material->GetValue()) << "the weapon's picture came later, and was not wanted";
+}
+
+TEST_F(IconLoadsTest, ARecycledIconWhoseEarlierComposedPictureArrivesLastHidesIt) {
+    Preload(1);
+    const auto monster = icon->Load(*Item(GeneralItemType::Material, 2));
+    ASSERT_TRUE(monster) << "a material with a monster is composed";
+    EXPECT_TRUE(composed->IsActiveSelf());
+    const auto material = icon->Load(*Item(GeneralItemType::Material, 1));
+    RunSeconds(2);
+    EXPECT_FALSE(monster->Succeeded());
+    EXPECT_FALSE(composed->IsActiveSelf()) << "the monster's picture came later, and showed the composed icon again";
+    ASSERT_TRUE(material->Succeeded());
+    EXPECT_EQ(picture->GetTexture(), material->GetValue());
+}
+
+} // namespace
+} // namespace Velk
