@@ -47,6 +47,11 @@ TEST(PassiveSkillDetailDialogViewModel, PagesInARingAndShowsTheLimitsApartFromTh
     EXPECT_FALSE(dialog->IsActiveEffectLimitCount());
     EXPECT_FALSE(dialog->AbilitySummary()->HasTrigger());
 
+    const auto missing = Make<PassiveSkillDetailDialogViewModel>();
+    missing->Setup({nullptr}, 0);
+    EXPECT_FALSE(missing->IsActiveEffect()) << "an ability without its master record shows its frame alone";
+    EXPECT_FALSE(missing->AbilitySummary()->HasSkill());
+
     const auto one = Make<PassiveSkillDetailDialogViewModel>();
     one->Setup({skills[2]}, 0);
     EXPECT_FALSE(one->IsActiveCursor());

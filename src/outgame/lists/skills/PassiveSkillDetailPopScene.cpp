@@ -56,6 +56,9 @@ void PassiveSkillDetailDialogViewModel::Show() {
     m_IsActiveEffectLimitCount.Set(false);
     m_TriggerDescription.Set("");
     m_AbilitySummary.Get()->Setup(skill);
+    // An ability whose master record is missing shows its frame alone.
+    if (!skill)
+        return;
     if (!skill->Triggers.empty()) {
         std::vector<std::string> lines;
         for (const auto& trigger : skill->Triggers)
@@ -92,7 +95,7 @@ void PassiveSkillDetailPopScene::StartImpl() {
             skills.push_back(info->Skill);
         dialog->Setup(std::move(skills), param->Index);
     } else {
-        dialog->Setup({param->Info->Skill}, 0);
+        dialog->Setup({param->Info ? param->Info->Skill : nullptr}, 0);
     }
     OpenUI(LAYOUT, /*isABLoad=*/false)->SetViewModel(dialog);
 }
