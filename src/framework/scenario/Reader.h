@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/crypto/Bytes.h"
+#include "framework/scenario/Common.h"
+
+namespace Nivora::Scenario {
+
+/// The read cursor over one packed script. Its layout, from byte 0: a 16-bit version, which is not read; the string
+/// table as an array tag, a 16-bit count and that many string values; then the body, one value. Every number is
+/// little-endian and every count, length and index a signed 16-bit number.
+///
+/// Reading past the end, a string index outside the table, a negative count or length, or a byte that is no tag
+/// where a value begins throws FormatException: the script is broken, and nothing of it can be trusted.
+class Reader {
+public:
+    /// Reads the string table; the cursor then stands at the body.
+    explicit Reader(ByteView bytes);
+
+    Common::Type CurrentType() const { return m_CurrentType; }
+    /// The tag of the next value. A byte that is no tag throws.
+    Common::Type ReadType();
+    std::int16_t ReadShort();
+    /// A count or a length: a negative one throws.
+    std::int32_t ReadCollectionSize();
+    std::int32_t ReadInt();
+    /// An 8-byte double, narrowed to single precision.
+    float ReadFloat();
+    /// By the tag just read: String reads the text, StringRef its index into the table; any other tag throws
+    /// InvalidOperationException "{tag} is not valid".
+    std::string ReadString();
+    /// Moves the cursor past that many bytes.
+    void SkipBytes(std::size_t count);
+
+    std::size_t Position() const { return m_Cur; }
+    std::span<const std::string> Strings() const { return m_Strings; }
+
+private:
+    ByteView Take(std::size_t count);
+
+    Common::Type m_CurrentType = Common::Type::Null;
+    Bytes m_Buf;
+    std::size_t m_Cur = 2;
+    std::vector<std::string> m_Strings;
+};
+
+} // namespace Nivora::Scenario

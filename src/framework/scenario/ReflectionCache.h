@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/TypeInfo.h"
+
+namespace Nivora::Scenario {
+
+/// The script classes by full name ("Velk.WaitEpisodeCommand", "Engine.Vector3"): a registered class that can be
+/// created or a registered struct. A name is looked up once: a miss is kept too, so a name that was not found once is
+/// not found later.
+class TypeCache {
+public:
+    /// Null when no such class is registered. Only a full name counts, never the tail of one.
+    const TypeInfo* Find(const std::string& fullName);
+
+private:
+    std::unordered_map<std::string, const TypeInfo*> m_Types;
+};
+
+/// The script members of one class: its registered fields, its bases' among them, by name.
+class MemberCacheEntry {
+public:
+    explicit MemberCacheEntry(const TypeInfo& type);
+
+    const FieldInfo* Find(const std::string& name) const;
+
+private:
+    std::unordered_map<std::string, const FieldInfo*> m_Members;
+};
+
+/// The member tables of every class, each made on first use.
+class MemberCache {
+public:
+    const MemberCacheEntry& Get(const TypeInfo& type);
+
+private:
+    std::unordered_map<const TypeInfo*, std::unique_ptr<MemberCacheEntry>> m_Entries;
+};
+
+/// What readers and writers look names up in. The default one is shared by all that are made without one.
+class ReflectionCache {
+public:
+    static ReflectionCache& Default();
+
+    TypeCache Types;
+    MemberCache Members;
+};
+
+} // namespace Nivora::Scenario
