@@ -1,8 +1,182 @@
 #include "episode/EpisodeResource.h"
 
+#include "assets/resources/ResourceManager.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "episode/stage/EpisodeCharacterSet.h"
+#include "episode/stage/EpisodeLayoutHelper.h"
 #include "presentation/graphics/GraphicsManager.h"
 
 namespace Velk {
+namespace {
+
+std::string Suffix(int32_t uniqueId) {
+    return uniqueId >= 0 ? std::to_string(uniqueId) : std::string();
+}
+
+} // namespace
+
+template <class T>
+Routine EpisodeResource::LoadAsset(Ptr<EpisodeResource> self, Cache<T> EpisodeResource::* cache, std::string key,
+                                   AssetPathData path, Action<> onComplete) {
+    if (!((*self).*cache).contains(key) && ResourceManager::IsValid()) {
+        const auto loading = ResourceManager::I()->Load<T>(path);
+        co_await loading;
+        ((*self).*cache).try_emplace(key, loading->Succeeded() ? loading->GetValue() : nullptr);
+    }
+    onComplete();
+}
+
+EpisodeResource::EpisodeResource(Handle<Component> host)
+    : m_Manager(std::move(host)), m_EpisodeCharacterSet(Make<EpisodeCharacterSet>()) {
+    if (m_Manager)
+        m_EpisodeLayoutHelper = m_Manager->GetComponent<EpisodeLayoutHelper>();
+}
+
+std::string EpisodeResource::AssetKey(const AssetPathData& path, int32_t uniqueId) {
+    return path.AssetBundleName + path.AssetName + Suffix(uniqueId);
+}
+
+template <class T>
+RoutineHandle EpisodeResource::LoadInto(Cache<T> EpisodeResource::* cache, std::string key, const AssetPathData& path,
+                                        Action<> onComplete) {
+    return m_Manager->StartRoutine(LoadAsset<T>(this, cache, std::move(key), path, std::move(onComplete)));
+}
+
+RoutineHandle EpisodeResource::LoadTexture(const AssetPathData& path, Action<> onComplete) {
+    return LoadInto(&EpisodeResource::m_Texture2DCache, AssetKey(path, -1), path, std::move(onComplete));
+}
+
+RoutineHandle EpisodeResource::LoadAnimationClip(const AssetPathData& path, Action<> onComplete) {
+    return LoadInto(&EpisodeResource::m_AnimationClipCache, AssetKey(path, -1), path, std::move(onComplete));
+}
+
+RoutineHandle EpisodeResource::PreLoadSceneObject(const AssetPathData& path, int32_t uniqueId, Action<> onComplete) {
+    return LoadInto(&EpisodeResource::m_PrefabCache, AssetKey(path, uniqueId), path, std::move(onComplete));
+}
+
+RoutineHandle EpisodeResource::LoadSceneObject(const AssetPathData& path, int32_t uniqueId, Action<> onComplete,
+                                               bool instantiate) {
+    if (!instantiate)
+        return PreLoadSceneObject(path, uniqueId, std::move(onComplete));
+    return m_Manager->StartRoutine(Instantiate(path, uniqueId, std::move(onComplete)));
+}
+
+Routine EpisodeResource::Instantiate(AssetPathData path, int32_t uniqueId, Action<> onComplete) {
+    bool loaded = false;
+    PreLoadSceneObject(path, uniqueId, {this, [&loaded] { loaded = true; }});
+    co_await WaitUntil([&loaded] { return loaded; });
+    if (const auto found = m_PrefabCache.find(AssetKey(path, uniqueId));
+        found != m_PrefabCache.end() && found->second) {
+        const Handle<SceneObject> instance =
+            InstantiateInactive(found->second, m_Manager->GetSceneObject()->GetTransform());
+        instance->SetName(Suffix(uniqueId));
+        m_SceneObjectCache.push_back({path.AssetBundleName + Suffix(uniqueId), instance});
+    }
+    onComplete();
+}
+
+RoutineHandle EpisodeResource::LoadDataAsset(const AssetPathData& path, Action<> onComplete) {
+    return LoadInto(&EpisodeResource::m_ConfigCache, AssetKey(path, -1), path, std::move(onComplete));
+}
+
+Ptr<Future<>> EpisodeResource::LoadScene(const AssetPathData& path) {
+    if (m_SceneContainer.contains(path.AssetBundleName) || !ResourceManager::IsValid())
+        return Future<>::FromSuccess();
+    m_SceneContainer.emplace(path.AssetBundleName, nullptr);
+    const auto loaded = Make<Future<>>();
+    ResourceManager::I()
+        ->LoadScene(path, LoadSceneMode::Additive)
+        ->Observe({this, [this, path, loaded](const bool&, const Error& error) {
+                       if (error) {
+                           loaded->Fail(error);
+                           return;
+                       }
+                       m_SceneContainer[path.AssetBundleName] = Scene::Find(path.AssetName);
+                       loaded->Success();
+                   }});
+    return loaded;
+}
+
+bool EpisodeResource::IsLoadedScene(const AssetPathData& path) const {
+    return m_SceneContainer.contains(path.AssetBundleName);
+}
+
+std::vector<Handle<Scene>> EpisodeResource::GetLoadScenes(
+    const std::function<bool(const std::string&, const Handle<Scene>&)>& take) const {
+    std::vector<Handle<Scene>> scenes;
+    for (const auto& [key, scene] : m_SceneContainer)
+        if (scene && take(key, scene))
+            scenes.push_back(scene);
+    return scenes;
+}
+
+namespace {
+
+template <class T>
+Ptr<T> Find(const std::unordered_map<std::string, Ptr<T>>& cache, const std::string& key) {
+    const auto found = cache.find(key);
+    return found == cache.end() ? nullptr : found->second;
+}
+
+} // namespace
+
+Ptr<Texture> EpisodeResource::GetTexture(const AssetPathData& path) const {
+    return Find(m_Texture2DCache, AssetKey(path, -1));
+}
+
+Ptr<AnimationClip> EpisodeResource::GetAnimationClip(const AssetPathData& path) const {
+    return Find(m_AnimationClipCache, AssetKey(path, -1));
+}
+
+Ptr<SceneObject> EpisodeResource::GetPrefab(const AssetPathData& path) const {
+    return Find(m_PrefabCache, AssetKey(path, -1));
+}
+
+Handle<SceneObject> EpisodeResource::GetSceneObject(const AssetPathData& path, int32_t uniqueId) const {
+    const std::string key = path.AssetBundleName + Suffix(uniqueId);
+    for (const SceneObjectCache& cached : m_SceneObjectCache)
+        if (cached.Key == key)
+            return cached.Instance;
+    return nullptr;
+}
+
+Ptr<Asset> EpisodeResource::GetDataAsset(const AssetPathData& path) const {
+    return Find(m_ConfigCache, AssetKey(path, -1));
+}
+
+Handle<Character> EpisodeResource::GetCharacter(int32_t characterId, bool isMonster, int32_t uniqueId,
+                                                std::optional<int64_t> mountMonsterId) const {
+    return m_EpisodeCharacterSet->GetCharacter(characterId, isMonster, uniqueId, mountMonsterId);
+}
+
+std::vector<Handle<Character>> EpisodeResource::GetAllCharacter(bool isMonster, bool onlyNpc) const {
+    return m_EpisodeCharacterSet->GetAllCharacter(isMonster, onlyNpc);
+}
+
+Routine EpisodeResource::InstantiateReservedCharacters() {
+    return m_EpisodeCharacterSet->CreateCharacter(m_Manager);
+}
+
+void EpisodeResource::SetCharacterStateForEpisode() {
+    m_EpisodeCharacterSet->SetCharacterStateForEpisode();
+}
+
+void EpisodeResource::ReleaseAllAsset() {
+    m_EpisodeCharacterSet->ExitAllCharacter();
+    m_AnimationClipCache.clear();
+    m_Texture2DCache.clear();
+    m_PrefabCache.clear();
+    m_ConfigCache.clear();
+    for (std::size_t i = m_SceneObjectCache.size(); i-- > 0;)
+        if (const Handle<SceneObject>& instance = m_SceneObjectCache[i].Instance)
+            Destroy(instance);
+    m_SceneObjectCache.clear();
+}
 
 bool EpisodeResource::ShouldLoadHighResolutionFaceAtlas() {
     if (!GraphicsManager::IsValid())

@@ -1,13 +1,107 @@
 #pragma once
 
+#include "assets/AssetPathCategory.h"
+#include "framework/futures/Future.h"
+
+namespace Engine {
+class AnimationClip;
+class Asset;
+class Component;
+class Scene;
+class SceneObject;
+class Texture;
+} // namespace Engine
+
 namespace Velk {
 
-/// What an episode loads for its casts and scenes.
-class EpisodeResource {
+class Character;
+class EpisodeCharacterSet;
+class EpisodeLayoutHelper;
+
+/// What one loaded episode script holds: the assets its commands load in their load step and look up by the same path
+/// later, the instances made of loaded templates, the additive scenes, and the cast. Keys join bundle name, asset
+/// name and a suffix without separators; a unique id of 0 or more is a suffix in decimal, a negative one none, so -1
+/// and -5 address the same asset. A load of a key that is there already loads nothing; a failed load leaves the key
+/// without an asset, so that lookups give none. The director releases it all in one call at the episode's end.
+class EpisodeResource final : public Object {
 public:
+    using AssetPathData = AssetPath::AssetPathData;
+
+    /// The host runs the loads and holds the instances; its object's layout helper serves the stage.
+    explicit EpisodeResource(Handle<Component> host);
+
+    /// Each runs its routine on the host and returns its handle; `onComplete` once the asset is there, also when it
+    /// was there before.
+    RoutineHandle LoadTexture(const AssetPathData& path, Action<> onComplete = {});
+    RoutineHandle LoadAnimationClip(const AssetPathData& path, Action<> onComplete = {});
+    /// With `instantiate`, every call makes a new inactive instance named after the unique id.
+    RoutineHandle LoadSceneObject(const AssetPathData& path, int32_t uniqueId, Action<> onComplete = {},
+                                  bool instantiate = false);
+    RoutineHandle PreLoadSceneObject(const AssetPathData& path, int32_t uniqueId, Action<> onComplete = {});
+    RoutineHandle LoadDataAsset(const AssetPathData& path, Action<> onComplete = {});
+    /// An additive scene by its bundle, registered before it loads: a second load, also of one that failed, succeeds
+    /// at once.
+    Ptr<Future<>> LoadScene(const AssetPathData& path);
+    bool IsLoadedScene(const AssetPathData& path) const;
+    /// The loaded scenes that the condition takes, in key order.
+    std::vector<Handle<Scene>> GetLoadScenes(
+        const std::function<bool(const std::string&, const Handle<Scene>&)>& take) const;
+
+    Ptr<Texture> GetTexture(const AssetPathData& path) const;
+    Ptr<AnimationClip> GetAnimationClip(const AssetPathData& path) const;
+    /// Only a template loaded with a negative unique id.
+    Ptr<SceneObject> GetPrefab(const AssetPathData& path) const;
+    /// The first instance of that bundle and unique id, in creation order.
+    Handle<SceneObject> GetSceneObject(const AssetPathData& path, int32_t uniqueId) const;
+    Ptr<Asset> GetDataAsset(const AssetPathData& path) const;
+
+    const Ptr<EpisodeCharacterSet>& CharacterSet() const { return m_EpisodeCharacterSet; }
+    const Handle<EpisodeLayoutHelper>& LayoutHelper() const { return m_EpisodeLayoutHelper; }
+    Handle<Character> GetCharacter(int32_t characterId, bool isMonster, int32_t uniqueId,
+                                   std::optional<int64_t> mountMonsterId = {}) const;
+    std::vector<Handle<Character>> GetAllCharacter(bool isMonster, bool onlyNpc) const;
+    /// Builds or finds every reserved cast member; the director waits for it after the loads.
+    Routine InstantiateReservedCharacters();
+    void SetCharacterStateForEpisode();
+
+    /// The cast's end, then every map and instance, newest first. The scenes stay: they belong to the commands that
+    /// change the location.
+    void ReleaseAllAsset();
+
     /// Whether out-game humans load their high-resolution face atlas: at graphics quality Middle or High on this
     /// desktop build.
     static bool ShouldLoadHighResolutionFaceAtlas();
+
+    /// bundle + asset + the suffix of the unique id.
+    static std::string AssetKey(const AssetPathData& path, int32_t uniqueId);
+
+    template <class T>
+    using Cache = std::unordered_map<std::string, Ptr<T>>;
+
+private:
+    /// Waits for the asset and keeps it under the key, unless a load that overlapped this one kept its own first.
+    template <class T>
+    static Routine LoadAsset(Ptr<EpisodeResource> self, Cache<T> EpisodeResource::* cache, std::string key,
+                             AssetPathData path, Action<> onComplete);
+    template <class T>
+    RoutineHandle LoadInto(Cache<T> EpisodeResource::* cache, std::string key, const AssetPathData& path,
+                           Action<> onComplete);
+    Routine Instantiate(AssetPathData path, int32_t uniqueId, Action<> onComplete);
+
+    struct SceneObjectCache {
+        std::string Key;
+        Handle<SceneObject> Instance;
+    };
+
+    Handle<Component> m_Manager;
+    Cache<Texture> m_Texture2DCache;
+    Cache<AnimationClip> m_AnimationClipCache;
+    Cache<SceneObject> m_PrefabCache;
+    Cache<Asset> m_ConfigCache;
+    std::map<std::string, Handle<Scene>> m_SceneContainer;
+    Handle<EpisodeLayoutHelper> m_EpisodeLayoutHelper;
+    std::vector<SceneObjectCache> m_SceneObjectCache;
+    Ptr<EpisodeCharacterSet> m_EpisodeCharacterSet;
 };
 
 } // namespace Velk

@@ -1,0 +1,282 @@
+#include "EpisodeRig.h"
+
+#include "app/systemui/UIFade.h"
+#include "engine/core/Clock.h"
+#include "episode/Episode.h"
+#include "episode/EpisodeDirector.h"
+#include "episode/EpisodeScene.h"
+#include "episode/commands/FlowEpisodeCommands.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using Steps = StepLog;
+
+struct EpisodePlayerTest : testing::Test {
+    EpisodeStage stage;
+    Steps& log = ProbeEpisodeCommand::Log();
+
+    /// Plays the script to its end.
+    void PlayThrough(const EpisodeCommands& commands, const Ptr<EpisodeParameter>& request = EpisodeStage::Request()) {
+        const RoutineHandle playing = stage.Play(request, commands);
+        ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }, 20));
+    }
+    static Steps Only(const Steps& steps, std::string_view prefix) {
+        Steps found;
+        for (const std::string& step : steps)
+            if (step.starts_with(prefix))
+                found.push_back(step);
+        return found;
+    }
+};
+
+TEST_F(EpisodePlayerTest, EachStepRunsForAllCommandsBeforeTheNextAndExecutesInScriptOrder) {
+    const auto slow = EpisodeStage::Probe("B");
+    slow->LoadFrames = 5;
+    slow->ExecuteFrames = 3;
+    PlayThrough(EpisodeStage::Script({EpisodeStage::Probe("A"), slow, EpisodeStage::Probe("C")}));
+    EXPECT_EQ(log, (Steps{"load A", "load B", "load C", "enter A", "enter B", "enter C", "execute A", "executed A",
+                          "execute B", "executed B", "execute C", "executed C", "exit A", "exit B", "exit C"}));
+    EXPECT_EQ(stage.completed, std::vector<std::string>{"1_001_001_001"});
+    EXPECT_FALSE(stage.manager->IsPlaying());
+    EXPECT_TRUE(TopScreen().Is<AppGameScene>() && !TopScreen().Is<EpisodeScene>()) << "the screen has closed";
+}
+
+TEST_F(EpisodePlayerTest, CommandsThatEndAtTheirFirstStepCostNoFrame) {
+    const auto waiting = EpisodeStage::Probe("wait");
+    waiting->WaitForTap = true;
+    stage.Play(EpisodeStage::Request(), EpisodeStage::Script({EpisodeStage::Probe("A"), EpisodeStage::Probe("B"),
+                                                              EpisodeStage::Probe("C"), waiting}));
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::count(log, "execute A") == 1; }));
+    EXPECT_EQ(Only(log, "execute "), (Steps{"execute A", "execute B", "execute C", "execute wait"}))
+        << "all in the frame of the first";
+}
+
+TEST_F(EpisodePlayerTest, AnImmediateCommandRunsBesideTheNextAndIsCompletedWhenTheScriptEndsFirst) {
+    const auto immediate = EpisodeStage::Probe("I");
+    immediate->Immediate = true;
+    immediate->ExecuteFrames = 120;
+    PlayThrough(EpisodeStage::Script({immediate, EpisodeStage::Probe("N")}));
+    EXPECT_EQ(Only(log, "execute"), (Steps{"execute I", "execute N", "executed N"}));
+    EXPECT_EQ(Only(log, "complete"), Steps{"complete I skipping"}) << "stopped, then completed as the screen closed";
+    EXPECT_FALSE(immediate->IsExecuteAlive());
+}
+
+TEST_F(EpisodePlayerTest, ABlockBreakPointStopsAndCompletesTheEarlierCommandsStillRunning) {
+    const auto early = EpisodeStage::Probe("early");
+    early->Immediate = true;
+    early->Forever = true;
+    const auto done = EpisodeStage::Probe("done");
+    const auto breakPoint = EpisodeStage::Probe("break");
+    breakPoint->BlockBreak = true;
+    const auto later = EpisodeStage::Probe("later");
+    later->Immediate = true;
+    later->Forever = true;
+    PlayThrough(EpisodeStage::Script({early, done, breakPoint, later, EpisodeStage::Probe("end")}));
+    EXPECT_EQ(Only(log, "complete"), (Steps{"complete early playing", "complete later skipping"}))
+        << "the break completes what runs before it with the playing parameter; the close the rest";
+    EXPECT_FALSE(early->IsExecuteAlive());
+    EXPECT_FALSE(later->IsExecuteAlive());
+}
+
+// Skipping while a message waits for a tap: the closing completes it and every later command, those that never
+// started too, in script order. Its routine, which would wait for a tap for ever, is stopped.
+TEST_F(EpisodePlayerTest, ASkipCompletesWhatIsUnfinishedInScriptOrderAndStopsItsRoutines) {
+    const auto message = EpisodeStage::Probe("message");
+    message->WaitForTap = true;
+    const RoutineHandle playing = stage.Play(
+        EpisodeStage::Request(),
+        EpisodeStage::Script({EpisodeStage::Probe("A"), message, EpisodeStage::Probe("B"), EpisodeStage::Probe("C")}));
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::count(log, "execute message") == 1; }));
+    RunFrames(3);
+    ASSERT_TRUE(message->IsExecuteAlive());
+    EXPECT_TRUE(EpisodeStage::Dispatch(EpisodeParameter::COMPLETE_EPISODE_EVENT));
+    ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+    EXPECT_EQ(Only(log, "complete"),
+              (Steps{"complete message skipping", "complete B skipping", "complete C skipping"}));
+    EXPECT_EQ(Only(log, "execute "), (Steps{"execute A", "execute message"})) << "nothing after it started";
+    EXPECT_EQ(Only(log, "exit"), (Steps{"exit A", "exit message", "exit B", "exit C"}));
+    RunFrames(2);
+    EXPECT_FALSE(message->IsExecuteAlive()) << "the message's routine was left waiting on the manager";
+}
+
+TEST_F(EpisodePlayerTest, TapsOnTheScreenCountAndAdvanceAWaitingMessage) {
+    const auto message = EpisodeStage::Probe("message");
+    message->WaitForTap = true;
+    const RoutineHandle playing =
+        stage.Play(EpisodeStage::Request(), EpisodeStage::Script({message, EpisodeStage::Probe("after")}));
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::count(log, "execute message") == 1; }));
+    RunFrames(2);
+    EXPECT_EQ(Only(log, "executed"), Steps{}) << "it waits for a tap";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(EpisodeStage::Dispatch("OnClick"));
+    ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+    EXPECT_EQ(Only(log, "executed"), (Steps{"executed message", "executed after"}));
+    EXPECT_EQ(Only(log, "complete"), Steps{});
+}
+
+TEST_F(EpisodePlayerTest, AWaitHoldsTheScriptForItsSecondsOfRealTimeWhateverTheTimeScale) {
+    Clock::SetTimeScale(0.5f);
+    const auto wait = Make<WaitEpisodeCommand>();
+    wait->Time = 1.5f;
+    EpisodeCommands commands = EpisodeStage::Script({});
+    commands.push_back(wait);
+    commands.push_back(EpisodeStage::Probe("after"));
+    stage.Play(EpisodeStage::Request(), commands);
+    ASSERT_TRUE(RunUntil([&] { return !stage.manager->IsPlaying() || !Only(log, "enter").empty(); }));
+    RunSeconds(1.4);
+    EXPECT_EQ(Only(log, "execute "), Steps{});
+    RunSeconds(0.2);
+    EXPECT_EQ(Only(log, "execute "), Steps{"execute after"});
+    Clock::SetTimeScale(1);
+}
+
+TEST_F(EpisodePlayerTest, KillingRegisteredRoutinesGoesFromTheNewestAndRunsTheirKillSteps) {
+    const Handle<SceneObject> first = SceneObject::Create("First");
+    const Handle<SceneObject> second = SceneObject::Create("Second");
+    const auto command = EpisodeStage::Probe("owner");
+    Steps kills;
+    const auto start = [&](const Handle<SceneObject>& target, EpisodeCoroutine::Type type, std::string name) {
+        stage.manager->StartCoroutine(Routine(), command, target, type, [&kills, name] { kills.push_back(name); });
+    };
+    start(first, EpisodeCoroutine::Type::Move, "move 1");
+    start(first, EpisodeCoroutine::Type::Rotate, "rotate 1");
+    start(second, EpisodeCoroutine::Type::Move, "move 2");
+    start(first, EpisodeCoroutine::Type::Move, "move 1 again");
+    stage.manager->KillCoroutine(first, EpisodeCoroutine::Type::Move);
+    EXPECT_EQ(kills, (Steps{"move 1 again", "move 1"})) << "also of routines that had ended, newest first";
+    EXPECT_EQ(stage.manager->CoroutineCount(), 2u) << "other targets and kinds stay";
+    kills.clear();
+    stage.manager->KillAllCoroutine();
+    EXPECT_EQ(kills, (Steps{"move 2", "rotate 1"}));
+    EXPECT_EQ(stage.manager->CoroutineCount(), 0u);
+}
+
+// A chained episode whose script does not load ends the chain: the request's after step gets what played last.
+TEST_F(EpisodePlayerTest, AChainedEpisodeThatCannotBePlayedEndsTheChainAfterWhatPlayed) {
+    int before = 0;
+    std::vector<Ptr<Episode>> after;
+    const auto request = EpisodeStage::Request("1_001_001_001");
+    request->SetTransition(EpisodeTransitionType::Fade);
+    request->OnBeforeEpisode = {stage.holder, [&before] {
+                                    ++before;
+                                    return Routine();
+                                }};
+    request->OnAfterEpisode = {stage.holder, [&after](Ptr<EpisodeAfterParam> param) {
+                                   after.push_back(param->PlayedEpisode);
+                                   return Routine();
+                               }};
+    // The chained ones come from their scripts' names, which the probe unpackers stand in for.
+    const auto chain = [](const std::string& next) {
+        const auto command = Make<GoToNextEpisodeEpisodeCommand>();
+        command->EpisodeName = next;
+        return command;
+    };
+    EpisodeCommands first = EpisodeStage::Script({EpisodeStage::Probe("one")});
+    first.push_back(chain("1_001_001_002"));
+    ExpectError("chains 1_001_001_002, which cannot be played");
+    const RoutineHandle playing = stage.Play(request, first);
+    ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+    EXPECT_EQ(before, 1);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0]->Commands.size(), 3u) << "the first episode, the last that played";
+    EXPECT_EQ(stage.completed, std::vector<std::string>{"1_001_001_001"})
+        << "a chained episode whose script does not load ends the chain after what has played";
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+struct UnplayableCase {
+    const char* name;
+    std::string episode;
+    std::function<EpisodeCommands()> script;
+    /// None for a script that does not read.
+    bool reads = true;
+};
+
+EpisodeCommands WithFirst(Ptr<EpisodeCommandBase> first) {
+    EpisodeCommands commands = EpisodeStage::Script({EpisodeStage::Probe("A")});
+    commands.front() = std::move(first);
+    return commands;
+}
+
+const UnplayableCase UNPLAYABLE[] = {
+    {"a name of three parts", "1_001_001", nullptr},
+    {"a name without a numeric attribute", "ep_quest_a_b", nullptr},
+    {"a script whose bundle is not there", "1_999_999_999", nullptr},
+    {"a script that does not read", "1_001_001_002", [] { return EpisodeCommands{}; }, false},
+    {"an empty script", "1_001_001_003", [] { return EpisodeCommands{}; }},
+    {"a script without the header first", "1_001_001_004", [] { return WithFirst(EpisodeStage::Probe("B")); }},
+    {"a script whose header is of an unknown class", "1_001_001_005", [] { return WithFirst(nullptr); }},
+};
+
+struct EpisodeUnplayableTest : testing::TestWithParam<UnplayableCase> {};
+
+// An episode that cannot be played is given up: one error names it, the request's before step runs (callers release
+// their locks there), no screen opens, the after step does not run, the field comes back, and onFailEpisode is raised
+// in place of onCompleteEpisode.
+TEST_P(EpisodeUnplayableTest, IsGivenUpAndReportedAsFailed) {
+    const UnplayableCase& each = GetParam();
+    EpisodeStage stage;
+    int before = 0;
+    int after = 0;
+    const auto request = EpisodeStage::Request(each.episode);
+    request->SetTransition(EpisodeTransitionType::Fade);
+    request->OnBeforeEpisode = {stage.holder, [&before] {
+                                    ++before;
+                                    return Routine();
+                                }};
+    request->OnAfterEpisode = {stage.holder, [&after](Ptr<EpisodeAfterParam>) {
+                                   ++after;
+                                   return Routine();
+                               }};
+    ExpectError("The episode " + each.episode + " cannot be played: ");
+    if (each.script)
+        stage.manager->PreLoad(
+            each.episode, each.reads ? Make<ProbeUnpacker>(each.script()) : Make<ProbeUnpacker>(std::string("garbled")),
+            {}, {});
+    const RoutineHandle playing = stage.holder->StartRoutine(stage.manager->Play(request));
+    bool pushed = false;
+    ASSERT_TRUE(RunUntil([&] {
+        pushed = pushed || TopScreen().Is<EpisodeScene>();
+        return !playing.IsRunning();
+    }));
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 0);
+    EXPECT_FALSE(pushed) << "no screen opens";
+    EXPECT_EQ(stage.failed, std::vector<std::string>{each.episode});
+    EXPECT_TRUE(stage.completed.empty());
+    EXPECT_FALSE(stage.manager->IsPlaying());
+    EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << "the end transition fades back in";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EpisodeUnplayableTest, testing::ValuesIn(UNPLAYABLE),
+                         [](const testing::TestParamInfo<UnplayableCase>& info) {
+                             std::string name;
+                             for (const char c : std::string_view(info.param.name))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+TEST(EpisodeUnplayableCallbackTest, TheCallbackFormStillCallsBack) {
+    EpisodeStage stage;
+    ExpectError("cannot be played");
+    bool called = false;
+    stage.manager->PlayEpisode("not_an_episode", false, [&called] { called = true; });
+    EXPECT_TRUE(RunUntil([&] { return called; }));
+    EXPECT_EQ(stage.failed, std::vector<std::string>{"not_an_episode"});
+}
+
+} // namespace
+} // namespace Velk

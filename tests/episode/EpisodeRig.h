@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/scenes/AppGameScene.h"
+#include "episode/EpisodeCommandBase.h"
+#include "episode/EpisodeManager.h"
+#include "episode/script/EpisodeScriptUnpacker.h"
+
+namespace Velk {
+
+/// What the probe commands did, one line a step: "load A", "execute B", "complete C skip"...
+using StepLog = std::vector<std::string>;
+
+/// A command for the player's tests that logs its steps and does what its fields say.
+class ProbeEpisodeCommand final : public EpisodeCommandBase {
+public:
+    std::string Name;
+    /// Frames that the execute step takes; with WaitForTap, until a tap; with Forever, until stopped.
+    int32_t ExecuteFrames = 0;
+    bool WaitForTap = false;
+    bool Forever = false;
+    int32_t LoadFrames = 0;
+    bool Immediate = false;
+    bool BlockBreak = false;
+
+    bool GetImmediateFlag() const override { return Immediate; }
+    bool IsBlockBreakPoint() const override { return BlockBreak; }
+    /// Whether the execute routine's frame still lives: false once it has ended or was stopped and freed.
+    bool IsExecuteAlive() const { return static_cast<bool>(m_ExecuteToken); }
+
+    static StepLog& Log();
+
+protected:
+    Routine DoLoad(Ptr<EpisodeResource> resource) override;
+    Routine DoEnter(Ptr<EnterParameter> parameter) override;
+    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
+    Routine DoExit(Ptr<ExitParameter> parameter) override;
+    void DoComplete(Ptr<ExecuteParameter> parameter) override;
+
+private:
+    VELK_REFLECT(ProbeEpisodeCommand);
+    Weak<Object> m_ExecuteToken;
+};
+
+/// Commands from a list, or a failure.
+class ProbeUnpacker final : public IEpisodeCommandUnpacker {
+public:
+    explicit ProbeUnpacker(EpisodeCommands commands) : m_Commands(std::move(commands)) {}
+    explicit ProbeUnpacker(std::string failure) : m_Failure(std::move(failure)) {}
+    Ptr<Future<EpisodeCommands>> Unpack() override;
+
+private:
+    EpisodeCommands m_Commands;
+    std::string m_Failure;
+};
+
+/// The client's scene stack with a stage below that answers OPEN_EPISODE as play does, and the episode manager.
+class EpisodeStage {
+public:
+    EpisodeStage();
+
+    /// The header (3D unless told otherwise), then probes named so.
+    static EpisodeCommands Script(std::vector<Ptr<ProbeEpisodeCommand>> probes, bool is3D = true);
+    static Ptr<ProbeEpisodeCommand> Probe(std::string name);
+
+    /// Preloads the commands under the name and starts the manager's Play of the request; its routine runs on a holder
+    /// of its own.
+    RoutineHandle Play(const Ptr<EpisodeParameter>& parameter, const EpisodeCommands& commands);
+    RoutineHandle Play(const Ptr<EpisodeParameter>& parameter, Ptr<IEpisodeCommandUnpacker> unpacker);
+    static Ptr<EpisodeParameter> Request(std::string name = "1_001_001_001");
+    /// Dispatches the episode screen's event.
+    static bool Dispatch(const std::string& event);
+
+    Handle<EpisodeManager> manager;
+    Handle<Component> holder;
+    std::vector<std::string> completed;
+    std::vector<std::string> failed;
+
+private:
+    Subscription m_Completed;
+    Subscription m_Failed;
+};
+
+} // namespace Velk
