@@ -167,14 +167,7 @@ Routine EpisodeDirector::PlayScreens(Ptr<EpisodeParameter> parameter) {
         if (!next || m_IsKill)
             co_return;
         ReleaseAssets();
-        Ptr<IEpisodeCommandUnpacker> unpacker;
-        try {
-            unpacker = next->CreateUnpacker();
-        } catch (const std::exception& error) {
-            VELK_LOG_ERROR(Log(), "[Episode] The episode {0} chains {1}, which cannot be played: {2}",
-                           parameter->AssetName, next->EpisodeName, error.what());
-            co_return;
-        }
+        const Ptr<IEpisodeCommandUnpacker> unpacker = next->CreateUnpacker();
         const Ptr<EpisodeParameter> nextParameter = next->CreateParameter();
         const auto loaded = Make<Loaded>();
         co_await PreLoadInternal(unpacker, loaded);

@@ -137,14 +137,18 @@ void EpisodeManager::PreLoadScript(const std::string& assetName, const Action<>&
         onComplete();
         return;
     }
-    Ptr<IEpisodeCommandUnpacker> unpacker;
+    LoadRequest(assetName, CreateUnpacker(assetName), onComplete, preloadValues);
+}
+
+Ptr<IEpisodeCommandUnpacker> EpisodeManager::CreateUnpacker(const std::string& assetName) {
+    if (IsValid() && I()->m_ScriptSource)
+        return I()->m_ScriptSource(assetName);
     try {
-        unpacker = Make<EpisodeScriptUnpacker>(EpisodeAssetName(assetName));
+        return Make<EpisodeScriptUnpacker>(EpisodeAssetName(assetName));
     } catch (const FormatException& error) {
         // Its director gives it up, as it does an episode whose script does not load.
-        unpacker = Make<FailingUnpacker>(error.what());
+        return Make<FailingUnpacker>(error.what());
     }
-    LoadRequest(assetName, unpacker, onComplete, preloadValues);
 }
 
 void EpisodeManager::PreLoad(const std::string& assetName, Ptr<IEpisodeCommandUnpacker> unpacker,

@@ -80,6 +80,13 @@ public:
     void KillAllCoroutine();
     std::size_t CoroutineCount() const { return m_EpisodeCoroutineList.size(); }
 
+    /// Where scripts come from, by episode name: for preloads and for the episodes that others chain. By default their
+    /// bundles (EpisodeScriptUnpacker); a name that is not an episode's fails to load.
+    using ScriptSource = Func<Ptr<IEpisodeCommandUnpacker>(std::string)>;
+    void SetScriptSource(ScriptSource source) { m_ScriptSource = std::move(source); }
+    /// The source of the script of that name, from the manager's source when there is one.
+    static Ptr<IEpisodeCommandUnpacker> CreateUnpacker(const std::string& assetName);
+
     /// Asks the player whether to skip: a yes dispatches the screen's CompleteEpisode.
     static void DefaultSkipAction(const Ptr<EpisodeStatus>& status);
     /// The camera follows the player again over that many seconds, placed at once for none.
@@ -103,6 +110,7 @@ private:
     /// onCompleteEpisode, then the callbacks registered for that name, which are then forgotten.
     void RaiseComplete(const std::string& assetName);
 
+    ScriptSource m_ScriptSource;
     Handle<EpisodeLayoutHelper> m_LeyoutHelper;
     Ptr<LockHandle> m_MapGimmickLockHandle;
     Ptr<LockHandle> m_PlayGimmickLockHandle;

@@ -1,4 +1,4 @@
-#include "EpisodeRig.h"
+#include "support/game/EpisodeStage.h"
 
 #include "app/systemui/UIFade.h"
 #include "engine/core/Clock.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "episode/EpisodeAssetName.h"
+#include "episode/EpisodeManager.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
 #include "presentation/camera/CameraManager.h"
 
@@ -60,7 +60,7 @@ Ptr<EpisodeParameter> GoToNextEpisodeEpisodeCommand::CreateParameter() const {
 }
 
 Ptr<IEpisodeCommandUnpacker> GoToNextEpisodeEpisodeCommand::CreateUnpacker() const {
-    return Make<EpisodeScriptUnpacker>(EpisodeAssetName(EpisodeName));
+    return EpisodeManager::CreateUnpacker(EpisodeName);
 }
 
 Routine SummaryEpisodeCommand::DoEnter(Ptr<EnterParameter> parameter) {

@@ -45,7 +45,7 @@ public:
     /// override or else this episode's end transition, ending with the end override or else a fade, with the default
     /// skip and camera steps and no others.
     Ptr<EpisodeParameter> CreateParameter() const;
-    /// Throws FormatException for a name that is not an episode's.
+    /// The next script's source; one that fails to load for a name that is not an episode's.
     Ptr<IEpisodeCommandUnpacker> CreateUnpacker() const;
 
 protected:

@@ -37,6 +37,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/BareInGameScene.h"
+#include "support/game/EpisodeStage.h"
 #include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
@@ -49,6 +50,8 @@ using namespace Testing;
 constexpr int BOSS_GROUP = 4;
 constexpr int64_t EPISODE = 5;
 constexpr const char* EPISODE_NAME = "ep_boss_sample";
+/// Long enough for an episode's fades.
+constexpr double EPISODE_SECONDS = 3;
 
 /// Play on a map with its check point templates, a player at the origin, and one event of the floor, whose boss
 /// group (4, enemy 7, two bosses) pops on request.
@@ -63,6 +66,7 @@ struct StagedEventTest : testing::Test {
         inGame->SetIsPlayState(true);
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         episodes = SceneObject::Create("Episodes")->AddComponent<EpisodeManager>();
+        PlayEveryEpisodeAsHeaderOnly(episodes);
         Resources::Add("Test/QuestEvents.json", R"({"QuestEventManager": {
             "sphereCheckPointTemplate": "Gimmick/CheckPointSphere", "boxCheckPointTemplate": "Gimmick/CheckPointBox"}})");
         events = Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>("Test/QuestEvents")))
@@ -288,6 +292,8 @@ TEST_F(StagedEventTest, ACheckPointTalkEndsWhenThePlayerReachesItOrWithItsOwnEpi
         int64_t episode;
     };
     const Case cases[] = {{"without an episode", 0}, {"with an episode the quest lacks", 42}, {"with its episode", 5}};
+    StartScreens();
+    PushScreen<EpisodeStageScene>();
     for (const Case& each : cases) {
         std::vector<std::string> played;
         const Subscription follow =
@@ -300,6 +306,7 @@ TEST_F(StagedEventTest, ACheckPointTalkEndsWhenThePlayerReachesItOrWithItsOwnEpi
         EXPECT_TRUE(events->IsExistQuestEvents()) << each.name << ": another episode's end is not its own";
         played.clear();
         Reach();
+        RunSeconds(EPISODE_SECONDS);
         EXPECT_FALSE(events->IsExistQuestEvents()) << each.name;
         EXPECT_EQ(played, each.episode == EPISODE ? std::vector<std::string>{EPISODE_NAME} : std::vector<std::string>{})
             << each.name;

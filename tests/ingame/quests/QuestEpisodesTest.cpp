@@ -7,15 +7,17 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
+#include "support/game/EpisodeStage.h"
 #include "support/game/Records.h"
+#include "support/game/ScreenTest.h"
 
 namespace Velk {
 namespace {
 
 using namespace Testing;
 
-/// The quest manager on an initialised map, with the episode player, whose episodes end as soon as they are asked
-/// for; each ended episode's name is kept.
+/// The quest manager on an initialised map, with the episode player, which plays every episode as a script of its
+/// header alone; each ended episode's name is kept.
 struct QuestEpisodesTest : testing::Test {
     QuestEpisodesTest() {
         const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
@@ -25,6 +27,9 @@ struct QuestEpisodesTest : testing::Test {
         SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         episodes = SceneObject::Create("Episodes")->AddComponent<EpisodeManager>();
+        PlayEveryEpisodeAsHeaderOnly(episodes);
+        StartScreens();
+        PushScreen<EpisodeStageScene>();
         follow = episodes->onCompleteEpisode.Subscribe([this](const std::string& name) { played.push_back(name); });
     }
 
@@ -35,9 +40,12 @@ struct QuestEpisodesTest : testing::Test {
                                                   "}"),
                           Record<QuestCurrentFloorModel>(R"({"Floor": 1})"), nullptr, nullptr, false);
     }
+    /// Long enough for an episode's fades.
+    static constexpr double EPISODE_SECONDS = 3;
+
     void Play() {
         quest->OnInGameStart();
-        RunFrames(2);
+        RunSeconds(EPISODE_SECONDS);
     }
 
     Handle<QuestManager> quest;
@@ -71,7 +79,7 @@ TEST_F(QuestEpisodesTest, AStagesFirstPrologueChoosesWhereItPlaysOrThatNonePlays
     for (const Case& each : cases) {
         played.clear();
         Enter(each.episodes);
-        RunFrames(2);
+        RunSeconds(EPISODE_SECONDS);
         EXPECT_EQ(played, each.beforePlay) << each.name;
         Play();
         EXPECT_EQ(played, each.afterPlay) << each.name;
@@ -97,7 +105,7 @@ TEST_F(QuestEpisodesTest, AnEpilogueOutlivesTheQuestAndPlaysOnItsWayHomeOrAtHome
     quest->StopQuest();
     EXPECT_TRUE(quest->IsEpilogueEpisode()) << "the quest's end keeps its epilogue";
     quest->PlayEpilogue(false);
-    RunFrames(2);
+    RunSeconds(EPISODE_SECONDS);
     EXPECT_EQ(played, Names{"ep_at_quest"});
     EXPECT_FALSE(quest->IsEpilogueEpisode());
 
@@ -108,25 +116,27 @@ TEST_F(QuestEpisodesTest, AnEpilogueOutlivesTheQuestAndPlaysOnItsWayHomeOrAtHome
     quest->CompleteQuest(0, 0);
     quest->StopQuest();
     quest->PlayEpilogue(false);
-    RunFrames(2);
+    RunSeconds(EPISODE_SECONDS);
     EXPECT_TRUE(played.empty());
     quest->OnInGameStart();
-    RunFrames(2);
+    RunSeconds(EPISODE_SECONDS);
     EXPECT_EQ(played, Names{"ep_at_home"});
     EXPECT_FALSE(quest->IsEpilogueEpisode());
 }
 
-// The way home waits for the end of the epilogue played on the quest map, also when that end comes at once, as it does
-// while the episode player only reports its episodes; nothing is left waiting for an episode that has ended.
-TEST_F(QuestEpisodesTest, TheWayHomeTakesTheEndOfAnEpilogueThatEndsAtOnce) {
+// The way home waits for the end of the epilogue played on the quest map; nothing is left waiting for an episode that
+// has ended.
+TEST_F(QuestEpisodesTest, TheWayHomeTakesTheEndOfTheEpiloguePlayedOnTheQuestMap) {
     const std::size_t listeners = episodes->onCompleteEpisode.Count();
     Enter(R"([{"Type": 2, "Timing": 2, "AssetName": "ep_at_quest"}])");
     Play();
     quest->CompleteQuest(0, 0);
     quest->StopQuest();
     quest->PlayEpilogue(false);
+    EXPECT_TRUE(played.empty()) << "it plays";
+    RunSeconds(EPISODE_SECONDS);
     EXPECT_EQ(played, Names{"ep_at_quest"});
-    EXPECT_EQ(episodes->onCompleteEpisode.Count(), listeners) << "the epilogue's end was taken, not waited for";
+    EXPECT_EQ(episodes->onCompleteEpisode.Count(), listeners) << "the epilogue's end was taken";
     played.clear();
     episodes->onCompleteEpisode("ep_next");
     EXPECT_EQ(played, Names{"ep_next"});

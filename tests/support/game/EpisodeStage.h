@@ -53,6 +53,19 @@ private:
     std::string m_Failure;
 };
 
+/// A screen that answers OPEN_EPISODE as play does: it pushes the episode's screen.
+class EpisodeStageScene final : public AppGameScene {
+public:
+    bool Open(const Value& episode);
+
+private:
+    VELK_REFLECT(EpisodeStageScene);
+};
+
+/// Every episode that the manager is asked for plays a script of the header alone, whatever its name: for tests of
+/// callers, which need its play and its end, not its content.
+void PlayEveryEpisodeAsHeaderOnly(const Handle<EpisodeManager>& manager);
+
 /// The client's scene stack with a stage below that answers OPEN_EPISODE as play does, and the episode manager.
 class EpisodeStage {
 public:

@@ -1,4 +1,4 @@
-#include "EpisodeRig.h"
+#include "support/game/EpisodeStage.h"
 
 #include "app/root/GameCommonScene.h"
 #include "app/scenes/AppGameSceneManager.h"
@@ -13,17 +13,10 @@
 
 namespace Velk {
 
-/// Answers OPEN_EPISODE as the in-game scene does.
-class EpisodeStageScene final : public AppGameScene {
-public:
-    bool Open(const Value& episode) {
-        Push<EpisodeScene>(episode);
-        return true;
-    }
-
-private:
-    VELK_REFLECT(EpisodeStageScene);
-};
+bool EpisodeStageScene::Open(const Value& episode) {
+    Push<EpisodeScene>(episode);
+    return true;
+}
 
 VELK_REGISTER(EpisodeStageScene) {
     VELK_SCENE_EVENT(GameCommonScene::OPEN_EPISODE, Open);
@@ -91,6 +84,12 @@ Ptr<Future<EpisodeCommands>> ProbeUnpacker::Unpack() {
     else
         commands->Fail(IoException(m_Failure));
     return commands;
+}
+
+void PlayEveryEpisodeAsHeaderOnly(const Handle<EpisodeManager>& manager) {
+    manager->SetScriptSource({manager, [](std::string) -> Ptr<IEpisodeCommandUnpacker> {
+                                  return Make<ProbeUnpacker>(EpisodeStage::Script({}));
+                              }});
 }
 
 EpisodeStage::EpisodeStage() {
