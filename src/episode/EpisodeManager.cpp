@@ -11,7 +11,6 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
-#include "app/text/TextHolder.h"
 #include "combat/bullets/BulletManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -31,6 +30,7 @@
 #include "ingame/quests/QuestManager.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 

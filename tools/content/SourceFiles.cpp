@@ -21,9 +21,10 @@ Bytes ToBytes(const Json& json) {
 
 void SourceFiles::Add(const std::string& path, Bytes contents) {
     const bool isInKnownFolder = path.starts_with("resources/") || path.starts_with("bundles/") ||
-                                 path.starts_with("raw/") || path.starts_with("texts/") || path.starts_with("server/");
+                                 path.starts_with("raw/") || path.starts_with("texts/") ||
+                                 path.starts_with("server/") || path.starts_with("episodes/");
     if (!isInKnownFolder || !Files::IsSafeRelativePath(path))
-        throw ArgumentException(path + " is not a path under resources/, bundles/, raw/, texts/ or server/");
+        throw ArgumentException(path + " is not a path under resources/, bundles/, raw/, texts/, server/ or episodes/");
     m_Files.try_emplace(path, std::move(contents));
 }
 

@@ -30,6 +30,7 @@ std::vector<std::string> Run(const Options& options) try {
     sources.AddFolder(options.source, "bundles");
     sources.AddFolder(options.source, "raw");
     sources.AddFolder(options.source, "texts");
+    sources.AddFolder(options.source, "episodes");
     ContentGenerator::RunAll(sources);
     BuildEverything(sources, options.output);
     return options.skipCheck ? std::vector<std::string>() : Check(options.output);
