@@ -123,6 +123,8 @@ void BossStaging::PlaceCheckPoint() {
             m_Setting.ColliderSize);
     if (!m_EpisodeName.empty() && EpisodeManager::IsValid()) {
         EpisodeManager::I()->onCompleteEpisode.Add(this, &BossStaging::OnCompleteEpisode);
+        // An episode that cannot be played ends the talk as one that played does.
+        EpisodeManager::I()->onFailEpisode.Add(this, &BossStaging::OnCompleteEpisode);
         m_IsOnCompleteEpisode = true;
     }
 }
@@ -142,8 +144,10 @@ Routine BossStaging::OnAfterEpisode() {
 void BossStaging::OnCompleteEpisode(const std::string& name) {
     if (name != m_EpisodeName)
         return;
-    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid())
+    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid()) {
         EpisodeManager::I()->onCompleteEpisode.Remove(this, &BossStaging::OnCompleteEpisode);
+        EpisodeManager::I()->onFailEpisode.Remove(this, &BossStaging::OnCompleteEpisode);
+    }
     StartBossDirection();
 }
 
@@ -202,8 +206,10 @@ void BossStaging::DestroyCheckPoint() {
 void BossStaging::Exit() {
     m_PopRoutine.Stop();
     DestroyCheckPoint();
-    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid())
+    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid()) {
         EpisodeManager::I()->onCompleteEpisode.Remove(this, &BossStaging::OnCompleteEpisode);
+        EpisodeManager::I()->onFailEpisode.Remove(this, &BossStaging::OnCompleteEpisode);
+    }
 }
 
 // The battle

@@ -117,6 +117,8 @@ void TalkCheckPointQuestEvent::OnEnter() {
             Param->EndTransType, Param->Pos, Param->Rot, Param->ColliderCenter, Param->ColliderSize);
     if (!m_EpisodeName.empty() && EpisodeManager::IsValid()) {
         EpisodeManager::I()->onCompleteEpisode.Add(this, &TalkCheckPointQuestEvent::OnCompleteEpisode);
+        // An episode that cannot be played ends the talk as one that played does.
+        EpisodeManager::I()->onFailEpisode.Add(this, &TalkCheckPointQuestEvent::OnCompleteEpisode);
         m_IsOnCompleteEpisode = true;
     }
 }
@@ -130,14 +132,18 @@ Routine TalkCheckPointQuestEvent::OnAfterEpisode() {
 void TalkCheckPointQuestEvent::OnCompleteEpisode(const std::string& name) {
     if (name != m_EpisodeName)
         return;
-    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid())
+    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid()) {
         EpisodeManager::I()->onCompleteEpisode.Remove(this, &TalkCheckPointQuestEvent::OnCompleteEpisode);
+        EpisodeManager::I()->onFailEpisode.Remove(this, &TalkCheckPointQuestEvent::OnCompleteEpisode);
+    }
     CompleteEvent();
 }
 
 void TalkCheckPointQuestEvent::OnExit() {
-    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid())
+    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid()) {
         EpisodeManager::I()->onCompleteEpisode.Remove(this, &TalkCheckPointQuestEvent::OnCompleteEpisode);
+        EpisodeManager::I()->onFailEpisode.Remove(this, &TalkCheckPointQuestEvent::OnCompleteEpisode);
+    }
     if (const Handle<CheckPoint> checkPoint = std::exchange(m_CheckPoint, nullptr))
         Destroy(checkPoint->GetSceneObject());
 }

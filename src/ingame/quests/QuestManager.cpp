@@ -16,6 +16,7 @@
 #include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/Alert.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "combat/boss/BossBattleController.h"
@@ -1393,8 +1394,10 @@ void QuestManager::PlayEpisode(std::string assetName, bool isAlreadyRead, Episod
                                           return Routine();
                                       }};
     }
-    if (m_QuestStage && !std::exchange(m_IsOnCompleteEpisode, true) && EpisodeManager::IsValid())
+    if (m_QuestStage && !std::exchange(m_IsOnCompleteEpisode, true) && EpisodeManager::IsValid()) {
         EpisodeManager::I()->onCompleteEpisode.Add(this, &QuestManager::OnCompleteEpisode);
+        EpisodeManager::I()->onFailEpisode.Add(this, &QuestManager::OnFailEpisode);
+    }
     if (!EpisodeManager::IsValid()) {
         VELK_LOG_WARNING(Log(), "No episode player is there for the episode {0}; the quest goes on",
                          parameter->AssetName);
@@ -1444,9 +1447,31 @@ Routine QuestManager::OnAfterEpisodePrologue(Ptr<EpisodeAfterParam> param) {
     co_return;
 }
 
-void QuestManager::OnCompleteEpisode(const std::string& /*episodeName*/) {
-    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid())
+void QuestManager::StopFollowingEpisode() {
+    if (std::exchange(m_IsOnCompleteEpisode, false) && EpisodeManager::IsValid()) {
         EpisodeManager::I()->onCompleteEpisode.Remove(this, &QuestManager::OnCompleteEpisode);
+        EpisodeManager::I()->onFailEpisode.Remove(this, &QuestManager::OnFailEpisode);
+    }
+}
+
+void QuestManager::OnFailEpisode(const std::string& episodeName) {
+    if (!m_QuestStage || m_QuestStage->StageType != QuestStageType::Episode) {
+        OnCompleteEpisode(episodeName);
+        return;
+    }
+    // A story stage is cleared by watching its story: one never shown sends no clear.
+    StopFollowingEpisode();
+    ClearFadeOutKeep();
+    Alert::Builder()
+        .Title(TextHolder::HeadingTxt(TextIdHeading::LoadError))
+        .Message(TextHolder::ErrorTxt(TextIdError::LoadErrorGoToTitle))
+        .OnContinue([] { GameManager::BackToTitle(); })
+        .DontShowCancelButton()
+        .Show();
+}
+
+void QuestManager::OnCompleteEpisode(const std::string& /*episodeName*/) {
+    StopFollowingEpisode();
     if (!m_QuestStage)
         return;
     if (m_QuestStage->StageType == QuestStageType::Episode) {
@@ -1575,8 +1600,10 @@ void QuestManager::PlayEpilogue(bool isAlreadyReadEpisode) {
     if (IsEpilogueEpisode() && EpisodePlayTiming == QuestEpisodeTiming::AtQuest) {
         // Listened for before it plays: an episode may end within the call that plays it.
         const bool hasPlayer = EpisodeManager::IsValid();
-        if (hasPlayer)
+        if (hasPlayer) {
             EpisodeManager::I()->onCompleteEpisode.Add(this, &QuestManager::OnEndEpilogue);
+            EpisodeManager::I()->onFailEpisode.Add(this, &QuestManager::OnEndEpilogue);
+        }
         PlayEpisode(std::exchange(m_EpilogueEpisodeAssetName, {}), isAlreadyReadEpisode, EpisodeTransitionType::Fade,
                     EpisodeTransitionType::Fade,
                     {this,
@@ -1594,8 +1621,10 @@ void QuestManager::PlayEpilogue(bool isAlreadyReadEpisode) {
 }
 
 void QuestManager::OnEndEpilogue(const std::string& /*episodeName*/) {
-    if (EpisodeManager::IsValid())
+    if (EpisodeManager::IsValid()) {
         EpisodeManager::I()->onCompleteEpisode.Remove(this, &QuestManager::OnEndEpilogue);
+        EpisodeManager::I()->onFailEpisode.Remove(this, &QuestManager::OnEndEpilogue);
+    }
     ClearFadeOutKeep();
     if (InGameManager::IsValid())
         InGameManager::I()->End(MapTransitionInfo::CreateHome(HomeSceneStartType::Normal));

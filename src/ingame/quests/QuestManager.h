@@ -272,6 +272,10 @@ private:
     void CheckBattleStartTalk(const Handle<Character>& target, const ISituationCondition& condition);
     void WatchTargeting(const Ptr<PlayerUnit>& unit, bool isWatched);
     Routine PlayEpisodeWithoutPlayer(Ptr<EpisodeParameter> parameter);
+    /// An episode that could not be played: a story stage goes to the title, sending no clear; the others go on as
+    /// after their episode.
+    void OnFailEpisode(const std::string& episodeName);
+    void StopFollowingEpisode();
     void PlayPrologue(bool isNotEndEpisodeCameraControl);
     void PlayEpilogueAtHome();
     Routine OnAfterEpisodePrologue(Ptr<EpisodeAfterParam> param);
