@@ -12,6 +12,7 @@ VELK_REGISTER(BrambleDepartureScene) {}
 VELK_REGISTER(KeepDepartureScene) {}
 VELK_REGISTER(FirstMeetingDepartureScene) {}
 VELK_REGISTER(DefenseDepartureScene) {}
+VELK_REGISTER(EpisodeQuestDepartureScene) {}
 
 void DepartureScene::OnCompleteCreateScene() {
     if (Velk::QuestManager::IsValid())

@@ -92,4 +92,15 @@ private:
     VELK_REFLECT(DefenseDepartureScene);
 };
 
+/// Quest F, "Greenway Errand", of a veteran account: its prologue and epilogue play on its field, and a talk at its
+/// floor's start.
+class EpisodeQuestDepartureScene : public DepartureScene {
+public:
+    static constexpr int32_t EPISODE_QUEST_ID = 100500021;
+    EpisodeQuestDepartureScene() : DepartureScene(EPISODE_QUEST_ID) {}
+
+private:
+    VELK_REFLECT(EpisodeQuestDepartureScene);
+};
+
 } // namespace Testing
