@@ -317,7 +317,7 @@ VELK_ENUM(TextIdSystem,
     TransferCodeIssuedBefore, ConfirmIssueTransferCode, EnterTransferPassword, TransferPasswordMismatch,
     TransferPasswordLength, TransferCodeIssued, NowLoading, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
     RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems,
-    TimeUpLostNothing);
+    TimeUpLostNothing, OptionResetCategory, OptionComingSoon);
 // clang-format on
 
 } // namespace Multilingual

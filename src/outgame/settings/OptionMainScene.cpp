@@ -91,7 +91,8 @@ OptionData OptionMainScene::WithPCInput(OptionData data) const {
 }
 
 void OptionMainScene::OnInitialize(const OptionData& data, OptionData::Category category) {
-    const std::string message = Format(RESET_MESSAGE, OptionData::CategoryToString(category));
+    const std::string message =
+        Format(TextHolder::SystemTxt(TextIdSystem::OptionResetCategory), OptionData::CategoryToString(category));
     CommonDialogParam::YesNo(TextHolder::ButtonTxt(TextIdButton::OK3), message,
                              TextHolder::ButtonTxt(TextIdButton::FactoryReset),
                              TextHolder::ButtonTxt(TextIdButton::Cancel))

@@ -16,7 +16,6 @@ public:
     VELK_MEMBER_ENUM(Event, ChangeLanguage = 0);
     static constexpr const char* LAYOUT = "New/Option/UIOption";
     static constexpr int LAYOUT_PRIORITY = 50;
-    static constexpr const char* RESET_MESSAGE = "{0}の項目を初期設定に戻します";
 
     UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
 

@@ -156,7 +156,7 @@ void NotificationOptionViewModel::OnChangePush(bool isOn) {
     if (!isOn)
         return;
     // Off once the dialog is up: the toggle is still reporting its change now.
-    CommonDialogParam::Ok("", COMING_SOON)
+    CommonDialogParam::Ok("", TextHolder::SystemTxt(TextIdSystem::OptionComingSoon))
         ->OnOpen({this, [this](const Ptr<CommonDialogHandle>&) { m_PushNotification.Set(false); }})
         ->Show();
 }

@@ -85,8 +85,6 @@ private:
 /// confirm.
 class NotificationOptionViewModel : public VelkViewModel {
 public:
-    static constexpr const char* COMING_SOON = "CommingSoon...";
-
     void Setup(const OptionData::Notification& notification);
     OptionData::Notification NotificationOption() const { return m_Option; }
     static int BoolToToggleInt(bool value) { return value ? 2 : 1; }

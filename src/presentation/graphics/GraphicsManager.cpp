@@ -141,12 +141,69 @@ void GraphicsManager::LoadSettings() {
         m_CurrentQuality = DetectQuality();
         EngineLog::Info("Auto Detected:" + EnumName(m_CurrentQuality));
     }
-    Clock::SetTargetFrameRate(FRAME_RATE);
+    const int frameRate = SaveData::GetInt(SAVE_KEY, FRAME_RATE_SETTING);
+    m_TargetFrameRate = frameRate > 0 ? frameRate : 0;
+    Clock::SetTargetFrameRate(frameRate > 0 ? frameRate : FRAME_RATE);
+    ApplyStoredDisplay();
+}
+
+void GraphicsManager::ApplyStoredDisplay() {
+    if (SaveData::ContainsDataKey(SAVE_KEY, VSYNC_SETTING)) {
+        m_IsVSyncEnable = SaveData::GetInt(SAVE_KEY, VSYNC_SETTING) != 0;
+        Screen::SetVSyncEnabled(m_IsVSyncEnable);
+    }
+    if (!SaveData::ContainsDataKey(SAVE_KEY, WINDOW_MODE_SETTING))
+        return;
+    const std::vector<Engine::ScreenResolution> resolutions = GraphicsUtils::GetOptimumResolutionList();
+    const Engine::ScreenResolution stored{SaveData::GetInt(SAVE_KEY, RESOLUTION_WIDTH_SETTING),
+                                          SaveData::GetInt(SAVE_KEY, RESOLUTION_HEIGHT_SETTING)};
+    const auto mode = static_cast<WindowMode>(SaveData::GetInt(SAVE_KEY, WINDOW_MODE_SETTING));
+    const bool isKnownMode = IsDefined(mode);
+    const bool isListed = std::ranges::find(resolutions, stored) != resolutions.end();
+    if (!isKnownMode || (!isListed && !resolutions.empty())) {
+        m_ScreenResolution = resolutions.empty() ? stored : resolutions.front();
+        Screen::SetFullScreen(false);
+    } else {
+        m_ScreenResolution = stored;
+        Screen::SetFullScreen(mode == WindowMode::FullScreen);
+    }
+    Screen::SetResolution(m_ScreenResolution->width, m_ScreenResolution->height);
 }
 
 void GraphicsManager::SaveSettings() const {
     SaveData::SetInt(SAVE_KEY, QUALITY_SETTING, ToNumber(m_CurrentQuality));
     SaveData::SetFloat(SAVE_KEY, BRIGHTNESS_SETTING, m_ScreenBrightness);
+    if (m_TargetFrameRate > 0)
+        SaveData::SetInt(SAVE_KEY, FRAME_RATE_SETTING, m_TargetFrameRate);
+    SaveData::Save();
+}
+
+Engine::ScreenResolution GraphicsManager::ScreenResolution() const {
+    return m_ScreenResolution.value_or(Engine::ScreenResolution{Screen::Width(), Screen::Height()});
+}
+
+void GraphicsManager::ChangeWindowMode(WindowMode mode) {
+    Screen::SetFullScreen(mode == WindowMode::FullScreen);
+    const Engine::ScreenResolution resolution = ScreenResolution();
+    SaveData::SetInt(SAVE_KEY, WINDOW_MODE_SETTING, ToNumber(mode));
+    SaveData::SetInt(SAVE_KEY, RESOLUTION_WIDTH_SETTING, resolution.width);
+    SaveData::SetInt(SAVE_KEY, RESOLUTION_HEIGHT_SETTING, resolution.height);
+    SaveData::Save();
+}
+
+void GraphicsManager::ChangeResolution(const Engine::ScreenResolution& resolution) {
+    m_ScreenResolution = resolution;
+    Screen::SetResolution(resolution.width, resolution.height);
+    SaveData::SetInt(SAVE_KEY, WINDOW_MODE_SETTING, ToNumber(CurrentWindowMode()));
+    SaveData::SetInt(SAVE_KEY, RESOLUTION_WIDTH_SETTING, resolution.width);
+    SaveData::SetInt(SAVE_KEY, RESOLUTION_HEIGHT_SETTING, resolution.height);
+    SaveData::Save();
+}
+
+void GraphicsManager::SetVSyncEnable(bool enable) {
+    m_IsVSyncEnable = enable;
+    Screen::SetVSyncEnabled(enable);
+    SaveData::SetInt(SAVE_KEY, VSYNC_SETTING, enable ? 1 : 0);
     SaveData::Save();
 }
 

@@ -36,6 +36,11 @@ public:
 
     static constexpr const char* QUALITY_SETTING = "QUALITY_SETTING";
     static constexpr const char* BRIGHTNESS_SETTING = "BRIGHTNESS_SETTING";
+    static constexpr const char* FRAME_RATE_SETTING = "FRAME_RATE_SETTING";
+    static constexpr const char* WINDOW_MODE_SETTING = "WINDOW_MODE_SETTING";
+    static constexpr const char* RESOLUTION_WIDTH_SETTING = "RESOLUTION_WIDTH_SETTING";
+    static constexpr const char* RESOLUTION_HEIGHT_SETTING = "RESOLUTION_HEIGHT_SETTING";
+    static constexpr const char* VSYNC_SETTING = "VSYNC_SETTING";
     static constexpr const char* ShaderVariantsName = "Variants";
 
     VelkQuality CurrentQuality() const { return m_CurrentQuality; }
@@ -53,12 +58,14 @@ public:
     static float GetRenderScale(const Engine::ScreenResolution& resolution);
     static void SetOutlineWidth(float width);
 
-    // The desktop's options, which this edition neither stores nor applies.
-    bool VsyncEnable() const { return false; }
-    Engine::ScreenResolution ScreenResolution() const { return {}; }
-    void ChangeWindowMode(WindowMode) {}
-    void ChangeResolution(const Engine::ScreenResolution&) {}
-    void SetVSyncEnable(bool) {}
+    // The desktop's display: each applies at once, is kept with the settings and is applied again at the next start.
+    // Until one is chosen the window stays as it opened.
+    bool VsyncEnable() const { return m_IsVSyncEnable; }
+    /// The size chosen last; the window's own until one is.
+    Engine::ScreenResolution ScreenResolution() const;
+    void ChangeWindowMode(WindowMode mode);
+    void ChangeResolution(const Engine::ScreenResolution& resolution);
+    void SetVSyncEnable(bool enable);
 
     const Ptr<GlobalGraphicsConfig>& GlobalConfig() const { return m_GlobalConfig; }
     const Handle<WindVolume>& GetWindVolume() const { return m_WindVolume; }
@@ -105,6 +112,8 @@ private:
     void OnUnlocked(Locker& locker) override;
 
     void LoadSettings();
+    /// The desktop's display as it was chosen last; a mode or size out of range is windowed at the first size.
+    void ApplyStoredDisplay();
     void SaveSettings() const;
     void SetupQualitySettings();
     void SetupPostProcessing();
@@ -123,6 +132,8 @@ private:
     VelkQuality m_CurrentQuality = VelkQuality::High;
     float m_ScreenBrightness = 0;
     int m_TargetFrameRate = 0;
+    bool m_IsVSyncEnable = false;
+    std::optional<Engine::ScreenResolution> m_ScreenResolution;
     bool m_IsEnablePlacementObject = false;
     Ptr<GlobalGraphicsConfig> m_GlobalConfig;
     double m_SceneLoadTime = 0;

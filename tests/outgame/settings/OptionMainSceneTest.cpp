@@ -100,7 +100,7 @@ TEST_F(OptionScreen, ResettingTheBattleTabRestoresTheCameraButKeepsTheLayout) {
     Open();
     Tap(FindUI("Tabs/Battle"));
     TapAndSettle("Buttons/Reset");
-    EXPECT_TRUE(FindUIText("Battleの項目を初期設定に戻します"));
+    EXPECT_TRUE(FindUIText("The Battle settings will go back to their defaults.")) << "in the screen's language";
     TapAndSettle("Buttons/Submit");
     EXPECT_EQ(Ingame::CameraDistanceSetting(), 0.75f);
     EXPECT_EQ(Ingame::InGameUILayoutSetting(), UILayout::TYPE_B);
@@ -124,7 +124,7 @@ TEST_F(OptionScreen, PushNotificationsAreNotOfferedYet) {
     Open();
     Tap(FindUI("Tabs/Notification"));
     TapAndSettle("Push/Toggle");
-    EXPECT_TRUE(FindUIText(NotificationOptionViewModel::COMING_SOON));
+    EXPECT_TRUE(FindUIText("Coming soon..."));
     EXPECT_FALSE(IsOn("Push/Toggle"));
 }
 

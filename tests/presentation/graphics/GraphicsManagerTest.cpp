@@ -4,7 +4,9 @@
 #include "engine/render/pipeline/RenderQuality.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "engine/window/Screen.h"
 #include "ingame/map/MapSetting.h"
+#include "net/store/SaveData.h"
 #include "presentation/graphics/PostEffects.h"
 #include "support/engine/Frames.h"
 
@@ -49,6 +51,48 @@ TEST(GraphicsManagerTest, SettingsApplyAndOutlastARestart) {
     EXPECT_FLOAT_EQ(RenderQuality::Current().renderScale, 600.0f / 1080);
     EXPECT_FALSE(RenderQuality::Current().softShadows);
     EXPECT_EQ(Shader::Globals().GetVector("_ScreenBrightness"), Vector4(0.25f, 0.75f, 0, 0));
+}
+
+void Restart(Handle<GraphicsManager>& manager) {
+    DestroyImmediately(manager->GetSceneObject());
+    Screen::SetMetrics({.size = {1280, 720}, .supportedResolutions = {{1920, 1080}}});
+    Screen::SetFullScreen(false);
+    manager = StartManager();
+}
+
+TEST(GraphicsManagerTest, TheDesktopDisplayActsAtOnceAndHoldsAfterARestart) {
+    Screen::SetMetrics({.size = {1280, 720}, .supportedResolutions = {{1920, 1080}}});
+    auto manager = StartManager();
+    EXPECT_EQ(manager->ScreenResolution(), (ScreenResolution{1280, 720})) << "the window's own until one is chosen";
+    Restart(manager);
+    EXPECT_EQ(Screen::Width(), 1280) << "nothing stored leaves the window as it opened";
+
+    manager->ChangeResolution({1366, 768});
+    manager->ChangeWindowMode(GraphicsManager::WindowMode::FullScreen);
+    manager->SetVSyncEnable(true);
+    manager->SetTargetFrameRate(120);
+    EXPECT_EQ(Screen::Width(), 1366);
+    EXPECT_TRUE(Screen::IsFullScreen());
+    EXPECT_TRUE(Screen::IsVSyncEnabled());
+    Screen::SetVSyncEnabled(false);
+    Restart(manager);
+    EXPECT_EQ(manager->ScreenResolution(), (ScreenResolution{1366, 768}));
+    EXPECT_EQ(Screen::Width(), 1366);
+    EXPECT_TRUE(Screen::IsFullScreen());
+    EXPECT_TRUE(manager->VsyncEnable());
+    EXPECT_TRUE(Screen::IsVSyncEnabled());
+    EXPECT_EQ(manager->TargetFrameRate(), 120);
+
+    // Stored values out of range: windowed, at the first size of the list.
+    for (const auto& [mode, width] : {std::pair{7, 1366}, std::pair{0, 1234}}) {
+        SaveData::SetInt(SaveData::Key::GraphicsSetting, GraphicsManager::WINDOW_MODE_SETTING, mode);
+        SaveData::SetInt(SaveData::Key::GraphicsSetting, GraphicsManager::RESOLUTION_WIDTH_SETTING, width);
+        Restart(manager);
+        EXPECT_FALSE(Screen::IsFullScreen()) << mode << " " << width;
+        EXPECT_EQ(manager->ScreenResolution(), GraphicsUtils::GetOptimumResolutionList().front())
+            << mode << " " << width;
+        EXPECT_EQ(Screen::Width(), GraphicsUtils::GetOptimumResolutionList().front().width);
+    }
 }
 
 TEST(GraphicsManagerTest, OcclusionFollowsTheQualityOnACopyOfTheProfile) {
