@@ -25,12 +25,24 @@ class OwnedWeapon final : public Object, public IHasWeaponDetail, public IHasMyI
 public:
     explicit OwnedWeapon(bool mine) : m_Mine(mine) {}
     bool IsMyItem() const override { return m_Mine; }
+    Ptr<UIGenericStatus> Status() const override { return {}; }
+    Ptr<WeaponModel> Weapon() const override { return {}; }
+    const std::vector<Ptr<PassiveSkillModel>>& PassiveSkills() const override { return m_PassiveSkills; }
 
 private:
     bool m_Mine;
+    std::vector<Ptr<PassiveSkillModel>> m_PassiveSkills;
 };
 
-class MasterWeapon final : public Object, public IHasWeaponDetail {};
+class MasterWeapon final : public Object, public IHasWeaponDetail {
+public:
+    Ptr<UIGenericStatus> Status() const override { return {}; }
+    Ptr<WeaponModel> Weapon() const override { return {}; }
+    const std::vector<Ptr<PassiveSkillModel>>& PassiveSkills() const override { return m_PassiveSkills; }
+
+private:
+    std::vector<Ptr<PassiveSkillModel>> m_PassiveSkills;
+};
 
 /// A detail of some other kind than a general item, as lists make for things that are no item.
 class Riddle final : public ItemDetailParameter {
