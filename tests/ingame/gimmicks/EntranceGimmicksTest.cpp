@@ -21,6 +21,7 @@
 #include "support/engine/Player.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SeenFirstTimeDialogs.h"
 
 namespace Velk {
 namespace {
@@ -57,6 +58,7 @@ VELK_REGISTER(GimmickEventLog) {
 struct EntranceTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
+        MarkFirstTimeDialogsSeen();
         map = SceneObject::Create("Map")->AddComponent<MapManager>();
         map->StartRoutine(
             map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));

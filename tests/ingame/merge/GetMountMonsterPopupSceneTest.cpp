@@ -31,6 +31,7 @@
 #include "support/game/GamepadCursor.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SeenFirstTimeDialogs.h"
 #include "support/game/Texts.h"
 
 namespace Velk {
@@ -58,6 +59,7 @@ VELK_REGISTER(DetailLog) {
 struct GetMountMonsterPopupSceneTest : testing::TestWithParam<Multilingual::Language> {
     GetMountMonsterPopupSceneTest() {
         StartScreens(GetParam());
+        MarkFirstTimeDialogsSeen();
         SceneObject::Create("Effects")->AddComponent<EffectManager>();
         SignIn("u1");
         Store<MonsterModel>(R"({"MonsterId": 70, "ModelId": 1})");

@@ -16,6 +16,7 @@
 #include "support/engine/Player.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SeenFirstTimeDialogs.h"
 #include "support/game/Texts.h"
 
 namespace Velk {
@@ -56,6 +57,7 @@ bool DialogReady() {
 struct MergePerformanceTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
+        MarkFirstTimeDialogsSeen();
         LoadTexts();
         PushScreen<GameCommonScene>();
         log = PushScreen<MergePlayLog>();

@@ -21,6 +21,7 @@
 #include "support/game/NetworkTest.h"
 #include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SeenFirstTimeDialogs.h"
 
 namespace Velk {
 namespace {
@@ -39,6 +40,7 @@ public:
     /// Enters the quest, whose stage lists those tutorials.
     void Enter(const std::vector<TutorialType>& tutorials) {
         Register();
+        MarkFirstTimeDialogsSeen();
         const auto enter = Make<QuestEnterApi>();
         enter->Param->QuestId = BOSS_QUEST;
         const Ptr<QuestEnterResponse> entered = Await(network->Request(enter, true));
