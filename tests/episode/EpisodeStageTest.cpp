@@ -1,0 +1,215 @@
+#include "data/GameEnums.h"
+#include "engine/render/pipeline/RenderQuality.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "episode/Episode.h"
+#include "episode/commands/FlowEpisodeCommands.h"
+#include "episode/stage/EpisodeCharacterSet.h"
+#include "episode/stage/EpisodeGraphicsController3D.h"
+#include "episode/stage/EpisodeLayoutHelper.h"
+#include "presentation/animation/MotionKey.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/sound/SoundDef.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/NearVectors.h"
+
+namespace Velk {
+namespace {
+
+using Size = Episode::AvaterBodySizeType;
+using Testing::ExpectError;
+using Testing::IsNear;
+
+Ptr<Episode> EpisodeWith(bool disableSkip, bool alreadyRead) {
+    const auto header = Make<EpisodeTypeEpisodeCommand>();
+    header->EpisodeType = Episode::EpisodeType::Episode3D;
+    header->IsDisableSkip = disableSkip;
+    return Make<Episode>(nullptr, Make<EpisodeParameter>("1_001_001_001", alreadyRead),
+                         std::vector<Ptr<EpisodeCommandBase>>{header}, nullptr);
+}
+
+TEST(EpisodeRecordTest, AHeaderThatForbidsSkippingLetsOnlyAReadEpisodeBeSkipped) {
+    EXPECT_FALSE(EpisodeWith(true, false)->Parameter->IsSkippable);
+    EXPECT_TRUE(EpisodeWith(true, true)->Parameter->IsSkippable);
+    const Ptr<Episode> free = EpisodeWith(false, false);
+    free->Parameter->IsSkippable = false;
+    EXPECT_TRUE(Make<Episode>(nullptr, free->Parameter, free->Commands, nullptr)->Parameter->IsSkippable)
+        << "whatever the request said";
+    EXPECT_TRUE(EpisodeWith(false, false)->Status->GetAddtionalStatus<EpisodeTalk3dStatus>());
+    EXPECT_FALSE(EpisodeWith(false, false)->Status->GetAddtionalStatus<EpisodeTalkStatus>());
+}
+
+TEST(EpisodeRecordTest, AScriptWithoutTheHeaderGivesNoStatusAndAnEmptyOneNothing) {
+    const auto request = Make<EpisodeParameter>("1_001_001_001", false);
+    const Episode empty(nullptr, request, {}, nullptr);
+    EXPECT_FALSE(empty.Parameter);
+    EXPECT_FALSE(empty.Status);
+    const Episode headless(nullptr, request, {Make<WaitEpisodeCommand>()}, nullptr);
+    EXPECT_TRUE(headless.Parameter);
+    EXPECT_FALSE(headless.Status);
+}
+
+TEST(EpisodeRecordTest, APlacedCharacterIsKeptByKindIdAndUniqueId) {
+    EpisodeTalk3dStatus stage;
+    stage.RegisterAvaterCharacter(3, 1, false, {.BodySizeType = Size::HumanS});
+    stage.RegisterAvaterCharacter(3, 1, true, {.BodySizeType = Size::WideL});
+    stage.RegisterAvaterCharacter(3, 1, false, {.BodySizeType = Size::HumanL});
+    AvaterInfo info;
+    ASSERT_TRUE(stage.GetLocationAvater(3, 1, false, info));
+    EXPECT_EQ(info.BodySizeType, Size::HumanL) << "the later placement replaces the earlier";
+    ASSERT_TRUE(stage.GetLocationAvater(3, 1, true, info));
+    EXPECT_EQ(info.BodySizeType, Size::WideL) << "a monster's key is its own";
+    EXPECT_FALSE(stage.GetLocationAvater(3, 2, false, info));
+    EXPECT_EQ(EpisodeTalk3dStatus::AvaterKey(3, 1, true), "m_3_1");
+}
+
+TEST(EpisodeRecordTest, ATalkInfoWithoutASubIdStandsForEverySubIdOfItsCharacter) {
+    const auto any = Make<EpisodeTalkCharacterInfo>();
+    any->CharaId = 7;
+    const auto five = Make<EpisodeTalkCharacterInfo>();
+    five->CharaId = 7;
+    five->CharaSubId = 5;
+    EXPECT_TRUE(any->Equals(*five));
+    EXPECT_FALSE(five->Equals(*any));
+    EpisodeTalkStatus talk;
+    talk.RegisterInfo(any);
+    talk.RegisterInfo(five);
+    EXPECT_EQ(talk.GetInfos().size(), 1u);
+}
+
+TEST(EpisodeRecordTest, TheConvertersMapTheScriptsValuesToTheGames) {
+    EXPECT_EQ(Episode::ConvertBodySize(Episode::BodyShape::Big, MountType::Wide), Size::WideL);
+    EXPECT_EQ(Episode::ConvertBodySize(Episode::BodyShape::Small, MountType::Strike), Size::StrikeS);
+    EXPECT_EQ(Episode::ConvertBodySize(Episode::BodyShape::Big, MountType::RapidMagic), Size::None);
+    EXPECT_EQ(Episode::ConvertBodySize(Episode::BodyShape::Small), Size::HumanS);
+    EXPECT_EQ(Episode::ConvertBodySize(MountType::HeavyMagic), Size::HeavyMagic);
+    EXPECT_EQ(Episode::ConvertMotionKey(Episode::MotionType::Walk), MotionKey::WalkForward);
+    EXPECT_EQ(Episode::ConvertMotionKey(Episode::MotionType::ButtleIdle), MotionKey::Idle);
+    EXPECT_EQ(Episode::ConvertMotionKey(Episode::MotionType::UniqueClip), MotionKey::None);
+    EXPECT_EQ(Episode::ConvertEaseType(Episode::TweenEaseType::Linear), UIExtension::Ease::Type::Linear);
+    EXPECT_EQ(Episode::ConvertEaseType(Episode::TweenEaseType::InOutSine), UIExtension::Ease::Type::InOutSine);
+    EXPECT_EQ(Episode::ConvertTweeningEaseType(Episode::TweenEaseType::OutSine), TweenEase::Unset);
+    EXPECT_EQ(Episode::ConvertToSceneType(Episode::SoundSceneTyoe::Num), SoundDef::SCENE_TYPE::Normal);
+}
+
+// The layout rig: each cast layout's marks, and camera marks of a solo and a pair shot.
+struct EpisodeLayoutTest : testing::Test {
+    EpisodeLayoutTest() {
+        const Handle<SceneObject> host = SceneObject::Create("Episodes");
+        helper = host->AddComponent<EpisodeLayoutHelper>();
+        const Handle<SceneObject> rig = SceneObject::Create("ScenarioObject");
+        helper->SetScenarioObject(rig);
+        const auto add = [](const Handle<SceneObject>& parent, const char* name, Vector3 position) {
+            const Handle<SceneObject> child = SceneObject::Create(name);
+            child->GetTransform()->SetParent(parent->GetTransform());
+            child->GetTransform()->SetLocalPosition(position);
+            return child;
+        };
+        const Handle<SceneObject> pair = add(rig, "ep_rayout_02shot", {});
+        add(pair, "charaA", {-1, 0, 0});
+        add(pair, "charaB", {1, 0, 0});
+        add(pair, "charaC", {-1, 0, 4});
+        add(pair, "charaD", {1, 0, 4});
+        add(add(rig, "cam_01shot", {}), "01s_h999_ws_c_000_hzn", {0, 1, -3});
+        add(add(rig, "cam_02shot", {}), "02s_h000_ws_c_000_hzn", {0, 2, -3});
+        location = SceneObject::Create("Location")->GetTransform();
+        location->SetPosition({10, 0, 20});
+    }
+
+    Vector3 PairCamera(Episode::AvaterLayoutPositionType position, Size size, Vector3 start = {}) {
+        Vector3 at = start;
+        Vector3 angles;
+        helper->GetCameraPositionAndRotation(
+            Episode::AvaterLayoutType::Pair, position, Episode::CameraPresetLayoutType::Pair, size,
+            Episode::CameraPresetShotType::WaistShot, Episode::CameraPresetDirectionType::Center,
+            Episode::CameraPresetPositionType::Forward, Episode::CameraPresetAngleType::Horizon, location, false, at,
+            angles);
+        return at;
+    }
+
+    Handle<EpisodeLayoutHelper> helper;
+    Handle<Transform> location;
+};
+
+TEST_F(EpisodeLayoutTest, MarkNamesJoinTheCodesOfEachPreset) {
+    using Layout = Episode::CameraPresetLayoutType;
+    EXPECT_EQ(EpisodeLayoutHelper::CameraMarkName(Layout::Solo, Size::HumanM, Episode::CameraPresetShotType::WaistShot,
+                                                  Episode::CameraPresetDirectionType::Center,
+                                                  Episode::CameraPresetPositionType::Forward,
+                                                  Episode::CameraPresetAngleType::Horizon),
+              "01s_h000_ws_c_000_hzn");
+    EXPECT_EQ(EpisodeLayoutHelper::CameraMarkName(Layout::Other, Size::None, Episode::CameraPresetShotType::ChestShot,
+                                                  Episode::CameraPresetDirectionType::Left,
+                                                  Episode::CameraPresetPositionType::Back,
+                                                  Episode::CameraPresetAngleType::High),
+              "99s_h999_chest_l_003_high");
+    EXPECT_EQ(EpisodeLayoutHelper::CameraGroupName(Layout::OneOnOne), "cam_1on1");
+    EXPECT_EQ(EpisodeLayoutHelper::LayoutGroupName(Episode::AvaterLayoutType::OneOnTwo), "ep_rayout_1on2");
+}
+
+TEST_F(EpisodeLayoutTest, APairCameraStandsBetweenTheFrontOrTheBackMarks) {
+    EXPECT_TRUE(IsNear(PairCamera(Episode::AvaterLayoutPositionType::B, Size::HumanM), Vector3(10, 2, 17)))
+        << "A and B, at the location";
+    EXPECT_TRUE(IsNear(PairCamera(Episode::AvaterLayoutPositionType::D, Size::HumanM), Vector3(10, 2, 21)))
+        << "C and D";
+    EXPECT_TRUE(IsNear(helper->GetSceneObject()->GetTransform()->Position(), Vector3()));
+}
+
+TEST_F(EpisodeLayoutTest, AMissingMarkFallsBackToTheSoloOneOrGivesNoPlacement) {
+    // No pair mark for a small human: the solo one, placed as the pair's rig stands.
+    EXPECT_TRUE(IsNear(PairCamera(Episode::AvaterLayoutPositionType::A, Size::HumanS), Vector3(10, 1, 17)));
+    ExpectError("01s_h999_fs_c_000_hznがscenario_objectで見つかりませんでした");
+    Vector3 at{5, 5, 5};
+    Vector3 angles;
+    helper->GetCameraPositionAndRotation(
+        Episode::AvaterLayoutType::Solo, Episode::AvaterLayoutPositionType::A, Episode::CameraPresetLayoutType::Solo,
+        Size::HumanS, Episode::CameraPresetShotType::FullShot, Episode::CameraPresetDirectionType::Center,
+        Episode::CameraPresetPositionType::Forward, Episode::CameraPresetAngleType::Horizon, location, false, at,
+        angles);
+    EXPECT_EQ(at, Vector3(5, 5, 5)) << "the script's values stay";
+}
+
+TEST(EpisodeCastTest, AReservationWithoutAUniqueIdRepeatsAnyOfItsKindIdAndModel) {
+    EpisodeCharacterSet cast;
+    cast.ReserveCreateMonsterIfDontReserve(false, 11, 110, 1, 1, 2, -1, false, false);
+    cast.ReserveCreateMonsterIfDontReserve(false, 11, 110, 1, 1, 0, -1, false, false);
+    EXPECT_EQ(cast.Reservations().size(), 1u);
+    cast.ReserveCreateMonsterIfDontReserve(false, 11, 110, 1, 1, 3, -1, false, false);
+    EXPECT_EQ(cast.Reservations().size(), 2u) << "another unique id is another member";
+    cast.ReserveCreateNPCMountMonsterIfDontReserve(11, 110, 1, 1, 0, -1, MountType::Wide);
+    EXPECT_EQ(cast.Reservations().size(), 3u) << "another kind";
+}
+
+TEST(EpisodeCastTest, ABorrowedMonsterWithoutAnIdIsLeftOutWithAnError) {
+    EpisodeCharacterSet cast;
+    cast.ReserveCreateMonsterIfDontReserve(false, 11, 110, 1, 1, 1, 0, true, false);
+    ExpectError("シームレス対応のモンスターを利用する場合は");
+    const Handle<SceneObject> host = SceneObject::Create("Host");
+    Routine create = cast.CreateCharacter(host->AddComponent<EpisodeLayoutHelper>());
+    while (create.Step()) {
+    }
+    EXPECT_TRUE(cast.Members().empty());
+}
+
+TEST(EpisodeGraphicsTest, AnEpisodeRaisesTheShadowsAndPutsThemBackAfter) {
+    RenderQuality& quality = RenderQuality::Current();
+    quality.shadowDistance = 40;
+    quality.shadowMapSize = 512;
+    quality.renderScale = 0.5f;
+    const auto header = Make<EpisodeTypeEpisodeCommand>();
+    header->ShadowSetting = Episode::EpisodeShadowResolution::Middle2048;
+    const Episode episode(nullptr, Make<EpisodeParameter>("1_001_001_001", false), {header}, nullptr);
+    EpisodeGraphicsController3D graphics;
+    graphics.ChangeGraphicsSetting(episode);
+    EXPECT_EQ(quality.shadowDistance, 60);
+    EXPECT_EQ(quality.shadowMapSize, 2048);
+    EXPECT_EQ(quality.renderScale, 0.5f) << "without the graphics manager's High quality or the prologue";
+    graphics.ResetGraphicsSetting();
+    EXPECT_EQ(quality.shadowDistance, 40);
+    EXPECT_EQ(quality.shadowMapSize, 512);
+    graphics.ResetGraphicsSetting();
+    EXPECT_EQ(quality.shadowDistance, 40) << "a second reset restores nothing more";
+}
+
+} // namespace
+} // namespace Velk
