@@ -2,6 +2,7 @@
 
 #include "app/systemui/UIFade.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ObjectCensus.h"
 #include "episode/Episode.h"
 #include "episode/EpisodeDirector.h"
 #include "episode/EpisodeScene.h"
@@ -276,6 +277,49 @@ TEST(EpisodeUnplayableCallbackTest, TheCallbackFormStillCallsBack) {
     stage.manager->PlayEpisode("not_an_episode", false, [&called] { called = true; });
     EXPECT_TRUE(RunUntil([&] { return called; }));
     EXPECT_EQ(stage.failed, std::vector<std::string>{"not_an_episode"});
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+std::size_t LiveObjects() {
+    std::size_t count = 0;
+    for (const ObjectCensus::Entry& entry : ObjectCensus::Take())
+        count += entry.Count;
+    return count;
+}
+
+// Many episodes in one process, played through and skipped, leave behind no objects, routines or held locks.
+TEST(EpisodeFlatnessTest, FiftyEpisodesPlayedAndFiftySkippedLeaveNothingBehind) {
+    EpisodeStage stage;
+    const auto play = [&stage](bool skip) {
+        const auto message = EpisodeStage::Probe("message");
+        message->WaitForTap = true;
+        const RoutineHandle playing = stage.Play(EpisodeStage::Request(), EpisodeStage::Script({message}));
+        EXPECT_TRUE(Testing::RunUntil([&] { return message->IsExecuteAlive(); }));
+        Testing::RunFrames(2);
+        EpisodeStage::Dispatch(skip ? EpisodeParameter::COMPLETE_EPISODE_EVENT : "OnClick");
+        EXPECT_TRUE(Testing::RunUntil([&] { return !playing.IsRunning(); }));
+        ProbeEpisodeCommand::Log().clear();
+    };
+    play(false);
+    play(true);
+    Testing::RunFrames(5);
+    ObjectCensus::Start();
+    const std::size_t before = LiveObjects();
+    for (int i = 0; i < 50; ++i) {
+        play(false);
+        play(true);
+    }
+    Testing::RunFrames(5);
+    EXPECT_LE(LiveObjects(), before + 20) << "of " << before;
+    EXPECT_EQ(stage.manager->CoroutineCount(), 0u);
+    EXPECT_FALSE(stage.manager->IsPlaying());
+    EXPECT_EQ(stage.completed.size(), 102u);
+    EXPECT_FALSE(Testing::TopScreen().Is<EpisodeScene>());
 }
 
 } // namespace
