@@ -28,6 +28,17 @@ Ptr<UserPartyUnitModel> LeaderOf(const std::vector<Ptr<UserPartyUnitModel>>& uni
 
 } // namespace
 
+VELK_REGISTER(PartyEditScene) {}
+VELK_REGISTER(PartyEditSceneParam) {
+    VELK_FIELDS(UserId, PartyNo, IsActiveHomeButton);
+}
+
+void PartyEditScene::Back() {
+    if (const Ptr<SceneParam> param = Param())
+        param->InvokeOnClose();
+    PlaceholderScene::Back();
+}
+
 Routine PartyEditScene::LoadParty(std::vector<Ptr<UserPartyUnitModel>> units) {
     if (!CharacterManager::HasCurrent())
         co_return;

@@ -40,7 +40,7 @@
 #include "outgame/home/field/HomeController.h"
 #include "outgame/home/submenu/SubMenuScene.h"
 #include "outgame/notifications/InAppNotificationQueue.h"
-#include "outgame/party/PartyTopScene.h"
+#include "outgame/party/top/PartyTopScene.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "outgame/quests/top/QuestTopScene.h"

@@ -44,6 +44,7 @@
 #include "outgame/home/field/HomeGeneralSettingData.h"
 #include "outgame/home/field/HomeIdleCharacterAreaController.h"
 #include "outgame/home/field/HomeNodeContainer.h"
+#include "outgame/home/field/HomePartyTopUnits.h"
 #include "outgame/home/field/HomePartyUpdateController.h"
 #include "outgame/party/PartyEditScene.h"
 #include "presentation/camera/CameraManager.h"
@@ -594,6 +595,8 @@ void HomeController::Release() {
     Dispatch(InGameScene::Event::ReleaseHomeTopUI);
     Dispatch(HomeTopScene::Event::CloseScene);
     ReleaseCounterNpc();
+    if (m_PartyTopUnits)
+        m_PartyTopUnits->Release();
     if (m_FreeMountMonsterController)
         m_FreeMountMonsterController->Release();
     ReleasePerformanceMountMonsters();
@@ -768,6 +771,36 @@ void HomeController::ChangeFixedCameraTo(const HomeNodeContainer::PositionNode& 
         return;
     CameraManager::I()->ChangeFixedCamera(node.Node->Position(), node.Node->Rotation(), FieldOfViewOf(node), -1,
                                           nullptr, false);
+}
+
+void HomeController::ChangePartyTopUISetting() {
+    if (const Ptr<HomeNodeContainer::PositionNode> node =
+            m_NodeContainer ? m_NodeContainer->PartyTopCameraNode() : nullptr)
+        ChangeFixedCameraTo(*node);
+    SetActiveHomeCharacter(false);
+    UpdatePartyTopUIUnits();
+}
+
+void HomeController::UpdatePartyTopUIUnits() {
+    if (!m_PartyTopUnits)
+        m_PartyTopUnits = Make<HomePartyTopUnits>(Handle<Component>(this));
+    m_PartyTopUnits->Release();
+    if (!m_NodeContainer)
+        return;
+    const Ptr<UserPartyModel> party = UserManager::IsValid() ? UserManager::I()->My()->GetCurrentParty() : nullptr;
+    m_PartyTopUnits->Create(party, m_NodeContainer->PartyTopUnitNodes());
+}
+
+void HomeController::ResetPartyTopUISetting() {
+    if (m_PartyTopUnits)
+        m_PartyTopUnits->Release();
+    SetActiveHomeCharacter(true);
+    ChangeFollowCameraImmediately();
+}
+
+void HomeController::SetActivePartyTopUnits(bool active) {
+    if (m_PartyTopUnits)
+        m_PartyTopUnits->SetActive(active);
 }
 
 void HomeController::ChangeFollowCameraImmediately() const {

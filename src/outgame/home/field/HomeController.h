@@ -24,6 +24,7 @@ class Character;
 
 class HomeGeneralSettingData;
 class HomeNodeContainer;
+class HomePartyTopUnits;
 class HomePartyUpdateController;
 class HomeTopSceneParam;
 class PlayerUnit;
@@ -104,6 +105,19 @@ public:
     };
     /// Builds the character of an owned mount monster for the home field.
     using CreateMountMonsterFunc = Func<Ptr<IFuture<Handle<Character>>>(Ptr<UserMountMonsterModel>)>;
+
+    /// The party top's line-up: the camera fixed at the party top camera node, the home's characters hidden and the
+    /// current party's figures built on the party top unit nodes.
+    void ChangePartyTopUISetting();
+    /// Builds the line-up anew, cancelling what the last one still loads.
+    void UpdatePartyTopUIUnits();
+    /// Leaves the line-up: the figures go, the home's characters come back and the camera follows the player again.
+    void ResetPartyTopUISetting();
+    void HidePartyTopUnits() { SetActivePartyTopUnits(false); }
+    void ShowPartyTopUnits() { SetActivePartyTopUnits(true); }
+    void SetActivePartyTopUnits(bool active);
+    /// None before the line-up was first entered.
+    const Ptr<HomePartyTopUnits>& PartyTopUnits() const { return m_PartyTopUnits; }
 
     SceneType CurrentSceneType() const { return m_CurrentSceneType; }
     /// Makes the home field ready for the scene type: the roaming monsters, the home motions and the party's mount
@@ -254,6 +268,7 @@ private:
     Ptr<PerformanceLock> m_DeparturePerformanceLock;
     Ptr<Locker> m_Locker;
     Ptr<HomePartyUpdateController> m_PartyUpdateController;
+    Ptr<HomePartyTopUnits> m_PartyTopUnits;
     bool m_RequestedRefreshPc = false;
     bool m_RequestedRefreshNpc = false;
     std::optional<bool> m_IsActiveHomeCharacter;

@@ -1,0 +1,7 @@
+#include "outgame/breeding/dictionary/MonsterDictionaryTopScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(MonsterDictionaryTopScene) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/friends/FriendListScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(FriendListScene) {}
+
+} // namespace Velk

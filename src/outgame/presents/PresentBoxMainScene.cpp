@@ -1,0 +1,7 @@
+#include "outgame/presents/PresentBoxMainScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(PresentBoxMainScene) {}
+
+} // namespace Velk
