@@ -1,0 +1,7 @@
+#include "outgame/settings/panels/InformationViewModel.h"
+
+namespace Velk {
+
+VELK_REGISTER(InformationViewModel) {}
+
+} // namespace Velk
