@@ -28,9 +28,9 @@ function(velk_library name)
     velk_use_precompiled(${name} precompiled)
 endfunction()
 
-# velk_layer(name sources...): one of the game's layers, engine, framework and game, which others link by its name.
-# Each is a shared library of its own that links only against those below it, so that a change relinks one layer and a
-# layer that calls one above fails its link. With VELK_ONE_LIBRARY the three are compiled alike and linked into one
+# velk_layer(name sources...): one of the game's layers, engine, framework, services and game, which others link by its
+# name. Each is a shared library of its own that links only against those below it, so that a change relinks one layer
+# and a layer that calls one above fails its link. With VELK_ONE_LIBRARY the four are compiled alike and linked into one
 # shared library, libvelk.so, for playing and measuring: its calls from one layer into another bind directly, as calls
 # within a layer do, and its code can be laid out and optimised as one.
 function(velk_layer name)
@@ -67,7 +67,7 @@ function(velk_layer_link name)
     endif()
     cmake_parse_arguments(PARSE_ARGV 1 link "" "" "PUBLIC;PRIVATE")
     # The layers below come with the one library itself.
-    list(REMOVE_ITEM link_PUBLIC engine framework game)
+    list(REMOVE_ITEM link_PUBLIC engine framework services game)
     target_link_libraries(${name}-objects PUBLIC ${link_PUBLIC} PRIVATE ${link_PRIVATE})
     target_link_libraries(${name} INTERFACE ${link_PUBLIC})
 endfunction()
@@ -85,10 +85,12 @@ function(velk_area_of result source)
     set(${result} ${area} PARENT_SCOPE)
 endfunction()
 
-# The lowest library that holds an area: engine, framework or game.
+# The lowest library that holds an area: engine, framework, services or game.
 function(velk_layer_of result area)
     string(REGEX MATCH "^(engine|framework)" layer ${area})
-    if(NOT layer)
+    if(NOT layer AND area MATCHES "^(text|data|net|assets|platform)(/|$)")
+        set(layer services)
+    elseif(NOT layer)
         set(layer game)
     endif()
     set(${result} ${layer} PARENT_SCOPE)

@@ -8,7 +8,7 @@
 #include "engine/core/storage/Settings.h"
 #include "engine/scene/World.h"
 #include "support/Figure.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 #include <curl/curl.h>
 #include <fstream>

@@ -7,7 +7,7 @@
 #include "net/masterdata/FixedDataLoader.h"
 #include "net/session/NetworkManager.h"
 #include "support/Figure.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 #include <curl/curl.h>
 

@@ -4,8 +4,8 @@
 #include "engine/content/Bundle.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
-#include "support/game/ServedBundles.h"
+#include "support/services/Assets.h"
+#include "support/services/ServedBundles.h"
 
 namespace Velk {
 
@@ -15,7 +15,10 @@ using namespace Testing;
 using namespace AssetBundles;
 
 struct ProxiedBundles : testing::Test {
-    ProxiedBundles() { BundleRequestProxyHolder::Set(proxy); }
+    ProxiedBundles() {
+        BundleRequestProxyHolder::Set(proxy);
+        ResourceShell::Replace(screens);
+    }
 
     static auto Await(const auto& future) {
         EXPECT_TRUE(RunUntil([&] { return future->Completed(); }));
@@ -24,6 +27,8 @@ struct ProxiedBundles : testing::Test {
 
     Handle<ResourceManager> manager = StartAssets();
     Ptr<ServedBundles> proxy = Make<ServedBundles>();
+    /// No screens stand around the services.
+    Ptr<RecordingResourceShell> screens = Make<RecordingResourceShell>();
 };
 
 TEST_F(ProxiedBundles, AChangedBundleIsSwappedUnderItsHolders) {

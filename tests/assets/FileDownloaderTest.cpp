@@ -4,7 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/storage/Files.h"
 #include "support/engine/Frames.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 namespace Nivora::FileDownload {
 

@@ -6,7 +6,7 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/random/Random.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -25,8 +25,8 @@
 #include "ingame/LayerDefine.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -20,8 +20,8 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/Clock.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

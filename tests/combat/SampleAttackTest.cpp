@@ -14,8 +14,8 @@
 #include "ingame/LayerDefine.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "combat/status/ModuleExtraStatus.h"
 #include "combat/status/RangeValues.h"
 #include "data/skills/PlayerSkillRecords.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "data/tuning/ClientConfigModel.h"
 #include "engine/core/format/Format.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "data/shops/GachaRecords.h"
 #include "data/social/EmblemRecords.h"
 #include "data/social/MessageRecords.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

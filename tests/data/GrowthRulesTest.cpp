@@ -23,7 +23,7 @@
 #include "data/registry/Database.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
 #include "data/skills/PassiveSkillRecords.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

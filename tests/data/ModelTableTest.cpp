@@ -2,7 +2,7 @@
 #include "data/battle/AttackRecords.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/quests/QuestModel.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "data/registry/Database.h"
 #include "data/shops/GachaResultModel.h"
 #include "engine/core/random/Random.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

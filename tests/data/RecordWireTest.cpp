@@ -12,7 +12,7 @@
 #include "engine/core/strings/Strings.h"
 #include "engine/core/time/WallClock.h"
 #include "engine/crypto/Encoding.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "data/skills/OptionMonsterSkillRecords.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "data/stages/QuestEventModel.h"
 #include "data/stages/QuestEventParams.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "data/breeding/BreederRecords.h"
 #include "net/endpoints/progress/BreederMissionApis.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 using namespace Velk;
 

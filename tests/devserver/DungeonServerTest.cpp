@@ -1,7 +1,7 @@
 #include "data/account/UserAttributeModel.h"
 #include "data/items/TicketRecords.h"
 #include "net/endpoints/quests/MapApis.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 using namespace Velk;
 

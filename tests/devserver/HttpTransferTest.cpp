@@ -3,7 +3,7 @@
 #include "engine/core/storage/Files.h"
 #include "engine/http/ICertificateVerifier.h"
 #include "support/engine/Frames.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 using namespace Engine;
 using namespace Testing;

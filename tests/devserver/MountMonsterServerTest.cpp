@@ -1,7 +1,7 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "net/endpoints/farm/MountMonsterApis.h"
 #include "net/endpoints/tutorial/TutorialFarmApis.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 using namespace Velk;
 

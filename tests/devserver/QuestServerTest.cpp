@@ -19,7 +19,7 @@
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/endpoints/units/PartyApis.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 using namespace Velk;
 using testing::ElementsAre;

@@ -5,7 +5,7 @@
 #include "net/endpoints/farm/FarmApis.h"
 #include "net/masterdata/DataLoadApi.h"
 #include "net/session/NetworkSettings.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 using namespace Velk;
 

@@ -5,7 +5,7 @@
 #include "engine/core/strings/Strings.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Encoding.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 using namespace DevServer;
 using testing::HasSubstr;

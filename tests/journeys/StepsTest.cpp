@@ -26,7 +26,7 @@
 #include "support/engine/Player.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 namespace Journeys {
 namespace {

@@ -39,7 +39,7 @@
 #include "net/endpoints/units/UnitApis.h"
 #include "net/masterdata/DataLoadApi.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 #include "text/TextHolder.h"
 
 #include <gmock/gmock.h>

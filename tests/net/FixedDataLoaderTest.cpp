@@ -7,7 +7,7 @@
 #include "net/masterdata/Crypto.h"
 #include "net/masterdata/FixedDataCache.h"
 #include "net/session/NetworkSettings.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 using namespace Velk;
 using namespace Testing;

@@ -10,7 +10,7 @@
 #include "net/session/ApiExtension.h"
 #include "net/store/SaveData.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 #include "text/TextHolder.h"
 
 using namespace Velk;

@@ -6,7 +6,7 @@
 #include "net/reports/ClientLogReporter.h"
 #include "net/reports/SubNotifications.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 using namespace Velk;
 using namespace Testing;

@@ -6,7 +6,7 @@
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/endpoints/quests/RankingQuestApis.h"
 #include "net/endpoints/tutorial/TutorialShopApis.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gmock/gmock.h>
 

@@ -9,7 +9,7 @@
 #include "net/store/AesEncryption.h"
 #include "net/store/CryptoPrefs.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 #include <csignal>
 #include <sys/wait.h>

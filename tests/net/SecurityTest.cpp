@@ -15,7 +15,7 @@
 #include "net/session/SslVerifyer.h"
 #include "net/store/CryptoPrefs.h"
 #include "net/store/SaveData.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 using namespace Velk;
 using namespace Testing;

@@ -3,7 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/time/WallClock.h"
 #include "support/engine/Frames.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 using namespace Velk;
 

@@ -37,9 +37,9 @@
 #include "ingame/LayerDefine.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/Figure.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
 #include "support/game/SampleEnemyGround.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "support/Figure.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 #include <chrono>
 #include <functional>

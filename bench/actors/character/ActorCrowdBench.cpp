@@ -23,9 +23,9 @@
 #include "presentation/sequences/SequencePlayer.h"
 #include "presentation/sequences/events/CharacterStateEvents.h"
 #include "support/Figure.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
 #include "support/game/SampleEnemyGround.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

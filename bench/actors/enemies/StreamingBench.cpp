@@ -14,7 +14,7 @@
 #include "framework/futures/Future.h"
 #include "support/Figure.h"
 #include "support/engine/Memory.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -16,8 +16,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "support/Figure.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

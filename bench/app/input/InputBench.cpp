@@ -12,8 +12,8 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
-#include "support/game/ScratchKeys.h"
-#include "support/game/Texts.h"
+#include "support/services/ScratchKeys.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

@@ -9,7 +9,7 @@
 #include "outgame/home/HomeTopScene.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 #include <cstdlib>
 #include <fstream>

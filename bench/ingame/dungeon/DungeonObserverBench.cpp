@@ -20,7 +20,7 @@
 #include "ingame/dungeon/DungeonPartsInstaller.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

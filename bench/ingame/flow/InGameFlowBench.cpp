@@ -13,7 +13,7 @@
 #include "ingame/flow/PushbackEnableArea.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
-#include "support/game/ScratchKeys.h"
+#include "support/services/ScratchKeys.h"
 
 namespace Velk {
 namespace {

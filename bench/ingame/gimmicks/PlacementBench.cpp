@@ -8,7 +8,7 @@
 #include "ingame/map/MapManager.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

@@ -10,9 +10,9 @@
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
-#include "support/game/Assets.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

@@ -7,8 +7,8 @@
 #include "ingame/quests/QuestManager.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
-#include "support/game/ScratchKeys.h"
+#include "support/services/Records.h"
+#include "support/services/ScratchKeys.h"
 
 namespace Velk {
 namespace {

@@ -21,9 +21,9 @@
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/StatusWindowStage.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -9,9 +9,9 @@
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
-#include "support/game/ScratchKeys.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
+#include "support/services/ScratchKeys.h"
 
 namespace Velk {
 namespace {

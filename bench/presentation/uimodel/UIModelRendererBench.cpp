@@ -16,10 +16,10 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
-#include "support/game/ScratchKeys.h"
-#include "support/game/Texts.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
+#include "support/services/ScratchKeys.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

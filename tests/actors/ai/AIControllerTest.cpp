@@ -30,7 +30,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/game/RaisingNode.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk::AI {
 namespace {

@@ -14,7 +14,7 @@
 #include "framework/visualscripting/Blackboard.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
+#include "support/services/Assets.h"
 
 namespace Velk::AI {
 namespace {

@@ -26,7 +26,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <functional>
 

@@ -11,7 +11,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
-#include "support/game/Assets.h"
+#include "support/services/Assets.h"
 
 #include <deque>
 

@@ -41,10 +41,10 @@
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
 #include "support/game/SampleEnemyGround.h"
-#include "support/game/Texts.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/futures/Future.h"
 #include "framework/visualscripting/Slots.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
+#include "support/services/Assets.h"
 
 namespace Velk::AI {
 namespace {

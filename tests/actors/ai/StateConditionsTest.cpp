@@ -19,7 +19,7 @@
 #include "ingame/map/MapManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk::AI {
 namespace {

@@ -20,8 +20,8 @@
 #include "framework/visualscripting/Blackboard.h"
 #include "ingame/LayerDefine.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 #include <cmath>
 #include <functional>

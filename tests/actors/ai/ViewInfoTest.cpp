@@ -11,7 +11,7 @@
 #include "framework/visualscripting/Blackboard.h"
 #include "ingame/LayerDefine.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <cmath>
 #include <limits>

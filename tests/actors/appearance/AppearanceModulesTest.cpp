@@ -18,7 +18,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "presentation/facial/FacialData.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 

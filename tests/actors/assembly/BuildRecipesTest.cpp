@@ -29,7 +29,7 @@
 #include "engine/scene/SceneObject.h"
 #include "outgame/farm/FarmCharacterControllerSetup.h"
 #include "presentation/effects/GradeEffect.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <typeindex>
 

@@ -10,7 +10,7 @@
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <typeindex>
 

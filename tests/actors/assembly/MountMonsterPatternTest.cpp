@@ -4,7 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

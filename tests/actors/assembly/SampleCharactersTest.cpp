@@ -47,8 +47,8 @@
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -1,7 +1,7 @@
 #include "actors/assembly/WeaponData.h"
 #include "actors/character/WeaponStatus.h"
 #include "data/equipment/WeaponRecords.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

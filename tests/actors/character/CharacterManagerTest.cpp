@@ -11,8 +11,8 @@
 #include "data/registry/Database.h"
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

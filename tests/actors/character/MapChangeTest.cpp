@@ -11,8 +11,8 @@
 #include "presentation/effects/EffectManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/scene/SceneObject.h"
 #include "presentation/sound/library/objects/SoundPlayback.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
 #include "support/game/SoundStage.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

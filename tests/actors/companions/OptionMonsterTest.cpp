@@ -31,7 +31,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/game/CompanionRig.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -3,9 +3,9 @@
 #include "presentation/camera/CameraManager.h"
 #include "presentation/camera/CameraSettings.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
 #include "support/game/MainCamera.h"
 #include "support/game/SampleHuman.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

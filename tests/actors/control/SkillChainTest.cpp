@@ -13,7 +13,7 @@
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -19,8 +19,8 @@
 #include "framework/futures/Future.h"
 #include "framework/visualscripting/Blackboard.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

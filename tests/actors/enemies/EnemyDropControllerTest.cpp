@@ -4,7 +4,7 @@
 #include "data/items/MaterialRecords.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -5,7 +5,7 @@
 #include "data/enemies/EnemyUnitModel.h"
 #include "engine/scene/SceneObject.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -6,7 +6,7 @@
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/futures/Future.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -29,8 +29,8 @@
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
 #include "support/game/PlayingEffects.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 #include "EnemyLifeRecorder.h"
 

@@ -24,8 +24,8 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/QuestApis.h"
-#include "support/game/NetworkTest.h"
-#include "support/game/Records.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
 
 #include "EnemyLifeRecorder.h"
 

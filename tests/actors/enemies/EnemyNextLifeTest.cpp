@@ -25,9 +25,9 @@
 #include "framework/visualscripting/Blackboard.h"
 #include "ingame/LayerDefine.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
 #include "support/game/SampleEnemyGround.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -37,8 +37,8 @@
 #include "support/engine/Memory.h"
 #include "support/engine/NearVectors.h"
 #include "support/game/PlayingEffects.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

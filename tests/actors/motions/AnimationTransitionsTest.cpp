@@ -7,7 +7,7 @@
 #include "presentation/animation/AnimationTransitionSet.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

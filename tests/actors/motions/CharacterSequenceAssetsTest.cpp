@@ -17,7 +17,7 @@
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

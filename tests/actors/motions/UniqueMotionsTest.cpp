@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

@@ -15,7 +15,7 @@
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

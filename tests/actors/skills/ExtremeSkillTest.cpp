@@ -14,7 +14,7 @@
 #include "data/battle/AttackRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -20,8 +20,8 @@
 #include "ingame/map/MapManager.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 #include "SkillRig.h"
 

@@ -9,7 +9,7 @@
 #include "data/tuning/ClientConfigModel.h"
 #include "net/endpoints/BootApis.h"
 #include "net/masterdata/DataLoadApi.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 #include "SkillRig.h"
 

@@ -11,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "outgame/settings/IngameSaveData.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -22,7 +22,7 @@
 #include "support/engine/Memory.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 #include "text/TextHolder.h"
 
 #include <fstream>

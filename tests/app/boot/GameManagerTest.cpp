@@ -4,7 +4,7 @@
 #include "data/registry/Database.h"
 #include "engine/core/Clock.h"
 #include "support/game/ScreenTest.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 

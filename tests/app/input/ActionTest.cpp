@@ -5,7 +5,7 @@
 #include "net/store/SaveData.h"
 #include "outgame/settings/OptionData.h"
 #include "support/game/SoundStage.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 namespace Velk {
 namespace {

@@ -13,9 +13,9 @@
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/engine/OffScreen.h"
-#include "support/game/Assets.h"
-#include "support/game/NetworkTest.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/NetworkTest.h"
 
 namespace Velk {
 namespace {

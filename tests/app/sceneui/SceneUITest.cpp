@@ -10,8 +10,8 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
-#include "support/game/Assets.h"
 #include "support/game/SampleScreens.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "support/game/ShowWidget.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

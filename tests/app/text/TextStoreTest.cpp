@@ -5,7 +5,7 @@
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Regex.h"
 #include "support/engine/Frames.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 #include "text/TextSetLoader.h"
 
 #include <gtest/gtest.h>

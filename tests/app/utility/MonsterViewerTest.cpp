@@ -15,8 +15,8 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
-#include "support/game/Assets.h"
-#include "support/game/Texts.h"
+#include "support/services/Assets.h"
+#include "support/services/Texts.h"
 
 #include <gmock/gmock.h>
 

@@ -23,7 +23,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "ingame/flow/InGameSituationManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk::BattleTests {
 

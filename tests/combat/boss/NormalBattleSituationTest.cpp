@@ -24,7 +24,7 @@
 #include "ingame/flow/InGameSituationManager.h"
 #include "ingame/quests/QuestLogSaveData.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -11,9 +11,9 @@
 #include "presentation/sequences/SequenceEventModuleContainer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/NearVectors.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

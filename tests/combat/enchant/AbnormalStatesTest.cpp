@@ -14,7 +14,7 @@
 #include "combat/status/CharacterStatusMembers.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

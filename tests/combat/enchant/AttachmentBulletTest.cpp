@@ -15,10 +15,10 @@
 #include "engine/scene/Transform.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
-#include "support/game/ServedBundles.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
+#include "support/services/ServedBundles.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "presentation/effects/IEffectPlayer.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "presentation/sequences/SequenceEventModuleContainer.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "data/battle/AttackRecords.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <optional>
 

@@ -13,7 +13,7 @@
 #include "ingame/flow/InGameManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

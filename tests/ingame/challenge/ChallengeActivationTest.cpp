@@ -6,7 +6,7 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/setup/InGameSetupSequence.h"
 #include "net/endpoints/quests/QuestApis.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 namespace Velk {
 namespace {

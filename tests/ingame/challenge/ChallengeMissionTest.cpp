@@ -21,7 +21,7 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestLogSaveData.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

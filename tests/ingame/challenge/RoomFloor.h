@@ -22,9 +22,9 @@
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
-#include "support/game/Texts.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 namespace Velk::RoomTests {
 

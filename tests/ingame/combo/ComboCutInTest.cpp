@@ -7,7 +7,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 

@@ -19,9 +19,9 @@
 #include "support/engine/Memory.h"
 #include "support/engine/NearVectors.h"
 #include "support/engine/Page.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

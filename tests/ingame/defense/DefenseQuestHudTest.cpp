@@ -10,8 +10,8 @@
 #include "ingame/defense/UIDefenseQuest.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -29,8 +29,8 @@
 #include "net/endpoints/quests/QuestApis.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
-#include "support/game/NetworkTest.h"
-#include "support/game/Records.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -14,7 +14,7 @@
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/NearVectors.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

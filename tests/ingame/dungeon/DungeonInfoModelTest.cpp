@@ -1,6 +1,6 @@
 #include "ingame/dungeon/DungeonInfoModel.h"
 
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

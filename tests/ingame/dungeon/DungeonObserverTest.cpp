@@ -17,8 +17,8 @@
 #include "ingame/dungeon/DungeonParts.h"
 #include "ingame/map/MapManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -21,9 +21,9 @@
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ingame/dungeon/DungeonReviveInfo.h"
 #include "ingame/flow/InGameManager.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/shell/GameManager.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "ingame/flow/InGameScene.h"
-#include "support/game/Records.h"
-#include "support/game/Texts.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 

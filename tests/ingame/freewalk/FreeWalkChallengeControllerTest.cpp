@@ -14,7 +14,7 @@
 #include "ingame/questevents/QuestEventClock.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -19,9 +19,9 @@
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SeenFirstTimeDialogs.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

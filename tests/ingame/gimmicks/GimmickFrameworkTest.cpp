@@ -16,8 +16,8 @@
 #include "ingame/map/MapManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

@@ -17,7 +17,7 @@
 #include "ingame/map/MapManager.h"
 #include "presentation/effects/EffectManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -16,8 +16,8 @@
 #include "outgame/settings/IngameSaveData.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -21,8 +21,8 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
-#include "support/game/Assets.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

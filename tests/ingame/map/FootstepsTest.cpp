@@ -18,10 +18,10 @@
 #include "presentation/sound/SoundIds.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Sounds.h"
-#include "support/game/Assets.h"
 #include "support/game/MainCamera.h"
-#include "support/game/Records.h"
 #include "support/game/SoundStage.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -20,10 +20,10 @@
 #include "support/engine/NearVectors.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
-#include "support/game/Assets.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/ShowWidget.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

@@ -18,7 +18,7 @@
 #include "presentation/camera/CameraBehaviour.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
-#include "support/game/Assets.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

@@ -27,12 +27,12 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
-#include "support/game/Assets.h"
 #include "support/game/GamepadCursor.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SeenFirstTimeDialogs.h"
-#include "support/game/Texts.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

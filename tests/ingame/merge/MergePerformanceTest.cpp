@@ -14,10 +14,10 @@
 #include "ingame/merge/DeadMountMonsterGimmickObjectSet.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SeenFirstTimeDialogs.h"
-#include "support/game/Texts.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

@@ -11,8 +11,8 @@
 #include "ingame/merge/DeadMountMonsterGimmickObject.h"
 #include "ingame/merge/DeadMountMonsterGimmickObjectSet.h"
 #include "support/engine/NearVectors.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -17,11 +17,11 @@
 #include "net/endpoints/quests/QuestApis.h"
 #include "presentation/effects/EffectManager.h"
 #include "support/engine/Player.h"
-#include "support/game/Assets.h"
-#include "support/game/NetworkTest.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SeenFirstTimeDialogs.h"
+#include "support/services/Assets.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

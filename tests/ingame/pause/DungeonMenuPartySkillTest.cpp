@@ -4,7 +4,7 @@
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

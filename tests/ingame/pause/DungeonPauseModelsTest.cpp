@@ -3,7 +3,7 @@
 
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

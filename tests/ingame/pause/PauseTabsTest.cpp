@@ -17,8 +17,8 @@
 #include "net/endpoints/quests/QuestApis.h"
 #include "outgame/breeding/missions/BreederMissionViewModel.h"
 #include "outgame/quests/detail/QuestDetailPopupViewModel.h"
-#include "support/game/Records.h"
-#include "support/game/Texts.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 #include "text/TextHolder.h"
 
 #include <gtest/gtest.h>

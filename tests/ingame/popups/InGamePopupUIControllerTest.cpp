@@ -13,8 +13,8 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

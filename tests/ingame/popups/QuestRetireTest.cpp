@@ -7,8 +7,8 @@
 #include "ingame/popups/DropItemGetters.h"
 #include "ingame/popups/QuestContinueViewModel.h"
 #include "ingame/popups/QuestRetireScenes.h"
-#include "support/game/Records.h"
-#include "support/game/Texts.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "ingame/map/MapManager.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

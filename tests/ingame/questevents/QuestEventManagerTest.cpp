@@ -25,7 +25,7 @@
 #include "ingame/questevents/WaitEnemyDefeatQuestEvent.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -38,9 +38,9 @@
 #include "support/engine/Frames.h"
 #include "support/game/BareInGameScene.h"
 #include "support/game/EpisodeStage.h"
-#include "support/game/Records.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

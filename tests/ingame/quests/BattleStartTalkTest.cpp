@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -8,8 +8,8 @@
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
 #include "support/game/EpisodeStage.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

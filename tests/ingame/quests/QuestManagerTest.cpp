@@ -28,8 +28,8 @@
 #include "net/store/SaveData.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/NetworkTest.h"
-#include "support/game/Records.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

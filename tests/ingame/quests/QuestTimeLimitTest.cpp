@@ -7,8 +7,8 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

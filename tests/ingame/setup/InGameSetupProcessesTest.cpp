@@ -5,8 +5,8 @@
 #include "ingame/setup/InGameSetupSequence.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 #include "text/TextHolder.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "ingame/setup/InGameSetupProcesses.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

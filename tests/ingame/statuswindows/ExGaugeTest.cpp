@@ -13,7 +13,7 @@
 #include "ingame/statuswindows/UIPlayerStatus.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

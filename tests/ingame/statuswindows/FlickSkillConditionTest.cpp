@@ -11,7 +11,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
 #include "support/game/CompanionRig.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

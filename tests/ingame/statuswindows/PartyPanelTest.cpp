@@ -15,7 +15,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

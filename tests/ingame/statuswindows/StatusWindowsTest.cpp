@@ -53,9 +53,9 @@
 #include "ingame/statuswindows/UIStatusWindowManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/StatusWindowStage.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/window/Screen.h"
 #include "journeys/runner/JourneyClock.h"
 #include "journeys/runner/Steps.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 #include <deque>
 

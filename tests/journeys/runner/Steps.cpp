@@ -48,7 +48,7 @@
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 #include <charconv>
 #include <chrono>

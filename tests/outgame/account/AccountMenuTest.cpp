@@ -8,7 +8,7 @@
 #include "outgame/account/menu/PasswordInputScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 #include "text/TextHolder.h"
 
 namespace Velk {

@@ -8,8 +8,8 @@
 #include "platform/native/NativeBridge.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
-#include "support/game/NetworkTest.h"
-#include "support/game/Records.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
 
 namespace Testing {
 

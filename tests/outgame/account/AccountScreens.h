@@ -3,7 +3,7 @@
 #include "platform/desktop/DesktopLibrary.h"
 #include "support/engine/OffScreen.h"
 #include "support/game/ScreenTest.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 namespace Testing {
 

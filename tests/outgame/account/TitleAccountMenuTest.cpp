@@ -20,7 +20,7 @@
 #include "outgame/account/title/TitleAccountMenuScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
-#include "support/game/Assets.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

@@ -7,9 +7,9 @@
 #include "outgame/farm/MountMonsterExpUpdater.h"
 #include "outgame/home/AllFarm.h"
 #include "support/engine/Frames.h"
-#include "support/game/NetworkTest.h"
-#include "support/game/Records.h"
-#include "support/game/TestServer.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
 
 namespace Velk {
 namespace {

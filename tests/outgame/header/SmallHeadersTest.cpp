@@ -8,8 +8,8 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -8,7 +8,7 @@
 #include "outgame/home/field/HomeGeneralSettingData.h"
 #include "presentation/curves/BezierPath.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

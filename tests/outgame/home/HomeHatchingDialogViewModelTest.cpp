@@ -1,6 +1,6 @@
 #include "outgame/home/HomeHatchingDialogViewModel.h"
 
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

@@ -8,7 +8,7 @@
 #include "outgame/home/field/HomeFreeMountMonsterController.h"
 #include "support/engine/Frames.h"
 #include "support/game/PositionNodes.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

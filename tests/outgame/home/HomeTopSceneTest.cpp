@@ -59,11 +59,11 @@
 #include "support/engine/Player.h"
 #include "support/game/BlurredStills.h"
 #include "support/game/GamepadCursor.h"
-#include "support/game/NetworkTest.h"
-#include "support/game/Records.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
-#include "support/game/TestServer.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
 
 namespace Velk {
 namespace {

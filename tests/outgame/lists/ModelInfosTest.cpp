@@ -8,7 +8,7 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/quests/QuestRegulationRecords.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -1,7 +1,7 @@
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 
 #include "data/skills/PassiveSkillRecords.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

@@ -8,7 +8,7 @@
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

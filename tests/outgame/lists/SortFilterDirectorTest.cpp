@@ -7,8 +7,8 @@
 #include "outgame/lists/sortfilter/SortFilterTargets.h"
 #include "outgame/lists/sortfilter/Strategies.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/Records.h"
-#include "support/game/Texts.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

@@ -7,7 +7,7 @@
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/lists/sortfilter/SortFilterTargets.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

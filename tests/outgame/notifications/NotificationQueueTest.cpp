@@ -3,7 +3,7 @@
 #include "net/reports/SubNotifications.h"
 #include "outgame/notifications/InAppNotificationQueue.h"
 #include "outgame/settings/IngameSaveData.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 #include "engine/scene/SceneObject.h"
 #include "ingame/map/MapManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

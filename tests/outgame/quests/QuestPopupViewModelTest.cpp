@@ -2,8 +2,8 @@
 #include "data/quests/QuestModel.h"
 #include "data/quests/TriggerRecords.h"
 #include "outgame/quests/list/QuestListViewModels.h"
-#include "support/game/Records.h"
-#include "support/game/Texts.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 

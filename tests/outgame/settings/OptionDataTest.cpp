@@ -6,7 +6,7 @@
 #include "outgame/settings/IngameSaveData.h"
 #include "support/engine/Frames.h"
 #include "support/game/SoundStage.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 namespace Velk {
 namespace {

@@ -1,8 +1,8 @@
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
-#include "support/game/Records.h"
-#include "support/game/Texts.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 

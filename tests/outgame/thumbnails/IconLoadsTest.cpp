@@ -6,9 +6,9 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
 #include "outgame/thumbnails/UIThumbnailOverlapItem.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
 #include "support/game/ShowWidget.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

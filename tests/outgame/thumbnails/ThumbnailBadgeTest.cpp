@@ -4,7 +4,7 @@
 #include "outgame/thumbnails/ThumbnailAssignBadgeStatus.h"
 #include "outgame/thumbnails/UIThumbnailOverlapItem.h"
 #include "support/game/ShowWidget.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

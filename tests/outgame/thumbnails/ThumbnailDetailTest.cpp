@@ -5,8 +5,8 @@
 #include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 #include "text/TextHolder.h"
 
 namespace Velk {

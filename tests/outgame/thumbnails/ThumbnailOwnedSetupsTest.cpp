@@ -10,7 +10,7 @@
 #include "data/registry/Database.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/units/details/DetailPopParameter.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

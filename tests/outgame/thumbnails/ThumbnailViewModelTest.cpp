@@ -10,7 +10,7 @@
 #include "data/items/RecipeRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/stages/QuestResultRecords.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

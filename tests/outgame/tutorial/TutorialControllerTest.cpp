@@ -9,11 +9,11 @@
 #include "outgame/tutorial/UITutorial.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/NetworkTest.h"
-#include "support/game/Records.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
-#include "support/game/TestServer.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
 
 namespace Velk {
 namespace {

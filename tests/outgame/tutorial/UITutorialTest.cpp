@@ -14,7 +14,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/SampleScreens.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 namespace Velk {
 namespace {

@@ -7,8 +7,8 @@
 #include "presentation/graphics/GraphicsManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
-#include "support/game/Assets.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

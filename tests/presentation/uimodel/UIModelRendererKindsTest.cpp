@@ -28,9 +28,9 @@
 #include "presentation/uimodel/UIModelRendererController.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
-#include "support/game/Texts.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

@@ -33,9 +33,9 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
-#include "support/game/Assets.h"
-#include "support/game/Records.h"
-#include "support/game/Texts.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

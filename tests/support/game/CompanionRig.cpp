@@ -26,7 +26,7 @@
 #include "presentation/sequences/SequenceData.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Testing {
 

@@ -12,7 +12,7 @@
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/LayerDefine.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Testing {
 

@@ -5,7 +5,7 @@
 #include "actors/players/PlayerParameter.h"
 #include "assets/resources/ResourceManager.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 namespace Testing {
 

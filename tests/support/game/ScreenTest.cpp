@@ -7,7 +7,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/engine/Frames.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 #include <ranges>
 

@@ -2,7 +2,7 @@
 #include "app/widgets/time/UIRemainTime.h"
 #include "net/session/ServerTime.h"
 #include "support/game/ShowWidget.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

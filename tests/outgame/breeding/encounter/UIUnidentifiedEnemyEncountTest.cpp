@@ -19,9 +19,9 @@
 #include "support/engine/Page.h"
 #include "support/engine/Player.h"
 #include "support/engine/Sounds.h"
-#include "support/game/Assets.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "outgame/breeding/levelup/MountMonsterLevelUpViewModels.h"
 #include "support/engine/Frames.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -17,9 +17,9 @@
 #include "outgame/profile/ProfileScene.h"
 #include "outgame/sale/SaleItemTopScene.h"
 #include "support/engine/Player.h"
-#include "support/game/Records.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/upgrade/UpgradeTopScene.h"
 #include "support/engine/Player.h"
-#include "support/game/Records.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "ingame/quests/QuestRewardRecords.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "outgame/quests/result/QuestResultScene.h"
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
 #include "support/game/GamepadCursor.h"
-#include "support/game/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 namespace Velk {
 namespace {

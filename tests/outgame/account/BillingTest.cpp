@@ -17,8 +17,8 @@
 #include "platform/native/NativeBridge.h"
 #include "platform/store/NativeBilling.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/NetworkTest.h"
-#include "support/game/Texts.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {

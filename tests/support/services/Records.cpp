@@ -1,4 +1,4 @@
-#include "support/game/Records.h"
+#include "support/services/Records.h"
 
 #include "data/account/UserAttributeModel.h"
 #include "data/registry/UserManager.h"

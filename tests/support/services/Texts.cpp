@@ -1,4 +1,4 @@
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 #include "engine/content/Resources.h"
 #include "framework/futures/Future.h"

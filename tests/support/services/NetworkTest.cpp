@@ -1,10 +1,10 @@
-#include "support/game/NetworkTest.h"
+#include "support/services/NetworkTest.h"
 
 #include "data/account/UserAttributeModel.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/http/HttpTransfer.h"
 #include "net/endpoints/UserApis.h"
-#include "support/game/Texts.h"
+#include "support/services/Texts.h"
 
 namespace Testing {
 

@@ -10,8 +10,8 @@
 #include "engine/core/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/Records.h"
-#include "support/game/Texts.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 

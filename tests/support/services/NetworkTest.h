@@ -3,7 +3,7 @@
 #include "net/session/NetworkManager.h"
 #include "net/session/NetworkShell.h"
 #include "support/engine/Frames.h"
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 namespace Testing {
 

@@ -1,4 +1,4 @@
-#include "support/game/Assets.h"
+#include "support/services/Assets.h"
 
 #include "assets/bundles/AssetBundleLoaderConfig.h"
 #include "assets/download/DownloadExceptions.h"

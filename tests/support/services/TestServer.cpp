@@ -1,4 +1,4 @@
-#include "support/game/TestServer.h"
+#include "support/services/TestServer.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/ProcessReset.h"

@@ -1,4 +1,4 @@
-#include "support/game/ScratchKeys.h"
+#include "support/services/ScratchKeys.h"
 
 #include "engine/core/storage/Settings.h"
 #include "engine/crypto/Aes.h"

@@ -18,8 +18,8 @@
 #include "engine/render/Texture.h"
 #include "presentation/effects/CommonPreDownloads.h"
 #include "support/engine/ExpectedErrors.h"
-#include "support/game/Assets.h"
-#include "support/game/NetworkTest.h"
+#include "support/services/Assets.h"
+#include "support/services/NetworkTest.h"
 
 #include <csignal>
 #include <sys/resource.h>
