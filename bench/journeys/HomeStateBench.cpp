@@ -38,7 +38,7 @@ constexpr int HOME_WARM_UP_FRAMES = 300;
 /// filled the caches.
 void AtHomeIn(std::string_view state, const std::function<void(ClientHost&)>& atHome) {
     ClientHost host({});
-    host.SetUsesMouse(true);
+    host.SetPointer(Journeys::Host::Pointer::Mouse);
     Walk(host, Engine::Format("server state {0}", state));
     host.EnsureStarted();
     Walk(host, REGISTER_IN_FRANCE);
