@@ -331,6 +331,21 @@ TEST_F(NetworkManagerTest, WhatACallbackThrowsGoesOnceToTheExceptionOutcome) {
     }
 }
 
+// A stored value that a header would carry with a line break in it is refused where the request is built: the
+// player reads the game's words, never the transfer's, and the server hears nothing.
+TEST_F(NetworkManagerTest, AHeaderValueWithALineBreakIsRefusedInThePlayersWords) {
+    Register();
+    SaveData::SetString(SaveData::Key::UserToken, "", "user\r\ntoken");
+    const std::size_t before = server.Requests("tip").size();
+    ExpectError("The header User-Token of");
+    network->Request(Make<TipListApi>());
+    const NetworkAlert alert = TakeAlert();
+    EXPECT_EQ(alert.message, TextHolder::ErrorTxt(TextIdError::ApiErrorGoToTitle));
+    EXPECT_THAT(alert.message, Not(HasSubstr("line break")));
+    EXPECT_EQ(server.Requests("tip").size(), before);
+    EXPECT_EQ(shell->inputLocks, 0);
+}
+
 TEST_F(NetworkManagerTest, AnInterceptorAnswersInTheServersPlace) {
     const Handle<ApiHandler> handler = network->GetComponent<ApiHandler>();
     handler->RequestInterceptors.push_back(Make<UrlMatchInterceptor>("boot/top", ApiResponseMock::Exception(), 1));

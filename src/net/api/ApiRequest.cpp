@@ -1,5 +1,7 @@
 #include "net/api/ApiRequest.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/format/Format.h"
 #include "engine/http/HttpTransfer.h"
 #include "net/api/ApiLogger.h"
 #include "net/api/ApiOptions.h"
@@ -32,6 +34,16 @@ ApiRequest::ApiRequest(HttpMethod method, std::string uri, Bytes body, ApiOption
         SetHeader("Content-Type", MsgPackFormatter::CONTENT_TYPE);
         SetHeader("Idempotency-Key", RandomString::Generate(IDEMPOTENCY_KEY_LENGTH));
     }
+}
+
+void ApiRequest::SetHeader(std::string_view name, std::string_view value) {
+    if (value.find_first_of("\r\n") != std::string_view::npos) {
+        // The value is left out, as it may be a token.
+        const std::string refusal = Format("The header {0} of {1} holds a line break, and is not sent", name, Uri());
+        EngineLog::Error("[ApiRequest] " + refusal);
+        throw InvalidOperationException(refusal);
+    }
+    m_Http.headers.Set(name, value);
 }
 
 std::string ApiRequest::DumpHeaders() const {

@@ -18,7 +18,9 @@ public:
     const Bytes& RawData() const { return m_Http.body; }
     const HttpHeaders& Headers() const { return m_Http.headers; }
 
-    void SetHeader(std::string_view name, std::string_view value) { m_Http.headers.Set(name, value); }
+    /// A value that holds a line break, as a damaged stored token could, never reaches the transfer: it is logged
+    /// by the header's name, and the request fails as a fault of the client's own.
+    void SetHeader(std::string_view name, std::string_view value);
     void RemoveHeader(std::string_view name) { m_Http.headers.Remove(name); }
     /// For the log, with the tokens masked.
     std::string DumpHeaders() const;
