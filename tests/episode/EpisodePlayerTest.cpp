@@ -324,3 +324,106 @@ TEST(EpisodeFlatnessTest, FiftyEpisodesPlayedAndFiftySkippedLeaveNothingBehind) 
 
 } // namespace
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+EpisodeCommands Chaining(const std::string& probe, const std::string& next) {
+    EpisodeCommands commands = EpisodeStage::Script({EpisodeStage::Probe(probe)});
+    if (!next.empty()) {
+        const auto chain = Make<GoToNextEpisodeEpisodeCommand>();
+        chain->EpisodeName = next;
+        commands.push_back(chain);
+    }
+    return commands;
+}
+
+// A chain of three plays three screens in one play routine: the request's before step runs once before the first,
+// its after step once after the third, with the third, and the screen fades back in once, at the end.
+TEST(EpisodeChainTest, AChainOfThreeRunsTheRequestsStepsOnceAroundTheWhole) {
+    EpisodeStage stage;
+    stage.manager->SetScriptSource({stage.manager, [](std::string name) -> Ptr<IEpisodeCommandUnpacker> {
+                                        return Make<ProbeUnpacker>(name == "1_001_001_002"
+                                                                       ? Chaining("two", "1_001_001_003")
+                                                                       : Chaining("three", ""));
+                                    }});
+    int before = 0;
+    std::vector<Ptr<Episode>> after;
+    int fadeIns = 0;
+    const auto request = EpisodeStage::Request("1_001_001_001");
+    request->SetTransition(EpisodeTransitionType::Fade);
+    request->OnBeforeEpisode = {stage.holder, [&before] {
+                                    ++before;
+                                    return Routine();
+                                }};
+    request->OnAfterEpisode = {stage.holder, [&after](Ptr<EpisodeAfterParam> param) {
+                                   after.push_back(param->PlayedEpisode);
+                                   return Routine();
+                               }};
+    const RoutineHandle playing = stage.Play(request, Chaining("one", "1_001_001_002"));
+    bool wasOut = false;
+    ASSERT_TRUE(RunUntil([&] {
+        const bool out = UIManager::I()->Fade()->IsFadeOut();
+        fadeIns += wasOut && !out;
+        wasOut = out;
+        return !playing.IsRunning();
+    }));
+    EXPECT_EQ(ProbeEpisodeCommand::Log(),
+              (StepLog{"load one", "enter one", "execute one", "executed one", "exit one", "load two", "enter two",
+                       "execute two", "executed two", "exit two", "load three", "enter three", "execute three",
+                       "executed three", "exit three"}));
+    EXPECT_EQ(before, 1);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0]->Parameter->AssetName, "1_001_001_001") << "a chained request is named after the first";
+    EXPECT_TRUE(after[0]->Commands[1].As<ProbeEpisodeCommand>() &&
+                after[0]->Commands[1].As<ProbeEpisodeCommand>()->Name == "three");
+    EXPECT_EQ(fadeIns, 1);
+    EXPECT_EQ(stage.completed, std::vector<std::string>{"1_001_001_001"});
+}
+
+// Skipping before the chaining command has executed plays no next episode.
+TEST(EpisodeChainTest, ASkipBeforeTheChainingCommandChainsNothing) {
+    EpisodeStage stage;
+    stage.manager->SetScriptSource({stage.manager, [](std::string) -> Ptr<IEpisodeCommandUnpacker> {
+                                        return Make<ProbeUnpacker>(Chaining("two", ""));
+                                    }});
+    const auto message = EpisodeStage::Probe("message");
+    message->WaitForTap = true;
+    EpisodeCommands commands = EpisodeStage::Script({message});
+    const auto chain = Make<GoToNextEpisodeEpisodeCommand>();
+    chain->EpisodeName = "1_001_001_002";
+    commands.push_back(chain);
+    const RoutineHandle playing = stage.Play(EpisodeStage::Request(), commands);
+    ASSERT_TRUE(RunUntil([&] { return message->IsExecuteAlive(); }));
+    EpisodeStage::Dispatch(EpisodeParameter::COMPLETE_EPISODE_EVENT);
+    ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+    EXPECT_EQ(std::ranges::count(ProbeEpisodeCommand::Log(), "load two"), 0);
+}
+
+// A kill closes the screen of the episode that plays and keeps what it chains from playing; it calls back once the
+// episode has ended, at once when none plays.
+TEST(EpisodeKillTest, AKillEndsThePlayingEpisodeAndCallsBack) {
+    EpisodeStage stage;
+    bool killed = false;
+    stage.manager->Kill([&killed] { killed = true; });
+    EXPECT_TRUE(killed) << "nothing plays";
+    const auto message = EpisodeStage::Probe("message");
+    message->WaitForTap = true;
+    EpisodeCommands commands = EpisodeStage::Script({message});
+    const auto chain = Make<GoToNextEpisodeEpisodeCommand>();
+    chain->EpisodeName = "1_001_001_002";
+    commands.insert(commands.begin() + 1, chain);
+    const RoutineHandle playing = stage.Play(EpisodeStage::Request(), commands);
+    killed = false;
+    stage.manager->Kill([&killed] { killed = true; });
+    EXPECT_FALSE(killed);
+    ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(std::ranges::count(ProbeEpisodeCommand::Log(), "load two"), 0) << "the chained episode does not play";
+    EXPECT_EQ(stage.completed, std::vector<std::string>{"1_001_001_001"});
+}
+
+} // namespace
+} // namespace Velk
