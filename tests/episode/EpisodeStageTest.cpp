@@ -213,3 +213,24 @@ TEST(EpisodeGraphicsTest, AnEpisodeRaisesTheShadowsAndPutsThemBackAfter) {
 
 } // namespace
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(EpisodeCastTest, ABorrowedMonsterThatIsNotInTheFieldIsLeftOutWithAnErrorUnlessItMayBeMissing) {
+    for (const bool acceptUnsafe : {false, true}) {
+        EpisodeCharacterSet cast;
+        cast.ReserveCreateMonsterIfDontReserve(true, 11, 110, 1, 1, 1, 42, true, acceptUnsafe);
+        if (!acceptUnsafe)
+            Testing::ExpectError("指定したIDのモンスターがおらず");
+        const Handle<SceneObject> host = SceneObject::Create("Host");
+        Routine create = cast.CreateCharacter(host->AddComponent<EpisodeLayoutHelper>());
+        while (create.Step()) {
+        }
+        EXPECT_TRUE(cast.Members().empty());
+        EXPECT_EQ(cast.Reservations().front()->CharacterType, EpisodeCharacter::EpisodeCharacterType::OptionMonster);
+    }
+}
+
+} // namespace
+} // namespace Velk

@@ -5,6 +5,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
 #include "actors/companions/OptionMonsterController.h"
+#include "actors/companions/OptionMonsterParameter.h"
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "app/utility/diagnostics/VelkLog.h"
@@ -177,8 +178,13 @@ bool EpisodeCharacterSet::Borrow(const Ptr<Member>& member, const std::vector<Ha
     for (const Handle<Character>& candidate : candidates) {
         if (!candidate)
             continue;
+        const Ptr<CharacterParameter>& parameter = candidate->Parameter();
         const Ptr<EnemyParameter> enemy = EnemyParameter::Of(*candidate);
-        if (member->CharacterType == Kind::Enemy && enemy && enemy->EnemyId() == member->EnemyID) {
+        const Ptr<OptionMonsterParameter> companion = parameter.As<OptionMonsterParameter>();
+        const bool matches = member->CharacterType == Kind::OptionMonster
+                                 ? companion && companion->OptionMonsterId() == member->EnemyID
+                                 : enemy && enemy->EnemyId() == member->EnemyID;
+        if (matches) {
             found = candidate;
             break;
         }
