@@ -53,10 +53,22 @@ bool StampsTheDay(Call& call) {
     return hasBonus;
 }
 
+/// The farm that the home shows: the first of the account's.
+Json FirstFarm(const Json& userData) {
+    const Json farms = userData.value("userFarms", Json::array());
+    return farms.empty() ? Json() : farms.front();
+}
+
+Json FarmAssignDataSet(const Json& userData) {
+    return userData.value("userFarmAssignDataSet", Json{{"userMountMonsters", Json::array()}});
+}
+
 Json FarmTop(Call& call) {
     const bool hasLoginBonus = StampsTheDay(call);
     const Json& userData = call.Data().at("userDataSet");
     return {{"userAttribute", userData.at("userAttribute")},
+            {"userFarm", FirstFarm(userData)},
+            {"userFarmAssignDataSet", FarmAssignDataSet(userData)},
             {"mapGenerateInfo", HomeMap(call)},
             {"menuTop", MenuTop()},
             {"homeDataSet", HomeDataSet(call)},
@@ -70,12 +82,21 @@ Json FarmTop(Call& call) {
 }
 
 Json FarmUpdate(Call& call) {
-    return {{"userGeneralItemDataSet", ItemDataSet(call)}};
+    return {{"userFarm", FirstFarm(call.Data().at("userDataSet"))}, {"userGeneralItemDataSet", ItemDataSet(call)}};
+}
+
+/// How many friend breedings a day allows; the account keeps what is left of today's.
+constexpr int DAILY_FRIEND_BREEDINGS = 3;
+
+Json MountMonsterTop(Call& call) {
+    return {
+        {"leftFriendBreedingDailyCount", call.account->value("leftFriendBreedingDailyCount", DAILY_FRIEND_BREEDINGS)}};
 }
 
 constexpr Endpoint FARM_ENDPOINTS[] = {
     {"POST", "/api/farm/top", Access::Bearer, FarmTop},
     {"POST", "/api/farm/update", Access::Bearer, FarmUpdate},
+    {"GET", "/api/mount-monster/top", Access::Bearer, MountMonsterTop},
 };
 
 } // namespace

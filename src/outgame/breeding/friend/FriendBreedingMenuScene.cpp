@@ -1,0 +1,7 @@
+#include "outgame/breeding/friend/FriendBreedingMenuScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(FriendBreedingMenuScene) {}
+
+} // namespace Velk

@@ -1,0 +1,12 @@
+#include "outgame/breeding/friend/FriendBreedingText.h"
+
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
+
+namespace Velk {
+
+const std::string& FriendBreedingText::LimitExceeded() {
+    return TextHolder::SystemTxt(TextIdSystem::FinishedTodayText);
+}
+
+} // namespace Velk

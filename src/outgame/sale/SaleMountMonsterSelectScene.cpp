@@ -1,0 +1,7 @@
+#include "outgame/sale/SaleMountMonsterSelectScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(SaleMountMonsterSelectScene) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/units/training/SkillTrainingMountMonsterSelectScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(SkillTrainingMountMonsterSelectScene) {}
+
+} // namespace Velk
