@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/binding/VelkViewModel.h"
+#include "app/widgets/icons/SpriteSets.h"
+#include "data/farm/FarmEnums.h"
+#include "outgame/lists/icons/ElementValueViewModel.h"
+
+namespace Velk {
+
+class FarmExp;
+struct FarmEffectModel;
+
+/// The display names of building effects.
+namespace FarmEffectModelExtension {
+
+/// That of the effect's type.
+std::string GetName(const FarmEffectModel& effect);
+/// The status text of a trained parameter; empty for a type that trains none.
+std::string GetName(FarmEffectType type);
+
+} // namespace FarmEffectModelExtension
+
+/// Where an effect type's icon and colour stand in the farm's sprite sets; none for a type without one. The plain icon
+/// set holds only the first eight types.
+std::optional<int> FarmEffectSpriteIndex(FarmEffectType type);
+std::optional<int> FarmEffectSpriteAndColorIndex(FarmEffectType type);
+
+/// The icons of the building effects, by type.
+class FarmEffectSpriteSet final : public SpriteSetAsset {
+public:
+    Ptr<Sprite> Get(FarmEffectType type) const;
+
+private:
+    VELK_REFLECT(FarmEffectSpriteSet);
+};
+
+/// The icons of the building effects with their colours, by type.
+class FarmEffectSpriteAndColorSet final : public SpriteAndColorSetAsset {
+public:
+    std::optional<SpriteAndColor> Get(FarmEffectType type) const;
+
+private:
+    VELK_REFLECT(FarmEffectSpriteAndColorSet);
+};
+
+/// One effect that a building or a farm trains: its icon and colour, name and value per step.
+class FarmEffectLabelViewModel final : public VelkViewModel {
+public:
+    /// A value above 10 is of the large size, above 5 of the middle one. Without an effect the label says so.
+    void Setup(const Ptr<FarmEffectModel>& effect);
+    void Setup(FarmEffectType type, int32_t value);
+    void ChangeValue(int32_t value) { m_Value.Set(value); }
+
+    /// A label for each parameter that the experience trains, in the order HP, SP, attack, physical and magical
+    /// defence; the elements are left to their own row.
+    static std::vector<Ptr<FarmEffectLabelViewModel>> CreateViewModels(const FarmExp& exp);
+
+    std::string Name() const { return m_Name.Get(); }
+    FarmEffectType IconAndColor() const { return m_IconAndColor.Get(); }
+    int32_t ValueType() const { return m_ValueType.Get(); }
+    int32_t Value() const { return m_Value.Get(); }
+    bool IsNoEffect() const { return m_IsNoEffect.Get(); }
+
+private:
+    Property<std::string> m_Name{this, "Name"};
+    Property<FarmEffectType> m_IconAndColor{this, "IconAndColor"};
+    Property<int32_t> m_ValueType{this, "ValueType"};
+    Property<int32_t> m_Value{this, "Value"};
+    Property<bool> m_IsNoEffect{this, "IsNoEffect"};
+};
+
+/// The row of element icons with what the farm gives each element per step.
+class FarmElementEffectLabelViewModel final : public VelkViewModel {
+public:
+    /// The elements that the experience trains, fire, wind, thunder, water, light and dark in this order.
+    void Setup(const FarmExp& exp);
+    void Add(ElementalType element, int32_t value);
+    void Clear() { m_Values.Clear(); }
+
+    bool IsActive() const { return m_IsActive.Get(); }
+    int ValueCount() const { return m_Values.Count(); }
+
+private:
+    Property<bool> m_IsActive{this, "IsActive"};
+    Collection<ElementValueViewModel> m_Values{this, "Values"};
+};
+
+} // namespace Velk
