@@ -1,6 +1,7 @@
 #include "outgame/farm/FarmEffectLabels.h"
 
 #include "data/farm/FarmRecords.h"
+#include "engine/scene/SceneObject.h"
 #include "outgame/farm/FarmDetail.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
@@ -18,6 +19,12 @@ constexpr int32_t MIDDLE_VALUE = 5;
 
 VELK_REGISTER(FarmEffectSpriteSet) {}
 VELK_REGISTER(FarmEffectSpriteAndColorSet) {}
+VELK_REGISTER(FarmEffectIconBinder) {
+    VELK_FIELDS(m_SpriteSet);
+}
+VELK_REGISTER(FarmEffectIconAndColorBinder) {
+    VELK_FIELDS(m_SpriteAndColorSet, m_TargetImage, m_TargetColor);
+}
 VELK_REGISTER(FarmEffectLabelViewModel) {}
 VELK_REGISTER(FarmElementEffectLabelViewModel) {}
 
@@ -66,6 +73,34 @@ Ptr<Sprite> FarmEffectSpriteSet::Get(FarmEffectType type) const {
 std::optional<SpriteAndColor> FarmEffectSpriteAndColorSet::Get(FarmEffectType type) const {
     const std::optional<int> index = FarmEffectSpriteAndColorIndex(type);
     return index ? ElementAt(*index) : std::nullopt;
+}
+
+void FarmEffectIconBinder::OnAwake() {
+    m_Image = GetComponent<Image>();
+}
+
+void FarmEffectIconBinder::OnValueChanged(const FarmEffectType& value) {
+    if (!m_Image)
+        return;
+    const Ptr<Sprite> sprite = m_SpriteSet ? m_SpriteSet->Get(value) : nullptr;
+    m_Image->GetSceneObject()->SetActive(static_cast<bool>(sprite));
+    m_Image->SetSprite(sprite);
+}
+
+void FarmEffectIconBinder::Set(FarmEffectType type) {
+    if (m_Image)
+        m_Image->SetSprite(m_SpriteSet ? m_SpriteSet->Get(type) : nullptr);
+}
+
+void FarmEffectIconAndColorBinder::OnValueChanged(const FarmEffectType& value) {
+    const std::optional<SpriteAndColor> entry = m_SpriteAndColorSet ? m_SpriteAndColorSet->Get(value) : std::nullopt;
+    const Ptr<Sprite> sprite = entry ? entry->m_Sprite : nullptr;
+    if (m_TargetImage) {
+        m_TargetImage->GetSceneObject()->SetActive(static_cast<bool>(sprite));
+        m_TargetImage->SetSprite(sprite);
+    }
+    if (m_TargetColor && entry)
+        m_TargetColor->SetColor(entry->m_Color);
 }
 
 void FarmEffectLabelViewModel::Setup(const Ptr<FarmEffectModel>& effect) {

@@ -3,6 +3,7 @@
 #include "app/binding/VelkViewModel.h"
 #include "app/widgets/icons/SpriteSets.h"
 #include "data/farm/FarmEnums.h"
+#include "framework/binding/binders/Binder.h"
 #include "outgame/lists/icons/ElementValueViewModel.h"
 
 namespace Velk {
@@ -41,6 +42,32 @@ public:
 
 private:
     VELK_REFLECT(FarmEffectSpriteAndColorSet);
+};
+
+/// Shows the icon of the bound effect type, and hides its image for a type without one.
+class FarmEffectIconBinder final : public Binder<FarmEffectType> {
+public:
+    /// Only changes the sprite.
+    void Set(FarmEffectType type);
+
+private:
+    VELK_REFLECT(FarmEffectIconBinder);
+    void OnAwake() override;
+    void OnValueChanged(const FarmEffectType& value) override;
+
+    Ptr<FarmEffectSpriteSet> m_SpriteSet;
+    Handle<Image> m_Image;
+};
+
+/// Shows the icon of the bound effect type on one image and its colour on another graphic; the image hides for a type
+/// without an icon.
+class FarmEffectIconAndColorBinder final : public Binder<FarmEffectType> {
+    VELK_REFLECT(FarmEffectIconAndColorBinder);
+    void OnValueChanged(const FarmEffectType& value) override;
+
+    Ptr<FarmEffectSpriteAndColorSet> m_SpriteAndColorSet;
+    Handle<Image> m_TargetImage;
+    Handle<Graphic> m_TargetColor;
 };
 
 /// One effect that a building or a farm trains: its icon and colour, name and value per step.

@@ -1,8 +1,10 @@
 #include "outgame/farm/FarmEffectLabels.h"
 
 #include "data/farm/FarmRecords.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "outgame/farm/FarmDetail.h"
 #include "outgame/farm/FarmExpViewModel.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,49 @@ TEST(FarmExpViewModel, ShowsTheOneAttackUnderBothAttackLabels) {
                                     model->MagicalAttack(), model->MagicalDefense()}),
               std::vector<int32_t>({1, 2, 3, 4, 3, 5}));
     EXPECT_TRUE(model->ElementalValue()->IsActive());
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+struct EffectOfLabel : VelkViewModel {
+    Property<FarmEffectType> m_Type{this, "Type"};
+};
+
+TEST(FarmEffectBinders, ShowTheTypesIconAndColourAndHideTheImageOfATypeWithoutOne) {
+    // Sets shorter than the types they serve: HP and attack only.
+    Resources::Add("FarmIcons.json", R"({"type": "FarmEffectSpriteSet", "#hp": {"type": "Sprite"},
+        "#attack": {"type": "Sprite"}, "sprites": ["#hp", "#attack"]})");
+    Resources::Add("FarmColors.json", R"({"type": "FarmEffectSpriteAndColorSet", "#hp": {"type": "Sprite"},
+        "entries": [{"sprite": "#hp", "color": "#ff0000"}, {"sprite": null, "color": "#00ff00"}]})");
+    const auto widget =
+        ShowWidget(R"("/Icon": {"Image": {}, "FarmEffectIconBinder": {"path": "Type", "spriteSet": "FarmIcons"}},
+        "/Colored": {"/Icon": {"Image": {}}, "/Tint": {"Image": {}},
+            "FarmEffectIconAndColorBinder": {"path": "Type", "spriteAndColorSet": "FarmColors",
+                                              "targetImage": "#./Icon", "targetColor": "#./Tint"}})");
+    const auto label = Make<EffectOfLabel>();
+    widget->GetComponentInParent<ContextBinder>()->SetContext(label);
+    const auto icon = widget->Find("Icon");
+    const auto colored = widget->Find("Colored/Icon");
+    const auto tint = widget->Find("Colored/Tint")->GetComponent<Image>();
+
+    label->m_Type.Set(FarmEffectType::ExpAttack);
+    EXPECT_TRUE(icon->IsActiveSelf());
+    EXPECT_EQ(icon->GetComponent<Image>()->GetSprite()->Name(), "attack");
+    EXPECT_FALSE(colored->IsActiveSelf()) << "its entry has no sprite";
+    EXPECT_EQ(tint->GetColor(), Color(0, 1, 0, 1)) << "but its colour";
+
+    label->m_Type.Set(FarmEffectType::ExpHP);
+    EXPECT_TRUE(colored->IsActiveSelf());
+    EXPECT_EQ(colored->GetComponent<Image>()->GetSprite()->Name(), "hp");
+    EXPECT_EQ(tint->GetColor(), Color(1, 0, 0, 1));
+
+    label->m_Type.Set(FarmEffectType::ExpSP);
+    EXPECT_FALSE(icon->IsActiveSelf()) << "a set too short hides the icon";
+    EXPECT_FALSE(colored->IsActiveSelf());
 }
 
 } // namespace
