@@ -9,6 +9,7 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/quests/QuestRegulationRecords.h"
 #include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {
@@ -65,9 +66,12 @@ TEST_F(ModelInfosTest, AUnitWithTheSameAccessoryTwiceIsListedTwice) {
     EXPECT_EQ(infos[0]->Accessory()->Name, "Ring");
 }
 
-TEST_F(ModelInfosTest, AnEmptyCompanionChoiceHasTheLiteralNameAndNoId) {
+TEST_F(ModelInfosTest, AnEmptyCompanionChoiceHasItsNameAndNoId) {
+    LoadTexts(Multilingual::Language::Japanese);
     const auto empty = Make<OptionMonsterInfo>(nullptr);
     EXPECT_EQ(empty->GetName(), "外す");
+    LoadTexts(Multilingual::Language::English);
+    EXPECT_EQ(empty->GetName(), "Remove");
     EXPECT_EQ(empty->GetUserOptionMonsterId(), "");
     EXPECT_FALSE(empty->IsAssigned());
     EXPECT_EQ(empty->LimitBreakStep(), 0);

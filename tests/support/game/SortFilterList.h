@@ -2,13 +2,13 @@
 
 #include "app/binding/VelkViewModel.h"
 #include "app/scenes/UIScene.h"
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
 #include "outgame/lists/sortfilter/SortFilterApplyHandler.h"
 #include "outgame/lists/sortfilter/SortFilterConfig.h"
+#include "outgame/lists/sortfilter/SortFilterDialogViewModels.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 
 namespace Velk {
-class AbilitySummaryViewModel;
-class SortFilterConditionButtonViewModel;
-class ThumbnailViewModel;
 class WeaponInfo;
 } // namespace Velk
 

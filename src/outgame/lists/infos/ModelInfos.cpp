@@ -13,6 +13,7 @@
 #include "data/registry/UserManager.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "outgame/units/status/UIGenericStatus.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {
@@ -341,7 +342,7 @@ bool OptionMonsterInfo::IsMyItem() const {
 
 std::string OptionMonsterInfo::GetName() const {
     const auto master = OptionMonster();
-    return master ? std::string(master->Name) : EMPTY_CHOICE_NAME;
+    return master ? std::string(master->Name) : TextHolder::StatusTxt(Multilingual::TextIdStatus::NoOptionMonster);
 }
 
 std::string OptionMonsterInfo::GetUserOptionMonsterId() const {

@@ -238,8 +238,6 @@ class OptionMonsterInfo final : public ModelInfoBase,
                                 public IHasSortFilterTargetModel,
                                 public IHasMyItemFlag {
 public:
-    static constexpr const char* EMPTY_CHOICE_NAME = "外す";
-
     explicit OptionMonsterInfo(Ptr<UserOptionMonsterModel> userOptionMonster,
                                const Ptr<UserPartyUnitModel>& assignedUserPartyUnit = nullptr,
                                const PartyUnits& assignedAllUserPartyUnits = std::nullopt,
@@ -257,7 +255,7 @@ public:
     std::string Id() const override;
     Ptr<Object> GetModel() const override;
     bool IsMyItem() const override;
-    /// The master name, or the empty choice's.
+    /// The master name, or the empty choice's: "外す" in Japanese.
     std::string GetName() const;
     std::string GetUserOptionMonsterId() const;
     Ptr<OptionMonsterInfo> CreateDeactiveAssigned() const;

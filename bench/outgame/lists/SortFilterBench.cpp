@@ -1,0 +1,96 @@
+#include "data/equipment/WeaponRecords.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
+#include "engine/core/storage/Directories.h"
+#include "outgame/lists/infos/ModelInfoGenerator.h"
+#include "outgame/lists/sortfilter/SortFilterDirector.h"
+#include "support/Figure.h"
+#include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/SortFilterList.h"
+#include "support/services/Records.h"
+#include "support/services/ScratchKeys.h"
+
+namespace Velk {
+namespace {
+
+/// Owned weapons of every rarity and element, with their master records in the registry.
+std::vector<Ptr<UserWeaponModel>> Weapons(int count) {
+    std::vector<Ptr<UserWeaponModel>> weapons;
+    for (int index = 0; index < count; ++index) {
+        const int weaponId = 1 + index % 24;
+        if (!Database::I().Weapons().FindByKey(weaponId))
+            Testing::Store<WeaponModel>("{\"WeaponId\": " + std::to_string(weaponId) +
+                                        ", \"Rarity\": " + std::to_string(1 + index % 4) +
+                                        ", \"ElementalType\": " + std::to_string(index % 5) +
+                                        ", \"WeaponType\": " + std::to_string(1 + index % 3) + "}");
+        weapons.push_back(Testing::Record<UserWeaponModel>("{\"UserWeaponId\": \"w" + std::to_string(index) +
+                                                           "\", \"WeaponId\": " + std::to_string(weaponId) + "}"));
+    }
+    return weapons;
+}
+
+/// Units that reference the first weapons, one each.
+std::vector<Ptr<UserPartyUnitModel>> Units(int count) {
+    std::vector<Ptr<UserPartyUnitModel>> units;
+    for (int index = 0; index < count; ++index)
+        units.push_back(Testing::Record<UserPartyUnitModel>("{\"UserWeaponId\": \"w" + std::to_string(index) + "\"}"));
+    return units;
+}
+
+std::vector<Ptr<WeaponInfo>> Infos(int count) {
+    return ModelInfoGenerator().CreateWeaponInfoArray(Weapons(count), {}, nullptr);
+}
+
+Ptr<SortFilterDirector> Director() {
+    const auto director = Make<SortFilterDirector>();
+    director->SetStrategies({"Rarity", "Level", "Id"}, {"Rarity_1", "Elemental_Fire", "MountTypeStrike"});
+    return director;
+}
+
+VELK_BENCHMARK(SortFilterExecute) {
+    const auto many = Infos(2000);
+    const auto few = Infos(1000);
+    const auto director = Director();
+    const auto [manyTime, fewTime] =
+        Bench::TimeAlternately([&] { (void)director->Execute(many); }, [&] { (void)director->Execute(few); });
+    Bench::ReportRatio("sort and filter 2,000 weapons against 1,000", manyTime, fewTime, 3);
+
+    std::vector<int32_t> numbers;
+    for (const auto& info : many)
+        numbers.push_back(info->Weapon()->WeaponId);
+    const double plain = Bench::Time([&] {
+        std::vector<int32_t> sorted = numbers;
+        std::ranges::stable_sort(sorted);
+    });
+    Bench::ReportRatio("sort and filter 2,000 weapons against sorting 2,000 integers", manyTime, plain, 40);
+}
+
+VELK_BENCHMARK(WeaponInfoArray) {
+    const auto weapons = Weapons(1000);
+    const auto manyUnits = Units(300);
+    const auto fewUnits = Units(30);
+    const ModelInfoGenerator generator;
+    const auto [manyTime, fewTime] =
+        Bench::TimeAlternately([&] { (void)generator.CreateWeaponInfoArray(weapons, manyUnits, nullptr); },
+                               [&] { (void)generator.CreateWeaponInfoArray(weapons, fewUnits, nullptr); });
+    Bench::ReportRatio("wrap 1,000 weapons with 300 party units against 30", manyTime, fewTime, 1.5);
+}
+
+VELK_BENCHMARK(SortFilterListFrame) {
+    // The list stores its settings: in folders of the run's own, not the user's.
+    Engine::Directories::UseScratchRoots();
+    Testing::StartScreens();
+    Testing::UseScratchKeys();
+    Testing::SignIn("me");
+    for (const auto& weapon : Weapons(40)) {
+        weapon->UserId = "me";
+        weapon->UpdateDatabase();
+    }
+    Testing::PushScreen<Testing::SortFilterListScene>();
+    Testing::SettleScreens();
+    Bench::ReportNoAllocation("a steady frame of the weapons' list at rest", [] { Testing::RunFrames(1); });
+}
+
+} // namespace
+} // namespace Velk
