@@ -7,6 +7,7 @@ namespace Velk {
 std::vector<uint32_t> SortFilterProcessor::Execute(std::span<const Object* const> elements,
                                                    SortFilterSettings& settings) {
     m_Settings = &settings;
+    const ModelMemo memo(elements);
     std::vector<uint32_t> order = Filter(elements);
     const auto& sorts = settings.Strategy.SortStrategies;
     if (!sorts)

@@ -33,12 +33,8 @@ int32_t Order(const V& a, const V& b) {
 /// The common last steps: the records behind two wrappers compared again, else nothing to tell them apart.
 template <class Again>
 int32_t CompareModels(const Object& val1, const Object& val2, const Again& again) {
-    const auto* wrapper1 = As<IHasSortFilterTargetModel>(val1);
-    const auto* wrapper2 = As<IHasSortFilterTargetModel>(val2);
-    if (!wrapper1 || !wrapper2)
-        return 0;
-    const Ptr<Object> model1 = wrapper1->GetModel();
-    const Ptr<Object> model2 = wrapper2->GetModel();
+    const Ptr<Object> model1 = ModelBehind(val1);
+    const Ptr<Object> model2 = model1 ? ModelBehind(val2) : nullptr;
     return model1 && model2 ? again(*model1, *model2) : 0;
 }
 

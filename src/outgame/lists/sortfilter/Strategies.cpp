@@ -4,13 +4,53 @@
 #include "outgame/lists/sortfilter/SortFilterTargets.h"
 
 namespace Velk {
+namespace {
+
+/// The memo of the run under way on this thread, innermost first.
+thread_local const ModelMemo* t_Memo = nullptr;
+constexpr int MAX_DEPTH = 8;
+
+Ptr<Object> AskModel(const Object& element) {
+    const auto* wrapper = dynamic_cast<const IHasSortFilterTargetModel*>(&element);
+    return wrapper ? wrapper->GetModel() : nullptr;
+}
+
+} // namespace
+
+ModelMemo::ModelMemo(std::span<const Object* const> elements) : m_Outer(t_Memo) {
+    m_Models.reserve(elements.size() * 3);
+    for (const Object* element : elements) {
+        for (int depth = 0; element && depth < MAX_DEPTH && !m_Models.contains(element); ++depth) {
+            Ptr<Object> model = AskModel(*element);
+            const Object* next = model.Get();
+            m_Models.emplace(element, std::move(model));
+            element = next;
+        }
+    }
+    t_Memo = this;
+}
+
+ModelMemo::~ModelMemo() {
+    t_Memo = m_Outer;
+}
+
+const Ptr<Object>* ModelMemo::Find(const Object& element) const {
+    const auto found = m_Models.find(&element);
+    return found != m_Models.end() ? &found->second : nullptr;
+}
+
+Ptr<Object> ModelBehind(const Object& element) {
+    if (t_Memo)
+        if (const Ptr<Object>* model = t_Memo->Find(element))
+            return *model;
+    return AskModel(element);
+}
 
 const Object* SortStrategyBase::FindCompareModel(const Object& model, bool (*isWanted)(const Object&)) {
     if (isWanted(model))
         return &model;
     // The records behind a wrapper live as long as the wrapper that holds them, beyond this call.
-    const auto* wrapper = dynamic_cast<const IHasSortFilterTargetModel*>(&model);
-    const Ptr<Object> inner = wrapper ? wrapper->GetModel() : nullptr;
+    const Ptr<Object> inner = ModelBehind(model);
     return inner ? FindCompareModel(*inner, isWanted) : nullptr;
 }
 
@@ -35,8 +75,7 @@ bool FilterStrategyBase::IsRemove(const Object& elm) {
 bool FilterStrategyBase::IsRemoveOrModel(const Object& elm) const {
     if (const auto remove = IsRemoveValue(elm))
         return *remove;
-    const auto* wrapper = dynamic_cast<const IHasSortFilterTargetModel*>(&elm);
-    const Ptr<Object> model = wrapper ? wrapper->GetModel() : nullptr;
+    const Ptr<Object> model = ModelBehind(elm);
     return model && IsRemoveOrModel(*model);
 }
 

@@ -4,6 +4,26 @@ namespace Velk {
 
 class ThumbnailViewModel;
 
+/// The record behind a wrapper element, or none: read once for each element of a sort-and-filter run while one
+/// runs, since the records behind the elements do not change meanwhile, and asked of the element otherwise.
+Ptr<Object> ModelBehind(const Object& element);
+
+/// While it lives, the records behind these elements, and those behind them, are read once each.
+class ModelMemo {
+public:
+    explicit ModelMemo(std::span<const Object* const> elements);
+    ~ModelMemo();
+    ModelMemo(const ModelMemo&) = delete;
+    ModelMemo& operator=(const ModelMemo&) = delete;
+
+    /// Whether the element is one of the run's, or behind one.
+    const Ptr<Object>* Find(const Object& element) const;
+
+private:
+    std::unordered_map<const Object*, Ptr<Object>> m_Models;
+    const ModelMemo* m_Outer;
+};
+
 /// A strategy that answers to one name.
 class IStrategyName {
 public:
