@@ -6,6 +6,7 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/quests/QuestRewardRecords.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/friend/FriendBreedingMenuScene.h"
@@ -51,8 +52,9 @@ struct FarmCounterSceneTest : testing::Test {
     }
 
     /// A farm of three slots, two of them holding a monster, and one building standing and one stored.
-    Handle<FarmCounterScene> Open() {
+    Handle<FarmCounterScene> Open(Ptr<BreedingScene::Parameter> breeding = nullptr) {
         const auto param = Make<FarmCounterScene::SceneParam>();
+        param->BreedingSceneParam = breeding;
         param->UserFarmModels.push_back(Store<UserFarmModel>(R"({"UserFarmId": "farm1"})"));
         param->UserFarmBuildingModels.push_back(
             Store<UserFarmBuildingModel>(R"({"UserFarmBuildingId": "b1", "FarmBuildingId": 1, "IsAssigned": true})"));
@@ -193,6 +195,27 @@ TEST_F(FarmCounterSceneTest, OnlyTheHomeButtonRunsTheClosingCallback) {
     SettleScreens();
     EXPECT_FALSE(TopScreen().As<FarmCounterScene>());
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(FarmCounterSceneTest, OpenedForBreedingItGoesStraightOnAndAQuestFromThereClosesItForTheHome) {
+    SetFlags({UserFlagType::ReleaseFarm, UserFlagType::FarmBreeding});
+    const auto breeding = Make<BreedingScene::Parameter>();
+    const auto counter = Open(breeding);
+    ASSERT_TRUE(counter);
+    EXPECT_TRUE(counter->GetSceneUITransitionConfig().SkipOpen);
+    EXPECT_TRUE(counter->HideUIOnPause());
+    ASSERT_TRUE(TopScreen().As<BreedingScene>());
+    const auto param = static_cast<const SceneManagement::GameScene&>(*TopScreen()).Param();
+    EXPECT_EQ(param.As<Ptr<BreedingScene::Parameter>>(), breeding)
+        << "the breeding screen gets the counter's parameter";
+
+    AppGameSceneManager::I()->Dispatch(Value(FarmCounterScene::SceneEvent::GoToQuest),
+                                       Value(QuestOpenParam{.QuestGroupId = 1, .QuestId = 100010101}));
+    EXPECT_TRUE(RunUntilInRealTime([&] {
+        SettleScreens();
+        return !counter;
+    })) << "the counter fades out and goes, with the breeding screen above it";
+    EXPECT_FALSE(TopScreen().As<BreedingScene>());
 }
 
 } // namespace
