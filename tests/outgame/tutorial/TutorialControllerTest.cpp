@@ -239,5 +239,19 @@ TEST_F(GuidedTutorialTest, AMissingDataSetEndsItsTypeHereAloneAndTheNextStarts) 
     EXPECT_TRUE(Completions().empty()) << "the server still has it pending";
 }
 
+TEST_F(GuidedTutorialTest, TheDropTutorialIsADialogWhoseCloseEndsItOnTheServer) {
+    PushSample({.name = "Menu"});
+    tutorial->SetTutorialTypes({RankingQuest, DLCItemDrop});
+    ExpectError("dlc_material_open");
+    Start();
+    EXPECT_FALSE(tutorial->CanStartTutorial()) << "while the dialog is open";
+    EXPECT_FALSE(tutorial->IsUITutorialRunning());
+    SettleScreens();
+    SettleNetwork();
+    EXPECT_EQ(Completions(), std::vector{Json::array({72})});
+    EXPECT_EQ(tutorial->TutorialTypes(), std::vector{RankingQuest});
+    EXPECT_EQ(heard, std::vector{false}) << "the chain found nothing more";
+}
+
 } // namespace
 } // namespace Velk
