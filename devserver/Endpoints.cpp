@@ -6,6 +6,7 @@
 #include "devserver/FarmEndpoints.h"
 #include "devserver/FreeWalkEndpoints.h"
 #include "devserver/HomeEndpoints.h"
+#include "devserver/PartyEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
@@ -269,7 +270,7 @@ constexpr Endpoint ENDPOINTS[] = {
 const Endpoint* FindEndpoint(const Request& request) {
     for (const std::span<const Endpoint> endpoints :
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(),
-          BreederMissionEndpoints(), FreeWalkEndpoints(), DungeonEndpoints()}) {
+          BreederMissionEndpoints(), FreeWalkEndpoints(), DungeonEndpoints(), PartyEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

@@ -19,19 +19,6 @@ Json ItemDataSet(const Call& call) {
     return userData.value("userGeneralItemDataSet", Json::object());
 }
 
-/// Who is on the home field: no tips or motions of its own yet, and the townspeople that the home's map names.
-Json HomeDataSet(const Call& call) {
-    Json set = {
-        {"farmTips", Json::array()}, {"homeMotions", Json::array()}, {"questCameraType", 0}, {"maxBreedingGrade", 1}};
-    const std::uint64_t mapId = call.Data().at("userDataSet").at("userAttribute").at("mapId").get<std::uint64_t>();
-    if (const auto found = call.samples.maps.find(mapId); found != call.samples.maps.end()) {
-        const Json people = found->second.value("homeDataSet", Json::object());
-        for (const auto& [key, value] : people.items())
-            set[key] = value;
-    }
-    return set;
-}
-
 Json MenuTop() {
     return {{"newObtainedMountMonsterIds", Json::array()},
             {"newObtainedOptionMonsterIds", Json::array()},
@@ -100,6 +87,18 @@ constexpr Endpoint FARM_ENDPOINTS[] = {
 };
 
 } // namespace
+
+Json HomeDataSet(const Call& call) {
+    Json set = {
+        {"farmTips", Json::array()}, {"homeMotions", Json::array()}, {"questCameraType", 0}, {"maxBreedingGrade", 1}};
+    const std::uint64_t mapId = call.Data().at("userDataSet").at("userAttribute").at("mapId").get<std::uint64_t>();
+    if (const auto found = call.samples.maps.find(mapId); found != call.samples.maps.end()) {
+        const Json people = found->second.value("homeDataSet", Json::object());
+        for (const auto& [key, value] : people.items())
+            set[key] = value;
+    }
+    return set;
+}
 
 std::span<const Endpoint> FarmEndpoints() {
     return FARM_ENDPOINTS;

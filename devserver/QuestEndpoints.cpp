@@ -1,5 +1,6 @@
 #include "devserver/QuestEndpoints.h"
 
+#include "devserver/FarmEndpoints.h"
 #include "devserver/FreeWalkEndpoints.h"
 #include "devserver/QuestDrops.h"
 #include "devserver/Releases.h"
@@ -458,7 +459,8 @@ Json SelectParty(Call& call) {
     attribute["currentPartyNo"] = partyNo;
     return {{"userAttribute", attribute},
             {"currentPartyActionDataSet",
-             UserDataSet(call)["userPartyDataSet"].value("currentPartyActionDataSet", Json::object())}};
+             UserDataSet(call)["userPartyDataSet"].value("currentPartyActionDataSet", Json::object())},
+            {"homeDataSet", HomeDataSet(call)}};
 }
 
 using enum Access;

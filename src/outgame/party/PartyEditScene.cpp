@@ -8,8 +8,12 @@
 #include "actors/party/PlayerUnitSet.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
 #include "ingame/map/MapManager.h"
+#include "outgame/farm/MountMonsterExpUpdater.h"
 #include "outgame/home/field/HomeController.h"
+#include "outgame/party/PartyEditModel.h"
 
 namespace Velk {
 namespace {
@@ -33,10 +37,103 @@ VELK_REGISTER(PartyEditSceneParam) {
     VELK_FIELDS(UserId, PartyNo, IsActiveHomeButton);
 }
 
+Routine PartyEditScene::OnCreateSceneImpl() {
+    const Ptr<SceneParam> param = Param();
+    m_Model = Make<PartyEditModel>(
+        Make<PartyEditInfoModel>(param ? param->UserId : std::string(), param ? param->PartyNo : 0));
+    m_Model->SetHomeButtonActive(!param || param->IsActiveHomeButton);
+    co_await MountMonsterExpUpdater::I().RequestUpdate(false);
+    co_await PlaceholderScene::OnCreateSceneImpl();
+}
+
 void PartyEditScene::Back() {
-    if (const Ptr<SceneParam> param = Param())
+    if (std::exchange(m_IsClickedBackButton, true))
+        return;
+    SetUIInteractable(false);
+    if (!m_Model || !m_Model->InnerModel()->IsSelf()) {
+        Leave(false);
+        return;
+    }
+    StartRoutine(SavePartyIfModified(
+        {this, [this] { StartRoutine(SelectPartyRoutine({this, [this](bool changed) { Leave(changed); }})); }}));
+}
+
+void PartyEditScene::Leave(bool changed) {
+    const Ptr<SceneParam> param = Param();
+    if (changed && param)
+        param->OnChangePartyUnit();
+    if (changed && MapManager::IsValid() && MapManager::I()->GetHomeController())
+        MapManager::I()->GetHomeController()->RequestRefreshNPC();
+    SetUIInteractable(false);
+    if (param)
         param->InvokeOnClose();
     PlaceholderScene::Back();
+}
+
+Routine PartyEditScene::SavePartyIfModified(Action<> onComplete) {
+    if (m_Model && (m_Model->IsModified() || m_Model->IsEditByRecommend()))
+        co_await SaveParty({});
+    onComplete();
+}
+
+Routine PartyEditScene::SaveParty(Action<> onComplete) {
+    SetUIInteractable(false);
+    // A changed unit or a recommendation sends the whole party, which carries the name too: the name alone would
+    // lose an exchange of units that the field already shows.
+    if (m_Model->IsEditByRecommend() || m_Model->IsUnitModified()) {
+        m_Model->ResetRecommendedFlag();
+        const auto saved = SavePartyUnits();
+        co_await saved;
+    } else if (m_Model->IsModifiedSimply()) {
+        co_await SavePartySimple();
+    }
+    SetUIInteractable(true);
+    onComplete();
+}
+
+Routine PartyEditScene::SavePartySimple() {
+    const Ptr<PartyEditSimplyApi> api = m_Model->CreatePartyEditSimplyApi();
+    api->Param->Unit1SwapNo = 1;
+    api->Param->Unit2SwapNo = 2;
+    api->Param->Unit3SwapNo = 3;
+    const auto answer = Request(api);
+    co_await answer;
+}
+
+Routine PartyEditScene::SaveSelectedParty() {
+    const auto answer = Request(m_Model->CreatePartySelectApi());
+    co_await answer;
+}
+
+Ptr<IFuture<std::vector<Ptr<UserPartyUnitModel>>>> PartyEditScene::SavePartyUnits() {
+    const auto saved = Make<Future<std::vector<Ptr<UserPartyUnitModel>>>>();
+    const auto units = std::make_shared<std::vector<Ptr<UserPartyUnitModel>>>();
+    const Ptr<PartyEditApi> api = m_Model->CreatePartyEditApi();
+    api->OnSuccess.Add(Action<Ptr<PartyEditResponse>>(this, [this, units](const Ptr<PartyEditResponse>& response) {
+        if (response)
+            units->assign(response->UserPartyUnits.begin(), response->UserPartyUnits.end());
+        // The registry has taken the saved records: the copies start from them again.
+        for (const Ptr<PartyEditUnitModel>& unit : m_Model->Units())
+            unit->Reset();
+    }));
+    Request(api)->ObserveComplete(Action<>(saved, [saved, units] { saved->Success(*units); }));
+    return saved;
+}
+
+Routine PartyEditScene::SelectPartyRoutine(Action<bool> onComplete) {
+    SetUIInteractable(false);
+    const std::vector<Ptr<UserPartyUnitModel>> modified = m_Model->GetModifiedUnitsFrom(0);
+    const Ptr<MyUser> me = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
+    const Ptr<UserPartyModel> shown = m_Model->InnerModel()->Party();
+    bool changed = false;
+    if ((shown && me && shown->No != me->GetCurrentPartyNo()) || !modified.empty()) {
+        co_await SaveSelectedParty();
+        changed = true;
+    }
+    if (!modified.empty())
+        co_await LoadParty(modified);
+    SetUIInteractable(true);
+    onComplete(changed);
 }
 
 Routine PartyEditScene::LoadParty(std::vector<Ptr<UserPartyUnitModel>> units) {

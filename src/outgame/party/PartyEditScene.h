@@ -2,8 +2,11 @@
 
 #include "app/scenes/PlaceholderScene.h"
 #include "data/RecordsFwd.h"
+#include "framework/futures/Future.h"
 
 namespace Velk {
+
+class PartyEditModel;
 
 /// What the party edit screen is opened with.
 class PartyEditSceneParam final : public Object {
@@ -36,11 +39,35 @@ public:
     /// the player keeps its place and facing, and the screens are told that the party changed.
     static Routine LoadParty(std::vector<Ptr<UserPartyUnitModel>> units);
 
+    /// None until the screen is created.
+    const Ptr<PartyEditModel>& Model() const { return m_Model; }
+
+    /// Saves the shown party when it changed, then calls back.
+    Routine SavePartyIfModified(Action<> onComplete);
+    /// Sends the whole party when a unit changed or a recommendation filled it, and the name alone when only the name
+    /// changed; then calls back, also when nothing was sent or the request failed.
+    Routine SaveParty(Action<> onComplete);
+    /// The name alone, the units in their order.
+    Routine SavePartySimple();
+    /// Makes the shown party the one in play.
+    Routine SaveSelectedParty();
+    /// Makes the shown party the one in play when it is another or its units changed since the screen opened, and
+    /// moves the field party to the changed units; calls back with whether the party in play changed.
+    Routine SelectPartyRoutine(Action<bool> onComplete);
+    /// Completes with the saved unit records; none when the request failed.
+    Ptr<IFuture<std::vector<Ptr<UserPartyUnitModel>>>> SavePartyUnits();
+
 protected:
+    Routine OnCreateSceneImpl() override;
     void Back() override;
 
 private:
     VELK_REFLECT(PartyEditScene);
+
+    void Leave(bool changed);
+
+    Ptr<PartyEditModel> m_Model;
+    bool m_IsClickedBackButton = false;
 };
 
 } // namespace Velk

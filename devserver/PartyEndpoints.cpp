@@ -1,0 +1,189 @@
+#include "devserver/PartyEndpoints.h"
+
+#include "engine/core/strings/Unicode.h"
+
+#include <algorithm>
+#include <set>
+
+namespace DevServer {
+namespace {
+
+constexpr int NAME_MAX_LENGTH = 10;
+constexpr int UNIT_COUNT = 3;
+constexpr int LEADER_NO = 1;
+/// The places of a unit that name an owned record, with the list of the user's records that each names.
+struct Place {
+    const char* field;
+    const char* records;
+    const char* key;
+};
+constexpr Place PLACES[] = {
+    {"userCharacterId", "userCharacters", "userCharacterId"},
+    {"userWeaponId", "userWeapons", "userWeaponId"},
+    {"userAccessory1Id", "userAccessories", "userAccessoryId"},
+    {"userAccessory2Id", "userAccessories", "userAccessoryId"},
+    {"userMountMonsterId", "userMountMonsters", "userMountMonsterId"},
+    {"leftUserOptionMonsterId", "userOptionMonsters", "userOptionMonsterId"},
+    {"rightUserOptionMonsterId", "userOptionMonsters", "userOptionMonsterId"},
+};
+constexpr const char* FLICKS[] = {"flickForwardSkillId", "flickLeftSkillId", "flickRightSkillId", "flickBackSkillId"};
+/// The flick command types, in the order of FLICKS.
+constexpr int FLICK_COMMAND_TYPES[] = {2, 3, 4, 5};
+
+Json& PartyDataSet(Call& call) {
+    return call.Data()["userDataSet"]["userPartyDataSet"];
+}
+
+Json& Items(Call& call) {
+    return call.Data()["userDataSet"]["userGeneralItemDataSet"];
+}
+
+Json* FindParty(Call& call, int partyNo) {
+    for (Json& party : PartyDataSet(call)["userParties"]) {
+        if (party.value("no", 0) == partyNo)
+            return &party;
+    }
+    return nullptr;
+}
+
+/// The party's units, by number.
+std::vector<Json*> UnitsOf(Call& call, const Json& party) {
+    std::vector<Json*> units;
+    for (Json& unit : PartyDataSet(call)["userPartyUnits"]) {
+        if (unit.value("userPartyId", "") == party.value("userPartyId", ""))
+            units.push_back(&unit);
+    }
+    std::ranges::stable_sort(units, {}, [](const Json* unit) { return unit->value("no", 0); });
+    return units;
+}
+
+bool Owns(Call& call, const Place& place, const std::string& id) {
+    const Json& records = Items(call).value(place.records, Json::array());
+    return std::ranges::any_of(records, [&](const Json& record) { return record.value(place.key, "") == id; });
+}
+
+void RequireName(Call& call, const std::string& name) {
+    const int length = Engine::Unicode::Utf16Length(name);
+    call.Require(length >= 1 && length <= NAME_MAX_LENGTH, "invalidPartyName");
+}
+
+/// The unit as the design would leave it; the skill slots keep their command types.
+Json Designed(const Json& unit, const Json& design) {
+    Json result = unit;
+    for (const Place& place : PLACES)
+        result[place.field] = design.value(place.field, "");
+    Json slots = Json::array();
+    for (size_t i = 0; i < std::size(FLICKS); ++i)
+        slots.push_back({{"commandType", FLICK_COMMAND_TYPES[i]}, {"skillId", design.value(FLICKS[i], 0)}});
+    result["playerSkillSlots"] = slots;
+    return result;
+}
+
+/// A skill in a slot is the unit's own: one that its slot held before, as the client only offers those of its
+/// character and mount monster.
+bool HasOwnSkills(const Json& before, const Json& after) {
+    std::set<int> own;
+    for (const Json& slot : before.value("playerSkillSlots", Json::array()))
+        own.insert(slot.value("skillId", 0));
+    const bool sameRiders = before.value("userCharacterId", "") == after.value("userCharacterId", "") &&
+                            before.value("userMountMonsterId", "") == after.value("userMountMonsterId", "");
+    for (const Json& slot : after.at("playerSkillSlots")) {
+        const int skill = slot.value("skillId", 0);
+        if (skill != 0 && sameRiders && !own.contains(skill))
+            return false;
+    }
+    return true;
+}
+
+/// Refuses the units unless each names only records of the user, none twice, and the leader holds a character.
+void RequireUsable(Call& call, const std::vector<Json>& units) {
+    std::set<std::pair<std::string, std::string>> used;
+    for (const Json& unit : units) {
+        for (const Place& place : PLACES) {
+            const std::string id = unit.value(place.field, "");
+            if (id.empty())
+                continue;
+            call.Require(Owns(call, place, id), "invalidPartyUnit");
+            call.Require(used.emplace(place.records, id).second, "invalidPartyUnit");
+        }
+        if (unit.value("no", 0) == LEADER_NO)
+            call.Require(!unit.value("userCharacterId", "").empty(), "invalidPartyUnit");
+    }
+}
+
+Json Answer(Call& call, const Json& party) {
+    Json units = Json::array();
+    for (const Json* unit : UnitsOf(call, party))
+        units.push_back(*unit);
+    return {{"userParty", party}, {"userPartyUnits", units}};
+}
+
+/// Saves the designs of the named units and the name, or refuses them whole.
+Json EditParty(Call& call) {
+    Json* party = FindParty(call, call.body.value("partyNo", 0));
+    call.Require(party != nullptr, "unknownParty");
+    const std::string name = call.Text("name");
+    RequireName(call, name);
+    std::vector<Json*> units = UnitsOf(call, *party);
+    std::vector<Json> designed;
+    for (const Json* unit : units)
+        designed.push_back(*unit);
+    for (const Json& design : call.body.value("userPartyUnitDesigns", Json::array())) {
+        const std::string id = design.value("userPartyUnitId", "");
+        const auto found =
+            std::ranges::find_if(designed, [&](const Json& unit) { return unit.value("userPartyUnitId", "") == id; });
+        call.Require(found != designed.end(), "invalidPartyUnit");
+        const Json after = Designed(*found, design);
+        call.Require(HasOwnSkills(*found, after), "invalidPartyUnit");
+        *found = after;
+    }
+    RequireUsable(call, designed);
+    for (size_t i = 0; i < units.size(); ++i)
+        *units[i] = designed[i];
+    (*party)["name"] = name;
+    return Answer(call, *party);
+}
+
+/// Saves the name and puts the units in the order of their swap numbers, a permutation of 1 to 3.
+Json EditPartySimply(Call& call) {
+    Json* party = FindParty(call, call.body.value("partyNo", 0));
+    call.Require(party != nullptr, "unknownParty");
+    const std::string name = call.Text("name");
+    RequireName(call, name);
+    const int order[UNIT_COUNT] = {call.body.value("unit1SwapNo", 0), call.body.value("unit2SwapNo", 0),
+                                   call.body.value("unit3SwapNo", 0)};
+    call.Require(std::ranges::is_permutation(order, std::array{1, 2, 3}), "invalidPartyUnit");
+    std::vector<Json*> units = UnitsOf(call, *party);
+    call.Require(units.size() == UNIT_COUNT, "invalidPartyUnit");
+    std::vector<Json> before;
+    for (const Json* unit : units)
+        before.push_back(*unit);
+    std::vector<Json> after;
+    for (int i = 0; i < UNIT_COUNT; ++i) {
+        // The unit moves whole, places it leaves empty too; the slot keeps its identity.
+        Json moved = before[order[i] - 1];
+        for (const char* identity : {"userId", "userPartyUnitId", "userPartyId", "no"})
+            moved[identity] = before[i].value(identity, Json());
+        after.push_back(std::move(moved));
+    }
+    RequireUsable(call, after);
+    for (int i = 0; i < UNIT_COUNT; ++i)
+        *units[i] = after[i];
+    (*party)["name"] = name;
+    return Answer(call, *party);
+}
+
+using enum Access;
+
+constexpr Endpoint PARTY_ENDPOINTS[] = {
+    {"POST", "/api/party/edit", Bearer, EditParty},
+    {"POST", "/api/party/edit-simply", Bearer, EditPartySimply},
+};
+
+} // namespace
+
+std::span<const Endpoint> PartyEndpoints() {
+    return PARTY_ENDPOINTS;
+}
+
+} // namespace DevServer

@@ -1,0 +1,285 @@
+#include "outgame/party/PartyEditModel.h"
+
+#include "app/shell/GameManager.h"
+#include "data/party/UserPartyModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "data/skills/PlayerSkillRecords.h"
+#include "ingame/map/MapManager.h"
+#include "outgame/home/field/HomeController.h"
+
+namespace Velk {
+namespace {
+
+Ptr<MyUser> Me() {
+    return UserManager::IsValid() ? UserManager::I()->My() : nullptr;
+}
+
+Ptr<UserPartyModel> FindParty(const std::string& userId, int32_t partyNo) {
+    return Database::I().UserParties().Find(
+        [&](const Ptr<UserPartyModel>& party) { return std::string(party->UserId) == userId && party->No == partyNo; });
+}
+
+std::vector<Ptr<UserPartyUnitModel>> UnitsOf(const Ptr<UserPartyModel>& party) {
+    return party ? party->PartyUnitModelList() : std::vector<Ptr<UserPartyUnitModel>>{};
+}
+
+} // namespace
+
+PartyEditInfoModel::PartyEditInfoModel(std::string userId, int32_t partyNo) : m_UserId(std::move(userId)) {
+    const Ptr<MyUser> me = Me();
+    m_IsSelf = me && std::string(me->UserId()) == m_UserId;
+    if (partyNo < 1)
+        partyNo = me ? me->GetCurrentPartyNo() : 0;
+    ChangeParty(partyNo);
+    if (m_Party)
+        m_CurrentPlayingParty = m_Party->Clone<UserPartyModel>();
+    for (const Ptr<UserPartyUnitModel>& unit : m_Units)
+        m_CurrentPlayingPartyUnits.push_back(unit->Clone<UserPartyUnitModel>());
+}
+
+void PartyEditInfoModel::ChangeParty(int32_t partyNo) {
+    m_Party = FindParty(m_UserId, partyNo);
+    m_Units = UnitsOf(m_Party);
+}
+
+int32_t PartyEditInfoModel::GetPartyMaxNo() const {
+    int32_t max = 0;
+    for (const Ptr<UserPartyModel>& party : GetUserParties()) {
+        if (party->No >= 0 && party->No < PARTY_NO_LIMIT)
+            max = std::max(max, party->No);
+    }
+    return max;
+}
+
+std::vector<Ptr<UserPartyModel>> PartyEditInfoModel::GetUserParties() const {
+    std::vector<Ptr<UserPartyModel>> parties;
+    for (const Ptr<UserPartyModel>& party : Database::I().UserParties()) {
+        if (std::string(party->UserId) == m_UserId)
+            parties.push_back(party);
+    }
+    std::ranges::stable_sort(parties, {}, &UserPartyModel::No);
+    return parties;
+}
+
+void PartyEditUnitModel::Reset(const Ptr<UserPartyUnitModel>& unit) {
+    m_CurrentUnit = unit;
+    m_EditUnit = unit ? unit->Clone<UserPartyUnitModel>() : nullptr;
+    onValueChanged(*this);
+}
+
+void PartyEditUnitModel::SetUnit(const Ptr<UserPartyUnitModel>& unit) {
+    if (!unit || !m_EditUnit)
+        return;
+    m_EditUnit->UpdateUnitElement(unit);
+    onValueChanged(*this);
+}
+
+bool PartyEditUnitModel::IsModified() const {
+    return m_EditUnit && m_CurrentUnit && !m_EditUnit->EqualsElements(m_CurrentUnit);
+}
+
+void PartyEditUnitModel::SetCharacter(const std::string& id) {
+    m_EditUnit->UserCharacterId = id;
+    m_EditUnit->ResetSkillSlot();
+}
+
+void PartyEditUnitModel::SetMoumon(const std::string& id) {
+    m_EditUnit->UserMountMonsterId = id;
+    m_EditUnit->ResetSkillSlot();
+}
+
+void PartyEditUnitModel::SetOpmon(const std::string& id, OptionMonsterStandType standType) {
+    if (standType == OptionMonsterStandType::Left)
+        m_EditUnit->LeftUserOptionMonsterId = id;
+    else if (standType == OptionMonsterStandType::Right)
+        m_EditUnit->RightUserOptionMonsterId = id;
+}
+
+void PartyEditUnitModel::SetWeapon(const std::string& id) {
+    m_EditUnit->UserWeaponId = id;
+}
+
+void PartyEditUnitModel::SetAccessory(const std::string& id, int32_t index) {
+    if (index == 0)
+        m_EditUnit->UserAccessory1Id = id;
+    else if (index == 1)
+        m_EditUnit->UserAccessory2Id = id;
+}
+
+void PartyEditUnitModel::DissoluteUnit() {
+    m_EditUnit = m_CurrentUnit->Clone<UserPartyUnitModel>();
+    for (WireString UserPartyUnitModel::* id :
+         {&UserPartyUnitModel::UserCharacterId, &UserPartyUnitModel::UserWeaponId,
+          &UserPartyUnitModel::UserAccessory1Id, &UserPartyUnitModel::UserAccessory2Id,
+          &UserPartyUnitModel::UserMountMonsterId, &UserPartyUnitModel::LeftUserOptionMonsterId,
+          &UserPartyUnitModel::RightUserOptionMonsterId})
+        (*m_EditUnit).*id = std::string();
+    for (const Ptr<PlayerSkillSlotModel>& slot : m_EditUnit->PlayerSkillSlots)
+        slot->SkillId = 0;
+}
+
+PartyEditModel::PartyEditModel(Ptr<PartyEditInfoModel> inner) : m_InnerModel(std::move(inner)) {
+    for (const Ptr<UserPartyUnitModel>& unit : m_InnerModel->Units())
+        m_Units.push_back(Make<PartyEditUnitModel>(unit));
+}
+
+std::string PartyEditModel::PartyName() const {
+    if (!m_NewPartyName.empty())
+        return m_NewPartyName;
+    return m_InnerModel->Party() ? std::string(m_InnerModel->Party()->Name) : std::string();
+}
+
+void PartyEditModel::SetPartyName(const std::string& name) {
+    m_NewPartyName = name;
+    if (m_InnerModel->Party() && name == std::string(m_InnerModel->Party()->Name))
+        m_NewPartyName.clear();
+    onValueChangedPartyName(PartyName());
+}
+
+bool PartyEditModel::IsModified() const {
+    return IsModifiedSimply() || IsUnitModified();
+}
+
+bool PartyEditModel::IsUnitModified() const {
+    return std::ranges::any_of(m_Units, [](const Ptr<PartyEditUnitModel>& unit) { return unit->IsModified(); });
+}
+
+std::vector<Ptr<UserPartyUnitModel>> PartyEditModel::GetModifiedUnitsFrom(int32_t /*partyNo*/) const {
+    std::vector<Ptr<UserPartyUnitModel>> modified;
+    if (!m_InnerModel->CurrentPlayingParty())
+        return modified;
+    for (const Ptr<UserPartyUnitModel>& playing : m_InnerModel->CurrentPlayingPartyUnits()) {
+        const Ptr<PartyEditUnitModel> unit = GetUnit(playing->No);
+        if (unit && !unit->Unit()->EqualsElements(playing))
+            modified.push_back(unit->Unit());
+    }
+    return modified;
+}
+
+Ptr<PartyEditUnitModel> PartyEditModel::GetUnit(int32_t unitNo) const {
+    const auto found = std::ranges::find_if(
+        m_Units, [unitNo](const Ptr<PartyEditUnitModel>& unit) { return unit->Unit() && unit->Unit()->No == unitNo; });
+    return found != m_Units.end() ? *found : nullptr;
+}
+
+int32_t PartyEditModel::GetAssignedUnitCount() const {
+    return static_cast<int32_t>(std::ranges::count_if(
+        m_Units, [](const Ptr<PartyEditUnitModel>& unit) { return unit->Unit() && unit->Unit()->IsExistUserChara(); }));
+}
+
+std::vector<Ptr<UserPartyUnitModel>> PartyEditModel::GetIncludedUserPartyUnits() const {
+    std::vector<Ptr<UserPartyUnitModel>> units;
+    for (const Ptr<PartyEditUnitModel>& unit : m_Units) {
+        if (unit->Unit() && unit->Unit()->IsExistUserChara())
+            units.push_back(unit->Unit());
+    }
+    std::ranges::stable_sort(units, {}, &UserPartyUnitModel::No);
+    return units;
+}
+
+void PartyEditModel::ExchangeUnits(int32_t unitNoA, int32_t unitNoB) {
+    const Ptr<PartyEditUnitModel> a = GetUnit(unitNoA);
+    const Ptr<PartyEditUnitModel> b = GetUnit(unitNoB);
+    if (a && b)
+        ExchangeUnits(a, b);
+}
+
+void PartyEditModel::ExchangeUnits(const Ptr<PartyEditUnitModel>& a, const Ptr<PartyEditUnitModel>& b) {
+    const auto copyA = a->Unit()->Clone<UserPartyUnitModel>();
+    const auto copyB = b->Unit()->Clone<UserPartyUnitModel>();
+    copyA->UpdateUnitElement(b->Unit());
+    copyB->UpdateUnitElement(a->Unit());
+    a->SetUnit(copyA);
+    b->SetUnit(copyB);
+    onChangeParty(*this);
+}
+
+void PartyEditModel::ChangePartyPrev() {
+    ChangeCurrentParty((m_InnerModel->Party() ? m_InnerModel->Party()->No : 0) - 1);
+}
+
+void PartyEditModel::ChangePartyNext() {
+    ChangeCurrentParty((m_InnerModel->Party() ? m_InnerModel->Party()->No : 0) + 1);
+}
+
+void PartyEditModel::ChangeCurrentParty(int32_t partyNo) {
+    if (GameManager::IsValid() && GameManager::I()->IsTutorialExecute())
+        return;
+    const int32_t max = m_InnerModel->GetPartyMaxNo();
+    if (partyNo < 1)
+        partyNo = max;
+    else if (partyNo > max)
+        partyNo = 1;
+    m_InnerModel->ChangeParty(partyNo);
+    ResetEditDataByInnerModel();
+    onChangeParty(*this);
+    onValueChangedPartyName(PartyName());
+}
+
+void PartyEditModel::ResetEditDataByInnerModel() {
+    m_NewPartyName.clear();
+    for (const Ptr<PartyEditUnitModel>& unit : m_Units) {
+        const int32_t no = unit->Unit() ? unit->Unit()->No : 0;
+        const auto& records = m_InnerModel->Units();
+        const auto found =
+            std::ranges::find_if(records, [no](const Ptr<UserPartyUnitModel>& record) { return record->No == no; });
+        // Ids naming a party without that unit leave the slot as it was.
+        if (found != records.end())
+            unit->Reset(*found);
+    }
+}
+
+void PartyEditModel::UpdateInnerModel() {
+    onChangeParty(*this);
+    onValueChangedPartyName(PartyName());
+}
+
+std::vector<Ptr<UserPartyUnitDesignModel>> PartyEditModel::CreatePartyUnitDesigns() const {
+    std::vector<Ptr<UserPartyUnitDesignModel>> designs;
+    for (const Ptr<PartyEditUnitModel>& unit : m_Units) {
+        if (unit->IsModified())
+            designs.push_back(UserPartyUnitDesignModel::Create(unit->Unit()));
+    }
+    return designs;
+}
+
+Ptr<PartySelectApi> PartyEditModel::CreatePartySelectApi() const {
+    const auto api = Make<PartySelectApi>();
+    api->Param->PartyNo = m_InnerModel->Party() ? m_InnerModel->Party()->No : 0;
+    api->OnSuccess.Add(Action<Ptr<PartySelectResponse>>([](const Ptr<PartySelectResponse>& response) {
+        if (!response)
+            return;
+        Database::I().UpdatePlayerActionDataSet(response->CurrentPartyActionDataSet);
+        if (MapManager::IsValid() && MapManager::I()->GetHomeController() && response->HomeDataSet)
+            MapManager::I()->GetHomeController()->UpdateHomeDataSet(response->HomeDataSet);
+    }));
+    return api;
+}
+
+Ptr<PartyEditSimplyApi> PartyEditModel::CreatePartyEditSimplyApi() {
+    const auto api = Make<PartyEditSimplyApi>();
+    api->Param->PartyNo = m_InnerModel->Party() ? m_InnerModel->Party()->No : 0;
+    api->Param->Name = PartyName();
+    api->OnSuccess.Add(Action<Ptr<PartyEditSimplyResponse>>(
+        this, [this](const Ptr<PartyEditSimplyResponse>&) { m_NewPartyName.clear(); }));
+    return api;
+}
+
+Ptr<PartyEditApi> PartyEditModel::CreatePartyEditApi() {
+    const auto api = Make<PartyEditApi>();
+    api->Param->PartyNo = m_InnerModel->Party() ? m_InnerModel->Party()->No : 0;
+    api->Param->Name = PartyName();
+    for (const Ptr<UserPartyUnitDesignModel>& design : CreatePartyUnitDesigns())
+        api->Param->UserPartyUnitDesigns.push_back(design);
+    api->OnSuccess.Add(Action<Ptr<PartyEditResponse>>(this, [this](const Ptr<PartyEditResponse>&) {
+        m_NewPartyName.clear();
+        for (const Ptr<PartyEditUnitModel>& unit : m_Units)
+            unit->UpdateInnerModel();
+    }));
+    return api;
+}
+
+} // namespace Velk

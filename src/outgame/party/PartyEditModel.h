@@ -1,0 +1,140 @@
+#pragma once
+
+#include "data/RecordsFwd.h"
+#include "net/endpoints/units/PartyApis.h"
+
+namespace Velk {
+
+/// The registry side of one party edit: the party shown now and a snapshot of the party that was in play when the edit
+/// began, which switching parties leaves as it was.
+class PartyEditInfoModel final : public Object {
+public:
+    /// Parties numbered from 0 to this count among the user's; higher ones never show in the editor.
+    static constexpr int32_t PARTY_NO_LIMIT = 30;
+
+    /// A party number below 1 stands for the signed-in user's current party.
+    PartyEditInfoModel(std::string userId, int32_t partyNo);
+
+    const std::string& UserId() const { return m_UserId; }
+    bool IsSelf() const { return m_IsSelf; }
+    const Ptr<UserPartyModel>& Party() const { return m_Party; }
+    /// The registry's records of the party's units, ordered by number.
+    const std::vector<Ptr<UserPartyUnitModel>>& Units() const { return m_Units; }
+    const Ptr<UserPartyModel>& CurrentPlayingParty() const { return m_CurrentPlayingParty; }
+    const std::vector<Ptr<UserPartyUnitModel>>& CurrentPlayingPartyUnits() const { return m_CurrentPlayingPartyUnits; }
+
+    /// Shows the user's party of that number; the snapshot stays.
+    void ChangeParty(int32_t partyNo);
+    /// The highest number among the user's parties below the limit.
+    int32_t GetPartyMaxNo() const;
+    /// Ordered by number.
+    std::vector<Ptr<UserPartyModel>> GetUserParties() const;
+
+private:
+    std::string m_UserId;
+    bool m_IsSelf = false;
+    Ptr<UserPartyModel> m_Party;
+    std::vector<Ptr<UserPartyUnitModel>> m_Units;
+    Ptr<UserPartyModel> m_CurrentPlayingParty;
+    std::vector<Ptr<UserPartyUnitModel>> m_CurrentPlayingPartyUnits;
+};
+
+/// One unit slot being edited: the saved record, which save answers update in place, and a copy that the screens
+/// change.
+class PartyEditUnitModel final : public Object {
+public:
+    explicit PartyEditUnitModel(const Ptr<UserPartyUnitModel>& unit) { Reset(unit); }
+
+    /// Takes the record as the saved one and starts the copy from it anew.
+    void Reset(const Ptr<UserPartyUnitModel>& unit);
+    void Reset() { Reset(m_CurrentUnit); }
+    /// The copy being edited.
+    const Ptr<UserPartyUnitModel>& Unit() const { return m_EditUnit ? m_EditUnit : m_CurrentUnit; }
+    /// Copies the elements of the unit into the copy; none is ignored.
+    void SetUnit(const Ptr<UserPartyUnitModel>& unit);
+    const Ptr<UserPartyUnitModel>& CurrentUnit() const { return m_CurrentUnit; }
+    /// The copy's elements differ from the saved record's.
+    bool IsModified() const;
+    /// Tells the views that the unit changed, as after its save.
+    void UpdateInnerModel() { onValueChanged(*this); }
+
+    // Element setters of the copy; none tells the views.
+    void SetCharacter(const std::string& id);
+    void SetMoumon(const std::string& id);
+    void SetOpmon(const std::string& id, OptionMonsterStandType standType);
+    void SetWeapon(const std::string& id);
+    void SetAccessory(const std::string& id, int32_t index);
+    /// Empties every place and every skill slot of the copy.
+    void DissoluteUnit();
+
+    Action<const PartyEditUnitModel&> onValueChanged;
+
+private:
+    Ptr<UserPartyUnitModel> m_CurrentUnit;
+    Ptr<UserPartyUnitModel> m_EditUnit;
+};
+
+/// One party being edited: its name and its three unit slots, the change tests and the requests that save them.
+class PartyEditModel final : public Object {
+public:
+    explicit PartyEditModel(Ptr<PartyEditInfoModel> inner);
+
+    const Ptr<PartyEditInfoModel>& InnerModel() const { return m_InnerModel; }
+    const std::vector<Ptr<PartyEditUnitModel>>& Units() const { return m_Units; }
+    /// The edited name, or else the saved one.
+    std::string PartyName() const;
+    /// An edit back to the saved name counts as none.
+    void SetPartyName(const std::string& name);
+    bool IsEditByRecommend() const { return m_IsEditByRecommend; }
+    void SetIsEditByRecommend(bool edited) { m_IsEditByRecommend = edited; }
+    void ResetRecommendedFlag() { m_IsEditByRecommend = false; }
+    bool HomeButtonActive() const { return m_HomeButtonActive; }
+    void SetHomeButtonActive(bool active) { m_HomeButtonActive = active; }
+
+    /// The name changed.
+    bool IsModifiedSimply() const { return !m_NewPartyName.empty(); }
+    /// The name or a unit changed.
+    bool IsModified() const;
+    /// Whether some unit changed.
+    bool IsUnitModified() const;
+    /// The working units whose elements differ from the party that was in play when the edit began, unit number by
+    /// unit number; the argument takes no part.
+    std::vector<Ptr<UserPartyUnitModel>> GetModifiedUnitsFrom(int32_t partyNo) const;
+
+    /// None for a number that no slot has.
+    Ptr<PartyEditUnitModel> GetUnit(int32_t unitNo) const;
+    int32_t GetAssignedUnitCount() const;
+    /// The units that hold a character, by number.
+    std::vector<Ptr<UserPartyUnitModel>> GetIncludedUserPartyUnits() const;
+
+    /// Swaps everything but the identity of two slots.
+    void ExchangeUnits(int32_t unitNoA, int32_t unitNoB);
+    void ExchangeUnits(const Ptr<PartyEditUnitModel>& a, const Ptr<PartyEditUnitModel>& b);
+    void ChangePartyPrev();
+    void ChangePartyNext();
+    /// Shows another party, wrapping round past either end; unsaved edits are dropped. Nothing while a tutorial runs.
+    void ChangeCurrentParty(int32_t partyNo);
+    /// Tells the views that the party changed, as after its save.
+    void UpdateInnerModel();
+
+    /// The designs of the changed units, in slot order.
+    std::vector<Ptr<UserPartyUnitDesignModel>> CreatePartyUnitDesigns() const;
+    Ptr<PartySelectApi> CreatePartySelectApi() const;
+    /// The caller sets the swap numbers.
+    Ptr<PartyEditSimplyApi> CreatePartyEditSimplyApi();
+    Ptr<PartyEditApi> CreatePartyEditApi();
+
+    Action<const PartyEditModel&> onChangeParty;
+    Action<const std::string&> onValueChangedPartyName;
+
+private:
+    void ResetEditDataByInnerModel();
+
+    Ptr<PartyEditInfoModel> m_InnerModel;
+    std::vector<Ptr<PartyEditUnitModel>> m_Units;
+    std::string m_NewPartyName;
+    bool m_IsEditByRecommend = false;
+    bool m_HomeButtonActive = true;
+};
+
+} // namespace Velk

@@ -1,0 +1,136 @@
+#include "devserver/Store.h"
+#include "support/game/ServiceTest.h"
+
+using namespace DevServer;
+
+namespace {
+
+/// A veteran's account: three parties of three units over the full stock.
+struct PartyServerTest : Testing::ServiceTest {
+    PartyServerTest() {
+        Start();
+        service->SetStartState("veteran");
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+    }
+
+    /// The units of party 1, by number, as the server keeps them.
+    std::vector<Json> Units() {
+        const std::string party = PartyId();
+        const Json parties = StoredParty();
+        std::vector<Json> units;
+        for (const Json& unit : parties.at("userPartyUnits")) {
+            if (unit.value("userPartyId", "") == party)
+                units.push_back(unit);
+        }
+        std::ranges::sort(units, {}, [](const Json& unit) { return unit.value("no", 0); });
+        return units;
+    }
+    Json StoredParty() const {
+        return Store(directory / "server.sqlite")
+            .ReadAccounts()
+            .at(userId)
+            .at("data")
+            .at("userDataSet")
+            .at("userPartyDataSet");
+    }
+    std::string PartyId() {
+        const Json parties = StoredParty();
+        for (const Json& party : parties.at("userParties"))
+            if (party.value("no", 0) == 1)
+                return party.value("userPartyId", "");
+        return {};
+    }
+    /// The design that leaves the unit as it is.
+    static Json DesignOf(const Json& unit) {
+        Json design = {{"userPartyUnitId", unit.value("userPartyUnitId", "")}};
+        for (const char* place : {"userCharacterId", "userWeaponId", "userAccessory1Id", "userAccessory2Id",
+                                  "userMountMonsterId", "leftUserOptionMonsterId", "rightUserOptionMonsterId"})
+            design[place] = unit.value(place, "");
+        return design;
+    }
+
+    std::string userId;
+};
+
+TEST_F(PartyServerTest, AnEditSavesTheDesignsAndTheNameOrRefusesThemWhole) {
+    const std::vector<Json> before = Units();
+    ASSERT_EQ(before.size(), 3u);
+    Json leader = DesignOf(before[0]);
+    Json second = DesignOf(before[1]);
+    std::swap(leader["userCharacterId"], second["userCharacterId"]);
+    const Json saved = Call("POST", "/api/party/edit",
+                            {{"partyNo", 1}, {"name", "Vanguard"}, {"userPartyUnitDesigns", {leader, second}}});
+    EXPECT_EQ(saved["userParty"].value("name", ""), "Vanguard");
+    ASSERT_EQ(saved["userPartyUnits"].size(), 3u);
+    EXPECT_EQ(Units()[0].value("userCharacterId", ""), before[1].value("userCharacterId", ""));
+    EXPECT_EQ(Units()[0].value("userPartyUnitId", ""), before[0].value("userPartyUnitId", "")) << "identity stays";
+
+    struct Case {
+        const char* what;
+        std::function<Json()> body;
+    };
+    const std::vector<Json> now = Units();
+    const Case refused[] = {
+        {"an empty name", [&] { return Json{{"partyNo", 1}, {"name", ""}}; }},
+        {"eleven characters", [&] { return Json{{"partyNo", 1}, {"name", "ABCDEFGHIJK"}}; }},
+        // Each of these takes two units of UTF-16: six of them are twelve.
+        {"twelve units of UTF-16", [&] { return Json{{"partyNo", 1}, {"name", "😀😀😀😀😀😀"}}; }},
+        {"a party that does not exist", [&] { return Json{{"partyNo", 9}, {"name", "Nine"}}; }},
+        {"a weapon that is not the user's",
+         [&] {
+             Json design = DesignOf(now[1]);
+             design["userWeaponId"] = "someone-elses";
+             return Json{{"partyNo", 1}, {"name", "Vanguard"}, {"userPartyUnitDesigns", {design}}};
+         }},
+        {"a character in two units",
+         [&] {
+             Json design = DesignOf(now[2]);
+             design["userCharacterId"] = now[0].value("userCharacterId", "");
+             return Json{{"partyNo", 1}, {"name", "Vanguard"}, {"userPartyUnitDesigns", {design}}};
+         }},
+        {"a leader without a character",
+         [&] {
+             Json design = DesignOf(now[0]);
+             design["userCharacterId"] = "";
+             return Json{{"partyNo", 1}, {"name", "Vanguard"}, {"userPartyUnitDesigns", {design}}};
+         }},
+        {"a unit of another party",
+         [&] {
+             Json design = DesignOf(now[0]);
+             design["userPartyUnitId"] = "not-in-this-party";
+             return Json{{"partyNo", 1}, {"name", "Vanguard"}, {"userPartyUnitDesigns", {design}}};
+         }},
+    };
+    for (const Case& test : refused) {
+        const Answer answer = Send("POST", "/api/party/edit", test.body());
+        EXPECT_NE(answer.status, 200) << test.what;
+        EXPECT_EQ(Units(), now) << test.what << ": nothing is saved";
+    }
+    EXPECT_EQ(Call("POST", "/api/party/edit", {{"partyNo", 1}, {"name", "ABCDEFGHIJ"}})["userParty"].value("name", ""),
+              "ABCDEFGHIJ")
+        << "ten is the most";
+}
+
+TEST_F(PartyServerTest, TheSimpleEditRenamesAndReordersByAPermutation) {
+    const std::vector<Json> before = Units();
+    const Json saved =
+        Call("POST", "/api/party/edit-simply",
+             {{"partyNo", 1}, {"name", "Shuffled"}, {"unit1SwapNo", 2}, {"unit2SwapNo", 1}, {"unit3SwapNo", 3}});
+    EXPECT_EQ(saved["userParty"].value("name", ""), "Shuffled");
+    const std::vector<Json> after = Units();
+    EXPECT_EQ(after[0].value("userCharacterId", ""), before[1].value("userCharacterId", ""));
+    EXPECT_EQ(after[1].value("userCharacterId", ""), before[0].value("userCharacterId", ""));
+    EXPECT_EQ(after[0].value("no", 0), 1);
+    for (const Json& order : {Json{1, 1, 3}, Json{0, 2, 3}}) {
+        const Answer answer = Send("POST", "/api/party/edit-simply",
+                                   {{"partyNo", 1},
+                                    {"name", "Again"},
+                                    {"unit1SwapNo", order[0]},
+                                    {"unit2SwapNo", order[1]},
+                                    {"unit3SwapNo", order[2]}});
+        EXPECT_NE(answer.status, 200) << order.dump();
+    }
+    EXPECT_EQ(Units(), after);
+}
+
+} // namespace
