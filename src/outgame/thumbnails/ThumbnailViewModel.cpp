@@ -185,6 +185,11 @@ void ThumbnailViewModel::SetupPointThumbnail(int64_t point, const AssetPath::Ass
 }
 
 void ThumbnailViewModel::SetupItemThumbnail(const MaterialModel& material) {
+    if (material.MonsterModelId != 0) {
+        SetupOverlap(material.Rarity, ThumbnailFrameType::Element_None, std::nullopt, std::nullopt,
+                     Ptr<MaterialModel>(const_cast<MaterialModel*>(&material)));
+        return;
+    }
     SetupThumbnail(AssetPath::MaterialIcon::NameData(material.MaterialId), material.Rarity,
                    ThumbnailFrameType::Element_None, std::nullopt, std::nullopt, ThumbnailLimitBreakType::None);
     m_IsOverlap.Set(false);

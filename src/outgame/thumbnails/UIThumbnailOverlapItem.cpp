@@ -33,6 +33,8 @@ VELK_REGISTER(ThumbnailOverlapOverlaySpriteSet) {}
 VELK_REGISTER(UISampleRectSet) {
     VELK_FIELDS(m_MonsterRect, m_CharacterRect, m_ItemRecipeRect);
 }
+VELK_REGISTER(UIThumbnailOverlapItemBinder) {}
+
 VELK_REGISTER(UIThumbnailOverlapItem) {
     VELK_FIELDS(m_Icon, m_BgImage, m_OverlayImage, m_SoftMask, m_EffectsImage, m_BgSpriteSet, m_MaskSpriteSet,
                 m_OverlaySpriteSet, m_SampleRect);
@@ -209,6 +211,24 @@ UIThumbnailOverlapItem::TextureLoading UIThumbnailOverlapItem::SetWeaponIcon(con
 
 UIThumbnailOverlapItem::TextureLoading UIThumbnailOverlapItem::SetAccessoryIcon(const AccessoryModel& accessory) {
     return ShowWhenLoaded(Loader().Accessory(accessory));
+}
+
+void UIThumbnailOverlapItemBinder::OnAwake() {
+    m_OverlapItem = GetComponent<UIThumbnailOverlapItem>();
+}
+
+void UIThumbnailOverlapItemBinder::OnValueChanged(const Value& value) {
+    const Ptr<Object> overlap = value.AsOr<Ptr<Object>>(nullptr);
+    if (!m_OverlapItem || !overlap)
+        return;
+    if (const auto material = overlap.As<MaterialModel>())
+        (void)m_OverlapItem->SetupMaterial(material);
+    else if (const auto accessory = overlap.As<AccessoryModel>())
+        (void)m_OverlapItem->SetupAccessory(accessory);
+    else if (const auto recipe = overlap.As<ItemRecipeModel>())
+        (void)m_OverlapItem->SetupItemRecipe(recipe);
+    else if (const auto limitBreak = overlap.As<LimitBreakMaterialModel>())
+        (void)m_OverlapItem->SetupLimitBreakMaterial(limitBreak);
 }
 
 } // namespace Velk

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/binding/VelkViewModel.h"
 #include "app/widgets/icons/SpriteSets.h"
 #include "data/items/ItemEnums.h"
 #include "engine/scene/Component.h"
+#include "framework/binding/binders/Binder.h"
 #include "outgame/thumbnails/IconLoader.h"
 
 namespace Engine {
@@ -91,6 +93,18 @@ private:
     Ptr<ThumbnailOverlapOverlaySpriteSet> m_OverlaySpriteSet;
     UISampleRectSet m_SampleRect;
     Ptr<IconLoader> m_Loader;
+};
+
+/// Composes the view model's `Overlap`: a material, an accessory, a recipe or a limit-break material; anything else
+/// changes nothing.
+class UIThumbnailOverlapItemBinder final : public BinderBase {
+private:
+    VELK_REFLECT(UIThumbnailOverlapItemBinder);
+
+    void OnAwake() override;
+    void OnValueChanged(const Value& value) override;
+
+    Handle<UIThumbnailOverlapItem> m_OverlapItem;
 };
 
 } // namespace Velk

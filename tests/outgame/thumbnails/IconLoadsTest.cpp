@@ -3,8 +3,11 @@
 #include "data/equipment/WeaponRecords.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
+#include "data/registry/Database.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/binding/binders/ContextBinder.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/thumbnails/UIThumbnailOverlapItem.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Assets.h"
@@ -70,6 +73,22 @@ TEST_F(IconLoadsTest, ARecycledIconWhoseEarlierComposedPictureArrivesLastHidesIt
     EXPECT_FALSE(composed->IsActiveSelf()) << "the monster's picture came later, and showed the composed icon again";
     ASSERT_TRUE(material->Succeeded());
     EXPECT_EQ(picture->GetTexture(), material->GetValue());
+}
+
+TEST_F(IconLoadsTest, TheComposedIconsBinderComposesAMaterialWithAMonsterAndIgnoresOtherValues) {
+    const auto widget = ShowWidget(R"(
+        "RectTransform": {"size": 96},
+        "UIThumbnailOverlapItem": {"icon": "#./Picture"}, "UIThumbnailOverlapItemBinder": {"path": "Overlap"},
+        "/Picture": {"RectTransform": {"anchor": "Fill"}, "RawImage": {}})");
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    widget->GetTransform()->Parent()->GetSceneObject()->GetComponent<ContextBinder>()->SetContext(thumbnail);
+    const auto picture = widget->Find("Picture")->GetComponent<RawImage>();
+    thumbnail->SetupItemThumbnail(*Database::I().Materials().FindByKey(1));
+    RunSeconds(2);
+    EXPECT_FALSE(picture->GetTexture()) << "a material without a monster is not composed";
+    thumbnail->SetupItemThumbnail(*Database::I().Materials().FindByKey(2));
+    RunSeconds(2);
+    EXPECT_TRUE(picture->GetTexture()) << "the monster's picture arrived";
 }
 
 } // namespace
