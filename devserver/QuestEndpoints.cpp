@@ -28,6 +28,8 @@ enum class GroupBadge {
 constexpr int FULL_PROGRESS = 100;
 /// `QuestLabel` of the quest whose first clear clears its rank group.
 constexpr int IMPORTANT = 2;
+/// `QuestType` of a rank quest.
+constexpr int RANK_QUEST = 1;
 /// `QuestType` of a free-walk quest.
 constexpr int FREE_WALK_QUEST = 3;
 /// `GeneralItemType` of a mount monster.
@@ -433,6 +435,70 @@ Json RankQuestList(Call& call) {
             {"questGroupBadge", cleared == total ? GroupBadge::Complete : GroupBadge::None}};
 }
 
+/// The rank groups of the selected difficulty, each released up to the player's rank in it, and marked complete once
+/// all its quests are cleared.
+Json RankGroupsOfSelectedDifficulty(Call& call, int rank) {
+    const int difficulty = UserDataSet(call)["userCurrentQuest"].value("selectedDifficulty", 1);
+    Json groups = Json::array();
+    for (const Json& group : call.samples.rankQuests.value("rankQuestGroups", Json::array())) {
+        if (group.value("difficulty", 1) != difficulty)
+            continue;
+        const Json& quests = group.value("quests", Json::array());
+        const bool isComplete = !quests.empty() && std::ranges::all_of(quests, [&](const Json& questId) {
+            return StateOf(call, questId.get<int>()) == QuestState::Cleared;
+        });
+        groups.push_back({{"questGroupId", group.at("questGroupId")},
+                          {"rank", group.value("rank", 1)},
+                          {"name", group.at("name")},
+                          {"iconId", group.value("iconId", 0)},
+                          {"badge", isComplete ? GroupBadge::Complete : GroupBadge::None},
+                          {"isReleased", group.value("rank", 1) <= rank}});
+    }
+    return groups;
+}
+
+/// The banner of the current rank's group: its important quest, or its first.
+Json CurrentRankBanner(Call& call, const Json& group, int difficulty) {
+    const Json& quests = group.value("quests", Json::array());
+    int questId = quests.empty() ? 0 : quests.front().get<int>();
+    for (const Json& each : quests) {
+        if (FindQuest(call, each.get<int>()).at("quest").value("label", 0) == IMPORTANT)
+            questId = each.get<int>();
+    }
+    return {{"bannerId", group.value("bannerId", 1)},
+            {"questGroupId", group.at("questGroupId")},
+            {"questType", RANK_QUEST},
+            {"questId", questId},
+            {"questName", questId ? FindQuest(call, questId).at("quest").at("name") : Json("")},
+            {"rank", group.value("rank", 1)},
+            {"difficulty", difficulty}};
+}
+
+/// The quest top: the pick-up banners (the current rank's group, then the sample's own), the rank groups of the
+/// selected difficulty, the highest rank in it, and the content flags of performances still to be shown.
+Json QuestTop(Call& call) {
+    const Json& current = UserDataSet(call)["userCurrentQuest"];
+    const int difficulty = current.value("selectedDifficulty", 1);
+    int rank = 1;
+    for (const Json& each : current.value("ranks", Json::array())) {
+        if (each.value("difficulty", 0) == difficulty)
+            rank = each.value("rank", 1);
+    }
+    Json banners = Json::array();
+    const int groupId = CurrentRankGroupId(call);
+    for (const Json& group : call.samples.rankQuests.value("rankQuestGroups", Json::array())) {
+        if (group.at("questGroupId") == groupId)
+            banners.push_back(CurrentRankBanner(call, group, difficulty));
+    }
+    for (const Json& banner : call.samples.rankQuests.value("pickUpQuestGroups", Json::array()))
+        banners.push_back(banner);
+    const Json& flags = UserDataSet(call).value("userGameContentFlags", Json::array());
+    return {{"pickUpQuestGroups", std::move(banners)},
+            {"maxRank", rank},
+            {"rankQuestGroups", RankGroupsOfSelectedDifficulty(call, rank)},
+            {"userGameContentFlags", flags.is_array() ? flags : Json::array()}};
+}
+
 Json QuestDetail(Call& call) {
     const int questId = call.QueryNumber("questId");
     const Json& quest = FindQuest(call, questId);
@@ -475,6 +541,7 @@ constexpr Endpoint QUEST_ENDPOINTS[] = {
     {"POST", "/api/quest/complete-boss-round", Bearer, CompleteBossRound},
     {"POST", "/api/quest/pairing", Bearer, PairEnemy},
     {"POST", "/api/quest/activate-challenge-mission", Bearer, ActivateChallengeMission},
+    {"POST", "/api/quest/top", Bearer, QuestTop},
     {"POST", "/api/rank-quest/list", Bearer, RankQuestList},
     {"POST", "/api/party/select", Bearer, SelectParty},
 };

@@ -16,6 +16,7 @@ class SelectableQuestItem;
 class UIInstance;
 struct QuestDetailResponse;
 struct QuestModel;
+struct RankQuestChangeDifficultyResponse;
 struct RankQuestListResponse;
 
 /// What the rank quest list is opened with: a list already fetched.
@@ -27,6 +28,8 @@ public:
     std::optional<QuestOpenParam> SelectedQuestParam;
     /// Told when the player leaves the screen backwards.
     Action<> OnBack;
+    /// Told of the rank groups after the player changed the difficulty.
+    Action<Ptr<RankQuestChangeDifficultyResponse>> OnChangeDifficulty;
     bool FromRankList = false;
     /// The header's home button is hidden then.
     bool FromHome = false;

@@ -1,20 +1,69 @@
 #include "outgame/quests/top/QuestTopScene.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "assets/AssetPath.h"
+#include "data/account/ProgressRecords.h"
+#include "data/boot/CommonResourceModel.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/quests/QuestGroupRecords.h"
+#include "net/endpoints/UserApis.h"
+#include "net/endpoints/quests/QuestApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/quests/character/CharacterQuestScenes.h"
+#include "outgame/quests/rank/QuestRankGroupListScene.h"
+#include "outgame/quests/top/QuestTopViewModel.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/SampleScreens.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
 
 namespace Velk {
 namespace {
 
 using namespace Testing;
+using BannerType = QuestPickupBannerViewModel::BannerQuestType;
 
-TEST_F(ScreenTest, TheQuestTopTellsWhoOpenedItThatThePlayerWentBack) {
-    const auto below = PushSample({.name = "Home"});
-    std::vector<bool> backs;
-    for (const bool byKey : {false, true}) {
+struct QuestTopSceneTest : testing::Test {
+    QuestTopSceneTest() {
+        StartScreens();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        below = PushSample({.name = "Home"});
+    }
+
+    Handle<QuestTopScene> Open() {
         const auto param = Make<QuestTopScene::Parameter>();
-        param->OnBack = [&backs](bool fade) { backs.push_back(fade); };
+        param->OnBack = [this](bool back) { backs.push_back(back); };
         PushScreen<QuestTopScene>(Value(param));
-        ASSERT_TRUE(TopScreen().As<QuestTopScene>());
+        SettleNetwork();
+        SettleScreens();
+        return TopScreen().As<QuestTopScene>();
+    }
+
+    TestServer server;
+    OffScreen screen;
+    Handle<AppGameScene> below;
+    std::vector<bool> backs;
+};
+
+TEST_F(QuestTopSceneTest, TheTopShowsItsBannersAndItsBackAndEscapeTellTheHome) {
+    for (const bool byKey : {false, true}) {
+        const Handle<QuestTopScene> top = Open();
+        ASSERT_TRUE(top);
+        ASSERT_TRUE(top->ViewModel());
+        EXPECT_TRUE(top->ViewModel()->HasBanner()) << "the current rank's banner and the sample's own";
+        EXPECT_TRUE(top->ViewModel()->HasAnyBanner());
+        EXPECT_EQ(top->ViewModel()->PickupBanners()[0]->QuestType(), BannerType::RankQuest);
+        EXPECT_TRUE(top->ViewModel()->MainEpisodeEffectActive());
+        EXPECT_TRUE(FindUI("Entries/MainQuest"));
         if (byKey)
             PressKey(Key::Escape);
         else
@@ -23,6 +72,156 @@ TEST_F(ScreenTest, TheQuestTopTellsWhoOpenedItThatThePlayerWentBack) {
         EXPECT_EQ(TopScreen(), below);
     }
     EXPECT_EQ(backs, (std::vector<bool>{true, true}));
+    EXPECT_EQ(server.Requests("/api/quest/top").size(), 2u);
+}
+
+TEST_F(QuestTopSceneTest, AFailedTopRequestGoesBackToTheHomeOnceItsMessageIsClosed) {
+    server->Misbehave("/api/quest/top", Fault::Error(DevServer::ErrorType::Notification, "Try later"));
+    const auto param = Make<QuestTopScene::Parameter>();
+    param->OnBack = [this](bool back) { backs.push_back(back); };
+    AppGameSceneManager::I()->Push<QuestTopScene>(Value(param));
+    ASSERT_TRUE(RunUntilInRealTime([] {
+        SettleNetwork();
+        return static_cast<bool>(FindUI("Dialog/Frame/Buttons/Submit"));
+    }));
+    EXPECT_TRUE(backs.empty()) << "not before the player has read the message";
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), below) << "the half-built screen does not stay";
+    EXPECT_EQ(backs, (std::vector<bool>{true}));
+
+    EXPECT_TRUE(Open()) << "a second visit opens the top";
+}
+
+TEST_F(QuestTopSceneTest, TheEntriesOpenTheRankGroupsAndTheCharacterQuests) {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    Store<UserFlagModel>(R"({"UserFlagId": "f52", "Type": 52, "Value": true})");
+    const Handle<QuestTopScene> top = Open();
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->ViewModel()->IsCharacterQuestActive());
+    Tap(FindUI("Entries/MainQuest"));
+    SettleScreens();
+    const Handle<QuestRankGroupListScene> groups = TopScreen().As<QuestRankGroupListScene>();
+    ASSERT_TRUE(groups);
+    EXPECT_EQ(groups->Param()->TopResponse, top->TopResponse()) << "the groups read and change the top's answer";
+    Tap(FindUI("Bar/Left/Back"));
+    SettleScreens();
+    Tap(FindUI("Entries/CharacterQuest"));
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<CharacterQuestGroupListScene>());
+}
+
+TEST_F(QuestTopSceneTest, TheLockedRankingEntryOnlyTellsWhenItOpens) {
+    const Handle<QuestTopScene> top = Open();
+    ASSERT_TRUE(top);
+    ASSERT_FALSE(top->ViewModel()->IsRankingQuestActive());
+    Tap(FindUI("Entries/RankingQuest"));
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("CommonDialogSmall(Clone)/Frame/Body/Message"), "Unlocks after episode 2.");
+    Tap(FindUI("CommonDialogSmall(Clone)/Frame/Buttons/Submit"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<QuestTopScene>(), top);
+}
+
+TEST_F(QuestTopSceneTest, RankGroupUpdatesAndBadgesFromAboveChangeTheTopsAnswer) {
+    const Handle<QuestTopScene> top = Open();
+    ASSERT_TRUE(top);
+    const Ptr<QuestTopResponse> response = top->TopResponse();
+    ASSERT_FALSE(response->RankQuestGroups.empty());
+    const int32_t first = response->RankQuestGroups[0]->QuestGroupId;
+
+    const auto badge = Make<QuestTopScene::BadgeUpdateParam>();
+    badge->QuestGroupId = first;
+    badge->Badge = QuestGroupBadge::New;
+    AppGameSceneManager::I()->Dispatch(QuestTopScene::Event::BadgeUpdate, Value(badge));
+    EXPECT_EQ(response->RankQuestGroups[0]->Badge, QuestGroupBadge::New);
+    const auto before = response->RankQuestGroups.size();
+    badge->QuestGroupId = 999999;
+    AppGameSceneManager::I()->Dispatch(QuestTopScene::Event::BadgeUpdate, Value(badge));
+    EXPECT_EQ(response->RankQuestGroups.size(), before) << "an unknown group changes nothing";
+
+    const auto update = Make<QuestTopScene::RankQuestGroupParam>();
+    update->RankQuestGroups = {Record<QuestGroupModel>(R"({"QuestGroupId": 2001, "Rank": 1})")};
+    update->MaxRank = 7;
+    AppGameSceneManager::I()->Dispatch(QuestTopScene::Event::RequestUpdate, Value(update));
+    ASSERT_EQ(response->RankQuestGroups.size(), 1u);
+    EXPECT_EQ(response->RankQuestGroups[0]->QuestGroupId, 2001);
+    EXPECT_EQ(response->MaxRank, 7);
+}
+
+TEST(QuestPickupBannerViewModelTest, EachKindOfBannerShowsItsOwnPictureAndLines) {
+    StartScreens();
+    Store<PlayableCharacterModel>(
+        R"({"PlayableCharacterId": 3001, "CharacterId": 1, "Rarity": 3, "MountType": 4, "ElementalType": 2})");
+    struct Case {
+        const char* banner;
+        BannerType type;
+        AssetPath::AssetPathData picture;
+        int32_t episode;
+        WeaponType weapon;
+    };
+    const Case cases[] = {
+        {R"({"BannerId": 7, "QuestType": 1, "Rank": 3, "QuestName": "D"})", BannerType::RankQuest,
+         AssetPath::EventGroupBanner::NameData(7), 3, WeaponType::None},
+        {R"({"BannerId": 7, "QuestType": 2})", BannerType::None, AssetPath::EventGroupBanner::NameData(7), -1,
+         WeaponType::None},
+        {R"({"BannerId": 8, "QuestType": 6, "IsPackage": true})", BannerType::PackageQuest,
+         AssetPath::PackageQuest::GlobalNameData("topbanner", 8), -1, WeaponType::None},
+        {R"({"BannerId": 3001, "QuestType": 6})", BannerType::CharacterQuest,
+         AssetPath::CharacterQuestBg::NameData("banner", 2), -1, WeaponType::Rod},
+        // A character missing from the registry: only the type.
+        {R"({"BannerId": 4040, "QuestType": 6})", BannerType::CharacterQuest, {}, -1, WeaponType::None},
+    };
+    for (const Case& test : cases) {
+        const auto record = Record<PickUpQuestGroupModel>(test.banner);
+        const auto banner = Make<QuestPickupBannerViewModel>();
+        banner->Setup(record);
+        EXPECT_EQ(banner->QuestType(), test.type) << test.banner;
+        EXPECT_EQ(QuestPickupBannerViewModel::GetBannerQuestType(*record), test.type) << test.banner;
+        EXPECT_EQ(banner->PickupBanner().AssetBundleName, test.picture.AssetBundleName) << test.banner;
+        EXPECT_EQ(banner->EpisodeNo(), test.episode) << test.banner;
+        EXPECT_EQ(banner->Weapon(), test.weapon) << test.banner;
+    }
+}
+
+TEST(QuestTopViewModelTest, BannerCountsAndBadgesFollowTheRecordsAndTheLocks) {
+    StartScreens();
+    const auto model = Make<QuestTopViewModel>();
+    for (const auto& [count, hasBanner, hasAny] :
+         {std::tuple{0, false, false}, std::tuple{1, true, false}, std::tuple{2, true, true}}) {
+        std::vector<Ptr<PickUpQuestGroupModel>> banners;
+        for (int i = 0; i < count; ++i)
+            banners.push_back(Record<PickUpQuestGroupModel>(R"({"BannerId": 1, "QuestType": 1})"));
+        model->Setup(banners, "Aria");
+        EXPECT_EQ(model->PickupBanners().Count(), count);
+        EXPECT_EQ(model->HasBanner(), hasBanner) << count;
+        EXPECT_EQ(model->HasAnyBanner(), hasAny) << count;
+    }
+    EXPECT_EQ(model->NpcName(), "Aria");
+
+    const auto shown = Record<BadgeModel>(R"({"Type": 9, "Enable": true, "Count": 120})");
+    const auto exclaimed = Record<BadgeModel>(R"({"Type": 7, "Enable": true, "Count": 0})");
+    model->UpdateReleaseMenuCondition(true, false, false);
+    model->UpdateBadges(exclaimed, nullptr, shown, shown);
+    EXPECT_TRUE(model->QuestBadge()->IsEnabled());
+    EXPECT_TRUE(model->QuestBadge()->IsExclamation());
+    EXPECT_FALSE(model->EventBadge()->IsEnabled()) << "no record, no badge";
+    EXPECT_FALSE(model->CharacterQuestBadge()->IsEnabled()) << "locked entries hide their badges whatever the record";
+    EXPECT_FALSE(model->RankingQuestBadge()->IsEnabled());
+
+    model->UpdateReleaseMenuCondition(true, true, true);
+    model->UpdateBadges(exclaimed, nullptr, shown, shown);
+    EXPECT_TRUE(model->CharacterQuestBadge()->IsNumber());
+    EXPECT_TRUE(model->CharacterQuestBadge()->IsOverflow());
+    EXPECT_TRUE(model->RankingQuestBadge()->IsEnabled());
+
+    model->ActivateCurrentQuestButtonEffect();
+    EXPECT_TRUE(model->CharacterQuestEffectActive());
+    EXPECT_TRUE(model->RankingQuestEffectActive());
+    model->InActivateCurrentQuestButtonEffect();
+    EXPECT_FALSE(model->MainEpisodeEffectActive());
+    EXPECT_FALSE(model->CharacterQuestEffectActive());
 }
 
 } // namespace
