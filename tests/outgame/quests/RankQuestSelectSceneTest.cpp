@@ -106,6 +106,31 @@ TEST_F(RankQuestSelectSceneTest, ListsTheRankUpQuestFirstAndDepartsWithTheTapped
     EXPECT_EQ(paths, (std::vector<std::string>{"/api/farm/update", "/api/quest/enter"}));
 }
 
+TEST_F(RankQuestSelectSceneTest, ARefusedEntryShowsItsMessageKeepsTheEnterScreenAndTheNextDepartureEnters) {
+    const auto list = Open();
+    ASSERT_TRUE(list->SelectViewModel());
+    Tap(FrameOf(QUEST_A));
+    SettleScreens();
+    server->Misbehave("/api/farm/update", Fault::Replace(Answer::FromJson("{}")), 2);
+    server->Misbehave("/api/quest/enter", Fault::Error(DevServer::ErrorType::Notification, "Closed for today"));
+    Tap(FindUI("Departure"));
+    ASSERT_TRUE(RunUntilInRealTime([] {
+        SettleNetwork();
+        return TextOfUI("Frame/Body/Message") == "Closed for today";
+    })) << "the list shows the server's message";
+    SettleScreens();
+    Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"));
+    SettleScreens();
+    EXPECT_FALSE(quest->IsQuestStart());
+    ASSERT_TRUE(TopScreen().As<QuestEnterScene>()) << "the enter screen stays, to be left";
+    PressKey(Key::Escape);
+    SettleScreens();
+    ASSERT_EQ(TopScreen().As<RankQuestSelectScene>(), list);
+
+    Tap(FindUI("Departure"));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); })) << "a second departure enters";
+}
+
 TEST_F(RankQuestSelectSceneTest, TheListLiesOverTheBlurredStillThatTheScreenBelowHolds) {
     const Color town(0.8f, 0.6f, 0.3f);
     AddPlainMainCamera(town);

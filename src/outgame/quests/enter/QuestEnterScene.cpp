@@ -12,6 +12,7 @@
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "framework/scene/SceneEvents.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
@@ -20,7 +21,9 @@
 
 namespace Velk {
 
-VELK_REGISTER(QuestEnterScene) {}
+VELK_REGISTER(QuestEnterScene) {
+    VELK_SCENE_EVENT(QuestManager::QUEST_ENTER_NOTIFICATION_ERROR, OnQuestEnterNotificationError);
+}
 
 namespace {
 
@@ -102,10 +105,19 @@ Routine QuestEnterScene::EnterRoutine(int32_t partyNo) {
     SoundManager::StopFIeldSoundCurrent(FIELD_MUSIC_FADE_TIME);
 }
 
+bool QuestEnterScene::OnQuestEnterNotificationError() {
+    m_IsEnterRefused = true;
+    // The screen that opened this one shows the message.
+    return false;
+}
+
 void QuestEnterScene::OnEnterApiComplete() {
     if (m_LockHandle)
         std::exchange(m_LockHandle, nullptr)->Dispose();
-    if (const Ptr<ParameterBase> param = Param(); param && param->onEnter)
+    const Ptr<ParameterBase> param = Param();
+    if (m_IsEnterRefused && param && param->DoFade && UIManager::IsValid() && UIManager::I()->Fade())
+        UIManager::I()->Fade()->In({}, ENTER_FADE_TIME);
+    if (param && param->onEnter)
         param->onEnter();
 }
 

@@ -49,11 +49,14 @@ private:
     bool IsChangedLeaderCharacter(int32_t partyNo) const;
     Ptr<UserPartyModel> PartyOf(int32_t partyNo) const;
     void OnEnterApiComplete();
+    bool OnQuestEnterNotificationError();
 
     std::vector<Ptr<UserPartyModel>> m_Party;
     Ptr<LockHandle> m_LockHandle;
     bool m_IsEntering = false;
     bool m_IsFading = false;
+    /// The server refused the entry with a message: the screen fades back in and stays.
+    bool m_IsEnterRefused = false;
     Ptr<UserCharacterModel> m_FirstLeaderCharacter;
 };
 

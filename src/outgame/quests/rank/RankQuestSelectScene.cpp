@@ -17,6 +17,8 @@
 #include "framework/scene/SceneEvents.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/map/MapManager.h"
+#include "ingame/quests/QuestManager.h"
+#include "net/api/ApiError.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/ServerTime.h"
@@ -67,6 +69,7 @@ VELK_REGISTER(RankQuestSelectScene) {
     VELK_SCENE_EVENT("RequestUpdate", OnRequestUpdate);
     VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestStoreReview, OnRequestStoreReview);
     VELK_SCENE_EVENT(QuestEnterScene::Event::OnUpdateParty, OnUpdateParty);
+    VELK_SCENE_EVENT(QuestManager::QUEST_ENTER_NOTIFICATION_ERROR, OnQuestEnterNotificationError);
 }
 
 QuestOpenParam& RankQuestSelectParameter::SelectedQuest() {
@@ -278,9 +281,21 @@ void RankQuestSelectScene::OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionVi
     }
 }
 
-void RankQuestSelectScene::OnEnter() const {
+void RankQuestSelectScene::OnEnter() {
+    // A refused entry sets out for nothing: the enter screen stays for the player to leave.
+    if (std::exchange(m_DepartureCancel, false))
+        return;
     if (const auto scenes = AppGameSceneManager::I())
         scenes->Dispatch(HomeTopScene::Event::Departure);
+}
+
+bool RankQuestSelectScene::OnQuestEnterNotificationError(const Value& error) {
+    m_DepartureCancel = true;
+    const Ptr<Net::ApiError> apiError = error.Is<Ptr<Net::ApiError>>() ? error.As<Ptr<Net::ApiError>>() : nullptr;
+    CommonDialogParam::Ok(TextHolder::ErrorTxt(TextIdError::ErrorTitle), apiError ? std::string(apiError->Message) : "",
+                          TextHolder::ButtonTxt(TextIdButton::OK))
+        ->Show();
+    return true;
 }
 
 Ptr<RankQuestListResponse> RankQuestSelectScene::GetCurrentResponse() const {

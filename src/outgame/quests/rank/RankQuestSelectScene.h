@@ -95,7 +95,8 @@ private:
     void OnClickDetail(const Ptr<QuestModel>& quest);
     void OpenDetail(const Ptr<QuestDetailResponse>& detail, const Ptr<QuestModel>& quest);
     void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line);
-    void OnEnter() const;
+    void OnEnter();
+    bool OnQuestEnterNotificationError(const Value& error);
     bool ClickBack();
     bool ClickHome();
     bool ClickRankMax() { return true; }
@@ -118,6 +119,8 @@ private:
     bool m_RequestUpdateList = false;
     bool m_RequestUpdateParty = false;
     bool m_RequestStoreReview = false;
+    /// The last quest entry was refused with a message: its enter callback departs for nothing.
+    bool m_DepartureCancel = false;
 };
 
 } // namespace Velk
