@@ -7,6 +7,7 @@
 #include "devserver/FreeWalkEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/PartyEndpoints.h"
+#include "devserver/ProfileEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
@@ -270,7 +271,7 @@ constexpr Endpoint ENDPOINTS[] = {
 const Endpoint* FindEndpoint(const Request& request) {
     for (const std::span<const Endpoint> endpoints :
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(),
-          BreederMissionEndpoints(), FreeWalkEndpoints(), DungeonEndpoints(), PartyEndpoints()}) {
+          BreederMissionEndpoints(), FreeWalkEndpoints(), DungeonEndpoints(), PartyEndpoints(), ProfileEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

@@ -8,6 +8,9 @@
 namespace DevServer {
 namespace {
 
+/// The master kind of the titles, whose rows emblem/list also reads.
+constexpr int EMBLEM_MASTER_TYPE = 13;
+
 /// Whether a floor of the quest places parts, as a dungeon's floors do.
 bool IsPlacingParts(const Json& quest) {
     return std::ranges::any_of(quest.value("floors", Json::array()), [](const Json& floor) {
@@ -63,7 +66,12 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
         boot["bootMasterDataSet"]["storeData"]["skuIds"].push_back(sku);
 
     for (const auto& file : std::filesystem::directory_iterator(directory / "master")) {
-        const Json kind = ReadLocalizedJson(file, language);
+        Json kind = ReadLocalizedJson(file, language);
+        if (kind.at("type") == EMBLEM_MASTER_TYPE) {
+            emblems = kind["dataSet"]["emblems"];
+            for (Json& row : kind["dataSet"]["emblems"])
+                row.erase("category");
+        }
         const std::string payload = Pack({{"dataSet", kind.at("dataSet")}});
         masterKinds[kind.at("type")] = {payload, Digest(payload)};
     }

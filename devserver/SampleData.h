@@ -24,6 +24,8 @@ struct SampleData {
     Json tips;
     Json products;
     Json messages;
+    /// The titles' master rows, each with the `category` that emblem/list filters by.
+    Json emblems = Json::array();
     /// The breeder rank and the missions of every account.
     Json breederMissions;
     /// content/server/quests: each quest by its id, and the rank groups with the retire tips.

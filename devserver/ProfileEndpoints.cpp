@@ -1,0 +1,153 @@
+#include "devserver/ProfileEndpoints.h"
+
+#include "engine/core/strings/Unicode.h"
+
+#include <algorithm>
+#include <set>
+
+namespace DevServer {
+namespace {
+
+constexpr int MESSAGE_MAX_LENGTH = 30;
+constexpr int PRIVACY_FIRST = 1;
+constexpr int PRIVACY_LAST = 3;
+/// What emblem/set takes for no title.
+constexpr const char* NO_EMBLEM = "0";
+
+// The server's own record of the user's titles lies beside the boot data: {"emblems": [{"emblemId", "isOpen",
+// "isNew"}]}. Each answers as a user emblem whose id is the user's and the title's.
+
+Json& Attribute(Call& call) {
+    return call.Data()["userDataSet"]["userAttribute"];
+}
+
+Json& UserEmblems(Call& call) {
+    Json& emblems = (*call.account)["emblems"];
+    if (!emblems.is_array())
+        emblems = Json::array();
+    return emblems;
+}
+
+std::string UserEmblemId(const Call& call, int emblemId) {
+    return call.account->value("userId", "") + "-emblem-" + std::to_string(emblemId);
+}
+
+Json UserEmblemAnswer(const Call& call, const Json& emblem) {
+    const int emblemId = emblem.value("emblemId", 0);
+    return {{"userId", call.account->value("userId", "")},
+            {"userEmblemId", UserEmblemId(call, emblemId)},
+            {"emblemId", emblemId},
+            {"isNew", emblem.value("isNew", false)},
+            {"isOpen", emblem.value("isOpen", false)}};
+}
+
+/// The master row of the title, as the client reads it; null when there is none.
+Json EmblemRow(const Call& call, int emblemId) {
+    for (const Json& row : call.samples.emblems) {
+        if (row.value("emblemId", 0) == emblemId) {
+            Json answer = row;
+            answer.erase("category");
+            return answer;
+        }
+    }
+    return nullptr;
+}
+
+bool HasNoControlCharacter(std::string_view text) {
+    for (const char32_t character : Engine::Unicode::ToUtf32(text)) {
+        if (character < 0x20 || (character >= 0x7F && character <= 0x9F))
+            return false;
+    }
+    return true;
+}
+
+/// Saves the profile's comment: 1 to 30 units of UTF-16, valid UTF-8 without a control character.
+Json ChangeMessage(Call& call) {
+    const std::string message = call.Text("message");
+    const int length = Engine::Unicode::Utf16Length(message);
+    call.Require(Engine::Unicode::IsValid(message) && length >= 1 && length <= MESSAGE_MAX_LENGTH &&
+                     HasNoControlCharacter(message),
+                 "invalidMessage");
+    Json& attribute = Attribute(call);
+    attribute["message"] = message;
+    return {{"userAttribute", attribute}};
+}
+
+Json ChangePrivacySettings(Call& call) {
+    const Json& setting = call.body.value("privacySettings", Json());
+    call.Require(setting.is_number_integer() && setting.get<int>() >= PRIVACY_FIRST &&
+                     setting.get<int>() <= PRIVACY_LAST,
+                 "invalidPrivacySettings");
+    Json& attribute = Attribute(call);
+    attribute["privacySettings"] = setting;
+    return {{"userAttribute", attribute}};
+}
+
+/// The category's titles, and the user's state of those the user has.
+Json ListEmblems(Call& call) {
+    const int category = call.body.value("category", 0);
+    Json emblems = Json::array();
+    std::set<int> ids;
+    for (const Json& row : call.samples.emblems) {
+        if (row.value("category", 0) != category)
+            continue;
+        ids.insert(row.value("emblemId", 0));
+        emblems.push_back(EmblemRow(call, row.value("emblemId", 0)));
+    }
+    Json userEmblems = Json::array();
+    for (const Json& emblem : UserEmblems(call)) {
+        if (ids.contains(emblem.value("emblemId", 0)))
+            userEmblems.push_back(UserEmblemAnswer(call, emblem));
+    }
+    return {{"userEmblems", userEmblems}, {"emblems", emblems}};
+}
+
+/// Wears an open title of the user's, or none for "0".
+Json SetEmblem(Call& call) {
+    const std::string userEmblemId = call.Text("userEmblemId");
+    Json& attribute = Attribute(call);
+    if (userEmblemId == NO_EMBLEM) {
+        attribute.erase("emblem");
+        return {{"userAttribute", attribute}};
+    }
+    const Json& emblems = UserEmblems(call);
+    const auto found = std::ranges::find_if(
+        emblems, [&](const Json& emblem) { return UserEmblemId(call, emblem.value("emblemId", 0)) == userEmblemId; });
+    call.Require(found != emblems.end() && found->value("isOpen", false), "invalidEmblem");
+    const Json row = EmblemRow(call, found->value("emblemId", 0));
+    call.Require(!row.is_null(), "invalidEmblem");
+    attribute["emblem"] = row;
+    return {{"userAttribute", attribute}};
+}
+
+/// The named titles of the user's are seen; other ids change nothing.
+Json UpdateNewEmblems(Call& call) {
+    std::set<int> named;
+    for (const Json& id : call.body.value("emblemIds", Json::array())) {
+        if (id.is_number_integer())
+            named.insert(id.get<int>());
+    }
+    for (Json& emblem : UserEmblems(call)) {
+        if (named.contains(emblem.value("emblemId", 0)))
+            emblem["isNew"] = false;
+    }
+    return Json::object();
+}
+
+using enum Access;
+
+constexpr Endpoint PROFILE_ENDPOINTS[] = {
+    {"POST", "/api/user/change-message", Bearer, ChangeMessage},
+    {"POST", "/api/user/change-privacy-settings", Bearer, ChangePrivacySettings},
+    {"POST", "/api/emblem/list", Bearer, ListEmblems},
+    {"POST", "/api/emblem/set", Bearer, SetEmblem},
+    {"POST", "/api/emblem/update-new", Bearer, UpdateNewEmblems},
+};
+
+} // namespace
+
+std::span<const Endpoint> ProfileEndpoints() {
+    return PROFILE_ENDPOINTS;
+}
+
+} // namespace DevServer

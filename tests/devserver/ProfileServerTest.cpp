@@ -1,0 +1,164 @@
+#include "devserver/Store.h"
+#include "support/game/ServiceTest.h"
+
+#include <functional>
+
+using namespace DevServer;
+
+namespace {
+
+/// A veteran, whose titles are open and locked, new and seen, in the Challenge and Event categories.
+struct ProfileServerTest : Testing::ServiceTest {
+    ProfileServerTest() {
+        Start();
+        service->SetStartState("veteran");
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+    }
+
+    Json Stored() const { return Store(directory / "server.sqlite").ReadAccounts().at(userId); }
+    Json StoredAttribute() const { return Stored().at("data").at("userDataSet").at("userAttribute"); }
+    std::string UserEmblemId(int emblemId) const { return userId + "-emblem-" + std::to_string(emblemId); }
+
+    /// A request under the given idempotency key, in English unless `lang` says otherwise.
+    Answer SendKeyed(const std::string& path, const Json& body, const std::string& key, const char* lang = nullptr) {
+        Request request{.method = "POST", .path = path, .target = path};
+        request.headers.Set("Idempotency-Key", key);
+        request.headers.Set("Authorization", token);
+        if (lang != nullptr)
+            request.headers.Set("lang", lang);
+        request.body = Pack(body);
+        return service->Respond(request);
+    }
+    static Json Decoded(const Answer& answer) { return Json::from_msgpack(answer.body, true, false); }
+
+    std::string userId;
+};
+
+struct Refused {
+    const char* what;
+    const char* path;
+    Json body;
+};
+
+TEST_F(ProfileServerTest, RefusalsAreNoticesInThePlayersLanguageAndChangeNothing) {
+    const Json before = Stored();
+    const std::string thirtyOne(31, 'a');
+    const Refused refused[] = {
+        {"an empty comment", "/api/user/change-message", {{"message", ""}}},
+        {"no comment at all", "/api/user/change-message", Json::object()},
+        {"31 units", "/api/user/change-message", {{"message", thirtyOne}}},
+        // Sixteen emoji are 32 units of UTF-16, though only 16 characters.
+        {"32 units in emoji", "/api/user/change-message", {{"message", "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀"}}},
+        {"a line break", "/api/user/change-message", {{"message", "one\ntwo"}}},
+        {"a tab", "/api/user/change-message", {{"message", "one\ttwo"}}},
+        {"a C1 control", "/api/user/change-message", {{"message", "one\u0085two"}}},
+        {"privacy 0", "/api/user/change-privacy-settings", {{"privacySettings", 0}}},
+        {"privacy 4", "/api/user/change-privacy-settings", {{"privacySettings", 4}}},
+        {"privacy as text", "/api/user/change-privacy-settings", {{"privacySettings", "2"}}},
+        {"a locked title", "/api/emblem/set", {{"userEmblemId", "LOCKED"}}},
+        {"a title not the user's", "/api/emblem/set", {{"userEmblemId", "someone-emblem-1001"}}},
+        {"no title named", "/api/emblem/set", Json::object()},
+    };
+    for (Refused test : refused) {
+        if (test.body.value("userEmblemId", "") == "LOCKED")
+            test.body["userEmblemId"] = UserEmblemId(1003);
+        const Answer answer = Send("POST", test.path, test.body);
+        EXPECT_EQ(answer.status, 422) << test.what;
+        EXPECT_EQ(Decoded(answer).value("type", -1), static_cast<int>(ErrorType::Notification)) << test.what;
+        EXPECT_EQ(Stored(), before) << test.what << ": nothing is stored";
+    }
+    const std::string english = Decoded(SendKeyed("/api/user/change-message", {{"message", ""}}, "en")).dump();
+    const std::string japanese = Decoded(SendKeyed("/api/user/change-message", {{"message", ""}}, "ja", "0")).dump();
+    EXPECT_NE(english.find("A comment takes 1 to 30 characters"), std::string::npos) << english;
+    EXPECT_NE(japanese.find("コメントは"), std::string::npos) << japanese;
+}
+
+TEST_F(ProfileServerTest, AGoodChangeIsStoredAndAnswered) {
+    const std::string thirty = "😀" + std::string(28, 'b');
+    Json answer = Call("POST", "/api/user/change-message", {{"message", thirty}});
+    EXPECT_EQ(answer["userAttribute"].value("message", ""), thirty) << "30 units is the most";
+    EXPECT_EQ(StoredAttribute().value("message", ""), thirty);
+    EXPECT_EQ(Call("POST", "/api/user/change-message", {{"message", "x"}})["userAttribute"].value("message", ""), "x");
+
+    for (int setting : {3, 1, 2}) {
+        answer = Call("POST", "/api/user/change-privacy-settings", {{"privacySettings", setting}});
+        EXPECT_EQ(answer["userAttribute"].value("privacySettings", 0), setting);
+        EXPECT_EQ(StoredAttribute().value("privacySettings", 0), setting);
+    }
+
+    answer = Call("POST", "/api/emblem/set", {{"userEmblemId", UserEmblemId(3001)}});
+    EXPECT_EQ(answer["userAttribute"]["emblem"].value("emblemId", 0), 3001);
+    EXPECT_FALSE(answer["userAttribute"]["emblem"].contains("category")) << "the client's record only";
+    EXPECT_EQ(StoredAttribute()["emblem"].value("emblemId", 0), 3001);
+    answer = Call("POST", "/api/emblem/set", {{"userEmblemId", "0"}});
+    EXPECT_FALSE(answer["userAttribute"].contains("emblem"));
+    EXPECT_FALSE(StoredAttribute().contains("emblem")) << "\"0\" takes the title off";
+}
+
+TEST_F(ProfileServerTest, TheListHoldsTheCategorysTitlesAndTheUsersFlags) {
+    struct Case {
+        int category;
+        std::vector<int> emblems;
+    };
+    for (const Case& test : {Case{1, {1001, 1002, 1003}}, Case{3, {3001, 3002}}, Case{2, {}}}) {
+        const Json answer = Call("POST", "/api/emblem/list", {{"category", test.category}, {"checkOpen", false}});
+        std::vector<int> emblems, users;
+        for (const Json& emblem : answer.at("emblems")) {
+            emblems.push_back(emblem.value("emblemId", 0));
+            EXPECT_FALSE(emblem.value("name", "").empty());
+            EXPECT_FALSE(emblem.value("openCondition", "").empty());
+        }
+        for (const Json& emblem : answer.at("userEmblems")) {
+            users.push_back(emblem.value("emblemId", 0));
+            EXPECT_EQ(emblem.value("userId", ""), userId);
+            EXPECT_EQ(emblem.value("userEmblemId", ""), UserEmblemId(emblem.value("emblemId", 0)));
+        }
+        EXPECT_EQ(emblems, test.emblems) << test.category;
+        EXPECT_EQ(users, test.emblems) << test.category;
+    }
+    const Json challenge = Call("POST", "/api/emblem/list", {{"category", 1}});
+    const Json& locked = challenge.at("userEmblems").at(2);
+    EXPECT_FALSE(locked.value("isOpen", true));
+    EXPECT_TRUE(locked.value("isNew", false));
+    EXPECT_TRUE(challenge.at("userEmblems").at(1).value("isNew", false));
+
+    // Only the named titles of the user's are seen; an unknown id is ignored.
+    Call("POST", "/api/emblem/update-new", {{"emblemIds", {1002, 9999}}});
+    const Json after = Call("POST", "/api/emblem/list", {{"category", 1}});
+    EXPECT_FALSE(after.at("userEmblems").at(1).value("isNew", true));
+    EXPECT_TRUE(after.at("userEmblems").at(2).value("isNew", false)) << "not named";
+    EXPECT_TRUE(Call("POST", "/api/emblem/list", {{"category", 3}}).at("userEmblems").at(0).value("isNew", false));
+}
+
+TEST_F(ProfileServerTest, TheSameIdempotencyKeyAnswersTheFirstAnswer) {
+    struct Case {
+        const char* path;
+        Json first;
+        Json second;
+    };
+    const Case cases[] = {
+        {"/api/user/change-message", {{"message", "first"}}, {{"message", "second"}}},
+        {"/api/user/change-privacy-settings", {{"privacySettings", 3}}, {{"privacySettings", 2}}},
+        {"/api/emblem/set", {{"userEmblemId", UserEmblemId(1001)}}, {{"userEmblemId", "0"}}},
+    };
+    for (const Case& test : cases) {
+        const std::string key = std::string("key-") + test.path;
+        const Answer first = SendKeyed(test.path, test.first, key);
+        ASSERT_EQ(first.status, 200) << test.path;
+        const Json stored = Stored();
+        const Answer again = SendKeyed(test.path, test.second, key);
+        EXPECT_EQ(again.status, 200) << test.path;
+        EXPECT_EQ(again.body, first.body) << test.path;
+        EXPECT_EQ(Stored(), stored) << test.path << ": the resend changes nothing";
+    }
+    EXPECT_EQ(StoredAttribute().value("message", ""), "first");
+    EXPECT_EQ(StoredAttribute().value("privacySettings", 0), 3);
+    EXPECT_EQ(StoredAttribute()["emblem"].value("emblemId", 0), 1001);
+
+    ASSERT_EQ(SendKeyed("/api/emblem/update-new", {{"emblemIds", {3001}}}, "seen").status, 200);
+    EXPECT_EQ(SendKeyed("/api/emblem/update-new", {{"emblemIds", {1002}}}, "seen").status, 200);
+    const Json challenge = Call("POST", "/api/emblem/list", {{"category", 1}});
+    EXPECT_TRUE(challenge.at("userEmblems").at(1).value("isNew", false)) << "the resend's ids are not applied";
+}
+
+} // namespace
