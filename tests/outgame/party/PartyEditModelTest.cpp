@@ -3,8 +3,8 @@
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/skills/PlayerSkillRecords.h"
-#include "support/services/Records.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 

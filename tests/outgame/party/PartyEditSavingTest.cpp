@@ -12,9 +12,9 @@
 #include "outgame/party/PartyEditModel.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
-#include "support/game/ScreenTest.h"
 #include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +64,17 @@ struct PartyEditSavingTest : testing::Test {
             SettleScreens();
             return saved;
         }));
+    }
+
+    /// Runs the selection of the party on leaving; whether the party in play changed.
+    bool SelectParty() {
+        std::optional<bool> changed;
+        edit->StartRoutine(edit->SelectPartyRoutine([&](bool result) { changed = result; }));
+        EXPECT_TRUE(RunUntilInRealTime([&] {
+            SettleNetwork();
+            return changed.has_value();
+        }));
+        return changed.value_or(false);
     }
 
     /// The saved name of the shown party.
@@ -131,30 +142,11 @@ TEST_F(PartyEditSavingTest, ARefusedSaveKeepsTheEdits) {
 
 TEST_F(PartyEditSavingTest, LeavingOnTheCurrentPartyUnchangedSelectsNothing) {
     Open();
-    bool left = false;
-    bool changed = true;
-    edit->StartRoutine(edit->SelectPartyRoutine([&](bool result) {
-        left = true;
-        changed = result;
-    }));
-    ASSERT_TRUE(RunUntilInRealTime([&] {
-        SettleNetwork();
-        return left;
-    }));
-    EXPECT_FALSE(changed);
+    EXPECT_FALSE(SelectParty());
     EXPECT_TRUE(server.Requests("/api/party/select").empty());
 
     edit->Model()->ChangePartyNext();
-    left = false;
-    edit->StartRoutine(edit->SelectPartyRoutine([&](bool result) {
-        left = true;
-        changed = result;
-    }));
-    ASSERT_TRUE(RunUntilInRealTime([&] {
-        SettleNetwork();
-        return left;
-    }));
-    EXPECT_TRUE(changed) << "another party becomes the one in play";
+    EXPECT_TRUE(SelectParty()) << "another party becomes the one in play";
     EXPECT_EQ(server.Requests("/api/party/select").size(), 1u);
 }
 
