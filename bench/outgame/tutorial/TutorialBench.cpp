@@ -9,11 +9,14 @@
 #include "outgame/tutorial/UITutorialHighlight.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
-#include "support/game/ScratchKeys.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/ScratchKeys.h"
 
 namespace Velk {
 namespace {
+
+/// Frames counted under an instruction counter for each side of the start routine's figure.
+constexpr int COUNTED_FRAMES = 100;
 
 void StartScreensWithInput() {
     Testing::StartScreens();
@@ -58,12 +61,25 @@ VELK_BENCHMARK(TutorialStartOverManyTypes) {
     SceneObject::Create("Game")->AddComponent<GameManager>();
     const Ptr<TutorialController> controller = GameManager::I()->TutorialCtrl();
     controller->SetTutorialTypes(std::vector<TutorialType>(40, TutorialType::RankingQuest));
-    const auto [starting, idle] = Bench::TimeAlternately(
-        [&] {
-            controller->StartTutorial({}, false);
-            Testing::RunFrames(1);
-        },
-        [] { Testing::RunFrames(1); });
+    const auto startingFrame = [&] {
+        controller->StartTutorial({}, false);
+        Testing::RunFrames(1);
+    };
+    const auto idleFrame = [] { Testing::RunFrames(1); };
+    const auto [starting, idle] = Bench::TimeAlternately(startingFrame, idleFrame);
+    // The start routine is a small part of a frame, whose timings a loaded machine moves by more than the part itself:
+    // under callgrind each side's instructions are counted alone, over the same number of frames, and the ratio of
+    // the two counts is the figure held against the same limit.
+    if (Bench::IsProfiling()) {
+        Bench::Profiled("starting frames", [&] {
+            for (int i = 0; i < COUNTED_FRAMES; ++i)
+                startingFrame();
+        });
+        Bench::Profiled("idle frames", [&] {
+            for (int i = 0; i < COUNTED_FRAMES; ++i)
+                idleFrame();
+        });
+    }
     Bench::ReportRatio("a frame that starts over 40 pending types without a tutorial, against an idle frame", starting,
                        idle, 1.2);
 }
