@@ -9,6 +9,7 @@
 #include "devserver/PartyEndpoints.h"
 #include "devserver/ProfileEndpoints.h"
 #include "devserver/QuestEndpoints.h"
+#include "engine/core/strings/Unicode.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
 
@@ -146,6 +147,28 @@ Json ChangeLink(Call& call) {
 constexpr char FACEBOOK[] = "isRegisteredFacebookAccount";
 constexpr char STEAM[] = "isRegisteredSteamAccount";
 
+/// The most UTF-16 units of a player's name, as the client's name input counts them.
+constexpr int USER_NAME_MAX_LENGTH = 10;
+
+/// A name the player can be shown by: 1 to 10 units, not only white space, valid UTF-8 and no control character.
+bool IsValidUserName(std::string_view name) {
+    namespace Unicode = Engine::Unicode;
+    const int length = Unicode::Utf16Length(name);
+    if (length < 1 || length > USER_NAME_MAX_LENGTH || !Unicode::IsValid(name))
+        return false;
+    const std::u32string characters = Unicode::ToUtf32(name);
+    return std::ranges::none_of(characters, Unicode::IsControl) &&
+           !std::ranges::all_of(characters, Unicode::IsWhiteSpace);
+}
+
+Json ChangeName(Call& call) {
+    const std::string name = call.Text("name");
+    call.Require(IsValidUserName(name), "invalidUserName");
+    Json& attribute = call.Data()["userDataSet"]["userAttribute"];
+    attribute["name"] = name;
+    return {{"userAttribute", attribute}};
+}
+
 // Settings
 
 Json ChangeSetting(Call& call, const char* member, Json value) {
@@ -249,6 +272,7 @@ constexpr Endpoint ENDPOINTS[] = {
     {"POST", "/api/contact/send", Anyone, Acknowledge},
     {"POST", "/api/user/register", Anyone, Register},
     {"POST", "/api/user/resign", Bearer, Resign},
+    {"POST", "/api/user/change-name", Bearer, ChangeName},
     {"GET", "/api/user/receive-sub-notification", Bearer, Acknowledge},
     {"POST", "/api/sns/create-migration-number", Bearer, IssueTransferCode},
     {"POST", "/api/sns/login-migration-number", Anyone, LogInWithTransferCode},

@@ -54,11 +54,7 @@ Json EmblemRow(const Call& call, int emblemId) {
 }
 
 bool HasNoControlCharacter(std::string_view text) {
-    for (const char32_t character : Engine::Unicode::ToUtf32(text)) {
-        if (character < 0x20 || (character >= 0x7F && character <= 0x9F))
-            return false;
-    }
-    return true;
+    return std::ranges::none_of(Engine::Unicode::ToUtf32(text), Engine::Unicode::IsControl);
 }
 
 /// Saves the profile's comment: 1 to 30 units of UTF-16, valid UTF-8 without a control character.

@@ -108,6 +108,9 @@ std::string Utf16Substring(std::string_view text, int start, int length) {
 bool IsWhiteSpace(char32_t character) {
     return u_isUWhiteSpace(static_cast<UChar32>(character));
 }
+bool IsControl(char32_t character) {
+    return u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR;
+}
 bool IsLetter(char32_t character) {
     return u_isalpha(static_cast<UChar32>(character));
 }

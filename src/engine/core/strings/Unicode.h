@@ -24,6 +24,8 @@ int Utf16Length(std::string_view text);
 std::string Utf16Substring(std::string_view text, int start, int length);
 
 bool IsWhiteSpace(char32_t character);
+/// A control character, as a tab or a line break; not the invisible marks that join or shape text.
+bool IsControl(char32_t character);
 bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);
 
