@@ -36,6 +36,8 @@ bool StampsTheDay(Call& call) {
     const std::int64_t today = DayOf(call.Now());
     Json& stamped = (*call.account)["stampedDay"];
     const bool hasBonus = !stamped.is_number_integer() || stamped.get<std::int64_t>() < today;
+    if (hasBonus)
+        (*call.account)["daysPlayed"] = call.account->value("daysPlayed", 1) + 1;
     stamped = today;
     return hasBonus;
 }

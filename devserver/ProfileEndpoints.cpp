@@ -130,9 +130,40 @@ Json UpdateNewEmblems(Call& call) {
     return Json::object();
 }
 
+/// The account's counts that the play records show. A day is played when the home stamps it, the registration's
+/// day included; the server breeds nothing itself, so the monsters bred are those that the start state gave.
+int CountOf(const Call& call, const std::string& count) {
+    if (count == "questsCleared") {
+        const Json& quests = call.account->value("quests", Json::object());
+        return static_cast<int>(quests.value("cleared", Json::array()).size());
+    }
+    if (count == "monstersBred")
+        return call.account->value("monstersBred", 0);
+    if (count == "daysPlayed")
+        return call.account->value("daysPlayed", 1);
+    return 0;
+}
+
+Json UserDetail(Call& call) {
+    Json groups = Json::array();
+    for (const Json& group : call.samples.playRecords.at("groups")) {
+        Json records = Json::array();
+        for (const Json& record : group.at("records")) {
+            std::string text = record.value("text", "");
+            const auto at = text.find("{0}");
+            if (at != std::string::npos)
+                text.replace(at, 3, std::to_string(CountOf(call, record.value("count", ""))));
+            records.push_back({{"title", record.value("title", "")}, {"text", text}});
+        }
+        groups.push_back({{"title", group.value("title", "")}, {"records", records}});
+    }
+    return {{"playRecordGroups", groups}};
+}
+
 using enum Access;
 
 constexpr Endpoint PROFILE_ENDPOINTS[] = {
+    {"GET", "/api/user/detail", Bearer, UserDetail},
     {"POST", "/api/user/change-message", Bearer, ChangeMessage},
     {"POST", "/api/user/change-privacy-settings", Bearer, ChangePrivacySettings},
     {"POST", "/api/emblem/list", Bearer, ListEmblems},

@@ -61,6 +61,7 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
       tips(ReadLocalizedJson(directory / "tips.json", language)),
       products(ReadLocalizedJson(directory / "products.json", language)),
       messages(ReadLocalizedJson(directory / "messages.json", language)),
+      playRecords(ReadLocalizedJson(directory / "play-records.json", language)),
       breederMissions(ReadLocalizedJson(directory / "breeder-missions.json", language)) {
     for (const auto& [sku, character] : products.items())
         boot["bootMasterDataSet"]["storeData"]["skuIds"].push_back(sku);

@@ -26,6 +26,8 @@ struct SampleData {
     Json messages;
     /// The titles' master rows, each with the `category` that emblem/list filters by.
     Json emblems = Json::array();
+    /// The groups of the profile's play records: each record names the count that its text shows.
+    Json playRecords;
     /// The breeder rank and the missions of every account.
     Json breederMissions;
     /// content/server/quests: each quest by its id, and the rank groups with the retire tips.

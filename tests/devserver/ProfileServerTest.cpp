@@ -2,6 +2,7 @@
 #include "support/game/ServiceTest.h"
 
 #include <functional>
+#include <map>
 
 using namespace DevServer;
 
@@ -159,6 +160,33 @@ TEST_F(ProfileServerTest, TheSameIdempotencyKeyAnswersTheFirstAnswer) {
     EXPECT_EQ(SendKeyed("/api/emblem/update-new", {{"emblemIds", {1002}}}, "seen").status, 200);
     const Json challenge = Call("POST", "/api/emblem/list", {{"category", 1}});
     EXPECT_TRUE(challenge.at("userEmblems").at(1).value("isNew", false)) << "the resend's ids are not applied";
+}
+
+TEST_F(ProfileServerTest, TheDetailCountsTheQuestsClearedTheMonstersBredAndTheDaysPlayed) {
+    const auto records = [&] {
+        std::map<std::string, std::string> texts;
+        const Json answer = Call("GET", "/api/user/detail");
+        EXPECT_EQ(answer.at("playRecordGroups").size(), 3u);
+        for (const Json& group : answer.at("playRecordGroups")) {
+            EXPECT_FALSE(group.value("title", "").empty());
+            for (const Json& record : group.at("records"))
+                texts[record.value("title", "")] = record.value("text", "");
+        }
+        return texts;
+    };
+    const size_t cleared = Stored().at("quests").at("cleared").size();
+    ASSERT_GT(cleared, 0u);
+    std::map<std::string, std::string> texts = records();
+    EXPECT_EQ(texts["Quests cleared"], std::to_string(cleared));
+    EXPECT_EQ(texts["Monsters bred"], "12");
+    EXPECT_EQ(texts["Days played"], "1") << "the registration's day";
+
+    Call("POST", "/api/farm/top");
+    EXPECT_EQ(records()["Days played"], "1") << "the same day again";
+    service->MoveClock(24 * 60 * 60);
+    Call("POST", "/api/farm/top");
+    Call("POST", "/api/farm/top");
+    EXPECT_EQ(records()["Days played"], "2");
 }
 
 } // namespace
