@@ -9,6 +9,7 @@
 #include "devserver/PartyEndpoints.h"
 #include "devserver/ProfileEndpoints.h"
 #include "devserver/QuestEndpoints.h"
+#include "devserver/ShopEndpoints.h"
 #include "engine/core/strings/Unicode.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
@@ -295,7 +296,8 @@ constexpr Endpoint ENDPOINTS[] = {
 const Endpoint* FindEndpoint(const Request& request) {
     for (const std::span<const Endpoint> endpoints :
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(),
-          BreederMissionEndpoints(), FreeWalkEndpoints(), DungeonEndpoints(), PartyEndpoints(), ProfileEndpoints()}) {
+          BreederMissionEndpoints(), FreeWalkEndpoints(), DungeonEndpoints(), PartyEndpoints(), ProfileEndpoints(),
+          ShopEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

@@ -23,6 +23,8 @@ struct SampleData {
     Json boot;
     Json tips;
     Json products;
+    /// The character shop's shelves and its free shelf.
+    Json characterShop;
     Json messages;
     /// The titles' master rows, each with the `category` that emblem/list filters by.
     Json emblems = Json::array();

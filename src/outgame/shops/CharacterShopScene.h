@@ -1,13 +1,58 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
+#include "app/scenes/UIScene.h"
+#include "app/sceneui/SharedUIType.h"
+#include "data/shops/ShopEnums.h"
+#include "outgame/header/IHasOutGameHeader.h"
 
 namespace Velk {
 
-/// The character shop, where characters are scouted.
-class CharacterShopScene : public PlaceholderScene {
+class CharacterShop;
+class CharacterShopViewModel;
+
+/// What the character shop is opened with.
+class CharacterShopSceneParameter final : public Object {
+public:
+    /// The characters of the offer to select at opening; none selects nothing special.
+    std::vector<int32_t> PlayableCharacterIds;
+};
+
+/// The character shop, where characters are scouted: the server's offers on five shelves (packages, three rarities
+/// and the free offer), each with its price and, for the selected one, why it cannot be bought.
+class CharacterShopScene : public UIScene<CharacterShopSceneParameter>,
+                           public IRequireSharedSceneUI,
+                           public IHasOutGameHeader {
+public:
+    using Parameter = CharacterShopSceneParameter;
+    enum class Event {
+        OnShopPurchase = 0,
+        ShowEventInfo = 1
+    };
+
+    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
+    std::string Title() const override;
+    bool IsActiveHome() const override { return false; }
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
+        return type == UIOutGameHeaderViewModel::FrameType::Title || type == UIOutGameHeaderViewModel::FrameType::Money;
+    }
+
+    const Ptr<CharacterShop>& Shop() const { return m_CharacterShop; }
+    const Ptr<CharacterShopViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+
 private:
     VELK_REFLECT(CharacterShopScene);
+
+    bool ClickBack();
+    bool ClickHome();
+    bool ShowEventInfo();
+    void OnClickTab(CharacterShopItemLabel label);
+
+    Ptr<CharacterShop> m_CharacterShop;
+    Ptr<CharacterShopViewModel> m_ViewModel;
+    CharacterShopItemLabel m_CurrentTab = CharacterShopItemLabel::FreeRarity4;
 };
 
 } // namespace Velk

@@ -2,6 +2,9 @@
 
 #include "outgame/thumbnails/SelectableItem.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Velk {
 
 /// The entries of a pick list, in order, with at most one selected through the collection. Changes made through the

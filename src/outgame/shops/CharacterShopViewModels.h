@@ -1,0 +1,130 @@
+#pragma once
+
+#include "app/binding/VelkViewModel.h"
+#include "outgame/shops/CharacterShop.h"
+
+namespace Velk {
+
+/// One offer in a shelf's list.
+class CharacterShopItemBaseViewModel : public VelkViewModel {
+public:
+    /// Shows the offer and follows its selection and purchase from now on, dropping what it followed before.
+    void Setup(const Ptr<CharacterShop::Selectable>& selectable);
+    const Ptr<CharacterShop::Selectable>& Model() const { return m_Model; }
+
+protected:
+    virtual void OnSetup(const CharacterShopItem&) {}
+
+private:
+    Property<std::string> m_Name{this, "Name"};
+    Property<std::string> m_Price{this, "Price"};
+    Property<bool> m_IsPurchased{this, "IsPurchased"};
+    Property<bool> m_IsShowPaidLabel{this, "IsShowPaidLabel"};
+    Property<bool> m_IsSelected{this, "IsSelected"};
+    Ptr<CharacterShop::Selectable> m_Model;
+    Subscription m_SelectedBind;
+    Subscription m_PurchasedBind;
+};
+
+/// A package in the package list.
+class CharacterShopPackageItemViewModel final : public CharacterShopItemBaseViewModel {};
+
+/// A character in a single-character list.
+class CharacterShopCharacterItemViewModel final : public CharacterShopItemBaseViewModel {
+    void OnSetup(const CharacterShopItem& item) override;
+
+    Property<bool> m_IsMoneyPayment{this, "IsMoneyPayment"};
+    Property<bool> m_IsFree{this, "IsFree"};
+    Property<int32_t> m_MountType{this, "MountType"};
+    Property<int32_t> m_ElementalType{this, "ElementalType"};
+    Property<int32_t> m_Rarity{this, "Rarity"};
+};
+
+/// One shelf: its offers and whether the selected one can be bought, or why not.
+class CharacterShopItemListBaseViewModel : public VelkViewModel {
+public:
+    void Setup(const Ptr<CharacterShop>& shop, const Ptr<CharacterShop::Collection>& items);
+    const Ptr<CharacterShopItem>& CurrentSelectedItem() const { return m_CurrentSelectedItem; }
+    const Ptr<CharacterShop::Collection>& Items() const { return m_Items; }
+
+    VELK_EVENT(ClickItem, const Ptr<CharacterShopItemBaseViewModel>& item) {
+        if (item && item->Model())
+            m_Items->Select(item->Model());
+    }
+
+protected:
+    virtual void OnSelectItem(const CharacterShopItem&) {}
+    virtual Ptr<CharacterShopItemBaseViewModel> CerateItemViewModel(const Ptr<CharacterShop::Selectable>& item) = 0;
+    virtual void OnSetup() {}
+    /// Reads the disable reason of the selected offer again.
+    void UpdatePurchaseState();
+
+    Ptr<CharacterShop> m_Shop;
+
+private:
+    void OnSelect(const Ptr<CharacterShopItem>& item);
+    void OnAddRange(int32_t start, int32_t count);
+
+    Collection<CharacterShopItemBaseViewModel> m_ItemList{this, "ItemList"};
+    Property<bool> m_CanPurchase{this, "CanPurchase"};
+    Property<bool> m_IsPurchased{this, "IsPurchased"};
+    Property<bool> m_IsPartialPurchased{this, "IsPartialPurchased"};
+    Property<bool> m_IsMoneyShort{this, "IsMoneyShort"};
+    Property<std::string> m_PartialPurchasedSubText{this, "PartialPurchasedSubText"};
+    Ptr<CharacterShop::Collection> m_Items;
+    Ptr<CharacterShopItem> m_CurrentSelectedItem;
+    Subscription m_ItemBind;
+};
+
+/// The packages, with the selected one's contents.
+class CharacterShopPackageItemListViewModel final : public CharacterShopItemListBaseViewModel {
+    Ptr<CharacterShopItemBaseViewModel> CerateItemViewModel(const Ptr<CharacterShop::Selectable>& item) override;
+    /// A purchase that shares a character with the selected package changes whether it can be bought.
+    void OnSetup() override;
+};
+
+/// The characters of one rarity, or the free offer, with the selected one's names.
+class CharacterShopSingleItemListViewModel final : public CharacterShopItemListBaseViewModel {
+    void OnSelectItem(const CharacterShopItem& item) override;
+    Ptr<CharacterShopItemBaseViewModel> CerateItemViewModel(const Ptr<CharacterShop::Selectable>& item) override;
+    void OnSetup() override;
+
+    Property<std::string> m_Name{this, "Name"};
+    Property<std::string> m_AliasName{this, "AliasName"};
+    Property<bool> m_IsFree{this, "IsFree"};
+};
+
+/// The shop's five tabs: 0 the packages, 1 to 3 the rarities from the highest, 4 the free offer.
+class CharacterShopViewModel final : public VelkViewModel {
+public:
+    static constexpr int32_t PACKAGE_TAB = 0;
+    static constexpr int32_t FREE_TAB = 4;
+
+    /// Opens on the free tab when there is a free offer, on the packages otherwise, or on the tab of the offer to
+    /// select.
+    void Setup(const Ptr<CharacterShop>& shop, const Ptr<CharacterShop::Selectable>& select);
+    static CharacterShopItemLabel TabToLabel(int32_t tab);
+    int32_t CurrentTab() const { return m_CurrentTab.Get(); }
+    const Ptr<CharacterShopItemListBaseViewModel>& CurrentList() const { return m_CurrentTabViewModel; }
+
+    /// The label of the tab shown.
+    Action<CharacterShopItemLabel> OnClickTab;
+
+    VELK_EVENT(ClickTab, int32_t tab) { ShowTab(tab); }
+
+private:
+    void ShowTab(int32_t tab);
+
+    Property<Ptr<CharacterShopItemListBaseViewModel>> m_PackageList{this, "PackageList"};
+    Property<Ptr<CharacterShopItemListBaseViewModel>> m_SingleItemList{this, "SingleItemList"};
+    Property<bool> m_IsActivePackageTab{this, "IsActivePackageTab"};
+    Property<bool> m_IsActiveSingleTab{this, "IsActiveSingleTab"};
+    Property<bool> m_HasFreeContent{this, "HasFreeContent"};
+    Property<int32_t> m_SelectTab{this, "SelectTab"};
+    Property<int32_t> m_CurrentTab{this, "CurrentTab"};
+    std::vector<Ptr<CharacterShopItemListBaseViewModel>> m_Items;
+    Ptr<CharacterShopItemListBaseViewModel> m_CurrentTabViewModel;
+    Ptr<CharacterShop> m_Shop;
+};
+
+} // namespace Velk
