@@ -1,11 +1,14 @@
 #include "outgame/home/HomeTopGamePadScene.h"
 
+#include "app/input/InputManager.h"
+#include "app/input/actions/ActionMaps.h"
 #include "app/input/pad/UIPadInput.h"
 #include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
+#include "engine/input/actions/InputAction.h"
 #include "engine/scene/SceneObject.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
 #include "outgame/home/HomeTopViewModel.h"
@@ -57,8 +60,27 @@ Routine HomeTopGamePadScene::OnCreateSceneImpl() {
                                               /*isSlash=*/true);
         });
     }
+    ListenToMenuButton(true);
     const Ptr<UIInstance> layout = m_Instance;
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
+}
+
+void HomeTopGamePadScene::ListenToMenuButton(bool listen) {
+    if (!InputManager::IsValid())
+        return;
+    for (const Ptr<InputAction>& menu : {InputManager::I()->InGameUI().Menu(), InputManager::I()->OutGameUI().Menu()}) {
+        if (listen)
+            menu->onPerformed.Add(this, &HomeTopGamePadScene::OnMenuButton);
+        else
+            menu->onPerformed.Remove(this, &HomeTopGamePadScene::OnMenuButton);
+    }
+}
+
+void HomeTopGamePadScene::OnMenuButton(const InputContext& context) {
+    const auto scenes = AppGameSceneManager::I();
+    if (context.Performed() && context.device == InputDevice::Gamepad && scenes && scenes->IsActiveScene(*this) &&
+        !scenes->IsBusy())
+        CompleteScene();
 }
 
 void HomeTopGamePadScene::JoinEvents() {
@@ -109,6 +131,7 @@ void HomeTopGamePadScene::OnStartPauseScene() {
 
 void HomeTopGamePadScene::FinishImpl() {
     RemoveStepHandler();
+    ListenToMenuButton(false);
     const Ptr<Parameter> param = Param();
     if (const Handle<UIPadInput> pad =
             param && param->padInputController ? param->padInputController->GetUIPadInput() : nullptr)

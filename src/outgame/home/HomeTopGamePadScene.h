@@ -5,6 +5,10 @@
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/tutorial/UITutorialStep.h"
 
+namespace Engine {
+struct InputContext;
+} // namespace Engine
+
 namespace Velk {
 
 class HomeTopViewModel;
@@ -49,6 +53,9 @@ private:
     void OnStartHighlightStep(UITutorialStep step);
     void RemoveStepHandler();
     bool ImmediatelyClose();
+    /// The pad's menu button closes the menu, as its guide says; B does so as an escape.
+    void ListenToMenuButton(bool listen);
+    void OnMenuButton(const InputContext& context);
 
     Ptr<HomeTopViewModel> m_ViewModel;
     Ptr<UIInstance> m_Instance;

@@ -7,6 +7,7 @@
 #include "actors/party/PlayerUnitSet.h"
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/input/InputManager.h"
+#include "app/input/actions/ActionMaps.h"
 #include "app/input/pad/UIPadInput.h"
 #include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
@@ -25,6 +26,7 @@
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "engine/input/actions/InputAction.h"
 #include "episode/EpisodeManager.h"
 #include "framework/scene/SceneEvents.h"
 #include "ingame/flow/InGameManager.h"
@@ -44,6 +46,7 @@
 #include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
 #include "outgame/header/UIOutGameHeaderController.h"
+#include "outgame/home/HomeTopGamePadScene.h"
 #include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/home/loginbonus/LoginBonusScene.h"
@@ -209,12 +212,43 @@ void HomeTopScene::EditGamePadGuide(GamePadControllInfo& info) const {
     info.isDisableEscape = true;
 }
 
+void HomeTopScene::OnPadMenu(const InputContext& context) {
+    // The in-game map's menu action also answers the keyboard's escape, which asks for the title instead.
+    if (!context.Performed() || context.device != InputDevice::Gamepad || m_IsMenuGivenToPad)
+        return;
+    if (m_IsStartHomeTop && !m_StartHomeCoroutine && AppGameSceneManager::I() &&
+        AppGameSceneManager::I()->IsActiveScene(*this) && !AppGameSceneManager::I()->IsBusy())
+        OpenGamePadMenu();
+}
+
+void HomeTopScene::OpenGamePadMenu() {
+    const auto param = Make<HomeTopGamePadScene::Parameter>();
+    param->menu = m_Menu;
+    param->padInputController = m_PadInputController;
+    if (m_MenuInstance)
+        m_MenuInstance->SetVisible(false);
+    m_IsMenuGivenToPad = true;
+    Push<HomeTopGamePadScene>(Value(param));
+}
+
+bool HomeTopScene::IsActiveGamePadScene() const {
+    if (m_MenuInstance && !m_IsMenuGivenToPad)
+        return false;
+    const auto scenes = AppGameSceneManager::I();
+    return scenes && static_cast<bool>(scenes->PeekScene().As<HomeTopGamePadScene>());
+}
+
 Routine HomeTopScene::OnCreateSceneImpl() {
     const Ptr<SceneParam> param = Param();
     m_PadInputController = UIPadInputController::Find();
     if (const Handle<UIPadInput> pad = PadInput())
         pad->AddGamePadEditGuide(this,
                                  {this, [this](const Ptr<GamePadControllInfo>& info) { EditGamePadGuide(*info); }});
+    if (InputManager::IsValid()) {
+        // Which of the two maps is on depends on whether the home holds the input lock.
+        InputManager::I()->InGameUI().Menu()->onPerformed.Add(this, &HomeTopScene::OnPadMenu);
+        InputManager::I()->OutGameUI().Menu()->onPerformed.Add(this, &HomeTopScene::OnPadMenu);
+    }
     if (param && param->homeController)
         m_RankupPerformanceList = param->homeController->GetUserContentFlagData(
             {GameContentFlagType::RankUpPerformance, GameContentFlagType::HardRankUpPerformance});
@@ -361,6 +395,8 @@ void HomeTopScene::PauseImpl() {
 
 void HomeTopScene::ResumeImpl() {
     UIScene::ResumeImpl();
+    if (m_MenuInstance && std::exchange(m_IsMenuGivenToPad, false))
+        m_MenuInstance->SetVisible(true);
     if (m_Menu)
         m_Menu->Resume();
     ReleaseBlurTexture();
@@ -818,6 +854,10 @@ Routine HomeTopScene::WaitIdleActive() {
 void HomeTopScene::OnCompleteDestroyScene() {
     if (const Handle<UIPadInput> pad = PadInput())
         pad->RemoveGamePadEditGuide(this);
+    if (InputManager::IsValid()) {
+        InputManager::I()->InGameUI().Menu()->onPerformed.Remove(this, &HomeTopScene::OnPadMenu);
+        InputManager::I()->OutGameUI().Menu()->onPerformed.Remove(this, &HomeTopScene::OnPadMenu);
+    }
     if (BillingManager::IsValid())
         BillingManager::I()->SetEnable(false);
     ReleaseBlurTexture();
@@ -836,7 +876,7 @@ void HomeTopScene::OnCompleteDestroyScene() {
 
 bool HomeTopScene::IsIdleActive() const {
     const auto scenes = AppGameSceneManager::I();
-    return scenes && scenes->IsActiveScene(*this) && !scenes->IsBusy();
+    return scenes && (scenes->IsActiveScene(*this) || IsActiveGamePadScene()) && !scenes->IsBusy();
 }
 
 bool HomeTopScene::OpenQuest() {

@@ -12,6 +12,7 @@
 #include "outgame/quests/worldmap/WorldMapScene.h"
 
 namespace Engine {
+struct InputContext;
 class Camera;
 } // namespace Engine
 
@@ -149,6 +150,11 @@ private:
     /// The free-walk tutorial's gate: the world map opens at the quest the server names for it.
     Routine OpenWorldMapAtTutorialQuest(Ptr<WorldMapScene::Parameter> param);
     Handle<UIPadInput> PadInput() const;
+    /// The pad's menu button: over the started, idle home, the game-pad menu takes the menu layout's place.
+    void OnPadMenu(const InputContext& context);
+    void OpenGamePadMenu();
+    /// The game-pad menu is on top while the menu layout is out of sight, so the menus it sends are the home's to do.
+    bool IsActiveGamePadScene() const;
     /// The pad's guide over the home: confirm and the menu, no mouse cursor and no escape.
     void EditGamePadGuide(GamePadControllInfo& info) const;
     /// The header shows while the home's place on the home-header layer is in front, and hides behind.
@@ -226,6 +232,8 @@ private:
     Ptr<IScreenshotBlurHolder> m_ScreenshotBlurHolder;
     Ptr<LockHandle> m_InputLockHandler;
     Ptr<UIPadInputController> m_PadInputController;
+    /// The menu layout is hidden while the game-pad menu stands in for it.
+    bool m_IsMenuGivenToPad = false;
     Ptr<LayeredUIHandler> m_HomeHeaderHandler;
     bool m_IsMenuSoundState = false;
     /// Where the player stood before it went to the quest counter; none while it is not there.

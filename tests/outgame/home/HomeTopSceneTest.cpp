@@ -36,6 +36,7 @@
 #include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
 #include "outgame/home/HomeHatchingDialogViewModel.h"
+#include "outgame/home/HomeTopGamePadScene.h"
 #include "outgame/home/HomeTopViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/home/submenu/SubMenuScene.h"
@@ -621,6 +622,62 @@ TEST_F(HomeTopSceneTest, TheHeadersMenuButtonOpensTheSubMenu) {
     PressKey(Key::Escape);
     SettleScreens();
     EXPECT_EQ(TopScreen().As<HomeTopScene>(), home);
+}
+
+TEST_F(HomeTopSceneTest, ThePadsMenuButtonOpensTheGamePadMenuWhoseMenusTheHomeOpens) {
+    SceneObject::Create("Input")->AddComponent<InputManager>();
+    const Pad pad;
+    ASSERT_TRUE(ShowGamepadCursor());
+    Open();
+    pad.Press(Engine::GamepadButton::Start);
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<HomeTopScene>(), home) << "nothing opens before the home has started";
+    ArriveInTown();
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_FALSE(TopScreen().As<HomeTopGamePadScene>()) << "the keyboard's escape is not the pad's menu button";
+    while (!TopScreen().As<HomeTopScene>()) {
+        PressKey(Key::Escape);
+        SettleScreens();
+    }
+
+    const Handle<SceneObject> homeQuest = FindUI("Menu/Quest");
+    ASSERT_TRUE(homeQuest);
+    const auto menuAlpha = [&] {
+        float alpha = 1;
+        for (Handle<SceneObject> node = homeQuest; node; node = node->Parent())
+            if (const Handle<CanvasGroup> group = node->GetComponent<CanvasGroup>())
+                alpha *= group->Alpha();
+        return alpha;
+    };
+    pad.Press(Engine::GamepadButton::Start);
+    SettleScreens();
+    const Handle<HomeTopGamePadScene> padMenu = TopScreen().As<HomeTopGamePadScene>();
+    ASSERT_TRUE(padMenu);
+    EXPECT_EQ(padMenu->Param()->menu, home->GetMenu()) << "the home's own menu model";
+    EXPECT_EQ(menuAlpha(), 0) << "the pad's menu takes the menu layout's place";
+
+    // A menu that the pad's menu sends is the home's to open, over the pad's menu.
+    padMenu->ViewModel()->OnSubMenu.Invoke();
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<SubMenuScene>());
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<HomeTopGamePadScene>(), padMenu);
+
+    pad.Press(Engine::GamepadButton::Start);
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<HomeTopScene>(), home) << "the menu button closes it again";
+    EXPECT_EQ(menuAlpha(), 1) << "the home's menu shows again";
+    pad.Press(Engine::GamepadButton::Start);
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<HomeTopGamePadScene>());
+    pad.Press(Engine::GamepadButton::East);
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<HomeTopScene>(), home) << "and so does B";
+    AppGameSceneManager::I()->Dispatch(UIOutGameHeaderViewModel::CLICK_MENU);
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<SubMenuScene>()) << "and the home's own menu works as before";
 }
 
 } // namespace
