@@ -1,4 +1,5 @@
 #include "devserver/BreederMissionEndpoints.h"
+#include "devserver/BreedingEndpoints.h"
 #include "devserver/Call.h"
 #include "devserver/ClientKeys.h"
 #include "devserver/Draws.h"
@@ -295,7 +296,7 @@ constexpr Endpoint ENDPOINTS[] = {
 
 const Endpoint* FindEndpoint(const Request& request) {
     for (const std::span<const Endpoint> endpoints :
-         {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(),
+         {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(), BreedingEndpoints(),
           BreederMissionEndpoints(), FreeWalkEndpoints(), DungeonEndpoints(), PartyEndpoints(), ProfileEndpoints(),
           ShopEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);

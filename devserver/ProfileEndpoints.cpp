@@ -131,7 +131,7 @@ Json UpdateNewEmblems(Call& call) {
 }
 
 /// The account's counts that the play records show. A day is played when the home stamps it, the registration's
-/// day included; the server breeds nothing itself, so the monsters bred are those that the start state gave.
+/// day included; the monsters bred are those that the start state gave and each breeding since.
 int CountOf(const Call& call, const std::string& count) {
     if (count == "questsCleared") {
         const Json& quests = call.account->value("quests", Json::object());

@@ -63,7 +63,8 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
       characterShop(ReadLocalizedJson(directory / "character-shop.json", language)),
       messages(ReadLocalizedJson(directory / "messages.json", language)),
       playRecords(ReadLocalizedJson(directory / "play-records.json", language)),
-      breederMissions(ReadLocalizedJson(directory / "breeder-missions.json", language)) {
+      breederMissions(ReadLocalizedJson(directory / "breeder-missions.json", language)),
+      breeding(ReadJson(directory / "breeding.json")) {
     for (const auto& [sku, character] : products.items())
         boot["bootMasterDataSet"]["storeData"]["skuIds"].push_back(sku);
 
@@ -74,6 +75,8 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
             for (Json& row : kind["dataSet"]["emblems"])
                 row.erase("category");
         }
+        if (kind.at("dataSet").contains("mountMonsters"))
+            mountMonsters = kind["dataSet"]["mountMonsters"];
         const std::string payload = Pack({{"dataSet", kind.at("dataSet")}});
         masterKinds[kind.at("type")] = {payload, Digest(payload)};
     }

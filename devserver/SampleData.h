@@ -32,6 +32,10 @@ struct SampleData {
     Json playRecords;
     /// The breeder rank and the missions of every account.
     Json breederMissions;
+    /// The mount monsters' master rows, which breeding reads.
+    Json mountMonsters = Json::array();
+    /// What breeding makes: the recipes that name a pair's child, and the eggs by rarity.
+    Json breeding;
     /// content/server/quests: each quest by its id, and the rank groups with the retire tips.
     std::map<int, Json> quests;
     Json rankQuests;

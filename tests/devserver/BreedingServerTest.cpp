@@ -1,0 +1,128 @@
+#include "data/breeding/BreedingRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "devserver/Store.h"
+#include "net/endpoints/farm/BreedingApis.h"
+#include "support/game/ServiceTest.h"
+#include "support/services/NetworkTest.h"
+
+using namespace DevServer;
+
+namespace {
+
+// In the veteran's stock: mount1 is a grade-1 male of kind 1, mount4 a grade-1 female of kind 111, mount7 a grade-1
+// female of kind 121, mount5 a grade-2 male and mount19 a grade-2 female of kind 112, mount21 a favourite grade-1 male.
+
+struct BreedingServerTest : Testing::ServiceTest {
+    BreedingServerTest() {
+        Start();
+        service->SetStartState("veteran");
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+    }
+
+    std::string Id(const std::string& monster) const { return userId + "-" + monster; }
+    Answer Breed(const std::string& male, const std::string& female) {
+        return Send("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id(male), Id(female)}}});
+    }
+    Json StoredMonsters() const {
+        return Store(directory / "server.sqlite")
+            .ReadAccounts()
+            .at(userId)
+            .at("data")
+            .at("userDataSet")
+            .at("userGeneralItemDataSet")
+            .at("userMountMonsters");
+    }
+
+    std::string userId;
+};
+
+TEST_F(BreedingServerTest, BreedingMakesTheRecipesChildWithItsEggAndKeepsIt) {
+    const std::size_t before = StoredMonsters().size();
+    const Json bred = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount1"), Id("mount4")}}});
+    const Json& result = bred.at("result");
+    const Json& born = bred.at("userGeneralItemDataSet").at("userMountMonsters").at(0);
+    EXPECT_EQ(born.at("mountMonsterId"), 112) << "the recipe's child";
+    EXPECT_EQ(result.at("userMountMonsterId"), born.at("userMountMonsterId"));
+    EXPECT_FALSE(result.at("isNew")) << "the veteran holds a monster of kind 112 already";
+    EXPECT_EQ(result.at("egg").at("rarity"), 2) << "the child's rarity";
+    EXPECT_TRUE(bred.at("homeMotions").is_array());
+
+    const Json stored = StoredMonsters();
+    ASSERT_EQ(stored.size(), before + 1);
+    EXPECT_EQ(stored.back().at("userMountMonsterId"), born.at("userMountMonsterId"));
+    const Json again = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount1"), Id("mount4")}}});
+    EXPECT_NE(again.at("result").at("userMountMonsterId"), result.at("userMountMonsterId")) << "each child is new";
+    EXPECT_NE(again.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("gender"), born.at("gender"));
+}
+
+TEST_F(BreedingServerTest, WithoutARecipeTheMalesKindGrowsAGrade) {
+    const Json bred = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount5"), Id("mount19")}}});
+    EXPECT_EQ(bred.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("mountMonsterId"), 113);
+}
+
+TEST_F(BreedingServerTest, AParentThatCannotBreedIsRefusedAndNothingIsMade) {
+    const struct {
+        const char* what;
+        std::string male;
+        std::string female;
+    } refused[] = {
+        {"a female on the left", "mount4", "mount7"},
+        {"a male on the right", "mount1", "mount2"},
+        {"parents of two grades", "mount1", "mount19"},
+        {"a favourite", "mount21", "mount4"},
+        {"a monster of someone else", "someone-else-mount1", "mount4"},
+        {"one monster twice", "mount1", "mount1"},
+    };
+    const std::size_t before = StoredMonsters().size();
+    for (const auto& [what, male, female] : refused) {
+        const Answer answer = Breed(male, female);
+        EXPECT_NE(answer.status, 200) << what;
+    }
+    EXPECT_EQ(StoredMonsters().size(), before);
+
+    Json sold = Store(directory / "server.sqlite").ReadAccounts().at(userId);
+    for (Json& monster : sold["data"]["userDataSet"]["userGeneralItemDataSet"]["userMountMonsters"])
+        if (monster.at("userMountMonsterId") == Id("mount4"))
+            monster["status"] = 1;
+    service.reset();
+    Store(directory / "server.sqlite").WriteAccount(userId, sold);
+    Start();
+    EXPECT_NE(Breed("mount1", "mount4").status, 200) << "a deleted parent";
+}
+
+struct BreedingPreviewServerTest : Testing::NetworkTest {
+    BreedingPreviewServerTest() : NetworkTest({.startState = "veteran"}), userId(Register()) {}
+
+    Velk::Ptr<Velk::BreedingPreviewResponse> Preview(const std::string& male, const std::string& female) {
+        const auto api = Velk::Make<Velk::BreedingPreviewApi>();
+        api->Param->UserMountMonsterIds.push_back(userId + "-" + male);
+        api->Param->UserMountMonsterIds.push_back(userId + "-" + female);
+        const auto answer = network->Request(api, true);
+        EXPECT_TRUE(Testing::RunUntilInRealTime([&] { return answer->Completed(); }));
+        return answer->Succeeded() ? answer->GetValue() : nullptr;
+    }
+
+    std::string userId;
+};
+
+TEST_F(BreedingPreviewServerTest, ThePreviewNamesTheChildAndWhetherItIsNewWithoutBreeding) {
+    const auto known = Preview("mount1", "mount4");
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->MountMonsterId, 112);
+    EXPECT_FALSE(known->IsNew);
+
+    // Kind 1 grade 1 with a female of kind 121 grows the male's kind to 112 as well; kind 2 grows to 122, held too.
+    const auto grown = Preview("mount2", "mount7");
+    ASSERT_TRUE(grown);
+    EXPECT_EQ(grown->MountMonsterId, 122);
+
+    const auto api = Velk::Make<Velk::BreedingPreviewApi>();
+    api->Param->UserMountMonsterIds.push_back(userId + "-mount4");
+    api->Param->UserMountMonsterIds.push_back(userId + "-mount1");
+    const auto refused = network->Request(api, true);
+    TakeAlert().onButton();
+    EXPECT_TRUE(Testing::RunUntilInRealTime([&] { return refused->Completed(); }));
+    EXPECT_FALSE(refused->Succeeded()) << "the female on the left";
+}
+
+} // namespace
