@@ -33,6 +33,7 @@ struct UserMaterialModel;
 struct UserOptionMonsterModel;
 struct UserWeaponModel;
 class AccessoryInfo;
+class FarmSelectableMountMonsterInfo;
 class MountMonsterInfo;
 class OptionMonsterInfo;
 class SelectableItemBase;
@@ -151,6 +152,11 @@ public:
     void SetupUserItemThumbnail(const Ptr<UserMountMonsterModel>& userMountMonster);
     /// Its badge follows the wrapper's assignments; no wrapper shows the unset look.
     void Setup(const Ptr<MountMonsterInfo>& info, const std::string& additionalText);
+    /// An entry of a selection list: the placeholder shows the unset look; a monster shows its mark and count as they
+    /// change, the badge of `badgeStatus` (an IThumbnailAssignBadgeStatus) and, when it can neither be chosen nor
+    /// focused, the cover with its reason.
+    void Setup(const Ptr<FarmSelectableMountMonsterInfo>& entry, const std::string& additionalText,
+               const Ptr<Object>& badgeStatus);
 
     /// Owned equipment: the master record's thumbnail, the step capped by the weapon's maximum, the marks, and the
     /// detail of the owned weapon, whose favourite button an active weapon has.
@@ -258,6 +264,7 @@ public:
 
 private:
     void SetText(const std::string& text);
+    void ShowSelection(const FarmSelectableMountMonsterInfo& entry);
     void SetupCurrency(int32_t symbol, ThumbnailFrameType frame, std::optional<int64_t> count);
     void SetupEgg(Rarity rarity);
     void SetupWeaponDetail(const WeaponModel& weapon);

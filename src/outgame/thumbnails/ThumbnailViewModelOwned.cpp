@@ -9,6 +9,7 @@
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
+#include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/details/DetailPopParameter.h"
@@ -132,6 +133,30 @@ void ThumbnailViewModel::Setup(const Ptr<MountMonsterInfo>& info, const std::str
     SetupUserItemThumbnail(info->UserMountMonster);
     SetAssignedBadge(Ptr<Object>(info));
     SetText(additionalText);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<FarmSelectableMountMonsterInfo>& entry, const std::string& additionalText,
+                               const Ptr<Object>& badgeStatus) {
+    Model = entry;
+    const Ptr<UserMountMonsterModel> monster = entry->Info ? entry->Info->UserMountMonster : nullptr;
+    if (!monster) {
+        SetupUnset();
+        SetDefaultOverlay(!entry->CanSelect(), entry->CantSelectDescription(), false);
+        return;
+    }
+    SetupUserItemThumbnail(monster);
+    SetText(additionalText);
+    SetAssignedBadge(badgeStatus);
+    const bool coverWithReason = !entry->CanFocus() && !entry->CanSelect();
+    SetDefaultOverlay(coverWithReason, coverWithReason ? entry->CantSelectDescription() : "", false);
+    ShowSelection(*entry);
+    entry->onValueChanged.Add(this,
+                              [this](const Ptr<FarmSelectableMountMonsterInfo>& changed) { ShowSelection(*changed); });
+}
+
+void ThumbnailViewModel::ShowSelection(const FarmSelectableMountMonsterInfo& entry) {
+    m_IsSelect.Set(entry.IsSelect());
+    m_SelectCount.Set(entry.Count());
 }
 
 // Option monsters.

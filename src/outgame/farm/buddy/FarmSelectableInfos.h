@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outgame/farm/buddy/AdditionalCanSelectCondition.h"
 #include "outgame/farm/buddy/FarmInfos.h"
 
 namespace Velk {
@@ -14,8 +15,37 @@ public:
 /// One entry of a mount-monster selection list of the farm and of breeding.
 class FarmSelectableMountMonsterInfo : public Object {
 public:
+    FarmSelectableMountMonsterInfo() = default;
+    explicit FarmSelectableMountMonsterInfo(Ptr<FarmMountMonsterInfo> info) : Info(std::move(info)) {}
+    /// The placeholder entry, without a condition.
+    static Ptr<FarmSelectableMountMonsterInfo> CreateUnsetInfo() { return Make<FarmSelectableMountMonsterInfo>(); }
+
+    bool IsUnset() const { return Info == nullptr; }
+    /// The placeholder can always be chosen, whatever its condition says.
+    bool CanSelect() const { return !m_AdditonalCondition || IsUnset() || m_AdditonalCondition->CanSelect(); }
+    /// Why the entry cannot be chosen; empty when it can.
+    std::string CantSelectDescription() const;
+    /// An entry whose condition covers it with no text may still be focused.
+    bool CanFocus() const;
+    void SetCanSelectCondition(Ptr<AdditionalCanSelectCondition> condition) {
+        m_AdditonalCondition = std::move(condition);
+    }
+    const Ptr<AdditionalCanSelectCondition>& CanSelectCondition() const { return m_AdditonalCondition; }
+
+    bool IsSelect() const { return m_IsSelect; }
+    int32_t Count() const { return m_Count; }
+    void Select(int32_t myCount);
+    void UnSelect();
+
     /// None for the placeholder entry: no buddy.
     Ptr<FarmMountMonsterInfo> Info;
+    /// After every selection and un-selection.
+    Action<Ptr<FarmSelectableMountMonsterInfo>> onValueChanged;
+
+private:
+    Ptr<AdditionalCanSelectCondition> m_AdditonalCondition;
+    bool m_IsSelect = false;
+    int32_t m_Count = 0;
 };
 
 } // namespace Velk
