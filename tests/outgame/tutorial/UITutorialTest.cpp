@@ -133,6 +133,40 @@ TEST_F(UITutorialTest, NamedObjectsAreFoundOnTheTopMostScreenAndPickedAmongSibli
     }
 }
 
+TEST_F(UITutorialTest, ElementsAreAppliedByPriorityAndEqualOnesInTheOrderFound) {
+    // A lifted panel raises the lifted canvases already under it once more, so the inner button's order tells which
+    // of the two was lifted first.
+    struct Case {
+        int panel;
+        int button;
+        int buttonOrder;
+    };
+    int screens = 0;
+    for (const Case& test :
+         {Case{3, 1, 2 * UITutorial::SORTINGORDER_HIGHLIGHT}, Case{1, 1, UITutorial::SORTINGORDER_HIGHLIGHT},
+          Case{1, 3, UITutorial::SORTINGORDER_HIGHLIGHT}}) {
+        const auto screen = AddScreen(Format("Nested{0}", ++screens), Format(R"({{
+            "RectTransform": {{"anchor": "Fill"}},
+            "/Panel": {{"RectTransform": {{"size": [400, 300]}},
+                       "UITutorialElement": {{"step": "DepartureQuest", "type": "Highlight", "priority": {0}}},
+                       "/Quest": {{"template": "UI/Kit/Button",
+                                  "UITutorialElement": {{"step": "DepartureQuest", "type": "Highlight",
+                                                        "priority": {1}}}}}}}
+        }})",
+                                                                             test.panel, test.button));
+        AddSet("Quest", QUEST_STEPS);
+        const auto runner = Run("Quest");
+        runner->StartCurrentStep();
+        const Handle<Canvas> button = LiftedCanvas(screen, "Panel/Quest");
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->SortingOrder(), test.buttonOrder) << "panel " << test.panel << ", button " << test.button;
+        EXPECT_EQ(LiftedCanvas(screen, "Panel")->SortingOrder(), UITutorial::SORTINGORDER_HIGHLIGHT);
+        runner->Dispose();
+        DestroyImmediately(screen);
+        RunFrames(1);
+    }
+}
+
 TEST_F(UITutorialTest, AnImmediateStepStartsAsTheOneBeforeFinishesAndAnAutoProceedingEventEndsTheSequence) {
     AddSet("Chain", R"([
         {"HighlightType": "Wait", "Step": "OpenMenuOpen"},
@@ -173,13 +207,17 @@ TEST_F(UITutorialTest, AWaitSceneStepHoldsUntilThatScreenIsUpAndAnUntouchableSte
         {"HighlightType": "UninteractableForSecond", "uninteractableTime": 1}
     ])");
     const auto runner = Run("Wait");
+    std::vector<bool> busyAtFinish;
+    runner->onEndTutorialStep.Add(runner,
+                                  [&busyAtFinish](int) { busyAtFinish.push_back(AppGameSceneManager::I()->IsBusy()); });
     runner->StartCurrentStep();
     RunFrames(5);
     runner->FinishCurrentStep();
     EXPECT_TRUE(finished.empty()) << "a step routine holds its step";
     PushSample({.name = "Menu"});
-    RunFrames(2);
+    EXPECT_TRUE(RunUntil([&] { return !finished.empty(); }));
     EXPECT_EQ(finished, std::vector{0});
+    EXPECT_EQ(busyAtFinish, std::vector{false}) << "the screen is up and its transition over";
     EXPECT_TRUE(UIManager::I()->TutorialHighlight->IsShowingBackground());
     RunSeconds(1.1);
     EXPECT_EQ(finished, (std::vector{0, 1}));
@@ -226,6 +264,25 @@ TEST_F(UITutorialTest, AStepRoutineStopsWithTheTutorial) {
     EXPECT_TRUE(finished.empty()) << "the wait runs no step on the ended runner";
     EXPECT_EQ(runner->CurrentStep(), UITutorialStep::None);
     EXPECT_EQ(ends, 1);
+    runner->Dispose();
+
+    // An untouchable step's seconds end with the tutorial too, before it is disposed: they do not run out over the
+    // overlay that the next tutorial shows.
+    AddSet("Untouchable", R"([{"HighlightType": "UninteractableForSecond", "uninteractableTime": 1}])");
+    const auto untouchable = Run("Untouchable");
+    untouchable->StartCurrentStep();
+    ASSERT_TRUE(UIManager::I()->TutorialHighlight->IsShowingBackground());
+    untouchable->ForceFinish();
+    AddScreen("Home", HOME);
+    AddSet("Quest", QUEST_STEPS);
+    const auto next = Run("Quest");
+    next->StartCurrentStep();
+    RunSeconds(1.5);
+    ASSERT_TRUE(UIManager::I()->TutorialHighlight);
+    EXPECT_TRUE(UIManager::I()->TutorialHighlight->IsShowingBackground());
+    EXPECT_TRUE(finished.empty());
+    untouchable->Dispose();
+    next->Dispose();
 }
 
 TEST_F(UITutorialTest, AnEndedRunnerIgnoresItsDialogsFinishButReleasesItsLock) {
@@ -261,6 +318,37 @@ TEST_F(UITutorialTest, AHighlightOfANodeWithItsOwnCanvasEndsTheTutorialOnceAndLe
     EXPECT_TRUE(home->Find("Farm")->GetComponent<Selectable>()->Interactable());
     EXPECT_FALSE(UIManager::I()->TutorialHighlight) << "the overlay went with the runner, and nothing made it again";
     EXPECT_EQ(home->Find("Quest")->GetComponents<Canvas>().size(), 1u);
+}
+
+TEST_F(UITutorialTest, AnArrowTargetThatIsNotFoundOrNotAloneEndsTheTutorial) {
+    constexpr std::string_view targets = R"({
+        "RectTransform": {"anchor": "Fill"},
+        "/Quest": {"template": "UI/Kit/Button",
+                   "UITutorialElement": {"step": "DepartureQuest", "type": "NaviArrowTarget"}},
+        "/Farm": {"template": "UI/Kit/Button",
+                  "UITutorialElement": {"step": "OpenMenuOpen", "type": "NaviArrowTarget"}},
+        "/Party": {"template": "UI/Kit/Button",
+                   "UITutorialElement": {"step": "OpenMenuOpen", "type": "NaviArrowTarget"}}
+    })";
+    const auto screen = AddScreen("Targets", targets);
+    struct Case {
+        std::string_view step;
+        std::string_view targetName;
+        int ends;
+    };
+    for (const Case& test : {Case{"DepartureQuest", "", 0}, Case{"OpenMenuOpen", "", 1}, Case{"CloseMenuClose", "", 1},
+                             Case{"CloseMenuClose", "Party", 0}, Case{"CloseMenuClose", "NoSuchNode", 1}}) {
+        ends = 0;
+        AddSet("Arrow", Format(R"([{{"Step": "{0}", "NaviArrowPosData": {{"Type": "Relative",
+                                     "Target": {{"SceneObjectName": "{1}"}}}}}}])",
+                               test.step, test.targetName));
+        const auto runner = Run("Arrow");
+        runner->StartCurrentStep();
+        EXPECT_EQ(ends, test.ends) << test.step << " " << test.targetName;
+        EXPECT_EQ(runner->IsShowTutorialStep(), test.ends == 0) << test.step << " " << test.targetName;
+        runner->Dispose();
+        RunFrames(1);
+    }
 }
 
 TEST_F(UITutorialTest, AScreenOrParameterClassThatIsNoneEndsTheTutorialWithOneError) {
