@@ -137,6 +137,8 @@ TEST_F(JustStepTest, ATapOnStartWaitsForAFlickToTheLeftOnTheLeftHalf) {
     SettleScreens();
     EXPECT_TRUE(ui->IsWaiting()) << "the tap began the wait";
     EXPECT_FALSE(FindUI("Start/Button")) << "its button goes";
+    const Handle<RectTransform> half = FindUI("Flick/Half")->GetComponent<RectTransform>();
+    EXPECT_NEAR(half->Size().x, half->ParentRect()->Size().x / 2, 0.5f) << "the lit half is where a flick may begin";
 
     struct Case {
         float beginX;
