@@ -4,11 +4,13 @@
 #include "app/systemui/UIManager.h"
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/quests/QuestManager.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/tutorial/UITutorial.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/BareInGameScene.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
@@ -251,6 +253,34 @@ TEST_F(GuidedTutorialTest, TheDropTutorialIsADialogWhoseCloseEndsItOnTheServer) 
     EXPECT_EQ(Completions(), std::vector{Json::array({72})});
     EXPECT_EQ(tutorial->TutorialTypes(), std::vector{RankingQuest});
     EXPECT_EQ(heard, std::vector{false}) << "the chain found nothing more";
+}
+
+TEST_F(GuidedTutorialTest, TheQuestsOwnTutorialWaitsForThePlayUIStartsOnlyItsTypeAndChainsNothing) {
+    AddWaitSet("TutorialHighlightSet_ReturnFreeWalkQuest");
+    AddWaitSet("QuestFirstAcceptance");
+    tutorial->SetTutorialTypes({QuestAcceptance});
+    SceneObject::Create("Quest")->AddComponent<QuestManager>();
+    tutorial->StartQuestUITutorial(EndFreeWalkQuest);
+    RunFrames(3);
+    EXPECT_FALSE(tutorial->IsUITutorialRunning()) << "not before the play's UI is ready";
+    EXPECT_FALSE(tutorial->CanStartTutorial()) << "while it waits";
+
+    PushScreen<BareInGameScene>();
+    RunFrames(3);
+    ASSERT_TRUE(tutorial->IsUITutorialRunning());
+    EXPECT_EQ(tutorial->CurrentTutorialType(), EndFreeWalkQuest);
+    EXPECT_TRUE(tutorial->IsActiveTutorial({"TutorialHighlightSet_ReturnFreeWalkQuest"}));
+    tutorial->GetUITutorial()->FinishCurrentStep();
+    RunFrames(3);
+    SettleNetwork();
+    EXPECT_FALSE(tutorial->IsUITutorialRunning()) << "nothing is chained after the quest's own tutorial";
+    EXPECT_TRUE(Completions().empty());
+    EXPECT_EQ(tutorial->TutorialTypes(), std::vector{QuestAcceptance});
+
+    tutorial->StartQuestUITutorial(FreeWalkQuest);
+    RunFrames(3);
+    EXPECT_FALSE(tutorial->IsUITutorialRunning()) << "another type has no tutorial in the quest";
+    EXPECT_TRUE(tutorial->CanStartTutorial()) << "and leaves the way open";
 }
 
 } // namespace
