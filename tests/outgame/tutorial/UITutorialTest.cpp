@@ -201,6 +201,31 @@ TEST_F(UITutorialTest, StepsFinishAsATransitionBeginsAndStartOnceItHasEnded) {
     EXPECT_FALSE(AppGameSceneManager::I()->GetComponent<TutorialAutoProceedController>());
 }
 
+TEST_F(UITutorialTest, OnlyHighlightsAndSceneEventsFinishAsATransitionBegins) {
+    AddScreen("Home", HOME);
+    struct Case {
+        std::string_view step;
+        bool finishes;
+    };
+    for (const Case& test :
+         {Case{R"("HighlightType": "Highlight", "Step": "DepartureQuest", "NaviArrowEnabled": false)", true},
+          Case{R"("HighlightType": "SceneEvent", "EventName": "TUTORIAL_TEST_EVENT", "isAutoProceedNextStep": false)",
+               true},
+          Case{R"("HighlightType": "Wait", "Step": "OpenMenuOpen")", false}}) {
+        finished.clear();
+        AddSet("Auto",
+               Format(R"([{{{0}, "IsAutoFinishOnSceneChange": true}}, {{"HighlightType": "Wait"}}])", test.step));
+        const auto runner = Run("Auto");
+        runner->StartCurrentStep();
+        ASSERT_TRUE(runner->IsShowTutorialStep()) << test.step;
+        PushSample({.name = "Menu"});
+        SettleScreens();
+        EXPECT_EQ(finished == std::vector{0}, test.finishes) << test.step;
+        runner->Dispose();
+        RunFrames(1);
+    }
+}
+
 TEST_F(UITutorialTest, AWaitSceneStepHoldsUntilThatScreenIsUpAndAnUntouchableStepBlocksForItsSeconds) {
     AddSet("Wait", R"([
         {"HighlightType": "WaitScene", "SceneName": "Testing.SampleScreen"},
