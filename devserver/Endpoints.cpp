@@ -213,8 +213,14 @@ Json SetStopper(Call& call) {
 
 // Payment
 
+/// A store offer of the character shop, named by its id, none of whose characters the account holds.
 Json CanPurchase(Call& call) {
-    call.Require(call.samples.products.contains(call.body.at("productId").dump()), "unknownProduct");
+    const Json& productId = call.body.at("productId");
+    const Json* offer = productId.is_number_integer() ? FindShopOffer(call.samples, productId.dump()) : nullptr;
+    call.Require(offer && !offer->value("isMoneyPayment", false) && !offer->value("sku", "").empty(), "unknownProduct");
+    call.Require(std::ranges::none_of(offer->value("playableCharacterIds", Json::array()),
+                                      [&](const Json& id) { return HoldsCharacter(call, id); }),
+                 "alreadyOwned");
     call.Require(HasParentalConsent(call), "wrongPassword");
     return {{"isStopper", call.Data()["userSetting"]["isStopper"]}};
 }
@@ -236,28 +242,25 @@ Json VerifiedPurchase(Call& call) {
     return purchase;
 }
 
-/// A purchase that is registered again, after any interruption, grants nothing more. The product is the one that
-/// the store's signed record names, never the one the client names beside it. Each order is credited once: a record
-/// that repeats a credited order's id is the same purchase only when it is the same record, and is refused otherwise.
+/// A purchase that is registered again, after any interruption, grants nothing more. The offer is the one whose
+/// product the store's signed record names, never the one the client names beside it, and its characters that the
+/// account does not hold yet are credited. Each order is credited once: a record that repeats a credited order's id is
+/// the same purchase only when it is the same record, and is answered with the first credit; any other is refused.
 Json RegisterPurchase(Call& call) {
     const Json purchase = VerifiedPurchase(call);
-    const std::string sku = purchase.value("productId", "");
-    call.Require(call.samples.products.contains(sku), "unknownProduct");
+    const Json* offer = FindShopOfferBySku(call.samples, purchase.value("productId", ""));
+    call.Require(offer && !offer->value("isMoneyPayment", false), "unknownProduct");
     const std::string orderId = purchase.value("orderId", "");
     const std::string digest = Digest(call.Text("data"));
     call.Require(!orderId.empty(), "invalidPurchase");
     Json& orders = (*call.account)["creditedOrders"];
     call.Require(!orders.contains(orderId) || orders[orderId] == digest, "invalidPurchase");
-    orders[orderId] = digest;
-
-    Json character = call.samples.products[sku];
-    character["userId"] = call.account->at("userId");
-    character["userCharacterId"] = digest;
-    Json& owned = call.Data()["userDataSet"]["userGeneralItemDataSet"]["userCharacters"];
-    if (std::ranges::none_of(owned,
-                             [&](Json& held) { return held["userCharacterId"] == character["userCharacterId"]; }))
-        owned.push_back(character);
-    return {{"userCharacters", Json::array({character})}};
+    Json& credits = (*call.account)["orderCredits"];
+    if (!orders.contains(orderId)) {
+        orders[orderId] = digest;
+        credits[digest] = CreditOffer(call, *offer);
+    }
+    return {{"userCharacters", credits.value(digest, Json::array())}};
 }
 
 using enum Access;

@@ -59,14 +59,18 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
     : account(ReadLocalizedJson(directory / "account.json", language)),
       boot(ReadLocalizedJson(directory / "boot.json", language)),
       tips(ReadLocalizedJson(directory / "tips.json", language)),
-      products(ReadLocalizedJson(directory / "products.json", language)),
       characterShop(ReadLocalizedJson(directory / "character-shop.json", language)),
       messages(ReadLocalizedJson(directory / "messages.json", language)),
       playRecords(ReadLocalizedJson(directory / "play-records.json", language)),
       breederMissions(ReadLocalizedJson(directory / "breeder-missions.json", language)),
       breeding(ReadJson(directory / "breeding.json")) {
-    for (const auto& [sku, character] : products.items())
-        boot["bootMasterDataSet"]["storeData"]["skuIds"].push_back(sku);
+    // The store is asked about every offer of the character shop that is paid for in it.
+    for (const Json& shelf : characterShop.value("shelves", Json::array())) {
+        for (const Json& offer : shelf.value("characterShopItems", Json::array())) {
+            if (!offer.value("isMoneyPayment", false) && !offer.value("sku", "").empty())
+                boot["bootMasterDataSet"]["storeData"]["skuIds"].push_back(offer["sku"]);
+        }
+    }
 
     for (const auto& file : std::filesystem::directory_iterator(directory / "master")) {
         Json kind = ReadLocalizedJson(file, language);

@@ -22,8 +22,7 @@ struct SampleData {
     Json account;
     Json boot;
     Json tips;
-    Json products;
-    /// The character shop's shelves and its free shelf.
+    /// The character shop's shelves and its free shelf; its offers paid for in the store are the store's products.
     Json characterShop;
     Json messages;
     /// The titles' master rows, each with the `category` that emblem/list filters by.

@@ -176,13 +176,13 @@ TEST_F(AccountTest, APurchaseNeedsTheParentalPasswordAndIsGrantedOnce) {
 
     for (const std::string password : {"child", "parent"}) {
         const auto ask = Make<PaymentCanPurchaseApi>();
-        ask->Param->ProductId = 1001;
+        ask->Param->ProductId = 3001;
         ask->Param->Password = password;
         EXPECT_EQ(static_cast<bool>(Await(network->Request(ask, true, [](const auto&) {}))), password == "parent");
     }
-    const std::string record = StoreRecord("order 1", "1001", Boot()->UserConstant->UserHash);
+    const std::string record = StoreRecord("order 1", "velk.character.1002", Boot()->UserConstant->UserHash);
     for (int attempt = 0; attempt < 2; ++attempt)
-        EXPECT_EQ(Purchase(record, Sign(record), "1001")->PurchaseCharacter().size(), 1u);
+        EXPECT_EQ(Purchase(record, Sign(record), "velk.character.1002")->PurchaseCharacter().size(), 1u);
     EXPECT_EQ(Boot()->UserDataSet->UserGeneralItemDataSet->UserCharacters.size(), charactersBefore + 1);
 }
 
@@ -191,30 +191,30 @@ TEST_F(AccountTest, APurchaseNeedsTheParentalPasswordAndIsGrantedOnce) {
 TEST_F(AccountTest, APurchaseIsCreditedOnlyAsTheStoresSignedRecordSays) {
     Register();
     const std::string otherHash = Boot()->UserConstant->UserHash;
-    const std::string othersRecord = StoreRecord("order 2", "1001", otherHash);
-    ASSERT_TRUE(Purchase(othersRecord, Sign(othersRecord), "1001"));
+    const std::string othersRecord = StoreRecord("order 2", "velk.character.1002", otherHash);
+    ASSERT_TRUE(Purchase(othersRecord, Sign(othersRecord), "velk.character.1002"));
 
     Register();
     const std::string hash = Boot()->UserConstant->UserHash;
     const auto owned = [&] { return Boot()->UserDataSet->UserGeneralItemDataSet->UserCharacters.size(); };
     const std::size_t before = owned();
-    const std::string record = StoreRecord("order 3", "1001", hash);
+    const std::string record = StoreRecord("order 3", "velk.character.1002", hash);
     const std::pair<std::string, std::string> refused[] = {
         {othersRecord, Sign(othersRecord)},
         {record, ""},
         {record, Sign(record + " ")},
-        {StoreRecord("order 3", "1002", hash), Sign(record)},
+        {StoreRecord("order 3", "velk.character.1004", hash), Sign(record)},
     };
     for (const auto& [data, signature] : refused) {
-        EXPECT_FALSE(Purchase(data, signature, "1001")) << data;
+        EXPECT_FALSE(Purchase(data, signature, "velk.character.1002")) << data;
         EXPECT_EQ(owned(), before) << data;
     }
 
     // The client naming a dearer product is credited the one that was bought.
-    const auto granted = Purchase(record, Sign(record), "1002");
+    const auto granted = Purchase(record, Sign(record), "velk.character.1004");
     ASSERT_TRUE(granted);
     ASSERT_EQ(granted->PurchaseCharacter().size(), 1u);
-    EXPECT_EQ(granted->PurchaseCharacter()[0]->PlayableCharacterId, 2001);
+    EXPECT_EQ(granted->PurchaseCharacter()[0]->PlayableCharacterId, 1002);
     EXPECT_EQ(owned(), before + 1);
 }
 
@@ -227,24 +227,25 @@ TEST_F(AccountTest, AnOrderIsCreditedOnceWhateverElseItsRecordSays) {
     const std::size_t before = owned();
     const auto record = [&](int time, const char* token) {
         return Json(Json::Members{{"orderId", "order 4"},
-                                  {"productId", "1001"},
+                                  {"productId", "velk.character.1002"},
                                   {"obfuscatedAccountId", hash},
                                   {"purchaseTime", time},
                                   {"purchaseToken", token}})
             .ToString();
     };
     const std::string first = record(1, "first token");
-    ASSERT_TRUE(Purchase(first, Sign(first), "1001"));
+    ASSERT_TRUE(Purchase(first, Sign(first), "velk.character.1002"));
     ASSERT_EQ(owned(), before + 1);
 
     const std::string again = record(2, "second token");
-    EXPECT_FALSE(Purchase(again, Sign(again), "1001"));
+    EXPECT_FALSE(Purchase(again, Sign(again), "velk.character.1002"));
     EXPECT_EQ(owned(), before + 1);
-    EXPECT_TRUE(Purchase(first, Sign(first), "1001")) << "the same record, resent, is answered as the first time";
+    EXPECT_TRUE(Purchase(first, Sign(first), "velk.character.1002"))
+        << "the same record, resent, is answered as the first time";
     EXPECT_EQ(owned(), before + 1);
     const std::string withoutOrder =
-        Json(Json::Members{{"productId", "1001"}, {"obfuscatedAccountId", hash}}).ToString();
-    EXPECT_FALSE(Purchase(withoutOrder, Sign(withoutOrder), "1001"));
+        Json(Json::Members{{"productId", "velk.character.1002"}, {"obfuscatedAccountId", hash}}).ToString();
+    EXPECT_FALSE(Purchase(withoutOrder, Sign(withoutOrder), "velk.character.1002"));
     EXPECT_EQ(owned(), before + 1);
 }
 

@@ -26,7 +26,11 @@ namespace {
 using namespace Testing;
 using enum BillingErrorCode;
 
-constexpr const char* PRODUCT = "1001";
+/// A store offer of the sample character shop, by its id, and its product in the store.
+constexpr const char* OFFER = "3001";
+constexpr const char* PRODUCT = "velk.character.1002";
+constexpr const char* OTHER_OFFER = "3004";
+constexpr const char* OTHER_PRODUCT = "velk.character.1004";
 constexpr const char* CONFIRMATION = "/api/payment/android-purchase";
 
 std::filesystem::path StoreFile() {
@@ -132,7 +136,7 @@ protected:
         return failure ? ToNumber(failure->ErrorCode) : future->Failed() ? -2 : 0;
     }
 
-    int Buy() { return CodeOf(billing->StartBilling(PRODUCT, PRODUCT)); }
+    int Buy() { return CodeOf(billing->StartBilling(OFFER, PRODUCT)); }
 
     int Reprocess() {
         billing->SetEnable(true);
@@ -144,7 +148,7 @@ protected:
         Database::I().UserCharacters().Clear();
         Await(network->Request(Make<BootRegisteredInfoApi>()));
         return static_cast<int>(
-            std::ranges::count(Database::I().UserCharacters(), 2001, &UserCharacterModel::PlayableCharacterId));
+            std::ranges::count(Database::I().UserCharacters(), 1002, &UserCharacterModel::PlayableCharacterId));
     }
 
     /// How many of the product the server has granted, beside the sample account's own characters.
@@ -160,7 +164,7 @@ private:
 };
 
 TEST_F(Billing, APurchaseIsGrantedAndConsumedAndBlocksASecondMeanwhile) {
-    const auto purchase = billing->StartBilling(PRODUCT, PRODUCT);
+    const auto purchase = billing->StartBilling(OFFER, PRODUCT);
     EXPECT_EQ(Buy(), ToNumber(DuplicateProcess));
     const BillingResult result = Await(purchase);
     EXPECT_FALSE(result.IsRestorePurchase());
@@ -219,7 +223,7 @@ TEST_F(Billing, APaidPurchaseThatTheServerRefusesIsGrantedOnceLater) {
 
 TEST_F(Billing, AProcessThatEndsBeforeTheServerHearsLosesNothing) {
     server->Misbehave(CONFIRMATION, Fault::Drop(), 100);
-    billing->StartBilling(PRODUCT, PRODUCT);
+    billing->StartBilling(OFFER, PRODUCT);
     ASSERT_TRUE(RunUntilInRealTime([&] { return !server.Requests(CONFIRMATION).empty(); }));
     server.Stop();
     RestartClient();
@@ -233,11 +237,13 @@ TEST_F(Billing, AProcessThatEndsBeforeTheServerHearsLosesNothing) {
     EXPECT_TRUE(DesktopStore::Unconsumed().empty());
 }
 
+// The offer bought is held now, so the next purchase is of another; the store hands back the one left unconsumed in
+// its place, which the server has credited already.
 TEST_F(Billing, AProcessThatEndsBeforeConsumingGrantsNothingTwice) {
     Restart("LeaveUnconsumed");
     EXPECT_EQ(Buy(), 0);
     Restart();
-    EXPECT_TRUE(Await(billing->StartBilling(PRODUCT, PRODUCT)).IsRestorePurchase());
+    EXPECT_TRUE(Await(billing->StartBilling(OTHER_OFFER, OTHER_PRODUCT)).IsRestorePurchase());
     EXPECT_EQ(Granted(), 1);
     EXPECT_TRUE(DesktopStore::Unconsumed().empty());
 }
@@ -300,7 +306,7 @@ TEST_F(Billing, APaidPurchaseWhoseStoreFileGoesBadStaysUntilTheFileIsMended) {
 }
 
 TEST_F(Billing, APurchaseWithoutProductDetailsStaysInTheStore) {
-    NativeBilling::QuerySkuDetails({"1002"}, true);
+    NativeBilling::QuerySkuDetails({OTHER_PRODUCT}, true);
     RunFrames();
     EXPECT_EQ(Buy(), ToNumber(ItemNotFound));
     Restart();
