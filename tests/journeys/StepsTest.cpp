@@ -182,6 +182,7 @@ public:
     std::filesystem::path ShotDirectory() const override { return m_Server.Directory() / "shots"; }
     void StopClient() override { ++stops; }
     std::filesystem::path DataDirectory() const override { return m_Server.Directory() / "data"; }
+    std::filesystem::path ClientSettingsFile() const override { return m_Server.Directory() / "client.json"; }
 
     int restarts = 0;
     int stops = 0;
@@ -717,6 +718,20 @@ TEST_F(StepsTest, TellsWhetherObjectsAndMemoryStayedFlat) {
     EXPECT_THAT(FailureOf("expect flat since start"), HasSubstr("not flat since start, live objects"));
     left.clear();
     EXPECT_EQ(FailureOf("expect flat since start"), "");
+}
+
+// A client setting goes into the settings file for the next start, beside what the file holds, as JSON where it reads
+// as JSON and as text otherwise.
+TEST_F(StepsTest, WritesAClientSettingForTheNextStart) {
+    const std::filesystem::path file = host.ClientSettingsFile();
+    Files::WriteAtomically(file, R"({"store": {"page": "https://store.example"}, "keys": {"a": "b"}})");
+    Run("client setting store.development Succeed\nclient setting store.retries 3");
+    const Engine::Json settings = Engine::Json::Parse(Files::ReadText(file));
+    EXPECT_EQ(settings.At("store").At("development").AsString(), "Succeed");
+    EXPECT_EQ(settings.At("store").At("retries").AsInt(), 3);
+    EXPECT_EQ(settings.At("store").At("page").AsString(), "https://store.example");
+    EXPECT_EQ(settings.At("keys").At("a").AsString(), "b");
+    EXPECT_EQ(FailureOf("client setting development Succeed"), "\"development\" where SECTION.KEY would go");
 }
 
 TEST_F(StepsTest, DamagesTheDataDirectoryBetweenStarts) {

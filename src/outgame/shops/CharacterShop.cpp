@@ -1,12 +1,24 @@
 #include "outgame/shops/CharacterShop.h"
 
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/Alert.h"
+#include "data/account/TutorialRequestRecords.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/registry/Database.h"
 #include "data/shops/ShopRecords.h"
+#include "engine/core/format/Format.h"
+#include "net/endpoints/SupportApis.h"
+#include "net/endpoints/items/CharacterShopApis.h"
+#include "net/endpoints/tutorial/TutorialShopApis.h"
+#include "outgame/tutorial/TutorialController.h"
 #include "platform/billing/BillingManager.h"
+#include "platform/billing/BillingResult.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 #include <algorithm>
 
@@ -15,6 +27,24 @@ namespace {
 
 constexpr int32_t UNPURCHASED_PRIORITY = 900000000;
 constexpr int32_t STORE_PRIORITY = 90000000;
+
+/// The failures of the store that the player is told of, with or without their code, and those that they are not.
+bool ShowsNothing(BillingErrorCode code) {
+    return code == BillingErrorCode::NativeCancel || code == BillingErrorCode::NativeAborted;
+}
+bool IsPaymentError(BillingErrorCode code) {
+    return code == BillingErrorCode::NativePending || code == BillingErrorCode::NativeDeferredCanceled ||
+           code == BillingErrorCode::NativeDeferred;
+}
+/// The failures that are also reported to the server.
+bool IsReported(BillingErrorCode code) {
+    return code == BillingErrorCode::NativePending || code == BillingErrorCode::NativeFailResult ||
+           code == BillingErrorCode::NativeAnotherError;
+}
+
+Ptr<TutorialController> Tutorial() {
+    return GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+}
 
 bool Contains(const WireArray<int32_t>& ids, int32_t id) {
     return std::ranges::find(ids, id) != ids.end();
@@ -44,8 +74,10 @@ void CharacterShopItem::SetPurchased() {
 }
 
 CharacterShop::CharacterShop(const WireArray<Ptr<CharacterShopShelfModel>>& shelves,
-                             const Ptr<CharacterShopFreeShelfModel>& free, Ptr<UserAttributeModel> attribute)
-    : m_Attribute(std::move(attribute)), m_UserId(m_Attribute ? std::string(m_Attribute->UserId) : std::string()) {
+                             const Ptr<CharacterShopFreeShelfModel>& free, Ptr<UserAttributeModel> attribute,
+                             Weak<IApiRequester> requester)
+    : m_ApiRequester(std::move(requester)), m_Attribute(std::move(attribute)),
+      m_UserId(m_Attribute ? std::string(m_Attribute->UserId) : std::string()) {
     const auto byPriority = [this](const Ptr<CharacterShopItemModel>& a, const Ptr<CharacterShopItemModel>& b) {
         return CalcDisplayPriority(*a) > CalcDisplayPriority(*b);
     };
@@ -218,6 +250,231 @@ CharacterShop::DisableReason CharacterShop::GetDisableReason(const CharacterShop
     if (model.IsMoneyPayment && Money() < model.Price)
         return DisableReason::MoneyShort();
     return DisableReason::None();
+}
+
+template <class TApi>
+Ptr<Future<Ptr<typename TApi::Response>>> CharacterShop::Send(const Ptr<TApi>& api) {
+    if (const Ptr<IApiRequester> requester = m_ApiRequester.Pin())
+        return requester->ApiRequest(api);
+    return NetworkManager::I()->Request(api, true);
+}
+
+void CharacterShop::Raise(const Ptr<CharacterShopItem>& item, const Ptr<IFuture<>>& request) {
+    request->ObserveSuccess(this, [this, item] { OnPurchased(item); });
+}
+
+void CharacterShop::Purchase(const Ptr<CharacterShopItem>& item) {
+    if (!item)
+        return;
+    if (const Ptr<TutorialController> tutorial = Tutorial();
+        tutorial && tutorial->CurrentStepIs(UITutorialStep::TapScoutConfirmOk)) {
+        const auto api = Make<TutorialCharacterShopTradeApi>();
+        const auto trade = Make<TutorialRequestCharacterShopTradeModel>();
+        trade->TutorialType = TutorialType::CharacterShop;
+        trade->TutorialStep = TutorialStep::Step0;
+        trade->CharacterShopItemId = item->Model->CharacterShopItemId;
+        api->Param->TutorialRequestCharacterShopTrade = trade;
+        Raise(item, Send(api));
+        return;
+    }
+    if (item->IsFree())
+        PurchaseFree(item);
+    else if (item->Model->IsMoneyPayment)
+        PurchaseWithMoney(item);
+    else
+        PurchaseInStore(item);
+}
+
+void CharacterShop::PurchaseFree(const Ptr<CharacterShopItem>& item) {
+    const auto obtain = [this, item] {
+        const auto api = Make<CharacterShopFreeObtainApi>();
+        api->Param->CharacterShopItemId = item->Model->CharacterShopItemId;
+        Raise(item, Send(api));
+    };
+    if (!BillingManager::IsValid()) {
+        obtain();
+        return;
+    }
+    // A paid purchase that the server has not heard of goes first; the free offer waits for the next tap.
+    BillingManager::I()
+        ->CheckIncompleteProcess()
+        ->ObserveFail(this, [this](const Error& error) { OnBillingException(error); })
+        ->ObserveSuccess(this, [this, item, obtain] {
+            BillingManager::I()->CheckIncompletedPurchase()->ObserveSuccess(
+                Action<bool>(this, [this, item, obtain](bool incomplete) {
+                    if (incomplete)
+                        ReprocessIncompletePurchase(item);
+                    else
+                        obtain();
+                }));
+        });
+}
+
+void CharacterShop::ReprocessIncompletePurchase(const Ptr<CharacterShopItem>& item) {
+    BillingManager::I()->TryReprocessIncompletePurchase()->ObserveSuccess(this, [this, item] {
+        CommonDialogParam::Ok(std::string(), Format(TextHolder::SystemTxt(TextIdSystem::DuplicatePurchase),
+                                                    std::string(item->Model->Name)))
+            ->OnSubmit(Action<>(this,
+                                [this] {
+                                    Send(Make<CharacterShopListApi>())
+                                        ->ObserveSuccess(Action<Ptr<CharacterShopListResponse>>(
+                                            this, [this](const Ptr<CharacterShopListResponse>& list) {
+                                                if (list)
+                                                    RefreshItems(list->CharacterShopShelves);
+                                            }));
+                                }))
+            ->Show();
+    });
+}
+
+void CharacterShop::PurchaseWithMoney(const Ptr<CharacterShopItem>& item) {
+    const auto api = Make<CharacterShopTradeApi>();
+    api->Param->CharacterShopItemId = item->Model->CharacterShopItemId;
+    Raise(item, Send(api));
+}
+
+void CharacterShop::PurchaseInStore(const Ptr<CharacterShopItem>& item) {
+    if (!BillingManager::IsValid())
+        return;
+    BillingManager::I()
+        ->StartBilling(item->Model->CharacterShopItemId, item->Model->Sku)
+        ->Observe(Action<BillingResult, Error>(this, [this, item](const BillingResult& result, const Error& error) {
+            if (error) {
+                OnBillingException(error);
+            } else if (!result.IsRestorePurchase()) {
+                OnPurchased(item);
+            } else {
+                CommonDialogParam::Ok(std::string(), Format(TextHolder::SystemTxt(TextIdSystem::DuplicatePurchase),
+                                                            std::string(item->Model->Name)))
+                    ->OnSubmit(Action<>(this, [this, result] { OnRestored(result); }))
+                    ->Show();
+            }
+        }));
+}
+
+void CharacterShop::OnRestored(const BillingResult& result) {
+    for (const Ptr<IPurchaseCharacter>& purchase : result.PurchaseResult) {
+        if (!purchase)
+            continue;
+        std::vector<int32_t> ids;
+        for (const Ptr<UserCharacterModel>& character : purchase->PurchaseCharacter()) {
+            if (!character)
+                continue;
+            ids.push_back(character->PlayableCharacterId);
+            if (const Ptr<Selectable> single = Find({character->PlayableCharacterId}))
+                RefreshItem(single->Model);
+        }
+        if (!ids.empty()) {
+            if (const Ptr<Selectable> whole = Find(ids))
+                RefreshItem(whole->Model);
+        }
+    }
+}
+
+std::optional<std::string> CharacterShop::BillingFailureText(const Error& error) {
+    const auto* failure = error.As<BillingException>();
+    if (!failure || ToNumber(failure->ErrorCode) < 1 || ShowsNothing(failure->ErrorCode))
+        return std::nullopt;
+    if (IsPaymentError(failure->ErrorCode))
+        return TextHolder::ErrorTxt(TextIdError::PaymentError);
+    std::string code = std::to_string(ToNumber(failure->ErrorCode));
+    if (failure->ErrorCode == BillingErrorCode::NativeFailResult)
+        code += "_" + std::to_string(failure->Result) + std::to_string(failure->ResultCode);
+    return Format(TextHolder::ErrorTxt(TextIdError::PurchaseError), code);
+}
+
+void CharacterShop::OnBillingException(const Error& error) {
+    const std::optional<std::string> text = BillingFailureText(error);
+    if (!text)
+        return;
+    Alert::Builder()
+        .Message(*text)
+        .ContinueText(TextHolder::ButtonTxt(TextIdButton::OK))
+        .OnContinue([] {})
+        .DontShowCancelButton()
+        .PreventBackToTitleOnCancel()
+        .Show();
+    if (const auto* failure = error.As<BillingException>(); IsReported(failure->ErrorCode)) {
+        const auto report = Make<ClientErrorRegisterApi>();
+        report->Param->Message = failure->what();
+        NetworkManager::I()->Request(report, false);
+    }
+}
+
+void CharacterShop::Resort(Collection& collection) {
+    const Ptr<CharacterShopItem> selected = collection.Selected();
+    std::vector<Ptr<CharacterShopItem>> items(collection.GetItems().begin(), collection.GetItems().end());
+    std::ranges::stable_sort(items, [this](const Ptr<CharacterShopItem>& a, const Ptr<CharacterShopItem>& b) {
+        return CalcDisplayPriority(*a->Model) > CalcDisplayPriority(*b->Model);
+    });
+    collection.Clear();
+    collection.AddRange(items);
+    if (!selected)
+        return;
+    for (const Ptr<Selectable>& entry : collection) {
+        if (entry->Model->Model->CharacterShopItemId == selected->Model->CharacterShopItemId) {
+            collection.Select(entry);
+            return;
+        }
+    }
+}
+
+void CharacterShop::UpdatePurchased(int32_t playableCharacterId) {
+    const auto markIfHeld = [this](const Ptr<CharacterShopItem>& item) {
+        if (item && IsPurchased(*item->Model))
+            item->SetPurchased();
+    };
+    markIfHeld(FindContainedPackage(playableCharacterId));
+    markIfHeld(FindItem(playableCharacterId));
+    Ptr<CharacterShopItem> free;
+    if (TryFindItem(*Free, playableCharacterId, free))
+        markIfHeld(free);
+}
+
+void CharacterShop::RefreshItem(const Ptr<CharacterShopItem>& item) {
+    if (!item || !IsPurchased(*item->Model))
+        return;
+    item->SetPurchased();
+    const auto& ids = item->Model->PlayableCharacterIds;
+    for (const int32_t id : ids)
+        UpdatePurchased(id);
+    if (item->IsFree()) {
+        const Ptr<CharacterShopItem> single = !ids.empty() ? FindItem(ids.front()) : nullptr;
+        Free->Clear();
+        if (const Ptr<Collection> collection = FindCollection(single ? *single : *item))
+            Resort(*collection);
+        return;
+    }
+    for (const int32_t id : ids) {
+        Ptr<Collection> holder;
+        Ptr<CharacterShopItem> found;
+        for (const Ptr<Collection>& collection : {Rare4, Rare3, Rare2}) {
+            if (TryFindItem(*collection, id, found))
+                holder = collection;
+        }
+        if (holder)
+            Resort(*holder);
+    }
+    Ptr<CharacterShopItem> free;
+    if (std::ranges::any_of(ids, [&](int32_t id) { return TryFindItem(*Free, id, free); }))
+        Resort(*Free);
+}
+
+void CharacterShop::RefreshItems(const WireArray<Ptr<CharacterShopShelfModel>>& shelves) {
+    std::vector<Ptr<CharacterShopItem>> changed;
+    for (const Ptr<CharacterShopShelfModel>& shelf : shelves) {
+        if (!shelf)
+            continue;
+        for (const Ptr<CharacterShopItem>& item : GetCollection(shelf->CharacterShopItemLabel)->GetItems()) {
+            const auto fresh = std::ranges::find_if(shelf->CharacterShopItems, [&](const auto& model) {
+                return model && model->CharacterShopItemId == item->Model->CharacterShopItemId;
+            });
+            if (fresh != shelf->CharacterShopItems.end() && item->IsPurchased() != IsPurchased(**fresh))
+                changed.push_back(item);
+        }
+    }
+    for (const Ptr<CharacterShopItem>& item : changed)
+        RefreshItem(item);
 }
 
 } // namespace Velk

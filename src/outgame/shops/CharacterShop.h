@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/scenes/IApiRequester.h"
 #include "data/RecordsFwd.h"
 #include "data/shops/ShopEnums.h"
 #include "outgame/lists/selection/SelectableCollection.h"
 
 namespace Velk {
+
+struct BillingResult;
 
 /// One offer of the character shop on one shelf.
 class CharacterShopItem final : public Object {
@@ -56,9 +59,10 @@ public:
         static DisableReason MoneyShort() { return {DisableReasonType::MoneyShort, {}}; }
     };
 
-    /// The attribute is held so that its money stays current as the registry merges updates into it.
+    /// The attribute is held so that its money stays current as the registry merges updates into it. The requester
+    /// sends the purchases' requests.
     CharacterShop(const WireArray<Ptr<CharacterShopShelfModel>>& shelves, const Ptr<CharacterShopFreeShelfModel>& free,
-                  Ptr<UserAttributeModel> attribute);
+                  Ptr<UserAttributeModel> attribute, Weak<IApiRequester> requester = nullptr);
 
     const Ptr<Collection> Free = Make<Collection>();
     const Ptr<Collection> Package = Make<Collection>();
@@ -91,7 +95,34 @@ public:
     int32_t CalcDisplayPriority(const CharacterShopItemModel& model) const;
     DisableReason GetDisableReason(const CharacterShopItem& item) const;
 
+    /// Buys the offer: for free, for in-game money or in the store. A purchase raises `OnPurchased`; a purchase that
+    /// the store hands back undelivered shows that it is already had and refreshes the shelves.
+    void Purchase(const Ptr<CharacterShopItem>& item);
+    /// Once all of the offer's characters are held: marks it and what shares its characters purchased, and orders
+    /// their shelves again.
+    void RefreshItem(const Ptr<CharacterShopItem>& item);
+    /// Refreshes each offer whose purchase the new shelves see otherwise.
+    void RefreshItems(const WireArray<Ptr<CharacterShopShelfModel>>& shelves);
+    /// Marks purchased the package, the single offer and the free offer of the character that are now held whole.
+    void UpdatePurchased(int32_t playableCharacterId);
+
+    /// The text of a failed store purchase's alert: none for a purchase that the player cancelled.
+    static std::optional<std::string> BillingFailureText(const Error& error);
+
 private:
+    void PurchaseFree(const Ptr<CharacterShopItem>& item);
+    void PurchaseWithMoney(const Ptr<CharacterShopItem>& item);
+    void PurchaseInStore(const Ptr<CharacterShopItem>& item);
+    void ReprocessIncompletePurchase(const Ptr<CharacterShopItem>& item);
+    void OnRestored(const BillingResult& result);
+    void OnBillingException(const Error& error);
+    /// The same offers in the order of their display priority now, keeping the selection.
+    void Resort(Collection& collection);
+    template <class TApi>
+    Ptr<Future<Ptr<typename TApi::Response>>> Send(const Ptr<TApi>& api);
+    void Raise(const Ptr<CharacterShopItem>& item, const Ptr<IFuture<>>& request);
+
+    Weak<IApiRequester> m_ApiRequester;
     Ptr<UserAttributeModel> m_Attribute;
     std::string m_UserId;
 };

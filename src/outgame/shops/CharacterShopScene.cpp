@@ -2,12 +2,23 @@
 
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/webview/UIWebViewScene.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "data/shops/ShopRecords.h"
+#include "framework/scene/GameSceneManager.h"
 #include "net/endpoints/items/CharacterShopApis.h"
+#include "outgame/account/age/AgeInputPopScene.h"
+#include "outgame/account/parental/PasswordInputFieldDialogScene.h"
 #include "outgame/shops/CharacterShop.h"
+#include "outgame/shops/CharacterShopCutScene.h"
+#include "outgame/shops/CharacterShopPopups.h"
 #include "outgame/shops/CharacterShopViewModels.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
 #include "platform/billing/BillingManager.h"
+#include "platform/billing/VelkBillingBase.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -24,6 +35,9 @@ VELK_REGISTER(CharacterShopScene) {
     VELK_SCENE_EVENT("ClickBack", ClickBack);
     VELK_SCENE_EVENT("ClickHome", ClickHome);
     VELK_SCENE_EVENT(CharacterShopScene::Event::ShowEventInfo, ShowEventInfo);
+    VELK_SCENE_EVENT(VelkBillingBase::OPEN_BIRTHDAY_CONFIRM, OpenBirthdayConfirm);
+    VELK_SCENE_EVENT(VelkBillingBase::OPEN_PASSWORD_CONFIRM, OpenPasswordConfirm);
+    VELK_SCENE_EVENT(CharacterShopPurchaseConfirmScene::SceneEvent::Submit, OnSubmitPurchase);
 }
 VELK_REGISTER(CharacterShopSceneParameter) {}
 
@@ -53,19 +67,82 @@ Routine CharacterShopScene::OnCreateSceneImpl() {
     }
     const Ptr<MyUser> user = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
     m_CharacterShop = Make<CharacterShop>(response->CharacterShopShelves, response->CharacterShopFreeShelf,
-                                          user ? user->Attribute() : nullptr);
+                                          user ? user->Attribute() : nullptr, Weak<IApiRequester>(this));
+    m_CharacterShop->OnPurchased.Add(this, &CharacterShopScene::OnPurchased);
     Ptr<CharacterShop::Selectable> select;
     if (const Ptr<Parameter> param = Param(); param && !param->PlayableCharacterIds.empty())
         select = m_CharacterShop->Find(param->PlayableCharacterIds);
     m_ViewModel = Manage(Make<CharacterShopViewModel>());
     m_ViewModel->OnClickTab.Add(this, [this](CharacterShopItemLabel label) { OnClickTab(label); });
     m_ViewModel->Setup(m_CharacterShop, select);
+    m_ViewModel->OnClickPurchase.Add(this, &CharacterShopScene::OnClickPurchase);
+    m_ViewModel->OnClickDetail.Add(this, &CharacterShopScene::OnClickDetail);
+    m_ViewModel->OnClickTermsOfService.Add(this, [] { UIWebViewScene::ShowSpecifiedCommercialTransactions(); });
     layout->SetViewModel(m_ViewModel);
     co_await WaitUntil([layout, header] { return layout->IsLoaded() && (!header || header->IsLoaded()); });
 }
 
 void CharacterShopScene::OnClickTab(CharacterShopItemLabel label) {
     m_CurrentTab = label;
+    ForwardTutorialAt(ToNumber(UITutorialStep::TapScoutTargetTab));
+}
+
+void CharacterShopScene::ForwardTutorialAt(int step) {
+    const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+    if (tutorial && tutorial->CurrentStepIs(static_cast<UITutorialStep>(step)))
+        if (const Ptr<UITutorial> running = tutorial->GetUITutorial())
+            running->ForwardStep();
+}
+
+void CharacterShopScene::OnClickPurchase(const Ptr<CharacterShopItem>& item) {
+    if (!item || !IsActive())
+        return;
+    const auto param = Make<CharacterShopPurchaseConfirmScene::Parameter>();
+    param->Shop = m_CharacterShop;
+    param->Item = item;
+    if (item->IsFree() || item->Model->IsMoneyPayment) {
+        Push<CharacterShopPurchaseConfirmScene>(Value(param));
+        return;
+    }
+    // A store purchase needs the player's birthday first.
+    VelkBillingBase::ConfirmBirthDay()->ObserveSuccess(
+        this, [this, param] { Push<CharacterShopPurchaseConfirmScene>(Value(param)); });
+}
+
+void CharacterShopScene::OnClickDetail(const Ptr<CharacterShopItem>& item) {
+    if (item && item->Model->PlayableCharacterIds.size() > 1 && IsActive())
+        Push<CharacterShopPackageDetailScene>(Value(item));
+}
+
+bool CharacterShopScene::OnSubmitPurchase(const Value& offer) {
+    if (!offer.Is<Ptr<CharacterShopItem>>())
+        return true;
+    m_PurchasedItem = offer.As<Ptr<CharacterShopItem>>();
+    m_CharacterShop->Purchase(m_PurchasedItem);
+    return true;
+}
+
+void CharacterShopScene::OnPurchased(const Ptr<CharacterShopItem>& item) {
+    const auto param = Make<CharacterShopCutScene::Parameter>();
+    param->Models = item->Model->PlayableCharacters();
+    Push<CharacterShopCutScene>(Value(param));
+    SceneManagement::GameSceneManagerBase::I()->Dispatch(Value(Event::OnShopPurchase));
+    m_PurchasedItem = item;
+    ForwardTutorialAt(ToNumber(UITutorialStep::TapScoutConfirmOk));
+}
+
+void CharacterShopScene::ResumeImpl() {
+    if (!m_PurchasedItem)
+        return;
+    m_CharacterShop->RefreshItem(std::exchange(m_PurchasedItem, nullptr));
+}
+
+bool CharacterShopScene::OpenBirthdayConfirm(const Value& parameter) {
+    return OpenScreen<AgeInputPopScene>(parameter);
+}
+
+bool CharacterShopScene::OpenPasswordConfirm(const Value& parameter) {
+    return OpenScreen<PasswordInputFieldDialogScene>(parameter);
 }
 
 bool CharacterShopScene::ClickBack() {

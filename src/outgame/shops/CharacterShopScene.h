@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scenes/IApiRequester.h"
 #include "app/scenes/UIScene.h"
 #include "app/sceneui/SharedUIType.h"
 #include "data/shops/ShopEnums.h"
@@ -8,6 +9,7 @@
 namespace Velk {
 
 class CharacterShop;
+class CharacterShopItem;
 class CharacterShopViewModel;
 
 /// What the character shop is opened with.
@@ -18,10 +20,12 @@ public:
 };
 
 /// The character shop, where characters are scouted: the server's offers on five shelves (packages, three rarities
-/// and the free offer), each with its price and, for the selected one, why it cannot be bought.
+/// and the free offer), each with its price and, for the selected one, why it cannot be bought. An offer is bought
+/// after its confirmation, and a purchase ends in the cut scene that shows the characters had.
 class CharacterShopScene : public UIScene<CharacterShopSceneParameter>,
                            public IRequireSharedSceneUI,
-                           public IHasOutGameHeader {
+                           public IHasOutGameHeader,
+                           public IApiRequester {
 public:
     using Parameter = CharacterShopSceneParameter;
     enum class Event {
@@ -41,6 +45,8 @@ public:
 
 protected:
     Routine OnCreateSceneImpl() override;
+    void ResumeImpl() override;
+    void WatchApiRequest(const Ptr<IFuture<>>& request) override { Request(request); }
 
 private:
     VELK_REFLECT(CharacterShopScene);
@@ -48,11 +54,21 @@ private:
     bool ClickBack();
     bool ClickHome();
     bool ShowEventInfo();
+    bool OpenBirthdayConfirm(const Value& parameter);
+    bool OpenPasswordConfirm(const Value& parameter);
+    /// The confirmation's submit, with the offer: it is bought.
+    bool OnSubmitPurchase(const Value& offer);
     void OnClickTab(CharacterShopItemLabel label);
+    void OnClickPurchase(const Ptr<CharacterShopItem>& item);
+    void OnClickDetail(const Ptr<CharacterShopItem>& item);
+    void OnPurchased(const Ptr<CharacterShopItem>& item);
+    void ForwardTutorialAt(int step);
 
     Ptr<CharacterShop> m_CharacterShop;
     Ptr<CharacterShopViewModel> m_ViewModel;
     CharacterShopItemLabel m_CurrentTab = CharacterShopItemLabel::FreeRarity4;
+    /// The offer of the last submitted or completed purchase, refreshed when the screen comes back.
+    Ptr<CharacterShopItem> m_PurchasedItem;
 };
 
 } // namespace Velk

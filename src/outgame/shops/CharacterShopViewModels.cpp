@@ -1,7 +1,10 @@
 #include "outgame/shops/CharacterShopViewModels.h"
 
+#include "data/account/AccountRecords.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
 #include "data/shops/ShopRecords.h"
 
 #include <algorithm>
@@ -136,6 +139,9 @@ CharacterShopItemLabel CharacterShopViewModel::TabToLabel(int32_t tab) {
 
 void CharacterShopViewModel::Setup(const Ptr<CharacterShop>& shop, const Ptr<CharacterShop::Selectable>& select) {
     m_Shop = shop;
+    const Ptr<MyUser> user = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
+    const Ptr<UserTermsOfServiceModel> terms = user ? user->TermsOfService() : nullptr;
+    m_ShouldShowCommerce.Set(terms && terms->ShowCommerce);
     const auto packages = Make<CharacterShopPackageItemListViewModel>();
     packages->Setup(shop, shop->Package);
     m_Items.push_back(packages);
@@ -164,6 +170,27 @@ void CharacterShopViewModel::Setup(const Ptr<CharacterShop>& shop, const Ptr<Cha
             }
         }
     }
+    shop->OnPurchased.Add(this, [this](const Ptr<CharacterShopItem>& purchased) {
+        if (purchased && purchased->IsFree())
+            m_RemoveFree = true;
+    });
+    shop->Free->OnClear.Add(this, &CharacterShopViewModel::OnClearFree);
+}
+
+void CharacterShopViewModel::OnClearFree() {
+    if (!std::exchange(m_RemoveFree, false))
+        return;
+    m_HasFreeContent.Set(false);
+    ShowTab(PACKAGE_TAB);
+    // Through a value that no tab has, so that the tab bar sees a change even when it shows the packages already.
+    constexpr int32_t NO_TAB = 6;
+    m_SelectTab.Set(NO_TAB);
+    m_SelectTab.Set(PACKAGE_TAB);
+}
+
+void CharacterShopViewModel::RaiseWithSelected(const Action<Ptr<CharacterShopItem>>& action) const {
+    if (m_CurrentTabViewModel && m_CurrentTabViewModel->CurrentSelectedItem())
+        action(m_CurrentTabViewModel->CurrentSelectedItem());
 }
 
 void CharacterShopViewModel::ShowTab(int32_t tab) {

@@ -109,11 +109,25 @@ public:
 
     /// The label of the tab shown.
     Action<CharacterShopItemLabel> OnClickTab;
+    /// The offer selected on the tab shown.
+    Action<Ptr<CharacterShopItem>> OnClickPurchase;
+    Action<Ptr<CharacterShopItem>> OnClickDetail;
+    Action<> OnClickTermsOfService;
 
     VELK_EVENT(ClickTab, int32_t tab) { ShowTab(tab); }
+    VELK_EVENT(ClickPurchase) { RaiseWithSelected(OnClickPurchase); }
+    VELK_EVENT(ClickDetail) { RaiseWithSelected(OnClickDetail); }
+    VELK_EVENT(ShowThumbnailDetail, const Ptr<CharacterShopItemBaseViewModel>& item) {
+        if (item && item->Model())
+            OnClickDetail(item->Model()->Model);
+    }
+    VELK_EVENT(ClickTermsOfService) { OnClickTermsOfService(); }
 
 private:
     void ShowTab(int32_t tab);
+    void RaiseWithSelected(const Action<Ptr<CharacterShopItem>>& action) const;
+    /// A purchased free offer empties the free shelf: its tab goes, and the packages show.
+    void OnClearFree();
 
     Property<Ptr<CharacterShopItemListBaseViewModel>> m_PackageList{this, "PackageList"};
     Property<Ptr<CharacterShopItemListBaseViewModel>> m_SingleItemList{this, "SingleItemList"};
@@ -122,9 +136,11 @@ private:
     Property<bool> m_HasFreeContent{this, "HasFreeContent"};
     Property<int32_t> m_SelectTab{this, "SelectTab"};
     Property<int32_t> m_CurrentTab{this, "CurrentTab"};
+    Property<bool> m_ShouldShowCommerce{this, "ShouldShowCommerce"};
     std::vector<Ptr<CharacterShopItemListBaseViewModel>> m_Items;
     Ptr<CharacterShopItemListBaseViewModel> m_CurrentTabViewModel;
     Ptr<CharacterShop> m_Shop;
+    bool m_RemoveFree = false;
 };
 
 } // namespace Velk

@@ -26,6 +26,7 @@ public:
     void RestartFresh() override;
     void StopClient() override { Stop(); }
     std::filesystem::path DataDirectory() const override;
+    std::filesystem::path ClientSettingsFile() const override { return m_Settings; }
     void EnsureStarted();
     void SetLanguage(std::string code) override { m_Language = std::move(code); }
     void ResizeWindow(int width, int height) override;

@@ -104,7 +104,10 @@ const std::vector<Verb>& Verbs() {
          "on) | server set KEY VALUE (seed N: the draws of later registrations) | server friend invite | server "
          "friend leave (the room friend opens its room and invites the player, or leaves it)"},
         {"restart", 1, 2, "restart | restart fresh (on an empty data directory)"},
-        {"client", 2, 2, "client stop (it starts again at the next step that needs it)"},
+        {"client", 2, 4,
+         "client stop (it starts again at the next step that needs it) | client setting SECTION.KEY VALUE (in the "
+         "client's settings from its next start, such as store.development Succeed; a VALUE that is not JSON is a "
+         "text)"},
         {"damage", 3, 4,
          "damage PATH truncate | flip | zero | remove | unreadable | folder | file | values cut | values flip (PATH in "
          "the data directory; values: each stored text of a JSON file's members, which stays valid JSON)"},

@@ -1270,9 +1270,28 @@ void RestartStep(Host& host, const Step& step) {
         Fail("\"" + step.words[1] + "\" where \"fresh\" would go");
 }
 
+/// "client setting SECTION.KEY VALUE": written into the client's settings, which it reads at its next start; a VALUE
+/// that is not JSON is a text.
+void ClientSettingStep(Host& host, const Step& step) {
+    const std::string& name = step.Word(2, "the setting's section and name, such as store.development");
+    const std::string& written = step.Word(3, "the setting's value");
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
+        Fail("\"" + name + "\" where SECTION.KEY would go");
+    DevServer::Json value = DevServer::Json::parse(written, nullptr, false);
+    if (value.is_discarded())
+        value = written;
+    const std::filesystem::path file = host.ClientSettingsFile();
+    DevServer::Json settings = std::filesystem::exists(file) ? DevServer::ReadJson(file) : DevServer::Json::object();
+    settings[name.substr(0, dot)][name.substr(dot + 1)] = std::move(value);
+    DevServer::WriteJson(file, settings);
+}
+
 void ClientStep(Host& host, const Step& step) {
+    if (step.words[1] == "setting")
+        return ClientSettingStep(host, step);
     if (step.words[1] != "stop")
-        Fail("\"" + step.words[1] + "\" where \"stop\" would go");
+        Fail("\"" + step.words[1] + "\" where \"stop\" or \"setting\" would go");
     host.StopClient();
 }
 

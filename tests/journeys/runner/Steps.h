@@ -30,6 +30,8 @@ public:
     virtual void StopClient() = 0;
     /// The data directory of the client that runs, or of the one that starts next.
     virtual std::filesystem::path DataDirectory() const = 0;
+    /// The settings file that the client reads as it starts.
+    virtual std::filesystem::path ClientSettingsFile() const = 0;
     /// For the next start, a two-letter code such as "ja".
     virtual void SetLanguage(std::string code) = 0;
     /// Resizes the window in pixels: the running client's at once, and the one of every later start.

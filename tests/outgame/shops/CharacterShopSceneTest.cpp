@@ -1,13 +1,20 @@
 #include "outgame/shops/CharacterShopScene.h"
 #include "data/account/UserAttributeModel.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "data/shops/ShopRecords.h"
+#include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/shops/CharacterShop.h"
+#include "outgame/shops/CharacterShopCutScene.h"
+#include "outgame/shops/CharacterShopPopups.h"
 #include "outgame/shops/CharacterShopViewModels.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -28,6 +35,12 @@ struct CharacterShopSceneTest : testing::Test {
         const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
         EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
         SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        // The master records of the characters that these tests buy, as the boot would load them.
+        for (const auto& [id, name] : {std::pair{1002, "ダエル"}, std::pair{1003, "グウェン"}}) {
+            Store<CharacterModel>(Engine::Format(R"({{"CharacterId": {0}, "Name": "{1}"}})", id, name));
+            Store<PlayableCharacterModel>(
+                Engine::Format(R"({{"PlayableCharacterId": {0}, "CharacterId": {0}, "Rarity": 3}})", id));
+        }
     }
 
     Handle<CharacterShopScene> Open(std::vector<int32_t> ids = {}) {
@@ -124,6 +137,121 @@ TEST_F(CharacterShopSceneTest, OpensOnTheShelfOfTheGivenCharacters) {
         shop->Complete();
         SettleScreens();
     }
+}
+
+// An offer for money: the confirmation asks, its OK trades on the server, the cut scene shows the character had, and
+// back in the shop the offer is bought, below those that are not, and still selected.
+TEST_F(CharacterShopSceneTest, ATradeIsConfirmedShownInTheCutSceneAndMarkedBought) {
+    const auto shop = Open();
+    Tap(FindUI("Tabs/Rarity2"));
+    SettleScreens();
+    Tap(FindUIText("グウェン")->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
+    SettleScreens();
+    ASSERT_EQ(SelectedId(*shop), "5001");
+    Tap(FindUI("Characters/Shelf/Selected/Purchase"));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().Is<CharacterShopPurchaseConfirmScene>());
+    EXPECT_TRUE(Shows("Buy グウェン?"));
+    EXPECT_FALSE(Shows("Purchases cannot be undone.")) << "the store's notes are for store offers";
+    screen.Screenshot("character-shop-confirm");
+    Tap(FindUI("Buttons/Ok"));
+    ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<CharacterShopCutScene>(); }));
+    SettleScreens();
+    EXPECT_TRUE(Shows("グウェン"));
+    screen.Screenshot("character-shop-cut-scene");
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().Is<CharacterShopCutScene>()) << "the back key does not leave the cut scene";
+
+    Tap(FindUI("UICharacterShopResult(Clone)/Tap"));
+    SettleScreens();
+    ASSERT_EQ(TopScreen(), shop);
+    EXPECT_EQ(UserManager::I()->My()->Attribute()->Money, 500);
+    const Ptr<CharacterShopItem> bought = shop->ViewModel()->CurrentList()->CurrentSelectedItem();
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->Model->CharacterShopItemId, "5001");
+    EXPECT_TRUE(bought->IsPurchased());
+    EXPECT_EQ(shop->Shop()->Rare2->GetItems().back(), bought);
+    EXPECT_FALSE(FindUI("Characters/Shelf/Selected/Purchase")->GetComponent<Button>()->IsInteractable());
+}
+
+// Closing the confirmation by its cancel buys nothing.
+TEST_F(CharacterShopSceneTest, ACancelledConfirmationBuysNothing) {
+    const auto shop = Open();
+    Tap(FindUI("Tabs/Rarity2"));
+    SettleScreens();
+    Tap(FindUIText("グウェン")->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
+    SettleScreens();
+    Tap(FindUI("Characters/Shelf/Selected/Purchase"));
+    SettleScreens();
+    Tap(FindUI("Buttons/Cancel"));
+    SettleScreens();
+    RunFrames(30);
+    EXPECT_EQ(TopScreen(), shop);
+    EXPECT_EQ(UserManager::I()->My()->Attribute()->Money, 1000);
+    EXPECT_FALSE(shop->ViewModel()->CurrentList()->CurrentSelectedItem()->IsPurchased());
+}
+
+// The free offer had leaves the shop without its free tab, on the packages.
+TEST_F(CharacterShopSceneTest, TheFreeOfferHadHidesTheFreeTab) {
+    const auto shop = Open();
+    ASSERT_EQ(shop->ViewModel()->CurrentTab(), CharacterShopViewModel::FREE_TAB);
+    Tap(FindUI("Characters/Shelf/Selected/Purchase"));
+    SettleScreens();
+    EXPECT_TRUE(Shows("Claim this?"));
+    Tap(FindUI("Buttons/Ok"));
+    ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<CharacterShopCutScene>(); }));
+    SettleScreens();
+    Tap(FindUI("UICharacterShopResult(Clone)/Tap"));
+    SettleScreens();
+    EXPECT_EQ(shop->ViewModel()->CurrentTab(), CharacterShopViewModel::PACKAGE_TAB);
+    EXPECT_EQ(shop->Shop()->Free->Count(), 0);
+    EXPECT_FALSE(Shows("Free"));
+    EXPECT_TRUE(shop->Shop()->FindItem(1002)->IsPurchased());
+}
+
+// Each tap shows the next character, and the tap after the last closes the cut scene, which tells the screen below.
+TEST_F(CharacterShopSceneTest, TheCutSceneShowsEachCharacterInTurnAndClosesAfterTheLast) {
+    const auto param = Make<CharacterShopCutScene::Parameter>();
+    for (const int id : {1002, 1003, 1002})
+        param->Models.push_back(Database::I().PlayableCharacters().FindByKey(id));
+    int started = 0;
+    int completed = 0;
+    param->OnCutSceneStart.Add(param, [&] { ++started; });
+    param->OnComplete.Add(param, [&] { ++completed; });
+    const auto cutScene = PushScreen<CharacterShopCutScene>(Value(param));
+    EXPECT_EQ(started, 1);
+    for (const char* name : {"ダエル", "グウェン", "ダエル"}) {
+        ASSERT_TRUE(cutScene);
+        EXPECT_EQ(cutScene->ViewModel()->CharacterName(), name);
+        EXPECT_TRUE(cutScene->ViewModel()->NameFrameActive());
+        EXPECT_EQ(completed, 0);
+        Tap(FindUI("UICharacterShopResult(Clone)/Tap"));
+        SettleScreens();
+    }
+    EXPECT_FALSE(cutScene);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST(CharacterShopCutScene, NamesTheClipsAndTheArrivalSounds) {
+    using enum MountType;
+    EXPECT_EQ(CharacterShopCutScene::ClipName(Gender::Female, Wide, 2, Rarity::Star4), "gf_03_02_0");
+    EXPECT_EQ(CharacterShopCutScene::ClipName(Gender::Male, Strike, 0, Rarity::Star3), "gm_01_00_1");
+    EXPECT_EQ(CharacterShopCutScene::ClipName(Gender::Other, HeavyMagic, 1, Rarity::Star2), "g_04_01_1");
+    const struct {
+        Gender gender;
+        MountType mountType;
+        int32_t sound;
+    } sounds[] = {
+        {Gender::Female, Strike, 9040027},     {Gender::Male, Strike, 9040035},
+        {Gender::Female, Power, 9040029},      {Gender::Other, Power, 9040032},
+        {Gender::Female, Wide, 9040030},       {Gender::Male, Wide, 9040033},
+        {Gender::Female, HeavyMagic, 9040031}, {Gender::Male, HeavyMagic, 9040034},
+        {Gender::Female, RapidMagic, 9040035}, {Gender::Male, RapidMagic, 9040035},
+    };
+    for (const auto& each : sounds)
+        EXPECT_EQ(CharacterShopCutScene::GetScoutSE(each.gender, each.mountType), each.sound)
+            << EnumName(each.gender) << " " << EnumName(each.mountType);
 }
 
 } // namespace

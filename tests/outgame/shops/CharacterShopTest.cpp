@@ -8,7 +8,9 @@
 #include "data/registry/UserManager.h"
 #include "data/shops/ShopRecords.h"
 #include "engine/core/format/Format.h"
+#include "platform/billing/BillingResult.h"
 #include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,85 @@ TEST_F(CharacterShopTest, PurchasedFlagsChangeOnceAndTellOnce) {
     EXPECT_TRUE(item->IsPurchased());
     EXPECT_EQ(told, 1);
     EXPECT_EQ(shop->GetDisableReason(*item).Type, Reason::Purchased);
+}
+
+// A package had whole marks the single offers of its characters purchased, and each drops below the unpurchased
+// offers of its shelf, which keeps its selection; a single offer had marks the package purchased once it is held
+// whole, and not before.
+TEST_F(CharacterShopTest, APurchaseMarksWhatSharesItsCharactersAndOrdersTheirShelvesAgain) {
+    const auto shop = Open(
+        {Shelf(CharacterShopItemLabel::Package,
+               {Offer("pack", {11, 12}, false, 0, 10), Offer("other", {13, 14}, false, 0, 5)}),
+         Shelf(CharacterShopItemLabel::Rarity4, {Offer("s11", {11}, false, 0, 20), Offer("s13", {13}, false, 0, 10)}),
+         Shelf(CharacterShopItemLabel::Rarity3, {Offer("s12", {12}, true, 100, 0)})});
+    ASSERT_EQ(Ids(*shop->Rare4), (std::vector<std::string>{"s11", "s13"}));
+    const Ptr<CharacterShopItem> pack = shop->Package->Selected();
+    const Ptr<CharacterShopItem> s11 = shop->Rare4->Selected();
+    shop->RefreshItem(pack);
+    EXPECT_FALSE(pack->IsPurchased()) << "nothing is marked before the characters are held";
+
+    Own(11);
+    Own(12);
+    shop->RefreshItem(pack);
+    EXPECT_TRUE(pack->IsPurchased());
+    EXPECT_TRUE(s11->IsPurchased());
+    EXPECT_TRUE(shop->FindItem(12)->IsPurchased());
+    EXPECT_EQ(Ids(*shop->Rare4), (std::vector<std::string>{"s13", "s11"}));
+    EXPECT_EQ(shop->Rare4->Selected(), s11) << "the selection stays on the same offer";
+
+    const Ptr<CharacterShopItem> other = shop->FindContainedPackage(13);
+    Own(13);
+    shop->RefreshItem(shop->FindItem(13));
+    EXPECT_TRUE(shop->FindItem(13)->IsPurchased());
+    EXPECT_FALSE(other->IsPurchased()) << "14 is not held yet";
+    Own(14);
+    shop->UpdatePurchased(14);
+    EXPECT_TRUE(other->IsPurchased());
+}
+
+// The free offer had empties the free shelf, which tells of it, and orders the rarity shelf of its character again;
+// a refresh from a new list finds the offers whose purchase it sees otherwise.
+TEST_F(CharacterShopTest, AFreeOfferHadEmptiesTheFreeShelfAndANewListRefreshesWhatChanged) {
+    const auto shelves = {
+        Shelf(CharacterShopItemLabel::Rarity4, {Offer("s11", {11}, false, 0, 20), Offer("s12", {12}, false, 0, 10)}),
+        Shelf(CharacterShopItemLabel::Rarity3, {Offer("s13", {13}, true, 1, 0)})};
+    const auto shop = Open(shelves, R"("s11")");
+    int cleared = 0;
+    shop->Free->OnClear.Add(shop, [&] { ++cleared; });
+    Own(11);
+    shop->RefreshItem(shop->Free->Selected());
+    EXPECT_EQ(shop->Free->Count(), 0);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(shop->FindItem(11)->IsPurchased());
+    EXPECT_EQ(Ids(*shop->Rare4), (std::vector<std::string>{"s12", "s11"}));
+
+    Own(13);
+    shop->RefreshItems(WireArray<Ptr<CharacterShopShelfModel>>(shelves));
+    EXPECT_TRUE(shop->FindItem(13)->IsPurchased());
+    EXPECT_FALSE(shop->FindItem(12)->IsPurchased());
+}
+
+// What the player is told of a store purchase that failed: nothing when they cancelled it, that the payment is not
+// done while the store waits, and otherwise the failure with its code, whose store result follows an underscore.
+TEST_F(CharacterShopTest, AFailedStorePurchaseIsToldWithItsCodeOrNotAtAll) {
+    LoadTexts();
+    using enum BillingErrorCode;
+    const struct {
+        Error error;
+        std::optional<std::string> text;
+    } cases[] = {
+        {BillingException("cancel", NativeCancel), std::nullopt},
+        {BillingException("aborted", NativeAborted), std::nullopt},
+        {BillingException("no code"), std::nullopt},
+        {Error(Exception("not the store's")), std::nullopt},
+        {BillingException("pending", NativePending), "The payment could not be completed."},
+        {BillingException("deferred", NativeDeferred), "The payment could not be completed."},
+        {BillingException("failed", NativeFailResult, 7, 3), "The purchase failed.\n(Error code: 1004_37)"},
+        {BillingException("other", NativeAnotherError), "The purchase failed.\n(Error code: 1007)"},
+        {BillingException("parse", ProductParseError), "The purchase failed.\n(Error code: 2001)"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(CharacterShop::BillingFailureText(each.error), each.text) << each.error.Message();
 }
 
 } // namespace

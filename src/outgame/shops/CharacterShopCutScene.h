@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/binding/VelkViewModel.h"
+#include "app/scenes/UIScene.h"
+#include "data/GameEnums.h"
+
+#include <deque>
+
+namespace Velk {
+
+struct PlayableCharacterModel;
+
+/// What the cut scene presents, and what it tells the screen below.
+struct CharacterShopCutSceneParameter final : Object {
+    /// The characters, in the order they are shown.
+    std::vector<Ptr<PlayableCharacterModel>> Models;
+    Action<> OnCutSceneStart;
+    /// Once the cut scene is gone.
+    Action<> OnComplete;
+    /// Starts half way, without the door, and keeps the music that plays.
+    bool HalfDirection = false;
+};
+
+/// The names of one character of the cut scene, with whether its name frame and the door show.
+class CharacterShopCutSceneViewModel final : public VelkViewModel {
+public:
+    void Setup(std::string name, std::string prefixName, Rarity rarity, ElementalType element, WeaponType weapon);
+    void SetNameFrameActive(bool active) { m_NameFrameActive.Set(active); }
+    void SetDoorEffectActive(bool active) { m_DoorEffectActive.Set(active); }
+    void SetWoFadeColor(float r, float g, float b, float a);
+    bool NameFrameActive() const { return m_NameFrameActive.Get(); }
+    bool DoorEffectActive() const { return m_DoorEffectActive.Get(); }
+    std::string CharacterName() const { return m_CharacterName.Get(); }
+
+    Action<> OnClickScreenTap;
+    VELK_EVENT(ClickScreenTap) { OnClickScreenTap(); }
+
+private:
+    Property<std::string> m_CharacterPrefixName{this, "CharacterPrefixName"};
+    Property<std::string> m_CharacterName{this, "CharacterName"};
+    Property<int32_t> m_Rarity{this, "Rarity"};
+    Property<int32_t> m_ElementalType{this, "ElementalType"};
+    Property<int32_t> m_WeaponType{this, "WeaponType"};
+    /// Red, green, blue and alpha of the white-out.
+    Property<std::string> m_WoFadeColor{this, "WOFadeColor", "1,1,1,1"};
+    Property<bool> m_NameFrameActive{this, "NameFrameActive"};
+    Property<bool> m_DoorEffectActive{this, "DoorEffectActive", true};
+};
+
+/// Introduces newly had characters one after another, each with its name frame and, for a 4-star one, its rarity sound
+/// and voice line; a tap goes on to the next, and the tap after the last closes it. The back key does nothing here.
+class CharacterShopCutScene : public UIScene<CharacterShopCutSceneParameter> {
+public:
+    using Parameter = CharacterShopCutSceneParameter;
+    VELK_MEMBER_ENUM(Event, PlayCurrentCharaVoice = 0, PlayCurrentCharaSE = 1);
+    static constexpr const char* NAME_FRAME_ACTIVATE_EVENT = "name_activate";
+    static constexpr int32_t VOICE_NUMBER = 100011;
+    static constexpr int32_t MUSIC = 75;
+
+    /// "g{gender}_{mount type:D2}_{body shape:D2}_{0 for 4 stars, else 1}": the motions and camera of the character.
+    static std::string ClipName(Gender gender, MountType mountType, int32_t bodyShape, Rarity rarity);
+    /// The sound of a 4-star character's arrival.
+    static int32_t GetScoutSE(Gender gender, MountType mountType);
+
+    const Ptr<CharacterShopCutSceneViewModel>& ViewModel() const { return m_ViewModel; }
+    int32_t CurrentPlayableCharacterId() const { return m_CurrentPlayableCharacterId; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void FinishImpl() override;
+    bool Escape() override { return true; }
+
+private:
+    VELK_REFLECT(CharacterShopCutScene);
+
+    void SetupCharacter(int32_t playableCharacterId);
+    void OnClickScreenTap();
+    bool OnNameActivate();
+    bool PlayCurrentCharaVoice();
+    bool PlayCurrentCharaSE();
+
+    Ptr<UIInstance> m_Instance;
+    Ptr<CharacterShopCutSceneViewModel> m_ViewModel;
+    std::deque<int32_t> m_CharacterQueue;
+    std::map<int32_t, int32_t> m_CharacterSEDict;
+    int32_t m_CurrentCharacterId = 0;
+    int32_t m_CurrentPlayableCharacterId = 0;
+    bool m_Completing = false;
+};
+
+} // namespace Velk
