@@ -1,6 +1,7 @@
 #include "devserver/BreedingEndpoints.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fmt/format.h>
 
 namespace DevServer {
@@ -25,22 +26,46 @@ const Json* MasterMountMonster(const Call& call, std::int64_t mountMonsterId) {
     return found == call.samples.mountMonsters.end() ? nullptr : &*found;
 }
 
+/// The elements of an array that a query carries as name[0], name[1]...
+std::vector<std::string> QueryArray(const Call& call, const char* name) {
+    std::vector<std::string> values;
+    for (int index = 0;; ++index) {
+        const auto found = call.request.query.find(fmt::format("{}[{}]", name, index));
+        if (found == call.request.query.end())
+            return values;
+        values.push_back(found->second);
+    }
+}
+
+/// The numbers of an array, or the one number of a plain member, that the query carries under the name.
+std::vector<int> QueryNumbers(const Call& call, const char* name) {
+    std::vector<std::string> values = QueryArray(call, name);
+    if (const auto plain = call.request.query.find(name); plain != call.request.query.end())
+        values.push_back(plain->second);
+    std::vector<int> numbers;
+    for (const std::string& value : values) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        call.Require(error == std::errc() && end == value.data() + value.size(), "invalidSearch");
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+std::vector<std::string> Texts(const Json& sent) {
+    std::vector<std::string> texts;
+    if (sent.is_array())
+        for (const Json& text : sent)
+            if (text.is_string())
+                texts.push_back(text.get<std::string>());
+    return texts;
+}
+
 /// The two parents that a request names, male first: the ids as the query or the body carries them.
 std::vector<std::string> ParentIds(const Call& call) {
-    std::vector<std::string> ids;
-    if (call.request.method == "GET") {
-        for (int index = 0;; ++index) {
-            const auto found = call.request.query.find(fmt::format("userMountMonsterIds[{}]", index));
-            if (found == call.request.query.end())
-                break;
-            ids.push_back(found->second);
-        }
-    } else if (const Json sent = call.body.value("userMountMonsterIds", Json::array()); sent.is_array()) {
-        for (const Json& id : sent)
-            if (id.is_string())
-                ids.push_back(id.get<std::string>());
-    }
-    return ids;
+    if (call.request.method == "GET")
+        return QueryArray(call, "userMountMonsterIds");
+    return Texts(call.body.value("userMountMonsterIds", Json::array()));
 }
 
 struct Parent {
@@ -65,9 +90,8 @@ struct Pair {
     Parent female;
 };
 
-/// The pair that the request names, as breeding takes it: a male and a female of the player's, of one grade.
-Pair FindPair(Call& call) {
-    const std::vector<std::string> ids = ParentIds(call);
+/// The pair that the ids name, as breeding takes it: a male and a female of the player's, of one grade.
+Pair FindPair(Call& call, const std::vector<std::string>& ids) {
     call.Require(ids.size() == 2 && ids[0] != ids[1], "breedingNeedsAPair");
     Pair pair{FindParent(call, ids[0], MALE), FindParent(call, ids[1], FEMALE)};
     call.Require(pair.male.master->value("grade", 0) == pair.female.master->value("grade", 0), "breedingWrongGrade");
@@ -112,8 +136,7 @@ Json PossibleElements(const Pair& pair) {
 }
 
 Json Preview(Call& call) {
-
-    const Pair pair = FindPair(call);
+    const Pair pair = FindPair(call, ParentIds(call));
     const Json& child = Child(call, pair);
     const std::int64_t childId = child.value("mountMonsterId", std::int64_t{0});
     return {{"mountMonsterId", childId},
@@ -178,31 +201,112 @@ Json& MakeChild(Call& call, const Json& child, const Inheritance& inheritance) {
     return monsters.back();
 }
 
-Json Complete(Call& call) {
-    const Pair pair = FindPair(call);
+/// Breeds the pair: the answer's result and the child as the player now holds it.
+Json Breed(Call& call, const std::vector<std::string>& ids) {
+    const Pair pair = FindPair(call, ids);
     call.Require(!pair.male.record->value("isFavorite", false) && !pair.female.record->value("isFavorite", false),
                  "breedingFavorite");
     const Json& child = Child(call, pair);
     const bool isNew = IsNewKind(call, child.value("mountMonsterId", std::int64_t{0}));
     const Inheritance inheritance = Inherit(pair);
     const Json& born = MakeChild(call, child, inheritance);
+    return {{"result",
+             {{"userMountMonsterId", born.at("userMountMonsterId")},
+              {"egg", Egg(call, child)},
+              {"newMountMonsterEncounterText", ""},
+              {"levelUpPlayerSkillIds", Json::array()},
+              {"levelUpPassiveSkillIds", Json::array()},
+              {"isNew", isNew},
+              {"newPassiveSkillRarities", Json::array()},
+              {"downgradePassiveSkillRarities", Json::array()},
+              {"learnPassiveSkills", inheritance.learned},
+              {"notLearnPassiveSkills", inheritance.lost}}},
+            {"userGeneralItemDataSet", {{"userMountMonsters", Json::array({born})}}}};
+}
+
+Json Complete(Call& call) {
+    Json bred = Breed(call, ParentIds(call));
     const Json& userData = call.Data().at("userDataSet");
-    return {
-        {"result",
-         {{"userMountMonsterId", born.at("userMountMonsterId")},
-          {"egg", Egg(call, child)},
-          {"newMountMonsterEncounterText", ""},
-          {"levelUpPlayerSkillIds", Json::array()},
-          {"levelUpPassiveSkillIds", Json::array()},
-          {"isNew", isNew},
-          {"newPassiveSkillRarities", Json::array()},
-          {"downgradePassiveSkillRarities", Json::array()},
-          {"learnPassiveSkills", inheritance.learned},
-          {"notLearnPassiveSkills", inheritance.lost}}},
-        {"userPartyUnits", userData.value("userPartyDataSet", Json::object()).value("userPartyUnits", Json::array())},
-        {"userGeneralItemDataSet", {{"userMountMonsters", Json::array({born})}}},
-        {"returnItems", Json::array()},
-        {"homeMotions", Json::array()}};
+    bred["userPartyUnits"] = userData.value("userPartyDataSet", Json::object()).value("userPartyUnits", Json::array());
+    bred["returnItems"] = Json::array();
+    bred["homeMotions"] = Json::array();
+    return bred;
+}
+
+/// The first living male and female of grade 1 that the player holds, neither a favourite, which the breeding
+/// tutorial pairs.
+Json TutorialTarget(Call& call) {
+    Json ids = Json::array();
+    for (const int gender : {MALE, FEMALE}) {
+        for (const Json& monster : MountMonsters(call)) {
+            const Json* master = MasterMountMonster(call, monster.value("mountMonsterId", std::int64_t{0}));
+            if (monster.value("status", 0) != DELETED && monster.value("gender", 0) == gender && master &&
+                master->value("grade", 0) == 1 && !monster.value("isFavorite", false)) {
+                ids.push_back(monster.at("userMountMonsterId"));
+                break;
+            }
+        }
+    }
+    call.Require(ids.size() == 2, "breedingNeedsAPair");
+    return {{"userMountMonsterIds", std::move(ids)}};
+}
+
+Json TutorialComplete(Call& call) {
+    const Json request = call.body.value("tutorialRequestBreedingComplete", Json::object());
+    return Breed(call, Texts(request.is_object() ? request.value("userMountMonsterIds", Json::array()) : Json()));
+}
+
+/// Every pair of the player's living monsters that breeding takes, male first, with the kind of child it gives.
+std::vector<std::pair<Pair, const Json*>> BreedablePairs(Call& call) {
+    std::vector<Parent> males;
+    std::vector<Parent> females;
+    for (Json& monster : MountMonsters(call)) {
+        const Json* master = MasterMountMonster(call, monster.value("mountMonsterId", std::int64_t{0}));
+        if (!master || monster.value("status", 0) == DELETED)
+            continue;
+        const int gender = monster.value("gender", 0);
+        if (gender == MALE)
+            males.push_back({&monster, master});
+        else if (gender == FEMALE)
+            females.push_back({&monster, master});
+    }
+    std::vector<std::pair<Pair, const Json*>> pairs;
+    for (const Parent& male : males)
+        for (const Parent& female : females)
+            if (male.master->value("grade", 0) == female.master->value("grade", 0)) {
+                const Pair pair{male, female};
+                pairs.emplace_back(pair, &Child(call, pair));
+            }
+    return pairs;
+}
+
+/// The kinds of child of the grade, mount types and elements asked that the player's pairs give, each once.
+Json SearchChild(Call& call) {
+    const std::vector<int> grade = QueryNumbers(call, "grade");
+    const std::vector<int> mountTypes = QueryNumbers(call, "mountTypes");
+    const std::vector<int> elements = QueryNumbers(call, "elementalTypes");
+    Json ids = Json::array();
+    for (const auto& [pair, child] : BreedablePairs(call)) {
+        const Json id = child->value("mountMonsterId", Json());
+        if (std::ranges::count(grade, child->value("grade", 0)) > 0 &&
+            std::ranges::count(mountTypes, child->value("mountType", 0)) > 0 &&
+            std::ranges::count(elements, child->value("elementalType", 0)) > 0 &&
+            std::ranges::find(ids, id) == ids.end())
+            ids.push_back(id);
+    }
+    return {{"mountMonsterIds", std::move(ids)}, {"generalItemDataSet", Json::object()}};
+}
+
+/// The player's pairs that give that kind of child, male first.
+Json SearchPair(Call& call) {
+    const std::vector<int> wanted = QueryNumbers(call, "mountMonsterId");
+    Json pairs = Json::array();
+    for (const auto& [pair, child] : BreedablePairs(call))
+        if (std::ranges::count(wanted, child->value("mountMonsterId", 0)) > 0)
+            pairs.push_back(
+                {{"userMountMonsterIds",
+                  {pair.male.record->at("userMountMonsterId"), pair.female.record->at("userMountMonsterId")}}});
+    return {{"pairs", std::move(pairs)}};
 }
 
 using enum Access;
@@ -210,6 +314,10 @@ using enum Access;
 constexpr Endpoint BREEDING_ENDPOINTS[] = {
     {"GET", "/api/breeding/preview", Bearer, Preview},
     {"POST", "/api/breeding/complete", Bearer, Complete},
+    {"GET", "/api/breeding/search-child", Bearer, SearchChild},
+    {"GET", "/api/breeding/search-pair", Bearer, SearchPair},
+    {"GET", "/api/tutorial/breeding-target", Bearer, TutorialTarget},
+    {"POST", "/api/tutorial/breeding-complete", Bearer, TutorialComplete},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "devserver/Store.h"
 #include "net/endpoints/farm/BreedingApis.h"
+#include "net/endpoints/tutorial/TutorialFarmApis.h"
 #include "support/game/ServiceTest.h"
 #include "support/services/NetworkTest.h"
 
@@ -93,6 +94,13 @@ TEST_F(BreedingServerTest, AParentThatCannotBreedIsRefusedAndNothingIsMade) {
 struct BreedingPreviewServerTest : Testing::NetworkTest {
     BreedingPreviewServerTest() : NetworkTest({.startState = "veteran"}), userId(Register()) {}
 
+    template <class TApi>
+    auto Answer(const Velk::Ptr<TApi>& api) {
+        const auto answer = network->Request(api, true);
+        EXPECT_TRUE(Testing::RunUntilInRealTime([&] { return answer->Completed(); }));
+        return answer->Succeeded() ? answer->GetValue() : nullptr;
+    }
+
     Velk::Ptr<Velk::BreedingPreviewResponse> Preview(const std::string& male, const std::string& female) {
         const auto api = Velk::Make<Velk::BreedingPreviewApi>();
         api->Param->UserMountMonsterIds.push_back(userId + "-" + male);
@@ -123,6 +131,62 @@ TEST_F(BreedingPreviewServerTest, ThePreviewNamesTheChildAndWhetherItIsNewWithou
     TakeAlert().onButton();
     EXPECT_TRUE(Testing::RunUntilInRealTime([&] { return refused->Completed(); }));
     EXPECT_FALSE(refused->Succeeded()) << "the female on the left";
+}
+
+TEST_F(BreedingPreviewServerTest, TheSearchFindsTheKindsThatThePlayersPairsGiveAndThePairsForOne) {
+    using namespace Velk;
+    const struct {
+        const char* what;
+        int grade;
+        std::vector<MountType> mountTypes;
+        std::vector<ElementalType> elements;
+        std::vector<std::int64_t> kinds;
+    } searches[] = {
+        {"grade 2 strikers", 2, {MountType::Strike}, {ElementalType::None}, {112}},
+        {"grade 2 of two types", 2, {MountType::Strike, MountType::Power}, {ElementalType::None}, {112, 122}},
+        {"grade 3 strikers", 3, {MountType::Strike}, {ElementalType::None}, {113}},
+        {"an element that no child has", 2, {MountType::Strike}, {ElementalType::Fire}, {}},
+        {"a grade that no pair gives", 5, {MountType::Strike}, {ElementalType::None}, {}},
+    };
+    for (const auto& [what, grade, mountTypes, elements, kinds] : searches) {
+        const auto api = Make<BreedingSearchChildApi>();
+        api->Param->Grade = grade;
+        api->Param->MountTypes.assign(mountTypes.begin(), mountTypes.end());
+        api->Param->ElementalTypes.assign(elements.begin(), elements.end());
+        const auto found = Answer(api);
+        ASSERT_TRUE(found) << what;
+        EXPECT_EQ(std::vector<std::int64_t>(found->MountMonsterIds.begin(), found->MountMonsterIds.end()), kinds)
+            << what;
+    }
+
+    const auto api = Make<BreedingSearchPairApi>();
+    api->Param->MountMonsterId = 122;
+    const auto pairs = Answer(api);
+    ASSERT_TRUE(pairs);
+    ASSERT_EQ(pairs->Pairs.size(), 5u) << "the grade-1 male of kind 2 with each grade-1 female";
+    for (const auto& pair : pairs->Pairs) {
+        ASSERT_EQ(pair->UserMountMonsterIds.size(), 2u);
+        EXPECT_EQ(std::string(pair->UserMountMonsterIds[0]), userId + "-mount2");
+    }
+}
+
+TEST_F(BreedingPreviewServerTest, TheTutorialPairsTheFirstGradeOneMaleAndFemaleAndBreedsThem) {
+    using namespace Velk;
+    const auto target = Answer(Make<TutorialBreedingTargetApi>());
+    ASSERT_TRUE(target);
+    ASSERT_EQ(target->UserMountMonsterIds.size(), 2u);
+    EXPECT_EQ(std::string(target->UserMountMonsterIds[0]), userId + "-mount1");
+    EXPECT_EQ(std::string(target->UserMountMonsterIds[1]), userId + "-mount4");
+
+    const auto api = Make<TutorialBreedingCompleteApi>();
+    api->Param->TutorialRequestBreedingComplete = Make<TutorialRequestBreedingCompleteModel>();
+    api->Param->TutorialRequestBreedingComplete->TutorialType = TutorialType::FarmBreed;
+    for (const auto& id : target->UserMountMonsterIds)
+        api->Param->TutorialRequestBreedingComplete->UserMountMonsterIds.push_back(id);
+    const auto bred = Answer(api);
+    ASSERT_TRUE(bred && bred->Result);
+    EXPECT_TRUE(bred->Result->Egg);
+    EXPECT_FALSE(std::string(bred->Result->UserMountMonsterId).empty());
 }
 
 } // namespace

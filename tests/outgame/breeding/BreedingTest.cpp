@@ -4,6 +4,8 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "outgame/breeding/BreedingModels.h"
+#include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
+#include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
@@ -150,6 +152,33 @@ TEST_F(BreedingRequestTest, AFailedRequestKeepsWhatWasThereAndEndsTheRunningMark
     EXPECT_TRUE(complete->Failed());
     EXPECT_FALSE(breeding->BornResult());
     EXPECT_FALSE(breeding->IsApiRunning());
+}
+
+TEST_F(BreedingRequestTest, TheTutorialsPairLimitsTheListsAndItsBreedingGoesToTheTutorial) {
+    SignIn(userId);
+    for (const char* id : {"-mount4", "-mount7"})
+        Store<UserMountMonsterModel>(R"({"UserMountMonsterId": ")" + userId + id + R"(", "UserId": ")" + userId +
+                                     R"(", "MountMonsterId": 1, "Gender": 2, "IsBreedingAvailable": true})");
+    const auto openList = [this] {
+        std::vector<std::string> ids;
+        const auto list = Make<BreedingMountMonsterAssign>(breeding, Breeding::Location::Right, false, 5);
+        for (const auto& entry : list->SortedInfoList())
+            ids.push_back(entry->IsUnset() ? "-" : std::string(entry->Info->UserMountMonster->UserMountMonsterId));
+        return ids;
+    };
+    breeding->SelectRightMountMonster(nullptr);
+    EXPECT_EQ(openList(), (std::vector<std::string>{userId + "-mount4", userId + "-mount7"}));
+
+    const auto target = breeding->RequestTutorialBreedingTarget(requester);
+    EXPECT_TRUE(RunUntilInRealTime([&] { return target->Completed(); }));
+    ASSERT_TRUE(breeding->TutorialTargetUserMountMonsterIds());
+    EXPECT_EQ(openList(), std::vector<std::string>{userId + "-mount4"}) << "the first candidate of the pair";
+
+    breeding->SelectRightMountMonster(Monster(userId + "-mount4"));
+    Await(breeding->RequestBreedingComplete(requester));
+    EXPECT_TRUE(breeding->BornResult());
+    EXPECT_EQ(server.Requests("/api/tutorial/breeding-complete").size(), 1u);
+    EXPECT_TRUE(server.Requests("/api/breeding/complete").empty());
 }
 
 } // namespace
