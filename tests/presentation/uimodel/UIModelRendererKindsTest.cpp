@@ -74,8 +74,8 @@ TEST_F(UIModelRendererKinds, TheModelOnShowLoadsOnceAndTheSameIdOfAnotherKindLoa
     for (const Case& c : cases) {
         const Ptr<IFuture<>> first = c.load();
         ASSERT_TRUE(first) << c.name << ": another kind, or another model, loads";
-        ASSERT_TRUE(RunUntil([&] { return first->Completed(); })) << c.name;
-        ASSERT_TRUE(renderer->LoadedObject()) << c.name;
+        // An egg is set up once the egg settings have loaded too, which may be after its model.
+        ASSERT_TRUE(RunUntil([&] { return first->Completed() && renderer->LoadedObject(); })) << c.name;
         EXPECT_EQ(renderer->Controller()->CurrentKind(), c.kind) << c.name;
         const Ptr<IFuture<>> again = c.load();
         EXPECT_EQ(static_cast<bool>(again), c.loadsAgain) << c.name;
@@ -90,7 +90,7 @@ TEST_F(UIModelRendererKinds, AnEggHangsBeforeTheCameraAndIsToldOnceItIsSetUp) {
     const auto egg = Record<MonsterEggModel>(R"({"MonsterEggId": 3, "ModelId": 3, "Rarity": 2})");
     const auto loading = renderer->LoadAndControllEggModel(egg, hear);
     ASSERT_TRUE(loading);
-    ASSERT_TRUE(RunUntil([&] { return loading->IsCompleted(); }));
+    ASSERT_TRUE(RunUntil([&] { return loading->IsCompleted() && !roots.empty(); }));
     ASSERT_EQ(roots.size(), 1u);
     ASSERT_TRUE(roots[0]);
     EXPECT_EQ(roots[0]->Name(), "EggRoot");
