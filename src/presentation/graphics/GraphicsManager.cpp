@@ -151,6 +151,9 @@ void GraphicsManager::ApplyStoredDisplay() {
     if (SaveData::ContainsDataKey(SAVE_KEY, VSYNC_SETTING)) {
         m_IsVSyncEnable = SaveData::GetInt(SAVE_KEY, VSYNC_SETTING) != 0;
         Screen::SetVSyncEnabled(m_IsVSyncEnable);
+    } else {
+        // Nothing chosen yet: the setting is what the display does, so that the options show it as it is.
+        m_IsVSyncEnable = Screen::IsVSyncEnabled();
     }
     if (!SaveData::ContainsDataKey(SAVE_KEY, WINDOW_MODE_SETTING))
         return;

@@ -1617,6 +1617,28 @@ void ExpectCursor(const Step& step) {
                                                                      : "free but hidden"));
 }
 
+// What the display does now: its mode, its vertical sync and the frame rate the clock holds to.
+void ExpectDisplay(const Step& step) {
+    const std::string& what = step.words[1];
+    if (what == "display") {
+        const std::string& mode = step.Word(2, "fullscreen or windowed");
+        if (mode != "fullscreen" && mode != "windowed")
+            Fail("write it as: expect display fullscreen | expect display windowed");
+        if (Screen::IsFullScreen() != (mode == "fullscreen"))
+            throw JourneyError(std::string("the display is ") + (Screen::IsFullScreen() ? "fullscreen" : "windowed"));
+    } else if (what == "vsync") {
+        const std::string& state = step.Word(2, "on or off");
+        if (state != "on" && state != "off")
+            Fail("write it as: expect vsync on | expect vsync off");
+        if (Screen::IsVSyncEnabled() != (state == "on"))
+            throw JourneyError(std::string("vsync is ") + (Screen::IsVSyncEnabled() ? "on" : "off"));
+    } else {
+        const int rate = static_cast<int>(NumberOf(step, 3, "the frames a second"));
+        if (Clock::TargetFrameRate() != rate)
+            throw JourneyError("the frame rate is " + std::to_string(Clock::TargetFrameRate()));
+    }
+}
+
 void ExpectStep(Host& host, const Step& step) {
     const std::string& kind = step.words[1];
     if (kind == "error") {
@@ -1643,9 +1665,13 @@ void ExpectStep(Host& host, const Step& step) {
                                step.words[3] + DescribeEnemies());
     } else if (kind == "cursor") {
         ExpectCursor(step);
+    } else if (kind == "display" || kind == "vsync" || (kind == "frame" && step.Word(2, "rate") == "rate")) {
+        ExpectDisplay(step);
     } else {
         Fail("one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
-             "nothing pending, flat since a measure, the same hash as one kept or the cursor captured or free");
+             "nothing pending, flat since a measure, the same hash as one kept, the cursor captured or free, the "
+             "display's "
+             "mode, vsync or frame rate");
     }
 }
 

@@ -66,6 +66,12 @@ TEST(GraphicsManagerTest, TheDesktopDisplayActsAtOnceAndHoldsAfterARestart) {
     EXPECT_EQ(manager->ScreenResolution(), (ScreenResolution{1280, 720})) << "the window's own until one is chosen";
     Restart(manager);
     EXPECT_EQ(Screen::Width(), 1280) << "nothing stored leaves the window as it opened";
+    for (const bool syncs : {true, false}) {
+        Screen::SetVSyncEnabled(syncs);
+        Restart(manager);
+        EXPECT_EQ(manager->VsyncEnable(), syncs) << "nothing stored: the setting is what the display does";
+        EXPECT_EQ(Screen::IsVSyncEnabled(), syncs);
+    }
 
     manager->ChangeResolution({1366, 768});
     manager->ChangeWindowMode(GraphicsManager::WindowMode::FullScreen);
