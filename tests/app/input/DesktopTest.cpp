@@ -178,5 +178,26 @@ TEST_F(CursorCaptureTest, ThePadsMenusFollowTheDevice) {
     EXPECT_EQ(answer, "closed") << "B escapes the dialog";
 }
 
+// In play the pad's menus are put away, and a pad that takes over plays with the system's cursor hidden, as the pad's
+// menus hide it; the mouse's next move captures it again.
+TEST_F(CursorCaptureTest, APadInPlayHidesTheFreedCursor) {
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
+    ASSERT_TRUE(cursor);
+    cursor->SetDevice(input->DeviceDetector()->CurrentPointerDevice());
+    RunFrames(2);
+    ASSERT_TRUE(Platform::IsCursorCaptured());
+
+    const Pad pad;
+    pad.Press(GamepadButton::South);
+    RunFrames(2);
+    EXPECT_FALSE(Platform::IsCursorCaptured());
+    EXPECT_FALSE(Platform::IsCursorVisible()) << "the pad's";
+
+    MoveMouseBy({5, 0});
+    RunFrames(2);
+    EXPECT_TRUE(Platform::IsCursorCaptured());
+    EXPECT_TRUE(Platform::IsCursorVisible()) << "the mouse's again";
+}
+
 } // namespace
 } // namespace Velk

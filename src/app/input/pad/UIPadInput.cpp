@@ -54,6 +54,9 @@ void UIPadInput::FollowDevice(PointerDeviceType device) {
     const Ptr<UIPadInputController> controller = UIPadInputController::Find();
     if (controller && m_IsVisible)
         controller->PopScene(AppGameSceneManager::I()->PeekScene().Pin());
+    else
+        // Put away, as in play: a pad that takes over hides the system's cursor all the same.
+        UpdateCursor();
 }
 
 void UIPadInput::WhenDestroyed() {
