@@ -44,7 +44,9 @@ int32_t OptionMonsterModel::GetMotionId() const {
 }
 
 int32_t OptionMonsterModel::MaxLimitBreakStep() const {
-    return Database::I().OptionMonsterUpgradeData()->MaxLimitBreakStep;
+    // Master data without the upgrade table has no limit break.
+    const auto upgrade = Database::I().OptionMonsterUpgradeData();
+    return upgrade ? upgrade->MaxLimitBreakStep : 0;
 }
 
 std::string OptionMonsterModel::GetBehaveSettingAssetName() const {

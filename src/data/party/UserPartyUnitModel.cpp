@@ -119,12 +119,15 @@ ElementalType UserPartyUnitModel::GetMainElementalType() const {
 }
 
 int32_t UserPartyUnitModel::GetCharacterId() const {
+    // A character whose master is missing counts as none.
     const auto character = UserCharacter();
-    return character ? character->PlayableCharacter()->CharacterId : -1;
+    const auto playable = character ? character->PlayableCharacter() : nullptr;
+    return playable ? playable->CharacterId : -1;
 }
 
 Ptr<MountMonsterModel> UserPartyUnitModel::GetMountMonsterOrDefault() const {
-    return UserMountMonsterId.empty() ? GetDefaultMoumon() : UserMountMonster()->MountMonster();
+    const auto mountMonster = UserMountMonsterId.empty() ? nullptr : UserMountMonster();
+    return mountMonster ? mountMonster->MountMonster() : GetDefaultMoumon();
 }
 
 Ptr<MountMonsterModel> UserPartyUnitModel::GetDefaultMoumon() const {
@@ -185,7 +188,10 @@ std::vector<std::pair<ComboCommandType, int32_t>> UserPartyUnitModel::GetCommand
             assigned.emplace_back(slot->CommandType, slot->SkillRank);
         }
     }
-    if (!UserMountMonsterId.empty() && UserMountMonster()->MountMonster()->LongTapSkillId > 0) {
+    // An id that names no record counts as an empty place.
+    const Ptr<UserMountMonsterModel> mountMonster = UserMountMonsterId.empty() ? nullptr : UserMountMonster();
+    const Ptr<MountMonsterModel> master = mountMonster ? mountMonster->MountMonster() : nullptr;
+    if (master && master->LongTapSkillId > 0) {
         assigned.emplace_back(ComboCommandType::LongTap, 0);
     }
     return assigned;

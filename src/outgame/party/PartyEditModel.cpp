@@ -1,6 +1,12 @@
 #include "outgame/party/PartyEditModel.h"
 
+#include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
@@ -9,6 +15,9 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "ingame/map/MapManager.h"
 #include "outgame/home/field/HomeController.h"
+#include "outgame/party/PartyEditScene.h"
+#include "outgame/units/PlayerSkillInfo.h"
+#include "outgame/units/status/UIGenericStatus.h"
 
 namespace Velk {
 namespace {
@@ -66,6 +75,7 @@ std::vector<Ptr<UserPartyModel>> PartyEditInfoModel::GetUserParties() const {
 
 void PartyEditUnitModel::Reset(const Ptr<UserPartyUnitModel>& unit) {
     m_CurrentUnit = unit;
+    m_Status = StatusOf(unit);
     m_EditUnit = unit ? unit->Clone<UserPartyUnitModel>() : nullptr;
     onValueChanged(*this);
 }
@@ -74,7 +84,13 @@ void PartyEditUnitModel::SetUnit(const Ptr<UserPartyUnitModel>& unit) {
     if (!unit || !m_EditUnit)
         return;
     m_EditUnit->UpdateUnitElement(unit);
+    m_Status = StatusOf(m_EditUnit);
     onValueChanged(*this);
+}
+
+Ptr<UIGenericStatus> PartyEditUnitModel::StatusOf(const Ptr<UserPartyUnitModel>& unit) {
+    const Ptr<UserCharacterModel> character = unit && unit->IsExistUserChara() ? unit->UserCharacter() : nullptr;
+    return character ? Make<UIGenericStatus>(*character) : nullptr;
 }
 
 bool PartyEditUnitModel::IsModified() const {
@@ -280,6 +296,97 @@ Ptr<PartyEditApi> PartyEditModel::CreatePartyEditApi() {
             unit->UpdateInnerModel();
     }));
     return api;
+}
+
+namespace {
+
+void DispatchToScenes(int32_t event, Value value) {
+    if (const auto scenes = AppGameSceneManager::I())
+        scenes->Dispatch(event, std::move(value));
+}
+
+} // namespace
+
+VELK_REGISTER(PartyChangeUnitElementParameter) {}
+
+void PartyEditUnitModel::InvokeChangeUnitElementDispatch(int32_t event, int32_t value) const {
+    using Event = PartyEditScene::Event;
+    if (event < static_cast<int32_t>(Event::ShowChangeCharacter) ||
+        event > static_cast<int32_t>(Event::ShowChangeAccessory))
+        return;
+    const auto param = Make<PartyChangeUnitElementParameter>();
+    param->unit = Ptr<PartyEditUnitModel>(const_cast<PartyEditUnitModel*>(this));
+    if (event == static_cast<int32_t>(Event::ShowChangeMinion))
+        param->standType = static_cast<OptionMonsterStandType>(value);
+    if (event == static_cast<int32_t>(Event::ShowChangeAccessory))
+        param->accessoryNo = value;
+    DispatchToScenes(event, Value(param));
+}
+
+void PartyEditUnitModel::InvokeShowFlickSkillChangeView() const {
+    DispatchToScenes(static_cast<int32_t>(PartyEditScene::Event::ShowUnitSkill),
+                     Value(Ptr<PartyEditUnitModel>(const_cast<PartyEditUnitModel*>(this))));
+}
+
+void PartyEditUnitModel::InvokeShowUnitDetailView() const {
+    DispatchToScenes(static_cast<int32_t>(PartyEditScene::Event::ShowUnit),
+                     Value(Ptr<PartyEditUnitModel>(const_cast<PartyEditUnitModel*>(this))));
+}
+
+bool UserPartyUnitModelExtensions::IsLeader(const UserPartyUnitModel& unit) {
+    return unit.No == LeaderUnitNo();
+}
+
+std::vector<Ptr<PlayerSkillInfo>> UserPartyUnitModelExtensions::GetSkillsBelongTo(const UserPartyUnitModel& unit,
+                                                                                  ComboCommandType commandType) {
+    std::vector<Ptr<PlayerSkillInfo>> skills;
+    int32_t charaLevel = 0;
+    const auto listed = [&](int32_t skillId) -> Ptr<PlayerSkillInfo> {
+        for (const Ptr<PlayerSkillInfo>& info : skills)
+            if (info->Skill && info->Skill->PlayerSkillId == skillId)
+                return info;
+        return nullptr;
+    };
+    const auto addMoumonSkill = [&](const Ptr<PlayerSkillModel>& skill, int32_t level) {
+        if (!skill)
+            return;
+        Ptr<PlayerSkillInfo> info = listed(skill->PlayerSkillId);
+        if (!info) {
+            info = Make<PlayerSkillInfo>(skill, skill->PlayerSkillStatus(), level, false);
+            info->RegisterBaseSkillLevels(0, level);
+            skills.push_back(info);
+            return;
+        }
+        info->RegisterBaseSkillLevels(info->CharaSkillLevel(), level);
+    };
+
+    const Ptr<UserCharacterModel> character = unit.UserCharacterId.empty() ? nullptr : unit.UserCharacter();
+    const Ptr<PlayableCharacterModel> playable = character ? character->PlayableCharacter() : nullptr;
+    if (playable) {
+        const int32_t skillId = playable->PlayerSkillId;
+        if (const Ptr<PlayerSkillModel> skill = Database::I().PlayerSkills().Find(
+                [skillId](const Ptr<PlayerSkillModel>& each) { return each->PlayerSkillId == skillId; })) {
+            charaLevel = character->PlayerSkillLevel;
+            const auto info = Make<PlayerSkillInfo>(skill, skill->PlayerSkillStatus(), charaLevel, false);
+            info->RegisterBaseSkillLevels(charaLevel, 0);
+            skills.push_back(info);
+        }
+    }
+    // An id that names no record counts as none.
+    const Ptr<UserMountMonsterModel> mountMonster = unit.UserMountMonsterId.empty() ? nullptr : unit.UserMountMonster();
+    if (!mountMonster) {
+        const Ptr<MountMonsterModel> fallback =
+            playable ? Database::I().GetDefaultMountMonster(playable->MountType) : nullptr;
+        addMoumonSkill(fallback ? fallback->PlayerSkill1() : nullptr, 1);
+    } else {
+        for (const Ptr<MonsterPlayerSkillModel>& entry : mountMonster->PlayerSkills)
+            if (entry)
+                addMoumonSkill(entry->GetPlayerSkill(), entry->Level);
+    }
+    std::erase_if(skills, [commandType](const Ptr<PlayerSkillInfo>& info) {
+        return !info->Skill || info->Skill->PlayerSkillId == 0 || info->Skill->CommandType != commandType;
+    });
+    return skills;
 }
 
 } // namespace Velk

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "data/GameEnums.h"
 #include "data/RecordsFwd.h"
 #include "net/endpoints/units/PartyApis.h"
 
 namespace Velk {
+
+class UIGenericStatus;
 
 /// The registry side of one party edit: the party shown now and a snapshot of the party that was in play when the edit
 /// began, which switching parties leaves as it was.
@@ -55,6 +58,8 @@ public:
     const Ptr<UserPartyUnitModel>& CurrentUnit() const { return m_CurrentUnit; }
     /// The copy's elements differ from the saved record's.
     bool IsModified() const;
+    /// The unit's display status; none while it holds no character.
+    const Ptr<UIGenericStatus>& Status() const { return m_Status; }
     /// Tells the views that the unit changed, as after its save.
     void UpdateInnerModel() { onValueChanged(*this); }
 
@@ -67,11 +72,42 @@ public:
     /// Empties every place and every skill slot of the copy.
     void DissoluteUnit();
 
+    // What the unit's slot on the edit screen asks for, dispatched to the screens.
+    /// Opens the change screen of that event (character, mount monster, option monster, weapon or accessory); the value
+    /// is the option monster's stand type or the accessory's number. Any other event is ignored.
+    void InvokeChangeUnitElementDispatch(int32_t event, int32_t value) const;
+    void InvokeShowFlickSkillChangeView() const;
+    void InvokeShowUnitDetailView() const;
+
     Action<const PartyEditUnitModel&> onValueChanged;
 
 private:
+    static Ptr<UIGenericStatus> StatusOf(const Ptr<UserPartyUnitModel>& unit);
+
     Ptr<UserPartyUnitModel> m_CurrentUnit;
     Ptr<UserPartyUnitModel> m_EditUnit;
+    Ptr<UIGenericStatus> m_Status;
+};
+
+class PlayerSkillInfo;
+
+namespace UserPartyUnitModelExtensions {
+inline constexpr int32_t LeaderUnitNo() {
+    return 1;
+}
+bool IsLeader(const UserPartyUnitModel& unit);
+/// The skills that the unit may put on that input: the character's own, and the mount monster's (or, without one, its
+/// mount type's default's first), each once with both parts of its level.
+std::vector<Ptr<PlayerSkillInfo>> GetSkillsBelongTo(const UserPartyUnitModel& unit, ComboCommandType commandType);
+} // namespace UserPartyUnitModelExtensions
+
+/// What opens a unit change screen: the unit, and the option monster's side or the accessory's number.
+class PartyChangeUnitElementParameter final : public Object {
+public:
+    Ptr<PartyEditUnitModel> unit;
+    OptionMonsterStandType standType = OptionMonsterStandType::None;
+    int32_t accessoryNo = 1;
+    Action<> onComplete;
 };
 
 /// One party being edited: its name and its three unit slots, the change tests and the requests that save them.

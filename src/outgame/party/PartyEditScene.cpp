@@ -6,19 +6,46 @@
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
+#include "app/dialogs/input/InputFieldDialogScene.h"
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/sceneui/SceneUI.h"
+#include "app/sceneui/UIInstance.h"
+#include "app/shell/GameManager.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "engine/core/format/Format.h"
+#include "engine/core/strings/Unicode.h"
+#include "engine/scene/SceneObject.h"
 #include "ingame/map/MapManager.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
+#include "outgame/header/UIOutGameHeaderViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/party/PartyEditModel.h"
+#include "outgame/party/edit/PartyEditViewModel.h"
+#include "outgame/party/leader/PartyChangeLeaderScene.h"
+#include "outgame/party/recommend/RecommendPartyScene.h"
+#include "outgame/party/skills/PartyUnitSkillDetailScene.h"
+#include "outgame/party/stage/UIPartyBackground.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
+#include "outgame/units/PlayerSkillInfo.h"
+#include "outgame/units/unitdetail/PartyUnitDetailScene.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 namespace {
 
 constexpr int32_t LEADER_NO = 1;
+constexpr const char* BACKGROUND_LAYOUT = "New/Party/New/UIPartyBackground";
+constexpr const char* EDIT_LAYOUT = "New/Party/New/UIPartyEdit";
+constexpr int BACKGROUND_PRIORITY = -40;
+constexpr int EDIT_PRIORITY = -30;
+constexpr int HEADER_PRIORITY = 100;
+/// The unit window's trigger, which no screen of the party editor handles.
+constexpr int32_t SHOW_UNIT_EDIT_WINDOW = 7;
 
 /// The last unit numbered 1.
 Ptr<UserPartyUnitModel> LeaderOf(const std::vector<Ptr<UserPartyUnitModel>>& units) {
@@ -30,25 +57,130 @@ Ptr<UserPartyUnitModel> LeaderOf(const std::vector<Ptr<UserPartyUnitModel>>& uni
     return leader;
 }
 
+bool IsTop(const AppGameScene& scene) {
+    const auto scenes = AppGameSceneManager::I();
+    return scenes && scenes->IsActiveScene(scene);
+}
+
 } // namespace
 
-VELK_REGISTER(PartyEditScene) {}
+VELK_REGISTER(PartyEditScene) {
+    VELK_SCENE_EVENT(PartyEditScene::Event::ShowUnit, ShowUnit);
+    VELK_SCENE_EVENT(UIScene<>::UI_WINDOW_CLOSE, OnWindowClose);
+    VELK_SCENE_EVENT(UIOutGameHeaderViewModel::CLICK_HOME, OnClickHome);
+    VELK_SCENE_EVENT(UIOutGameHeaderViewModel::CLICK_BACK, ClickBack);
+    VELK_SCENE_EVENT(PartyEditScene::Event::ComeBack, ComeBack);
+    VELK_SCENE_EVENT(PartyEditScene::Event::ComeBackFromChangeLeader, ComeBackFromChangeLeader);
+    VELK_SCENE_EVENT(PartyEditScene::Event::ShowUnitSkill, ShowUnitSkill);
+    VELK_SCENE_EVENT(PartyEditScene::Event::ShowSkillPop, ShowSkillPop);
+}
 VELK_REGISTER(PartyEditSceneParam) {
     VELK_FIELDS(UserId, PartyNo, IsActiveHomeButton);
 }
 
+std::string PartyEditScene::Title() const {
+    return TextHolder::HeadingTxt(TextIdHeading::Party);
+}
+
+bool PartyEditScene::IsActiveHome() const {
+    return false;
+}
+
+std::string PartyEditScene::ValidatePartyName(const std::string& name) {
+    const int length = Unicode::Utf16Length(name);
+    if (length < PARTY_NAME_MIN)
+        return Format(TextHolder::SystemTxt(TextIdSystem::InputUserNameValidateGTE), PARTY_NAME_MIN);
+    if (length > PARTY_NAME_MAX)
+        return Format(TextHolder::SystemTxt(TextIdSystem::InputUserNameValidateLTE), PARTY_NAME_MAX);
+    return {};
+}
+
 Routine PartyEditScene::OnCreateSceneImpl() {
+    const Ptr<UIInstance> header = SetupOutGameHeader(HEADER_PRIORITY);
     const Ptr<SceneParam> param = Param();
     m_Model = Make<PartyEditModel>(
         Make<PartyEditInfoModel>(param ? param->UserId : std::string(), param ? param->PartyNo : 0));
     m_Model->SetHomeButtonActive(!param || param->IsActiveHomeButton);
+    m_BackgroundInstance = UI()->Load(BACKGROUND_LAYOUT, false, BACKGROUND_PRIORITY);
+    m_EditInstance = UI()->Load(EDIT_LAYOUT, false, EDIT_PRIORITY);
+    m_ViewModel = Manage(Make<PartyEditViewModel>());
+    m_ViewModel->Setup(m_Model);
+    WireViewModel();
+    m_EditInstance->SetViewModel(m_ViewModel);
+    m_EditInstance->Setup<UIPartyEdit>({this, [this](const Handle<UIPartyEdit>& edit) { m_PartyEditUI = edit; }});
+    m_BackgroundInstance->Setup<UIPartyBackground>({this, &PartyEditScene::OnStageReady});
+    SetUIInteractable(false);
     co_await MountMonsterExpUpdater::I().RequestUpdate(false);
-    co_await PlaceholderScene::OnCreateSceneImpl();
+    const Ptr<UIInstance> edit = m_EditInstance;
+    const Ptr<UIInstance> stage = m_BackgroundInstance;
+    co_await WaitUntil(
+        [edit, stage, header] { return edit->IsLoaded() && stage->IsLoaded() && (!header || header->IsLoaded()); });
+}
+
+void PartyEditScene::OnCompleteCreateScene() {
+    UIScene::OnCompleteCreateScene();
+    SetUIInteractable(true);
+}
+
+void PartyEditScene::WireViewModel() {
+    m_ViewModel->onClickEditPartyName.Add(this, &PartyEditScene::OpenNameInput);
+    m_ViewModel->onClickPrev.Add(this, [this] { SwitchParty(false); });
+    m_ViewModel->onClickNext.Add(this, [this] { SwitchParty(true); });
+    m_ViewModel->onClickShowRecommend.Add(this, &PartyEditScene::OpenRecommend);
+    m_ViewModel->onClickShowDeckEdit.Add(this, &PartyEditScene::OpenChangeLeader);
+    m_ViewModel->OnClickHome.Add(this, &PartyEditScene::ClickHomeButton);
+}
+
+void PartyEditScene::OnStageReady(const Handle<UIPartyBackground>& stage) {
+    m_BackgroundUI = stage;
+    if (!m_BackgroundUI)
+        return;
+    m_BackgroundUI->SetupEditPartyUnit3DModels(m_Model->InnerModel()->Units());
+    m_Model->onChangeParty.Add(this, [this](const PartyEditModel&) { RebuildStage(); });
+}
+
+void PartyEditScene::RebuildStage() {
+    if (!m_BackgroundUI)
+        return;
+    std::vector<Ptr<UserPartyUnitModel>> units;
+    for (const Ptr<PartyEditUnitModel>& unit : m_Model->Units())
+        units.push_back(unit->Unit());
+    m_BackgroundUI->SetupEditPartyUnit3DModels(units);
+}
+
+void PartyEditScene::FinishImpl() {
+    if (CharacterManager::HasCurrent() && CharacterManager::I()->PlayerUnitSet())
+        CharacterManager::I()->PlayerUnitSet()->FixToPlayInGame();
+    if (const Ptr<SceneParam> param = Param())
+        param->InvokeOnClose();
+}
+
+bool PartyEditScene::Escape() {
+    if (!IsTop(*this))
+        return false;
+    Back();
+    return true;
+}
+
+bool PartyEditScene::ClickBack() {
+    Back();
+    return true;
+}
+
+bool PartyEditScene::OnWindowClose() {
+    Back();
+    return true;
+}
+
+void PartyEditScene::ClickHomeButton() {
+    m_IsClickHome = true;
+    Back();
 }
 
 void PartyEditScene::Back() {
-    if (std::exchange(m_IsClickedBackButton, true))
+    if (m_IsClickedBackButton || m_IsChildClickHome)
         return;
+    m_IsClickedBackButton = true;
     SetUIInteractable(false);
     if (!m_Model || !m_Model->InnerModel()->IsSelf()) {
         Leave(false);
@@ -65,9 +197,168 @@ void PartyEditScene::Leave(bool changed) {
     if (changed && MapManager::IsValid() && MapManager::I()->GetHomeController())
         MapManager::I()->GetHomeController()->RequestRefreshNPC();
     SetUIInteractable(false);
-    if (param)
-        param->InvokeOnClose();
-    PlaceholderScene::Back();
+    if (m_IsClickHome) {
+        if (const auto scenes = AppGameSceneManager::I())
+            scenes->Dispatch(UIOutGameHeaderViewModel::CLICK_HOME);
+        return;
+    }
+    Complete();
+}
+
+bool PartyEditScene::OnClickHome() {
+    if (m_IsClickedBackButton)
+        return false;
+    if (m_IsChildClickHome)
+        return m_IsWaitClickHome;
+    m_IsChildClickHome = true;
+    SetUIInteractable(false);
+    if (!m_Model || !m_Model->InnerModel()->IsSelf())
+        return false;
+    StartRoutine(SavePartyIfModified({this, [this] {
+                                          StartRoutine(SelectPartyRoutine(
+                                              {this, [this](bool changed) {
+                                                   const Ptr<SceneParam> param = Param();
+                                                   if (changed && param)
+                                                       param->OnChangePartyUnit();
+                                                   if (changed && MapManager::IsValid() &&
+                                                       MapManager::I()->GetHomeController())
+                                                       MapManager::I()->GetHomeController()->RequestRefreshNPC();
+                                                   m_IsWaitClickHome = false;
+                                                   if (const auto scenes = AppGameSceneManager::I())
+                                                       scenes->Dispatch(UIOutGameHeaderViewModel::CLICK_HOME);
+                                               }}));
+                                      }}));
+    return true;
+}
+
+void PartyEditScene::OpenNameInput() {
+    const auto param = Make<InputFieldDialogParameter>(
+        TextHolder::SystemTxt(TextIdSystem::InputPartyName), m_Model->PartyName(), true, true,
+        Func<std::string(std::string)>([](std::string name) { return ValidatePartyName(name); }),
+        Action<std::string, Action<>>(
+            this, [this](const std::string& name, const Action<>&) { m_Model->SetPartyName(name); }));
+    if (const auto scenes = AppGameSceneManager::I())
+        scenes->Dispatch("OPEN_INPUT_DIALOG", Value(param));
+}
+
+void PartyEditScene::SwitchParty(bool next) {
+    StartRoutine(SavePartyIfModified({this, [this, next] {
+                                          if (next)
+                                              m_Model->ChangePartyNext();
+                                          else
+                                              m_Model->ChangePartyPrev();
+                                          if (m_BackgroundUI)
+                                              m_BackgroundUI->SetupEditPartyUnit3DModels(
+                                                  m_Model->InnerModel()->Units());
+                                      }}));
+}
+
+void PartyEditScene::RunStageAnimation(const std::function<void(UIPartyBackground&, Action<>)>& play,
+                                       Action<> onComplete) {
+    SetUIInteractable(false);
+    const Action<> done(this, [this, onComplete] {
+        onComplete.Invoke();
+        SetUIInteractable(true);
+    });
+    // Without a stage only the animation is skipped: the completion runs and the screen takes input again.
+    if (!m_BackgroundUI) {
+        done.Invoke();
+        return;
+    }
+    play(*m_BackgroundUI, done);
+}
+
+void PartyEditScene::OpenChangeLeader() {
+    SetUIInteractable(false);
+    const auto param = Make<PartyChangeLeaderScene::Parameter>();
+    param->model = m_Model;
+    param->background = m_BackgroundUI;
+    RunStageAnimation([](UIPartyBackground& stage, Action<> done) { stage.DropDown(std::move(done)); },
+                      {this, [this, param] {
+                           if (IsTop(*this))
+                               Push<PartyChangeLeaderScene>(Value(param));
+                       }});
+    if (m_PartyEditUI)
+        m_PartyEditUI->RunAnimationToChangeLeader();
+}
+
+bool PartyEditScene::ComeBackFromChangeLeader(const Value& value) {
+    const Action<> callback = value.Is<Action<>>() ? value.As<Action<>>() : Action<>();
+    if (m_PartyEditUI)
+        m_PartyEditUI->RunAnimationFromChangeLeader();
+    RunStageAnimation([](UIPartyBackground& stage, Action<> done) { stage.DropUp(std::move(done)); },
+                      {this, [this, callback] {
+                           if (m_EditInstance)
+                               m_EditInstance->SetActive(true);
+                           callback.Invoke();
+                       }});
+    return true;
+}
+
+bool PartyEditScene::ShowUnit(const Value& value) {
+    const Ptr<PartyEditUnitModel> unit =
+        value.Is<Ptr<PartyEditUnitModel>>() ? value.As<Ptr<PartyEditUnitModel>>() : nullptr;
+    if (!unit)
+        return true;
+    SetUIInteractable(false);
+    StartRoutine(SavePartyIfModified({this, [this, unit] {
+                                          const int32_t no = unit->Unit() ? unit->Unit()->No : 0;
+                                          if (no < 1 || no > PartyEditViewModel::UNIT_COUNT)
+                                              return;
+                                          if (m_EditInstance)
+                                              m_EditInstance->SetActive(false);
+                                          if (IsTop(*this)) {
+                                              const auto param = Make<PartyUnitDetailScene::Parameter>();
+                                              param->unitNo = no;
+                                              param->details = m_Model;
+                                              param->background = m_BackgroundUI;
+                                              Push<PartyUnitDetailScene>(Value(param));
+                                          }
+                                          RunStageAnimation([no](UIPartyBackground& stage,
+                                                                 Action<> done) { stage.ZoomIn(no, std::move(done)); },
+                                                            {});
+                                      }}));
+    return true;
+}
+
+bool PartyEditScene::ComeBack(const Value& value) {
+    const Action<> callback = value.Is<Action<>>() ? value.As<Action<>>() : Action<>();
+    if (m_BackgroundUI)
+        m_BackgroundUI->triggeredEvents.Add(this, [] {
+            if (const auto scenes = AppGameSceneManager::I())
+                scenes->Dispatch(SHOW_UNIT_EDIT_WINDOW, Value(-1.0f));
+        });
+    if (m_EditInstance)
+        m_EditInstance->SetActive(true);
+    RunStageAnimation([](UIPartyBackground& stage, Action<> done) { stage.ZoomOut(std::move(done)); }, callback);
+    return true;
+}
+
+bool PartyEditScene::ShowUnitSkill(const Value& value) {
+    const Ptr<PartyEditUnitModel> unit =
+        value.Is<Ptr<PartyEditUnitModel>>() ? value.As<Ptr<PartyEditUnitModel>>() : nullptr;
+    if (!unit || !IsTop(*this))
+        return true;
+    const auto param = Make<PartyUnitSkillDetailScene::Parameter>();
+    param->model = unit;
+    const Ptr<SceneParam> scene = Param();
+    param->IsActiveHomeButton = !scene || scene->IsActiveHomeButton;
+    Push<PartyUnitSkillDetailScene>(Value(param));
+    return true;
+}
+
+bool PartyEditScene::ShowSkillPop(const Value& value) {
+    if (value.Is<Ptr<PlayerSkillInfo>>())
+        OnClickFlickSkill(value.As<Ptr<PlayerSkillInfo>>());
+    return true;
+}
+
+void PartyEditScene::OpenRecommend() {
+    if (!IsTop(*this))
+        return;
+    const auto param = Make<RecommendPartySceneParameter>();
+    param->model = m_Model;
+    Push<RecommendPartyScene>(Value(param));
 }
 
 Routine PartyEditScene::SavePartyIfModified(Action<> onComplete) {

@@ -1,12 +1,19 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
+#include "app/scenes/UIScene.h"
+#include "app/sceneui/SharedUIType.h"
 #include "data/RecordsFwd.h"
 #include "framework/futures/Future.h"
+#include "outgame/header/IHasOutGameHeader.h"
 
 namespace Velk {
 
 class PartyEditModel;
+class PartyEditUnitModel;
+class PartyEditViewModel;
+class UIInstance;
+class UIPartyBackground;
+class UIPartyEdit;
 
 /// What the party edit screen is opened with.
 class PartyEditSceneParam final : public Object {
@@ -30,17 +37,35 @@ private:
 
 /// The party edit screen: the three units of a party on the party stage, paged, renamed and changed, saved as the
 /// player leaves.
-class PartyEditScene : public PlaceholderSceneOf<PartyEditSceneParam> {
+class PartyEditScene : public UIScene<PartyEditSceneParam>, public IRequireSharedSceneUI, public IHasOutGameHeader {
 public:
     using SceneParam = PartyEditSceneParam;
-    /// `ChangePartyMember`: the party was loaded again.
-    VELK_MEMBER_ENUM(Event, ChangePartyMember = 1);
+    /// The bounds of a party's name, in UTF-16 units.
+    static constexpr int32_t PARTY_NAME_MIN = 1;
+    static constexpr int32_t PARTY_NAME_MAX = 10;
+    VELK_MEMBER_ENUM(Event, ShowUnit = 0, ChangePartyMember = 1, ComeBack = 2, ComeBackFromChangeLeader = 3,
+                     ShowChangeCharacter = 4, ShowChangeBuddy = 5, ShowChangeMinion = 6, ShowChangeWeapon = 7,
+                     ShowChangeAccessory = 8, ShowUnitSkill = 10, ShowSkillPop = 12, ShowPassiveSkillPop = 13);
     /// Moves the field party to these units: in town the leader walks as a human, built anew when the leader changed;
     /// the player keeps its place and facing, and the screens are told that the party changed.
     static Routine LoadParty(std::vector<Ptr<UserPartyUnitModel>> units);
+    /// What is wrong with a party's name, or empty.
+    static std::string ValidatePartyName(const std::string& name);
+
+    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
+    std::string Title() const override;
+    bool IsActiveHome() const override;
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
+        return type == UIOutGameHeaderViewModel::FrameType::Title;
+    }
+    bool HideUIOnPause() const override { return false; }
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
 
     /// None until the screen is created.
     const Ptr<PartyEditModel>& Model() const { return m_Model; }
+    const Ptr<PartyEditViewModel>& ViewModel() const { return m_ViewModel; }
+    /// None until the stage's layout is loaded.
+    const Handle<UIPartyBackground>& Background() const { return m_BackgroundUI; }
 
     /// Saves the shown party when it changed, then calls back.
     Routine SavePartyIfModified(Action<> onComplete);
@@ -59,15 +84,45 @@ public:
 
 protected:
     Routine OnCreateSceneImpl() override;
-    void Back() override;
+    void OnCompleteCreateScene() override;
+    void FinishImpl() override;
+    bool Escape() override;
 
 private:
     VELK_REFLECT(PartyEditScene);
 
+    void WireViewModel();
+    void OnStageReady(const Handle<UIPartyBackground>& stage);
+    void RebuildStage();
+    void Back();
     void Leave(bool changed);
+    void OpenNameInput();
+    void SwitchParty(bool next);
+    void OpenChangeLeader();
+    void OpenRecommend();
+    void ClickHomeButton();
+    /// The stage's animations lock the UI until they end; without a stage the completion runs at once.
+    void RunStageAnimation(const std::function<void(UIPartyBackground&, Action<>)>& play, Action<> onComplete);
+
+    bool ClickBack();
+    bool OnWindowClose();
+    bool OnClickHome();
+    bool ShowUnit(const Value& value);
+    bool ComeBack(const Value& value);
+    bool ComeBackFromChangeLeader(const Value& value);
+    bool ShowUnitSkill(const Value& value);
+    bool ShowSkillPop(const Value& value);
 
     Ptr<PartyEditModel> m_Model;
+    Ptr<PartyEditViewModel> m_ViewModel;
+    Ptr<UIInstance> m_BackgroundInstance;
+    Ptr<UIInstance> m_EditInstance;
+    Handle<UIPartyBackground> m_BackgroundUI;
+    Handle<UIPartyEdit> m_PartyEditUI;
+    bool m_IsClickHome = false;
     bool m_IsClickedBackButton = false;
+    bool m_IsChildClickHome = false;
+    bool m_IsWaitClickHome = true;
 };
 
 } // namespace Velk

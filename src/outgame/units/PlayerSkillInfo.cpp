@@ -16,4 +16,26 @@ std::string PlayerSkillInfo::Name() const {
     return Skill ? std::string(Skill->Name) : std::string();
 }
 
+void PlayerSkillInfo::RegisterBaseSkillLevels(int32_t charaSkillLevel, int32_t moumonSkillLevel) {
+    m_CharaSkillLevel = charaSkillLevel;
+    m_MoumonSkillLevel = moumonSkillLevel;
+    m_Level = charaSkillLevel + moumonSkillLevel;
+}
+
+SkillTotalLevelRank PlayerSkillUtils::ConvertTotalLevelToRank(
+    const std::vector<Ptr<PlayerSkillCommonDataModel>>& commonData, int32_t totalLevel) {
+    int32_t rank = 1;
+    for (const Ptr<PlayerSkillCommonDataModel>& row : commonData)
+        if (row && row->MinSkillLevel <= totalLevel && totalLevel <= row->MaxSkillLevel)
+            rank = row->SkillRank;
+    switch (rank) {
+    case 3:
+        return SkillTotalLevelRank::Rank3;
+    case 2:
+        return SkillTotalLevelRank::Rank2;
+    default:
+        return SkillTotalLevelRank::Rank1;
+    }
+}
+
 } // namespace Velk

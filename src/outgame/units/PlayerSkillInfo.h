@@ -2,8 +2,11 @@
 
 namespace Velk {
 
+VELK_ENUM(SkillTotalLevelRank, Rank1 = 0, Rank2 = 1, Rank3 = 2);
+
 struct PlayerSkillModel;
 struct PlayerSkillStatusModel;
+struct PlayerSkillCommonDataModel;
 
 /// A player skill as the screens outside play show it: its records and its total level, which may come part from
 /// the character and part from the mount monster.
@@ -20,6 +23,8 @@ public:
     int32_t CharaSkillLevel() const { return m_CharaSkillLevel; }
     int32_t MoumonSkillLevel() const { return m_MoumonSkillLevel; }
     bool IsTotalLevel() const { return m_CharaSkillLevel >= 1 || m_MoumonSkillLevel > 0; }
+    /// Keeps the character's and the mount monster's parts, and makes the level their sum.
+    void RegisterBaseSkillLevels(int32_t charaSkillLevel, int32_t moumonSkillLevel);
 
     const Ptr<PlayerSkillModel> Skill;
     const Ptr<PlayerSkillStatusModel> Status;
@@ -31,5 +36,11 @@ private:
     int32_t m_CharaSkillLevel = 0;
     int32_t m_MoumonSkillLevel = 0;
 };
+
+namespace PlayerSkillUtils {
+/// The rank of a total level by the skill ranks' level ranges, the last matching row winning; Rank1 outside them all.
+SkillTotalLevelRank ConvertTotalLevelToRank(const std::vector<Ptr<PlayerSkillCommonDataModel>>& commonData,
+                                            int32_t totalLevel);
+} // namespace PlayerSkillUtils
 
 } // namespace Velk
