@@ -300,7 +300,7 @@ Ptr<PartyEditApi> PartyEditModel::CreatePartyEditApi() {
 
 namespace {
 
-void DispatchToScenes(int32_t event, Value value) {
+void DispatchToScenes(PartyEditScene::Event event, Value value) {
     if (const auto scenes = AppGameSceneManager::I())
         scenes->Dispatch(event, std::move(value));
 }
@@ -320,16 +320,16 @@ void PartyEditUnitModel::InvokeChangeUnitElementDispatch(int32_t event, int32_t 
         param->standType = static_cast<OptionMonsterStandType>(value);
     if (event == static_cast<int32_t>(Event::ShowChangeAccessory))
         param->accessoryNo = value;
-    DispatchToScenes(event, Value(param));
+    DispatchToScenes(static_cast<Event>(event), Value(param));
 }
 
 void PartyEditUnitModel::InvokeShowFlickSkillChangeView() const {
-    DispatchToScenes(static_cast<int32_t>(PartyEditScene::Event::ShowUnitSkill),
+    DispatchToScenes(PartyEditScene::Event::ShowUnitSkill,
                      Value(Ptr<PartyEditUnitModel>(const_cast<PartyEditUnitModel*>(this))));
 }
 
 void PartyEditUnitModel::InvokeShowUnitDetailView() const {
-    DispatchToScenes(static_cast<int32_t>(PartyEditScene::Event::ShowUnit),
+    DispatchToScenes(PartyEditScene::Event::ShowUnit,
                      Value(Ptr<PartyEditUnitModel>(const_cast<PartyEditUnitModel*>(this))));
 }
 

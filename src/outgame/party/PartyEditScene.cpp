@@ -45,7 +45,7 @@ constexpr int BACKGROUND_PRIORITY = -40;
 constexpr int EDIT_PRIORITY = -30;
 constexpr int HEADER_PRIORITY = 100;
 /// The unit window's trigger, which no screen of the party editor handles.
-constexpr int32_t SHOW_UNIT_EDIT_WINDOW = 7;
+VELK_ENUM(PartyEditSceneEvent, ShowUnitEditWindow = 7);
 
 /// The last unit numbered 1.
 Ptr<UserPartyUnitModel> LeaderOf(const std::vector<Ptr<UserPartyUnitModel>>& units) {
@@ -326,7 +326,7 @@ bool PartyEditScene::ComeBack(const Value& value) {
     if (m_BackgroundUI)
         m_BackgroundUI->triggeredEvents.Add(this, [] {
             if (const auto scenes = AppGameSceneManager::I())
-                scenes->Dispatch(SHOW_UNIT_EDIT_WINDOW, Value(-1.0f));
+                scenes->Dispatch(PartyEditSceneEvent::ShowUnitEditWindow, Value(-1.0f));
         });
     if (m_EditInstance)
         m_EditInstance->SetActive(true);

@@ -1,0 +1,255 @@
+#include "outgame/party/PartyEditScene.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "data/boot/FixedDataRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/party/UserPartyModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/skills/PlayerSkillRecords.h"
+#include "devserver/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "net/endpoints/UserApis.h"
+#include "net/masterdata/DataLoadApi.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/header/UIOutGameHeaderViewModel.h"
+#include "outgame/party/PartyEditModel.h"
+#include "outgame/party/edit/PartyEditViewModel.h"
+#include "outgame/party/leader/PartyChangeLeaderScene.h"
+#include "outgame/party/skills/PartyUnitSkillDetailScene.h"
+#include "outgame/party/skills/PartyUnitSkillDetailViewModel.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+#include "support/services/Texts.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// Stands for the screens below the editor: counts the home requests that reach it.
+struct BelowTheEditor : AppGameScene {
+    bool OnClickHome() {
+        ++homes;
+        return true;
+    }
+    int homes = 0;
+};
+
+VELK_REGISTER(BelowTheEditor) {
+    VELK_SCENE_EVENT(UIOutGameHeaderViewModel::CLICK_HOME, OnClickHome);
+}
+
+/// A veteran's account, signed in, with the party editor open on its current party over a stand-in.
+struct PartyEditScreenTest : testing::Test {
+    PartyEditScreenTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
+        SignIn(userId);
+        for (const FixedDataType type :
+             {FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
+              FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory, FixedDataType::PlayerSkill,
+              FixedDataType::Monster}) {
+            const auto load = Make<DataLoadApi>();
+            load->Param->DataType = type;
+            const auto master = NetworkManager::I()->Request(load);
+            EXPECT_TRUE(RunUntilInRealTime([&] { return master->Completed(); }));
+            if (master->Succeeded() && master->GetValue()->DataSet)
+                master->GetValue()->DataSet->UpdateDatabase();
+        }
+        StartAssets();
+        below = PushScreen<BelowTheEditor>();
+    }
+
+    void Open() {
+        const auto param = Make<PartyEditSceneParam>();
+        param->UserId = userId;
+        param->OnChangePartyUnit = [this] { ++changes; };
+        edit = PushScreen<PartyEditScene>(Value(param));
+        Settle();
+        ASSERT_TRUE(edit && edit->Model());
+        server.ForgetRequests();
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntilInRealTime([] {
+            SettleNetwork();
+            SettleScreens();
+            return !AppGameSceneManager::I()->IsBusy();
+        }));
+        SettleScreens();
+    }
+
+    /// The requests of exactly that path.
+    std::size_t Sent(const std::string& path) const {
+        std::vector<DevServer::Request> sent = server.Requests(path);
+        std::erase_if(sent, [&](const DevServer::Request& request) { return request.path != path; });
+        return sent.size();
+    }
+
+    std::string CharacterOf(int32_t no) const {
+        return std::string(edit->Model()->GetUnit(no)->Unit()->UserCharacterId);
+    }
+
+    TestServer server;
+    Handle<BelowTheEditor> below;
+    Handle<PartyEditScene> edit;
+    std::string userId;
+    int changes = 0;
+};
+
+TEST(PartyEditNameTest, APartysNameTakesOneToTenUtf16Units) {
+    LoadTexts();
+    const std::pair<const char*, bool> cases[] = {
+        {"", false},
+        {"A", true},
+        {"Vanguard10", true},
+        {"Vanguard 11", false},
+        {"あいうえおかきくけこ", true},
+        {"あいうえおかきくけこさ", false},
+        // A character outside the basic plane takes two units.
+        {"Vanguard\xF0\x9F\x90\x89", true},
+        {"Vanguard!\xF0\x9F\x90\x89", false},
+    };
+    for (const auto& [name, valid] : cases)
+        EXPECT_EQ(PartyEditScene::ValidatePartyName(name).empty(), valid) << name;
+}
+
+TEST_F(PartyEditScreenTest, ItShowsTheShownPartyAndItsModeButtonNamesTheOtherMode) {
+    Open();
+    const Ptr<PartyEditViewModel> view = edit->ViewModel();
+    EXPECT_EQ(TextOfUI("Party/Name/Label"), std::string(edit->Model()->InnerModel()->Party()->Name));
+    EXPECT_EQ(view->Pager(), edit->Model()->InnerModel()->Party()->No - 1);
+    for (int32_t no = 1; no <= 3; ++no)
+        EXPECT_TRUE(view->PartyUnit(no)->UnitActivate()) << no;
+    EXPECT_EQ(TextOfUI("Buttons/Mode/Label"), "Equipment");
+    Tap(FindUI("Buttons/Mode"));
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("Buttons/Mode/Label"), "Characters");
+    EXPECT_TRUE(view->PartyUnit(2)->EquipmentModeActivate());
+    EXPECT_FALSE(view->PartyUnit(2)->CharacterModeActivate());
+    Tap(FindUI("Buttons/Mode"));
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("Buttons/Mode/Label"), "Equipment");
+    EXPECT_TRUE(view->PartyUnit(2)->CharacterModeActivate());
+}
+
+TEST_F(PartyEditScreenTest, TheLeaderPopupMakesUnitThreeTheLeaderWhichLeavingSavesWhole) {
+    Open();
+    const std::string leader = CharacterOf(1);
+    const std::string third = CharacterOf(3);
+    Tap(FindUI("Buttons/Leader"));
+    Settle();
+    ASSERT_TRUE(TopScreen().As<PartyChangeLeaderScene>());
+    Tap(FindUI("Units/Unit3"));
+    SettleScreens();
+    EXPECT_EQ(CharacterOf(1), third) << "the exchange shows at once";
+    EXPECT_EQ(CharacterOf(3), leader);
+    EXPECT_EQ(Sent("/api/party/edit"), 0u) << "nothing is sent from the popup";
+    Tap(FindUI("Frame/Buttons/Back"));
+    Settle();
+    ASSERT_EQ(TopScreen().As<PartyEditScene>(), edit);
+
+    // The screen takes taps again once the stage has risen.
+    Tap(FindUI("Buttons/Mode"));
+    SettleScreens();
+    EXPECT_EQ(edit->ViewModel()->CurrentMode(), PartyEditMode::Equipment);
+
+    Tap(FindUI("Bar/Left/Back"));
+    Settle();
+    EXPECT_FALSE(edit);
+    EXPECT_EQ(Sent("/api/party/edit"), 1u);
+    EXPECT_EQ(Sent("/api/party/select"), 1u);
+    EXPECT_EQ(Sent("/api/party/edit-simply"), 0u);
+    EXPECT_EQ(changes, 1) << "the party in play changed";
+    EXPECT_EQ(below->homes, 0) << "back is not home";
+}
+
+TEST_F(PartyEditScreenTest, AHomeRequestFromTheSkillPopupIsSwallowedSavedAndPassedOn) {
+    Open();
+    edit->Model()->SetPartyName("Scouts");
+    Tap(FindUI("Units/Unit1/Skills"));
+    Settle();
+    ASSERT_TRUE(TopScreen().As<PartyUnitSkillDetailScene>());
+    AppGameSceneManager::I()->Dispatch(UIOutGameHeaderViewModel::CLICK_HOME);
+    AppGameSceneManager::I()->Dispatch(UIOutGameHeaderViewModel::CLICK_HOME);
+    EXPECT_EQ(below->homes, 0) << "swallowed while the party saves";
+    Settle();
+    EXPECT_EQ(Sent("/api/party/edit-simply"), 1u) << "the name alone";
+    EXPECT_EQ(below->homes, 1) << "then passed on once to the screens below";
+}
+
+TEST_F(PartyEditScreenTest, TheSkillPopupShowsEachSetSkillWithBothPartsOfItsLevelAndChangesOnlyWhenChangeable) {
+    Open();
+    const Ptr<PartyEditUnitModel> unit = edit->Model()->GetUnit(1);
+    const Ptr<UserPartyUnitModel> record = unit->Unit();
+    const auto changeable = Make<PartyUnitSkillDetailViewModel>();
+    changeable->Setup(unit);
+    const auto readOnly = Make<PartyUnitSkillDetailViewModel>();
+    readOnly->Setup(record);
+    int shown = 0;
+    for (const Ptr<PlayerSkillSlotModel>& slot : record->PlayerSkillSlots) {
+        const Ptr<PartyUnitSkillDetailSingleViewModel> frame = changeable->Frame(slot->CommandType);
+        if (!frame || slot->CommandType == ComboCommandType::LongTap)
+            continue;
+        EXPECT_EQ(frame->Activate(), slot->SkillId > 0) << static_cast<int>(slot->CommandType);
+        if (frame->Activate()) {
+            ++shown;
+            EXPECT_EQ(frame->TotalLevel(), frame->CharaLevel() + frame->BuddyLevel());
+            EXPECT_FALSE(frame->SkillName().empty());
+        } else {
+            EXPECT_FALSE(frame->EmptyText().empty());
+        }
+        EXPECT_EQ(frame->ChangeInteractable(), !record->UserMountMonsterId.empty());
+        EXPECT_FALSE(readOnly->Frame(slot->CommandType)->ChangeInteractable()) << "the read-only form changes nothing";
+    }
+    EXPECT_GT(shown, 0) << "the veteran's leader has flick skills";
+    const Ptr<UserMountMonsterModel> monster = record->UserMountMonster();
+    const bool hasLongTap = monster && monster->MountMonster() && monster->MountMonster()->LongTapSkillId > 0;
+    EXPECT_EQ(changeable->Frame(ComboCommandType::LongTap)->Activate(), hasLongTap);
+
+    // The skills that the unit may set on an input are of that input, each once.
+    for (const ComboCommandType input : {ComboCommandType::FlickForward, ComboCommandType::FlickLeft,
+                                         ComboCommandType::FlickRight, ComboCommandType::FlickBack}) {
+        std::set<int32_t> ids;
+        for (const Ptr<PlayerSkillInfo>& info : UserPartyUnitModelExtensions::GetSkillsBelongTo(*record, input)) {
+            EXPECT_EQ(info->Skill->CommandType, input);
+            EXPECT_TRUE(ids.insert(info->Skill->PlayerSkillId).second) << "listed once";
+            EXPECT_EQ(info->Level(), info->CharaSkillLevel() + info->MoumonSkillLevel());
+        }
+    }
+}
+
+TEST(PlayerSkillRankTest, ATotalLevelTakesTheRankOfTheLastRangeThatHoldsIt) {
+    std::vector<Ptr<PlayerSkillCommonDataModel>> rows;
+    for (const auto& [rank, low, high] : {std::tuple{1, 1, 10}, std::tuple{2, 11, 20}, std::tuple{3, 21, 30}}) {
+        const auto row = Make<PlayerSkillCommonDataModel>();
+        row->SkillRank = rank;
+        row->MinSkillLevel = low;
+        row->MaxSkillLevel = high;
+        rows.push_back(row);
+    }
+    const std::pair<int32_t, SkillTotalLevelRank> cases[] = {{10, SkillTotalLevelRank::Rank1},
+                                                             {11, SkillTotalLevelRank::Rank2},
+                                                             {30, SkillTotalLevelRank::Rank3},
+                                                             {31, SkillTotalLevelRank::Rank1},
+                                                             {0, SkillTotalLevelRank::Rank1}};
+    for (const auto& [level, rank] : cases)
+        EXPECT_EQ(PlayerSkillUtils::ConvertTotalLevelToRank(rows, level), rank) << level;
+}
+
+} // namespace
+} // namespace Velk
