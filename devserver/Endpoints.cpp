@@ -6,6 +6,7 @@
 #include "devserver/DungeonEndpoints.h"
 #include "devserver/FarmEndpoints.h"
 #include "devserver/FreeWalkEndpoints.h"
+#include "devserver/FreeWalkPlaceEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/PartyEndpoints.h"
 #include "devserver/ProfileEndpoints.h"
@@ -300,8 +301,8 @@ constexpr Endpoint ENDPOINTS[] = {
 const Endpoint* FindEndpoint(const Request& request) {
     for (const std::span<const Endpoint> endpoints :
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(), BreedingEndpoints(),
-          BreederMissionEndpoints(), FreeWalkEndpoints(), DungeonEndpoints(), PartyEndpoints(), ProfileEndpoints(),
-          ShopEndpoints()}) {
+          BreederMissionEndpoints(), FreeWalkEndpoints(), FreeWalkPlaceEndpoints(), DungeonEndpoints(),
+          PartyEndpoints(), ProfileEndpoints(), ShopEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

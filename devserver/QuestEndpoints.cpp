@@ -2,6 +2,7 @@
 
 #include "devserver/FarmEndpoints.h"
 #include "devserver/FreeWalkEndpoints.h"
+#include "devserver/FreeWalkPlaceEndpoints.h"
 #include "devserver/QuestDrops.h"
 #include "devserver/Releases.h"
 
@@ -167,6 +168,9 @@ Json EnterAnswer(Call& call, const Json& session) {
     Json stage = FindQuest(call, questId).at("stage");
     stage["state"] = StateOf(call, questId);
     DropMetMountMonsters(call, stage);
+    // The boost bought on entering runs in the field.
+    if (const Json& boost = session.value("freeWalkBoost", Json()); boost.is_object() && !boost.empty())
+        stage["freeWalkQuestStage"].update(boost);
     Json answer = {{"questStage", stage},
                    {"questCurrentFloor", session.at("placed")},
                    {"questProgress", session.at("progress")},
@@ -201,6 +205,7 @@ Json EnterQuest(Call& call) {
         return EnterAnswer(call, record["session"]);
     }
     call.Require(StateOf(call, questId) != QuestState::Locked, "questLocked");
+    Json boost = IsFreeWalkPlaceQuest(call, questId) ? ChargeFreeWalkEntry(call, questId) : Json::object();
 
     AddOnce(record["accepted"], questId);
     record["session"] = {{"questId", questId},
@@ -208,6 +213,8 @@ Json EnterQuest(Call& call) {
                          {"placed", PlaceFloor(quest, 1, Json::array())},
                          {"progress", {{"userMountMonsterIds", Json::array()}, {"otherRewards", Json::array()}}},
                          {"revives", 0}};
+    if (!boost.empty())
+        record["session"]["freeWalkBoost"] = std::move(boost);
     CurrentQuest(call, questId, 1);
     return EnterAnswer(call, record["session"]);
 }
@@ -293,6 +300,8 @@ Json ClearQuest(Call& call) {
     for (const Json& item : GrantRewards(call, quest.at("quest").value("clearRewards", Json::array()), changes))
         other.push_back(item);
     AddOnce(QuestRecord(call)["cleared"], questId);
+    if (IsFreeWalkPlaceQuest(call, questId))
+        changes["userAttribute"] = GrantFreeWalkClearPoints(call, questId);
     reward["otherRewards"] = std::move(other);
     reward["userMountMonsterIds"] = session["progress"].value("userMountMonsterIds", Json::array());
     reward["userGeneralItemDataSet"] = std::move(changes);

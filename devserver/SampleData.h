@@ -24,6 +24,8 @@ struct SampleData {
     Json tips;
     /// The character shop's shelves and its free shelf; its offers paid for in the store are the store's products.
     Json characterShop;
+    /// The world map's places, their free-walk quests with their prices, and the boosts' durations.
+    Json freeWalk;
     Json messages;
     /// The titles' master rows, each with the `category` that emblem/list filters by.
     Json emblems = Json::array();

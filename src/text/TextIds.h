@@ -201,7 +201,8 @@ VELK_ENUM(TextIdPage,
     ExpeditionBoostNoSetting, ExpeditionBoostUnlock, NeedPT, Unit1, Unit2, Unit3, AcquiredMouMon, TotalLv, Details,
     MaxLv, NoMouMon, TypeMismatch, EpisodeProgressRate, SizeAdjustment, MaxLv2, Type, Language, MaxLevel, SimpleCount,
     NotSelectable, BoostCost, ShownInBrowser, SelectCountry, ConfirmAccountReset, ForbiddenPlay, ForbiddenPlayNote, AgreeToTerms, TermsSummary, ClearCacheQuestion,
-    ChallengeSuccess, ChallengeFailed, FarmProgressNotification, BatchDownloadExcludeVoice, SortByScout);
+    ChallengeSuccess, ChallengeFailed, FarmProgressNotification, BatchDownloadExcludeVoice, SortByScout,
+    ChooseFreeWalkPlace, FreeWalkPointOwned, FreeWalkAreaSelect, FreeWalkReleaseQuestion, FreeWalkDepartureQuestion, FreeWalkBoostQuestion, PointsBefore, PointsAfter, Minutes, BoostDuration, FreeWalkRunningBoost, FreeWalkLockedQuest);
 
 VELK_ENUM(TextIdError,
     LoadErrorRetry = 0, LoadErrorGoToTitle, TimeOutRetry, GoToTitle, RetryButton, ErrorTitle, sample, sample1, sample2,

@@ -5,18 +5,22 @@
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
+#include "data/account/UserAttributeModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "data/quests/FreeWalkQuestRecords.h"
 #include "data/quests/QuestModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "data/stages/QuestStageRecords.h"
 #include "framework/scene/SceneEvents.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
 #include "outgame/party/PartyEditScene.h"
+#include "outgame/quests/freewalk/FreeWalkPointConfirm.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
@@ -74,15 +78,57 @@ bool QuestEnterScene::IsChangedLeaderCharacter(int32_t partyNo) const {
 }
 
 void QuestEnterScene::OnEnter(int32_t partyNo) {
-    // Every enter after the first is ignored, also once its lock is gone.
+    const Ptr<FreeWalkParameter> freeWalk = Param().As<FreeWalkParameter>();
+    if (!freeWalk || !freeWalk->Quest) {
+        Enter(partyNo, nullptr);
+        return;
+    }
+    const Ptr<FreeWalkQuestCostModel>& cost = freeWalk->Quest->Cost;
+    const int32_t enterCost = cost && cost->Type == FreeWalkQuestCostType::Enter ? cost->FreeWalkPoint : 0;
+    const Ptr<UserAttributeModel> attribute = Me() ? Me()->Attribute() : nullptr;
+    const int32_t owned = attribute ? attribute->FreeWalkPoint : 0;
+    Ptr<FreeWalkQuestConfirmBoostDialogParameter> confirm;
+    if (const Ptr<FreeWalkQuestBoostModel> boost = freeWalk->Boost) {
+        confirm = FreeWalkQuestConfirmBoostDialogParameter::BoostConfirm(
+            boost->RequiredTotalFreeWalkPoint + enterCost, owned,
+            {this, [this, partyNo, boost] { Enter(partyNo, boost); }});
+    } else if (cost && cost->Type == FreeWalkQuestCostType::Enter) {
+        confirm = FreeWalkQuestConfirmBoostDialogParameter::Confirm(
+            enterCost, owned, {this, [this, partyNo] { Enter(partyNo, nullptr); }});
+    }
+    if (!confirm) {
+        Enter(partyNo, nullptr);
+        return;
+    }
+    if (IsActive())
+        Push<FreeWalkQuestConfirmBoostDialogScene>(Value(confirm));
+}
+
+void QuestEnterScene::Enter(int32_t partyNo, Ptr<FreeWalkQuestBoostModel> boost) {
     if (std::exchange(m_IsEntering, true))
         return;
     if (UIManager::IsValid())
         m_LockHandle = Manage(UIManager::I()->HandleLock());
-    StartRoutine(EnterRoutine(partyNo));
+    StartRoutine(EnterRoutine(partyNo, std::move(boost)));
 }
 
-Routine QuestEnterScene::EnterRoutine(int32_t partyNo) {
+std::pair<int32_t, Ptr<QuestEnterOptionModel>> QuestEnterScene::QuestToEnter(
+    const Ptr<FreeWalkQuestBoostModel>& boost) const {
+    const Ptr<ParameterBase> param = Param();
+    if (const auto quest = param.As<Parameter>(); quest && quest->Quest)
+        return {quest->Quest->QuestId, nullptr};
+    const auto freeWalk = param.As<FreeWalkParameter>();
+    if (!freeWalk || !freeWalk->Quest)
+        return {0, nullptr};
+    const auto option = Make<QuestEnterOptionModel>();
+    option->StartWarpId = freeWalk->WarpId;
+    option->FreeWalkQuestBoost = boost;
+    const Ptr<FreeWalkQuestCostModel>& cost = freeWalk->Quest->Cost;
+    option->RequiredEnterFreeWalkPoint = cost && cost->Type == FreeWalkQuestCostType::Enter ? cost->FreeWalkPoint : 0;
+    return {freeWalk->Quest->QuestId, option};
+}
+
+Routine QuestEnterScene::EnterRoutine(int32_t partyNo, Ptr<FreeWalkQuestBoostModel> boost) {
     SoundManager::PlaySE(ENTER_SOUND_ID);
     const Ptr<ParameterBase> param = Param();
     if (param && param->DoFade && UIManager::IsValid() && UIManager::I()->Fade()) {
@@ -96,12 +142,12 @@ Routine QuestEnterScene::EnterRoutine(int32_t partyNo) {
     co_await MountMonsterExpUpdater::I().RequestUpdate(true);
     co_await WaitWhile([this] { return m_IsFading; });
 
-    const auto quest = param.As<Parameter>();
-    if (!quest || !quest->Quest || !QuestManager::IsValid()) {
+    const auto [questId, option] = QuestToEnter(boost);
+    if (questId == 0 || !QuestManager::IsValid()) {
         VELK_LOG_ERROR(VelkLog::UI(), "The quest enter screen has no quest to enter");
         co_return;
     }
-    QuestManager::I()->StartQuest(quest->Quest->QuestId, {this, [this] { OnEnterApiComplete(); }}, false, false);
+    QuestManager::I()->StartQuest(questId, {this, [this] { OnEnterApiComplete(); }}, false, false, option);
     SoundManager::StopFIeldSoundCurrent(FIELD_MUSIC_FADE_TIME);
 }
 

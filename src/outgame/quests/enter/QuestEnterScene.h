@@ -30,6 +30,15 @@ public:
         Ptr<QuestModel> Quest;
     };
 
+    /// A free-walk quest of a place of the world map, with the boost chosen there.
+    class FreeWalkParameter final : public ParameterBase {
+    public:
+        Ptr<FreeWalkQuestModel> Quest;
+        int32_t WarpId = 0;
+        /// None without a boost.
+        Ptr<FreeWalkQuestBoostModel> Boost;
+    };
+
     VELK_MEMBER_ENUM(Event, OnUpdateParty = 0);
 
     static constexpr int32_t ENTER_SOUND_ID = 1000005;
@@ -44,8 +53,13 @@ private:
     VELK_REFLECT(QuestEnterScene);
 
     void LoadParties();
+    /// Confirms a free-walk departure's spending first, when it spends points.
     void OnEnter(int32_t partyNo);
-    Routine EnterRoutine(int32_t partyNo);
+    /// Every enter after the first is ignored, also once its lock is gone.
+    void Enter(int32_t partyNo, Ptr<FreeWalkQuestBoostModel> boost);
+    Routine EnterRoutine(int32_t partyNo, Ptr<FreeWalkQuestBoostModel> boost);
+    /// The quest and its entry options, as the opener's parameter gives them.
+    std::pair<int32_t, Ptr<QuestEnterOptionModel>> QuestToEnter(const Ptr<FreeWalkQuestBoostModel>& boost) const;
     bool IsChangedLeaderCharacter(int32_t partyNo) const;
     Ptr<UserPartyModel> PartyOf(int32_t partyNo) const;
     void OnEnterApiComplete();

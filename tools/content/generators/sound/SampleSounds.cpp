@@ -7,6 +7,7 @@
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
 #include "outgame/breeding/hatching/UnidentifiedCommentVoiceController.h"
+#include "outgame/quests/freewalk/FreeWalkRandomReleaseVoiceController.h"
 #include "presentation/sound/MountMonsterVoice.h"
 #include "presentation/sound/SoundUtils.h"
 
@@ -59,6 +60,16 @@ void AddCommentatorVoices(SourceFiles& files) {
     }
 }
 
+/// The guide's lines over free-walk places and quests just opened.
+void AddFreeWalkReleaseVoices(SourceFiles& files) {
+    using Voices = FreeWalkRandomReleaseVoiceController;
+    for (const int32_t line : Voices::FreeWalkRnadomVoice) {
+        const auto path = AssetPath::Voice::NameData(Voices::VOICE_CHARACTER_ID, line);
+        AddSound(files, "bundles/" + path.AssetBundleName, line, ComposeEffect("FREE_WALK_RELEASE_LINE", line),
+                 Json::Members{}, "VoiceData");
+    }
+}
+
 /// The cry of a newly born mount monster of each voice family.
 void AddBirthCries(SourceFiles& files) {
     for (const MonsterVoiceCategory category : EnumValues<MonsterVoiceCategory>()) {
@@ -104,6 +115,7 @@ const ContentBuilder::ContentGenerator generator([](SourceFiles& files) {
             AddProgressiveTune(files, music);
     }
     AddCommentatorVoices(files);
+    AddFreeWalkReleaseVoices(files);
     AddBirthCries(files);
 });
 

@@ -1,0 +1,286 @@
+#include "devserver/FreeWalkPlaceEndpoints.h"
+
+#include <algorithm>
+
+namespace DevServer {
+namespace {
+
+/// `QuestState` as the client numbers it.
+enum class QuestState {
+    None = 1,
+    WaitingDirectOpen = 3,
+    New = 5,
+    Accepted = 6,
+    Cleared = 7
+};
+
+/// `FreeWalkQuestCostType`.
+enum class CostType {
+    Open = 1,
+    Enter = 2
+};
+
+constexpr std::int64_t SECONDS_PER_MINUTE = 60;
+
+// The account keeps {"seenPlaces": [map group ids], "opened": [quest ids opened for points]} under "freeWalk".
+
+Json& FreeWalkRecord(Call& call) {
+    Json& record = (*call.account)["freeWalk"];
+    if (!record.is_object())
+        record = {{"seenPlaces", Json::array()}, {"opened", Json::array()}};
+    return record;
+}
+
+bool Contains(const Json& ids, int id) {
+    return ids.is_array() && std::ranges::find(ids, Json(id)) != ids.end();
+}
+
+const Json& FreeWalk(const Call& call) {
+    return call.samples.freeWalk;
+}
+
+/// The member itself, or an empty one of that kind: what points into it lasts as long as the samples.
+const Json& Member(const Json& object, const char* key, const Json& empty) {
+    const auto found = object.is_object() ? object.find(key) : object.end();
+    return found != object.end() ? *found : empty;
+}
+
+const Json& Array(const Json& object, const char* key) {
+    static const Json none = Json::array();
+    return Member(object, key, none);
+}
+
+/// The server's figures for a quest of the map; none for another quest.
+const Json* QuestOffer(const Call& call, int questId) {
+    static const Json none = Json::object();
+    const Json& quests = Member(FreeWalk(call), "quests", none);
+    const auto found = quests.find(std::to_string(questId));
+    return found != quests.end() ? &*found : nullptr;
+}
+
+const Json& RequireOffer(const Call& call, int questId) {
+    const Json* offer = QuestOffer(call, questId);
+    call.Require(offer != nullptr && call.samples.quests.contains(questId), "notFreeWalkQuest");
+    return *offer;
+}
+
+Json& Attribute(Call& call) {
+    return call.Data()["userDataSet"]["userAttribute"];
+}
+
+int Purse(Call& call) {
+    return Attribute(call).value("freeWalkPoint", 0);
+}
+
+QuestState StateOf(Call& call, int questId) {
+    const Json& quests = (*call.account)["quests"];
+    if (quests.is_object() && Contains(quests.value("cleared", Json::array()), questId))
+        return QuestState::Cleared;
+    const Json& offer = RequireOffer(call, questId);
+    if (offer.value("waitingDirectOpen", false) && !Contains(FreeWalkRecord(call)["opened"], questId))
+        return QuestState::WaitingDirectOpen;
+    if (quests.is_object() && Contains(quests.value("accepted", Json::array()), questId))
+        return QuestState::Accepted;
+    return QuestState::New;
+}
+
+/// What opening costs, while the quest waits to be opened; what each entry costs, for a quest that charges it.
+Json CostOf(Call& call, int questId) {
+    const Json& offer = RequireOffer(call, questId);
+    if (StateOf(call, questId) == QuestState::WaitingDirectOpen)
+        return {{"type", CostType::Open}, {"freeWalkPoint", offer.value("openPoint", 0)}};
+    if (const int enter = offer.value("enterPoint", 0); enter > 0)
+        return {{"type", CostType::Enter}, {"freeWalkPoint", enter}};
+    return nullptr;
+}
+
+Json QuestRecordOf(Call& call, int questId) {
+    const Json& offer = RequireOffer(call, questId);
+    const Json& sample = call.samples.quests.at(questId);
+    Json quest = {
+        {"questId", questId},
+        {"name", sample.at("quest").value("name", "")},
+        {"stageType", sample.at("stage").value("stageType", 1)},
+        {"state", StateOf(call, questId)},
+        {"isBadgeEnable", false},
+        {"visualImageId", offer.value("visualImageId", 0)},
+        {"visualType", offer.value("visualType", 1)},
+        {"difficulty", offer.value("difficulty", 1)},
+        {"unlockTriggers", Json::array()},
+        {"popEnemyLists", offer.value("popEnemyLists", Json::array())},
+        {"usuallyObtainableItems", offer.value("usuallyObtainableItems", Json::array())},
+        {"onceObtainableItems", offer.value("onceObtainableItems", Json::array())},
+        {"obtainedOnceObtainableItems", Json::array()},
+        {"boostCosts", offer.value("boostCosts", Json::array())},
+    };
+    if (Json cost = CostOf(call, questId); !cost.is_null())
+        quest["cost"] = std::move(cost);
+    // The once-only items of a cleared quest have been won.
+    if (quest["state"] == QuestState::Cleared)
+        std::swap(quest["onceObtainableItems"], quest["obtainedOnceObtainableItems"]);
+    return quest;
+}
+
+/// A place as the map shows it. A place is announced as just opened the first time that the map shows it, unless it
+/// was open from the start; `markSeen` records that it has been.
+Json GroupRecordOf(Call& call, const Json& group, bool markSeen) {
+    const int groupId = group.at("mapGroupId");
+    Json names = Json::array();
+    Json& seen = FreeWalkRecord(call)["seenPlaces"];
+    if (group.value("announced", false) && !Contains(seen, groupId)) {
+        for (const Json& questId : Array(group, "quests"))
+            names.push_back(call.samples.quests.at(questId.get<int>()).at("quest").value("name", ""));
+        if (markSeen)
+            seen.push_back(groupId);
+    }
+    const bool badge = std::ranges::any_of(Array(group, "quests"), [&](const Json& questId) {
+        return StateOf(call, questId.get<int>()) == QuestState::WaitingDirectOpen;
+    });
+    return {{"mapGroupId", groupId},
+            {"name", group.value("name", "")},
+            {"description", group.value("description", "")},
+            {"x", group.value("x", 0)},
+            {"y", group.value("y", 0)},
+            {"isBadgeEnable", badge},
+            {"justOpenedQuestNames", std::move(names)}};
+}
+
+const Json* GroupOf(const Call& call, int questId) {
+    for (const Json& group : Array(FreeWalk(call), "groups")) {
+        if (Contains(Array(group, "quests"), questId))
+            return &group;
+    }
+    return nullptr;
+}
+
+Json QuestsOf(Call& call, const Json& group) {
+    Json quests = Json::array();
+    for (const Json& questId : Array(group, "quests"))
+        quests.push_back(QuestRecordOf(call, questId.get<int>()));
+    return quests;
+}
+
+Json Top(Call& call) {
+    Json groups = Json::array();
+    for (const Json& group : Array(FreeWalk(call), "groups"))
+        groups.push_back(GroupRecordOf(call, group, true));
+    return {{"freeWalkQuestGroups", std::move(groups)},
+            {"freeWalkQuestBoostTimes", Array(FreeWalk(call), "boostTimes")},
+            {"autoTransitionMapGroupId", 0},
+            {"autoTransitionFreeWalkQuests", Json::array()}};
+}
+
+/// The place of one quest with that quest alone, as the home's quest shortcut and the tutorial open the map.
+Json Info(Call& call) {
+    const int questId = call.body.value("questId", 0);
+    RequireOffer(call, questId);
+    const Json* group = GroupOf(call, questId);
+    call.Require(group != nullptr, "notFreeWalkQuest");
+    return {{"freeWalkQuestGroup", GroupRecordOf(call, *group, true)},
+            {"freeWalkQuest", QuestRecordOf(call, questId)},
+            {"freeWalkQuestBoostTimes", Array(FreeWalk(call), "boostTimes")}};
+}
+
+Json List(Call& call) {
+    const int groupId = call.body.value("mapGroupId", 0);
+    for (const Json& group : Array(FreeWalk(call), "groups")) {
+        if (group.value("mapGroupId", -1) == groupId)
+            return {{"freeWalkQuests", QuestsOf(call, group)}};
+    }
+    call.Require(false, "unknownFreeWalkPlace");
+    return {};
+}
+
+/// A waiting quest opens for its price, which the client must name as the server has it, out of the player's points.
+Json Open(Call& call) {
+    const int questId = call.body.value("questId", 0);
+    const Json& offer = RequireOffer(call, questId);
+    call.Require(StateOf(call, questId) == QuestState::WaitingDirectOpen, "freeWalkQuestNotWaiting");
+    const int price = offer.value("openPoint", 0);
+    call.Require(call.body.value("requiredFreeWalkPoint", -1) == price, "freeWalkPriceChanged");
+    call.Require(Purse(call) >= price, "freeWalkPointShort");
+    Attribute(call)["freeWalkPoint"] = Purse(call) - price;
+    FreeWalkRecord(call)["opened"].push_back(questId);
+    return {{"userAttribute", Attribute(call)}};
+}
+
+/// A bought boost starts to run when play asks for it; one running keeps its end.
+Json StartBoost(Call& call) {
+    Json& session = (*call.account)["quests"]["session"];
+    call.Require(session.is_object() && session.contains("freeWalkBoost"), "noFreeWalkBoost");
+    Json& boost = session["freeWalkBoost"];
+    if (!boost.contains("boostExpireAt"))
+        boost["boostExpireAt"] = call.Now() + boost.value("boostTime", 0) * SECONDS_PER_MINUTE;
+    return {{"boostExpireAt", boost["boostExpireAt"]}};
+}
+
+constexpr Endpoint FREE_WALK_PLACE_ENDPOINTS[] = {
+    {"POST", "/api/free-walk-quest/top", Access::Bearer, Top},
+    {"POST", "/api/free-walk-quest/info", Access::Bearer, Info},
+    {"POST", "/api/free-walk-quest/list", Access::Bearer, List},
+    {"POST", "/api/free-walk-quest/open", Access::Bearer, Open},
+    {"POST", "/api/free-walk-quest/start-boost", Access::Bearer, StartBoost},
+};
+
+/// What the boosts cost by the server's prices; refuses a duration not on offer and a kind that the quest lacks.
+int BoostPrice(const Call& call, const Json& offer, const Json& boost) {
+    const int timeId = boost.value("timeId", 0);
+    const Json& times = Array(FreeWalk(call), "boostTimes");
+    const auto time = std::ranges::find_if(times, [&](const Json& each) { return each.value("timeId", -1) == timeId; });
+    call.Require(time != times.end(), "freeWalkBoostUnknown");
+    const int minutes = time->value("time", 0);
+    const Json& costs = Array(offer, "boostCosts");
+    int price = 0;
+    const Json& types = boost.value("types", Json::array());
+    call.Require(types.is_array() && !types.empty(), "freeWalkBoostUnknown");
+    for (const Json& type : types) {
+        const auto cost =
+            std::ranges::find_if(costs, [&](const Json& each) { return each.value("boostType", -1) == type; });
+        call.Require(cost != costs.end(), "freeWalkBoostUnknown");
+        price += cost->value("requiredFreeWalkPointPerMinute", 0) * minutes;
+    }
+    return price;
+}
+
+} // namespace
+
+std::span<const Endpoint> FreeWalkPlaceEndpoints() {
+    return FREE_WALK_PLACE_ENDPOINTS;
+}
+
+bool IsFreeWalkPlaceQuest(const Call& call, int questId) {
+    return QuestOffer(call, questId) != nullptr;
+}
+
+Json ChargeFreeWalkEntry(Call& call, int questId) {
+    const Json& offer = RequireOffer(call, questId);
+    call.Require(StateOf(call, questId) != QuestState::WaitingDirectOpen, "freeWalkQuestNotOpen");
+    const Json option = call.body.value("questEnterOption", Json::object());
+    const Json& asked = option.is_object() ? option : Json::object();
+    const int enterPrice = CostOf(call, questId).is_null() ? 0 : offer.value("enterPoint", 0);
+    call.Require(asked.value("requiredEnterFreeWalkPoint", 0) == enterPrice, "freeWalkPriceChanged");
+    Json bought = Json::object();
+    int boostPrice = 0;
+    if (const Json boost = asked.value("freeWalkQuestBoost", Json()); boost.is_object()) {
+        boostPrice = BoostPrice(call, offer, boost);
+        call.Require(boost.value("requiredTotalFreeWalkPoint", -1) == boostPrice, "freeWalkPriceChanged");
+        const int timeId = boost.value("timeId", 0);
+        for (const Json& time : Array(FreeWalk(call), "boostTimes")) {
+            if (time.value("timeId", -1) == timeId)
+                bought = {{"boostTime", time.value("time", 0)},
+                          {"boostTypes", boost.at("types")},
+                          {"isBoostStartReady", true}};
+        }
+    }
+    call.Require(Purse(call) >= enterPrice + boostPrice, "freeWalkPointShort");
+    Attribute(call)["freeWalkPoint"] = Purse(call) - enterPrice - boostPrice;
+    return bought;
+}
+
+Json GrantFreeWalkClearPoints(Call& call, int questId) {
+    if (IsFreeWalkPlaceQuest(call, questId))
+        Attribute(call)["freeWalkPoint"] = Purse(call) + FreeWalk(call).value("clearPoints", 0);
+    return Attribute(call);
+}
+
+} // namespace DevServer
