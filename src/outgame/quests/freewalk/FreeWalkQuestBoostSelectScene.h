@@ -34,6 +34,7 @@ public:
 
     bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override;
+    bool IsActiveHome() const override { return true; }
     bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
         return type == UIOutGameHeaderViewModel::FrameType::Title;
     }

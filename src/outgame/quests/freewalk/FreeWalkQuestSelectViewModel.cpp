@@ -211,9 +211,10 @@ void FreeWalkQuestSelectViewModel::ClickDetail(int32_t type) {
 
 void FreeWalkQuestSelectViewModel::UpdateSelectionBoost(const std::vector<FreeWalkQuestBoostType>& kinds,
                                                         std::optional<int32_t> minutes) {
-    const auto info = Make<FreeWalkBoostInfoViewModel>();
-    info->Setup(kinds, minutes, m_Playable.Get());
-    m_BoostInfo.Set(info);
+    // One summary is set up again each time, so that the layout keeps what it bound.
+    if (!m_BoostInfo.Get())
+        m_BoostInfo.Set(Make<FreeWalkBoostInfoViewModel>());
+    m_BoostInfo.Get()->Setup(kinds, minutes, m_Playable.Get());
 }
 
 void FreeWalkQuestSelectViewModel::UpdateQuestCondition(const Ptr<FreeWalkQuestModel>& quest) {

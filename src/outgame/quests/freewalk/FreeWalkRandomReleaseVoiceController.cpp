@@ -15,6 +15,11 @@ int32_t FreeWalkRandomReleaseVoiceController::RandomChoice() {
 void FreeWalkRandomReleaseVoiceController::Setup(Action<> onComplete) {
     const int32_t choice = RandomChoice();
     m_CurrentChoice = choice;
+    // Without sound there is nothing to wait for.
+    if (!SoundManager::IsValid()) {
+        onComplete.Invoke();
+        return;
+    }
     SoundManager::PreloadVoice(
         VOICE_CHARACTER_ID, choice,
         {this, [this, onComplete](const Ptr<Sound::SoundData>& data, const Ptr<SoundHolder>& holder) {

@@ -1,0 +1,241 @@
+#include "outgame/quests/freewalk/FreeWalkQuestSelectScene.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/quests/FreeWalkQuestRecords.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/quests/QuestManager.h"
+#include "net/endpoints/UserApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/quests/enter/QuestEnterScene.h"
+#include "outgame/quests/freewalk/FreeWalkBoostViewModels.h"
+#include "outgame/quests/freewalk/FreeWalkPointConfirm.h"
+#include "outgame/quests/freewalk/FreeWalkQuestBoostSelectScene.h"
+#include "outgame/quests/freewalk/FreeWalkQuestSelectViewModel.h"
+#include "outgame/quests/worldmap/UIWorldMap.h"
+#include "outgame/quests/worldmap/WorldMapScene.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using DevServer::Json;
+
+constexpr int32_t FIELD_PLACE = 1;
+constexpr int32_t NIGHT_PLACE = 2;
+constexpr int32_t START_POINTS = 500;
+constexpr int32_t OPEN_PRICE = 100;
+
+struct FreeWalkQuestSelectSceneTest : testing::Test {
+    FreeWalkQuestSelectSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        // The farm's update before an entry has nothing to report here.
+        server->Misbehave("/api/farm/update", Fault::Replace(Answer::FromJson("{}")), 10);
+    }
+
+    /// The world map, set up and waiting for a choice.
+    Handle<WorldMapScene> OpenMap() {
+        const auto param = Make<WorldMapScene::Parameter>();
+        param->fromGate = true;
+        param->onEnterQuest = [this] { ++entered; };
+        const auto map = AppGameSceneManager::I()->Push<WorldMapScene>(Value(param));
+        EXPECT_TRUE(RunUntilWithNetwork(
+            [&] { return !AppGameSceneManager::I()->IsBusy() && map->WorldMap() && !map->IsInputLocked(); }));
+        Settle();
+        return map;
+    }
+
+    Ptr<FreeWalkQuestGroupModel> Place(const Handle<WorldMapScene>& map, int32_t groupId) const {
+        for (const auto& point : map->WorldMap()->PlacePoints()) {
+            if (point->Model()->MapGroupId == groupId)
+                return point->Model();
+        }
+        return nullptr;
+    }
+
+    Handle<FreeWalkQuestSelectScene> OpenPlace(const Handle<WorldMapScene>& map, int32_t groupId) {
+        map->ToQuestGroupFieldMap(Place(map, groupId));
+        EXPECT_TRUE(RunUntilWithNetwork([] { return static_cast<bool>(TopScreen().As<FreeWalkQuestSelectScene>()); }));
+        Settle();
+        const auto select = TopScreen().As<FreeWalkQuestSelectScene>();
+        EXPECT_TRUE(RunUntil([&] { return select->ViewModel() && select->ViewModel()->SelectedQuest(); }));
+        return select;
+    }
+
+    std::vector<DevServer::Request> Sent(const std::string& path) const {
+        std::vector<DevServer::Request> sent = server.Requests(path);
+        std::erase_if(sent, [&](const DevServer::Request& request) { return request.path != path; });
+        return sent;
+    }
+
+    static int32_t Points() { return UserManager::I()->My()->Attribute()->FreeWalkPoint; }
+
+    /// Lets the requests on their way be answered and the screens settle.
+    static void Settle() {
+        EXPECT_TRUE(RunUntilWithNetwork([] { return !AppGameSceneManager::I()->IsBusy(); }));
+        SettleNetwork();
+        SettleScreens();
+    }
+
+    TestServer server;
+    Handle<QuestManager> quest;
+    OffScreen screen;
+    int entered = 0;
+};
+
+TEST_F(FreeWalkQuestSelectSceneTest, APlaceIsAskedForOnceAndItsListShowsTheSelectedQuest) {
+    const auto map = OpenMap();
+    EXPECT_EQ(Sent("/api/free-walk-quest/top").size(), 1u);
+    ASSERT_EQ(map->WorldMap()->PlacePoints().size(), 2u);
+    screen.Screenshot("world-map");
+    const auto select = OpenPlace(map, FIELD_PLACE);
+    ASSERT_TRUE(select);
+    screen.Screenshot("free-walk-quest-select");
+    const auto& model = *select->ViewModel();
+    EXPECT_TRUE(model.Playable());
+    EXPECT_FALSE(model.HasRequirePoint()) << "the field asks nothing to enter";
+    EXPECT_EQ(model.MonsterInfo().Count(), 1);
+    EXPECT_EQ(model.ItemInfo().Count(), 2) << "the once-only item, then the usual one";
+    EXPECT_EQ(model.BoostInfo()->BoostStatus(), FreeWalkBoostInfoViewModel::Status::None);
+
+    ASSERT_TRUE(select->Back());
+    SettleScreens();
+    ASSERT_EQ(TopScreen().As<WorldMapScene>(), map);
+    OpenPlace(map, FIELD_PLACE);
+    EXPECT_EQ(Sent("/api/free-walk-quest/list").size(), 1u) << "the map keeps the place's quests";
+}
+
+TEST_F(FreeWalkQuestSelectSceneTest, AMapWithoutPlacesIsSetUpAtOnceAndTakesInput) {
+    server->Misbehave("/api/free-walk-quest/top", Fault::Replace(Answer::FromJson(R"({"freeWalkQuestGroups": []})")));
+    const auto map = OpenMap();
+    EXPECT_TRUE(map->WorldMap()->PlacePoints().empty());
+    EXPECT_TRUE(map->WorldMap()->IsActiveHelp());
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_FALSE(TopScreen().As<WorldMapScene>()) << "Escape closes the map once it takes input";
+}
+
+TEST_F(FreeWalkQuestSelectSceneTest, AWaitingQuestOpensForItsPriceOnceEvenWhenTheFirstTryIsRefused) {
+    const auto select = OpenPlace(OpenMap(), NIGHT_PLACE);
+    ASSERT_TRUE(select->ViewModel()->CanReleased());
+    EXPECT_EQ(select->ViewModel()->RequireUnlockPoint(), OPEN_PRICE);
+    Tap(FindUI("Buttons/Release"));
+    SettleScreens();
+    const auto confirm = TopScreen().As<FreeWalkReleaseConfirmDialogScene>();
+    ASSERT_TRUE(confirm && confirm->ViewModel());
+    EXPECT_EQ(confirm->ViewModel()->BeforePoint(), START_POINTS);
+    EXPECT_EQ(confirm->ViewModel()->AfterPoint(), START_POINTS - OPEN_PRICE);
+    screen.Screenshot("free-walk-release-confirm");
+
+    server->Misbehave("/api/free-walk-quest/open", Fault::Error(DevServer::ErrorType::Notification, "Try later"));
+    confirm->ViewModel()->ClickOk();
+    confirm->ViewModel()->ClickOk();
+    ASSERT_TRUE(RunUntilInRealTime([] {
+        SettleNetwork();
+        return TextOfUI("Frame/Body/Message") == "Try later";
+    }));
+    SettleScreens();
+    Tap(FindUI("Frame/Buttons/Submit"));
+    SettleScreens();
+    EXPECT_EQ(Sent("/api/free-walk-quest/open").size(), 1u) << "one request while one is on its way";
+    ASSERT_EQ(TopScreen().As<FreeWalkReleaseConfirmDialogScene>(), confirm) << "the dialog stays for another try";
+    EXPECT_EQ(Points(), START_POINTS);
+
+    confirm->ViewModel()->ClickOk();
+    Settle();
+    EXPECT_EQ(Sent("/api/free-walk-quest/open").size(), 2u);
+    EXPECT_EQ(TopScreen().As<FreeWalkQuestSelectScene>(), select);
+    EXPECT_EQ(Points(), START_POINTS - OPEN_PRICE);
+    ASSERT_TRUE(RunUntil([&] { return select->ViewModel()->Playable(); })) << "the opened quest plays";
+    EXPECT_EQ(select->ViewModel()->SelectedQuest()->State, QuestState::Accepted);
+    EXPECT_FALSE(select->ViewModel()->SelectedQuest()->Cost);
+}
+
+TEST_F(FreeWalkQuestSelectSceneTest, TwoBoostsForThirtyMinutesAreConfirmedAndChargedOnceOnEntering) {
+    const auto select = OpenPlace(OpenMap(), FIELD_PLACE);
+    select->ViewModel()->ClickFreeWalkBoost();
+    SettleScreens();
+    const auto boost = TopScreen().As<FreeWalkQuestBoostSelectScene>();
+    ASSERT_TRUE(boost && boost->ViewModel());
+    auto& choice = *boost->ViewModel();
+    EXPECT_EQ(choice.SelectedTimeList()[0]->Model()->Model->Time, 10) << "the shortest comes first";
+    EXPECT_TRUE(choice.SelectedTimeList()[0]->IsSelect()) << "and is chosen first";
+    choice.GetPropertyFromType(FreeWalkQuestBoostType::MountMonsterRepopTimeReduction)->ClickBoostItem();
+    choice.GetPropertyFromType(FreeWalkQuestBoostType::DoubleMaterial)->ClickBoostItem();
+    choice.ClickTimeToggle(choice.SelectedTimeList()[1]);
+    EXPECT_EQ(choice.CurrentCost(), (2 + 3) * 30);
+    EXPECT_FALSE(choice.GetPropertyFromType(FreeWalkQuestBoostType::OptionMonsterDropProbabilityUp)->Available())
+        << "a kind the field does not offer";
+    screen.Screenshot("free-walk-boost-select");
+    choice.ClickOk();
+    SettleScreens();
+    ASSERT_EQ(TopScreen().As<FreeWalkQuestSelectScene>(), select);
+    EXPECT_EQ(select->ViewModel()->BoostInfo()->BoostStatus(), FreeWalkBoostInfoViewModel::Status::Set);
+    EXPECT_EQ(select->BoostCost(), 150);
+
+    select->ViewModel()->ClickDeparture();
+    Settle();
+    const auto confirm = TopScreen().As<FreeWalkQuestConfirmBoostDialogScene>();
+    ASSERT_TRUE(confirm && confirm->ViewModel());
+    EXPECT_EQ(confirm->ViewModel()->AfterPoint(), START_POINTS - 150);
+    confirm->ViewModel()->ClickOk();
+    confirm->ViewModel()->ClickOk();
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        SettleNetwork();
+        return quest->IsQuestStart();
+    }));
+    const auto enters = Sent("/api/quest/enter");
+    ASSERT_EQ(enters.size(), 1u) << "a second OK starts no second entry";
+    const Json option = Json::from_msgpack(enters[0].body).value("questEnterOption", Json());
+    EXPECT_EQ(option["freeWalkQuestBoost"].value("requiredTotalFreeWalkPoint", 0), 150);
+    EXPECT_EQ(option["freeWalkQuestBoost"].value("types", Json()), (Json{1, 5}));
+    EXPECT_EQ(option.value("requiredEnterFreeWalkPoint", -1), 0);
+    EXPECT_EQ(Points(), START_POINTS - 150);
+    EXPECT_EQ(entered, 1);
+}
+
+TEST_F(FreeWalkQuestSelectSceneTest, ARefusedEntryShowsItsMessageKeepsTheEnterScreenAndDepartsForNothing) {
+    const auto select = OpenPlace(OpenMap(), FIELD_PLACE);
+    server->Misbehave("/api/quest/enter", Fault::Error(DevServer::ErrorType::Notification, "Not enough points"));
+    select->ViewModel()->ClickDeparture();
+    ASSERT_TRUE(RunUntilInRealTime([] {
+        SettleNetwork();
+        SettleScreens();
+        return TextOfUI("Frame/Body/Message") == "Not enough points";
+    })) << "the list shows the server's message";
+    Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"));
+    SettleScreens();
+    EXPECT_FALSE(quest->IsQuestStart());
+    EXPECT_EQ(entered, 0) << "the home is not told of an entry";
+    ASSERT_TRUE(TopScreen().As<QuestEnterScene>()) << "the enter screen stays, to be left";
+    PressKey(Key::Escape);
+    SettleScreens();
+    ASSERT_EQ(TopScreen().As<FreeWalkQuestSelectScene>(), select);
+
+    select->ViewModel()->ClickDeparture();
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        SettleNetwork();
+        return quest->IsQuestStart();
+    })) << "a later departure enters";
+    EXPECT_EQ(entered, 1);
+}
+
+} // namespace
+} // namespace Velk
