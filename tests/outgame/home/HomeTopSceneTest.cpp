@@ -578,6 +578,12 @@ TEST_F(HomeTopSceneTest, EachReleasedMenuOpensItsScreenOnlyWhileTheHomeIsOnTop) 
         EXPECT_TRUE(test.opened(opening->scenes[0].As<AppGameScene>())) << static_cast<int>(test.event);
         SettleScreens();
         ASSERT_EQ(TopScreen(), opening->scenes[0]) << "it stays";
+        // The world map takes no input until its places have been announced.
+        EXPECT_TRUE(RunUntilWithNetwork([] {
+            const auto map = TopScreen().As<WorldMapScene>();
+            return !map || (!AppGameSceneManager::I()->IsBusy() && !map->IsInputLocked());
+        }));
+        SettleScreens();
         Tap(FindUI("Bar/Left/Back"));
         SettleScreens();
         ASSERT_EQ(TopScreen().As<HomeTopScene>(), home) << "the home comes back";
