@@ -2,6 +2,7 @@
 
 #include "actors/character/CharacterManager.h"
 #include "actors/party/PlayerUnit.h"
+#include "app/dialogs/CommonDialogParam.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
@@ -18,10 +19,13 @@
 #include "framework/scene/SceneEvents.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
+#include "net/api/ApiError.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
 #include "outgame/party/PartyEditScene.h"
 #include "outgame/quests/freewalk/FreeWalkPointConfirm.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 
@@ -85,8 +89,7 @@ void QuestEnterScene::OnEnter(int32_t partyNo) {
     }
     const Ptr<FreeWalkQuestCostModel>& cost = freeWalk->Quest->Cost;
     const int32_t enterCost = cost && cost->Type == FreeWalkQuestCostType::Enter ? cost->FreeWalkPoint : 0;
-    const Ptr<UserAttributeModel> attribute = Me() ? Me()->Attribute() : nullptr;
-    const int32_t owned = attribute ? attribute->FreeWalkPoint : 0;
+    const int32_t owned = OwnedFreeWalkPoint();
     Ptr<FreeWalkQuestConfirmBoostDialogParameter> confirm;
     if (const Ptr<FreeWalkQuestBoostModel> boost = freeWalk->Boost) {
         confirm = FreeWalkQuestConfirmBoostDialogParameter::BoostConfirm(
@@ -149,6 +152,13 @@ Routine QuestEnterScene::EnterRoutine(int32_t partyNo, Ptr<FreeWalkQuestBoostMod
     }
     QuestManager::I()->StartQuest(questId, {this, [this] { OnEnterApiComplete(); }}, false, false, option);
     SoundManager::StopFIeldSoundCurrent(FIELD_MUSIC_FADE_TIME);
+}
+
+void QuestEnterScene::ShowRefusal(const Value& error) {
+    const Ptr<Net::ApiError> apiError = error.Is<Ptr<Net::ApiError>>() ? error.As<Ptr<Net::ApiError>>() : nullptr;
+    CommonDialogParam::Ok(TextHolder::ErrorTxt(TextIdError::ErrorTitle), apiError ? std::string(apiError->Message) : "",
+                          TextHolder::ButtonTxt(TextIdButton::OK))
+        ->Show();
 }
 
 bool QuestEnterScene::OnQuestEnterNotificationError() {

@@ -41,6 +41,9 @@ public:
 
     VELK_MEMBER_ENUM(Event, OnUpdateParty = 0);
 
+    /// Shows the message of an entry that the server refused with a notice, as the screen that opened this one does.
+    static void ShowRefusal(const Value& error);
+
     static constexpr int32_t ENTER_SOUND_ID = 1000005;
     static constexpr float ENTER_FADE_TIME = 0.5f;
     static constexpr float FIELD_MUSIC_FADE_TIME = 3;

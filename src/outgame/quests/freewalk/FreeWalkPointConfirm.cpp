@@ -1,6 +1,9 @@
 #include "outgame/quests/freewalk/FreeWalkPointConfirm.h"
 
 #include "app/sceneui/UIInstance.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
 #include "net/endpoints/quests/FreeWalkQuestApis.h"
 
 namespace Velk {
@@ -11,6 +14,12 @@ VELK_REGISTER(FreeWalkReleaseConfirmDialogParameter) {
     VELK_FIELDS(RequirePoint, PossessionPoint, QuestId);
 }
 VELK_REGISTER(FreeWalkReleaseConfirmDialogScene) {}
+
+int32_t OwnedFreeWalkPoint() {
+    const Ptr<MyUser> me = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
+    const Ptr<UserAttributeModel> attribute = me ? me->Attribute() : nullptr;
+    return attribute ? attribute->FreeWalkPoint : 0;
+}
 
 void ConsumeFreeWalkPointConfirmDialogViewModel::Setup(int32_t requirePoint, int32_t possessionPoint) {
     m_BeforePoint.Set(possessionPoint);

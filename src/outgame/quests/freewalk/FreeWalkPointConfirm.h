@@ -7,6 +7,9 @@
 
 namespace Velk {
 
+/// The free-walk points that the player owns, as the registry holds them; 0 without a player.
+int32_t OwnedFreeWalkPoint();
+
 /// The points owned before and after the spending; after is negative when they fall short.
 class ConsumeFreeWalkPointConfirmDialogViewModel final : public VelkViewModel {
 public:

@@ -1,12 +1,10 @@
 #include "outgame/quests/freewalk/FreeWalkQuestBoostSelectScene.h"
 
 #include "app/sceneui/UIInstance.h"
-#include "data/account/UserAttributeModel.h"
 #include "data/quests/FreeWalkQuestRecords.h"
-#include "data/registry/MyUser.h"
-#include "data/registry/UserManager.h"
 #include "framework/scene/SceneEvents.h"
 #include "outgame/quests/freewalk/FreeWalkBoostViewModels.h"
+#include "outgame/quests/freewalk/FreeWalkPointConfirm.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -15,12 +13,6 @@ namespace {
 
 constexpr int LAYOUT_PRIORITY = 1;
 constexpr int HEADER_PRIORITY = 2;
-
-int32_t OwnedFreeWalkPoint() {
-    const Ptr<MyUser> me = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
-    const Ptr<UserAttributeModel> attribute = me ? me->Attribute() : nullptr;
-    return attribute ? attribute->FreeWalkPoint : 0;
-}
 
 } // namespace
 

@@ -6,19 +6,15 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIManager.h"
 #include "data/account/ProgressRecords.h"
-#include "data/account/UserAttributeModel.h"
 #include "data/quests/FreeWalkQuestRecords.h"
 #include "data/quests/TriggerRecords.h"
 #include "data/registry/Database.h"
-#include "data/registry/MyUser.h"
-#include "data/registry/UserManager.h"
 #include "framework/scene/SceneEvents.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/UIMiniMap.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
 #include "ingame/quests/QuestManager.h"
 #include "ingame/quests/QuestRewardRecords.h"
-#include "net/api/ApiError.h"
 #include "net/endpoints/quests/FreeWalkQuestApis.h"
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/quests/detail/QuestDetailPopupScene.h"
@@ -39,12 +35,6 @@ namespace {
 
 constexpr int LAYOUT_PRIORITY = 1;
 constexpr int HEADER_PRIORITY = 100;
-
-int32_t OwnedFreeWalkPoint() {
-    const Ptr<MyUser> me = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
-    const Ptr<UserAttributeModel> attribute = me ? me->Attribute() : nullptr;
-    return attribute ? attribute->FreeWalkPoint : 0;
-}
 
 bool IsBoostReleased() {
     const auto flag = Database::I().UserFlags().Find(
@@ -321,10 +311,7 @@ void FreeWalkQuestSelectScene::OnEnter() {
 
 bool FreeWalkQuestSelectScene::OnQuestEnterNotificationError(const Value& error) {
     m_DepartureCancel = true;
-    const Ptr<Net::ApiError> apiError = error.Is<Ptr<Net::ApiError>>() ? error.As<Ptr<Net::ApiError>>() : nullptr;
-    CommonDialogParam::Ok(TextHolder::ErrorTxt(TextIdError::ErrorTitle), apiError ? std::string(apiError->Message) : "",
-                          TextHolder::ButtonTxt(TextIdButton::OK))
-        ->Show();
+    QuestEnterScene::ShowRefusal(error);
     return true;
 }
 

@@ -18,7 +18,6 @@
 #include "ingame/flow/InGameScene.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
-#include "net/api/ApiError.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/ServerTime.h"
@@ -291,10 +290,7 @@ void RankQuestSelectScene::OnEnter() {
 
 bool RankQuestSelectScene::OnQuestEnterNotificationError(const Value& error) {
     m_DepartureCancel = true;
-    const Ptr<Net::ApiError> apiError = error.Is<Ptr<Net::ApiError>>() ? error.As<Ptr<Net::ApiError>>() : nullptr;
-    CommonDialogParam::Ok(TextHolder::ErrorTxt(TextIdError::ErrorTitle), apiError ? std::string(apiError->Message) : "",
-                          TextHolder::ButtonTxt(TextIdButton::OK))
-        ->Show();
+    QuestEnterScene::ShowRefusal(error);
     return true;
 }
 
