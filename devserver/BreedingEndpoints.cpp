@@ -179,19 +179,13 @@ Inheritance Inherit(const Pair& pair) {
     return inheritance;
 }
 
-/// The new monster, added to the player's: its kind, a gender that alternates with each breeding, and what it inherits.
-Json& MakeChild(Call& call, const Json& child, const Inheritance& inheritance) {
-    const std::string userId = call.account->at("userId").get<std::string>();
-    const int bred = call.account->value("monstersBred", 0) + 1;
-    (*call.account)["monstersBred"] = bred;
-    Json passiveSkills = Json::array();
-    for (const Json& learned : inheritance.learned)
-        passiveSkills.push_back(learned.at("passiveSkill"));
+/// A new monster of that kind, added to the player's.
+Json& AddMonster(Call& call, const Json& kind, const std::string& id, int gender, Json passiveSkills) {
     Json& monsters = MountMonsters(call);
-    monsters.push_back({{"userId", userId},
-                        {"userMountMonsterId", fmt::format("{}-bred{}", userId, bred)},
-                        {"mountMonsterId", child.at("mountMonsterId")},
-                        {"gender", bred % 2 == 1 ? MALE : FEMALE},
+    monsters.push_back({{"userId", call.account->at("userId")},
+                        {"userMountMonsterId", id},
+                        {"mountMonsterId", kind.at("mountMonsterId")},
+                        {"gender", gender},
                         {"level", 1},
                         {"maxLevel", 10},
                         {"isNew", true},
@@ -199,6 +193,18 @@ Json& MakeChild(Call& call, const Json& child, const Inheritance& inheritance) {
                         {"obtainedAt", call.Now()},
                         {"passiveSkills", std::move(passiveSkills)}});
     return monsters.back();
+}
+
+/// The child, added to the player's: its kind, a gender that alternates with each breeding, and what it inherits.
+Json& MakeChild(Call& call, const Json& child, const Inheritance& inheritance) {
+    const std::string userId = call.account->at("userId").get<std::string>();
+    const int bred = call.account->value("monstersBred", 0) + 1;
+    (*call.account)["monstersBred"] = bred;
+    Json passiveSkills = Json::array();
+    for (const Json& learned : inheritance.learned)
+        passiveSkills.push_back(learned.at("passiveSkill"));
+    return AddMonster(call, child, fmt::format("{}-bred{}", userId, bred), bred % 2 == 1 ? MALE : FEMALE,
+                      std::move(passiveSkills));
 }
 
 /// Breeds the pair: the answer's result and the child as the player now holds it.
@@ -309,6 +315,64 @@ Json SearchPair(Call& call) {
     return {{"pairs", std::move(pairs)}};
 }
 
+/// The eggs that the player keeps until they hatch: each names its kind and when it hatches, in Unix seconds, or how
+/// long after the registration it does.
+Json& Eggs(Call& call) {
+    Json& eggs = (*call.account)["eggs"];
+    if (!eggs.is_array())
+        eggs = Json::array();
+    return eggs;
+}
+
+bool IsDue(const Call& call, const Json& egg) {
+    const std::int64_t registeredAt = call.account->value("registeredAt", std::int64_t{0});
+    const std::int64_t hatchAt = egg.value("hatchAt", registeredAt + egg.value("hatchAfter", std::int64_t{0}));
+    return call.Now() >= hatchAt;
+}
+
+/// The egg status of the player's item set, counting the eggs that have hatched by now.
+Json& EggStatus(Call& call, int dueEggs) {
+    Json& status = call.Data()["userDataSet"]["userGeneralItemDataSet"]["userMountMonsterEggStatus"];
+    status["userId"] = call.account->at("userId");
+    status["eggCount"] = dueEggs;
+    return status;
+}
+
+/// Hatches every egg that is due: each becomes a monster of its kind, presented as a birth from its egg.
+Json HatchEgg(Call& call) {
+    Json kept = Json::array();
+    Json results = Json::array();
+    Json born = Json::array();
+    const std::string userId = call.account->at("userId").get<std::string>();
+    for (Json& egg : Eggs(call)) {
+        const Json* kind = MasterMountMonster(call, egg.value("mountMonsterId", std::int64_t{0}));
+        if (!IsDue(call, egg) || !kind) {
+            kept.push_back(egg);
+            continue;
+        }
+        const bool isNew = IsNewKind(call, kind->value("mountMonsterId", std::int64_t{0}));
+        const int hatched = call.account->value("eggsHatched", 0) + 1;
+        (*call.account)["eggsHatched"] = hatched;
+        const Json& monster = AddMonster(call, *kind, fmt::format("{}-hatched{}", userId, hatched),
+                                         hatched % 2 == 1 ? FEMALE : MALE, Json::array());
+        born.push_back(monster);
+        results.push_back({{"userMountMonsterId", monster.at("userMountMonsterId")},
+                           {"egg", Egg(call, *kind)},
+                           {"newMountMonsterEncounterText", ""},
+                           {"levelUpPlayerSkillIds", Json::array()},
+                           {"levelUpPassiveSkillIds", Json::array()},
+                           {"isNew", isNew},
+                           {"newPassiveSkillRarities", Json::array()},
+                           {"downgradePassiveSkillRarities", Json::array()},
+                           {"learnPassiveSkills", Json::array()},
+                           {"notLearnPassiveSkills", Json::array()}});
+    }
+    (*call.account)["eggs"] = std::move(kept);
+    return {{"results", std::move(results)},
+            {"userGeneralItemDataSet",
+             {{"userMountMonsters", std::move(born)}, {"userMountMonsterEggStatus", EggStatus(call, 0)}}}};
+}
+
 using enum Access;
 
 constexpr Endpoint BREEDING_ENDPOINTS[] = {
@@ -318,9 +382,17 @@ constexpr Endpoint BREEDING_ENDPOINTS[] = {
     {"GET", "/api/breeding/search-pair", Bearer, SearchPair},
     {"GET", "/api/tutorial/breeding-target", Bearer, TutorialTarget},
     {"POST", "/api/tutorial/breeding-complete", Bearer, TutorialComplete},
+    {"POST", "/api/mount-monster/hatch-egg", Bearer, HatchEgg},
 };
 
 } // namespace
+
+void CountDueEggs(Call& call) {
+    const Json eggs = call.account->value("eggs", Json::array());
+    if (!eggs.is_array() || eggs.empty())
+        return;
+    EggStatus(call, static_cast<int>(std::ranges::count_if(eggs, [&](const Json& egg) { return IsDue(call, egg); })));
+}
 
 std::span<const Endpoint> BreedingEndpoints() {
     return BREEDING_ENDPOINTS;

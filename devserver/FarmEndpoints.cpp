@@ -1,5 +1,6 @@
 #include "devserver/FarmEndpoints.h"
 
+#include "devserver/BreedingEndpoints.h"
 #include "devserver/Releases.h"
 
 namespace DevServer {
@@ -54,6 +55,7 @@ Json FarmAssignDataSet(const Json& userData) {
 
 Json FarmTop(Call& call) {
     const bool hasLoginBonus = StampsTheDay(call);
+    CountDueEggs(call);
     const Json& userData = call.Data().at("userDataSet");
     return {{"userAttribute", userData.at("userAttribute")},
             {"userFarm", FirstFarm(userData)},

@@ -28,16 +28,6 @@ Json ReadDialog(Call& call) {
     return Json::object();
 }
 
-/// The sample account lays no eggs, so every hatching finds none to hatch.
-Json HatchEgg(Call& call) {
-    Json& statuses = UserDataSet(call)["userMountMonsterEggStatuses"];
-    if (statuses.is_array()) {
-        for (Json& status : statuses)
-            status["eggCount"] = 0;
-    }
-    return {{"results", Json::array()}, {"userGeneralItemDataSet", Json::object()}};
-}
-
 /// Names the monster; a request without a name takes its name away.
 Json& RenameMountMonster(Json& monster, const Json& body) {
     if (body.contains("name"))
@@ -147,7 +137,6 @@ using enum Access;
 
 constexpr Endpoint HOME_ENDPOINTS[] = {
     {"POST", "/api/user/read-dialog", Bearer, ReadDialog},
-    {"POST", "/api/mount-monster/hatch-egg", Bearer, HatchEgg},
     {"POST", "/api/mount-monster/change-name", Bearer, ChangeMountMonsterName},
     {"POST", "/api/mount-monster/encounter", Bearer, EncounterMountMonster},
     {"POST", "/api/tutorial/mount-monster-change-name", Bearer, ChangeTutorialMountMonsterName},

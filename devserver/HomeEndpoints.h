@@ -6,7 +6,7 @@
 
 namespace DevServer {
 
-/// What the home asks besides the farm: dialogs read, eggs hatched, rank-up performances seen and the rank quests'
+/// What the home asks besides the farm: dialogs read, rank-up performances seen and the rank quests'
 /// difficulty.
 std::span<const Endpoint> HomeEndpoints();
 

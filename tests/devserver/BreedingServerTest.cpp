@@ -91,6 +91,43 @@ TEST_F(BreedingServerTest, AParentThatCannotBreedIsRefusedAndNothingIsMade) {
     EXPECT_NE(Breed("mount1", "mount4").status, 200) << "a deleted parent";
 }
 
+/// The veteran's two eggs hatch a week after the registration.
+struct HatchingServerTest : Testing::ServiceTest {
+    HatchingServerTest() {
+        Start([this] { return now.load(); });
+        service->SetStartState("veteran");
+        Register();
+    }
+
+    int DueEggs() {
+        return Call("POST", "/api/farm/top")
+            .at("userGeneralItemDataSet")
+            .at("userMountMonsterEggStatus")
+            .value("eggCount", -1);
+    }
+
+    std::atomic<std::int64_t> now = 1'781'524'800;
+};
+
+TEST_F(HatchingServerTest, EggsHatchOnceTheyAreDueAndOnlyOnce) {
+    EXPECT_EQ(DueEggs(), 0);
+    EXPECT_TRUE(Call("POST", "/api/mount-monster/hatch-egg").at("results").empty()) << "none is due yet";
+
+    now += 7 * 24 * 3600;
+    EXPECT_EQ(DueEggs(), 2);
+    const Json hatched = Call("POST", "/api/mount-monster/hatch-egg");
+    ASSERT_EQ(hatched.at("results").size(), 2u);
+    const Json& born = hatched.at("userGeneralItemDataSet").at("userMountMonsters");
+    ASSERT_EQ(born.size(), 2u);
+    EXPECT_EQ(born[0].at("mountMonsterId"), 113);
+    EXPECT_EQ(hatched.at("results")[0].at("userMountMonsterId"), born[0].at("userMountMonsterId"));
+    EXPECT_EQ(hatched.at("results")[1].at("egg").at("rarity"), 1) << "the kind's rarity";
+    EXPECT_EQ(hatched.at("userGeneralItemDataSet").at("userMountMonsterEggStatus").at("eggCount"), 0);
+
+    EXPECT_EQ(DueEggs(), 0);
+    EXPECT_TRUE(Call("POST", "/api/mount-monster/hatch-egg").at("results").empty()) << "each egg hatches once";
+}
+
 struct BreedingPreviewServerTest : Testing::NetworkTest {
     BreedingPreviewServerTest() : NetworkTest({.startState = "veteran"}), userId(Register()) {}
 
