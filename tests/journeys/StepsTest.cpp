@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
+#include "engine/window/Platform.h"
 #include "engine/window/Screen.h"
 #include "journeys/runner/JourneyClock.h"
 #include "support/engine/Frames.h"
@@ -440,6 +441,19 @@ TEST_F(StepsTest, TapsAndDragsByMouseOrByFinger) {
     EXPECT_EQ(answer, "no");
     EXPECT_EQ(Input::GetMouse().position, cancelled);
     EXPECT_EQ(FailureOf("expect cursor captured"), "the cursor is free");
+
+    // Held for play, the pointer cannot be moved onto a target: the hand would only look about, and click elsewhere.
+    AskYesNo("Held?");
+    Run("wait text \"Held?\"");
+    SettleScreens();
+    for (const char* step : {"tap object Buttons/Submit", "drag object Buttons/Submit 0 100"}) {
+        ASSERT_TRUE(Platform::SetCursorCaptured(true));
+        const Vector2 held = Input::GetMouse().position;
+        EXPECT_THAT(FailureOf(step), HasSubstr("the cursor is captured")) << step;
+        EXPECT_EQ(Input::GetMouse().position, held) << step;
+        Platform::SetCursorCaptured(false);
+    }
+    EXPECT_EQ(answer, "") << "the dialog still stands";
 }
 
 TEST_F(StepsTest, AFingerPressesATargetAndLiftsWhereItPressed) {

@@ -314,6 +314,13 @@ constexpr int MOUSE_MOVE_FRAMES = 8;
 /// How long a drag rests before it lets go, so that nothing is thrown.
 constexpr double DRAG_REST_SECONDS = 0.8;
 
+/// A captured pointer stands still: the hand that moves the mouse only looks about, and would click elsewhere.
+void MoveMouseOnto(Vector2 point) {
+    if (Platform::IsCursorCaptured())
+        throw JourneyError("the cursor is captured for play, where a click lands anywhere: tap screen");
+    MoveMouseTo(point, MOUSE_MOVE_FRAMES);
+}
+
 /// On the desktop's own controls the hand moves the mouse there, and a captured one not at all; "tap screen" clicks
 /// where the pointer is, which in captured play is anywhere.
 void TapStep(Host& host, const Step& step) {
@@ -328,7 +335,7 @@ void TapStep(Host& host, const Step& step) {
         return ClickAt(point);
     case Host::Pointer::KeyboardMouse:
         if (!atScreen)
-            MoveMouseTo(point, MOUSE_MOVE_FRAMES);
+            MoveMouseOnto(point);
         return ClickMouse(MouseButton::Left);
     }
 }
@@ -343,7 +350,7 @@ void DragStep(Host& host, const Step& step) {
     case Host::Pointer::Mouse:
         return MouseDrag(from, from + by);
     case Host::Pointer::KeyboardMouse:
-        MoveMouseTo(from, MOUSE_MOVE_FRAMES);
+        MoveMouseOnto(from);
         Input::PostMouseButton(MouseButton::Left, true);
         host.RunFrame();
         MoveMouseBy(by, MOUSE_MOVE_FRAMES);
