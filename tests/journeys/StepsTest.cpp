@@ -304,7 +304,8 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"type $NOPE", "nothing is remembered as NOPE"},
         {"expect miracle now",
          "one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
-         "nothing pending, flat since a measure, the same hash as one kept or the cursor captured or free"},
+         "nothing pending, flat since a measure, the same hash as one kept, the cursor captured or free, the "
+         "display's mode, vsync or frame rate"},
         {"expect same hash NEVER", "nothing is remembered as NEVER"},
         {"expect accounts many", "\"many\" is not a number of accounts"},
         {"hold Hyper 1", "there is no key \"Hyper\""},
