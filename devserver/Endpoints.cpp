@@ -12,6 +12,7 @@
 #include "devserver/ProfileEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "devserver/ShopEndpoints.h"
+#include "devserver/UpgradeEndpoints.h"
 #include "engine/core/strings/Unicode.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
@@ -302,7 +303,7 @@ const Endpoint* FindEndpoint(const Request& request) {
     for (const std::span<const Endpoint> endpoints :
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(), BreedingEndpoints(),
           BreederMissionEndpoints(), FreeWalkEndpoints(), FreeWalkPlaceEndpoints(), DungeonEndpoints(),
-          PartyEndpoints(), ProfileEndpoints(), ShopEndpoints()}) {
+          PartyEndpoints(), ProfileEndpoints(), ShopEndpoints(), UpgradeEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

@@ -82,6 +82,8 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
         }
         if (kind.at("dataSet").contains("mountMonsters"))
             mountMonsters = kind["dataSet"]["mountMonsters"];
+        for (const Json& row : kind["dataSet"].value("playableCharacters", Json::array()))
+            playableCharacters[row.at("playableCharacterId").get<int>()] = row;
         const std::string payload = Pack({{"dataSet", kind.at("dataSet")}});
         masterKinds[kind.at("type")] = {payload, Digest(payload)};
     }

@@ -1,0 +1,105 @@
+#include "devserver/Store.h"
+#include "support/game/ServiceTest.h"
+
+using namespace DevServer;
+
+namespace {
+
+/// A veteran's account: eight characters at level 1 but the last (at its limit of 20) and a pool of 300.
+struct UpgradeServerTest : Testing::ServiceTest {
+    UpgradeServerTest() {
+        Start();
+        service->SetStartState("veteran");
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+        leader = userId + "-character";
+    }
+
+    Json Stored() const { return Store(directory / "server.sqlite").ReadAccounts().at(userId); }
+    Json StoredCharacter(const std::string& id) const {
+        const Json stored = Stored();
+        for (const Json& character :
+             stored.at("data").at("userDataSet").at("userGeneralItemDataSet").at("userCharacters"))
+            if (character.value("userCharacterId", "") == id)
+                return character;
+        return nullptr;
+    }
+    long long Pool() const {
+        return Stored().at("data").at("userDataSet").at("userAttribute").value("characterExp", 0LL);
+    }
+    Answer SendKeyed(const std::string& path, const Json& body, const std::string& key) {
+        Request request{.method = "POST", .path = path, .target = path};
+        request.headers.Set("Idempotency-Key", key);
+        request.headers.Set("Authorization", token);
+        request.body = Pack(body);
+        return service->Respond(request);
+    }
+    Json Upgrade(const std::string& character, long long consumed, long long stored) const {
+        return {{"userCharacterId", character}, {"consumedCharacterExp", consumed}, {"currentStoredExp", stored}};
+    }
+
+    std::string userId;
+    /// Rarity 3: level 2 costs ceil(2^1.7) + 10 = 14, level 3 ceil(3^1.7) + 10 = 17.
+    std::string leader;
+};
+
+TEST_F(UpgradeServerTest, ALevelUpPaysForWholeLevelsFromThePoolAndRaisesTheStatusOnItsLines) {
+    EXPECT_EQ(Call("GET", "/api/menu/upgrade-info").at("optionMonsterSkillUpgrades"), Json::array());
+    ASSERT_EQ(Pool(), 300);
+    const Json answer = Call("POST", "/api/character/upgrade", Upgrade(leader, 31, 0));
+    const Json& character = answer.at("userCharacter");
+    EXPECT_EQ(character.value("level", 0), 3);
+    EXPECT_EQ(character.value("exp", 0), 31);
+    // Level 3 of 1 to 20 on the way from 300 to 900: 300 + floor(600 / 19 * 2).
+    EXPECT_EQ(character.value("hp", 0), 363);
+    EXPECT_EQ(character.value("attack", 0), 40 + 12);
+    EXPECT_EQ(character.value("playerSkillLevel", 0), 1) << "no skill step is reached below level 10";
+    EXPECT_EQ(answer.at("userAttribute").value("characterExp", 0), 269);
+    EXPECT_EQ(Pool(), 269);
+    EXPECT_EQ(StoredCharacter(leader), character);
+
+    // A character of rarity 2 reaches its first flick-skill step at level 5.
+    const std::string fifth = userId + "-character5";
+    long long cost = 0;
+    for (int level = 2; level <= 5; ++level)
+        cost += static_cast<long long>(std::ceil(std::pow(static_cast<float>(level), 1.6f))) + 10;
+    const Json raised = Call("POST", "/api/character/upgrade", Upgrade(fifth, cost, 0)).at("userCharacter");
+    EXPECT_EQ(raised.value("level", 0), 5);
+    EXPECT_EQ(raised.value("playerSkillLevel", 0), 2);
+    EXPECT_EQ(Pool(), 269 - cost);
+}
+
+TEST_F(UpgradeServerTest, EveryRefusalChangesNothing) {
+    const Json before = Stored();
+    struct Case {
+        const char* what;
+        Json body;
+    };
+    const Case refused[] = {
+        {"not a whole level", Upgrade(leader, 15, 0)},
+        {"more than the pool", Upgrade(leader, 301, 0)},
+        {"nothing", Upgrade(leader, 0, 0)},
+        {"less than nothing", Upgrade(leader, -14, 0)},
+        {"a stale stored experience", Upgrade(leader, 14, 5)},
+        {"no stored experience", Json{{"userCharacterId", leader}, {"consumedCharacterExp", 14}}},
+        {"a character at its limit", Upgrade(userId + "-character8", 14, 0)},
+        {"someone else's character", Upgrade("someone-character", 14, 0)},
+    };
+    for (const Case& test : refused) {
+        const Answer answer = Send("POST", "/api/character/upgrade", test.body);
+        EXPECT_NE(answer.status, 200) << test.what;
+        EXPECT_EQ(Json::from_msgpack(answer.body, true, false).value("type", 0), 1) << test.what;
+        EXPECT_EQ(Stored().at("data"), before.at("data")) << test.what;
+    }
+}
+
+TEST_F(UpgradeServerTest, AResendAfterARestartCreditsNothingTwice) {
+    const Answer first = SendKeyed("/api/character/upgrade", Upgrade(leader, 14, 0), "level-up");
+    ASSERT_EQ(first.status, 200);
+    Start();
+    const Answer again = SendKeyed("/api/character/upgrade", Upgrade(leader, 14, 0), "level-up");
+    EXPECT_EQ(again.body, first.body);
+    EXPECT_EQ(StoredCharacter(leader).value("level", 0), 2);
+    EXPECT_EQ(Pool(), 300 - 14);
+}
+
+} // namespace
