@@ -5,6 +5,9 @@
 #include "app/shell/GameManager.h"
 #include "data/account/ProgressRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "net/endpoints/UserApis.h"
+#include "net/session/NetworkManager.h"
+#include "net/store/SaveData.h"
 #include "outgame/crafting/ItemRecipeMenuScene.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterTopScene.h"
@@ -12,10 +15,12 @@
 #include "outgame/party/top/PartyTopViewModel.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/upgrade/UpgradeTopScene.h"
+#include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
+#include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +46,13 @@ struct PartyTopSceneTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         SceneObject::Create("Game")->AddComponent<GameManager>();
+        // The upgrades ask the server for their information as they open.
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        ASSERT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        // Their first-visit dialogs have been seen.
+        SaveData::SetInt(SaveData::Key::TutorialUpgradeChara, {}, 1);
         below = PushScreen<BelowPartyTop>();
     }
 
@@ -52,6 +64,7 @@ struct PartyTopSceneTest : ScreenTest {
         ASSERT_EQ(TopScreen().As<PartyTopScene>(), top);
     }
 
+    TestServer server;
     Handle<BelowPartyTop> below;
     Handle<PartyTopScene> top;
     int completed = 0;

@@ -1,0 +1,7 @@
+#include "outgame/lists/status/ItemStatusFrameViewModel.h"
+
+namespace Velk {
+
+VELK_REGISTER(ItemStatusFrameViewModel) {}
+
+} // namespace Velk

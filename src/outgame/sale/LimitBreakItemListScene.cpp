@@ -1,0 +1,7 @@
+#include "outgame/sale/LimitBreakItemListScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(LimitBreakItemListScene) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/sale/SaleMaterialSelectScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(SaleMaterialSelectScene) {}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/sale/SaleOptionMonsterSelectScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(SaleOptionMonsterSelectScene) {}
+
+} // namespace Velk

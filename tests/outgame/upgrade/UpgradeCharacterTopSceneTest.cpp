@@ -1,0 +1,114 @@
+#include "outgame/upgrade/UpgradeCharacterTopScene.h"
+
+#include "data/account/UserAttributeModel.h"
+#include "data/boot/DataSets.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "engine/scene/SceneObject.h"
+#include "net/endpoints/UserApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/upgrade/UpgradeCharaTopViewModel.h"
+#include "outgame/upgrade/UpgradeDataContainer.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr const char* REFUSED = "The upgrade is refused (SAMPLE)";
+
+/// A veteran's first character, of rarity 3 at level 1, with a pool of 300, opened on the character upgrade.
+struct UpgradeCharacterTopSceneTest : testing::Test {
+    UpgradeCharacterTopSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
+        SignIn(userId);
+        // The growth rules and the characters' master records come with the master data, which these screens are
+        // opened without.
+        Database::I().UpdateUpgradeData(Store<BootMasterDataSetModel>(R"({
+            "CharacterUpgradeData": {"CharacterRarityDependences": [
+                {"Rarity": 3, "UpgradeCostExponent": 1.7, "UpgradeCostConstant": 10, "LevelLimit": 40}]},
+            "PlayableCharacterData": {"MidLevel": 20}})"));
+        Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 1001, "CharacterId": 1001, "Rarity": 3,
+            "MinHp": 300, "MidHp": 900, "MaxHp": 1500})");
+        characters = Make<UpgradeCharacterDataContainer>(nullptr);
+    }
+
+    Handle<UpgradeCharacterTopScene> Open() {
+        const auto leader = std::ranges::find(characters->UserCharacter(), userId + "-character", [](const auto& info) {
+            return std::string(info->Model()->UserCharacterId);
+        });
+        EXPECT_NE(leader, characters->UserCharacter().end());
+        const auto screen = PushScreen<UpgradeCharacterTopScene>(Value(*leader));
+        SettleScreens();
+        return screen;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    std::string userId;
+    Ptr<UpgradeCharacterDataContainer> characters;
+};
+
+TEST_F(UpgradeCharacterTopSceneTest, AFailedLevelUpGivesTheScreenBackWithItsNumbers) {
+    server->Misbehave("/api/character/upgrade", Fault::Error(DevServer::ErrorType::Notification, REFUSED));
+    const auto upgrade = Open();
+    ASSERT_TRUE(upgrade && upgrade->ViewModel());
+    Tap(FindUI("Buttons/Plus"));
+    SettleScreens();
+    EXPECT_EQ(upgrade->ViewModel()->LevelUpCount(), 1);
+    Tap(FindUI("Panel/Ok"));
+    EXPECT_TRUE(RunUntilInRealTime([] { return bool(FindUIText(REFUSED)); }));
+    Tap(FindUI("Buttons/Submit"));
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), upgrade) << "the message closed";
+    EXPECT_EQ(upgrade->ViewModel()->CurrentLevel(), 1);
+    EXPECT_EQ(upgrade->ViewModel()->PossessionExp(), 300);
+    // The buttons take taps again, and so does Escape.
+    Tap(FindUI("Buttons/Plus"));
+    SettleScreens();
+    EXPECT_EQ(upgrade->ViewModel()->LevelUpCount(), 2);
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    EXPECT_NE(TopScreen(), upgrade) << "Escape leaves after a failed level-up";
+}
+
+TEST_F(UpgradeCharacterTopSceneTest, ALevelUpShowsTheServersLevelAndPoolWithNothingChosen) {
+    const auto upgrade = Open();
+    ASSERT_TRUE(upgrade && upgrade->ViewModel());
+    Tap(FindUI("Buttons/Plus"));
+    SettleScreens();
+    Tap(FindUI("Buttons/Plus"));
+    SettleScreens();
+    const int32_t cost = upgrade->ViewModel()->RequireExp();
+    Tap(FindUI("Panel/Ok"));
+    EXPECT_TRUE(RunUntilInRealTime([&] { return upgrade->ViewModel()->CurrentLevel() == 3; }));
+    SettleScreens();
+    EXPECT_EQ(upgrade->ViewModel()->LevelUpCount(), 0);
+    EXPECT_EQ(upgrade->ViewModel()->PossessionExp(), 300 - cost);
+    EXPECT_EQ(UserManager::I()->My()->Attribute()->CharacterExp, 300 - cost);
+    ASSERT_EQ(server.Requests("/api/character/upgrade").size(), 1u);
+    // Once the direction has ended, Escape leaves.
+    RunSeconds(4);
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    EXPECT_NE(TopScreen(), upgrade);
+}
+
+} // namespace
+} // namespace Velk
