@@ -2,6 +2,7 @@
 
 #include "outgame/farm/buddy/AdditionalCanSelectCondition.h"
 #include "outgame/farm/buddy/FarmInfos.h"
+#include "outgame/lists/sortfilter/SortFilterTargets.h"
 
 namespace Velk {
 
@@ -12,8 +13,9 @@ public:
     Ptr<FarmCharacterInfo> Info;
 };
 
-/// One entry of a mount-monster selection list of the farm and of breeding.
-class FarmSelectableMountMonsterInfo : public Object {
+/// One entry of a mount-monster selection list of the farm and of breeding. The sorts and filters read its monster;
+/// the placeholder stays first and is never filtered out.
+class FarmSelectableMountMonsterInfo : public Object, public IPriorityFilterTarget, public IPrioritySortTarget {
 public:
     FarmSelectableMountMonsterInfo() = default;
     explicit FarmSelectableMountMonsterInfo(Ptr<FarmMountMonsterInfo> info) : Info(std::move(info)) {}
@@ -31,6 +33,9 @@ public:
         m_AdditonalCondition = std::move(condition);
     }
     const Ptr<AdditionalCanSelectCondition>& CanSelectCondition() const { return m_AdditonalCondition; }
+
+    bool AlwaysVisible() const override { return IsUnset(); }
+    bool AlwaysFirst() const override { return IsUnset(); }
 
     bool IsSelect() const { return m_IsSelect; }
     int32_t Count() const { return m_Count; }

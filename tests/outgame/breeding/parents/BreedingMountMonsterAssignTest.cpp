@@ -4,6 +4,7 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "outgame/breeding/BreedingModels.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -156,6 +157,18 @@ TEST_F(BreedingMountMonsterAssignTest, FilteringOutTheChosenMonsterChoosesTheFir
     males->OnClickThumbnail(entries[0]);
     males->UpdateCollection({entries[1], entries[2]}, nullptr);
     EXPECT_EQ(males->SelectedMountMonster(), entries[0]->Info) << "the first shown cannot be chosen";
+}
+
+TEST_F(BreedingMountMonsterAssignTest, SortingKeepsThePlaceholderFirstInEitherOrder) {
+    breeding->SelectLeftMountMonster(monsters.at("m3"));
+    const auto list = Open(Location::Left);
+    const auto director = Make<SortFilterDirector>();
+    director->SetStrategies({"Id"}, {});
+    director->SetOrderByDescending(true);
+    list->UpdateCollection(director->Execute(list->BaseCollection()), director);
+    ASSERT_FALSE(list->SortedInfoList().empty());
+    EXPECT_TRUE(list->SortedInfoList().front()->IsUnset()) << "in either order";
+    EXPECT_EQ(list->SortedInfoList().size(), 6u);
 }
 
 } // namespace
