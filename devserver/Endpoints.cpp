@@ -9,6 +9,7 @@
 #include "devserver/FreeWalkPlaceEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/PartyEndpoints.h"
+#include "devserver/PresentEndpoints.h"
 #include "devserver/ProfileEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "devserver/ShopEndpoints.h"
@@ -303,7 +304,7 @@ const Endpoint* FindEndpoint(const Request& request) {
     for (const std::span<const Endpoint> endpoints :
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(), BreedingEndpoints(),
           BreederMissionEndpoints(), FreeWalkEndpoints(), FreeWalkPlaceEndpoints(), DungeonEndpoints(),
-          PartyEndpoints(), ProfileEndpoints(), ShopEndpoints(), UpgradeEndpoints()}) {
+          PartyEndpoints(), ProfileEndpoints(), ShopEndpoints(), UpgradeEndpoints(), PresentEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

@@ -27,7 +27,16 @@ void ServiceTest::Start(ServerClock::Source clock) {
 }
 
 Answer ServiceTest::Send(const std::string& method, const std::string& path, const Json& body) {
-    Request request{.method = method, .path = path, .target = path};
+    // A query in the path is taken apart as the listener does: "name=value" pairs between "&".
+    const std::size_t mark = path.find('?');
+    Request request{.method = method, .path = path.substr(0, mark), .target = path};
+    for (std::size_t at = mark; at != std::string::npos && at + 1 < path.size();) {
+        const std::size_t next = path.find('&', at + 1);
+        const std::string pair = path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+        const std::size_t equals = pair.find('=');
+        request.query[pair.substr(0, equals)] = equals == std::string::npos ? "" : pair.substr(equals + 1);
+        at = next;
+    }
     request.headers.Set("Idempotency-Key", Engine::ToHex(Engine::SecureRandomBytes(8)));
     if (!token.empty())
         request.headers.Set("Authorization", token);

@@ -15,7 +15,7 @@ protected:
 
     /// Starts the service, again on the same directory if it ran; `clock` as GameService takes it.
     void Start(DevServer::ServerClock::Source clock = {});
-    /// Each with an idempotency key of its own.
+    /// Each with an idempotency key of its own; a path may end in a query.
     DevServer::Answer Send(const std::string& method, const std::string& path,
                            const DevServer::Json& body = DevServer::Json::object());
     /// The answer's document, which must be a success.

@@ -1,0 +1,102 @@
+#include "devserver/Store.h"
+#include "support/game/ServiceTest.h"
+
+#include <algorithm>
+
+using namespace DevServer;
+
+namespace {
+
+constexpr int RECEIVED = 1;
+constexpr int EXPIRED = 2;
+constexpr int LIMITED = 3;
+
+/// A veteran's box: 25 presents, the third expired and the seventh more weapons than the storage takes.
+struct PresentServerTest : Testing::ServiceTest {
+    PresentServerTest() {
+        Start();
+        service->SetStartState("veteran");
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+    }
+
+    std::string Id(int number) const {
+        return userId + "-present-" + (number < 10 ? "0" : "") + std::to_string(number);
+    }
+    Json Stored() const { return Store(directory / "server.sqlite").ReadAccounts().at(userId); }
+    Json Page(int page) { return Call("GET", "/api/present/list?displayPage=" + std::to_string(page)); }
+    static std::vector<std::string> Ids(const Json& presents) {
+        std::vector<std::string> ids;
+        for (const Json& present : presents)
+            ids.push_back(present.value("userPresentId", ""));
+        return ids;
+    }
+
+    std::string userId;
+};
+
+// Pages of ten, the last one given for a page past it; every present has an expiry, far off without a limit.
+TEST_F(PresentServerTest, ListsPagesOfTenAndTheLastForAPageBeyondIt) {
+    const Json first = Page(1);
+    EXPECT_EQ(first.at("userPresents").size(), 10u);
+    EXPECT_EQ(first.value("totalPage", 0), 3);
+    EXPECT_EQ(first.value("presentCount", 0), 25);
+    for (const Json& present : first.at("userPresents"))
+        EXPECT_GT(present.value("expireAt", std::int64_t{0}), 0) << present.dump();
+    const Json beyond = Page(9);
+    EXPECT_EQ(beyond.value("displayPage", 0), 3);
+    EXPECT_EQ(beyond.at("userPresents").size(), 5u);
+}
+
+// A present is received once, by the server's count: an expired one and one the storage cannot take are not
+// credited; another account's present is refused and changes nothing; what moves up into the page comes with it.
+TEST_F(PresentServerTest, ReceivesByTheServersCountAndRefusesAnotherAccountsPresent) {
+    const auto receive = [&](const std::string& id) {
+        return Call("POST", "/api/present/receive", {{"userPresentId", id}, {"currentPage", 1}});
+    };
+    const Json expired = receive(Id(3));
+    EXPECT_EQ(expired.value("receiveStatus", 0), EXPIRED);
+    EXPECT_EQ(Ids(expired.at("nextUserPresents")), std::vector<std::string>{Id(11)});
+    EXPECT_EQ(receive(Id(7)).value("receiveStatus", 0), LIMITED);
+    EXPECT_EQ(Page(1).value("presentCount", 0), 24) << "the limited one stays, the expired one goes";
+
+    const Json materialsBefore = Stored()["data"]["userDataSet"]["userGeneralItemDataSet"]["userMaterials"];
+    const Json received = receive(Id(1));
+    EXPECT_EQ(received.value("receiveStatus", 0), RECEIVED);
+    EXPECT_TRUE(received.at("userGeneralItemDataSet").contains("userMaterials"));
+    EXPECT_NE(Stored()["data"]["userDataSet"]["userGeneralItemDataSet"]["userMaterials"], materialsBefore);
+    EXPECT_EQ(receive(Id(1)).value("receiveStatus", 0), EXPIRED) << "a second receive credits nothing";
+
+    const Json before = Stored();
+    EXPECT_EQ(Send("POST", "/api/present/receive", {{"userPresentId", "someone-else-present-01"}}).status, 422);
+    EXPECT_EQ(Send("POST", "/api/present/receive-all", {{"userPresentIds", {Id(4), "someone-else-present-01"}}}).status,
+              422);
+    EXPECT_EQ(Stored(), before);
+
+    const Json history = Call("GET", "/api/present/history");
+    EXPECT_EQ(Ids(history.at("userPresents")), std::vector<std::string>{Id(1)});
+}
+
+// Receiving a page answers each present's status in order, the ids received and the page shown after it whole.
+TEST_F(PresentServerTest, ReceivingAPageAnswersEachStatusAndTheNewPage) {
+    const Json page = Page(1);
+    const std::vector<std::string> ids = Ids(page.at("userPresents"));
+    const Json answer = Call("POST", "/api/present/receive-all", {{"userPresentIds", ids}, {"currentPage", 1}});
+    const std::vector<int> statuses = answer.at("receiveStatuses").get<std::vector<int>>();
+    ASSERT_EQ(statuses.size(), 10u) << answer.at("receiveStatuses").dump();
+    ASSERT_EQ(statuses.size(), 10u);
+    EXPECT_EQ(statuses[0], RECEIVED);
+    EXPECT_EQ(statuses[2], EXPIRED);
+    EXPECT_EQ(statuses[6], LIMITED);
+    std::vector<std::string> receivedIds;
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        if (statuses[index] == RECEIVED)
+            receivedIds.push_back(ids[index]);
+    }
+    EXPECT_EQ(answer.at("receivedUserPresentIds").get<std::vector<std::string>>(), receivedIds);
+    const std::vector<std::string> next = Ids(answer.at("nextUserPresents"));
+    ASSERT_EQ(next.size(), 10u);
+    EXPECT_EQ(next.front(), Id(7)) << "the limited present stays first";
+    EXPECT_EQ(answer.value("totalPage", 0), 2);
+}
+
+} // namespace
