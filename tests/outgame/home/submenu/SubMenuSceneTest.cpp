@@ -10,16 +10,20 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "ingame/flow/InGameScene.h"
+#include "net/endpoints/UserApis.h"
+#include "net/session/NetworkManager.h"
 #include "outgame/breeding/dictionary/MonsterDictionaryTopScene.h"
 #include "outgame/friends/FriendListScene.h"
 #include "outgame/home/submenu/SubMenuViewModel.h"
 #include "outgame/presents/PresentBoxMainScene.h"
 #include "outgame/profile/ProfileScene.h"
 #include "outgame/sale/SaleItemTopScene.h"
+#include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
+#include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,11 @@ struct SubMenuSceneTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         SceneObject::Create("Game")->AddComponent<GameManager>();
+        // The screens that the menu opens ask the server for what they show.
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        ASSERT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
         camera = SceneObject::Create("MainCamera")->AddComponent<Camera>();
         camera->isMain = true;
         below = PushScreen<BelowSubMenu>();
@@ -64,6 +73,7 @@ struct SubMenuSceneTest : ScreenTest {
     Handle<BelowSubMenu> below;
     Handle<SubMenuScene> menu;
     int completed = 0;
+    TestServer server;
 };
 
 TEST_F(SubMenuSceneTest, WhileOpenTheGameIsPausedAndClosingBringsItBackAndTellsTheOpener) {
