@@ -44,6 +44,12 @@ public:
 protected:
     /// A rarity-5 ability plays the effect of its sub-rarity above 4.
     static Velk::Rarity EffectRarityOf(Velk::Rarity shown, Velk::Rarity subRarity);
+    /// Plays, or stops, the effect of a rarity over the icon.
+    void SetRarityEffect(bool enabled, Velk::Rarity rarity) {
+        m_EffectRarity.Set(rarity);
+        m_IsEnableRarityEffect.Set(enabled);
+    }
+    bool IsEnableRarityEffect() const { return m_IsEnableRarityEffect.Get(); }
 
 private:
     VELK_REFLECT(AbilityIconViewModel);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
+
+namespace Velk {
+
+struct BreedingPassiveSkillResultModel;
+
+/// An ability that a breeding handed down, with its name, its new mark and the animation it plays.
+class BreedingAbilityIconViewModel final : public AbilityIconViewModel {
+public:
+    void Setup(const BreedingPassiveSkillResultModel& result, bool isNew);
+    void Setup(const Ptr<PassiveSkillStatusModel>& slot, bool isNew);
+
+    void PlayAnimation(std::string name) { m_ShowAnimation.Set(std::move(name)); }
+    /// The effect of the kept rarity over the icon.
+    void PlayChangeEffect() { SetRarityEffect(true, m_KeptRarity); }
+    void StopChangeEffect() { SetRarityEffect(false, Velk::Rarity::Star0); }
+    /// Asks for the icon's sound at the kept rarity.
+    void PlayIconSEEvent() { OnPlayIconSEEvent.Invoke(static_cast<int32_t>(m_KeptRarity)); }
+
+    bool IsNew() const { return m_IsNew.Get(); }
+    std::string ShowAnimation() const { return m_ShowAnimation.Get(); }
+    bool IsChangeEffectPlaying() const { return IsEnableRarityEffect(); }
+
+private:
+    Property<bool> m_IsNew{this, "IsNew"};
+    Property<std::string> m_ShowAnimation{this, "ShowAnimation"};
+    Velk::Rarity m_KeptRarity = Velk::Rarity::Star0;
+};
+
+} // namespace Velk
