@@ -12,6 +12,7 @@
 #include "devserver/PresentEndpoints.h"
 #include "devserver/ProfileEndpoints.h"
 #include "devserver/QuestEndpoints.h"
+#include "devserver/SaleEndpoints.h"
 #include "devserver/ShopEndpoints.h"
 #include "devserver/UpgradeEndpoints.h"
 #include "engine/core/strings/Unicode.h"
@@ -304,7 +305,8 @@ const Endpoint* FindEndpoint(const Request& request) {
     for (const std::span<const Endpoint> endpoints :
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(), BreedingEndpoints(),
           BreederMissionEndpoints(), FreeWalkEndpoints(), FreeWalkPlaceEndpoints(), DungeonEndpoints(),
-          PartyEndpoints(), ProfileEndpoints(), ShopEndpoints(), UpgradeEndpoints(), PresentEndpoints()}) {
+          PartyEndpoints(), ProfileEndpoints(), ShopEndpoints(), UpgradeEndpoints(), PresentEndpoints(),
+          SaleEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

@@ -82,6 +82,9 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
         }
         if (kind.at("dataSet").contains("mountMonsters"))
             mountMonsters = kind["dataSet"]["mountMonsters"];
+        for (const auto& [name, rows] : kind["dataSet"].items())
+            if (rows.is_array())
+                masterLists[name] = rows;
         for (const Json& row : kind["dataSet"].value("playableCharacters", Json::array()))
             playableCharacters[row.at("playableCharacterId").get<int>()] = row;
         const std::string payload = Pack({{"dataSet", kind.at("dataSet")}});

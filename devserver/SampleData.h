@@ -27,6 +27,8 @@ struct SampleData {
     /// The world map's places, their free-walk quests with their prices, and the boosts' durations.
     Json freeWalk;
     Json messages;
+    /// Every master kind's lists by their names, such as "materials" or "weapons".
+    Json masterLists = Json::object();
     /// The playable characters' master rows, by their id.
     std::map<int, Json> playableCharacters;
     /// The titles' master rows, each with the `category` that emblem/list filters by.

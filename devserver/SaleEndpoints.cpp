@@ -1,0 +1,155 @@
+#include "devserver/SaleEndpoints.h"
+
+#include <set>
+
+namespace DevServer {
+namespace {
+
+/// What can be sold, by the client's item type: where the user's records lie, their id and the master they name.
+struct Kind {
+    int type;
+    const char* records;
+    const char* key;
+    const char* masters;
+    const char* masterKey;
+    /// A stack is sold in part; a unique record whole.
+    bool stacked;
+};
+constexpr Kind KINDS[] = {
+    {1, "userWeapons", "userWeaponId", "weapons", "weaponId", false},
+    {2, "userAccessories", "userAccessoryId", "accessories", "accessoryId", false},
+    {6, "userMountMonsters", "userMountMonsterId", "mountMonsters", "mountMonsterId", false},
+    {7, "userOptionMonsters", "userOptionMonsterId", "optionMonsters", "optionMonsterId", false},
+    {10, "userMaterials", "userMaterialId", "materials", "materialId", true},
+    {11, "userLimitBreakMaterials", "userLimitBreakMaterialId", "limitBreakMaterials", "limitBreakMaterialId", true},
+    {12, "userUpgradeMaterials", "userUpgradeMaterialId", "upgradeMaterials", "upgradeMaterialId", true},
+};
+constexpr int DELETED = 1;
+/// The places of a party unit that name a sold record, by the kind's type.
+constexpr std::pair<int, const char*> UNIT_PLACES[] = {
+    {1, "userWeaponId"},       {2, "userAccessory1Id"},        {2, "userAccessory2Id"},
+    {6, "userMountMonsterId"}, {7, "leftUserOptionMonsterId"}, {7, "rightUserOptionMonsterId"},
+};
+/// Limit-break materials are discarded for trade tickets elsewhere: their sale brings nothing.
+constexpr int LIMIT_BREAK_MATERIAL = 11;
+
+Json& Items(Call& call) {
+    return call.Data()["userDataSet"]["userGeneralItemDataSet"];
+}
+
+const Kind* KindOf(int type) {
+    for (const Kind& kind : KINDS)
+        if (kind.type == type)
+            return &kind;
+    return nullptr;
+}
+
+Json* FindOwned(Call& call, const Kind& kind, const std::string& id) {
+    const std::string owner = call.Data()["userDataSet"]["userAttribute"].value("userId", "");
+    for (Json& record : Items(call)[kind.records])
+        if (record.value(kind.key, "") == id && record.value("userId", "") == owner)
+            return &record;
+    return nullptr;
+}
+
+long long PriceOf(const Call& call, const Kind& kind, const Json& record) {
+    if (kind.type == LIMIT_BREAK_MATERIAL)
+        return 0;
+    const long long masterId = record.value(kind.masterKey, 0LL);
+    for (const Json& master : call.samples.masterLists.value(kind.masters, Json::array()))
+        if (master.value(kind.masterKey, 0LL) == masterId)
+            return master.value("price", 0LL);
+    return 0;
+}
+
+/// An option monster at training on the farm cannot be sold.
+bool IsInTraining(Call& call, const std::string& id) {
+    for (const Json& assigned : call.Data()["userDataSet"]
+                                    .value("userFarmAssignDataSet", Json::object())
+                                    .value("userOptionMonsters", Json::array()))
+        if (assigned.value("userOptionMonsterId", "") == id)
+            return true;
+    return false;
+}
+
+struct Sold {
+    const Kind* kind;
+    Json* record;
+    long long count;
+};
+
+/// Every entry is checked before anything changes: a refused one refuses the whole sale.
+std::vector<Sold> CheckedSale(Call& call) {
+    std::vector<Sold> sold;
+    std::set<std::pair<int, std::string>> seen;
+    const Json entries = call.body.value("userGeneralItems", Json::array());
+    call.Require(!entries.empty(), "saleRefused");
+    for (const Json& entry : entries) {
+        const Kind* kind = KindOf(entry.value("type", 0));
+        call.Require(kind != nullptr, "saleRefused");
+        const std::string id = entry.value("id", "");
+        call.Require(seen.emplace(kind->type, id).second, "saleRefused");
+        Json* record = FindOwned(call, *kind, id);
+        call.Require(record && record->value("status", 0) != DELETED, "saleRefused");
+        call.Require(!record->value("isFavorite", false), "saleRefused");
+        call.Require(kind->type != 7 || !IsInTraining(call, id), "saleRefused");
+        const long long held = kind->stacked ? record->value("count", 0LL) : 1;
+        const long long count = kind->stacked ? entry.value("count", 0LL) : 1;
+        call.Require(count >= 1 && count <= held, "saleRefused");
+        sold.push_back({kind, record, count});
+    }
+    return sold;
+}
+
+/// The party units that held a sold record no longer do; the answer lists the units that changed.
+Json ClearFromUnits(Call& call, const std::vector<Sold>& sold) {
+    Json changed = Json::array();
+    for (Json& unit : call.Data()["userDataSet"]["userPartyDataSet"]["userPartyUnits"]) {
+        bool touched = false;
+        for (const Sold& sale : sold) {
+            if (sale.kind->stacked)
+                continue;
+            const std::string id = sale.record->value(sale.kind->key, "");
+            for (const auto& [type, place] : UNIT_PLACES)
+                if (type == sale.kind->type && unit.value(place, "") == id) {
+                    unit[place] = "";
+                    touched = true;
+                }
+        }
+        if (touched)
+            changed.push_back(unit);
+    }
+    return changed;
+}
+
+Json Sell(Call& call) {
+    const std::vector<Sold> sold = CheckedSale(call);
+    Json& attribute = call.Data()["userDataSet"]["userAttribute"];
+    long long earned = 0;
+    Json items = Json::object();
+    for (const Sold& sale : sold) {
+        earned += PriceOf(call, *sale.kind, *sale.record) * sale.count;
+        if (sale.kind->stacked)
+            (*sale.record)["count"] = sale.record->value("count", 0LL) - sale.count;
+        else
+            (*sale.record)["status"] = DELETED;
+        items[sale.kind->records].push_back(*sale.record);
+    }
+    attribute["money"] = attribute.value("money", 0LL) + earned;
+    items["userAttribute"] = attribute;
+    return {{"userGeneralItemDataset", items}, {"userPartyUnits", ClearFromUnits(call, sold)}};
+}
+
+using enum Access;
+
+constexpr Endpoint SALE_ENDPOINTS[] = {
+    {"POST", "/api/bag/sell", Bearer, Sell},
+};
+
+} // namespace
+
+std::span<const Endpoint> SaleEndpoints() {
+    return SALE_ENDPOINTS;
+}
+
+} // namespace DevServer

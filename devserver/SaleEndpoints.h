@@ -1,0 +1,12 @@
+#pragma once
+
+#include "devserver/Call.h"
+
+#include <span>
+
+namespace DevServer {
+
+/// The bag's sale: what the player parts with, at the server's prices.
+std::span<const Endpoint> SaleEndpoints();
+
+} // namespace DevServer

@@ -1,0 +1,109 @@
+#include "devserver/Store.h"
+#include "support/game/ServiceTest.h"
+
+using namespace DevServer;
+
+namespace {
+
+constexpr int WEAPON = 1;
+constexpr int MOUNT_MONSTER = 6;
+constexpr int PLAYABLE_CHARACTER = 15;
+constexpr int UTILITY_TICKET = 13;
+/// Every sample mount monster sells for this.
+constexpr long long MOUNT_PRICE = 120;
+
+/// A veteran's account: mount monsters in and out of the parties, weapons, one of them a favourite.
+struct SaleServerTest : Testing::ServiceTest {
+    SaleServerTest() {
+        Start();
+        service->SetStartState("veteran");
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+    }
+
+    Json Data() const { return Store(directory / "server.sqlite").ReadAccounts().at(userId).at("data"); }
+    long long Money() const { return Data().at("userDataSet").at("userAttribute").value("money", 0LL); }
+    Json Owned(const char* records, const char* key, const std::string& id) const {
+        const Json data = Data();
+        for (const Json& record : data.at("userDataSet").at("userGeneralItemDataSet").at(records))
+            if (record.value(key, "") == id)
+                return record;
+        return nullptr;
+    }
+    static Json Sale(std::initializer_list<Json> items) {
+        Json list = Json::array();
+        for (const Json& item : items)
+            list.push_back(item);
+        return {{"userGeneralItems", list}};
+    }
+    static Json Item(int type, const std::string& id, int count = 1) {
+        return {{"type", type}, {"id", id}, {"count", count}};
+    }
+    Answer SendKeyed(const Json& body, const std::string& key) {
+        Request request{.method = "POST", .path = "/api/bag/sell", .target = "/api/bag/sell"};
+        request.headers.Set("Idempotency-Key", key);
+        request.headers.Set("Authorization", token);
+        request.body = Pack(body);
+        return service->Respond(request);
+    }
+
+    std::string userId;
+};
+
+TEST_F(SaleServerTest, ASaleMarksWhatWasSoldPaysTheServersPriceAndTakesItOutOfItsUnit) {
+    const long long before = Money();
+    // The first mount monster rides with the first party's leader; the fourteenth with nobody.
+    const std::string ridden = userId + "-mount1";
+    const std::string free = userId + "-mount14";
+    const Json answer = Call("POST", "/api/bag/sell", Sale({Item(MOUNT_MONSTER, ridden), Item(MOUNT_MONSTER, free)}));
+    EXPECT_EQ(Money(), before + 2 * MOUNT_PRICE) << "the request names no price";
+    EXPECT_EQ(answer.at("userGeneralItemDataset").at("userAttribute").value("money", 0LL), Money());
+    EXPECT_EQ(Owned("userMountMonsters", "userMountMonsterId", ridden).value("status", 0), 1);
+    EXPECT_EQ(answer.at("userGeneralItemDataset").at("userMountMonsters").size(), 2u);
+    ASSERT_EQ(answer.at("userPartyUnits").size(), 1u);
+    EXPECT_EQ(answer.at("userPartyUnits").at(0).value("userMountMonsterId", "?"), "");
+    const Json data = Data();
+    for (const Json& unit : data.at("userDataSet").at("userPartyDataSet").at("userPartyUnits"))
+        EXPECT_NE(unit.value("userMountMonsterId", ""), ridden);
+}
+
+TEST_F(SaleServerTest, EveryRefusalChangesNothing) {
+    const Json before = Data();
+    // The favourite weapon is the 31st of the stock.
+    const std::string favourite = userId + "-weapon31";
+    Json favouriteWeapon = Owned("userWeapons", "userWeaponId", favourite);
+    ASSERT_TRUE(favouriteWeapon.value("isFavorite", false)) << favouriteWeapon.dump();
+    struct Case {
+        const char* what;
+        Json body;
+    };
+    const Case refused[] = {
+        {"nothing", Sale({})},
+        {"a character", Sale({Item(PLAYABLE_CHARACTER, userId + "-character")})},
+        {"a utility ticket", Sale({Item(UTILITY_TICKET, "ticket")})},
+        {"a favourite", Sale({Item(WEAPON, favourite)})},
+        {"someone else's", Sale({Item(MOUNT_MONSTER, "someone-mount1")})},
+        {"the same twice", Sale({Item(MOUNT_MONSTER, userId + "-mount14"), Item(MOUNT_MONSTER, userId + "-mount14")})},
+        {"a good one with a favourite", Sale({Item(MOUNT_MONSTER, userId + "-mount14"), Item(WEAPON, favourite)})},
+    };
+    for (const Case& test : refused) {
+        const Answer answer = Send("POST", "/api/bag/sell", test.body);
+        EXPECT_NE(answer.status, 200) << test.what;
+        EXPECT_EQ(Data(), before) << test.what << ": nothing changes";
+    }
+    ASSERT_EQ(Send("POST", "/api/bag/sell", Sale({Item(MOUNT_MONSTER, userId + "-mount14")})).status, 200);
+    EXPECT_NE(Send("POST", "/api/bag/sell", Sale({Item(MOUNT_MONSTER, userId + "-mount14")})).status, 200)
+        << "what is sold is gone";
+}
+
+TEST_F(SaleServerTest, AResendAfterARestartPaysOnce) {
+    const long long before = Money();
+    const Json body = Sale({Item(MOUNT_MONSTER, userId + "-mount14")});
+    const Answer first = SendKeyed(body, "sale");
+    ASSERT_EQ(first.status, 200);
+    Start();
+    const Answer again = SendKeyed(body, "sale");
+    EXPECT_EQ(again.body, first.body);
+    EXPECT_EQ(Money(), before + MOUNT_PRICE);
+}
+
+} // namespace
