@@ -12,6 +12,7 @@
 #include "devserver/PresentEndpoints.h"
 #include "devserver/ProfileEndpoints.h"
 #include "devserver/QuestEndpoints.h"
+#include "devserver/RankingQuestEndpoints.h"
 #include "devserver/SaleEndpoints.h"
 #include "devserver/ShopEndpoints.h"
 #include "devserver/UpgradeEndpoints.h"
@@ -306,7 +307,7 @@ const Endpoint* FindEndpoint(const Request& request) {
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(), BreedingEndpoints(),
           BreederMissionEndpoints(), FreeWalkEndpoints(), FreeWalkPlaceEndpoints(), DungeonEndpoints(),
           PartyEndpoints(), ProfileEndpoints(), ShopEndpoints(), UpgradeEndpoints(), PresentEndpoints(),
-          SaleEndpoints()}) {
+          SaleEndpoints(), RankingQuestEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

@@ -28,6 +28,8 @@ struct Setting {
 constexpr Setting SETTINGS[] = {
     {SEED_SETTING, [](const Json& value) { return value.is_number_integer() && value.get<std::int64_t>() >= 0; },
      "a whole number from 0"},
+    // Ranking quests are stopped, as for maintenance.
+    {"rankingStop", [](const Json& value) { return value.is_boolean(); }, "true or false"},
 };
 
 } // namespace

@@ -26,6 +26,8 @@ struct SampleData {
     Json characterShop;
     /// The world map's places, their free-walk quests with their prices, and the boosts' durations.
     Json freeWalk;
+    /// The ranking quests' schedules and their notices.
+    Json rankingQuests;
     Json messages;
     /// Every master kind's lists by their names, such as "materials" or "weapons".
     Json masterLists = Json::object();

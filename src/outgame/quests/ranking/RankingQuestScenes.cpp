@@ -1,29 +1,364 @@
 #include "outgame/quests/ranking/RankingQuestScenes.h"
 
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/Alert.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
+#include "assets/AssetPath.h"
+#include "data/account/MenuRecords.h"
 #include "data/boot/FixedDataRecords.h"
+#include "data/quests/RankingQuestRecords.h"
+#include "engine/render/Camera.h"
+#include "framework/scene/SceneEvents.h"
+#include "ingame/popups/InGameTutorialDialogScene.h"
+#include "ingame/quests/QuestManager.h"
+#include "net/api/ApiError.h"
+#include "net/api/ApiEventArgs.h"
+#include "net/endpoints/UserApis.h"
+#include "net/endpoints/quests/RankingQuestApis.h"
+#include "net/session/ErrorType.h"
 #include "net/session/ServerTime.h"
+#include "outgame/home/HomeTopScene.h"
+#include "outgame/quests/ranking/RankingQuestTopViewModel.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
+namespace {
 
-VELK_REGISTER(RankingQuestTopScene) {}
-VELK_REGISTER(RankingQuestTopScene::Parameter) {}
+constexpr int BACKGROUND_PRIORITY = 0;
+constexpr int LAYOUT_PRIORITY = 3;
+constexpr int HEADER_PRIORITY = 10;
+constexpr float FADE_IN_SECONDS = 0.5f;
+
+Ptr<TutorialController> Tutorial() {
+    return GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+}
+
+bool IsFadedOut() {
+    return UIManager::IsValid() && UIManager::I()->Fade() && UIManager::I()->Fade()->IsFadeOut();
+}
+
+} // namespace
+
+VELK_REGISTER(RankingQuestTopSceneParameter) {
+    VELK_FIELDS(ForceFadeIn, FromHome, FromHomeScene, HistoryRankingQuestScheduleId);
+}
+VELK_REGISTER(RankingQuestTopScene) {
+    VELK_SCENE_EVENT(HomeTopScene::Event::Departure, OnDeparture);
+    VELK_SCENE_EVENT(RankingQuestTopScene::FORCE_UPDATE, OnForceUpdate);
+    VELK_SCENE_EVENT(QuestManager::QUEST_ENTER_NOTIFICATION_ERROR, OnQuestEnterNotificationError);
+    VELK_SCENE_EVENT("ClickHome", ClickHome);
+    VELK_SCENE_EVENT("ClickBack", ClickBack);
+}
 VELK_REGISTER(RankingQuestHistoryScene) {}
 VELK_REGISTER(RankingQuestHistoryScene::Parameter) {}
+VELK_REGISTER(RankingQuestScene) {}
+VELK_REGISTER(RankingQuestInfoScene) {}
+VELK_REGISTER(PreviousRankingQuestUserListScene) {}
+VELK_REGISTER(PreviousRankingQuestUserListScene::Parameter) {
+    VELK_FIELDS(RankingQuestScheduleId);
+}
+VELK_REGISTER(RankingQuestRankResultScene) {}
 
 bool RankingQuestSchedule::IsLastOriginalRankingQuestExpired() {
     return GameManager::IsValid() &&
            MasterPartialDataModel::IsLastOriginalRankingQuestExpired(GameManager::I()->GetServerTime()->Get());
 }
 
+// The top screen.
+
+std::string RankingQuestTopScene::Title() const {
+    return TextHolder::HeadingTxt(TextIdHeading::RankingQuest);
+}
+
+bool RankingQuestTopScene::IsActiveHome() const {
+    return !(Param() && Param()->FromHome);
+}
+
+const IRankingQuestSchedule* RankingQuestTopScene::Schedule() const {
+    return dynamic_cast<const IRankingQuestSchedule*>(m_Response.Get());
+}
+
+void RankingQuestTopScene::RequestSchedule() {
+    const Ptr<Parameter> param = Param();
+    const auto keep = [this](const Ptr<Model>& response, int32_t rank) {
+        m_Response = response;
+        m_CurrentRank->Update(rank);
+    };
+    if (param && param->HistoryRankingQuestScheduleId) {
+        const auto api = Make<RankingQuestHistoryScheduleApi>();
+        api->Param->RankingQuestScheduleId = *param->HistoryRankingQuestScheduleId;
+        const auto request = Request(api);
+        request->ObserveSuccess(Action<Ptr<RankingQuestHistoryScheduleResponse>>(
+            this, [keep](const Ptr<RankingQuestHistoryScheduleResponse>& response) {
+                if (response)
+                    keep(response, response->MyRank);
+            }));
+        request->Observe(Action<Error>(this, [this](const Error&) { m_RequestEnded = true; }));
+        return;
+    }
+    const auto request =
+        Request(Make<RankingQuestCurrentOriginalScheduleApi>(), {}, -1,
+                {this, [this](const Ptr<Net::ApiErrorEventArgs>& args,
+                              const Action<Ptr<Net::ApiErrorEventArgs>>& next) { OnScheduleError(args, next); }});
+    request->ObserveSuccess(Action<Ptr<RankingQuestCurrentOriginalScheduleResponse>>(
+        this, [keep](const Ptr<RankingQuestCurrentOriginalScheduleResponse>& response) {
+            if (response)
+                keep(response, response->MyRank);
+        }));
+    request->Observe(Action<Error>(this, [this](const Error&) { m_RequestEnded = true; }));
+}
+
+void RankingQuestTopScene::OnScheduleError(const Ptr<Net::ApiErrorEventArgs>& args,
+                                           const Action<Ptr<Net::ApiErrorEventArgs>>& next) {
+    const Ptr<Net::ApiError>& error = args->Error;
+    if (error && error->Type == static_cast<int32_t>(ErrorType::TransferErrorCode)) {
+        if (error->Code == EMERGENCY_STOP_RANKING_QUEST) {
+            m_IsEmergencyStop = true;
+            args->DequeueRequest();
+            // The alert outlasts the screen, which completes under it.
+            Alert::Show("", std::string(error->Message), TextHolder::ButtonTxt(TextIdButton::OK), Action<>([] {}),
+                        false, {}, false);
+            Complete();
+            return;
+        }
+        if (error->Code == RANKING_QUEST_CURRENT_ORIGINAL_MISSING) {
+            m_TransferHistory = true;
+            args->DequeueRequest();
+            return;
+        }
+    }
+    next.Invoke(args);
+}
+
+Routine RankingQuestTopScene::OnCreateSceneImpl() {
+    RequestSchedule();
+    // A request that ended without a schedule, after the common error handling, leaves nothing to show.
+    co_await WaitUntil([this] { return Schedule() || m_TransferHistory || m_IsEmergencyStop || m_RequestEnded; });
+    if (!Schedule())
+        co_return;
+
+    const Ptr<UIInstance> background = GetSharedUI(SharedUIType::RankingQuestBg, BACKGROUND_PRIORITY);
+    m_Instance = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    SetupOutGameHeader(HEADER_PRIORITY);
+    co_await WaitUntil(
+        [this, background] { return m_Instance->IsLoaded() && (!background || background->IsLoaded()); });
+
+    const Ptr<Parameter> param = Param();
+    if (param && param->FromHomeScene) {
+        SoundManager::ChangeFieldSoundState(FieldMusicPlayer::States::UXScene, 0);
+        SoundManager::PushMusic(MENU_MUSIC_ID);
+    }
+    if (SoundManager::IsValid() && SoundManager::I()->CurrentSnapshot() != SoundDef::SCENE_TYPE::UIScene) {
+        SoundManager::PushSceneType(SoundDef::SCENE_TYPE::UIScene);
+        m_SoundSceneChanged = true;
+    }
+
+    m_ViewModel = Manage(Make<RankingQuestTopViewModel>());
+    m_ViewModel->Setup(*Schedule(), m_CurrentRank);
+    BindButtons();
+    m_Instance->SetViewModel(m_ViewModel);
+    if (const Ptr<RankingQuestGroupModel> group = Schedule()->GetRankingQuestGroup())
+        m_Bg = AssetPath::RankingQuest::NameData(group->ImageId, "top");
+    SetupBackground();
+}
+
+void RankingQuestTopScene::SetupBackground() {
+    const Ptr<UIInstance> background = GetSharedUI(SharedUIType::RankingQuestBg, BACKGROUND_PRIORITY);
+    if (!background)
+        return;
+    Ptr<RankingQuestBgViewModel> model = background->GetViewModel().As<RankingQuestBgViewModel>();
+    if (!model) {
+        model = Make<RankingQuestBgViewModel>();
+        background->SetViewModel(model);
+    }
+    model->Setup(m_Bg);
+}
+
+void RankingQuestTopScene::BindButtons() {
+    m_ViewModel->OnClickQuestItemFrame.Add(
+        this, [this](const Ptr<RankingQuestItemFrameViewModel>& frame) { OnClickQuestItemFrame(frame); });
+    m_ViewModel->OnClickPrevRanking.Add(this, [this] {
+        if (!Schedule())
+            return;
+        const auto list = Make<PreviousRankingQuestUserListScene::Parameter>();
+        list->RankingQuestScheduleId = Schedule()->GetPreviousRankingQuestScheduleId();
+        Push<PreviousRankingQuestUserListScene>(Value(list));
+    });
+    m_ViewModel->OnClickNextInfo.Add(this, [this] {
+        if (Schedule())
+            Push<RankingQuestInfoScene>(
+                Value(RankingQuestInfoScene::Parameter::Next(Schedule()->GetNextRankingQuestGroup())));
+    });
+    m_ViewModel->OnClickQuestHistory.Add(this, [this] {
+        if (Schedule())
+            Push<RankingQuestHistoryScene>(Value(Make<RankingQuestHistoryScene::Parameter>()));
+    });
+    m_ViewModel->OnClickHistoryRanking.Add(this, [this] {
+        const auto history = m_Response.As<RankingQuestHistoryScheduleResponse>();
+        if (!history)
+            return;
+        const auto list = Make<PreviousRankingQuestUserListScene::Parameter>();
+        list->RankingQuestScheduleId = history->OriginalRankingQuestScheduleId;
+        Push<PreviousRankingQuestUserListScene>(Value(list));
+    });
+}
+
+void RankingQuestTopScene::OnClickQuestItemFrame(const Ptr<RankingQuestItemFrameViewModel>& frame) {
+    if (!Schedule() || !frame || !IsActive())
+        return;
+    Push<RankingQuestScene>(
+        Value(Make<RankingQuestScene::Parameter>(Schedule()->GetRankingQuestGroup(), frame->Model, m_CurrentRank)));
+}
+
+void RankingQuestTopScene::OnCompleteCreateScene() {
+    UIScene::OnCompleteCreateScene();
+    const Ptr<Parameter> param = Param();
+    if (m_IsEmergencyStop) {
+        if (IsFadedOut())
+            UIManager::I()->Fade()->In({}, FADE_IN_SECONDS);
+        return;
+    }
+    if (m_TransferHistory) {
+        if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+            scenes->Dispatch(Value(HomeTopScene::Event::CaptureBlur), Value(Handle<Camera>(Camera::Main())));
+        const auto history = Make<RankingQuestHistoryScene::Parameter>();
+        if (param) {
+            history->ForceFadeIn = param->ForceFadeIn;
+            history->FromHome = param->FromHome;
+            history->FromHomeScene = param->FromHomeScene;
+        }
+        Change<RankingQuestHistoryScene>(Value(history));
+        return;
+    }
+    if (!Schedule()) {
+        // The schedule could not be had: the common handling has told the player why.
+        Complete();
+        return;
+    }
+    if (param && param->ForceFadeIn && IsFadedOut()) {
+        UIManager::I()->Fade()->In({this, [this] { Stable(); }}, FADE_IN_SECONDS);
+        return;
+    }
+    Stable();
+}
+
+void RankingQuestTopScene::Stable() {
+    const Ptr<TutorialController> tutorial = Tutorial();
+    if (tutorial && tutorial->CanStartTutorial() && tutorial->HasTutorial(TutorialType::RankingQuest)) {
+        tutorial->EndTutorial(TutorialType::RankingQuest, {});
+        const auto dialog = Make<InGameTutorialDialogSceneParam>();
+        dialog->assetName = TUTORIAL_DIALOG;
+        dialog->onFinish = {this, [this] { m_RequestResumeStable = true; }};
+        Push<InGameTutorialDialogScene>(Value(dialog));
+        return;
+    }
+    const IRankingQuestSchedule* schedule = Schedule();
+    if (!schedule)
+        return;
+    if (schedule->GetPreviousRankingQuestResult()) {
+        if (const auto current = m_Response.As<RankingQuestCurrentOriginalScheduleResponse>()) {
+            const auto result = Make<RankingQuestRankResultScene::Parameter>();
+            result->Response = current->Clone();
+            result->OnComplete = {this, [this] { m_RequestResumeStable = true; }};
+            current->PreviousRankingQuestResult = nullptr;
+            Push<RankingQuestRankResultScene>(Value(result));
+            return;
+        }
+    }
+    const auto& dialogs = schedule->GetDialogs();
+    if (dialogs.empty())
+        return;
+    if (m_AlertDialogIndex < dialogs.size()) {
+        m_RequestResumeStable = true;
+        CommonDialogParam::Ok(dialogs.at(m_AlertDialogIndex++), TextHolder::ButtonTxt(TextIdButton::OK3))->Show();
+        return;
+    }
+    const auto read = Make<UserReadDialogApi>();
+    for (const Ptr<DialogModel>& dialog : dialogs)
+        read->Param->UserDialogIds.push_back(dialog->UserDialogId);
+    m_AlertDialogIndex = 0;
+    Request(read);
+}
+
+Routine RankingQuestTopScene::OnResumeScene() {
+    co_await UIScene::OnResumeScene();
+    SetupBackground();
+    if (std::exchange(m_RequestResumeStable, false))
+        Stable();
+}
+
+void RankingQuestTopScene::OnStartDestroyScene() {
+    UIScene::OnStartDestroyScene();
+    const Ptr<Parameter> param = Param();
+    if (!m_Departure && param && param->FromHomeScene)
+        SoundManager::ChangeFieldSoundState(FieldMusicPlayer::States::Explore);
+    if (m_SoundSceneChanged && SoundManager::IsValid() &&
+        SoundManager::I()->CurrentSnapshot() == SoundDef::SCENE_TYPE::UIScene)
+        SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::UIScene);
+}
+
 void RankingQuestTopScene::FinishImpl() {
-    if (Param().Is<Ptr<Parameter>>())
-        Param().As<Ptr<Parameter>>()->OnComplete();
+    if (const Ptr<Parameter> param = Param())
+        param->OnComplete.Invoke();
+}
+
+bool RankingQuestTopScene::OnDeparture() {
+    m_Departure = true;
+    return false;
+}
+
+bool RankingQuestTopScene::OnForceUpdate() {
+    Change<RankingQuestTopScene>(Value(Make<Parameter>()));
+    return true;
+}
+
+bool RankingQuestTopScene::OnQuestEnterNotificationError(const Value& error) {
+    const Ptr<Net::ApiError> apiError = error.Is<Ptr<Net::ApiError>>() ? error.As<Ptr<Net::ApiError>>() : nullptr;
+    CommonDialogParam::Ok(TextHolder::ErrorTxt(TextIdError::ErrorTitle), apiError ? std::string(apiError->Message) : "",
+                          TextHolder::ButtonTxt(TextIdButton::OK))
+        ->OnSubmit({this,
+                    [this] {
+                        const Ptr<Parameter> param = Param() ? Param() : Make<Parameter>();
+                        param->ForceFadeIn = true;
+                        Change<RankingQuestTopScene>(Value(param));
+                    }})
+        ->Show();
+    return true;
+}
+
+bool RankingQuestTopScene::ClickHome() {
+    if (!(Param() && Param()->FromHome))
+        return false;
+    Complete();
+    return true;
+}
+
+bool RankingQuestTopScene::ClickBack() {
+    Complete();
+    return true;
+}
+
+// The screens not written yet.
+
+Ptr<RankingQuestInfoScene::Parameter> RankingQuestInfoScene::Parameter::Next(Ptr<RankingQuestGroupModel> group) {
+    return Make<Parameter>(TextHolder::ButtonTxt(TextIdButton::NextPreview), std::move(group));
 }
 
 void RankingQuestHistoryScene::FinishImpl() {
     if (Param().Is<Ptr<Parameter>>())
         Param().As<Ptr<Parameter>>()->OnFinish();
+}
+
+void RankingQuestRankResultScene::FinishImpl() {
+    if (Param().Is<Ptr<Parameter>>())
+        Param().As<Ptr<Parameter>>()->OnComplete();
 }
 
 } // namespace Velk

@@ -1,8 +1,19 @@
 #pragma once
 
-#include "app/scenes/AppGameScene.h"
+#include "app/binding/SimpleModel.h"
+#include "app/scenes/UIScene.h"
+#include "app/sceneui/SharedUIType.h"
+#include "assets/AssetPathCategory.h"
+#include "outgame/header/IHasOutGameHeader.h"
 
 namespace Velk {
+
+class RankingQuestItemFrameViewModel;
+class RankingQuestTopViewModel;
+class UIInstance;
+struct IRankingQuestSchedule;
+struct RankingQuestGroupModel;
+struct RankingQuestModel;
 
 /// The ranking quests' schedule.
 namespace RankingQuestSchedule {
@@ -12,26 +23,90 @@ bool IsLastOriginalRankingQuestExpired();
 
 } // namespace RankingQuestSchedule
 
-/// The ranking quests on offer.
-class RankingQuestTopScene : public AppGameScene {
+/// What the ranking quest top is opened with.
+class RankingQuestTopSceneParameter final : public Object {
 public:
-    class Parameter final : public Object {
-    public:
-        bool ForceFadeIn = false;
-        bool FromHome = false;
-        bool FromHomeScene = false;
-        std::optional<int32_t> HistoryRankingQuestScheduleId;
-        /// Called when the screen completes.
-        Action<> OnComplete;
-    };
+    /// Fades the screen in after its creation, when it is faded out.
+    bool ForceFadeIn = false;
+    /// Opened straight from the home: the header's home button closes the screen.
+    bool FromHome = false;
+    /// Opened over the home field: the field's music goes to the menus' while the screen is open.
+    bool FromHomeScene = false;
+    /// A past schedule to show in place of the current one.
+    std::optional<int32_t> HistoryRankingQuestScheduleId;
+    /// Called when the screen completes.
+    Action<> OnComplete;
+};
+
+/// The ranking quests of a schedule: a frame per difficulty with the player's rank, the previous schedule's ranking,
+/// the next schedule and the past ones. Once up it shows the tutorial, the last schedule's result and the server's
+/// notices, one after another.
+class RankingQuestTopScene : public UIScene<RankingQuestTopSceneParameter>,
+                             public IRequireSharedSceneUI,
+                             public IHasOutGameHeader {
+public:
+    using Parameter = RankingQuestTopSceneParameter;
+
+    static constexpr const char* FORCE_UPDATE = "FORCE_UPDATE";
+    static constexpr const char* LAYOUT = "New/RankingQuest/UIRankingQuestTop";
+    static constexpr const char* TUTORIAL_DIALOG = "ranking_quest_tutorial";
+    /// What the server answers, as an error of the transfer kind, when there is no current schedule.
+    static constexpr int32_t RANKING_QUEST_CURRENT_ORIGINAL_MISSING = 32001;
+    /// And when ranking quests are stopped.
+    static constexpr int32_t EMERGENCY_STOP_RANKING_QUEST = 32002;
+    static constexpr int32_t MENU_MUSIC_ID = 64;
+
+    bool IsRequire(SharedUIType type) const override {
+        return type == SharedUIType::UIOutGameHeader || type == SharedUIType::RankingQuestBg;
+    }
+    std::string Title() const override;
+    bool IsActiveHome() const override;
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
+        return type == UIOutGameHeaderViewModel::FrameType::Title;
+    }
+
+    const Ptr<RankingQuestTopViewModel>& ViewModel() const { return m_ViewModel; }
+    bool IsEmergencyStop() const { return m_IsEmergencyStop; }
+    bool IsTransferHistory() const { return m_TransferHistory; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void OnCompleteCreateScene() override;
+    Routine OnResumeScene() override;
+    void FinishImpl() override;
+    void OnStartDestroyScene() override;
 
 private:
     VELK_REFLECT(RankingQuestTopScene);
-    void StartImpl() override {
-        VELK_PENDING("RankingQuestTopScene");
-        CloseAtOnce();
-    }
-    void FinishImpl() override;
+
+    const IRankingQuestSchedule* Schedule() const;
+    void RequestSchedule();
+    void OnScheduleError(const Ptr<Net::ApiErrorEventArgs>& args, const Action<Ptr<Net::ApiErrorEventArgs>>& next);
+    void SetupBackground();
+    void Stable();
+    void BindButtons();
+    void OnClickQuestItemFrame(const Ptr<RankingQuestItemFrameViewModel>& frame);
+
+    bool OnDeparture();
+    bool OnForceUpdate();
+    bool OnQuestEnterNotificationError(const Value& error);
+    bool ClickHome();
+    bool ClickBack();
+
+    Ptr<Model> m_Response;
+    Ptr<SimpleModel<int32_t>> m_CurrentRank = Make<SimpleModel<int32_t>>();
+    Ptr<UIInstance> m_Instance;
+    Ptr<RankingQuestTopViewModel> m_ViewModel;
+    /// The request ended without a schedule, under the common error handling.
+    bool m_RequestEnded = false;
+    /// The schedule's picture behind the ranking screens.
+    AssetPath::AssetPathData m_Bg;
+    bool m_Departure = false;
+    bool m_SoundSceneChanged = false;
+    bool m_RequestResumeStable = false;
+    size_t m_AlertDialogIndex = 0;
+    bool m_TransferHistory = false;
+    bool m_IsEmergencyStop = false;
 };
 
 /// The results of past ranking quests.
@@ -50,6 +125,82 @@ private:
     VELK_REFLECT(RankingQuestHistoryScene);
     void StartImpl() override {
         VELK_PENDING("RankingQuestHistoryScene");
+        CloseAtOnce();
+    }
+    void FinishImpl() override;
+};
+
+/// One quest of a ranking schedule, by its difficulty: its best time, target and reward, and the departure.
+class RankingQuestScene : public AppGameScene {
+public:
+    class Parameter final : public Object {
+    public:
+        Parameter(Ptr<RankingQuestGroupModel> group, Ptr<RankingQuestModel> quest, Ptr<SimpleModel<int32_t>> rank)
+            : GroupModel(std::move(group)), QuestModel(std::move(quest)), CurrentRank(std::move(rank)) {}
+        Ptr<RankingQuestGroupModel> GroupModel;
+        Ptr<RankingQuestModel> QuestModel;
+        Ptr<SimpleModel<int32_t>> CurrentRank;
+    };
+
+private:
+    VELK_REFLECT(RankingQuestScene);
+    void StartImpl() override {
+        VELK_PENDING("RankingQuestScene");
+        CloseAtOnce();
+    }
+};
+
+/// The preview of the next schedule.
+class RankingQuestInfoScene : public AppGameScene {
+public:
+    class Parameter final : public Object {
+    public:
+        Parameter(std::string header, Ptr<RankingQuestGroupModel> model)
+            : Header(std::move(header)), Model(std::move(model)) {}
+        /// The next schedule's preview.
+        static Ptr<Parameter> Next(Ptr<RankingQuestGroupModel> group);
+        std::string Header;
+        Ptr<RankingQuestGroupModel> Model;
+    };
+
+private:
+    VELK_REFLECT(RankingQuestInfoScene);
+    void StartImpl() override {
+        VELK_PENDING("RankingQuestInfoScene");
+        CloseAtOnce();
+    }
+};
+
+/// The final ranking of a past schedule.
+class PreviousRankingQuestUserListScene : public AppGameScene {
+public:
+    class Parameter final : public Object {
+    public:
+        int32_t RankingQuestScheduleId = 0;
+    };
+
+private:
+    VELK_REFLECT(PreviousRankingQuestUserListScene);
+    void StartImpl() override {
+        VELK_PENDING("PreviousRankingQuestUserListScene");
+        CloseAtOnce();
+    }
+};
+
+/// The player's result in the last schedule, with its reward.
+class RankingQuestRankResultScene : public AppGameScene {
+public:
+    class Parameter final : public Object {
+    public:
+        /// A copy of the schedule that holds the result.
+        Ptr<Model> Response;
+        Action<> OnComplete;
+    };
+
+private:
+    VELK_REFLECT(RankingQuestRankResultScene);
+    void StartImpl() override {
+        VELK_PENDING("RankingQuestRankResultScene");
         CloseAtOnce();
     }
     void FinishImpl() override;

@@ -1,0 +1,168 @@
+#include "outgame/quests/ranking/RankingQuestScenes.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "data/quests/RankingQuestRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "net/endpoints/UserApis.h"
+#include "net/endpoints/quests/RankingQuestApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/quests/ranking/RankingQuestTopViewModel.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+#include "support/services/Texts.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using DevServer::Json;
+
+/// The middle of the sample's second schedule, after the first has ended.
+constexpr std::int64_t JUNE_15_2026 = 1781524800;
+
+struct RankingQuestTopSceneTest : testing::Test {
+    RankingQuestTopSceneTest() : server(DevServer::Options{.clock = [] { return JUNE_15_2026; }}) {
+        server.SetStartState("mid-game");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+    }
+
+    /// Pushes the top and lets its request be answered.
+    Handle<RankingQuestTopScene> Open() {
+        const auto param = Make<RankingQuestTopScene::Parameter>();
+        param->OnComplete = [this] { ++completed; };
+        const auto top = AppGameSceneManager::I()->Push<RankingQuestTopScene>(Value(param));
+        Settle();
+        return top;
+    }
+
+    static void Settle() {
+        EXPECT_TRUE(RunUntilWithNetwork([] { return !AppGameSceneManager::I()->IsBusy(); }));
+        SettleNetwork();
+        SettleScreens();
+    }
+
+    std::vector<DevServer::Request> Sent(const std::string& path) const {
+        std::vector<DevServer::Request> sent = server.Requests(path);
+        std::erase_if(sent, [&](const DevServer::Request& request) { return request.path != path; });
+        return sent;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    int completed = 0;
+};
+
+TEST_F(RankingQuestTopSceneTest, TheNoticesShowOneAfterTheOtherAndAreReadOnceTogether) {
+    const auto top = Open();
+    ASSERT_TRUE(top->ViewModel());
+    EXPECT_EQ(top->ViewModel()->QuestTitle(), "草原スプリント（サンプル）");
+    EXPECT_TRUE(top->ViewModel()->IsVisiblePreviousRanking()) << "the schedule before has ended";
+    EXPECT_TRUE(top->ViewModel()->HistoryAvailable());
+    EXPECT_FALSE(top->ViewModel()->ExistNext());
+
+    // The server answers in the player's language, Japanese until the client says otherwise.
+    const std::string notices[] = {"新しいランキングクエストが始まりました。ベストタイムを出して報酬を手に入れよう！",
+                                   "期間終了時の最終順位に応じて報酬が配布されます。"};
+    for (const std::string& notice : notices) {
+        ASSERT_EQ(TextOfUI("Frame/Body/Message"), notice);
+        EXPECT_TRUE(Sent("/api/user/read-dialog").empty()) << "read only once all have been shown";
+        Tap(FindUI("Frame/Buttons/Submit"));
+        Settle();
+    }
+    EXPECT_EQ(TopScreen().As<RankingQuestTopScene>(), top);
+    const auto read = Sent("/api/user/read-dialog");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(Json::from_msgpack(read[0].body).value("userDialogIds", Json()), (Json{"ranking-1", "ranking-2"}));
+
+    Tap(FindUI("Bar/Left/Back"));
+    Settle();
+    EXPECT_EQ(completed, 1);
+    const auto again = Open();
+    EXPECT_NE(TextOfUI("Frame/Body/Message"), notices[0]) << "read notices come no more";
+}
+
+TEST_F(RankingQuestTopSceneTest, StoppedRankingQuestsShowTheServersMessageAndTheScreenCloses) {
+    server->Set("rankingStop", true);
+    Open();
+    EXPECT_EQ(TextOfUI("Alert(Clone)/Dialog/Frame/Body/Message"), "ランキングクエストはメンテナンスのため停止中です。");
+    EXPECT_FALSE(TopScreen().As<RankingQuestTopScene>()) << "the screen completes";
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(RankingQuestTopSceneTest, WithoutACurrentScheduleTheTopBecomesTheHistory) {
+    server->MoveClock(60 * 24 * 3600);
+    ExpectWarning("RankingQuestHistoryScene is not written yet");
+    Open();
+    EXPECT_FALSE(TopScreen().As<RankingQuestTopScene>()) << "changed into the history, which closes";
+    EXPECT_FALSE(FindUIText("現在開催中のランキングクエストはありません。")) << "without a message";
+}
+
+// A failed schedule request used to leave the top waiting for ever.
+TEST_F(RankingQuestTopSceneTest, AScheduleThatCannotBeHadCompletesTheScreenAfterTheError) {
+    server->Misbehave("/api/ranking-quest/current-original-schedule",
+                      Fault::Error(DevServer::ErrorType::Notification, "Try later"));
+    const auto param = Make<RankingQuestTopScene::Parameter>();
+    param->OnComplete = [this] { ++completed; };
+    AppGameSceneManager::I()->Push<RankingQuestTopScene>(Value(param));
+    ASSERT_TRUE(RunUntilInRealTime([] {
+        SettleNetwork();
+        return TextOfUI("Frame/Body/Message") == "Try later";
+    }));
+    SettleScreens();
+    Tap(FindUI("Frame/Buttons/Submit"));
+    Settle();
+    EXPECT_FALSE(TopScreen().As<RankingQuestTopScene>()) << "the screen completes";
+    EXPECT_EQ(completed, 1);
+}
+
+TEST(RankingQuestTopViewModelTest, EachDifficultyHasItsFrameAndTheRankingQuestFollowsTheRank) {
+    LoadTexts();
+    RankingQuestCurrentOriginalScheduleResponse schedule;
+    schedule.RankingQuestGroup = Make<RankingQuestGroupModel>();
+    for (const auto& [difficulty, target] :
+         {std::pair{QuestDifficulty::Normal, false}, std::pair{QuestDifficulty::Hard, true},
+          std::pair{static_cast<QuestDifficulty>(7), false}}) {
+        const auto quest = Make<RankingQuestModel>();
+        quest->Difficulty = difficulty;
+        quest->IsRankingTarget = target;
+        schedule.RankingQuests.push_back(quest);
+    }
+    const auto rank = Make<SimpleModel<int32_t>>();
+    RankingQuestTopViewModel model;
+    model.Setup(schedule, rank);
+    EXPECT_FALSE(model.GetDifficultyProperty(QuestDifficulty::Easy)) << "a schedule without an easy quest";
+    ASSERT_TRUE(model.GetDifficultyProperty(QuestDifficulty::Normal));
+    const auto hard = model.GetDifficultyProperty(QuestDifficulty::Hard);
+    ASSERT_TRUE(hard);
+    EXPECT_FALSE(hard->IsChallenged()) << "no rank yet";
+    EXPECT_EQ(hard->CurrentRank(), "#0");
+    rank->Update(12);
+    EXPECT_TRUE(hard->IsChallenged());
+    EXPECT_EQ(hard->CurrentRank(), "#12");
+    EXPECT_EQ(model.GetDifficultyProperty(QuestDifficulty::Normal)->CurrentRank(), "") << "not the ranking's quest";
+    EXPECT_FALSE(model.IsVisiblePreviousRanking());
+    EXPECT_FALSE(model.VisibleNext());
+
+    RankingQuestHistoryScheduleResponse past;
+    past.RankingQuestGroup = Make<RankingQuestGroupModel>();
+    RankingQuestTopViewModel history;
+    history.Setup(past, rank);
+    EXPECT_FALSE(history.IsVisiblePreviousRanking());
+    EXPECT_FALSE(history.ExistNext());
+    EXPECT_FALSE(history.HistoryAvailable());
+}
+
+} // namespace
+} // namespace Velk
