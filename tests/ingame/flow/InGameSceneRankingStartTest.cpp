@@ -4,10 +4,17 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/scene/GameSceneManagerComponent.h"
 #include "ingame/flow/InGameScene.h"
+#include "net/endpoints/UserApis.h"
+#include "net/session/NetworkManager.h"
 #include "net/session/ServerTime.h"
 #include "outgame/quests/ranking/RankingQuestScenes.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +41,16 @@ VELK_REGISTER(StickLog) {
     VELK_SCENE_EVENT(InGameScene::Event::GoOutUnMovableScene, OnGoOut);
 }
 
+/// The middle of the sample's second schedule, after the first has ended.
+constexpr std::int64_t JUNE_15_2026 = 1781524800;
+
 struct InGameSceneRankingStartTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        ASSERT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
         log = PushScreen<StickLog>();
     }
 
@@ -52,16 +66,21 @@ struct InGameSceneRankingStartTest : ScreenTest {
     }
 
     /// Opens the ranking start, checks that the stick is locked as the screen it opens comes, lets that screen close
-    /// (it is not written yet and closes as it opens) and gives what the log says then.
+    /// (the history is not written yet and closes as it opens; the top is left by its back, once its notices have
+    /// been seen) and gives what the log says then.
     template <class TScreen>
     std::string OpenAndClose(std::optional<int32_t> scheduleId) {
         struct Opening final : SceneManagement::GameSceneManagerComponent {
+            /// The first screen that comes; the dialogs over it do not count.
             void OnPrepareScene(const Ptr<SceneManagement::GameScene>& scene) override {
+                if (std::exchange(seen, true))
+                    return;
                 isExpected = scene.Is<TScreen>();
                 lockedAsItCame = text;
             }
             const std::string& text;
             explicit Opening(const std::string& log) : text(log) {}
+            bool seen = false;
             bool isExpected = false;
             std::string lockedAsItCame;
         };
@@ -69,7 +88,18 @@ struct InGameSceneRankingStartTest : ScreenTest {
         AppGameSceneManager::I()->AddComponent(opening);
         const Handle<AppGameScene> below = TopScreen();
         InGameScene::OpenRankingQuestFromHome(scheduleId);
+        EXPECT_TRUE(RunUntilWithNetwork([] { return !AppGameSceneManager::I()->IsBusy(); }));
+        SettleNetwork();
         SettleScreens();
+        while (FindUI("CommonDialog(Clone)/Frame/Buttons/Submit")) {
+            Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"));
+            SettleNetwork();
+            SettleScreens();
+        }
+        if (TopScreen().As<RankingQuestTopScene>()) {
+            AppGameSceneManager::I()->Dispatch(Value(std::string("ClickBack")));
+            SettleScreens();
+        }
         AppGameSceneManager::I()->RemoveComponent(opening);
         EXPECT_TRUE(opening->isExpected) << "the screen it opened";
         EXPECT_EQ(opening->lockedAsItCame, "L") << "locked while that screen is open";
@@ -77,6 +107,8 @@ struct InGameSceneRankingStartTest : ScreenTest {
         return log->text;
     }
 
+    TestServer server{DevServer::Options{.clock = [] { return JUNE_15_2026; }}};
+    OffScreen screen;
     Handle<StickLog> log;
 };
 
@@ -92,7 +124,7 @@ TEST_F(InGameSceneRankingStartTest, TheTopScreenUnlocksTheStickWhenItCompletes) 
     EXPECT_EQ(OpenAndClose<RankingQuestTopScene>(std::nullopt), "LU");
     log->text.clear();
     EndOriginalRankingQuests();
-    EXPECT_EQ(OpenAndClose<RankingQuestTopScene>(7), "LU");
+    EXPECT_EQ(OpenAndClose<RankingQuestTopScene>(1), "LU");
 }
 
 } // namespace
