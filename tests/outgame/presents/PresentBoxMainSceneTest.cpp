@@ -1,0 +1,91 @@
+#include "outgame/presents/PresentBoxMainScene.h"
+
+#include "app/dialogs/CommonDialogScene.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
+#include "net/endpoints/UserApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/presents/PresentBox.h"
+#include "outgame/presents/PresentBoxViewModels.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A veteran's box of 25 presents, the third expired and the seventh more spears than the storage takes.
+struct PresentBoxMainSceneTest : testing::Test {
+    PresentBoxMainSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        UserManager::I()->My()->Attribute()->MaxWeaponNum = 100;
+        box = PushScreen<PresentBoxMainScene>();
+        EXPECT_TRUE(RunUntilInRealTime([&] { return Rows().size() == 10; }));
+    }
+
+    std::vector<Ptr<PresentBoxListItemViewModel>> Rows() const {
+        std::vector<Ptr<PresentBoxListItemViewModel>> rows;
+        if (box && box->ViewModel())
+            for (int index = 0; index < box->ViewModel()->PresentContents()->Presents().Count(); ++index)
+                rows.push_back(box->ViewModel()->PresentContents()->Presents()[index]);
+        return rows;
+    }
+    /// Claims the row as its button does, and waits for what the box says.
+    void Claim(const Ptr<PresentBoxListItemViewModel>& row) {
+        box->ViewModel()->Receive(row);
+        ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<CommonDialogScene>(); }));
+        SettleScreens();
+    }
+    void CloseDialog() {
+        Tap(FindUIText("OK")->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
+        SettleScreens();
+    }
+
+    TestServer server;
+    OffScreen screen;
+    Handle<PresentBoxMainScene> box;
+};
+
+// One present claimed is taken off the page and the next moves up; one whose expiry has passed and one that the
+// storage cannot take are refused before anything is sent, each with its reason.
+TEST_F(PresentBoxMainSceneTest, APresentIsClaimedOrRefusedWithItsReason) {
+    ASSERT_EQ(box->ViewModel()->PresentContents()->PagerText(), "1/3");
+    screen.Screenshot("presents");
+    const std::string first = Rows().front()->UserPresentModel()->UserPresentId;
+    Claim(Rows().front());
+    EXPECT_TRUE(FindUIText("The presents were claimed."));
+    CloseDialog();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return box->Box()->Presents()->TotalPresentCount == 24; }));
+    EXPECT_EQ(Rows().size(), 10u);
+    EXPECT_NE(Rows().front()->UserPresentModel()->UserPresentId, first);
+
+    const auto expired = Rows()[1];
+    ASSERT_NE(expired->ItemName().find("×50"), std::string::npos) << expired->ItemName();
+    Claim(expired);
+    EXPECT_TRUE(FindUIText("Some presents had expired and could not be claimed."));
+    CloseDialog();
+    const auto spears = Rows()[5];
+    ASSERT_NE(spears->ItemName().find("×200"), std::string::npos) << spears->ItemName();
+    Claim(spears);
+    EXPECT_TRUE(FindUIText("Some presents could not be claimed because you have no room for them."));
+    screen.Screenshot("presents-limited");
+    CloseDialog();
+    EXPECT_EQ(server.Requests("/api/present/receive").size(), 1u) << "the refused ones are never sent";
+    EXPECT_EQ(box->Box()->Presents()->TotalPresentCount, 24);
+}
+
+} // namespace
+} // namespace Velk
