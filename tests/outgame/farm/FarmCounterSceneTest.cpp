@@ -74,12 +74,12 @@ struct FarmCounterSceneTest : testing::Test {
 
     /// Taps the button and, when it opened a screen, goes back to the counter; whether that screen was `T`.
     template <class T>
-    bool Opens(const char* button) {
+    bool Opens(const char* button, const char* back = "Bar/Left/Back") {
         Tap(FindUI(button));
         SettleScreens();
         const bool opened = bool(TopScreen().As<T>());
         if (opened) {
-            Tap(FindUI("Bar/Left/Back"));
+            Tap(FindUI(back));
             SettleScreens();
         }
         return opened && TopScreen().As<FarmCounterScene>();
@@ -117,7 +117,7 @@ TEST_F(FarmCounterSceneTest, UpdatesTheFarmCountsItsSlotsAndEachOpenButtonOpensI
     EXPECT_TRUE(FindUIText("Monster Training")) << "the header's title";
     screen.Screenshot("farm-counter");
 
-    EXPECT_TRUE(Opens<FarmEntranceScene>("Menu/Farm"));
+    EXPECT_TRUE(Opens<FarmEntranceScene>("Menu/Farm", "Top/Back")) << "the farm has a back button of its own";
     EXPECT_TRUE(Opens<BreedingScene>("Menu/Breeding"));
     EXPECT_TRUE(Opens<FriendBreedingMenuScene>("Menu/FriendBreeding"));
     EXPECT_TRUE(Opens<SkillTrainingMountMonsterSelectScene>("Menu/SkillTraining"));
@@ -141,7 +141,7 @@ TEST_F(FarmCounterSceneTest, EntranceGetsTheFarmAndTheRegistrysSlotsAsTheyAreWhe
 
     // Back from it, a slot emptied meanwhile shows.
     Store<UserFarmMountMonsterModel>(R"({"UserFarmAssignId": "s2", "No": 2, "UserMountMonsterId": ""})");
-    Tap(FindUI("Bar/Left/Back"));
+    Tap(FindUI("Top/Back"));
     SettleScreens();
     EXPECT_EQ(counter->ViewModel()->AssignedMountMonsterCount(), 1);
 }

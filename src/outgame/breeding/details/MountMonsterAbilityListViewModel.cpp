@@ -1,0 +1,46 @@
+#include "outgame/breeding/details/MountMonsterAbilityListViewModel.h"
+
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/skills/PassiveSkillRecords.h"
+
+namespace Velk {
+namespace {
+
+/// Learned slots rank above every empty one; rarity orders each group.
+int32_t ListOrderKey(const PassiveSkillStatusModel& slot) {
+    return static_cast<int32_t>(slot.Rarity) + (slot.HasPassiveSkill() ? 100 : 0);
+}
+
+} // namespace
+
+VELK_REGISTER(MountMonsterAbilityListViewModel) {}
+
+void MountMonsterAbilityListViewModel::Setup(const Ptr<UserMountMonsterModel>& monster, bool isSort, bool isEffect) {
+    std::vector<Ptr<PassiveSkillStatusModel>> slots;
+    if (monster)
+        slots.assign(monster->PassiveSkills.begin(), monster->PassiveSkills.end());
+    Setup(slots, isSort, isEffect);
+}
+
+void MountMonsterAbilityListViewModel::Setup(const std::vector<Ptr<PassiveSkillStatusModel>>& slots, bool isSort,
+                                             bool /*isEffect*/) {
+    std::vector<Ptr<PassiveSkillStatusModel>> ordered;
+    std::ranges::copy_if(slots, std::back_inserter(ordered), [](const auto& slot) { return slot != nullptr; });
+    m_TrainedAbilitiyCount.Set(
+        static_cast<int32_t>(std::ranges::count_if(ordered, [](const auto& slot) { return slot->HasPassiveSkill(); })));
+    m_AbilitiyCount.Set(static_cast<int32_t>(ordered.size()));
+    if (isSort)
+        std::ranges::stable_sort(ordered, std::greater<>{}, [](const auto& slot) { return ListOrderKey(*slot); });
+    m_Abilities.Clear();
+    for (const Ptr<PassiveSkillStatusModel>& slot : ordered) {
+        const auto icon = Make<AbilitySummaryViewModel>();
+        icon->Setup(slot);
+        m_Abilities.Add(icon);
+    }
+}
+
+void MountMonsterAbilityListViewModel::ClickAbility(Ptr<AbilityIconViewModel> icon) {
+    OnClickAbility.Invoke(icon ? icon->GetModel().As<PassiveSkillStatusModel>() : nullptr);
+}
+
+} // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/farm/buddy/FarmBuddyAssignScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(FarmBuddyAssignScene) {}
+
+} // namespace Velk

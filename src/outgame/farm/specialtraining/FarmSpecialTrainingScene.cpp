@@ -1,0 +1,7 @@
+#include "outgame/farm/specialtraining/FarmSpecialTrainingScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(FarmSpecialTrainingScene) {}
+
+} // namespace Velk
