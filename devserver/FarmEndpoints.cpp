@@ -84,10 +84,61 @@ Json MountMonsterTop(Call& call) {
         {"leftFriendBreedingDailyCount", call.account->value("leftFriendBreedingDailyCount", DAILY_FRIEND_BREEDINGS)}};
 }
 
+/// The living mount monster of the account that the id names, or null.
+const Json* LivingMountMonster(const Json& userData, const std::string& id) {
+    const Json monsters =
+        userData.value("userGeneralItemDataSet", Json::object()).value("userMountMonsters", Json::array());
+    for (const Json& monster : monsters)
+        if (monster.value("userMountMonsterId", "") == id)
+            return monster.value("status", 0) == 0 ? &monster : nullptr;
+    return nullptr;
+}
+
+/// Puts the named monsters into the named slots, all or none. A monster named for a slot leaves any other slot that
+/// the request leaves alone; an empty id frees the slot.
+Json FarmAssign(Call& call) {
+    Json& userData = call.Data()["userDataSet"];
+    Json& slots = userData["userFarmAssignDataSet"]["userMountMonsters"];
+    if (!slots.is_array())
+        slots = Json::array();
+    const Json requested = call.body.value("slots", Json::array());
+    call.Require(requested.is_array(), "farmSlotUnknown");
+    std::map<int, std::string> plan;
+    for (const Json& slot : requested) {
+        call.Require(slot.is_object() && slot.value("no", Json()).is_number_integer(), "farmSlotUnknown");
+        const int no = slot.at("no").get<int>();
+        const std::string target = slot.value("targetId", "");
+        const bool known = std::ranges::any_of(slots, [no](const Json& held) { return held.value("no", 0) == no; });
+        call.Require(known && !plan.contains(no), "farmSlotUnknown");
+        call.Require(target.empty() || LivingMountMonster(userData, target), "farmMonsterUnknown");
+        const bool twice = !target.empty() &&
+                           std::ranges::any_of(plan, [&target](const auto& entry) { return entry.second == target; });
+        call.Require(!twice, "farmMonsterUnknown");
+        plan[no] = target;
+    }
+    for (Json& held : slots) {
+        const int no = held.value("no", 0);
+        if (const auto named = plan.find(no); named != plan.end()) {
+            held["userMountMonsterId"] = named->second;
+            continue;
+        }
+        const std::string current = held.value("userMountMonsterId", "");
+        const bool moved = !current.empty() &&
+                           std::ranges::any_of(plan, [&current](const auto& entry) { return entry.second == current; });
+        if (moved)
+            held["userMountMonsterId"] = "";
+    }
+    return {{"userFarmAssignDataSet", FarmAssignDataSet(userData)},
+            {"userFarm", FirstFarm(userData)},
+            {"userGeneralItemDataSet", ItemDataSet(call)},
+            {"farmMotions", HomeDataSet(call).value("homeMotions", Json::array())}};
+}
+
 constexpr Endpoint FARM_ENDPOINTS[] = {
     {"POST", "/api/farm/top", Access::Bearer, FarmTop},
     {"POST", "/api/farm/update", Access::Bearer, FarmUpdate},
     {"GET", "/api/mount-monster/top", Access::Bearer, MountMonsterTop},
+    {"POST", "/api/farm/assign", Access::Bearer, FarmAssign},
 };
 
 } // namespace
