@@ -1,6 +1,7 @@
 #include "devserver/HomeEndpoints.h"
 
 #include "devserver/Releases.h"
+#include "devserver/ServerClock.h"
 
 #include <algorithm>
 
@@ -133,9 +134,46 @@ Json CompleteTutorial(Call& call) {
             {"homeMotions", Json::array()}};
 }
 
+/// The login bonus: a card of five days, one stamped each day of the server's clock that asks for it, granting that
+/// day's orbs; the day after the fifth starts a new card. A second request on the same day stamps nothing and shows the
+/// card as it stands.
+Json LoginBonus(Call& call) {
+    const Json& rewards = call.samples.loginBonus.at("rewards");
+    const std::int64_t today = DayOf(call.Now());
+    Json& account = *call.account;
+    const bool stampsToday = account.value("loginBonusDay", std::int64_t{-1}) < today;
+    int stamped = account.value("loginBonusStamps", 0);
+    if (stampsToday) {
+        stamped = stamped >= static_cast<int>(rewards.size()) ? 1 : stamped + 1;
+        account["loginBonusStamps"] = stamped;
+        account["loginBonusDay"] = today;
+        const Json& item = rewards.at(stamped - 1).at("generalItem");
+        Json& gold = call.Data()["userDataSet"]["userGeneralItemDataSet"]["currentGold"];
+        if (!gold.is_object())
+            gold = Json::object();
+        const std::int64_t count = item.value("count", std::int64_t{0});
+        gold["userId"] = account.at("userId");
+        gold["freeGold"] = gold.value("freeGold", std::int64_t{0}) + count;
+        gold["gold"] = gold.value("gold", std::int64_t{0}) + count;
+    }
+    Json card = Json::array();
+    for (const Json& reward : rewards) {
+        const int day = reward.value("day", 0);
+        card.push_back({{"day", day},
+                        {"isReceived", day <= stamped},
+                        {"isToday", day == stamped},
+                        {"generalItem", reward.at("generalItem")}});
+    }
+    const Json& userData = call.Data().at("userDataSet");
+    return {{"bonusRewards", card},
+            {"generalItems", Json::array()},
+            {"userGeneralItemDataSet", userData.value("userGeneralItemDataSet", Json::object())}};
+}
+
 using enum Access;
 
 constexpr Endpoint HOME_ENDPOINTS[] = {
+    {"POST", "/api/user/login-bonus", Bearer, LoginBonus},
     {"POST", "/api/user/read-dialog", Bearer, ReadDialog},
     {"POST", "/api/mount-monster/change-name", Bearer, ChangeMountMonsterName},
     {"POST", "/api/mount-monster/encounter", Bearer, EncounterMountMonster},

@@ -39,6 +39,8 @@ struct SampleData {
     Json playRecords;
     /// The breeder rank and the missions of every account.
     Json breederMissions;
+    /// The five days of the login bonus's card and their rewards.
+    Json loginBonus;
     /// The mount monsters' master rows, which breeding reads.
     Json mountMonsters = Json::array();
     /// What breeding makes: the recipes that name a pair's child, and the eggs by rarity.
