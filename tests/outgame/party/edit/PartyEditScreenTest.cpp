@@ -15,11 +15,14 @@
 #include "net/session/NetworkManager.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
 #include "outgame/party/PartyEditModel.h"
+#include "outgame/party/UIPartyUnitModelRenderer.h"
 #include "outgame/party/edit/PartyEditViewModel.h"
 #include "outgame/party/leader/PartyChangeLeaderScene.h"
 #include "outgame/party/skills/PartyUnitSkillDetailScene.h"
 #include "outgame/party/skills/PartyUnitSkillDetailViewModel.h"
+#include "outgame/party/stage/UIPartyBackground.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
@@ -231,6 +234,51 @@ TEST_F(PartyEditScreenTest, TheSkillPopupShowsEachSetSkillWithBothPartsOfItsLeve
             EXPECT_EQ(info->Level(), info->CharaSkillLevel() + info->MoumonSkillLevel());
         }
     }
+}
+
+TEST_F(PartyEditScreenTest, TheStageLoadsOnlyChangedUnitsAndSwapsExchangedOnesInPlace) {
+    Open();
+    const Handle<UIPartyBackground> stage = edit->Background();
+    ASSERT_TRUE(stage);
+    const auto loaded = [&] {
+        return RunUntil([&] { return !stage->IsLoading(0) && !stage->IsLoading(1) && !stage->IsLoading(2); });
+    };
+    ASSERT_TRUE(loaded());
+    std::array<Handle<UIPartyUnitModelRenderer>, 3> shown;
+    for (int index = 0; index < 3; ++index) {
+        shown[index] = stage->Renderer(index);
+        ASSERT_TRUE(shown[index]) << "unit " << index + 1 << " stands on the stage";
+    }
+    RunSeconds(1);
+    EXPECT_EQ(stage->UnitAlphaMul(2), 1) << "faded in";
+
+    // The same party again loads nothing.
+    stage->SetupEditPartyUnit3DModels(edit->Model()->InnerModel()->Units());
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_FALSE(stage->IsLoading(index));
+        EXPECT_EQ(stage->Renderer(index), shown[index]);
+    }
+
+    // An exchange swaps the two models in place, and showing the exchanged party loads nothing either.
+    stage->ExchangePartyUnitModels(1, 3);
+    edit->Model()->ExchangeUnits(1, 3);
+    EXPECT_EQ(stage->Renderer(0), shown[2]);
+    EXPECT_EQ(stage->Renderer(2), shown[0]);
+    EXPECT_TRUE(IsNear(shown[2]->RootTransform()->LocalPosition(), stage->GetBaseUnitPos(1)));
+    std::vector<Ptr<UserPartyUnitModel>> working;
+    for (const Ptr<PartyEditUnitModel>& unit : edit->Model()->Units())
+        working.push_back(unit->Unit());
+    stage->SetupEditPartyUnit3DModels(working);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_FALSE(stage->IsLoading(index)) << index;
+
+    // A unit without a character loads nothing and leaves its slot empty.
+    edit->Model()->GetUnit(2)->DissoluteUnit();
+    working[1] = edit->Model()->GetUnit(2)->Unit();
+    stage->SetupEditPartyUnit3DModels(working);
+    EXPECT_FALSE(stage->IsLoading(1));
+    SettleScreens();
+    EXPECT_FALSE(stage->Renderer(1));
 }
 
 TEST(PlayerSkillRankTest, ATotalLevelTakesTheRankOfTheLastRangeThatHoldsIt) {
