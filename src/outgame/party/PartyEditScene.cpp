@@ -27,6 +27,9 @@
 #include "outgame/party/recommend/RecommendPartyScene.h"
 #include "outgame/party/skills/PartyUnitSkillDetailScene.h"
 #include "outgame/party/stage/UIPartyBackground.h"
+#include "outgame/party/unitchange/PartyUnitChangeCharaMoumonScene.h"
+#include "outgame/party/unitchange/PartyUnitChangeEquipmentsScene.h"
+#include "outgame/party/unitchange/PartyUnitChangeMinionsScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
@@ -71,6 +74,11 @@ VELK_REGISTER(PartyEditScene) {
     VELK_SCENE_EVENT(UIOutGameHeaderViewModel::CLICK_BACK, ClickBack);
     VELK_SCENE_EVENT(PartyEditScene::Event::ComeBack, ComeBack);
     VELK_SCENE_EVENT(PartyEditScene::Event::ComeBackFromChangeLeader, ComeBackFromChangeLeader);
+    VELK_SCENE_EVENT(PartyEditScene::Event::ShowChangeCharacter, ShowChangeCharacter);
+    VELK_SCENE_EVENT(PartyEditScene::Event::ShowChangeBuddy, ShowChangeBuddy);
+    VELK_SCENE_EVENT(PartyEditScene::Event::ShowChangeMinion, ShowChangeMinion);
+    VELK_SCENE_EVENT(PartyEditScene::Event::ShowChangeWeapon, ShowChangeWeapon);
+    VELK_SCENE_EVENT(PartyEditScene::Event::ShowChangeAccessory, ShowChangeAccessory);
     VELK_SCENE_EVENT(PartyEditScene::Event::ShowUnitSkill, ShowUnitSkill);
     VELK_SCENE_EVENT(PartyEditScene::Event::ShowSkillPop, ShowSkillPop);
 }
@@ -331,6 +339,77 @@ bool PartyEditScene::ComeBack(const Value& value) {
     if (m_EditInstance)
         m_EditInstance->SetActive(true);
     RunStageAnimation([](UIPartyBackground& stage, Action<> done) { stage.ZoomOut(std::move(done)); }, callback);
+    return true;
+}
+
+namespace {
+
+Ptr<PartyChangeUnitElementParameter> ChangeParameterOf(const Value& value) {
+    return value.Is<Ptr<PartyChangeUnitElementParameter>>() ? value.As<Ptr<PartyChangeUnitElementParameter>>()
+                                                            : nullptr;
+}
+
+} // namespace
+
+bool PartyEditScene::ShowChangeCharacter(const Value& value) {
+    return ShowChangeCharaMoumon(ChangeParameterOf(value), PartyUnitChangeTarget::Character);
+}
+
+bool PartyEditScene::ShowChangeBuddy(const Value& value) {
+    return ShowChangeCharaMoumon(ChangeParameterOf(value), PartyUnitChangeTarget::Moumon);
+}
+
+bool PartyEditScene::ShowChangeCharaMoumon(const Ptr<PartyChangeUnitElementParameter>& change,
+                                           PartyUnitChangeTarget target) {
+    if (!change || !IsTop(*this))
+        return true;
+    const auto param = Make<PartyUnitChangeCharaMoumonScene::Parameter>();
+    param->partyModel = m_Model;
+    param->targetUnit = change->unit;
+    param->initialTarget = target;
+    if (target == PartyUnitChangeTarget::Character) {
+        if (const Ptr<SceneParam> scene = Param())
+            param->RegulationModels = scene->RegulationModels;
+    } else {
+        param->OnComplete = {this, [this] { m_ViewModel->UpdateFavorite(); }};
+    }
+    Push<PartyUnitChangeCharaMoumonScene>(Value(param));
+    return true;
+}
+
+bool PartyEditScene::ShowChangeMinion(const Value& value) {
+    const Ptr<PartyChangeUnitElementParameter> change = ChangeParameterOf(value);
+    if (!change || !IsTop(*this))
+        return true;
+    const auto param = Make<PartyUnitChangeMinionsScene::Parameter>();
+    param->partyModel = m_Model;
+    param->targetUnit = change->unit;
+    param->initialStandType = change->standType;
+    param->OnComplete = {this, [this] { m_ViewModel->UpdateFavorite(); }};
+    Push<PartyUnitChangeMinionsScene>(Value(param));
+    return true;
+}
+
+bool PartyEditScene::ShowChangeWeapon(const Value& value) {
+    return ShowChangeEquipments(ChangeParameterOf(value), PartyUnitChangeTarget::Weapon);
+}
+
+bool PartyEditScene::ShowChangeAccessory(const Value& value) {
+    return ShowChangeEquipments(ChangeParameterOf(value), PartyUnitChangeTarget::Accessory);
+}
+
+bool PartyEditScene::ShowChangeEquipments(const Ptr<PartyChangeUnitElementParameter>& change,
+                                          PartyUnitChangeTarget target) {
+    if (!change || !IsTop(*this))
+        return true;
+    const auto param = Make<PartyUnitChangeEquipmentsScene::Parameter>();
+    param->partyModel = m_Model;
+    param->targetUnit = change->unit;
+    param->initialTarget = target;
+    if (target == PartyUnitChangeTarget::Accessory)
+        param->initialAccessoryNo = change->accessoryNo;
+    param->OnComplete = {this, [this] { m_ViewModel->UpdateFavorite(); }};
+    Push<PartyUnitChangeEquipmentsScene>(Value(param));
     return true;
 }
 

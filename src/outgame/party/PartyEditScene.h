@@ -5,10 +5,12 @@
 #include "data/RecordsFwd.h"
 #include "framework/futures/Future.h"
 #include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/party/unitchange/PartyUnitChangeTarget.h"
 
 namespace Velk {
 
 class PartyEditModel;
+class PartyChangeUnitElementParameter;
 class PartyEditUnitModel;
 class PartyEditViewModel;
 class UIInstance;
@@ -110,6 +112,13 @@ private:
     bool ShowUnit(const Value& value);
     bool ComeBack(const Value& value);
     bool ComeBackFromChangeLeader(const Value& value);
+    bool ShowChangeCharacter(const Value& value);
+    bool ShowChangeBuddy(const Value& value);
+    bool ShowChangeCharaMoumon(const Ptr<PartyChangeUnitElementParameter>& change, PartyUnitChangeTarget target);
+    bool ShowChangeMinion(const Value& value);
+    bool ShowChangeWeapon(const Value& value);
+    bool ShowChangeAccessory(const Value& value);
+    bool ShowChangeEquipments(const Ptr<PartyChangeUnitElementParameter>& change, PartyUnitChangeTarget target);
     bool ShowUnitSkill(const Value& value);
     bool ShowSkillPop(const Value& value);
 

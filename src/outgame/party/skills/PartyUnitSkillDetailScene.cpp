@@ -46,8 +46,8 @@ void PartyUnitSkillDetailScene::ShowUnitSkillChange(ComboCommandType commandType
     const Ptr<Parameter> param = Param();
     const auto change = Make<PartyUnitChangeFlickSkillScene::Parameter>();
     change->targetCommandType = commandType;
-    change->unit = param ? param->model : nullptr;
-    change->IsActiveHomeButton = !param || param->IsActiveHomeButton;
+    change->model = param ? param->model : nullptr;
+    change->IsActiveHomebutton = !param || param->IsActiveHomeButton;
     Push<PartyUnitChangeFlickSkillScene>(Value(change));
 }
 

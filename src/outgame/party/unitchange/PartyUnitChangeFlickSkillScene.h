@@ -10,9 +10,9 @@ class PartyEditUnitModel;
 /// What the flick skill change screen is opened with: the input whose skill changes and the unit being edited.
 class PartyUnitChangeFlickSkillSceneParameter final : public Object {
 public:
+    Ptr<PartyEditUnitModel> model;
     ComboCommandType targetCommandType = ComboCommandType::FlickForward;
-    Ptr<PartyEditUnitModel> unit;
-    bool IsActiveHomeButton = true;
+    bool IsActiveHomebutton = true;
 };
 
 /// Chooses the skill on one flick input of a unit being edited.

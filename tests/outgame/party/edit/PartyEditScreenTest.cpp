@@ -21,6 +21,9 @@
 #include "outgame/party/skills/PartyUnitSkillDetailScene.h"
 #include "outgame/party/skills/PartyUnitSkillDetailViewModel.h"
 #include "outgame/party/stage/UIPartyBackground.h"
+#include "outgame/party/unitchange/PartyUnitChangeCharaMoumonScene.h"
+#include "outgame/party/unitchange/PartyUnitChangeEquipmentsScene.h"
+#include "outgame/party/unitchange/PartyUnitChangeMinionsScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/engine/Player.h"
@@ -279,6 +282,49 @@ TEST_F(PartyEditScreenTest, TheStageLoadsOnlyChangedUnitsAndSwapsExchangedOnesIn
     EXPECT_FALSE(stage->IsLoading(1));
     SettleScreens();
     EXPECT_FALSE(stage->Renderer(1));
+}
+
+TEST_F(PartyEditScreenTest, EachThumbnailOpensItsChangeScreenForItsUnit) {
+    Open();
+    const Ptr<PartyEditUnitModel> unit = edit->Model()->GetUnit(2);
+    const auto back = [&] {
+        Tap(FindUI("Bar/Left/Back"));
+        Settle();
+        ASSERT_EQ(TopScreen().As<PartyEditScene>(), edit);
+    };
+    Tap(FindUI("Units/Unit2/Character/Character"));
+    Settle();
+    const auto chara = TopScreen().As<PartyUnitChangeCharaMoumonScene>();
+    ASSERT_TRUE(chara);
+    EXPECT_EQ(chara->Param()->targetUnit, unit);
+    EXPECT_EQ(chara->Param()->initialTarget, PartyUnitChangeTarget::Character);
+    back();
+    Tap(FindUI("Units/Unit2/Character/MountMonster"));
+    Settle();
+    ASSERT_TRUE(TopScreen().As<PartyUnitChangeCharaMoumonScene>());
+    EXPECT_EQ(TopScreen().As<PartyUnitChangeCharaMoumonScene>()->Param()->initialTarget, PartyUnitChangeTarget::Moumon);
+    back();
+    Tap(FindUI("Units/Unit2/Character/OptionMonsterRight"));
+    Settle();
+    const auto minions = TopScreen().As<PartyUnitChangeMinionsScene>();
+    ASSERT_TRUE(minions);
+    EXPECT_EQ(minions->Param()->initialStandType, OptionMonsterStandType::Right);
+    back();
+    Tap(FindUI("Buttons/Mode"));
+    SettleScreens();
+    Tap(FindUI("Units/Unit2/Equipment/Accessory2"));
+    Settle();
+    const auto equipments = TopScreen().As<PartyUnitChangeEquipmentsScene>();
+    ASSERT_TRUE(equipments);
+    EXPECT_EQ(equipments->Param()->targetUnit, unit);
+    EXPECT_EQ(equipments->Param()->initialTarget, PartyUnitChangeTarget::Accessory);
+    EXPECT_EQ(equipments->Param()->initialAccessoryNo, 2);
+    back();
+    Tap(FindUI("Units/Unit2/Equipment/Weapon"));
+    Settle();
+    ASSERT_TRUE(TopScreen().As<PartyUnitChangeEquipmentsScene>());
+    EXPECT_EQ(TopScreen().As<PartyUnitChangeEquipmentsScene>()->Param()->initialTarget, PartyUnitChangeTarget::Weapon);
+    back();
 }
 
 TEST(PlayerSkillRankTest, ATotalLevelTakesTheRankOfTheLastRangeThatHoldsIt) {
