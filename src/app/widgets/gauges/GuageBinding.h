@@ -27,6 +27,8 @@ public:
     void SetGuageNum(int count) override { m_GuageNum.Set(count); }
     void Play() override { m_Run.Set(GuageAnimationState::Play); }
     void Skip() override { m_Run.Set(GuageAnimationState::Skip); }
+    float BeforeValue() const { return m_BeforeValue.Get(); }
+    int GuageNum() const { return m_GuageNum.Get(); }
 
     Action<int> onExceed;
     Action<> onComplete;
