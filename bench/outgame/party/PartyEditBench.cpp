@@ -1,0 +1,69 @@
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "data/boot/FixedDataRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "net/endpoints/UserApis.h"
+#include "net/masterdata/DataLoadApi.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/party/PartyEditScene.h"
+#include "outgame/party/stage/UIPartyBackground.h"
+#include "support/Figure.h"
+#include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+/// Signs a new veteran in, with the master data that the party's units name.
+std::string SignInVeteran() {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    SceneObject::Create("Network")->AddComponent<NetworkManager>();
+    const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+    if (!Testing::RunUntilInRealTime([&] { return answer->Completed(); }) || !answer->Succeeded())
+        throw std::runtime_error("the registration failed");
+    const std::string userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
+    Testing::SignIn(userId);
+    for (const FixedDataType type : {FixedDataType::PlayableCharacter, FixedDataType::Character,
+                                     FixedDataType::MountMonster, FixedDataType::OptionMonster, FixedDataType::Weapon,
+                                     FixedDataType::Accessory, FixedDataType::PlayerSkill, FixedDataType::Monster}) {
+        const auto load = Make<DataLoadApi>();
+        load->Param->DataType = type;
+        const auto master = NetworkManager::I()->Request(load);
+        if (!Testing::RunUntilInRealTime([&] { return master->Completed(); }))
+            throw std::runtime_error("the master data never came");
+        if (master->Succeeded() && master->GetValue()->DataSet)
+            master->GetValue()->DataSet->UpdateDatabase();
+    }
+    return userId;
+}
+
+VELK_BENCHMARK(PartyEditFrame) {
+    Testing::TestServer server;
+    server.SetStartState("veteran");
+    Testing::StartScreens();
+    const std::string userId = SignInVeteran();
+    Testing::StartAssets();
+    const auto param = Make<PartyEditSceneParam>();
+    param->UserId = userId;
+    const Handle<PartyEditScene> edit = Testing::PushScreen<PartyEditScene>(Value(param));
+    if (!Testing::RunUntilInRealTime([] {
+            Testing::SettleNetwork();
+            Testing::SettleScreens();
+            return !AppGameSceneManager::I()->IsBusy();
+        }))
+        throw std::runtime_error("the party editor never opened");
+    const Handle<UIPartyBackground> stage = edit ? edit->Background() : nullptr;
+    if (!stage ||
+        !Testing::RunUntil([&] { return !stage->IsLoading(0) && !stage->IsLoading(1) && !stage->IsLoading(2); }))
+        throw std::runtime_error("the party's units never stood on the stage");
+    Testing::RunSeconds(1);
+    Bench::ReportNoAllocation("a steady frame of the party editor with its three units on the stage",
+                              [] { Testing::RunFrames(1); });
+}
+
+} // namespace
+} // namespace Velk
