@@ -1,8 +1,310 @@
 #include "outgame/breeding/top/BreedingScene.h"
 
-namespace Velk {
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/sceneui/UIInstance.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/UIManager.h"
+#include "app/utility/diagnostics/VelkLog.h"
+#include "data/breeding/BreedingRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "ingame/flow/InGameScene.h"
+#include "ingame/popups/InGameTutorialDialogScene.h"
+#include "outgame/breeding/BreedingModels.h"
+#include "outgame/breeding/parents/BreedingConfirmDialogScene.h"
+#include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
+#include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
+#include "outgame/breeding/search/BreedingSearchConditionScene.h"
+#include "outgame/breeding/top/BreedingViewModel.h"
+#include "outgame/farm/MountMonsterExpUpdater.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
+#include "outgame/units/details/DetailPopParameter.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
-VELK_REGISTER(BreedingScene) {}
+namespace Velk {
+namespace {
+
+constexpr const char* LAYOUT = "New/Farm/Breeding/UIBreedingTop";
+constexpr int LAYOUT_PRIORITY = 50;
+constexpr int HEADER_PRIORITY = 100;
+constexpr const char* HELP_DIALOG = "mating_detail";
+
+bool IsUserFlag(UserFlagType type) {
+    return GameManager::IsValid() && GameManager::I()->IsUserFlag(type);
+}
+
+void Dispatch(InGameScene::Event event, Value value = {}) {
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch(event, std::move(value));
+}
+
+Ptr<UserMountMonsterModel> FindMonster(const std::string& id) {
+    return id.empty() ? nullptr : Database::I().UserMountMonsters().FindByKey(id);
+}
+
+bool IsFavorite(const std::string& id) {
+    const Ptr<UserMountMonsterModel> monster = FindMonster(id);
+    return monster && monster->IsFavorite;
+}
+
+} // namespace
+
+VELK_REGISTER(BreedingScene) {
+    VELK_SCENE_EVENT("ClickBack", OnClickBackEvent);
+    VELK_SCENE_EVENT("ClickHome", OnClickHomeEvent);
+    VELK_SCENE_EVENT(BreedingScene::Events::OnStartBreeding, OnStartBreeding);
+    VELK_SCENE_EVENT(BreedingScene::Events::ShowFrontUI, OnShowFrontUI);
+    VELK_SCENE_EVENT(BreedingScene::Events::RequestResumeEvent, OnRequestResumeEvent);
+    VELK_SCENE_EVENT(BreedingScene::Events::ShowBlackBoard, OnShowBlackBoard);
+    VELK_SCENE_EVENT(BreedingScene::Events::HideBlackBoard, OnHideBlackBoard);
+    VELK_SCENE_EVENT(BreedingScene::Events::SetPair, OnSetPair);
+}
 VELK_REGISTER(BreedingSceneParameter) {}
+
+Ptr<BreedingSceneParameter> BreedingSceneParameter::Breeding(std::string maleId, std::string femaleId,
+                                                             std::optional<QuestOpenParam> returnQuest) {
+    const auto parameter = Make<BreedingSceneParameter>();
+    parameter->MaleUserMountMonsterId = std::move(maleId);
+    parameter->FemaleUserMountMonsterId = std::move(femaleId);
+    parameter->ReturnQuest = std::move(returnQuest);
+    return parameter;
+}
+
+Ptr<BreedingSceneParameter> BreedingSceneParameter::CreateRoom(std::string roomId, int32_t roomNumber,
+                                                               int32_t roomInfoInterval) {
+    const auto parameter = Make<BreedingSceneParameter>();
+    parameter->RoomId = std::move(roomId);
+    parameter->RoomNumber = roomNumber;
+    parameter->RoomInfoInterval = roomInfoInterval;
+    return parameter;
+}
+
+Ptr<BreedingSceneParameter> BreedingSceneParameter::Join(Ptr<FriendModel> host, std::string roomId, int32_t roomNumber,
+                                                         int32_t roomInfoInterval) {
+    const Ptr<BreedingSceneParameter> parameter = CreateRoom(std::move(roomId), roomNumber, roomInfoInterval);
+    parameter->Friend = std::move(host);
+    parameter->IsJoinRoom = true;
+    return parameter;
+}
+
+std::string BreedingScene::Title() const {
+    return TextHolder::HeadingTxt(TextIdHeading::MatchSoul);
+}
+
+bool BreedingScene::IsActiveHome() const {
+    return m_ViewModel && m_ViewModel->IsEnableHome();
+}
+
+SceneUITransitionConfig BreedingScene::GetSceneUITransitionConfig() const {
+    // A preset pair that may breed goes straight on to the confirmation.
+    const Ptr<Parameter> param = Param();
+    const bool presetPair = param && !param->MaleUserMountMonsterId.empty() && !param->FemaleUserMountMonsterId.empty();
+    return {.SkipOpen = presetPair && !IsFavorite(param->MaleUserMountMonsterId) &&
+                        !IsFavorite(param->FemaleUserMountMonsterId)};
+}
+
+IBreedingController& BreedingScene::CurrentController() const {
+    return *m_Breeding;
+}
+
+void BreedingScene::StartImpl() {
+    Dispatch(InGameScene::Event::IntoUnMovableScene);
+}
+
+Routine BreedingScene::OnCreateSceneImpl() {
+    SetupOutGameHeader(HEADER_PRIORITY);
+    const Ptr<Parameter> param = Param();
+    const bool friendBreeding = param && param->IsFriendBreeding();
+    const Ptr<FarmBreedingDataSetModel> dataSet = Database::I().FarmBreedingDataSet();
+    m_Breeding = Make<Breeding>(dataSet ? dataSet : Make<FarmBreedingDataSetModel>());
+    m_ViewModel = Manage(Make<BreedingViewModel>());
+
+    // Each opening task counts as done once it ends, answered or not: a failure is told by the network's own handling.
+    std::vector<Ptr<IFuture<>>> tasks;
+    const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+    if (tutorial && tutorial->GetUITutorial() &&
+        tutorial->GetUITutorial()->GetTutorialType() == TutorialType::FarmBreed)
+        tasks.push_back(m_Breeding->RequestTutorialBreedingTarget(*this));
+    if (!friendBreeding)
+        tasks.push_back(MountMonsterExpUpdater::I().RequestUpdate(false));
+
+    m_ViewModel->Setup(m_Breeding->MonsterPair(), IsUserFlag(UserFlagType::BreedingSearch), friendBreeding);
+    m_ViewModel->OnClickBreeding = {this, &BreedingScene::OnClickBreeding};
+    m_ViewModel->OnClickBack = {this, &BreedingScene::OnClickBack};
+    m_ViewModel->OnClickHelp = {this, &BreedingScene::OnClickHelp};
+    m_ViewModel->OnClickLeftSide = {this, [this] { OnClickSide(Breeding::Location::Left); }};
+    m_ViewModel->OnClickRightSide = {this, [this] { OnClickSide(Breeding::Location::Right); }};
+    m_ViewModel->OnRequestOpenDetail = {this, &BreedingScene::OnOpenDetail};
+    m_ViewModel->OnClickSearch = {this, &BreedingScene::OnClickSearch};
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    layout->SetViewModel(m_ViewModel);
+    co_await WaitUntil([tasks, layout] {
+        return layout->IsLoaded() && std::ranges::all_of(tasks, [](const auto& task) { return task->Completed(); });
+    });
+
+    if (param)
+        SelectPair(FindMonster(param->MaleUserMountMonsterId), FindMonster(param->FemaleUserMountMonsterId));
+}
+
+void BreedingScene::OnCompleteCreateScene() {
+    UIScene::OnCompleteCreateScene();
+    if (m_Breeding->LeftUserMountMonster() && m_Breeding->RightUserMountMonster())
+        OnClickBreeding();
+}
+
+void BreedingScene::ResumeImpl() {
+    std::deque<Events> queued;
+    std::swap(queued, m_ResumeEvent);
+    for (const Events event : queued)
+        if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+            scenes->Dispatch(event);
+}
+
+void BreedingScene::OnStartDestroyScene() {
+    UIScene::OnStartDestroyScene();
+    UI()->SetInteractable(false);
+    Dispatch(InGameScene::Event::GoOutUnMovableScene);
+}
+
+bool BreedingScene::Escape() {
+    if (m_Breeding->IsApiRunning() || !IsActive())
+        return false;
+    OnClickBack();
+    return true;
+}
+
+void BreedingScene::SelectPair(const Ptr<UserMountMonsterModel>& male, const Ptr<UserMountMonsterModel>& female) {
+    if (male)
+        m_Breeding->SelectLeftMountMonster(male);
+    if (female)
+        m_Breeding->SelectRightMountMonster(female);
+}
+
+void BreedingScene::OnClickBreeding() {
+    if (m_Breeding->IsApiRunning() || CurrentController().CheckFavoriteBreedingMonster())
+        return;
+    CurrentController().ForwardToConfirm();
+    const Ptr<Parameter> param = Param();
+    if (param && param->IsFriendBreeding())
+        return;
+    Push<BreedingConfirmDialogScene>(Value(Ptr<IBreedingController>(m_Breeding)));
+}
+
+void BreedingScene::OnClickBack() {
+    const Ptr<Parameter> param = Param();
+    if (param && param->IsFriendBreeding()) {
+        CommonDialogParam::YesNo(TextHolder::SystemTxt(TextIdSystem::ConfirmLeaveFriendBreeding),
+                                 TextHolder::ButtonTxt(TextIdButton::OK3), std::nullopt)
+            ->Small()
+            ->OnSubmit({this, [this] { BackAction(); }})
+            ->Show();
+        return;
+    }
+    BackAction();
+}
+
+void BreedingScene::BackAction() {
+    if (IsActive())
+        Complete();
+}
+
+void BreedingScene::OnClickHelp() {
+    const auto param = Make<InGameTutorialDialogScene::SceneParam>();
+    param->assetName = HELP_DIALOG;
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch(std::string("OPEN_TUTORIAL_DIALOG"), Value(param));
+}
+
+void BreedingScene::OnClickSide(Breeding::Location location) {
+    if (m_Breeding->IsApiRunning())
+        return;
+    const Ptr<Parameter> param = Param();
+    const bool friendBreeding = param && param->IsFriendBreeding();
+    // In a friend's room the sides open by the room's state, which its controller keeps.
+    if (friendBreeding)
+        return;
+    Push<BreedingMountMonsterAssignScene>(Value(Make<BreedingMountMonsterAssign>(m_Breeding, location, false)));
+}
+
+void BreedingScene::OnOpenDetail(const Ptr<UserMountMonsterModel>& monster, const Action<>& onComplete) {
+    if (!monster)
+        return;
+    const auto detail = Make<DetailPopParameterMountMonster>();
+    detail->SetInfo(Make<MountMonsterInfo>(monster));
+    detail->showLeftButtons = true;
+    detail->isExistFavorite = false;
+    detail->OnComplete = onComplete;
+    Dispatch(InGameScene::Event::DetailPopMountMonster, Value(detail));
+}
+
+void BreedingScene::OnClickSearch() {
+    Push<BreedingSearchConditionScene>();
+}
+
+bool BreedingScene::OnStartBreeding() {
+    if (UIManager::IsValid())
+        UIManager::I()->LockNotification();
+    CurrentController()
+        .RequestBreedingComplete(*this)
+        ->ObserveSuccess(this,
+                         [this](const Ptr<MountMonsterBornResultModel>& result) {
+                             m_LastBornResult = result;
+                             // The parents are gone: they left the pair for the egg.
+                             m_Breeding->Refresh();
+                             if (UIManager::IsValid())
+                                 UIManager::I()->UnlockNotification();
+                         })
+        ->ObserveFail(this, [](const Error&) {
+            // The pair stays for another try.
+            VELK_LOG_WARNING(VelkLog::UI(), "The breeding request failed");
+            if (UIManager::IsValid())
+                UIManager::I()->UnlockNotification();
+        });
+    return true;
+}
+
+bool BreedingScene::OnShowFrontUI() {
+    return true;
+}
+
+bool BreedingScene::OnRequestResumeEvent(const Value& event) {
+    if (const Events* queued = event.TryGet<Events>())
+        m_ResumeEvent.push_back(*queued);
+    return true;
+}
+
+bool BreedingScene::OnShowBlackBoard() {
+    m_ViewModel->SetBlackBoardVisible(true);
+    return true;
+}
+
+bool BreedingScene::OnHideBlackBoard() {
+    m_ViewModel->SetBlackBoardVisible(false);
+    return true;
+}
+
+bool BreedingScene::OnSetPair(const Value& pair) {
+    using Parents = std::pair<Ptr<UserMountMonsterModel>, Ptr<UserMountMonsterModel>>;
+    if (const Parents* parents = pair.TryGet<Parents>())
+        SelectPair(parents->first, parents->second);
+    OnClickBreeding();
+    return true;
+}
+
+bool BreedingScene::OnClickBackEvent() {
+    if (IsActive())
+        OnClickBack();
+    return true;
+}
+
+bool BreedingScene::OnClickHomeEvent() {
+    if (IsActive())
+        Complete();
+    return true;
+}
 
 } // namespace Velk

@@ -1,19 +1,112 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
+#include <deque>
+
+#include "app/scenes/IApiRequester.h"
+#include "app/scenes/ScreenInterfaces.h"
+#include "app/scenes/UIScene.h"
+#include "app/sceneui/SharedUIType.h"
+#include "ingame/quests/QuestRewardRecords.h"
+#include "outgame/breeding/Breeding.h"
+#include "outgame/header/IHasOutGameHeader.h"
 
 namespace Velk {
 
-/// What the breeding screen is opened with; empty for a breeding of the player's own monsters.
-class BreedingSceneParameter final : public Object {};
+class BreedingViewModel;
+struct FriendModel;
+struct MountMonsterBornResultModel;
+struct UserMountMonsterModel;
 
-/// Breeding: two parents chosen from the player's mount monsters make an egg.
-class BreedingScene : public PlaceholderSceneOf<BreedingSceneParameter> {
+/// What the breeding screen is opened with: nothing for a breeding of the player's own monsters, a preset pair (and
+/// the quest to go back to), or a friend's room.
+class BreedingSceneParameter final : public Object {
+public:
+    std::string MaleUserMountMonsterId;
+    std::string FemaleUserMountMonsterId;
+    std::optional<QuestOpenParam> ReturnQuest;
+    Ptr<FriendModel> Friend;
+    std::string RoomId;
+    int32_t RoomNumber = 0;
+    int32_t RoomInfoInterval = 0;
+    bool IsJoinRoom = false;
+
+    bool IsFriendBreeding() const { return !RoomId.empty(); }
+
+    static Ptr<BreedingSceneParameter> Breeding(std::string maleId, std::string femaleId,
+                                                std::optional<QuestOpenParam> returnQuest = std::nullopt);
+    static Ptr<BreedingSceneParameter> CreateRoom(std::string roomId, int32_t roomNumber, int32_t roomInfoInterval);
+    static Ptr<BreedingSceneParameter> Join(Ptr<FriendModel> host, std::string roomId, int32_t roomNumber,
+                                            int32_t roomInfoInterval);
+};
+
+/// Breeding: a male on the left and a female on the right, chosen from the player's mount monsters, make an egg. The
+/// screen drives the breeding controller: the sides, the confirmation, the breeding request and what follows.
+class BreedingScene : public UIScene<BreedingSceneParameter>,
+                      public IRequireSharedSceneUI,
+                      public IHasOutGameHeader,
+                      public IHasSceneUITransitionConfig,
+                      public IApiRequester {
 public:
     using Parameter = BreedingSceneParameter;
+    /// The events other screens send by value.
+    VELK_MEMBER_ENUM(Events, OnStartBreeding = 0, ClickDirectionSkip = 1, ShowFrontUI = 2, RequestResumeEvent = 3,
+                     ShowBlackBoard = 4, HideBlackBoard = 5, ToSkillTraining = 6, ToSkillTrainingContinuable = 7,
+                     ToChangeAbility = 8, SetPair = 9);
+
+    static constexpr const char* ASSET_DATA_NAME = "breedingassetdata";
+    static constexpr const char* SHOW_FRONT = "show_front";
+    static constexpr const char* HIDE_FRONT = "hide_front";
+
+    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
+    std::string Title() const override;
+    bool IsActiveHome() const override;
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
+        return type == UIOutGameHeaderViewModel::FrameType::Title;
+    }
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
+    bool HideUIOnPause() const override { return false; }
+    SceneUITransitionConfig GetSceneUITransitionConfig() const override;
+
+    const Ptr<Breeding>& SoloController() const { return m_Breeding; }
+    IBreedingController& CurrentController() const;
+    const Ptr<BreedingViewModel>& ViewModel() const { return m_ViewModel; }
+    const Ptr<MountMonsterBornResultModel>& LastBornResult() const { return m_LastBornResult; }
+
+protected:
+    void StartImpl() override;
+    Routine OnCreateSceneImpl() override;
+    void OnCompleteCreateScene() override;
+    void ResumeImpl() override;
+    void OnStartDestroyScene() override;
+    bool Escape() override;
+    void WatchApiRequest(const Ptr<IFuture<>>& request) override { Request(request); }
 
 private:
     VELK_REFLECT(BreedingScene);
+
+    void OnClickBreeding();
+    void OnClickBack();
+    void OnClickHelp();
+    void OnClickSide(Breeding::Location location);
+    void OnOpenDetail(const Ptr<UserMountMonsterModel>& monster, const Action<>& onComplete);
+    void OnClickSearch();
+    void SelectPair(const Ptr<UserMountMonsterModel>& male, const Ptr<UserMountMonsterModel>& female);
+    void BackAction();
+
+    bool OnStartBreeding();
+    bool OnShowFrontUI();
+    bool OnRequestResumeEvent(const Value& event);
+    bool OnShowBlackBoard();
+    bool OnHideBlackBoard();
+    bool OnSetPair(const Value& pair);
+    bool OnUpdateNickName();
+    bool OnClickBackEvent();
+    bool OnClickHomeEvent();
+
+    Ptr<Breeding> m_Breeding;
+    Ptr<BreedingViewModel> m_ViewModel;
+    std::deque<Events> m_ResumeEvent;
+    Ptr<MountMonsterBornResultModel> m_LastBornResult;
 };
 
 } // namespace Velk

@@ -1,0 +1,7 @@
+#include "outgame/breeding/parents/BreedingConfirmDialogScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(BreedingConfirmDialogScene) {}
+
+} // namespace Velk

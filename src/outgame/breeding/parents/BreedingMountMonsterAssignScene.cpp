@@ -1,0 +1,7 @@
+#include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(BreedingMountMonsterAssignScene) {}
+
+} // namespace Velk

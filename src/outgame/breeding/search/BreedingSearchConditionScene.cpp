@@ -1,0 +1,7 @@
+#include "outgame/breeding/search/BreedingSearchConditionScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(BreedingSearchConditionScene) {}
+
+} // namespace Velk
