@@ -60,6 +60,7 @@ VELK_REGISTER(RankingQuestHistoryScene) {}
 VELK_REGISTER(RankingQuestHistoryScene::Parameter) {}
 VELK_REGISTER(RankingQuestScene) {}
 VELK_REGISTER(RankingQuestInfoScene) {}
+VELK_REGISTER(RankingQuestInfoSceneParameter) {}
 VELK_REGISTER(PreviousRankingQuestUserListScene) {}
 VELK_REGISTER(PreviousRankingQuestUserListScene::Parameter) {
     VELK_FIELDS(RankingQuestScheduleId);
@@ -347,8 +348,23 @@ bool RankingQuestTopScene::ClickBack() {
 
 // The screens not written yet.
 
-Ptr<RankingQuestInfoScene::Parameter> RankingQuestInfoScene::Parameter::Next(Ptr<RankingQuestGroupModel> group) {
-    return Make<Parameter>(TextHolder::ButtonTxt(TextIdButton::NextPreview), std::move(group));
+Ptr<RankingQuestInfoSceneParameter> RankingQuestInfoSceneParameter::Next(Ptr<RankingQuestGroupModel> group) {
+    return Make<RankingQuestInfoSceneParameter>(TextHolder::ButtonTxt(TextIdButton::NextPreview), std::move(group));
+}
+
+// The next schedule's preview.
+
+Routine RankingQuestInfoScene::OnCreateSceneImpl() {
+    const Ptr<Parameter> param = Param();
+    m_ViewModel = Make<RankingQuestInfoViewModel>();
+    if (param)
+        m_ViewModel->Setup(param->Model, param->Header);
+    m_ViewModel->OnClickClose.Add(this, [this] { Complete(); });
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, DEFAULT_UI_PRIORITY);
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I(); scenes && UIManager::IsValid())
+        scenes->Dispatch(Value(HomeTopScene::Event::CaptureBlur), Value(UIManager::I()->GetCamera()));
+    layout->SetViewModel(m_ViewModel);
 }
 
 void RankingQuestHistoryScene::FinishImpl() {

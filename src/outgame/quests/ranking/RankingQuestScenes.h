@@ -8,6 +8,7 @@
 
 namespace Velk {
 
+class RankingQuestInfoViewModel;
 class RankingQuestItemFrameViewModel;
 class RankingQuestTopViewModel;
 class UIInstance;
@@ -22,6 +23,17 @@ namespace RankingQuestSchedule {
 bool IsLastOriginalRankingQuestExpired();
 
 } // namespace RankingQuestSchedule
+
+/// What the next schedule's preview is opened with.
+class RankingQuestInfoSceneParameter final : public Object {
+public:
+    RankingQuestInfoSceneParameter(std::string header, Ptr<RankingQuestGroupModel> model)
+        : Header(std::move(header)), Model(std::move(model)) {}
+    /// The next schedule's preview.
+    static Ptr<RankingQuestInfoSceneParameter> Next(Ptr<RankingQuestGroupModel> group);
+    std::string Header;
+    Ptr<RankingQuestGroupModel> Model;
+};
 
 /// What the ranking quest top is opened with.
 class RankingQuestTopSceneParameter final : public Object {
@@ -150,25 +162,22 @@ private:
     }
 };
 
-/// The preview of the next schedule.
-class RankingQuestInfoScene : public AppGameScene {
+/// The preview of the next schedule: its title, term, clear condition, rules and banner.
+class RankingQuestInfoScene : public UIScene<RankingQuestInfoSceneParameter> {
 public:
-    class Parameter final : public Object {
-    public:
-        Parameter(std::string header, Ptr<RankingQuestGroupModel> model)
-            : Header(std::move(header)), Model(std::move(model)) {}
-        /// The next schedule's preview.
-        static Ptr<Parameter> Next(Ptr<RankingQuestGroupModel> group);
-        std::string Header;
-        Ptr<RankingQuestGroupModel> Model;
-    };
+    using Parameter = RankingQuestInfoSceneParameter;
+    static constexpr const char* LAYOUT = "New/RankingQuest/UIRankingQuestNextInfo";
+
+    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    const Ptr<RankingQuestInfoViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
 
 private:
     VELK_REFLECT(RankingQuestInfoScene);
-    void StartImpl() override {
-        VELK_PENDING("RankingQuestInfoScene");
-        CloseAtOnce();
-    }
+
+    Ptr<RankingQuestInfoViewModel> m_ViewModel;
 };
 
 /// The final ranking of a past schedule.

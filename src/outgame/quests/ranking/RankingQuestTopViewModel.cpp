@@ -24,6 +24,18 @@ AssetPath::AssetPathData IconOf(RankingQuestIconType type, int32_t id) {
 
 } // namespace
 
+void RankingQuestInfoViewModel::Setup(const Ptr<RankingQuestGroupModel>& group, std::string header) {
+    m_Header.Set(std::move(header));
+    if (!group)
+        return;
+    m_Title.Set(std::string(group->Name));
+    m_Term.Set(group->CreateTermText());
+    m_ClearCondition.Set(std::string(group->ClearCondition));
+    m_Regulation.Set(std::string(group->RegulationDescription));
+    m_BannerImage.Set(AssetPath::RankingQuest::NameData(group->ImageId, "banner"));
+    m_EnemyElementalType.Set(group->ElementalType);
+}
+
 void RankingQuestItemFrameViewModel::Setup(const Ptr<RankingQuestModel>& quest, const Ptr<SimpleModel<int32_t>>& rank) {
     Model = quest;
     m_IsCleared.Set(quest && quest->IsTargetTimeClearRewardReceived);

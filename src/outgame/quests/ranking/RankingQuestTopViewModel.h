@@ -4,11 +4,13 @@
 #include "app/binding/SimpleModel.h"
 #include "app/binding/VelkViewModel.h"
 #include "assets/AssetPathCategory.h"
+#include "data/GameEnums.h"
 #include "data/quests/QuestEnums.h"
 
 namespace Velk {
 
 struct IRankingQuestSchedule;
+struct RankingQuestGroupModel;
 struct RankingQuestModel;
 
 /// One difficulty of a schedule: whether its target reward is won, and the player's rank on the ranking's quest.
@@ -44,6 +46,27 @@ public:
 private:
     Property<AssetPath::AssetPathData> m_Image{this, "Image"};
     Property<bool> m_Effect{this, "Effect"};
+};
+
+/// The next schedule's preview: its title, term, clear condition, rules, banner and the element of its enemies.
+class RankingQuestInfoViewModel final : public ViewModel {
+public:
+    VELK_EVENT(ClickClose) { OnClickClose.Invoke(); }
+
+    void Setup(const Ptr<RankingQuestGroupModel>& group, std::string header);
+    std::string Title() const { return m_Title.Get(); }
+    std::string Header() const { return m_Header.Get(); }
+
+    Action<> OnClickClose;
+
+private:
+    Property<std::string> m_Header{this, "Header"};
+    Property<std::string> m_Title{this, "Title"};
+    Property<std::string> m_Term{this, "Term"};
+    Property<std::string> m_ClearCondition{this, "ClearCondition"};
+    Property<std::string> m_Regulation{this, "Regulation"};
+    Property<AssetPath::AssetPathData> m_BannerImage{this, "BannerImage"};
+    Property<ElementalType> m_EnemyElementalType{this, "EnemyElementalType"};
 };
 
 /// The ranking quest top: the schedule's title and term, a frame per difficulty, the previous and next schedules.

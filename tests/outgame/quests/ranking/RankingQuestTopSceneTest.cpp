@@ -70,7 +70,7 @@ TEST_F(RankingQuestTopSceneTest, TheNoticesShowOneAfterTheOtherAndAreReadOnceTog
     EXPECT_EQ(top->ViewModel()->QuestTitle(), "草原スプリント（サンプル）");
     EXPECT_TRUE(top->ViewModel()->IsVisiblePreviousRanking()) << "the schedule before has ended";
     EXPECT_TRUE(top->ViewModel()->HistoryAvailable());
-    EXPECT_FALSE(top->ViewModel()->ExistNext());
+    EXPECT_TRUE(top->ViewModel()->ExistNext()) << "a later schedule is known";
 
     // The server answers in the player's language, Japanese until the client says otherwise.
     const std::string notices[] = {"新しいランキングクエストが始まりました。ベストタイムを出して報酬を手に入れよう！",
@@ -85,6 +85,17 @@ TEST_F(RankingQuestTopSceneTest, TheNoticesShowOneAfterTheOtherAndAreReadOnceTog
     const auto read = Sent("/api/user/read-dialog");
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(Json::from_msgpack(read[0].body).value("userDialogIds", Json()), (Json{"ranking-1", "ranking-2"}));
+
+    // The next schedule's preview opens over the top and closes by its button.
+    top->ViewModel()->ClickNextInfo();
+    Settle();
+    const auto preview = TopScreen().As<RankingQuestInfoScene>();
+    ASSERT_TRUE(preview && preview->ViewModel());
+    EXPECT_EQ(preview->ViewModel()->Header(), "Coming Next");
+    EXPECT_EQ(preview->ViewModel()->Title(), "砂丘ラッシュ（サンプル）");
+    Tap(FindUI("Buttons/Close"));
+    Settle();
+    ASSERT_EQ(TopScreen().As<RankingQuestTopScene>(), top);
 
     Tap(FindUI("Bar/Left/Back"));
     Settle();
