@@ -24,6 +24,16 @@ struct BuildingAssignedStatus {
     int32_t BuildingNo = 0;
 };
 
+/// A building the player owns, and whether some building position of a farm holds it.
+class FarmAssignBuilding final : public Object {
+public:
+    FarmAssignBuilding(Ptr<UserFarmBuildingModel> model, bool isAssigned)
+        : Model(std::move(model)), IsAssigned(isAssigned) {}
+
+    Ptr<UserFarmBuildingModel> Model;
+    bool IsAssigned = false;
+};
+
 /// How busy one unit is: in a party, training on the farm, in a skill training, placed on a farm deck, or with every
 /// parameter at its maximum. It is read from the registry when updated; nothing follows the registry afterwards.
 class FarmAssignedStatus final : public Object, public IEditFarmAssignedStatus, public IThumbnailAssignBadgeStatus {

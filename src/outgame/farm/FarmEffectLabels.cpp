@@ -51,6 +51,25 @@ std::string FarmEffectModelExtension::GetName(FarmEffectType type) {
     }
 }
 
+MonsterTrainedStatusType FarmEffectTypeExtension::ConvertToMonsterTrainedStatusType(FarmEffectType type) {
+    switch (type) {
+    case FarmEffectType::ExpHP:
+        return MonsterTrainedStatusType::HP;
+    case FarmEffectType::ExpAttack:
+        return MonsterTrainedStatusType::Attack;
+    case FarmEffectType::ExpPhysicalDefense:
+        return MonsterTrainedStatusType::PhysicalDefense;
+    case FarmEffectType::ExpMagicalDefense:
+        return MonsterTrainedStatusType::MagicalDefense;
+    case FarmEffectType::ExpElement:
+        return MonsterTrainedStatusType::Element;
+    case FarmEffectType::ExpSP:
+        return MonsterTrainedStatusType::SP;
+    default:
+        return MonsterTrainedStatusType::None;
+    }
+}
+
 std::optional<int> FarmEffectSpriteAndColorIndex(FarmEffectType type) {
     // Both sets follow the order in which the types are declared.
     const std::vector<FarmEffectType> types = EnumValues<FarmEffectType>();

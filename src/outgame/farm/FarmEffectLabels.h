@@ -3,6 +3,7 @@
 #include "app/binding/VelkViewModel.h"
 #include "app/widgets/icons/SpriteSets.h"
 #include "data/farm/FarmEnums.h"
+#include "data/monsters/MonsterEnums.h"
 #include "framework/binding/binders/Binder.h"
 #include "outgame/lists/icons/ElementValueViewModel.h"
 
@@ -20,6 +21,13 @@ std::string GetName(const FarmEffectModel& effect);
 std::string GetName(FarmEffectType type);
 
 } // namespace FarmEffectModelExtension
+
+namespace FarmEffectTypeExtension {
+
+/// The parameter that an effect type trains; None for a type that trains none.
+MonsterTrainedStatusType ConvertToMonsterTrainedStatusType(FarmEffectType type);
+
+} // namespace FarmEffectTypeExtension
 
 /// Where an effect type's icon and colour stand in the farm's sprite sets; none for a type without one. The plain icon
 /// set holds only the first eight types.

@@ -32,6 +32,23 @@ TEST(FarmEffectLabels, NamesTheTrainedParametersAndNothingElse) {
     }
 }
 
+TEST(FarmEffectLabels, ATrainedParameterIsTheStatusTypeOfTheSameNumberAndAnyOtherIsNone) {
+    const std::pair<int, MonsterTrainedStatusType> cases[] = {
+        {2, MonsterTrainedStatusType::HP},
+        {3, MonsterTrainedStatusType::Attack},
+        {4, MonsterTrainedStatusType::PhysicalDefense},
+        {6, MonsterTrainedStatusType::MagicalDefense},
+        {7, MonsterTrainedStatusType::Element},
+        {8, MonsterTrainedStatusType::SP},
+        {9, MonsterTrainedStatusType::None} /* Love */,
+        {15, MonsterTrainedStatusType::None} /* an element's sub-point */,
+        {1, MonsterTrainedStatusType::None}};
+    for (const auto& [type, trained] : cases)
+        EXPECT_EQ(FarmEffectTypeExtension::ConvertToMonsterTrainedStatusType(static_cast<FarmEffectType>(type)),
+                  trained)
+            << type;
+}
+
 TEST(FarmEffectLabels, SpriteIndicesFollowTheDeclarationAndThePlainSetStopsAtTension) {
     struct Case {
         int type;
