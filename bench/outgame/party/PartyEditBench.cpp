@@ -1,9 +1,8 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
-#include "data/boot/FixedDataRecords.h"
+#include "data/boot/BootEnums.h"
 #include "engine/scene/SceneObject.h"
 #include "net/endpoints/UserApis.h"
-#include "net/masterdata/DataLoadApi.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/party/PartyEditScene.h"
 #include "outgame/party/stage/UIPartyBackground.h"
@@ -11,6 +10,7 @@
 #include "support/engine/Frames.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
+#include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
@@ -27,17 +27,9 @@ std::string SignInVeteran() {
         throw std::runtime_error("the registration failed");
     const std::string userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
     Testing::SignIn(userId);
-    for (const FixedDataType type : {FixedDataType::PlayableCharacter, FixedDataType::Character,
-                                     FixedDataType::MountMonster, FixedDataType::OptionMonster, FixedDataType::Weapon,
-                                     FixedDataType::Accessory, FixedDataType::PlayerSkill, FixedDataType::Monster}) {
-        const auto load = Make<DataLoadApi>();
-        load->Param->DataType = type;
-        const auto master = NetworkManager::I()->Request(load);
-        if (!Testing::RunUntilInRealTime([&] { return master->Completed(); }))
-            throw std::runtime_error("the master data never came");
-        if (master->Succeeded() && master->GetValue()->DataSet)
-            master->GetValue()->DataSet->UpdateDatabase();
-    }
+    Testing::LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
+                             FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
+                             FixedDataType::PlayerSkill, FixedDataType::Monster});
     return userId;
 }
 

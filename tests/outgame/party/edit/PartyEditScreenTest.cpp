@@ -2,7 +2,7 @@
 
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
-#include "data/boot/FixedDataRecords.h"
+#include "data/boot/BootEnums.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyModel.h"
@@ -11,7 +11,6 @@
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "net/endpoints/UserApis.h"
-#include "net/masterdata/DataLoadApi.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
 #include "outgame/party/PartyEditModel.h"
@@ -29,6 +28,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
+#include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
@@ -65,17 +65,9 @@ struct PartyEditScreenTest : testing::Test {
         EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
         userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
         SignIn(userId);
-        for (const FixedDataType type :
-             {FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
-              FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory, FixedDataType::PlayerSkill,
-              FixedDataType::Monster}) {
-            const auto load = Make<DataLoadApi>();
-            load->Param->DataType = type;
-            const auto master = NetworkManager::I()->Request(load);
-            EXPECT_TRUE(RunUntilInRealTime([&] { return master->Completed(); }));
-            if (master->Succeeded() && master->GetValue()->DataSet)
-                master->GetValue()->DataSet->UpdateDatabase();
-        }
+        LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
+                        FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
+                        FixedDataType::PlayerSkill, FixedDataType::Monster});
         StartAssets();
         below = PushScreen<BelowTheEditor>();
     }
