@@ -1,7 +1,124 @@
 #include "outgame/breeding/parents/BreedingConfirmDialogScene.h"
 
-namespace Velk {
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/sceneui/SceneUI.h"
+#include "app/sceneui/UIInstance.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "ingame/popups/InGameTutorialDialogScene.h"
+#include "outgame/breeding/parents/BreedingConfirmViewModel.h"
+#include "outgame/breeding/top/BreedingScene.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 
-VELK_REGISTER(BreedingConfirmDialogScene) {}
+namespace Velk {
+namespace {
+
+constexpr int LAYOUT_PRIORITY = 50;
+
+/// Passes unless the player may not breed the kind yet and the two are different special parents of it.
+bool PassesRule(bool canBreed, const WireArray<int64_t>& specialParents, int64_t left, int64_t right) {
+    if (canBreed || left == right)
+        return true;
+    const auto special = [&](int64_t id) { return std::ranges::find(specialParents, id) != specialParents.end(); };
+    return !(special(left) && special(right));
+}
+
+} // namespace
+
+VELK_REGISTER(BreedingConfirmDialogScene) {
+    VELK_SCENE_EVENT(PartyDetailPopupSceneMountMonster::Event::UpdateNickName, OnUpdateNickName);
+}
+
+bool BreedingConfirmDialogScene::IsAllowedParents(const IBreedingController& controller) {
+    const Ptr<UserMountMonsterModel> left = controller.LeftUserMountMonster();
+    const Ptr<UserMountMonsterModel> right = controller.RightUserMountMonster();
+    if (!left || !right)
+        return true;
+    const Database& database = Database::I();
+    return PassesRule(controller.CanBreedDivirav(), database.DiviravParentMountMonsterIds(), left->MountMonsterId,
+                      right->MountMonsterId) &&
+           PassesRule(controller.CanBreedRivadur(), database.RivadurParentMountMonsterIds(), left->MountMonsterId,
+                      right->MountMonsterId);
+}
+
+Routine BreedingConfirmDialogScene::OnCreateSceneImpl() {
+    m_Controller = Param();
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    if (!m_Controller)
+        co_return;
+    m_Controller->SubscribeChangeState({this, &BreedingConfirmDialogScene::OnChangeState});
+    m_Subscribed = true;
+    m_ViewModel = Manage(Make<BreedingConfirmViewModel>());
+    m_ViewModel->OnClickOk = {this, &BreedingConfirmDialogScene::OnClickOk};
+    m_ViewModel->OnClickCancel = {this, &BreedingConfirmDialogScene::OnClickCancel};
+    // The child shows once its preview arrives. The dialog does not wait for it while opening: a failed preview is
+    // told by the network's own handling above this dialog, and the child's area then stays hidden.
+    SetupViewModel();
+    m_Controller->RequestBreedingPreview(*this)->ObserveSuccess(this, [this] {
+        m_HasPreview = true;
+        SetupViewModel();
+    });
+    layout->SetViewModel(m_ViewModel);
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+}
+
+void BreedingConfirmDialogScene::SetupViewModel() {
+    const Ptr<BreedingPreviewMonster> preview = m_HasPreview ? m_Controller->BreedMountMonsterInfo() : nullptr;
+    m_ViewModel->Setup(m_Controller->LeftUserMountMonster(), m_Controller->RightUserMountMonster(), preview, m_State,
+                       m_Controller->CanMoveToSkillTraining());
+}
+
+void BreedingConfirmDialogScene::OnStartDestroyScene() {
+    if (m_Controller && m_Subscribed)
+        m_Controller->UnsubscribeChangeState({this, &BreedingConfirmDialogScene::OnChangeState});
+    m_Subscribed = false;
+    UIScene::OnStartDestroyScene();
+}
+
+bool BreedingConfirmDialogScene::Escape() {
+    if (UI()->IsInteractable() && IsActive() && m_Controller && m_Controller->CanBackProgress())
+        OnClickCancel();
+    return true;
+}
+
+void BreedingConfirmDialogScene::OnChangeState(FriendBreedingUserState state) {
+    m_State->Update(state);
+    switch (state) {
+    case FriendBreedingUserState::WaitFriendBackToMonsterSelect:
+    case FriendBreedingUserState::WaitMonsterSelect:
+        Complete(Value(BreedingScene::Events::ShowFrontUI));
+        break;
+    case FriendBreedingUserState::Breeding:
+        Complete();
+        if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+            scenes->Dispatch(BreedingScene::Events::OnStartBreeding);
+        break;
+    default:
+        break;
+    }
+}
+
+void BreedingConfirmDialogScene::OnClickOk() {
+    if (m_Controller->CheckFavoriteBreedingMonster())
+        return;
+    if (IsAllowedParents(*m_Controller)) {
+        m_Controller->Accept();
+        return;
+    }
+    const auto param = Make<InGameTutorialDialogScene::SceneParam>();
+    param->assetName = SPECIAL_PARENTS_DIALOG;
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch(std::string("OPEN_TUTORIAL_DIALOG"), Value(param));
+}
+
+void BreedingConfirmDialogScene::OnClickCancel() {
+    m_Controller->Reject();
+}
+
+bool BreedingConfirmDialogScene::OnUpdateNickName() {
+    if (m_ViewModel && m_Controller)
+        SetupViewModel();
+    return false;
+}
 
 } // namespace Velk

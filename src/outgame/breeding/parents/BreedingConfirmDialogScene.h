@@ -1,14 +1,52 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
+#include "app/binding/SimpleModel.h"
+#include "app/scenes/IApiRequester.h"
+#include "app/scenes/UIScene.h"
 #include "outgame/breeding/Breeding.h"
 
 namespace Velk {
 
-/// The question before breeding: both parents, the child they give, and OK or cancel.
-class BreedingConfirmDialogScene : public PlaceholderSceneOf<IBreedingController> {
+class BreedingConfirmViewModel;
+
+/// The question before breeding: both parents and the child their preview gives, OK or cancel. It closes when the
+/// breeding's state moves on: back to the choice of parents, or to the breeding itself, which it hands to the screen
+/// below.
+class BreedingConfirmDialogScene : public UIScene<IBreedingController>, public IApiRequester {
+public:
+    static constexpr const char* LAYOUT = "New/Farm/Breeding/UIBreedingConfirm";
+    /// The dialog that explains why two special parents may not pair yet.
+    static constexpr const char* SPECIAL_PARENTS_DIALOG = "notehatch";
+
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
+    bool HideUIOnPause() const override { return false; }
+
+    const Ptr<BreedingConfirmViewModel>& ViewModel() const { return m_ViewModel; }
+    /// Whether the pair may breed by the rules of the special parents: two different special parents of one kind
+    /// pair only once the player may breed that kind.
+    static bool IsAllowedParents(const IBreedingController& controller);
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void OnStartDestroyScene() override;
+    bool Escape() override;
+    void WatchApiRequest(const Ptr<IFuture<>>& request) override { Request(request); }
+
 private:
     VELK_REFLECT(BreedingConfirmDialogScene);
+
+    void SetupViewModel();
+    void OnChangeState(FriendBreedingUserState state);
+    void OnClickOk();
+    void OnClickCancel();
+    bool OnUpdateNickName();
+
+    Ptr<IBreedingController> m_Controller;
+    Ptr<SimpleModel<FriendBreedingUserState>> m_State = Make<SimpleModel<FriendBreedingUserState>>();
+    Ptr<BreedingConfirmViewModel> m_ViewModel;
+    bool m_Subscribed = false;
+    /// Whether this dialog's preview has arrived; the controller's may be of an earlier pair.
+    bool m_HasPreview = false;
 };
 
 } // namespace Velk

@@ -2,6 +2,7 @@
 
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "data/account/ProgressRecords.h"
 #include "data/battle/BattleRecords.h"
 #include "data/boot/FixedDataRecords.h"
 #include "data/breeding/BreedingRecords.h"
@@ -9,10 +10,12 @@
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
 #include "net/endpoints/UserApis.h"
+#include "net/endpoints/farm/BreedingApis.h"
 #include "net/masterdata/DataLoadApi.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/BreedingModels.h"
 #include "outgame/breeding/parents/BreedingConfirmDialogScene.h"
+#include "outgame/breeding/parents/BreedingConfirmViewModel.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
@@ -77,11 +80,6 @@ struct BreedingSceneTest : testing::Test {
         SettleScreens();
     }
 
-    void StartBreeding() {
-        AppGameSceneManager::I()->Dispatch(BreedingScene::Events::OnStartBreeding);
-        Settle();
-    }
-
     TestServer server;
     OffScreen screen;
     std::string userId;
@@ -135,28 +133,126 @@ TEST_F(BreedingSceneTest, AFavouriteParentIsRefusedByItsNameAndThePairStays) {
     EXPECT_TRUE(breeding->ViewModel()->LeftTarget()->HasModel());
 }
 
-TEST_F(BreedingSceneTest, ABreedingSendsThePairAndEmptiesBothSidesWhileAFailedOneKeepsThem) {
+TEST_F(BreedingSceneTest, ARefusedBreedingKeepsThePairForAnotherTry) {
+    // A male a grade above the female: the server refuses the pair.
+    const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount5"), Id("mount4")));
+    ASSERT_TRUE(breeding);
+    // The refused preview is told over the confirmation, which stays without a child.
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    const auto confirm = TopScreen().As<BreedingConfirmDialogScene>();
+    ASSERT_TRUE(confirm);
+    EXPECT_FALSE(confirm->ViewModel()->BreedMonsterActive());
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    // The refused breeding is told the same way.
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    EXPECT_TRUE(TopScreen().As<BreedingScene>());
+    EXPECT_EQ(server.Requests("/api/breeding/complete").size(), 1u);
+    EXPECT_FALSE(breeding->LastBornResult());
+    EXPECT_TRUE(breeding->ViewModel()->LeftTarget()->HasModel());
+    EXPECT_TRUE(breeding->ViewModel()->RightTarget()->HasModel());
+    EXPECT_FALSE(breeding->SoloController()->IsApiRunning());
+}
+
+TEST_F(BreedingSceneTest, TheConfirmationShowsThePreviewedChildAndItsOkBreedsThePair) {
     const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
     ASSERT_TRUE(breeding);
-    StartBreeding();
-    const auto sent = server.Requests("/api/breeding/complete");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].body.find(Id("mount1")), std::string::npos);
-    EXPECT_NE(sent[0].body.find(Id("mount4")), std::string::npos);
-    ASSERT_TRUE(breeding->LastBornResult());
-    EXPECT_FALSE(std::string(breeding->LastBornResult()->UserMountMonsterId).empty());
-    EXPECT_FALSE(breeding->ViewModel()->LeftTarget()->HasModel()) << "the parents gave way to the egg";
-    EXPECT_FALSE(breeding->ViewModel()->RightTarget()->HasModel());
-    EXPECT_FALSE(breeding->SoloController()->IsApiRunning());
+    const auto confirm = TopScreen().As<BreedingConfirmDialogScene>();
+    ASSERT_TRUE(confirm);
+    ASSERT_TRUE(confirm->ViewModel());
+    EXPECT_EQ(confirm->ViewModel()->LeftName(), breeding->SoloController()->LeftUserMountMonster()->GetName());
+    EXPECT_EQ(confirm->ViewModel()->RightName(), breeding->SoloController()->RightUserMountMonster()->GetName());
+    EXPECT_TRUE(confirm->ViewModel()->BreedMonsterActive()) << "the preview named the child";
+    EXPECT_FALSE(confirm->ViewModel()->IsBreedElement()) << "the veteran knows the child's kind";
+    EXPECT_TRUE(FindUIText("Breed this pair?"));
+    screen.Screenshot("breeding-confirm");
 
-    // A male a grade above the female: the server refuses the pair.
-    const auto refused = Open(BreedingScene::Parameter::Breeding(Id("mount5"), Id("mount4")));
-    ASSERT_TRUE(refused);
-    StartBreeding();
-    EXPECT_EQ(server.Requests("/api/breeding/complete").size(), 1u);
-    EXPECT_FALSE(refused->LastBornResult());
-    EXPECT_TRUE(refused->ViewModel()->LeftTarget()->HasModel()) << "the pair stays for another try";
-    EXPECT_TRUE(refused->ViewModel()->RightTarget()->HasModel());
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    EXPECT_TRUE(TopScreen().As<BreedingScene>());
+    ASSERT_EQ(server.Requests("/api/breeding/complete").size(), 1u);
+    EXPECT_TRUE(breeding->LastBornResult());
+    EXPECT_FALSE(breeding->ViewModel()->LeftTarget()->HasModel());
+}
+
+TEST_F(BreedingSceneTest, CancellingTheConfirmationGoesBackToTheChoiceWithThePairKept) {
+    const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
+    ASSERT_TRUE(TopScreen().As<BreedingConfirmDialogScene>());
+    Tap(FindUI("Buttons/Cancel"));
+    Settle();
+    EXPECT_TRUE(TopScreen().As<BreedingScene>());
+    EXPECT_EQ(breeding->SoloController()->UserState(), FriendBreedingUserState::WaitMonsterSelect);
+    EXPECT_TRUE(breeding->ViewModel()->LeftTarget()->HasModel());
+    EXPECT_TRUE(server.Requests("/api/breeding/complete").empty());
+}
+
+TEST_F(BreedingSceneTest, TwoDifferentSpecialParentsPairOnlyOnceTheirKindMayBeBred) {
+    Database::I().SetDiviravParentMountMonsterIds(WireArray<int64_t>{501, 502});
+    Database::I().SetRivadurParentMountMonsterIds(WireArray<int64_t>{601, 602});
+    struct Case {
+        int64_t left, right;
+        bool divirav, rivadur, allowed;
+    };
+    const Case cases[] = {
+        {501, 502, false, false, false}, {501, 502, true, false, true},  {501, 501, false, false, true},
+        {501, 7, false, false, true},    {601, 602, true, false, false}, {601, 602, false, true, true},
+        {501, 601, false, false, true},
+    };
+    for (const Case& c : cases) {
+        // The veteran holds both flags; each case sets them as it needs.
+        const auto flag = [](UserFlagType type, bool on) {
+            const Ptr<UserFlagModel> held =
+                Database::I().UserFlags().Find([type](const Ptr<UserFlagModel>& each) { return each->Type == type; });
+            if (held) {
+                held->Value = on;
+                return;
+            }
+            const std::string id = std::to_string(static_cast<int>(type));
+            Store<UserFlagModel>(R"({"UserFlagId": "f)" + id + R"(", "Type": )" + id + R"(, "Value": )" +
+                                 (on ? "true" : "false") + "}");
+        };
+        flag(UserFlagType::BreedDivirav, c.divirav);
+        flag(UserFlagType::BreedRivadur, c.rivadur);
+        Breeding breeding(Make<FarmBreedingDataSetModel>());
+        const auto male = Make<UserMountMonsterModel>();
+        male->UserMountMonsterId = "male";
+        male->MountMonsterId = c.left;
+        const auto female = Make<UserMountMonsterModel>();
+        female->UserMountMonsterId = "female";
+        female->MountMonsterId = c.right;
+        breeding.SelectLeftMountMonster(male);
+        breeding.SelectRightMountMonster(female);
+        EXPECT_EQ(BreedingConfirmDialogScene::IsAllowedParents(breeding), c.allowed)
+            << c.left << " with " << c.right << ", Divirav " << c.divirav << ", Rivadur " << c.rivadur;
+    }
+}
+
+TEST(BreedingConfirmViewModelTest, ANewChildShowsTwoOfItsPossibleElementsAndAKnownOneNone) {
+    BreedingPreviewResponse answer;
+    answer.IsNew = true;
+    answer.ElementalTypes = {ElementalType::Fire, ElementalType::Water, ElementalType::Wind};
+    BreedingConfirmViewModel model;
+    model.Setup(nullptr, nullptr, Make<BreedingPreviewMonster>(answer), nullptr, true);
+    EXPECT_TRUE(model.BreedMonsterActive());
+    EXPECT_TRUE(model.IsBreedElement());
+    EXPECT_TRUE(model.IsMultiElement());
+    EXPECT_EQ(model.BreedElementalType1(), ElementalType::Fire);
+    EXPECT_EQ(model.BreedElementalType2(), ElementalType::Water);
+
+    answer.ElementalTypes = {};
+    model.Setup(nullptr, nullptr, Make<BreedingPreviewMonster>(answer), nullptr, true);
+    EXPECT_FALSE(model.IsBreedElement()) << "a new child without elements shows none";
+
+    answer.IsNew = false;
+    answer.ElementalTypes = {ElementalType::Fire};
+    model.Setup(nullptr, nullptr, Make<BreedingPreviewMonster>(answer), nullptr, true);
+    EXPECT_FALSE(model.IsBreedElement()) << "a known child shows its kind, not elements";
+
+    model.Setup(nullptr, nullptr, nullptr, nullptr, true);
+    EXPECT_FALSE(model.BreedMonsterActive()) << "a failed preview hides the child";
+    model.Dispose();
 }
 
 } // namespace

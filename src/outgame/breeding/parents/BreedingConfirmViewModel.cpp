@@ -1,0 +1,70 @@
+#include "outgame/breeding/parents/BreedingConfirmViewModel.h"
+
+#include "data/monsters/UserMountMonsterModel.h"
+#include "outgame/breeding/BreedingModels.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+
+namespace Velk {
+
+VELK_REGISTER(BreedingConfirmViewModel) {}
+
+namespace {
+
+Ptr<ThumbnailViewModel> ThumbnailOf(const Ptr<UserMountMonsterModel>& monster) {
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    if (monster)
+        thumbnail->Setup(monster, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+    else
+        thumbnail->SetupUnset();
+    return thumbnail;
+}
+
+} // namespace
+
+void BreedingConfirmViewModel::Setup(const Ptr<UserMountMonsterModel>& left, const Ptr<UserMountMonsterModel>& right,
+                                     const Ptr<BreedingPreviewMonster>& preview,
+                                     const Ptr<SimpleModel<FriendBreedingUserState>>& state,
+                                     bool canMoveToSkillTraining) {
+    m_LeftThumbnail.Set(ThumbnailOf(left));
+    m_RightThumbnail.Set(ThumbnailOf(right));
+    m_LeftName.Set(left ? left->GetName() : std::string());
+    m_RightName.Set(right ? right->GetName() : std::string());
+    m_LeftElementalType.Set(left ? left->GetElementalType() : ElementalType::None);
+    m_RightElementalType.Set(right ? right->GetElementalType() : ElementalType::None);
+    m_LeftStatusBonusRatio.Set(left ? left->StatusBonusRatioEvaluation : StatusBonusRatioEvaluation::None);
+    m_RightStatusBonusRatio.Set(right ? right->StatusBonusRatioEvaluation : StatusBonusRatioEvaluation::None);
+    m_IsEnableLeftSkillTraining.Set(left && left->HasEmptyPassiveSkillStatus());
+    m_IsEnableRightSkillTraining.Set(right && right->HasEmptyPassiveSkillStatus());
+    m_IsVisibleSkillTraining.Set(canMoveToSkillTraining);
+    UnbindAllModel();
+    if (state)
+        ModelBind(state, Action<FriendBreedingUserState>{this, [this](FriendBreedingUserState current) {
+                                                             m_IsWaitFriendDecision.Set(
+                                                                 current == FriendBreedingUserState::WaitGuestPreview ||
+                                                                 current == FriendBreedingUserState::AcceptedMonster);
+                                                         }});
+    ApplyPreview(preview);
+}
+
+void BreedingConfirmViewModel::ApplyPreview(const Ptr<BreedingPreviewMonster>& preview) {
+    m_BreedMonsterActive.Set(preview != nullptr);
+    if (!preview)
+        return;
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    const std::vector<ElementalType>& elements = preview->ElementalTypes();
+    if (preview->IsNew()) {
+        thumbnail->SetupUndefined();
+        m_IsBreedElement.Set(!elements.empty());
+        if (!elements.empty())
+            m_BreedElementalType1.Set(elements[0]);
+        if (elements.size() > 1)
+            m_BreedElementalType2.Set(elements[1]);
+        m_IsMultiElement.Set(elements.size() > 1);
+    } else {
+        thumbnail->Setup(preview->MountMonster(), ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+        m_IsBreedElement.Set(false);
+    }
+    m_BreedThumbnail.Set(thumbnail);
+}
+
+} // namespace Velk
