@@ -1,6 +1,7 @@
 #include "devserver/UpgradeEndpoints.h"
 
 #include <cmath>
+#include <set>
 
 namespace DevServer {
 namespace {
@@ -130,11 +131,113 @@ Json UpgradeCharacter(Call& call) {
     return {{"userCharacter", *character}, {"userAttribute", attribute}};
 }
 
+constexpr int DELETED = 1;
+
+/// The cost of going from the step to the next for monsters of the rarity; none without its row.
+std::optional<Json> LimitBreakCost(const Call& call, int rarity, int step) {
+    const Json& upgrade = call.samples.boot.at("bootMasterDataSet").value("optionMonsterUpgradeData", Json::object());
+    for (const Json& row : upgrade.value("optionMonsterRarityDependences", Json::array())) {
+        if (row.value("rarity", -1) != rarity)
+            continue;
+        for (const Json& byStep : row.value("optionMonsterLimitBreakDependences", Json::array()))
+            if (byStep.value("limitBreakStep", -1) == step && byStep.contains("limitBreakCost"))
+                return byStep["limitBreakCost"];
+    }
+    return std::nullopt;
+}
+
+int MaxLimitBreakStep(const Call& call) {
+    return call.samples.boot.at("bootMasterDataSet")
+        .value("optionMonsterUpgradeData", Json::object())
+        .value("maxLimitBreakStep", 0);
+}
+
+int RarityOfOptionMonster(const Call& call, long long optionMonsterId) {
+    for (const Json& master : call.samples.masterLists.value("optionMonsters", Json::array()))
+        if (master.value("optionMonsterId", 0LL) == optionMonsterId)
+            return master.value("rarity", 0);
+    return -1;
+}
+
+bool IsInAParty(Call& call, const std::string& id) {
+    for (const Json& unit : call.Data()["userDataSet"]["userPartyDataSet"]["userPartyUnits"])
+        if (unit.value("leftUserOptionMonsterId", "") == id || unit.value("rightUserOptionMonsterId", "") == id)
+            return true;
+    return false;
+}
+
+/// The target and its materials are checked against the stored records, and the price and step come from the server:
+/// the request's money and step are not read.
+Json LimitBreakOptionMonster(Call& call) {
+    const std::string targetId = call.Text("userOptionMonsterId");
+    Json* target = FindOwned(call, "userOptionMonsters", "userOptionMonsterId", targetId);
+    call.Require(target && target->value("status", 0) != DELETED, "limitBreakRefused");
+    const long long monster = target->value("optionMonsterId", 0LL);
+    const int step = target->value("limitBreakStep", 0);
+    call.Require(step < MaxLimitBreakStep(call), "limitBreakRefused");
+    const std::optional<Json> cost = LimitBreakCost(call, RarityOfOptionMonster(call, monster), step);
+    call.Require(cost.has_value(), "limitBreakRefused");
+    std::vector<Json*> materials;
+    std::set<std::string> seen{targetId};
+    for (const Json& id : call.body.value("consumedUserOptionMonsterIds", Json::array())) {
+        const std::string materialId = id.is_string() ? id.get<std::string>() : std::string();
+        call.Require(seen.insert(materialId).second, "limitBreakRefused");
+        Json* material = FindOwned(call, "userOptionMonsters", "userOptionMonsterId", materialId);
+        call.Require(material && material->value("status", 0) != DELETED, "limitBreakRefused");
+        call.Require(material->value("optionMonsterId", 0LL) == monster && material->value("limitBreakStep", 0) == step,
+                     "limitBreakRefused");
+        call.Require(!material->value("isFavorite", false) && !IsInAParty(call, materialId), "limitBreakRefused");
+        materials.push_back(material);
+    }
+    call.Require(static_cast<int>(materials.size()) == cost->value("costNum", 0), "limitBreakRefused");
+    Json& attribute = Attribute(call);
+    const long long money = attribute.value("money", 0LL);
+    const long long price = cost->value("costMoney", 0LL);
+    call.Require(money >= price, "limitBreakRefused");
+
+    (*target)["limitBreakStep"] = step + 1;
+    Json consumed = Json::array();
+    for (Json* material : materials) {
+        (*material)["status"] = DELETED;
+        consumed.push_back(*material);
+    }
+    attribute["money"] = money - price;
+    return {{"userOptionMonster", *target}, {"consumedUserOptionMonsters", consumed}, {"userAttribute", attribute}};
+}
+
+/// Marks or unmarks the player's own record as a favourite.
+template <const char* RECORDS, const char* KEY, const char* ANSWER>
+Json ToggleFavorite(Call& call) {
+    Json* record = FindOwned(call, RECORDS, KEY, call.Text(KEY));
+    call.Require(record && record->value("status", 0) != DELETED, "favoriteRefused");
+    (*record)["isFavorite"] = !record->value("isFavorite", false);
+    return {{ANSWER, *record}};
+}
+
+constexpr char WEAPONS[] = "userWeapons";
+constexpr char WEAPON_ID[] = "userWeaponId";
+constexpr char WEAPON[] = "userWeapon";
+constexpr char ACCESSORIES[] = "userAccessories";
+constexpr char ACCESSORY_ID[] = "userAccessoryId";
+constexpr char ACCESSORY[] = "userAccessory";
+constexpr char MOUNT_MONSTERS[] = "userMountMonsters";
+constexpr char MOUNT_MONSTER_ID[] = "userMountMonsterId";
+constexpr char MOUNT_MONSTER[] = "userMountMonster";
+constexpr char OPTION_MONSTERS[] = "userOptionMonsters";
+constexpr char OPTION_MONSTER_ID[] = "userOptionMonsterId";
+constexpr char OPTION_MONSTER[] = "userOptionMonster";
+
 using enum Access;
 
 constexpr Endpoint UPGRADE_ENDPOINTS[] = {
     {"GET", "/api/menu/upgrade-info", Bearer, UpgradeInfo},
     {"POST", "/api/character/upgrade", Bearer, UpgradeCharacter},
+    {"POST", "/api/option-monster/limit-break", Bearer, LimitBreakOptionMonster},
+    {"POST", "/api/weapon/favorite", Bearer, ToggleFavorite<WEAPONS, WEAPON_ID, WEAPON>},
+    {"POST", "/api/accessory/favorite", Bearer, ToggleFavorite<ACCESSORIES, ACCESSORY_ID, ACCESSORY>},
+    {"POST", "/api/mount-monster/favorite", Bearer, ToggleFavorite<MOUNT_MONSTERS, MOUNT_MONSTER_ID, MOUNT_MONSTER>},
+    {"POST", "/api/option-monster/favorite", Bearer,
+     ToggleFavorite<OPTION_MONSTERS, OPTION_MONSTER_ID, OPTION_MONSTER>},
 };
 
 } // namespace

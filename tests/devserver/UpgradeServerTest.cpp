@@ -103,3 +103,96 @@ TEST_F(UpgradeServerTest, AResendAfterARestartCreditsNothingTwice) {
 }
 
 } // namespace
+
+namespace {
+
+/// The veteran's companions: the first and second ride with the first party's leader; the third and fourth are free
+/// duplicates of the first, the fifth and sixth of the second.
+struct LimitBreakServerTest : UpgradeServerTest {
+    std::string Companion(int number) const { return userId + "-opmon" + std::to_string(number); }
+    Json StoredCompanion(int number) const {
+        const Json stored = Stored();
+        for (const Json& companion :
+             stored.at("data").at("userDataSet").at("userGeneralItemDataSet").at("userOptionMonsters"))
+            if (companion.value("userOptionMonsterId", "") == Companion(number))
+                return companion;
+        return nullptr;
+    }
+    long long Money() const { return Stored().at("data").at("userDataSet").at("userAttribute").value("money", 0LL); }
+    Json LimitBreak(int target, std::vector<int> materials) const {
+        Json ids = Json::array();
+        for (const int material : materials)
+            ids.push_back(Companion(material));
+        // The client's money and step are not the server's business.
+        return {{"userOptionMonsterId", Companion(target)},
+                {"consumedUserOptionMonsterIds", ids},
+                {"consumedMoney", 1},
+                {"currentLimitBreakStep", 3}};
+    }
+};
+
+TEST_F(LimitBreakServerTest, ALimitBreakConsumesAFreeDuplicateOfTheSameStepAndTheServersPrice) {
+    const long long money = Money();
+    const Json answer = Call("POST", "/api/option-monster/limit-break", LimitBreak(3, {4}));
+    EXPECT_EQ(answer.at("userOptionMonster").value("limitBreakStep", 0), 1);
+    ASSERT_EQ(answer.at("consumedUserOptionMonsters").size(), 1u);
+    EXPECT_EQ(StoredCompanion(4).value("status", 0), 1) << "deleted";
+    EXPECT_EQ(StoredCompanion(3).value("limitBreakStep", 0), 1);
+    // Rarity 1 from step 0 costs 1000.
+    EXPECT_EQ(Money(), money - 1000);
+    EXPECT_EQ(answer.at("userAttribute").value("money", 0LL), Money());
+}
+
+TEST_F(LimitBreakServerTest, EveryRefusalChangesNothing) {
+    // A favourite cannot be consumed: the fourth is marked, and then unmarked again.
+    EXPECT_TRUE(Call("POST", "/api/option-monster/favorite", {{"userOptionMonsterId", Companion(4)}})
+                    .at("userOptionMonster")
+                    .value("isFavorite", false));
+    const Json before = Stored().at("data");
+    struct Case {
+        const char* what;
+        Json body;
+    };
+    const Case refused[] = {
+        {"a favourite", LimitBreak(3, {4})},
+        {"one in a party", LimitBreak(3, {1})},
+        {"another monster", LimitBreak(3, {5})},
+        {"no material", LimitBreak(3, {})},
+        {"too many", LimitBreak(6, {5, 2})},
+        {"itself", LimitBreak(3, {3})},
+        {"the same twice", LimitBreak(5, {6, 6})},
+        {"someone else's",
+         Json{{"userOptionMonsterId", "someone-opmon"}, {"consumedUserOptionMonsterIds", {Companion(6)}}}},
+    };
+    for (const Case& test : refused) {
+        const Answer answer = Send("POST", "/api/option-monster/limit-break", test.body);
+        EXPECT_NE(answer.status, 200) << test.what;
+        EXPECT_EQ(Stored().at("data"), before) << test.what << ": nothing changes";
+    }
+    EXPECT_FALSE(Call("POST", "/api/option-monster/favorite", {{"userOptionMonsterId", Companion(4)}})
+                     .at("userOptionMonster")
+                     .value("isFavorite", true));
+    // Once consumed, a material is gone.
+    Call("POST", "/api/option-monster/limit-break", LimitBreak(3, {4}));
+    const Json broken = Stored().at("data");
+    EXPECT_NE(Send("POST", "/api/option-monster/limit-break", LimitBreak(3, {4})).status, 200) << "consumed already";
+    EXPECT_EQ(Stored().at("data"), broken);
+}
+
+TEST_F(LimitBreakServerTest, FavouritesAreTheOwnersOnly) {
+    for (const char* path : {"/api/weapon/favorite", "/api/accessory/favorite", "/api/mount-monster/favorite",
+                             "/api/option-monster/favorite"})
+        EXPECT_NE(Send("POST", path,
+                       {{"userWeaponId", "someone"},
+                        {"userAccessoryId", "someone"},
+                        {"userMountMonsterId", "someone"},
+                        {"userOptionMonsterId", "someone"}})
+                      .status,
+                  200)
+            << path;
+    EXPECT_TRUE(Call("POST", "/api/weapon/favorite", {{"userWeaponId", userId + "-weapon1"}})
+                    .at("userWeapon")
+                    .value("isFavorite", false));
+}
+
+} // namespace
