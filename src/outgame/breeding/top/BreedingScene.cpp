@@ -15,6 +15,7 @@
 #include "outgame/breeding/parents/BreedingConfirmDialogScene.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
+#include "outgame/breeding/result/BreedingResultScene.h"
 #include "outgame/breeding/search/BreedingSearchConditionScene.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
@@ -253,8 +254,12 @@ bool BreedingScene::OnStartBreeding() {
         ->ObserveSuccess(this,
                          [this](const Ptr<MountMonsterBornResultModel>& result) {
                              m_LastBornResult = result;
+                             const auto shown = Make<BreedingResultScene::Parameter>();
+                             shown->Result = result;
+                             shown->Parents = {m_Breeding->LeftUserMountMonster(), m_Breeding->RightUserMountMonster()};
                              // The parents are gone: they left the pair for the egg.
                              m_Breeding->Refresh();
+                             Push<BreedingResultScene>(Value(shown));
                              if (UIManager::IsValid())
                                  UIManager::I()->UnlockNotification();
                          })

@@ -18,6 +18,7 @@
 #include "outgame/breeding/parents/BreedingConfirmViewModel.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
+#include "outgame/breeding/result/BreedingResultScene.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -169,9 +170,16 @@ TEST_F(BreedingSceneTest, TheConfirmationShowsThePreviewedChildAndItsOkBreedsThe
     EXPECT_TRUE(FindUIText("Breed this pair?"));
     screen.Screenshot("breeding-confirm");
 
+    const auto male = breeding->SoloController()->LeftUserMountMonster();
+    const auto female = breeding->SoloController()->RightUserMountMonster();
     Tap(FindUI("Buttons/Submit"));
     Settle();
-    EXPECT_TRUE(TopScreen().As<BreedingScene>());
+    ASSERT_TRUE(TopScreen().As<BreedingResultScene>()) << "the result follows the breeding";
+    const auto shown =
+        static_cast<const SceneManagement::GameScene&>(*TopScreen()).Param().As<Ptr<BreedingResultScene::Parameter>>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Result, breeding->LastBornResult());
+    EXPECT_EQ(shown->Parents, (std::vector{male, female})) << "the parents as they were, the male first";
     ASSERT_EQ(server.Requests("/api/breeding/complete").size(), 1u);
     EXPECT_TRUE(breeding->LastBornResult());
     EXPECT_FALSE(breeding->ViewModel()->LeftTarget()->HasModel());
