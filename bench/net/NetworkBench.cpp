@@ -56,7 +56,6 @@ void RequestWithCurlAlone(const std::string& url) {
 std::filesystem::path WriteLargeContent() {
     constexpr int KIND_COUNT = 10;
     constexpr int RECORD_COUNT = 21'000;
-    Directories::UseScratchRoots();
     const std::filesystem::path directory = Directories::Temporary() / "content";
     copy(DevServer::Options::DefaultContentDirectory(), directory, std::filesystem::copy_options::recursive);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/HeapPages.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/storage/Directories.h"
 #include "engine/physics/Physics.h"
 
 #include <chrono>
@@ -342,9 +343,11 @@ bool Register(const char* name, void (*run)()) {
 
 } // namespace Bench
 
-/// An optional argument runs only the benchmarks whose name contains it. The heap is laid out as the game's is.
+/// An optional argument runs only the benchmarks whose name contains it. The heap is laid out as the game's is, and
+/// what a benchmark stores goes to folders of the run's own, never the user's.
 int main(int argc, char** argv) {
     Engine::ReserveHeapOnHugePages();
+    Engine::Directories::UseScratchRoots();
     for (const Benchmark& benchmark : Benchmarks()) {
         if (argc < 2 || benchmark.Name.find(argv[1]) != std::string_view::npos) {
             benchmark.Run();

@@ -1,7 +1,6 @@
 #include "data/equipment/WeaponRecords.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
-#include "engine/core/storage/Directories.h"
 #include "outgame/lists/infos/ModelInfoGenerator.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "support/Figure.h"
@@ -78,8 +77,6 @@ VELK_BENCHMARK(WeaponInfoArray) {
 }
 
 VELK_BENCHMARK(SortFilterListFrame) {
-    // The list stores its settings: in folders of the run's own, not the user's.
-    Engine::Directories::UseScratchRoots();
     Testing::StartScreens();
     Testing::UseScratchKeys();
     Testing::SignIn("me");
