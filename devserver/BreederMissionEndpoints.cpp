@@ -1,19 +1,175 @@
 #include "devserver/BreederMissionEndpoints.h"
 
+#include "devserver/QuestDrops.h"
+
+#include <fmt/format.h>
+
 namespace DevServer {
 namespace {
 
-Json BreederMissionList(Call& call) {
-    // The sample missions are open and without an end, and none has been received, so asking for those adds nothing.
-    // The list is one page long: a later page is empty.
+enum MissionState {
+    COMPLETED = 3,
+    RECEIVED = 4
+};
+
+/// Received missions are listed ten to a page.
+constexpr std::size_t RECEIVED_PAGE = 10;
+
+/// The account's missions and points: those of its start state, else the samples' as they stand.
+Json& BreederState(Call& call) {
+    Json& state = call.Data()["breederMission"];
+    if (!state.is_object()) {
+        const Json& sample = call.samples.breederMissions;
+        state = {{"totalRankPoint", sample.at("userBreederRank").value("totalRankPoint", 0)},
+                 {"missions", sample.at("breederMissions")}};
+    }
+    return state;
+}
+
+const Json& Ranks(const Call& call) {
+    static const Json none = Json::array();
     const Json& sample = call.samples.breederMissions;
-    const bool firstPage = call.body.value("scrollIndex", 0) == 0;
-    return {{"userBreederRank", sample.at("userBreederRank")},
-            {"breederMissions", firstPage ? sample.at("breederMissions") : Json::array()}};
+    return sample.contains("breederRanks") ? sample.at("breederRanks") : none;
+}
+
+/// The index of the highest rank that the points reach, or -1 without ranks.
+int RankIndexAt(const Json& ranks, int points) {
+    int index = -1;
+    for (std::size_t i = 0; i < ranks.size(); ++i)
+        if (ranks[i].value("requiredTotalRankPoint", 0) <= points)
+            index = static_cast<int>(i);
+    return index;
+}
+
+Json UserRank(const Call& call, int points) {
+    const Json& ranks = Ranks(call);
+    const int index = RankIndexAt(ranks, points);
+    if (index < 0)
+        return call.samples.breederMissions.at("userBreederRank");
+    const Json& rank = ranks[index];
+    const bool isTop = index + 1 >= static_cast<int>(ranks.size());
+    const int next =
+        isTop ? rank.value("requiredTotalRankPoint", 0) : ranks[index + 1].value("requiredTotalRankPoint", 0);
+    return {{"totalRankPoint", points}, {"breederRank", rank}, {"nextRequiredTotalRankPoint", next}};
+}
+
+bool IsReceived(const Json& mission) {
+    return mission.value("state", 0) == RECEIVED;
+}
+
+Json BreederMissionList(Call& call) {
+    const Json& state = BreederState(call);
+    Json missions = Json::array();
+    const int scrollIndex = call.body.value("scrollIndex", 0);
+    if (!call.body.value("containsReceived", false) || scrollIndex == 0) {
+        for (const Json& mission : state.at("missions"))
+            if (!IsReceived(mission))
+                missions.push_back(mission);
+    } else {
+        // Page n (from 1) of the received missions, newest claim first.
+        std::vector<Json> received;
+        for (const Json& mission : state.at("missions"))
+            if (IsReceived(mission))
+                received.push_back(mission);
+        std::ranges::reverse(received);
+        const std::size_t first = (static_cast<std::size_t>(std::max(scrollIndex, 1)) - 1) * RECEIVED_PAGE;
+        for (std::size_t i = first; i < received.size() && i < first + RECEIVED_PAGE; ++i)
+            missions.push_back(received[i]);
+    }
+    return {{"userBreederRank", UserRank(call, state.value("totalRankPoint", 0))}, {"breederMissions", missions}};
+}
+
+/// Claims the missions, which must all be completed, and answers what they gave: the items, the new rank with the
+/// ranks passed on the way, and the rewards of every rank reached.
+Json Receive(Call& call, const std::vector<int>& ids) {
+    Json& state = BreederState(call);
+    Json& missions = state.at("missions");
+    Json rewards = Json::array();
+    int points = 0;
+    for (const int id : ids) {
+        const auto found =
+            std::ranges::find_if(missions, [id](const Json& m) { return m.value("breederMissionId", 0) == id; });
+        call.Require(found != missions.end(), "breederMissionNotCompleted");
+        call.Require(!IsReceived(*found), "breederMissionReceived");
+        call.Require(found->value("state", 0) == COMPLETED, "breederMissionNotCompleted");
+    }
+    // The claimed ones go to the end, so that the newest claim is listed first among the received.
+    Json claimed = Json::array();
+    Json kept = Json::array();
+    for (Json& mission : missions) {
+        const bool isClaimed = std::ranges::find(ids, mission.value("breederMissionId", 0)) != ids.end();
+        (isClaimed ? claimed : kept).push_back(std::move(mission));
+    }
+    for (Json& mission : claimed) {
+        mission["state"] = RECEIVED;
+        points += mission.value("rewardBreederRankPoint", 0);
+        if (mission.contains("reward") && mission.at("reward").is_object())
+            rewards.push_back(mission.at("reward"));
+        kept.push_back(std::move(mission));
+    }
+    missions = std::move(kept);
+
+    const int before = state.value("totalRankPoint", 0);
+    const int after = before + points;
+    state["totalRankPoint"] = after;
+    const Json& ranks = Ranks(call);
+    const int from = RankIndexAt(ranks, before);
+    const int to = RankIndexAt(ranks, after);
+    Json skipped = Json::array();
+    Json rankUpRewards = Json::array();
+    Json granted = rewards;
+    for (int index = from + 1; index <= to; ++index) {
+        if (index < to)
+            skipped.push_back(ranks[index]);
+        const Json rankRewards = ranks[index].value("rewards", Json::array());
+        rankUpRewards.push_back({{"rank", ranks[index].value("rank", 0)}, {"rewards", rankRewards}});
+        for (const Json& item : rankRewards)
+            granted.push_back(item);
+    }
+    std::vector<std::string> ignored;
+    const Json changes = Grant(call.Data()["userDataSet"], granted, ignored);
+    for (const std::string& what : ignored)
+        fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
+
+    Json answer = {{"receivedRewards", rewards},
+                   {"skippedBreederRanks", skipped},
+                   {"breederMissions", Json::array()},
+                   {"breederRankUpRewards", rankUpRewards},
+                   {"userGeneralItemDataSet", changes}};
+    if (to != from)
+        answer["userBreederRank"] = UserRank(call, after);
+    return answer;
+}
+
+Json BreederMissionReceive(Call& call) {
+    return Receive(call, {call.body.value("breederMissionId", 0)});
+}
+
+Json BreederMissionReceiveAll(Call& call) {
+    std::vector<int> ids;
+    for (const Json& mission : BreederState(call).at("missions"))
+        if (mission.value("state", 0) == COMPLETED)
+            ids.push_back(mission.value("breederMissionId", 0));
+    Json answer = Receive(call, ids);
+    answer["receivedBreederMissionIds"] = ids;
+    return answer;
+}
+
+/// The ranks after the user's, the next first.
+Json BreederMissionRankList(Call& call) {
+    const Json& ranks = Ranks(call);
+    const int index = RankIndexAt(ranks, BreederState(call).value("totalRankPoint", 0));
+    Json ahead = Json::array();
+    for (std::size_t i = static_cast<std::size_t>(index + 1); i < ranks.size(); ++i)
+        ahead.push_back(ranks[i]);
+    return {{"breederRanks", ahead}};
 }
 
 constexpr Endpoint BREEDER_MISSION_ENDPOINTS[] = {
     {"POST", "/api/breeder-mission/list", Access::Bearer, BreederMissionList},
+    {"POST", "/api/breeder-mission/receive", Access::Bearer, BreederMissionReceive},
+    {"POST", "/api/breeder-mission/receive-all", Access::Bearer, BreederMissionReceiveAll},
+    {"GET", "/api/breeder-mission/rank-list", Access::Bearer, BreederMissionRankList},
 };
 
 } // namespace

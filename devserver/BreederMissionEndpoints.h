@@ -6,7 +6,7 @@
 
 namespace DevServer {
 
-/// The breeder missions that the pause menu lists.
+/// The breeder missions: their list with the received ones page by page, their claims and the breeder ranks.
 std::span<const Endpoint> BreederMissionEndpoints();
 
 } // namespace DevServer

@@ -69,6 +69,16 @@ bool BreederMissionViewModel::IsBefore(const BreederMissionModel& a, const Breed
     return a.BreederMissionId < b.BreederMissionId;
 }
 
+void BreederMissionViewModel::Setup(const Ptr<UserBreederRankModel>& rank,
+                                    const std::vector<Ptr<BreederMissionModel>>& missions, bool enableFilter) {
+    m_ListItem.Clear();
+    m_DetailViewModel.Set(Make<BreederMissionDetailViewModel>());
+    m_DetailViewModel.Get()->Setup(rank);
+    AddBreederMission(missions);
+    m_EnableReceiveFilter.Set(enableFilter);
+    RefreshCanReceive();
+}
+
 void BreederMissionViewModel::Setup(const std::vector<Ptr<BreederMissionModel>>& missions, bool enableFilter) {
     m_ListItem.Clear();
     AddBreederMission(missions);
@@ -103,6 +113,67 @@ void BreederMissionViewModel::AddBreederMission(std::vector<Ptr<BreederMissionMo
         m_ListItem.Add(item);
     }
     RefreshCanReceive();
+}
+
+int BreederMissionViewModel::FindRow(int32_t id) const {
+    for (int row = 0; row < m_ListItem.Count(); ++row)
+        if (m_ListItem[row]->Model()->BreederMissionId == id)
+            return row;
+    return -1;
+}
+
+void BreederMissionViewModel::RemoveBreederMission(int32_t id) {
+    if (const int row = FindRow(id); row >= 0)
+        m_ListItem.RemoveAt(row);
+    RefreshCanReceive();
+}
+
+void BreederMissionViewModel::UpdateBreederMission(
+    int32_t id, const Func<Ptr<BreederMissionModel>(Ptr<BreederMissionModel>)>& update) {
+    const int row = FindRow(id);
+    if (row < 0)
+        return;
+    const Ptr<BreederMissionModel> mission = m_ListItem[row]->Model();
+    m_ListItem.RemoveAt(row);
+    AddBreederMission({update(mission)});
+}
+
+void BreederMissionViewModel::UpdateBreederMission(const Ptr<BreederMissionModel>& mission) {
+    if (!mission)
+        return;
+    if (const int row = FindRow(mission->BreederMissionId); row >= 0)
+        m_ListItem.RemoveAt(row);
+    AddBreederMission({mission});
+}
+
+int32_t BreederMissionViewModel::GetBreederMissionRewardRankPoint(int32_t id) const {
+    const int row = FindRow(id);
+    return row < 0 ? 0 : m_ListItem[row]->Model()->RewardBreederRankPoint;
+}
+
+void BreederMissionViewModel::RegisterEmblemSprite(int32_t rank,
+                                                   const BreederMissionDetailViewModel::EmblemPair& textures) {
+    if (const auto detail = m_DetailViewModel.Get())
+        detail->RegisterEmblem(rank, textures);
+}
+
+void BreederMissionViewModel::RegisterEffect(int32_t rank, int effectHash) {
+    if (const auto detail = m_DetailViewModel.Get())
+        detail->RegisterEffect(rank, effectHash);
+}
+
+void BreederMissionViewModel::PlayRankGaugeUpdate(int32_t appendPoint, std::vector<Ptr<BreederRankModel>> rankSteps,
+                                                  const Ptr<UserBreederRankModel>& newRank,
+                                                  const Action<>& onComplete) {
+    const Ptr<BreederMissionDetailViewModel> detail = m_DetailViewModel.Get();
+    if (!detail) {
+        onComplete();
+        return;
+    }
+    detail->PlayRankUp(appendPoint, std::move(rankSteps), newRank, {this, [detail, newRank, onComplete] {
+                                                                        detail->Setup(newRank);
+                                                                        onComplete();
+                                                                    }});
 }
 
 void BreederMissionViewModel::RefreshCanReceive() {

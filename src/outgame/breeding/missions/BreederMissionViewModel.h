@@ -5,6 +5,7 @@
 #include "data/RecordsFwd.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/core/time/TimeSpan.h"
+#include "outgame/breeding/missions/BreederMissionDetailViewModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
 // The breeder missions as a list: one row a mission, sorted finished first.
@@ -44,10 +45,29 @@ private:
 /// The mission list. The pause menu uses it read-only, without the rank panel.
 class BreederMissionViewModel final : public VelkViewModel {
 public:
+    /// The mission screen's form: the rank panel over the sorted missions.
+    void Setup(const Ptr<UserBreederRankModel>& rank, const std::vector<Ptr<BreederMissionModel>>& missions,
+               bool enableFilter);
     /// The pause menu's form: the missions sorted, without the rank; none gives an empty list.
     void Setup(const std::vector<Ptr<BreederMissionModel>>& missions, bool enableFilter);
     /// Merges missions into the sorted list; one with the id of a listed row leaves that row as it is.
     void AddBreederMission(std::vector<Ptr<BreederMissionModel>> missions);
+    /// Removes the first row of the mission.
+    void RemoveBreederMission(int32_t id);
+    /// Takes the first row of the mission out and merges what `update` makes of its record; nothing without a row.
+    void UpdateBreederMission(int32_t id, const Func<Ptr<BreederMissionModel>(Ptr<BreederMissionModel>)>& update);
+    /// Puts the record in place of the row with its id.
+    void UpdateBreederMission(const Ptr<BreederMissionModel>& mission);
+    /// The rank points of the first row of the mission; 0 without one.
+    int32_t GetBreederMissionRewardRankPoint(int32_t id) const;
+    void RegisterEmblemSprite(int32_t rank, const BreederMissionDetailViewModel::EmblemPair& textures);
+    void RegisterEffect(int32_t rank, int effectHash);
+    /// Runs the rank gauge, then shows the new rank and calls back.
+    void PlayRankGaugeUpdate(int32_t appendPoint, std::vector<Ptr<BreederRankModel>> rankSteps,
+                             const Ptr<UserBreederRankModel>& newRank, const Action<>& onComplete);
+    Ptr<BreederMissionDetailViewModel> DetailViewModel() const { return m_DetailViewModel.Get(); }
+    bool EnableReceiveFilter() const { return m_EnableReceiveFilter.Get(); }
+    void SetEnableReceiveFilter(bool enable) { m_EnableReceiveFilter.Set(enable); }
     std::vector<Ptr<BreederMissionListItemViewModel>> CurrentMissionList() const { return m_ListItem.ToArray(); }
     bool CanReceive() const { return m_CanReceive.Get(); }
 
@@ -74,8 +94,11 @@ public:
 
 private:
     void RefreshCanReceive();
+    /// The index of the first row of the mission, or -1.
+    int FindRow(int32_t id) const;
 
     Property<bool> m_EnableReceiveFilter{this, "EnableReceiveFilter"};
+    DisposableProperty<Ptr<BreederMissionDetailViewModel>> m_DetailViewModel{this, "DetailViewModel"};
     DisposableCollection<BreederMissionListItemViewModel> m_ListItem{this, "ListItem"};
     Property<bool> m_CanReceive{this, "CanReceive"};
 };

@@ -7,6 +7,7 @@
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
 #include "outgame/breeding/hatching/UnidentifiedCommentVoiceController.h"
+#include "outgame/breeding/missions/BreederRankScenes.h"
 #include "outgame/quests/freewalk/FreeWalkRandomReleaseVoiceController.h"
 #include "presentation/sound/MountMonsterVoice.h"
 #include "presentation/sound/SoundUtils.h"
@@ -70,6 +71,13 @@ void AddFreeWalkReleaseVoices(SourceFiles& files) {
     }
 }
 
+/// The line that greets a breeder class reached.
+void AddBreederRankUpVoice(SourceFiles& files) {
+    const auto path = AssetPath::Voice::NameData(BreederRankUpScene::VOICE_CHARACTER_ID, BreederRankUpScene::VOICE_NO);
+    AddSound(files, "bundles/" + path.AssetBundleName, BreederRankUpScene::VOICE_NO,
+             ComposeEffect("BREEDER_RANK_UP_LINE", BreederRankUpScene::VOICE_NO), Json::Members{}, "VoiceData");
+}
+
 /// The cry of a newly born mount monster of each voice family.
 void AddBirthCries(SourceFiles& files) {
     for (const MonsterVoiceCategory category : EnumValues<MonsterVoiceCategory>()) {
@@ -117,6 +125,7 @@ const ContentBuilder::ContentGenerator generator([](SourceFiles& files) {
     AddCommentatorVoices(files);
     AddFreeWalkReleaseVoices(files);
     AddBirthCries(files);
+    AddBreederRankUpVoice(files);
 });
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "outgame/lists/emblems/EmblemViewModel.h"
+
+namespace Velk {
+
+VELK_REGISTER(EmblemViewModel) {}
+
+} // namespace Velk

@@ -1,0 +1,157 @@
+#include "outgame/breeding/missions/BreederMissionDetailViewModel.h"
+
+#include "data/breeding/BreederRecords.h"
+#include "support/services/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+Ptr<BreederRankModel> Rank(int rank, int required) {
+    return Record<BreederRankModel>(R"({"Rank": )" + std::to_string(rank) + R"(, "Name": "Rank )" +
+                                    std::to_string(rank) + R"(", "IconId": )" + std::to_string(rank) +
+                                    R"(, "RequiredTotalRankPoint": )" + std::to_string(required) + "}");
+}
+
+Ptr<UserBreederRankModel> UserRank(int total, const Ptr<BreederRankModel>& rank, int nextTotal) {
+    const auto user = Make<UserBreederRankModel>();
+    user->TotalRankPoint = total;
+    user->BreederRank = rank;
+    user->NextRequiredTotalRankPoint = nextTotal;
+    return user;
+}
+
+/// A panel in rank 1 (0 to 100 points) with 70 points: 30 still needed.
+struct RankPanel {
+    RankPanel() { panel->Setup(UserRank(70, Rank(1, 0), 100)); }
+
+    Ptr<BreederMissionDetailViewModel> panel = Make<BreederMissionDetailViewModel>();
+    int completions = 0;
+    Action<> onComplete{[this] { ++completions; }};
+};
+
+struct BreederRankPanelTest : testing::Test, RankPanel {};
+
+struct LapCase {
+    const char* name;
+    int gained;
+    /// The ranks passed and the rank reached: (rank, its first total).
+    std::vector<std::pair<int, int>> steps;
+    /// The next total of the rank reached.
+    int nextTotal;
+    std::vector<int32_t> table;
+    int laps;
+    float target;
+};
+
+TEST_F(BreederRankPanelTest, PointsGainedBecomeLapsOfTheGauge) {
+    const LapCase cases[] = {
+        {"inside the rank", 20, {}, 100, {30, 100}, 0, 0.9f},
+        {"exactly to the next rank", 30, {{2, 100}}, 300, {30, 200}, 0, 0.3f + 0.7f},
+        {"into the next rank", 50, {{2, 100}}, 300, {30, 200}, 1, 1.1f},
+        {"across two ranks", 250, {{2, 100}, {3, 300}}, 600, {30, 200, 300}, 2, 2.0f + 20.0f / 300.0f},
+        {"beyond the last step", 900, {{2, 100}}, 300, {30, 200}, 1, 1.0f + 670.0f / 200.0f},
+    };
+    for (const LapCase& lap : cases) {
+        SCOPED_TRACE(lap.name);
+        RankPanel fresh;
+        std::vector<Ptr<BreederRankModel>> steps;
+        for (const auto& [rank, required] : lap.steps)
+            steps.push_back(Rank(rank, required));
+        const auto reached = steps.empty() ? UserRank(70 + lap.gained, Rank(1, 0), 100)
+                                           : UserRank(70 + lap.gained, steps.back(), lap.nextTotal);
+        fresh.panel->PlayRankUp(lap.gained, steps, reached, fresh.onComplete);
+        EXPECT_EQ(fresh.panel->PointTable(), lap.table);
+        EXPECT_EQ(fresh.panel->Laps(), lap.laps);
+        EXPECT_FLOAT_EQ(fresh.panel->TargetGaugeValue(), lap.target);
+        EXPECT_EQ(fresh.completions, 0);
+    }
+}
+
+TEST_F(BreederRankPanelTest, TheGaugeCountsPointsAndRanksFrameByFrame) {
+    const auto second = Rank(2, 100);
+    const auto third = Rank(3, 300);
+    panel->PlayRankUp(250, {second, third}, UserRank(320, third, 600), onComplete);
+
+    struct Frame {
+        float value;
+        int32_t rank;
+        int32_t requirePoint;
+        int32_t total;
+    };
+    // In laps: 0.7 starts in rank 1 with 30 to go; lap 1 is rank 2 (width 200); lap 2 is rank 3 (width 300).
+    const Frame frames[] = {
+        {0.85f, 1, 15, 0},
+        {1.5f, 2, 100, 0},
+        {1.75f, 2, 50, 0},
+        {2.0f, 3, 300, 0},
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.value);
+        panel->OnUpdateDynamicGaugeValue(frame.value);
+        EXPECT_EQ(panel->CurrentRank(), frame.rank);
+        EXPECT_EQ(panel->RequirePointValue(), frame.requirePoint);
+        if (frame.total != 0)
+            EXPECT_EQ(panel->TotalPoint(), frame.total);
+    }
+    EXPECT_EQ(panel->ClassName(), "Rank 3");
+    EXPECT_TRUE(panel->GaugeRankUpEffect());
+    panel->OnUpdateDynamicGaugeValue(panel->TargetGaugeValue());
+    EXPECT_EQ(panel->TotalPoint(), 320);
+
+    // The run ends only once the gauge and the one emblem change pending have both ended.
+    panel->CompleteGaugeAnimation();
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(panel->VisibleBeforeImageAsset());
+    panel->CompleteEffectAnimation();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(panel->VisibleImageAsset());
+    EXPECT_FALSE(panel->VisibleBeforeImageAsset());
+    panel->CompleteEffectAnimation();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(BreederRankPanelTest, ARunInsideTheRankEndsWithTheGauge) {
+    panel->PlayRankUp(10, {}, UserRank(80, Rank(1, 0), 100), onComplete);
+    panel->OnUpdateDynamicGaugeValue(panel->TargetGaugeValue());
+    EXPECT_EQ(panel->RequirePointValue(), 20);
+    panel->CompleteGaugeAnimation();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(BreederRankPanelTest, AtTheTopTheGaugeIsFullAndARunEndsAtOnce) {
+    const auto top = Rank(5, 700);
+    panel->Setup(UserRank(900, top, 700));
+    EXPECT_TRUE(panel->IsMaxRankReached());
+    EXPECT_FLOAT_EQ(panel->GaugeValue(), 1);
+    EXPECT_FLOAT_EQ(panel->MaxGaugeValue(), 1);
+    panel->PlayRankUp(50, {}, UserRank(950, top, 700), onComplete);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(BreederRankPanel, PointsStillNeededRoundHalfToEven) {
+    struct Case {
+        float fraction;
+        int32_t width;
+        int32_t expected;
+    };
+    // (1 - f) * width: 2.5 gives 2 and 3.5 gives 4.
+    const Case cases[] = {{0.5f, 5, 2}, {0.5f, 7, 4}, {0.25f, 100, 75}, {0.0f, 200, 200}, {0.999f, 10, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BreederMissionDetailViewModel::RequirePointAt(c.fraction, c.width), c.expected)
+            << c.fraction << " of " << c.width;
+}
+
+TEST_F(BreederRankPanelTest, AnEmblemRegisteredForTheCurrentRankShowsAndIsKept) {
+    const auto first = Make<Texture>(1, 1);
+    const auto second = Make<Texture>(1, 1);
+    panel->RegisterEmblem(1, {nullptr, first});
+    panel->RegisterEmblem(1, {nullptr, second});
+    EXPECT_EQ(panel->EmblemTexture(), first);
+    panel->RegisterEmblem(2, {nullptr, second});
+    EXPECT_EQ(panel->EmblemTexture(), first);
+}
+
+} // namespace
+} // namespace Velk
