@@ -61,21 +61,22 @@ Json BreederMissionList(Call& call) {
     const Json& state = BreederState(call);
     Json missions = Json::array();
     const int scrollIndex = call.body.value("scrollIndex", 0);
-    if (!call.body.value("containsReceived", false) || scrollIndex == 0) {
+    if (scrollIndex == 0) {
         for (const Json& mission : state.at("missions"))
             if (!IsReceived(mission))
                 missions.push_back(mission);
-    } else {
+    } else if (call.body.value("containsReceived", false)) {
         // Page n (from 1) of the received missions, newest claim first.
         std::vector<Json> received;
         for (const Json& mission : state.at("missions"))
             if (IsReceived(mission))
                 received.push_back(mission);
         std::ranges::reverse(received);
-        const std::size_t first = (static_cast<std::size_t>(std::max(scrollIndex, 1)) - 1) * RECEIVED_PAGE;
+        const std::size_t first = (static_cast<std::size_t>(scrollIndex) - 1) * RECEIVED_PAGE;
         for (std::size_t i = first; i < received.size() && i < first + RECEIVED_PAGE; ++i)
             missions.push_back(received[i]);
     }
+    // The missions still open are one page long: a later page of them is empty.
     return {{"userBreederRank", UserRank(call, state.value("totalRankPoint", 0))}, {"breederMissions", missions}};
 }
 

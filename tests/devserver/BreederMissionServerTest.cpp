@@ -39,4 +39,22 @@ TEST_F(BreederMissionServerTest, ListsTheSampleMissionOnOnePage) {
     EXPECT_TRUE(next->BreederMissions.empty());
 }
 
+// A claim names a mission that is completed and not yet claimed; anything else is refused and changes nothing.
+TEST_F(BreederMissionServerTest, RefusesToClaimAMissionThatIsNotCompleted) {
+    for (const int32_t id : {1, 999}) {
+        SCOPED_TRACE(id);
+        const auto api = Make<BreederMissionReceiveApi>();
+        api->Param->BreederMissionId = id;
+        const auto answer = network->Request(api, true);
+        TakeAlert().onButton();
+        EXPECT_TRUE(Testing::RunUntilInRealTime([&] { return answer->Completed(); }));
+        EXPECT_FALSE(answer->Succeeded());
+    }
+    const Ptr<BreederMissionListResponse> first = List(0);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->BreederMissions.size(), 1u);
+    EXPECT_EQ(first->BreederMissions.at(0)->State, BreederMissionState::Active);
+    EXPECT_EQ(first->UserBreederRank->TotalRankPoint, 0);
+}
+
 } // namespace
