@@ -53,12 +53,18 @@ Ptr<Tween> Scale(const Handle<Transform>& target, Vector3 scale, float duration)
               duration);
 }
 
-Ptr<Tween> Rotate(const Handle<Transform>& target, Vector3 angles, float duration) {
+Ptr<Tween> Rotate(const Handle<Transform>& target, Vector3 angles, float duration, RotateMode mode) {
+    if (mode == RotateMode::FastBeyond360)
+        return To(target, Reader<&Transform::EulerAngles>(target), Writer<&Transform::SetEulerAngles>(target), angles,
+                  duration);
     return To(target, ReaderNear<&Transform::EulerAngles>(target, angles), Writer<&Transform::SetEulerAngles>(target),
               angles, duration);
 }
 
-Ptr<Tween> LocalRotate(const Handle<Transform>& target, Vector3 angles, float duration) {
+Ptr<Tween> LocalRotate(const Handle<Transform>& target, Vector3 angles, float duration, RotateMode mode) {
+    if (mode == RotateMode::FastBeyond360)
+        return To(target, Reader<&Transform::LocalEulerAngles>(target), Writer<&Transform::SetLocalEulerAngles>(target),
+                  angles, duration);
     return To(target, ReaderNear<&Transform::LocalEulerAngles>(target, angles),
               Writer<&Transform::SetLocalEulerAngles>(target), angles, duration);
 }

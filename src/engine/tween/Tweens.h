@@ -109,9 +109,18 @@ Ptr<Tween> LocalMove(const Handle<Transform>& target, Vector3 position, float du
 /// Along one axis (0 to 2), leaving the others to whoever else moves them.
 Ptr<Tween> LocalMoveAxis(const Handle<Transform>& target, int axis, float position, float duration);
 Ptr<Tween> Scale(const Handle<Transform>& target, Vector3 scale, float duration);
-/// To Euler angles, each by the shorter way.
-Ptr<Tween> Rotate(const Handle<Transform>& target, Vector3 angles, float duration);
-Ptr<Tween> LocalRotate(const Handle<Transform>& target, Vector3 angles, float duration);
+/// How a rotation goes from the angles that it reads at its start to the given ones.
+enum class RotateMode {
+    /// Each axis by the shorter way.
+    Fast = 0,
+    /// Each axis by the plain difference, so that 0 to 360 is a whole turn; a loop turns again from the start.
+    FastBeyond360 = 1
+};
+
+/// To Euler angles.
+Ptr<Tween> Rotate(const Handle<Transform>& target, Vector3 angles, float duration, RotateMode mode = RotateMode::Fast);
+Ptr<Tween> LocalRotate(const Handle<Transform>& target, Vector3 angles, float duration,
+                       RotateMode mode = RotateMode::Fast);
 /// These two swing the local position.
 Ptr<Tween> PunchPosition(const Handle<Transform>& target, Vector3 strength, float duration, Swing swing = {});
 Ptr<Tween> ShakePosition(const Handle<Transform>& target, Vector3 strength, float duration, Swing swing = {});

@@ -218,5 +218,26 @@ TEST_F(TweensTest, RotationTakesTheShorterWay) {
     EXPECT_NEAR(transform->EulerAngles().y, 10, 1e-3);
 }
 
+TEST_F(TweensTest, BeyondThreeSixtyARotationTurnsWholeAndEachLoopTurnsAgainFromItsStart) {
+    const auto transform = SceneObject::Create()->GetTransform();
+    transform->SetLocalEulerAngles({0, 0, 10});
+    Tweens::LocalRotate(transform, {0, 0, 370}, 4, Tweens::RotateMode::FastBeyond360)
+        ->SetEase(TweenEase::Linear)
+        ->SetLoops(Tween::FOREVER);
+    // The shorter way would stand still: 10 and 370 are the same angle.
+    Run(1);
+    EXPECT_NEAR(transform->LocalEulerAngles().z, 100, 1e-2);
+    Run(2);
+    EXPECT_NEAR(transform->LocalEulerAngles().z, 280, 1e-2);
+    Run(2);
+    EXPECT_NEAR(transform->LocalEulerAngles().z, 100, 1e-2) << "the second turn, from the first one's start";
+
+    const auto plain = SceneObject::Create()->GetTransform();
+    plain->SetLocalEulerAngles({0, 0, 10});
+    Tweens::LocalRotate(plain, {0, 0, 370}, 4)->SetEase(TweenEase::Linear);
+    Run(1);
+    EXPECT_NEAR(plain->LocalEulerAngles().z, 10, 1e-2);
+}
+
 } // namespace
 } // namespace Engine
