@@ -147,6 +147,21 @@ TEST_F(UIGenericStatusTest, ACompanionHasAnEvaluationOnlyAboveZeroAndItsDefences
     EXPECT_TRUE(evaluated.IsActiveOpmonEval());
 }
 
+TEST_F(UIGenericStatusTest, WithoutTheGrowthRulesOrCoefficientsAMonsterKeepsItsValuesAndLacksTheRest) {
+    Database::I().SetMountMonsterData(nullptr);
+    Database::I().SetOptionMonsterUpgradeData(nullptr);
+    Database::I().SetCombatPowerCoefficient(nullptr);
+    const UIGenericStatus mount(*Record<UserMountMonsterModel>(R"({"MountMonsterId": 7, "Hp": 500})"));
+    EXPECT_EQ(mount.MaxLimitBreakStep(), 0);
+    EXPECT_EQ(mount.Hp(), 500);
+    EXPECT_EQ(mount.BattlePower(), 0);
+    const UIGenericStatus companion(*Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 9, "LimitBreakStep": 2,
+                                                                       "Attack": 50})"));
+    EXPECT_EQ(companion.MaxLimitBreakStep(), 0);
+    EXPECT_FALSE(companion.IsActiveOpmonEval());
+    EXPECT_EQ(companion.PhysicalAttack(), 50);
+}
+
 TEST_F(UIGenericStatusTest, TheCharacterValuesConstructorKeepsNoLimitBreakAndEmptyHasAnEmptyName) {
     const UIGenericStatus given("Emri", Rarity::Star4, 30, 3, 5, 100, 90, 80, 70, 60, 50, 40, ElementalType::Dark);
     EXPECT_EQ(given.LimitBreakStep(), 0);

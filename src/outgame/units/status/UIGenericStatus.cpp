@@ -12,10 +12,45 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
 #include "outgame/upgrade/UpgradeCharacterDataCalculator.h"
 
 namespace Velk {
 namespace {
+
+// Without the master data's growth rules a monster shows no highest step and no evaluation, rather than no status.
+
+int32_t MasterMaxLimitBreakStep(const MountMonsterModel& master) {
+    return Database::I().MountMonsterData() ? master.MaxLimitBreakStep() : 0;
+}
+
+int32_t MasterMaxLimitBreakStep(const OptionMonsterModel& master) {
+    return Database::I().OptionMonsterUpgradeData() ? master.MaxLimitBreakStep() : 0;
+}
+
+float Evaluation(const UserOptionMonsterModel& userOptionMonster) {
+    return Database::I().OptionMonsterUpgradeData() ? static_cast<float>(userOptionMonster.Evaluation()) : 0.0f;
+}
+
+// Without the coefficients of combat power, as in master data that lacks them, every battle power is 0.
+
+bool HasCoefficients() {
+    return static_cast<bool>(Database::I().CombatPowerCoefficient());
+}
+
+int32_t FullBattlePower(int32_t hp, int32_t sp, int32_t physicalAttack, int32_t physicalDefense, int32_t magicAttack,
+                        int32_t magicDefense, int32_t elementPoint) {
+    return HasCoefficients() ? BattlePowerCalculator::BattlePower(hp, sp, physicalAttack, physicalDefense, magicAttack,
+                                                                  magicDefense, elementPoint)
+                             : 0;
+}
+
+int32_t PotentialBattlePower(int32_t hp, int32_t sp, int32_t physicalAttack, int32_t physicalDefense,
+                             int32_t magicAttack, int32_t magicDefense, int32_t elementPoint) {
+    return HasCoefficients() ? BattlePowerCalculator::BattlePowerPotential(hp, sp, physicalAttack, physicalDefense,
+                                                                           magicAttack, magicDefense, elementPoint)
+                             : 0;
+}
 
 std::string CharacterName(const PlayableCharacterModel& playable) {
     const Ptr<CharacterModel> character = playable.Character();
@@ -57,7 +92,7 @@ UIGenericStatus::UIGenericStatus(const PlayableCharacterModel& playable) {
 UIGenericStatus::UIGenericStatus(const UserMountMonsterModel& userMountMonster) {
     const Ptr<MountMonsterModel> master = userMountMonster.MountMonster();
     FillMonster(master ? std::string(master->Name) : std::string(), Velk::Rarity::Star0, userMountMonster.Level, 0,
-                master ? master->MaxLimitBreakStep() : 0,
+                master ? MasterMaxLimitBreakStep(*master) : 0,
                 {userMountMonster.Hp, userMountMonster.Sp, userMountMonster.Attack, userMountMonster.PhysicalDefense,
                  userMountMonster.Attack, userMountMonster.MagicalDefense, userMountMonster.ElementalPoint,
                  master ? master->ElementalType : ElementalType::None},
@@ -67,10 +102,10 @@ UIGenericStatus::UIGenericStatus(const UserMountMonsterModel& userMountMonster) 
 UIGenericStatus::UIGenericStatus(const UserOptionMonsterModel& userOptionMonster) {
     const Ptr<OptionMonsterModel> master = userOptionMonster.OptionMonster();
     FillMonster(master ? std::string(master->Name) : std::string(), master ? master->Rarity : Velk::Rarity::Star0, 0,
-                userOptionMonster.LimitBreakStep, master ? master->MaxLimitBreakStep() : 0,
+                userOptionMonster.LimitBreakStep, master ? MasterMaxLimitBreakStep(*master) : 0,
                 {0, 0, userOptionMonster.Attack, 0, userOptionMonster.Attack, 0, userOptionMonster.ElementalPoint,
                  master ? master->ElementalType : ElementalType::None},
-                static_cast<float>(userOptionMonster.Evaluation()));
+                master ? Evaluation(userOptionMonster) : 0.0f);
 }
 
 UIGenericStatus::UIGenericStatus(const WeaponModel& weapon) {
@@ -104,8 +139,8 @@ UIGenericStatus::UIGenericStatus(const UserPartyUnitModel& unit) {
                   playable ? playable->Rarity : Velk::Rarity::Star0, character->Level,
                   {total->Hp(), total->Sp(), total->Atk(), total->Def(), total->Atk(), total->Mdef(),
                    total->GetElementValue(element), element});
-    m_BattlePower.SetValue(BattlePowerCalculator::BattlePower(total->Hp(), total->Sp(), total->Atk(), total->Def(),
-                                                              total->Atk(), total->Mdef(), total->SumAllElementValue()),
+    m_BattlePower.SetValue(FullBattlePower(total->Hp(), total->Sp(), total->Atk(), total->Def(), total->Atk(),
+                                           total->Mdef(), total->SumAllElementValue()),
                            true);
 }
 
@@ -193,8 +228,7 @@ Ptr<UIGenericStatus> UIGenericStatus::Sum(const std::vector<Ptr<UIGenericStatus>
 
 int32_t UIGenericStatus::CalcBattlePower(int32_t hp, int32_t sp, int32_t physicalAttack, int32_t physicalDefense,
                                          int32_t magicAttack, int32_t magicDefense, int32_t elementPoint) {
-    return BattlePowerCalculator::BattlePower(hp, sp, physicalAttack, physicalDefense, magicAttack, magicDefense,
-                                              elementPoint);
+    return FullBattlePower(hp, sp, physicalAttack, physicalDefense, magicAttack, magicDefense, elementPoint);
 }
 
 int32_t UIGenericStatus::PhysicalAttackElementBP() const {
@@ -290,13 +324,13 @@ void UIGenericStatus::FillStatus(const Values& values) {
 }
 
 int32_t UIGenericStatus::StoredBattlePower() const {
-    return BattlePowerCalculator::BattlePower(Hp(), Sp(), PhysicalAttack(), PhysicalDefense(), MagicalAttack(),
-                                              MagicalDefense(), ElementPoint1());
+    return FullBattlePower(Hp(), Sp(), PhysicalAttack(), PhysicalDefense(), MagicalAttack(), MagicalDefense(),
+                           ElementPoint1());
 }
 
 int32_t UIGenericStatus::StoredBattlePowerPotential() const {
-    return BattlePowerCalculator::BattlePowerPotential(Hp(), Sp(), PhysicalAttack(), PhysicalDefense(), MagicalAttack(),
-                                                       MagicalDefense(), ElementPoint1());
+    return PotentialBattlePower(Hp(), Sp(), PhysicalAttack(), PhysicalDefense(), MagicalAttack(), MagicalDefense(),
+                                ElementPoint1());
 }
 
 } // namespace Velk
