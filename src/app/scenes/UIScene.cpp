@@ -2,6 +2,7 @@
 
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "data/skills/PlayerSkillRecords.h"
 #include "framework/scene/GameSceneManager.h"
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
@@ -136,8 +137,9 @@ void UIScene<>::OnClickFlickSkill(const Ptr<PlayerSkillInfo>& info) {
     OpenFlickSkillDetail(info, nullptr, nullptr);
 }
 
-void UIScene<>::OpenFlickSkillDetail(const Ptr<PlayerSkillInfo>& info, const Ptr<UserCharacterModel>& previewCharacter,
-                                     const Ptr<UserMountMonsterModel>& previewMonster) {
+void UIScene<>::OpenFlickSkillDetail(const Ptr<PlayerSkillInfo>& info,
+                                     const Ptr<PlayableCharacterModel>& previewCharacter,
+                                     const Ptr<MountMonsterModel>& previewMonster) {
     using TitleType = SkillDetailPopScene::TitleType;
     const bool isLongTap = info->Skill->CommandType == ComboCommandType::LongTap;
     const auto parameter = Make<SkillDetailPopScene::SceneParam>();

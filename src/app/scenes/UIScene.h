@@ -7,8 +7,9 @@ namespace Velk {
 class PassiveSkillInfo;
 class PlayerSkillInfo;
 class Model;
+struct MountMonsterModel;
 struct PassiveSkillModel;
-struct UserCharacterModel;
+struct PlayableCharacterModel;
 struct UserMountMonsterModel;
 
 template <class TParam = void>
@@ -46,8 +47,9 @@ protected:
     /// `index` counts the empty slots too.
     void ShowPassiveSkillDetail(const Ptr<UserMountMonsterModel>& userMountMonster, int index, bool isInactive);
     void OnClickFlickSkill(const Ptr<PlayerSkillInfo>& info);
-    void OpenFlickSkillDetail(const Ptr<PlayerSkillInfo>& info, const Ptr<UserCharacterModel>& previewCharacter,
-                              const Ptr<UserMountMonsterModel>& previewMonster);
+    /// The skill's detail, with a preview of the character riding the monster when both are given.
+    void OpenFlickSkillDetail(const Ptr<PlayerSkillInfo>& info, const Ptr<PlayableCharacterModel>& previewCharacter,
+                              const Ptr<MountMonsterModel>& previewMonster);
 
 private:
     VELK_REFLECT(UIScene<void>);

@@ -1,0 +1,60 @@
+#include "outgame/lists/status/StatusLabelViewModel.h"
+
+#include "data/account/UserAttributeModel.h"
+#include "outgame/profile/Profile.h"
+#include "outgame/units/status/UIGenericStatus.h"
+
+namespace Velk {
+
+void StatusLabelViewModel::Setup(const Ptr<Profile>& profile) {
+    ResetProperties();
+    ResetProfile();
+    m_ActiveLabel.Set(true);
+    const Ptr<UserAttributeModel>& attribute = profile->UserAttribute();
+    const std::string code = attribute ? std::string(attribute->PersonalCode) : std::string();
+    m_Name.Set(attribute ? std::string(attribute->Name) : std::string());
+    m_PersonalCode.Set(code);
+    m_CopyIdActive.Set(true);
+    m_CopyIdButton.CleanHandler();
+    m_CopyIdButton.AddHandler(profile, [profile, code] { profile->OnCopyIdButton(code); });
+    const auto& unit = profile->UserPartyUnitModel();
+    m_CombatPower.Set(unit ? UIGenericStatus(*unit).BattlePower() : 0);
+}
+
+void StatusLabelViewModel::SetupUserName(const Ptr<UserAttributeModel>& attribute) {
+    if (attribute)
+        m_Name.Set(attribute->Name);
+}
+
+void StatusLabelViewModel::ResetProperties() {
+    m_ActiveLabel.Set(false);
+    m_Name.Set(std::string());
+    m_WeaponType.Set(Velk::WeaponType::None);
+    m_ElementalType.Set(ElementalType::None);
+    m_StatusBonusRatio.Set(StatusBonusRatioEvaluation::None);
+    m_GenderActive.Set(false);
+    m_Gender.Set(Velk::Gender::Other);
+    m_Rarity.Set(ThumbnailStarType::RarityZero);
+    m_RarityActive.Set(false);
+    m_LevelFrameActive.Set(false);
+    m_CurrentLevel.Set(0);
+    m_LimitLevel.Set(0);
+    m_LimitBreakActive.Set(false);
+    m_LimitBreakType.Set(ThumbnailLimitBreakType::None);
+    m_GenerationAndSexualityActive.Set(false);
+    m_Generation.Set(0);
+    m_LevelGuageActive.Set(false);
+    m_ChangeNickNameActive.Set(false);
+}
+
+void StatusLabelViewModel::ResetProfile() {
+    m_PersonalCode.Set(std::string());
+    m_CopyIdActive.Set(false);
+    m_CombatPower.Set(0);
+    m_OnlineStatusIsOnlineLabel.Set(false);
+    m_OnlineStatusIsQuestLabel.Set(false);
+    m_OnlineStatusIsOfflineLabel.Set(false);
+    m_OfflineLoginDate.Set(DateTime::MinValue());
+}
+
+} // namespace Velk

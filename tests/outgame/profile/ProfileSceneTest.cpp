@@ -1,0 +1,189 @@
+#include "outgame/profile/ProfileScene.h"
+
+#include "app/dialogs/CommonDialogScene.h"
+#include "app/shell/GameManager.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/boot/BootEnums.h"
+#include "data/boot/DataSets.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "data/social/EmblemRecords.h"
+#include "devserver/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/window/Platform.h"
+#include "net/endpoints/UserApis.h"
+#include "net/masterdata/DataLoadApi.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/lists/emblems/EmblemViewModel.h"
+#include "outgame/lists/status/ItemStatusFrameViewModel.h"
+#include "outgame/profile/Profile.h"
+#include "outgame/profile/ProfileViewModel.h"
+#include "outgame/profile/titles/TitleSettingScene.h"
+#include "outgame/profile/titles/TitleSettingViewModel.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A veteran's account, signed in, with its profile open.
+struct ProfileSceneTest : testing::Test {
+    ProfileSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        LoadMasterData();
+        assets = StartAssets();
+        profile = PushScreen<ProfileScene>();
+        Settle();
+        server.ForgetRequests();
+    }
+
+    /// The master data that the unit on show and the titles read, as the client downloads it.
+    static void LoadMasterData() {
+        using enum FixedDataType;
+        for (const FixedDataType type : {MountMonster, OptionMonster, Weapon, Accessory, PlayableCharacter, Character,
+                                         Monster, Emblem, PlayerSkill, PassiveSkill, Hate}) {
+            const auto api = Make<DataLoadApi>();
+            api->Param->DataType = type;
+            const auto answer = NetworkManager::I()->Request(api);
+            ASSERT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+            ASSERT_TRUE(answer->Succeeded() && answer->GetValue()->DataSet);
+            answer->GetValue()->DataSet->UpdateDatabase();
+        }
+    }
+
+    /// Until the requests that the screens send one after another have their answers.
+    static void Settle() {
+        for (int round = 0; round < 3; ++round) {
+            SettleNetwork();
+            SettleScreens();
+        }
+    }
+
+    /// The bodies of the requests of exactly that path.
+    std::vector<DevServer::Json> Bodies(const std::string& path) const {
+        std::vector<DevServer::Json> bodies;
+        for (const DevServer::Request& request : server.Requests(path))
+            if (request.path == path)
+                bodies.push_back(DevServer::Json::from_msgpack(request.body));
+        return bodies;
+    }
+
+    Handle<TitleSettingScene> OpenTitles() {
+        Tap(FindUI("Buttons/ChangeEmblem"));
+        Settle();
+        const auto titles = Handle<TitleSettingScene>(TopScreen().As<TitleSettingScene>());
+        EXPECT_TRUE(titles && titles->ViewModel());
+        return titles;
+    }
+
+    /// The tile of that title on the open tab.
+    static Ptr<EmblemViewModel> Tile(const TitleSettingScene& titles, int32_t emblemId) {
+        for (const auto& tile : titles.ViewModel()->Tiles())
+            if (tile->Model() && tile->Model()->EmblemId == emblemId)
+                return tile;
+        return nullptr;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    Handle<ResourceManager> assets;
+    Handle<ProfileScene> profile;
+};
+
+TEST_F(ProfileSceneTest, ShowsTheRecordsAndCopiesExactlyThePlayerId) {
+    ASSERT_TRUE(profile && profile->ViewModel());
+    EXPECT_EQ(profile->ViewModel()->RecordGroupCount(), 3);
+    EXPECT_TRUE(FindUIText("クリアしたクエスト")) << "the test server answers in Japanese";
+    const std::string code = UserManager::I()->My()->Attribute()->PersonalCode;
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(TextOfUI("Label/Id"), code);
+    screen.Screenshot("profile");
+
+    Tap(FindUI("Label/Copy"));
+    Settle();
+    EXPECT_EQ(Platform::ClipboardText(), code);
+    EXPECT_TRUE(FindUIText("Player ID copied."));
+}
+
+TEST_F(ProfileSceneTest, ARenameFromTheProfileShowsAtOnceAndASecondProfileTellsTheSame) {
+    profile->GetProfile()->OnEvent(ProfileScene::Event::ChangeName);
+    Settle();
+    Tap(FindUI("Body/Input"));
+    PressKey(Key::A, Key::LeftCtrl);
+    Type("Tenletters");
+    Tap(FindUI("Buttons/Ok"));
+    Settle();
+    ASSERT_EQ(Bodies("/api/user/change-name").size(), 1u);
+    EXPECT_EQ(Bodies("/api/user/change-name")[0].value("name", ""), "Tenletters");
+    EXPECT_EQ(profile->ViewModel()->StatusFrame()->StatusLabel()->Name(), "Tenletters");
+}
+
+TEST_F(ProfileSceneTest, TitlesSetRemoveAndReportTheSeenOnesOnceOnLeaving) {
+    auto titles = OpenTitles();
+    ASSERT_TRUE(titles);
+    const auto& viewModel = titles->ViewModel();
+    // Nothing is set: the empty tile is selected and deciding would change nothing.
+    EXPECT_FALSE(viewModel->CanClickDecide());
+    EXPECT_FALSE(viewModel->CurrentSelection());
+    ASSERT_EQ(viewModel->Tiles().size(), 4u) << "the empty tile and the three Challenge titles";
+
+    // A locked title tells how to get it and is not selected.
+    viewModel->ClickEmblem(Tile(*titles, 1003));
+    Settle();
+    EXPECT_TRUE(TopScreen().As<CommonDialogScene>());
+    EXPECT_FALSE(viewModel->CurrentSelection());
+    PressKey(Key::Escape);
+    Settle();
+
+    viewModel->ClickEmblem(Tile(*titles, 1002));
+    EXPECT_TRUE(viewModel->CanClickDecide());
+    viewModel->ClickDecide();
+    Settle();
+    ASSERT_EQ(Bodies("/api/emblem/set").size(), 1u);
+    EXPECT_EQ(Bodies("/api/emblem/set")[0].value("userEmblemId", ""), viewModel->CurrentSelection()->UserEmblemId);
+    EXPECT_FALSE(viewModel->CanClickDecide()) << "the set title's own tile";
+    ASSERT_TRUE(UserManager::I()->My()->Attribute()->Emblem);
+    EXPECT_EQ(UserManager::I()->My()->Attribute()->Emblem->EmblemId, 1002);
+    EXPECT_TRUE(profile->ViewModel()->StatusFrame()->Emblem()->IsSet()) << "the profile shows it at once";
+
+    // The Event tab and back: the Challenge list comes from the cache.
+    viewModel->EventTab();
+    Settle();
+    viewModel->ChallengeTab();
+    Settle();
+    EXPECT_EQ(server.Requests("/api/emblem/list").size(), 2u);
+    EXPECT_TRUE(viewModel->UnsetEmblem()) << "the empty tile selected while a title is set";
+    viewModel->ClickDecide();
+    Settle();
+    ASSERT_EQ(Bodies("/api/emblem/set").size(), 2u);
+    EXPECT_EQ(Bodies("/api/emblem/set")[1].value("userEmblemId", ""), "0");
+    EXPECT_FALSE(UserManager::I()->My()->Attribute()->Emblem) << "removed";
+
+    EXPECT_TRUE(server.Requests("/api/emblem/update-new").empty());
+    titles->CompleteScene();
+    Settle();
+    const auto seen = Bodies("/api/emblem/update-new");
+    ASSERT_EQ(seen.size(), 1u);
+    // 1002 was selected and so looked at; the locked 1003 shows no new mark, so it counts as seen; the Event tab's
+    // new 3001 was shown but never selected.
+    EXPECT_EQ(seen[0].at("emblemIds"), DevServer::Json::parse("[1002, 1003]"));
+}
+
+} // namespace
+} // namespace Velk

@@ -1,0 +1,117 @@
+#include "outgame/units/SkillDetailPopScene.h"
+
+#include "actors/character/Character.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/skills/PlayerSkillRecords.h"
+#include "engine/core/format/Format.h"
+#include "outgame/units/SkillDetailPopViewModel.h"
+#include "outgame/units/skills/PlayerSkillUtils.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+struct SkillDetailPopTest : testing::Test {
+    void SetUp() override {
+        LoadTexts();
+        // Levels 1-4 are rank 1, 5-9 rank 2, 10 and above rank 3.
+        Store<PlayerSkillCommonDataModel>(R"({"SkillRank": 1, "MinSkillLevel": 1, "MaxSkillLevel": 4})");
+        Store<PlayerSkillCommonDataModel>(R"({"SkillRank": 2, "MinSkillLevel": 5, "MaxSkillLevel": 9})");
+        Store<PlayerSkillCommonDataModel>(R"({"SkillRank": 3, "MinSkillLevel": 10, "MaxSkillLevel": 99})");
+    }
+
+    static Ptr<PlayerSkillInfo> Info(ComboCommandType command, int32_t level) {
+        const auto skill = Record<PlayerSkillModel>(
+            Format(R"({{"PlayerSkillId": 7, "Name": "Gale", "Description": "A gust.", "CommandType": {0},
+                        "Statuses": [{{"PlayerSkillId": 7, "ConsumedSp": 25}}]}})",
+                   static_cast<int>(command)));
+        return Make<PlayerSkillInfo>(skill, nullptr, level, false);
+    }
+};
+
+TEST_F(SkillDetailPopTest, RanksComeFromTheLastRowHoldingTheLevel) {
+    const struct {
+        int32_t level;
+        SkillTotalLevelRank rank;
+    } cases[] = {{0, SkillTotalLevelRank::Rank1},
+                 {4, SkillTotalLevelRank::Rank1},
+                 {5, SkillTotalLevelRank::Rank2},
+                 {10, SkillTotalLevelRank::Rank3},
+                 {100, SkillTotalLevelRank::Rank1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayerSkillUtils::ConvertTotalLevelToRank(c.level), c.rank) << c.level;
+    // Overlapping rows: the later wins; a rank outside 1 to 3 reads as rank 1.
+    const std::vector overlapping{
+        Record<PlayerSkillCommonDataModel>(R"({"SkillRank": 3, "MinSkillLevel": 1, "MaxSkillLevel": 9})"),
+        Record<PlayerSkillCommonDataModel>(R"({"SkillRank": 2, "MinSkillLevel": 5, "MaxSkillLevel": 9})"),
+        Record<PlayerSkillCommonDataModel>(R"({"SkillRank": 7, "MinSkillLevel": 8, "MaxSkillLevel": 8})")};
+    EXPECT_EQ(PlayerSkillUtils::ConvertTotalLevelToRank(overlapping, 4), SkillTotalLevelRank::Rank3);
+    EXPECT_EQ(PlayerSkillUtils::ConvertTotalLevelToRank(overlapping, 6), SkillTotalLevelRank::Rank2);
+    EXPECT_EQ(PlayerSkillUtils::ConvertTotalLevelToRank(overlapping, 8), SkillTotalLevelRank::Rank1);
+}
+
+TEST_F(SkillDetailPopTest, OnlyAFlickSkillShowsSpAndLevelAndLevelZeroCountsAsOne) {
+    const struct {
+        ComboCommandType command;
+        int32_t level;
+        bool sp, levelShown;
+        SkillTotalLevelRank rank;
+    } cases[] = {
+        {ComboCommandType::FlickLeft, 6, true, true, SkillTotalLevelRank::Rank2},
+        {ComboCommandType::FlickBack, 0, true, false, SkillTotalLevelRank::Rank1},
+        {ComboCommandType::LongTap, 12, false, false, SkillTotalLevelRank::Rank3},
+        {ComboCommandType::Tap, 6, false, false, SkillTotalLevelRank::Rank2},
+    };
+    for (const auto& c : cases) {
+        const auto viewModel = Make<SkillDetailPopViewModel>();
+        viewModel->Setup("Title", Info(c.command, c.level));
+        EXPECT_EQ(viewModel->SkillName(), "Gale");
+        EXPECT_EQ(viewModel->ConsumedSpActive(), c.sp) << static_cast<int>(c.command);
+        EXPECT_EQ(viewModel->LevelActive(), c.levelShown) << static_cast<int>(c.command);
+        EXPECT_EQ(viewModel->SkillRank(), c.rank) << static_cast<int>(c.command);
+        EXPECT_EQ(viewModel->GetProperty("ConsumedSp")->GetValue().As<int32_t>(), c.sp ? 25 : 0);
+    }
+}
+
+TEST_F(SkillDetailPopTest, ThePreviewPlaysTheSkillAtLevelOneOrMoreOnTheCharacterRidingTheMonster) {
+    const auto viewModel = Make<SkillDetailPopViewModel>();
+    const auto info = Info(ComboCommandType::FlickForward, 0);
+    viewModel->Setup(info);
+    viewModel->SetupPreviewModel(Record<PlayableCharacterModel>(R"({"PlayableCharacterId": 3})"),
+                                 Record<MountMonsterModel>(R"({"MountMonsterId": 8})"), {info});
+    const auto unit = viewModel->Model()->Target().As<UIModelRendererSkillPlayerParam>();
+    ASSERT_TRUE(unit);
+    ASSERT_EQ(unit->Skills.size(), 1u);
+    EXPECT_EQ(unit->Skills[0], info->Skill);
+    const auto played =
+        viewModel->Model()->GetProperty("SkillParam")->GetValue().As<Ptr<UIModelRendererPlayerSkillBindParam>>();
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->Skill, info->Skill);
+    EXPECT_EQ(played->Level, 1);
+    viewModel->StopPreview();
+    EXPECT_FALSE(viewModel->Model()
+                     ->GetProperty("SkillParam")
+                     ->GetValue()
+                     .As<Ptr<UIModelRendererPlayerSkillBindParam>>()
+                     ->Skill);
+}
+
+TEST_F(SkillDetailPopTest, TheHeadingFollowsTheKindAndAPreviewNeedsBothUnitParts) {
+    EXPECT_EQ(SkillDetailPopScene::TitleText(SkillDetailPopScene::TitleType::LongTapSkill), "Hold Skill");
+    EXPECT_EQ(SkillDetailPopScene::TitleText(SkillDetailPopScene::TitleType::FlickSkill), "Flick Skill");
+    SkillDetailPopSceneParam param;
+    param.PreviewCharacter = Record<PlayableCharacterModel>(R"({"PlayableCharacterId": 3})");
+    EXPECT_FALSE(param.CanPreview());
+    param.PreviewMonster = Record<MountMonsterModel>(R"({"MountMonsterId": 8})");
+    EXPECT_TRUE(param.CanPreview());
+}
+
+} // namespace
+} // namespace Velk
