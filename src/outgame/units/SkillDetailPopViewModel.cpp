@@ -1,6 +1,7 @@
 #include "outgame/units/SkillDetailPopViewModel.h"
 
 #include "actors/character/Character.h"
+#include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "outgame/units/PlayerSkillInfo.h"
 #include "presentation/uimodel/UIModelRenderData.h"
@@ -37,7 +38,8 @@ void SkillDetailPopViewModel::Setup(const std::string& title, const Ptr<PlayerSk
     m_ConsumedSpActive.Set(false);
     m_LevelActive.Set(false);
     m_TotalLevelActive.Set(info->IsTotalLevel());
-    m_SkillRank.Set(PlayerSkillUtils::ConvertTotalLevelToRank(std::max(1, info->Level())));
+    m_SkillRank.Set(PlayerSkillUtils::ConvertTotalLevelToRank(Database::I().PlayerSkillCommonDatas().All(),
+                                                              std::max(1, info->Level())));
     if (m_Skill && IsFlick(m_Skill->CommandType)) {
         const Ptr<PlayerSkillStatusModel> status = info->Status ? info->Status : m_Skill->PlayerSkillStatus();
         m_ConsumedSp.Set(status ? status->ConsumedSp : 0);

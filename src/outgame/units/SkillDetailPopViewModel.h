@@ -4,11 +4,10 @@
 #include "data/GameEnums.h"
 #include "engine/core/time/TimeSpan.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
-#include "outgame/units/skills/PlayerSkillUtils.h"
+#include "outgame/units/PlayerSkillInfo.h"
 
 namespace Velk {
 
-class PlayerSkillInfo;
 class UIModelRendererViewModel;
 struct MountMonsterModel;
 struct PlayableCharacterModel;

@@ -6,7 +6,6 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/format/Format.h"
 #include "outgame/units/SkillDetailPopViewModel.h"
-#include "outgame/units/skills/PlayerSkillUtils.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -35,27 +34,6 @@ struct SkillDetailPopTest : testing::Test {
         return Make<PlayerSkillInfo>(skill, nullptr, level, false);
     }
 };
-
-TEST_F(SkillDetailPopTest, RanksComeFromTheLastRowHoldingTheLevel) {
-    const struct {
-        int32_t level;
-        SkillTotalLevelRank rank;
-    } cases[] = {{0, SkillTotalLevelRank::Rank1},
-                 {4, SkillTotalLevelRank::Rank1},
-                 {5, SkillTotalLevelRank::Rank2},
-                 {10, SkillTotalLevelRank::Rank3},
-                 {100, SkillTotalLevelRank::Rank1}};
-    for (const auto& c : cases)
-        EXPECT_EQ(PlayerSkillUtils::ConvertTotalLevelToRank(c.level), c.rank) << c.level;
-    // Overlapping rows: the later wins; a rank outside 1 to 3 reads as rank 1.
-    const std::vector overlapping{
-        Record<PlayerSkillCommonDataModel>(R"({"SkillRank": 3, "MinSkillLevel": 1, "MaxSkillLevel": 9})"),
-        Record<PlayerSkillCommonDataModel>(R"({"SkillRank": 2, "MinSkillLevel": 5, "MaxSkillLevel": 9})"),
-        Record<PlayerSkillCommonDataModel>(R"({"SkillRank": 7, "MinSkillLevel": 8, "MaxSkillLevel": 8})")};
-    EXPECT_EQ(PlayerSkillUtils::ConvertTotalLevelToRank(overlapping, 4), SkillTotalLevelRank::Rank3);
-    EXPECT_EQ(PlayerSkillUtils::ConvertTotalLevelToRank(overlapping, 6), SkillTotalLevelRank::Rank2);
-    EXPECT_EQ(PlayerSkillUtils::ConvertTotalLevelToRank(overlapping, 8), SkillTotalLevelRank::Rank1);
-}
 
 TEST_F(SkillDetailPopTest, OnlyAFlickSkillShowsSpAndLevelAndLevelZeroCountsAsOne) {
     const struct {

@@ -3,7 +3,9 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
@@ -59,7 +61,8 @@ bool PartyUnitSkillDetailScene::ShowSkillPop(const Value& value) {
     const Ptr<UserCharacterModel> character = unit && !unit->UserCharacterId.empty() ? unit->UserCharacter() : nullptr;
     const Ptr<UserMountMonsterModel> monster =
         unit && !unit->UserMountMonsterId.empty() ? unit->UserMountMonster() : nullptr;
-    OpenFlickSkillDetail(value.As<Ptr<PlayerSkillInfo>>(), character, monster);
+    OpenFlickSkillDetail(value.As<Ptr<PlayerSkillInfo>>(), character ? character->PlayableCharacter() : nullptr,
+                         monster ? monster->MountMonster() : nullptr);
     return true;
 }
 
