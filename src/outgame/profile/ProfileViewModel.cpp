@@ -2,6 +2,8 @@
 
 #include "data/account/ProgressRecords.h"
 #include "data/account/UserAttributeModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "outgame/lists/status/ItemStatusFrameViewModel.h"
 #include "outgame/profile/Profile.h"
@@ -45,11 +47,13 @@ void ProfileViewModel::SetupUnit(const Ptr<UserPartyUnitModel>& unit) {
     if (!unit)
         return;
     m_GenericStatus.Get()->Setup(Make<UIGenericStatus>(*unit));
-    if (const auto character = unit->UserCharacter())
+    // A part whose master record is missing is left out, as its status is.
+    if (const auto character = unit->UserCharacter(); character && character->PlayableCharacter())
         m_CharacterThumbnail.Get()->Setup(character, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY, false);
-    if (const auto mountMonster = unit->UserMountMonster())
+    const auto mountMonster = unit->UserMountMonster();
+    if (mountMonster && mountMonster->MountMonster())
         m_MountMonsterThumbnail.Get()->Setup(mountMonster, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
-    else
+    else if (!mountMonster)
         m_MountMonsterThumbnail.Get()->SetupUnset();
     m_FlickSkillIcon.Set(unit->GetCommandTypesAssigned());
 }

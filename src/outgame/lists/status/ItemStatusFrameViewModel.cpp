@@ -26,12 +26,16 @@ void ItemStatusFrameViewModel::Setup(const Ptr<Profile>& profile) {
     m_EmblemActive.Set(true);
     const Ptr<UserAttributeModel>& attribute = profile->UserAttribute();
     m_EmblemViewModel.Get()->Setup(attribute ? attribute->Emblem : nullptr);
-    m_ModelActive.Set(true);
-    const auto renderData = Make<UIModelRenderData>();
-    renderData->SetRenderData(profile->UserPartyUnitModel());
-    const auto model = Make<UIModelRendererViewModel>();
-    model->Setup(renderData);
-    m_Model.Set(model);
+    // A unit without a character, or whose character's master record is missing, has no model to show.
+    const Ptr<UserPartyUnitModel>& unit = profile->UserPartyUnitModel();
+    m_ModelActive.Set(unit && unit->IsExistUserChara());
+    if (m_ModelActive.Get()) {
+        const auto renderData = Make<UIModelRenderData>();
+        renderData->SetRenderData(unit);
+        const auto model = Make<UIModelRendererViewModel>();
+        model->Setup(renderData);
+        m_Model.Set(model);
+    }
     OnUpdateUserAttributeModel(attribute);
     profile->onUpdateAttribute.Add(this, &ItemStatusFrameViewModel::OnUpdateUserAttributeModel);
 }

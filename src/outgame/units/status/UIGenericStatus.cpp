@@ -1,5 +1,6 @@
 #include "outgame/units/status/UIGenericStatus.h"
 
+#include "app/utility/diagnostics/VelkLog.h"
 #include "combat/passive/AlwaysActiveAbility.h"
 #include "combat/status/UnitStatusCalculator.h"
 #include "data/characters/CharacterRecords.h"
@@ -132,8 +133,17 @@ UIGenericStatus::UIGenericStatus(const UserPartyUnitModel& unit) {
     const Ptr<UserCharacterModel> character = unit.UserCharacter();
     if (!character)
         return;
-    const Ptr<StatusValueSet> total = AbilityAppliedStatusCalculator::Calc(unit);
-    const ElementalType element = unit.GetMainElementalType();
+    Ptr<StatusValueSet> total;
+    ElementalType element = ElementalType::None;
+    try {
+        total = AbilityAppliedStatusCalculator::Calc(unit);
+        element = unit.GetMainElementalType();
+    } catch (const NullReferenceException&) {
+        // A part whose master record is missing: the unit shows no status rather than none of the screen.
+        VELK_LOG_WARNING(VelkLog::UI(), "The party unit {0} names a record that the master data lacks",
+                         std::string(unit.UserPartyUnitId));
+        return;
+    }
     const Ptr<PlayableCharacterModel> playable = character->PlayableCharacter();
     FillCharacter(playable ? CharacterName(*playable) : std::string(),
                   playable ? playable->Rarity : Velk::Rarity::Star0, character->Level,
