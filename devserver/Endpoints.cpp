@@ -7,6 +7,7 @@
 #include "devserver/FarmEndpoints.h"
 #include "devserver/FreeWalkEndpoints.h"
 #include "devserver/FreeWalkPlaceEndpoints.h"
+#include "devserver/FriendEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/PartyEndpoints.h"
 #include "devserver/PresentEndpoints.h"
@@ -307,7 +308,7 @@ const Endpoint* FindEndpoint(const Request& request) {
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(), BreedingEndpoints(),
           BreederMissionEndpoints(), FreeWalkEndpoints(), FreeWalkPlaceEndpoints(), DungeonEndpoints(),
           PartyEndpoints(), ProfileEndpoints(), ShopEndpoints(), UpgradeEndpoints(), PresentEndpoints(),
-          SaleEndpoints(), RankingQuestEndpoints()}) {
+          SaleEndpoints(), RankingQuestEndpoints(), FriendEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

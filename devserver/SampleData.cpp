@@ -65,7 +65,9 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
       messages(ReadLocalizedJson(directory / "messages.json", language)),
       playRecords(ReadLocalizedJson(directory / "play-records.json", language)),
       breederMissions(ReadLocalizedJson(directory / "breeder-missions.json", language)),
-      loginBonus(ReadJson(directory / "login-bonus.json")), breeding(ReadJson(directory / "breeding.json")) {
+      loginBonus(ReadJson(directory / "login-bonus.json")),
+      friends(ReadLocalizedJson(directory / "friends.json", language)),
+      breeding(ReadJson(directory / "breeding.json")) {
     // The store is asked about every offer of the character shop that is paid for in it.
     for (const Json& shelf : characterShop.value("shelves", Json::array())) {
         for (const Json& offer : shelf.value("characterShopItems", Json::array())) {

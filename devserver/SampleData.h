@@ -41,6 +41,8 @@ struct SampleData {
     Json breederMissions;
     /// The five days of the login bonus's card and their rewards.
     Json loginBonus;
+    /// The sample players whom friend requests reach, and the limits of the friend lists.
+    Json friends;
     /// The mount monsters' master rows, which breeding reads.
     Json mountMonsters = Json::array();
     /// What breeding makes: the recipes that name a pair's child, and the eggs by rarity.

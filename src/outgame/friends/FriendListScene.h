@@ -1,12 +1,88 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
+#include "app/scenes/UIScene.h"
+#include "app/sceneui/SharedUIType.h"
+#include "outgame/friends/FriendList.h"
+#include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/lists/sortfilter/SortFilterConfig.h"
 
 namespace Velk {
 
-/// The friend list, opened from the sub menu.
-class FriendListScene : public PlaceholderScene {
+class FriendListViewModel;
+class UIInstance;
+
+/// The friend list, opened from the sub menu: the friends, the requests the player sent and those they received, one
+/// tab each, with the player's own id to copy, the search for another player and the sort. Each row's buttons fit
+/// its list: the profile and ending the friendship, withdrawing a request, or accepting or declining one.
+class FriendListScene : public UIScene<>,
+                        public IRequireSharedSceneUI,
+                        public IHasOutGameHeader,
+                        public IHasSortFilterApplyCollection,
+                        public IHasSortFilterDialogConfig,
+                        public ISortFilterDialogOverridePrefab {
+public:
+    using ListType = FriendListType;
+    using Event = FriendListEvent;
+
+    static inline const std::vector<std::string> OPTION_SORT_KEYS = {"LoginTime", "Friend_Accepted"};
+
+    bool IsRequire(SharedUIType type) const override {
+        return type == SharedUIType::UIOutGameHeader || type == SharedUIType::UICommonBlurBg;
+    }
+    std::string Title() const override;
+    bool IsActiveHome() const override { return true; }
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
+        return type == UIOutGameHeaderViewModel::FrameType::Title;
+    }
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
+
+    std::string DialogPrefabPath() const override { return "New/OutGameCommon/Sort_Friend"; }
+    std::string KeyName() const override { return "FriendList"; }
+    std::string DefaultSort() const override { return "LoginTime"; }
+    std::vector<std::string> OptionSortKeys() const override { return OPTION_SORT_KEYS; }
+    std::vector<std::string> ActiveSorts() const override { return {"LoginTime", "Friend_Accepted", "Name"}; }
+    std::vector<TypeRef> ActiveFilterStrategies() const override { return {}; }
+    std::string EmptyWarningMessage() const override { return {}; }
+    bool CheckEmpty(const Ptr<SortFilterDirector>&) override { return false; }
+    Ptr<SortFilterDirector> Director() const override { return m_Director; }
+    void SetDirector(Ptr<SortFilterDirector> director) override { m_Director = std::move(director); }
+    void ApplySortFilter() override;
+    void Toggle() override;
+
+    const Ptr<FriendList>& Model() const { return m_FriendListModel; }
+    const Ptr<FriendListViewModel>& ViewModel() const { return m_FriendListViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void OnStartResumeScene() override;
+
+private:
     VELK_REFLECT(FriendListScene);
+
+    Routine RequestList(int32_t listType);
+    void OnChangeBaseCollection(const Ptr<FriendList>&);
+    bool OnParty(const Ptr<FriendModel>& record);
+    bool Unfollow(const Ptr<FriendModel>& record);
+    bool CancelApplying(const Ptr<FriendModel>& record);
+    bool OnApproval(const Ptr<FriendModel>& record);
+    bool OnCancelRequest(const Ptr<FriendModel>& record);
+    bool OnRequestFollow(const Ptr<FriendModel>& record);
+    bool OnEventParty(const Value& value) { return OnParty(value.AsOr<Ptr<FriendModel>>(nullptr)); }
+    bool OnEventUnfollow(const Value& value) { return Unfollow(value.AsOr<Ptr<FriendModel>>(nullptr)); }
+    bool OnEventCancelApplying(const Value& value) { return CancelApplying(value.AsOr<Ptr<FriendModel>>(nullptr)); }
+    bool OnEventApproval(const Value& value) { return OnApproval(value.AsOr<Ptr<FriendModel>>(nullptr)); }
+    bool OnEventCancelRequest(const Value& value) { return OnCancelRequest(value.AsOr<Ptr<FriendModel>>(nullptr)); }
+    bool OnEventRequestFollow(const Value& value) { return OnRequestFollow(value.AsOr<Ptr<FriendModel>>(nullptr)); }
+    void OnAddFriendWindow();
+    void OnCopyMyId();
+    bool OnClickBack();
+    static void ShowOk(const std::string& text);
+
+    Ptr<UIInstance> m_MainInstance;
+    Ptr<FriendList> m_FriendListModel = Make<FriendList>();
+    Ptr<FriendListViewModel> m_FriendListViewModel;
+    Ptr<SortFilterApplyHandler<FriendModel>> m_ApplyHandler;
+    Ptr<SortFilterDirector> m_Director;
 };
 
 } // namespace Velk

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "devserver/Call.h"
+
+#include <span>
+
+namespace DevServer {
+
+/// Friends and friend requests between the player and the sample players: the three lists, a player's details by
+/// user id or player id, and sending, withdrawing, accepting and rejecting requests and ending a friendship, each
+/// refused when the relation or the lists' limits do not allow it.
+std::span<const Endpoint> FriendEndpoints();
+
+} // namespace DevServer

@@ -1,0 +1,96 @@
+#include "devserver/Store.h"
+#include "support/game/ServiceTest.h"
+
+using namespace DevServer;
+
+namespace {
+
+constexpr int NOTIFICATION = static_cast<int>(ErrorType::Notification);
+
+/// A veteran: Mira and Sol are friends, Kael has sent a request, the player has sent one to Tove; Ren accepts a
+/// request at once and Ilse has no relation.
+struct FriendServerTest : Testing::ServiceTest {
+    FriendServerTest() {
+        Start();
+        service->SetStartState("veteran");
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+    }
+
+    static std::vector<std::string> Names(const Json& list) {
+        std::vector<std::string> names;
+        for (const Json& record : list.at("friends"))
+            names.push_back(record.value("userId", ""));
+        return names;
+    }
+    Json Relations() const {
+        return Store(directory / "server.sqlite").ReadAccounts().at(userId).value("friends", Json::object());
+    }
+    int Refused(const std::string& path, const Json& body) {
+        const Answer answer = Send("POST", path, body);
+        if (answer.status == 200)
+            return 0;
+        return Json::from_msgpack(answer.body, true, false).value("type", -1);
+    }
+
+    std::string userId;
+};
+
+TEST_F(FriendServerTest, ListsEachRelationWithItsCountAndLimit) {
+    const Json friends = Call("GET", "/api/friend/list");
+    EXPECT_EQ(Names(friends), (std::vector<std::string>{"sample-mira", "sample-sol"}));
+    EXPECT_EQ(friends.value("friendCount", 0), 2);
+    EXPECT_EQ(friends.value("friendCountLimit", 0), 50);
+    EXPECT_GT(friends.at("friends")[0].value("acceptedAt", std::int64_t{0}), 0);
+    const Json sent = Call("GET", "/api/friend-request/sent-list");
+    EXPECT_EQ(Names(sent), std::vector<std::string>{"sample-tove"});
+    EXPECT_EQ(sent.value("sentCount", 0), 1);
+    const Json received = Call("GET", "/api/friend-request/received-list");
+    EXPECT_EQ(Names(received), std::vector<std::string>{"sample-kael"});
+    EXPECT_EQ(received.value("receivedCountLimit", 0), 20);
+}
+
+// The player id is matched whole: a pattern or a fragment finds nobody, and the answer is empty, not an error.
+TEST_F(FriendServerTest, FindsAPlayerByTheWholePlayerIdOnly) {
+    const Json found = Call("GET", "/api/friend/detail?personalCode=100000005");
+    EXPECT_EQ(found.at("friend").value("userId", ""), "sample-ren");
+    EXPECT_EQ(found.value("friendStatus", 0), 1);
+    EXPECT_EQ(Call("GET", "/api/friend/detail?toUserId=sample-kael").value("friendStatus", 0), 3);
+    for (const char* code : {"10000000%25", "10000000", "100000001%27%20OR%201=1", "999999999"})
+        EXPECT_FALSE(Call("GET", std::string("/api/friend/detail?personalCode=") + code).contains("friend")) << code;
+}
+
+TEST_F(FriendServerTest, AcceptsRejectsWithdrawsAndEndsByTheRelation) {
+    Call("POST", "/api/friend-request/accept", {{"fromUserId", "sample-kael"}});
+    Call("POST", "/api/friend-request/cancel", {{"toUserId", "sample-tove"}});
+    Call("POST", "/api/friend/delete", {{"toUserId", "sample-mira"}});
+    Call("POST", "/api/friend-request/send", {{"toUserId", "sample-ilse"}});
+    Call("POST", "/api/friend-request/send", {{"toUserId", "sample-ren"}});
+    EXPECT_EQ(Names(Call("GET", "/api/friend/list")),
+              (std::vector<std::string>{"sample-sol", "sample-kael", "sample-ren"}))
+        << "Ren accepts at once";
+    EXPECT_EQ(Names(Call("GET", "/api/friend-request/sent-list")), std::vector<std::string>{"sample-ilse"});
+    EXPECT_TRUE(Call("GET", "/api/friend-request/received-list").at("friends").empty());
+}
+
+// Each refusal is a notice and leaves the relations as they were.
+TEST_F(FriendServerTest, RefusesOneselfAnExistingRelationAndAMissingRequest) {
+    const Json before = Relations();
+    const struct {
+        const char* path;
+        Json body;
+    } refused[] = {
+        {"/api/friend-request/send", {{"toUserId", userId}}},
+        {"/api/friend-request/send", {{"toUserId", "sample-mira"}}},
+        {"/api/friend-request/send", {{"toUserId", "sample-tove"}}},
+        {"/api/friend-request/send", {{"toUserId", "nobody"}}},
+        {"/api/friend-request/accept", {{"fromUserId", "sample-tove"}}},
+        {"/api/friend-request/reject", {{"fromUserId", "sample-ilse"}}},
+        {"/api/friend-request/cancel", {{"toUserId", "sample-kael"}}},
+        {"/api/friend/delete", {{"toUserId", "sample-kael"}}},
+    };
+    for (const auto& [path, body] : refused)
+        EXPECT_EQ(Refused(path, body), NOTIFICATION) << path << " " << body.dump();
+    EXPECT_EQ(Relations(), before);
+}
+
+} // namespace
