@@ -4,7 +4,6 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/scene/GameSceneManagerComponent.h"
 #include "ingame/flow/InGameScene.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "net/session/ServerTime.h"
 #include "outgame/quests/ranking/RankingQuestScenes.h"
@@ -13,6 +12,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -47,10 +47,7 @@ constexpr std::int64_t JUNE_15_2026 = 1781524800;
 struct InGameSceneRankingStartTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        ASSERT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
         log = PushScreen<StickLog>();
     }
 

@@ -2,13 +2,13 @@
 
 #include "data/account/UserAttributeModel.h"
 #include "engine/ui/widgets/InputField.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "platform/login/Pelmo.h"
 #include "platform/native/NativeBridge.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 
 namespace Testing {
@@ -25,10 +25,7 @@ void AccountScreenTest::StartClient() {
 }
 
 void AccountScreenTest::Register() {
-    const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-    ASSERT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-    ASSERT_TRUE(answer->Succeeded()) << answer->GetError().ToString();
-    SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+    SignInNewPlayer();
 }
 
 void AccountScreenTest::RestartClient() {

@@ -7,7 +7,6 @@
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/quests/QuestRewardRecords.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/friend/FriendBreedingMenuScene.h"
 #include "outgame/breeding/top/BreedingScene.h"
@@ -21,6 +20,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -43,11 +43,8 @@ void SetFlags(std::initializer_list<UserFlagType> flags) {
 struct FarmCounterSceneTest : testing::Test {
     FarmCounterSceneTest() {
         StartScreens();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
         server.ForgetRequests();
     }
 

@@ -29,7 +29,6 @@
 #include "ingame/popups/InAppNotificationEntry.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/BootApis.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/hatching/StackHatchingBirthScene.h"
 #include "outgame/breeding/missions/BreederMissionScene.h"
@@ -63,6 +62,7 @@
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -74,11 +74,7 @@ using namespace Testing;
 struct HomeTopSceneTest : testing::Test {
     HomeTopSceneTest() {
         StartScreens();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
-        SignIn(userId);
+        userId = SignInNewPlayer();
     }
 
     void Open(Handle<HomeController> field = nullptr, std::optional<Vector3> questCounter = std::nullopt) {

@@ -7,13 +7,13 @@
 #include "data/registry/Database.h"
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/party/PartyEditModel.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -30,11 +30,7 @@ struct PartyEditSavingTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
-        SignIn(userId);
+        userId = SignInNewPlayer();
     }
 
     void Open() {

@@ -6,7 +6,6 @@
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/presents/PresentBox.h"
 #include "outgame/presents/PresentBoxViewModels.h"
@@ -14,6 +13,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -27,10 +27,7 @@ struct PresentBoxMainSceneTest : testing::Test {
     PresentBoxMainSceneTest() {
         server.SetStartState("veteran");
         StartScreens();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
         UserManager::I()->My()->Attribute()->MaxWeaponNum = 100;
         box = PushScreen<PresentBoxMainScene>();
         EXPECT_TRUE(RunUntilInRealTime([&] { return Rows().size() == 10; }));

@@ -11,8 +11,6 @@
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/window/Platform.h"
-#include "net/endpoints/UserApis.h"
-#include "net/masterdata/DataLoadApi.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/lists/emblems/EmblemViewModel.h"
 #include "outgame/lists/status/ItemStatusFrameViewModel.h"
@@ -25,7 +23,9 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
+#include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -42,29 +42,15 @@ struct ProfileSceneTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
-        LoadMasterData();
+        SignInNewPlayer();
+        // The master data that the unit on show and the titles read, as the client downloads it.
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, OptionMonster, Weapon, Accessory, PlayableCharacter, Character, Monster, Emblem,
+                        PlayerSkill, PassiveSkill, Hate});
         assets = StartAssets();
         profile = PushScreen<ProfileScene>();
         Settle();
         server.ForgetRequests();
-    }
-
-    /// The master data that the unit on show and the titles read, as the client downloads it.
-    static void LoadMasterData() {
-        using enum FixedDataType;
-        for (const FixedDataType type : {MountMonster, OptionMonster, Weapon, Accessory, PlayableCharacter, Character,
-                                         Monster, Emblem, PlayerSkill, PassiveSkill, Hate}) {
-            const auto api = Make<DataLoadApi>();
-            api->Param->DataType = type;
-            const auto answer = NetworkManager::I()->Request(api);
-            ASSERT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-            ASSERT_TRUE(answer->Succeeded() && answer->GetValue()->DataSet);
-            answer->GetValue()->DataSet->UpdateDatabase();
-        }
     }
 
     /// Until the requests that the screens send one after another have their answers.

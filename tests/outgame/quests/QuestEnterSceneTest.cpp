@@ -2,11 +2,11 @@
 #include "data/quests/QuestModel.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/quests/QuestManager.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "support/engine/Frames.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -20,11 +20,8 @@ constexpr int QUEST_A = 100200001;
 struct QuestEnterSceneTest : testing::Test {
     QuestEnterSceneTest() {
         StartScreens();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
         server.ForgetRequests();
     }
 

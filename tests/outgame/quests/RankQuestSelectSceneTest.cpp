@@ -10,7 +10,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ingame/quests/QuestManager.h"
-#include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/NetworkManager.h"
 #include "net/session/ServerTime.h"
@@ -24,6 +23,7 @@
 #include "support/game/BlurredStills.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -46,10 +46,8 @@ auto Request(const Ptr<TApi>& api) {
 struct RankQuestSelectSceneTest : testing::Test {
     RankQuestSelectSceneTest() {
         StartScreens();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
-        const auto answer = Request(Make<UserRegisterApi>());
-        SignIn(answer->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
     }
 
     Handle<RankQuestSelectScene> Open() {

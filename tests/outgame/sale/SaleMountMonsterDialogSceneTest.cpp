@@ -7,13 +7,13 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -27,11 +27,7 @@ struct SaleMountMonsterDialogSceneTest : testing::Test {
     SaleMountMonsterDialogSceneTest() {
         server.SetStartState("veteran");
         StartScreens();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        const std::string userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
-        SignIn(userId);
+        const std::string userId = SignInNewPlayer();
         Store<MountMonsterModel>(R"({"MountMonsterId": 142, "Name": "Ember Drake", "Price": 120})");
         monster = Database::I().UserMountMonsters().FindByKey(userId + "-mount14");
         if (monster)

@@ -10,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/shops/CharacterShop.h"
 #include "outgame/shops/CharacterShopCutScene.h"
@@ -20,6 +19,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -31,10 +31,7 @@ using namespace Testing;
 struct CharacterShopSceneTest : testing::Test {
     CharacterShopSceneTest() {
         StartScreens();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
         // The master records of the characters that these tests buy, as the boot would load them.
         for (const auto& [id, name] : {std::pair{1002, "ダエル"}, std::pair{1003, "グウェン"}}) {
             Store<CharacterModel>(Engine::Format(R"({{"CharacterId": {0}, "Name": "{1}"}})", id, name));

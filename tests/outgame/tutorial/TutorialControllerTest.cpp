@@ -5,7 +5,6 @@
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/quests/QuestManager.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/tutorial/UITutorial.h"
 #include "support/engine/ExpectedErrors.h"
@@ -14,6 +13,7 @@
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -82,10 +82,7 @@ TEST_F(TutorialControllerTest, AStartWaitsForTheSceneStackThenReportsThatNoneSta
 
 TEST_F(TutorialControllerTest, EndingATypeRemovesOneOccurrenceAndTellsTheServerOnce) {
     TestServer server;
-    SceneObject::Create("Network")->AddComponent<NetworkManager>();
-    const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-    ASSERT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-    SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+    SignInNewPlayer();
 
     tutorial->SetTutorialTypes({FarmBreed, RankingQuest, FarmBreed});
     int completed = 0;
@@ -115,10 +112,7 @@ TEST_F(TutorialControllerTest, TheHomeToFarmEpisodeIsKeptUntilForgotten) {
 /// A tutorial of one highlight step that a screen would finish, with a network to tell the server.
 struct GuidedTutorialTest : TutorialTest {
     GuidedTutorialTest() {
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
         server.ForgetRequests();
     }
 

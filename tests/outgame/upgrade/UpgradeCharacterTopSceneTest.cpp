@@ -8,7 +8,6 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/upgrade/UpgradeCharaTopViewModel.h"
 #include "outgame/upgrade/UpgradeDataContainer.h"
@@ -17,6 +16,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -32,11 +32,7 @@ struct UpgradeCharacterTopSceneTest : testing::Test {
     UpgradeCharacterTopSceneTest() {
         server.SetStartState("veteran");
         StartScreens();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
-        SignIn(userId);
+        userId = SignInNewPlayer();
         // The growth rules and the characters' master records come with the master data, which these screens are
         // opened without.
         Database::I().UpdateUpgradeData(Store<BootMasterDataSetModel>(R"({

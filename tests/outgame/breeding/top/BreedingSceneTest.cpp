@@ -9,9 +9,7 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
 #include "net/endpoints/farm/BreedingApis.h"
-#include "net/masterdata/DataLoadApi.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/BreedingModels.h"
 #include "outgame/breeding/parents/BreedingConfirmDialogScene.h"
@@ -25,7 +23,9 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -45,17 +45,8 @@ struct BreedingSceneTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
-        SignIn(userId);
-        const auto load = Make<DataLoadApi>();
-        load->Param->DataType = FixedDataType::MountMonster;
-        const auto master = NetworkManager::I()->Request(load);
-        EXPECT_TRUE(RunUntilInRealTime([&] { return master->Completed(); }));
-        if (master->Succeeded() && master->GetValue()->DataSet)
-            master->GetValue()->DataSet->UpdateDatabase();
+        userId = SignInNewPlayer();
+        LoadMasterData({FixedDataType::MountMonster});
         // The boot data's, which this account does not fetch.
         const auto coefficients = Make<CombatPowerCoefficientModel>();
         coefficients->HpCoefficient = 1;

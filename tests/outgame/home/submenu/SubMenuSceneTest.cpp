@@ -10,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "ingame/flow/InGameScene.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/dictionary/MonsterDictionaryTopScene.h"
 #include "outgame/friends/FriendListScene.h"
@@ -22,6 +21,7 @@
 #include "support/engine/Player.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -50,10 +50,7 @@ struct SubMenuSceneTest : ScreenTest {
         ScreenTest::SetUp();
         SceneObject::Create("Game")->AddComponent<GameManager>();
         // The screens that the menu opens ask the server for what they show.
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        ASSERT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
         camera = SceneObject::Create("MainCamera")->AddComponent<Camera>();
         camera->isMain = true;
         below = PushScreen<BelowSubMenu>();

@@ -10,7 +10,6 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
 #include "outgame/party/PartyEditModel.h"
@@ -30,6 +29,7 @@
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 #include "support/services/Texts.h"
@@ -60,11 +60,7 @@ struct PartyEditScreenTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
-        SignIn(userId);
+        userId = SignInNewPlayer();
         LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
                         FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
                         FixedDataType::PlayerSkill, FixedDataType::Monster});

@@ -5,7 +5,6 @@
 #include "app/shell/GameManager.h"
 #include "data/account/ProgressRecords.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "net/store/SaveData.h"
 #include "outgame/crafting/ItemRecipeMenuScene.h"
@@ -19,6 +18,7 @@
 #include "support/engine/Player.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -47,10 +47,7 @@ struct PartyTopSceneTest : ScreenTest {
         ScreenTest::SetUp();
         SceneObject::Create("Game")->AddComponent<GameManager>();
         // The upgrades ask the server for their information as they open.
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        ASSERT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
         // Their first-visit dialogs have been seen.
         SaveData::SetInt(SaveData::Key::TutorialUpgradeChara, {}, 1);
         below = PushScreen<BelowPartyTop>();

@@ -8,7 +8,6 @@
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/quests/QuestManager.h"
-#include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/freewalk/FreeWalkBoostViewModels.h"
@@ -22,6 +21,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -41,11 +41,8 @@ struct FreeWalkQuestSelectSceneTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
         // The farm's update before an entry has nothing to report here.
         server->Misbehave("/api/farm/update", Fault::Replace(Answer::FromJson("{}")), 10);
     }

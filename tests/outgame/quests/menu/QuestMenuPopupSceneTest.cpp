@@ -2,7 +2,6 @@
 #include "app/shell/GameManager.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/quests/QuestManager.h"
-#include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/quests/detail/QuestDetailPopupScene.h"
@@ -13,6 +12,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -31,10 +31,9 @@ auto Answer(const Ptr<TApi>& api) {
 struct QuestMenuPopupSceneTest : testing::TestWithParam<Multilingual::Language> {
     QuestMenuPopupSceneTest() {
         StartScreens(GetParam());
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
         game = SceneObject::Create("Game")->AddComponent<GameManager>();
         questManager = SceneObject::Create("Quest")->AddComponent<QuestManager>();
-        SignIn(Answer(Make<UserRegisterApi>())->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
         quest = Answer(Make<RankQuestListApi>())->Quests.at(0);
     }
 

@@ -4,7 +4,6 @@
 #include "app/shell/GameManager.h"
 #include "data/quests/RankingQuestRecords.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/RankingQuestApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/quests/ranking/RankingQuestTopViewModel.h"
@@ -14,6 +13,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 #include "support/services/Texts.h"
@@ -32,10 +32,7 @@ struct RankingQuestTopSceneTest : testing::Test {
         server.SetStartState("mid-game");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
     }
 
     /// Pushes the top and lets its request be answered.

@@ -8,7 +8,6 @@
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/quests/QuestGroupRecords.h"
-#include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/quests/character/CharacterQuestScenes.h"
@@ -20,6 +19,7 @@
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -32,10 +32,7 @@ using BannerType = QuestPickupBannerViewModel::BannerQuestType;
 struct QuestTopSceneTest : testing::Test {
     QuestTopSceneTest() {
         StartScreens();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
         below = PushSample({.name = "Home"});
     }
 
