@@ -16,10 +16,6 @@ namespace Velk {
 
 namespace {
 
-bool IsSameMonster(const Ptr<UserMountMonsterModel>& a, const Ptr<UserMountMonsterModel>& b) {
-    return a && b && std::string_view(a->UserMountMonsterId) == std::string_view(b->UserMountMonsterId);
-}
-
 bool IsUserFlag(UserFlagType flag) {
     return GameManager::IsValid() && GameManager::I()->IsUserFlag(flag);
 }

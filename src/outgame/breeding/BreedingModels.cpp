@@ -14,11 +14,11 @@ namespace Velk {
 
 VELK_REGISTER(BreedingTargetViewModel) {}
 
-namespace {
-
 bool IsSameMonster(const Ptr<UserMountMonsterModel>& a, const Ptr<UserMountMonsterModel>& b) {
     return a && b && std::string_view(a->UserMountMonsterId) == std::string_view(b->UserMountMonsterId);
 }
+
+namespace {
 
 int32_t GradeOf(const Ptr<UserMountMonsterModel>& monster) {
     const Ptr<MountMonsterModel> master = monster ? monster->MountMonster() : nullptr;

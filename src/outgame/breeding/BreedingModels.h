@@ -10,6 +10,9 @@ struct FriendBreedingPreviewResponse;
 struct MountMonsterModel;
 struct UserMountMonsterModel;
 
+/// Whether both are there and are the same monster of the player's.
+bool IsSameMonster(const Ptr<UserMountMonsterModel>& a, const Ptr<UserMountMonsterModel>& b);
+
 /// The two parents of a breeding: the male always on the left, the female on the right.
 class BreedingMonsterPair final : public Object {
 public:
