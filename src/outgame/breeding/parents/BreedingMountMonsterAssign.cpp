@@ -3,15 +3,14 @@
 #include "data/farm/UserFarmRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
-#include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
 #include "ingame/map/MapManager.h"
 #include "outgame/breeding/BreedingModels.h"
+#include "outgame/farm/buddy/FarmBuddyAssignThumbnailBadgeStatus.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/lists/selection/SimpleCanSelectCondition.h"
-#include "outgame/thumbnails/ThumbnailAssignBadgeStatus.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "text/TextHolder.h"
 
@@ -21,26 +20,6 @@ namespace {
 
 /// The text under each parent's thumbnail.
 constexpr const char* ADDITIONAL_INFO_TEXT = "-";
-
-/// The party and training badges of a parent's thumbnail; the all-parameters badge never shows here.
-class ParentBadgeStatus final : public Object, public IThumbnailAssignBadgeStatus {
-public:
-    explicit ParentBadgeStatus(const std::string& userMountMonsterId) {
-        for (const Ptr<UserPartyUnitModel>& unit : Database::I().UserPartyUnits())
-            m_IsAssignedParty = m_IsAssignedParty || std::string_view(unit->UserMountMonsterId) == userMountMonsterId;
-        for (const Ptr<UserFarmMountMonsterModel>& slot : Database::I().UserFarmMountMonsters())
-            m_IsAssignedTraining =
-                m_IsAssignedTraining || std::string_view(slot->UserMountMonsterId) == userMountMonsterId;
-    }
-
-    bool IsAssignedParty() const override { return m_IsAssignedParty; }
-    bool IsAssignedTraining() const override { return m_IsAssignedTraining; }
-    bool IsParameterAllMax() const override { return false; }
-
-private:
-    bool m_IsAssignedParty = false;
-    bool m_IsAssignedTraining = false;
-};
 
 /// The highest grade open to breeding, as the home knows it; without a home nothing is closed.
 int32_t HomeMaxBreedingGrade() {
@@ -85,8 +64,7 @@ BreedingMountMonsterAssign::BreedingMountMonsterAssign(Ptr<Breeding> model, Bree
     if (!m_AssignedMountMonsterId.empty())
         m_SelectableInfos.push_back(FarmSelectableMountMonsterInfo::CreateUnsetInfo());
     for (const Ptr<UserMountMonsterModel>& monster : Candidates()) {
-        const auto info = Make<FarmMountMonsterInfo>();
-        info->UserMountMonster = monster;
+        const auto info = Make<FarmMountMonsterInfo>(monster);
         const auto entry = Make<FarmSelectableMountMonsterInfo>(info);
         // Selected before its condition is attached: the monster already on the side starts chosen even when it could
         // not be chosen now.
@@ -154,8 +132,9 @@ std::vector<Ptr<ThumbnailViewModel>> BreedingMountMonsterAssign::GetThumbnails()
     std::vector<Ptr<ThumbnailViewModel>> thumbnails;
     for (const Ptr<FarmSelectableMountMonsterInfo>& entry : m_SortFilteredCollection) {
         const auto thumbnail = Make<ThumbnailViewModel>();
-        const Ptr<UserMountMonsterModel> monster = entry->Info ? entry->Info->UserMountMonster : nullptr;
-        thumbnail->Setup(entry, ADDITIONAL_INFO_TEXT, monster ? Make<ParentBadgeStatus>(IdOf(monster)) : nullptr);
+        thumbnail->Setup(
+            entry, ADDITIONAL_INFO_TEXT,
+            Make<FarmBuddyAssignThumbnailBadgeStatus>(entry->Info ? entry->Info->AssignedStatus : nullptr));
         thumbnails.push_back(thumbnail);
     }
     return thumbnails;

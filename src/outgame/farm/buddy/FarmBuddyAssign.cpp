@@ -5,6 +5,7 @@
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
 #include "outgame/farm/FarmAssignedStatus.h"
+#include "outgame/farm/buddy/FarmBuddyAssignThumbnailBadgeStatus.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/selection/SimpleCanSelectCondition.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
@@ -13,19 +14,6 @@ namespace Velk {
 namespace {
 
 constexpr const char* ADDITIONAL_INFO_TEXT = "-";
-
-/// The party and training badges of a buddy's thumbnail; the all-parameters badge never shows in this list.
-class FarmBuddyAssignThumbnailBadgeStatus final : public Object, public IThumbnailAssignBadgeStatus {
-public:
-    explicit FarmBuddyAssignThumbnailBadgeStatus(Ptr<FarmAssignedStatus> status) : m_Status(std::move(status)) {}
-
-    bool IsAssignedParty() const override { return m_Status && m_Status->IsAssignedParty(); }
-    bool IsAssignedTraining() const override { return m_Status && m_Status->IsAssignedTraining(); }
-    bool IsParameterAllMax() const override { return false; }
-
-private:
-    Ptr<FarmAssignedStatus> m_Status;
-};
 
 } // namespace
 

@@ -1,10 +1,13 @@
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "data/breeding/BreedingRecords.h"
+#include "data/farm/UserFarmRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "outgame/breeding/BreedingModels.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
+#include "outgame/thumbnails/ThumbnailAssignBadgeStatus.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -169,6 +172,32 @@ TEST_F(BreedingMountMonsterAssignTest, SortingKeepsThePlaceholderFirstInEitherOr
     ASSERT_FALSE(list->SortedInfoList().empty());
     EXPECT_TRUE(list->SortedInfoList().front()->IsUnset()) << "in either order";
     EXPECT_EQ(list->SortedInfoList().size(), 6u);
+}
+
+TEST_F(BreedingMountMonsterAssignTest, AParentsThumbnailShowsItsPartyAndFarmBadgesButNeverTheAllMaxOne) {
+    Store<UserPartyUnitModel>(R"({"UserPartyUnitId": "u1", "UserId": "me", "UserMountMonsterId": "f1"})");
+    Store<UserPartyUnitModel>(R"({"UserPartyUnitId": "u2", "UserId": "me", "UserMountMonsterId": "f3"})");
+    Store<UserFarmMountMonsterModel>(R"({"UserFarmAssignId": "s1", "No": 1, "UserMountMonsterId": "f2"})");
+    Store<UserFarmMountMonsterModel>(R"({"UserFarmAssignId": "s2", "No": 2, "UserMountMonsterId": "f3"})");
+    // f1 has every parameter at its maximum, which its own thumbnail elsewhere would show.
+    const Ptr<UserMountMonsterModel>& grown = monsters.at("f1");
+    for (int32_t* level : {&grown->HpLevel, &grown->SpLevel, &grown->AttackLevel, &grown->PhysicalDefenseLevel,
+                           &grown->MagicalDefenseLevel, &grown->ElementalPointLevel})
+        *level = 10;
+    grown->ParameterMaxLevel = 10;
+    ASSERT_TRUE(grown->IsMaxParameterLevel());
+    const auto thumbnails = Open(Location::Right)->GetThumbnails();
+    const struct {
+        bool party, farm;
+    } expected[] = {{true, false}, {false, true}, {true, true}};
+    ASSERT_EQ(thumbnails.size(), std::size(expected));
+    for (size_t i = 0; i < thumbnails.size(); ++i) {
+        const auto badge = thumbnails[i]->AssignedBadgeType().As<Ptr<Object>>().As<IThumbnailAssignBadgeStatus>();
+        ASSERT_TRUE(badge) << i;
+        EXPECT_EQ(badge->IsAssignedParty(), expected[i].party) << i;
+        EXPECT_EQ(badge->IsAssignedTraining(), expected[i].farm) << i;
+        EXPECT_FALSE(badge->IsParameterAllMax()) << i;
+    }
 }
 
 } // namespace
