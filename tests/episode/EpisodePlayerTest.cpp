@@ -159,18 +159,7 @@ TEST_F(EpisodePlayerTest, KillingRegisteredRoutinesGoesFromTheNewestAndRunsTheir
 
 // A chained episode whose script does not load ends the chain: the request's after step gets what played last.
 TEST_F(EpisodePlayerTest, AChainedEpisodeThatCannotBePlayedEndsTheChainAfterWhatPlayed) {
-    int before = 0;
-    std::vector<Ptr<Episode>> after;
-    const auto request = EpisodeStage::Request("1_001_001_001");
-    request->SetTransition(EpisodeTransitionType::Fade);
-    request->OnBeforeEpisode = {stage.holder, [&before] {
-                                    ++before;
-                                    return Routine();
-                                }};
-    request->OnAfterEpisode = {stage.holder, [&after](Ptr<EpisodeAfterParam> param) {
-                                   after.push_back(param->PlayedEpisode);
-                                   return Routine();
-                               }};
+    const auto request = stage.WatchedRequest("1_001_001_001");
     // The chained ones come from their scripts' names, which the probe unpackers stand in for.
     const auto chain = [](const std::string& next) {
         const auto command = Make<GoToNextEpisodeEpisodeCommand>();
@@ -182,9 +171,9 @@ TEST_F(EpisodePlayerTest, AChainedEpisodeThatCannotBePlayedEndsTheChainAfterWhat
     ExpectError("chains 1_001_001_002, which cannot be played");
     const RoutineHandle playing = stage.Play(request, first);
     ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
-    EXPECT_EQ(before, 1);
-    ASSERT_EQ(after.size(), 1u);
-    EXPECT_EQ(after[0]->Commands.size(), 3u) << "the first episode, the last that played";
+    EXPECT_EQ(stage.befores, 1);
+    ASSERT_EQ(stage.afters.size(), 1u);
+    EXPECT_EQ(stage.afters[0]->Commands.size(), 3u) << "the first episode, the last that played";
     EXPECT_EQ(stage.completed, std::vector<std::string>{"1_001_001_001"})
         << "a chained episode whose script does not load ends the chain after what has played";
 }
@@ -229,18 +218,7 @@ struct EpisodeUnplayableTest : testing::TestWithParam<UnplayableCase> {};
 TEST_P(EpisodeUnplayableTest, IsGivenUpAndReportedAsFailed) {
     const UnplayableCase& each = GetParam();
     EpisodeStage stage;
-    int before = 0;
-    int after = 0;
-    const auto request = EpisodeStage::Request(each.episode);
-    request->SetTransition(EpisodeTransitionType::Fade);
-    request->OnBeforeEpisode = {stage.holder, [&before] {
-                                    ++before;
-                                    return Routine();
-                                }};
-    request->OnAfterEpisode = {stage.holder, [&after](Ptr<EpisodeAfterParam>) {
-                                   ++after;
-                                   return Routine();
-                               }};
+    const auto request = stage.WatchedRequest(each.episode);
     ExpectError("The episode " + each.episode + " cannot be played: ");
     if (each.script)
         stage.manager->PreLoad(
@@ -252,8 +230,8 @@ TEST_P(EpisodeUnplayableTest, IsGivenUpAndReportedAsFailed) {
         pushed = pushed || TopScreen().Is<EpisodeScene>();
         return !playing.IsRunning();
     }));
-    EXPECT_EQ(before, 1);
-    EXPECT_EQ(after, 0);
+    EXPECT_EQ(stage.befores, 1);
+    EXPECT_TRUE(stage.afters.empty());
     EXPECT_FALSE(pushed) << "no screen opens";
     EXPECT_EQ(stage.failed, std::vector<std::string>{each.episode});
     EXPECT_TRUE(stage.completed.empty());
@@ -349,19 +327,8 @@ TEST(EpisodeChainTest, AChainOfThreeRunsTheRequestsStepsOnceAroundTheWhole) {
                                                                        ? Chaining("two", "1_001_001_003")
                                                                        : Chaining("three", ""));
                                     }});
-    int before = 0;
-    std::vector<Ptr<Episode>> after;
     int fadeIns = 0;
-    const auto request = EpisodeStage::Request("1_001_001_001");
-    request->SetTransition(EpisodeTransitionType::Fade);
-    request->OnBeforeEpisode = {stage.holder, [&before] {
-                                    ++before;
-                                    return Routine();
-                                }};
-    request->OnAfterEpisode = {stage.holder, [&after](Ptr<EpisodeAfterParam> param) {
-                                   after.push_back(param->PlayedEpisode);
-                                   return Routine();
-                               }};
+    const auto request = stage.WatchedRequest("1_001_001_001");
     const RoutineHandle playing = stage.Play(request, Chaining("one", "1_001_001_002"));
     bool wasOut = false;
     ASSERT_TRUE(RunUntil([&] {
@@ -374,11 +341,11 @@ TEST(EpisodeChainTest, AChainOfThreeRunsTheRequestsStepsOnceAroundTheWhole) {
               (StepLog{"load one", "enter one", "execute one", "executed one", "exit one", "load two", "enter two",
                        "execute two", "executed two", "exit two", "load three", "enter three", "execute three",
                        "executed three", "exit three"}));
-    EXPECT_EQ(before, 1);
-    ASSERT_EQ(after.size(), 1u);
-    EXPECT_EQ(after[0]->Parameter->AssetName, "1_001_001_001") << "a chained request is named after the first";
-    EXPECT_TRUE(after[0]->Commands[1].As<ProbeEpisodeCommand>() &&
-                after[0]->Commands[1].As<ProbeEpisodeCommand>()->Name == "three");
+    EXPECT_EQ(stage.befores, 1);
+    ASSERT_EQ(stage.afters.size(), 1u);
+    EXPECT_EQ(stage.afters[0]->Parameter->AssetName, "1_001_001_001") << "a chained request is named after the first";
+    EXPECT_TRUE(stage.afters[0]->Commands[1].As<ProbeEpisodeCommand>() &&
+                stage.afters[0]->Commands[1].As<ProbeEpisodeCommand>()->Name == "three");
     EXPECT_EQ(fadeIns, 1);
     EXPECT_EQ(stage.completed, std::vector<std::string>{"1_001_001_001"});
 }

@@ -122,6 +122,20 @@ Ptr<EpisodeParameter> EpisodeStage::Request(std::string name) {
     return Make<EpisodeParameter>(std::move(name), false);
 }
 
+Ptr<EpisodeParameter> EpisodeStage::WatchedRequest(std::string name) {
+    const Ptr<EpisodeParameter> request = Request(std::move(name));
+    request->SetTransition(EpisodeTransitionType::Fade);
+    request->OnBeforeEpisode = {holder, [this] {
+                                    ++befores;
+                                    return Routine();
+                                }};
+    request->OnAfterEpisode = {holder, [this](Ptr<EpisodeAfterParam> param) {
+                                   afters.push_back(param->PlayedEpisode);
+                                   return Routine();
+                               }};
+    return request;
+}
+
 RoutineHandle EpisodeStage::Play(const Ptr<EpisodeParameter>& parameter, const EpisodeCommands& commands) {
     return Play(parameter, Make<ProbeUnpacker>(commands));
 }

@@ -80,6 +80,9 @@ public:
     RoutineHandle Play(const Ptr<EpisodeParameter>& parameter, const EpisodeCommands& commands);
     RoutineHandle Play(const Ptr<EpisodeParameter>& parameter, Ptr<IEpisodeCommandUnpacker> unpacker);
     static Ptr<EpisodeParameter> Request(std::string name = "1_001_001_001");
+    /// A request that fades, whose before step counts itself in `befores` and whose after step keeps the episode that
+    /// it is given in `afters`.
+    Ptr<EpisodeParameter> WatchedRequest(std::string name = "1_001_001_001");
     /// Dispatches the episode screen's event.
     static bool Dispatch(const std::string& event);
 
@@ -87,6 +90,8 @@ public:
     Handle<Component> holder;
     std::vector<std::string> completed;
     std::vector<std::string> failed;
+    int befores = 0;
+    std::vector<Ptr<Episode>> afters;
 
 private:
     Subscription m_Completed;
