@@ -18,6 +18,7 @@
 #include "outgame/profile/ProfileViewModel.h"
 #include "outgame/profile/titles/TitleSettingScene.h"
 #include "outgame/profile/titles/TitleSettingViewModel.h"
+#include "outgame/profile/userdetail/PublicSettingScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -169,6 +170,35 @@ TEST_F(ProfileSceneTest, TitlesSetRemoveAndReportTheSeenOnesOnceOnLeaving) {
     // 1002 was selected and so looked at; the locked 1003 shows no new mark, so it counts as seen; the Event tab's
     // new 3001 was shown but never selected.
     EXPECT_EQ(seen[0].at("emblemIds"), DevServer::Json::parse("[1002, 1003]"));
+}
+
+TEST_F(ProfileSceneTest, ThePublicSettingSavesAChangedChoiceAfterClosingAndTheSameOneOnlyCloses) {
+    std::vector<FriendPrivacySettings> told;
+    const auto open = [&](FriendPrivacySettings now) {
+        const auto param = Make<PublicSettingScene::Parameter>();
+        param->PrivacySettings = now;
+        param->OnDecidePrivacySetting = [&](FriendPrivacySettings setting) { told.push_back(setting); };
+        PushScreen<PublicSettingScene>(Value(param));
+        Settle();
+        EXPECT_TRUE(TopScreen().As<PublicSettingScene>());
+    };
+    open(FriendPrivacySettings::Friend);
+    screen.Screenshot("public-setting");
+    Tap(FindUI("Buttons/Decide"));
+    Settle();
+    EXPECT_EQ(TopScreen().As<ProfileScene>(), profile);
+    EXPECT_TRUE(server.Requests("/api/user/change-privacy-settings").empty()) << "the saved choice again";
+
+    open(FriendPrivacySettings::Friend);
+    Tap(FindUI("Body/Secret"));
+    Tap(FindUI("Buttons/Decide"));
+    Settle();
+    EXPECT_EQ(TopScreen().As<ProfileScene>(), profile);
+    const auto bodies = Bodies("/api/user/change-privacy-settings");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].value("privacySettings", 0), 3);
+    EXPECT_EQ(told, std::vector{FriendPrivacySettings::Secret});
+    EXPECT_EQ(UserManager::I()->My()->Attribute()->PrivacySettings, FriendPrivacySettings::Secret);
 }
 
 } // namespace
