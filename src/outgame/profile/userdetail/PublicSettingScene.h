@@ -3,10 +3,10 @@
 #include "app/scenes/UIScene.h"
 #include "app/sceneui/UIWindowBase.h"
 #include "data/social/SocialEnums.h"
+#include "engine/ui/widgets/Toggle.h"
 
 namespace Velk {
 
-class Toggle;
 
 /// What the public setting is opened with.
 class PublicSettingSceneParameter final : public Object {
