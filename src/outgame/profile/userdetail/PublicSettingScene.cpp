@@ -1,5 +1,6 @@
 #include "outgame/profile/userdetail/PublicSettingScene.h"
 
+#include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "net/endpoints/UserApis.h"
@@ -9,6 +10,7 @@ namespace Velk {
 namespace {
 
 constexpr const char* LAYOUT = "New/OutGameMenu/Profile/UIPublicSetting";
+constexpr int LAYOUT_PRIORITY = 50;
 
 } // namespace
 
@@ -22,13 +24,13 @@ VELK_REGISTER(UIPublicSetting) {
 }
 
 void PublicSettingScene::StartImpl() {
-    const Ptr<UIInstance> layout = OpenUI(LAYOUT, /*isABLoad=*/false);
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, /*isABLoad=*/false, LAYOUT_PRIORITY);
     const Ptr<Parameter> param = Param();
     const FriendPrivacySettings setting = param ? param->PrivacySettings : FriendPrivacySettings::All;
-    layout->onLoaded.Add(this, [layout, setting] {
-        if (const Handle<UIPublicSetting> window = layout->GetComponent<UIPublicSetting>())
-            window->Setup(setting);
-    });
+    layout->Setup<UIPublicSetting>({this, [setting](const Handle<UIPublicSetting>& window) {
+                                        if (window)
+                                            window->Setup(setting);
+                                    }});
 }
 
 bool PublicSettingScene::Decide(const Value& value) {

@@ -7,7 +7,6 @@
 
 namespace Velk {
 
-
 /// What the public setting is opened with.
 class PublicSettingSceneParameter final : public Object {
 public:
