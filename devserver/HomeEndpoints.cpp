@@ -72,8 +72,8 @@ Json EncounterMountMonster(Call& call) {
     return Json::object();
 }
 
-/// The rank-up performance of that flag has been seen: the flag goes.
-Json CheckRankUpPerformance(Call& call) {
+/// The performance of that content flag has been seen, a rank-up or a rank group's opening: the flag goes.
+Json CheckContentFlag(Call& call) {
     const Json type = call.body.value("type", Json());
     const Json value = call.body.value("value", Json());
     Json& flags = UserDataSet(call)["userGameContentFlags"];
@@ -88,7 +88,8 @@ Json CheckRankUpPerformance(Call& call) {
     return Json::object();
 }
 
-/// Switches the rank quests to a difficulty the player has a rank in, and lists that difficulty's groups.
+/// Switches the rank quests to a difficulty the player has a rank in, and lists that difficulty's groups and its
+/// highest rank.
 Json ChangeDifficulty(Call& call) {
     const int difficulty = call.body.value("difficulty", 0);
     Json& current = UserDataSet(call)["userCurrentQuest"];
@@ -99,15 +100,18 @@ Json ChangeDifficulty(Call& call) {
     current["selectedDifficulty"] = difficulty;
 
     Json groups = Json::array();
+    int highest = 0;
     for (const Json& group : call.samples.rankQuests.value("rankQuestGroups", Json::array())) {
         if (group.value("difficulty", 1) != difficulty)
             continue;
+        highest = std::max(highest, group.value("rank", 1));
         groups.push_back({{"questGroupId", group.at("questGroupId")},
                           {"rank", group.value("rank", 1)},
                           {"name", group.at("name")},
+                          {"iconId", group.value("iconId", 0)},
                           {"isReleased", group.value("rank", 1) <= rank->value("rank", 1)}});
     }
-    return {{"userCurrentQuest", current}, {"questGroups", std::move(groups)}, {"maxRank", rank->value("rank", 1)}};
+    return {{"userCurrentQuest", current}, {"questGroups", std::move(groups)}, {"maxRank", highest}};
 }
 
 /// The breeding grade that completing a tutorial opens: the grade tutorials 49 and 50 open grades 3 and 4; 0 leaves
@@ -178,7 +182,8 @@ constexpr Endpoint HOME_ENDPOINTS[] = {
     {"POST", "/api/mount-monster/change-name", Bearer, ChangeMountMonsterName},
     {"POST", "/api/mount-monster/encounter", Bearer, EncounterMountMonster},
     {"POST", "/api/tutorial/mount-monster-change-name", Bearer, ChangeTutorialMountMonsterName},
-    {"POST", "/api/rank-quest/check-rank-up-performance", Bearer, CheckRankUpPerformance},
+    {"POST", "/api/rank-quest/check-rank-up-performance", Bearer, CheckContentFlag},
+    {"POST", "/api/rank-quest/check-new-quest-group", Bearer, CheckContentFlag},
     {"POST", "/api/rank-quest/change-difficulty", Bearer, ChangeDifficulty},
     {"POST", "/api/tutorial/complete", Bearer, CompleteTutorial},
 };

@@ -244,22 +244,36 @@ const Json* GroupClearedBy(const Call& call, int questId) {
     return nullptr;
 }
 
-/// The rank of the group's difficulty moves on to the next group, when it stood at this one.
-void MoveRankOn(Call& call, const Json& group) {
+/// `GameContentFlagType` of a rank group opened in Normal and in Hard.
+constexpr int NORMAL_GROUP_OPENED = 3;
+constexpr int HARD_GROUP_OPENED = 4;
+constexpr int HARD = 2;
+
+/// The rank of the group's difficulty moves on to the next group, when it stood at this one; the group opened waits
+/// for its performance under a content flag whose low 32 bits are its rank. Returns the flags added.
+Json MoveRankOn(Call& call, const Json& group) {
     const int difficulty = group.value("difficulty", 1);
     const Json& groups = call.samples.rankQuests.at("rankQuestGroups");
     const auto next = std::ranges::find_if(groups, [&](const Json& each) {
         return each.value("difficulty", 1) == difficulty && each.value("rank", 1) == group.value("rank", 1) + 1;
     });
+    Json added = Json::array();
     if (next == groups.end())
-        return;
+        return added;
     for (Json& rank : UserDataSet(call)["userCurrentQuest"]["ranks"]) {
         if (rank.value("difficulty", 0) == difficulty &&
             rank.value("currentRankQuestGroupId", 0) == group.at("questGroupId")) {
             rank["rank"] = next->value("rank", 1);
             rank["currentRankQuestGroupId"] = next->at("questGroupId");
+            added.push_back({{"type", difficulty == HARD ? HARD_GROUP_OPENED : NORMAL_GROUP_OPENED},
+                             {"value", next->value("rank", 1)}});
         }
     }
+    Json& flags = UserDataSet(call)["userGameContentFlags"];
+    if (!flags.is_array())
+        flags = Json::array();
+    flags.insert(flags.end(), added.begin(), added.end());
+    return added;
 }
 
 bool IsFreeWalk(const Call& call, int questId) {
@@ -267,13 +281,15 @@ bool IsFreeWalk(const Call& call, int questId) {
 }
 
 /// What the quest's first clear releases, before the quest is counted as cleared: its own, its rank group's if it is
-/// the group's Important quest, and the first free-walk clear's. Returns the flag records set.
-Json ReleaseAtFirstClear(Call& call, int questId) {
+/// the group's Important quest, and the first free-walk clear's. Returns the flag records set; the content flags of
+/// the performances it leads to join `contentFlags`.
+Json ReleaseAtFirstClear(Call& call, int questId, Json& contentFlags) {
     const ReleaseRules& rules = call.samples.rules;
     Json set = ReleaseAt(*call.account, rules, {{"questCleared", questId}});
     const auto add = [&set](const Json& more) { set.insert(set.end(), more.begin(), more.end()); };
     if (const Json* group = GroupClearedBy(call, questId)) {
-        MoveRankOn(call, *group);
+        const Json opened = MoveRankOn(call, *group);
+        contentFlags.insert(contentFlags.end(), opened.begin(), opened.end());
         add(ReleaseAt(*call.account, rules, {{"rankGroupCleared", group->at("questGroupId")}}));
     }
     const Json& cleared = QuestRecord(call)["cleared"];
@@ -292,10 +308,11 @@ Json ClearQuest(Call& call) {
 
     Json other = CreditFloor(call, session, quest, changes, false);
     Json set = Json::array();
+    Json contentFlags = Json::array();
     if (!Contains(QuestRecord(call)["cleared"], questId)) {
         reward["stageFirstClearRewards"] =
             GrantRewards(call, quest.at("quest").value("firstClearRewards", Json::array()), changes);
-        set = ReleaseAtFirstClear(call, questId);
+        set = ReleaseAtFirstClear(call, questId, contentFlags);
     }
     for (const Json& item : GrantRewards(call, quest.at("quest").value("clearRewards", Json::array()), changes))
         other.push_back(item);
@@ -306,6 +323,7 @@ Json ClearQuest(Call& call) {
     reward["userMountMonsterIds"] = session["progress"].value("userMountMonsterIds", Json::array());
     reward["userGeneralItemDataSet"] = std::move(changes);
     Json answer = EndAnswer(call, quest, std::move(reward));
+    answer["questResult"]["userGameContentFlags"] = std::move(contentFlags);
     answer["userFlags"] = std::move(set);
     answer["tutorialTypes"] = PendingTutorials(*call.account);
     return answer;
@@ -466,6 +484,16 @@ Json RankGroupsOfSelectedDifficulty(Call& call, int rank) {
     return groups;
 }
 
+/// The highest rank of a difficulty's groups, up to which the rank list shows the ranks still to come.
+int HighestRank(const Call& call, int difficulty) {
+    int highest = 0;
+    for (const Json& group : call.samples.rankQuests.value("rankQuestGroups", Json::array())) {
+        if (group.value("difficulty", 1) == difficulty)
+            highest = std::max(highest, group.value("rank", 1));
+    }
+    return highest;
+}
+
 /// The banner of the current rank's group: its important quest, or its first.
 Json CurrentRankBanner(Call& call, const Json& group, int difficulty) {
     const Json& quests = group.value("quests", Json::array());
@@ -484,7 +512,7 @@ Json CurrentRankBanner(Call& call, const Json& group, int difficulty) {
 }
 
 /// The quest top: the pick-up banners (the current rank's group, then the sample's own), the rank groups of the
-/// selected difficulty, the highest rank in it, and the content flags of performances still to be shown.
+/// selected difficulty, its highest rank, and the content flags of performances still to be shown.
 Json QuestTop(Call& call) {
     const Json& current = UserDataSet(call)["userCurrentQuest"];
     const int difficulty = current.value("selectedDifficulty", 1);
@@ -503,7 +531,7 @@ Json QuestTop(Call& call) {
         banners.push_back(banner);
     const Json& flags = UserDataSet(call).value("userGameContentFlags", Json::array());
     return {{"pickUpQuestGroups", std::move(banners)},
-            {"maxRank", rank},
+            {"maxRank", HighestRank(call, difficulty)},
             {"rankQuestGroups", RankGroupsOfSelectedDifficulty(call, rank)},
             {"userGameContentFlags", flags.is_array() ? flags : Json::array()}};
 }

@@ -222,7 +222,7 @@ void QuestTopScene::ShowHeaderHome(bool active) const {
 void QuestTopScene::ClickQuest(std::optional<QuestOpenParam> selected) {
     ShowHeaderHome(true);
     const auto param = Make<QuestRankGroupListScene::SceneParam>();
-    param->TopResponse = m_TopResponse;
+    param->Response = m_TopResponse;
     param->LastRank = 0;
     param->SelectedQuestParam = selected;
     Push<QuestRankGroupListScene>(Value(param));
@@ -279,7 +279,7 @@ void QuestTopScene::OnClickBanner(const Ptr<PickUpQuestGroupModel>& banner) {
     QuestOpenParam selected{banner->QuestGroupId, banner->QuestId, banner->Difficulty};
     if (m_TopResponse->GetReleasePerformanceUserContentFlag(banner->Difficulty)) {
         const auto param = Make<QuestRankGroupListScene::SceneParam>();
-        param->TopResponse = m_TopResponse;
+        param->Response = m_TopResponse;
         param->LastRank = 0;
         param->SelectedQuestParam = selected;
         const Ptr<UserCurrentQuestModel> current = CurrentQuest();

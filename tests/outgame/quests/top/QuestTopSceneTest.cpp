@@ -101,7 +101,7 @@ TEST_F(QuestTopSceneTest, TheEntriesOpenTheRankGroupsAndTheCharacterQuests) {
     SettleScreens();
     const Handle<QuestRankGroupListScene> groups = TopScreen().As<QuestRankGroupListScene>();
     ASSERT_TRUE(groups);
-    EXPECT_EQ(groups->Param()->TopResponse, top->TopResponse()) << "the groups read and change the top's answer";
+    EXPECT_EQ(groups->Param()->Response, top->TopResponse()) << "the groups read and change the top's answer";
     Tap(FindUI("Bar/Left/Back"));
     SettleScreens();
     Tap(FindUI("Entries/CharacterQuest"));
