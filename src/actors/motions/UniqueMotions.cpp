@@ -107,6 +107,11 @@ void HumanUniqueMotionController::Play(MotionKey key, float transitionTime, floa
         m_Character->PlayAnimation(key, -1, 0, false, 0, {}, {});
 }
 
+Ptr<AnimationClip> HumanUniqueMotionController::ClipOf(MotionKey key) const {
+    Ptr<AnimationClip> clip;
+    return m_MotionList && m_MotionList->TryGet(key, clip) ? clip : nullptr;
+}
+
 void HumanUniqueMotionController::PlayImmediate(MotionKey key) {
     Ptr<AnimationClip> clip;
     if (m_MotionList && m_MotionList->TryGet(key, clip) && clip) {

@@ -87,6 +87,8 @@ public:
     /// Makes the list's clip for the key the default loop when the condition accepts it; else nothing changes.
     void TrySetDefaultAnimation(MotionKey key, const std::function<bool(const Ptr<AnimationClip>&)>& condition);
     bool IsCurrentClipLooping() const { return m_Player.IsCurrentClipLooping(); }
+    /// The list's clip for the key, which Play plays; none when the key goes through the sequences.
+    Ptr<AnimationClip> ClipOf(MotionKey key) const;
 
 protected:
     void WhenDestroyed() override;
