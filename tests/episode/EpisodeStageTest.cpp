@@ -1,5 +1,8 @@
 #include "data/GameEnums.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/render/pipeline/RenderQuality.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "episode/Episode.h"
@@ -7,10 +10,12 @@
 #include "episode/stage/EpisodeCharacterSet.h"
 #include "episode/stage/EpisodeGraphicsController3D.h"
 #include "episode/stage/EpisodeLayoutHelper.h"
+#include "episode/stage/EpisodeStageSets.h"
 #include "presentation/animation/MotionKey.h"
 #include "presentation/graphics/GraphicsManager.h"
 #include "presentation/sound/SoundDef.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 
 namespace Velk {
@@ -230,6 +235,46 @@ TEST(EpisodeCastTest, ABorrowedMonsterThatIsNotInTheFieldIsLeftOutWithAnErrorUnl
         EXPECT_TRUE(cast.Members().empty());
         EXPECT_EQ(cast.Reservations().front()->CharacterType, EpisodeCharacter::EpisodeCharacterType::OptionMonster);
     }
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+// A piece ten long at five a second moves half a piece a second and jumps back by one as it passes a whole piece.
+TEST(EpisodeFieldScrollerTest, APieceScrollsHalfItsLengthASecondAndJumpsBackAfterAWhole) {
+    Clock::UseVirtualTime(1.0 / 20);
+    Resources::Add("Road.json", R"({"Episode3DFieldScroller": {"scrollOffset": [0, 0, 10]}})");
+    const Handle<SceneObject> piece = Instantiate(Resources::Load<SceneObject>("Road"));
+    const Handle<Episode3DFieldScroller> scroller = piece->GetComponent<Episode3DFieldScroller>();
+    scroller->Setup(Vector3(1, 0, 0), 5, 2);
+    EXPECT_EQ(scroller->CreateObjectNum(), 3);
+    scroller->Play();
+    Testing::RunSeconds(0.95);
+    EXPECT_NEAR(scroller->MoveRate(), 0.5f, 0.03f);
+    EXPECT_NEAR(piece->GetTransform()->Position().z, 20 + 5, 0.3f) << "from its resting place two pieces on";
+    Testing::RunSeconds(1.1);
+    EXPECT_LT(scroller->MoveRate(), 0.1f) << "back by a piece";
+    EXPECT_LT(piece->GetTransform()->Position().z, 31);
+}
+
+TEST(EpisodeEffectBgSetDataTest, SetsAreFoundByIndexAndAnEmptyNameOrAnIndexBeyondGivesNone) {
+    EpisodeEffectBgSetData data;
+    data.BgSet = {{Episode::EpisodeEffectLayerStyle::Additive, "sparks", Episode::EpisodeEffectLayerStyle::None, ""}};
+    AssetPath::AssetPathData path;
+    EXPECT_TRUE(data.TryGetFrontPath(0, path));
+    EXPECT_EQ(path.AssetBundleName, "episode/effectbg/bgprefab/sparks");
+    EXPECT_EQ(path.AssetName, "sparks");
+    EXPECT_FALSE(data.TryGetBgPath(0, path)) << "no back effect";
+    EXPECT_FALSE(data.TryGetBgPath(1, path)) << "the index equal to the length";
+    Episode::EpisodeEffectLayerStyle style = Episode::EpisodeEffectLayerStyle::Additive;
+    EXPECT_TRUE(data.TryGetFrontLayerStyle(0, style));
+    EXPECT_EQ(style, Episode::EpisodeEffectLayerStyle::Additive);
+    EXPECT_FALSE(data.TryGetBgLayerStyle(1, style));
+    EXPECT_EQ(style, Episode::EpisodeEffectLayerStyle::None);
+    EXPECT_EQ(EpisodeEffectBgSetData::GetAssetPath().AssetName.substr(0, 22), "episodeeffectbgsetdata");
 }
 
 } // namespace

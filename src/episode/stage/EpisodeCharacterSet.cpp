@@ -3,16 +3,27 @@
 #include "actors/assembly/BuildParams.h"
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterEffectPlayer.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterRenderer.h"
 #include "actors/companions/OptionMonsterController.h"
 #include "actors/companions/OptionMonsterParameter.h"
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/movement/LookDirection.h"
+#include "actors/movement/RootMotion.h"
+#include "actors/players/PlayerParameter.h"
 #include "app/utility/diagnostics/VelkLog.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/monsters/MonsterEnums.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "episode/stage/EpisodeAnimationPlayer.h"
 #include "presentation/animation/MotionKey.h"
 
 namespace Velk {
@@ -25,6 +36,16 @@ const char* const NO_SEAMLESS_ID =
     "シームレス対応のモンスターを利用する場合は、事前にモンスターをロードしてそのIDを指定してください";
 const char* const NO_SEAMLESS_MONSTER =
     "指定したIDのモンスターがおらず、シームレス対応のモンスターの取得ができませんでした";
+
+/// The episode's own light: no self shadow, and on a built human or mount no shadow on the face either.
+void WithoutShadows(const Handle<Character>& character, bool face) {
+    const Ptr<CharacterRenderer>& renderer = character->GetCharacterRenderer();
+    if (!renderer)
+        return;
+    renderer->SetSelfShadow(RendererSetting::SelfShadowType::DisableShadow);
+    if (face)
+        renderer->SetFaceSelfShadow(RendererSetting::SelfShadowType::DisableShadow, false);
+}
 
 Ptr<CharacterBuilder> BuilderOf(const EpisodeCharacter& member) {
     using Kind = EpisodeCharacter::EpisodeCharacterType;
@@ -162,7 +183,9 @@ Ptr<Future<bool>> EpisodeCharacterSet::Build(const Ptr<Member>& member, const Ha
                  character->GetSceneObject()->GetTransform()->SetParent(host->GetSceneObject()->GetTransform());
              SetLayerRecursively(character->GetSceneObject()->GetTransform(), PLAYER_LAYER);
              character->GetSceneObject()->SetActive(false);
-             member->Character = character;
+             if (member->CharacterType != Kind::Enemy)
+                 WithoutShadows(character, true);
+             Join(*member, character);
              m_DisplayingCharacters.push_back(member);
              report->Success(true);
          }});
@@ -194,9 +217,61 @@ bool EpisodeCharacterSet::Borrow(const Ptr<Member>& member, const std::vector<Ha
             VelkLog::Character().Error(NO_SEAMLESS_MONSTER);
         return false;
     }
-    member->Character = found;
+    WithoutShadows(found, false);
+    Join(*member, found);
     m_DisplayingCharacters.push_back(member);
     return true;
+}
+
+void EpisodeCharacterSet::Join(Member& member, const Handle<Character>& character) {
+    member.Character = character;
+    member.AnimePlayer = Make<EpisodeAnimationPlayer>(character);
+}
+
+Ptr<EpisodeAnimationPlayer> EpisodeCharacterSet::GetAnimationPlayer(int32_t charaId, bool isKeyTypeMonster,
+                                                                    int32_t uniqueId,
+                                                                    std::optional<int64_t> mountMonsterId) const {
+    const Ptr<Member> member = GetEpisodeCharacter(charaId, isKeyTypeMonster, uniqueId, mountMonsterId);
+    return member ? member->AnimePlayer : nullptr;
+}
+
+void EpisodeCharacterSet::AddDisplayListPlayableCharacter(int32_t& charaId, int32_t& uniqueId) {
+    const Handle<Character> character =
+        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    const Ptr<PlayerParameter> parameter = character ? character->Parameter().As<PlayerParameter>() : nullptr;
+    const Ptr<UserCharacterModel> user = parameter ? parameter->UserCharacterModel : nullptr;
+    const Ptr<PlayableCharacterModel> playable = user ? user->PlayableCharacter() : nullptr;
+    const Ptr<CharacterModel> record = playable ? playable->Character() : nullptr;
+    if (!record) {
+        VelkLog::Character().Error("[Episode] The player's character cannot join the cast: it has no character record");
+        return;
+    }
+    if (std::ranges::any_of(m_DisplayingCharacters,
+                            [&](const Ptr<Member>& member) { return member->CharaId == record->CharacterId; }))
+        return;
+    const auto member = Make<Member>();
+    member->CharacterType = Kind::Player;
+    member->IsEpisodeNPC = false;
+    Join(*member, character);
+    member->CharaId = record->CharacterId;
+    member->UniqueID = 0;
+    member->HmodelId = record->ModelId;
+    member->HSequenceId = record->SequenceId;
+    if (const Ptr<CharacterProfileModel> profile = record->CharacterProfile()) {
+        member->HBodyShape = profile->BodyShape;
+        member->Gender = profile->Gender;
+        member->Personality = profile->Personality;
+    }
+    member->HWeaponId = 0;
+    member->MountType = playable->MountType;
+    const Ptr<MountMonsterModel>& mount = parameter->MountMonsterModel;
+    member->MModelId = mount ? mount->GetModelId() : 0;
+    member->MMotionId = mount ? mount->GetMotionId() : 0;
+    member->MSequenceId = mount ? mount->SequenceId : 0;
+    member->MountMonsterId = -1;
+    m_DisplayingCharacters.push_back(member);
+    charaId = member->CharaId;
+    uniqueId = 0;
 }
 
 Ptr<EpisodeCharacter> EpisodeCharacterSet::GetEpisodeCharacter(int32_t charaId, bool isKeyTypeMonster, int32_t uniqueId,
@@ -237,10 +312,27 @@ std::vector<Handle<Character>> EpisodeCharacterSet::GetAllCharacter(bool isKeyTy
 
 void EpisodeCharacterSet::SetCharacterStateForEpisode() {
     for (const Ptr<Member>& member : m_DisplayingCharacters) {
-        if (const Handle<Character>& character = member->Character) {
-            character->SetStop(false);
-            character->PlayAnimation(MotionKey::Idle, -1, 0, false, 0, {}, {});
+        const Handle<Character>& character = member->Character;
+        if (!character)
+            continue;
+        character->SetStop(false);
+        if (const Ptr<RootMotion>& rootMotion = character->GetRootMotion())
+            rootMotion->SetSpeedRate(0);
+        if (const Ptr<CharacterPhysics>& physics = character->Physics()) {
+            member->DefaultEnablePushback = physics->EnablePushback();
+            member->DefaultEnableReceivePushback = !physics->DontRecievePush();
+            physics->SetEnablePushback(false);
+            physics->SetDontRecievePush(true);
         }
+        if (const Ptr<CharacterRenderer>& renderer = character->GetCharacterRenderer())
+            renderer->SetCameraFadeEnabled(false);
+        if (const Ptr<LookDirection>& look = character->Look())
+            look->SetActive(false);
+        if (const Ptr<CharacterEffectPlayer>& effects = character->EffectPlayer())
+            effects->Clear();
+        character->PlayAnimation(MotionKey::Idle, -1, 0, false, 0, {}, {});
+        if (member->CharacterType == Kind::Player)
+            character->SetBattleState(false);
     }
     SetActiveAllCharacterController(false);
 }
@@ -249,14 +341,48 @@ void EpisodeCharacterSet::SetCharacterStateForInGame() {
     const Handle<Character> current =
         CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
     for (const Ptr<Member>& member : m_DisplayingCharacters) {
+        if (member->AnimePlayer)
+            member->AnimePlayer->Dispose();
         const Handle<Character>& character = member->Character;
         if (!character)
             continue;
         character->SetStop(false);
-        if (member->CharacterType == Kind::Player)
+        character->ResetMoveSpeedrate();
+        if (const Ptr<RootMotion>& rootMotion = character->GetRootMotion())
+            rootMotion->ResetSpeedRate();
+        if (const Ptr<CharacterPhysics>& physics = character->Physics()) {
+            physics->SetEnablePushback(member->DefaultEnablePushback);
+            physics->SetDontRecievePush(!member->DefaultEnableReceivePushback);
+        }
+        if (const Ptr<CharacterRenderer>& renderer = character->GetCharacterRenderer())
+            renderer->SetCameraFadeEnabled(true);
+        if (const Ptr<LookDirection>& look = character->Look())
+            look->SetActive(true);
+        if (member->CharacterType == Kind::Player) {
             character->GetSceneObject()->SetActive(character == current);
+            character->SetBattleState(true);
+        }
     }
     SetActiveAllCharacterController(true);
+}
+
+void EpisodeCharacterSet::AllEffectClear() {
+    for (const Ptr<Member>& member : m_DisplayingCharacters) {
+        if (const Handle<Character>& character = member->Character) {
+            if (const Ptr<CharacterEffectPlayer>& effects = character->EffectPlayer())
+                effects->Clear();
+            character->PlayAnimation(MotionKey::Idle, -1, 0, false, 0, {}, {});
+        }
+    }
+}
+
+void EpisodeCharacterSet::AllCharacterMotionClear() {
+    for (const Ptr<Member>& member : m_DisplayingCharacters) {
+        if (const Handle<Character>& character = member->Character) {
+            character->PlayAnimation(MotionKey::Idle, -1, 0, false, 0, {}, {});
+            character->GetSceneObject()->SetActive(false);
+        }
+    }
 }
 
 void EpisodeCharacterSet::SetActiveAllCharacterController(bool active) {

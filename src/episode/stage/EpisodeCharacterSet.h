@@ -12,6 +12,7 @@ class Component;
 namespace Velk {
 
 class Character;
+class EpisodeAnimationPlayer;
 
 /// One member of an episode's cast.
 class EpisodeCharacter final : public Object {
@@ -24,6 +25,8 @@ public:
         return std::ranges::find(episodeSequenceList, talkId) != episodeSequenceList.end();
     }
 
+    /// Made when the member joins the cast.
+    Ptr<EpisodeAnimationPlayer> AnimePlayer;
     Handle<Velk::Character> Character;
     Velk::MountType MountType = Velk::MountType::None;
     int32_t HmodelId = -1;
@@ -40,6 +43,9 @@ public:
     Velk::Gender Gender = Velk::Gender::Other;
     int32_t Personality = -1;
     EpisodeCharacterType CharacterType = EpisodeCharacterType::Player;
+    /// The actor's push-back flags, kept while the episode holds it still.
+    bool DefaultEnablePushback = false;
+    bool DefaultEnableReceivePushback = false;
     bool IsEpisodeNPC = false;
     std::vector<int32_t> episodeSequenceList;
     /// A borrowed monster that is not in the field is left out without an error.
@@ -80,7 +86,12 @@ public:
     Handle<Character> GetCharacter(int32_t charaId, bool isKeyTypeMonster, int32_t uniqueId,
                                    std::optional<int64_t> mountMonsterId = {}) const;
     std::vector<Ptr<Member>> GetAllEpisodeCharacter(bool isKeyTypeMonster, bool onlyNpc) const;
+    Ptr<EpisodeAnimationPlayer> GetAnimationPlayer(int32_t charaId, bool isKeyTypeMonster, int32_t uniqueId,
+                                                   std::optional<int64_t> mountMonsterId = {}) const;
     std::vector<Handle<Character>> GetAllCharacter(bool isKeyTypeMonster, bool onlyNpc) const;
+    /// The player's own character joins the cast at once, as the human with unique id 0, unless a member has its
+    /// character id already; the ids it is addressed by go into `charaId` and `uniqueId`, the entering command's.
+    void AddDisplayListPlayableCharacter(int32_t& charaId, int32_t& uniqueId);
     static bool IsValidUniqueId(int32_t uniqueId) { return uniqueId >= 1; }
 
     /// Every member at rest for the episode; the borrowed ones stop thinking.
@@ -88,8 +99,13 @@ public:
     /// Every member back in play; the borrowed ones think again.
     void SetCharacterStateForInGame();
     void SetActiveAllCharacterController(bool active);
+    /// Every member without effects, in its idle.
+    void AllEffectClear();
+    /// Every member in its idle and hidden.
+    void AllCharacterMotionClear();
     /// Destroys the members built for the episode, newest first, and gives the others back to play.
     void ExitAllCharacter();
+    void ExitCharacter() { ExitAllCharacter(); }
 
     const std::vector<Ptr<Member>>& Reservations() const { return m_ReserveList; }
     const std::vector<Ptr<Member>>& Members() const { return m_DisplayingCharacters; }
@@ -102,6 +118,7 @@ private:
                              const std::vector<Handle<Character>>& enemies);
     Ptr<Future<bool>> Build(const Ptr<Member>& member, const Handle<Component>& host);
     bool Borrow(const Ptr<Member>& member, const std::vector<Handle<Character>>& candidates);
+    static void Join(Member& member, const Handle<Character>& character);
 
     std::vector<Ptr<Member>> m_DisplayingCharacters;
     std::vector<Ptr<Member>> m_ReserveList;
