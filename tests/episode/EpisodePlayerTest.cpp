@@ -1,5 +1,6 @@
 #include "support/game/EpisodeStage.h"
 
+#include "app/dialogs/CommonDialogScene.h"
 #include "app/systemui/UIFade.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ObjectCensus.h"
@@ -390,6 +391,37 @@ TEST(EpisodeKillTest, AKillEndsThePlayingEpisodeAndCallsBack) {
     EXPECT_TRUE(killed);
     EXPECT_EQ(std::ranges::count(ProbeEpisodeCommand::Log(), "load two"), 0) << "the chained episode does not play";
     EXPECT_EQ(stage.completed, std::vector<std::string>{"1_001_001_001"});
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+// The back key may skip only an episode that may be skipped, and a skip asks first.
+TEST(EpisodeSkipTest, TheBackKeyServesOnlyASkippableEpisodeAndASkipAsksFirst) {
+    for (const bool disableSkip : {true, false}) {
+        EpisodeStage stage;
+        const auto message = EpisodeStage::Probe("message");
+        message->WaitForTap = true;
+        EpisodeCommands commands = EpisodeStage::Script({message});
+        commands.front().As<EpisodeTypeEpisodeCommand>()->IsDisableSkip = disableSkip;
+        const RoutineHandle playing = stage.Play(EpisodeStage::Request(), commands);
+        ASSERT_TRUE(RunUntil([] { return std::ranges::count(ProbeEpisodeCommand::Log(), "execute message") == 1; }));
+        RunFrames(5);
+        ASSERT_TRUE(TopScreen().Is<EpisodeScene>()) << disableSkip;
+        EXPECT_EQ(TopScreen()->IsEnableEscape(), !disableSkip) << disableSkip;
+        ProbeEpisodeCommand::Log().clear();
+        if (disableSkip)
+            continue;
+        EXPECT_TRUE(EpisodeStage::Dispatch("OnSkip"));
+        RunFrames(30);
+        EXPECT_TRUE(TopScreen().Is<CommonDialogScene>()) << "the question comes first";
+        EXPECT_TRUE(playing.IsRunning());
+    }
 }
 
 } // namespace
