@@ -1,13 +1,16 @@
 #pragma once
 
-#include "app/scenes/UIScene.h"
-#include "outgame/units/details/DetailPopParameter.h"
+#include "app/binding/SimpleModel.h"
+#include "outgame/units/details/PartyDetailPopupSceneBase.h"
 
 namespace Velk {
 
-/// The detail popups of the player's things, over the screen that asked for them: a background in the thing's
-/// element, the header with a title, and the status, skills and abilities of the thing shown, paging through the
-/// parameter's list. Each kind shows its own status.
+class DetailStatusAccessoryViewModel;
+class DetailStatusWeaponViewModel;
+struct PassiveSkillModel;
+
+/// The detail popups of the player's things, over the screen that asked for them (see PartyDetailPopupSceneBase).
+/// Each kind shows its own status.
 class PartyDetailPopupSceneCharacter : public UIScene<DetailPopParameterCharacter> {
 public:
     GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
@@ -38,22 +41,64 @@ private:
     void StartImpl() override { VELK_PENDING("PartyDetailPopupSceneOptionMonster"); }
 };
 
-class PartyDetailPopupSceneWeapon : public UIScene<DetailPopParameterWeapon> {
+/// A weapon's detail: its spinning model, status and abilities, and its favourite mark when it is the player's.
+class PartyDetailPopupSceneWeapon : public PartyDetailPopupSceneBase<DetailPopParameterWeapon, Ptr<IHasWeaponDetail>> {
 public:
-    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    VELK_MEMBER_ENUM(Event, LastSelectedWeapon = 0);
+
+    std::string Title() const override;
+    const Ptr<DetailStatusWeaponViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    ElementalType Element() const override;
+    void SetupUI() override;
+    void SetupLeftUI() override {}
+    void LoadRightUI() override;
+    void SetupRightUI() override;
+    void UpdateContents() override;
+    void UpdateGenericStatus() override {}
+    bool IsExistTargetInfo() const override { return static_cast<bool>(GetInfo()); }
+    void OnToggleFavorite(const Action<>& onFinished) override;
+    bool Escape() override;
+    void FinishImpl() override;
 
 private:
     VELK_REFLECT(PartyDetailPopupSceneWeapon);
-    void StartImpl() override { VELK_PENDING("PartyDetailPopupSceneWeapon"); }
+
+    void OnClickAbility(const Ptr<PassiveSkillModel>& skill);
+
+    Ptr<SimpleModel<Ptr<IHasWeaponDetail>>> m_WeaponDetail;
+    Ptr<DetailStatusWeaponViewModel> m_ViewModel;
 };
 
-class PartyDetailPopupSceneAccessory : public UIScene<DetailPopParameterAccessory> {
+/// An accessory's detail: its large icon, status and abilities, and its favourite mark when it is the player's.
+class PartyDetailPopupSceneAccessory
+    : public PartyDetailPopupSceneBase<DetailPopParameterAccessory, Ptr<IHasAccessoryDetail>> {
 public:
-    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    VELK_MEMBER_ENUM(Event, LastSelectedAccessory = 0);
+
+    std::string Title() const override;
+    const Ptr<DetailStatusAccessoryViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    void SetupUI() override;
+    void SetupLeftUI() override {}
+    void LoadRightUI() override;
+    void SetupRightUI() override;
+    void UpdateContents() override;
+    void UpdateGenericStatus() override {}
+    bool IsExistTargetInfo() const override { return static_cast<bool>(GetInfo()); }
+    void OnToggleFavorite(const Action<>& onFinished) override;
+    bool Escape() override;
+    void FinishImpl() override;
 
 private:
     VELK_REFLECT(PartyDetailPopupSceneAccessory);
-    void StartImpl() override { VELK_PENDING("PartyDetailPopupSceneAccessory"); }
+
+    void OnClickAbility(const Ptr<PassiveSkillModel>& skill);
+
+    Ptr<SimpleModel<Ptr<IHasAccessoryDetail>>> m_AccessoryDetail;
+    Ptr<DetailStatusAccessoryViewModel> m_ViewModel;
 };
 
 class PartyDetailPopupSceneMysteriousEgg : public UIScene<DetailPopParameterMysteriousEgg> {

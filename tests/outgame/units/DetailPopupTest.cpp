@@ -1,0 +1,223 @@
+#include "app/shell/GameManager.h"
+#include "data/boot/DataSets.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/registry/Database.h"
+#include "devserver/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/status/WeaponBasicInfoViewModel.h"
+#include "outgame/units/attributes/BattleStatusViewModel.h"
+#include "outgame/units/details/DetailStatusViewModels.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
+#include "outgame/units/status/UIGenericStatus.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/BareInGameScene.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/WeaponShelf.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr const char* REFUSED = "Not now (SAMPLE)";
+constexpr const char* FAVORITE = "/api/weapon/favorite";
+
+/// A veteran's three weapons on a shelf over the in-game root, which opens the detail that a row asks for.
+struct DetailPopupTest : testing::Test {
+    DetailPopupTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        userId = SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({Weapon, Accessory, PassiveSkill});
+        assets = StartAssets();
+        PushScreen<BareInGameScene>();
+        shelf = PushScreen<WeaponShelfScene>();
+        SettleScreens();
+    }
+
+    /// The detail of the weapon at that place of the shelf, as its row's tap opens it.
+    Handle<PartyDetailPopupSceneWeapon> OpenDetail(int index) {
+        shelf->OpenDetail(index);
+        SettleScreens();
+        const auto popup = Handle<PartyDetailPopupSceneWeapon>(TopScreen().As<PartyDetailPopupSceneWeapon>());
+        EXPECT_TRUE(popup && popup->ViewModel());
+        return popup;
+    }
+
+    static std::string ShownName(const PartyDetailPopupSceneWeapon& popup) {
+        return popup.ViewModel()->BasicInfo()->Name();
+    }
+
+    std::string NameAt(int index) const { return shelf->Weapons().at(static_cast<std::size_t>(index))->Weapon()->Name; }
+
+    static void Dispatch(PartyDetailPopupSceneEvent event) {
+        AppGameSceneManager::I()->Dispatch(event);
+        SettleScreens();
+    }
+
+    static bool IsStoredFavorite(const std::string& userWeaponId) {
+        return Database::I().UserWeapons().FindByKey(userWeaponId)->IsFavorite;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    std::string userId;
+    Handle<ResourceManager> assets;
+    Handle<WeaponShelfScene> shelf;
+};
+
+TEST_F(DetailPopupTest, PagingWrapsAtBothEndsAndRefillsTheDetail) {
+    struct Case {
+        int opened;
+        std::vector<PartyDetailPopupSceneEvent> pages;
+        int shown;
+    };
+    using enum PartyDetailPopupSceneEvent;
+    const std::vector<Case> cases = {
+        {2, {Next}, 0}, {0, {Prev}, 2}, {1, {Next, Next}, 0}, {1, {Prev, Prev, Prev}, 1}, {0, {Next, Prev}, 0},
+    };
+    for (const Case& each : cases) {
+        const auto popup = OpenDetail(each.opened);
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(popup->ViewModel()->IsActivePaging());
+        EXPECT_EQ(ShownName(*popup), NameAt(each.opened));
+        for (const auto page : each.pages)
+            Dispatch(page);
+        EXPECT_EQ(popup->CurrentIndex(), each.shown) << "opened on " << each.opened;
+        EXPECT_EQ(ShownName(*popup), NameAt(each.shown));
+        PressKey(Engine::Key::Escape);
+        SettleScreens();
+        EXPECT_EQ(TopScreen(), shelf);
+    }
+}
+
+TEST_F(DetailPopupTest, ClosingSelectsTheWeaponShownLastAndASingleWeaponSendsNothing) {
+    const auto popup = OpenDetail(1);
+    ASSERT_TRUE(popup);
+    screen.Screenshot("weapon-detail");
+    Dispatch(PartyDetailPopupSceneEvent::Next);
+    Dispatch(PartyDetailPopupSceneEvent::Next);
+    Tap(FindUI("Bar/Left/Back"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), shelf);
+    EXPECT_EQ(shelf->Selected(), 0) << "the first weapon, shown last";
+
+    // Pushed directly with one weapon, nothing pages and closing names nothing.
+    const auto single = Make<DetailPopParameterWeapon>();
+    single->SetInfo(shelf->Weapons().at(2));
+    const auto alone = PushScreen<PartyDetailPopupSceneWeapon>(Value(single));
+    SettleScreens();
+    ASSERT_TRUE(alone->ViewModel());
+    EXPECT_FALSE(alone->ViewModel()->IsActivePaging());
+    Dispatch(PartyDetailPopupSceneEvent::Next);
+    EXPECT_EQ(alone->CurrentIndex(), 0);
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), shelf);
+    EXPECT_EQ(shelf->Selected(), 0) << "unchanged";
+}
+
+TEST_F(DetailPopupTest, ARefusedFavouriteShowsTheStoredMarkAgainAndTheNextTapSendsAgain) {
+    const auto popup = OpenDetail(1);
+    ASSERT_TRUE(popup);
+    const std::string weaponId = userId + "-weapon2";
+    ASSERT_FALSE(IsStoredFavorite(weaponId));
+    EXPECT_TRUE(popup->ViewModel()->IsActiveFavorite());
+    server->Misbehave(FAVORITE, Fault::Error(DevServer::ErrorType::Notification, REFUSED));
+
+    Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
+    EXPECT_TRUE(popup->ViewModel()->FavoriteToggle()) << "the toggle shows at once";
+    Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
+    EXPECT_TRUE(RunUntilInRealTime([] { return bool(FindUIText(REFUSED)); }));
+    Tap(FindUI("Buttons/Submit"));
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_EQ(server.Requests(FAVORITE).size(), 1u) << "a tap during the request sends nothing";
+    EXPECT_FALSE(popup->ViewModel()->FavoriteToggle()) << "the refused toggle shows the stored mark";
+    EXPECT_FALSE(popup->IsUpdateFavoriteNow());
+
+    Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
+    SettleNetwork();
+    SettleScreens();
+    ASSERT_EQ(server.Requests(FAVORITE).size(), 2u) << "the next tap sends again";
+    const auto body = DevServer::Json::from_msgpack(server.Requests(FAVORITE).back().body);
+    EXPECT_EQ(body.value("userWeaponId", ""), weaponId);
+    EXPECT_TRUE(IsStoredFavorite(weaponId));
+    EXPECT_TRUE(popup->ViewModel()->FavoriteToggle());
+
+    // Paging shows each weapon's own mark.
+    Dispatch(PartyDetailPopupSceneEvent::Next);
+    EXPECT_FALSE(popup->ViewModel()->FavoriteToggle());
+    Dispatch(PartyDetailPopupSceneEvent::Prev);
+    EXPECT_TRUE(popup->ViewModel()->FavoriteToggle());
+}
+
+TEST_F(DetailPopupTest, AWeaponWithoutAFavouriteMarkSendsNothingAndKeepsTakingTaps) {
+    const auto param = Make<DetailPopParameterWeapon>();
+    param->infoList = std::vector<Ptr<IHasWeaponDetail>>{Make<SimpleWeaponInfo>(Database::I().Weapons().FindByKey(1)),
+                                                         shelf->Weapons().at(0)};
+    const auto popup = PushScreen<PartyDetailPopupSceneWeapon>(Value(param));
+    SettleScreens();
+    ASSERT_TRUE(popup->ViewModel());
+    Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
+    SettleNetwork();
+    EXPECT_TRUE(server.Requests(FAVORITE).empty());
+    EXPECT_FALSE(popup->IsUpdateFavoriteNow());
+    Dispatch(PartyDetailPopupSceneEvent::Next);
+    Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_EQ(server.Requests(FAVORITE).size(), 1u) << "the owned weapon after it";
+}
+
+TEST_F(DetailPopupTest, TheWeaponDetailShowsItsStatusAndTabs) {
+    const auto popup = OpenDetail(0);
+    ASSERT_TRUE(popup);
+    const auto& viewModel = *popup->ViewModel();
+    const Ptr<WeaponInfo> weapon = shelf->Weapons().at(0);
+    EXPECT_EQ(viewModel.BasicInfo()->WeaponType(), weapon->Weapon()->WeaponType);
+    EXPECT_EQ(viewModel.BattleStatus()->BattlePower(), std::to_string(weapon->Status()->BattlePower()));
+    EXPECT_TRUE(viewModel.IsActiveParamater());
+    EXPECT_FALSE(viewModel.IsActiveAbility());
+    Tap(FindUI("Tabs/Ability"));
+    SettleScreens();
+    EXPECT_FALSE(viewModel.IsActiveParamater());
+    EXPECT_TRUE(viewModel.IsActiveAbility());
+    screen.Screenshot("weapon-detail-abilities");
+    Tap(FindUI("Tabs/Status"));
+    SettleScreens();
+    EXPECT_TRUE(viewModel.IsActiveParamater());
+}
+
+TEST(DetailStatusWeaponViewModelTest, TheLoadedWeaponTurnsWholeTurnsAboutItsAxisAndAnotherLoadKeepsTheTurn) {
+    const auto viewModel = Make<DetailStatusWeaponViewModel>();
+    const Handle<SceneObject> loaded = SceneObject::Create("WeaponRoot");
+    const Handle<SceneObject> blade = SceneObject::Create("Blade");
+    blade->GetTransform()->SetParent(loaded->GetTransform());
+    viewModel->SpinModel(loaded);
+    RunSeconds(3.5);
+    EXPECT_NEAR(blade->GetTransform()->LocalEulerAngles().z, 180, 1);
+    viewModel->SpinModel(loaded);
+    RunSeconds(1.75);
+    EXPECT_NEAR(blade->GetTransform()->LocalEulerAngles().z, 270, 1) << "the turn goes on, not from its start";
+    RunSeconds(3.5);
+    EXPECT_NEAR(blade->GetTransform()->LocalEulerAngles().z, 90, 1) << "past the whole turn, again from 0";
+    EXPECT_TRUE(Tweens::IsTweening(blade->GetTransform()));
+}
+
+} // namespace
+} // namespace Velk
