@@ -1,6 +1,7 @@
 #include "devserver/BreederMissionEndpoints.h"
 #include "devserver/BreedingEndpoints.h"
 #include "devserver/Call.h"
+#include "devserver/CharacterQuestEndpoints.h"
 #include "devserver/ClientKeys.h"
 #include "devserver/Draws.h"
 #include "devserver/DungeonEndpoints.h"
@@ -308,7 +309,7 @@ const Endpoint* FindEndpoint(const Request& request) {
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(), BreedingEndpoints(),
           BreederMissionEndpoints(), FreeWalkEndpoints(), FreeWalkPlaceEndpoints(), DungeonEndpoints(),
           PartyEndpoints(), ProfileEndpoints(), ShopEndpoints(), UpgradeEndpoints(), PresentEndpoints(),
-          SaleEndpoints(), RankingQuestEndpoints(), FriendEndpoints()}) {
+          SaleEndpoints(), RankingQuestEndpoints(), FriendEndpoints(), CharacterQuestEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

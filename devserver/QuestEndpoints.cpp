@@ -93,6 +93,18 @@ Json& UserDataSet(Call& call) {
     return call.Data()["userDataSet"];
 }
 
+} // namespace
+
+Json QuestWithState(Call& call, int questId) {
+    return QuestFor(call, questId);
+}
+
+bool IsQuestCleared(Call& call, int questId) {
+    return StateOf(call, questId) == QuestState::Cleared;
+}
+
+namespace {
+
 /// Keeps the selected difficulty and the ranks whole.
 Json& CurrentQuest(Call& call, int questId, int floor) {
     Json& current = UserDataSet(call)["userCurrentQuest"];

@@ -28,6 +28,8 @@ struct SampleData {
     Json freeWalk;
     /// The ranking quests' schedules and their notices.
     Json rankingQuests;
+    /// The character quests' groups, their tabs, quests and what opens them.
+    Json characterQuests;
     Json messages;
     /// Every master kind's lists by their names, such as "materials" or "weapons".
     Json masterLists = Json::object();

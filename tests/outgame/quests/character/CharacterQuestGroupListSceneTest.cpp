@@ -1,0 +1,290 @@
+#include "outgame/quests/character/CharacterQuestGroupListScene.h"
+
+#include "app/shell/GameManager.h"
+#include "data/quests/QuestGroupRecords.h"
+#include "data/quests/TriggerRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Text.h"
+#include "net/endpoints/UserApis.h"
+#include "net/endpoints/quests/CharacterQuestApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/quests/character/CharacterQuestGroupSelectViewModel.h"
+#include "outgame/quests/character/CharacterQuestReleaseConditionDialogSceneScene.h"
+#include "outgame/quests/character/CharacterQuestReleaseConditionViewModels.h"
+#include "outgame/quests/character/CharacterQuestSelectScene.h"
+#include "outgame/quests/list/QuestListViewModels.h"
+#include "outgame/shops/CharacterShopScene.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/MasterData.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using Label = CharacterQuestGroupLabel;
+using Badge = CharacterQuestGroupBadge;
+
+/// A top answer with `counts[i]` groups under the tab of label i + 1, numbered from 100 up in order.
+Ptr<CharacterQuestTopResponse> TopWith(std::array<int, 4> counts, Badge badge = Badge::None) {
+    std::string containers;
+    int id = 100;
+    for (int label = 1; label <= 4; ++label) {
+        std::string groups;
+        for (int i = 0; i < counts[label - 1]; ++i)
+            groups += (groups.empty() ? "" : ",") + std::string(R"({"QuestGroupId": )") + std::to_string(id++) +
+                      R"(, "Badge": )" + std::to_string(static_cast<int>(badge)) + "}";
+        containers += (containers.empty() ? "" : ",") + std::string(R"({"CharacterQuestGroupLabel": )") +
+                      std::to_string(label) + R"(, "CharacterQuestGroups": [)" + groups + "]}";
+    }
+    return Record<CharacterQuestTopResponse>(R"({"CharacterQuestGroupContainers": [)" + containers + "]}");
+}
+
+std::vector<int> IdsOnPage(const CharacterQuestGroupSelectViewModel& list) {
+    std::vector<int> ids;
+    for (int i = 0; i < list.Groups().Count(); ++i)
+        ids.push_back(list.Groups()[i]->Model()->QuestGroupId);
+    return ids;
+}
+
+TEST(CharacterQuestGroupSelectViewModelTest, PagesHoldFourGroupsOrThreePackagesAndTheArrowsWrap) {
+    const auto list = Make<CharacterQuestGroupSelectViewModel>();
+    list->Setup(TopWith({4, 9, 4, 0}), Label::Package, 0);
+    EXPECT_EQ(IdsOnPage(*list), (std::vector<int>{100, 101, 102}));
+    EXPECT_TRUE(list->ShouldPaging()) << "four packages make two pages";
+    EXPECT_FALSE(list->ActiveSort());
+    EXPECT_TRUE(list->Groups()[0]->IsPackageQuest());
+
+    struct Case {
+        int tab;
+        std::vector<int> firstPage;
+        bool paging;
+        int lastPage;
+    };
+    const Case cases[] = {{1, {104, 105, 106, 107}, true, 2}, {2, {113, 114, 115, 116}, false, 0}, {3, {}, false, 0}};
+    for (const Case& each : cases) {
+        list->ClickLabel(each.tab);
+        // The sort framework answers a tab's change with the tab's groups as they stand.
+        list->UpdateCollection(list->BaseCollection(), nullptr);
+        EXPECT_EQ(IdsOnPage(*list), each.firstPage) << each.tab;
+        EXPECT_EQ(list->ShouldPaging(), each.paging) << each.tab;
+        EXPECT_EQ(list->LastPageIndex(), each.lastPage) << each.tab;
+        EXPECT_TRUE(list->ActiveSort());
+    }
+
+    list->ClickLabel(1);
+    list->UpdateCollection(list->BaseCollection(), nullptr);
+    list->ClickLeftArrow();
+    EXPECT_EQ(list->PageIndex(), 2) << "left from the first page goes to the last";
+    EXPECT_EQ(IdsOnPage(*list), (std::vector<int>{112}));
+    list->ClickRightArrow();
+    EXPECT_EQ(list->PageIndex(), 0) << "right from the last page goes to the first";
+}
+
+TEST(CharacterQuestGroupSelectViewModelTest, TabBadgesFollowGroupsThatCanBePlayedOnThePageShown) {
+    const auto list = Make<CharacterQuestGroupSelectViewModel>();
+    list->Setup(TopWith({0, 5, 1, 0}), Label::Rarity4, 0);
+    list->UpdateCollection(list->BaseCollection(), nullptr);
+    EXPECT_FALSE(list->HasTabBadge(Label::Rarity4));
+    list->UpdateBadge(104, Badge::Playable);
+    EXPECT_FALSE(list->HasTabBadge(Label::Rarity4)) << "a group on another page changes nothing";
+    list->UpdateBadge(101, Badge::Playable);
+    EXPECT_TRUE(list->HasTabBadge(Label::Rarity4));
+    EXPECT_EQ(list->Groups()[1]->StatusBadge(), Badge::Playable);
+    list->UpdateBadge(101, Badge::Completed);
+    EXPECT_FALSE(list->HasTabBadge(Label::Rarity4));
+    EXPECT_FALSE(list->HasTabBadge(Label::Rarity3));
+}
+
+TEST(CharacterQuestGroupSelectViewModelTest, AnElementOutsideTheFourHasTheNeutralEffect) {
+    const std::pair<ElementalType, int> effects[] = {{ElementalType{}, 0},
+                                                     {static_cast<ElementalType>(1), 1},
+                                                     {static_cast<ElementalType>(4), 4},
+                                                     {static_cast<ElementalType>(5), 0},
+                                                     {static_cast<ElementalType>(6), 0},
+                                                     {static_cast<ElementalType>(99), 0}};
+    for (const auto& [element, id] : effects)
+        EXPECT_EQ(CharacterQuestGroupFrameViewModel::GetEffectId(element), id) << static_cast<int>(element);
+}
+
+TEST(CharacterQuestReleaseConditionDialogViewModelTest, EachKindShowsItsLastGroupAndOtherKindsNothing) {
+    const auto quests = [](const char* title) {
+        return Record<TriggerGroupModel>(std::string(R"({"Message": ")") + title +
+                                         R"(", "TriggerType": 3, "Triggers": [{"Message": "Clear A", "IsFired": true},
+                                             {"Message": "Clear B", "IsFired": false}]})");
+    };
+    const auto dialog = Make<CharacterQuestReleaseConditionDialogViewModel>();
+    dialog->Setup(
+        {quests("first"), Record<TriggerGroupModel>(R"({"Message": "rank", "TriggerType": 4})"), quests("second")});
+    EXPECT_TRUE(dialog->ActiveQuestTriggers());
+    EXPECT_FALSE(dialog->ActiveCharaTrigger()) << "a rank condition shows nothing";
+    ASSERT_TRUE(dialog->QuestTriggers());
+    EXPECT_EQ(dialog->QuestTriggers()->ConditionTitle(), "second");
+    ASSERT_EQ(dialog->QuestTriggers()->Conditions().Count(), 2);
+    EXPECT_TRUE(dialog->QuestTriggers()->Conditions()[0]->IsClear());
+    EXPECT_EQ(dialog->QuestTriggers()->Conditions()[1]->Description(), "Clear B");
+    EXPECT_FALSE(dialog->QuestTriggers()->Conditions()[1]->IsClear());
+
+    const auto unknown = Make<CharacterQuestReleaseCharacterConditionItemViewModel>();
+    unknown->Setup(*Record<TriggerModel>(R"({"PlayableCharacterObtain": {"PlayableCharacterId": 999999}})"));
+    EXPECT_EQ(unknown->Name(), "") << "a character the master data lacks has no name";
+    ASSERT_TRUE(unknown->Thumbnail());
+}
+
+/// The server answers in its default language, Japanese; the client shows English.
+struct CharacterQuestGroupListSceneTest : testing::Test {
+    CharacterQuestGroupListSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character});
+    }
+
+    Handle<CharacterQuestGroupListScene> Open() {
+        AppGameSceneManager::I()->Push<CharacterQuestGroupListScene>();
+        Settle();
+        return TopScreen().As<CharacterQuestGroupListScene>();
+    }
+
+    static void Settle() {
+        SettleNetwork();
+        SettleScreens();
+    }
+
+    /// The frame that shows the group's name.
+    static Handle<SceneObject> FrameOf(std::string_view name) {
+        const Handle<Text> label = FindUIText(name);
+        return label ? label->GetSceneObject()->GetTransform()->Parent()->GetSceneObject() : nullptr;
+    }
+
+    static void TapAndSettle(const Handle<SceneObject>& target) {
+        ASSERT_TRUE(target);
+        Tap(target);
+        Settle();
+    }
+
+    TestServer server;
+    OffScreen screen;
+};
+
+TEST_F(CharacterQuestGroupListSceneTest, TabsPageThroughTheGroupsAndAGroupOpensItsQuestsOnce) {
+    const Handle<CharacterQuestGroupListScene> list = Open();
+    ASSERT_TRUE(list && list->ViewModel());
+    EXPECT_EQ(list->ViewModel()->Groups().Count(), 3) << "three packages to a page";
+    screen.Screenshot("character-quest-groups");
+    TapAndSettle(FindUI("Tabs/Rarity4"));
+    ASSERT_EQ(list->ViewModel()->Label(), Label::Rarity4);
+    EXPECT_EQ(list->ViewModel()->Groups().Count(), 4);
+    EXPECT_TRUE(list->ViewModel()->ShouldPaging());
+    TapAndSettle(FindUI("UICharacterQuest(Clone)/Right"));
+    EXPECT_EQ(list->ViewModel()->Groups().Count(), 2) << "Ilse's and Joren's";
+    TapAndSettle(FindUI("UICharacterQuest(Clone)/Right"));
+    EXPECT_EQ(list->ViewModel()->PageIndex(), 0);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        TapAndSettle(FrameOf("アリンの物語（サンプル）"));
+        const Handle<CharacterQuestSelectScene> quests = TopScreen().As<CharacterQuestSelectScene>();
+        ASSERT_TRUE(quests && quests->SelectViewModel()) << visit;
+        EXPECT_TRUE(FindUIText("アリン：はじめの一歩（サンプル）"));
+        if (visit == 0)
+            screen.Screenshot("character-quest-select");
+        TapAndSettle(FindUI("Bar/Left/Back"));
+        ASSERT_EQ(TopScreen().As<CharacterQuestGroupListScene>(), list);
+    }
+    EXPECT_EQ(server.Requests("/api/character-quest/list").size(), 1u) << "the second visit reads the kept list";
+    AppGameSceneManager::I()->Dispatch(Value(std::string(CharacterQuestGroupListScene::REQUEST_CACHE_CLEAR)),
+                                       Value(int32_t{6101}));
+    EXPECT_FALSE(list->IsCached(6101));
+}
+
+TEST_F(CharacterQuestGroupListSceneTest, ALockedGroupTellsItsConditionsAndTheScoutOpensTheShopForWhatIsMissing) {
+    const Handle<CharacterQuestGroupListScene> list = Open();
+    ASSERT_TRUE(list);
+    TapAndSettle(FindUI("Tabs/Rarity4"));
+    TapAndSettle(FindUI("UICharacterQuest(Clone)/Right"));
+    const Handle<SceneObject> ilse = FrameOf("イルゼの物語（サンプル）");
+    ASSERT_TRUE(ilse);
+    TapAndSettle(ilse->Find("Locked/Condition"));
+    ASSERT_TRUE(TopScreen().As<CharacterQuestReleaseConditionDialogSceneScene>());
+    EXPECT_EQ(TextOfUI("Characters/Title"), "キャラクターを所持");
+    EXPECT_EQ(TextOfUI("Character(Clone)/Name"), "イルゼ");
+    screen.Screenshot("character-quest-conditions");
+    TapAndSettle(FindUI("Frame/Buttons/Scout"));
+    const Handle<CharacterShopScene> shop = TopScreen().As<CharacterShopScene>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->Param()->PlayableCharacterIds, (std::vector<int32_t>{1004}));
+}
+
+TEST_F(CharacterQuestGroupListSceneTest, TheScoutAsksForTheMissingCharactersOrTheFirstOfThemWhenSomeAreOwned) {
+    struct Case {
+        const char* required;
+        std::vector<int32_t> scouted;
+    };
+    // The veteran owns 1001 and 2001, but not 1004 or 2004.
+    const Case cases[] = {{"[1001, 1004]", {1004}}, {"[1004, 2004]", {1004, 2004}}, {"[1001, 2001]", {0}}};
+    for (const Case& each : cases) {
+        const auto group =
+            Record<CharacterQuestGroupModel>(std::string(R"({"RequiredPlayableCharacterIds": )") + each.required + "}");
+        EXPECT_EQ(CharacterQuestGroupListScene::ScoutCharacterIds(*group), each.scouted) << each.required;
+    }
+}
+
+TEST_F(CharacterQuestGroupListSceneTest, FailedListsGoBackOnceTheirMessageIsClosed) {
+    for (const char* path : {"/api/character-quest/top", "/api/character-quest/list"}) {
+        const Handle<AppGameScene> below = TopScreen();
+        server->Misbehave(path, Fault::Error(DevServer::ErrorType::Notification, "Try later"));
+        if (std::string_view(path).ends_with("top")) {
+            AppGameSceneManager::I()->Push<CharacterQuestGroupListScene>();
+        } else {
+            const auto param = Make<CharacterQuestSelectScene::Parameter>();
+            param->QuestGroupId = 6101;
+            AppGameSceneManager::I()->Push<CharacterQuestSelectScene>(Value(param));
+        }
+        ASSERT_TRUE(RunUntilInRealTime([] {
+            SettleNetwork();
+            return static_cast<bool>(FindUI("Dialog/Frame/Buttons/Submit"));
+        })) << path;
+        TapAndSettle(FindUI("Dialog/Frame/Buttons/Submit"));
+        EXPECT_EQ(TopScreen(), below) << path << ": the half-built screen does not stay";
+    }
+    EXPECT_TRUE(Open()) << "a second visit opens the groups";
+}
+
+TEST_F(CharacterQuestGroupListSceneTest, TheNamedQuestIsSelectedFirstAndAReloadSelectsTheFirstAndTellsTheList) {
+    const auto param = Make<CharacterQuestSelectScene::Parameter>();
+    param->QuestGroupId = 6001;
+    param->IsPackageQuest = true;
+    int received = 0;
+    param->OnListResponseReceived = [&](const Ptr<CharacterQuestListResponse>&) { ++received; };
+    param->SelectedQuest().QuestId = 100600002;
+    const Handle<CharacterQuestSelectScene> quests =
+        AppGameSceneManager::I()->Push<CharacterQuestSelectScene>(Value(param));
+    Settle();
+    ASSERT_TRUE(quests->DetailViewModel());
+    EXPECT_EQ(received, 1) << "the list it had to ask for";
+    EXPECT_EQ(quests->DetailViewModel()->Quest()->QuestId, 100600002);
+    EXPECT_EQ(TextOfUI("Bar/Left/TitleFrame/NamePlate/Title"), "Quest Packs");
+
+    server.ForgetRequests();
+    bool reloaded = false;
+    quests->RequestUpdate([&] { reloaded = true; });
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        SettleNetwork();
+        return reloaded;
+    }));
+    EXPECT_EQ(server.Requests("/api/character-quest/list").size(), 1u);
+    EXPECT_EQ(quests->DetailViewModel()->Quest()->QuestId, 100600001) << "the first quest, not the one before";
+}
+
+} // namespace
+} // namespace Velk
