@@ -1,6 +1,8 @@
 #include "outgame/lists/status/StatusLabelViewModel.h"
 
 #include "data/account/UserAttributeModel.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "outgame/profile/Profile.h"
 #include "outgame/units/status/UIGenericStatus.h"
 
@@ -19,6 +21,30 @@ void StatusLabelViewModel::Setup(const Ptr<Profile>& profile) {
     m_CopyIdButton.AddHandler(profile, [profile, code] { profile->OnCopyIdButton(code); });
     const auto& unit = profile->UserPartyUnitModel();
     m_CombatPower.Set(unit ? UIGenericStatus(*unit).BattlePower() : 0);
+}
+
+void StatusLabelViewModel::Setup(const Ptr<UserMountMonsterModel>& monster, bool levelGauge, bool changeNickName) {
+    ResetProperties();
+    ResetProfile();
+    if (!monster)
+        return;
+    m_ActiveLabel.Set(true);
+    m_Name.Set(monster->GetName());
+    m_ElementalType.Set(monster->GetElementalType());
+    m_StatusBonusRatio.Set(monster->StatusBonusRatioEvaluation);
+    m_GenderActive.Set(true);
+    m_Gender.Set(monster->Gender);
+    m_GenerationAndSexualityActive.Set(true);
+    if (const Ptr<MountMonsterModel> master = monster->MountMonster()) {
+        m_Generation.Set(master->Grade);
+        m_Rarity.Set(RarityExtension::ToThumbnailStarType(master->Rarity));
+        m_RarityActive.Set(true);
+    }
+    m_LevelFrameActive.Set(true);
+    m_CurrentLevel.Set(monster->Level);
+    m_LimitLevel.Set(monster->MaxLevel);
+    m_LevelGuageActive.Set(levelGauge);
+    m_ChangeNickNameActive.Set(changeNickName);
 }
 
 void StatusLabelViewModel::SetupUserName(const Ptr<UserAttributeModel>& attribute) {

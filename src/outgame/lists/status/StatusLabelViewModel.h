@@ -10,6 +10,7 @@ namespace Velk {
 
 class Profile;
 struct UserAttributeModel;
+struct UserMountMonsterModel;
 
 /// The band of text and icons beside a unit, an item or a player: its name and marks and, for a player, the id with
 /// its copy button and the combat power. Each set-up first resets what an earlier one showed.
@@ -17,6 +18,9 @@ class StatusLabelViewModel final : public VelkViewModel {
 public:
     /// The player's own profile: name, id with the copy button, and the combat power of the unit on show.
     void Setup(const Ptr<Profile>& profile);
+    /// An owned mount monster: its name, element, sex, grade, stars and level; the level gauge and the nickname
+    /// button as asked. None hides the label.
+    void Setup(const Ptr<UserMountMonsterModel>& monster, bool levelGauge, bool changeNickName);
     /// Only the name.
     void SetupUserName(const Ptr<UserAttributeModel>& attribute);
     /// Hides the label.

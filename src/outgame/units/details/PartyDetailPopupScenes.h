@@ -22,8 +22,9 @@ private:
 
 class PartyDetailPopupSceneMountMonster : public UIScene<DetailPopParameterMountMonster> {
 public:
-    /// `UpdateNickName`: an open popup shows the monster's name again.
-    VELK_MEMBER_ENUM(Event, UpdateNickName = 0);
+    /// `UpdateNickName`: an open popup shows the monster's name again. `LastSelectedMonster`: the monster shown last,
+    /// for the list that opened the popup to choose.
+    VELK_MEMBER_ENUM(Event, UpdateNickName = 0, LastSelectedMonster = 1);
 
     GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
 
