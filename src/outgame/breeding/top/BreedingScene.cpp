@@ -254,9 +254,8 @@ bool BreedingScene::OnStartBreeding() {
         ->ObserveSuccess(this,
                          [this](const Ptr<MountMonsterBornResultModel>& result) {
                              m_LastBornResult = result;
-                             const auto shown = Make<BreedingResultScene::Parameter>();
-                             shown->Result = result;
-                             shown->Parents = {m_Breeding->LeftUserMountMonster(), m_Breeding->RightUserMountMonster()};
+                             const Ptr<BreedingResultScene::Parameter> shown = BreedingResultScene::Parameter::Of(
+                                 result, {m_Breeding->LeftUserMountMonster(), m_Breeding->RightUserMountMonster()});
                              // The parents are gone: they left the pair for the egg.
                              m_Breeding->Refresh();
                              Push<BreedingResultScene>(Value(shown));

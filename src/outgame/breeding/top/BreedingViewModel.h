@@ -55,6 +55,7 @@ public:
 
     void SetFadeTexture(Ptr<Engine::RenderTexture> texture);
     void SetBlackBoardVisible(bool visible) { m_BlackBoardVisible.Set(visible); }
+    bool BlackBoardVisible() const { return m_BlackBoardVisible.Get(); }
     void SetAmbience(AmbienceType ambience) { m_AmbiencePlayerActive.Set(static_cast<int32_t>(ambience)); }
 
     Ptr<NewBreedingTargetViewModel> LeftTarget() const { return m_LeftTarget.Get(); }

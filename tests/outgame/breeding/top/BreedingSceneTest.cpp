@@ -6,8 +6,10 @@
 #include "data/battle/BattleRecords.h"
 #include "data/boot/FixedDataRecords.h"
 #include "data/breeding/BreedingRecords.h"
+#include "data/monsters/MonsterRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "net/endpoints/farm/BreedingApis.h"
 #include "net/session/NetworkManager.h"
@@ -17,7 +19,14 @@
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
 #include "outgame/breeding/result/BreedingResultScene.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
+#include "outgame/breeding/result/BreedingResultViewModel.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
+#include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
+#include "outgame/farm/buddy/FarmInfos.h"
+#include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -61,6 +70,39 @@ struct BreedingSceneTest : testing::Test {
         Settle();
         server.ForgetRequests();
         return breeding;
+    }
+
+    /// Opens the screen's list of one side.
+    Handle<BreedingMountMonsterAssignScene> OpenSide(const char* button) {
+        Tap(FindUI(button));
+        Settle();
+        return TopScreen().As<BreedingMountMonsterAssignScene>();
+    }
+
+    /// Chooses the monster on the open list, as a tap on its thumbnail does.
+    static void Choose(BreedingMountMonsterAssignScene& list, const std::string& userMountMonsterId) {
+        for (const Ptr<ThumbnailViewModel>& thumbnail : list.ViewModel()->Thumbnails()) {
+            const auto entry = thumbnail->Model.As<FarmSelectableMountMonsterInfo>();
+            const bool match =
+                userMountMonsterId.empty()
+                    ? entry && entry->IsUnset()
+                    : entry && entry->Info &&
+                          std::string_view(entry->Info->UserMountMonster->UserMountMonsterId) == userMountMonsterId;
+            if (match) {
+                list.ViewModel()->TapItemEvent(thumbnail);
+                return;
+            }
+        }
+        ADD_FAILURE() << "not listed: " << userMountMonsterId;
+    }
+
+    /// Answers the small question once it has popped in.
+    void Answer(const std::string& button) {
+        RunSeconds(0.5);
+        Tap(FindUI("CommonDialogSmall(Clone)/Frame/Buttons/" + button));
+        // What the answer starts begins once the dialog has popped out.
+        RunSeconds(0.5);
+        Settle();
     }
 
     void Settle() {
@@ -226,6 +268,171 @@ TEST_F(BreedingSceneTest, TwoDifferentSpecialParentsPairOnlyOnceTheirKindMayBeBr
         EXPECT_EQ(BreedingConfirmDialogScene::IsAllowedParents(breeding), c.allowed)
             << c.left << " with " << c.right << ", Divirav " << c.divirav << ", Rivadur " << c.rivadur;
     }
+}
+
+TEST_F(BreedingSceneTest, TheMaleListHoldsLivingMalesWithTheUnselectableLastAndItsChoiceIsSeatedAfterItsWarning) {
+    const auto breeding = Open();
+    const auto list = OpenSide("Male/Choose");
+    ASSERT_TRUE(list);
+    const auto model =
+        static_cast<const SceneManagement::GameScene&>(*list).Param().As<Ptr<BreedingMountMonsterAssign>>();
+    bool seenUnselectable = false;
+    for (const Ptr<FarmSelectableMountMonsterInfo>& entry : model->SortedInfoList()) {
+        ASSERT_TRUE(entry->Info) << "no empty entry while the side is empty";
+        EXPECT_EQ(entry->Info->UserMountMonster->Gender, Gender::Male);
+        EXPECT_FALSE(seenUnselectable && entry->CanSelect()) << "a choosable entry after an unselectable one";
+        seenUnselectable = seenUnselectable || !entry->CanSelect();
+    }
+    EXPECT_TRUE(seenUnselectable) << "the veteran's higher generations are closed to breeding";
+    ASSERT_TRUE(model->SelectedMountMonster()) << "the first entry is chosen as the list opens";
+    EXPECT_TRUE(list->ViewModel()->CanSubmit());
+    screen.Screenshot("breeding-male-list");
+
+    // mount1 is in a party and trains on the farm: the party alone is told of, and a yes seats it.
+    Choose(*list, Id("mount1"));
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    RunSeconds(0.5);
+    EXPECT_TRUE(FindUIText("is in a party."));
+    EXPECT_FALSE(FindUIText("is busy"));
+    EXPECT_FALSE(breeding->SoloController()->LeftUserMountMonster()) << "nothing is seated before the answer";
+    Answer("Submit");
+    EXPECT_TRUE(TopScreen().As<BreedingScene>());
+    ASSERT_TRUE(breeding->SoloController()->LeftUserMountMonster());
+    EXPECT_EQ(std::string(breeding->SoloController()->LeftUserMountMonster()->UserMountMonsterId), Id("mount1"));
+
+    // Opened again, the seated monster stays chosen, so nothing changes until another is chosen; the empty entry
+    // empties the side at once.
+    const auto again = OpenSide("Male/Choose");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->ViewModel()->CanSubmit()) << "the seated monster is chosen";
+    Choose(*again, "");
+    EXPECT_TRUE(again->ViewModel()->IsSelectUnset());
+    EXPECT_TRUE(again->ViewModel()->CanSubmit());
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    EXPECT_TRUE(TopScreen().As<BreedingScene>());
+    EXPECT_FALSE(breeding->SoloController()->LeftUserMountMonster());
+}
+
+TEST_F(BreedingSceneTest, AFavouriteParentIsOfferedToBeUnmarkedAndOnceUnmarkedGoesOnToBeSeated) {
+    const auto breeding = Open();
+    const auto list = OpenSide("Male/Choose");
+    ASSERT_TRUE(list);
+    const auto favourite = Database::I().UserMountMonsters().FindByKey(Id("mount21"));
+    ASSERT_TRUE(favourite && favourite->IsFavorite);
+    Choose(*list, Id("mount21"));
+    EXPECT_TRUE(list->ViewModel()->FavoriteToggle());
+
+    // A no leaves it marked and unseated.
+    Tap(FindUI("Detail/Buttons/Submit"));
+    Settle();
+    RunSeconds(0.5);
+    ASSERT_TRUE(FindUIText("Remove from favorites?"));
+    Answer("Cancel");
+    EXPECT_TRUE(server.Requests("/api/mount-monster/favorite").empty());
+    EXPECT_FALSE(breeding->SoloController()->LeftUserMountMonster());
+
+    Tap(FindUI("Detail/Buttons/Submit"));
+    Settle();
+    RunSeconds(0.5);
+    Answer("Submit");
+    ASSERT_EQ(server.Requests("/api/mount-monster/favorite").size(), 1u);
+    EXPECT_FALSE(favourite->IsFavorite);
+    // The submit goes on by itself: to the assignment, or to the next warning first.
+    if (TopScreen().As<BreedingMountMonsterAssignScene>()) {
+        EXPECT_FALSE(list->ViewModel()->FavoriteToggle()) << "the detail follows the registry";
+        EXPECT_FALSE(FindUIText("Remove from favorites?"));
+        ASSERT_TRUE(FindUI("CommonDialogSmall(Clone)/Frame/Buttons/Submit"));
+        Answer("Submit");
+    }
+    ASSERT_TRUE(breeding->SoloController()->LeftUserMountMonster());
+    EXPECT_EQ(std::string(breeding->SoloController()->LeftUserMountMonster()->UserMountMonsterId), Id("mount21"));
+}
+
+TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBreedingScreenForItsFrontAgain) {
+    const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    const auto result = TopScreen().As<BreedingResultScene>();
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(breeding->LastBornResult());
+    const auto born = breeding->LastBornResult()->UserMountMonster();
+    ASSERT_TRUE(born);
+    EXPECT_EQ(result->ViewModel()->BornName(), born->GetName() + " was born!");
+    EXPECT_FALSE(result->ViewModel()->SkipVisible()) << "nothing plays to skip";
+    result->ViewModel()->ClickSkip();
+    EXPECT_TRUE(TopScreen().As<BreedingResultScene>()) << "a skip while nothing plays does nothing";
+    screen.Screenshot("breeding-result");
+
+    Tap(FindUI("Birth/Next"));
+    Settle();
+    const auto detail = TopScreen().As<PartyDetailPopupSceneMountMonster>();
+    ASSERT_TRUE(detail) << "the result turns into the child's detail";
+    const auto shown =
+        static_cast<const SceneManagement::GameScene&>(*detail).Param().As<Ptr<DetailPopParameterMountMonster>>();
+    ASSERT_TRUE(shown && shown->Info());
+    EXPECT_EQ(shown->Info()->UserMountMonster, born);
+    EXPECT_EQ(shown->BornResult, breeding->LastBornResult());
+    EXPECT_EQ(shown->Parents.size(), 2u);
+    EXPECT_TRUE(breeding->ViewModel()->BlackBoardVisible()) << "the black board covers the stage meanwhile";
+    detail->Complete();
+    Settle();
+    EXPECT_TRUE(TopScreen().As<BreedingScene>());
+    EXPECT_FALSE(breeding->ViewModel()->BlackBoardVisible()) << "the queued events ran on the resume";
+}
+
+TEST(BreedingResultSkillsTest, AFlickSkillIsNewWhenNoParentHasItAndLevelledUpWhenOneHasItLower) {
+    const auto monster = [](std::vector<std::pair<int32_t, int32_t>> skills) {
+        const auto made = Make<UserMountMonsterModel>();
+        for (const auto& [id, level] : skills) {
+            const auto skill = Make<MonsterPlayerSkillModel>();
+            skill->PlayerSkillId = id;
+            skill->Level = level;
+            made->PlayerSkills.push_back(skill);
+        }
+        return made;
+    };
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> male, female;
+        bool isNew, isLevelup;
+    };
+    // The born monster holds skill 7 at level 3.
+    const Case cases[] = {
+        {{{7, 2}}, {{7, 5}}, false, true},  {{}, {}, true, false},
+        {{{7, 3}}, {{7, 3}}, false, false}, {{{7, 5}}, {}, false, false},
+        {{{8, 1}}, {{7, 1}}, false, true},  {{{8, 1}}, {{9, 1}}, true, false},
+    };
+    for (const Case& c : cases) {
+        const auto skills =
+            BreedingResultPlayerSkill::Of(*monster({{7, 3}}), {monster(c.male), monster(c.female), nullptr});
+        ASSERT_EQ(skills.size(), 1u);
+        EXPECT_EQ(skills[0]->IsNew, c.isNew) << c.male.size() << " " << c.female.size();
+        EXPECT_EQ(skills[0]->IsLevelup, c.isLevelup) << c.male.size() << " " << c.female.size();
+        EXPECT_EQ(skills[0]->Level(), 3);
+    }
+    const auto passive = Make<UserMountMonsterModel>();
+    passive->PassiveSkills = {Make<PassiveSkillStatusModel>(), Make<PassiveSkillStatusModel>()};
+    const auto marked = BreedingResultPassiveSkill::Of(*passive);
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_FALSE(marked[0]->IsNew || marked[0]->IsDowngrade || marked[1]->IsNew || marked[1]->IsDowngrade);
+}
+
+TEST(FarmBuddyAssignViewModelTest, PagingWalksTheFivePagesAndComesBackToTheFirst) {
+    FarmBuddyAssignViewModel model;
+    model.SetDetailPage(0);
+    std::vector<int32_t> walked;
+    for (int i = 0; i < 6; ++i) {
+        model.SwitchDetailView();
+        walked.push_back(model.CurrentDetailPage());
+    }
+    EXPECT_EQ(walked, (std::vector<int32_t>{1, 2, 3, 4, 0, 1}));
+    model.SetDetailPage(0);
+    EXPECT_TRUE(model.IsActiveItemView());
+    model.SwitchDetailView();
+    EXPECT_EQ(model.CurrentDetailPage(), 2) << "a set-up's page does not reset where paging goes next";
+    EXPECT_FALSE(model.IsActiveItemView());
+    model.Dispose();
 }
 
 TEST(BreedingConfirmViewModelTest, ANewChildShowsTwoOfItsPossibleElementsAndAKnownOneNone) {

@@ -1,0 +1,41 @@
+#include "outgame/breeding/result/BreedingResultViewModel.h"
+
+#include "actors/character/Character.h"
+#include "data/breeding/BreedingRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "engine/core/format/Format.h"
+#include "presentation/uimodel/UIModelRenderData.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
+
+namespace Velk {
+
+VELK_REGISTER(BreedingResultViewModel) {}
+
+void BreedingResultViewModel::Setup(const Ptr<MountMonsterBornResultModel>& result) {
+    m_IsHatchingActive.Set(true);
+    const Ptr<UserMountMonsterModel> born = result ? result->UserMountMonster() : nullptr;
+    m_BornName.Set(born ? Format(TextHolder::Get(TextIdPage::BreedingBorn), born->GetName()) : std::string());
+    m_IsNew.Set(result && result->IsNew);
+    if (!result || !result->Egg)
+        return;
+    const auto renderData = Make<UIModelRenderData>();
+    renderData->SetRenderData(result->Egg);
+    const auto egg = Make<UIModelRendererViewModel>();
+    egg->Setup(renderData);
+    m_ModelRendererForEgg.Set(egg);
+}
+
+void BreedingResultViewModel::SetSkipButtonActive(bool active) {
+    m_SkipVisible.Set(active);
+    // The desktop is played with a mouse or a pad: the skip button shows no key of its own.
+    m_SkipImageActive.Set(false);
+}
+
+void BreedingResultViewModel::ClickSkip() {
+    if (m_SkipVisible.Get())
+        OnClickSkip();
+}
+
+} // namespace Velk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/binding/VelkViewModel.h"
+
+namespace Velk {
+
+struct MountMonsterBornResultModel;
+
+/// The breeding result: the skip button while the direction plays, and the born monster with its egg, its name and
+/// whether it is a new kind, until the player goes on.
+class BreedingResultViewModel final : public VelkViewModel {
+public:
+    /// Shows the born monster and its egg; a result without a monster shows the egg alone.
+    void Setup(const Ptr<MountMonsterBornResultModel>& result);
+    /// On the desktop the skip button shows no key image.
+    void SetSkipButtonActive(bool active);
+    /// Skips only while the skip button shows.
+    void ClickSkip();
+
+    bool SkipVisible() const { return m_SkipVisible.Get(); }
+    bool IsHatchingActive() const { return m_IsHatchingActive.Get(); }
+    std::string BornName() const { return m_BornName.Get(); }
+    bool IsNew() const { return m_IsNew.Get(); }
+
+    Action<> OnClickSkip;
+    Action<> OnClickNext;
+
+private:
+    VELK_REFLECT(BreedingResultViewModel);
+
+    void ClickNext() { OnClickNext(); }
+
+    Property<bool> m_SkipVisible{this, "SkipVisible"};
+    Property<bool> m_SkipImageActive{this, "SkipImageActive", true};
+    Property<bool> m_IsHatchingActive{this, "IsHatchingActive"};
+    /// A UIModelRendererViewModel.
+    DisposableProperty<Ptr<VelkViewModel>> m_ModelRendererForEgg{this, "ModelRendererForEgg"};
+    Property<std::string> m_BornName{this, "BornName"};
+    Property<bool> m_IsNew{this, "IsNew"};
+    DataBinding::EventMethod m_ClickSkip{this, "ClickSkip", &BreedingResultViewModel::ClickSkip};
+    DataBinding::EventMethod m_ClickNext{this, "ClickNext", &BreedingResultViewModel::ClickNext};
+};
+
+} // namespace Velk
