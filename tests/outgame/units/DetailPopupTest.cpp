@@ -1,12 +1,16 @@
 #include "app/shell/GameManager.h"
 #include "data/boot/DataSets.h"
+#include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "outgame/lists/abilities/AbilityListViewModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/lists/status/WeaponBasicInfoViewModel.h"
 #include "outgame/units/attributes/BattleStatusViewModel.h"
 #include "outgame/units/details/DetailStatusViewModels.h"
@@ -22,6 +26,7 @@
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +206,75 @@ TEST_F(DetailPopupTest, TheWeaponDetailShowsItsStatusAndTabs) {
     Tap(FindUI("Tabs/Status"));
     SettleScreens();
     EXPECT_TRUE(viewModel.IsActiveParamater());
+}
+
+TEST_F(DetailPopupTest, AnAccessoryShowsItsIconAndSendsItsOwnFavourite) {
+    const auto param = Make<DetailPopParameterAccessory>();
+    param->infoList = std::vector<Ptr<IHasAccessoryDetail>>{
+        Make<AccessoryInfo>(Database::I().UserAccessories().FindByKey(userId + "-accessory1")),
+        Make<AccessoryInfo>(Database::I().UserAccessories().FindByKey(userId + "-accessory3"))};
+    int completed = 0;
+    param->OnComplete = [&completed] { ++completed; };
+    const auto popup = PushScreen<PartyDetailPopupSceneAccessory>(Value(param));
+    SettleScreens();
+    ASSERT_TRUE(popup->ViewModel());
+    const auto& viewModel = *popup->ViewModel();
+    EXPECT_EQ(viewModel.ElementType(), ElementalType::None);
+    EXPECT_EQ(viewModel.BasicInfo()->WeaponType(), WeaponType::None);
+    EXPECT_FALSE(viewModel.ImagePath().AssetName.empty());
+    EXPECT_TRUE(viewModel.IsActivePaging());
+    screen.Screenshot("accessory-detail");
+    Dispatch(PartyDetailPopupSceneEvent::Next);
+    Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
+    SettleNetwork();
+    SettleScreens();
+    const auto requests = server.Requests("/api/accessory/favorite");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(DevServer::Json::from_msgpack(requests[0].body).value("userAccessoryId", ""), userId + "-accessory3");
+    EXPECT_TRUE(viewModel.FavoriteToggle());
+    EXPECT_TRUE(Database::I().UserAccessories().FindByKey(userId + "-accessory3")->IsFavorite);
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), shelf);
+    EXPECT_EQ(completed, 1) << "its opener hears of the end";
+}
+
+TEST_F(DetailPopupTest, AnAbilityTapOpensItsDetailAmongTheWeaponsAbilities) {
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 9001, "Name": "Keen", "Rarity": 1})");
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 9002, "Name": "Sturdy", "Rarity": 3})");
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 9003, "Name": "Swift", "Rarity": 2})");
+    const auto weapon = Store<WeaponModel>(R"({"WeaponId": 9000, "Name": "Tri Blade", "Rarity": 2, "WeaponType": 1,
+                                              "PassiveSkillIds": [9001, 9002, 9003], "ModelId": 1})");
+    const auto param = Make<DetailPopParameterWeapon>();
+    param->SetInfo(Make<SimpleWeaponInfo>(weapon));
+    const auto popup = PushScreen<PartyDetailPopupSceneWeapon>(Value(param));
+    SettleScreens();
+    ASSERT_TRUE(popup->ViewModel());
+    const auto& abilities = popup->ViewModel()->Ability()->Abilities();
+    ASSERT_EQ(popup->ViewModel()->Ability()->AbilitiyCount(), 3);
+    EXPECT_EQ(abilities[0]->Name(), "Sturdy") << "the rarest first";
+    EXPECT_EQ(abilities[2]->Name(), "Keen");
+    Tap(FindUI("Tabs/Ability"));
+    SettleScreens();
+    screen.Screenshot("weapon-detail-three-abilities");
+    // The list shows Swift second; its detail pages through the weapon's own order, where it is third.
+    popup->ViewModel()->ClickAbility(abilities[1]);
+    SettleScreens();
+    const auto detail = TopScreen().As<PassiveSkillDetailPopScene>();
+    ASSERT_TRUE(detail);
+    const auto detailParam = detail->Param();
+    ASSERT_EQ(detailParam->Infos.size(), 3u);
+    EXPECT_EQ(detailParam->Index, 2);
+    EXPECT_EQ(detailParam->Infos[2]->Skill->PassiveSkillId, 9003);
+}
+
+TEST_F(DetailPopupTest, HomeClosesThePopupAndHandsHomeOnBelow) {
+    const auto popup = OpenDetail(0);
+    ASSERT_TRUE(popup);
+    AppGameSceneManager::I()->Dispatch(std::string("HOME"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), shelf);
+    EXPECT_EQ(shelf->Homes(), 1) << "handed on once the popup has closed";
 }
 
 TEST(DetailStatusWeaponViewModelTest, TheLoadedWeaponTurnsWholeTurnsAboutItsAxisAndAnotherLoadKeepsTheTurn) {

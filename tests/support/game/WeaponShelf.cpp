@@ -68,6 +68,7 @@ constexpr const char* LAYOUT_JSON = R"({
 VELK_REGISTER(WeaponShelfScene) {
     VELK_SCENE_EVENT(InGameScene::Event::DetailPopWeapon, FillDetailRequest);
     VELK_SCENE_EVENT(PartyDetailPopupSceneWeapon::Event::LastSelectedWeapon, SelectShownLast);
+    VELK_SCENE_EVENT("HOME", CountHome);
 }
 VELK_REGISTER(WeaponShelfRow) {}
 VELK_REGISTER(WeaponShelfViewModel) {}

@@ -19,6 +19,8 @@ public:
     const std::vector<Engine::Ptr<Velk::WeaponInfo>>& Weapons() const { return m_Weapons; }
     /// The selected row's place; -1 before any detail has closed on one.
     int Selected() const { return m_Selected; }
+    /// How often "HOME" has reached it.
+    int Homes() const { return m_Homes; }
     /// What its row's tap does.
     void OpenDetail(int index);
 
@@ -27,10 +29,15 @@ private:
     void StartImpl() override;
     bool FillDetailRequest(const Engine::Value& param);
     bool SelectShownLast(const Engine::Value& shown);
+    bool CountHome() {
+        ++m_Homes;
+        return true;
+    }
 
     std::vector<Engine::Ptr<Velk::WeaponInfo>> m_Weapons;
     std::vector<Engine::Ptr<Velk::Object>> m_Rows;
     int m_Selected = -1;
+    int m_Homes = 0;
 };
 
 } // namespace Testing

@@ -62,6 +62,8 @@ protected:
     void FillStatus(const Ptr<BattleStatusViewModel>& status, const std::vector<Ptr<PassiveSkillModel>>& skills);
 
     Property<Velk::ElementalType> m_ElementType{this, "ElementType"};
+    /// The weapon's 3D model; the shared layout binds it, so an accessory's stays empty.
+    DisposableProperty<Ptr<ViewModel>> m_Model{this, "Model"};
     Property<bool> m_ModelActive{this, "ModelActive"};
     Property<bool> m_ImageActive{this, "ImageActive"};
 
@@ -94,7 +96,6 @@ private:
 
     void Fill(const Ptr<IHasWeaponDetail>& detail);
 
-    DisposableProperty<Ptr<ViewModel>> m_Model{this, "Model"};
     Ptr<Engine::Tween> m_CurrentTween;
 };
 
