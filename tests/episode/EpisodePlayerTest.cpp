@@ -10,6 +10,7 @@
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 
 namespace Velk {
@@ -401,28 +402,40 @@ namespace {
 
 using namespace Testing;
 
-// The back key may skip only an episode that may be skipped, and a skip asks first.
-TEST(EpisodeSkipTest, TheBackKeyServesOnlyASkippableEpisodeAndASkipAsksFirst) {
-    for (const bool disableSkip : {true, false}) {
-        EpisodeStage stage;
+/// An episode whose header forbids skipping or not, held on a message that waits for a tap.
+struct EpisodeSkipTest : testing::TestWithParam<bool> {
+    EpisodeSkipTest() {
         const auto message = EpisodeStage::Probe("message");
         message->WaitForTap = true;
         EpisodeCommands commands = EpisodeStage::Script({message});
-        commands.front().As<EpisodeTypeEpisodeCommand>()->IsDisableSkip = disableSkip;
-        const RoutineHandle playing = stage.Play(EpisodeStage::Request(), commands);
-        ASSERT_TRUE(RunUntil([] { return std::ranges::count(ProbeEpisodeCommand::Log(), "execute message") == 1; }));
-        RunFrames(5);
-        ASSERT_TRUE(TopScreen().Is<EpisodeScene>()) << disableSkip;
-        EXPECT_EQ(TopScreen()->IsEnableEscape(), !disableSkip) << disableSkip;
-        ProbeEpisodeCommand::Log().clear();
-        if (disableSkip)
-            continue;
-        EXPECT_TRUE(EpisodeStage::Dispatch("OnSkip"));
-        RunFrames(30);
-        EXPECT_TRUE(TopScreen().Is<CommonDialogScene>()) << "the question comes first";
-        EXPECT_TRUE(playing.IsRunning());
+        commands.front().As<EpisodeTypeEpisodeCommand>()->IsDisableSkip = GetParam();
+        playing = stage.Play(EpisodeStage::Request(), commands);
     }
+
+    EpisodeStage stage;
+    RoutineHandle playing;
+};
+
+// The back key may skip only an episode that may be skipped; a skip asks first, and yes ends the episode.
+TEST_P(EpisodeSkipTest, TheBackKeyServesOnlyASkippableEpisodeAndASkipAsksFirst) {
+    const bool disableSkip = GetParam();
+    ASSERT_TRUE(RunUntil([] { return std::ranges::count(ProbeEpisodeCommand::Log(), "execute message") == 1; }));
+    RunFrames(5);
+    ASSERT_TRUE(TopScreen().Is<EpisodeScene>());
+    EXPECT_EQ(TopScreen()->IsEnableEscape(), !disableSkip);
+    if (disableSkip)
+        return;
+    EXPECT_TRUE(EpisodeStage::Dispatch("OnSkip"));
+    RunFrames(30);
+    ASSERT_TRUE(TopScreen().Is<CommonDialogScene>()) << "the question comes first";
+    EXPECT_TRUE(playing.IsRunning());
+    Tap(FindUI("Buttons/Submit"));
+    ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+    EXPECT_EQ(stage.completed, std::vector<std::string>{"1_001_001_001"}) << "yes ends it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Headers, EpisodeSkipTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "SkipForbidden" : "SkipAllowed"; });
 
 } // namespace
 } // namespace Velk
