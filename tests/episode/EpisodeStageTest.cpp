@@ -279,3 +279,24 @@ TEST(EpisodeEffectBgSetDataTest, SetsAreFoundByIndexAndAnEmptyNameOrAnIndexBeyon
 
 } // namespace
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(EpisodeLocationOffsetTest, TheTableLoadsInTheBackgroundAsAtOnceWithAnEntryForEveryBodySize) {
+    Ptr<EpisodeLocationOffsetParameterSetting> loaded;
+    bool called = false;
+    EpisodeLocationOffsetParameterSetting::LoadAsync([&](const Ptr<EpisodeLocationOffsetParameterSetting>& setting) {
+        loaded = setting;
+        called = true;
+    });
+    ASSERT_TRUE(Testing::RunUntil([&] { return called; }));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Parameters.size(), 20u);
+    EXPECT_EQ(loaded->GetParameter(Episode::AvaterBodySizeType::HeavyMagic).LocationOffsetZ,
+              EpisodeLocationOffsetParameterSetting::Load()->Parameters.back().LocationOffsetZ);
+    EXPECT_THROW(loaded->GetParameter(static_cast<Episode::AvaterBodySizeType>(20)), OutOfRangeException);
+}
+
+} // namespace
+} // namespace Velk

@@ -18,6 +18,9 @@ VELK_REGISTER(EpisodeLocationOffsetParameter) {
 VELK_REGISTER(EpisodeLocationOffsetParameterSetting) {
     VELK_FIELDS(Parameters);
 }
+VELK_REGISTER(EpisodeLocationParameterSetting) {
+    VELK_FIELDS(FovLongShot, FovFullShot, FovWaistShot, FovUpShot, FovLegShot, FovChestShot);
+}
 VELK_REGISTER(EpisodeLayoutHelper) {
     VELK_FIELDS(m_ScenarioObject, m_OffSetParameter);
 }
@@ -36,6 +39,12 @@ constexpr float GROUND_RAY_LENGTH = 20;
 
 Ptr<EpisodeLocationOffsetParameterSetting> EpisodeLocationOffsetParameterSetting::Load() {
     return Resources::Load<EpisodeLocationOffsetParameterSetting>(ASSET_PATH);
+}
+
+void EpisodeLocationOffsetParameterSetting::LoadAsync(
+    const Action<Ptr<EpisodeLocationOffsetParameterSetting>>& onLoaded) {
+    const Ptr<AssetRequest> request = Resources::LoadAsync<EpisodeLocationOffsetParameterSetting>(ASSET_PATH);
+    request->WhenDone([onLoaded, request] { onLoaded(request->Result<EpisodeLocationOffsetParameterSetting>()); });
 }
 
 const EpisodeLocationOffsetParameter& EpisodeLocationOffsetParameterSetting::GetParameter(

@@ -25,10 +25,23 @@ public:
 
     /// From the built-in resources; none without the file.
     static Ptr<EpisodeLocationOffsetParameterSetting> Load();
+    /// The same in the background: calls back with the setting, or none, once it is read.
+    static void LoadAsync(const Action<Ptr<EpisodeLocationOffsetParameterSetting>>& onLoaded);
     /// Throws OutOfRangeException for a body size beyond the table.
     const EpisodeLocationOffsetParameter& GetParameter(Episode::AvaterBodySizeType bodySize) const;
 
     std::vector<EpisodeLocationOffsetParameter> Parameters;
+};
+
+/// The field of view of each preset shot, in degrees.
+class EpisodeLocationParameterSetting final : public Asset {
+public:
+    float FovLongShot = 60;
+    float FovFullShot = 45;
+    float FovWaistShot = 40;
+    float FovUpShot = 30;
+    float FovLegShot = 30;
+    float FovChestShot = 30;
 };
 
 /// Turns the preset layouts of scripts into places: the second place of a pair, a waist shot from the left seen
