@@ -16,10 +16,45 @@
 #include "ingame/map/MapManager.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/party/PartyEditScene.h"
+#include "outgame/party/recommend/PartyRecommendor.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/status/UIGenericStatus.h"
 
 namespace Velk {
+Ptr<TutorialPartyEditApi> PartyEditModel::CreateTutorialPartyEditApi() {
+    const auto api = Make<TutorialPartyEditApi>();
+    const auto request = Make<TutorialRequestPartyEditModel>();
+    const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+    if (tutorial) {
+        request->TutorialType = tutorial->CurrentTutorialType();
+        if (const Ptr<UITutorial>& running = tutorial->GetUITutorial())
+            request->TutorialStep = running->GetTutorialStep();
+    }
+    for (const Ptr<UserPartyUnitDesignModel>& design : CreatePartyUnitDesigns())
+        request->UserPartyUnitDesigns.push_back(design);
+    api->Param->TutorialRequestPartyEdit = request;
+    api->OnSuccess.Add(Action<Ptr<TutorialPartyEditResponse>>(this, [this](const Ptr<TutorialPartyEditResponse>&) {
+        for (const Ptr<PartyEditUnitModel>& unit : m_Units)
+            unit->UpdateInnerModel();
+    }));
+    return api;
+}
+
+void PartyEditModel::SetRecommendedUnitSkillSets(const Ptr<PartyEditUnitModel>& unit) {
+    if (!unit || !unit->Unit())
+        return;
+    PartyRecommendor().UpdateToRecommendedUnitSkills(unit->Unit(), false);
+    m_IsEditByRecommend = true;
+}
+
+void PartyEditModel::SetRecommendedUnitSkillSets(const std::vector<Ptr<PartyEditUnitModel>>& units) {
+    for (const Ptr<PartyEditUnitModel>& unit : units)
+        if (unit && unit->Unit() && unit->Unit()->IsExistUserChara())
+            SetRecommendedUnitSkillSets(unit);
+}
+
 namespace {
 
 Ptr<MyUser> Me() {

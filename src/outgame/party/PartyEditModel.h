@@ -2,6 +2,7 @@
 
 #include "data/GameEnums.h"
 #include "data/RecordsFwd.h"
+#include "net/endpoints/tutorial/TutorialUnitApis.h"
 #include "net/endpoints/units/PartyApis.h"
 
 namespace Velk {
@@ -152,6 +153,10 @@ public:
     void ChangeCurrentParty(int32_t partyNo);
     /// Tells the views that the party changed, as after its save.
     void UpdateInnerModel();
+    /// Lets the recommendation fill the empty skill slots of the unit's working copy, and marks the edit as
+    /// recommended.
+    void SetRecommendedUnitSkillSets(const Ptr<PartyEditUnitModel>& unit);
+    void SetRecommendedUnitSkillSets(const std::vector<Ptr<PartyEditUnitModel>>& units);
 
     /// The designs of the changed units, in slot order.
     std::vector<Ptr<UserPartyUnitDesignModel>> CreatePartyUnitDesigns() const;
@@ -159,6 +164,8 @@ public:
     /// The caller sets the swap numbers.
     Ptr<PartyEditSimplyApi> CreatePartyEditSimplyApi();
     Ptr<PartyEditApi> CreatePartyEditApi();
+    /// The full save, as the running tutorial's step.
+    Ptr<TutorialPartyEditApi> CreateTutorialPartyEditApi();
 
     Action<const PartyEditModel&> onChangeParty;
     Action<const std::string&> onValueChangedPartyName;

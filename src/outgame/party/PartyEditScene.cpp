@@ -22,6 +22,8 @@
 #include "outgame/header/UIOutGameHeaderViewModel.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/party/PartyEditModel.h"
+#include "outgame/party/edit/ChangeWarningNotification.h"
+#include "outgame/party/edit/PartyEditSceneEvent.h"
 #include "outgame/party/edit/PartyEditViewModel.h"
 #include "outgame/party/leader/PartyChangeLeaderScene.h"
 #include "outgame/party/recommend/RecommendPartyScene.h"
@@ -47,8 +49,6 @@ constexpr const char* EDIT_LAYOUT = "New/Party/New/UIPartyEdit";
 constexpr int BACKGROUND_PRIORITY = -40;
 constexpr int EDIT_PRIORITY = -30;
 constexpr int HEADER_PRIORITY = 100;
-/// The unit window's trigger, which no screen of the party editor handles.
-VELK_ENUM(PartyEditSceneEvent, ShowUnitEditWindow = 7);
 
 /// The last unit numbered 1.
 Ptr<UserPartyUnitModel> LeaderOf(const std::vector<Ptr<UserPartyUnitModel>>& units) {
@@ -81,6 +81,12 @@ VELK_REGISTER(PartyEditScene) {
     VELK_SCENE_EVENT(PartyEditScene::Event::ShowChangeAccessory, ShowChangeAccessory);
     VELK_SCENE_EVENT(PartyEditScene::Event::ShowUnitSkill, ShowUnitSkill);
     VELK_SCENE_EVENT(PartyEditScene::Event::ShowSkillPop, ShowSkillPop);
+    VELK_SCENE_EVENT(PartyEditSceneEvent::SubmitChangeCharacter, SubmitChangeCharacter);
+    VELK_SCENE_EVENT(PartyEditSceneEvent::SubmitChangeMountMonster, SubmitChangeBuddy);
+    VELK_SCENE_EVENT(PartyEditSceneEvent::SubmitChangeOptionMonster, SubmitChangeMinion);
+    VELK_SCENE_EVENT(PartyEditSceneEvent::SubmitChangeWeapon, SubmitChangeWeapon);
+    VELK_SCENE_EVENT(PartyEditSceneEvent::SubmitChangeAccessory, SubmitChangeAccessory);
+    VELK_SCENE_EVENT(PartyEditSceneEvent::SubmitChangeUnitSkill, SubmitChangeUnitSkill);
 }
 VELK_REGISTER(PartyEditSceneParam) {
     VELK_FIELDS(UserId, PartyNo, IsActiveHomeButton);
@@ -109,6 +115,7 @@ Routine PartyEditScene::OnCreateSceneImpl() {
     m_Model = Make<PartyEditModel>(
         Make<PartyEditInfoModel>(param ? param->UserId : std::string(), param ? param->PartyNo : 0));
     m_Model->SetHomeButtonActive(!param || param->IsActiveHomeButton);
+    m_ChangeWarningNotification = Make<ChangeWarningNotification>();
     m_BackgroundInstance = UI()->Load(BACKGROUND_LAYOUT, false, BACKGROUND_PRIORITY);
     m_EditInstance = UI()->Load(EDIT_LAYOUT, false, EDIT_PRIORITY);
     m_ViewModel = Manage(Make<PartyEditViewModel>());
@@ -476,18 +483,47 @@ Routine PartyEditScene::SaveSelectedParty() {
 }
 
 Ptr<IFuture<std::vector<Ptr<UserPartyUnitModel>>>> PartyEditScene::SavePartyUnits() {
+    const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+    if (tutorial && tutorial->IsUITutorialRunning() &&
+        tutorial->CurrentTutorialType() == TutorialType::MountMonsterPartyEdit)
+        return SavePartyUnitsInTutorial();
+    return SavePartyUnitsNormal();
+}
+
+namespace {
+
+/// Completes with the units that the answer saved, or none, once the request has ended in any way.
+template <class TApi>
+Ptr<IFuture<std::vector<Ptr<UserPartyUnitModel>>>> SaveUnits(PartyEditScene& scene, const Ptr<PartyEditModel>& model,
+                                                             const Ptr<TApi>& api, const Action<>& onSaved) {
     const auto saved = Make<Future<std::vector<Ptr<UserPartyUnitModel>>>>();
     const auto units = std::make_shared<std::vector<Ptr<UserPartyUnitModel>>>();
-    const Ptr<PartyEditApi> api = m_Model->CreatePartyEditApi();
-    api->OnSuccess.Add(Action<Ptr<PartyEditResponse>>(this, [this, units](const Ptr<PartyEditResponse>& response) {
+    using Response = typename TApi::Response;
+    api->OnSuccess.Add(Action<Ptr<Response>>(model, [model, units, onSaved](const Ptr<Response>& response) {
         if (response)
             units->assign(response->UserPartyUnits.begin(), response->UserPartyUnits.end());
         // The registry has taken the saved records: the copies start from them again.
-        for (const Ptr<PartyEditUnitModel>& unit : m_Model->Units())
+        for (const Ptr<PartyEditUnitModel>& unit : model->Units())
             unit->Reset();
+        onSaved();
     }));
-    Request(api)->ObserveComplete(Action<>(saved, [saved, units] { saved->Success(*units); }));
+    scene.Request(api)->ObserveComplete(Action<>(saved, [saved, units] { saved->Success(*units); }));
     return saved;
+}
+
+} // namespace
+
+Ptr<IFuture<std::vector<Ptr<UserPartyUnitModel>>>> PartyEditScene::SavePartyUnitsNormal() {
+    return SaveUnits(*this, m_Model, m_Model->CreatePartyEditApi(), {});
+}
+
+Ptr<IFuture<std::vector<Ptr<UserPartyUnitModel>>>> PartyEditScene::SavePartyUnitsInTutorial() {
+    return SaveUnits(*this, m_Model, m_Model->CreateTutorialPartyEditApi(), Action<>(this, [] {
+        const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+        if (tutorial && tutorial->CurrentStepIs(UITutorialStep::SaveRecommendedPartyEdit))
+            if (const Ptr<UITutorial>& running = tutorial->GetUITutorial())
+                running->FinishCurrentStep();
+    }));
 }
 
 Routine PartyEditScene::SelectPartyRoutine(Action<bool> onComplete) {

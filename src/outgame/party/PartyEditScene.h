@@ -16,6 +16,7 @@ class PartyEditViewModel;
 class UIInstance;
 class UIPartyBackground;
 class UIPartyEdit;
+class UserCharacterInfo;
 
 /// What the party edit screen is opened with.
 class PartyEditSceneParam final : public Object {
@@ -41,6 +42,8 @@ private:
 /// player leaves.
 class PartyEditScene : public UIScene<PartyEditSceneParam>, public IRequireSharedSceneUI, public IHasOutGameHeader {
 public:
+    class ChangeWarningNotification;
+
     using SceneParam = PartyEditSceneParam;
     /// The bounds of a party's name, in UTF-16 units.
     static constexpr int32_t PARTY_NAME_MIN = 1;
@@ -81,8 +84,13 @@ public:
     /// Makes the shown party the one in play when it is another or its units changed since the screen opened, and
     /// moves the field party to the changed units; calls back with whether the party in play changed.
     Routine SelectPartyRoutine(Action<bool> onComplete);
-    /// Completes with the saved unit records; none when the request failed.
+    /// Completes with the saved unit records; none when the request failed. While the mount-monster party tutorial
+    /// runs it saves as that tutorial's step.
     Ptr<IFuture<std::vector<Ptr<UserPartyUnitModel>>>> SavePartyUnits();
+    Ptr<IFuture<std::vector<Ptr<UserPartyUnitModel>>>> SavePartyUnitsNormal();
+    Ptr<IFuture<std::vector<Ptr<UserPartyUnitModel>>>> SavePartyUnitsInTutorial();
+    /// The questions that the change being submitted asks.
+    const Ptr<ChangeWarningNotification>& ChangeWarnings() const { return m_ChangeWarningNotification; }
 
 protected:
     Routine OnCreateSceneImpl() override;
@@ -122,12 +130,29 @@ private:
     bool ShowUnitSkill(const Value& value);
     bool ShowSkillPop(const Value& value);
 
+    // The choices of the unit change screens: each asks what it must, then applies the change and saves it at once.
+    bool SubmitChangeCharacter(const Value& value);
+    bool SubmitChangeBuddy(const Value& value);
+    bool SubmitChangeMinion(const Value& value);
+    bool SubmitChangeWeapon(const Value& value);
+    bool SubmitChangeAccessory(const Value& value);
+    bool SubmitChangeUnitSkill(const Value& value);
+    /// Gives the unit the strongest free mount monster and weapon that the character can use.
+    void FitEquipmentToCharacter(const Ptr<PartyEditUnitModel>& target, const UserCharacterInfo& character);
+    /// Moves the units that hold a character to the front.
+    void CompactParty();
+    /// Saves the party, then resets those units and runs the rest.
+    void SaveAndRefresh(std::vector<Ptr<PartyEditUnitModel>> units, Action<> onSaved);
+    /// The first unit, in slot order, whose working unit the test accepts; the target is among them.
+    Ptr<PartyEditUnitModel> FindUnit(const std::function<bool(const UserPartyUnitModel&)>& holds) const;
+
     Ptr<PartyEditModel> m_Model;
     Ptr<PartyEditViewModel> m_ViewModel;
     Ptr<UIInstance> m_BackgroundInstance;
     Ptr<UIInstance> m_EditInstance;
     Handle<UIPartyBackground> m_BackgroundUI;
     Handle<UIPartyEdit> m_PartyEditUI;
+    Ptr<ChangeWarningNotification> m_ChangeWarningNotification;
     bool m_IsClickHome = false;
     bool m_IsClickedBackButton = false;
     bool m_IsChildClickHome = false;

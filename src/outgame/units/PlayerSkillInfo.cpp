@@ -22,6 +22,12 @@ void PlayerSkillInfo::RegisterBaseSkillLevels(int32_t charaSkillLevel, int32_t m
     m_Level = charaSkillLevel + moumonSkillLevel;
 }
 
+PlayerSkillInfoSelectable::PlayerSkillInfoSelectable(Ptr<PlayerSkillModel> skill, Ptr<PlayerSkillStatusModel> status,
+                                                     int32_t currentLevel, bool isAssigned) {
+    if (skill)
+        m_Info = Make<PlayerSkillInfo>(std::move(skill), std::move(status), currentLevel, isAssigned);
+}
+
 SkillTotalLevelRank PlayerSkillUtils::ConvertTotalLevelToRank(
     const std::vector<Ptr<PlayerSkillCommonDataModel>>& commonData, int32_t totalLevel) {
     int32_t rank = 1;

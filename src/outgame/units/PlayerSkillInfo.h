@@ -37,6 +37,37 @@ private:
     int32_t m_MoumonSkillLevel = 0;
 };
 
+/// A player skill as an entry of a list to pick from; without a skill it stands for an empty slot.
+class PlayerSkillInfoSelectable final : public Object {
+public:
+    PlayerSkillInfoSelectable(Ptr<PlayerSkillModel> skill, Ptr<PlayerSkillStatusModel> status, int32_t currentLevel,
+                              bool isAssigned);
+
+    /// None for an empty slot.
+    const Ptr<PlayerSkillInfo>& Info() const { return m_Info; }
+    bool IsSelected() const { return m_IsSelected; }
+    bool Interactable() const { return m_Interactable; }
+    void Select() { SetSelected(true); }
+    void UnSelect() { SetSelected(false); }
+    void SetInteractable(bool interactable) {
+        m_Interactable = interactable;
+        onChangeInteractable(interactable);
+    }
+
+    Action<bool> onChangeSelected;
+    Action<bool> onChangeInteractable;
+
+private:
+    void SetSelected(bool selected) {
+        m_IsSelected = selected;
+        onChangeSelected(selected);
+    }
+
+    Ptr<PlayerSkillInfo> m_Info;
+    bool m_IsSelected = false;
+    bool m_Interactable = false;
+};
+
 namespace PlayerSkillUtils {
 /// The rank of a total level by the skill ranks' level ranges, the last matching row winning; Rank1 outside them all.
 SkillTotalLevelRank ConvertTotalLevelToRank(const std::vector<Ptr<PlayerSkillCommonDataModel>>& commonData,

@@ -107,10 +107,26 @@ Target TargetOf(const Step& step, std::size_t index) {
     return {.isText = kind == "text", .name = step.Word(index + 1, kind == "text" ? "the text" : "the path")};
 }
 
+/// "PATH[N]": the Nth object in view whose path ends with PATH, counted from 1 in the order of the hierarchy.
+std::optional<std::pair<std::string, std::size_t>> NumberedPath(const std::string& name) {
+    const std::size_t open = name.rfind('[');
+    if (open == std::string::npos || name.back() != ']' || open + 2 >= name.size())
+        return std::nullopt;
+    const std::string digits = name.substr(open + 1, name.size() - open - 2);
+    if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const std::size_t number = std::stoul(digits);
+    return number > 0 ? std::optional(std::pair(name.substr(0, open), number)) : std::nullopt;
+}
+
 Handle<SceneObject> Find(const Target& target) {
     if (target.isText) {
         const Handle<Text> label = FindUIText(target.name);
         return label ? label->GetSceneObject() : nullptr;
+    }
+    if (const auto numbered = NumberedPath(target.name)) {
+        const std::vector<Handle<SceneObject>> found = FindAllUI(numbered->first);
+        return numbered->second <= found.size() ? found[numbered->second - 1] : nullptr;
     }
     if (Handle<SceneObject> object = FindUI(target.name))
         return object;

@@ -70,6 +70,19 @@ Handle<SceneObject> FindUI(std::string_view pathEnd) {
     return nullptr;
 }
 
+std::vector<Handle<SceneObject>> FindAllUI(std::string_view pathEnd) {
+    std::vector<Handle<SceneObject>> found;
+    if (!UIManager::I())
+        return found;
+    const std::string suffix = "/" + std::string(pathEnd);
+    for (const Handle<Transform>& transform : UIManager::I()->GetComponentsInChildren<Transform>()) {
+        const Handle<SceneObject> object = transform->GetSceneObject();
+        if (object->Path().ends_with(suffix) && IsInView(*object))
+            found.push_back(object);
+    }
+    return found;
+}
+
 std::string TextOfUI(std::string_view pathEnd) {
     const Handle<SceneObject> object = FindUI(pathEnd);
     const Handle<Text> label = object ? object->GetComponentInChildren<Text>() : nullptr;

@@ -31,6 +31,8 @@ Engine::Handle<Velk::AppGameScene> TopScreen();
 
 /// The topmost active UI object whose path ends so, such as "Buttons/Ok"; none if there is none in view.
 Engine::Handle<Engine::SceneObject> FindUI(std::string_view pathEnd);
+/// Every UI object in view whose path ends so, in the order of the hierarchy: a list's rows top to bottom.
+std::vector<Engine::Handle<Engine::SceneObject>> FindAllUI(std::string_view pathEnd);
 
 /// What the label on or under that object says; empty if there is none.
 std::string TextOfUI(std::string_view pathEnd);

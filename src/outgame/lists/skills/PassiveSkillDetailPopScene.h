@@ -18,6 +18,16 @@ public:
     Ptr<PassiveSkillTrainingModel> SkillTraining;
 };
 
+/// The abilities that a detail pages through, and the one to show first.
+class PassiveSkillInfoSet final : public Object {
+public:
+    PassiveSkillInfoSet(std::vector<Ptr<PassiveSkillModel>> skills, int32_t selectIndex)
+        : Skills(std::move(skills)), SelectIndex(selectIndex) {}
+
+    std::vector<Ptr<PassiveSkillModel>> Skills;
+    int32_t SelectIndex = 0;
+};
+
 struct PassiveSkillDetailPopSceneParam final : Object {
     /// The one ability, when no list is given.
     Ptr<PassiveSkillInfo> Info;

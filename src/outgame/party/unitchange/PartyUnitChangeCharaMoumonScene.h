@@ -1,12 +1,19 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
+#include "app/scenes/UIScene.h"
+#include "app/sceneui/SharedUIType.h"
+#include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/party/unitchange/PartyUnitChangeSubmitParameters.h"
 #include "outgame/party/unitchange/PartyUnitChangeTarget.h"
+#include "outgame/party/unitchange/UnitChangeSortFilter.h"
 
 namespace Velk {
 
 class PartyEditModel;
 class PartyEditUnitModel;
+class PartyUnitChangeCharaMoumonViewModel;
+class PartyUnitChangeListCharaModel;
+class PartyUnitChangeListMoumonModel;
 struct QuestEntranceRegulationModel;
 
 /// What the screen is opened with: the party being edited and the unit that changes.
@@ -20,13 +27,63 @@ public:
     std::vector<Ptr<QuestEntranceRegulationModel>> RegulationModels;
 };
 
-/// Chooses the character or the mount monster of a unit being edited.
-class PartyUnitChangeCharaMoumonScene : public PlaceholderSceneOf<PartyUnitChangeCharaMoumonSceneParameter> {
+/// Chooses the character or the mount monster of a unit being edited, from the player's own, beside the panels of
+/// what the unit holds and of what is selected. The party edit screen applies and saves the choice.
+class PartyUnitChangeCharaMoumonScene : public UIScene<PartyUnitChangeCharaMoumonSceneParameter>,
+                                        public IRequireSharedSceneUI,
+                                        public IHasOutGameHeader,
+                                        public UnitChangeSortFilterHost {
 public:
     using Parameter = PartyUnitChangeCharaMoumonSceneParameter;
+    using SubmitParameterCharacter = PartyUnitChangeCharaMoumonSceneSubmitParameterCharacter;
+    using SubmitParameterMoumon = PartyUnitChangeCharaMoumonSceneSubmitParameterMoumon;
+
+    /// Ranks the characters that the quest requires first, then those in the party, then the rest; anything that is
+    /// no character ranks with the first.
+    class CharacterStatusComparer {
+    public:
+        static int32_t Require(const Object* item);
+        int32_t operator()(const Object* x, const Object* y) const { return Require(x) - Require(y); }
+    };
+
+    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
+    std::string Title() const override;
+    bool IsActiveHome() const override { return false; }
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
+        return type == UIOutGameHeaderViewModel::FrameType::Title;
+    }
+    bool HideUIOnPause() const override { return false; }
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
+
+    const Ptr<PartyUnitChangeCharaMoumonViewModel>& ViewModel() const { return m_ChangeCharaMoumonViewModel; }
+    const Ptr<PartyUnitChangeListCharaModel>& CharacterListModel() const { return m_CharacterListModel; }
+    const Ptr<PartyUnitChangeListMoumonModel>& MoumonListModel() const { return m_MoumonListModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    Ptr<PartyUnitChangeListViewModel> ShownList() const override;
+    UnitChangeSortFilter::Tab InitialTab() const override;
+    void FinishImpl() override;
+    bool Escape() override;
 
 private:
     VELK_REFLECT(PartyUnitChangeCharaMoumonScene);
+
+    void SubmitCharacter(const Ptr<UserCharacterInfo>& info);
+    void SubmitMoumon(const Ptr<MountMonsterInfo>& info);
+    void OnChangeList();
+    bool ClickBack();
+    bool ShowSkillPop(const Value& value);
+    bool ShowPassiveSkillPop(const Value& value);
+    bool DetailPopCharacter(const Value& value);
+    bool DetailPopMountMonster(const Value& value);
+    bool LastSelectedCharacter(const Value& value);
+    bool LastSelectedMonster(const Value& value);
+    bool UpdateNickName(const Value& value);
+
+    Ptr<PartyUnitChangeListCharaModel> m_CharacterListModel;
+    Ptr<PartyUnitChangeListMoumonModel> m_MoumonListModel;
+    Ptr<PartyUnitChangeCharaMoumonViewModel> m_ChangeCharaMoumonViewModel;
 };
 
 } // namespace Velk

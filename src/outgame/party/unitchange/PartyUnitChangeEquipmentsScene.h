@@ -1,12 +1,19 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
+#include "app/scenes/UIScene.h"
+#include "app/sceneui/SharedUIType.h"
+#include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/party/unitchange/PartyUnitChangeSubmitParameters.h"
 #include "outgame/party/unitchange/PartyUnitChangeTarget.h"
+#include "outgame/party/unitchange/UnitChangeSortFilter.h"
 
 namespace Velk {
 
 class PartyEditModel;
 class PartyEditUnitModel;
+class PartyUnitChangeEquipmentsViewModel;
+class PartyUnitChangeListAccessoryModel;
+class PartyUnitChangeListWeaponModel;
 
 /// What the screen is opened with: the party being edited and the unit that changes.
 class PartyUnitChangeEquipmentsSceneParameter final : public Object {
@@ -18,13 +25,52 @@ public:
     Action<> OnComplete;
 };
 
-/// Chooses the weapon or an accessory of a unit being edited.
-class PartyUnitChangeEquipmentsScene : public PlaceholderSceneOf<PartyUnitChangeEquipmentsSceneParameter> {
+/// Chooses the weapon or an accessory of a unit being edited, beside the panels of what the slot holds and of what is
+/// selected. The party edit screen applies and saves the choice.
+class PartyUnitChangeEquipmentsScene : public UIScene<PartyUnitChangeEquipmentsSceneParameter>,
+                                       public IRequireSharedSceneUI,
+                                       public IHasOutGameHeader,
+                                       public UnitChangeSortFilterHost {
 public:
     using Parameter = PartyUnitChangeEquipmentsSceneParameter;
+    using SubmitParameterWeapon = PartyUnitChangeEquipmentsSceneSubmitParameterWeapon;
+    using SubmitParameterAccessory = PartyUnitChangeEquipmentsSceneSubmitParameterAccessory;
+
+    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
+    std::string Title() const override;
+    bool IsActiveHome() const override { return false; }
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
+        return type == UIOutGameHeaderViewModel::FrameType::Title;
+    }
+    bool HideUIOnPause() const override { return false; }
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
+
+    const Ptr<PartyUnitChangeEquipmentsViewModel>& ViewModel() const { return m_ChangeEquipmentViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    Ptr<PartyUnitChangeListViewModel> ShownList() const override;
+    UnitChangeSortFilter::Tab InitialTab() const override;
+    void FinishImpl() override;
+    bool Escape() override;
 
 private:
     VELK_REFLECT(PartyUnitChangeEquipmentsScene);
+
+    void SubmitWeapon(const Ptr<WeaponInfo>& info);
+    void SubmitAccessory(const Ptr<AccessoryInfo>& info, int32_t accessoryNo);
+    void OnChangeList();
+    bool ClickBack();
+    bool ShowSkillPop(const Value& value);
+    bool ShowPassiveSkillPop(const Value& value);
+    bool DetailPopWeapon(const Value& value);
+    bool DetailPopAccessory(const Value& value);
+    bool LastSelectedWeapon(const Value& value);
+    bool LastSelectedAccessory(const Value& value);
+
+    Ptr<PartyUnitChangeListWeaponModel> m_WeaponListModel;
+    Ptr<PartyUnitChangeListAccessoryModel> m_AccessoryListModel;
+    Ptr<PartyUnitChangeEquipmentsViewModel> m_ChangeEquipmentViewModel;
 };
 
 } // namespace Velk

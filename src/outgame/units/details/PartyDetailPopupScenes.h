@@ -13,6 +13,8 @@ struct PassiveSkillModel;
 /// Each kind shows its own status.
 class PartyDetailPopupSceneCharacter : public UIScene<DetailPopParameterCharacter> {
 public:
+    /// `LastSelectedCharacter`: a popup paged through a list closed, with the character shown last.
+    VELK_MEMBER_ENUM(Event, LastSelectedCharacter = 0);
     GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
 
 private:
@@ -35,6 +37,7 @@ private:
 
 class PartyDetailPopupSceneOptionMonster : public UIScene<DetailPopParameterOptionMonster> {
 public:
+    VELK_MEMBER_ENUM(Event, LastSelectedMonster = 0);
     GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
 
 private:

@@ -1,0 +1,7 @@
+#include "outgame/lists/abilities/AbilityFrameViewModel.h"
+
+namespace Velk {
+
+VELK_REGISTER(AbilityFrameViewModel) {}
+
+} // namespace Velk

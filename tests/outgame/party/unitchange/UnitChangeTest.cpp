@@ -1,0 +1,332 @@
+#include "app/dialogs/CommonDialogScene.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "data/boot/BootEnums.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
+#include "data/skills/PlayerSkillRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "net/endpoints/UserApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/sortfilter/SortFilterDirector.h"
+#include "outgame/party/PartyEditModel.h"
+#include "outgame/party/PartyEditScene.h"
+#include "outgame/party/edit/PartyEditSceneEvent.h"
+#include "outgame/party/unitchange/PartyUnitChangeCharaMoumonScene.h"
+#include "outgame/party/unitchange/PartyUnitChangeSubmitParameters.h"
+#include "outgame/party/unitchange/lists/PartyUnitChangeListModels.h"
+#include "outgame/party/unitchange/lists/PartyUnitChangeListSkillModel.h"
+#include "outgame/party/unitchange/lists/PartyUnitChangeListViewModel.h"
+#include "outgame/units/PlayerSkillInfo.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A veteran's account, signed in, with the party editor open on its current party: three units, the first with
+/// two option monsters.
+struct UnitChangeTest : testing::Test {
+    UnitChangeTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
+        SignIn(userId);
+        LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
+                        FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
+                        FixedDataType::PlayerSkill, FixedDataType::Monster});
+        StartAssets();
+        const auto param = Make<PartyEditSceneParam>();
+        param->UserId = userId;
+        edit = PushScreen<PartyEditScene>(Value(param));
+        Settle();
+        server.ForgetRequests();
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntilInRealTime([] {
+            SettleNetwork();
+            SettleScreens();
+            return !AppGameSceneManager::I()->IsBusy();
+        }));
+        SettleScreens();
+    }
+
+    std::size_t Sent(const std::string& path) const {
+        std::vector<DevServer::Request> sent = server.Requests(path);
+        std::erase_if(sent, [&](const DevServer::Request& request) { return request.path != path; });
+        return sent.size();
+    }
+
+    Ptr<PartyEditModel> Party() const { return edit->Model(); }
+    Ptr<PartyEditUnitModel> Unit(int32_t no) const { return Party()->GetUnit(no); }
+    std::string CharacterOf(int32_t no) const { return std::string(Unit(no)->Unit()->UserCharacterId); }
+    bool DialogOpen() const { return static_cast<bool>(AppGameSceneManager::I()->PeekScene().As<CommonDialogScene>()); }
+
+    /// Answers the question on top.
+    void Answer(bool yes) {
+        ASSERT_TRUE(DialogOpen());
+        const Handle<Text> button = FindUIText(yes ? "OK" : "Cancel");
+        ASSERT_TRUE(button);
+        Tap(button->GetSceneObject());
+        Settle();
+    }
+
+    /// Hands the editor a choice, as a change screen does; counts the completions.
+    template <class TParam, class TInfo>
+    Ptr<TParam> Submit(PartyEditSceneEvent event, const Ptr<TInfo>& info, int32_t unitNo,
+                       const std::function<void(TParam&)>& slot = {}) {
+        const auto param = Make<TParam>();
+        param->selectedInfo = info;
+        param->unit = Unit(unitNo);
+        param->onComplete = [this] { ++completions; };
+        if (slot)
+            slot(*param);
+        AppGameSceneManager::I()->Dispatch(event, Value(param));
+        Settle();
+        return param;
+    }
+
+    TestServer server;
+    Handle<PartyEditScene> edit;
+    std::string userId;
+    int completions = 0;
+};
+
+template <class T>
+std::vector<std::string> IdsOf(const std::vector<Ptr<T>>& elements, auto idOf) {
+    std::vector<std::string> ids;
+    for (const Ptr<T>& element : elements)
+        ids.push_back(element->Info() ? idOf(*element->Info()) : "remove");
+    return ids;
+}
+
+std::string CharacterId(const UserCharacterInfo& info) {
+    return std::string(info.UserCharacter->UserCharacterId);
+}
+
+TEST_F(UnitChangeTest, TheCharacterListOffersRemovalFirstThenThePartyInReverseThenTheOthers) {
+    const auto list = Make<PartyUnitChangeListCharaModel>(Unit(1), Party(), Regulations{});
+    const std::vector<std::string> ids = IdsOf(list->GetInfoList(), CharacterId);
+    ASSERT_EQ(ids.size(), 9u);
+    EXPECT_EQ(ids[0], "remove");
+    EXPECT_EQ(ids[1], CharacterOf(3)) << "the party's characters come out in reverse owned order";
+    EXPECT_EQ(ids[2], CharacterOf(2));
+    EXPECT_EQ(ids[3], CharacterOf(1));
+    EXPECT_EQ(ids[4], userId + "-character4") << "the others keep owned order";
+    EXPECT_EQ(list->PossessionCount(), 8);
+
+    // The list view model: the slot's own record is selected and the submit button is off until another is tapped.
+    const auto view = Make<PartyUnitChangeListViewModel>();
+    view->Setup(list);
+    view->ResetSelection();
+    EXPECT_EQ(list->SelectedInfo()->Info(), list->CurrentInfo());
+    EXPECT_FALSE(view->SubmitInteractable());
+    view->TapItemEvent(view->ThumbnailList()[4]);
+    EXPECT_TRUE(view->SubmitInteractable());
+    view->TapItemEvent(view->ThumbnailList()[0]);
+    EXPECT_FALSE(list->SelectedInfo()->Info()) << "the remove entry";
+    EXPECT_TRUE(view->SubmitInteractable());
+    Ptr<UserCharacterInfo> submitted = Make<UserCharacterInfo>(Unit(1)->Unit()->UserCharacter());
+    list->onSubmitChange.Add([&](const Ptr<UserCharacterInfo>& info) { submitted = info; });
+    view->OnSubmit();
+    EXPECT_FALSE(submitted) << "the remove entry hands on no character";
+}
+
+TEST_F(UnitChangeTest, APartyOfOneCharacterCannotLoseIt) {
+    Unit(2)->DissoluteUnit();
+    Unit(3)->DissoluteUnit();
+    const auto list = Make<PartyUnitChangeListCharaModel>(Unit(1), Party(), Regulations{});
+    const auto elements = list->GetInfoList();
+    ASSERT_FALSE(elements.empty());
+    EXPECT_TRUE(elements.front()->Info()) << "no remove entry";
+    EXPECT_FALSE(list->RemoveSelectableInfo()->Interactable());
+    // Without the remove entry the default selection is the first listed character, the unit's own.
+    list->Reset();
+    EXPECT_EQ(CharacterId(*list->SelectedInfo()->Info()), CharacterOf(1));
+
+    // A removal that reaches the editor all the same is refused without a question or a completion.
+    Submit<PartyUnitChangeCharaMoumonSceneSubmitParameterCharacter, UserCharacterInfo>(
+        PartyEditSceneEvent::SubmitChangeCharacter, nullptr, 1);
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(Sent("/api/party/edit"), 0u);
+    EXPECT_FALSE(CharacterOf(1).empty());
+}
+
+TEST_F(UnitChangeTest, MountMonstersAndWeaponsFollowTheMountTypeOfTheUnitsCharacter) {
+    const Ptr<PlayableCharacterModel> playable = Unit(1)->Unit()->UserCharacter()->PlayableCharacter();
+    const auto moumons = Make<PartyUnitChangeListMoumonModel>(Unit(1), Party());
+    int32_t fitting = 0;
+    for (const Ptr<UserMountMonsterModel>& monster : Database::I().UserMountMonsters())
+        fitting += monster->MountMonster() && monster->MountMonster()->MountType == playable->MountType ? 1 : 0;
+    EXPECT_EQ(moumons->PossessionCount(), fitting);
+    for (const auto& element : moumons->GetInfoList())
+        if (element->Info())
+            EXPECT_EQ(element->Info()->UserMountMonster->MountMonster()->MountType, playable->MountType);
+
+    // A unit without a character lists no mount monster and no weapon.
+    Unit(3)->DissoluteUnit();
+    EXPECT_TRUE(Make<PartyUnitChangeListMoumonModel>(Unit(3), Party())->GetInfoList().empty());
+    EXPECT_TRUE(Make<PartyUnitChangeListWeaponModel>(Unit(3), Party())->GetInfoList().empty());
+}
+
+TEST_F(UnitChangeTest, TheOptionMonsterOfTheOtherStandIsAssignedAndTheSlotTravelsWithTheSubmission) {
+    Unit(1)->SetOpmon("", OptionMonsterStandType::Right);
+    const auto list = Make<PartyUnitChangeListOpmonModel>(Unit(1), Party(), OptionMonsterStandType::Right);
+    const auto elements = list->GetInfoList();
+    ASSERT_FALSE(elements.empty());
+    EXPECT_TRUE(elements.front()->Info()) << "an empty stand offers no remove entry";
+    EXPECT_EQ(std::string(elements.front()->Info()->UserOptionMonster->UserOptionMonsterId),
+              std::string(Unit(1)->Unit()->LeftUserOptionMonsterId))
+        << "the left stand's monster is in the assigned group";
+    std::optional<OptionMonsterStandType> stand;
+    list->onSubmitChangeOpmon.Add(
+        [&](const Ptr<OptionMonsterInfo>&, OptionMonsterStandType standType) { stand = standType; });
+    list->Reset();
+    list->SubmitChangeCurrentInfo();
+    EXPECT_EQ(stand, OptionMonsterStandType::Right);
+
+    const auto accessories = Make<PartyUnitChangeListAccessoryModel>(Unit(1), Party(), 1);
+    std::optional<int32_t> number;
+    accessories->onSubmitChangeAccessory.Add([&](const Ptr<AccessoryInfo>&, int32_t no) { number = no; });
+    accessories->UpdateAccessoryNo(2);
+    accessories->InvokeConstructInfo();
+    accessories->Reset();
+    accessories->SubmitChangeCurrentInfo();
+    EXPECT_EQ(number, 2);
+}
+
+TEST_F(UnitChangeTest, TheSkillListHoldsItsCommandsSkillsWithTheSlotsOwnFirst) {
+    const auto list = Make<PartyUnitChangeListSkillModel>(Unit(1), ComboCommandType::FlickForward);
+    const auto elements = list->GetInfoList();
+    ASSERT_FALSE(elements.empty());
+    for (const auto& element : elements)
+        EXPECT_EQ(element->Info()->Skill->CommandType, ComboCommandType::FlickForward);
+    int32_t own = 0;
+    for (const Ptr<PlayerSkillSlotModel>& slot : Unit(1)->Unit()->PlayerSkillSlots)
+        if (slot->CommandType == ComboCommandType::FlickForward)
+            own = slot->SkillId;
+    EXPECT_EQ(elements.front()->Info()->Skill->PlayerSkillId, own);
+    EXPECT_EQ(list->CurrentInfo(), elements.front());
+    list->SelectInfo(elements.front());
+    EXPECT_TRUE(list->IsAlreadyAssignedSelectedInfo());
+}
+
+TEST_F(UnitChangeTest, ACharacterThatAnotherUnitHoldsSwapsTheUnitsWithoutARequest) {
+    const std::string first = CharacterOf(1);
+    const std::string third = CharacterOf(3);
+    Submit<PartyUnitChangeCharaMoumonSceneSubmitParameterCharacter>(
+        PartyEditSceneEvent::SubmitChangeCharacter, Make<UserCharacterInfo>(Unit(3)->Unit()->UserCharacter()), 1);
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_EQ(CharacterOf(1), third);
+    EXPECT_EQ(CharacterOf(3), first);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Sent("/api/party/edit"), 0u) << "saved when the editor is left";
+    EXPECT_TRUE(Party()->IsUnitModified());
+}
+
+TEST_F(UnitChangeTest, TakingAMonsterFromAnotherUnitAsksAndANoAppliesNothing) {
+    const std::string opmon = std::string(Unit(1)->Unit()->LeftUserOptionMonsterId);
+    const auto info = Make<OptionMonsterInfo>(Unit(1)->Unit()->LeftUserOptionMonster());
+    const auto left = [](PartyUnitChangeMinionsSceneSubmitParameter& param) {
+        param.standType = OptionMonsterStandType::Left;
+    };
+    Submit<PartyUnitChangeMinionsSceneSubmitParameter>(PartyEditSceneEvent::SubmitChangeOptionMonster, info, 2, left);
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_TRUE(FindUIText(info->OptionMonster()->Name + " is in unit 1.\nMove it here?")) << "names it and unit 1";
+    Answer(false);
+    EXPECT_EQ(std::string(Unit(1)->Unit()->LeftUserOptionMonsterId), opmon);
+    EXPECT_TRUE(Unit(2)->Unit()->LeftUserOptionMonsterId.empty());
+    EXPECT_EQ(completions, 0) << "the change screen stays open";
+    EXPECT_EQ(Sent("/api/party/edit"), 0u);
+
+    Submit<PartyUnitChangeMinionsSceneSubmitParameter>(PartyEditSceneEvent::SubmitChangeOptionMonster, info, 2, left);
+    Answer(true);
+    EXPECT_EQ(Sent("/api/party/edit"), 1u) << "both units in one save";
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(Unit(1)->Unit()->LeftUserOptionMonsterId.empty());
+    EXPECT_EQ(std::string(Unit(2)->Unit()->LeftUserOptionMonsterId), opmon);
+    EXPECT_FALSE(Unit(1)->IsModified()) << "reset to the saved records";
+    EXPECT_FALSE(Unit(2)->IsModified());
+}
+
+TEST_F(UnitChangeTest, RemovingACharacterAsksThenMovesTheOtherUnitsForward) {
+    const std::string second = CharacterOf(2);
+    const std::string third = CharacterOf(3);
+    Submit<PartyUnitChangeCharaMoumonSceneSubmitParameterCharacter, UserCharacterInfo>(
+        PartyEditSceneEvent::SubmitChangeCharacter, nullptr, 1);
+    Answer(true);
+    EXPECT_EQ(CharacterOf(1), second);
+    EXPECT_EQ(CharacterOf(2), third);
+    EXPECT_TRUE(CharacterOf(3).empty());
+    EXPECT_EQ(Sent("/api/party/edit"), 1u);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(UnitChangeTest, ASkillSetOnAnotherCommandSwapsTheTwoSlots) {
+    const auto slotOf = [&](ComboCommandType type) {
+        for (const Ptr<PlayerSkillSlotModel>& slot : Unit(1)->Unit()->PlayerSkillSlots)
+            if (slot->CommandType == type)
+                return slot;
+        return Ptr<PlayerSkillSlotModel>();
+    };
+    const int32_t forward = slotOf(ComboCommandType::FlickForward)->SkillId;
+    const int32_t back = slotOf(ComboCommandType::FlickBack)->SkillId;
+    const Ptr<PlayerSkillModel> skill = Database::I().PlayerSkills().Find(
+        [&](const Ptr<PlayerSkillModel>& each) { return each->PlayerSkillId == back; });
+    ASSERT_TRUE(skill);
+    const auto info = Make<PlayerSkillInfo>(skill, skill->PlayerSkillStatus(), 1, false);
+    Submit<PartyUnitChangeFlickSkillSceneSubmitParameter>(PartyEditSceneEvent::SubmitChangeUnitSkill, info, 1,
+                                                          [](PartyUnitChangeFlickSkillSceneSubmitParameter& param) {
+                                                              param.commandType = ComboCommandType::FlickForward;
+                                                          });
+    Answer(true);
+    EXPECT_EQ(Sent("/api/party/edit"), 1u);
+    EXPECT_EQ(slotOf(ComboCommandType::FlickForward)->SkillId, back);
+    EXPECT_EQ(slotOf(ComboCommandType::FlickBack)->SkillId, forward);
+}
+
+TEST(CharacterStatusComparerTest, RequiredThenAssignedThenTheRestAndAnythingElseFirst) {
+    const auto character = Make<UserCharacterModel>();
+    character->UserCharacterId = "c";
+    const auto required = Make<UserCharacterInfo>(character);
+    required->IsRequired = true;
+    const auto assigned =
+        Make<UserCharacterInfo>(character, nullptr, PartyUnits(std::vector{Make<UserPartyUnitModel>()}), true);
+    const auto other = Make<UserCharacterInfo>(character);
+    const auto wrapped = Make<ThumbnailViewModel>();
+    wrapped->Model = Make<SelectableUserCharacterInfo>(assigned);
+    const auto removal = Make<SelectableUserCharacterInfo>();
+    using Comparer = PartyUnitChangeCharaMoumonScene::CharacterStatusComparer;
+    const std::pair<const Object*, int32_t> cases[] = {
+        {required.Get(), 0}, {assigned.Get(), 1}, {other.Get(), 2},
+        {wrapped.Get(), 1},  {removal.Get(), 0},  {nullptr, 0},
+    };
+    for (size_t place = 0; place < std::size(cases); ++place)
+        EXPECT_EQ(Comparer::Require(cases[place].first), cases[place].second) << place;
+    EXPECT_LT(Comparer()(required.Get(), other.Get()), 0);
+}
+
+} // namespace
+} // namespace Velk
