@@ -2,15 +2,19 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/boot/BootEnums.h"
+#include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
+#include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
 #include "net/endpoints/UserApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/lists/infos/ModelInfos.h"
@@ -86,9 +90,14 @@ struct UnitChangeTest : testing::Test {
     /// Answers the question on top.
     void Answer(bool yes) {
         ASSERT_TRUE(DialogOpen());
-        const Handle<Text> button = FindUIText(yes ? "OK" : "Cancel");
-        ASSERT_TRUE(button);
-        Tap(button->GetSceneObject());
+        SettleScreens();
+        Tap(FindUI(yes ? "Buttons/Submit" : "Buttons/Cancel"));
+        // The answer runs once the dialog is gone; a save then goes out and comes back.
+        EXPECT_TRUE(RunUntilInRealTime([this] {
+            Settle();
+            return !DialogOpen();
+        }));
+        Settle();
         Settle();
     }
 
@@ -218,6 +227,14 @@ TEST_F(UnitChangeTest, TheOptionMonsterOfTheOtherStandIsAssignedAndTheSlotTravel
 }
 
 TEST_F(UnitChangeTest, TheSkillListHoldsItsCommandsSkillsWithTheSlotsOwnFirst) {
+    // The mount monster offers the slot's own forward skill, another forward skill and a left one.
+    auto& offered = Unit(1)->Unit()->UserMountMonster()->PlayerSkills;
+    for (const int32_t id : {52000011, 51000011, 51000012}) {
+        const auto skill = Make<MonsterPlayerSkillModel>();
+        skill->PlayerSkillId = id;
+        skill->Level = 1;
+        offered.push_back(skill);
+    }
     const auto list = Make<PartyUnitChangeListSkillModel>(Unit(1), ComboCommandType::FlickForward);
     const auto elements = list->GetInfoList();
     ASSERT_FALSE(elements.empty());
@@ -227,6 +244,7 @@ TEST_F(UnitChangeTest, TheSkillListHoldsItsCommandsSkillsWithTheSlotsOwnFirst) {
     for (const Ptr<PlayerSkillSlotModel>& slot : Unit(1)->Unit()->PlayerSkillSlots)
         if (slot->CommandType == ComboCommandType::FlickForward)
             own = slot->SkillId;
+    ASSERT_EQ(elements.size(), 2u);
     EXPECT_EQ(elements.front()->Info()->Skill->PlayerSkillId, own);
     EXPECT_EQ(list->CurrentInfo(), elements.front());
     list->SelectInfo(elements.front());

@@ -57,8 +57,10 @@ void PartyUnitChangeListViewModel::SetupList(const Ptr<TModel>& model, TText add
     m_OnTap = [model](const Ptr<ThumbnailViewModel>& thumbnail) {
         model->SelectInfo(thumbnail ? thumbnail->Model.As<Element>() : nullptr);
     };
-    const Action<> rule(this, [this, model] {
-        m_SubmitInteractable.Set(SubmitRule(*model, std::is_same_v<TModel, PartyUnitChangeListCharaModel>));
+    // The model keeps the rule, so the rule keeps only a weak link back to it.
+    const Action<> rule(this, [this, weak = Weak<TModel>(model)] {
+        if (const TModel* listed = weak.Get())
+            m_SubmitInteractable.Set(SubmitRule(*listed, std::is_same_v<TModel, PartyUnitChangeListCharaModel>));
     });
     using Step = Action<Ptr<TModel>>;
     ModelBind(Ptr<TModel>(model), Step(this, [rule](const Ptr<TModel>& bound) { bound->onChangeSelected.Add(rule); }),

@@ -206,8 +206,9 @@ void PartyUnitChangeStatusCharaViewModel::UpdateCharacter(const Ptr<UserCharacte
     ShowItem(master ? std::string(master->Name) : std::string(), Make<UIGenericStatus>(owned));
 
     const Ptr<CharacterRarityDependenceModel> growth = GrowthOf(playable->Rarity);
-    const int32_t levelLimit = owned.LevelLimit();
-    const bool isMax = owned.Level >= levelLimit;
+    // Without the growth of its rarity the character's limit is unknown: no gauge and no max mark.
+    const int32_t levelLimit = growth ? owned.LevelLimit() : 0;
+    const bool isMax = levelLimit > 0 && owned.Level >= levelLimit;
     const int32_t start = growth ? growth->CalcNeedExpFromInit(owned.Level) : 0;
     const int32_t next = growth && !isMax ? growth->CalcNeedExpToNextLevel(owned.Level + 1) : 0;
     const auto gauge = Make<FarmMountMonsterStatusParameterViewModel>();
@@ -216,7 +217,7 @@ void PartyUnitChangeStatusCharaViewModel::UpdateCharacter(const Ptr<UserCharacte
     m_StatusParameter.Set(gauge);
     m_Level.Set(owned.Level);
     m_LevelLimit.Set(levelLimit);
-    m_IsLevelMax.Set(owned.Level == levelLimit);
+    m_IsLevelMax.Set(levelLimit > 0 && owned.Level == levelLimit);
 
     m_OmegaDrive.Get()->Setup(playable);
 
