@@ -192,18 +192,34 @@ bool PartyUnitChangeEquipmentsScene::DetailPopAccessory(const Value& value) {
     return false;
 }
 
+namespace {
+
+/// The record of a detail's entry, as the popup reports it or as a wrapper of it.
+template <class TInfo, class TDetail>
+std::string ReportedId(const Value& value, std::string (*idOf)(const TInfo&)) {
+    if (value.Is<Ptr<TInfo>>())
+        return idOf(*value.As<Ptr<TInfo>>());
+    if (value.Is<Ptr<TDetail>>())
+        if (const auto* info = dynamic_cast<const TInfo*>(value.As<Ptr<TDetail>>().Get()))
+            return idOf(*info);
+    return {};
+}
+
+} // namespace
+
 bool PartyUnitChangeEquipmentsScene::LastSelectedWeapon(const Value& value) {
-    if (const Ptr<PartyUnitChangeListViewModel> list = ShownList(); list && value.Is<Ptr<WeaponInfo>>())
-        UnitChangeDetailPaging::SelectShown<SelectableWeaponInfo>(*m_WeaponListModel, list->SortedThumbnails(),
-                                                                  WeaponIdOf(*value.As<Ptr<WeaponInfo>>()), WeaponIdOf);
+    if (const Ptr<PartyUnitChangeListViewModel> list = ShownList())
+        UnitChangeDetailPaging::SelectShown<SelectableWeaponInfo>(
+            *m_WeaponListModel, list->SortedThumbnails(), ReportedId<WeaponInfo, IHasWeaponDetail>(value, WeaponIdOf),
+            WeaponIdOf);
     return true;
 }
 
 bool PartyUnitChangeEquipmentsScene::LastSelectedAccessory(const Value& value) {
-    if (const Ptr<PartyUnitChangeListViewModel> list = ShownList(); list && value.Is<Ptr<AccessoryInfo>>())
-        UnitChangeDetailPaging::SelectShown<SelectableAccessoryInfo>(*m_AccessoryListModel, list->SortedThumbnails(),
-                                                                     AccessoryIdOf(*value.As<Ptr<AccessoryInfo>>()),
-                                                                     AccessoryIdOf);
+    if (const Ptr<PartyUnitChangeListViewModel> list = ShownList())
+        UnitChangeDetailPaging::SelectShown<SelectableAccessoryInfo>(
+            *m_AccessoryListModel, list->SortedThumbnails(),
+            ReportedId<AccessoryInfo, IHasAccessoryDetail>(value, AccessoryIdOf), AccessoryIdOf);
     return true;
 }
 
