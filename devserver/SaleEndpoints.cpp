@@ -1,5 +1,6 @@
 #include "devserver/SaleEndpoints.h"
 
+#include <cmath>
 #include <set>
 
 namespace DevServer {
@@ -52,14 +53,63 @@ Json* FindOwned(Call& call, const Kind& kind, const std::string& id) {
     return nullptr;
 }
 
+const Json* MasterOf(const Call& call, const Kind& kind, const Json& record) {
+    const long long masterId = record.value(kind.masterKey, 0LL);
+    const auto masters = call.samples.masterLists.find(kind.masters);
+    if (masters == call.samples.masterLists.end())
+        return nullptr;
+    for (const Json& master : *masters)
+        if (master.value(kind.masterKey, 0LL) == masterId)
+            return &master;
+    return nullptr;
+}
+
+/// Equipment sells by its rarity's price at its limit-break step, in the boot data's upgrade rules.
+long long EquipmentPrice(const Call& call, const char* upgradeData, const char* dependences, const Json& master,
+                         const Json& record) {
+    const Json& boot = call.samples.boot.at("bootMasterDataSet");
+    for (const Json& row : boot.value(upgradeData, Json::object()).value(dependences, Json::array())) {
+        if (row.value("rarity", -1) != master.value("rarity", 0))
+            continue;
+        for (const Json& price : row.value("equipmentPrices", Json::array()))
+            if (price.value("limitBreak", -1) == record.value("limitBreakStep", 0))
+                return price.value("price", 0LL);
+    }
+    return 0;
+}
+
+/// A companion sells by its master price times its rarity's coefficient at its limit-break step.
+long long OptionMonsterPrice(const Call& call, const Json& master, const Json& record) {
+    const Json& boot = call.samples.boot.at("bootMasterDataSet");
+    const Json upgrade = boot.value("optionMonsterUpgradeData", Json::object());
+    for (const Json& row : upgrade.value("optionMonsterRarityDependences", Json::array())) {
+        if (row.value("rarity", -1) != master.value("rarity", 0))
+            continue;
+        for (const Json& step : row.value("optionMonsterLimitBreakDependences", Json::array()))
+            if (step.value("limitBreakStep", -1) == record.value("limitBreakStep", 0))
+                return static_cast<long long>(
+                    std::floor(step.value("priceCoefficient", 0.0f) * static_cast<float>(master.value("price", 0LL))));
+    }
+    return 0;
+}
+
+/// The prices that the client shows: no number of the request is believed.
 long long PriceOf(const Call& call, const Kind& kind, const Json& record) {
     if (kind.type == LIMIT_BREAK_MATERIAL)
         return 0;
-    const long long masterId = record.value(kind.masterKey, 0LL);
-    for (const Json& master : call.samples.masterLists.value(kind.masters, Json::array()))
-        if (master.value(kind.masterKey, 0LL) == masterId)
-            return master.value("price", 0LL);
-    return 0;
+    const Json* master = MasterOf(call, kind, record);
+    if (!master)
+        return 0;
+    switch (kind.type) {
+    case 1:
+        return EquipmentPrice(call, "weaponUpgradeData", "weaponRarityDependences", *master, record);
+    case 2:
+        return EquipmentPrice(call, "accessoryUpgradeData", "accessoryRarityDependences", *master, record);
+    case 7:
+        return OptionMonsterPrice(call, *master, record);
+    default:
+        return master->value("price", 0LL);
+    }
 }
 
 /// An option monster at training on the farm cannot be sold.

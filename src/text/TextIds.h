@@ -318,7 +318,7 @@ VELK_ENUM(TextIdSystem,
     TransferCodeIssuedBefore, ConfirmIssueTransferCode, EnterTransferPassword, TransferPasswordMismatch,
     TransferPasswordLength, TransferCodeIssued, NowLoading, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
     RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems,
-    TimeUpLostNothing, OptionResetCategory, OptionComingSoon);
+    TimeUpLostNothing, OptionResetCategory, OptionComingSoon, StackNotSold);
 // clang-format on
 
 } // namespace Multilingual

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int WEAPON = 1;
 constexpr int MOUNT_MONSTER = 6;
+constexpr int OPTION_MONSTER = 7;
 constexpr int PLAYABLE_CHARACTER = 15;
 constexpr int UTILITY_TICKET = 13;
 /// Every sample mount monster sells for this.
@@ -104,6 +105,17 @@ TEST_F(SaleServerTest, AResendAfterARestartPaysOnce) {
     const Answer again = SendKeyed(body, "sale");
     EXPECT_EQ(again.body, first.body);
     EXPECT_EQ(Money(), before + MOUNT_PRICE);
+}
+
+TEST_F(SaleServerTest, EquipmentAndCompanionsSellByTheRulesThatTheClientShows) {
+    const long long before = Money();
+    // The fifth weapon is of rarity 2 at step 0: 100 by the boot data's equipment prices. The sixth companion is of
+    // rarity 1 at step 0: its master price 100 times the coefficient 1.
+    const Json answer = Call("POST", "/api/bag/sell",
+                             Sale({Item(WEAPON, userId + "-weapon5"), Item(OPTION_MONSTER, userId + "-opmon6")}));
+    EXPECT_EQ(Money(), before + 200);
+    EXPECT_EQ(Owned("userWeapons", "userWeaponId", userId + "-weapon5").value("status", 0), 1);
+    EXPECT_EQ(Owned("userOptionMonsters", "userOptionMonsterId", userId + "-opmon6").value("status", 0), 1);
 }
 
 } // namespace

@@ -54,8 +54,11 @@ std::string UserAccessoryModel::EquippedCharaId() const {
 }
 
 int32_t UserAccessoryModel::SellPrice() const {
-    const auto& dependences = Database::I().AccessoryUpgradeData()->AccessoryRarityDependences;
-    const auto dependence = FindSingleBy(dependences, &AccessoryRarityDependenceModel::Rarity, Accessory()->Rarity);
+    const auto& upgrades = Database::I().AccessoryUpgradeData();
+    if (!upgrades)
+        return 0;
+    const auto dependence = FindSingleBy(upgrades->AccessoryRarityDependences, &AccessoryRarityDependenceModel::Rarity,
+                                         Accessory()->Rarity);
     return dependence ? PriceAtStep(dependence->EquipmentPrices, LimitBreakStep) : 0;
 }
 

@@ -90,7 +90,10 @@ std::string UserWeaponModel::EquippedCharaId() const {
 }
 
 int32_t UserWeaponModel::SellPrice() const {
-    const auto dependence = Database::I().WeaponRarityDependences().FindByKey(Weapon()->Rarity);
+    const auto& upgrades = Database::I().WeaponUpgradeData();
+    const auto dependence =
+        upgrades ? FindBy(upgrades->WeaponRarityDependences, &WeaponRarityDependenceModel::Rarity, Weapon()->Rarity)
+                 : nullptr;
     return dependence ? PriceAtStep(dependence->EquipmentPrices, LimitBreakStep) : 0;
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
+#include "outgame/sale/SaleItemSelectScene.h"
 
 namespace Velk {
 
 /// The owned accessories, to choose those to sell.
-class SaleAccessorySelectScene : public PlaceholderScene {
+class SaleAccessorySelectScene : public SortedSaleItemSelectScene,
+                                 public IHasCommonSortFilterConfig<SortFilterConfig::Accessory> {
+public:
+    GeneralItemType ItemType() const override { return GeneralItemType::Accessory; }
+    std::vector<std::string> OptionSortKeys() const override { return {"Obtaining", "Id"}; }
+    std::string DefaultSort() const override { return "CombatPower"; }
+    std::string KeyName() const override { return "SaleAccessories"; }
+
 private:
     VELK_REFLECT(SaleAccessorySelectScene);
 };

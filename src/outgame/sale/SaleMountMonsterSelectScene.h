@@ -1,11 +1,18 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
+#include "outgame/sale/SaleItemSelectScene.h"
 
 namespace Velk {
 
-/// The owned mount monsters, to choose those to part with.
-class SaleMountMonsterSelectScene : public PlaceholderScene {
+/// The mount monsters, to choose those to part with.
+class SaleMountMonsterSelectScene : public SortedSaleItemSelectScene,
+                                    public IHasCommonSortFilterConfig<SortFilterConfig::MountMonster> {
+public:
+    GeneralItemType ItemType() const override { return GeneralItemType::MountMonster; }
+    std::vector<std::string> OptionSortKeys() const override { return {"Obtaining", "MonsterIndexNo", "UserModelId"}; }
+    std::string DefaultSort() const override { return "Obtaining"; }
+    std::string KeyName() const override { return "SaleMountMonster"; }
+
 private:
     VELK_REFLECT(SaleMountMonsterSelectScene);
 };

@@ -1,11 +1,18 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
+#include "outgame/sale/SaleItemSelectScene.h"
 
 namespace Velk {
 
 /// The owned weapons, to choose those to sell.
-class SaleWeaponSelectScene : public PlaceholderScene {
+class SaleWeaponSelectScene : public SortedSaleItemSelectScene,
+                              public IHasCommonSortFilterConfig<SortFilterConfig::Weapon> {
+public:
+    GeneralItemType ItemType() const override { return GeneralItemType::Weapon; }
+    std::vector<std::string> OptionSortKeys() const override { return {"Obtaining", "Id"}; }
+    std::string DefaultSort() const override { return "CombatPower"; }
+    std::string KeyName() const override { return "SaleWeapon"; }
+
 private:
     VELK_REFLECT(SaleWeaponSelectScene);
 };

@@ -217,6 +217,8 @@ public:
     void SetupCustomOverlay(const std::string& overlayText);
     void SetCompleteOveray(bool completed) { m_DisplayCompletedIcon.Set(completed); }
     void SetSelect(bool select) { m_IsSelect.Set(select); }
+    /// The number of a selected entry in its selection; 0 shows none.
+    void SetSelectCount(int32_t count) { m_SelectCount.Set(count); }
     void SetGrowLimit(bool growLimit) { m_IsGrowLimit.Set(growLimit); }
     void SetAdditonalText(const std::string& text, bool iconActive, bool colorToggle);
     void OnChangeSelected(bool selected) { m_IsSelect.Set(selected); }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/scenes/UIScene.h"
+#include "app/sceneui/SharedUIType.h"
+#include "data/items/ItemEnums.h"
+#include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/lists/sortfilter/SortFilterApplyHandler.h"
+#include "outgame/lists/sortfilter/SortFilterConfig.h"
+
+namespace Velk {
+
+class ProvidableItemInfo;
+class SaleItemSelect;
+class SaleItemSelectViewModel;
+class UIInstance;
+
+/// The base of every bag sale screen: it prepares the model of its kind, opens the sell confirmation, sends
+/// favourite toggles and rebuilds its list after a sale.
+class SaleItemSelectScene : public UIScene<>, public IRequireSharedSceneUI, public IHasOutGameHeader {
+public:
+    VELK_MEMBER_ENUM(Event, OnRefresh = 0, OnOpenBulkSale = 1);
+    static constexpr const char* PATH_ITEM_LIST = "New/Sale/UISaleList";
+    static constexpr const char* PATH_SALE_STACKABLE_ITEM = "New/Sale/UISaleListMaterial";
+    static constexpr int LAYOUT_PRIORITY = 50;
+
+    bool IsRequire(SharedUIType type) const override;
+    std::string Title() const override;
+    bool IsActiveHome() const override { return true; }
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override { return IsActiveHeaderFrame(type); }
+    bool HideUIOnPause() const override { return false; }
+
+    virtual GeneralItemType ItemType() const = 0;
+    virtual int32_t DefaultMaxSelectCount() const { return 1; }
+    virtual bool IsActiveHeaderFrame(UIOutGameHeaderViewModel::FrameType type) const;
+
+    const Ptr<SaleItemSelect>& Model() const { return m_Model; }
+    const Ptr<SaleItemSelectViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void ResumeImpl() override;
+
+    virtual void Submit();
+    virtual void OnShowDetail(const Ptr<ProvidableItemInfo>& /*entry*/) {}
+    virtual void OnCompleteSale() {}
+    /// The layout that the kind's screen shows its view model in.
+    virtual const char* LayoutName() const { return PATH_ITEM_LIST; }
+    /// Replaces the prepared model, before the view model is set up with it.
+    void SetModel(Ptr<SaleItemSelect> model) { m_Model = std::move(model); }
+
+    void ReloadSelect();
+    void Refresh();
+    void OnToggleFavorite(const Ptr<ProvidableItemInfo>& entry);
+    void OnUpdateFavorite(const Ptr<ProvidableItemInfo>& entry);
+
+private:
+    VELK_REFLECT(SaleItemSelectScene);
+
+    bool OnRefresh();
+    bool OnOpenBulkSale(const Value& param);
+    bool Back();
+    Routine SendFavorite(Ptr<ProvidableItemInfo> entry);
+    /// None for a kind without favourites.
+    Ptr<IFuture<>> RequestFavorite(const std::string& id);
+
+    Ptr<SaleItemSelect> m_Model;
+    Ptr<SaleItemSelectViewModel> m_ViewModel;
+    RoutineHandle m_Favorite;
+};
+
+/// A sale screen whose list the sort-and-filter dialog sorts: the director comes with the screen's push, the apply
+/// handler is made on the first apply and made again after each sale.
+class SortedSaleItemSelectScene : public SaleItemSelectScene, public IHasSortFilterApplyCollection {
+public:
+    Ptr<SortFilterDirector> Director() const override { return m_Director; }
+    void SetDirector(Ptr<SortFilterDirector> director) override { m_Director = std::move(director); }
+    bool CheckEmpty(const Ptr<SortFilterDirector>& director) override;
+    void ApplySortFilter() override;
+    void Toggle() override;
+
+protected:
+    void OnCompleteSale() override;
+
+private:
+    Ptr<SortFilterApplyHandler<ProvidableItemInfo>> m_ApplyHandler;
+    Ptr<SortFilterDirector> m_Director;
+};
+
+} // namespace Velk

@@ -1,0 +1,294 @@
+#include "outgame/sale/SaleListViewModels.h"
+
+#include "outgame/lists/infos/ProvidableItemInfos.h"
+#include "outgame/lists/sortfilter/SortFilterDirector.h"
+#include "outgame/lists/sortfilter/Strategies.h"
+#include "outgame/sale/SaleItemList.h"
+#include "outgame/sale/SaleItemSelect.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
+
+namespace Velk {
+namespace {
+
+using Category = SaleItemList::Category;
+
+void ShowEntryState(ThumbnailViewModel& thumbnail, const ProvidableItemInfo& entry, bool selectable) {
+    thumbnail.SetSelect(selectable && entry.IsSelect);
+    thumbnail.SetSelectCount(selectable ? entry.SelectIndex : 0);
+    thumbnail.SetDefaultOverlay(selectable && entry.IsOverlay(), "", false);
+    thumbnail.UpdateFavorite();
+}
+
+} // namespace
+
+VELK_REGISTER(SaleItemListViewModel) {}
+VELK_REGISTER(SaleItemSelectedListViewModel) {}
+VELK_REGISTER(SaleItemSelectViewModel) {}
+
+Ptr<ThumbnailViewModel> CreateSaleThumbnail(const Ptr<ProvidableItemInfo>& entry, bool selectable) {
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    entry->SetupThumbnail(*thumbnail);
+    thumbnail->Model = entry;
+    ThumbnailViewModel* const shown = thumbnail.Get();
+    const Action<Ptr<ProvidableItemInfo>> follow{shown, [shown, selectable](const Ptr<ProvidableItemInfo>& changed) {
+                                                     ShowEntryState(*shown, *changed, selectable);
+                                                 }};
+    thumbnail->ModelBind(
+        entry, [follow](const Ptr<ProvidableItemInfo>& bound) { bound->onValueChanged.Add(follow); },
+        [follow](const Ptr<ProvidableItemInfo>& bound) { bound->onValueChanged.Remove(follow); });
+    ShowEntryState(*thumbnail, *entry, selectable);
+    return thumbnail;
+}
+
+// The sale list
+
+void SaleItemListViewModel::OnSetup(const Ptr<SaleItemList>& list) {
+    m_Model = list;
+    ApplyMultipleSelection();
+    m_IsDiscard.Set(list->ItemCategory() == Category::LimitBreakMaterials);
+    const std::optional<int32_t> most = list->GetMaxPossessionCount();
+    m_CurrentPossession.Set(most ? list->GetCurrentPossessionCount() : 0);
+    m_MaxPossession.Set(most.value_or(0));
+    OnSelectedChange(list);
+    m_BlankText.Set(GetBlankText());
+    const Action<int32_t> onLimit{this, [this](int32_t) { ApplyMultipleSelection(); }};
+    const Action<> onSort{this, &SaleItemListViewModel::RefreshSubmit};
+    ModelBind(
+        list,
+        [onLimit, onSort](const Ptr<SaleItemList>& bound) {
+            bound->OnChangeSelectableCount.Add(onLimit);
+            bound->OnSortCollection.Add(onSort);
+        },
+        [onLimit, onSort](const Ptr<SaleItemList>& bound) {
+            bound->OnChangeSelectableCount.Remove(onLimit);
+            bound->OnSortCollection.Remove(onSort);
+        });
+    const auto texts = [&]() -> std::pair<TextIdButton, TextIdButton> {
+        switch (list->ItemCategory()) {
+        case Category::MountMonsters:
+        case Category::OptionMonsters:
+            return {TextIdButton::Sell2, TextIdButton::SelectAndSale2};
+        case Category::LimitBreakMaterials:
+            return {TextIdButton::Destruction, TextIdButton::SelectAndDestruction};
+        default:
+            return {TextIdButton::Sell, TextIdButton::SelectAndSale};
+        }
+    }();
+    m_SubmitText.Set(TextHolder::ButtonTxt(texts.first));
+    m_MultipleSubmitText.Set(TextHolder::ButtonTxt(texts.second));
+}
+
+std::vector<Ptr<ThumbnailViewModel>> SaleItemListViewModel::CreateList(const Ptr<SaleItemList>& list) {
+    std::vector<Ptr<ThumbnailViewModel>> thumbnails;
+    const SortStrategyBase* strategy = list->CurrentSortStrategy();
+    for (const Ptr<ProvidableItemInfo>& entry : list->GetList()) {
+        thumbnails.push_back(CreateSaleThumbnail(entry, true));
+        if (strategy)
+            strategy->SetThumbnailText(*thumbnails.back());
+    }
+    // The count is taken before filtering, so that a filter does not hide an over-full bag.
+    m_ListItemCount.Set(static_cast<int32_t>(list->GetBaseList().size()));
+    if (const std::optional<int32_t> capacity = list->GetCapacity()) {
+        m_ListItemCapacity.Set(*capacity);
+        m_IsCapacityOver.Set(*capacity < m_ListItemCount.Get());
+    }
+    m_IsEmpty.Set(thumbnails.empty());
+    return thumbnails;
+}
+
+std::vector<Ptr<ThumbnailViewModel>> SaleItemListViewModel::Thumbnails() const {
+    std::vector<Ptr<ThumbnailViewModel>> thumbnails;
+    for (const Ptr<ThumbnailViewModel>& thumbnail : m_ScrollItem)
+        thumbnails.push_back(thumbnail);
+    return thumbnails;
+}
+
+void SaleItemListViewModel::TapItemEvent(const Ptr<ThumbnailViewModel>& thumbnail) {
+    if (!m_Model)
+        return;
+    m_Model->TapThumbnail(thumbnail ? thumbnail->Model.As<ProvidableItemInfo>() : nullptr);
+    OnSelectedChange(m_Model);
+}
+
+void SaleItemListViewModel::Reset() {
+    if (!m_Model)
+        return;
+    m_Model->ResetSelect();
+    OnSelectedChange(m_Model);
+}
+
+void SaleItemListViewModel::OnSelectedChange(const Ptr<SaleItemList>& list) {
+    m_TotalSalePrice.Set(list->GetTotalPrice());
+    m_SubmitInteractive.Set(list->CanSellItem());
+    if (m_SelectableModel)
+        UpdateSelect();
+}
+
+void SaleItemListViewModel::ApplyMultipleSelection() {
+    if (!m_Model)
+        return;
+    const bool enabled = m_Model->EnableMultipleSelect();
+    m_IsMultipleSelection.Set(enabled && m_Model->SelectLimitCount() > 1);
+    m_IsActiveMultipleSelectButton.Set(enabled && !m_IsMultipleSelection.Get());
+}
+
+void SaleItemListViewModel::SwitchMultipleSelection() {
+    if (!m_Model || !m_Model->EnableMultipleSelect())
+        return;
+    m_Model->SetMultipleSelection(!m_IsMultipleSelection.Get());
+    OnSelectedChange(m_Model);
+}
+
+std::string SaleItemListViewModel::GetBlankText() const {
+    if (!m_Model)
+        return {};
+    switch (m_Model->ItemCategory()) {
+    case Category::MountMonsters:
+        return TextHolder::SystemTxt(TextIdSystem::BlankTextBuddyList);
+    case Category::OptionMonsters:
+        return TextHolder::SystemTxt(TextIdSystem::BlankTextMinionList);
+    case Category::Weapons:
+        return TextHolder::SystemTxt(TextIdSystem::BlankTextWeaponList);
+    case Category::Accessories:
+        return TextHolder::SystemTxt(TextIdSystem::BlankTextAccessoryList);
+    case Category::Materials:
+    case Category::UtilityTickets:
+    case Category::DungeonTickets:
+        return TextHolder::SystemTxt(TextIdSystem::BlankTextItemList);
+    case Category::Characters:
+    case Category::LimitBreakMaterials:
+        return {};
+    }
+    return {};
+}
+
+void SaleItemListViewModel::SetSortFilterCondition(const Ptr<SortFilterDirector>& director) {
+    m_SortFilterActive.Set(true);
+    const auto button = Make<SortFilterConditionButtonViewModel>();
+    button->Setup(*director);
+    m_SortFilterConditionButton.Set(button);
+}
+
+void SaleItemListViewModel::ReloadSelect() {
+    if (m_Model)
+        m_Model->ReloadSelect();
+}
+
+void SaleItemListViewModel::RefreshSubmit() {
+    if (m_Model)
+        OnSelectedChange(m_Model);
+}
+
+// The selected entries
+
+void SaleItemSelectedListViewModel::OnSetup(const Ptr<SaleItemList>& list) {
+    m_Model = list;
+    m_TotalSalePrice.Set(list->GetTotalPrice());
+    m_CurrentPrice.Set(SaleItemList::Money());
+    m_NextPrice.Set(list->TotalMoney());
+}
+
+std::vector<Ptr<ThumbnailViewModel>> SaleItemSelectedListViewModel::CreateList(const Ptr<SaleItemList>& list) {
+    std::vector<Ptr<ThumbnailViewModel>> thumbnails;
+    for (const Ptr<ProvidableItemInfo>& entry : list->SelectedItems())
+        thumbnails.push_back(CreateSaleThumbnail(entry, false));
+    return thumbnails;
+}
+
+// The preview
+
+void SaleItemSelectViewModel::Setup(const Ptr<SaleItemSelect>& model) {
+    m_Model = model;
+    const Ptr<SaleItemList> list = model->GetSaleItemList();
+    const auto listViewModel = Make<SaleItemListViewModel>();
+    listViewModel->Setup(list);
+    m_ListViewModel.Set(listViewModel);
+    m_IsMountMonster.Set(false);
+    switch (model->Type()) {
+    case GeneralItemType::Weapon:
+    case GeneralItemType::Accessory:
+        m_AvailableDetailViewPages = PARAMETER_DETAIL_VIEW_PAGES;
+        m_IsActiveFavorite.Set(true);
+        m_IsArts.Set(true);
+        break;
+    case GeneralItemType::OptionMonster:
+        m_AvailableDetailViewPages = OPMON_DETAIL_VIEW_PAGES;
+        m_IsActiveFavorite.Set(true);
+        break;
+    case GeneralItemType::MountMonster:
+        m_AvailableDetailViewPages = MOUMON_DETAIL_VIEW_PAGES;
+        m_IsActiveFavorite.Set(true);
+        m_IsMountMonster.Set(true);
+        break;
+    default:
+        m_AvailableDetailViewPages = NO_DETAIL_VIEW_PAGES;
+        m_IsActiveFavorite.Set(false);
+        break;
+    }
+    m_CanSwitchDetail.Set(m_AvailableDetailViewPages.size() > 1);
+    if (!list->HasSelectedItem())
+        HidePreview();
+    SetDetailPage(std::min(m_CurrentDetailViewPageIndex, m_AvailableDetailViewPages.size() - 1));
+    const Action<Ptr<ProvidableItemInfo>> onSelect{this, &SaleItemSelectViewModel::UpdateDetail};
+    ModelBind(
+        list, [onSelect](const Ptr<SaleItemList>& bound) { bound->OnSelectItem.Add(onSelect); },
+        [onSelect](const Ptr<SaleItemList>& bound) { bound->OnSelectItem.Remove(onSelect); });
+    if (list->HasSelectedItem())
+        UpdateDetail(list->SelectedItems().front());
+}
+
+void SaleItemSelectViewModel::SwitchDetailView() {
+    SetDetailPage((m_CurrentDetailViewPageIndex + 1) % m_AvailableDetailViewPages.size());
+}
+
+void SaleItemSelectViewModel::SetDetailPage(size_t position) {
+    m_CurrentDetailViewPageIndex = position;
+    m_CurrentDetailPage.Set(m_AvailableDetailViewPages.at(position));
+    m_IsActiveItemView.Set(position == 0);
+}
+
+void SaleItemSelectViewModel::ReloadSelect() {
+    if (const Ptr<SaleItemListViewModel> list = m_ListViewModel.Get())
+        list->ReloadSelect();
+}
+
+void SaleItemSelectViewModel::RefreshFavorite() {
+    if (m_CurrentDetailViewItem) {
+        UpdateDetail(m_CurrentDetailViewItem);
+        m_CurrentDetailViewItem->ReloadSelect();
+    }
+    if (const Ptr<SaleItemListViewModel> list = m_ListViewModel.Get())
+        list->RefreshSubmit();
+}
+
+void SaleItemSelectViewModel::SetSortFilterCondition(const Ptr<SortFilterDirector>& director) {
+    if (const Ptr<SaleItemListViewModel> list = m_ListViewModel.Get())
+        list->SetSortFilterCondition(director);
+}
+
+void SaleItemSelectViewModel::HidePreview() {
+    m_CurrentDetailViewItem = nullptr;
+    m_ItemName.Set("");
+    m_ItemPrice.Set(0);
+    m_FavoriteToggle.Set(false);
+    m_ThumbnailImageActive.Set(false);
+    SetDetailPage(0);
+}
+
+void SaleItemSelectViewModel::UpdateDetail(const Ptr<ProvidableItemInfo>& entry) {
+    if (!entry) {
+        HidePreview();
+        return;
+    }
+    m_CurrentDetailViewItem = entry;
+    m_ItemName.Set(entry->Name());
+    m_ItemPrice.Set(entry->Price());
+    m_FavoriteToggle.Set(entry->IsFavorite());
+    if (!m_ItemThumbnail.Get())
+        m_ItemThumbnail.Set(Make<ThumbnailViewModel>());
+    entry->SetupThumbnail(*m_ItemThumbnail.Get());
+    m_ThumbnailImageActive.Set(true);
+}
+
+} // namespace Velk

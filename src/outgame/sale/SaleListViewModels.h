@@ -1,0 +1,147 @@
+#pragma once
+
+#include "app/widgets/scrolling/ScrollViewModel.h"
+#include "outgame/lists/sortfilter/SortFilterDialogViewModels.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+
+namespace Velk {
+
+class ProvidableItemInfo;
+class SaleItemList;
+class SaleItemSelect;
+class SortFilterDirector;
+
+/// A sale list's thumbnail of one entry: the entry's own set-up, then its selection, number and grey cover as they
+/// change.
+Ptr<ThumbnailViewModel> CreateSaleThumbnail(const Ptr<ProvidableItemInfo>& entry, bool selectable);
+
+/// The list of a sale screen: the entries' thumbnails, the count against the bag, the owned count, the total price
+/// of the selection, the sale button and the switch to multiple selection.
+class SaleItemListViewModel final : public ScrollViewModel<ThumbnailViewModel, SaleItemList> {
+public:
+    void OnSelectedChange(const Ptr<SaleItemList>& list);
+    void ApplyMultipleSelection();
+    void SwitchMultipleSelection();
+    std::string GetBlankText() const;
+    void SetSortFilterCondition(const Ptr<SortFilterDirector>& director);
+    void ReloadSelect();
+    void RefreshSubmit();
+
+    int32_t ListItemCount() const { return m_ListItemCount.Get(); }
+    int32_t ListItemCapacity() const { return m_ListItemCapacity.Get(); }
+    bool IsCapacityOver() const { return m_IsCapacityOver.Get(); }
+    int32_t TotalSalePrice() const { return m_TotalSalePrice.Get(); }
+    int32_t CurrentPossession() const { return m_CurrentPossession.Get(); }
+    int32_t MaxPossession() const { return m_MaxPossession.Get(); }
+    bool SubmitInteractive() const { return m_SubmitInteractive.Get(); }
+    bool IsActiveMultipleSelectButton() const { return m_IsActiveMultipleSelectButton.Get(); }
+    bool IsMultipleSelection() const { return m_IsMultipleSelection.Get(); }
+    bool IsDiscard() const { return m_IsDiscard.Get(); }
+    std::string SubmitText() const { return m_SubmitText.Get(); }
+    std::vector<Ptr<ThumbnailViewModel>> Thumbnails() const;
+
+    VELK_EVENT(TapItemEvent, const Ptr<ThumbnailViewModel>& thumbnail);
+    VELK_EVENT(Reset);
+
+protected:
+    std::vector<Ptr<ThumbnailViewModel>> CreateList(const Ptr<SaleItemList>& list) override;
+    void OnSetup(const Ptr<SaleItemList>& list) override;
+
+private:
+    Ptr<SaleItemList> m_Model;
+    Property<int32_t> m_ListItemCount{this, "ListItemCount"};
+    Property<int32_t> m_ListItemCapacity{this, "ListItemCapacity", -1};
+    Property<bool> m_IsCapacityOver{this, "IsCapacityOver"};
+    Property<int32_t> m_TotalSalePrice{this, "TotalSalePrice"};
+    Property<int32_t> m_CurrentPossession{this, "CurrentPossession"};
+    Property<int32_t> m_MaxPossession{this, "MaxPossession"};
+    Property<bool> m_SubmitInteractive{this, "SubmitInteractive"};
+    Property<bool> m_IsActiveMultipleSelectButton{this, "IsActiveMultipleSelectButton"};
+    Property<bool> m_IsDiscard{this, "IsDiscard"};
+    Property<bool> m_IsMultipleSelection{this, "IsMultipleSelection"};
+    Property<std::string> m_SubmitText{this, "SubmitText"};
+    Property<std::string> m_MultipleSubmitText{this, "MultipleSubmitText"};
+    Property<std::string> m_BlankText{this, "BlankText"};
+    Property<bool> m_IsEmpty{this, "IsEmpty"};
+    DisposableProperty<Ptr<SortFilterConditionButtonViewModel>> m_SortFilterConditionButton{
+        this, "SortFilterConditionButton"};
+    Property<bool> m_SortFilterActive{this, "SortFilterActive"};
+    EventMethod m_SwitchMultipleSelection{this, "SwitchMultipleSelection",
+                                          &SaleItemListViewModel::SwitchMultipleSelection};
+};
+
+/// The selected entries only, with the money before and after the sale, as they stood when it was set up.
+class SaleItemSelectedListViewModel final : public ScrollViewModel<ThumbnailViewModel, SaleItemList> {
+public:
+    int32_t TotalSalePrice() const { return m_TotalSalePrice.Get(); }
+    int32_t CurrentPrice() const { return m_CurrentPrice.Get(); }
+    int32_t NextPrice() const { return m_NextPrice.Get(); }
+
+protected:
+    std::vector<Ptr<ThumbnailViewModel>> CreateList(const Ptr<SaleItemList>& list) override;
+    void OnSetup(const Ptr<SaleItemList>& list) override;
+
+private:
+    Property<int32_t> m_TotalSalePrice{this, "TotalSalePrice"};
+    Property<int32_t> m_CurrentPrice{this, "CurrentPrice"};
+    Property<int32_t> m_NextPrice{this, "NextPrice"};
+    Ptr<SaleItemList> m_Model;
+};
+
+/// A sale screen's layout: the list, and beside it the preview of the entry tapped last (its picture, name and
+/// favourite mark) with its detail pages. Its commands reach the screen as events.
+class SaleItemSelectViewModel final : public VelkViewModel {
+public:
+    static inline const std::vector<int32_t> NO_DETAIL_VIEW_PAGES{0};
+    static inline const std::vector<int32_t> MOUMON_DETAIL_VIEW_PAGES{0, 1, 2, 4, 5};
+    static inline const std::vector<int32_t> OPMON_DETAIL_VIEW_PAGES{0, 3};
+    static inline const std::vector<int32_t> PARAMETER_DETAIL_VIEW_PAGES{0, 1, 2};
+
+    void Setup(const Ptr<SaleItemSelect>& model);
+    void SwitchDetailView();
+    void SetDetailPage(size_t position);
+    void ReloadSelect();
+    void RefreshFavorite();
+    void SetSortFilterCondition(const Ptr<SortFilterDirector>& director);
+    void HidePreview();
+
+    Ptr<SaleItemListViewModel> ListViewModel() const { return m_ListViewModel.Get(); }
+    const Ptr<ProvidableItemInfo>& CurrentDetailViewItem() const { return m_CurrentDetailViewItem; }
+    int32_t CurrentDetailPage() const { return m_CurrentDetailPage.Get(); }
+    bool IsActiveFavorite() const { return m_IsActiveFavorite.Get(); }
+    bool FavoriteToggle() const { return m_FavoriteToggle.Get(); }
+    bool CanSwitchDetail() const { return m_CanSwitchDetail.Get(); }
+    std::string ItemName() const { return m_ItemName.Get(); }
+
+    Action<Ptr<ProvidableItemInfo>> OnToggleFavorite;
+    Action<Ptr<ProvidableItemInfo>> OnShowDetail;
+    Action<> OnSubmit;
+
+    VELK_EVENT(Submit) { OnSubmit(); }
+    VELK_EVENT(ShowDetail) { OnShowDetail(m_CurrentDetailViewItem); }
+    VELK_EVENT(ToggleFavorite) { OnToggleFavorite(m_CurrentDetailViewItem); }
+
+private:
+    void UpdateDetail(const Ptr<ProvidableItemInfo>& entry);
+    void OnSwitchDetailView() { SwitchDetailView(); }
+
+    DisposableProperty<Ptr<SaleItemListViewModel>> m_ListViewModel{this, "SaleItemListViewModel"};
+    Property<bool> m_IsActiveItemView{this, "IsActiveItemView", true};
+    Property<bool> m_ThumbnailImageActive{this, "ThumbnailImageActive"};
+    DisposableProperty<Ptr<ThumbnailViewModel>> m_ItemThumbnail{this, "ItemThumbnail"};
+    Property<std::string> m_ItemName{this, "ItemName"};
+    Property<int32_t> m_ItemPrice{this, "ItemPrice"};
+    Property<bool> m_IsMountMonster{this, "IsMountMonster"};
+    Property<bool> m_IsArts{this, "IsArts"};
+    Property<bool> m_IsActiveFavorite{this, "IsActiveFavorite"};
+    Property<bool> m_FavoriteToggle{this, "FavoriteToggle"};
+    Property<bool> m_CanSwitchDetail{this, "CanSwitchDetail"};
+    Property<int32_t> m_CurrentDetailPage{this, "CurrentDetailPage"};
+    EventMethod m_SwitchDetailView{this, "SwitchDetailView", &SaleItemSelectViewModel::OnSwitchDetailView};
+    std::vector<int32_t> m_AvailableDetailViewPages = NO_DETAIL_VIEW_PAGES;
+    size_t m_CurrentDetailViewPageIndex = 0;
+    Ptr<SaleItemSelect> m_Model;
+    Ptr<ProvidableItemInfo> m_CurrentDetailViewItem;
+};
+
+} // namespace Velk

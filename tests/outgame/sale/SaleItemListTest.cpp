@@ -1,0 +1,244 @@
+#include "outgame/sale/SaleItemList.h"
+
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/items/MaterialRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "outgame/sale/ItemSellPopScenes.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using Category = SaleItemList::Category;
+
+constexpr const char* ME = "me";
+
+/// The player "me" with weapons w1..w12 of rarity 3, w2 in a party, w3 a favourite, w4 of rarity 4, and a friend's
+/// weapon that a profile visit left in the registry.
+struct SaleItemListTest : testing::Test {
+    void SetUp() override {
+        LoadTexts();
+        SignIn(ME);
+        Store<WeaponModel>(R"({"WeaponId": 1, "Name": "Sword", "Rarity": 3})");
+        Store<WeaponModel>(R"({"WeaponId": 2, "Name": "Great Sword", "Rarity": 4})");
+        for (int i = 1; i <= 12; ++i)
+            Store<UserWeaponModel>(Format(R"({{"UserId": "me", "UserWeaponId": "w{0}", "WeaponId": {1}, "Level": {2},
+                                              "IsFavorite": {3}}})",
+                                          i, i == 4 ? 2 : 1, i == 5 ? 3 : 1, i == 3 ? "true" : "false"));
+        Store<UserWeaponModel>(R"({"UserId": "friend", "UserWeaponId": "f1", "WeaponId": 1})");
+        Store<UserPartyUnitModel>(R"({"UserId": "me", "UserPartyUnitId": "u1", "UserWeaponId": "w2"})");
+    }
+
+    static Ptr<ProvidableItemInfo> Find(const SaleItemList& list, std::string_view id) {
+        for (const Ptr<ProvidableItemInfo>& entry : list.GetBaseList())
+            if (const auto* weapon = dynamic_cast<const ProvidableWeaponInfo*>(entry.Get());
+                weapon && weapon->Info()->UserWeapon->UserWeaponId == id)
+                return entry;
+        return nullptr;
+    }
+    static std::vector<int32_t> Numbers(const SaleItemList& list) {
+        std::vector<int32_t> numbers;
+        for (const Ptr<ProvidableItemInfo>& entry : list.SelectedItems())
+            numbers.push_back(entry->SelectIndex);
+        return numbers;
+    }
+};
+
+TEST_F(SaleItemListTest, TheListHoldsTheCurrentUsersThingsAndCountsOnlyThem) {
+    const auto list = Make<SaleItemList>(GeneralItemType::Weapon, 1);
+    EXPECT_EQ(list->ItemCategory(), Category::Weapons);
+    EXPECT_EQ(list->GetBaseList().size(), 12u) << "the friend's weapon is not the player's";
+    EXPECT_EQ(list->GetCurrentPossessionCount(), 12) << "nor does it count against the player's bag";
+    ASSERT_EQ(list->SelectedCount(), 1) << "the first weapon is selected for the preview";
+    EXPECT_EQ(list->SelectedItems().front(), list->GetBaseList().front());
+    EXPECT_EQ(list->SelectedItems().front()->SelectIndex, 0) << "single selection numbers nothing";
+}
+
+TEST_F(SaleItemListTest, SingleSelectionPreviewsWhatCannotBeSoldAndIgnoresASecondTap) {
+    const auto list = Make<SaleItemList>(GeneralItemType::Weapon, 1);
+    const Ptr<ProvidableItemInfo> favorite = Find(*list, "w3");
+    int shown = 0;
+    list->OnSelectItem.Add(Action<Ptr<ProvidableItemInfo>>([&](const Ptr<ProvidableItemInfo>&) { ++shown; }));
+    list->TapThumbnail(favorite);
+    EXPECT_EQ(list->SelectedItems(), std::vector{favorite});
+    EXPECT_FALSE(list->CanSellItem()) << "a favourite is previewed, not sold";
+    list->TapThumbnail(favorite);
+    EXPECT_EQ(shown, 1) << "tapping the selection again raises nothing";
+}
+
+TEST_F(SaleItemListTest, MultipleSelectionNumbersWithoutGapsAndStopsAtTen) {
+    const auto list = Make<SaleItemList>(GeneralItemType::Weapon, 1);
+    ASSERT_TRUE(list->EnableMultipleSelect());
+    list->SetMultipleSelection(true);
+    EXPECT_EQ(list->SelectLimitCount(), SaleItemList::MULTIPLE_SELECT_LIMIT);
+    for (const char* id : {"w1", "w3", "w5", "w6", "w7"})
+        list->TapThumbnail(Find(*list, id));
+    EXPECT_EQ(Numbers(*list), (std::vector{1, 2, 3, 4})) << "the favourite is skipped";
+    list->TapThumbnail(Find(*list, "w5"));
+    EXPECT_EQ(Numbers(*list), (std::vector{1, 2, 3}));
+    EXPECT_EQ(Find(*list, "w7")->SelectIndex, 3);
+
+    for (const char* id : {"w2", "w4", "w5", "w8", "w9", "w10", "w11"})
+        list->TapThumbnail(Find(*list, id));
+    EXPECT_EQ(list->SelectedCount(), 10);
+    EXPECT_TRUE(Find(*list, "w12")->IsSelectLimit()) << "the rest is marked as out of reach";
+    EXPECT_FALSE(Find(*list, "w1")->IsSelectLimit());
+    list->TapThumbnail(Find(*list, "w12"));
+    EXPECT_EQ(list->SelectedCount(), 10) << "an eleventh is ignored";
+    list->TapThumbnail(Find(*list, "w1"));
+    EXPECT_FALSE(Find(*list, "w12")->IsSelectLimit()) << "leaving the limit clears the marks";
+    EXPECT_EQ(Numbers(*list), (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    list->SetMultipleSelection(false);
+    ASSERT_EQ(list->SelectedCount(), 1) << "single selection keeps the last tapped entry";
+    EXPECT_EQ(list->SelectedItems().front(), Find(*list, "w1"));
+}
+
+TEST_F(SaleItemListTest, WarningsFollowTheFlagsOfWhatIsSelected) {
+    const auto list = Make<SaleItemList>(GeneralItemType::Weapon, 1);
+    list->SetMultipleSelection(true);
+    for (const char* id : {"w1", "w2", "w4", "w5"})
+        list->TapThumbnail(Find(*list, id));
+    EXPECT_EQ(list->CountAssigned(), 1);
+    EXPECT_EQ(list->CountRarityOver3(), 1);
+    EXPECT_EQ(list->CountLevelOver1(), 1);
+    EXPECT_EQ(list->GetSaleAlertMessages(),
+              (std::vector<std::string>{"Weapon: one that you chose is in a party. Sell them anyway?",
+                                        "Weapon: one that you chose is of high rarity. Sell them anyway?"}))
+        << "a level above 1 is counted but not warned of";
+    list->TapThumbnail(Find(*list, "w2"));
+    list->TapThumbnail(Find(*list, "w4"));
+    EXPECT_TRUE(list->GetSaleAlertMessages().empty());
+
+    list->SetMultipleSelection(false);
+    list->TapThumbnail(Find(*list, "w2"));
+    EXPECT_EQ(list->GetSingleSaleAlertMessage(), "Sword is in a party. Sell it anyway?");
+    list->TapThumbnail(Find(*list, "w4"));
+    EXPECT_EQ(list->GetSingleSaleAlertMessage(), "Great Sword is of high rarity. Sell it anyway?");
+    list->TapThumbnail(Find(*list, "w1"));
+    EXPECT_EQ(list->GetSingleSaleAlertMessage(), std::nullopt);
+}
+
+TEST_F(SaleItemListTest, AMountMonsterWarnsOfItsNicknameFirstAndOfItsGeneration) {
+    Store<MountMonsterModel>(R"({"MountMonsterId": 8, "Name": "Drake", "Grade": 3, "Price": 120})");
+    Store<UserMountMonsterModel>(R"({"UserId": "me", "UserMountMonsterId": "m1", "MountMonsterId": 8,
+                                     "Name": "Sparky"})");
+    Store<UserMountMonsterModel>(R"({"UserId": "me", "UserMountMonsterId": "m2", "MountMonsterId": 8})");
+    Store<UserPartyUnitModel>(R"({"UserId": "me", "UserPartyUnitId": "u2", "UserMountMonsterId": "m1"})");
+    const auto list = Make<SaleItemList>(GeneralItemType::MountMonster, 1);
+    ASSERT_EQ(list->GetBaseList().size(), 2u);
+    list->TapThumbnail(list->GetBaseList()[0]);
+    EXPECT_EQ(list->GetSingleSaleAlertMessage(), "Sparky has a nickname. Release it anyway?");
+    list->TapThumbnail(list->GetBaseList()[1]);
+    EXPECT_EQ(list->GetSingleSaleAlertMessage(), "Drake is of generation 3. Release it anyway?");
+    EXPECT_EQ(list->GetTotalPrice(), 120);
+
+    list->SetMultipleSelection(true);
+    list->TapThumbnail(list->GetBaseList()[0]);
+    EXPECT_EQ(list->GetSaleAlertMessages(),
+              (std::vector<std::string>{"Mount: one that you chose has a nickname. Release them anyway?",
+                                        "Mount: one that you chose is in a party. Release them anyway?",
+                                        "Mount: one that you chose is of a later generation. Release them anyway?"}));
+}
+
+TEST_F(SaleItemListTest, DiscardingLimitBreakMaterialsEarnsTheRateRowsTicketsForWholeStacks) {
+    Database::I().SetLimitBreakMaterialTradeRates(
+        {Record<LimitBreakMaterialTradeRateInfoModel>(R"({"Type": 1, "Rarity": 3, "Item": {"Type": 21, "Id": 102,
+                                                           "Count": 5}})")});
+    Store<LimitBreakMaterialModel>(R"({"LimitBreakMaterialId": 1, "Name": "Star", "Type": 1, "Rarity": 3})");
+    Store<LimitBreakMaterialModel>(R"({"LimitBreakMaterialId": 2, "Name": "Moon", "Type": 1, "Rarity": 4})");
+    Store<LimitBreakMaterialModel>(R"({"LimitBreakMaterialId": 3, "Name": "Blade", "Type": 2, "Rarity": 3})");
+    const struct {
+        const char* id;
+        int64_t material;
+        int32_t count;
+    } stacks[] = {{"l1", 1, 3}, {"l2", 1, 2}, {"l3", 2, 4}, {"l4", 3, 6}};
+    for (const auto& stack : stacks)
+        Store<UserLimitBreakMaterialModel>(Format(
+            R"({{"UserId": "me", "UserLimitBreakMaterialId": "{0}", "LimitBreakMaterialId": {1}, "Count": {2}}})",
+            stack.id, stack.material, stack.count));
+    const auto list = Make<SaleItemList>(GeneralItemType::LimitBreakMaterial, 1);
+    list->SetMultipleSelection(true);
+    for (const Ptr<ProvidableItemInfo>& entry : list->GetBaseList())
+        list->TapThumbnail(entry);
+    EXPECT_EQ(list->GetEarnTradeTicketCount(102), 25) << "3 and 2 of the row's rarity and kind, 5 each";
+    EXPECT_EQ(list->GetTotalPrice(), 0);
+    EXPECT_TRUE(list->GetSaleAlertMessages().empty());
+    EXPECT_EQ(list->GetEarnTradeTicketCount(103), 0) << "no rate row";
+    EXPECT_EQ(list->SelectedItems().front()->GetUserGeneralItemModel()->Count, 3) << "a discard takes the stack";
+}
+
+TEST_F(SaleItemListTest, TheCharacterListSelectsNothing) {
+    const auto list = Make<SaleItemList>(GeneralItemType::PlayableCharacter, 1);
+    EXPECT_EQ(list->SelectLimitCount(), 0);
+    EXPECT_FALSE(list->HasSelectedItem());
+}
+
+/// A stack of ten, priced 20.
+struct SaleStackableItemTest : testing::Test {
+    void SetUp() override {
+        SignIn(ME);
+        Store<MaterialModel>(R"({"MaterialId": 1, "Name": "Herb", "Price": 20})");
+    }
+    Ptr<SaleStackableItemPopViewModel> Open(int32_t count) {
+        const auto material =
+            Record<UserMaterialModel>(Format(R"({{"UserId": "me", "MaterialId": 1, "Count": {0}}})", count));
+        model = SaleStackableItem::Create(Make<ProvidableMaterialInfo>(material, std::nullopt));
+        model->SetSelectCount(1);
+        const auto viewModel = Make<SaleStackableItemPopViewModel>();
+        viewModel->Setup(model, 1000);
+        return viewModel;
+    }
+    Ptr<SaleStackableItem> model;
+};
+
+TEST_F(SaleStackableItemTest, TheSliderPicksTheNearestCountHalvesToEven) {
+    const auto viewModel = Open(10);
+    const struct {
+        float slider;
+        int32_t count;
+    } cases[] = {{0.0f, 1}, {0.5f, 5}, {0.55f, 6}, {1.0f, 10}, {0.1f, 2}};
+    for (const auto& c : cases) {
+        viewModel->SetSlider(c.slider);
+        EXPECT_EQ(viewModel->CurrentSaleCount(), c.count) << c.slider;
+    }
+    viewModel->SetSlider(0.0f);
+    viewModel->Increment();
+    viewModel->Increment();
+    EXPECT_EQ(viewModel->CurrentSaleCount(), 3);
+    EXPECT_EQ(viewModel->MoneyAfter(), 1060);
+    EXPECT_FLOAT_EQ(viewModel->Slider(), 2.0f / 9.0f);
+    EXPECT_EQ(model->CreateSellApi()->Param->UserGeneralItems.at(0)->Count, 3);
+    viewModel->ClickMax();
+    EXPECT_EQ(viewModel->CurrentSaleCount(), 10);
+    EXPECT_FALSE(viewModel->EnableIncrement());
+    viewModel->Increment();
+    EXPECT_EQ(viewModel->CurrentSaleCount(), 10);
+}
+
+TEST_F(SaleStackableItemTest, AStackOfOneHasNothingToChoose) {
+    const auto viewModel = Open(1);
+    EXPECT_EQ(viewModel->Slider(), 0.0f);
+    EXPECT_FALSE(viewModel->EnableDecrement());
+    EXPECT_FALSE(viewModel->EnableIncrement());
+    viewModel->ClickMax();
+    viewModel->Decrement();
+    EXPECT_EQ(viewModel->CurrentSaleCount(), 1);
+}
+
+TEST_F(SaleStackableItemTest, AStackWithoutACountFrameIsNotSoldByCount) {
+    const auto material = Record<UserLimitBreakMaterialModel>(R"({"UserId": "me", "Count": 4})");
+    EXPECT_FALSE(SaleStackableItem::Create(Make<ProvidableLimitBreakMaterialInfo>(material)));
+}
+
+} // namespace
+} // namespace Velk
