@@ -30,9 +30,46 @@ std::string CurrentUserId() {
     return user ? std::string(user->UserId()) : std::string();
 }
 
+bool HasMaster(const UserCharacterModel& record) {
+    return record.PlayableCharacter() != nullptr;
+}
+bool HasMaster(const UserWeaponModel& record) {
+    return record.Weapon() != nullptr;
+}
+bool HasMaster(const UserAccessoryModel& record) {
+    return record.Accessory() != nullptr;
+}
+bool HasMaster(const UserMountMonsterModel& record) {
+    return record.MountMonster() != nullptr;
+}
+bool HasMaster(const UserOptionMonsterModel& record) {
+    return record.OptionMonster() != nullptr;
+}
+bool HasMaster(const UserMaterialModel& record) {
+    return record.Material() != nullptr;
+}
+bool HasMaster(const UserUpgradeMaterialModel& record) {
+    return record.UpgradeMaterial() != nullptr;
+}
+bool HasMaster(const UserUtilityTicketModel& record) {
+    return record.UtilityTicket() != nullptr;
+}
+bool HasMaster(const UserLimitBreakMaterialModel& record) {
+    return record.LimitBreakMaterial() != nullptr;
+}
+
+/// The user's records that `keep` takes; one whose master the registry lacks is left out, with a line in the log.
 template <class T>
 std::vector<Ptr<T>> OwnRecords(const ModelTable<T>& table, const std::string& userId, bool (*keep)(const T&)) {
-    return table.FindAll([&](const Ptr<T>& record) { return record->UserId == userId && keep(*record); });
+    return table.FindAll([&](const Ptr<T>& record) {
+        if (record->UserId != userId || !keep(*record))
+            return false;
+        if (HasMaster(*record))
+            return true;
+        VELK_LOG_WARNING(VelkLog::UI(), "A record of the bag names no master record and is not listed: {0}",
+                         TypeOf<T>().Name());
+        return false;
+    });
 }
 
 template <class F>
