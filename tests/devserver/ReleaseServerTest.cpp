@@ -121,6 +121,53 @@ TEST_F(ReleaseServerTest, AGroupsClearMovesTheRankOn) {
     EXPECT_EQ(Call("/api/rank-quest/change-difficulty", {{"difficulty", 2}}).at("maxRank"), 1);
 }
 
+// The group that a rank's clear opens waits for its announcement under a content flag of its difficulty whose value
+// is its rank: the clear answers it, the quest top lists it with the highest rank, and its sighting takes it away.
+TEST_F(ReleaseServerTest, AnOpenedGroupIsMarkedUntilItsAnnouncementIsSeen) {
+    constexpr int NORMAL_GROUP_OPENED = 3;
+    RegisterIn("rank-up");
+    const Json opened = Json::parse(R"([{"type": 3, "value": 2}])");
+    EXPECT_EQ(Clear(QUEST_D).at("questResult").at("userGameContentFlags"), opened);
+    const Json top = Call("/api/quest/top");
+    EXPECT_EQ(top.at("userGameContentFlags"), opened);
+    EXPECT_EQ(top.at("maxRank"), 4) << "the highest rank of Normal, not the player's";
+    EXPECT_TRUE(Clear(QUEST_D).at("questResult").at("userGameContentFlags").empty()) << "a replay opens nothing";
+
+    Call("/api/rank-quest/check-new-quest-group", {{"type", NORMAL_GROUP_OPENED}, {"value", 1}});
+    EXPECT_EQ(Call("/api/quest/top").at("userGameContentFlags"), opened) << "another rank's sighting keeps it";
+    Call("/api/rank-quest/check-new-quest-group", {{"type", NORMAL_GROUP_OPENED}, {"value", 2}});
+    EXPECT_TRUE(Call("/api/quest/top").at("userGameContentFlags").empty());
+}
+
+// A character quest group lists what still locks it, each condition with its state, until all of them are met; its
+// quests are refused until then.
+TEST_F(ReleaseServerTest, ACharacterQuestGroupOpensOnceItsCharactersAreHadAndItsQuestsCleared) {
+    RegisterIn("veteran");
+    const Json top = ServiceTest::Call("GET", "/api/character-quest/top", Json::object());
+    const Json& containers = top.at("characterQuestGroupContainers");
+    ASSERT_EQ(containers.size(), 4u) << "every tab, in order";
+    const auto group = [&](int id) {
+        for (const Json& container : containers)
+            for (const Json& each : container.at("characterQuestGroups"))
+                if (each.at("questGroupId") == id)
+                    return each;
+        return Json();
+    };
+    EXPECT_TRUE(group(6101).at("triggerGroups").empty()) << "Arin is had";
+    EXPECT_EQ(group(6101).at("badge"), 2);
+    const Json ilse = group(6105);
+    ASSERT_EQ(ilse.at("triggerGroups").size(), 1u);
+    EXPECT_EQ(ilse.at("triggerGroups")[0].at("triggers")[0].at("isFired"), false);
+    EXPECT_EQ(ilse.at("badge"), 0);
+    const Json keep = group(6002).at("triggerGroups");
+    ASSERT_EQ(keep.size(), 2u);
+    EXPECT_EQ(keep[0].at("triggers")[0].at("isFired"), false) << "the rank 4 quest is not cleared";
+    EXPECT_FALSE(keep[0].at("triggers")[0].contains("questId")) << "the server's own note stays home";
+
+    EXPECT_EQ(Call("/api/character-quest/list", {{"questGroupId", 6101}}).at("quests").size(), 1u);
+    EXPECT_NE(Send("POST", "/api/character-quest/list", {{"questGroupId", 6105}}).status, 200) << "Ilse is not had";
+}
+
 // Completing a tutorial takes it off the pending list and answers only what that completion set: the first time
 // HomeMenu, then nothing. While it was pending, group 1001's clear held HomeMenu back for it.
 TEST_F(ReleaseServerTest, ACompletionAnswersOnlyWhatItSet) {

@@ -66,14 +66,20 @@ void CharacterQuestGroupFrameViewModel::SetupThumbnail(const CharacterQuestGroup
     m_Thumbnail.Set(thumbnail);
 }
 
-void CharacterQuestGroupFrameViewModel::SetupCharacterQuest(const Ptr<CharacterQuestGroupModel>& group) {
-    m_IsPackageQuest = false;
+bool CharacterQuestGroupFrameViewModel::SetupGroup(const Ptr<CharacterQuestGroupModel>& group, bool isPackageQuest) {
+    m_IsPackageQuest = isPackageQuest;
     m_Model = group;
     m_Language.Set(LanguageUtility::GetLanguageNum());
     if (!group)
-        return;
+        return false;
     m_StatusBadge.Set(static_cast<int32_t>(group->Badge));
     m_CharacterName.Set(group->Name);
+    return true;
+}
+
+void CharacterQuestGroupFrameViewModel::SetupCharacterQuest(const Ptr<CharacterQuestGroupModel>& group) {
+    if (!SetupGroup(group, false))
+        return;
     m_IsReleaseMountMonsterCompleteReward.Set(static_cast<bool>(group->NewPopEnemyAfterClear));
     SetupThumbnail(*group);
     // Without its character in the master data the frame shows no element, weapon, effect or picture.
@@ -88,13 +94,8 @@ void CharacterQuestGroupFrameViewModel::SetupCharacterQuest(const Ptr<CharacterQ
 }
 
 void CharacterQuestGroupFrameViewModel::SetupPackageQuest(const Ptr<CharacterQuestGroupModel>& group) {
-    m_IsPackageQuest = true;
-    m_Model = group;
-    m_Language.Set(LanguageUtility::GetLanguageNum());
-    if (!group)
+    if (!SetupGroup(group, true))
         return;
-    m_StatusBadge.Set(static_cast<int32_t>(group->Badge));
-    m_CharacterName.Set(group->Name);
     m_IsLock.Set(!group->TriggerGroups.empty());
     m_FrontImage.Set(AssetPath::PackageQuest::GlobalNameData(PACKAGE_LOGO, group->ImageId));
     m_BgImage.Set(AssetPath::PackageQuest::NameData(PACKAGE_BANNER, group->ImageId));

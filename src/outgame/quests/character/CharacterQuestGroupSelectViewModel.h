@@ -77,6 +77,8 @@ public:
     Ptr<ThumbnailViewModel> Thumbnail() const { return m_Thumbnail.Get(); }
 
 private:
+    /// What both kinds show; false without a group.
+    bool SetupGroup(const Ptr<CharacterQuestGroupModel>& group, bool isPackageQuest);
     void SetupThumbnail(const CharacterQuestGroupModel& group);
 
     Ptr<CharacterQuestGroupModel> m_Model;

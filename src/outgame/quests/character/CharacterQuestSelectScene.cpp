@@ -1,6 +1,5 @@
 #include "outgame/quests/character/CharacterQuestSelectScene.h"
 
-#include "app/dialogs/CommonDialogParam.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
@@ -24,7 +23,8 @@
 #include "outgame/breeding/obtaininfo/GetMountMonsterInfoPopupScene.h"
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/quests/character/CharacterQuestGroupListScene.h"
-#include "outgame/quests/detail/QuestDetailPopupScene.h"
+#include "outgame/quests/detail/QuestDetailCache.h"
+#include "outgame/quests/detail/QuestStoryDialogScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "outgame/shops/CharacterShopScene.h"
@@ -59,6 +59,7 @@ VELK_REGISTER(CharacterQuestSelectScene) {
     VELK_SCENE_EVENT("ClickBack", ClickBack);
     VELK_SCENE_EVENT("ClickHome", ClickHome);
     VELK_SCENE_EVENT("ClickRankMax", ClickRankMax);
+    VELK_SCENE_EVENT(QuestStoryDialogScene::Event::StartEpisode, OnStartEpisode);
     VELK_SCENE_EVENT(CharacterShopScene::Event::OnShopPurchase, OnShopPurchase);
     VELK_SCENE_EVENT("RequestUpdate", OnRequestUpdate);
     VELK_SCENE_EVENT(QuestManager::QUEST_ENTER_NOTIFICATION_ERROR, OnQuestEnterNotificationError);
@@ -169,6 +170,10 @@ void CharacterQuestSelectScene::SetupDetailPopup() {
         if (panel)
             ShowDetail(panel->Quest());
     });
+    m_DetailViewModel->OnClickEpisode.Add(this, [this](const Ptr<QuestPopupViewModel>& panel) {
+        if (panel)
+            OnClickEpisode(panel->Quest());
+    });
     m_DetailPopup->SetViewModel(m_DetailViewModel);
 }
 
@@ -187,13 +192,8 @@ void CharacterQuestSelectScene::OnClickItem(const Ptr<QuestFrameViewModel>& fram
 void CharacterQuestSelectScene::OnClickDepartureQuest(const Ptr<QuestModel>& quest) {
     if (!quest)
         return;
-    if (!quest->IsAvailable(true)) {
-        const TextIdSystem text = quest->IsLocked()       ? TextIdSystem::LockedQuestAlert
-                                  : quest->IsResetQuest() ? TextIdSystem::UnavailableLimitQuestDialog
-                                                          : TextIdSystem::UnAvailableQuestAlert;
-        CommonDialogParam::Ok("", TextHolder::SystemTxt(text))->Show();
+    if (QuestEnterScene::ShowIfUnavailable(*quest))
         return;
-    }
     if (quest->IsEpisodeQuest()) {
         ReadQuest(quest);
         return;
@@ -215,23 +215,9 @@ void CharacterQuestSelectScene::ReadQuest(const Ptr<QuestModel>& quest) {
 }
 
 void CharacterQuestSelectScene::ShowDetail(const Ptr<QuestModel>& quest) {
-    if (!quest)
-        return;
-    const int32_t questId = quest->QuestId;
-    const auto open = [this, quest](const Ptr<QuestDetailResponse>& detail) {
-        Push<QuestDetailPopupScene>(Value(Make<QuestDetailPopupScene::SceneParam>(detail, false, quest)));
-    };
-    if (const auto cached = m_Dict.find(questId); cached != m_Dict.end()) {
-        open(cached->second);
-        return;
-    }
-    const auto api = Make<QuestDetailApi>();
-    api->Param->QuestId = questId;
-    Request(api)->ObserveSuccess(
-        Action<Ptr<QuestDetailResponse>>(this, [this, questId, open](const Ptr<QuestDetailResponse>& detail) {
-            m_Dict.try_emplace(questId, detail);
-            open(m_Dict.at(questId));
-        }));
+    if (!m_Details)
+        m_Details = Make<QuestDetailCache>();
+    m_Details->Open(*this, quest);
 }
 
 void CharacterQuestSelectScene::OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) {
@@ -372,6 +358,19 @@ void CharacterQuestSelectScene::UpdateStep() {
         m_SelectViewModel->UpdateCurrentTime(now);
     if (m_DetailViewModel)
         m_DetailViewModel->UpdateCurrentTime(now);
+}
+
+void CharacterQuestSelectScene::OnClickEpisode(const Ptr<QuestModel>& quest) {
+    if (!quest)
+        return;
+    if (!m_StoryReturn)
+        m_StoryReturn = Make<QuestStoryReturn>(Handle<AppGameScene>(this));
+    QuestStoryDialogScene::Open(*this, *quest, m_StoryReturn);
+}
+
+bool CharacterQuestSelectScene::OnStartEpisode() {
+    UI()->SetVisibility(false);
+    return true;
 }
 
 } // namespace Velk

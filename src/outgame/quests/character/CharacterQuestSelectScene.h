@@ -11,6 +11,8 @@ class LockHandle;
 
 namespace Velk {
 
+class QuestDetailCache;
+class QuestStoryReturn;
 class QuestFrameViewModel;
 class QuestPopupViewModel;
 class QuestSelectViewModel;
@@ -18,7 +20,6 @@ class QuestUnlockConditionViewModel;
 class SelectableQuestItem;
 class UIInstance;
 struct CharacterQuestListResponse;
-struct QuestDetailResponse;
 struct QuestModel;
 
 /// What the quests of one character quest group are opened with: the list already fetched, or none to ask for it.
@@ -93,6 +94,9 @@ private:
     bool ClickBack();
     bool ClickHome();
     bool ClickRankMax() { return true; }
+    /// A story episode has loaded over the list: the list hides until it has played.
+    bool OnStartEpisode();
+    void OnClickEpisode(const Ptr<QuestModel>& quest);
     bool OnShopPurchase();
     bool OnRequestUpdate();
     void ReleaseEpisodeStartLock();
@@ -103,8 +107,10 @@ private:
     Ptr<UIInstance> m_DetailPopup;
     std::vector<Ptr<SelectableQuestItem>> m_Items;
     Ptr<QuestModel> m_Model;
-    /// The details asked for so far, by quest id, for the life of the screen.
-    std::map<int32_t, Ptr<QuestDetailResponse>> m_Dict;
+    /// The details asked for so far, for the life of the screen.
+    Ptr<QuestDetailCache> m_Details;
+    /// Brings the list back after a story episode.
+    Ptr<QuestStoryReturn> m_StoryReturn;
     Ptr<LockHandle> m_EpisodeStartLockHandle;
     bool m_IsImmediateClose = false;
     bool m_RequestUpdateList = false;

@@ -161,6 +161,16 @@ void QuestEnterScene::ShowRefusal(const Value& error) {
         ->Show();
 }
 
+bool QuestEnterScene::ShowIfUnavailable(const QuestModel& quest) {
+    if (quest.IsAvailable(true))
+        return false;
+    const TextIdSystem text = quest.IsLocked()       ? TextIdSystem::LockedQuestAlert
+                              : quest.IsResetQuest() ? TextIdSystem::UnavailableLimitQuestDialog
+                                                     : TextIdSystem::UnAvailableQuestAlert;
+    CommonDialogParam::Ok("", TextHolder::SystemTxt(text))->Show();
+    return true;
+}
+
 bool QuestEnterScene::OnQuestEnterNotificationError() {
     m_IsEnterRefused = true;
     // The screen that opened this one shows the message.

@@ -43,6 +43,8 @@ public:
 
     /// Shows the message of an entry that the server refused with a notice, as the screen that opened this one does.
     static void ShowRefusal(const Value& error);
+    /// Tells why the quest cannot be entered now, locked, used up or closed; false when it can.
+    static bool ShowIfUnavailable(const QuestModel& quest);
 
     static constexpr int32_t ENTER_SOUND_ID = 1000005;
     static constexpr float ENTER_FADE_TIME = 0.5f;

@@ -25,7 +25,8 @@
 #include "outgame/breeding/obtaininfo/GetMountMonsterInfoPopupScene.h"
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/home/HomeTopScene.h"
-#include "outgame/quests/detail/QuestDetailPopupScene.h"
+#include "outgame/quests/detail/QuestDetailCache.h"
+#include "outgame/quests/detail/QuestStoryDialogScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "platform/native/NativeUtil.h"
@@ -64,6 +65,7 @@ VELK_REGISTER(RankQuestSelectScene) {
     VELK_SCENE_EVENT("ClickBack", ClickBack);
     VELK_SCENE_EVENT("ClickHome", ClickHome);
     VELK_SCENE_EVENT("ClickRankMax", ClickRankMax);
+    VELK_SCENE_EVENT(QuestStoryDialogScene::Event::StartEpisode, OnStartEpisode);
     VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestResumeUpdate, OnRequestResumeUpdate);
     VELK_SCENE_EVENT("RequestUpdate", OnRequestUpdate);
     VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestStoreReview, OnRequestStoreReview);
@@ -191,6 +193,10 @@ void RankQuestSelectScene::SetupDetailPopup() {
         if (panel)
             OnClickDetail(panel->Quest());
     });
+    m_DetailViewModel->OnClickEpisode.Add(this, [this](const Ptr<QuestPopupViewModel>& panel) {
+        if (panel)
+            OnClickEpisode(panel->Quest());
+    });
     m_DetailPopup->SetViewModel(m_DetailViewModel);
 }
 
@@ -207,13 +213,8 @@ void RankQuestSelectScene::OnClickItem(const Ptr<QuestFrameViewModel>& frame) {
 }
 
 void RankQuestSelectScene::OnClickDeparture(const Ptr<QuestModel>& quest) {
-    if (!quest->IsAvailable(true)) {
-        const TextIdSystem text = quest->IsLocked()       ? TextIdSystem::LockedQuestAlert
-                                  : quest->IsResetQuest() ? TextIdSystem::UnavailableLimitQuestDialog
-                                                          : TextIdSystem::UnAvailableQuestAlert;
-        CommonDialogParam::Ok("", TextHolder::SystemTxt(text))->Show();
+    if (QuestEnterScene::ShowIfUnavailable(*quest))
         return;
-    }
     const bool openPartySelect = IsPartyEditReleased() && quest->QuestId != CAPACITY_CHECKED_QUEST_ID;
     if (!openPartySelect && Me()) {
         if (const MyUser::CapacitiesOver over = Me()->CheckItemCapacitiesOver(); !over.message.empty()) {
@@ -230,24 +231,9 @@ void RankQuestSelectScene::OnClickDeparture(const Ptr<QuestModel>& quest) {
 }
 
 void RankQuestSelectScene::OnClickDetail(const Ptr<QuestModel>& quest) {
-    if (!quest)
-        return;
-    const int32_t questId = quest->QuestId;
-    if (const auto cached = m_Dict.find(questId); cached != m_Dict.end()) {
-        OpenDetail(cached->second, quest);
-        return;
-    }
-    const auto api = Make<QuestDetailApi>();
-    api->Param->QuestId = questId;
-    Request(api)->ObserveSuccess(
-        Action<Ptr<QuestDetailResponse>>(this, [this, questId, quest](const Ptr<QuestDetailResponse>& detail) {
-            m_Dict.try_emplace(questId, detail);
-            OpenDetail(m_Dict.at(questId), quest);
-        }));
-}
-
-void RankQuestSelectScene::OpenDetail(const Ptr<QuestDetailResponse>& detail, const Ptr<QuestModel>& quest) {
-    Push<QuestDetailPopupScene>(Value(Make<QuestDetailPopupScene::SceneParam>(detail, false, quest)));
+    if (!m_Details)
+        m_Details = Make<QuestDetailCache>();
+    m_Details->Open(*this, quest);
 }
 
 void RankQuestSelectScene::OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) {
@@ -425,6 +411,19 @@ void RankQuestSelectScene::UpdateStep() {
         m_SelectViewModel->UpdateCurrentTime(now);
     if (m_DetailViewModel)
         m_DetailViewModel->UpdateCurrentTime(now);
+}
+
+void RankQuestSelectScene::OnClickEpisode(const Ptr<QuestModel>& quest) {
+    if (!quest)
+        return;
+    if (!m_StoryReturn)
+        m_StoryReturn = Make<QuestStoryReturn>(Handle<AppGameScene>(this));
+    QuestStoryDialogScene::Open(*this, *quest, m_StoryReturn);
+}
+
+bool RankQuestSelectScene::OnStartEpisode() {
+    UI()->SetVisibility(false);
+    return true;
 }
 
 } // namespace Velk

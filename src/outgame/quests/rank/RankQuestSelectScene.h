@@ -8,13 +8,14 @@
 
 namespace Velk {
 
+class QuestDetailCache;
+class QuestStoryReturn;
 class QuestFrameViewModel;
 class QuestPopupViewModel;
 class QuestSelectViewModel;
 class QuestUnlockConditionViewModel;
 class SelectableQuestItem;
 class UIInstance;
-struct QuestDetailResponse;
 struct QuestModel;
 struct RankQuestChangeDifficultyResponse;
 struct RankQuestListResponse;
@@ -93,13 +94,15 @@ private:
     void OnClickItem(const Ptr<QuestFrameViewModel>& frame);
     void OnClickDeparture(const Ptr<QuestModel>& quest);
     void OnClickDetail(const Ptr<QuestModel>& quest);
-    void OpenDetail(const Ptr<QuestDetailResponse>& detail, const Ptr<QuestModel>& quest);
     void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line);
     void OnEnter();
     bool OnQuestEnterNotificationError(const Value& error);
     bool ClickBack();
     bool ClickHome();
     bool ClickRankMax() { return true; }
+    /// A story episode has loaded over the list: the list hides until it has played.
+    bool OnStartEpisode();
+    void OnClickEpisode(const Ptr<QuestModel>& quest);
     bool OnRequestResumeUpdate();
     bool OnRequestUpdate();
     bool OnRequestStoreReview();
@@ -113,8 +116,10 @@ private:
     Ptr<UIInstance> m_DetailPopup;
     std::vector<Ptr<SelectableQuestItem>> m_Items;
     Ptr<QuestModel> m_Model;
-    /// The details asked for so far, by quest id, for the life of the screen.
-    std::map<int32_t, Ptr<QuestDetailResponse>> m_Dict;
+    /// The details asked for so far, for the life of the screen.
+    Ptr<QuestDetailCache> m_Details;
+    /// Brings the list back after a story episode.
+    Ptr<QuestStoryReturn> m_StoryReturn;
     bool m_IsImmediateClose = false;
     bool m_RequestUpdateList = false;
     bool m_RequestUpdateParty = false;

@@ -2,10 +2,12 @@
 
 #include "app/shell/GameManager.h"
 #include "data/quests/QuestGroupRecords.h"
+#include "data/quests/QuestModel.h"
 #include "data/quests/TriggerRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/CharacterQuestApis.h"
 #include "net/session/NetworkManager.h"
@@ -13,6 +15,7 @@
 #include "outgame/quests/character/CharacterQuestReleaseConditionDialogSceneScene.h"
 #include "outgame/quests/character/CharacterQuestReleaseConditionViewModels.h"
 #include "outgame/quests/character/CharacterQuestSelectScene.h"
+#include "outgame/quests/detail/QuestStoryDialogScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "outgame/shops/CharacterShopScene.h"
 #include "support/engine/Frames.h"
@@ -266,13 +269,14 @@ TEST_F(CharacterQuestGroupListSceneTest, TheNamedQuestIsSelectedFirstAndAReloadS
     param->IsPackageQuest = true;
     int received = 0;
     param->OnListResponseReceived = [&](const Ptr<CharacterQuestListResponse>&) { ++received; };
-    param->SelectedQuest().QuestId = 100600002;
+    // The veteran has cleared the pack's opening, which sorts after its finale.
+    param->SelectedQuest().QuestId = 100600001;
     const Handle<CharacterQuestSelectScene> quests =
         AppGameSceneManager::I()->Push<CharacterQuestSelectScene>(Value(param));
     Settle();
     ASSERT_TRUE(quests->DetailViewModel());
     EXPECT_EQ(received, 1) << "the list it had to ask for";
-    EXPECT_EQ(quests->DetailViewModel()->Quest()->QuestId, 100600002);
+    EXPECT_EQ(quests->DetailViewModel()->Quest()->QuestId, 100600001);
     EXPECT_EQ(TextOfUI("Bar/Left/TitleFrame/NamePlate/Title"), "Quest Packs");
 
     server.ForgetRequests();
@@ -283,7 +287,29 @@ TEST_F(CharacterQuestGroupListSceneTest, TheNamedQuestIsSelectedFirstAndAReloadS
         return reloaded;
     }));
     EXPECT_EQ(server.Requests("/api/character-quest/list").size(), 1u);
-    EXPECT_EQ(quests->DetailViewModel()->Quest()->QuestId, 100600001) << "the first quest, not the one before";
+    EXPECT_EQ(quests->DetailViewModel()->Quest()->QuestId, 100600002) << "the first quest, not the one before";
+}
+
+TEST_F(CharacterQuestGroupListSceneTest, AStoryOffersTheEpisodesTheQuestHasAndAStoryQuestOffersNone) {
+    const auto quest = Record<QuestModel>(R"({"QuestId": 1, "ClearAction": 4, "Episodes": [
+        {"Type": 1, "AssetName": "p1"}, {"Type": 4, "AssetName": "talk"}, {"Type": 1, "AssetName": "p2"}]})");
+    EXPECT_EQ(QuestStoryDialogScene::StoryOf(*quest), (std::pair<std::string, std::string>{"p2", ""}))
+        << "the last prologue, and no epilogue";
+    const Handle<AppGameScene> below = TopScreen();
+    QuestStoryDialogScene::Open(*below, *quest, Make<QuestStoryReturn>(below));
+    Settle();
+    const Handle<QuestStoryDialogScene> story = TopScreen().As<QuestStoryDialogScene>();
+    ASSERT_TRUE(story);
+    EXPECT_TRUE(FindUI("Frame/Body/Prologue")->GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(FindUI("Frame/Body/Epilogue")->GetComponent<Button>()->IsInteractable());
+    TapAndSettle(FindUI("Frame/Buttons/Close"));
+    EXPECT_EQ(TopScreen(), below);
+
+    const auto reading =
+        Record<QuestModel>(R"({"QuestId": 2, "ClearAction": 2, "Episodes": [{"Type": 1, "AssetName": "p"}]})");
+    QuestStoryDialogScene::Open(*below, *reading, Make<QuestStoryReturn>(below));
+    Settle();
+    EXPECT_EQ(TopScreen(), below) << "a quest that is the reading of its episode has no story to offer";
 }
 
 } // namespace
