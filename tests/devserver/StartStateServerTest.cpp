@@ -76,6 +76,9 @@ TEST_F(StartStateServerTest, AnAccountInEachStateMatchesItsRow) {
                                                100200005, 100400001, 100500001, 100500002};
     std::vector<int> throughGroup1003 = throughGroup1002;
     throughGroup1003.insert(throughGroup1003.end(), {100500011, 100500012});
+    // The veteran has also cleared the opening of a pack of character quests, whose story may then be read again.
+    std::vector<int> veteranCleared = throughGroup1003;
+    veteranCleared.push_back(100600001);
     std::vector<int> allButDlc = {7, 8, 10, 21, 28, 40, 41, 43, 44, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 58};
     struct Row {
         std::string state;
@@ -100,7 +103,7 @@ TEST_F(StartStateServerTest, AnAccountInEachStateMatchesItsRow) {
         {"new-player", {7, 46}, {"1:1:1001"}, {}, 0, {14}, roads},
         {"rank-up", {7, 46}, {"1:1:1001"}, group1001ButD, 0, {}, full},
         {"mid-game", midGameFlags, {"1:3:1003"}, throughGroup1002, 0, {62}, full},
-        {"veteran", allButDlc, {"1:4:1004", "2:1:2001"}, throughGroup1003, 0, {}, full},
+        {"veteran", allButDlc, {"1:4:1004", "2:1:2001"}, veteranCleared, 0, {}, full},
     };
     for (const Row& row : rows) {
         const Json account = RegisterIn(row.state);
