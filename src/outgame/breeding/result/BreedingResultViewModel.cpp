@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "data/breeding/BreedingRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/core/format/Format.h"
 #include "presentation/uimodel/UIModelRenderData.h"
@@ -16,7 +17,9 @@ VELK_REGISTER(BreedingResultViewModel) {}
 void BreedingResultViewModel::Setup(const Ptr<MountMonsterBornResultModel>& result) {
     m_IsHatchingActive.Set(true);
     const Ptr<UserMountMonsterModel> born = result ? result->UserMountMonster() : nullptr;
-    m_BornName.Set(born ? Format(TextHolder::Get(TextIdPage::BreedingBorn), born->GetName()) : std::string());
+    // A kind that the master data lacks has no name to tell.
+    const bool named = born && (born->MountMonster() || born->HasNickname());
+    m_BornName.Set(named ? Format(TextHolder::Get(TextIdPage::BreedingBorn), born->GetName()) : std::string());
     m_IsNew.Set(result && result->IsNew);
     if (!result || !result->Egg)
         return;

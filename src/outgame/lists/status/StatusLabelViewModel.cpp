@@ -29,13 +29,15 @@ void StatusLabelViewModel::Setup(const Ptr<UserMountMonsterModel>& monster, bool
     if (!monster)
         return;
     m_ActiveLabel.Set(true);
-    m_Name.Set(monster->GetName());
-    m_ElementalType.Set(monster->GetElementalType());
+    const Ptr<MountMonsterModel> master = monster->MountMonster();
+    // A kind that the master data lacks leaves its name, element, grade and stars out.
+    m_Name.Set(master || monster->HasNickname() ? monster->GetName() : std::string());
+    m_ElementalType.Set(master ? master->ElementalType : ElementalType::None);
     m_StatusBonusRatio.Set(monster->StatusBonusRatioEvaluation);
     m_GenderActive.Set(true);
     m_Gender.Set(monster->Gender);
     m_GenerationAndSexualityActive.Set(true);
-    if (const Ptr<MountMonsterModel> master = monster->MountMonster()) {
+    if (master) {
         m_Generation.Set(master->Grade);
         m_Rarity.Set(RarityExtension::ToThumbnailStarType(master->Rarity));
         m_RarityActive.Set(true);

@@ -21,6 +21,10 @@
 #include "outgame/breeding/result/BreedingResultScene.h"
 #include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/breeding/result/BreedingResultViewModel.h"
+#include "outgame/breeding/search/BreedingSearch.h"
+#include "outgame/breeding/search/BreedingSearchChildSelectScene.h"
+#include "outgame/breeding/search/BreedingSearchConditionScene.h"
+#include "outgame/breeding/search/BreedingSearchPairSelectScene.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/farm/buddy/FarmInfos.h"
@@ -380,6 +384,50 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     Settle();
     EXPECT_TRUE(TopScreen().As<BreedingScene>());
     EXPECT_FALSE(breeding->ViewModel()->BlackBoardVisible()) << "the queued events ran on the resume";
+}
+
+TEST_F(BreedingSceneTest, ASearchGoesFromTheWantedChildToAPairThatTheConfirmationTakesMaleFirst) {
+    const auto breeding = Open();
+    Tap(FindUI("Center/Search"));
+    Settle();
+    const auto condition = TopScreen().As<BreedingSearchConditionScene>();
+    ASSERT_TRUE(condition);
+    EXPECT_EQ(condition->Condition()->Grade(), 2) << "each visit starts from the defaults";
+    Tap(FindUI("Panel/Submit"));
+    RunSeconds(0.5);
+    Settle();
+    const auto children = TopScreen().As<BreedingSearchChildSelectScene>();
+    ASSERT_TRUE(children);
+    const auto asked = server.Requests("/api/breeding/search-child");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].query.at("grade"), "2");
+    ASSERT_GT(children->Children()->Count(), 0);
+    EXPECT_EQ(children->Children()->Selected(), (*children->Children())[0]->Model) << "the first child is chosen";
+
+    Tap(FindUI("Detail/Submit"));
+    RunSeconds(0.5);
+    Settle();
+    const auto pairs = TopScreen().As<BreedingSearchPairSelectScene>();
+    ASSERT_TRUE(pairs);
+    EXPECT_FALSE(pairs->ViewModel()->CanForward());
+    const auto rows = pairs->ViewModel()->PairList();
+    ASSERT_FALSE(rows.empty());
+    pairs->ViewModel()->Select(0);
+    const auto chosen = pairs->ViewModel()->Selected();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->first->Gender, Gender::Male);
+    EXPECT_EQ(chosen->second->Gender, Gender::Female);
+    Tap(FindUI("Forward"));
+    Settle();
+    ASSERT_TRUE(TopScreen().As<BreedingConfirmDialogScene>()) << "the confirmation opens over the search";
+    EXPECT_TRUE(condition) << "the search stays below until breeding";
+    EXPECT_EQ(breeding->SoloController()->LeftUserMountMonster(), chosen->first);
+    EXPECT_EQ(breeding->SoloController()->RightUserMountMonster(), chosen->second);
+
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    EXPECT_TRUE(TopScreen().As<BreedingResultScene>());
+    EXPECT_FALSE(condition) << "breeding closed the search";
 }
 
 TEST(BreedingResultSkillsTest, AFlickSkillIsNewWhenNoParentHasItAndLevelledUpWhenOneHasItLower) {
