@@ -27,6 +27,7 @@
 #include "outgame/quests/detail/QuestStoryDialogScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
+#include "outgame/quests/result/QuestCompleteRewardDialogScene.h"
 #include "outgame/shops/CharacterShopScene.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
@@ -146,6 +147,8 @@ void CharacterQuestSelectScene::Setup(int32_t selectQuestId) {
     m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickItem(frame); }};
     m_SelectViewModel->OnClickDepartureQuest = {this,
                                                 [this](const Ptr<QuestModel>& quest) { OnClickDepartureQuest(quest); }};
+    m_SelectViewModel->OnClickCompleteReward = {this, &CharacterQuestSelectScene::OnClickCompleteReward};
+    m_SelectViewModel->SetActiveCompleteReward(response->NewPopEnemyAfterClear || response->CompleteReward);
     m_QuestSelect->SetViewModel(m_SelectViewModel);
     if (m_Items.empty())
         return;
@@ -248,6 +251,13 @@ void CharacterQuestSelectScene::OnClickUnlockGetInfo(const Ptr<QuestUnlockCondit
     default:
         break;
     }
+}
+
+void CharacterQuestSelectScene::OnClickCompleteReward() {
+    const Ptr<Parameter> param = Param();
+    const Ptr<CharacterQuestListResponse> response = param ? param->Resp : nullptr;
+    if (response && (response->NewPopEnemyAfterClear || response->CompleteReward))
+        PushIfActive<QuestCompleteRewardDialogScene>(Value(response));
 }
 
 void CharacterQuestSelectScene::OnEnter() {

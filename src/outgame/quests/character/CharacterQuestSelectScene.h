@@ -89,6 +89,7 @@ private:
     void ReadQuest(const Ptr<QuestModel>& quest);
     void ShowDetail(const Ptr<QuestModel>& quest);
     void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line);
+    void OnClickCompleteReward();
     void OnEnter();
     bool OnQuestEnterNotificationError(const Value& error);
     bool ClickBack();

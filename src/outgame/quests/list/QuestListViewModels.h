@@ -96,6 +96,7 @@ public:
         if (const Ptr<QuestModel> quest = SelectedQuest(); quest && OnClickDepartureQuest)
             OnClickDepartureQuest(quest);
     }
+    VELK_EVENT(ClickCompleteReward) { OnClickCompleteReward.Invoke(); }
 
     void Setup(std::vector<Ptr<SelectableQuestItem>> items, std::string groupName, bool availableModeChange,
                QuestDifficulty difficulty, bool activeModeChange);
@@ -108,11 +109,17 @@ public:
     Ptr<QuestModel> SelectedQuest() const;
     QuestDifficulty Difficulty = QuestDifficulty::Normal;
 
+    /// The button of the group's completion reward, which only some lists have.
+    void SetActiveCompleteReward(bool active) { m_IsActiveCompleteReward.Set(active); }
+    bool IsActiveCompleteReward() const { return m_IsActiveCompleteReward.Get(); }
+
     Action<Ptr<QuestFrameViewModel>> OnClickItem;
     Action<Ptr<QuestModel>> OnClickDepartureQuest;
+    Action<> OnClickCompleteReward;
 
 private:
     std::vector<Ptr<SelectableQuestItem>> m_CurrentItems;
+    Property<bool> m_IsActiveCompleteReward{this, "IsActiveCompleteReward", false};
     DisposableCollection<QuestFrameViewModel> m_Quests{this, "Quests"};
     Property<std::string> m_GroupName{this, "GroupName"};
     Property<bool> m_AvailableModeChange{this, "AvailableModeChange"};

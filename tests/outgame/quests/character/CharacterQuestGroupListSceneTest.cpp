@@ -17,6 +17,7 @@
 #include "outgame/quests/character/CharacterQuestSelectScene.h"
 #include "outgame/quests/detail/QuestStoryDialogScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
+#include "outgame/quests/result/QuestCompleteRewardDialogScene.h"
 #include "outgame/shops/CharacterShopScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -310,6 +311,26 @@ TEST_F(CharacterQuestGroupListSceneTest, AStoryOffersTheEpisodesTheQuestHasAndAS
     QuestStoryDialogScene::Open(*below, *reading, Make<QuestStoryReturn>(below));
     Settle();
     EXPECT_EQ(TopScreen(), below) << "a quest that is the reading of its episode has no story to offer";
+}
+
+TEST_F(CharacterQuestGroupListSceneTest, ACompletionRewardShowsTheReleasedEnemyBeforeTheItem) {
+    const char* both = R"({"NewPopEnemyAfterClear": {"Message": "A wyvern roams the field", "Detail": "Near the ford"},
+                           "CompleteReward": {"Type": 10, "Id": 1, "Count": 3}})";
+    const char* item = R"({"CompleteReward": {"Type": 10, "Id": 1, "Count": 3}})";
+    for (const char* json : {both, item}) {
+        const Handle<AppGameScene> below = TopScreen();
+        const Handle<QuestCompleteRewardDialogScene> dialog =
+            AppGameSceneManager::I()->Push<QuestCompleteRewardDialogScene>(
+                Value(Record<CharacterQuestListResponse>(json)));
+        Settle();
+        ASSERT_TRUE(dialog && dialog->ViewModel()) << json;
+        const bool isEnemy = json == both;
+        EXPECT_EQ(dialog->ViewModel()->ReleaseInfoMessage(), isEnemy ? "A wyvern roams the field" : "Reward items");
+        EXPECT_EQ(dialog->ViewModel()->Detail() == "Near the ford", isEnemy);
+        ASSERT_TRUE(dialog->ViewModel()->ReleaseInfoThumbnail());
+        TapAndSettle(FindUI("Frame/Buttons/Close"));
+        EXPECT_EQ(TopScreen(), below);
+    }
 }
 
 } // namespace
