@@ -1,0 +1,95 @@
+#include "outgame/limitbreak/LimitBreakDialogScenes.h"
+
+#include "app/sceneui/SceneUI.h"
+#include "app/sceneui/UIInstance.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+
+namespace Velk {
+
+VELK_REGISTER(ConsumeMoneyItemDialogViewModel) {}
+VELK_REGISTER(ConsumeMoneyItemDialogScene) {}
+VELK_REGISTER(LimitBreakConsumeMoneyItemDialogScene) {}
+VELK_REGISTER(UpgradedStatusDialogViewModel) {}
+VELK_REGISTER(LimitBreakUpgradedeStatusDialogScene) {}
+VELK_REGISTER(UpgradeHelpWindowViewModel) {}
+VELK_REGISTER(LimitBreakHelpDialogScene) {}
+
+void ConsumeMoneyItemDialogViewModel::Setup(const std::vector<Ptr<GeneralItemModel>>& items, int32_t possessionMoney,
+                                            int32_t requireMoney) {
+    m_Thumbnails.Clear();
+    for (const Ptr<GeneralItemModel>& item : items) {
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        thumbnail->Setup(item, false);
+        m_Thumbnails.Add(thumbnail);
+    }
+    m_PossessionMoney.Set(possessionMoney);
+    m_RequireMoney.Set(requireMoney);
+    m_AfterPossessionMoney.Set(possessionMoney - requireMoney);
+}
+
+Routine ConsumeMoneyItemDialogScene::OnCreateSceneImpl() {
+    const Ptr<SceneParam> param = Param().As<Ptr<SceneParam>>();
+    const Ptr<UIInstance> layout = UI()->Load(ResourcePath(), false, LAYOUT_PRIORITY);
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    const auto viewModel = Manage(Make<ConsumeMoneyItemDialogViewModel>());
+    layout->SetViewModel(viewModel);
+    if (!param)
+        co_return;
+    viewModel->Setup(param->ConsumedItems, param->PossessionMoney, param->RequireMoney);
+    viewModel->OnClickOk.Add(this, [this, param] {
+        param->OnOk();
+        Complete();
+    });
+    viewModel->OnClickCancel.Add(this, [this, param] {
+        param->OnCancel();
+        Complete();
+    });
+}
+
+void UpgradedStatusDialogViewModel::SetupOptionMonster(const Ptr<UserOptionMonsterModel>& monster,
+                                                       const OptionMonsterSkillItems* lines, int32_t stepsGained) {
+    m_Name.Set(Make<OptionMonsterInfo>(monster)->GetName());
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    thumbnail->Setup(monster, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+    m_Thumbnail.Set(thumbnail);
+    m_StepAfter.Set(monster->LimitBreakStep);
+    m_StepBefore.Set(monster->LimitBreakStep - stepsGained);
+    m_SkillActive.Set(lines != nullptr);
+    if (lines) {
+        const auto skill = Make<UpgradeOptionMonsterStatusViewModel>();
+        skill->Setup(lines);
+        m_Skill.Set(skill);
+    }
+}
+
+Routine LimitBreakUpgradedeStatusDialogScene::OnCreateSceneImpl() {
+    const Ptr<OptionMonsterParam> param = Param().As<Ptr<OptionMonsterParam>>();
+    const Ptr<UIInstance> layout = UI()->Load(OptionMonsterParam::RESOURCE_PATH, false, LAYOUT_PRIORITY);
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    m_ViewModel = Manage(Make<UpgradedStatusDialogViewModel>());
+    layout->SetViewModel(m_ViewModel);
+    if (param && param->UserOptionMonster)
+        m_ViewModel->SetupOptionMonster(param->UserOptionMonster, param->Detail ? &*param->Detail : nullptr, 1);
+    m_ViewModel->OnClickOk.Add(this, [this] { Complete(); });
+}
+
+void LimitBreakUpgradedeStatusDialogScene::OnCompleteCreateScene() {
+    PopupScene::OnCompleteCreateScene();
+    if (const Ptr<OptionMonsterParam> param = Param().As<Ptr<OptionMonsterParam>>())
+        param->OnCreateScene();
+}
+
+Routine LimitBreakHelpDialogScene::OnCreateSceneImpl() {
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, ConsumeMoneyItemDialogScene::LAYOUT_PRIORITY);
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    const auto viewModel = Manage(Make<UpgradeHelpWindowViewModel>());
+    viewModel->Setup(Param().As<std::string>());
+    viewModel->OnClose.Add(this, [this] { Complete(); });
+    layout->SetViewModel(viewModel);
+}
+
+} // namespace Velk

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "app/binding/VelkViewModel.h"
+#include "app/dialogs/PopupScene.h"
+#include "outgame/limitbreak/UpgradeOptionMonsterData.h"
+
+namespace Velk {
+
+class ThumbnailViewModel;
+class UpgradeOptionMonsterStatusViewModel;
+struct GeneralItemModel;
+
+/// What an operation consumes, the money owned and required, and the money left afterwards.
+class ConsumeMoneyItemDialogViewModel final : public VelkViewModel {
+public:
+    void Setup(const std::vector<Ptr<GeneralItemModel>>& items, int32_t possessionMoney, int32_t requireMoney);
+    int32_t AfterPossessionMoney() const { return m_AfterPossessionMoney.Get(); }
+
+    Action<> OnClickOk;
+    Action<> OnClickCancel;
+    VELK_EVENT(ClickOk) { OnClickOk(); }
+    VELK_EVENT(ClickCancel) { OnClickCancel(); }
+
+private:
+    DisposableCollection<ThumbnailViewModel> m_Thumbnails{this, "Thumbnails"};
+    Property<int32_t> m_PossessionMoney{this, "PossessionMoney"};
+    Property<int32_t> m_RequireMoney{this, "RequireMoney"};
+    Property<int32_t> m_AfterPossessionMoney{this, "AfterPossessionMoney"};
+};
+
+/// The question before an operation that consumes things and money; it closes after either answer, running the
+/// caller's action first.
+class ConsumeMoneyItemDialogScene : public PopupScene<> {
+public:
+    class SceneParam final : public Object {
+    public:
+        std::vector<Ptr<GeneralItemModel>> ConsumedItems;
+        int32_t RequireMoney = 0;
+        int32_t PossessionMoney = 0;
+        Action<> OnOk;
+        Action<> OnCancel;
+    };
+    static constexpr int LAYOUT_PRIORITY = 50;
+
+    virtual const char* ResourcePath() const { return "New/Upgrade/DialogBase_W920_H626_Upgrade"; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+
+private:
+    VELK_REFLECT(ConsumeMoneyItemDialogScene);
+};
+
+/// The same question before a limit break.
+class LimitBreakConsumeMoneyItemDialogScene final : public ConsumeMoneyItemDialogScene {
+public:
+    const char* ResourcePath() const override { return "New/Upgrade/DialogBase_W920_H626_Upgrade_LimitBreak"; }
+
+private:
+    VELK_REFLECT(LimitBreakConsumeMoneyItemDialogScene);
+};
+
+/// A companion's limit-break result: the step before and after, and the skill changes of the step reached.
+class UpgradedStatusDialogViewModel final : public VelkViewModel {
+public:
+    void SetupOptionMonster(const Ptr<UserOptionMonsterModel>& monster, const OptionMonsterSkillItems* lines,
+                            int32_t stepsGained);
+
+    int32_t StepBefore() const { return m_StepBefore.Get(); }
+    int32_t StepAfter() const { return m_StepAfter.Get(); }
+
+    Action<> OnClickOk;
+    VELK_EVENT(ClickOk) { OnClickOk(); }
+
+private:
+    Property<std::string> m_Name{this, "Name"};
+    DisposableProperty<Ptr<ThumbnailViewModel>> m_Thumbnail{this, "Thumbnail"};
+    Property<int32_t> m_StepBefore{this, "StepBefore"};
+    Property<int32_t> m_StepAfter{this, "StepAfter"};
+    DisposableProperty<Ptr<UpgradeOptionMonsterStatusViewModel>> m_Skill{this, "Upgrade_OptionMonsterInfo"};
+    Property<bool> m_SkillActive{this, "Upgrade_OptionMonsterInfo_Active"};
+};
+
+/// The result of a limit break, over the screen that refreshes behind it once it is made.
+class LimitBreakUpgradedeStatusDialogScene final : public PopupScene<> {
+public:
+    /// A companion's result.
+    class OptionMonsterParam final : public Object {
+    public:
+        static constexpr const char* RESOURCE_PATH = "New/Upgrade/DialogBase_W920_H626_OptionMonster_LimitBreak_Status";
+
+        Ptr<UserOptionMonsterModel> UserOptionMonster;
+        /// The changes of the step reached.
+        std::optional<OptionMonsterSkillItems> Detail;
+        Action<> OnCreateScene;
+    };
+    static constexpr int LAYOUT_PRIORITY = 50;
+
+    const Ptr<UpgradedStatusDialogViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void OnCompleteCreateScene() override;
+
+private:
+    VELK_REFLECT(LimitBreakUpgradedeStatusDialogScene);
+
+    Ptr<UpgradedStatusDialogViewModel> m_ViewModel;
+};
+
+/// The help text of a limit break.
+class UpgradeHelpWindowViewModel final : public VelkViewModel {
+public:
+    void Setup(std::string text) { m_Text.Set(std::move(text)); }
+
+    Action<> OnClose;
+    VELK_EVENT(Close) { OnClose(); }
+
+private:
+    Property<std::string> m_Text{this, "Text"};
+};
+
+class LimitBreakHelpDialogScene final : public PopupScene<> {
+public:
+    static constexpr const char* LAYOUT = "New/Upgrade/DialogBase_W920_H494_LimitBreak_help";
+
+protected:
+    Routine OnCreateSceneImpl() override;
+
+private:
+    VELK_REFLECT(LimitBreakHelpDialogScene);
+};
+
+} // namespace Velk

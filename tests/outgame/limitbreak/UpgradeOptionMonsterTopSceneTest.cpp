@@ -1,0 +1,120 @@
+#include "outgame/limitbreak/UpgradeOptionMonsterTopScene.h"
+
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "data/registry/Database.h"
+#include "net/store/SaveData.h"
+#include "outgame/limitbreak/LimitBreakDialogScenes.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr const char* REFUSED = "Not your companion (SAMPLE)";
+constexpr const char* FAVORITE = "/api/option-monster/favorite";
+
+/// A veteran's six companions of two kinds at step 0, where a limit break takes one duplicate and 1,000 coins;
+/// the screen's first-visit explanation has been read.
+struct UpgradeOptionMonsterTopSceneTest : testing::Test {
+    UpgradeOptionMonsterTopSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        userId = SignInNewPlayer();
+        Database::I().SetOptionMonsterUpgradeData(Record<OptionMonsterUpgradeDataModel>(R"({
+            "MaxLimitBreakStep": 4, "OptionMonsterRarityDependences": [{"Rarity": 1,
+                "OptionMonsterLimitBreakDependences": [
+                    {"LimitBreakStep": 0, "LimitBreakCost": {"CostNum": 1, "CostMoney": 1000}},
+                    {"LimitBreakStep": 1, "LimitBreakCost": {"CostNum": 1, "CostMoney": 2000}}]}]})"));
+        Store<OptionMonsterModel>(R"({"OptionMonsterId": 1, "Name": "Thornling", "Rarity": 1})");
+        Store<OptionMonsterModel>(R"({"OptionMonsterId": 2, "Name": "Mossling", "Rarity": 1})");
+        SaveData::SetInt(SaveData::Key::TutorialUpgradeOptionMonster, {}, 1);
+    }
+
+    Handle<UpgradeOptionMonsterTopScene> Open() {
+        const auto screen =
+            PushScreen<UpgradeOptionMonsterTopScene>(Value(Make<UpgradeOptionMonsterTopSceneSceneParam>()));
+        SettleNetwork();
+        SettleScreens();
+        return screen;
+    }
+    Ptr<UserOptionMonsterModel> Selected(const UpgradeOptionMonsterTopScene& screen) const {
+        const auto& selection = screen.SelectViewModel()->CurrentSelection();
+        return selection ? selection->Model : nullptr;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    std::string userId;
+};
+
+TEST_F(UpgradeOptionMonsterTopSceneTest, ALimitBreakAsksWithTheDuplicateAndShowsTheStepReached) {
+    const auto top = Open();
+    ASSERT_TRUE(top && top->SelectViewModel());
+    EXPECT_TRUE(top->SelectViewModel()->HasAnyItems());
+    const Ptr<UserOptionMonsterModel> target = Selected(*top);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(top->StatusFrame()->StepBefore(), 0);
+    EXPECT_EQ(top->StatusFrame()->StepAfter(), 1);
+    EXPECT_TRUE(top->SelectViewModel()->CanLimitBreak());
+    screen.Screenshot("option-monster-limit-break");
+
+    Tap(FindUI("Panel/LimitBreak"));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<LimitBreakConsumeMoneyItemDialogScene>());
+    Tap(FindUI("Buttons/Submit"));
+    SettleNetwork();
+    SettleScreens();
+    const auto result = TopScreen().As<LimitBreakUpgradedeStatusDialogScene>();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->ViewModel()->StepBefore(), 0);
+    EXPECT_EQ(result->ViewModel()->StepAfter(), 1);
+    EXPECT_EQ(target->LimitBreakStep, 1) << "the server's answer";
+    const auto requests = server.Requests("/api/option-monster/limit-break");
+    ASSERT_EQ(requests.size(), 1u);
+    const auto body = DevServer::Json::from_msgpack(requests.front().body);
+    EXPECT_EQ(body.value("userOptionMonsterId", ""), std::string(target->UserOptionMonsterId));
+    ASSERT_EQ(body.at("consumedUserOptionMonsterIds").size(), 1u);
+    const auto consumed =
+        Database::I().UserOptionMonsters().FindByKey(body.at("consumedUserOptionMonsterIds").at(0).get<std::string>());
+    ASSERT_TRUE(consumed);
+    EXPECT_EQ(consumed->Status, MonsterStatus::Deleted);
+    Tap(FindUI("Buttons/Ok"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), top);
+}
+
+// A refused favourite must not hold up the push that flushes it: the push goes on and the mark comes back.
+TEST_F(UpgradeOptionMonsterTopSceneTest, ARefusedFavouriteLetsThePushGoOnAndPutsTheMarkBack) {
+    const auto top = Open();
+    ASSERT_TRUE(top && top->StatusFrame());
+    const Ptr<UserOptionMonsterModel> target = Selected(*top);
+    ASSERT_TRUE(target);
+    const bool before = target->IsFavorite;
+    Tap(FindUI("Detail/Body/Favorite"));
+    SettleScreens();
+    EXPECT_NE(top->StatusFrame()->IsFavorite(), before);
+    EXPECT_TRUE(server.Requests(FAVORITE).empty()) << "sent only when the selection is left";
+
+    server->Misbehave(FAVORITE, Fault::Error(DevServer::ErrorType::Notification, REFUSED));
+    Tap(FindUI("Panel/Help"));
+    EXPECT_TRUE(RunUntilInRealTime([] { return bool(FindUIText(REFUSED)); }));
+    Tap(FindUI("Buttons/Submit"));
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_EQ(server.Requests(FAVORITE).size(), 1u);
+    EXPECT_TRUE(TopScreen().As<LimitBreakHelpDialogScene>()) << "the push went on";
+    EXPECT_EQ(target->IsFavorite, before) << "the record's flag as it was";
+    EXPECT_EQ(top->StatusFrame()->IsFavorite(), before) << "and its mark";
+}
+
+} // namespace
+} // namespace Velk
