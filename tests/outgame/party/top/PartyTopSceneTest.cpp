@@ -50,6 +50,7 @@ struct PartyTopSceneTest : ScreenTest {
         SignInNewPlayer();
         // Their first-visit dialogs have been seen.
         SaveData::SetInt(SaveData::Key::TutorialUpgradeChara, {}, 1);
+        SaveData::SetInt(SaveData::Key::TutorialUpgradeOptionMonster, {}, 1);
         below = PushScreen<BelowPartyTop>();
     }
 
