@@ -67,7 +67,63 @@ VELK_REGISTER(PartyDetailPopupSceneWeapon) {}
 VELK_REGISTER(PartyDetailPopupSceneAccessory) {}
 VELK_REGISTER(PartyDetailPopupSceneMysteriousEgg) {}
 
-// The weapon
+// The weapon and the accessory
+
+template <class TParam, class TDetail, class TViewModel>
+void PartyDetailPopupSceneEquipment<TParam, TDetail, TViewModel>::SetupUI() {
+    if (!this->GetInfo())
+        this->Complete();
+}
+
+template <class TParam, class TDetail, class TViewModel>
+void PartyDetailPopupSceneEquipment<TParam, TDetail, TViewModel>::LoadRightUI() {
+    this->m_RightUI = this->UI()->Load(EQUIPMENT_LAYOUT, /*isABLoad=*/false, RIGHT_PRIORITY);
+}
+
+template <class TParam, class TDetail, class TViewModel>
+void PartyDetailPopupSceneEquipment<TParam, TDetail, TViewModel>::SetupRightUI() {
+    m_ViewModel = this->Manage(Make<TViewModel>());
+    m_Detail = Make<SimpleModel<Ptr<TDetail>>>(this->GetInfo());
+    m_ViewModel->Setup(m_Detail);
+    m_ViewModel->SetActiveFavorite(this->Param()->isExistFavorite);
+    m_ViewModel->OnClickAbility.Add(this, &PartyDetailPopupSceneEquipment::OnClickAbility);
+    this->SetupPaging(*m_ViewModel);
+    this->m_RightUI->SetViewModel(m_ViewModel);
+}
+
+template <class TParam, class TDetail, class TViewModel>
+void PartyDetailPopupSceneEquipment<TParam, TDetail, TViewModel>::UpdateContents() {
+    const Ptr<TDetail> detail = this->GetInfo();
+    m_Detail->Update(detail);
+    const bool isExistFavorite = this->Param()->isExistFavorite;
+    m_ViewModel->SetActiveFavorite(isExistFavorite);
+    if (const IHasFavoriteModel* favorite = FavoriteOf(detail); favorite && isExistFavorite)
+        m_ViewModel->SetFavorite(favorite->IsFavorite());
+}
+
+template <class TParam, class TDetail, class TViewModel>
+void PartyDetailPopupSceneEquipment<TParam, TDetail, TViewModel>::OnClickAbility(const Ptr<PassiveSkillModel>& skill) {
+    if (const Ptr<TDetail> detail = this->GetInfo())
+        this->ShowPassiveSkillDetail(InfosOf(detail->PassiveSkills()), PlaceOf(detail->PassiveSkills(), skill));
+}
+
+template <class TParam, class TDetail, class TViewModel>
+bool PartyDetailPopupSceneEquipment<TParam, TDetail, TViewModel>::Escape() {
+    if (this->IsActive())
+        this->CompleteWithLastSelected(LastSelectedEvent(), Value(this->GetInfo()));
+    return true;
+}
+
+template <class TParam, class TDetail, class TViewModel>
+void PartyDetailPopupSceneEquipment<TParam, TDetail, TViewModel>::FinishImpl() {
+    PartyDetailPopupSceneBase<TParam, Ptr<TDetail>>::FinishImpl();
+    if (const Ptr<TParam> param = this->Param())
+        param->OnComplete();
+}
+
+template class PartyDetailPopupSceneEquipment<DetailPopParameterWeapon, IHasWeaponDetail, DetailStatusWeaponViewModel>;
+template class PartyDetailPopupSceneEquipment<DetailPopParameterAccessory, IHasAccessoryDetail,
+                                              DetailStatusAccessoryViewModel>;
 
 std::string PartyDetailPopupSceneWeapon::Title() const {
     return TextHolder::HeadingTxt(TextIdHeading::WeaponInfo);
@@ -79,31 +135,9 @@ ElementalType PartyDetailPopupSceneWeapon::Element() const {
     return weapon ? weapon->ElementalType : ElementalType::None;
 }
 
-void PartyDetailPopupSceneWeapon::SetupUI() {
-    if (!GetInfo())
-        Complete();
-}
-
-void PartyDetailPopupSceneWeapon::LoadRightUI() {
-    m_RightUI = UI()->Load(EQUIPMENT_LAYOUT, /*isABLoad=*/false, RIGHT_PRIORITY);
-}
-
-void PartyDetailPopupSceneWeapon::SetupRightUI() {
-    m_ViewModel = Manage(Make<DetailStatusWeaponViewModel>());
-    m_WeaponDetail = Make<SimpleModel<Ptr<IHasWeaponDetail>>>(GetInfo());
-    m_ViewModel->Setup(m_WeaponDetail);
-    m_ViewModel->SetActiveFavorite(Param()->isExistFavorite);
-    m_ViewModel->OnClickAbility.Add(this, &PartyDetailPopupSceneWeapon::OnClickAbility);
-    SetupPaging(*m_ViewModel);
-    m_RightUI->SetViewModel(m_ViewModel);
-}
-
 void PartyDetailPopupSceneWeapon::UpdateContents() {
-    const Ptr<IHasWeaponDetail> detail = GetInfo();
-    m_WeaponDetail->Update(detail);
-    m_ViewModel->SetActiveFavorite(Param()->isExistFavorite);
-    if (const IHasFavoriteModel* favorite = FavoriteOf(detail); favorite && Param()->isExistFavorite)
-        m_ViewModel->SetFavorite(favorite->IsFavorite());
+    PartyDetailPopupSceneEquipment::UpdateContents();
+    // The accessory's background stays without an element.
     UpdateBG();
 }
 
@@ -113,77 +147,14 @@ void PartyDetailPopupSceneWeapon::OnToggleFavorite(const Action<>& onFinished) {
         [](WeaponFavoriteRequest& request, const std::string& id) { request.UserWeaponId = id; });
 }
 
-void PartyDetailPopupSceneWeapon::OnClickAbility(const Ptr<PassiveSkillModel>& skill) {
-    if (const Ptr<IHasWeaponDetail> detail = GetInfo())
-        ShowPassiveSkillDetail(InfosOf(detail->PassiveSkills()), PlaceOf(detail->PassiveSkills(), skill));
-}
-
-bool PartyDetailPopupSceneWeapon::Escape() {
-    if (IsActive())
-        CompleteWithLastSelected(Event::LastSelectedWeapon, Value(GetInfo()));
-    return true;
-}
-
-void PartyDetailPopupSceneWeapon::FinishImpl() {
-    PartyDetailPopupSceneBase::FinishImpl();
-    if (const Ptr<DetailPopParameterWeapon> param = Param())
-        param->OnComplete();
-}
-
-// The accessory
-
 std::string PartyDetailPopupSceneAccessory::Title() const {
     return TextHolder::HeadingTxt(TextIdHeading::AccessoryInfo);
-}
-
-void PartyDetailPopupSceneAccessory::SetupUI() {
-    if (!GetInfo())
-        Complete();
-}
-
-void PartyDetailPopupSceneAccessory::LoadRightUI() {
-    m_RightUI = UI()->Load(EQUIPMENT_LAYOUT, /*isABLoad=*/false, RIGHT_PRIORITY);
-}
-
-void PartyDetailPopupSceneAccessory::SetupRightUI() {
-    m_ViewModel = Manage(Make<DetailStatusAccessoryViewModel>());
-    m_AccessoryDetail = Make<SimpleModel<Ptr<IHasAccessoryDetail>>>(GetInfo());
-    m_ViewModel->Setup(m_AccessoryDetail);
-    m_ViewModel->SetActiveFavorite(Param()->isExistFavorite);
-    m_ViewModel->OnClickAbility.Add(this, &PartyDetailPopupSceneAccessory::OnClickAbility);
-    SetupPaging(*m_ViewModel);
-    m_RightUI->SetViewModel(m_ViewModel);
-}
-
-void PartyDetailPopupSceneAccessory::UpdateContents() {
-    const Ptr<IHasAccessoryDetail> detail = GetInfo();
-    m_AccessoryDetail->Update(detail);
-    m_ViewModel->SetActiveFavorite(Param()->isExistFavorite);
-    if (const IHasFavoriteModel* favorite = FavoriteOf(detail); favorite && Param()->isExistFavorite)
-        m_ViewModel->SetFavorite(favorite->IsFavorite());
 }
 
 void PartyDetailPopupSceneAccessory::OnToggleFavorite(const Action<>& onFinished) {
     SendFavorite<AccessoryFavoriteApi>(
         *this, GetInfo(), m_ViewModel, onFinished,
         [](AccessoryFavoriteRequest& request, const std::string& id) { request.UserAccessoryId = id; });
-}
-
-void PartyDetailPopupSceneAccessory::OnClickAbility(const Ptr<PassiveSkillModel>& skill) {
-    if (const Ptr<IHasAccessoryDetail> detail = GetInfo())
-        ShowPassiveSkillDetail(InfosOf(detail->PassiveSkills()), PlaceOf(detail->PassiveSkills(), skill));
-}
-
-bool PartyDetailPopupSceneAccessory::Escape() {
-    if (IsActive())
-        CompleteWithLastSelected(Event::LastSelectedAccessory, Value(GetInfo()));
-    return true;
-}
-
-void PartyDetailPopupSceneAccessory::FinishImpl() {
-    PartyDetailPopupSceneBase::FinishImpl();
-    if (const Ptr<DetailPopParameterAccessory> param = Param())
-        param->OnComplete();
 }
 
 } // namespace Velk

@@ -45,64 +45,68 @@ private:
     void StartImpl() override { VELK_PENDING("PartyDetailPopupSceneOptionMonster"); }
 };
 
+/// What the weapon's and the accessory's popups share: one layout, a detail model that paging updates, the
+/// favourite mark of an owned one, the abilities' detail among the thing's own, and closing with the kind's
+/// last-selected event. Its two forms are made in the .cpp.
+template <class TParam, class TDetail, class TViewModel>
+class PartyDetailPopupSceneEquipment : public PartyDetailPopupSceneBase<TParam, Ptr<TDetail>> {
+public:
+    const Ptr<TViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    /// The kind's event that names the thing shown last as the popup closes.
+    virtual Value LastSelectedEvent() const = 0;
+
+    void SetupUI() override;
+    void SetupLeftUI() override {}
+    void LoadRightUI() override;
+    void SetupRightUI() override;
+    void UpdateContents() override;
+    void UpdateGenericStatus() override {}
+    bool IsExistTargetInfo() const override { return static_cast<bool>(this->GetInfo()); }
+    bool Escape() override;
+    void FinishImpl() override;
+
+    Ptr<SimpleModel<Ptr<TDetail>>> m_Detail;
+    Ptr<TViewModel> m_ViewModel;
+
+private:
+    void OnClickAbility(const Ptr<PassiveSkillModel>& skill);
+};
+
 /// A weapon's detail: its spinning model, status and abilities, and its favourite mark when it is the player's.
-class PartyDetailPopupSceneWeapon : public PartyDetailPopupSceneBase<DetailPopParameterWeapon, Ptr<IHasWeaponDetail>> {
+class PartyDetailPopupSceneWeapon
+    : public PartyDetailPopupSceneEquipment<DetailPopParameterWeapon, IHasWeaponDetail, DetailStatusWeaponViewModel> {
 public:
     VELK_MEMBER_ENUM(Event, LastSelectedWeapon = 0);
 
     std::string Title() const override;
-    const Ptr<DetailStatusWeaponViewModel>& ViewModel() const { return m_ViewModel; }
 
 protected:
     ElementalType Element() const override;
-    void SetupUI() override;
-    void SetupLeftUI() override {}
-    void LoadRightUI() override;
-    void SetupRightUI() override;
+    Value LastSelectedEvent() const override { return Event::LastSelectedWeapon; }
     void UpdateContents() override;
-    void UpdateGenericStatus() override {}
-    bool IsExistTargetInfo() const override { return static_cast<bool>(GetInfo()); }
     void OnToggleFavorite(const Action<>& onFinished) override;
-    bool Escape() override;
-    void FinishImpl() override;
 
 private:
     VELK_REFLECT(PartyDetailPopupSceneWeapon);
-
-    void OnClickAbility(const Ptr<PassiveSkillModel>& skill);
-
-    Ptr<SimpleModel<Ptr<IHasWeaponDetail>>> m_WeaponDetail;
-    Ptr<DetailStatusWeaponViewModel> m_ViewModel;
 };
 
 /// An accessory's detail: its large icon, status and abilities, and its favourite mark when it is the player's.
 class PartyDetailPopupSceneAccessory
-    : public PartyDetailPopupSceneBase<DetailPopParameterAccessory, Ptr<IHasAccessoryDetail>> {
+    : public PartyDetailPopupSceneEquipment<DetailPopParameterAccessory, IHasAccessoryDetail,
+                                            DetailStatusAccessoryViewModel> {
 public:
     VELK_MEMBER_ENUM(Event, LastSelectedAccessory = 0);
 
     std::string Title() const override;
-    const Ptr<DetailStatusAccessoryViewModel>& ViewModel() const { return m_ViewModel; }
 
 protected:
-    void SetupUI() override;
-    void SetupLeftUI() override {}
-    void LoadRightUI() override;
-    void SetupRightUI() override;
-    void UpdateContents() override;
-    void UpdateGenericStatus() override {}
-    bool IsExistTargetInfo() const override { return static_cast<bool>(GetInfo()); }
+    Value LastSelectedEvent() const override { return Event::LastSelectedAccessory; }
     void OnToggleFavorite(const Action<>& onFinished) override;
-    bool Escape() override;
-    void FinishImpl() override;
 
 private:
     VELK_REFLECT(PartyDetailPopupSceneAccessory);
-
-    void OnClickAbility(const Ptr<PassiveSkillModel>& skill);
-
-    Ptr<SimpleModel<Ptr<IHasAccessoryDetail>>> m_AccessoryDetail;
-    Ptr<DetailStatusAccessoryViewModel> m_ViewModel;
 };
 
 class PartyDetailPopupSceneMysteriousEgg : public UIScene<DetailPopParameterMysteriousEgg> {
