@@ -1,4 +1,6 @@
+#include "app/animation/SimpleAnimationPlayer.h"
 #include "data/GameEnums.h"
+#include "engine/animation/ClipInstance.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/render/pipeline/RenderQuality.h"
@@ -296,6 +298,36 @@ TEST(EpisodeLocationOffsetTest, TheTableLoadsInTheBackgroundAsAtOnceWithAnEntryF
     EXPECT_EQ(loaded->GetParameter(Episode::AvaterBodySizeType::HeavyMagic).LocationOffsetZ,
               EpisodeLocationOffsetParameterSetting::Load()->Parameters.back().LocationOffsetZ);
     EXPECT_THROW(loaded->GetParameter(static_cast<Episode::AvaterBodySizeType>(20)), OutOfRangeException);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+// A prop's clip, at its end, calls back and gives way to the default clip; without one nothing more plays.
+TEST(EpisodePropTest, AClipThatEndsGoesBackToTheDefaultClip) {
+    Clock::UseVirtualTime(1.0 / 20);
+    const Handle<SceneObject> object = SceneObject::Create("Lantern");
+    const auto prop = Make<EpisodeProp>(object);
+    const auto swing = Make<AnimationClip>(ClipData{.loop = false, .length = 0.5f});
+    const auto rest = Make<AnimationClip>(ClipData{.loop = true, .length = 1});
+    int ended = 0;
+    prop->AnimationPlayer()->Play(swing, 0, 1, [&] { ++ended; });
+    Testing::RunSeconds(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(prop->AnimationPlayer()->Player()->IsPlaying()) << "no default: nothing more plays";
+
+    prop->AnimationPlayer()->SetDefaultClip(rest);
+    prop->AnimationPlayer()->Play(swing, 0, 1, [&] { ++ended; });
+    Testing::RunSeconds(1);
+    EXPECT_EQ(ended, 2);
+    EXPECT_TRUE(prop->AnimationPlayer()->Player()->IsPlaying());
+    ASSERT_TRUE(prop->AnimationPlayer()->Player()->CurrentPlayable());
+    EXPECT_EQ(prop->AnimationPlayer()->Player()->CurrentPlayable()->Clip(), rest);
+    EXPECT_EQ(prop->Prop(), object);
+    EXPECT_TRUE(prop->Renderer());
 }
 
 } // namespace
