@@ -79,14 +79,19 @@ Json Designed(const Json& unit, const Json& design) {
     return result;
 }
 
-/// A skill in a slot is the unit's own: one that its slot held before, as the client only offers those of its
-/// character and mount monster.
-bool HasOwnSkills(const Json& before, const Json& after) {
+/// A skill in a slot is the unit's own: one that its slot held before, or one that its mount monster has learnt, as
+/// the client only offers those of its character and mount monster.
+bool HasOwnSkills(Call& call, const Json& before, const Json& after) {
     std::set<int> own;
     for (const Json& slot : before.value("playerSkillSlots", Json::array()))
         own.insert(slot.value("skillId", 0));
+    const std::string monster = after.value("userMountMonsterId", "");
+    for (const Json& record : Items(call).value("userMountMonsters", Json::array()))
+        if (!monster.empty() && record.value("userMountMonsterId", "") == monster)
+            for (const Json& skill : record.value("playerSkills", Json::array()))
+                own.insert(skill.value("playerSkillId", 0));
     const bool sameRiders = before.value("userCharacterId", "") == after.value("userCharacterId", "") &&
-                            before.value("userMountMonsterId", "") == after.value("userMountMonsterId", "");
+                            before.value("userMountMonsterId", "") == monster;
     for (const Json& slot : after.at("playerSkillSlots")) {
         const int skill = slot.value("skillId", 0);
         if (skill != 0 && sameRiders && !own.contains(skill))
@@ -134,7 +139,7 @@ Json EditParty(Call& call) {
             std::ranges::find_if(designed, [&](const Json& unit) { return unit.value("userPartyUnitId", "") == id; });
         call.Require(found != designed.end(), "invalidPartyUnit");
         const Json after = Designed(*found, design);
-        call.Require(HasOwnSkills(*found, after), "invalidPartyUnit");
+        call.Require(HasOwnSkills(call, *found, after), "invalidPartyUnit");
         *found = after;
     }
     RequireUsable(call, designed);

@@ -141,8 +141,8 @@ private:
     void FitEquipmentToCharacter(const Ptr<PartyEditUnitModel>& target, const UserCharacterInfo& character);
     /// Moves the units that hold a character to the front.
     void CompactParty();
-    /// Saves the party, then resets those units and runs the rest.
-    void SaveAndRefresh(std::vector<Ptr<PartyEditUnitModel>> units, Action<> onSaved);
+    /// Saves the party, then runs the rest and resets those units, or the other way round, and tells the views.
+    void SaveAndRefresh(std::vector<Ptr<PartyEditUnitModel>> units, Action<> onSaved, bool resetFirst = false);
     /// The first unit, in slot order, whose working unit the test accepts; the target is among them.
     Ptr<PartyEditUnitModel> FindUnit(const std::function<bool(const UserPartyUnitModel&)>& holds) const;
 

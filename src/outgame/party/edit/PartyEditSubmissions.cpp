@@ -91,14 +91,21 @@ void PartyEditScene::CompactParty() {
     }
 }
 
-void PartyEditScene::SaveAndRefresh(std::vector<Ptr<PartyEditUnitModel>> units, Action<> onSaved) {
+void PartyEditScene::SaveAndRefresh(std::vector<Ptr<PartyEditUnitModel>> units, Action<> onSaved, bool resetFirst) {
     SetUIInteractable(false);
-    SavePartyUnits()->ObserveComplete(Action<>(this, [this, units, onSaved] {
+    SavePartyUnits()->ObserveComplete(Action<>(this, [this, units, onSaved, resetFirst] {
         // A failed save leaves the registry as it was: the reset undoes the change on screen too.
-        for (const Ptr<PartyEditUnitModel>& unit : units)
-            unit->Reset();
+        const auto reset = [&units] {
+            for (const Ptr<PartyEditUnitModel>& unit : units)
+                unit->Reset();
+        };
         SetUIInteractable(true);
+        if (resetFirst)
+            reset();
         onSaved();
+        if (!resetFirst)
+            reset();
+        m_Model->UpdateInnerModel();
     }));
 }
 
@@ -161,11 +168,13 @@ bool PartyEditScene::SubmitChangeCharacter(const Value& value) {
                                              target->SetCharacter(std::string());
                                          }
                                          CompactParty();
-                                         SaveAndRefresh(m_Model->Units(), Action<>(this, [this, onComplete] {
-                                                            onComplete();
-                                                            m_Model->UpdateInnerModel();
-                                                            RebuildStage();
-                                                        }));
+                                         SaveAndRefresh(m_Model->Units(),
+                                                        Action<>(this,
+                                                                 [this, onComplete] {
+                                                                     onComplete();
+                                                                     RebuildStage();
+                                                                 }),
+                                                        true);
                                      }));
     return true;
 }
@@ -231,10 +240,7 @@ bool PartyEditScene::SubmitChangeBuddy(const Value& value) {
                                      Action<>(this, [this, target, other, chosenId, onComplete] {
                                          target->SetMoumon(chosenId);
                                          m_Model->SetRecommendedUnitSkillSets(target);
-                                         SaveAndRefresh(Touched(target, other), Action<>(this, [this, onComplete] {
-                                                            onComplete();
-                                                            m_Model->UpdateInnerModel();
-                                                        }));
+                                         SaveAndRefresh(Touched(target, other), onComplete);
                                      }));
     return true;
 }
@@ -269,10 +275,7 @@ bool PartyEditScene::SubmitChangeMinion(const Value& value) {
     m_ChangeWarningNotification->Run(Ptr<PartyEditScene>(this),
                                      Action<>(this, [this, target, other, chosenId, standType, onComplete] {
                                          target->SetOpmon(chosenId, standType);
-                                         SaveAndRefresh(Touched(target, other), Action<>(this, [this, onComplete] {
-                                                            onComplete();
-                                                            m_Model->UpdateInnerModel();
-                                                        }));
+                                         SaveAndRefresh(Touched(target, other), onComplete);
                                      }));
     return true;
 }
@@ -296,16 +299,15 @@ bool PartyEditScene::SubmitChangeWeapon(const Value& value) {
                 Action<>(other, [other] { other->SetWeapon(std::string()); }));
         }
     }
-    m_ChangeWarningNotification->Run(
-        Ptr<PartyEditScene>(this), Action<>(this, [this, target, other, chosenId, onComplete] {
-            target->SetWeapon(chosenId);
-            SaveAndRefresh(Touched(target, other), Action<>(this, [this, chosenId, onComplete] {
-                               if (!chosenId.empty())
-                                   SoundManager::PlaySEforUX(EQUIP_SOUND);
-                               onComplete();
-                               m_Model->UpdateInnerModel();
-                           }));
-        }));
+    m_ChangeWarningNotification->Run(Ptr<PartyEditScene>(this),
+                                     Action<>(this, [this, target, other, chosenId, onComplete] {
+                                         target->SetWeapon(chosenId);
+                                         SaveAndRefresh(Touched(target, other), Action<>(this, [chosenId, onComplete] {
+                                                            if (!chosenId.empty())
+                                                                SoundManager::PlaySEforUX(EQUIP_SOUND);
+                                                            onComplete();
+                                                        }));
+                                     }));
     return true;
 }
 
@@ -337,16 +339,15 @@ bool PartyEditScene::SubmitChangeAccessory(const Value& value) {
                 Action<>(other, [other, heldIndex] { other->SetAccessory(std::string(), heldIndex); }));
         }
     }
-    m_ChangeWarningNotification->Run(
-        Ptr<PartyEditScene>(this), Action<>(this, [this, target, other, chosenId, index, onComplete] {
-            target->SetAccessory(chosenId, index);
-            SaveAndRefresh(Touched(target, other), Action<>(this, [this, chosenId, onComplete] {
-                               if (!chosenId.empty())
-                                   SoundManager::PlaySEforUX(EQUIP_SOUND);
-                               onComplete();
-                               m_Model->UpdateInnerModel();
-                           }));
-        }));
+    m_ChangeWarningNotification->Run(Ptr<PartyEditScene>(this),
+                                     Action<>(this, [this, target, other, chosenId, index, onComplete] {
+                                         target->SetAccessory(chosenId, index);
+                                         SaveAndRefresh(Touched(target, other), Action<>(this, [chosenId, onComplete] {
+                                                            if (!chosenId.empty())
+                                                                SoundManager::PlaySEforUX(EQUIP_SOUND);
+                                                            onComplete();
+                                                        }));
+                                     }));
     return true;
 }
 
@@ -386,11 +387,10 @@ bool PartyEditScene::SubmitChangeUnitSkill(const Value& value) {
     m_ChangeWarningNotification->Run(Ptr<PartyEditScene>(this),
                                      Action<>(this, [this, target, slot, chosenId, onComplete] {
                                          slot->SkillId = chosenId;
-                                         SaveAndRefresh({target}, Action<>(this, [this, chosenId, onComplete] {
+                                         SaveAndRefresh({target}, Action<>(this, [chosenId, onComplete] {
                                                             if (chosenId > 0)
                                                                 SoundManager::PlaySEforUX(SKILL_SOUND);
                                                             onComplete();
-                                                            m_Model->UpdateInnerModel();
                                                         }));
                                      }));
     return true;

@@ -1,12 +1,18 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
+#include "app/scenes/UIScene.h"
+#include "app/sceneui/SharedUIType.h"
 #include "data/party/PartyEnums.h"
+#include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/party/unitchange/PartyUnitChangeSubmitParameters.h"
+#include "outgame/party/unitchange/UnitChangeSortFilter.h"
 
 namespace Velk {
 
 class PartyEditModel;
 class PartyEditUnitModel;
+class PartyUnitChangeListOpmonModel;
+class PartyUnitChangeMinionsViewModel;
 
 /// What the screen is opened with: the party being edited and the unit that changes.
 class PartyUnitChangeMinionsSceneParameter final : public Object {
@@ -17,13 +23,46 @@ public:
     Action<> OnComplete;
 };
 
-/// Chooses the option monsters of a unit being edited.
-class PartyUnitChangeMinionsScene : public PlaceholderSceneOf<PartyUnitChangeMinionsSceneParameter> {
+/// Chooses the option monsters of a unit being edited, one stand at a time, beside the panels of the stand's monster
+/// and of the one selected. The party edit screen applies and saves the choice.
+class PartyUnitChangeMinionsScene : public UIScene<PartyUnitChangeMinionsSceneParameter>,
+                                    public IRequireSharedSceneUI,
+                                    public IHasOutGameHeader,
+                                    public UnitChangeSortFilterHost,
+                                    public IHasCommonSortFilterConfig<SortFilterConfig::OptionMonster> {
 public:
     using Parameter = PartyUnitChangeMinionsSceneParameter;
+    using SubmitParameter = PartyUnitChangeMinionsSceneSubmitParameter;
+
+    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
+    std::string Title() const override;
+    bool IsActiveHome() const override { return false; }
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
+        return type == UIOutGameHeaderViewModel::FrameType::Title;
+    }
+    bool HideUIOnPause() const override { return false; }
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
+
+    const Ptr<PartyUnitChangeMinionsViewModel>& ViewModel() const { return m_ChangeViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void FinishImpl() override;
+    bool Escape() override;
+    Ptr<PartyUnitChangeListViewModel> ShownList() const override;
+    UnitChangeSortFilter::Tab InitialTab() const override;
 
 private:
     VELK_REFLECT(PartyUnitChangeMinionsScene);
+
+    void Submit(const Ptr<OptionMonsterInfo>& info, OptionMonsterStandType standType);
+    void OnChangeList();
+    bool ClickBack();
+    bool DetailPopOptionMonster(const Value& value);
+    bool LastSelectedMonster(const Value& value);
+
+    Ptr<PartyUnitChangeListOpmonModel> m_OpmonListModel;
+    Ptr<PartyUnitChangeMinionsViewModel> m_ChangeViewModel;
 };
 
 } // namespace Velk

@@ -23,6 +23,7 @@
 #include "outgame/party/PartyEditScene.h"
 #include "outgame/party/edit/PartyEditSceneEvent.h"
 #include "outgame/party/unitchange/PartyUnitChangeCharaMoumonScene.h"
+#include "outgame/party/unitchange/PartyUnitChangeFlickSkillScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeSubmitParameters.h"
 #include "outgame/party/unitchange/lists/PartyUnitChangeListModels.h"
 #include "outgame/party/unitchange/lists/PartyUnitChangeListSkillModel.h"
@@ -227,14 +228,7 @@ TEST_F(UnitChangeTest, TheOptionMonsterOfTheOtherStandIsAssignedAndTheSlotTravel
 }
 
 TEST_F(UnitChangeTest, TheSkillListHoldsItsCommandsSkillsWithTheSlotsOwnFirst) {
-    // The mount monster offers the slot's own forward skill, another forward skill and a left one.
-    auto& offered = Unit(1)->Unit()->UserMountMonster()->PlayerSkills;
-    for (const int32_t id : {52000011, 51000011, 51000012}) {
-        const auto skill = Make<MonsterPlayerSkillModel>();
-        skill->PlayerSkillId = id;
-        skill->Level = 1;
-        offered.push_back(skill);
-    }
+    // The sample mount monster offers the slot's own forward skill, another forward skill and the other directions'.
     const auto list = Make<PartyUnitChangeListSkillModel>(Unit(1), ComboCommandType::FlickForward);
     const auto elements = list->GetInfoList();
     ASSERT_FALSE(elements.empty());
@@ -344,6 +338,29 @@ TEST(CharacterStatusComparerTest, RequiredThenAssignedThenTheRestAndAnythingElse
     for (size_t place = 0; place < std::size(cases); ++place)
         EXPECT_EQ(Comparer::Require(cases[place].first), cases[place].second) << place;
     EXPECT_LT(Comparer()(required.Get(), other.Get()), 0);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST_F(UnitChangeTest, TheSkillScreenClosesOnceTheEditorHasSavedItsChoice) {
+    const auto param = Make<PartyUnitChangeFlickSkillScene::Parameter>();
+    param->model = Unit(1);
+    param->targetCommandType = ComboCommandType::FlickForward;
+    const auto screen = PushScreen<PartyUnitChangeFlickSkillScene>(Value(param));
+    Settle();
+    ASSERT_TRUE(screen);
+    const auto list = screen->ListModel()->GetInfoList();
+    ASSERT_EQ(list.size(), 2u);
+    screen->ListModel()->SelectInfo(list.back());
+    screen->ListModel()->SubmitChangeCurrentInfo();
+    Settle();
+    Settle();
+    EXPECT_EQ(Sent("/api/party/edit"), 1u);
+    EXPECT_EQ(TopScreen().As<PartyEditScene>(), edit) << "the change screen closed";
 }
 
 } // namespace

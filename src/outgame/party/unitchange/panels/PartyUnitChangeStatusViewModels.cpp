@@ -537,8 +537,10 @@ void PartyUnitChangeStatusSkillViewModel::UpdateSkill(const Ptr<PlayerSkillInfo>
         return;
     }
     const auto frame = Make<SkillFrameViewModel>();
-    frame->Setup(*skill->Skill, skill->CharaSkillLevel() > 0 ? skill->CharaSkillLevel() : skill->Level(),
-                 skill->MoumonSkillLevel());
+    if (skill->IsTotalLevel())
+        frame->Setup(*skill->Skill, skill->CharaSkillLevel(), skill->MoumonSkillLevel());
+    else
+        frame->Setup(*skill->Skill, skill->Level(), 0);
     m_SkillFrame.Set(frame);
     m_SkillDescription.Set(std::string(skill->Skill->Description));
     std::vector<Ptr<MonsterModel>> monsters;

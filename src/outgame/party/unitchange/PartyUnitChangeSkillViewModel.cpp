@@ -1,0 +1,90 @@
+#include "outgame/party/unitchange/PartyUnitChangeSkillViewModel.h"
+
+#include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
+#include "data/skills/PlayerSkillRecords.h"
+#include "outgame/party/PartyEditModel.h"
+#include "outgame/party/unitchange/lists/PartyUnitChangeListSkillModel.h"
+#include "outgame/party/unitchange/lists/PartyUnitChangeListSkillViewModel.h"
+#include "outgame/units/PlayerSkillInfo.h"
+
+namespace Velk {
+
+VELK_REGISTER(PartyUnitChangeSkillViewModel) {}
+
+PartyUnitChangeSkillViewModel::PartyUnitChangeSkillViewModel() {
+    m_SkillBefore.Set(Make<PartyUnitChangeStatusSkillViewModel>());
+    m_SkillAfter.Set(Make<PartyUnitChangeStatusSkillViewModel>());
+}
+
+void PartyUnitChangeSkillViewModel::Setup(const Ptr<PartyEditUnitModel>& unit,
+                                          const Ptr<PartyUnitChangeListSkillModel>& list) {
+    m_Model = unit;
+    m_SkillListModel = list;
+    m_SkillBefore.Get()->Setup(m_CurrentSkillMode);
+    m_SkillAfter.Get()->Setup(m_CurrentSkillMode);
+    const Action<> selected(this, &PartyUnitChangeSkillViewModel::UpdateSelectedSkill);
+    const Action<const PartyEditUnitModel&> current(this, &PartyUnitChangeSkillViewModel::UpdateCurrentSkill);
+    using ListStep = Action<Ptr<PartyUnitChangeListSkillModel>>;
+    using UnitStep = Action<Ptr<PartyEditUnitModel>>;
+    ModelBind(
+        unit, UnitStep(this, [current](const Ptr<PartyEditUnitModel>& model) { model->onValueChanged.Add(current); }),
+        UnitStep(this, [current](const Ptr<PartyEditUnitModel>& model) { model->onValueChanged.Remove(current); }));
+    ModelBind(list,
+              ListStep(this,
+                       [selected](const Ptr<PartyUnitChangeListSkillModel>& bound) {
+                           bound->onChangeSelected.Add(selected);
+                       }),
+              ListStep(this, [selected](const Ptr<PartyUnitChangeListSkillModel>& bound) {
+                  bound->onChangeSelected.Remove(selected);
+              }));
+    UpdateCurrentSkill(*unit);
+    UpdateSelectedSkill();
+    m_SkillBefore.Get()->SetNoAssigned();
+    m_SkillAfter.Get()->UpdateEmpty();
+    m_CurrentSkillMode->Update(Mode::Status);
+}
+
+void PartyUnitChangeSkillViewModel::UpdateCurrentSkill(const PartyEditUnitModel& unit) {
+    m_SkillListModel->ConstructInfo();
+    const auto list = Make<PartyUnitChangeListSkillViewModel>();
+    list->Setup(m_SkillListModel);
+    m_PartyUnitChangeList.Set(list);
+    Ptr<PlayerSkillSlotModel> slot;
+    if (const Ptr<UserPartyUnitModel> record = unit.Unit())
+        for (const Ptr<PlayerSkillSlotModel>& each : record->PlayerSkillSlots)
+            if (each && each->CommandType == m_SkillListModel->TargetCommandType()) {
+                slot = each;
+                break;
+            }
+    const Ptr<PlayerSkillModel> skill = slot && slot->SkillId > 0
+                                            ? Database::I().PlayerSkills().Find([&](const Ptr<PlayerSkillModel>& each) {
+                                                  return each->PlayerSkillId == slot->SkillId;
+                                              })
+                                            : nullptr;
+    PartyUnitChangeStatusSkillViewModel& before = *m_SkillBefore.Get();
+    if (!skill) {
+        before.UpdateEmpty();
+        before.SetNoAssigned();
+        return;
+    }
+    before.UpdateSkill(Make<PlayerSkillInfo>(skill, skill->PlayerSkillStatus(), slot->SkillLevel, true));
+}
+
+void PartyUnitChangeSkillViewModel::UpdateSelectedSkill() {
+    PartyUnitChangeStatusSkillViewModel& after = *m_SkillAfter.Get();
+    const Ptr<PlayerSkillInfoSelectable>& selected = m_SkillListModel->SelectedInfo();
+    if (!selected || !selected->Info() || selected->Info()->IsAssigned()) {
+        after.UpdateEmpty();
+        after.SetNoSelected();
+    } else {
+        after.UpdateSkill(selected->Info());
+    }
+    m_CurrentSkillMode->Update();
+}
+
+void PartyUnitChangeSkillViewModel::OnNextMode() {
+    m_CurrentSkillMode->Update(PartyUnitChangeStatusSkillViewModel::GetNextMode(m_CurrentSkillMode->GetValue()));
+}
+
+} // namespace Velk
