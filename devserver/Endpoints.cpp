@@ -10,6 +10,7 @@
 #include "devserver/FreeWalkPlaceEndpoints.h"
 #include "devserver/FriendEndpoints.h"
 #include "devserver/HomeEndpoints.h"
+#include "devserver/MonsterIndexEndpoints.h"
 #include "devserver/PartyEndpoints.h"
 #include "devserver/PresentEndpoints.h"
 #include "devserver/ProfileEndpoints.h"
@@ -309,7 +310,8 @@ const Endpoint* FindEndpoint(const Request& request) {
          {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(), BreedingEndpoints(),
           BreederMissionEndpoints(), FreeWalkEndpoints(), FreeWalkPlaceEndpoints(), DungeonEndpoints(),
           PartyEndpoints(), ProfileEndpoints(), ShopEndpoints(), UpgradeEndpoints(), PresentEndpoints(),
-          SaleEndpoints(), RankingQuestEndpoints(), FriendEndpoints(), CharacterQuestEndpoints()}) {
+          SaleEndpoints(), RankingQuestEndpoints(), FriendEndpoints(), CharacterQuestEndpoints(),
+          MonsterIndexEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

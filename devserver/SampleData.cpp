@@ -68,6 +68,7 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
       breederMissions(ReadLocalizedJson(directory / "breeder-missions.json", language)),
       loginBonus(ReadJson(directory / "login-bonus.json")),
       friends(ReadLocalizedJson(directory / "friends.json", language)),
+      monsterIndex(ReadLocalizedJson(directory / "monster-index.json", language)),
       breeding(ReadJson(directory / "breeding.json")) {
     // The store is asked about every offer of the character shop that is paid for in it.
     for (const Json& shelf : characterShop.value("shelves", Json::array())) {

@@ -47,6 +47,8 @@ struct SampleData {
     Json friends;
     /// The mount monsters' master rows, which breeding reads.
     Json mountMonsters = Json::array();
+    /// What the monster dictionary tells beyond the master rows: comments, tendencies, skills and quests.
+    Json monsterIndex;
     /// What breeding makes: the recipes that name a pair's child, and the eggs by rarity.
     Json breeding;
     /// content/server/quests: each quest by its id, and the rank groups with the retire tips.

@@ -463,8 +463,10 @@ void OptionMonsterHeightCanceler::WhenStarted() {
 }
 
 void OptionMonsterHeightCanceler::AfterFrameStep() {
-    if (HeightNode)
-        m_MinHeight = std::min(m_MinHeight, HeightNode->LocalPosition().y);
+    // A model without a height node has no hovering to cancel: it stays where it was put.
+    if (!HeightNode)
+        return;
+    m_MinHeight = std::min(m_MinHeight, HeightNode->LocalPosition().y);
     const Vector3 scale = GetTransform()->LocalScale();
     GetTransform()->SetLocalPosition(m_BasePosition - Vector3{0, m_MinHeight * scale.y, 0});
 }

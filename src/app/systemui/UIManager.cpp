@@ -241,6 +241,15 @@ bool UIManager::ForceCaptureBlurImage(const Handle<Camera>& camera) {
     return m_ScreenshotBlur && m_ScreenshotBlur->ForceExecute(camera);
 }
 
+void UIManager::ForceCaptureBlurImageNextFrame(const Handle<Camera>& camera) {
+    StartRoutine(CaptureBlurImageAfterFrame(camera));
+}
+
+Routine UIManager::CaptureBlurImageAfterFrame(Handle<Camera> camera) {
+    co_await NextFrame();
+    ForceCaptureBlurImage(camera);
+}
+
 void UIManager::ForceReleaseBlurImage() {
     if (const Ptr<ScreenshotBlur> blur = std::exchange(m_ScreenshotBlur, nullptr))
         blur->ForceRelease();

@@ -108,6 +108,8 @@ public:
     Ptr<IScreenshotBlurHolder> CaptureBlurImage(const Handle<Camera>& camera = nullptr);
     /// Captures again. False while nobody holds the image.
     bool ForceCaptureBlurImage(const Handle<Camera>& camera = nullptr);
+    /// Captures again in the next frame, once what changes in this one has been drawn.
+    void ForceCaptureBlurImageNextFrame(const Handle<Camera>& camera = nullptr);
     void ForceReleaseBlurImage();
 
     /// For whoever changes the default canvas material's shader, which is restored when the last handle goes.
@@ -149,6 +151,7 @@ private:
     void OnLocked(Locker&) override {}
     void OnUnlocked(Locker&) override;
     Routine CloseLocked(Ptr<UIInstance> instance);
+    Routine CaptureBlurImageAfterFrame(Handle<Camera> camera);
     ScreenshotBlur& Blur();
 
     Handle<RectTransform> m_SceneUIRoot;

@@ -10,8 +10,9 @@ VELK_RECORD(MountMonsterThumbnailModel, IndexNo, MountMonsterId, Rarity, Element
 VELK_RECORD(OptionMonsterThumbnailModel, IndexNo, OptionMonsterId, ElementalType, OptionMonsterRole, MonsterThumbnail);
 VELK_RECORD(MonsterDescriptionModel, Text, IconType, IsLocked);
 
+// An entry without its monster is one the player has not met.
 MonsterIndexStatus MountMonsterThumbnailModel::GetMonsterIndexStatus() const {
-    return MonsterThumbnail->MonsterIndexStatus;
+    return MonsterThumbnail ? MonsterThumbnail->MonsterIndexStatus : MonsterIndexStatus::Unidentified;
 }
 
 Ptr<Object> MountMonsterThumbnailModel::GetModel() const {
@@ -19,7 +20,7 @@ Ptr<Object> MountMonsterThumbnailModel::GetModel() const {
 }
 
 MonsterIndexStatus OptionMonsterThumbnailModel::GetMonsterIndexStatus() const {
-    return MonsterThumbnail->MonsterIndexStatus;
+    return MonsterThumbnail ? MonsterThumbnail->MonsterIndexStatus : MonsterIndexStatus::Unidentified;
 }
 
 Ptr<Object> OptionMonsterThumbnailModel::GetModel() const {

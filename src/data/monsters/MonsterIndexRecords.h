@@ -8,6 +8,24 @@
 
 namespace Velk {
 
+/// What the dictionary state of a monster lets the screens show.
+namespace MonsterIndexStatusExtensions {
+constexpr bool IsUnidentified(MonsterIndexStatus status) {
+    return status == MonsterIndexStatus::Unidentified;
+}
+/// Met but not owned.
+constexpr bool IsIdentified(MonsterIndexStatus status) {
+    return status == MonsterIndexStatus::NewIdentified || status == MonsterIndexStatus::Identified;
+}
+constexpr bool IsObtained(MonsterIndexStatus status) {
+    return status == MonsterIndexStatus::NewObtained || status == MonsterIndexStatus::Obtained;
+}
+/// Changed since the player last looked.
+constexpr bool IsNew(MonsterIndexStatus status) {
+    return status == MonsterIndexStatus::NewIdentified || status == MonsterIndexStatus::NewObtained;
+}
+} // namespace MonsterIndexStatusExtensions
+
 /// A monster as the dictionary lists it.
 struct MonsterThumbnailModel final : Model, IHasNameSortStrategyValue, IHasMonsterIndexStatus {
     int32_t MonsterId = 0;

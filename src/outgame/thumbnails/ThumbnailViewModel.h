@@ -20,6 +20,8 @@ struct MaterialModel;
 struct MonsterEggModel;
 struct MountMonsterEggModel;
 struct MountMonsterModel;
+struct MountMonsterThumbnailModel;
+struct OptionMonsterThumbnailModel;
 struct WeaponModel;
 struct QuestRewardInfo;
 struct UserMountMonsterModel;
@@ -169,6 +171,14 @@ public:
     void Setup(const Ptr<UserAccessoryModel>& userAccessory, const std::string& additionalText);
     void Setup(const Ptr<AccessoryInfo>& info, const std::string& additionalText);
 
+    /// A dictionary entry by its state: an unmet one as the undefined frame, a met one as a silhouette, an owned one
+    /// in full, a changed one marked new; the entry becomes the model.
+    void Setup(const Ptr<MountMonsterThumbnailModel>& /*entry*/, const std::string& /*additionalText*/) {
+        VELK_PENDING("ThumbnailViewModel::Setup");
+    }
+    void Setup(const Ptr<OptionMonsterThumbnailModel>& /*entry*/, const std::string& /*additionalText*/) {
+        VELK_PENDING("ThumbnailViewModel::Setup");
+    }
     /// With the element frame and the companion's role.
     void SetupItemThumbnail(const OptionMonsterModel& monster);
     void SetupUserItemThumbnail(const Ptr<UserOptionMonsterModel>& userOptionMonster);

@@ -9,6 +9,8 @@
 namespace Velk {
 
 class Profile;
+struct MountMonsterModel;
+struct OptionMonsterModel;
 struct UserAttributeModel;
 struct UserMountMonsterModel;
 
@@ -23,6 +25,10 @@ public:
     void Setup(const Ptr<UserMountMonsterModel>& monster, bool levelGauge, bool changeNickName);
     /// Only the name.
     void SetupUserName(const Ptr<UserAttributeModel>& attribute);
+    /// A master mount monster's name and marks, without the parts of an owned one.
+    void Setup(const MountMonsterModel& /*mountMonster*/) { VELK_PENDING("StatusLabelViewModel::Setup"); }
+    /// A master option monster's name and marks.
+    void Setup(const OptionMonsterModel& /*optionMonster*/) { VELK_PENDING("StatusLabelViewModel::Setup"); }
     /// Hides the label.
     void SetupEmpty() { ResetProperties(); }
 

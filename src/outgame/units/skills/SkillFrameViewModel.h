@@ -19,6 +19,12 @@ public:
     void Setup(const PassiveSkillModel& ability);
     /// The empty frame.
     void SetupDefault();
+    /// A skill as the monster dictionary lists it: the skill, without levels.
+    void SetupForMonsterDictionary(const Ptr<PlayerSkillModel>& /*skill*/) {
+        VELK_PENDING("SkillFrameViewModel::SetupForMonsterDictionary");
+    }
+    /// Shows the rare mark.
+    void SetRare(bool /*isRare*/) { VELK_PENDING("SkillFrameViewModel::SetRare"); }
 
     /// Setting it also sets "Highlight".
     void SetSelected(bool selected);

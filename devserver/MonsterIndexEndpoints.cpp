@@ -1,0 +1,263 @@
+#include "devserver/MonsterIndexEndpoints.h"
+
+namespace DevServer {
+namespace {
+
+// The dictionary states, as the client numbers them.
+enum IndexStatus {
+    UNIDENTIFIED = 0,
+    NEW_IDENTIFIED = 1,
+    IDENTIFIED = 2,
+    NEW_OBTAINED = 3,
+    OBTAINED = 4
+};
+
+enum BadgeType {
+    MOUNT_MONSTER_BADGE = 18,
+    OPTION_MONSTER_BADGE = 19
+};
+
+constexpr int RANK_QUEST = 1;
+
+/// The kind of monster an entry of the dictionary is, with where its state and its master rows lie.
+struct Kind {
+    const char* master;
+    const char* idKey;
+    const char* owned;
+    /// Where the account keeps the monsters of this kind that it has met without owning them.
+    const char* met;
+    /// Where the account keeps the state each entry had when the player last listed it.
+    const char* listed;
+    BadgeType badge;
+};
+
+constexpr Kind MOUNT = {"mountMonsters",    "mountMonsterId",      "userMountMonsters",
+                        "metMountMonsters", "listedMountMonsters", MOUNT_MONSTER_BADGE};
+constexpr Kind OPTION = {"optionMonsters",    "optionMonsterId",      "userOptionMonsters",
+                         "metOptionMonsters", "listedOptionMonsters", OPTION_MONSTER_BADGE};
+
+const Json& Rows(const Call& call, const char* list) {
+    static const Json none = Json::array();
+    const Json& lists = call.samples.masterLists;
+    return lists.contains(list) ? lists.at(list) : none;
+}
+
+const Json* Row(const Call& call, const char* list, const char* key, const Json& id) {
+    for (const Json& row : Rows(call, list))
+        if (row.value(key, Json()) == id)
+            return &row;
+    return nullptr;
+}
+
+Json& IndexState(Call& call) {
+    Json& state = call.Data()["monsterIndex"];
+    if (!state.is_object())
+        state = Json::object();
+    return state;
+}
+
+bool Contains(const Json& list, const Json& id) {
+    return list.is_array() && std::ranges::find(list, id) != list.end();
+}
+
+/// Owned, met (in play, or as the start state says), or neither; new while the player has not listed it so.
+int StatusOf(Call& call, const Kind& kind, const Json& id) {
+    const Json& owned = call.Data()
+                            .value("userDataSet", Json::object())
+                            .value("userGeneralItemDataSet", Json::object())
+                            .value(kind.owned, Json::array());
+    const bool isOwned =
+        std::ranges::any_of(owned, [&](const Json& each) { return each.value(kind.idKey, Json()) == id; });
+    const Json& state = IndexState(call);
+    const bool isMet = isOwned || Contains(call.account->value(kind.met, Json::array()), id) ||
+                       Contains(state.value(kind.met, Json::array()), id);
+    if (!isMet)
+        return UNIDENTIFIED;
+    const int seen = state.value(kind.listed, Json::object()).value(id.dump(), UNIDENTIFIED);
+    if (isOwned)
+        return seen == OBTAINED ? OBTAINED : NEW_OBTAINED;
+    return seen == IDENTIFIED || seen == OBTAINED ? IDENTIFIED : NEW_IDENTIFIED;
+}
+
+Json MonsterThumbnail(const Call& call, int monsterId, const Json& row, int status) {
+    const Json* monster = Row(call, "monsters", "monsterId", monsterId);
+    // An unmet monster is listed without its name.
+    return {{"monsterId", monsterId},
+            {"name", status == UNIDENTIFIED ? Json("") : row.value("name", Json(""))},
+            {"iconId", row.value("iconId", 0)},
+            {"monsterIndexStatus", status},
+            {"monsterModelId", monster ? monster->value("modelId", 0) : 0}};
+}
+
+Json MountThumbnail(Call& call, const Json& row) {
+    const int status = StatusOf(call, MOUNT, row.at("mountMonsterId"));
+    return {{"indexNo", row.value("indexNo", 0)},
+            {"mountMonsterId", row.at("mountMonsterId")},
+            {"rarity", row.value("rarity", 0)},
+            {"elementalType", row.value("elementalType", 0)},
+            {"mountType", row.value("mountType", 0)},
+            {"grade", row.value("grade", 0)},
+            {"monsterThumbnail", MonsterThumbnail(call, row.value("monsterId", 0), row, status)}};
+}
+
+Json OptionThumbnail(Call& call, const Json& row) {
+    const int status = StatusOf(call, OPTION, row.at("optionMonsterId"));
+    return {{"indexNo", row.value("indexNo", 0)},
+            {"optionMonsterId", row.at("optionMonsterId")},
+            {"elementalType", row.value("elementalType", 0)},
+            {"optionMonsterRole", row.value("role", 0)},
+            {"monsterThumbnail", MonsterThumbnail(call, row.value("monsterId", 0), row, status)}};
+}
+
+bool IsNew(int status) {
+    return status == NEW_IDENTIFIED || status == NEW_OBTAINED;
+}
+
+Json Badge(Call& call, const Kind& kind) {
+    int count = 0;
+    for (const Json& row : Rows(call, kind.master))
+        count += IsNew(StatusOf(call, kind, row.at(kind.idKey))) ? 1 : 0;
+    return {{"type", kind.badge}, {"enable", count > 0}, {"count", count}};
+}
+
+/// The entries are no longer new once the player has seen them listed.
+void MarkListed(Call& call, const Kind& kind, const Json& thumbnails) {
+    Json& listed = IndexState(call)[kind.listed];
+    if (!listed.is_object())
+        listed = Json::object();
+    for (const Json& thumbnail : thumbnails) {
+        const int status = thumbnail.at("monsterThumbnail").at("monsterIndexStatus");
+        if (status == NEW_IDENTIFIED || status == NEW_OBTAINED)
+            listed[thumbnail.at(kind.idKey).dump()] = status == NEW_OBTAINED ? OBTAINED : IDENTIFIED;
+    }
+}
+
+Json MonsterIndexTop(Call& call) {
+    return {{"commonResource", {{"badges", Json::array({Badge(call, MOUNT), Badge(call, OPTION)})}}}};
+}
+
+Json MonsterIndexMountMonster(Call& call) {
+    Json thumbnails = Json::array();
+    for (const Json& row : Rows(call, MOUNT.master))
+        thumbnails.push_back(MountThumbnail(call, row));
+    MarkListed(call, MOUNT, thumbnails);
+    return {{"thumbnails", thumbnails}};
+}
+
+Json MonsterIndexOptionMonster(Call& call) {
+    Json thumbnails = Json::array();
+    for (const Json& row : Rows(call, OPTION.master))
+        thumbnails.push_back(OptionThumbnail(call, row));
+    MarkListed(call, OPTION, thumbnails);
+    return {{"thumbnails", thumbnails}};
+}
+
+/// The quests named, as the dictionary lists them; a quest the samples lack is left out.
+Json DropQuests(const Call& call, const Json& questIds) {
+    Json quests = Json::array();
+    for (const Json& id : questIds) {
+        const auto found = call.samples.quests.find(id.get<int>());
+        if (found == call.samples.quests.end())
+            continue;
+        const Json& quest = found->second.at("quest");
+        quests.push_back({{"name", quest.value("name", Json(""))}, {"type", RANK_QUEST}, {"quest", quest}});
+    }
+    return quests;
+}
+
+Json RowsOf(const Call& call, const char* list, const char* key, const Json& ids) {
+    Json rows = Json::array();
+    for (const Json& id : ids)
+        if (const Json* row = Row(call, list, key, id))
+            rows.push_back(*row);
+    return rows;
+}
+
+/// The entry of a met monster; the detail of one not met is refused.
+const Json& RequireMet(Call& call, const Kind& kind) {
+    const Json id = call.body.value(kind.idKey, Json());
+    const Json* row = Row(call, kind.master, kind.idKey, id);
+    call.Require(row != nullptr && StatusOf(call, kind, id) != UNIDENTIFIED, "monsterIndexNotMet");
+    return *row;
+}
+
+Json Comments(const Call& call, bool isOwned) {
+    Json comments = Json::array();
+    const Json& texts = call.samples.monsterIndex.value("comments", Json::array());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        // The second comment waits until the monster is owned.
+        const bool isLocked = i > 0 && !isOwned;
+        comments.push_back(
+            {{"text", isLocked ? Json("") : texts[i]}, {"iconType", static_cast<int>(i) + 1}, {"isLocked", isLocked}});
+    }
+    return comments;
+}
+
+/// The two parents of each recipe that breeds the monster, the first two recipes as pairs.
+void AddParents(Call& call, const Json& id, Json& answer) {
+    std::vector<Json> pairs;
+    for (const Json& recipe : call.samples.breeding.value("recipes", Json::array())) {
+        if (recipe.value("child", Json()) != id)
+            continue;
+        Json pair = Json::array();
+        for (const char* parent : {"male", "female"})
+            if (const Json* row = Row(call, MOUNT.master, MOUNT.idKey, recipe.value(parent, Json())))
+                pair.push_back(MountThumbnail(call, *row));
+        pairs.push_back(std::move(pair));
+    }
+    answer["parentMountMonsterThumbnails1"] = pairs.size() > 0 ? pairs[0] : Json::array();
+    answer["parentMountMonsterThumbnails2"] = pairs.size() > 1 ? pairs[1] : Json::array();
+    answer["hasOtherBreedingRecipe"] = pairs.size() > 2;
+}
+
+Json MonsterIndexMountMonsterDetail(Call& call) {
+    const Json& row = RequireMet(call, MOUNT);
+    const Json& id = row.at(MOUNT.idKey);
+    const bool isOwned = StatusOf(call, MOUNT, id) >= NEW_OBTAINED;
+    const Json& samples = call.samples.monsterIndex;
+    const Json& byType =
+        samples.value("mountTypes", Json::object()).value(std::to_string(row.value("mountType", 0)), Json::object());
+    const Json* monster = Row(call, "monsters", "monsterId", row.value("monsterId", 0));
+    Json answer = {
+        {"mountMonster", row},
+        {"monster", monster ? *monster : Json::object()},
+        {"dropQuests", DropQuests(call, samples.value("dropQuests", Json::object()).value(id.dump(), Json::array()))},
+        {"descriptions", Comments(call, isOwned)},
+        {"strongStatusTypes", byType.value("strong", Json::array())},
+        {"weakStatusTypes", byType.value("weak", Json::array())},
+        {"defaultPlayerSkills", RowsOf(call, "playerSkills", "playerSkillId", byType.value("skills", Json::array()))},
+        {"rareDefaultPlayerSkills",
+         RowsOf(call, "playerSkills", "playerSkillId", byType.value("rareSkills", Json::array()))},
+        {"defaultPassiveSkills",
+         RowsOf(call, "passiveSkills", "passiveSkillId", byType.value("passiveSkills", Json::array()))}};
+    AddParents(call, id, answer);
+    return answer;
+}
+
+Json MonsterIndexOptionMonsterDetail(Call& call) {
+    const Json& row = RequireMet(call, OPTION);
+    const Json* monster = Row(call, "monsters", "monsterId", row.value("monsterId", 0));
+    const Json* skill = Row(call, "optionMonsterSkills", "optionMonsterSkillId", row.value("optionMonsterSkillId", 0));
+    const Json& samples = call.samples.monsterIndex;
+    return {{"optionMonster", row},
+            {"monster", monster ? *monster : Json::object()},
+            {"dropQuests", Json::array()},
+            {"description", {{"text", samples.value("optionComment", Json(""))}, {"iconType", 1}, {"isLocked", false}}},
+            {"optionMonsterSkill", skill ? *skill : Json::object()}};
+}
+
+constexpr Endpoint MONSTER_INDEX_ENDPOINTS[] = {
+    {"GET", "/api/monster-index/top", Access::Bearer, MonsterIndexTop},
+    {"POST", "/api/monster-index/mount-monster", Access::Bearer, MonsterIndexMountMonster},
+    {"POST", "/api/monster-index/option-monster", Access::Bearer, MonsterIndexOptionMonster},
+    {"POST", "/api/monster-index/mount-monster-detail", Access::Bearer, MonsterIndexMountMonsterDetail},
+    {"POST", "/api/monster-index/option-monster-detail", Access::Bearer, MonsterIndexOptionMonsterDetail},
+};
+
+} // namespace
+
+std::span<const Endpoint> MonsterIndexEndpoints() {
+    return MONSTER_INDEX_ENDPOINTS;
+}
+
+} // namespace DevServer

@@ -1,0 +1,7 @@
+#include "outgame/farm/buddy/TrainedStatusTypeLabelViewModel.h"
+
+namespace Velk {
+
+VELK_REGISTER(TrainedStatusTypeLabelViewModel) {}
+
+} // namespace Velk

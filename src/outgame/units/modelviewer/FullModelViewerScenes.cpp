@@ -1,0 +1,11 @@
+#include "outgame/units/modelviewer/FullModelViewerScenes.h"
+
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
+
+namespace Velk {
+
+VELK_REGISTER(FullModelViewerSceneMountMonsterDefault) {}
+VELK_REGISTER(FullModelViewerSceneOptionMonsterDefault) {}
+
+} // namespace Velk

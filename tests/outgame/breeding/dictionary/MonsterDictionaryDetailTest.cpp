@@ -1,0 +1,156 @@
+#include "outgame/breeding/dictionary/MonsterDictionaryDetailScenes.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "data/monsters/MonsterIndexRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "net/endpoints/UserApis.h"
+#include "net/endpoints/progress/MonsterIndexApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/breeding/dictionary/MonsterDictionaryEntryViewModels.h"
+#include "outgame/breeding/dictionary/MonsterDictionarySceneController.h"
+#include "outgame/units/details/PartyDetailPopupSceneEvent.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using Detail = MonsterDictionaryMountMonsterDetailScene;
+
+Ptr<MountMonsterThumbnailModel> Entry(int64_t id, MonsterIndexStatus status) {
+    return Record<MountMonsterThumbnailModel>(R"({"IndexNo": )" + std::to_string(id) + R"(, "MountMonsterId": )" +
+                                              std::to_string(id) + R"(, "MonsterThumbnail": {"MonsterIndexStatus": )" +
+                                              std::to_string(static_cast<int>(status)) + "}}");
+}
+
+std::vector<Ptr<MountMonsterThumbnailModel>> Row(std::string_view states) {
+    std::vector<Ptr<MountMonsterThumbnailModel>> row;
+    for (const char state : states)
+        row.push_back(Entry(static_cast<int64_t>(row.size()),
+                            state == '-' ? MonsterIndexStatus::Unidentified : MonsterIndexStatus::Identified));
+    return row;
+}
+
+TEST(MonsterDictionaryDetailStepTest, StepsSkipUnmetEntriesAndGoRoundTheEnds) {
+    struct Case {
+        const char* row;
+        int from;
+        int direction;
+        int to;
+    };
+    const Case cases[] = {
+        {"m--m-m", 0, 1, 3},  {"m--m-m", 3, 1, 5}, {"m--m-m", 5, 1, 0}, {"m--m-m", 0, -1, 5},
+        {"m--m-m", 3, -1, 0}, {"-m--", 1, 1, 1},   {"-m--", 1, -1, 1},  {"m", 0, 1, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.row) + " from " + std::to_string(each.from));
+        EXPECT_EQ(Detail::StepIndex(Row(each.row), each.from, each.direction), each.to);
+    }
+}
+
+TEST(MonsterDictionaryDetailStepTest, PagingIsOnOnlyWhenAnotherEntryHasBeenMet) {
+    EXPECT_FALSE(Detail::Parameter::HasOtherActive(Row("-m--"), 1));
+    EXPECT_TRUE(Detail::Parameter::HasOtherActive(Row("-m-m"), 1));
+    EXPECT_TRUE(Detail::Parameter::HasOtherActive(Row("m-m"), 2));
+    EXPECT_FALSE(Detail::Parameter::HasOtherActive(Row("m"), 0));
+}
+
+TEST(MonsterDictionaryDetailStepTest, DefaultAbilitiesGoHighestRarityFirstKeepingTheServersOrderOtherwise) {
+    const auto response = Record<MonsterIndexMountMonsterDetailResponse>(
+        R"({"DefaultPassiveSkills": [{"PassiveSkillId": 1, "Rarity": 3}, {"PassiveSkillId": 2, "Rarity": 5},
+                                      {"PassiveSkillId": 3, "Rarity": 3}, {"PassiveSkillId": 4, "Rarity": 1}]})");
+    Detail::SortPassiveSkills(*response);
+    std::vector<int64_t> order;
+    for (const Ptr<PassiveSkillModel>& skill : response->DefaultPassiveSkills)
+        order.push_back(skill->PassiveSkillId);
+    EXPECT_EQ(order, (std::vector<int64_t>{2, 1, 3, 4}));
+
+    const auto none = Record<MonsterIndexMountMonsterDetailResponse>("{}");
+    Detail::SortPassiveSkills(*none);
+    EXPECT_TRUE(none->DefaultPassiveSkills.IsAbsent()) << "an absent list stays absent";
+}
+
+TEST(MonsterDictionaryStageTest, ANarrowScreenWidensTheFieldOfViewToKeepTheFraming) {
+    EXPECT_FLOAT_EQ(MonsterDictionarySceneController::FitFieldOfView(30, 4.0f / 3.0f), 40);
+    EXPECT_FLOAT_EQ(MonsterDictionarySceneController::FitFieldOfView(30, 16.0f / 9.0f), 30);
+    EXPECT_FLOAT_EQ(MonsterDictionarySceneController::FitFieldOfView(30, 21.0f / 9.0f), 30);
+}
+
+/// A veteran's account, signed in: it owns mount monster 1 and has met 161 and 162, but not 163.
+struct MonsterDictionaryDetailSceneTest : testing::Test {
+    MonsterDictionaryDetailSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SceneObject::Create("Network")->AddComponent<NetworkManager>();
+        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+    }
+
+    Handle<Detail> Open(std::vector<Ptr<MountMonsterThumbnailModel>> entries, int first) {
+        const auto response = Record<MonsterIndexMountMonsterDetailResponse>(
+            R"({"MountMonster": {"MountMonsterId": 1, "IndexNo": 1, "Grade": 1}})");
+        const auto detail =
+            PushScreen<Detail>(Value(Make<Detail::Parameter>(response, std::move(entries), first, nullptr)));
+        Settle();
+        return detail;
+    }
+
+    void Step(PartyDetailPopupSceneEvent direction) {
+        AppGameSceneManager::I()->Dispatch(direction);
+        Settle();
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntilInRealTime([] {
+            SettleNetwork();
+            SettleScreens();
+            return !AppGameSceneManager::I()->IsBusy();
+        }));
+        SettleScreens();
+    }
+
+    TestServer server;
+    OffScreen screen;
+};
+
+TEST_F(MonsterDictionaryDetailSceneTest, AChangeThatFailsLeavesNextGoingOnFromTheMonsterShown) {
+    const std::vector<Ptr<MountMonsterThumbnailModel>> entries{
+        Entry(1, MonsterIndexStatus::Obtained), Entry(163, MonsterIndexStatus::Unidentified),
+        Entry(161, MonsterIndexStatus::Identified), Entry(162, MonsterIndexStatus::NewIdentified)};
+    const Handle<Detail> detail = Open(entries, 0);
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->ViewModel()->IsActivePaging());
+
+    server->Misbehave("/api/monster-index/mount-monster-detail",
+                      Fault::Error(DevServer::ErrorType::Notification, "Try later"));
+    Step(PartyDetailPopupSceneEvent::Next);
+    EXPECT_EQ(detail->CurrentThumbnailIndex(), 0) << "the monster shown is still the first";
+    EXPECT_EQ(detail->CurrentMountMonster()->MountMonsterId, 1);
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    Settle();
+
+    Step(PartyDetailPopupSceneEvent::Next);
+    EXPECT_EQ(detail->CurrentThumbnailIndex(), 2) << "past the unmet monster, to the next after the one shown";
+    EXPECT_EQ(detail->CurrentMountMonster()->MountMonsterId, 161);
+    EXPECT_TRUE(detail->ViewModel()->IsSilhouette()) << "a monster only seen";
+    EXPECT_EQ(detail->ViewModel()->Number(), 161);
+
+    Step(PartyDetailPopupSceneEvent::Prev);
+    EXPECT_EQ(detail->CurrentMountMonster()->MountMonsterId, 1);
+    EXPECT_FALSE(detail->ViewModel()->IsSilhouette());
+    EXPECT_EQ(server.Requests("/api/monster-index/mount-monster-detail").size(), 3u);
+}
+
+} // namespace
+} // namespace Velk

@@ -1,0 +1,85 @@
+#include "outgame/breeding/dictionary/MonsterDictionaryMonsterSelectViewModel.h"
+
+#include "data/monsters/MonsterIndexRecords.h"
+#include "support/services/Records.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// Entries numbered from 1, owned up to `owned`, the rest met.
+std::vector<Ptr<MountMonsterThumbnailModel>> Entries(int count, int owned = 0) {
+    std::vector<Ptr<MountMonsterThumbnailModel>> entries;
+    for (int i = 1; i <= count; ++i) {
+        const int status = i <= owned ? 4 : 2;
+        entries.push_back(Record<MountMonsterThumbnailModel>(
+            R"({"IndexNo": )" + std::to_string(i) + R"(, "MountMonsterId": )" + std::to_string(i) +
+            R"(, "MonsterThumbnail": {"MonsterIndexStatus": )" + std::to_string(status) + "}}"));
+    }
+    return entries;
+}
+
+TEST(MonsterDictionaryMonsterSelectViewModelTest, EntriesFillPagesOf24AndTheOwnedOnesAreCounted) {
+    struct Case {
+        int count;
+        int pages;
+        int lastPageSize;
+    };
+    for (const Case each : {Case{0, 0, 0}, Case{24, 1, 24}, Case{48, 2, 24}, Case{49, 3, 1}, Case{50, 3, 2}}) {
+        SCOPED_TRACE(each.count);
+        const auto list = Make<MonsterDictionaryMonsterSelectViewModel>();
+        list->Setup(Entries(each.count, each.count / 2));
+        EXPECT_EQ(list->TotalPageCount(), each.pages);
+        EXPECT_EQ(list->CurrentPageIndex(), 0);
+        EXPECT_EQ(list->TotalMonsterCount(), each.count);
+        EXPECT_EQ(list->CurrentMonsterCount(), each.count / 2);
+        list->ClickPrev();
+        EXPECT_EQ(list->Thumbnails().Count(), each.lastPageSize) << "the previous of the first is the last";
+        EXPECT_EQ(list->CurrentPageIndex(), std::max(each.pages - 1, 0));
+        list->ClickNext();
+        EXPECT_EQ(list->CurrentPageIndex(), 0) << "the next of the last is the first";
+    }
+}
+
+TEST(MonsterDictionaryMonsterSelectViewModelTest, AThumbnailReportsItsEntryAndPageToFindsTheEntrysPage) {
+    const std::vector<Ptr<MountMonsterThumbnailModel>> entries = Entries(50);
+    const auto list = Make<MonsterDictionaryMonsterSelectViewModel>();
+    list->Setup(entries);
+    Ptr<Object> reported;
+    list->OnClickThumbnail.Add([&](const Ptr<Object>& entry) { reported = entry; });
+    list->ClickNext();
+    list->ClickThumbnail(list->Thumbnails()[3]);
+    EXPECT_EQ(reported, entries[27]);
+
+    list->PageTo(entries[49]);
+    EXPECT_EQ(list->CurrentPageIndex(), 2);
+    EXPECT_EQ(list->PageEntries().front(), entries[48]);
+    list->PageTo(Entries(1).front());
+    EXPECT_EQ(list->CurrentPageIndex(), 0) << "an entry not listed shows the first page";
+}
+
+TEST(MonsterDictionaryMonsterSelectViewModelTest, ASortPagesThroughTheSortedEntriesAndKeepsTheCounts) {
+    const std::vector<Ptr<MountMonsterThumbnailModel>> entries = Entries(30, 10);
+    const auto list = Make<MonsterDictionaryMonsterSelectViewModel>();
+    list->Setup(entries);
+    list->ClickNext();
+    std::vector<Ptr<MountMonsterThumbnailModel>> reversed(entries.rbegin(), entries.rend());
+    list->MountMonsterSortTarget()->UpdateCollection(reversed, nullptr);
+    EXPECT_EQ(list->CurrentPageIndex(), 0) << "a sort starts on the first page";
+    EXPECT_EQ(list->SortedMountMonsterThumbnails(), reversed);
+    EXPECT_EQ(list->PageEntries().front(), entries.back());
+    EXPECT_EQ(list->MountMonsterSortTarget()->BaseCollection(), entries) << "the unsorted entries stay as they were";
+    EXPECT_EQ(list->CurrentMonsterCount(), 10);
+
+    list->MountMonsterSortTarget()->UpdateCollection({}, nullptr);
+    list->ClickNext();
+    list->ClickPrev();
+    EXPECT_EQ(list->Thumbnails().Count(), 0) << "a list that a filter empties stays on its empty page";
+    EXPECT_EQ(list->CurrentPageIndex(), 0);
+}
+
+} // namespace
+} // namespace Velk
