@@ -5,6 +5,7 @@
 #include "app/systemui/UIManager.h"
 #include "app/systemui/backgrounds/UICommonBlurBG.h"
 #include "assets/AssetPath.h"
+#include "assets/resources/ResourceManager.h"
 #include "data/boot/CommonResourceModel.h"
 #include "data/registry/Database.h"
 #include "engine/render/Camera.h"
@@ -49,10 +50,13 @@ void MonsterDictionaryTopScene::StartImpl() {
 }
 
 Routine MonsterDictionaryTopScene::OnCreateSceneImpl() {
-    const auto stage = m_MapPrefabAssetLoader.Load(AssetPath::FarmScenePrefab::NameData(MAP_PREFAB_ASSET));
+    // Without the asset host there is no stage, and the menu opens all the same.
+    const auto stage = ResourceManager::IsValid()
+                           ? m_MapPrefabAssetLoader.Load(AssetPath::FarmScenePrefab::NameData(MAP_PREFAB_ASSET))
+                           : nullptr;
     const auto top = Request(Make<MonsterIndexTopApi>());
     co_await top;
-    co_await WaitUntil([stage] { return !stage->KeepWaiting(); });
+    co_await WaitUntil([stage] { return !stage || !stage->KeepWaiting(); });
     m_MountMonsterBadge->Update(FirstBadge(BadgeType::MonsterIndexMountMonster));
     m_OptionMonsterBadge->Update(FirstBadge(BadgeType::MonsterIndexOptionMonster));
 

@@ -6,7 +6,6 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
 #include "net/endpoints/progress/MonsterIndexApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/dictionary/MonsterDictionaryEntryViewModels.h"
@@ -17,6 +16,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -91,10 +91,7 @@ struct MonsterDictionaryDetailSceneTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        SignInNewPlayer();
     }
 
     Handle<Detail> Open(std::vector<Ptr<MountMonsterThumbnailModel>> entries, int first) {
