@@ -1,5 +1,7 @@
 #include "devserver/MonsterIndexEndpoints.h"
 
+#include "devserver/QuestEndpoints.h"
+
 namespace DevServer {
 namespace {
 
@@ -152,14 +154,14 @@ Json MonsterIndexOptionMonster(Call& call) {
     return {{"thumbnails", thumbnails}};
 }
 
-/// The quests named, as the dictionary lists them; a quest the samples lack is left out.
-Json DropQuests(const Call& call, const Json& questIds) {
+/// The quests named, as the dictionary lists them, each in its state for the player; a quest the samples lack is
+/// left out.
+Json DropQuests(Call& call, const Json& questIds) {
     Json quests = Json::array();
     for (const Json& id : questIds) {
-        const auto found = call.samples.quests.find(id.get<int>());
-        if (found == call.samples.quests.end())
+        if (!call.samples.quests.contains(id.get<int>()))
             continue;
-        const Json& quest = found->second.at("quest");
+        const Json quest = QuestWithState(call, id.get<int>());
         quests.push_back({{"name", quest.value("name", Json(""))}, {"type", RANK_QUEST}, {"quest", quest}});
     }
     return quests;

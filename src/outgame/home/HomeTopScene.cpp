@@ -22,6 +22,7 @@
 #include "data/boot/CommonResourceModel.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/farm/UserFarmRecords.h"
+#include "data/quests/QuestModel.h"
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
@@ -53,6 +54,7 @@
 #include "outgame/home/submenu/SubMenuScene.h"
 #include "outgame/notifications/InAppNotificationQueue.h"
 #include "outgame/party/top/PartyTopScene.h"
+#include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "outgame/quests/top/QuestTopScene.h"
@@ -168,6 +170,7 @@ Ptr<BadgeModel> HomeTopScene::Menu::BreederMissionBadge() {
 }
 
 VELK_REGISTER(HomeTopSceneParam) {}
+VELK_REGISTER(HomeTopScene::DepartureModifiedQuestParam) {}
 VELK_REGISTER(HomeTopScene) {
     VELK_SCENE_EVENT(HomeTopScene::Event::Quest, OpenQuest);
     VELK_SCENE_EVENT(HomeTopScene::Event::FarmMenu, FarmMenu);
@@ -179,6 +182,7 @@ VELK_REGISTER(HomeTopScene) {
     VELK_SCENE_EVENT(TownArrivalPerformance::Event::OnStart, OnTownArrivalStart);
     VELK_SCENE_EVENT(TownArrivalPerformance::Event::OnFinish, OnTownArrivalFinish);
     VELK_SCENE_EVENT(HomeTopScene::Event::Departure, OnDepartureQuest);
+    VELK_SCENE_EVENT(HomeTopScene::Event::DepartureModifiedQuest, DepartureModifiedQuest);
     VELK_SCENE_EVENT(HomeTopScene::Event::CloseScene, CloseScene);
     VELK_SCENE_EVENT(HomeTopScene::Event::CaptureBlur, RequestCaptureBlur);
     VELK_SCENE_EVENT(HomeTopScene::Event::TutorialHighlightQuestCounter, TutorialHighlightQuestCounter);
@@ -1016,6 +1020,36 @@ bool HomeTopScene::OnDepartureQuest() {
         m_DepartureLock = Manage(MapManager::I()->GetHomeController()->DeparturePerformanceHandledLock());
     Complete();
     return true;
+}
+
+bool HomeTopScene::DepartureModifiedQuest(const Value& value) {
+    const Ptr<DepartureModifiedQuestParam> param = value.As<Ptr<DepartureModifiedQuestParam>>();
+    const Ptr<QuestModel> quest = param && param->ModifiedQuest ? param->ModifiedQuest->Quest : nullptr;
+    if (!quest)
+        return false;
+    if (!quest->IsAvailable(true)) {
+        const TextIdSystem text = quest->IsLocked()       ? TextIdSystem::LockedQuestAlert
+                                  : quest->IsResetQuest() ? TextIdSystem::UnavailableLimitQuestDialog
+                                                          : TextIdSystem::UnAvailableQuestAlert;
+        CommonDialogParam::Ok("", TextHolder::SystemTxt(text))->Show();
+        return false;
+    }
+    if (param->ModifiedQuest->Type == QuestType::FreeWalkQuest) {
+        const auto worldMap = Make<WorldMapScene::Parameter>();
+        worldMap->questId = quest->QuestId;
+        worldMap->isOpenedByHome = false;
+        worldMap->isSingleQuest = true;
+        worldMap->onEnterQuest = param->OnEnterQuest;
+        Push<WorldMapScene>(Value(worldMap));
+        return false;
+    }
+    const auto enter = Make<QuestEnterScene::Parameter>();
+    enter->Quest = quest;
+    enter->OpenPartySelect = IsUserFlag(UserFlagType::PartyEdit);
+    enter->onEnter = param->OnEnterQuest;
+    enter->DoFade = MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town;
+    Push<QuestEnterScene>(Value(Ptr<QuestEnterScene::ParameterBase>(enter)));
+    return false;
 }
 
 bool HomeTopScene::CloseScene() {

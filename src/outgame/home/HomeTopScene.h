@@ -28,6 +28,7 @@ class UIFarmGimmickMenu;
 class UIInstance;
 class PlayerUnit;
 struct BadgeModel;
+struct ModifiedQuestModel;
 struct UserGameContentFlagModel;
 
 /// What the home top screen is opened with. The home field fills it in once the town is set up.
@@ -59,6 +60,13 @@ public:
                      TutorialScoutReleaseEffect = 12, RequestTutorialPopRankupPerformance = 13,
                      DepartureModifiedQuest = 14, Departure = 15, OnCompleteHome = 16, CaptureBlur = 17,
                      SetSequentialEventFieldSoundState = 18, ExitSequentialEventFieldSoundState = 19);
+
+    /// A departure that a screen over the home asks for: the quest, and what to do once the player has entered it.
+    class DepartureModifiedQuestParam final : public Object {
+    public:
+        Ptr<ModifiedQuestModel> ModifiedQuest;
+        Action<> OnEnterQuest;
+    };
 
     /// What the home menus offer: which of them the player has unlocked, and their badges, read afresh each time.
     class Menu final : public Object {
@@ -140,6 +148,9 @@ private:
     void StopFollowingUnits();
     bool OnClickRankButton();
     bool OnDepartureQuest();
+    /// Refuses a quest that is not open with a dialog; otherwise opens its departure, by the world map for a free-walk
+    /// quest. Other screens hear the event too.
+    bool DepartureModifiedQuest(const Value& value);
     bool CloseScene();
     /// Blurs the still that the camera given as the event's value sees (none: the main camera), for the screens above.
     bool RequestCaptureBlur(const Value& camera);

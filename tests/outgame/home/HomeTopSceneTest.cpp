@@ -41,6 +41,7 @@
 #include "outgame/home/submenu/SubMenuScene.h"
 #include "outgame/notifications/InAppNotificationQueue.h"
 #include "outgame/party/top/PartyTopScene.h"
+#include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "outgame/quests/top/QuestTopScene.h"
@@ -125,6 +126,34 @@ TEST_F(HomeTopSceneTest, QuestOpensTheCurrentRanksListAndDepartureClosesTheHome)
     AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::Departure);
     SettleScreens();
     EXPECT_FALSE(home) << "the home screen completes as the party sets out";
+}
+
+TEST_F(HomeTopSceneTest, ADepartureAskedForFromAboveRefusesALockedQuestAndEntersAnOpenOne) {
+    Open();
+    ArriveInTown();
+    int entered = 0;
+    const auto Depart = [&](const char* quest) {
+        const auto param = Make<HomeTopScene::DepartureModifiedQuestParam>();
+        param->ModifiedQuest = Record<ModifiedQuestModel>(quest);
+        param->OnEnterQuest = [&] { ++entered; };
+        AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::DepartureModifiedQuest, Value(param));
+        SettleScreens();
+    };
+    // No quest runs here to be entered: the entry stops once it has been asked for.
+    ExpectError("The quest enter screen has no quest to enter");
+    Depart(R"({"Type": 1, "Quest": {"QuestId": 100500024, "State": 5}})");
+    const Handle<QuestEnterScene> enter = TopScreen().As<QuestEnterScene>();
+    ASSERT_TRUE(enter) << "an open quest goes to its entry";
+    ASSERT_TRUE(enter->Param());
+    const auto param = enter->Param().As<QuestEnterScene::Parameter>();
+    ASSERT_TRUE(param);
+    EXPECT_EQ(param->Quest->QuestId, 100500024);
+    param->onEnter();
+    EXPECT_EQ(entered, 1) << "entering it is told to the screen that asked";
+
+    Depart(R"({"Type": 1, "Quest": {"QuestId": 100500023, "State": 2}})");
+    EXPECT_TRUE(FindUIText("This quest is still locked."));
+    EXPECT_FALSE(TopScreen().As<QuestEnterScene>()) << "a locked quest opens nothing";
 }
 
 TEST_F(HomeTopSceneTest, AFailedListRequestLeavesTheQuestMenuWorking) {

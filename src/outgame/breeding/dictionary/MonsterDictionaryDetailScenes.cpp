@@ -1,5 +1,6 @@
 #include "outgame/breeding/dictionary/MonsterDictionaryDetailScenes.h"
 
+#include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/systemui/UIManager.h"
@@ -9,10 +10,13 @@
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "ingame/map/MapManager.h"
 #include "net/endpoints/progress/MonsterIndexApis.h"
 #include "outgame/breeding/dictionary/MonsterDictionaryEntryViewModels.h"
 #include "outgame/breeding/dictionary/MonsterDictionaryListScenes.h"
 #include "outgame/breeding/dictionary/MonsterDictionarySceneController.h"
+#include "outgame/home/HomeTopScene.h"
+#include "outgame/home/field/HomeController.h"
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/details/PartyDetailPopupSceneEvent.h"
 #include "outgame/units/modelviewer/FullModelViewerScenes.h"
@@ -181,9 +185,25 @@ bool MonsterDictionaryMonsterDetailSceneBase<TResponse, TThumbnail>::ClickBack()
 
 template <class TResponse, class TThumbnail>
 void MonsterDictionaryMonsterDetailSceneBase<TResponse, TThumbnail>::OnClickQuest(
-    const Ptr<ModifiedQuestModel>& /*quest*/) {
+    const Ptr<ModifiedQuestModel>& quest) {
+    if (!quest)
+        return;
+    // The detail stays in view under the quest's departure.
     m_HideUIOnPause = false;
-    VELK_PENDING("MonsterDictionaryMonsterDetailSceneBase::OnClickQuest");
+    const auto param = Make<HomeTopScene::DepartureModifiedQuestParam>();
+    param->ModifiedQuest = quest;
+    param->OnEnterQuest = {this, [this] { OnEnterQuest(); }};
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch(HomeTopScene::Event::DepartureModifiedQuest, Value(param));
+}
+
+template <class TResponse, class TThumbnail>
+void MonsterDictionaryMonsterDetailSceneBase<TResponse, TThumbnail>::OnEnterQuest() {
+    if (MapManager::IsValid())
+        if (const Handle<HomeController>& home = MapManager::I()->GetHomeController())
+            home->SetActiveHomeCharacter(true);
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch(HomeTopScene::Event::Departure);
 }
 
 template class MonsterDictionaryMonsterDetailSceneBase<MonsterIndexMountMonsterDetailResponse,

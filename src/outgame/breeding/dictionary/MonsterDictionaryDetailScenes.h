@@ -81,7 +81,9 @@ protected:
     bool ClickBack();
     /// Whether the entry counts as met but not owned, which shows it as a silhouette.
     static bool IsSilhouette(const Ptr<TThumbnail>& entry);
+    /// Asks the home for the quest's departure; entering it sets the party out from the home.
     void OnClickQuest(const Ptr<ModifiedQuestModel>& quest);
+    void OnEnterQuest();
 
     int m_CurrentThumbnailIndex = 0;
     bool m_HideUIOnPause = true;
