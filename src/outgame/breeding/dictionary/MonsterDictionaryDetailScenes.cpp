@@ -18,7 +18,7 @@
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/units/PlayerSkillInfo.h"
-#include "outgame/units/details/PartyDetailPopupSceneEvent.h"
+#include "outgame/units/details/PartyDetailPopupSceneBase.h"
 #include "outgame/units/modelviewer/FullModelViewerScenes.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"

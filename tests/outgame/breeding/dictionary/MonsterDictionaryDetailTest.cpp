@@ -10,7 +10,7 @@
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/dictionary/MonsterDictionaryEntryViewModels.h"
 #include "outgame/breeding/dictionary/MonsterDictionarySceneController.h"
-#include "outgame/units/details/PartyDetailPopupSceneEvent.h"
+#include "outgame/units/details/PartyDetailPopupSceneBase.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
