@@ -188,5 +188,24 @@ TEST(OptionMonsterTest, ShownFromOutsideWithoutASummonItHidesAgainAndADeadPlayer
     EXPECT_FALSE(rig.unitModule->CanUseLeftOpmonSkill());
 }
 
+TEST(OptionMonsterHeightCancelerTest, AModelShownStandsOnItsBaseAndWithoutAHeightNodeStaysWhereItWasPut) {
+    const Handle<SceneObject> shown = SceneObject::Create("Shown");
+    shown->GetTransform()->SetLocalPosition({1, 2, 3});
+    shown->GetTransform()->SetLocalScale(Vector3::One() * 2);
+    shown->AddComponent<OptionMonsterHeightCanceler>();
+    RunFrames(3);
+    EXPECT_EQ(shown->GetTransform()->LocalPosition(), (Vector3{1, 2, 3})) << "no hovering to cancel";
+
+    const Handle<SceneObject> hovering = SceneObject::Create("Hovering");
+    const Handle<SceneObject> body = SceneObject::Create("Body");
+    body->GetTransform()->SetParent(hovering->GetTransform(), KeepPose::Local);
+    body->GetTransform()->SetLocalPosition({0, 0.5f, 0});
+    hovering->GetTransform()->SetLocalScale(Vector3::One() * 2);
+    hovering->AddComponent<OptionMonsterHeightCanceler>()->HeightNode = body->GetTransform();
+    RunFrames(3);
+    EXPECT_EQ(hovering->GetTransform()->LocalPosition(), (Vector3{0, -1, 0}))
+        << "its hovering height, scaled, taken off";
+}
+
 } // namespace
 } // namespace Velk
