@@ -6,6 +6,7 @@
 #include "data/account/UserAttributeModel.h"
 #include "data/registry/UserManager.h"
 #include "engine/core/Pending.h"
+#include "outgame/friends/AddFriendPopupScene.h"
 #include "outgame/friends/FriendListViewModels.h"
 #include "platform/native/NativeUtil.h"
 #include "text/TextHolder.h"
@@ -164,8 +165,10 @@ bool FriendListScene::OnRequestFollow(const Ptr<FriendModel>& record) {
 }
 
 void FriendListScene::OnAddFriendWindow() {
-    // The search pop-up opens here with the list's status change once it is written.
-    VELK_PENDING("AddFriendPopupScene");
+    const auto parameter = Make<AddFriendPopupScene::Parameter>();
+    parameter->OnChangedFriendStatus =
+        Action<FriendStatus, Ptr<FriendModel>>(m_FriendListModel, &FriendList::OnChangedFriendStatus);
+    PushIfActive<AddFriendPopupScene>(parameter);
 }
 
 void FriendListScene::OnCopyMyId() {
