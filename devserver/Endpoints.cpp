@@ -8,6 +8,7 @@
 #include "devserver/FarmEndpoints.h"
 #include "devserver/FreeWalkEndpoints.h"
 #include "devserver/FreeWalkPlaceEndpoints.h"
+#include "devserver/FriendBreedingEndpoints.h"
 #include "devserver/FriendEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/MonsterIndexEndpoints.h"
@@ -306,12 +307,26 @@ constexpr Endpoint ENDPOINTS[] = {
 } // namespace
 
 const Endpoint* FindEndpoint(const Request& request) {
-    for (const std::span<const Endpoint> endpoints :
-         {std::span<const Endpoint>(ENDPOINTS), QuestEndpoints(), FarmEndpoints(), HomeEndpoints(), BreedingEndpoints(),
-          BreederMissionEndpoints(), FreeWalkEndpoints(), FreeWalkPlaceEndpoints(), DungeonEndpoints(),
-          PartyEndpoints(), ProfileEndpoints(), ShopEndpoints(), UpgradeEndpoints(), PresentEndpoints(),
-          SaleEndpoints(), RankingQuestEndpoints(), FriendEndpoints(), CharacterQuestEndpoints(),
-          MonsterIndexEndpoints()}) {
+    for (const std::span<const Endpoint> endpoints : {std::span<const Endpoint>(ENDPOINTS),
+                                                      QuestEndpoints(),
+                                                      FarmEndpoints(),
+                                                      HomeEndpoints(),
+                                                      BreedingEndpoints(),
+                                                      BreederMissionEndpoints(),
+                                                      FreeWalkEndpoints(),
+                                                      FreeWalkPlaceEndpoints(),
+                                                      DungeonEndpoints(),
+                                                      PartyEndpoints(),
+                                                      ProfileEndpoints(),
+                                                      ShopEndpoints(),
+                                                      UpgradeEndpoints(),
+                                                      PresentEndpoints(),
+                                                      SaleEndpoints(),
+                                                      RankingQuestEndpoints(),
+                                                      FriendEndpoints(),
+                                                      CharacterQuestEndpoints(),
+                                                      MonsterIndexEndpoints(),
+                                                      FriendBreedingEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

@@ -1,6 +1,7 @@
 #include "devserver/FarmEndpoints.h"
 
 #include "devserver/BreedingEndpoints.h"
+#include "devserver/FriendBreedingEndpoints.h"
 #include "devserver/Releases.h"
 
 namespace DevServer {
@@ -76,12 +77,8 @@ Json FarmUpdate(Call& call) {
     return {{"userFarm", FirstFarm(call.Data().at("userDataSet"))}, {"userGeneralItemDataSet", ItemDataSet(call)}};
 }
 
-/// How many friend breedings a day allows; the account keeps what is left of today's.
-constexpr int DAILY_FRIEND_BREEDINGS = 3;
-
 Json MountMonsterTop(Call& call) {
-    return {
-        {"leftFriendBreedingDailyCount", call.account->value("leftFriendBreedingDailyCount", DAILY_FRIEND_BREEDINGS)}};
+    return {{"leftFriendBreedingDailyCount", LeftFriendBreedings(call)}};
 }
 
 /// The living mount monster of the account that the id names, or null.

@@ -203,4 +203,9 @@ std::span<const Endpoint> FriendEndpoints() {
     return FRIEND_ENDPOINTS;
 }
 
+Json SamplePlayerRecord(const Call& call, const std::string& userId) {
+    const Json* player = FindPlayer(call, "userId", userId);
+    return player ? RecordOf(call, *player) : Json();
+}
+
 } // namespace DevServer

@@ -11,4 +11,7 @@ namespace DevServer {
 /// refused when the relation or the lists' limits do not allow it.
 std::span<const Endpoint> FriendEndpoints();
 
+/// The sample player's friend record as the client reads it; null for a user id that the roster lacks.
+Json SamplePlayerRecord(const Call& call, const std::string& userId);
+
 } // namespace DevServer

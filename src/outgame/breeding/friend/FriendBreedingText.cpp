@@ -5,6 +5,10 @@
 
 namespace Velk {
 
+const std::string& FriendBreedingText::Title() {
+    return TextHolder::CommonTxt(TextIdCommon::FusionFriend);
+}
+
 const std::string& FriendBreedingText::LimitExceeded() {
     return TextHolder::SystemTxt(TextIdSystem::FinishedTodayText);
 }

@@ -1,0 +1,7 @@
+#include "outgame/breeding/friend/FriendBreedingInvitationListScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(FriendBreedingInvitationListScene) {}
+
+} // namespace Velk
