@@ -1,5 +1,8 @@
 #include "outgame/friends/AddFriendPopupScene.h"
 
+#include "data/account/UserAttributeModel.h"
+#include "data/characters/CharacterRecords.h"
+#include "outgame/friends/AddFriendViewModel.h"
 #include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,27 @@ TEST(AddFriendPopup, OnlyANineCharacterIdIsSent) {
         if (!c.accepted)
             EXPECT_EQ(error, lengthMessage) << '"' << c.text << '"';
     }
+}
+
+// The found player's character shows with its rarity and element, never marked as a friend's, even on a view model
+// that showed a friend before; a record without a character shows the unset look.
+TEST(AddFriendPopup, TheFoundCharacterIsNotMarkedAsAFriend) {
+    AddFriendViewModel view;
+    auto friendCharacter = Make<CharacterThumbnailModel>();
+    view.CharacterThumbnail()->Setup(*friendCharacter, /*isFriend=*/true);
+    ASSERT_TRUE(view.CharacterThumbnail()->IsFriend());
+
+    UserAttributeModel attribute;
+    attribute.CharacterThumbnail = Make<CharacterThumbnailModel>();
+    attribute.CharacterThumbnail->Rarity = Rarity::Star3;
+    attribute.CharacterThumbnail->ElementalType = ElementalType::Fire;
+    view.Setup(attribute);
+    EXPECT_FALSE(view.CharacterThumbnail()->IsFriend());
+    EXPECT_EQ(view.CharacterThumbnail()->GetRarity(), ThumbnailStarType::RarityThree);
+    EXPECT_EQ(view.CharacterThumbnail()->Element(), ElementalType::Fire);
+
+    view.Setup(UserAttributeModel());
+    EXPECT_TRUE(view.CharacterThumbnail()->IsDisplayUnset());
 }
 
 } // namespace
