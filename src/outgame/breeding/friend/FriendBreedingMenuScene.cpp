@@ -21,11 +21,6 @@ constexpr int LAYOUT_PRIORITY = 50;
 constexpr int BLUR_PRIORITY = -1;
 constexpr int HEADER_PRIORITY = 100;
 
-int32_t LeftToday() {
-    const Handle<HomeController> home = MapManager::IsValid() ? MapManager::I()->GetHomeController() : nullptr;
-    return home ? home->FriendBreedingLeftCount() : 0;
-}
-
 /// The breeding screen of a room that the player joined.
 template <class TResponse>
 Ptr<BreedingScene::Parameter> JoinParameter(const Ptr<TResponse>& response) {
@@ -42,6 +37,11 @@ VELK_REGISTER(FriendBreedingMenuScene) {
     VELK_SCENE_EVENT(FriendBreedingInvitationListScene::SceneEvent::JoinRoom, OnJoinRoom);
     VELK_SCENE_EVENT(FriendBreedingJoinByNumberScene::SceneEvent::Join, OnJoinByNumber);
     VELK_SCENE_EVENT("ClickBack", OnClickBack);
+}
+
+int32_t FriendBreedingMenuScene::LeftToday() {
+    const Handle<HomeController> home = MapManager::IsValid() ? MapManager::I()->GetHomeController() : nullptr;
+    return home ? home->FriendBreedingLeftCount() : 0;
 }
 
 std::string FriendBreedingMenuScene::Title() const {

@@ -25,6 +25,9 @@ public:
         return type == UIOutGameHeaderViewModel::FrameType::Title;
     }
 
+    /// The friend breedings left today, as the home keeps them.
+    static int32_t LeftToday();
+
     const Ptr<FriendBreedingMenuViewModel>& ViewModel() const { return m_ViewModel; }
     /// The invitation badge: the registry's first badge of breeding invitations, or none.
     const Ptr<SimpleModel<Ptr<BadgeModel>>>& InviteBadge() const { return m_InviteBadge; }
