@@ -173,12 +173,9 @@ public:
 
     /// A dictionary entry by its state: an unmet one as the undefined frame, a met one as a silhouette, an owned one
     /// in full, a changed one marked new; the entry becomes the model.
-    void Setup(const Ptr<MountMonsterThumbnailModel>& /*entry*/, const std::string& /*additionalText*/) {
-        VELK_PENDING("ThumbnailViewModel::Setup");
-    }
-    void Setup(const Ptr<OptionMonsterThumbnailModel>& /*entry*/, const std::string& /*additionalText*/) {
-        VELK_PENDING("ThumbnailViewModel::Setup");
-    }
+    void Setup(const Ptr<MountMonsterThumbnailModel>& entry, const std::string& additionalText);
+    /// As a mount monster's entry, but an unmet one keeps the undefined frame and no element.
+    void Setup(const Ptr<OptionMonsterThumbnailModel>& entry, const std::string& additionalText);
     /// With the element frame and the companion's role.
     void SetupItemThumbnail(const OptionMonsterModel& monster);
     void SetupUserItemThumbnail(const Ptr<UserOptionMonsterModel>& userOptionMonster);
@@ -251,6 +248,7 @@ public:
     bool FirstClearBadgeActivate() const { return m_FirstClearBadgeActivate.Get(); }
     bool IsFavorite() const { return m_IsFavorite.Get(); }
     bool IsNew() const { return m_IsNew.Get(); }
+    bool IsSilhouette() const { return m_IsSilhouette.Get(); }
     bool IsLevelMax() const { return m_IsLevelMax.Get(); }
     bool IsOverlap() const { return m_IsOverlap.Get(); }
     Ptr<Object> Overlap() const { return m_Overlap.Get(); }
@@ -277,6 +275,7 @@ public:
 private:
     void SetText(const std::string& text);
     void ShowSelection(const FarmSelectableMountMonsterInfo& entry);
+    void SetDictionaryMarks(MonsterIndexStatus status);
     void SetupCurrency(int32_t symbol, ThumbnailFrameType frame, std::optional<int64_t> count);
     void SetupEgg(Rarity rarity);
     void SetupWeaponDetail(const WeaponModel& weapon);

@@ -5,11 +5,13 @@
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/items/MaterialRecords.h"
+#include "data/monsters/MonsterIndexRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/lists/MountTypeExtension.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/details/DetailPopParameter.h"
@@ -303,6 +305,45 @@ void ThumbnailViewModel::UpdateFavorite() {
         m_IsFavorite.Set(favorite->IsFavorite());
     else if (const auto record = Model.As<IHasFavorite>())
         m_IsFavorite.Set(record->GetIsFavorite());
+}
+
+void ThumbnailViewModel::SetDictionaryMarks(MonsterIndexStatus status) {
+    m_IsNew.Set(MonsterIndexStatusExtensions::IsNew(status));
+    m_IsSilhouette.Set(MonsterIndexStatusExtensions::IsIdentified(status));
+}
+
+void ThumbnailViewModel::Setup(const Ptr<MountMonsterThumbnailModel>& entry, const std::string& additionalText) {
+    Model = entry;
+    const MonsterIndexStatus status = entry->GetMonsterIndexStatus();
+    if (!MonsterIndexStatusExtensions::IsUnidentified(status) && entry->MonsterThumbnail) {
+        SetupThumbnail(AssetPath::MonsterIcon::NameData(entry->MonsterThumbnail->IconId), Rarity::Star0,
+                       ThumbnailFrameType::Empty, entry->ElementalType,
+                       MountTypeExtension::ToWeaponType(entry->MountType), ThumbnailLimitBreakType::None);
+    } else {
+        SetupUndefined();
+    }
+    m_Rarity.Set(ThumbnailStarType::GenerationZero);
+    m_ElementType.Set(entry->ElementalType);
+    m_Generation.Set(entry->Grade);
+    m_ThumbnailFrameType.Set(ElementToFrameType(entry->ElementalType));
+    SetDictionaryMarks(status);
+    SetText(additionalText);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<OptionMonsterThumbnailModel>& entry, const std::string& additionalText) {
+    Model = entry;
+    const MonsterIndexStatus status = entry->GetMonsterIndexStatus();
+    if (!MonsterIndexStatusExtensions::IsUnidentified(status) && entry->MonsterThumbnail) {
+        SetupThumbnail(AssetPath::MonsterIcon::NameData(entry->MonsterThumbnail->IconId), Rarity::Star0,
+                       ElementToFrameType(entry->ElementalType), entry->ElementalType, std::nullopt,
+                       ThumbnailLimitBreakType::None);
+        m_RoleType.SetValue(Value(entry->OptionMonsterRole));
+    } else {
+        SetupUndefined();
+    }
+    m_Rarity.Set(ThumbnailStarType::GenerationZero);
+    SetDictionaryMarks(status);
+    SetText(additionalText);
 }
 
 } // namespace Velk
