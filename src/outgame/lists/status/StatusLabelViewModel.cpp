@@ -2,7 +2,9 @@
 
 #include "data/account/UserAttributeModel.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "outgame/lists/MountTypeExtension.h"
 #include "outgame/profile/Profile.h"
 #include "outgame/units/status/UIGenericStatus.h"
 
@@ -47,6 +49,24 @@ void StatusLabelViewModel::Setup(const Ptr<UserMountMonsterModel>& monster, bool
     m_LimitLevel.Set(monster->MaxLevel);
     m_LevelGuageActive.Set(levelGauge);
     m_ChangeNickNameActive.Set(changeNickName);
+}
+
+void StatusLabelViewModel::Setup(const MountMonsterModel& mountMonster) {
+    ResetProperties();
+    ResetProfile();
+    m_ActiveLabel.Set(true);
+    m_Name.Set(std::string(mountMonster.Name));
+    m_WeaponType.Set(MountTypeExtension::ToWeaponType(mountMonster.MountType));
+    m_ElementalType.Set(mountMonster.ElementalType);
+    m_Generation.Set(mountMonster.Grade);
+}
+
+void StatusLabelViewModel::Setup(const OptionMonsterModel& optionMonster) {
+    ResetProperties();
+    ResetProfile();
+    m_ActiveLabel.Set(true);
+    m_Name.Set(std::string(optionMonster.Name));
+    m_ElementalType.Set(optionMonster.ElementalType);
 }
 
 void StatusLabelViewModel::SetupUserName(const Ptr<UserAttributeModel>& attribute) {

@@ -26,13 +26,19 @@ public:
     /// Only the name.
     void SetupUserName(const Ptr<UserAttributeModel>& attribute);
     /// A master mount monster's name and marks, without the parts of an owned one.
-    void Setup(const MountMonsterModel& /*mountMonster*/) { VELK_PENDING("StatusLabelViewModel::Setup"); }
+    void Setup(const MountMonsterModel& mountMonster);
     /// A master option monster's name and marks.
-    void Setup(const OptionMonsterModel& /*optionMonster*/) { VELK_PENDING("StatusLabelViewModel::Setup"); }
+    void Setup(const OptionMonsterModel& optionMonster);
     /// Hides the label.
     void SetupEmpty() { ResetProperties(); }
 
     std::string Name() const { return m_Name.Get(); }
+    bool ActiveLabel() const { return m_ActiveLabel.Get(); }
+    ElementalType Element() const { return m_ElementalType.Get(); }
+    Velk::WeaponType WeaponType() const { return m_WeaponType.Get(); }
+    int32_t Generation() const { return m_Generation.Get(); }
+    bool GenderActive() const { return m_GenderActive.Get(); }
+    bool LevelFrameActive() const { return m_LevelFrameActive.Get(); }
     std::string PersonalCode() const { return m_PersonalCode.Get(); }
     int32_t CombatPower() const { return m_CombatPower.Get(); }
     bool CopyIdActive() const { return m_CopyIdActive.Get(); }
