@@ -1,13 +1,12 @@
 #include "outgame/lists/icons/ElementValueViewModel.h"
 
-#include "engine/core/Pending.h"
-
 namespace Velk {
 
 VELK_REGISTER(ElementValueViewModel) {}
 
-void ElementValueViewModel::Setup(ElementalType /*element*/, int32_t /*value*/) {
-    VELK_PENDING("ElementValueViewModel::Setup");
+void ElementValueViewModel::Setup(ElementalType element, int32_t value) {
+    m_Type.Set(element);
+    m_Value.Set(value);
 }
 
 } // namespace Velk
