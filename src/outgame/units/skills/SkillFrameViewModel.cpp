@@ -31,6 +31,16 @@ void SkillFrameViewModel::Setup(const PlayerSkillModel& skill, int32_t skillLeve
     m_TotalLevel.Set(skillLevel + subSkillLevel);
 }
 
+void SkillFrameViewModel::SetupForMonsterDictionary(const Ptr<PlayerSkillModel>& skill) {
+    if (!skill) {
+        SetupDefault();
+        return;
+    }
+    Model = skill;
+    Setup(*skill);
+    m_LevelActivate.Set(false);
+}
+
 void SkillFrameViewModel::Setup(const PassiveSkillModel& ability) {
     m_ActiveSkill.Set(false);
     m_Name.Set(ability.Name);

@@ -20,11 +20,11 @@ public:
     /// The empty frame.
     void SetupDefault();
     /// A skill as the monster dictionary lists it: the skill, without levels.
-    void SetupForMonsterDictionary(const Ptr<PlayerSkillModel>& /*skill*/) {
-        VELK_PENDING("SkillFrameViewModel::SetupForMonsterDictionary");
-    }
+    void SetupForMonsterDictionary(const Ptr<PlayerSkillModel>& skill);
     /// Shows the rare mark.
-    void SetRare(bool /*isRare*/) { VELK_PENDING("SkillFrameViewModel::SetRare"); }
+    void SetRare(bool isRare) { m_IsRare.Set(isRare); }
+    bool IsRare() const { return m_IsRare.Get(); }
+    bool LevelActivate() const { return m_LevelActivate.Get(); }
 
     /// Setting it also sets "Highlight".
     void SetSelected(bool selected);
@@ -49,6 +49,7 @@ private:
     Property<bool> m_SubLevelActivate{this, "SubLevelActivate"};
     Property<int32_t> m_TotalLevel{this, "TotalLevel"};
     Property<Velk::Rarity> m_Rarity{this, "Rarity"};
+    Property<bool> m_IsRare{this, "IsRare"};
     Property<bool> m_Highlight{this, "Highlight"};
     Property<bool> m_Interactable{this, "Interactable"};
     Property<int32_t> m_ConsumedSp{this, "ConsumedSp"};
