@@ -13,6 +13,7 @@
 #include "devserver/HomeEndpoints.h"
 #include "devserver/MonsterIndexEndpoints.h"
 #include "devserver/PartyEndpoints.h"
+#include "devserver/PassiveSkillEndpoints.h"
 #include "devserver/PresentEndpoints.h"
 #include "devserver/ProfileEndpoints.h"
 #include "devserver/QuestEndpoints.h"
@@ -326,7 +327,8 @@ const Endpoint* FindEndpoint(const Request& request) {
                                                       FriendEndpoints(),
                                                       CharacterQuestEndpoints(),
                                                       MonsterIndexEndpoints(),
-                                                      FriendBreedingEndpoints()}) {
+                                                      FriendBreedingEndpoints(),
+                                                      PassiveSkillEndpoints()}) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;

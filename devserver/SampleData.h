@@ -51,6 +51,8 @@ struct SampleData {
     Json monsterIndex;
     /// What breeding makes: the recipes that name a pair's child, and the eggs by rarity.
     Json breeding;
+    /// The ability draw's handles, and the skills that it draws by mount type.
+    Json passiveSkillGacha;
     /// content/server/quests: each quest by its id, and the rank groups with the retire tips.
     std::map<int, Json> quests;
     Json rankQuests;
