@@ -1,0 +1,7 @@
+#include "outgame/farm/FarmMonsterEmoteAnimationSet.h"
+
+namespace Velk {
+
+VELK_REGISTER(FarmMonsterEmoteAnimationSet) {}
+
+} // namespace Velk
