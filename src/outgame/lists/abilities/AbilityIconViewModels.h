@@ -50,6 +50,8 @@ protected:
         m_IsEnableRarityEffect.Set(enabled);
     }
     bool IsEnableRarityEffect() const { return m_IsEnableRarityEffect.Get(); }
+    /// The record that a tap reports, in place of the one that the icon was set up from.
+    void SetModel(Ptr<Object> model) { m_Model = std::move(model); }
 
 private:
     VELK_REFLECT(AbilityIconViewModel);
@@ -67,7 +69,7 @@ private:
 };
 
 /// An ability's icon with its name, and whether a condition triggers it rather than it being always active.
-class AbilitySummaryViewModel final : public AbilityIconViewModel {
+class AbilitySummaryViewModel : public AbilityIconViewModel {
 public:
     void Setup(const Ptr<PassiveSkillStatusModel>& slot);
     void Setup(const Ptr<PassiveSkillModel>& skill);
