@@ -1,0 +1,7 @@
+#include "outgame/lists/abilities/PassiveSkillDetailTextViewModel.h"
+
+namespace Velk {
+
+VELK_REGISTER(PassiveSkillDetailTextViewModel) {}
+
+} // namespace Velk
