@@ -387,22 +387,37 @@ void SkillTraining::UpdateCharacters(const std::vector<Ptr<UserCharacterModel>>&
     OnListChanged(Ptr<SkillTraining>(this), director);
 }
 
+int32_t SkillTraining::TrainableCharacterKey(const Object* element) const {
+    const auto key = [this](const UserMountMonsterModel* monster) {
+        return monster && !IsTrainableCharacterExists(PtrOf(monster)) ? 1 : 0;
+    };
+    const auto* wrapper = dynamic_cast<const SelectedUserMountMonsterModel*>(element);
+    if (!wrapper)
+        return key(MonsterOf(element));
+    if (!wrapper->m_TrainableCharacterKey)
+        wrapper->m_TrainableCharacterKey = key(wrapper->Monster.Get());
+    return *wrapper->m_TrainableCharacterKey;
+}
+
+int32_t SkillTraining::EmptySlotKey(const Object* element) {
+    const auto key = [](const UserMountMonsterModel* monster) {
+        return monster && monster->HasEmptyPassiveSkillStatus() ? 1 : 0;
+    };
+    const auto* wrapper = dynamic_cast<const SelectedUserMountMonsterModel*>(element);
+    if (!wrapper)
+        return key(MonsterOf(element));
+    if (!wrapper->m_EmptySlotKey)
+        wrapper->m_EmptySlotKey = key(wrapper->Monster.Get());
+    return *wrapper->m_EmptySlotKey;
+}
+
 SortComparer SkillTraining::HasTrainableCharacterMonssterComparer(const Ptr<SkillTraining>& training) {
     const SkillTraining* model = training.Get();
-    return ByKey(training, [model](const Object* element) {
-        const UserMountMonsterModel* monster = MonsterOf(element);
-        return monster && !model->IsTrainableCharacterExists(PtrOf(monster)) ? 1 : 0;
-    });
+    return ByKey(training, [model](const Object* element) { return model->TrainableCharacterKey(element); });
 }
 
 SortComparer SkillTraining::HasEmptySkillSlotMonsterCompare() {
-    return SortComparer([](const Object* x, const Object* y) {
-        const auto key = [](const Object* element) {
-            const UserMountMonsterModel* monster = MonsterOf(element);
-            return monster && monster->HasEmptyPassiveSkillStatus() ? 1 : 0;
-        };
-        return key(x) - key(y);
-    });
+    return SortComparer([](const Object* x, const Object* y) { return EmptySlotKey(x) - EmptySlotKey(y); });
 }
 
 SortComparer SkillTraining::IsTrainedCharacterComparer(const Ptr<SkillTraining>& training) {

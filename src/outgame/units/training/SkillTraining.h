@@ -26,6 +26,13 @@ public:
 
     Ptr<UserMountMonsterModel> Monster;
     bool IsSelected = false;
+
+private:
+    friend class SkillTraining;
+
+    /// The leading sort keys, worked out once: a wrapper lives for one enumeration of the list.
+    mutable std::optional<int32_t> m_TrainableCharacterKey;
+    mutable std::optional<int32_t> m_EmptySlotKey;
 };
 
 /// One visit's passive-skill training: the candidate monsters, the selected monster's slots and the candidate
@@ -125,6 +132,8 @@ private:
     void OnSelectMountMonster(const Ptr<UserMountMonsterModel>& monster);
     void OnSelectPassiveSkillSlot(const Ptr<PassiveSkillStatusModel>& slot);
     bool CanBeTaughtBySomeone(Rarity rarity, const Ptr<UserMountMonsterModel>& monster) const;
+    int32_t TrainableCharacterKey(const Object* element) const;
+    static int32_t EmptySlotKey(const Object* element);
 
     Ptr<PassiveSkillTrainingDataSetModel> m_PassiveSkillTrainingDataSet;
     Ptr<ServerTime> m_ServerTime;
