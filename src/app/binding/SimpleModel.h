@@ -15,7 +15,7 @@ public:
 
 /// A value that a screen shares with its rows. Unlike a property, it notifies on every update, changed or not.
 template <class T>
-class SimpleModel final : public Object, public IModelProvider<T> {
+class SimpleModel : public Object, public IModelProvider<T> {
 public:
     SimpleModel() = default;
     explicit SimpleModel(T value) : m_Model(std::move(value)) {}

@@ -18,20 +18,6 @@ VELK_REGISTER(ChangeAbilityPerformanceSetting) {
     VELK_FIELDS(ToMountMonsterSelectUIWaitShowTime);
 }
 
-void ChangeAbilityProgress::SetValue(State state) {
-    m_State = state;
-    m_OnChanged(m_State);
-}
-
-void ChangeAbilityProgress::Subscribe(const Action<State>& onChanged) {
-    m_OnChanged.Add(onChanged);
-    onChanged(m_State);
-}
-
-void ChangeAbilityProgress::Unsubscribe(const Action<State>& onChanged) {
-    m_OnChanged.Remove(onChanged);
-}
-
 ChangeAbility::ChangeAbility(std::vector<Ptr<UserMountMonsterModel>> userMountMonsters,
                              std::string selectedUserMountMonsterId)
     : m_MountMonsters(Make<MonsterList>()), m_BaseMonsters(std::move(userMountMonsters)),

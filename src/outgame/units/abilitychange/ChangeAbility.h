@@ -30,21 +30,12 @@ private:
 
 /// Where the ability change stands, which every piece of its screen follows. Every write tells every observer, also
 /// of the same state.
-class ChangeAbilityProgress final : public Object, public IModelProvider<ChangeAbilityProgressState> {
+class ChangeAbilityProgress final : public SimpleModel<ChangeAbilityProgressState> {
 public:
     using State = ChangeAbilityProgressState;
 
-    State Value() const { return m_State; }
-    void SetValue(State state);
-
-    const State& GetValue() const override { return m_State; }
-    /// Also calls it at once, with the present state.
-    void Subscribe(const Action<State>& onChanged) override;
-    void Unsubscribe(const Action<State>& onChanged) override;
-
-private:
-    State m_State = State::MountMonsterSelection;
-    Action<State> m_OnChanged;
+    State Value() const { return GetValue(); }
+    void SetValue(State state) { Update(state); }
 };
 
 /// One ability change: the monsters offered, the money handle of the draw, and which slots of the selected monster

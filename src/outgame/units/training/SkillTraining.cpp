@@ -276,6 +276,20 @@ bool SkillTraining::CanAffect(const Ptr<PassiveSkillTrainingModel>& skill, const
     return true;
 }
 
+std::pair<std::vector<Ptr<PassiveSkillModel>>, int> SkillTraining::SkillsForDetail(
+    const std::vector<Ptr<PassiveSkillTrainingModel>>& records, const Ptr<PassiveSkillTrainingModel>& tapped) {
+    std::vector<Ptr<PassiveSkillModel>> skills;
+    int index = -1;
+    for (const Ptr<PassiveSkillTrainingModel>& record : records) {
+        if (record == tapped)
+            index = static_cast<int>(skills.size());
+        skills.push_back(record->PassiveSkill());
+    }
+    if (index < 0)
+        return {{tapped->PassiveSkill()}, 0};
+    return {std::move(skills), index};
+}
+
 int32_t SkillTraining::GetCost(Rarity rarity) const {
     for (const auto& row : RarityDependences())
         if (row->Rarity == rarity)

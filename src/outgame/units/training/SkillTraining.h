@@ -86,6 +86,10 @@ public:
     bool IsAffectableCharacterExists() const;
     /// Every element or mount-type trigger of the skill names the monster's.
     static bool CanAffect(const Ptr<PassiveSkillTrainingModel>& skill, const Ptr<MountMonsterModel>& mountMonster);
+    /// The skills of the records for a detail popup that pages through them, and the tapped one's place; the tapped
+    /// record's skill alone when it is not among them.
+    static std::pair<std::vector<Ptr<PassiveSkillModel>>, int> SkillsForDetail(
+        const std::vector<Ptr<PassiveSkillTrainingModel>>& records, const Ptr<PassiveSkillTrainingModel>& tapped);
     /// 0, with one line in the log, when the master data has no row for the rarity: the server rules the price.
     int32_t GetCost(Rarity rarity) const;
     /// The remaining cool time rounded up to whole minutes, times the gold of a minute; 0 without a cool time.

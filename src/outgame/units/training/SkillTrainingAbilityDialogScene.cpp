@@ -65,17 +65,8 @@ void SkillTrainingAbilityDialogScene::StartImpl() {
 }
 
 void SkillTrainingAbilityDialogScene::OnClickAbility(const Ptr<PassiveSkillTrainingModel>& tapped) {
-    std::vector<Ptr<PassiveSkillModel>> skills;
-    int index = -1;
-    for (const Ptr<PassiveSkillTrainingModel>& record : Fitting(*Param())) {
-        if (record == tapped)
-            index = static_cast<int>(skills.size());
-        skills.push_back(record->PassiveSkill());
-    }
-    if (index >= 0)
-        ShowPassiveSkillDetail(skills, index);
-    else
-        ShowPassiveSkillDetail(tapped->PassiveSkill());
+    const auto [skills, index] = SkillTraining::SkillsForDetail(Fitting(*Param()), tapped);
+    ShowPassiveSkillDetail(skills, index);
 }
 
 } // namespace Velk

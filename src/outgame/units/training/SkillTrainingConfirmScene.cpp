@@ -101,18 +101,8 @@ std::vector<Ptr<PassiveSkillTrainingModel>> SkillTrainingConfirmScene::FittingTr
 }
 
 void SkillTrainingConfirmScene::OnClickAbility(const Ptr<PassiveSkillTrainingModel>& tapped) {
-    const std::vector<Ptr<PassiveSkillTrainingModel>> fitting = FittingTrainings();
-    std::vector<Ptr<PassiveSkillModel>> skills;
-    int index = -1;
-    for (const Ptr<PassiveSkillTrainingModel>& record : fitting) {
-        if (record == tapped)
-            index = static_cast<int>(skills.size());
-        skills.push_back(record->PassiveSkill());
-    }
-    if (index >= 0)
-        ShowPassiveSkillDetail(skills, index);
-    else
-        ShowPassiveSkillDetail(tapped->PassiveSkill());
+    const auto [skills, index] = SkillTraining::SkillsForDetail(FittingTrainings(), tapped);
+    ShowPassiveSkillDetail(skills, index);
 }
 
 void SkillTrainingConfirmScene::OnSubmit() {

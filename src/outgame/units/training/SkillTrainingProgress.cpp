@@ -5,20 +5,6 @@
 
 namespace Velk {
 
-void SkillTrainingProgress::SetValue(State state) {
-    m_State = state;
-    m_OnChanged(m_State);
-}
-
-void SkillTrainingProgress::Subscribe(const Action<State>& onChanged) {
-    m_OnChanged.Add(onChanged);
-    onChanged(m_State);
-}
-
-void SkillTrainingProgress::Unsubscribe(const Action<State>& onChanged) {
-    m_OnChanged.Remove(onChanged);
-}
-
 std::string SkillTrainingText::Training() {
     return TextHolder::Get(TextIdPage::InTeaching);
 }

@@ -11,21 +11,12 @@ VELK_ENUM(SkillTrainingProgressState, MountMonsterSelection = 0, SkillSlotSelect
 
 /// Where the player stands in one training, which every training screen and the stage follow. Every write tells
 /// every observer, also of the same state.
-class SkillTrainingProgress final : public Object, public IModelProvider<SkillTrainingProgressState> {
+class SkillTrainingProgress final : public SimpleModel<SkillTrainingProgressState> {
 public:
     using State = SkillTrainingProgressState;
 
-    State Value() const { return m_State; }
-    void SetValue(State state);
-
-    const State& GetValue() const override { return m_State; }
-    /// Also calls it at once, with the present state.
-    void Subscribe(const Action<State>& onChanged) override;
-    void Unsubscribe(const Action<State>& onChanged) override;
-
-private:
-    State m_State = State::MountMonsterSelection;
-    Action<State> m_OnChanged;
+    State Value() const { return GetValue(); }
+    void SetValue(State state) { Update(state); }
 };
 
 /// One slot of the selected monster with the character recommended for it, if any.
