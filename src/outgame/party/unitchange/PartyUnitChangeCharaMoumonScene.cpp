@@ -126,18 +126,6 @@ void PartyUnitChangeCharaMoumonScene::FinishImpl() {
         param->OnComplete();
 }
 
-bool PartyUnitChangeCharaMoumonScene::Escape() {
-    if (!IsActive())
-        return false;
-    Complete();
-    return true;
-}
-
-bool PartyUnitChangeCharaMoumonScene::ClickBack() {
-    Complete();
-    return true;
-}
-
 void PartyUnitChangeCharaMoumonScene::SubmitCharacter(const Ptr<UserCharacterInfo>& info) {
     const auto submit = Make<SubmitParameterCharacter>();
     submit->selectedInfo = info;
@@ -221,8 +209,7 @@ bool PartyUnitChangeCharaMoumonScene::ShowPassiveSkillPop(const Value& value) {
 bool PartyUnitChangeCharaMoumonScene::DetailPopCharacter(const Value& value) {
     const auto detail =
         value.Is<Ptr<DetailPopParameterCharacter>>() ? value.As<Ptr<DetailPopParameterCharacter>>() : nullptr;
-    const Ptr<PartyUnitChangeListViewModel> list =
-        m_ChangeCharaMoumonViewModel ? m_ChangeCharaMoumonViewModel->PartyUnitChangeList() : nullptr;
+    const Ptr<PartyUnitChangeListViewModel> list = ShownList();
     if (!IsActive() || !detail || !list)
         return false;
     UnitChangeDetailPaging::FillPages<SelectableUserCharacterInfo>(
@@ -234,8 +221,7 @@ bool PartyUnitChangeCharaMoumonScene::DetailPopCharacter(const Value& value) {
 bool PartyUnitChangeCharaMoumonScene::DetailPopMountMonster(const Value& value) {
     const auto detail =
         value.Is<Ptr<DetailPopParameterMountMonster>>() ? value.As<Ptr<DetailPopParameterMountMonster>>() : nullptr;
-    const Ptr<PartyUnitChangeListViewModel> list =
-        m_ChangeCharaMoumonViewModel ? m_ChangeCharaMoumonViewModel->PartyUnitChangeList() : nullptr;
+    const Ptr<PartyUnitChangeListViewModel> list = ShownList();
     if (!IsActive() || !detail || !list)
         return false;
     UnitChangeDetailPaging::FillPages<SelectableMountMonsterInfo>(
@@ -246,8 +232,7 @@ bool PartyUnitChangeCharaMoumonScene::DetailPopMountMonster(const Value& value) 
 }
 
 bool PartyUnitChangeCharaMoumonScene::LastSelectedCharacter(const Value& value) {
-    const Ptr<PartyUnitChangeListViewModel> list =
-        m_ChangeCharaMoumonViewModel ? m_ChangeCharaMoumonViewModel->PartyUnitChangeList() : nullptr;
+    const Ptr<PartyUnitChangeListViewModel> list = ShownList();
     if (list && value.Is<Ptr<UserCharacterInfo>>())
         UnitChangeDetailPaging::SelectShown<SelectableUserCharacterInfo>(
             *m_CharacterListModel, list->SortedThumbnails(), CharacterIdOf(*value.As<Ptr<UserCharacterInfo>>()),
@@ -256,8 +241,7 @@ bool PartyUnitChangeCharaMoumonScene::LastSelectedCharacter(const Value& value) 
 }
 
 bool PartyUnitChangeCharaMoumonScene::LastSelectedMonster(const Value& value) {
-    const Ptr<PartyUnitChangeListViewModel> list =
-        m_ChangeCharaMoumonViewModel ? m_ChangeCharaMoumonViewModel->PartyUnitChangeList() : nullptr;
+    const Ptr<PartyUnitChangeListViewModel> list = ShownList();
     if (list && value.Is<Ptr<MountMonsterInfo>>())
         UnitChangeDetailPaging::SelectShown<SelectableMountMonsterInfo>(
             *m_MoumonListModel, list->SortedThumbnails(), MoumonIdOf(*value.As<Ptr<MountMonsterInfo>>()), MoumonIdOf);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/scenes/UIScene.h"
-#include "app/sceneui/SharedUIType.h"
-#include "outgame/header/IHasOutGameHeader.h"
 #include "outgame/party/unitchange/PartyUnitChangeSubmitParameters.h"
 #include "outgame/party/unitchange/PartyUnitChangeTarget.h"
+#include "outgame/party/unitchange/UnitChangeScene.h"
 #include "outgame/party/unitchange/UnitChangeSortFilter.h"
 
 namespace Velk {
@@ -29,9 +27,7 @@ public:
 
 /// Chooses the character or the mount monster of a unit being edited, from the player's own, beside the panels of
 /// what the unit holds and of what is selected. The party edit screen applies and saves the choice.
-class PartyUnitChangeCharaMoumonScene : public UIScene<PartyUnitChangeCharaMoumonSceneParameter>,
-                                        public IRequireSharedSceneUI,
-                                        public IHasOutGameHeader,
+class PartyUnitChangeCharaMoumonScene : public UnitChangeScene<PartyUnitChangeCharaMoumonSceneParameter>,
                                         public UnitChangeSortFilterHost {
 public:
     using Parameter = PartyUnitChangeCharaMoumonSceneParameter;
@@ -46,14 +42,7 @@ public:
         int32_t operator()(const Object* x, const Object* y) const { return Require(x) - Require(y); }
     };
 
-    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override;
-    bool IsActiveHome() const override { return false; }
-    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
-        return type == UIOutGameHeaderViewModel::FrameType::Title;
-    }
-    bool HideUIOnPause() const override { return false; }
-    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
 
     const Ptr<PartyUnitChangeCharaMoumonViewModel>& ViewModel() const { return m_ChangeCharaMoumonViewModel; }
     const Ptr<PartyUnitChangeListCharaModel>& CharacterListModel() const { return m_CharacterListModel; }
@@ -64,7 +53,6 @@ protected:
     Ptr<PartyUnitChangeListViewModel> ShownList() const override;
     UnitChangeSortFilter::Tab InitialTab() const override;
     void FinishImpl() override;
-    bool Escape() override;
 
 private:
     VELK_REFLECT(PartyUnitChangeCharaMoumonScene);
@@ -72,7 +60,6 @@ private:
     void SubmitCharacter(const Ptr<UserCharacterInfo>& info);
     void SubmitMoumon(const Ptr<MountMonsterInfo>& info);
     void OnChangeList();
-    bool ClickBack();
     bool ShowSkillPop(const Value& value);
     bool ShowPassiveSkillPop(const Value& value);
     bool DetailPopCharacter(const Value& value);

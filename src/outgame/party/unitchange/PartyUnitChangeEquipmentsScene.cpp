@@ -95,18 +95,6 @@ void PartyUnitChangeEquipmentsScene::FinishImpl() {
         param->OnComplete();
 }
 
-bool PartyUnitChangeEquipmentsScene::Escape() {
-    if (!IsActive())
-        return false;
-    Complete();
-    return true;
-}
-
-bool PartyUnitChangeEquipmentsScene::ClickBack() {
-    Complete();
-    return true;
-}
-
 void PartyUnitChangeEquipmentsScene::SubmitWeapon(const Ptr<WeaponInfo>& info) {
     const auto submit = Make<SubmitParameterWeapon>();
     submit->selectedInfo = info;
@@ -168,11 +156,7 @@ bool PartyUnitChangeEquipmentsScene::DetailPopWeapon(const Value& value) {
     const Ptr<PartyUnitChangeListViewModel> list = ShownList();
     if (!IsActive() || !detail || !list)
         return false;
-    UnitChangeDetailPaging::FillPages<SelectableWeaponInfo>(
-        *detail, list->SortedThumbnails(), WeaponIdOf, [](const Ptr<IHasWeaponDetail>& requested) {
-            const auto* info = dynamic_cast<const WeaponInfo*>(requested.Get());
-            return info ? WeaponIdOf(*info) : std::string();
-        });
+    UnitChangeDetailPaging::FillDetailPages<SelectableWeaponInfo>(*detail, list->SortedThumbnails(), WeaponIdOf);
     detail->OnComplete = {m_ChangeEquipmentViewModel, &PartyUnitChangeEquipmentsViewModel::UpdateAllFavorite};
     return false;
 }
@@ -183,43 +167,22 @@ bool PartyUnitChangeEquipmentsScene::DetailPopAccessory(const Value& value) {
     const Ptr<PartyUnitChangeListViewModel> list = ShownList();
     if (!IsActive() || !detail || !list)
         return false;
-    UnitChangeDetailPaging::FillPages<SelectableAccessoryInfo>(
-        *detail, list->SortedThumbnails(), AccessoryIdOf, [](const Ptr<IHasAccessoryDetail>& requested) {
-            const auto* info = dynamic_cast<const AccessoryInfo*>(requested.Get());
-            return info ? AccessoryIdOf(*info) : std::string();
-        });
+    UnitChangeDetailPaging::FillDetailPages<SelectableAccessoryInfo>(*detail, list->SortedThumbnails(), AccessoryIdOf);
     detail->OnComplete = {m_ChangeEquipmentViewModel, &PartyUnitChangeEquipmentsViewModel::UpdateAllFavorite};
     return false;
 }
 
-namespace {
-
-/// The record of a detail's entry, as the popup reports it or as a wrapper of it.
-template <class TInfo, class TDetail>
-std::string ReportedId(const Value& value, std::string (*idOf)(const TInfo&)) {
-    if (value.Is<Ptr<TInfo>>())
-        return idOf(*value.As<Ptr<TInfo>>());
-    if (value.Is<Ptr<TDetail>>())
-        if (const auto* info = dynamic_cast<const TInfo*>(value.As<Ptr<TDetail>>().Get()))
-            return idOf(*info);
-    return {};
-}
-
-} // namespace
-
 bool PartyUnitChangeEquipmentsScene::LastSelectedWeapon(const Value& value) {
     if (const Ptr<PartyUnitChangeListViewModel> list = ShownList())
-        UnitChangeDetailPaging::SelectShown<SelectableWeaponInfo>(
-            *m_WeaponListModel, list->SortedThumbnails(), ReportedId<WeaponInfo, IHasWeaponDetail>(value, WeaponIdOf),
-            WeaponIdOf);
+        UnitChangeDetailPaging::SelectReported<SelectableWeaponInfo, IHasWeaponDetail>(
+            *m_WeaponListModel, list->SortedThumbnails(), value, WeaponIdOf);
     return true;
 }
 
 bool PartyUnitChangeEquipmentsScene::LastSelectedAccessory(const Value& value) {
     if (const Ptr<PartyUnitChangeListViewModel> list = ShownList())
-        UnitChangeDetailPaging::SelectShown<SelectableAccessoryInfo>(
-            *m_AccessoryListModel, list->SortedThumbnails(),
-            ReportedId<AccessoryInfo, IHasAccessoryDetail>(value, AccessoryIdOf), AccessoryIdOf);
+        UnitChangeDetailPaging::SelectReported<SelectableAccessoryInfo, IHasAccessoryDetail>(
+            *m_AccessoryListModel, list->SortedThumbnails(), value, AccessoryIdOf);
     return true;
 }
 

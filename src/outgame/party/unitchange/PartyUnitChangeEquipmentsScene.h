@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/scenes/UIScene.h"
-#include "app/sceneui/SharedUIType.h"
-#include "outgame/header/IHasOutGameHeader.h"
 #include "outgame/party/unitchange/PartyUnitChangeSubmitParameters.h"
 #include "outgame/party/unitchange/PartyUnitChangeTarget.h"
+#include "outgame/party/unitchange/UnitChangeScene.h"
 #include "outgame/party/unitchange/UnitChangeSortFilter.h"
 
 namespace Velk {
@@ -27,23 +25,14 @@ public:
 
 /// Chooses the weapon or an accessory of a unit being edited, beside the panels of what the slot holds and of what is
 /// selected. The party edit screen applies and saves the choice.
-class PartyUnitChangeEquipmentsScene : public UIScene<PartyUnitChangeEquipmentsSceneParameter>,
-                                       public IRequireSharedSceneUI,
-                                       public IHasOutGameHeader,
+class PartyUnitChangeEquipmentsScene : public UnitChangeScene<PartyUnitChangeEquipmentsSceneParameter>,
                                        public UnitChangeSortFilterHost {
 public:
     using Parameter = PartyUnitChangeEquipmentsSceneParameter;
     using SubmitParameterWeapon = PartyUnitChangeEquipmentsSceneSubmitParameterWeapon;
     using SubmitParameterAccessory = PartyUnitChangeEquipmentsSceneSubmitParameterAccessory;
 
-    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override;
-    bool IsActiveHome() const override { return false; }
-    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
-        return type == UIOutGameHeaderViewModel::FrameType::Title;
-    }
-    bool HideUIOnPause() const override { return false; }
-    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
 
     const Ptr<PartyUnitChangeEquipmentsViewModel>& ViewModel() const { return m_ChangeEquipmentViewModel; }
 
@@ -52,7 +41,6 @@ protected:
     Ptr<PartyUnitChangeListViewModel> ShownList() const override;
     UnitChangeSortFilter::Tab InitialTab() const override;
     void FinishImpl() override;
-    bool Escape() override;
 
 private:
     VELK_REFLECT(PartyUnitChangeEquipmentsScene);
@@ -60,7 +48,6 @@ private:
     void SubmitWeapon(const Ptr<WeaponInfo>& info);
     void SubmitAccessory(const Ptr<AccessoryInfo>& info, int32_t accessoryNo);
     void OnChangeList();
-    bool ClickBack();
     bool ShowSkillPop(const Value& value);
     bool ShowPassiveSkillPop(const Value& value);
     bool DetailPopWeapon(const Value& value);

@@ -48,18 +48,6 @@ Routine PartyUnitChangeFlickSkillScene::OnCreateSceneImpl() {
     co_await WaitUntil([layout, header] { return layout->IsLoaded() && (!header || header->IsLoaded()); });
 }
 
-bool PartyUnitChangeFlickSkillScene::Escape() {
-    if (!IsActive())
-        return false;
-    Complete();
-    return true;
-}
-
-bool PartyUnitChangeFlickSkillScene::ClickBack() {
-    Complete();
-    return true;
-}
-
 void PartyUnitChangeFlickSkillScene::Submit(const Ptr<PlayerSkillInfo>& info) {
     const auto submit = Make<SubmitParameter>();
     submit->selectedInfo = info;

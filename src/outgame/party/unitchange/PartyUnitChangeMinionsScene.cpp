@@ -28,15 +28,6 @@ std::string OpmonIdOf(const OptionMonsterInfo& info) {
     return info.UserOptionMonster ? std::string(info.UserOptionMonster->UserOptionMonsterId) : std::string();
 }
 
-std::string ReportedOpmonId(const Value& value) {
-    if (value.Is<Ptr<OptionMonsterInfo>>())
-        return OpmonIdOf(*value.As<Ptr<OptionMonsterInfo>>());
-    if (value.Is<Ptr<IHasOptionMonsterDetail>>())
-        if (const auto* info = dynamic_cast<const OptionMonsterInfo*>(value.As<Ptr<IHasOptionMonsterDetail>>().Get()))
-            return OpmonIdOf(*info);
-    return {};
-}
-
 } // namespace
 
 VELK_REGISTER(PartyUnitChangeMinionsScene) {
@@ -75,18 +66,6 @@ void PartyUnitChangeMinionsScene::FinishImpl() {
         param->OnComplete();
 }
 
-bool PartyUnitChangeMinionsScene::Escape() {
-    if (!IsActive())
-        return false;
-    Complete();
-    return true;
-}
-
-bool PartyUnitChangeMinionsScene::ClickBack() {
-    Complete();
-    return true;
-}
-
 void PartyUnitChangeMinionsScene::Submit(const Ptr<OptionMonsterInfo>& info, OptionMonsterStandType standType) {
     const auto submit = Make<SubmitParameter>();
     submit->selectedInfo = info;
@@ -117,19 +96,15 @@ bool PartyUnitChangeMinionsScene::DetailPopOptionMonster(const Value& value) {
     const Ptr<PartyUnitChangeListViewModel> list = ShownList();
     if (!IsActive() || !detail || !list)
         return false;
-    UnitChangeDetailPaging::FillPages<SelectableOptionMonsterInfo>(
-        *detail, list->SortedThumbnails(), OpmonIdOf, [](const Ptr<IHasOptionMonsterDetail>& requested) {
-            const auto* info = dynamic_cast<const OptionMonsterInfo*>(requested.Get());
-            return info ? OpmonIdOf(*info) : std::string();
-        });
+    UnitChangeDetailPaging::FillDetailPages<SelectableOptionMonsterInfo>(*detail, list->SortedThumbnails(), OpmonIdOf);
     detail->OnComplete = {m_ChangeViewModel, &PartyUnitChangeMinionsViewModel::UpdateAllFavorite};
     return false;
 }
 
 bool PartyUnitChangeMinionsScene::LastSelectedMonster(const Value& value) {
     if (const Ptr<PartyUnitChangeListViewModel> list = ShownList())
-        UnitChangeDetailPaging::SelectShown<SelectableOptionMonsterInfo>(*m_OpmonListModel, list->SortedThumbnails(),
-                                                                         ReportedOpmonId(value), OpmonIdOf);
+        UnitChangeDetailPaging::SelectReported<SelectableOptionMonsterInfo, IHasOptionMonsterDetail>(
+            *m_OpmonListModel, list->SortedThumbnails(), value, OpmonIdOf);
     return true;
 }
 

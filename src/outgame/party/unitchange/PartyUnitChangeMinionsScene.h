@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/scenes/UIScene.h"
-#include "app/sceneui/SharedUIType.h"
 #include "data/party/PartyEnums.h"
-#include "outgame/header/IHasOutGameHeader.h"
 #include "outgame/party/unitchange/PartyUnitChangeSubmitParameters.h"
+#include "outgame/party/unitchange/UnitChangeScene.h"
 #include "outgame/party/unitchange/UnitChangeSortFilter.h"
 
 namespace Velk {
@@ -25,30 +23,20 @@ public:
 
 /// Chooses the option monsters of a unit being edited, one stand at a time, beside the panels of the stand's monster
 /// and of the one selected. The party edit screen applies and saves the choice.
-class PartyUnitChangeMinionsScene : public UIScene<PartyUnitChangeMinionsSceneParameter>,
-                                    public IRequireSharedSceneUI,
-                                    public IHasOutGameHeader,
+class PartyUnitChangeMinionsScene : public UnitChangeScene<PartyUnitChangeMinionsSceneParameter>,
                                     public UnitChangeSortFilterHost,
                                     public IHasCommonSortFilterConfig<SortFilterConfig::OptionMonster> {
 public:
     using Parameter = PartyUnitChangeMinionsSceneParameter;
     using SubmitParameter = PartyUnitChangeMinionsSceneSubmitParameter;
 
-    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override;
-    bool IsActiveHome() const override { return false; }
-    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
-        return type == UIOutGameHeaderViewModel::FrameType::Title;
-    }
-    bool HideUIOnPause() const override { return false; }
-    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
 
     const Ptr<PartyUnitChangeMinionsViewModel>& ViewModel() const { return m_ChangeViewModel; }
 
 protected:
     Routine OnCreateSceneImpl() override;
     void FinishImpl() override;
-    bool Escape() override;
     Ptr<PartyUnitChangeListViewModel> ShownList() const override;
     UnitChangeSortFilter::Tab InitialTab() const override;
 
@@ -57,7 +45,6 @@ private:
 
     void Submit(const Ptr<OptionMonsterInfo>& info, OptionMonsterStandType standType);
     void OnChangeList();
-    bool ClickBack();
     bool DetailPopOptionMonster(const Value& value);
     bool LastSelectedMonster(const Value& value);
 

@@ -41,6 +41,27 @@ void FillPages(TDetail& detail, const std::vector<Ptr<ThumbnailViewModel>>& show
         }
 }
 
+/// FillPages for a popup that is asked for a detail which the infos serve as; `idOf` names an info's record.
+template <class TElement, class TDetail, class TInfo>
+void FillDetailPages(TDetail& detail, const std::vector<Ptr<ThumbnailViewModel>>& shown,
+                     std::string (*idOf)(const TInfo&)) {
+    FillPages<TElement>(detail, shown, idOf, [idOf](const auto& requested) {
+        const auto* info = dynamic_cast<const TInfo*>(requested.Get());
+        return info ? idOf(*info) : std::string();
+    });
+}
+
+/// The record of a detail's entry, as the popup reports it or as the detail it serves as; empty for anything else.
+template <class TInfo, class TDetail>
+std::string ReportedId(const Value& value, std::string (*idOf)(const TInfo&)) {
+    if (value.Is<Ptr<TInfo>>())
+        return idOf(*value.As<Ptr<TInfo>>());
+    if (value.Is<Ptr<TDetail>>())
+        if (const auto* info = dynamic_cast<const TInfo*>(value.As<Ptr<TDetail>>().Get()))
+            return idOf(*info);
+    return {};
+}
+
 /// Selects the shown element of that record; nothing when none is shown.
 template <class TElement, class TList, class IdOfInfo>
 void SelectShown(TList& list, const std::vector<Ptr<ThumbnailViewModel>>& shown, std::string_view id,
@@ -53,6 +74,13 @@ void SelectShown(TList& list, const std::vector<Ptr<ThumbnailViewModel>>& shown,
             list.SelectInfo(element);
             return;
         }
+}
+
+/// SelectShown for the record that a detail popup reports on closing, as ReportedId reads it.
+template <class TElement, class TDetail, class TList, class TInfo>
+void SelectReported(TList& list, const std::vector<Ptr<ThumbnailViewModel>>& shown, const Value& value,
+                    std::string (*idOf)(const TInfo&)) {
+    SelectShown<TElement>(list, shown, ReportedId<TInfo, TDetail>(value, idOf), idOf);
 }
 
 /// The ability detail's parameter for a set of abilities that a panel asks for; none for anything else.
