@@ -45,11 +45,7 @@ struct PartyEditSavingTest : testing::Test {
     }
 
     /// The requests of exactly that path.
-    std::vector<DevServer::Request> Sent(const std::string& path) const {
-        std::vector<DevServer::Request> sent = server.Requests(path);
-        std::erase_if(sent, [&](const DevServer::Request& request) { return request.path != path; });
-        return sent;
-    }
+    std::vector<DevServer::Request> Sent(const std::string& path) const { return server.RequestsTo(path); }
 
     /// Runs the save and lets its requests be answered.
     void Save() {

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/engine/Frames.h"
+#include "support/services/NetworkTest.h"
 #include "support/services/Texts.h"
 
 #include <ranges>
@@ -51,6 +52,15 @@ void StartScreens(Multilingual::Language language) {
 void SettleScreens() {
     EXPECT_TRUE(RunUntil([] { return !AppGameSceneManager::I()->IsBusy(); })) << "A transition never ended";
     RunSeconds(UIInputBlockingLayer::DispatchWait + 0.05);
+}
+
+void SettleScreensAndNetwork() {
+    EXPECT_TRUE(RunUntilInRealTime([] {
+        SettleNetwork();
+        SettleScreens();
+        return !AppGameSceneManager::I()->IsBusy();
+    }));
+    SettleScreens();
 }
 
 Handle<AppGameScene> TopScreen() {

@@ -19,6 +19,10 @@ void StartScreens(Multilingual::Language language = Multilingual::Language::Engl
 /// Runs frames until no transition is under way and the top screen takes taps, also beside its UI.
 void SettleScreens();
 
+/// Runs in real time until the requests on their way are answered and no transition is under way, then lets the top
+/// screen settle.
+void SettleScreensAndNetwork();
+
 /// Pushes a screen, and lets it settle.
 template <class TScene>
 Engine::Handle<TScene> PushScreen(Engine::Value parameter = {}) {

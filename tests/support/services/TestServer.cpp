@@ -89,6 +89,12 @@ std::vector<DevServer::Request> TestServer::Requests(std::string_view match) con
     return found;
 }
 
+std::vector<DevServer::Request> TestServer::RequestsTo(std::string_view path) const {
+    std::vector<DevServer::Request> found = Requests(path);
+    std::erase_if(found, [&](const DevServer::Request& request) { return request.path != path; });
+    return found;
+}
+
 void TestServer::ForgetRequests() {
     const std::scoped_lock lock(m_Mutex);
     m_Requests.clear();

@@ -38,6 +38,8 @@ public:
 
     /// The requests so far whose path and query contain `match`.
     std::vector<DevServer::Request> Requests(std::string_view match = {}) const;
+    /// The requests so far of exactly that path, whatever their query.
+    std::vector<DevServer::Request> RequestsTo(std::string_view path) const;
     /// Drops the requests so far, so that a long test holds no more memory as it goes on.
     void ForgetRequests();
     /// Holds everything that the server and the client write.

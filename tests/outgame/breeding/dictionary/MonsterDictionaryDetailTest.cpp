@@ -108,14 +108,7 @@ struct MonsterDictionaryDetailSceneTest : testing::Test {
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntilInRealTime([] {
-            SettleNetwork();
-            SettleScreens();
-            return !AppGameSceneManager::I()->IsBusy();
-        }));
-        SettleScreens();
-    }
+    static void Settle() { SettleScreensAndNetwork(); }
 
     TestServer server;
     OffScreen screen;

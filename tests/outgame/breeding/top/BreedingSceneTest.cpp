@@ -109,14 +109,7 @@ struct BreedingSceneTest : testing::Test {
         Settle();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntilInRealTime([] {
-            SettleNetwork();
-            SettleScreens();
-            return !AppGameSceneManager::I()->IsBusy();
-        }));
-        SettleScreens();
-    }
+    static void Settle() { SettleScreensAndNetwork(); }
 
     TestServer server;
     OffScreen screen;

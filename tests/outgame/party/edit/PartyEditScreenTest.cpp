@@ -78,21 +78,9 @@ struct PartyEditScreenTest : testing::Test {
         server.ForgetRequests();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntilInRealTime([] {
-            SettleNetwork();
-            SettleScreens();
-            return !AppGameSceneManager::I()->IsBusy();
-        }));
-        SettleScreens();
-    }
+    static void Settle() { SettleScreensAndNetwork(); }
 
-    /// The requests of exactly that path.
-    std::size_t Sent(const std::string& path) const {
-        std::vector<DevServer::Request> sent = server.Requests(path);
-        std::erase_if(sent, [&](const DevServer::Request& request) { return request.path != path; });
-        return sent.size();
-    }
+    std::size_t Sent(const std::string& path) const { return server.RequestsTo(path).size(); }
 
     std::string CharacterOf(int32_t no) const {
         return std::string(edit->Model()->GetUnit(no)->Unit()->UserCharacterId);

@@ -68,20 +68,9 @@ struct UnitChangeTest : testing::Test {
         server.ForgetRequests();
     }
 
-    void Settle() {
-        EXPECT_TRUE(RunUntilInRealTime([] {
-            SettleNetwork();
-            SettleScreens();
-            return !AppGameSceneManager::I()->IsBusy();
-        }));
-        SettleScreens();
-    }
+    static void Settle() { SettleScreensAndNetwork(); }
 
-    std::size_t Sent(const std::string& path) const {
-        std::vector<DevServer::Request> sent = server.Requests(path);
-        std::erase_if(sent, [&](const DevServer::Request& request) { return request.path != path; });
-        return sent.size();
-    }
+    std::size_t Sent(const std::string& path) const { return server.RequestsTo(path).size(); }
 
     Ptr<PartyEditModel> Party() const { return edit->Model(); }
     Ptr<PartyEditUnitModel> Unit(int32_t no) const { return Party()->GetUnit(no); }

@@ -76,11 +76,7 @@ struct FreeWalkQuestSelectSceneTest : testing::Test {
         return select;
     }
 
-    std::vector<DevServer::Request> Sent(const std::string& path) const {
-        std::vector<DevServer::Request> sent = server.Requests(path);
-        std::erase_if(sent, [&](const DevServer::Request& request) { return request.path != path; });
-        return sent;
-    }
+    std::vector<DevServer::Request> Sent(const std::string& path) const { return server.RequestsTo(path); }
 
     static int32_t Points() { return UserManager::I()->My()->Attribute()->FreeWalkPoint; }
 

@@ -50,11 +50,7 @@ struct RankingQuestTopSceneTest : testing::Test {
         SettleScreens();
     }
 
-    std::vector<DevServer::Request> Sent(const std::string& path) const {
-        std::vector<DevServer::Request> sent = server.Requests(path);
-        std::erase_if(sent, [&](const DevServer::Request& request) { return request.path != path; });
-        return sent;
-    }
+    std::vector<DevServer::Request> Sent(const std::string& path) const { return server.RequestsTo(path); }
 
     TestServer server;
     OffScreen screen;
