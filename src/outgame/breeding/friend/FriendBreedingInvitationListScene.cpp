@@ -18,8 +18,6 @@ namespace Velk {
 namespace {
 
 constexpr int LAYOUT_PRIORITY = 50;
-constexpr int BLUR_PRIORITY = -1;
-constexpr int HEADER_PRIORITY = 100;
 
 } // namespace
 
@@ -32,8 +30,7 @@ std::string FriendBreedingInvitationListScene::Title() const {
 }
 
 Routine FriendBreedingInvitationListScene::OnCreateSceneImpl() {
-    SetupOutGameHeader(HEADER_PRIORITY);
-    GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
+    SetupBlurAndHeader();
     m_ViewModel = Manage(Make<FriendBreedingInvitationListViewModel>());
     const Ptr<FarmBreedingDataSetModel> dataSet = Database::I().FarmBreedingDataSet();
     m_ViewModel->Setup(FriendBreedingMenuScene::LeftToday(), dataSet ? dataSet->FriendBreedingLimitDailyTotal : 0);
@@ -78,11 +75,6 @@ Routine FriendBreedingInvitationListScene::Join(std::string roomId) {
     }
     if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
         scenes->Dispatch(SceneEvent::JoinRoom, Value(answer->GetValue()));
-}
-
-bool FriendBreedingInvitationListScene::OnClickBack() {
-    Escape();
-    return true;
 }
 
 } // namespace Velk

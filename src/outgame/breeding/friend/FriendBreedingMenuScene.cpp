@@ -18,8 +18,6 @@ namespace Velk {
 namespace {
 
 constexpr int LAYOUT_PRIORITY = 50;
-constexpr int BLUR_PRIORITY = -1;
-constexpr int HEADER_PRIORITY = 100;
 
 /// The breeding screen of a room that the player joined.
 template <class TResponse>
@@ -49,8 +47,7 @@ std::string FriendBreedingMenuScene::Title() const {
 }
 
 Routine FriendBreedingMenuScene::OnCreateSceneImpl() {
-    SetupOutGameHeader(HEADER_PRIORITY);
-    GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
+    SetupBlurAndHeader();
     RefreshInviteBadge();
     m_ViewModel = Manage(Make<FriendBreedingMenuViewModel>());
     m_ViewModel->Setup(LeftToday(), m_InviteBadge);
@@ -101,11 +98,6 @@ bool FriendBreedingMenuScene::OnJoinByNumber(const Value& value) {
     const auto* response = value.TryGet<Ptr<FriendBreedingJoinRoomByNumberResponse>>();
     if (const Ptr<BreedingScene::Parameter> param = response ? JoinParameter(*response) : nullptr)
         Change<BreedingScene>(Value(param));
-    return true;
-}
-
-bool FriendBreedingMenuScene::OnClickBack() {
-    Escape();
     return true;
 }
 

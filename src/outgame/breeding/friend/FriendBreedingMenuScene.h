@@ -1,9 +1,7 @@
 #pragma once
 
 #include "app/binding/SimpleModel.h"
-#include "app/scenes/UIScene.h"
-#include "app/sceneui/SharedUIType.h"
-#include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/breeding/BlurredBreedingScene.h"
 
 namespace Velk {
 
@@ -12,18 +10,11 @@ class FriendBreedingMenuViewModel;
 
 /// Friend breeding's menu: make a room, join one by its number, or answer an invitation. A room made or joined turns
 /// this screen into the breeding screen of that room.
-class FriendBreedingMenuScene : public UIScene<>, public IRequireSharedSceneUI, public IHasOutGameHeader {
+class FriendBreedingMenuScene : public BlurredBreedingScene<> {
 public:
     static constexpr const char* LAYOUT = "New/Farm/Breeding/UIBreedingFriendMenu";
 
-    bool IsRequire(SharedUIType type) const override {
-        return type == SharedUIType::UICommonBlurBg || type == SharedUIType::UIOutGameHeader;
-    }
     std::string Title() const override;
-    bool IsActiveHome() const override { return true; }
-    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
-        return type == UIOutGameHeaderViewModel::FrameType::Title;
-    }
 
     /// The friend breedings left today, as the home keeps them.
     static int32_t LeftToday();
@@ -44,7 +35,6 @@ private:
     bool OnCreateRoom();
     bool OnJoinRoom(const Value& value);
     bool OnJoinByNumber(const Value& value);
-    bool OnClickBack();
 
     Ptr<SimpleModel<Ptr<BadgeModel>>> m_InviteBadge = Make<SimpleModel<Ptr<BadgeModel>>>();
     Ptr<FriendBreedingMenuViewModel> m_ViewModel;

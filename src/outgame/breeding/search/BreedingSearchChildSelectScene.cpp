@@ -20,8 +20,6 @@ namespace Velk {
 namespace {
 
 constexpr int LAYOUT_PRIORITY = 50;
-constexpr int BLUR_PRIORITY = -1;
-constexpr int HEADER_PRIORITY = 100;
 
 /// The pair as the breeding takes it, the male first; none when the registry lacks either monster.
 std::optional<BreedingSearchPair> PairOf(const BreedingSearchPairModel& found) {
@@ -46,8 +44,7 @@ std::string BreedingSearchChildSelectScene::Title() const {
 }
 
 Routine BreedingSearchChildSelectScene::OnCreateSceneImpl() {
-    GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
-    SetupOutGameHeader(HEADER_PRIORITY);
+    SetupBlurAndHeader();
     m_Monsters->AddRange(Param());
     if (m_Monsters->Count() > 0)
         m_Monsters->Select((*m_Monsters)[0]);
@@ -93,11 +90,6 @@ Routine BreedingSearchChildSelectScene::SearchPair() {
     parameter->Target = child;
     parameter->Pairs = std::move(pairs);
     Push<BreedingSearchPairSelectScene>(Value(parameter));
-}
-
-bool BreedingSearchChildSelectScene::OnClickBack() {
-    Escape();
-    return true;
 }
 
 } // namespace Velk

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/scenes/UIScene.h"
-#include "app/sceneui/SharedUIType.h"
-#include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/breeding/BlurredBreedingScene.h"
 #include "outgame/lists/selection/SelectableCollection.h"
 
 namespace Velk {
@@ -13,21 +11,12 @@ struct MountMonsterModel;
 
 /// The children that the breeding search found, in the server's order, the first chosen; its submit asks the server
 /// for the player's pairs that give the chosen one.
-class BreedingSearchChildSelectScene : public UIScene<std::vector<Ptr<MountMonsterModel>>>,
-                                       public IRequireSharedSceneUI,
-                                       public IHasOutGameHeader {
+class BreedingSearchChildSelectScene : public BlurredBreedingScene<std::vector<Ptr<MountMonsterModel>>> {
 public:
     static constexpr const char* LAYOUT = "New/Farm/Breeding/UIBreedingSearchChildChoice";
     static constexpr int SEARCH_TIME_OUT_SECONDS = 30;
 
-    bool IsRequire(SharedUIType type) const override {
-        return type == SharedUIType::UICommonBlurBg || type == SharedUIType::UIOutGameHeader;
-    }
     std::string Title() const override;
-    bool IsActiveHome() const override { return true; }
-    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
-        return type == UIOutGameHeaderViewModel::FrameType::Title;
-    }
 
     const Ptr<SelectableCollection<MountMonsterModel>>& Children() const { return m_Monsters; }
     const Ptr<BreedingSearchChildSelectViewModel>& ViewModel() const { return m_ViewModel; }
@@ -39,7 +28,6 @@ private:
     VELK_REFLECT(BreedingSearchChildSelectScene);
 
     Routine SearchPair();
-    bool OnClickBack();
 
     Ptr<SelectableCollection<MountMonsterModel>> m_Monsters = Make<SelectableCollection<MountMonsterModel>>();
     Ptr<BreedingSearchChildSelectViewModel> m_ViewModel;

@@ -19,8 +19,6 @@ namespace Velk {
 namespace {
 
 constexpr int LAYOUT_PRIORITY = 50;
-constexpr int BLUR_PRIORITY = -1;
-constexpr int HEADER_PRIORITY = 100;
 
 } // namespace
 
@@ -34,8 +32,7 @@ std::string BreedingSearchConditionScene::Title() const {
 }
 
 Routine BreedingSearchConditionScene::OnCreateSceneImpl() {
-    GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
-    SetupOutGameHeader(HEADER_PRIORITY);
+    SetupBlurAndHeader();
     m_Condition = Make<BreedingSearchCondition>();
     m_ViewModel = Manage(Make<BreedingSearchConditionViewModel>());
     m_ViewModel->Setup(m_Condition);
@@ -83,11 +80,6 @@ Routine BreedingSearchConditionScene::SearchChild() {
 bool BreedingSearchConditionScene::OnStartBreeding() {
     Complete();
     return false;
-}
-
-bool BreedingSearchConditionScene::OnClickBack() {
-    Escape();
-    return true;
 }
 
 } // namespace Velk

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/scenes/UIScene.h"
-#include "app/sceneui/SharedUIType.h"
-#include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/breeding/BlurredBreedingScene.h"
 
 namespace Velk {
 
@@ -12,19 +10,12 @@ class CommonDialogHandle;
 
 /// Breeding search: the wanted child's generation, mount types and elements, from which the server finds the children
 /// that the player's monsters can give. It closes when a pair found through it starts breeding.
-class BreedingSearchConditionScene : public UIScene<>, public IRequireSharedSceneUI, public IHasOutGameHeader {
+class BreedingSearchConditionScene : public BlurredBreedingScene<> {
 public:
     static constexpr const char* LAYOUT = "New/Farm/Breeding/UIBreedingSearchTop";
     static constexpr int SEARCH_TIME_OUT_SECONDS = 60;
 
-    bool IsRequire(SharedUIType type) const override {
-        return type == SharedUIType::UICommonBlurBg || type == SharedUIType::UIOutGameHeader;
-    }
     std::string Title() const override;
-    bool IsActiveHome() const override { return true; }
-    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
-        return type == UIOutGameHeaderViewModel::FrameType::Title;
-    }
 
     const Ptr<BreedingSearchCondition>& Condition() const { return m_Condition; }
     const Ptr<BreedingSearchConditionViewModel>& ViewModel() const { return m_ViewModel; }
@@ -37,7 +28,6 @@ private:
 
     Routine SearchChild();
     bool OnStartBreeding();
-    bool OnClickBack();
 
     Ptr<BreedingSearchCondition> m_Condition;
     Ptr<BreedingSearchConditionViewModel> m_ViewModel;

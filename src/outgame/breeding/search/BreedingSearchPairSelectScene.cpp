@@ -11,8 +11,6 @@ namespace Velk {
 namespace {
 
 constexpr int LAYOUT_PRIORITY = 50;
-constexpr int BLUR_PRIORITY = -1;
-constexpr int HEADER_PRIORITY = 100;
 
 } // namespace
 
@@ -26,8 +24,7 @@ std::string BreedingSearchPairSelectScene::Title() const {
 }
 
 Routine BreedingSearchPairSelectScene::OnCreateSceneImpl() {
-    GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
-    SetupOutGameHeader(HEADER_PRIORITY);
+    SetupBlurAndHeader();
     m_ViewModel = Manage(Make<BreedingSearchPairSelectViewModel>());
     if (const Ptr<Parameter> param = Param())
         m_ViewModel->Setup(param->Target, param->Pairs);
@@ -43,11 +40,6 @@ void BreedingSearchPairSelectScene::OnClickForward() {
         return;
     if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
         scenes->Dispatch(BreedingScene::Events::SetPair, Value(*pair));
-}
-
-bool BreedingSearchPairSelectScene::OnClickBack() {
-    Escape();
-    return true;
 }
 
 } // namespace Velk

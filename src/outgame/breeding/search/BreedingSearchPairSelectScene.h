@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/scenes/UIScene.h"
-#include "app/sceneui/SharedUIType.h"
+#include "outgame/breeding/BlurredBreedingScene.h"
 #include "outgame/breeding/search/BreedingSearchViewModels.h"
-#include "outgame/header/IHasOutGameHeader.h"
 
 namespace Velk {
 
@@ -16,21 +14,12 @@ public:
 
 /// The player's pairs for the wanted child; going forward with one hands it to the breeding screen, whose
 /// confirmation then opens over these screens.
-class BreedingSearchPairSelectScene : public UIScene<BreedingSearchPairSelectSceneParameter>,
-                                      public IRequireSharedSceneUI,
-                                      public IHasOutGameHeader {
+class BreedingSearchPairSelectScene : public BlurredBreedingScene<BreedingSearchPairSelectSceneParameter> {
 public:
     using Parameter = BreedingSearchPairSelectSceneParameter;
     static constexpr const char* LAYOUT = "New/Farm/Breeding/UIBreedingSearchParentCandidate";
 
-    bool IsRequire(SharedUIType type) const override {
-        return type == SharedUIType::UICommonBlurBg || type == SharedUIType::UIOutGameHeader;
-    }
     std::string Title() const override;
-    bool IsActiveHome() const override { return true; }
-    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
-        return type == UIOutGameHeaderViewModel::FrameType::Title;
-    }
 
     const Ptr<BreedingSearchPairSelectViewModel>& ViewModel() const { return m_ViewModel; }
 
@@ -41,7 +30,6 @@ private:
     VELK_REFLECT(BreedingSearchPairSelectScene);
 
     void OnClickForward();
-    bool OnClickBack();
 
     Ptr<BreedingSearchPairSelectViewModel> m_ViewModel;
 };
