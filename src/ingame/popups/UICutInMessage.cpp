@@ -93,8 +93,11 @@ void UICutInMessage::PlayTalkMessage(int32_t characterId, CutInFaceIconType face
         m_TalkCharacterName->SetText(name);
     if (m_TalkText)
         m_TalkText->SetText(message);
-    if (m_TalkIconFace)
-        IconLoader::LoadCharacterFace(m_TalkIconFace, characterId, static_cast<int32_t>(faceIconType));
+    if (m_TalkIconFace) {
+        if (!m_TalkIconLoader)
+            m_TalkIconLoader = Make<IconLoader>(m_TalkIconFace);
+        m_TalkIconLoader->Character(characterId, faceIconType);
+    }
     if (!m_TalkFrame || !m_TalkCanvas) {
         onComplete();
         return;

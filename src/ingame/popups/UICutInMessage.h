@@ -16,6 +16,7 @@ class TweenSequence;
 
 namespace Velk {
 
+class IconLoader;
 class SimpleAnimationController;
 class UISimpleTextPopup;
 
@@ -65,6 +66,8 @@ private:
     Handle<CanvasGroup> m_TalkCanvas;
     Handle<RectTransform> m_TalkFrame;
     Handle<RawImage> m_TalkIconFace;
+    /// Loads the talking character's face; a new face cancels the one still on its way.
+    Ptr<IconLoader> m_TalkIconLoader;
     Handle<Text> m_TalkText;
     Handle<Text> m_TalkCharacterName;
     float m_TalkFrameMoveDistance = 80;

@@ -66,6 +66,16 @@ IconLoader::TextureLoading IconLoader::Character(const Ptr<CharacterModel>& char
     return Load(AssetPath::CharacterIcon::NameData(character->IconId));
 }
 
+IconLoader::TextureLoading IconLoader::Character(int32_t characterId, CutInFaceIconType face) {
+    AssetPath::AssetPathData path = AssetPath::CharacterIcon::NameData(characterId);
+    if (face != CutInFaceIconType::Normal) {
+        const std::string suffix = Format("_{0:D2}", static_cast<int32_t>(face));
+        path.AssetBundleName += suffix;
+        path.AssetName += suffix;
+    }
+    return Load(path);
+}
+
 IconLoader::TextureLoading IconLoader::Monster(int32_t iconId) {
     return Load(AssetPath::MonsterIcon::NameData(iconId));
 }

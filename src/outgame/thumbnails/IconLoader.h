@@ -2,6 +2,7 @@
 
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceHolder.h"
+#include "data/characters/CharacterEnums.h"
 
 namespace Engine {
 class RawImage;
@@ -43,11 +44,8 @@ public:
     /// nothing.
     TextureLoading GeneralItem(const GeneralItemModel& generalItem);
 
-    /// The character's face of the given cut-in face type.
-    static void LoadCharacterFace(const Handle<RawImage>& /*image*/, int32_t /*characterId*/,
-                                  int32_t /*faceIconType*/) {
-        VELK_PENDING("IconLoader::LoadCharacterFace");
-    }
+    /// A character's face of a cut-in: its icon, or for a face other than the normal one that face's picture.
+    TextureLoading Character(int32_t characterId, CutInFaceIconType face);
 
 private:
     Handle<RawImage> m_Icon;

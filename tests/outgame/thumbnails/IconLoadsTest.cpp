@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/binding/binders/ContextBinder.h"
+#include "outgame/thumbnails/IconLoader.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/thumbnails/UIThumbnailOverlapItem.h"
 #include "support/game/ShowWidget.h"
@@ -89,6 +90,22 @@ TEST_F(IconLoadsTest, TheComposedIconsBinderComposesAMaterialWithAMonsterAndIgno
     thumbnail->SetupItemThumbnail(*Database::I().Materials().FindByKey(2));
     RunSeconds(2);
     EXPECT_TRUE(picture->GetTexture()) << "the monster's picture arrived";
+}
+
+// The normal face is the character's icon, 256 pixels wide as rendered; a joyful face its own picture, 192 wide. Asked
+// for one after the other, the image ends on the one asked for last.
+TEST_F(IconLoadsTest, ACutInFaceLoadsThePictureOfItsFaceAndTheLastAskedForStays) {
+    const auto loader = Make<IconLoader>(picture);
+    const auto normal = loader->Character(1, CutInFaceIconType::Normal);
+    const auto joy = loader->Character(1, CutInFaceIconType::Joy);
+    RunSeconds(2);
+    EXPECT_FALSE(normal->Succeeded()) << "cancelled by the later face";
+    ASSERT_TRUE(joy->Succeeded());
+    ASSERT_TRUE(picture->GetTexture());
+    EXPECT_EQ(picture->GetTexture()->Width(), 192);
+    loader->Character(1, CutInFaceIconType::Normal);
+    RunSeconds(2);
+    EXPECT_EQ(picture->GetTexture()->Width(), 256);
 }
 
 } // namespace

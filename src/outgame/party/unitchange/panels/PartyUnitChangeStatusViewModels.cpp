@@ -434,7 +434,9 @@ void PartyUnitChangeStatusEquipmentViewModel::ShowAbilities(const std::vector<Pt
     for (size_t index = 0; index < skills.size(); ++index) {
         const auto frame = Make<AbilityFrameViewModel>();
         frame->Setup(skills[index], MountType::None);
-        frame->OnClick.Add(this, [skills, index] { ShowPassiveSkills(skills, static_cast<int32_t>(index)); });
+        frame->OnClick.Add(this, [skills, index](const Ptr<PassiveSkillStatusModel>&) {
+            ShowPassiveSkills(skills, static_cast<int32_t>(index));
+        });
         m_PassiveSkills.Add(frame);
     }
 }
