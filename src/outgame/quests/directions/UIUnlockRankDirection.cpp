@@ -17,9 +17,19 @@ std::string UIUnlockRankDirection::RankText(int32_t rank, QuestDifficulty diffic
     return Format(TextHolder::SystemTxt(id), rank);
 }
 
+std::string UIUnlockRankDirection::PlaceText(const std::string& name) {
+    return Format(TextHolder::SystemTxt(TextIdSystem::UnlockSomeThing), name);
+}
+
 void UIUnlockRankDirection::Play(int32_t rank, QuestDifficulty difficulty, Action<> onComplete) {
     if (m_RankText)
         m_RankText->SetText(RankText(rank, difficulty));
+    PlayText(std::move(onComplete));
+}
+
+void UIUnlockRankDirection::PlayNewFleeWalkPlace(const std::string& name, Action<> onComplete) {
+    if (m_RankText)
+        m_RankText->SetText(PlaceText(name));
     PlayText(std::move(onComplete));
 }
 

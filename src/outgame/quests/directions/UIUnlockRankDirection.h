@@ -15,13 +15,12 @@ public:
     /// "Rank N unlocked", or Hard's unlock for that rank; `onComplete` once it has been tapped away.
     void Play(int32_t rank, QuestDifficulty difficulty, Action<> onComplete);
     /// Plays the opening of the named place; `onComplete` once it has been tapped away.
-    void PlayNewFleeWalkPlace(const std::string& /*name*/, const Action<>& onComplete) {
-        VELK_PENDING("UIUnlockRankDirection::PlayNewFleeWalkPlace");
-        onComplete.Invoke();
-    }
+    void PlayNewFleeWalkPlace(const std::string& name, Action<> onComplete);
 
     /// The belt's text for that rank and difficulty.
     static std::string RankText(int32_t rank, QuestDifficulty difficulty);
+    /// The belt's text for that place.
+    static std::string PlaceText(const std::string& name);
 
 protected:
     Handle<SceneObject> TapAnimationObject() const override { return m_ButtonAnimationObject; }

@@ -1,8 +1,5 @@
 #include "outgame/quests/directions/UnlockBeltDirectionScene.h"
 
-#include "app/sceneui/SceneUI.h"
-#include "app/sceneui/UIInstance.h"
-#include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "outgame/quests/directions/UIUnlockBeltDirection.h"
 
@@ -12,12 +9,8 @@ VELK_REGISTER(UnlockBeltDirectionParameter) {}
 VELK_REGISTER(UnlockBeltDirectionScene) {}
 
 Routine UnlockBeltDirectionScene::OnCreateSceneImpl() {
-    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, DEFAULT_UI_PRIORITY);
-    co_await WaitUntil([layout] { return layout->IsLoaded(); });
-    m_EffectLoader = Make<SceneUIEffectLoader>();
-    co_await m_EffectLoader->Load(layout);
-    const Handle<UIUnlockBeltDirection> belt =
-        layout->Instance() ? layout->Instance()->GetComponentInChildren<UIUnlockBeltDirection>() : nullptr;
+    co_await LoadDirectionLayout(LAYOUT);
+    const Handle<UIUnlockBeltDirection> belt = FindDirection<UIUnlockBeltDirection>();
     if (!belt) {
         Complete();
         co_return;
@@ -27,19 +20,8 @@ Routine UnlockBeltDirectionScene::OnCreateSceneImpl() {
     belt->Play({this, [this] { Complete(); }}, {});
 }
 
-void UnlockBeltDirectionScene::PauseImpl() {
-    if (m_EffectLoader)
-        m_EffectLoader->Pause();
-}
-
-void UnlockBeltDirectionScene::ResumeImpl() {
-    if (m_EffectLoader)
-        m_EffectLoader->Resume();
-}
-
 void UnlockBeltDirectionScene::FinishImpl() {
-    if (m_EffectLoader)
-        std::exchange(m_EffectLoader, nullptr)->Dispose();
+    UnlockDirectionScene::FinishImpl();
     if (const Ptr<Parameter> param = Param())
         param->OnComplete.Invoke();
 }

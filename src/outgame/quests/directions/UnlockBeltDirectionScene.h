@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/scenes/UIScene.h"
+#include "outgame/quests/directions/UnlockDirectionScene.h"
 
 namespace Velk {
-
-class SceneUIEffectLoader;
 
 /// What the belt of something opened is given.
 class UnlockBeltDirectionParameter final : public Object {
@@ -15,24 +13,19 @@ public:
 };
 
 /// A belt with a message over the screen, such as Hard opening, which completes once it has been tapped away.
-class UnlockBeltDirectionScene : public UIScene<UnlockBeltDirectionParameter> {
+class UnlockBeltDirectionScene : public WithSceneParam<UnlockDirectionScene, UnlockBeltDirectionParameter> {
 public:
     using Parameter = UnlockBeltDirectionParameter;
     static constexpr const char* LAYOUT = "New/Quest/UIBeltDirection";
 
-    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
     UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
 
 protected:
     Routine OnCreateSceneImpl() override;
-    void PauseImpl() override;
-    void ResumeImpl() override;
     void FinishImpl() override;
 
 private:
     VELK_REFLECT(UnlockBeltDirectionScene);
-
-    Ptr<SceneUIEffectLoader> m_EffectLoader;
 };
 
 } // namespace Velk

@@ -4,7 +4,9 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/scene/SceneEvents.h"
+#include "outgame/quests/freewalk/QuestUnlockFreeWalkPlaceDirectionScene.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 
 namespace Velk {
@@ -18,6 +20,24 @@ TEST(UnlockDirectionsTest, HardOpenedForARankHasItsOwnText) {
     EXPECT_EQ(UIUnlockRankDirection::RankText(5, QuestDifficulty::Hard), "Hard unlocked for rank 5!");
     EXPECT_EQ(UIUnlockRankDirection::RankText(5, QuestDifficulty::Normal), "Rank 5 unlocked!");
     EXPECT_EQ(UIUnlockRankDirection::RankText(5, QuestDifficulty::Easy), "Rank 5 unlocked!") << "no difficulty named";
+}
+
+TEST(UnlockDirectionsTest, APlaceOpenedIsNamedOnItsBeltAndReportsItsEndOnce) {
+    StartScreens();
+    int completed = 0;
+    const auto param = Make<QuestUnlockFreeWalkPlaceDirectionScene::Parameter>();
+    param->Name = "Greenway at Night";
+    param->OnComplete = [&completed] { ++completed; };
+    const Handle<QuestUnlockFreeWalkPlaceDirectionScene> direction =
+        PushScreen<QuestUnlockFreeWalkPlaceDirectionScene>(Value(param));
+    ASSERT_TRUE(RunUntil([&direction] { return direction && direction->IsActiveTapScreen(); }));
+    EXPECT_EQ(TextOfUI("UIOpenRank(Clone)/Belt/Text"), "Greenway at Night unlocked!");
+    EXPECT_EQ(completed, 0);
+
+    Testing::Tap(FindUI("UIOpenRank(Clone)/Tap"));
+    SettleScreens();
+    EXPECT_FALSE(TopScreen().As<QuestUnlockFreeWalkPlaceDirectionScene>());
+    EXPECT_EQ(completed, 1);
 }
 
 TEST(UnlockDirectionsTest, DelayedEventsComeInTheOrderOfTheirDelaysEqualOnesAsGiven) {

@@ -14,6 +14,7 @@
 #include "outgame/quests/freewalk/FreeWalkPointConfirm.h"
 #include "outgame/quests/freewalk/FreeWalkQuestBoostSelectScene.h"
 #include "outgame/quests/freewalk/FreeWalkQuestSelectViewModel.h"
+#include "outgame/quests/freewalk/QuestUnlockFreeWalkPlaceDirectionScene.h"
 #include "outgame/quests/worldmap/UIWorldMap.h"
 #include "outgame/quests/worldmap/WorldMapScene.h"
 #include "support/engine/Frames.h"
@@ -53,8 +54,17 @@ struct FreeWalkQuestSelectSceneTest : testing::Test {
         param->fromGate = true;
         param->onEnterQuest = [this] { ++entered; };
         const auto map = AppGameSceneManager::I()->Push<WorldMapScene>(Value(param));
-        EXPECT_TRUE(RunUntilWithNetwork(
-            [&] { return !AppGameSceneManager::I()->IsBusy() && map->WorldMap() && !map->IsInputLocked(); }));
+        // The veteran's places just opened are announced first, each waiting for a tap.
+        const auto ready = [&] {
+            return !AppGameSceneManager::I()->IsBusy() && map->WorldMap() && !map->IsInputLocked();
+        };
+        const auto announcing = [] {
+            const auto direction = TopScreen().As<QuestUnlockFreeWalkPlaceDirectionScene>();
+            return direction && direction->IsActiveTapScreen();
+        };
+        while (RunUntilWithNetwork([&] { return ready() || announcing(); }) && !ready())
+            Tap(FindUI("UIOpenRank(Clone)/Tap"));
+        EXPECT_TRUE(ready());
         Settle();
         return map;
     }
