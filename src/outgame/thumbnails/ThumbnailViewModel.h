@@ -227,6 +227,8 @@ public:
     /// The number of a selected entry in its selection; 0 shows none.
     void SetSelectCount(int32_t count) { m_SelectCount.Set(count); }
     void SetGrowLimit(bool growLimit) { m_IsGrowLimit.Set(growLimit); }
+    /// Marks a monster with an empty slot that no owned character could fill.
+    void SetNotExistsSkillTrainingCharacter(bool notExists) { m_IsNotExistsSkillTrainingCharacter.Set(notExists); }
     void SetAdditonalText(const std::string& text, bool iconActive, bool colorToggle);
     void OnChangeSelected(bool selected) { m_IsSelect.Set(selected); }
 

@@ -2,7 +2,9 @@
 
 #include "app/shell/GameManager.h"
 #include "data/account/ProgressRecords.h"
+#include "data/battle/BattleRecords.h"
 #include "data/farm/UserFarmRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
@@ -19,6 +21,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
@@ -57,6 +60,13 @@ struct FarmCounterSceneTest : testing::Test {
             Store<UserFarmBuildingModel>(R"({"UserFarmBuildingId": "b1", "FarmBuildingId": 1, "IsAssigned": true})"));
         param->UserFarmBuildingModels.push_back(
             Store<UserFarmBuildingModel>(R"({"UserFarmBuildingId": "b2", "FarmBuildingId": 2})"));
+        // The master records of the player's monsters, which the lists that open from here show.
+        LoadMasterData({FixedDataType::MountMonster});
+        Store<MountMonsterModel>(R"({"MountMonsterId": 0})");
+        const auto coefficients = Make<CombatPowerCoefficientModel>();
+        coefficients->HpCoefficient = 1;
+        coefficients->Correction = 1;
+        Database::I().SetCombatPowerCoefficient(coefficients);
         Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "m1", "ParameterMaxLevel": 10, "HpLevel": 1})");
         Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "m2", "ParameterMaxLevel": 10, "HpLevel": 1})");
         Store<UserFarmMountMonsterModel>(R"({"UserFarmAssignId": "s1", "No": 1, "UserMountMonsterId": "m1"})");

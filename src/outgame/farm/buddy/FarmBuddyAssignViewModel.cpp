@@ -4,12 +4,17 @@
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
+#include "outgame/farm/FarmAssignedStatus.h"
+#include "outgame/farm/buddy/FarmBuddyAssignThumbnailBadgeStatus.h"
 #include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/lists/sortfilter/Strategies.h"
 #include "outgame/units/PlayerSkillInfo.h"
+#include "outgame/units/training/SkillTraining.h"
 
 namespace Velk {
 namespace {
@@ -27,9 +32,30 @@ std::string IdOf(const Ptr<UserMountMonsterModel>& monster) {
     return monster ? std::string(monster->UserMountMonsterId) : std::string();
 }
 
+/// The skills that the monster's slots hold, in slot order.
+std::vector<Ptr<PassiveSkillModel>> LearnedSkillsOf(const UserMountMonsterModel& monster) {
+    std::vector<Ptr<PassiveSkillModel>> skills;
+    for (const Ptr<PassiveSkillStatusModel>& slot : monster.PassiveSkills)
+        if (slot && slot->HasPassiveSkill())
+            if (Ptr<PassiveSkillModel> skill = slot->PassiveSkill())
+                skills.push_back(std::move(skill));
+    return skills;
+}
+
+/// A training list's badges: in a party or in a farm slot, read from the monster as the thumbnail is set up.
+Ptr<Object> TrainingBadgeOf(const UserMountMonsterModel& monster) {
+    const auto status = Make<FarmAssignedStatus>();
+    status->UpdateAssignedStatus(monster);
+    return Make<FarmBuddyAssignThumbnailBadgeStatus>(status);
+}
+
 } // namespace
 
 VELK_REGISTER(FarmBuddyAssignViewModel) {}
+
+FarmBuddyAssignViewModel::FarmBuddyAssignViewModel() {
+    m_Ability.Get()->OnClickAbility.Add(this, &FarmBuddyAssignViewModel::OnClickAbilityOfList);
+}
 
 void FarmBuddyAssignViewModel::Setup(const Ptr<BreedingMountMonsterAssign>& model) {
     m_IsActiveHomeButton.Set(false);
@@ -51,7 +77,105 @@ void FarmBuddyAssignViewModel::Setup(const Ptr<BreedingMountMonsterAssign>& mode
     UpdateMountMonster(model->SelectedMountMonster());
 }
 
+void FarmBuddyAssignViewModel::Setup(const Ptr<SkillTraining>& skillTraining) {
+    m_SkillTraining = skillTraining;
+    SetupTrainingThumbnails(nullptr);
+    m_PossessionCount.Set(m_Thumbnails.Count());
+    if (int32_t capacity = 0; Database::I().TryGetCapacity(GeneralItemType::MountMonster, capacity)) {
+        m_ItemCapacity.Set(capacity);
+        m_IsCapacityOver.Set(capacity < m_PossessionCount.Get());
+    }
+    ModelBind(
+        skillTraining,
+        [this](const Ptr<SkillTraining>& bound) {
+            bound->MountMonsters()->OnSelect.Add(this, &FarmBuddyAssignViewModel::ShowTrainingMonster);
+            bound->OnListChanged.Add(this, &FarmBuddyAssignViewModel::OnListSortInSkillTraining);
+        },
+        [this](const Ptr<SkillTraining>& bound) {
+            bound->MountMonsters()->OnSelect.Remove(this, &FarmBuddyAssignViewModel::ShowTrainingMonster);
+            bound->OnListChanged.Remove(this, &FarmBuddyAssignViewModel::OnListSortInSkillTraining);
+        });
+    if (m_Thumbnails.Count() > 0)
+        TapItemEvent(m_Thumbnails[0]);
+    SetDetailPage(0);
+    ShowTrainingMonster(skillTraining->TrainUserMountMonster());
+}
+
+void FarmBuddyAssignViewModel::ShowTrainingMonster(const Ptr<UserMountMonsterModel>& monster) {
+    UpdateMountMonsterDetail(monster);
+    OnSelectMountMonster(monster);
+}
+
+void FarmBuddyAssignViewModel::OnSelectMountMonster(const Ptr<UserMountMonsterModel>& monster) {
+    m_CanSubmit.Set(monster && monster->HasEmptyPassiveSkillStatus() &&
+                    m_SkillTraining->IsTrainableCharacterExists(monster));
+}
+
+void FarmBuddyAssignViewModel::SetupTrainingThumbnails(const SortStrategyBase* strategy) {
+    std::vector<Ptr<ThumbnailViewModel>> thumbnails;
+    for (const Ptr<SelectableItem<UserMountMonsterModel>>& item : *m_SkillTraining->MountMonsters()) {
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        SetupTrainingThumbnail(*thumbnail, item, strategy);
+        thumbnails.push_back(thumbnail);
+    }
+    m_Thumbnails.Clear();
+    m_Thumbnails.AddRange(thumbnails);
+}
+
+void FarmBuddyAssignViewModel::SetupTrainingThumbnail(ThumbnailViewModel& thumbnail,
+                                                      const Ptr<SelectableItem<UserMountMonsterModel>>& item,
+                                                      const SortStrategyBase* strategy) const {
+    thumbnail.SetupSelectable(item, [&thumbnail](const Ptr<UserMountMonsterModel>& monster) {
+        thumbnail.Setup(monster, "-");
+        if (monster)
+            thumbnail.SetAssignedBadge(TrainingBadgeOf(*monster));
+    });
+    const Ptr<UserMountMonsterModel>& monster = item->Model;
+    if (monster && monster->HasEmptyPassiveSkillStatus())
+        thumbnail.SetNotExistsSkillTrainingCharacter(!m_SkillTraining->IsTrainableCharacterExists(monster));
+    else
+        thumbnail.SetupCustomOverlay(" ");
+    if (strategy)
+        strategy->SetThumbnailText(thumbnail);
+}
+
+void FarmBuddyAssignViewModel::OnListSortInSkillTraining(const Ptr<SkillTraining>& skillTraining,
+                                                         const Ptr<SortFilterDirector>& director) {
+    SetupTrainingThumbnails(director ? director->GetMainSortStrategyDescription() : nullptr);
+    if (!skillTraining->TrainUserMountMonster() && m_Thumbnails.Count() > 0)
+        skillTraining->SelectMountMonsterFirst();
+}
+
+void FarmBuddyAssignViewModel::RefreshInSkillTraining(const SortStrategyBase* strategy) {
+    if (!m_SkillTraining)
+        return;
+    UpdateMountMonsterDetail(m_SkillTraining->TrainUserMountMonster());
+    const Ptr<SkillTraining::MonsterList>& monsters = m_SkillTraining->MountMonsters();
+    const int32_t count = std::min(m_Thumbnails.Count(), monsters->Count());
+    for (int32_t i = 0; i < count; ++i)
+        SetupTrainingThumbnail(*m_Thumbnails[i], (*monsters)[i], strategy);
+}
+
+void FarmBuddyAssignViewModel::UpdateFavoriteInSkillTraining(const std::string& userMountMonsterId) {
+    for (const Ptr<ThumbnailViewModel>& thumbnail : m_Thumbnails.ToArray()) {
+        const auto item = thumbnail->Model.As<SelectableItem<UserMountMonsterModel>>();
+        if (!item || !item->Model || std::string_view(item->Model->UserMountMonsterId) != userMountMonsterId)
+            continue;
+        thumbnail->UpdateFavorite();
+        if (item->Model == m_ShownMonster)
+            m_FavoriteToggle.Set(item->Model->IsFavorite);
+        return;
+    }
+}
+
 void FarmBuddyAssignViewModel::TapItemEvent(const Ptr<ThumbnailViewModel>& thumbnail) {
+    if (m_SkillTraining && thumbnail) {
+        if (const auto item = thumbnail->Model.As<SelectableItem<UserMountMonsterModel>>()) {
+            m_SkillTraining->MountMonsters()->Select(item);
+            OnSelectItem(thumbnail);
+        }
+        return;
+    }
     if (!m_BreedingModel || !thumbnail)
         return;
     const auto entry = thumbnail->Model.As<FarmSelectableMountMonsterInfo>();
@@ -100,6 +224,7 @@ void FarmBuddyAssignViewModel::UpdateMountMonsterDetail(const Ptr<UserMountMonst
         m_FlickSkills.Clear();
         m_LongTapSkills.Clear();
         m_BattlePower.Set(0);
+        m_Ability.Get()->Setup({});
         return;
     }
     if (m_CurrentDetailPage.Get() == -1)
@@ -107,6 +232,7 @@ void FarmBuddyAssignViewModel::UpdateMountMonsterDetail(const Ptr<UserMountMonst
     m_Status.Get()->Setup(monster, true, true);
     m_BattlePower.Set(BattlePowerCalculator::BattlePower(*monster));
     ShowSkills(monster);
+    m_Ability.Get()->Setup(LearnedSkillsOf(*monster));
     m_FavoriteToggle.Set(monster->IsFavorite);
 }
 

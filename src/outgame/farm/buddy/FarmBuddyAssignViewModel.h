@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/binding/VelkViewModel.h"
+#include "outgame/lists/abilities/AbilityListViewModel.h"
 #include "outgame/lists/sortfilter/SortFilterDialogViewModels.h"
 #include "outgame/lists/status/StatusLabelViewModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
@@ -11,7 +12,9 @@ namespace Velk {
 class BreedingMountMonsterAssign;
 class FarmMountMonsterInfo;
 class PlayerSkillInfo;
+class SkillTraining;
 class SortFilterDirector;
+class SortStrategyBase;
 struct UserMountMonsterModel;
 
 /// The choice of a mount monster beside the detail of the chosen one: its status label, flick and long-tap skills,
@@ -22,11 +25,21 @@ public:
     /// The detail pages in the order that paging walks them.
     static constexpr std::array<int32_t, 5> DETAIL_PAGES{0, 1, 2, 3, 4};
 
+    FarmBuddyAssignViewModel();
+
     /// The breeding mode: the side's list, the choice's detail, and submit while the choice differs from the monster
     /// already on the side. No home button.
     void Setup(const Ptr<BreedingMountMonsterAssign>& model);
     /// Shows the model's chosen monster again, as after a rename.
     void RefreshLabelInBreeding();
+    /// The training mode: the training's monsters, the choice's detail, and submit for a monster with an empty slot
+    /// that some owned character could fill.
+    void Setup(const Ptr<SkillTraining>& skillTraining);
+    /// Shows the training's monster again and sets every thumbnail up anew, with the strategy's text when one is
+    /// given.
+    void RefreshInSkillTraining(const SortStrategyBase* strategy);
+    /// As `UpdateFavorite`, for the training's entries only.
+    void UpdateFavoriteInSkillTraining(const std::string& userMountMonsterId);
 
     void SetSortFilterCondition(const Ptr<SortFilterDirector>& director);
     void SetDetailPage(int32_t index);
@@ -49,6 +62,7 @@ public:
     int32_t CurrentDetailPage() const { return m_CurrentDetailPage.Get(); }
     bool IsActiveHomeButton() const { return m_IsActiveHomeButton.Get(); }
     Ptr<StatusLabelViewModel> Status() const { return m_Status.Get(); }
+    Ptr<AbilityListViewModel> Ability() const { return m_Ability.Get(); }
     std::vector<Ptr<SkillFrameViewModel>> FlickSkills() const { return m_FlickSkills.ToArray(); }
     std::vector<Ptr<SkillFrameViewModel>> LongTapSkills() const { return m_LongTapSkills.ToArray(); }
     const Ptr<UserMountMonsterModel>& ShownMonster() const { return m_ShownMonster; }
@@ -56,6 +70,8 @@ public:
     Action<> OnSubmit;
     Action<Ptr<ThumbnailViewModel>> OnSelectItem;
     Action<Ptr<UserMountMonsterModel>, Ptr<PlayerSkillInfo>> OnClickSkill;
+    /// The shown monster, the tapped ability's record and its place in the ability list.
+    Action<Ptr<UserMountMonsterModel>, Ptr<Object>, int32_t> OnClickAbility;
     Action<Ptr<UserMountMonsterModel>> OnToggleFavorite;
     Action<Ptr<UserMountMonsterModel>> OnShowDetail;
 
@@ -69,6 +85,15 @@ private:
     void UpdateMountMonsterDetail(const Ptr<UserMountMonsterModel>& monster);
     void ShowSkills(const Ptr<UserMountMonsterModel>& monster);
     void RebuildThumbnails(const Ptr<SortFilterDirector>& director);
+    void OnListSortInSkillTraining(const Ptr<SkillTraining>& skillTraining, const Ptr<SortFilterDirector>& director);
+    void OnSelectMountMonster(const Ptr<UserMountMonsterModel>& monster);
+    void ShowTrainingMonster(const Ptr<UserMountMonsterModel>& monster);
+    void SetupTrainingThumbnails(const SortStrategyBase* strategy);
+    void SetupTrainingThumbnail(ThumbnailViewModel& thumbnail, const Ptr<SelectableItem<UserMountMonsterModel>>& item,
+                                const SortStrategyBase* strategy) const;
+    void OnClickAbilityOfList(const Ptr<Object>& ability, int32_t index) {
+        OnClickAbility(m_ShownMonster, ability, index);
+    }
     void ClickSubmit() { Submit(); }
     void ClickSwitchDetailView() { SwitchDetailView(); }
     void ClickShowDetail() { ShowDetail(); }
@@ -85,6 +110,7 @@ private:
     Collection<SkillFrameViewModel> m_LongTapSkills{this, "LongTapSkills"};
     Property<int32_t> m_BattlePower{this, "BattlePower"};
     DisposableProperty<Ptr<StatusLabelViewModel>> m_Status{this, "Status", Make<StatusLabelViewModel>()};
+    DisposableProperty<Ptr<AbilityListViewModel>> m_Ability{this, "Ability", Make<AbilityListViewModel>()};
     Property<bool> m_IsActiveFavorite{this, "IsActiveFavorite"};
     Property<bool> m_FavoriteToggle{this, "FavoriteToggle"};
     Property<int32_t> m_CurrentDetailPage{this, "CurrentDetailPage", -1};
@@ -101,6 +127,7 @@ private:
     int32_t m_LastSetPage = 0;
     Ptr<UserMountMonsterModel> m_ShownMonster;
     Ptr<BreedingMountMonsterAssign> m_BreedingModel;
+    Ptr<SkillTraining> m_SkillTraining;
 };
 
 } // namespace Velk

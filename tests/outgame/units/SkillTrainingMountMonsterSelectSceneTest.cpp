@@ -1,0 +1,122 @@
+#include "outgame/units/training/SkillTrainingMountMonsterSelectScene.h"
+
+#include "data/battle/BattleRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "data/skills/SkillTrainingRecords.h"
+#include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/units/training/SkillTraining.h"
+#include "outgame/units/training/SkillTrainingTopScene.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A veteran's monsters: some with empty slots that its characters could teach, some full, some with none to teach.
+struct SkillTrainingMountMonsterSelectSceneTest : testing::Test {
+    SkillTrainingMountMonsterSelectSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        userId = SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PassiveSkill});
+        Database::I().SetPassiveSkillTrainingDataSet(Record<PassiveSkillTrainingDataSetModel>(
+            R"({"RarityDependences": [{"Rarity": 3, "MoneyCost": 1000}], "CoolTimeReductionRequiredGoldPerMinutes": 1})"));
+        // The boot data's, which this account does not fetch.
+        const auto coefficients = Make<CombatPowerCoefficientModel>();
+        coefficients->HpCoefficient = 1;
+        coefficients->Correction = 1;
+        Database::I().SetCombatPowerCoefficient(coefficients);
+    }
+
+    Handle<SkillTrainingMountMonsterSelectScene> Open(Value parameter = {}) {
+        const auto scene = PushScreen<SkillTrainingMountMonsterSelectScene>(std::move(parameter));
+        SettleScreens();
+        return scene;
+    }
+
+    static std::string IdOf(const ThumbnailViewModel& thumbnail) {
+        const auto item = thumbnail.Model.As<SelectableItem<UserMountMonsterModel>>();
+        return item && item->Model ? std::string(item->Model->UserMountMonsterId) : std::string();
+    }
+
+    TestServer server;
+    OffScreen screen;
+    std::string userId;
+};
+
+TEST_F(SkillTrainingMountMonsterSelectSceneTest, TeachableMonstersComeFirstAndOnlyTheyMaySubmit) {
+    const auto scene = Open();
+    const auto viewModel = scene->ViewModel();
+    const auto training = scene->Training();
+    const auto thumbnails = viewModel->Thumbnails();
+    ASSERT_FALSE(thumbnails.empty());
+    ASSERT_EQ(thumbnails.size(), static_cast<size_t>(training->MountMonsters()->Count()));
+    bool teachableRunOver = false;
+    for (const auto& thumbnail : thumbnails) {
+        const auto monster = thumbnail->Model.As<SelectableItem<UserMountMonsterModel>>()->Model;
+        const bool teachable = monster->HasEmptyPassiveSkillStatus() && training->IsTrainableCharacterExists(monster);
+        EXPECT_FALSE(teachable && teachableRunOver) << IdOf(*thumbnail) << " comes after one that cannot be taught";
+        teachableRunOver = teachableRunOver || !teachable;
+        EXPECT_EQ(thumbnail->IsDisplayOverlay(), !monster->HasEmptyPassiveSkillStatus())
+            << IdOf(*thumbnail) << ": a monster without an empty slot is covered";
+    }
+    EXPECT_EQ(IdOf(*thumbnails.front()), std::string(training->TrainUserMountMonster()->UserMountMonsterId))
+        << "the first of the sorted list is chosen";
+    EXPECT_TRUE(viewModel->CanSubmit());
+    screen.Screenshot("training-monster-select");
+
+    struct Case {
+        const char* monster;
+        bool canSubmit;
+    };
+    for (const Case& c : {Case{"-mount12", false}, Case{"-mount6", true}}) {
+        const auto found =
+            std::ranges::find_if(thumbnails, [&](const auto& t) { return IdOf(*t) == userId + c.monster; });
+        ASSERT_NE(found, thumbnails.end()) << c.monster;
+        viewModel->TapItemEvent(*found);
+        EXPECT_EQ(std::string(training->TrainUserMountMonster()->UserMountMonsterId), userId + c.monster);
+        EXPECT_EQ(viewModel->ShownMonster(), training->TrainUserMountMonster()) << c.monster;
+        EXPECT_EQ(viewModel->CanSubmit(), c.canSubmit) << c.monster;
+    }
+
+    viewModel->Submit();
+    SettleScreens();
+    const auto top = TopScreen().As<SkillTrainingTopScene>();
+    ASSERT_TRUE(top) << "submit goes on to the training top";
+    EXPECT_EQ(top->Param()->SkillTraining, training) << "with the same training";
+}
+
+TEST_F(SkillTrainingMountMonsterSelectSceneTest, OpenedWithAMonsterItGoesOnAtOnceAndBackShowsTheList) {
+    const auto param = Make<SkillTrainingTopSceneParameter>();
+    param->InitialSelectUserMonsterId = userId + "-mount9";
+    const auto scene = Open(Value(param));
+    const auto top = TopScreen().As<SkillTrainingTopScene>();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->Param(), param) << "the same parameter goes on";
+    ASSERT_TRUE(param->SkillTraining);
+    EXPECT_EQ(param->SkillTraining, scene->Training());
+    EXPECT_EQ(std::string(scene->Training()->TrainUserMountMonster()->UserMountMonsterId), userId + "-mount9")
+        << "the named monster stays chosen through the first sort";
+
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), scene);
+    EXPECT_EQ(std::string(scene->ViewModel()->ShownMonster()->UserMountMonsterId), userId + "-mount9");
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_NE(TopScreen(), scene) << "back leaves the list";
+}
+
+} // namespace
+} // namespace Velk
