@@ -58,6 +58,19 @@ public:
     VELK_MEMBER_ENUM(SoundSceneTyoe, Normal = 0, Episode = 1, EpisodeFieldCamera = 2, Menu = 3, Gacha = 4, Dungeon = 5,
                      Forest = 6, Breeding = 7, BreedingCutScene = 8, Num = 9);
     VELK_MEMBER_ENUM(EpisodeEffectLayerStyle, None = 0, Additive = 1);
+    VELK_MEMBER_ENUM(BalloonType, Normal = 0, Mind = 1, Surprise = 2);
+    /// Where a balloon's tail sits.
+    VELK_MEMBER_ENUM(BalloonPointType, UpperLeft1 = 0, Top = 1, UpperRight1 = 2, Left = 3, Right = 4, LowerLeft1 = 5,
+                     Bottom = 6, LowerRight1 = 7, None = 8, UpperLeft2 = 9, UpperLeft3 = 10, UpperRight2 = 11,
+                     UpperRight3 = 12, LowerLeft2 = 13, LowerLeft3 = 14, LowerRight2 = 15, LowerRight3 = 16);
+    /// The nine places of the screen that a narration or a balloon is laid out at.
+    VELK_MEMBER_ENUM(BalloonPositionPresetType, TopLeft = 0, Top = 1, TopRight = 2, Left = 3, Center = 4, Right = 5,
+                     BottomLeft = 6, Bottom = 7, BottomRight = 8);
+    VELK_MEMBER_ENUM(EpisodeNarrationBgType, None = 0, Pattern = 1);
+    VELK_MEMBER_ENUM(Size, Small = 0, Middle = 1, Large = 2);
+    VELK_MEMBER_ENUM(SceneFadeType, FadeIn = 0, FadeOut = 1);
+    VELK_MEMBER_ENUM(FieldMusicType, Explore = 0, Boss = 1, BigBoss = 2, BuddyBoss = 3);
+    VELK_MEMBER_ENUM(BgmMode, Normal = 0, Battle = 1, BossBattle = 2, Mute = 3);
 
     static constexpr const char* EPISODE_UI_2D_PREFAB_NAME = "New/Episode/UIEpisode2D";
     static constexpr const char* EPISODE_VIEW = "New/Episode/EpisodeTalkView";

@@ -1,32 +1,138 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/text/TextSettings.h"
+#include "episode/EpisodeCommandBase.h"
+#include "episode/ui/UIEpisode3DMessageBox.h"
 
 namespace Engine {
+class Button;
 class RenderTexture;
-}
+class Selectable;
+class Transform;
+} // namespace Engine
 
 namespace Velk {
 
+class Character;
 class EpisodeTalkView;
+class SimpleAnimationController;
+class UIEpisodeFadeController;
 
 /// The base of the episode screens: their buttons (menu, skip, log, auto), their fade and the tap that advances
 /// messages, which it dispatches as the episode screen's OnClick; the skip button dispatches OnSkip.
 class UIEpisode : public Component {
 public:
+    VELK_MEMBER_ENUM(MenuCondition, Off = 0, On = 1, Pushing = 2);
+    static constexpr const char* OPEN_MENU_ANIMATION = "open_menu";
+
     /// Activates the screen; without skipping allowed its skip button goes. Then the screen's own set-up.
-    void Setup(bool /*canSkip*/) { VELK_PENDING("UIEpisode::Setup"); }
+    void Setup(bool canSkip);
     /// The skip button goes, as a gamepad's menu button asks to skip in its place.
-    void DisableSkipButton() { VELK_PENDING("UIEpisode::DisableSkipButton"); }
+    void DisableSkipButton();
+    const Handle<UIEpisodeFadeController>& FadeController() const { return m_FadeController; }
+    MenuCondition Condition() const { return m_Condition; }
+
+    /// A tap on the screen, which advances messages; ignored while the menu row moves.
+    virtual void OnClick();
+    void OnClickSkip();
+    /// Slides the menu row out, or back in.
+    void OnClickMenu();
+    /// The log and the automatic play are not offered: their buttons do nothing.
+    void OnClickAuto() {}
+    void OnClickLog() {}
+    /// Down the scene stack, when there is one.
+    static void Dispatch(const Value& eventValue, const Value& parameter = {});
+
+protected:
+    virtual void DoSetup() {}
+    void WhenStarted() override;
+
+    Handle<UIEpisodeFadeController> m_FadeController;
+    Handle<Button> m_MenuButton;
+    Handle<Button> m_SkipButton;
+    Handle<Button> m_LogButton;
+    Handle<Button> m_AutoButton;
+    Handle<SimpleAnimationController> m_MenuButtonController;
+    Handle<SimpleAnimationController> m_TalkIconController;
+    Handle<SimpleAnimationController> m_MessageController;
+    MenuCondition m_Condition = MenuCondition::Off;
 
 private:
     VELK_REFLECT(UIEpisode);
+    void SetButtonsInteractable(bool interactable);
 };
 
-/// The 3D episode screen: speech balloons, narration, place names and emote balloons over the stage.
+/// The 3D episode screen: speech balloons, narration and place names over the stage. Its routines are run by the
+/// commands that show them; each waits for its taps through the execute parameter's tap count.
 class UIEpisode3D : public UIEpisode {
+public:
+    using Size = UIEpisode3DMessageBox::Size;
+    static constexpr int POOLED_BALLOONS = 4;
+    static constexpr const char* BG_ANIM_START = "start";
+    static constexpr const char* BG_ANIM_END = "end";
+
+    Routine PlayMessage(Ptr<ExecuteParameter> param, bool autoMessage, Vector2 position, std::string name,
+                        std::string message, BalloonType balloonType, BalloonPointType balloonPointType,
+                        Action<> onComplete, float speed, Handle<Character> autoPointCharacter, bool isMountMonster,
+                        bool screenFit, bool isReuseMessageBox, std::vector<std::string> continuousMessages);
+    /// Closes every balloon in use, and ends with the first whose clip has ended; they stay in use.
+    Routine CloseAllMessageBox();
+    /// Every balloon in use goes back to the pool, stopped and hidden.
+    void RefreshMessageBox() { ReturnAllMessageBox(); }
+    void ReturnAllMessageBox();
+
+    Routine PlayNarration(Ptr<ExecuteParameter> param, std::string message, Action<> onComplete, Vector2 position,
+                          std::optional<Vector2> anchor, TextAnchor textAnchor, int fontSize, float speed,
+                          bool autoMessage, Episode::EpisodeNarrationBgType bgType);
+    Routine CloseNarrationMessageBox(bool forceHideBg);
+    Routine PlayPlaceName(Ptr<ExecuteParameter> param, std::string message, Action<> onComplete, float speed,
+                          bool autoMessage);
+    Routine ClosePlaneName();
+
+    /// The balloon that a message takes, sized for it and every message that follows it in the same balloon.
+    Handle<UIEpisode3DMessageBox> ActivateMessageBox(Vector2 position, const std::string& name,
+                                                     const std::string& message, BalloonType type,
+                                                     const std::vector<std::string>& continousMessage);
+    Handle<UIEpisode3DMessageBox> CheckActivedMessageBox(const std::string& name, BalloonType type) const;
+    Handle<UIEpisode3DMessageBox> CheckActivedMessageBox(const std::string& name, Vector2 position,
+                                                         BalloonType type) const;
+    /// An idle pooled balloon of that type and size, else a new one, which joins the pool only once returned.
+    Handle<UIEpisode3DMessageBox> GetMessageBox(BalloonType type, const std::string& message, Size size);
+    Handle<UIEpisode3DMessageBox> GetMessageBox(BalloonType type, const std::string& message);
+    Handle<UIEpisode3DMessageBox> GetPrefab(BalloonType type, Size size) const;
+
+    const std::vector<Handle<UIEpisode3DMessageBox>>& Pool() const { return m_MessageBalloonPool; }
+    const std::vector<Handle<UIEpisode3DMessageBox>>& CurrentBalloons() const { return m_CurrentMessageBalloonList; }
+    const Handle<UIEpisode3DMessageBox>& NarrationBox() const { return m_CurrentNarrationBox; }
+    const Handle<UIEpisode3DMessageBox>& PlaceBox() const { return m_CurrentPlaceBox; }
+    bool IsNarrationBgShown() const;
+
+protected:
+    void DoSetup() override;
+
 private:
     VELK_REFLECT(UIEpisode3D);
+    Handle<UIEpisode3DMessageBox> Create(const Handle<UIEpisode3DMessageBox>& prefab, BalloonType type, Size size);
+
+    Handle<Transform> m_MessageBoxRoot;
+    Handle<UIEpisode3DMessageBox> m_MessageBalloonLarge;
+    Handle<UIEpisode3DMessageBox> m_MessageBalloonMiddle;
+    Handle<UIEpisode3DMessageBox> m_MessageBalloonSmall;
+    Handle<UIEpisode3DMessageBox> m_MessageBalloonMindLarge;
+    Handle<UIEpisode3DMessageBox> m_MessageBalloonMindMiddle;
+    Handle<UIEpisode3DMessageBox> m_MessageBalloonMindSmall;
+    Handle<UIEpisode3DMessageBox> m_MessageBalloonSurpriseLarge;
+    Handle<UIEpisode3DMessageBox> m_MessageBalloonSurpriseMiddle;
+    Handle<UIEpisode3DMessageBox> m_MessageBalloonSurpriseSmall;
+    Handle<UIEpisode3DMessageBox> m_NarrationBox;
+    Handle<UIEpisode3DMessageBox> m_PlaceBox;
+    Handle<SimpleAnimationController> m_BgAnim;
+    std::vector<Handle<UIEpisode3DMessageBox>> m_MessageBalloonPool;
+    std::vector<Handle<UIEpisode3DMessageBox>> m_CurrentMessageBalloonList;
+    Handle<UIEpisode3DMessageBox> m_CurrentNarrationBox;
+    Handle<UIEpisode3DMessageBox> m_CurrentPlaceBox;
 };
 
 /// The 2D episode screen, which shows the talk view's picture.
@@ -35,6 +141,11 @@ public:
     /// Sizes the screen's background to the talk view's and shows the view's picture in it.
     void ShowView(const Handle<EpisodeTalkView>& /*view*/, const Ptr<RenderTexture>& /*picture*/) {
         VELK_PENDING("UIEpisode2D::ShowView");
+    }
+    /// The menu row shows and the talk opens with its clip, then calls back.
+    void PlayEpisodeStartAnimation(const Action<>& onComplete) {
+        VELK_PENDING("UIEpisode2D::PlayEpisodeStartAnimation");
+        onComplete();
     }
 
 private:

@@ -1,0 +1,335 @@
+#include "episode/ui/UIEpisode.h"
+
+#include "app/animation/SimpleAnimationController.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "episode/EpisodeScene.h"
+#include "episode/ui/EpisodeTalkView.h"
+#include "episode/ui/UIEpisodeFadeController.h"
+#include "episode/ui/UIEpisodeItemPresenter.h"
+#include "presentation/sound/SoundIds.h"
+#include "presentation/sound/SoundManager.h"
+
+namespace Velk {
+
+VELK_REGISTER(UIEpisode) {
+    VELK_FIELDS(m_FadeController, m_MenuButton, m_SkipButton, m_LogButton, m_AutoButton, m_MenuButtonController,
+                m_TalkIconController, m_MessageController);
+    VELK_METHODS(OnClick, OnClickSkip, OnClickMenu, OnClickAuto, OnClickLog);
+}
+VELK_REGISTER(UIEpisode3D) {
+    VELK_FIELDS(m_MessageBoxRoot, m_MessageBalloonLarge, m_MessageBalloonMiddle, m_MessageBalloonSmall,
+                m_MessageBalloonMindLarge, m_MessageBalloonMindMiddle, m_MessageBalloonMindSmall,
+                m_MessageBalloonSurpriseLarge, m_MessageBalloonSurpriseMiddle, m_MessageBalloonSurpriseSmall,
+                m_NarrationBox, m_PlaceBox, m_BgAnim);
+}
+VELK_REGISTER(UIEpisode2D) {}
+VELK_REGISTER(EpisodeTalkView) {}
+VELK_REGISTER(UIEpisodeItemPresenter) {}
+
+// The base.
+
+void UIEpisode::WhenStarted() {
+    const std::pair<Handle<Button>, void (UIEpisode::*)()> buttons[] = {{m_MenuButton, &UIEpisode::OnClickMenu},
+                                                                        {m_SkipButton, &UIEpisode::OnClickSkip},
+                                                                        {m_LogButton, &UIEpisode::OnClickLog},
+                                                                        {m_AutoButton, &UIEpisode::OnClickAuto}};
+    for (const auto& [button, handler] : buttons)
+        if (button)
+            button->onClick.Add(this, [this, handler] { (this->*handler)(); });
+}
+
+void UIEpisode::Setup(bool canSkip) {
+    GetSceneObject()->SetActive(true);
+    if (m_SkipButton && !canSkip)
+        DisableSkipButton();
+    DoSetup();
+}
+
+void UIEpisode::DisableSkipButton() {
+    if (m_SkipButton)
+        m_SkipButton->GetSceneObject()->SetActive(false);
+}
+
+void UIEpisode::Dispatch(const Value& eventValue, const Value& parameter) {
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch(eventValue, parameter);
+}
+
+void UIEpisode::OnClick() {
+    if (m_Condition != MenuCondition::Pushing)
+        Dispatch(EpisodeScene::EventName(EpisodeScene::Event::OnClick));
+}
+
+void UIEpisode::OnClickSkip() {
+    Dispatch(EpisodeScene::EventName(EpisodeScene::Event::OnSkip));
+}
+
+void UIEpisode::SetButtonsInteractable(bool interactable) {
+    for (const Handle<Button>& button : {m_MenuButton, m_SkipButton, m_AutoButton, m_LogButton})
+        if (button)
+            button->SetInteractable(interactable);
+}
+
+void UIEpisode::OnClickMenu() {
+    if (m_Condition == MenuCondition::Pushing)
+        return;
+    const bool opening = m_Condition == MenuCondition::Off;
+    SoundManager::PlaySEforUX(opening ? SE_ID::OPEN_EPISODE_MENU : SE_ID::CLOSE_EPISODE_MENU);
+    m_Condition = MenuCondition::Pushing;
+    SetButtonsInteractable(false);
+    PlayEpisodeClip(m_MenuButtonController, OPEN_MENU_ANIMATION, 0, opening ? 1.f : -1.f,
+                    {this, [this, opening] {
+                         SetButtonsInteractable(true);
+                         m_Condition = opening ? MenuCondition::On : MenuCondition::Off;
+                     }});
+}
+
+// The 3D screen's balloons.
+
+Handle<UIEpisode3DMessageBox> UIEpisode3D::Create(const Handle<UIEpisode3DMessageBox>& prefab, BalloonType type,
+                                                  Size size) {
+    if (!prefab)
+        return nullptr;
+    const Handle<UIEpisode3DMessageBox> box = Instantiate(prefab, m_MessageBoxRoot);
+    box->GetSceneObject()->SetActive(false);
+    box->GetTransform()->SetLocalScale({1, 1, 1});
+    box->SetType(type);
+    box->ForceSetSize(size);
+    return box;
+}
+
+void UIEpisode3D::DoSetup() {
+    for (const Size size : {Size::Large, Size::Middle, Size::Small})
+        for (int count = 0; count < POOLED_BALLOONS; ++count)
+            if (const auto box = Create(GetPrefab(BalloonType::Normal, size), BalloonType::Normal, size))
+                m_MessageBalloonPool.push_back(box);
+    m_CurrentNarrationBox = Create(m_NarrationBox, BalloonType::Normal, Size::Small);
+    m_CurrentPlaceBox = Create(m_PlaceBox, BalloonType::Normal, Size::Small);
+    if (m_BgAnim && m_BgAnim->GetSceneObject()->IsActiveInHierarchy() && m_BgAnim->IsEnabled()) {
+        m_BgAnim->ImmediateEnd(BG_ANIM_END);
+        m_BgAnim->GetSceneObject()->SetActive(false);
+    }
+}
+
+Handle<UIEpisode3DMessageBox> UIEpisode3D::GetPrefab(BalloonType type, Size size) const {
+    switch (type) {
+    case BalloonType::Normal:
+        return size == Size::Small    ? m_MessageBalloonSmall
+               : size == Size::Middle ? m_MessageBalloonMiddle
+                                      : m_MessageBalloonLarge;
+    case BalloonType::Mind:
+        if (size == Size::Small || size == Size::Middle || size == Size::Large)
+            return size == Size::Small    ? m_MessageBalloonMindSmall
+                   : size == Size::Middle ? m_MessageBalloonMindMiddle
+                                          : m_MessageBalloonMindLarge;
+        break;
+    case BalloonType::Surprise:
+        if (size == Size::Small || size == Size::Middle || size == Size::Large)
+            return size == Size::Small    ? m_MessageBalloonSurpriseSmall
+                   : size == Size::Middle ? m_MessageBalloonSurpriseMiddle
+                                          : m_MessageBalloonSurpriseLarge;
+        break;
+    }
+    return m_MessageBalloonLarge;
+}
+
+Handle<UIEpisode3DMessageBox> UIEpisode3D::GetMessageBox(BalloonType type, const std::string&, Size size) {
+    for (auto it = m_MessageBalloonPool.rbegin(); it != m_MessageBalloonPool.rend(); ++it) {
+        const Handle<UIEpisode3DMessageBox> box = *it;
+        if (box && !box->GetSceneObject()->IsActiveSelf() && box->UIType == type && box->UISize == size) {
+            m_MessageBalloonPool.erase(std::next(it).base());
+            return box;
+        }
+    }
+    return Create(GetPrefab(type, size), type, size);
+}
+
+Handle<UIEpisode3DMessageBox> UIEpisode3D::GetMessageBox(BalloonType type, const std::string& message) {
+    return GetMessageBox(type, message, UIEpisode3DMessageBox::GetSizeOnMessage(message));
+}
+
+Handle<UIEpisode3DMessageBox> UIEpisode3D::ActivateMessageBox(Vector2, const std::string&, const std::string& message,
+                                                              BalloonType type,
+                                                              const std::vector<std::string>& continousMessage) {
+    Size size = UIEpisode3DMessageBox::GetSizeOnMessage(message);
+    for (const std::string& next : continousMessage)
+        size = std::max(size, UIEpisode3DMessageBox::GetSizeOnMessage(next));
+    const Handle<UIEpisode3DMessageBox> box = GetMessageBox(type, message, size);
+    if (!box)
+        return nullptr;
+    box->GetSceneObject()->SetActive(true);
+    m_CurrentMessageBalloonList.push_back(box);
+    return box;
+}
+
+Handle<UIEpisode3DMessageBox> UIEpisode3D::CheckActivedMessageBox(const std::string& name, BalloonType type) const {
+    for (const Handle<UIEpisode3DMessageBox>& box : m_CurrentMessageBalloonList)
+        if (box && box->IsMatchName(name) && box->UIType == type)
+            return box;
+    return nullptr;
+}
+
+Handle<UIEpisode3DMessageBox> UIEpisode3D::CheckActivedMessageBox(const std::string& name, Vector2 position,
+                                                                  BalloonType type) const {
+    for (const Handle<UIEpisode3DMessageBox>& box : m_CurrentMessageBalloonList)
+        if (box && box->IsMatchName(name) && box->IsMatchPosition(position) && box->UIType == type)
+            return box;
+    return nullptr;
+}
+
+void UIEpisode3D::ReturnAllMessageBox() {
+    while (!m_CurrentMessageBalloonList.empty()) {
+        const Handle<UIEpisode3DMessageBox> box = m_CurrentMessageBalloonList.back();
+        m_CurrentMessageBalloonList.pop_back();
+        if (!box)
+            continue;
+        box->Refresh();
+        box->GetSceneObject()->SetActive(false);
+        m_MessageBalloonPool.push_back(box);
+    }
+}
+
+Routine UIEpisode3D::PlayMessage(Ptr<ExecuteParameter> param, bool autoMessage, Vector2 position, std::string name,
+                                 std::string message, BalloonType balloonType, BalloonPointType balloonPointType,
+                                 Action<> onComplete, float speed, Handle<Character> autoPointCharacter,
+                                 bool isMountMonster, bool screenFit, bool isReuseMessageBox,
+                                 std::vector<std::string> continuousMessages) {
+    const auto isComplete = std::make_shared<bool>(false);
+    Handle<UIEpisode3DMessageBox> box = isReuseMessageBox ? CheckActivedMessageBox(name, balloonType) : nullptr;
+    const bool reused = static_cast<bool>(box);
+    if (!box)
+        box = ActivateMessageBox(position, name, message, balloonType, continuousMessages);
+    if (!box)
+        co_return;
+    box->SetPosition(position);
+    int32_t tapCount = param->TapCount();
+    BalloonPointType pointType = balloonPointType;
+    if (reused) {
+        pointType = box->CurrentBalloonPointType();
+    } else {
+        if (autoPointCharacter) {
+            box->SetAlpha(0);
+            co_await NextFrame();
+            pointType = box->GetBalloonPointTypeOnCharacter(autoPointCharacter, isMountMonster).value_or(pointType);
+            box->SetAlpha(1);
+        }
+        screenFit ? box->AdjustScreen(m_MessageBoxRoot.As<Engine::RectTransform>()) : box->ResetPivot();
+    }
+    if (!continuousMessages.empty()) {
+        box->SetupMessageTextSize(message, false);
+        for (const std::string& next : continuousMessages)
+            box->SetupMessageTextSize(next, true);
+    } else if (!reused) {
+        box->SetupMessageTextSize(message, false);
+    }
+    box->PlayMessage(name, message, pointType, speed, {this, [isComplete] { *isComplete = true; }}, !isReuseMessageBox);
+    co_await WaitUntil([&] { return *isComplete || param->CheckChangeTapCount(tapCount); });
+    box->ImmediateShowMessage();
+    tapCount = param->TapCount();
+    if (!autoMessage)
+        co_await WaitUntil([&] { return param->CheckChangeTapCount(tapCount); });
+    SoundManager::PlaySEforUX(SE_ID::EPISODE_TAP_MESSAGE);
+    onComplete();
+}
+
+Routine UIEpisode3D::CloseAllMessageBox() {
+    if (m_CurrentMessageBalloonList.empty())
+        co_return;
+    const auto closed = std::make_shared<bool>(false);
+    for (auto it = m_CurrentMessageBalloonList.rbegin(); it != m_CurrentMessageBalloonList.rend(); ++it)
+        if (*it)
+            (*it)->CloseMessage({this, [closed] { *closed = true; }});
+    co_await WaitUntil([closed] { return *closed; });
+}
+
+// Narration and place names.
+
+bool UIEpisode3D::IsNarrationBgShown() const {
+    return m_BgAnim && m_BgAnim->GetSceneObject()->IsActiveSelf();
+}
+
+Routine UIEpisode3D::PlayNarration(Ptr<ExecuteParameter> param, std::string message, Action<> onComplete,
+                                   Vector2 position, std::optional<Vector2> anchor, TextAnchor textAnchor, int fontSize,
+                                   float speed, bool autoMessage, Episode::EpisodeNarrationBgType bgType) {
+    const auto bgPlaying = std::make_shared<bool>(false);
+    if (m_BgAnim) {
+        const Handle<SceneObject> bg = m_BgAnim->GetSceneObject();
+        if (bgType == Episode::EpisodeNarrationBgType::Pattern && !bg->IsActiveSelf()) {
+            *bgPlaying = true;
+            bg->SetActive(true);
+            PlayEpisodeClip(m_BgAnim, BG_ANIM_START, -1, 1, {this, [bgPlaying] { *bgPlaying = false; }});
+        } else if (bgType == Episode::EpisodeNarrationBgType::None && bg->IsActiveSelf()) {
+            *bgPlaying = true;
+            PlayEpisodeClip(m_BgAnim, BG_ANIM_END, -1, 1, {this, [bgPlaying, bg] {
+                                                               *bgPlaying = false;
+                                                               bg->SetActive(false);
+                                                           }});
+        }
+    }
+    const Handle<UIEpisode3DMessageBox> box = m_CurrentNarrationBox;
+    if (!box) {
+        onComplete();
+        co_return;
+    }
+    box->GetSceneObject()->SetActive(true);
+    box->SetAnchor(anchor.value_or(Vector2(0, 0)));
+    box->SetPosition(position);
+    box->SetTextAlignment(textAnchor);
+    box->SetFontSize(fontSize);
+    const auto isComplete = std::make_shared<bool>(false);
+    const int32_t tapCount = param->TapCount();
+    box->PlayNarration(GetSceneObject()->Name(), message, speed, {this, [isComplete] { *isComplete = true; }});
+    co_await WaitUntil(
+        [&] { return (!*bgPlaying && *isComplete && param->CheckChangeTapCount(tapCount)) || autoMessage; });
+    box->PlayClickAnimation();
+    onComplete();
+}
+
+Routine UIEpisode3D::CloseNarrationMessageBox(bool forceHideBg) {
+    const auto bgPlaying = std::make_shared<bool>(false);
+    if (forceHideBg && m_BgAnim && m_BgAnim->GetSceneObject()->IsActiveSelf()) {
+        *bgPlaying = true;
+        const Handle<SceneObject> bg = m_BgAnim->GetSceneObject();
+        PlayEpisodeClip(m_BgAnim, BG_ANIM_END, -1, 1, {this, [bgPlaying, bg] {
+                                                           *bgPlaying = false;
+                                                           bg->SetActive(false);
+                                                       }});
+    }
+    const auto isComplete = std::make_shared<bool>(!m_CurrentNarrationBox);
+    if (m_CurrentNarrationBox)
+        m_CurrentNarrationBox->CloseMessage({this, [isComplete] { *isComplete = true; }});
+    co_await WaitUntil([&] { return *isComplete && !*bgPlaying; });
+    if (m_CurrentNarrationBox)
+        m_CurrentNarrationBox->GetSceneObject()->SetActive(false);
+}
+
+Routine UIEpisode3D::PlayPlaceName(Ptr<ExecuteParameter> param, std::string message, Action<> onComplete, float speed,
+                                   bool autoMessage) {
+    const Handle<UIEpisode3DMessageBox> box = m_CurrentPlaceBox;
+    if (!box) {
+        onComplete();
+        co_return;
+    }
+    box->GetSceneObject()->SetActive(true);
+    box->SetPosition({0, 0});
+    const auto isComplete = std::make_shared<bool>(false);
+    const int32_t tapCount = param->TapCount();
+    box->PlayNarration(GetSceneObject()->Name(), message, speed, {this, [isComplete] { *isComplete = true; }});
+    co_await WaitUntil([&] { return (*isComplete && param->CheckChangeTapCount(tapCount)) || autoMessage; });
+    onComplete();
+}
+
+Routine UIEpisode3D::ClosePlaneName() {
+    if (!m_CurrentPlaceBox)
+        co_return;
+    const auto isComplete = std::make_shared<bool>(false);
+    m_CurrentPlaceBox->CloseMessage({this, [isComplete] { *isComplete = true; }});
+    co_await WaitUntil([isComplete] { return *isComplete; });
+    m_CurrentPlaceBox->GetSceneObject()->SetActive(false);
+}
+
+} // namespace Velk

@@ -1,0 +1,254 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "episode/Episode.h"
+#include "episode/commands/FlowEpisodeCommands.h"
+#include "episode/commands/MessageEpisodeCommands.h"
+#include "episode/ui/UIEpisode.h"
+#include "episode/ui/UIEpisodeFadeController.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/game/ShowWidget.h"
+
+namespace Velk {
+namespace {
+
+using Box = UIEpisode3DMessageBox;
+using Testing::RunFrames;
+using Testing::RunSeconds;
+
+/// The 3D screen's layout, set up as the episode screen sets it up, with an episode whose taps the test counts.
+class EpisodeScreen3DTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const Handle<SceneObject> widget = Testing::ShowWidget(R"("template": "UI/New/Episode/UIEpisode3D")");
+        screen = widget->GetComponent<UIEpisode3D>();
+        screen->Setup(true);
+        const auto header = Make<EpisodeTypeEpisodeCommand>();
+        header->EpisodeType = Episode::EpisodeType::Episode3D;
+        episode = Make<Episode>(nullptr, Make<EpisodeParameter>("1_001_001_001", false),
+                                std::vector<Ptr<EpisodeCommandBase>>{header}, nullptr);
+        parameter = Make<ExecuteParameter>(episode, screen, nullptr, false);
+    }
+
+    void Tap() {
+        episode->SetTapCount(episode->TapCount() + 1);
+        RunFrames(1);
+    }
+
+    /// A message on its own, or with the messages that follow it in its balloon.
+    RoutineHandle Say(const std::string& name, const std::string& message, Episode::BalloonType type,
+                      std::vector<std::string> following = {}, float speed = -1, bool reuse = false,
+                      Vector2 position = {0, 0}) {
+        return screen->StartRoutine(screen->PlayMessage(parameter, false, position, name, message, type,
+                                                        Episode::BalloonPointType::Bottom, {}, speed, nullptr, false,
+                                                        false, reuse, std::move(following)));
+    }
+
+    Handle<UIEpisode3D> screen;
+    Ptr<Episode> episode;
+    Ptr<ExecuteParameter> parameter;
+};
+
+TEST(EpisodeMessageBoxTest, SizesTypingAndStepsFollowTheMessage) {
+    EXPECT_EQ(Box::GetSizeOnMessage("one line"), Box::Size::Small);
+    EXPECT_EQ(Box::GetSizeOnMessage("one\ntwo"), Box::Size::Middle);
+    EXPECT_EQ(Box::GetSizeOnMessage("one\ntwo\nthree"), Box::Size::Large);
+    EXPECT_EQ(Box::VisibleLength("<color=#ff0000>Red</COLOR> sky"), 7) << "the tags do not count";
+    EXPECT_EQ(Box::VisibleLength("空は<Color=red>赤い</color>"), 4);
+    struct Case {
+        float speed, frameTime;
+        int length, expected;
+    };
+    for (const Case& c :
+         {Case{0.01f, 0.033f, 20, 4}, Case{0, 0.016f, 20, 20}, Case{-1, 0.016f, 9, 9}, Case{0.05f, 0.016f, 20, 1}})
+        EXPECT_EQ(Box::CharactersPerStep(c.speed, c.frameTime, c.length), c.expected) << c.speed;
+}
+
+TEST(EpisodeMessageBoxTest, TheOpeningPivotFollowsTheTail) {
+    EXPECT_EQ(Box::PivotOf(Episode::BalloonPointType::UpperLeft2), Vector2(0.25f, 1));
+    EXPECT_EQ(Box::PivotOf(Episode::BalloonPointType::LowerRight3), Vector2(1, 0));
+    EXPECT_EQ(Box::PivotOf(Episode::BalloonPointType::Left), Vector2(0, 0.5f));
+    EXPECT_EQ(Box::PivotOf(Episode::BalloonPointType::None), Vector2(0.5f, 0.5f));
+}
+
+TEST_F(EpisodeScreen3DTest, BalloonsComeFromThePoolOfTwelveAndGoBackTogether) {
+    ASSERT_EQ(screen->Pool().size(), 12u);
+    Say("Ferryman", "Hello.", Episode::BalloonType::Normal);
+    RunFrames(2);
+    Say("Rider", "Hello to you.", Episode::BalloonType::Normal);
+    RunFrames(2);
+    ASSERT_EQ(screen->CurrentBalloons().size(), 2u);
+    EXPECT_EQ(screen->Pool().size(), 10u);
+    for (const Handle<Box>& box : screen->CurrentBalloons()) {
+        EXPECT_EQ(box->UISize, Box::Size::Small);
+        EXPECT_TRUE(box->GetSceneObject()->IsActiveSelf());
+    }
+    screen->ReturnAllMessageBox();
+    EXPECT_TRUE(screen->CurrentBalloons().empty());
+    EXPECT_EQ(screen->Pool().size(), 12u);
+}
+
+TEST_F(EpisodeScreen3DTest, AMindBalloonIsMadeOnDemandAndJoinsThePoolOnlyWhenReturned) {
+    Say("Rider", "Hmm.", Episode::BalloonType::Mind);
+    RunFrames(2);
+    ASSERT_EQ(screen->CurrentBalloons().size(), 1u);
+    EXPECT_EQ(screen->CurrentBalloons()[0]->UIType, Episode::BalloonType::Mind);
+    EXPECT_EQ(screen->Pool().size(), 12u);
+    screen->ReturnAllMessageBox();
+    EXPECT_EQ(screen->Pool().size(), 13u);
+}
+
+TEST_F(EpisodeScreen3DTest, ABalloonIsSizedForTheLongestOfTheMessagesThatFollowInIt) {
+    Say("Ferryman", "One line.", Episode::BalloonType::Normal, {"Then\nthree\nlines."});
+    RunFrames(2);
+    ASSERT_EQ(screen->CurrentBalloons().size(), 1u);
+    EXPECT_EQ(screen->CurrentBalloons()[0]->UISize, Box::Size::Large);
+}
+
+TEST_F(EpisodeScreen3DTest, ATapDuringTypingShowsTheWholeMessageAndTheNextEndsIt) {
+    const std::string message = "A long message that types out slowly.";
+    const RoutineHandle routine = Say("Ferryman", message, Episode::BalloonType::Normal, {}, 0.2f);
+    RunSeconds(0.5f);
+    const Handle<Box> box = screen->CurrentBalloons().at(0);
+    EXPECT_EQ(box->Message(), message);
+    Tap();
+    RunFrames(2);
+    EXPECT_EQ(box->Message(), message);
+    EXPECT_TRUE(routine.IsRunning()) << "the whole message shows, and waits for the next tap";
+    Tap();
+    RunFrames(2);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_TRUE(box->GetSceneObject()->IsActiveSelf()) << "the balloon stays until it is closed";
+}
+
+TEST_F(EpisodeScreen3DTest, AReusedBalloonKeepsItsTailAndMovesToTheMessagesPlace) {
+    Say("Ferryman", "First.", Episode::BalloonType::Normal);
+    RunFrames(2);
+    Tap();
+    RunFrames(2);
+    const Handle<Box> box = screen->CurrentBalloons().at(0);
+    box->SetPoint(Episode::BalloonPointType::Right);
+    Say("Ferryman", "Second.", Episode::BalloonType::Normal, {}, -1, true, {120, 40});
+    RunFrames(2);
+    ASSERT_EQ(screen->CurrentBalloons().size(), 1u) << "no new balloon";
+    EXPECT_EQ(box->CurrentBalloonPointType(), Episode::BalloonPointType::Right);
+    EXPECT_EQ(box->Position(), Vector2(120, 40));
+    EXPECT_EQ(box->Message(), "Second.");
+    Say("Rider", "Third.", Episode::BalloonType::Normal, {}, -1, true);
+    RunFrames(2);
+    EXPECT_EQ(screen->CurrentBalloons().size(), 2u) << "another speaker's message takes a balloon of its own";
+}
+
+TEST_F(EpisodeScreen3DTest, ATailShowsAloneAndHidesTheDummyOfItsSide) {
+    Say("Ferryman", "Hello.", Episode::BalloonType::Normal);
+    RunFrames(2);
+    const Handle<Box> box = screen->CurrentBalloons().at(0);
+    const Handle<Transform> frame = box->GetTransform()->Find("Root/Anim");
+    box->SetPoint(Episode::BalloonPointType::Left);
+    EXPECT_TRUE(frame->Find("PointLeft")->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(frame->Find("PointBottom")->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(frame->Find("PointLeftDummy")->GetSceneObject()->IsActiveSelf());
+    EXPECT_TRUE(frame->Find("PointRightDummy")->GetSceneObject()->IsActiveSelf());
+}
+
+TEST_F(EpisodeScreen3DTest, ANarrationWaitsForItsOpeningAndATapAndClosesWithItsPattern) {
+    const auto layout = MessageNarration3dEpisodeCommand::LayoutOf(Episode::BalloonPositionPresetType::BottomRight);
+    const RoutineHandle narration = screen->StartRoutine(
+        screen->PlayNarration(parameter, "The ferry has not come back.", {}, layout.Position, layout.Anchor,
+                              layout.Alignment, 35, 0.05f, false, Episode::EpisodeNarrationBgType::Pattern));
+    Tap();
+    EXPECT_TRUE(narration.IsRunning()) << "a tap before the opening has ended is not the narration's";
+    RunSeconds(0.6f);
+    EXPECT_TRUE(screen->IsNarrationBgShown());
+    const Handle<Box> box = screen->NarrationBox();
+    EXPECT_EQ(box->RectTransform()->AnchorMin(), Vector2(1, 0));
+    EXPECT_EQ(box->Position(), Vector2(-64, 32));
+    EXPECT_EQ(box->MessageBox()->Alignment(), TextAnchor::UpperRight);
+    Tap();
+    RunFrames(2);
+    EXPECT_FALSE(narration.IsRunning());
+    const RoutineHandle closing = screen->StartRoutine(screen->CloseNarrationMessageBox(true));
+    RunSeconds(0.6f);
+    EXPECT_FALSE(closing.IsRunning());
+    EXPECT_FALSE(screen->IsNarrationBgShown());
+}
+
+TEST_F(EpisodeScreen3DTest, TheMenuRowOpensOnceAndIgnoresTapsWhileItMoves) {
+    screen->OnClickMenu();
+    EXPECT_EQ(screen->Condition(), UIEpisode::MenuCondition::Pushing);
+    screen->OnClickMenu();
+    RunSeconds(0.5f);
+    EXPECT_EQ(screen->Condition(), UIEpisode::MenuCondition::On);
+    screen->OnClickMenu();
+    RunSeconds(0.5f);
+    EXPECT_EQ(screen->Condition(), UIEpisode::MenuCondition::Off);
+}
+
+TEST(EpisodeNarrationLayoutTest, EachOfTheNinePlacesHasItsPositionAnchorAndAlignment) {
+    using Preset = Episode::BalloonPositionPresetType;
+    struct Case {
+        Preset layout;
+        Vector2 position, anchor;
+        TextAnchor alignment;
+    };
+    for (const Case& c : {Case{Preset::TopLeft, {72, -100}, {0, 1}, TextAnchor::UpperLeft},
+                          Case{Preset::Top, {0, -100}, {0.5f, 1}, TextAnchor::UpperCenter},
+                          Case{Preset::Right, {-64, 0}, {1, 0.5f}, TextAnchor::UpperRight},
+                          Case{Preset::BottomRight, {-64, 32}, {1, 0}, TextAnchor::UpperRight},
+                          Case{static_cast<Preset>(42), {0, 0}, {0.5f, 0.5f}, TextAnchor::UpperLeft}}) {
+        const auto layout = MessageNarration3dEpisodeCommand::LayoutOf(c.layout);
+        EXPECT_EQ(layout.Position, c.position) << static_cast<int>(c.layout);
+        EXPECT_EQ(layout.Anchor, c.anchor) << static_cast<int>(c.layout);
+        EXPECT_EQ(layout.Alignment, c.alignment) << static_cast<int>(c.layout);
+    }
+    EXPECT_EQ(MessageNarration3dEpisodeCommand::FontSizeOf(Episode::Size::Small), 30);
+    EXPECT_EQ(MessageNarration3dEpisodeCommand::FontSizeOf(Episode::Size::Middle), 35);
+    EXPECT_EQ(MessageNarration3dEpisodeCommand::FontSizeOf(Episode::Size::Large), 42);
+}
+
+TEST(EpisodeMessageCommandTest, TheFollowingMessagesAreReadFromTheirJson) {
+    Message3dEpisodeCommand command;
+    EXPECT_FALSE(command.GetResuleMessageListFromParam());
+    command.ReuseMessageListJson = R"({"Messages": ["Two.", "Three."]})";
+    const auto list = command.GetResuleMessageListFromParam();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Messages, (std::vector<std::string>{"Two.", "Three."}));
+    for (const char* bad : {"[1, 2]", "{\"Messages\": 3}", "not json"}) {
+        command.ReuseMessageListJson = bad;
+        Testing::ExpectWarning("The messages that follow a balloon cannot be read");
+        EXPECT_FALSE(command.GetResuleMessageListFromParam()) << bad;
+    }
+}
+
+TEST_F(EpisodeScreen3DTest, AFadeOutStartsFromItsColourMadeClearOrFromWhereARunningFadeWasHeading) {
+    const Handle<UIEpisodeFadeController> fade = screen->FadeController();
+    bool ended = false;
+    fade->FadeOut(false, EpisodeTransitionType::Fade, Color(1, 0, 0, 0.5f), [&ended] { ended = true; }, 1);
+    RunFrames(1);
+    EXPECT_LT(fade->Image()->GetColor().a, 0.2f);
+    EXPECT_EQ(fade->Image()->GetColor().r, 1);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(fade->Image()->GetColor(), Color(1, 0, 0, 1)) << "the colour's own alpha is not used";
+    EXPECT_TRUE(fade->Image()->IsRaycastTarget());
+    fade->FadeIn(false, EpisodeTransitionType::Fade, {}, 1);
+    RunSeconds(0.3f);
+    fade->FadeOut(false, EpisodeTransitionType::Fade, Color(0, 0, 0, 1), {}, 1);
+    EXPECT_LT(fade->Image()->GetColor().a, 0.05f) << "from the clear colour that the fade-in was heading for";
+    RunSeconds(1.1f);
+    EXPECT_EQ(fade->Image()->GetColor(), Color(0, 0, 0, 1));
+    bool clear = false;
+    fade->FadeIn(false, EpisodeTransitionType::None, [&clear] { clear = true; }, 0.2f);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(clear);
+    bool again = false;
+    fade->FadeIn(false, EpisodeTransitionType::None, [&again] { again = true; }, 0.2f);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(again) << "a fade-in of a clear screen still ends";
+    EXPECT_FALSE(fade->Image()->IsEnabled());
+}
+
+} // namespace
+} // namespace Velk
