@@ -1,0 +1,164 @@
+#include "outgame/units/training/SkillTrainingCharacterSelectScene.h"
+
+#include "app/shell/GameManager.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "data/skills/SkillTrainingRecords.h"
+#include "devserver/Fault.h"
+#include "engine/scene/SceneObject.h"
+#include "outgame/gacha/ConsumeOrbConfirmScene.h"
+#include "outgame/units/training/SkillTraining.h"
+#include "outgame/units/training/SkillTrainingCharacterSelectViewModels.h"
+#include "outgame/units/training/SkillTrainingConfirmScene.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using DevServer::Fault;
+
+/// The screen below the character select, which hears that a training started.
+class TrainingTopStandIn final : public UIScene<> {
+public:
+    int started = 0;
+
+private:
+    VELK_REFLECT(TrainingTopStandIn);
+    bool OnStart() {
+        ++started;
+        return false;
+    }
+};
+
+VELK_REGISTER(TrainingTopStandIn) {
+    VELK_SCENE_EVENT(SkillTrainingConfirmScene::SceneEvent::SkillTrainingStart, OnStart);
+}
+
+/// The trainers of a veteran's sixth monster's third slot, a Star3 one; the eighth character waits two hours.
+struct SkillTrainingCharacterSelectSceneTest : testing::Test {
+    SkillTrainingCharacterSelectSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        userId = SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PassiveSkill});
+        Database::I().SetPassiveSkillTrainingDataSet(Record<PassiveSkillTrainingDataSetModel>(
+            R"({"RarityDependences": [{"Rarity": 3, "MoneyCost": 1000}], "CoolTimeReductionRequiredGoldPerMinutes": 1})"));
+        training = SkillTraining::FromRegistry(userId + "-mount6");
+        training->MountMonsterSkillSlots()->Select((*training->MountMonsterSkillSlots())[2]);
+        below = PushScreen<TrainingTopStandIn>();
+        scene = PushScreen<SkillTrainingCharacterSelectScene>(
+            Value(Make<SkillTrainingSceneBaseParameter>(training, progress)));
+        SettleScreens();
+    }
+
+    void Choose(const std::string& character) {
+        for (const auto& item : *training->Characters())
+            if (std::string_view(item->Model->UserCharacterId) == userId + character)
+                training->Characters()->Select(item);
+    }
+
+    TestServer server;
+    OffScreen screen;
+    std::string userId;
+    Ptr<SkillTraining> training;
+    Ptr<SkillTrainingProgress> progress = Make<SkillTrainingProgress>();
+    Handle<TrainingTopStandIn> below;
+    Handle<SkillTrainingCharacterSelectScene> scene;
+};
+
+TEST_F(SkillTrainingCharacterSelectSceneTest, ATrainerInCooldownCountsDownAndShorteningAsksForOrbsThenFreesIt) {
+    EXPECT_EQ(progress->Value(), SkillTrainingProgress::State::CharacterSelection);
+    const auto viewModel = scene->ViewModel();
+    Choose("-character8");
+    ASSERT_TRUE(viewModel->IsSelect());
+    EXPECT_TRUE(viewModel->IsCooltime());
+    EXPECT_FALSE(viewModel->CanSubmit()) << "a trainer in its cooldown cannot start";
+    ASSERT_TRUE(FindUI("Detail/CoolTime/Time"));
+    const std::string before = TextOfUI("Detail/CoolTime/Time");
+    RunSeconds(2);
+    EXPECT_NE(TextOfUI("Detail/CoolTime/Time"), before) << "the cooldown counts down";
+    screen.Screenshot("training-character-select");
+
+    Tap(FindUI("Detail/CoolTime/Reduce"));
+    SettleScreens();
+    const auto confirm = TopScreen().As<ConsumeOrbConfirmScene>();
+    ASSERT_TRUE(confirm) << "shortening asks for orbs first";
+    const auto asked = confirm->Param();
+    EXPECT_GT(asked->ConsumeOrb, 0);
+    EXPECT_LE(asked->ConsumeOrb, 120) << "two hours at one orb a minute, rounded up";
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_TRUE(server.Requests("/api/passive-skill-training/reduce-cool-time").empty()) << "nothing without an OK";
+
+    asked->OnOK();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !scene->IsReducing(); }));
+    const auto requests = server.Requests("/api/passive-skill-training/reduce-cool-time");
+    ASSERT_EQ(requests.size(), 1u);
+    const auto body = DevServer::Json::from_msgpack(requests[0].body);
+    EXPECT_EQ(body.value("userCharacterId", ""), userId + "-character8");
+    EXPECT_EQ(body.value("requiredGoldCount", -1), asked->ConsumeOrb);
+    EXPECT_TRUE(viewModel->IsPlayEffect());
+    RunSeconds(1);
+    EXPECT_FALSE(viewModel->IsPlayEffect()) << "the effect reports its end";
+    EXPECT_FALSE(viewModel->IsCooltime()) << "the cooldown is gone";
+}
+
+TEST_F(SkillTrainingCharacterSelectSceneTest, ARefusedShorteningKeepsTheCooldownAndPlaysNothing) {
+    server->Misbehave("/api/passive-skill-training/reduce-cool-time",
+                      Fault::Error(DevServer::ErrorType::Notification, "Not this time."));
+    Choose("-character8");
+    Tap(FindUI("Detail/CoolTime/Reduce"));
+    SettleScreens();
+    const auto confirm = TopScreen().As<ConsumeOrbConfirmScene>();
+    ASSERT_TRUE(confirm);
+    const auto asked = confirm->Param();
+    PressKey(Key::Escape);
+    SettleScreens();
+    asked->OnOK();
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("Not this time.")); }));
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !scene->IsReducing(); }));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), scene) << "the screen stays usable";
+    EXPECT_FALSE(scene->ViewModel()->IsPlayEffect()) << "no effect plays";
+    EXPECT_TRUE(scene->ViewModel()->IsCooltime()) << "the cooldown stays";
+}
+
+TEST_F(SkillTrainingCharacterSelectSceneTest, NextOpensTheConfirmationAndAStartedTrainingClosesBothScreens) {
+    const auto viewModel = scene->ViewModel();
+    Choose("-character");
+    ASSERT_TRUE(viewModel->CanSubmit());
+    Tap(FindUI("Buttons/Next"));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<SkillTrainingConfirmScene>());
+    EXPECT_EQ(progress->Value(), SkillTrainingProgress::State::Confirmation);
+    Tap(FindUI("Buttons/Start"));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return below->started > 0; }));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), below) << "the character select closes with the confirmation";
+    EXPECT_EQ(below->started, 1);
+}
+
+TEST_F(SkillTrainingCharacterSelectSceneTest, BackClearsTheChoiceAndReturns) {
+    Choose("-character");
+    ASSERT_TRUE(training->TrainerUserCharacter());
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), below);
+    EXPECT_FALSE(training->TrainerUserCharacter());
+}
+
+} // namespace
+} // namespace Velk
