@@ -4,6 +4,7 @@
 #include "data/RecordsFwd.h"
 #include "net/endpoints/tutorial/TutorialUnitApis.h"
 #include "net/endpoints/units/PartyApis.h"
+#include "outgame/units/unitdetail/IPartyUnitDetails.h"
 
 namespace Velk {
 
@@ -112,12 +113,12 @@ public:
 };
 
 /// One party being edited: its name and its three unit slots, the change tests and the requests that save them.
-class PartyEditModel final : public Object {
+class PartyEditModel final : public Object, public IPartyUnitDetails {
 public:
     explicit PartyEditModel(Ptr<PartyEditInfoModel> inner);
 
     const Ptr<PartyEditInfoModel>& InnerModel() const { return m_InnerModel; }
-    const std::vector<Ptr<PartyEditUnitModel>>& Units() const { return m_Units; }
+    const std::vector<Ptr<PartyEditUnitModel>>& Units() const override { return m_Units; }
     /// The edited name, or else the saved one.
     std::string PartyName() const;
     /// An edit back to the saved name counts as none.
@@ -139,10 +140,10 @@ public:
     std::vector<Ptr<UserPartyUnitModel>> GetModifiedUnitsFrom(int32_t partyNo) const;
 
     /// None for a number that no slot has.
-    Ptr<PartyEditUnitModel> GetUnit(int32_t unitNo) const;
-    int32_t GetAssignedUnitCount() const;
+    Ptr<PartyEditUnitModel> GetUnit(int32_t unitNo) const override;
+    int32_t GetAssignedUnitCount() const override;
     /// The units that hold a character, by number.
-    std::vector<Ptr<UserPartyUnitModel>> GetIncludedUserPartyUnits() const;
+    std::vector<Ptr<UserPartyUnitModel>> GetIncludedUserPartyUnits() const override;
 
     /// Swaps everything but the identity of two slots.
     void ExchangeUnits(int32_t unitNoA, int32_t unitNoB);

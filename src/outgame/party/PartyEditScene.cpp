@@ -324,9 +324,9 @@ bool PartyEditScene::ShowUnit(const Value& value) {
                                               m_EditInstance->SetActive(false);
                                           if (IsTop(*this)) {
                                               const auto param = Make<PartyUnitDetailScene::Parameter>();
-                                              param->unitNo = no;
-                                              param->details = m_Model;
-                                              param->background = m_BackgroundUI;
+                                              param->targetUnitNo = no;
+                                              param->model = m_Model;
+                                              param->backgroundUI = m_BackgroundUI;
                                               Push<PartyUnitDetailScene>(Value(param));
                                           }
                                           RunStageAnimation([no](UIPartyBackground& stage,

@@ -74,6 +74,20 @@ void UIModelRendererBinder::OnAwake() {
 void UIModelRendererBinder::OnValueChanged(const Ptr<Object>& value) {
     if (!m_Renderer || !value)
         return;
+    if (!IsActiveAndEnabled()) {
+        m_Deferred = value;
+        return;
+    }
+    m_Deferred = nullptr;
+    Load(value);
+}
+
+void UIModelRendererBinder::WhenEnabled() {
+    if (const Ptr<Object> value = std::exchange(m_Deferred, nullptr); value && m_Renderer)
+        Load(value);
+}
+
+void UIModelRendererBinder::Load(const Ptr<Object>& value) {
     if (const auto unit = value.As<UserPartyUnitModel>())
         m_Renderer->LoadAndControllUnit(unit);
     else if (const auto userMountMonster = value.As<UserMountMonsterModel>())

@@ -87,12 +87,16 @@ private:
 };
 
 /// Loads the bound record through the renderer's controller, by the record's kind; any other value keeps the model.
+/// A record bound while the renderer is hidden, as on a tab not shown, loads when it shows.
 class UIModelRendererBinder final : public Binder<Ptr<Object>> {
     VELK_REFLECT(UIModelRendererBinder);
     void OnAwake() override;
     void OnValueChanged(const Ptr<Object>& value) override;
+    void WhenEnabled() override;
+    void Load(const Ptr<Object>& value);
 
     Handle<UIModelRenderer> m_Renderer;
+    Ptr<Object> m_Deferred;
 };
 
 /// Plays the bound skill on the skill-preview unit that the renderer shows, with a target before it for the skills

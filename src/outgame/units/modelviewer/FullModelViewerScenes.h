@@ -6,6 +6,12 @@ namespace Velk {
 
 struct MountMonsterModel;
 struct OptionMonsterModel;
+struct UserPartyUnitModel;
+
+/// A party unit's model, full screen, to turn and zoom.
+class FullModelViewerSceneUnit : public PlaceholderSceneOf<UserPartyUnitModel> {
+    VELK_REFLECT(FullModelViewerSceneUnit);
+};
 
 /// A master mount monster's model, full screen, to turn and zoom.
 class FullModelViewerSceneMountMonsterDefault : public PlaceholderSceneOf<MountMonsterModel> {

@@ -1,12 +1,20 @@
 #include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
 
 #include "actors/character/Character.h"
+#include "combat/passive/AlwaysActiveAbility.h"
+#include "combat/status/UnitStatusCalculator.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/party/PartyEditModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/units/status/GenericStatusViewModel.h"
+#include "outgame/units/status/UIGenericStatus.h"
+#include "presentation/uimodel/UIModelRenderData.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 
 namespace Velk {
@@ -14,6 +22,9 @@ namespace Velk {
 VELK_REGISTER(OmegaDriveViewModel) {}
 VELK_REGISTER(OpmonSkillViewModel) {}
 VELK_REGISTER(EasyBreakMonstersViewModel) {}
+VELK_REGISTER(UnitElementValueViewModel) {}
+VELK_REGISTER(PartyUnitDetailStatusViewModel) {}
+VELK_REGISTER(PartyUnitDetailMinionViewModel) {}
 
 namespace {
 
@@ -54,6 +65,18 @@ void OmegaDriveViewModel::SetupEmpty() {
     m_Description.Set({});
 }
 
+void OmegaDriveViewModel::SetupPreviewModel(const Ptr<PlayableCharacterModel>& character,
+                                            const Ptr<MountMonsterModel>& mountMonster,
+                                            const Ptr<PlayerSkillModel>& skill) {
+    const auto unit = Make<UIModelRendererSkillPlayerParam>();
+    unit->PlayableCharacter = character;
+    unit->MountMonster = mountMonster;
+    unit->Skills = {skill};
+    const auto renderData = Make<UIModelRenderData>();
+    renderData->SetRenderData(unit);
+    Model()->Setup(renderData);
+}
+
 void OmegaDriveViewModel::PlayPreview() {
     Model()->SetSkillParam(SkillParam(m_Skill));
 }
@@ -84,9 +107,110 @@ void OpmonSkillViewModel::Setup(const Ptr<UserOptionMonsterModel>& optionMonster
     m_Description.Set(optionMonster->UserSkillDescription());
 }
 
+void OpmonSkillViewModel::Setup(const IHasOptionMonsterDetail& detail) {
+    const Ptr<OptionMonsterModel> master = detail.OptionMonster();
+    const Ptr<OptionMonsterSkillModel> skill = master ? master->OptionMonsterSkill() : nullptr;
+    const Ptr<OptionMonsterSkillStatusModel> status = skill ? skill->SkillStatus(detail.LimitBreakStep()) : nullptr;
+    if (master)
+        Thumbnail()->SetupItemThumbnail(*master);
+    m_SkillName.Set(skill ? std::string(skill->Name) : std::string());
+    m_CoolTimeSec.Set(status ? status->CoolTime : 0);
+    m_MaxCharge.Set(status ? status->MaxCharge : 0);
+    m_Description.Set(detail.SkillDescription());
+}
+
 void EasyBreakMonstersViewModel::Setup(const std::vector<Ptr<MonsterModel>>& monsters) {
     m_Monsters.Clear();
     m_EmptyTextActivate.Set(monsters.empty());
+}
+
+// The status tab
+
+void UnitElementValueViewModel::Setup(const UserPartyUnitModel& unit) {
+    const Ptr<StatusValueSet> values = AbilityAppliedStatusCalculator::Calc(unit);
+    if (!values)
+        return;
+    m_Fire.Set(values->GetElementValue(ElementalType::Fire));
+    m_Water.Set(values->GetElementValue(ElementalType::Water));
+    m_Wind.Set(values->GetElementValue(ElementalType::Wind));
+    m_Thunder.Set(values->GetElementValue(ElementalType::Thunder));
+    m_Light.Set(values->GetElementValue(ElementalType::Light));
+    m_Dark.Set(values->GetElementValue(ElementalType::Dark));
+}
+
+PartyUnitDetailStatusViewModel::PartyUnitDetailStatusViewModel() {
+    m_UnitStatus.Set(Make<GenericStatusViewModel>());
+    m_ElementValue.Set(Make<UnitElementValueViewModel>());
+}
+
+Ptr<GenericStatusViewModel> PartyUnitDetailStatusViewModel::UnitStatus() const {
+    return m_UnitStatus.Get().As<GenericStatusViewModel>();
+}
+
+Ptr<UnitElementValueViewModel> PartyUnitDetailStatusViewModel::ElementValue() const {
+    return m_ElementValue.Get().As<UnitElementValueViewModel>();
+}
+
+void PartyUnitDetailStatusViewModel::Setup(const PartyEditUnitModel& unit) {
+    m_ShowStatusDetailActive.Set(true);
+    if (unit.Status() && unit.Unit())
+        Fill(unit.Status(), *unit.Unit());
+}
+
+void PartyUnitDetailStatusViewModel::Setup(const UserPartyUnitModel& unit) {
+    m_ShowStatusDetailActive.Set(false);
+    Fill(Make<UIGenericStatus>(unit), unit);
+}
+
+void PartyUnitDetailStatusViewModel::Fill(const Ptr<UIGenericStatus>& status, const UserPartyUnitModel& unit) {
+    m_BattlePower.Set(status->BattlePower());
+    UnitStatus()->Setup(status);
+    ElementValue()->Setup(unit);
+}
+
+// The companion tab
+
+PartyUnitDetailMinionViewModel::PartyUnitDetailMinionViewModel() {
+    m_OpmonSkillLeft.Set(Make<OpmonSkillViewModel>());
+    m_OpmonSkillRight.Set(Make<OpmonSkillViewModel>());
+}
+
+Ptr<OpmonSkillViewModel> PartyUnitDetailMinionViewModel::OpmonSkillLeft() const {
+    return m_OpmonSkillLeft.Get().As<OpmonSkillViewModel>();
+}
+
+Ptr<OpmonSkillViewModel> PartyUnitDetailMinionViewModel::OpmonSkillRight() const {
+    return m_OpmonSkillRight.Get().As<OpmonSkillViewModel>();
+}
+
+void PartyUnitDetailMinionViewModel::Setup(const PartyEditUnitModel& unit) {
+    if (unit.Unit())
+        Setup(*unit.Unit());
+}
+
+void PartyUnitDetailMinionViewModel::Setup(const UserPartyUnitModel& unit) {
+    Setup(unit.HasLeftOptionMonster() ? unit.LeftUserOptionMonster() : nullptr, OptionMonsterStandType::Left);
+    Setup(unit.HasRightOptionMonster() ? unit.RightUserOptionMonster() : nullptr, OptionMonsterStandType::Right);
+    m_OpmonSkillActive.Set(m_OpmonSkillLeftActive.Get() || m_OpmonSkillRightActive.Get());
+    m_OpmonSkillSeparatorActive.Set(m_OpmonSkillLeftActive.Get() && m_OpmonSkillRightActive.Get());
+}
+
+void PartyUnitDetailMinionViewModel::Setup(const Ptr<UserOptionMonsterModel>& optionMonster,
+                                           OptionMonsterStandType standType) {
+    Property<bool>* active = nullptr;
+    Ptr<OpmonSkillViewModel> panel;
+    if (standType == OptionMonsterStandType::Left) {
+        active = &m_OpmonSkillLeftActive;
+        panel = OpmonSkillLeft();
+    } else if (standType == OptionMonsterStandType::Right) {
+        active = &m_OpmonSkillRightActive;
+        panel = OpmonSkillRight();
+    } else {
+        return;
+    }
+    active->Set(static_cast<bool>(optionMonster));
+    if (optionMonster)
+        panel->Setup(optionMonster);
 }
 
 } // namespace Velk

@@ -1,0 +1,261 @@
+#include "app/root/GameCommonScene.h"
+#include "data/boot/DataSets.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
+#include "outgame/party/PartyEditModel.h"
+#include "outgame/units/PlayerSkillInfo.h"
+#include "outgame/units/SkillDetailPopViewModel.h"
+#include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/skills/SkillFrameViewModel.h"
+#include "outgame/units/unitdetail/PartyUnitDetailScene.h"
+#include "outgame/units/unitdetail/PartyUnitStatusDetailScene.h"
+#include "outgame/units/unitdetail/ProfilePartyUnitDetailScene.h"
+#include "outgame/units/unitdetail/UnitDetailPages.h"
+#include "outgame/units/unitdetail/UnitDetailSkillTabViewModels.h"
+#include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using Tab = PartyUnitDetailViewModel::Tab;
+
+/// A veteran, whose current party has three units that hold a character, the first with two companion monsters.
+struct PartyUnitDetailTest : testing::Test {
+    PartyUnitDetailTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        userId = SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, Weapon, Accessory, PlayableCharacter, Character, PassiveSkill, PlayerSkill,
+                        OptionMonster, OptionMonsterSkill, Monster, CharacterProfile, PlayerTapSkill, PlayerStepSkill,
+                        Hate});
+        assets = StartAssets();
+        party = Make<PartyEditModel>(Make<PartyEditInfoModel>(userId, 0));
+    }
+
+    /// A unit of the player's with the parts that `parts` names, as `"UserWeaponId": "{}-weapon1"`.
+    Ptr<UserPartyUnitModel> Unit(const std::string& parts) const {
+        std::string json =
+            R"({"UserPartyUnitId": "test-unit", "UserId": "{}")" + (parts.empty() ? "" : ", " + parts) + "}";
+        for (std::size_t at = json.find("{}"); at != std::string::npos; at = json.find("{}"))
+            json.replace(at, 2, userId);
+        return Record<UserPartyUnitModel>(json);
+    }
+
+    Handle<PartyUnitDetailScene> Open(int32_t unitNo) {
+        PushScreen<GameCommonScene>();
+        const auto param = Make<PartyUnitDetailScene::Parameter>();
+        param->model = party;
+        param->targetUnitNo = unitNo;
+        const auto detail = PushScreen<PartyUnitDetailScene>(Value(param));
+        SettleScreens();
+        return detail;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    std::string userId;
+    Handle<ResourceManager> assets;
+    Ptr<PartyEditModel> party;
+};
+
+TEST_F(PartyUnitDetailTest, PagingWrapsAtBothEndsAndPassesOverSlotsWithoutACharacter) {
+    struct Case {
+        const char* name;
+        int32_t from;
+        const char* button;
+        bool emptySecond;
+        int32_t shown;
+    };
+    const Case cases[] = {
+        {"next after the last", 3, "Paging/Next", false, 1},
+        {"previous before the first", 1, "Paging/Prev", false, 3},
+        {"next over an empty slot", 1, "Paging/Next", true, 3},
+        {"previous over an empty slot", 3, "Paging/Prev", true, 1},
+        {"next in the middle", 1, "Paging/Next", false, 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        party = Make<PartyEditModel>(Make<PartyEditInfoModel>(userId, 0));
+        if (each.emptySecond)
+            party->GetUnit(2)->DissoluteUnit();
+        const auto detail = Open(each.from);
+        ASSERT_TRUE(detail);
+        ASSERT_TRUE(detail->ViewModel());
+        EXPECT_TRUE(detail->ViewModel()->IsActivePaging());
+        Tap(FindUI(each.button));
+        SettleScreens();
+        EXPECT_EQ(detail->SelectedUnitNo(), each.shown);
+        // The tabs follow the unit shown: only the first unit has companion monsters.
+        EXPECT_EQ(detail->ViewModel()->Minion()->OpmonSkillActive(), each.shown == 1);
+        Tap(FindUI("Bar/Left/Back"));
+        SettleScreens();
+        EXPECT_TRUE(TopScreen().Is<GameCommonScene>());
+    }
+}
+
+TEST_F(PartyUnitDetailTest, ATabShowsItsPageAloneAndTheStatusOpensTheBreakdownOfTheUnitShown) {
+    const auto detail = Open(1);
+    ASSERT_TRUE(detail);
+    const Ptr<PartyUnitDetailViewModel> viewModel = detail->ViewModel();
+    const std::pair<const char*, Tab> tabs[] = {{"Tabs/Ability", Tab::Ability},
+                                                {"Tabs/FlickSkill", Tab::FlickSkill},
+                                                {"Tabs/OmegaDrive", Tab::OmegaDrive},
+                                                {"Tabs/Minion", Tab::Minimon},
+                                                {"Tabs/Status", Tab::Parameter}};
+    for (const auto& [button, tab] : tabs) {
+        SCOPED_TRACE(button);
+        Tap(FindUI(button));
+        SettleScreens();
+        EXPECT_EQ(detail->ActiveMenuType(), tab);
+        for (const Tab other : {Tab::Parameter, Tab::Ability, Tab::FlickSkill, Tab::OmegaDrive, Tab::Minimon})
+            EXPECT_EQ(viewModel->IsActive(other), other == tab);
+        EXPECT_EQ(viewModel->IsActiveSkills(), tab == Tab::FlickSkill || tab == Tab::OmegaDrive || tab == Tab::Minimon);
+    }
+    Tap(FindUI("StatusPage/Breakdown"));
+    SettleScreens();
+    const auto breakdown = TopScreen().As<PartyUnitStatusDetailScene>();
+    ASSERT_TRUE(breakdown);
+    EXPECT_EQ(breakdown->Param()->model, party->GetUnit(1)->Unit());
+}
+
+TEST_F(PartyUnitDetailTest, AProfilesUnitShowsItsTabsWithoutPagingOrBreakdown) {
+    PushScreen<GameCommonScene>();
+    const auto param = Make<ProfilePartyUnitDetailScene::Parameter>();
+    param->UserPartyUnitModel = party->GetUnit(1)->Unit();
+    const auto detail = PushScreen<ProfilePartyUnitDetailScene>(Value(param));
+    SettleScreens();
+    ASSERT_TRUE(detail->ViewModel());
+    EXPECT_FALSE(detail->ViewModel()->IsActivePaging());
+    EXPECT_FALSE(detail->ViewModel()->Status()->ShowStatusDetailActive());
+    EXPECT_TRUE(detail->ViewModel()->IsActive(Tab::Parameter));
+    EXPECT_EQ(detail->ViewModel()->Model()->Target(), param->UserPartyUnitModel);
+    Tap(FindUI("Tabs/Minion"));
+    SettleScreens();
+    EXPECT_EQ(detail->ActiveMenuType(), Tab::Minimon);
+    EXPECT_TRUE(detail->ViewModel()->Minion()->OpmonSkillSeparatorActive());
+}
+
+TEST_F(PartyUnitDetailTest, ATappedAbilityOpensAmongItsOwnersAbilities) {
+    const Ptr<UserPartyUnitModel> unit = Unit(R"("UserCharacterId": "{}-character", "UserWeaponId": "{}-weapon27",
+                                                 "UserAccessory2Id": "{}-accessory1")");
+    const std::vector<Ptr<PassiveSkillModel>> weaponSkills = unit->UserWeapon()->PassiveSkills();
+    ASSERT_EQ(weaponSkills.size(), 3u);
+    // The list shows them rarest first, and a tap reports the place in that order.
+    const auto pages = UnitDetailPages::OfTappedAbility(*unit, weaponSkills[0], 2);
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->infos.size(), 3u);
+    EXPECT_EQ(pages->index, 2);
+    EXPECT_GE(pages->infos[0]->Skill->Rarity, pages->infos[1]->Skill->Rarity);
+    EXPECT_GE(pages->infos[1]->Skill->Rarity, pages->infos[2]->Skill->Rarity);
+    EXPECT_EQ(pages->infos[2]->Skill, weaponSkills[0]) << "the weapon's rarity-1 ability comes last";
+
+    const auto stranger = Record<PassiveSkillModel>(R"({"PassiveSkillId": 99999})");
+    EXPECT_FALSE(UnitDetailPages::OfTappedAbility(*unit, stranger, 0)) << "an ability of none of its things";
+    EXPECT_FALSE(UnitDetailPages::OfTappedAbility(*unit, nullptr, 0));
+}
+
+TEST_F(PartyUnitDetailTest, ThePopupPagesAreTheUnitsOwnOrTheOpenersWhenTheUnitLacksTheThing) {
+    const Ptr<UserPartyUnitModel> unit = party->GetUnit(1)->Unit();
+    ASSERT_TRUE(unit->LeftUserOptionMonster() && unit->RightUserOptionMonster());
+    const auto parameter = Make<DetailPopParameterOptionMonster>();
+    parameter->SetInfo(Make<OptionMonsterInfo>(unit->RightUserOptionMonster()));
+    UnitDetailPages::FillOptionMonsterPages(*parameter, unit);
+    ASSERT_TRUE(parameter->infoList);
+    EXPECT_EQ(parameter->infoList->size(), 2u);
+    EXPECT_EQ(parameter->initialIndex, 1) << "the right one, after the left";
+
+    const Ptr<UserPartyUnitModel> other = party->GetUnit(3)->Unit();
+    const auto kept = Make<DetailPopParameterOptionMonster>();
+    kept->SetInfo(Make<OptionMonsterInfo>(unit->LeftUserOptionMonster()));
+    UnitDetailPages::FillOptionMonsterPages(*kept, other);
+    ASSERT_TRUE(kept->infoList);
+    EXPECT_EQ(kept->infoList->size(), 1u) << "a monster that the unit does not hold keeps the opener's page";
+    EXPECT_EQ(kept->initialIndex, 0);
+
+    const auto accessory = Make<DetailPopParameterAccessory>();
+    const Ptr<UserPartyUnitModel> equipped =
+        Unit(R"("UserCharacterId": "{}-character", "UserAccessory1Id": "{}-accessory1",
+               "UserAccessory2Id": "{}-accessory3")");
+    accessory->SetInfo(Make<AccessoryInfo>(equipped->UserAccessory2()));
+    UnitDetailPages::FillAccessoryPages(*accessory, equipped);
+    ASSERT_TRUE(accessory->infoList);
+    EXPECT_EQ(accessory->infoList->size(), 2u);
+    EXPECT_EQ(accessory->initialIndex, 1);
+}
+
+TEST_F(PartyUnitDetailTest, CompanionSidesShowWhatTheUnitHolds) {
+    const std::string left = R"("LeftUserOptionMonsterId": "{}-opmon1")";
+    const std::string right = R"("RightUserOptionMonsterId": "{}-opmon2")";
+    struct Case {
+        std::string parts;
+        bool active, separator, leftActive, rightActive;
+    };
+    const Case cases[] = {{left + ", " + right, true, true, true, true},
+                          {right, true, false, false, true},
+                          {left, true, false, true, false},
+                          {"", false, false, false, false}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.parts);
+        const auto minion = Make<PartyUnitDetailMinionViewModel>();
+        minion->Setup(*Unit(R"("UserCharacterId": "{}-character")" + (each.parts.empty() ? "" : ", " + each.parts)));
+        EXPECT_EQ(minion->OpmonSkillActive(), each.active);
+        EXPECT_EQ(minion->OpmonSkillSeparatorActive(), each.separator);
+        EXPECT_EQ(minion->OpmonSkillLeftActive(), each.leftActive);
+        EXPECT_EQ(minion->OpmonSkillRightActive(), each.rightActive);
+        if (each.rightActive)
+            EXPECT_FALSE(minion->OpmonSkillRight()->SkillName().empty());
+    }
+}
+
+TEST_F(PartyUnitDetailTest, FlickFramesFollowTheSlotsAndTheFirstSkillStartsSelected) {
+    const Ptr<UserPartyUnitModel> unit = party->GetUnit(1)->Unit();
+    const auto flick = Make<PartyUnitDetailFlickViewModel>();
+    flick->Setup(*unit);
+    ASSERT_TRUE(flick->FlickSkillActive());
+    ASSERT_TRUE(flick->CurrentSkill());
+    const Ptr<SkillFrameViewModel> forward = flick->Frame(ComboCommandType::FlickForward);
+    EXPECT_TRUE(forward->Selected());
+    EXPECT_EQ(flick->SelectedFlickSkill()->SkillName(), forward->Name());
+
+    // A tap on another frame moves the selection and the detail to it, and reports its skill.
+    Ptr<PlayerSkillInfo> reported;
+    flick->OnClickSkill.Add(flick, [&reported](const Ptr<PlayerSkillInfo>& info) { reported = info; });
+    const Ptr<SkillFrameViewModel> back = flick->Frame(ComboCommandType::FlickBack);
+    back->RaiseOnClick();
+    EXPECT_TRUE(back->Selected());
+    EXPECT_FALSE(forward->Selected());
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(flick->SelectedFlickSkill()->SkillName(), back->Name());
+    EXPECT_EQ(flick->CurrentSkill()->Info(), reported);
+
+    // A unit with empty slots and no mount monster shows default frames and selects nothing.
+    const Ptr<UserPartyUnitModel> bare = Unit(R"("UserCharacterId": "{}-character")");
+    flick->Setup(*bare);
+    EXPECT_FALSE(flick->FlickSkillActive());
+    EXPECT_FALSE(flick->LongTapSkillActive());
+    EXPECT_FALSE(flick->CurrentSkill());
+    for (const ComboCommandType input : {ComboCommandType::FlickForward, ComboCommandType::FlickLeft,
+                                         ComboCommandType::FlickRight, ComboCommandType::FlickBack})
+        EXPECT_FALSE(flick->IsActive(input));
+}
+
+} // namespace
+} // namespace Velk
