@@ -69,6 +69,9 @@ public:
     VELK_MEMBER_ENUM(EpisodeNarrationBgType, None = 0, Pattern = 1);
     VELK_MEMBER_ENUM(Size, Small = 0, Middle = 1, Large = 2);
     VELK_MEMBER_ENUM(SceneFadeType, FadeIn = 0, FadeOut = 1);
+    VELK_MEMBER_ENUM(CameraPresetMoveType, None = 0, DollyIn = 1, DollyOut = 2);
+    /// What a command that follows a cast member follows.
+    VELK_MEMBER_ENUM(ObjectType, Avater = 0, Monster = 1, Object = 2);
     VELK_MEMBER_ENUM(FieldMusicType, Explore = 0, Boss = 1, BigBoss = 2, BuddyBoss = 3);
     VELK_MEMBER_ENUM(BgmMode, Normal = 0, Battle = 1, BossBattle = 2, Mute = 3);
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "episode/stage/EpisodeCharacterSet.h"
 #include "episode/stage/EpisodeLayoutHelper.h"
+#include "episode/stage/EpisodeStageSets.h"
 #include "presentation/graphics/GraphicsManager.h"
 
 namespace Velk {
@@ -172,10 +173,21 @@ void EpisodeResource::ReleaseAllAsset() {
     m_Texture2DCache.clear();
     m_PrefabCache.clear();
     m_ConfigCache.clear();
+    m_PropCache.clear();
     for (std::size_t i = m_SceneObjectCache.size(); i-- > 0;)
         if (const Handle<SceneObject>& instance = m_SceneObjectCache[i].Instance)
             Destroy(instance);
     m_SceneObjectCache.clear();
+}
+
+void EpisodeResource::RegisterProp(const AssetPathData& path, int32_t uniqueId) {
+    if (const Handle<SceneObject> instance = GetSceneObject(path, uniqueId))
+        m_PropCache[AssetKey(path, uniqueId)] = Make<EpisodeProp>(instance);
+}
+
+Ptr<EpisodeProp> EpisodeResource::GetProp(const AssetPathData& path, int32_t uniqueId) const {
+    const auto found = m_PropCache.find(AssetKey(path, uniqueId));
+    return found != m_PropCache.end() ? found->second : nullptr;
 }
 
 bool EpisodeResource::ShouldLoadHighResolutionFaceAtlas() {

@@ -17,6 +17,7 @@ namespace Velk {
 class Character;
 class EpisodeCharacterSet;
 class EpisodeLayoutHelper;
+class EpisodeProp;
 
 /// What one loaded episode script holds: the assets its commands load in their load step and look up by the same path
 /// later, the instances made of loaded templates, the additive scenes, and the cast. Keys join bundle name, asset
@@ -72,6 +73,11 @@ public:
     /// desktop build.
     static bool ShouldLoadHighResolutionFaceAtlas();
 
+    /// The instance of that bundle and unique id becomes a prop of the cast, with its clip player and renderer;
+    /// nothing without an instance. A prop registered again is replaced.
+    void RegisterProp(const AssetPathData& path, int32_t uniqueId);
+    Ptr<EpisodeProp> GetProp(const AssetPathData& path, int32_t uniqueId) const;
+
     /// bundle + asset + the suffix of the unique id.
     static std::string AssetKey(const AssetPathData& path, int32_t uniqueId);
 
@@ -102,6 +108,7 @@ private:
     Handle<EpisodeLayoutHelper> m_EpisodeLayoutHelper;
     std::vector<SceneObjectCache> m_SceneObjectCache;
     Ptr<EpisodeCharacterSet> m_EpisodeCharacterSet;
+    Cache<EpisodeProp> m_PropCache;
 };
 
 } // namespace Velk

@@ -4,7 +4,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "episode/Episode.h"
 #include "episode/commands/FlowEpisodeCommands.h"
-#include "episode/commands/MessageEpisodeCommands.h"
+#include "episode/commands/MessageCommands.h"
 #include "episode/ui/UIEpisode.h"
 #include "episode/ui/UIEpisodeFadeController.h"
 #include "support/engine/ExpectedErrors.h"

@@ -1,4 +1,4 @@
-#include "episode/commands/MessageEpisodeCommands.h"
+#include "episode/commands/MessageCommands.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/format/Json.h"

@@ -1,4 +1,4 @@
-#include "episode/commands/PresentationEpisodeCommands.h"
+#include "episode/commands/PresentationCommands.h"
 
 #include "actors/character/Character.h"
 #include "actors/enemies/EnemyParameter.h"

@@ -1,4 +1,4 @@
-#include "episode/commands/SoundEpisodeCommands.h"
+#include "episode/commands/SoundCommands.h"
 
 #include "presentation/sound/SoundDef.h"
 #include "presentation/sound/SoundHolder.h"

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "episode/Episode.h"
+#include "episode/EpisodeCommandBase.h"
+
+namespace Velk {
+
+/// The mount-monster key of a human's lookup: the id, only when the ride flag is set and the text is a decimal
+/// number.
+std::optional<int64_t> EpisodeMountKey(bool isRide, const std::string& monsterId);
+/// A decimal number in a text field, or none, with a warning when the text is there but is no number.
+std::optional<int64_t> EpisodeNumberField(const std::string& text, const char* field);
+
+/// Takes a human off the stage: its object goes inactive, and it stays in the cast and its place.
+class ExitAvaterEpisodeCommand final : public EpisodeCommandBase {
+public:
+    int32_t CharaId = 0;
+    int32_t UniqueCharacterId = 0;
+    std::string MonsterId;
+    bool IsRide = false;
+
+protected:
+    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
+    void DoComplete(Ptr<ExecuteParameter> parameter) override;
+
+private:
+    VELK_REFLECT(ExitAvaterEpisodeCommand);
+    void Process(const ExecuteParameter& parameter) const;
+};
+
+class ExitMonsterEpisodeCommand final : public EpisodeCommandBase {
+public:
+    int32_t MonsterId = 0;
+    int32_t UniqueMonster = 0;
+
+protected:
+    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
+    void DoComplete(Ptr<ExecuteParameter> parameter) override;
+
+private:
+    VELK_REFLECT(ExitMonsterEpisodeCommand);
+    void Process(const ExecuteParameter& parameter) const;
+};
+
+class ExitPropEpisodeCommand final : public EpisodeCommandBase {
+public:
+    int32_t PropId = 0;
+    int32_t UniquePropId = 0;
+
+protected:
+    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
+    void DoComplete(Ptr<ExecuteParameter> parameter) override;
+
+private:
+    VELK_REFLECT(ExitPropEpisodeCommand);
+    void Process(const ExecuteParameter& parameter) const;
+};
+
+/// Shows or hides a human by its renderers; its object stays active, so it still moves and plays motions.
+class VisibleAvaterEpisodeCommand final : public EpisodeCommandBase {
+public:
+    bool IsVisible = false;
+    int32_t CharaId = 0;
+    int32_t UniqueCharacterId = 0;
+    bool IsRide = false;
+    std::string MonsterId;
+
+protected:
+    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
+    void DoComplete(Ptr<ExecuteParameter> parameter) override;
+
+private:
+    VELK_REFLECT(VisibleAvaterEpisodeCommand);
+    void Process(const ExecuteParameter& parameter) const;
+};
+
+class VisibleMonsterEpisodeCommand final : public EpisodeCommandBase {
+public:
+    bool IsVisible = false;
+    int32_t MonsterId = 0;
+    int32_t UniqueMonster = 0;
+
+protected:
+    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
+    void DoComplete(Ptr<ExecuteParameter> parameter) override;
+
+private:
+    VELK_REFLECT(VisibleMonsterEpisodeCommand);
+    void Process(const ExecuteParameter& parameter) const;
+};
+
+class VisiblePropEpisodeCommand final : public EpisodeCommandBase {
+public:
+    bool IsVisible = false;
+    int32_t PropId = 0;
+    int32_t UniquePropId = 0;
+
+protected:
+    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
+    void DoComplete(Ptr<ExecuteParameter> parameter) override;
+
+private:
+    VELK_REFLECT(VisiblePropEpisodeCommand);
+    void Process(const ExecuteParameter& parameter) const;
+};
+
+/// Where the player's character stands, and which way it looks, once the episode is over.
+class EndTransformEpisodeCommand final : public EpisodeCommandBase {
+public:
+    Vector3 Position;
+    Vector3 Rotation;
+
+protected:
+    Routine DoExit(Ptr<ExitParameter> parameter) override;
+
+private:
+    VELK_REFLECT(EndTransformEpisodeCommand);
+};
+
+/// A layout that scripts carry; the stage takes its layout from the scene change instead.
+class AvaterLayoutPresetEpisodeCommand final : public EpisodeCommandBase {
+public:
+    int32_t LayoutId = 0;
+    Vector3 Position;
+    float Rotation = 0;
+    Episode::AvaterLayoutType LayoutType = Episode::AvaterLayoutType::Solo;
+
+private:
+    VELK_REFLECT(AvaterLayoutPresetEpisodeCommand);
+};
+
+} // namespace Velk

@@ -1,0 +1,232 @@
+#include "data/GameEnums.h"
+#include "data/characters/CharacterEnums.h"
+#include "engine/content/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "episode/Episode.h"
+#include "episode/commands/AnimationCameraCommands.h"
+#include "episode/commands/AnimationCameraEpisodePreLoadParam.h"
+#include "episode/commands/CameraPlacementCommands.h"
+#include "episode/commands/CastEntryCommands.h"
+#include "episode/commands/CastExitCommands.h"
+#include "episode/commands/FlowEpisodeCommands.h"
+#include "presentation/camera/CameraManager.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
+#include "support/game/EpisodeStage.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using Size = Episode::AvaterBodySizeType;
+
+/// An episode of a 3D header, whether or not it places its cast by the location, with its execute parameter.
+struct EpisodeOnStage {
+    explicit EpisodeOnStage(bool autoLocation = false, bool is3D = true) {
+        header = Make<EpisodeTypeEpisodeCommand>();
+        header->EpisodeType = is3D ? Episode::EpisodeType::Episode3D : Episode::EpisodeType::Episode2D;
+        header->AutoLocation = autoLocation;
+        episode = Make<Episode>(nullptr, Make<EpisodeParameter>("4_900_001_001", false),
+                                std::vector<Ptr<EpisodeCommandBase>>{header}, nullptr);
+        parameter = Make<ExecuteParameter>(episode, nullptr, nullptr, false);
+    }
+    Ptr<EpisodeTypeEpisodeCommand> header;
+    Ptr<Episode> episode;
+    Ptr<ExecuteParameter> parameter;
+};
+
+/// A camera manager over a main camera, beside the episode manager that runs the camera routines.
+struct EpisodeCameraTest : testing::Test {
+    EpisodeCameraTest() {
+        Resources::Add("Test/EpisodeCameraRig.json", R"({
+            "CameraManager": {"m_MainCamera": "#Main"},
+            "/Main": {"Camera": {"isMain": true, "fieldOfView": 60}}
+        })");
+        rig = Instantiate(Resources::Load<SceneObject>("Test/EpisodeCameraRig"));
+        RunFrames(1);
+    }
+
+    RoutineHandle Run(const Ptr<EpisodeCommandBase>& command) {
+        return stage.manager->StartRoutine(command->Execute(onStage.parameter));
+    }
+    Handle<Transform> Main() const { return CameraManager::I()->MainCamera()->GetTransform(); }
+
+    EpisodeStage stage;
+    Handle<SceneObject> rig;
+    EpisodeOnStage onStage;
+};
+
+TEST_F(EpisodeCameraTest, AFixedCameraWithoutADurationCutsToItsPlace) {
+    const auto fixed = Make<FixedCameraEpisodeCommand>();
+    fixed->Position = {1, 2, 3};
+    fixed->Rotation = {0, 90, 0};
+    fixed->Fov = 40;
+    const RoutineHandle routine = Run(fixed);
+    EXPECT_FALSE(routine.IsRunning()) << "it ends at once";
+    RunFrames(2);
+    EXPECT_TRUE(IsNear(Main()->Position(), {1, 2, 3}));
+    EXPECT_TRUE(IsNear(Main()->Rotation() * Vector3(0, 0, 1), {1, 0, 0}));
+    EXPECT_NEAR(CameraManager::I()->MainCamera()->fieldOfView, 40, 1e-3);
+}
+
+TEST_F(EpisodeCameraTest, AnOrbitEndsAQuarterTurnAboutTheCentreLookingAtItAsItsCompletionDoes) {
+    const auto orbit = Make<RotateAxisCameraEpisodeCommand>();
+    orbit->StartPosition = {0, 2, -5};
+    orbit->CenterPosition = {0, 2, 0};
+    orbit->Degrees = 90;
+    orbit->Time = 1;
+    orbit->Axis = UIEpisodeParam::Axis::Y;
+    const RoutineHandle routine = Run(orbit);
+    RunSeconds(0.5);
+    EXPECT_TRUE(routine.IsRunning());
+    const float halfWay = (Main()->Position() - Vector3(0, 2, 0)).Magnitude();
+    EXPECT_NEAR(halfWay, 5, 1e-2) << "the orbit keeps its distance";
+    RunSeconds(0.7);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_TRUE(IsNear(Main()->Position(), {-5, 2, 0}, 1e-2f));
+    EXPECT_TRUE(IsNear(Main()->Rotation() * Vector3(0, 0, 1), {1, 0, 0}, 1e-2f)) << "looking at the centre";
+    EXPECT_TRUE(IsNear(orbit->OrbitPoint(1), {-5, 2, 0}));
+}
+
+TEST_F(EpisodeCameraTest, AMoveStartsAtItsStartEndsAtItsEndAndIsStoppedByTheNextCameraCommand) {
+    const auto move = Make<MoveCameraEpisodeCommand>();
+    move->StartPosition = {0, 1, 0};
+    move->MovedPosition = {10, 1, 0};
+    move->MoveTime = 1;
+    move->IsImmediateExecute = true;
+    move->EaseType = Episode::TweenEaseType::InOutSine;
+    Run(move);
+    RunFrames(2);
+    EXPECT_LT(Main()->Position().x, 0.5f);
+    RunSeconds(1.2);
+    EXPECT_TRUE(IsNear(Main()->Position(), {10, 1, 0}));
+    const auto second = Make<MoveCameraEpisodeCommand>();
+    second->StartPosition = {0, 5, 0};
+    second->MovedPosition = {0, 5, 10};
+    second->MoveTime = 2;
+    second->IsImmediateExecute = true;
+    Run(second);
+    RunSeconds(0.5);
+    const auto cut = Make<FixedCameraEpisodeCommand>();
+    cut->Position = {3, 3, 3};
+    cut->Fov = 60;
+    Run(cut);
+    RunSeconds(1);
+    EXPECT_TRUE(IsNear(Main()->Position(), {3, 3, 3})) << "the move no longer drives the camera";
+}
+
+TEST(EpisodeCameraMathTest, BezierPointsDollyOriginsAndAxes) {
+    const Vector3 p0{0, 0, 0}, p1{0, 1, 0}, p2{1, 1, 0}, p3{1, 0, 0};
+    EXPECT_TRUE(IsNear(MoveCameraEpisodeCommand::GetBezierPoint(p0, p1, p2, p3, 0), p0));
+    EXPECT_TRUE(IsNear(MoveCameraEpisodeCommand::GetBezierPoint(p0, p1, p2, p3, 1), p3));
+    EXPECT_TRUE(IsNear(MoveCameraEpisodeCommand::GetBezierPoint(p0, p1, p2, p3, 0.5f), {0.5f, 0.75f, 0}));
+    const Quaternion forward = Quaternion::Identity();
+    using Move = Episode::CameraPresetMoveType;
+    EXPECT_TRUE(
+        IsNear(FixedCameraPresetEpisodeCommand::GetMoveOriginPoint({0, 1, 0}, forward, Move::DollyIn), {0, 1, -0.3f}));
+    EXPECT_TRUE(
+        IsNear(FixedCameraPresetEpisodeCommand::GetMoveOriginPoint({0, 1, 0}, forward, Move::DollyOut), {0, 1, 0.3f}));
+    EXPECT_TRUE(IsNear(CameraEpisodeCommandBase::GetAxis(UIEpisodeParam::Axis::X), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(CameraEpisodeCommandBase::GetAxis(static_cast<UIEpisodeParam::Axis>(9)), {0, 1, 0}));
+}
+
+TEST(EpisodeAnimationCameraTest, TheClipIsNamedByItsKindWithThePreloadsSuffix) {
+    AnimationCameraEpisodeCommand command;
+    struct Case {
+        int32_t charaId, monsterId;
+        const char* motion;
+        const char* unique;
+        AnimationCameraEpisodeCommand::Type type;
+        const char* name;
+    };
+    using Type = AnimationCameraEpisodeCommand::Type;
+    for (const Case& c : {Case{123, 456, "010", "", Type::Character, "cam_h_000123_episode_010"},
+                          Case{-1, 12, "2", "", Type::Monster, "cam_en_000012_episode_2"},
+                          Case{-1, -1, "7", "", Type::NonTarget, "cam_episode_7"},
+                          Case{-1, -1, "7", "cam_tour_001", Type::EpisodeUnique, "cam_tour_001"},
+                          Case{0, -1, "001", "", Type::Character, "cam_h_000000_episode_001"}}) {
+        command.CharaId = c.charaId;
+        command.MonsterId = c.monsterId;
+        command.Motion = c.motion;
+        command.EpisodeUniqueClipId = c.unique;
+        EXPECT_EQ(command.ChooseType(), c.type) << c.name;
+        EXPECT_EQ(command.ClipName(command.ChooseType()), c.name);
+    }
+    EXPECT_EQ(AnimationCameraEpisodePreLoadParam(3, EnemySize::Giant).OverrideSuffix(), "_2_5");
+    EXPECT_EQ(AnimationCameraEpisodePreLoadParam(1, EnemySize::Small).OverrideSuffix(), "_1_1");
+    EXPECT_EQ(AnimationCameraFieldEpisodeCommand::CreateAssetPathData("town01", 4).AssetName,
+              "cam_bg_town01_episode_04");
+}
+
+TEST(EpisodeCastPlacementTest, AHumansPlaceAndBodySizeFollowTheHeaderAndItsMount) {
+    struct Case {
+        bool autoLocation, is3D, isMount;
+        CharacterBodyShape shape;
+        MountType mount;
+        Size size;
+        bool atOwnPlace;
+    };
+    for (const Case& c : {Case{true, true, false, CharacterBodyShape::Big, MountType::None, Size::HumanL, false},
+                          Case{true, true, true, CharacterBodyShape::Small, MountType::Power, Size::PowerS, false},
+                          Case{false, true, false, CharacterBodyShape::Big, MountType::None, Size::HumanM, true},
+                          Case{true, false, false, CharacterBodyShape::Big, MountType::None, Size::HumanM, true}}) {
+        const EpisodeOnStage onStage(c.autoLocation, c.is3D);
+        EnterAvaterPresetEpisodeCommand avatar;
+        avatar.Position = {4, 0, 2};
+        avatar.Rotation = 45;
+        avatar.IsMount = c.isMount;
+        avatar.HBodyShape = c.shape;
+        avatar.HMountType = c.mount;
+        Vector3 position;
+        float yaw = -1;
+        Size size = Size::None;
+        avatar.Placement(onStage.parameter->Status(), position, yaw, size);
+        EXPECT_EQ(size, c.size) << static_cast<int>(c.shape);
+        EXPECT_EQ(position == Vector3(4, 0, 2) && yaw == 45, c.atOwnPlace)
+            << "without a registered location the preset slot is the origin";
+    }
+}
+
+TEST(EpisodeCastPlacementTest, AMonstersBodySizeFollowsItsMountTypeWithOrWithoutTheLocation) {
+    for (const bool autoLocation : {false, true}) {
+        const EpisodeOnStage onStage(autoLocation);
+        EnterMonsterPresetEpisodeCommand monster;
+        Vector3 position;
+        float yaw = 0;
+        Size size = Size::None;
+        monster.MountType = MountType::Wide;
+        monster.Placement(onStage.parameter->Status(), position, yaw, size);
+        EXPECT_EQ(size, Size::Wide);
+        monster.MountType = MountType::None;
+        monster.Placement(onStage.parameter->Status(), position, yaw, size);
+        EXPECT_EQ(size, Size::None);
+    }
+}
+
+TEST(EpisodeCastKeyTest, AMountKeyIsPassedOnlyForARiderWithANumber) {
+    EXPECT_EQ(EpisodeMountKey(true, "1200"), std::optional<int64_t>(1200));
+    EXPECT_FALSE(EpisodeMountKey(false, "1200"));
+    EXPECT_FALSE(EpisodeMountKey(true, ""));
+    ExpectWarning("The episode's MonsterId \"12ab\" is no number");
+    EXPECT_FALSE(EpisodeMountKey(true, "12ab"));
+    EXPECT_TRUE(EnterVariableMonsterFixTransformEpisodeCommand::CheckVariableMonster(1234, 1299));
+    EXPECT_FALSE(EnterVariableMonsterFixTransformEpisodeCommand::CheckVariableMonster(1234, 1300));
+    EnterVariableMonsterFixTransformEpisodeCommand variable;
+    variable.MotionId = 1234;
+    EXPECT_EQ(variable.CreateReserveMonster().EnemyId, 0) << "no character manager, no enemy";
+}
+
+TEST(EpisodeCastExitTest, ExitingAMemberThatIsNotThereLogsItsError) {
+    const EpisodeOnStage onStage;
+    const auto exit = Make<ExitMonsterEpisodeCommand>();
+    exit->MonsterId = 9;
+    ExpectError("表示されていないモンスターが削除されてます");
+    exit->Complete(onStage.parameter);
+}
+
+} // namespace
+} // namespace Velk
