@@ -318,7 +318,8 @@ VELK_ENUM(TextIdSystem,
     TransferCodeIssuedBefore, ConfirmIssueTransferCode, EnterTransferPassword, TransferPasswordMismatch,
     TransferPasswordLength, TransferCodeIssued, NowLoading, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
     RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems,
-    TimeUpLostNothing, OptionResetCategory, OptionComingSoon, StackNotSold);
+    TimeUpLostNothing, OptionResetCategory, OptionComingSoon, StackNotSold, RankQuestScoutHint,
+    UnlockGeneration3, UnlockGeneration4, UnlockGeneration5);
 // clang-format on
 
 } // namespace Multilingual

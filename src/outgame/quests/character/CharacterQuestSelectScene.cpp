@@ -40,12 +40,6 @@ constexpr int DETAIL_PRIORITY = 50;
 constexpr int BLUR_PRIORITY = -1;
 constexpr int HEADER_PRIORITY = 100;
 
-bool IsPartyEditReleased() {
-    const auto flag = Database::I().UserFlags().Find(
-        [](const Ptr<UserFlagModel>& each) { return each->Type == UserFlagType::PartyEdit; });
-    return flag && flag->Value;
-}
-
 void Dispatch(const Value& event, const Value& param = {}) {
     if (const auto scenes = AppGameSceneManager::I())
         scenes->Dispatch(event, param);
@@ -57,13 +51,7 @@ VELK_REGISTER(CharacterQuestSelectSceneParam) {
     VELK_FIELDS(QuestGroupId, IsPackageQuest, SelectedQuestParam);
 }
 VELK_REGISTER(CharacterQuestSelectScene) {
-    VELK_SCENE_EVENT("ClickBack", ClickBack);
-    VELK_SCENE_EVENT("ClickHome", ClickHome);
-    VELK_SCENE_EVENT("ClickRankMax", ClickRankMax);
-    VELK_SCENE_EVENT(QuestStoryDialogScene::Event::StartEpisode, OnStartEpisode);
     VELK_SCENE_EVENT(CharacterShopScene::Event::OnShopPurchase, OnShopPurchase);
-    VELK_SCENE_EVENT("RequestUpdate", OnRequestUpdate);
-    VELK_SCENE_EVENT(QuestManager::QUEST_ENTER_NOTIFICATION_ERROR, OnQuestEnterNotificationError);
 }
 
 QuestOpenParam& CharacterQuestSelectSceneParam::SelectedQuest() {
@@ -152,44 +140,8 @@ void CharacterQuestSelectScene::Setup(int32_t selectQuestId) {
     m_QuestSelect->SetViewModel(m_SelectViewModel);
     if (m_Items.empty())
         return;
-    auto selected = m_Items.begin();
-    if (selectQuestId >= 1) {
-        const auto named = std::ranges::find_if(
-            m_Items, [&](const Ptr<SelectableQuestItem>& item) { return item->Model->QuestId == selectQuestId; });
-        if (named != m_Items.end())
-            selected = named;
-    }
-    SetupDetailPopup();
-    Select(*selected);
-}
-
-void CharacterQuestSelectScene::SetupDetailPopup() {
-    if (!m_DetailPopup)
-        m_DetailPopup = UI()->Load(DETAIL_LAYOUT, false, DETAIL_PRIORITY);
-    m_DetailViewModel = Manage(Make<QuestPopupViewModel>());
-    m_DetailViewModel->OnClickUnlockGetInfo.Add(
-        this, [this](const Ptr<QuestUnlockConditionViewModel>& line) { OnClickUnlockGetInfo(line); });
-    m_DetailViewModel->OnClickDetail.Add(this, [this](const Ptr<QuestPopupViewModel>& panel) {
-        if (panel)
-            ShowDetail(panel->Quest());
-    });
-    m_DetailViewModel->OnClickEpisode.Add(this, [this](const Ptr<QuestPopupViewModel>& panel) {
-        if (panel)
-            OnClickEpisode(panel->Quest());
-    });
-    m_DetailPopup->SetViewModel(m_DetailViewModel);
-}
-
-void CharacterQuestSelectScene::Select(const Ptr<SelectableQuestItem>& item) {
-    m_Model = item->Model;
-    m_SelectViewModel->SetSelection(item);
-    m_DetailViewModel->Setup(m_Model);
-}
-
-void CharacterQuestSelectScene::OnClickItem(const Ptr<QuestFrameViewModel>& frame) {
-    if (!frame || !frame->Item() || (m_Model && frame->Item()->Model->QuestId == m_Model->QuestId))
-        return;
-    Select(frame->Item());
+    SetupDetailPopup(DETAIL_LAYOUT, DETAIL_PRIORITY);
+    Select(ItemToSelect(selectQuestId));
 }
 
 void CharacterQuestSelectScene::OnClickDepartureQuest(const Ptr<QuestModel>& quest) {
@@ -201,12 +153,7 @@ void CharacterQuestSelectScene::OnClickDepartureQuest(const Ptr<QuestModel>& que
         ReadQuest(quest);
         return;
     }
-    const auto param = Make<QuestEnterScene::Parameter>();
-    param->Quest = quest;
-    param->OpenPartySelect = IsPartyEditReleased();
-    param->DoFade = MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town;
-    param->onEnter = {this, [this] { OnEnter(); }};
-    Push<QuestEnterScene>(Value(Ptr<QuestEnterScene::ParameterBase>(param)));
+    PushQuestEnter(quest, IsPartyEditReleased());
 }
 
 void CharacterQuestSelectScene::ReadQuest(const Ptr<QuestModel>& quest) {
@@ -215,12 +162,6 @@ void CharacterQuestSelectScene::ReadQuest(const Ptr<QuestModel>& quest) {
     ReleaseEpisodeStartLock();
     m_EpisodeStartLockHandle = UIManager::IsValid() ? Manage(UIManager::I()->HandleLock()) : nullptr;
     QuestManager::I()->StartQuest(quest->QuestId, {}, false, true, nullptr, false);
-}
-
-void CharacterQuestSelectScene::ShowDetail(const Ptr<QuestModel>& quest) {
-    if (!m_Details)
-        m_Details = Make<QuestDetailCache>();
-    m_Details->Open(*this, quest);
 }
 
 void CharacterQuestSelectScene::OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) {
@@ -260,38 +201,17 @@ void CharacterQuestSelectScene::OnClickCompleteReward() {
         PushIfActive<QuestCompleteRewardDialogScene>(Value(response));
 }
 
-void CharacterQuestSelectScene::OnEnter() {
-    // A refused entry sets out for nothing: the enter screen stays for the player to leave.
-    if (std::exchange(m_DepartureCancel, false))
-        return;
-    Dispatch(HomeTopScene::Event::Departure);
-}
-
-bool CharacterQuestSelectScene::OnQuestEnterNotificationError(const Value& error) {
-    m_DepartureCancel = true;
-    QuestEnterScene::ShowRefusal(error);
-    return true;
-}
-
 void CharacterQuestSelectScene::RequestUpdate(Action<> onComplete) {
     const Ptr<Parameter> param = Param();
     if (!param)
         return;
-    if (m_QuestSelect)
-        m_QuestSelect->HideImmediately();
-    if (m_DetailPopup)
-        m_DetailPopup->HideImmediately();
+    HideLists();
     const int32_t groupId = param->QuestGroupId;
     const auto api = Make<CharacterQuestListApi>();
     api->Param->QuestGroupId = groupId;
     const auto request = Request(api);
     Dispatch(Value(std::string(CharacterQuestGroupListScene::REQUEST_CACHE_CLEAR)), Value(groupId));
-    const auto show = Action<>(this, [this] {
-        if (m_QuestSelect)
-            m_QuestSelect->ShowImmediately();
-        if (m_DetailPopup)
-            m_DetailPopup->ShowImmediately();
-    });
+    const auto show = Action<>(this, [this] { ShowLists(); });
     request->ObserveSuccess(Action<Ptr<CharacterQuestListResponse>>(
         this, [this, param, groupId, onComplete, show](const Ptr<CharacterQuestListResponse>& response) {
             param->Resp = response;
@@ -327,20 +247,9 @@ void CharacterQuestSelectScene::ReleaseEpisodeStartLock() {
         std::exchange(m_EpisodeStartLockHandle, nullptr)->Dispose();
 }
 
-bool CharacterQuestSelectScene::ClickBack() {
+void CharacterQuestSelectScene::InvokeOnBack() const {
     if (const Ptr<Parameter> param = Param(); param && param->OnBack)
         param->OnBack();
-    Complete();
-    return true;
-}
-
-bool CharacterQuestSelectScene::ClickHome() {
-    m_IsImmediateClose = true;
-    if (m_QuestSelect)
-        m_QuestSelect->HideImmediately();
-    if (m_DetailPopup)
-        m_DetailPopup->HideImmediately();
-    return false;
 }
 
 bool CharacterQuestSelectScene::OnShopPurchase() {
@@ -348,38 +257,10 @@ bool CharacterQuestSelectScene::OnShopPurchase() {
     return false;
 }
 
-bool CharacterQuestSelectScene::OnRequestUpdate() {
-    RequestUpdate({});
-    return false;
-}
-
 bool CharacterQuestSelectScene::Escape() {
     const bool fadeHeld = UIManager::IsValid() && UIManager::I()->Fade() && UIManager::I()->Fade()->IsFadeOutKeep();
     if (!m_EpisodeStartLockHandle && IsActive() && !fadeHeld)
         ClickBack();
-    return true;
-}
-
-void CharacterQuestSelectScene::UpdateStep() {
-    if (!GameManager::IsValid() || !GameManager::I()->GetServerTime())
-        return;
-    const DateTime now = GameManager::I()->GetServerTime()->Get();
-    if (m_SelectViewModel)
-        m_SelectViewModel->UpdateCurrentTime(now);
-    if (m_DetailViewModel)
-        m_DetailViewModel->UpdateCurrentTime(now);
-}
-
-void CharacterQuestSelectScene::OnClickEpisode(const Ptr<QuestModel>& quest) {
-    if (!quest)
-        return;
-    if (!m_StoryReturn)
-        m_StoryReturn = Make<QuestStoryReturn>(Handle<AppGameScene>(this));
-    QuestStoryDialogScene::Open(*this, *quest, m_StoryReturn);
-}
-
-bool CharacterQuestSelectScene::OnStartEpisode() {
-    UI()->SetVisibility(false);
     return true;
 }
 

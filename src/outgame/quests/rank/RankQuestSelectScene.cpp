@@ -45,32 +45,18 @@ constexpr int DETAIL_PRIORITY = 2;
 constexpr int HEADER_PRIORITY = 100;
 /// The quest that the party-edit release does not spare the capacity check.
 constexpr int32_t CAPACITY_CHECKED_QUEST_ID = 100010102;
-/// What a character-obtain hint says until the character shop can take the player there.
-constexpr const char* SCOUT_PENDING_MESSAGE = "スカウト実装後に対応予定";
-constexpr const char* SCOUT_PENDING_BUTTON = "OK";
+constexpr const char* SCOUT_HINT_BUTTON = "OK";
 
 Ptr<MyUser> Me() {
     return UserManager::IsValid() ? UserManager::I()->My() : nullptr;
 }
 
-bool IsPartyEditReleased() {
-    const auto flag = Database::I().UserFlags().Find(
-        [](const Ptr<UserFlagModel>& each) { return each->Type == UserFlagType::PartyEdit; });
-    return flag && flag->Value;
-}
-
 } // namespace
 
 VELK_REGISTER(RankQuestSelectScene) {
-    VELK_SCENE_EVENT("ClickBack", ClickBack);
-    VELK_SCENE_EVENT("ClickHome", ClickHome);
-    VELK_SCENE_EVENT("ClickRankMax", ClickRankMax);
-    VELK_SCENE_EVENT(QuestStoryDialogScene::Event::StartEpisode, OnStartEpisode);
     VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestResumeUpdate, OnRequestResumeUpdate);
-    VELK_SCENE_EVENT("RequestUpdate", OnRequestUpdate);
     VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestStoreReview, OnRequestStoreReview);
     VELK_SCENE_EVENT(QuestEnterScene::Event::OnUpdateParty, OnUpdateParty);
-    VELK_SCENE_EVENT(QuestManager::QUEST_ENTER_NOTIFICATION_ERROR, OnQuestEnterNotificationError);
 }
 
 QuestOpenParam& RankQuestSelectParameter::SelectedQuest() {
@@ -167,49 +153,13 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
                                                 [this](const Ptr<QuestModel>& quest) { OnClickDeparture(quest); }};
     m_QuestSelect->SetViewModel(m_SelectViewModel);
 
-    auto selected = m_Items.begin();
-    if (selectQuestId >= 1) {
-        const auto named = std::ranges::find_if(
-            m_Items, [&](const Ptr<SelectableQuestItem>& item) { return item->Model->QuestId == selectQuestId; });
-        if (named != m_Items.end())
-            selected = named;
-    }
-    SetupDetailPopup();
-    Select(*selected);
+    SetupDetailPopup(DETAIL_LAYOUT, DETAIL_PRIORITY);
+    Select(ItemToSelect(selectQuestId));
     if (const Ptr<QuestModel> released = response->CurrentReleasedRankUpQuest()) {
         m_SelectViewModel->PlayQuestAnimation(released, QUEST_HIDE_ANIMATION);
         if (const auto frame = m_SelectViewModel->GetItemViewModel(released))
             frame->SetQuestState(QuestState::Locked);
     }
-}
-
-void RankQuestSelectScene::SetupDetailPopup() {
-    if (!m_DetailPopup)
-        m_DetailPopup = UI()->Load(DETAIL_LAYOUT, false, DETAIL_PRIORITY);
-    m_DetailViewModel = Manage(Make<QuestPopupViewModel>());
-    m_DetailViewModel->OnClickUnlockGetInfo.Add(
-        this, [this](const Ptr<QuestUnlockConditionViewModel>& line) { OnClickUnlockGetInfo(line); });
-    m_DetailViewModel->OnClickDetail.Add(this, [this](const Ptr<QuestPopupViewModel>& panel) {
-        if (panel)
-            OnClickDetail(panel->Quest());
-    });
-    m_DetailViewModel->OnClickEpisode.Add(this, [this](const Ptr<QuestPopupViewModel>& panel) {
-        if (panel)
-            OnClickEpisode(panel->Quest());
-    });
-    m_DetailPopup->SetViewModel(m_DetailViewModel);
-}
-
-void RankQuestSelectScene::Select(const Ptr<SelectableQuestItem>& item) {
-    m_Model = item->Model;
-    m_SelectViewModel->SetSelection(item);
-    m_DetailViewModel->Setup(m_Model);
-}
-
-void RankQuestSelectScene::OnClickItem(const Ptr<QuestFrameViewModel>& frame) {
-    if (!frame || !frame->Item() || (m_Model && frame->Item()->Model->QuestId == m_Model->QuestId))
-        return;
-    Select(frame->Item());
 }
 
 void RankQuestSelectScene::OnClickDeparture(const Ptr<QuestModel>& quest) {
@@ -222,18 +172,7 @@ void RankQuestSelectScene::OnClickDeparture(const Ptr<QuestModel>& quest) {
             return;
         }
     }
-    const auto param = Make<QuestEnterScene::Parameter>();
-    param->Quest = quest;
-    param->OpenPartySelect = openPartySelect;
-    param->DoFade = MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town;
-    param->onEnter = {this, [this] { OnEnter(); }};
-    Push<QuestEnterScene>(Value(Ptr<QuestEnterScene::ParameterBase>(param)));
-}
-
-void RankQuestSelectScene::OnClickDetail(const Ptr<QuestModel>& quest) {
-    if (!m_Details)
-        m_Details = Make<QuestDetailCache>();
-    m_Details->Open(*this, quest);
+    PushQuestEnter(quest, openPartySelect);
 }
 
 void RankQuestSelectScene::OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) {
@@ -259,44 +198,19 @@ void RankQuestSelectScene::OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionVi
         Push<BreederMissionScene>();
         break;
     case TriggerType::PlayableCharacterObtain:
-        CommonDialogParam::Ok("", SCOUT_PENDING_MESSAGE, std::string(SCOUT_PENDING_BUTTON))->Show();
+        // A character-obtain hint only says so: the rank quests do not lead to the character shop.
+        CommonDialogParam::Ok("", TextHolder::SystemTxt(TextIdSystem::RankQuestScoutHint),
+                              std::string(SCOUT_HINT_BUTTON))
+            ->Show();
         break;
     default:
         break;
     }
 }
 
-void RankQuestSelectScene::OnEnter() {
-    // A refused entry sets out for nothing: the enter screen stays for the player to leave.
-    if (std::exchange(m_DepartureCancel, false))
-        return;
-    if (const auto scenes = AppGameSceneManager::I())
-        scenes->Dispatch(HomeTopScene::Event::Departure);
-}
-
-bool RankQuestSelectScene::OnQuestEnterNotificationError(const Value& error) {
-    m_DepartureCancel = true;
-    QuestEnterScene::ShowRefusal(error);
-    return true;
-}
-
 Ptr<RankQuestListResponse> RankQuestSelectScene::GetCurrentResponse() const {
     const Ptr<Parameter> param = Param();
     return param ? param->Response : nullptr;
-}
-
-void RankQuestSelectScene::ShowLists() const {
-    if (m_QuestSelect)
-        m_QuestSelect->ShowImmediately();
-    if (m_DetailPopup)
-        m_DetailPopup->ShowImmediately();
-}
-
-void RankQuestSelectScene::HideLists() const {
-    if (m_QuestSelect)
-        m_QuestSelect->HideImmediately();
-    if (m_DetailPopup)
-        m_DetailPopup->HideImmediately();
 }
 
 void RankQuestSelectScene::RequestUpdate(Action<> onComplete) {
@@ -361,11 +275,6 @@ bool RankQuestSelectScene::OnRequestResumeUpdate() {
     return false;
 }
 
-bool RankQuestSelectScene::OnRequestUpdate() {
-    RequestUpdate({});
-    return false;
-}
-
 bool RankQuestSelectScene::OnRequestStoreReview() {
     m_RequestStoreReview = true;
     return true;
@@ -376,22 +285,15 @@ bool RankQuestSelectScene::OnUpdateParty() {
     return false;
 }
 
-bool RankQuestSelectScene::ClickBack() {
+void RankQuestSelectScene::InvokeOnBack() const {
     if (const Ptr<Parameter> param = Param(); param && param->OnBack)
         param->OnBack();
-    Complete();
-    return true;
 }
 
 bool RankQuestSelectScene::ClickHome() {
-    m_IsImmediateClose = true;
-    if (m_QuestSelect)
-        m_QuestSelect->HideImmediately();
-    if (m_DetailPopup)
-        m_DetailPopup->HideImmediately();
+    QuestListScene::ClickHome();
     if (!IsActiveHome()) {
-        if (const Ptr<Parameter> param = Param(); param && param->OnBack)
-            param->OnBack();
+        InvokeOnBack();
         Complete();
     }
     return false;
@@ -400,29 +302,6 @@ bool RankQuestSelectScene::ClickHome() {
 bool RankQuestSelectScene::Escape() {
     if (IsActive() && !(UIManager::IsValid() && UIManager::I()->Fade() && UIManager::I()->Fade()->IsFadeOutKeep()))
         ClickBack();
-    return true;
-}
-
-void RankQuestSelectScene::UpdateStep() {
-    if (!GameManager::IsValid() || !GameManager::I()->GetServerTime())
-        return;
-    const DateTime now = GameManager::I()->GetServerTime()->Get();
-    if (m_SelectViewModel)
-        m_SelectViewModel->UpdateCurrentTime(now);
-    if (m_DetailViewModel)
-        m_DetailViewModel->UpdateCurrentTime(now);
-}
-
-void RankQuestSelectScene::OnClickEpisode(const Ptr<QuestModel>& quest) {
-    if (!quest)
-        return;
-    if (!m_StoryReturn)
-        m_StoryReturn = Make<QuestStoryReturn>(Handle<AppGameScene>(this));
-    QuestStoryDialogScene::Open(*this, *quest, m_StoryReturn);
-}
-
-bool RankQuestSelectScene::OnStartEpisode() {
-    UI()->SetVisibility(false);
     return true;
 }
 

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "app/scenes/UIScene.h"
-#include "app/sceneui/SharedUIType.h"
 #include "ingame/quests/QuestRewardRecords.h"
-#include "outgame/header/IHasOutGameHeader.h"
 #include "outgame/home/field/HomePartyUpdateController.h"
+#include "outgame/quests/list/QuestListScene.h"
 
 namespace Velk {
 
-class QuestDetailCache;
-class QuestStoryReturn;
-class QuestFrameViewModel;
-class QuestPopupViewModel;
-class QuestSelectViewModel;
-class QuestUnlockConditionViewModel;
-class SelectableQuestItem;
-class UIInstance;
-struct QuestModel;
 struct RankQuestChangeDifficultyResponse;
 struct RankQuestListResponse;
 
@@ -42,9 +31,7 @@ public:
 };
 
 /// The quests of one rank: a sorted list of frames and, for the selected quest, the panel with its departure.
-class RankQuestSelectScene : public UIScene<RankQuestSelectParameter>,
-                             public IRequireSharedSceneUI,
-                             public IHasOutGameHeader,
+class RankQuestSelectScene : public WithSceneParam<QuestListScene, RankQuestSelectParameter>,
                              public IVisibleHomePartyUnitScene {
 public:
     using Parameter = RankQuestSelectParameter;
@@ -54,22 +41,12 @@ public:
     static constexpr const char* QUEST_HIDE_ANIMATION = "hide";
     static constexpr const char* QUEST_UNLOCK_ANIMATION = "unlock";
 
-    bool IsRequire(SharedUIType type) const override {
-        return type == SharedUIType::UIOutGameHeader || type == SharedUIType::UICommonBlurBg;
-    }
     std::string Title() const override;
     bool IsActiveHome() const override;
     bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override;
-    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
-    bool WaitUIClose() const override { return !m_IsImmediateClose; }
-
-    /// The frame and the panel of the list shown now; none before the list is set up.
-    const Ptr<QuestSelectViewModel>& SelectViewModel() const { return m_SelectViewModel; }
-    const Ptr<QuestPopupViewModel>& DetailViewModel() const { return m_DetailViewModel; }
-
     /// Fetches the group's list again and rebuilds the screen from it; `onComplete` once it is shown again, whether
     /// the request succeeded or not.
-    void RequestUpdate(Action<> onComplete);
+    void RequestUpdate(Action<> onComplete) override;
     /// The list answer that the screen shows now.
     Ptr<RankQuestListResponse> GetCurrentResponse() const;
 
@@ -80,52 +57,24 @@ protected:
     Routine OnResumeScene() override;
     void OnStartResumeScene() override;
     bool Escape() override;
+    void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) override;
+    void InvokeOnBack() const override;
+    /// Opened from the home, the home button also goes back.
+    bool ClickHome() override;
 
 private:
     VELK_REFLECT(RankQuestSelectScene);
 
-    /// The clocks of limited quests follow the server's time.
-    void UpdateStep() override;
-
     void Setup(const Ptr<RankQuestListResponse>& response, int32_t selectQuestId);
     void SetupRankHeader() const;
-    void SetupDetailPopup();
-    void Select(const Ptr<SelectableQuestItem>& item);
-    void OnClickItem(const Ptr<QuestFrameViewModel>& frame);
     void OnClickDeparture(const Ptr<QuestModel>& quest);
-    void OnClickDetail(const Ptr<QuestModel>& quest);
-    void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line);
-    void OnEnter();
-    bool OnQuestEnterNotificationError(const Value& error);
-    bool ClickBack();
-    bool ClickHome();
-    bool ClickRankMax() { return true; }
-    /// A story episode has loaded over the list: the list hides until it has played.
-    bool OnStartEpisode();
-    void OnClickEpisode(const Ptr<QuestModel>& quest);
     bool OnRequestResumeUpdate();
-    bool OnRequestUpdate();
     bool OnRequestStoreReview();
     bool OnUpdateParty();
-    void ShowLists() const;
-    void HideLists() const;
 
-    Ptr<QuestSelectViewModel> m_SelectViewModel;
-    Ptr<QuestPopupViewModel> m_DetailViewModel;
-    Ptr<UIInstance> m_QuestSelect;
-    Ptr<UIInstance> m_DetailPopup;
-    std::vector<Ptr<SelectableQuestItem>> m_Items;
-    Ptr<QuestModel> m_Model;
-    /// The details asked for so far, for the life of the screen.
-    Ptr<QuestDetailCache> m_Details;
-    /// Brings the list back after a story episode.
-    Ptr<QuestStoryReturn> m_StoryReturn;
-    bool m_IsImmediateClose = false;
     bool m_RequestUpdateList = false;
     bool m_RequestUpdateParty = false;
     bool m_RequestStoreReview = false;
-    /// The last quest entry was refused with a message: its enter callback departs for nothing.
-    bool m_DepartureCancel = false;
 };
 
 } // namespace Velk

@@ -4,6 +4,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/scene/SceneEvents.h"
+#include "outgame/quests/directions/UnlockGenerationDirectionScene.h"
 #include "outgame/quests/freewalk/QuestUnlockFreeWalkPlaceDirectionScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
@@ -39,6 +40,34 @@ TEST(UnlockDirectionsTest, APlaceOpenedIsNamedOnItsBeltAndReportsItsEndOnce) {
     EXPECT_FALSE(TopScreen().As<QuestUnlockFreeWalkPlaceDirectionScene>());
     EXPECT_EQ(completed, 1);
 }
+
+struct GenerationBelt {
+    int generation;
+    const char* text;
+};
+
+struct UnlockGenerationDirectionTest : testing::TestWithParam<GenerationBelt> {};
+
+TEST_P(UnlockGenerationDirectionTest, EachGenerationHasItsOwnBeltWhichATapPutsAway) {
+    StartScreens();
+    const auto param = Make<UnlockGenerationDirectionScene::Parameter>();
+    param->Generation = GetParam().generation;
+    PushScreen<UnlockGenerationDirectionScene>(Value(param));
+    const std::string layout = "UIUnLockGeneration_" + std::to_string(GetParam().generation) + "_en(Clone)";
+    ASSERT_TRUE(RunUntil([&] {
+        const Handle<SceneObject> tap = FindUI(layout + "/Tap");
+        return tap && IsReachable(tap);
+    }));
+    EXPECT_EQ(TextOfUI(layout + "/Belt/Text"), GetParam().text);
+    Testing::Tap(FindUI(layout + "/Tap"));
+    SettleScreens();
+    EXPECT_FALSE(TopScreen().As<UnlockGenerationDirectionScene>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, UnlockGenerationDirectionTest,
+                         testing::Values(GenerationBelt{3, "Third-generation monsters can now be bred!"},
+                                         GenerationBelt{4, "Fourth-generation monsters can now be bred!"},
+                                         GenerationBelt{5, "Fifth-generation monsters can now be bred!"}));
 
 TEST(UnlockDirectionsTest, DelayedEventsComeInTheOrderOfTheirDelaysEqualOnesAsGiven) {
     const std::vector<Event> sorted =
