@@ -1,10 +1,14 @@
 #include "episode/Episode.h"
 
+#include "actors/lookat/LookAtTargets.h"
 #include "data/GameEnums.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "episode/EpisodeCommandBase.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/stage/EpisodeLayoutHelper.h"
 #include "presentation/animation/MotionKey.h"
+#include "presentation/camera/CameraManager.h"
 #include "presentation/sound/SoundDef.h"
 
 namespace Velk {
@@ -190,6 +194,18 @@ bool EpisodeTalk3dStatus::GetLocationAvater(int32_t id, int32_t uniqueId, bool i
         return false;
     info = found->second;
     return true;
+}
+
+Ptr<Object> EpisodeTalk3dStatus::RegisterCameraLookAtTarget() {
+    if (!m_CameraLookAtTarget && CameraManager::IsValid())
+        if (const Handle<Camera> camera = CameraManager::I()->MainCamera())
+            m_CameraLookAtTarget = camera->GetSceneObject()->AddComponent<LookAtTransformTarget>();
+    return m_CameraLookAtTarget ? Ptr<Object>(m_CameraLookAtTarget.Pin()) : nullptr;
+}
+
+void EpisodeTalk3dStatus::UnRegisterCameraLookAtTarget() {
+    if (const Handle<Component> target = std::exchange(m_CameraLookAtTarget, nullptr))
+        Destroy(target);
 }
 
 void EpisodeTalk3dStatus::RegisterLocationTransform(Handle<Transform> location, Episode::AvaterLayoutType layoutType) {

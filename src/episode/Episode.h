@@ -72,6 +72,10 @@ public:
     VELK_MEMBER_ENUM(CameraPresetMoveType, None = 0, DollyIn = 1, DollyOut = 2);
     /// What a command that follows a cast member follows.
     VELK_MEMBER_ENUM(ObjectType, Avater = 0, Monster = 1, Object = 2);
+    VELK_MEMBER_ENUM(HumanMotionType, None = 0, Idle = 1, Common = 2, Unique = 3, EpisodeUnique = 4);
+    VELK_MEMBER_ENUM(MonsterMotionType, None = 0, Idle = 1, MountMonsterCommon = 2, Unique = 3, EpisodeUnique = 4,
+                     Sequence = 5);
+    VELK_MEMBER_ENUM(PropMotionType, None = 0, PropCommon = 1, EpisodeUnique = 2);
     VELK_MEMBER_ENUM(FieldMusicType, Explore = 0, Boss = 1, BigBoss = 2, BuddyBoss = 3);
     VELK_MEMBER_ENUM(BgmMode, Normal = 0, Battle = 1, BossBattle = 2, Mute = 3);
 
@@ -180,6 +184,9 @@ public:
 
     void RegisterLocationTransform(Handle<Transform> location, Episode::AvaterLayoutType layoutType);
     void RegisterLayoutHelper(Handle<EpisodeLayoutHelper> helper) { m_LayoutHelper = std::move(helper); }
+    /// A look-at target on the main camera, made once; none without a main camera.
+    Ptr<Object> RegisterCameraLookAtTarget();
+    void UnRegisterCameraLookAtTarget();
     const Handle<Transform>& LocationTransform() const { return m_LocationTransform; }
     Episode::AvaterLayoutType LayoutType() const { return m_AvaterLayoutType; }
 
@@ -200,6 +207,7 @@ private:
     Handle<Transform> m_LocationTransform;
     Handle<EpisodeLayoutHelper> m_LayoutHelper;
     std::unordered_map<std::string, AvaterInfo> m_AvaterDict;
+    Handle<Component> m_CameraLookAtTarget;
 };
 
 /// Who has appeared in a 2D talk, and how.

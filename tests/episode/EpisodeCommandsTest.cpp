@@ -11,7 +11,9 @@
 #include "episode/commands/CameraPlacementCommands.h"
 #include "episode/commands/CastEntryCommands.h"
 #include "episode/commands/CastExitCommands.h"
+#include "episode/commands/CastMovementCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
+#include "episode/commands/MotionCommands.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -226,6 +228,89 @@ TEST(EpisodeCastExitTest, ExitingAMemberThatIsNotThereLogsItsError) {
     exit->MonsterId = 9;
     ExpectError("表示されていないモンスターが削除されてます");
     exit->Complete(onStage.parameter);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(EpisodeMovementTest, TurnsTakeTheShortWayAndTheirClipBySide) {
+    struct Case {
+        float from, to, turnedFrom, turnedTo;
+        int32_t clip;
+    };
+    for (const Case& c :
+         {Case{0, 45, 0, 45, 19}, Case{0, 135, 0, 135, 20}, Case{0, -45, 0, -45, 21}, Case{30, 30, 30, 30, 21},
+          Case{0, -135, 0, -135, 22}, Case{170, -170, 170, 190, 19}, Case{350, 10, -10, 10, 19}}) {
+        const auto [from, to] = RotateAvaterEpisodeCommand::ClipTurn(c.from, c.to);
+        EXPECT_FLOAT_EQ(from, c.turnedFrom) << c.from << " to " << c.to;
+        EXPECT_FLOAT_EQ(to, c.turnedTo) << c.from << " to " << c.to;
+        EXPECT_EQ(RotateAvaterEpisodeCommand::ClipIdOf(to - from), c.clip) << c.from << " to " << c.to;
+    }
+    EXPECT_FLOAT_EQ(RotateAvaterEpisodeCommand::AdjustAngle(180), -180);
+    EXPECT_FLOAT_EQ(RotateAvaterEpisodeCommand::AdjustAngle(-190), 170);
+    EXPECT_FLOAT_EQ(EpisodeTravelTurn({0, 0, 1}, {0, 0, 0}, {1, 0, 0}), 90);
+    EXPECT_FLOAT_EQ(EpisodeTravelTurn({0, 0, 1}, {0, 0, 0}, {-1, 0, 0}), -90);
+    EXPECT_FLOAT_EQ(EpisodeTravelTurn({0, 0, 1}, {2, 0, 2}, {2, 0, 2}), 0) << "no direction, no turn";
+}
+
+TEST(EpisodeMovementTest, APropSlidesFromItsStartAndArrivesAtItsEndInItsTime) {
+    const Handle<SceneObject> prop = SceneObject::Create("Prop");
+    bool arrived = false;
+    const RoutineHandle move = prop->GetTransform()->StartRoutine(
+        MovePropEpisodeCommand::MoveCharacter(prop, 1, {10, 0, 0}, {0, 0, 0}, [&arrived] { arrived = true; }));
+    EXPECT_TRUE(IsNear(prop->GetTransform()->Position(), {0, 0, 0})) << "the first frame is at the start";
+    RunSeconds(0.5);
+    EXPECT_NEAR(prop->GetTransform()->Position().x, 5, 0.5);
+    EXPECT_FALSE(arrived);
+    RunSeconds(0.6);
+    EXPECT_TRUE(arrived);
+    EXPECT_TRUE(IsNear(prop->GetTransform()->Position(), {10, 0, 0}));
+    bool atOnce = false;
+    prop->GetTransform()->StartRoutine(
+        MovePropEpisodeCommand::MoveCharacter(prop, 0, {1, 2, 3}, {0, 0, 0}, [&atOnce] { atOnce = true; }));
+    EXPECT_TRUE(atOnce);
+    EXPECT_TRUE(IsNear(prop->GetTransform()->Position(), {1, 2, 3}));
+    prop->GetTransform()->StartRoutine(MovePropEpisodeCommand::RotateCharacter(prop, 0.5f, 90, {}));
+    RunSeconds(0.6);
+    EXPECT_TRUE(IsNear(prop->GetTransform()->Rotation() * Vector3(0, 0, 1), {1, 0, 0}));
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(EpisodeMotionTest, EachMotionTypeNamesItsClipOrNone) {
+    MotionCharacter3dEpisodeCommand human;
+    human.ClipCategory = 3;
+    human.BodyType = CharacterBodyShape::Big;
+    human.CharacterProfileId = 42;
+    EXPECT_EQ(human.SetPath(Episode::HumanMotionType::Common, 12, "")->AssetName, "h_03_01_012");
+    EXPECT_EQ(human.SetPath(Episode::HumanMotionType::Unique, 5, "")->AssetName, "h_000042_005");
+    EXPECT_EQ(human.SetPath(Episode::HumanMotionType::EpisodeUnique, 0, "talk_tour")->AssetName, "talk_tour");
+    EXPECT_FALSE(human.SetPath(Episode::HumanMotionType::Idle, 12, ""));
+    MotionMonster3dEpisodeCommand monster;
+    monster.MotionId = 1234;
+    monster.MountType = MountType::Wide;
+    EXPECT_EQ(monster.ClipPath(Episode::MonsterMotionType::Unique, 5, "")->AssetName, "m_0001234_005");
+    EXPECT_EQ(monster.ClipPath(Episode::MonsterMotionType::MountMonsterCommon, 2, "")->AssetName, "m_03_002");
+    EXPECT_FALSE(monster.ClipPath(Episode::MonsterMotionType::Sequence, 2, ""));
+    MotionMonsterEpisodeCommand enemy;
+    enemy.MotionType = Episode::MotionType::Walk;
+    EXPECT_TRUE(enemy.GetPathData().empty());
+    enemy.MotionType = Episode::MotionType::UniqueClip;
+    enemy.MotionId = 12;
+    enemy.ClipNumber = 3;
+    EXPECT_EQ(enemy.GetPathData().at(0).AssetName, "en_000012_episode_003");
+    MotionProp3dEpisodeCommand prop;
+    EXPECT_FLOAT_EQ(prop.CrossFadeTime(0.15f), 0.12f);
+    EXPECT_FLOAT_EQ(prop.CrossFadeTime(1), 0.2f);
+    prop.IsInvalidTransition = true;
+    EXPECT_FLOAT_EQ(prop.CrossFadeTime(1), 0);
 }
 
 } // namespace
