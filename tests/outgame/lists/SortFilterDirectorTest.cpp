@@ -232,5 +232,42 @@ TEST_F(SortFilterDirectorTest, ListsShareTheirStrategiesSoLoadingOneResetsTheOth
     EXPECT_TRUE(director->CurrentSortOrderByDescending());
 }
 
+// A run keys each element once, and must order exactly as the strategies' own comparisons do: also for a list that
+// mixes entries with wrappers of them, whose values lie at different depths, with always-first entries, in both
+// directions.
+TEST_F(SortFilterDirectorTest, AKeyedRunOrdersAsTheStrategiesOwnComparisons) {
+    const Rarity rarities[] = {Rarity::Star2, Rarity::Star4, Rarity::Star1, Rarity::Star2, Rarity::Star3};
+    for (int32_t id = 0; id < 40; ++id) {
+        const auto entry = Make<Entry>(id * 7 % 40, rarities[id % 5], ElementalType::None);
+        entry->alwaysFirst = id % 13 == 5;
+        if (id % 3 == 0)
+            list.push_back(Make<Wrapper>(entry));
+        else
+            list.push_back(entry);
+    }
+    auto strategies = SortStrategyBase::CreateStrategys();
+    const auto find = [&](std::string_view name) {
+        for (const auto& strategy : strategies)
+            if (strategy->IsMatchName(name))
+                return strategy.get();
+        return static_cast<SortStrategyBase*>(nullptr);
+    };
+    const std::vector<SortStrategyBase*> reference{find(S::RARITY), find(S::ID)};
+    for (const bool descending : {false, true}) {
+        director->SetSortStrategies({S::RARITY, S::ID});
+        director->SetOrderByDescending(descending);
+        for (SortStrategyBase* strategy : reference)
+            strategy->SetIsOrderByDescending(descending);
+        std::vector<Ptr<Object>> expected = list;
+        std::ranges::stable_sort(expected, [&](const Ptr<Object>& a, const Ptr<Object>& b) {
+            for (SortStrategyBase* strategy : reference)
+                if (const int32_t order = strategy->Compare(*a, *b); order != 0)
+                    return order < 0;
+            return false;
+        });
+        EXPECT_EQ(Run(), Ids(expected)) << (descending ? "descending" : "ascending");
+    }
+}
+
 } // namespace
 } // namespace Velk

@@ -4,6 +4,7 @@
 
 namespace Velk {
 
+class ISortStrategy;
 class SortStrategyBase;
 
 /// Compares two list elements ahead of a list's sorts, in neither direction: negative puts the first one first.
@@ -19,8 +20,11 @@ public:
 
 private:
     std::vector<uint32_t> Filter(std::span<const Object* const> elements) const;
+    struct Keyed;
+
     void Sort(std::span<const Object* const> elements, std::vector<uint32_t>& order) const;
-    int32_t Compare(const Object* elm1, const Object* elm2) const;
+    int32_t Compare(const Keyed& row1, const Keyed& row2, const std::vector<ISortStrategy*>& sorts,
+                    const std::vector<const SortStrategyBase*>& keyed) const;
 
     SortFilterSettings* m_Settings = nullptr;
     std::vector<SortComparer> m_AppendPrimarySortCondition;

@@ -57,6 +57,36 @@ const Object& FarmPlayable(const Object& element) {
     return element;
 }
 
+/// What a strategy finds at one record of the chain behind an element: nothing, so that it looks behind it; a value
+/// that keys it; or a value that only a full comparison orders.
+enum class KeyStep {
+    LookBehind,
+    Found,
+    NoKey
+};
+
+/// Walks the records behind an element as the comparison of two elements does, to the first that has the value.
+template <class Step>
+std::optional<SortStrategyBase::SortKey> WalkToKey(const Object& element, const Step& step) {
+    SortStrategyBase::SortKey key;
+    const Object* current = &element;
+    Ptr<Object> behind;
+    for (; current; ++key.Depth) {
+        switch (step(*current, key)) {
+        case KeyStep::Found:
+            return key;
+        case KeyStep::NoKey:
+            return std::nullopt;
+        case KeyStep::LookBehind:
+            break;
+        }
+        // The records behind an element live as long as the element, beyond the run.
+        behind = ModelBehind(*current);
+        current = behind.Get();
+    }
+    return std::nullopt;
+}
+
 std::string Decimal(int64_t value) {
     return std::to_string(value);
 }
@@ -81,7 +111,21 @@ protected:
         if constexpr (std::is_integral_v<V> || std::is_enum_v<V>)
             thvm.SetAdditonalText(Decimal(static_cast<int64_t>(Value(source))), false, true);
     }
+    /// A strategy that overrides it for integral values must override `KeyOf` too.
     virtual int32_t CompareValue(const V& a, const V& b) const { return Order(a, b); }
+
+    std::optional<SortKey> KeyOf(const Object& element) const override {
+        if constexpr (std::is_integral_v<V> || std::is_enum_v<V>)
+            return WalkToKey(element, [this](const Object& current, SortKey& key) {
+                const I* source = As<I>(Source(current));
+                if (!source)
+                    return KeyStep::LookBehind;
+                key.Value = static_cast<int64_t>(Value(*source));
+                return KeyStep::Found;
+            });
+        else
+            return std::nullopt;
+    }
 
     int32_t CompareValues(const Object& val1, const Object& val2) const override {
         const I* source1 = As<I>(Source(val1));
@@ -412,6 +456,24 @@ class SortStrategyId final : public NamedStrategy<SortStrategyBase> {
 public:
     using NamedStrategy::NamedStrategy;
     std::string Discription() const override { return {}; }
+
+    /// A text id is compared in full.
+    std::optional<SortKey> KeyOf(const Object& element) const override {
+        return WalkToKey(element, [](const Object& current, SortKey& key) {
+            const auto* id = As<IHasIdSortStrategyValue>(current);
+            if (!id)
+                return KeyStep::LookBehind;
+            const SortId value = id->GetId();
+            key.Kind = static_cast<int32_t>(value.index());
+            if (const auto* narrow = std::get_if<int32_t>(&value))
+                key.Value = *narrow;
+            else if (const auto* wide = std::get_if<int64_t>(&value))
+                key.Value = *wide;
+            else
+                return KeyStep::NoKey;
+            return KeyStep::Found;
+        });
+    }
 
 private:
     int32_t CompareValues(const Object& val1, const Object& val2) const override {

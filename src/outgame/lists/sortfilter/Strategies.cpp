@@ -54,11 +54,14 @@ const Object* SortStrategyBase::FindCompareModel(const Object& model, bool (*isW
     return inner ? FindCompareModel(*inner, isWanted) : nullptr;
 }
 
+bool SortStrategyBase::IsAlwaysFirst(const Object& element) {
+    const auto* first = dynamic_cast<const IPrioritySortTarget*>(&element);
+    return first && first->AlwaysFirst();
+}
+
 int32_t SortStrategyBase::Compare(const Object& elm1, const Object& elm2) {
-    const auto* first1 = dynamic_cast<const IPrioritySortTarget*>(&elm1);
-    const auto* first2 = dynamic_cast<const IPrioritySortTarget*>(&elm2);
-    const bool isFirst1 = first1 && first1->AlwaysFirst();
-    const bool isFirst2 = first2 && first2->AlwaysFirst();
+    const bool isFirst1 = IsAlwaysFirst(elm1);
+    const bool isFirst2 = IsAlwaysFirst(elm2);
     if (isFirst1 || isFirst2)
         return isFirst1 == isFirst2 ? 0 : isFirst1 ? -1 : 1;
     const int32_t raw = CompareValues(elm1, elm2);

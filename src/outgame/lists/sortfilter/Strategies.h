@@ -102,6 +102,23 @@ public:
     int32_t Compare(const Object& elm1, const Object& elm2) final;
     void OnAfterProcess(const Object& /*elm*/) override {}
 
+    /// An integer that orders an element as the raw comparison does, worked out once per element of a run: two
+    /// elements whose keys have the same rank compare as their values, ascending; any other pair, and an element
+    /// without a key, is compared in full.
+    struct SortKey {
+        /// How many records behind the element the value was found.
+        int32_t Depth = 0;
+        /// Values of different kinds do not compare with one another.
+        int32_t Kind = 0;
+        int64_t Value = 0;
+
+        bool SameRank(const SortKey& other) const { return Depth == other.Depth && Kind == other.Kind; }
+    };
+    /// None by default: the strategy compares in full.
+    virtual std::optional<SortKey> KeyOf(const Object& /*element*/) const { return std::nullopt; }
+    /// Whether an element stays ahead of the others in either direction.
+    static bool IsAlwaysFirst(const Object& element);
+
     /// Writes the strategy's value of the thumbnail's record under it; by default nothing.
     virtual void SetThumbnailText(ThumbnailViewModel& /*thvm*/) const {}
 
