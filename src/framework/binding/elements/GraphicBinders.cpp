@@ -87,6 +87,15 @@ void ColorIntBinder::OnFlagChanged(bool holds) {
         m_graphic->SetColor(holds ? m_activeColor : m_inActiveColor);
 }
 
+VELK_REGISTER(GraphicColorFlagBinder) {
+    VELK_FIELDS(m_onColor, m_offColor);
+}
+
+void GraphicColorFlagBinder::OnFlagChanged(bool isOn) {
+    if (m_graphic)
+        m_graphic->SetColor(isOn ? m_onColor : m_offColor);
+}
+
 VELK_REGISTER(GraphicRaycastBinder) {}
 
 } // namespace Nivora::DataBinding

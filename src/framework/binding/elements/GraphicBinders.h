@@ -85,6 +85,20 @@ private:
     Handle<Graphic> m_graphic;
 };
 
+/// Its graphic's colour by a flag: `onColor` while it holds, `offColor` otherwise, such as a picture shown as a dark
+/// silhouette.
+class GraphicColorFlagBinder final : public FlagBinder {
+private:
+    VELK_REFLECT(GraphicColorFlagBinder);
+
+    void OnAwake() override { m_graphic = GetComponent<Graphic>(); }
+    void OnFlagChanged(bool isOn) override;
+
+    Color m_onColor = Color::White();
+    Color m_offColor = Color::White();
+    Handle<Graphic> m_graphic;
+};
+
 /// Whether its graphic catches taps.
 class GraphicRaycastBinder final : public FlagBinder {
 private:

@@ -1,0 +1,65 @@
+#include "data/monsters/MonsterIndexRecords.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/binding/binders/ContextBinder.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "support/engine/Frames.h"
+#include "support/game/ShowWidget.h"
+#include "support/services/Assets.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// The common thumbnail's layout over a dictionary entry of a water monster.
+struct ItemThumbnailLayoutTest : testing::Test {
+    void SetUp() override {
+        assets = StartAssets();
+        widget = ShowWidget(R"("template": "UI/ItemThumbnail", "RectTransform": {"size": 96})");
+        // A list sets each row's own context.
+        widget->GetComponent<ContextBinder>()->SetContext(thumbnail);
+    }
+
+    void Show(MonsterIndexStatus status, ElementalType element) {
+        const auto monster = Make<MonsterThumbnailModel>();
+        monster->IconId = 2;
+        monster->MonsterIndexStatus = status;
+        const auto entry = Make<MountMonsterThumbnailModel>();
+        entry->ElementalType = element;
+        entry->Grade = 1;
+        entry->MonsterThumbnail = monster;
+        thumbnail->Setup(entry, "No.2");
+        RunFrames(2);
+    }
+
+    Handle<ResourceManager> assets;
+    Ptr<ThumbnailViewModel> thumbnail = Make<ThumbnailViewModel>();
+    Handle<SceneObject> widget;
+};
+
+TEST_F(ItemThumbnailLayoutTest, AMonsterMetButNotOwnedShowsAsADarkSilhouetteAndAnOwnedOneInFull) {
+    const Handle<RawImage> picture = widget->Find("Picture")->GetComponent<RawImage>();
+    Show(MonsterIndexStatus::Identified, ElementalType::Water);
+    EXPECT_LT(picture->GetColor().r, 0.2f);
+    EXPECT_LT(picture->GetColor().b, 0.2f);
+    Show(MonsterIndexStatus::Obtained, ElementalType::Water);
+    EXPECT_FLOAT_EQ(picture->GetColor().r, 1);
+    EXPECT_FLOAT_EQ(picture->GetColor().g, 1);
+}
+
+TEST_F(ItemThumbnailLayoutTest, EachElementHasAFrameOfItsOwn) {
+    const Handle<Image> frame = widget->Find("Frame")->GetComponent<Image>();
+    Show(MonsterIndexStatus::Obtained, ElementalType::Water);
+    EXPECT_EQ(widget->Find("Count/Text")->GetComponent<Text>()->GetText(), "No.2");
+    const Ptr<Sprite> water = frame->GetSprite();
+    Show(MonsterIndexStatus::Obtained, ElementalType::Fire);
+    const Ptr<Sprite> fire = frame->GetSprite();
+    ASSERT_TRUE(water);
+    ASSERT_TRUE(fire);
+    EXPECT_NE(water, fire);
+    EXPECT_TRUE(frame->IsEnabled());
+}
+
+} // namespace
+} // namespace Velk
