@@ -234,7 +234,7 @@ TEST_F(SortFilterDirectorTest, ListsShareTheirStrategiesSoLoadingOneResetsTheOth
 
 // A run keys each element once, and must order exactly as the strategies' own comparisons do: also for a list that
 // mixes entries with wrappers of them, whose values lie at different depths, with always-first entries, in both
-// directions.
+// directions, and with a sort whose value no entry has.
 TEST_F(SortFilterDirectorTest, AKeyedRunOrdersAsTheStrategiesOwnComparisons) {
     const Rarity rarities[] = {Rarity::Star2, Rarity::Star4, Rarity::Star1, Rarity::Star2, Rarity::Star3};
     for (int32_t id = 0; id < 40; ++id) {
@@ -252,9 +252,10 @@ TEST_F(SortFilterDirectorTest, AKeyedRunOrdersAsTheStrategiesOwnComparisons) {
                 return strategy.get();
         return static_cast<SortStrategyBase*>(nullptr);
     };
-    const std::vector<SortStrategyBase*> reference{find(S::RARITY), find(S::ID)};
+    // No entry has a level: that sort leaves every pair to the next.
+    const std::vector<SortStrategyBase*> reference{find(S::LEVEL), find(S::RARITY), find(S::ID)};
     for (const bool descending : {false, true}) {
-        director->SetSortStrategies({S::RARITY, S::ID});
+        director->SetSortStrategies({S::LEVEL, S::RARITY, S::ID});
         director->SetOrderByDescending(descending);
         for (SortStrategyBase* strategy : reference)
             strategy->SetIsOrderByDescending(descending);

@@ -15,7 +15,7 @@ using FS = FilterStrategyBase;
 
 template <class T>
 const T* As(const Object& element) {
-    return dynamic_cast<const T*>(&element);
+    return StrategyCast<T>(element);
 }
 
 /// The value of an interface of the element, or none without it.

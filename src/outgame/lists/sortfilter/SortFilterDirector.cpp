@@ -98,6 +98,8 @@ int32_t SortFilterProcessor::Compare(const Keyed& row1, const Keyed& row2, const
         int32_t order = 0;
         if (row1.AlwaysFirst || row2.AlwaysFirst)
             order = row1.AlwaysFirst == row2.AlwaysFirst ? 0 : row1.AlwaysFirst ? -1 : 1;
+        else if ((key1 && key1->Absent) || (key2 && key2->Absent))
+            order = 0;
         else if (key1 && key2 && key1->SameRank(*key2)) {
             const int32_t raw = key1->Value < key2->Value ? -1 : key2->Value < key1->Value ? 1 : 0;
             order = keyed[index]->IsOrderByDescending() ? -raw : raw;

@@ -22,7 +22,7 @@ constexpr int NAME_THUMBNAIL_LENGTH = 5;
 
 template <class T>
 const T* As(const Object& element) {
-    return dynamic_cast<const T*>(&element);
+    return StrategyCast<T>(element);
 }
 
 template <class V>
@@ -84,7 +84,9 @@ std::optional<SortStrategyBase::SortKey> WalkToKey(const Object& element, const 
         behind = ModelBehind(*current);
         current = behind.Get();
     }
-    return std::nullopt;
+    // The comparison of such an element runs out of records before it finds a value on both sides.
+    key.Absent = true;
+    return key;
 }
 
 std::string Decimal(int64_t value) {

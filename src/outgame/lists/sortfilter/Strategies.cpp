@@ -3,6 +3,9 @@
 #include "data/RecordViews.h"
 #include "outgame/lists/sortfilter/SortFilterTargets.h"
 
+#include <array>
+#include <typeinfo>
+
 namespace Velk {
 namespace {
 
@@ -11,11 +14,40 @@ thread_local const ModelMemo* t_Memo = nullptr;
 constexpr int MAX_DEPTH = 8;
 
 Ptr<Object> AskModel(const Object& element) {
-    const auto* wrapper = dynamic_cast<const IHasSortFilterTargetModel*>(&element);
+    const auto* wrapper = StrategyCast<IHasSortFilterTargetModel>(element);
     return wrapper ? wrapper->GetModel() : nullptr;
 }
 
+/// A remembered cast: the offset of the target within objects of one type, or none where the cast fails.
+struct CastEntry {
+    const std::type_info* Type = nullptr;
+    const std::type_info* Target = nullptr;
+    std::ptrdiff_t Offset = 0;
+    bool Fails = false;
+};
+
+/// Direct-mapped: a pair that another pair pushed out is worked out again.
+constexpr size_t CAST_ENTRIES = 512;
+thread_local std::array<CastEntry, CAST_ENTRIES> t_Casts;
+
 } // namespace
+
+namespace Detail {
+
+const void* RememberedCast(const Object& element, const std::type_info& target,
+                           const void* (*cast)(const Object& element)) {
+    const std::type_info* type = &typeid(element);
+    const auto* whole = static_cast<const char*>(dynamic_cast<const void*>(&element));
+    const size_t slot = (std::hash<const void*>()(type) * 31 + std::hash<const void*>()(&target)) % CAST_ENTRIES;
+    CastEntry& entry = t_Casts[slot];
+    if (entry.Type != type || entry.Target != &target) {
+        const auto* found = static_cast<const char*>(cast(element));
+        entry = {type, &target, found ? found - whole : 0, !found};
+    }
+    return entry.Fails ? nullptr : whole + entry.Offset;
+}
+
+} // namespace Detail
 
 ModelMemo::ModelMemo(std::span<const Object* const> elements) : m_Outer(t_Memo) {
     m_Models.reserve(elements.size() * 3);
@@ -55,7 +87,7 @@ const Object* SortStrategyBase::FindCompareModel(const Object& model, bool (*isW
 }
 
 bool SortStrategyBase::IsAlwaysFirst(const Object& element) {
-    const auto* first = dynamic_cast<const IPrioritySortTarget*>(&element);
+    const auto* first = StrategyCast<IPrioritySortTarget>(element);
     return first && first->AlwaysFirst();
 }
 
@@ -69,7 +101,7 @@ int32_t SortStrategyBase::Compare(const Object& elm1, const Object& elm2) {
 }
 
 bool FilterStrategyBase::IsRemove(const Object& elm) {
-    const auto* visible = dynamic_cast<const IPriorityFilterTarget*>(&elm);
+    const auto* visible = StrategyCast<IPriorityFilterTarget>(elm);
     if (visible && visible->AlwaysVisible())
         return false;
     return IsRemoveOrModel(elm);

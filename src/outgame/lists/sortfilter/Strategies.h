@@ -4,6 +4,20 @@ namespace Velk {
 
 class ThumbnailViewModel;
 
+namespace Detail {
+/// A cast of an element to a base or an interface, worked out once for each pair of the element's own type and the
+/// target: the place of a base within an object depends only on the object's type.
+const void* RememberedCast(const Object& element, const std::type_info& target,
+                           const void* (*cast)(const Object& element));
+} // namespace Detail
+
+/// `dynamic_cast` for the sorts and filters, which cast every element many times over.
+template <class T>
+const T* StrategyCast(const Object& element) {
+    return static_cast<const T*>(Detail::RememberedCast(
+        element, typeid(T), [](const Object& each) -> const void* { return dynamic_cast<const T*>(&each); }));
+}
+
 /// The record behind a wrapper element, or none: read once for each element of a sort-and-filter run while one
 /// runs, since the records behind the elements do not change meanwhile, and asked of the element otherwise.
 Ptr<Object> ModelBehind(const Object& element);
@@ -92,8 +106,8 @@ public:
     template <class T>
     static const T* GetCompareModel(const Object& model) {
         const Object* found =
-            FindCompareModel(model, [](const Object& each) { return dynamic_cast<const T*>(&each) != nullptr; });
-        return found ? dynamic_cast<const T*>(found) : nullptr;
+            FindCompareModel(model, [](const Object& each) { return StrategyCast<T>(each) != nullptr; });
+        return found ? StrategyCast<T>(*found) : nullptr;
     }
 
     bool IsOrderByDescending() const { return m_IsOrderByDescending; }
@@ -111,6 +125,8 @@ public:
         /// Values of different kinds do not compare with one another.
         int32_t Kind = 0;
         int64_t Value = 0;
+        /// Neither the element nor any record behind it has the value: it compares equal to every element.
+        bool Absent = false;
 
         bool SameRank(const SortKey& other) const { return Depth == other.Depth && Kind == other.Kind; }
     };
@@ -140,7 +156,7 @@ protected:
 
 private:
     int32_t CompareValues(const Object& val1, const Object& val2) const final {
-        return CompareValues(dynamic_cast<const T*>(&val1), dynamic_cast<const T*>(&val2));
+        return CompareValues(StrategyCast<T>(val1), StrategyCast<T>(val2));
     }
 };
 
@@ -201,9 +217,7 @@ protected:
     virtual bool IsRemoveValue(const T* val) const = 0;
 
 private:
-    std::optional<bool> IsRemoveValue(const Object& val) const final {
-        return IsRemoveValue(dynamic_cast<const T*>(&val));
-    }
+    std::optional<bool> IsRemoveValue(const Object& val) const final { return IsRemoveValue(StrategyCast<T>(val)); }
 };
 
 /// A strategy that answers to the name it was made with.
