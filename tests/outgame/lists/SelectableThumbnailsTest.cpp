@@ -1,0 +1,109 @@
+#include "data/equipment/WeaponRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/selection/SelectableThumbnailListViewModel.h"
+#include "outgame/lists/selection/SettableThumbnailViewModel.h"
+#include "outgame/lists/sortfilter/SortFilterDirector.h"
+#include "support/services/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+struct SelectableThumbnailsTest : testing::Test {
+    SelectableThumbnailsTest() {
+        Store<WeaponModel>(R"({"WeaponId": 1, "Name": "Longsword", "Rarity": 2})");
+        Store<MountMonsterModel>(R"({"MountMonsterId": 2, "Name": "Strider", "IconId": 2})");
+    }
+    Ptr<WeaponInfo> Weapon(const std::string& id) const {
+        return Make<WeaponInfo>(Record<UserWeaponModel>(R"({"UserWeaponId": ")" + id + R"(", "WeaponId": 1})"));
+    }
+    Ptr<UserMountMonsterModel> Monster(const std::string& id) const {
+        return Record<UserMountMonsterModel>(R"({"UserMountMonsterId": ")" + id + R"(", "MountMonsterId": 2})");
+    }
+};
+
+TEST_F(SelectableThumbnailsTest, ASlotKeepsItsThumbnailThroughTheEmptyAndHiddenStates) {
+    const auto slot = Make<SettableThumbnailViewModel>();
+    EXPECT_TRUE(slot->ActiveThumbnail());
+    EXPECT_TRUE(slot->Interactable());
+    EXPECT_EQ(slot->GetModel(), nullptr);
+
+    const auto weapon = Weapon("w1");
+    slot->Setup(weapon, "Lv 3");
+    EXPECT_EQ(slot->GetModel(), Ptr<Object>(weapon));
+    EXPECT_EQ(slot->Thumbnail()->AdditionalInfo()->Text(), "Lv 3");
+    EXPECT_FALSE(slot->AlwaysFirst()) << "a weapon info has no priority";
+    EXPECT_FALSE(slot->AlwaysVisible());
+
+    struct Case {
+        std::function<void()> set;
+        bool thumbnail, empty, hidden, unopened;
+    };
+    for (const Case& test : {Case{[&] { slot->Setup(true, false); }, false, true, false, false},
+                             Case{[&] { slot->Setup(false, true); }, false, false, false, true},
+                             Case{[&] { slot->SetupHidden(true); }, false, false, true, false},
+                             Case{[&] { slot->SetupHidden(false); }, true, false, false, false},
+                             Case{[&] { slot->Setup(Monster("m1")); }, true, false, false, false}}) {
+        test.set();
+        EXPECT_EQ(slot->ActiveThumbnail(), test.thumbnail);
+        EXPECT_EQ(slot->ActiveEmptyItemBG(), test.empty);
+        EXPECT_EQ(slot->ActiveHiddenItemBG(), test.hidden);
+        EXPECT_EQ(slot->ActiveUnopendBG(), test.unopened);
+        EXPECT_TRUE(slot->GetModel()) << "the thumbnail is only hidden";
+    }
+    EXPECT_EQ(slot->Thumbnail()->AdditionalInfo()->Text(), "-");
+}
+
+TEST_F(SelectableThumbnailsTest, ASlotTakesTapsWhileItsProviderSays) {
+    const auto slot = Make<SettableThumbnailViewModel>();
+    const auto interactable = Make<SimpleModel<bool>>(false);
+    slot->SetDisplayOverlay(interactable);
+    EXPECT_FALSE(slot->Interactable());
+    interactable->Update(true);
+    EXPECT_TRUE(slot->Interactable());
+    slot->Dispose();
+    interactable->Update(false);
+    EXPECT_TRUE(slot->Interactable()) << "no longer bound";
+}
+
+TEST_F(SelectableThumbnailsTest, AThumbnailListSelectsByTapAndShowsEveryEntryOfEachSetUp) {
+    const auto entries = Make<SelectableCollection<UserMountMonsterModel>>();
+    entries->AddRange(std::vector{Monster("a"), Monster("b")});
+    const auto list = Make<SelectableMountMonsterListViewModel>();
+    int setUps = 0;
+    const auto setup = [&](const Ptr<ThumbnailViewModel>& thumbnail, const Ptr<UserMountMonsterModel>& monster) {
+        ++setUps;
+        thumbnail->Setup(monster, "Lv");
+    };
+    list->Setup(entries, setup);
+    ASSERT_EQ(list->Thumbnails().Count(), 2);
+    EXPECT_EQ(setUps, 2);
+    const Ptr<ThumbnailViewModel> second = list->Thumbnails().GetAt(1);
+    EXPECT_EQ(second->Model, Ptr<Object>((*entries)[1]));
+
+    list->ClickThumbnail(second);
+    EXPECT_EQ(entries->Selected()->UserMountMonsterId, "b");
+    EXPECT_TRUE(second->IsSelect());
+    list->ClickThumbnail(Make<ThumbnailViewModel>());
+    EXPECT_EQ(entries->Selected(), nullptr) << "a thumbnail without an entry clears the selection";
+
+    list->Setup(entries, setup);
+    EXPECT_EQ(list->Thumbnails().Count(), 4) << "a second set-up without clearing shows every entry twice";
+
+    entries->Select((*entries)[0]);
+    setUps = 0;
+    list->RefreshSelectItem(setup);
+    EXPECT_EQ(setUps, 1) << "only the first thumbnail of the selected entry";
+    EXPECT_EQ(list->Thumbnails().GetAt(0)->Model, Ptr<Object>((*entries)[0]));
+
+    list->Clear();
+    EXPECT_EQ(list->Thumbnails().Count(), 0);
+    list->ClickThumbnail(second);
+    EXPECT_EQ(entries->Selected()->UserMountMonsterId, "a") << "a cleared list selects nothing";
+}
+
+} // namespace
+} // namespace Velk
