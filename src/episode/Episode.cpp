@@ -4,6 +4,7 @@
 #include "data/GameEnums.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "episode/EpisodeCommandBase.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/stage/EpisodeLayoutHelper.h"
@@ -206,6 +207,44 @@ Ptr<Object> EpisodeTalk3dStatus::RegisterCameraLookAtTarget() {
 void EpisodeTalk3dStatus::UnRegisterCameraLookAtTarget() {
     if (const Handle<Component> target = std::exchange(m_CameraLookAtTarget, nullptr))
         Destroy(target);
+}
+
+void EpisodeTalk3dStatus::RegisterVirtualSpaceCanvas(const std::string& key, const Handle<SceneObject>& canvas,
+                                                     const Handle<Component>& host) {
+    if (!canvas)
+        return;
+    if (const auto found = m_VirtualSpaceCanvases.find(key);
+        found != m_VirtualSpaceCanvases.end() && found->second && found->second != canvas)
+        Destroy(found->second);
+    if (host)
+        canvas->GetTransform()->SetParent(host->GetTransform());
+    canvas->SetActive(true);
+    m_VirtualSpaceCanvases[key] = canvas;
+}
+
+void EpisodeTalk3dStatus::SetVirtualSpaceCanvasCamera(const std::string& key, const Handle<Camera>& camera) {
+    if (const Handle<SceneObject> canvas = VirtualSpaceCanvas(key))
+        for (const Handle<Canvas>& each : canvas->GetComponentsInChildren<Canvas>(Inactive::Include))
+            each->SetWorldCamera(camera);
+}
+
+void EpisodeTalk3dStatus::UnRegisterVirtualSpaceCanvas(const std::string& key) {
+    if (const auto found = m_VirtualSpaceCanvases.find(key); found != m_VirtualSpaceCanvases.end()) {
+        if (found->second)
+            Destroy(found->second);
+        m_VirtualSpaceCanvases.erase(found);
+    }
+}
+
+void EpisodeTalk3dStatus::DeactivateAllVirtualSpaceCanvas() {
+    for (const auto& [key, canvas] : m_VirtualSpaceCanvases)
+        if (canvas)
+            canvas->SetActive(false);
+}
+
+Handle<SceneObject> EpisodeTalk3dStatus::VirtualSpaceCanvas(const std::string& key) const {
+    const auto found = m_VirtualSpaceCanvases.find(key);
+    return found != m_VirtualSpaceCanvases.end() ? found->second : nullptr;
 }
 
 void EpisodeTalk3dStatus::RegisterLocationTransform(Handle<Transform> location, Episode::AvaterLayoutType layoutType) {

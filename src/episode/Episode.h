@@ -8,7 +8,9 @@
 #include "framework/uiextension/Ease.h"
 
 namespace Engine {
+class Camera;
 class Component;
+class SceneObject;
 class Transform;
 } // namespace Engine
 
@@ -187,6 +189,15 @@ public:
     /// A look-at target on the main camera, made once; none without a main camera.
     Ptr<Object> RegisterCameraLookAtTarget();
     void UnRegisterCameraLookAtTarget();
+    /// A canvas of the layered effect, kept under the host by key and shown; a key registered again replaces it.
+    void RegisterVirtualSpaceCanvas(const std::string& key, const Handle<SceneObject>& canvas,
+                                    const Handle<Component>& host);
+    /// The layer camera that draws the canvas.
+    void SetVirtualSpaceCanvasCamera(const std::string& key, const Handle<Camera>& camera);
+    /// Destroys the canvas.
+    void UnRegisterVirtualSpaceCanvas(const std::string& key);
+    void DeactivateAllVirtualSpaceCanvas();
+    Handle<SceneObject> VirtualSpaceCanvas(const std::string& key) const;
     const Handle<Transform>& LocationTransform() const { return m_LocationTransform; }
     Episode::AvaterLayoutType LayoutType() const { return m_AvaterLayoutType; }
 
@@ -208,6 +219,7 @@ private:
     Handle<EpisodeLayoutHelper> m_LayoutHelper;
     std::unordered_map<std::string, AvaterInfo> m_AvaterDict;
     Handle<Component> m_CameraLookAtTarget;
+    std::map<std::string, Handle<SceneObject>> m_VirtualSpaceCanvases;
 };
 
 /// Who has appeared in a 2D talk, and how.

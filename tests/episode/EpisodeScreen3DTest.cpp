@@ -1,3 +1,4 @@
+#include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -6,7 +7,9 @@
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/commands/MessageCommands.h"
 #include "episode/ui/UIEpisode.h"
+#include "episode/ui/UIEpisodeCharaEmoteIcon.h"
 #include "episode/ui/UIEpisodeFadeController.h"
+#include "episode/ui/UIEpisodeLayeredRenderer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/ShowWidget.h"
@@ -248,6 +251,84 @@ TEST_F(EpisodeScreen3DTest, AFadeOutStartsFromItsColourMadeClearOrFromWhereARunn
     RunSeconds(0.3f);
     EXPECT_TRUE(again) << "a fade-in of a clear screen still ends";
     EXPECT_FALSE(fade->Image()->IsEnabled());
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(EpisodeLayeredRendererTest, ALayersTextureKeepsTheScreensShapeAtMostSevenHundredTwentyLinesHigh) {
+    using Layer = UIEpisodeLayeredRenderer;
+    EXPECT_EQ(Layer::TextureSize(2400, 1080), std::make_pair(1600, 720));
+    EXPECT_EQ(Layer::TextureSize(1920, 1080), std::make_pair(1280, 720));
+    EXPECT_EQ(Layer::TextureSize(1280, 720), std::make_pair(1280, 720));
+}
+
+/// The 3D screen's emote balloons, with templates named Emote1, Emote2... that open and close with short clips.
+struct EpisodeEmoteTest : EpisodeScreen3DTest {
+    Ptr<SceneObject> Template(int number) {
+        const std::string name = "Test/Emote" + std::to_string(number);
+        Resources::Add(name + ".json", R"({
+            "RectTransform": {"size": 64},
+            "UIEpisodeCharaEmoteIcon": {"rectTransform": "#."}
+        })");
+        return Resources::Load<SceneObject>(name);
+    }
+    void Show(const std::string& key, int number) {
+        screen->ShowEmoteIconImmediately(key, Template(number), {10, 20}, {1, 1}, 15, "");
+    }
+    const std::vector<Handle<SceneObject>>& Holders() const { return screen->IconController()->CachedInstances(); }
+};
+
+TEST_F(EpisodeEmoteTest, HoldersAreReusedByTemplateAndTheLeastRecentlyUsedIdleOneGoesFirst) {
+    Show("1", 1);
+    Show("2", 1);
+    ASSERT_EQ(Holders().size(), 2u) << "one template under two keys takes two holders";
+    screen->HideEmoteIconImmediately("1");
+    const Handle<SceneObject> freed = Holders()[0];
+    EXPECT_FALSE(freed->IsActiveSelf());
+    Show("3", 1);
+    EXPECT_EQ(Holders().size(), 2u);
+    EXPECT_TRUE(freed->IsActiveSelf()) << "the idle holder of the template is used again";
+    screen->HideEmoteIconImmediately("2");
+    screen->HideEmoteIconImmediately("3");
+    for (int number = 2; number <= 6; ++number)
+        Show("k" + std::to_string(number), number);
+    for (int number = 2; number <= 6; ++number)
+        screen->HideEmoteIconImmediately("k" + std::to_string(number));
+    RunFrames(1);
+    const std::size_t before = Holders().size();
+    Show("seventh", 7);
+    RunFrames(1);
+    EXPECT_EQ(Holders().size(), before) << "a new holder, and the least recently used idle one destroyed";
+    EXPECT_EQ(Holders().back()->Name(), "Emote7");
+}
+
+TEST_F(EpisodeEmoteTest, AKeyShownAgainReplacesItsBalloonAndHidingAKeyNotShownCompletesAtOnce) {
+    Show("7", 1);
+    Show("7", 2);
+    EXPECT_TRUE(screen->IconController()->IsShown("7"));
+    EXPECT_FALSE(Holders()[0]->IsActiveSelf()) << "the balloon shown before was hidden at once";
+    const RoutineHandle hide = screen->StartRoutine(screen->HideEmoteIcon("nothing", false));
+    EXPECT_FALSE(hide.IsRunning());
+}
+
+TEST_F(EpisodeScreen3DTest, TheLayeredEffectFadesInAndOutTogetherAndAReplacedFadeDoesNotReport) {
+    bool shown = false;
+    bool hidden = false;
+    screen->SetupLayeredEffect();
+    screen->ShowLayeredEffect(1, [&shown] { shown = true; });
+    RunSeconds(0.5);
+    screen->HideLayeredEffect(0.2f, [&hidden] { hidden = true; });
+    RunSeconds(0.4);
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(screen->LayeredEffectAlpha(), 0);
+    screen->EnableLayer(static_cast<UIEpisode3D::EffectLayer>(7), false);
+    screen->DisposeLayeredEffect();
+    EXPECT_FALSE(screen->Layer(UIEpisode3D::EffectLayer::Player)->Texture());
 }
 
 } // namespace

@@ -2,14 +2,22 @@
 
 #include "app/animation/SimpleAnimationController.h"
 #include "app/scenes/AppGameSceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "episode/EpisodeScene.h"
 #include "episode/ui/EpisodeTalkView.h"
+#include "episode/ui/UIEpisodeCharaEmoteIcon.h"
 #include "episode/ui/UIEpisodeFadeController.h"
 #include "episode/ui/UIEpisodeItemPresenter.h"
+#include "episode/ui/UIEpisodeLayeredRenderer.h"
+#include "presentation/camera/CameraManager.h"
 #include "presentation/sound/SoundIds.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -24,7 +32,9 @@ VELK_REGISTER(UIEpisode3D) {
     VELK_FIELDS(m_MessageBoxRoot, m_MessageBalloonLarge, m_MessageBalloonMiddle, m_MessageBalloonSmall,
                 m_MessageBalloonMindLarge, m_MessageBalloonMindMiddle, m_MessageBalloonMindSmall,
                 m_MessageBalloonSurpriseLarge, m_MessageBalloonSurpriseMiddle, m_MessageBalloonSurpriseSmall,
-                m_NarrationBox, m_PlaceBox, m_BgAnim);
+                m_NarrationBox, m_PlaceBox, m_BgAnim, m_LayeredRenderer, m_LayeredEffectCanvasGroup,
+                m_LayeredEffectFrontRoot, m_LayeredEffectBackRoot, m_FrontLayeredEffect, m_BackLayeredEffect,
+                m_AdditiveMat, m_IconController);
 }
 VELK_REGISTER(UIEpisode2D) {}
 VELK_REGISTER(EpisodeTalkView) {}
@@ -330,6 +340,119 @@ Routine UIEpisode3D::ClosePlaneName() {
     m_CurrentPlaceBox->CloseMessage({this, [isComplete] { *isComplete = true; }});
     co_await WaitUntil([isComplete] { return *isComplete; });
     m_CurrentPlaceBox->GetSceneObject()->SetActive(false);
+}
+
+// Emote balloons.
+
+Routine UIEpisode3D::ShowEmoteIcon(std::string key, Ptr<SceneObject> prefab, Vector2 position, Vector2 scale,
+                                   float angle, std::string balloonAnimationId) {
+    if (!m_IconController)
+        co_return;
+    const auto showing = std::make_shared<bool>(true);
+    m_IconController->Show(
+        key, prefab, position, scale, angle, balloonAnimationId, [showing] { *showing = false; }, false);
+    co_await WaitUntil([showing] { return !*showing; });
+}
+
+void UIEpisode3D::ShowEmoteIconImmediately(const std::string& key, const Ptr<SceneObject>& prefab, Vector2 position,
+                                           Vector2 scale, float angle, const std::string& balloonAnimationId) {
+    if (m_IconController)
+        m_IconController->Show(key, prefab, position, scale, angle, balloonAnimationId, {}, true);
+}
+
+Routine UIEpisode3D::HideEmoteIcon(std::string key, bool immediately) {
+    if (!m_IconController)
+        co_return;
+    const auto hiding = std::make_shared<bool>(true);
+    m_IconController->Hide(key, [hiding] { *hiding = false; }, immediately);
+    co_await WaitUntil([hiding] { return !*hiding; });
+}
+
+void UIEpisode3D::HideEmoteIconImmediately(const std::string& key) {
+    if (m_IconController)
+        m_IconController->Hide(key, {}, true);
+}
+
+// The layered effect.
+
+Handle<UIEpisodeLayeredRenderer> UIEpisode3D::Layer(EffectLayer layer) const {
+    switch (layer) {
+    case EffectLayer::Back:
+        return m_BackLayeredEffect;
+    case EffectLayer::Player:
+        return m_LayeredRenderer;
+    case EffectLayer::Front:
+        return m_FrontLayeredEffect;
+    }
+    return nullptr;
+}
+
+void UIEpisode3D::SetupLayeredEffect() {
+    const Handle<Camera> main = CameraManager::IsValid() ? CameraManager::I()->MainCamera() : nullptr;
+    if (m_LayeredRenderer) {
+        m_LayeredRenderer->SetMaterial(nullptr);
+        m_LayeredRenderer->Setup(main);
+    }
+    for (const Handle<UIEpisodeLayeredRenderer>& layer : {m_BackLayeredEffect, m_FrontLayeredEffect})
+        if (layer) {
+            layer->SetMaterial(nullptr);
+            layer->Setup();
+        }
+}
+
+Ptr<Material> UIEpisode3D::GetLayerStyleMaterial(Episode::EpisodeEffectLayerStyle style) const {
+    return style == Episode::EpisodeEffectLayerStyle::Additive ? m_AdditiveMat : nullptr;
+}
+
+void UIEpisode3D::ChangeEffectBgLayerStyle(EffectLayer layer, Episode::EpisodeEffectLayerStyle style) {
+    if (const Handle<UIEpisodeLayeredRenderer> renderer = Layer(layer))
+        renderer->SetMaterial(GetLayerStyleMaterial(style));
+}
+
+void UIEpisode3D::EnableLayer(EffectLayer layer, bool enabled) {
+    if (const Handle<UIEpisodeLayeredRenderer> renderer = Layer(layer))
+        renderer->SetEnable(enabled);
+}
+
+void UIEpisode3D::ShowLayeredEffect(float duration, Action<> onComplete) {
+    Tweens::Kill(this);
+    if (!m_LayeredEffectCanvasGroup) {
+        onComplete();
+        return;
+    }
+    Tweens::Fade(m_LayeredEffectCanvasGroup, 1, duration)->SetTarget(this)->OnComplete(std::move(onComplete));
+}
+
+void UIEpisode3D::HideLayeredEffect(float duration, Action<> onComplete) {
+    Tweens::Kill(this);
+    if (!m_LayeredEffectCanvasGroup) {
+        onComplete();
+        return;
+    }
+    Tweens::Fade(m_LayeredEffectCanvasGroup, 0, duration)->SetTarget(this)->OnComplete(std::move(onComplete));
+}
+
+void UIEpisode3D::DisposeLayeredEffect() {
+    for (const Handle<UIEpisodeLayeredRenderer>& layer : {m_LayeredRenderer, m_BackLayeredEffect, m_FrontLayeredEffect})
+        if (layer)
+            layer->Dispose();
+}
+
+void UIEpisode3D::SetLayeredEffectAlpha(float alpha) {
+    if (m_LayeredEffectCanvasGroup)
+        m_LayeredEffectCanvasGroup->SetAlpha(alpha);
+}
+
+float UIEpisode3D::LayeredEffectAlpha() const {
+    return m_LayeredEffectCanvasGroup ? m_LayeredEffectCanvasGroup->Alpha() : 0;
+}
+
+Handle<Camera> UIEpisode3D::FrontLayeredEffectCamera() const {
+    return m_FrontLayeredEffect ? m_FrontLayeredEffect->Camera() : nullptr;
+}
+
+Handle<Camera> UIEpisode3D::BackLayeredEffectCamera() const {
+    return m_BackLayeredEffect ? m_BackLayeredEffect->Camera() : nullptr;
 }
 
 } // namespace Velk

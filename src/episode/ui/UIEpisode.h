@@ -8,6 +8,9 @@
 
 namespace Engine {
 class Button;
+class Camera;
+class CanvasGroup;
+class Material;
 class RenderTexture;
 class Selectable;
 class Transform;
@@ -17,6 +20,8 @@ namespace Velk {
 
 class Character;
 class EpisodeTalkView;
+class UIEpisodeCharaEmoteIconController;
+class UIEpisodeLayeredRenderer;
 class SimpleAnimationController;
 class UIEpisodeFadeController;
 
@@ -109,6 +114,31 @@ public:
     const Handle<UIEpisode3DMessageBox>& PlaceBox() const { return m_CurrentPlaceBox; }
     bool IsNarrationBgShown() const;
 
+    // Emote balloons by key.
+    Routine ShowEmoteIcon(std::string key, Ptr<SceneObject> prefab, Vector2 position, Vector2 scale, float angle,
+                          std::string balloonAnimationId);
+    void ShowEmoteIconImmediately(const std::string& key, const Ptr<SceneObject>& prefab, Vector2 position,
+                                  Vector2 scale, float angle, const std::string& balloonAnimationId);
+    Routine HideEmoteIcon(std::string key, bool immediately);
+    void HideEmoteIconImmediately(const std::string& key);
+    const Handle<UIEpisodeCharaEmoteIconController>& IconController() const { return m_IconController; }
+
+    // The layered background effect: the back and front layers around the player's layer, faded in and out together.
+    VELK_MEMBER_ENUM(EffectLayer, Back = 0, Player = 1, Front = 2);
+    void SetupLayeredEffect();
+    void ChangeEffectBgLayerStyle(EffectLayer layer, Episode::EpisodeEffectLayerStyle style);
+    void EnableLayer(EffectLayer layer, bool enabled);
+    Ptr<Material> GetLayerStyleMaterial(Episode::EpisodeEffectLayerStyle style) const;
+    /// A show or hide that replaces a running one leaves that one's completion uncalled.
+    void ShowLayeredEffect(float duration, Action<> onComplete);
+    void HideLayeredEffect(float duration, Action<> onComplete);
+    void DisposeLayeredEffect();
+    void SetLayeredEffectAlpha(float alpha);
+    float LayeredEffectAlpha() const;
+    Handle<Camera> FrontLayeredEffectCamera() const;
+    Handle<Camera> BackLayeredEffectCamera() const;
+    Handle<UIEpisodeLayeredRenderer> Layer(EffectLayer layer) const;
+
 protected:
     void DoSetup() override;
 
@@ -129,6 +159,14 @@ private:
     Handle<UIEpisode3DMessageBox> m_NarrationBox;
     Handle<UIEpisode3DMessageBox> m_PlaceBox;
     Handle<SimpleAnimationController> m_BgAnim;
+    Handle<UIEpisodeLayeredRenderer> m_LayeredRenderer;
+    Handle<CanvasGroup> m_LayeredEffectCanvasGroup;
+    Handle<Transform> m_LayeredEffectFrontRoot;
+    Handle<Transform> m_LayeredEffectBackRoot;
+    Handle<UIEpisodeLayeredRenderer> m_FrontLayeredEffect;
+    Handle<UIEpisodeLayeredRenderer> m_BackLayeredEffect;
+    Ptr<Material> m_AdditiveMat;
+    Handle<UIEpisodeCharaEmoteIconController> m_IconController;
     std::vector<Handle<UIEpisode3DMessageBox>> m_MessageBalloonPool;
     std::vector<Handle<UIEpisode3DMessageBox>> m_CurrentMessageBalloonList;
     Handle<UIEpisode3DMessageBox> m_CurrentNarrationBox;

@@ -1,0 +1,176 @@
+#include "episode/commands/EmoteAndLayerCommands.h"
+
+#include "assets/AssetPath.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "episode/EpisodeManager.h"
+#include "episode/EpisodeResource.h"
+#include "episode/stage/EpisodeStageSets.h"
+#include "episode/ui/UIEpisode.h"
+
+namespace Velk {
+
+VELK_REGISTER(Show2dEmoteIconEpisodeCommand) {
+    VELK_FIELDS(EmoteBalloonId, BalloonPosition, BalloonAngle, BalloonScale, IsImmediateExecute, BalloonAnimationId);
+}
+VELK_REGISTER(Hide2dEmoteIconEpisodeCommand) {
+    VELK_FIELDS(EmoteBalloonId, IsImmediateExecute);
+}
+VELK_REGISTER(Start2dBgEffectEpisodeCommand) {
+    VELK_FIELDS(EffectId, FadeTime, IsImmediateExecute, InvisibleCharacterLayer);
+}
+VELK_REGISTER(Stop2dBgEffectEpisodeCommand) {
+    VELK_FIELDS(FadeTime, IsImmediateExecute);
+}
+
+namespace {
+
+/// A template of the episode's bundles, loaded once under unique id -1.
+constexpr int32_t TEMPLATE = -1;
+
+Routine LoadTemplate(Ptr<EpisodeResource> resource, AssetPath::AssetPathData path) {
+    const auto loaded = std::make_shared<bool>(false);
+    resource->LoadSceneObject(path, TEMPLATE, [loaded] { *loaded = true; }, true);
+    co_await WaitUntil([loaded] { return *loaded; });
+}
+
+/// Takes the layered effect away at once: its layers, its alpha and the set's canvases.
+void Dispose(const Handle<UIEpisode3D>& screen, const Ptr<EpisodeTalk3dStatus>& stage,
+             const std::vector<std::string>& keys) {
+    if (screen) {
+        screen->DisposeLayeredEffect();
+        screen->SetLayeredEffectAlpha(0);
+    }
+    if (stage)
+        for (const std::string& key : keys)
+            stage->UnRegisterVirtualSpaceCanvas(key);
+}
+
+} // namespace
+
+// Emotes.
+
+Routine Show2dEmoteIconEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {
+    m_BalloonTypePath = AssetPath::EmoteIconBalloon::NameData(EmoteBalloonId);
+    if (!resource)
+        co_return;
+    const auto loaded = std::make_shared<bool>(false);
+    resource->LoadSceneObject(m_BalloonTypePath, TEMPLATE, [loaded] { *loaded = true; }, false);
+    co_await WaitUntil([loaded] { return *loaded; });
+}
+
+Routine Show2dEmoteIconEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
+    const Handle<UIEpisode3D> screen = parameter->GetUI<UIEpisode3D>();
+    const Ptr<EpisodeResource>& resource = parameter->Resource();
+    if (!screen || !resource)
+        co_return;
+    co_await screen->ShowEmoteIcon(std::to_string(EmoteBalloonId), resource->GetPrefab(m_BalloonTypePath),
+                                   BalloonPosition, BalloonScale, BalloonAngle, BalloonAnimationId);
+}
+
+void Show2dEmoteIconEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
+    const Handle<UIEpisode3D> screen = parameter->GetUI<UIEpisode3D>();
+    const Ptr<EpisodeResource>& resource = parameter->Resource();
+    if (screen && resource)
+        screen->ShowEmoteIconImmediately(std::to_string(EmoteBalloonId), resource->GetPrefab(m_BalloonTypePath),
+                                         BalloonPosition, BalloonScale, BalloonAngle, BalloonAnimationId);
+}
+
+Routine Hide2dEmoteIconEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
+    if (const Handle<UIEpisode3D> screen = parameter->GetUI<UIEpisode3D>())
+        co_await screen->HideEmoteIcon(std::to_string(EmoteBalloonId), false);
+}
+
+void Hide2dEmoteIconEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
+    if (const Handle<UIEpisode3D> screen = parameter->GetUI<UIEpisode3D>())
+        screen->HideEmoteIconImmediately(std::to_string(EmoteBalloonId));
+}
+
+// The layered effect.
+
+std::string Start2dBgEffectEpisodeCommand::Key(int32_t effectId, const AssetPath::AssetPathData& path) {
+    return std::to_string(effectId) + "_" + path.AssetName;
+}
+
+Routine Start2dBgEffectEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {
+    if (!resource)
+        co_return;
+    const AssetPath::AssetPathData setPath = EpisodeEffectBgSetData::GetAssetPath();
+    const auto loaded = std::make_shared<bool>(false);
+    resource->LoadDataAsset(setPath, [loaded] { *loaded = true; });
+    co_await WaitUntil([loaded] { return *loaded; });
+    m_DataSet = resource->GetDataAsset(setPath).As<EpisodeEffectBgSetData>();
+    if (!m_DataSet)
+        co_return;
+    AssetPath::AssetPathData path;
+    if (m_DataSet->TryGetFrontPath(EffectId, path))
+        co_await LoadTemplate(resource, path);
+    if (m_DataSet->TryGetBgPath(EffectId, path))
+        co_await LoadTemplate(resource, path);
+}
+
+Routine Start2dBgEffectEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
+    const Handle<UIEpisode3D> screen = parameter->GetUI<UIEpisode3D>();
+    const Ptr<EpisodeResource>& resource = parameter->Resource();
+    if (!screen || !resource)
+        co_return;
+    if (!m_DataSet)
+        m_DataSet = resource->GetDataAsset(EpisodeEffectBgSetData::GetAssetPath()).As<EpisodeEffectBgSetData>();
+    if (!m_DataSet) {
+        EngineLog::Warning("Setデータのロードに失敗しています。");
+        co_return;
+    }
+    const auto stage = parameter->Status().GetAddtionalStatus<EpisodeTalk3dStatus>();
+    const Handle<Component> host = EpisodeManager::IsValid() ? Handle<Component>(EpisodeManager::I()) : nullptr;
+    AssetPath::AssetPathData path;
+    if (m_DataSet->TryGetBgPath(EffectId, path) && stage) {
+        stage->RegisterVirtualSpaceCanvas(Key(EffectId, path), resource->GetSceneObject(path, TEMPLATE), host);
+        stage->SetVirtualSpaceCanvasCamera(Key(EffectId, path), screen->BackLayeredEffectCamera());
+    }
+    if (m_DataSet->TryGetFrontPath(EffectId, path) && stage) {
+        stage->RegisterVirtualSpaceCanvas(Key(EffectId, path), resource->GetSceneObject(path, TEMPLATE), host);
+        stage->SetVirtualSpaceCanvasCamera(Key(EffectId, path), screen->FrontLayeredEffectCamera());
+    }
+    screen->SetupLayeredEffect();
+    screen->EnableLayer(UIEpisode3D::EffectLayer::Player, !InvisibleCharacterLayer);
+    Episode::EpisodeEffectLayerStyle style = Episode::EpisodeEffectLayerStyle::None;
+    if (m_DataSet->TryGetBgLayerStyle(EffectId, style))
+        screen->ChangeEffectBgLayerStyle(UIEpisode3D::EffectLayer::Back, style);
+    if (m_DataSet->TryGetFrontLayerStyle(EffectId, style))
+        screen->ChangeEffectBgLayerStyle(UIEpisode3D::EffectLayer::Front, style);
+    const auto shown = std::make_shared<bool>(false);
+    screen->ShowLayeredEffect(FadeTime, [shown] { *shown = true; });
+    co_await WaitUntil([shown] { return *shown; });
+}
+
+void Start2dBgEffectEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
+    const auto stage = parameter->Status().GetAddtionalStatus<EpisodeTalk3dStatus>();
+    std::vector<std::string> keys;
+    AssetPath::AssetPathData path;
+    if (m_DataSet && m_DataSet->TryGetBgPath(EffectId, path))
+        keys.push_back(Key(EffectId, path));
+    if (m_DataSet && m_DataSet->TryGetFrontPath(EffectId, path))
+        keys.push_back(Key(EffectId, path));
+    Dispose(parameter->GetUI<UIEpisode3D>(), stage, keys);
+}
+
+Routine Stop2dBgEffectEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
+    const Handle<UIEpisode3D> screen = parameter->GetUI<UIEpisode3D>();
+    if (!screen)
+        co_return;
+    const auto hidden = std::make_shared<bool>(false);
+    screen->HideLayeredEffect(FadeTime, [hidden] { *hidden = true; });
+    co_await WaitUntil([hidden] { return *hidden; });
+    DoComplete(parameter);
+}
+
+void Stop2dBgEffectEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
+    if (const Handle<UIEpisode3D> screen = parameter->GetUI<UIEpisode3D>()) {
+        screen->DisposeLayeredEffect();
+        screen->SetLayeredEffectAlpha(0);
+    }
+    if (const auto stage = parameter->Status().GetAddtionalStatus<EpisodeTalk3dStatus>())
+        stage->DeactivateAllVirtualSpaceCanvas();
+}
+
+} // namespace Velk
