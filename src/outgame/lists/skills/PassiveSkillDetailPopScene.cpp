@@ -2,6 +2,7 @@
 
 #include "app/sceneui/UIInstance.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "data/skills/SkillTrainingRecords.h"
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
 
 namespace Velk {
@@ -21,6 +22,7 @@ bool IsLimit(PassiveSkillType type) {
 } // namespace
 
 VELK_REGISTER(PassiveSkillDetailDialogViewModel) {}
+VELK_REGISTER(PassiveSkillDetailPopViewModel) {}
 VELK_REGISTER(PassiveSkillDetailPopScene) {}
 
 PassiveSkillDetailDialogViewModel::PassiveSkillDetailDialogViewModel() {
@@ -50,31 +52,38 @@ void PassiveSkillDetailDialogViewModel::ClickNext() {
 void PassiveSkillDetailDialogViewModel::Show() {
     m_PageIndex.Set(m_Index);
     const Ptr<PassiveSkillModel>& skill = m_Skills.at(static_cast<std::size_t>(m_Index));
+    HideSections();
+    m_AbilitySummary.Get()->Setup(skill);
+    // An ability whose master record is missing shows its frame alone.
+    if (skill)
+        ShowSections(*skill);
+}
+
+void PassiveSkillDetailSectionsViewModel::HideSections() {
     m_IsActiveTrigger.Set(false);
     m_IsActiveEffect.Set(false);
     m_IsActiveEffectDuration.Set(false);
     m_IsActiveEffectLimitCount.Set(false);
     m_TriggerDescription.Set("");
-    m_AbilitySummary.Get()->Setup(skill);
-    // An ability whose master record is missing shows its frame alone.
-    if (!skill)
-        return;
-    if (!skill->Triggers.empty()) {
+}
+
+void PassiveSkillDetailSectionsViewModel::ShowSections(const PassiveSkillModel& skill) {
+    if (!skill.Triggers.empty()) {
         std::vector<std::string> lines;
-        for (const auto& trigger : skill->Triggers)
+        for (const auto& trigger : skill.Triggers)
             lines.push_back(trigger->Description);
         m_TriggerDescription.Set(JoinLines(lines));
         m_IsActiveTrigger.Set(true);
     }
-    if (skill->Details.empty())
+    if (skill.Details.empty())
         return;
     std::vector<std::string> effects;
-    for (const auto& detail : skill->Details)
+    for (const auto& detail : skill.Details)
         if (!IsLimit(detail->Type))
             effects.push_back(detail->GetFullDescription());
     m_EffectDescription.Set(JoinLines(effects));
     m_IsActiveEffect.Set(true);
-    for (const auto& detail : skill->Details) {
+    for (const auto& detail : skill.Details) {
         const int32_t first = detail->Values.empty() ? 0 : detail->Values.front();
         if (detail->Type == PassiveSkillType::PassiveSkillDuration) {
             m_IsActiveEffectDuration.Set(true);
@@ -84,6 +93,24 @@ void PassiveSkillDetailDialogViewModel::Show() {
             m_EffectLimitCount.Set(first);
         }
     }
+}
+
+PassiveSkillInfo::PassiveSkillInfo(Ptr<PassiveSkillTrainingModel> skillTraining)
+    : Skill(skillTraining ? skillTraining->PassiveSkill() : nullptr), SkillTraining(std::move(skillTraining)) {}
+
+void PassiveSkillDetailPopViewModel::Setup(const Ptr<PassiveSkillInfo>& info) {
+    HideSections();
+    const Ptr<PassiveSkillModel> skill = info ? info->Skill : nullptr;
+    const auto frame = Make<SkillFrameViewModel>();
+    if (skill)
+        frame->Setup(*skill);
+    m_SkillFrame.Set(frame);
+    if (skill)
+        ShowSections(*skill);
+    const Ptr<PassiveSkillTrainingModel> training = info ? info->SkillTraining : nullptr;
+    m_IsActiveMountTypeLimitation.Set(static_cast<bool>(training));
+    if (training)
+        m_MountTypeLimitation.Set(training->MountType);
 }
 
 void PassiveSkillDetailPopScene::StartImpl() {
