@@ -239,7 +239,7 @@ void UIModelRenderer::ClearParameter() {
 }
 
 Ptr<UIModelRendererCameraController> UIModelRenderer::CreateCameraController(
-    const Ptr<UIModelRendererCameraControllerSetting>& setting) {
+    const UIModelRendererCameraControllerSetting* setting) {
     const Handle<SceneObject> model = LoadedObject();
     if (!model || !m_UI3DCamera)
         return nullptr;

@@ -110,7 +110,7 @@ public:
     void ClearParameter();
     /// None while no model is held.
     Ptr<UIModelRendererCameraController> CreateCameraController(
-        const Ptr<UIModelRendererCameraControllerSetting>& setting = nullptr);
+        const UIModelRendererCameraControllerSetting* setting = nullptr);
     /// Disposes the controller with its model, and hides the image.
     void Clear();
     void ReleaseEffects();

@@ -31,9 +31,9 @@ const UIModelRendererCameraControllerSetting* UIModelRendererCameraControllerExt
     return &MountMonsterSettings[static_cast<std::size_t>(mountType)];
 }
 
-UIModelRendererCameraController::UIModelRendererCameraController(
-    Handle<UIModelRenderer> renderer, Handle<SceneObject> model,
-    const Ptr<UIModelRendererCameraControllerSetting>& setting)
+UIModelRendererCameraController::UIModelRendererCameraController(Handle<UIModelRenderer> renderer,
+                                                                 Handle<SceneObject> model,
+                                                                 const UIModelRendererCameraControllerSetting* setting)
     : m_ModelRenderer(std::move(renderer)), m_Model(std::move(model)) {
     m_Camera = m_ModelRenderer->GetCamera();
     m_CameraTransform = m_Camera->GetTransform();

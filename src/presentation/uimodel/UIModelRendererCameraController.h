@@ -42,7 +42,7 @@ private:
 class UIModelRendererCameraController final : public Object {
 public:
     UIModelRendererCameraController(Handle<UIModelRenderer> renderer, Handle<SceneObject> model,
-                                    const Ptr<UIModelRendererCameraControllerSetting>& setting);
+                                    const UIModelRendererCameraControllerSetting* setting);
 
     /// Adds to the yaw and the pitch, each wrapped by `fmod` (which keeps the sign) and clamped where limited.
     void RotateAround(float addAngleV, float addAngleH);

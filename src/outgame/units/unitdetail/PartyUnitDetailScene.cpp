@@ -187,9 +187,20 @@ bool PartyUnitDetailScene::OnPrev() {
 }
 
 bool PartyUnitDetailScene::OnZoom() {
-    if (const Ptr<UserPartyUnitModel> unit = ShownUnit())
-        PushIfActive<FullModelViewerSceneUnit>(Value(unit));
+    const Ptr<UserPartyUnitModel> unit = ShownUnit();
+    if (!unit || !IsActive())
+        return true;
+    // The stage's models would stand in the viewer's camera: they hide until the viewer closes.
+    if (const Ptr<Parameter> param = Param(); param && param->backgroundUI)
+        param->backgroundUI->SetRendererActive(false);
+    PushIfActive<FullModelViewerSceneUnit>(Value(unit));
     return true;
+}
+
+void PartyUnitDetailScene::ResumeImpl() {
+    UIScene::ResumeImpl();
+    if (const Ptr<Parameter> param = Param(); param && param->backgroundUI)
+        param->backgroundUI->SetRendererActive(m_ActiveMenuType == Tab::Parameter);
 }
 
 bool PartyUnitDetailScene::OnUpdateNickName() {

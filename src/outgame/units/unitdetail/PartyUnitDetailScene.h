@@ -50,6 +50,7 @@ public:
 protected:
     Routine OnCreateSceneImpl() override;
     void FinishImpl() override;
+    void ResumeImpl() override;
     bool Escape() override;
     void OnSetActiveModelRenderers(bool isActive) override;
 

@@ -74,16 +74,8 @@ void PartyUnitDetailViewModel::Setup(const Ptr<UserPartyUnitModel>& unit) {
         Flick()->Setup(*unit);
         Passive()->Setup(*unit);
         SetupSpecialSkill(*unit);
+        // The renderer places and frames the model itself.
         const auto renderData = Make<UIModelRenderData>();
-        // The layout frames the model about the middle of its renderer.
-        renderData->OnLoadCompleteCharacter.Add(this, [](const Handle<Character>& character) {
-            if (!character)
-                return;
-            const Handle<Transform> transform = character->GetTransform();
-            Vector3 position = transform->LocalPosition();
-            position.x = 0;
-            transform->SetLocalPosition(position);
-        });
         renderData->SetRenderData(unit);
         Model()->Setup(renderData);
     }
