@@ -12,4 +12,15 @@ constexpr WeaponType ToWeaponType(MountType mountType) {
                : WeaponType::None;
 }
 
+/// The number in two digits: "03" for Wide.
+std::string ToFormatString(MountType mountType);
+/// The type icon's name: "icn_typ0003_001" for Wide.
+std::string GetIconName(MountType mountType);
+/// The type's name in the player's language; empty for a value that is no mount type.
+std::string GetName(MountType mountType);
+/// No mount type gives super armour.
+constexpr bool IsSuperArmor(MountType /*mountType*/) {
+    return false;
+}
+
 } // namespace Velk::MountTypeExtension

@@ -1,6 +1,8 @@
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
 
+#include "assets/AssetPath.h"
 #include "data/account/UserAttributeModel.h"
+#include "data/breeding/BreedingRecords.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
@@ -17,6 +19,7 @@
 #include "data/registry/UserManager.h"
 #include "data/shops/GachaRecords.h"
 #include "engine/core/format/Format.h"
+#include "outgame/lists/MountTypeExtension.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -162,6 +165,65 @@ std::string GetDescription(const GeneralItemModel& item) {
         const Ptr<GeneralItemModel> product = recipe ? recipe->Item : nullptr;
         return Format(TextHolder::SystemTxt(TextIdSystem::ItemRecipeDescription), product ? GetName(*product) : "");
     }
+    default:
+        return {};
+    }
+}
+
+WeaponType GetWeaponType(const GeneralItemModel& item) {
+    if (item.Type == GeneralItemType::MountMonster)
+        if (const Ptr<MountMonsterModel> monster = item.GetMountMonster())
+            return MountTypeExtension::ToWeaponType(monster->MountType);
+    if (item.Type == GeneralItemType::Weapon)
+        if (const Ptr<WeaponModel> weapon = item.GetWeapon())
+            return weapon->WeaponType;
+    return WeaponType::None;
+}
+
+OptionMonsterRole GetOptionMonsterRole(const GeneralItemModel& item) {
+    if (item.Type == GeneralItemType::OptionMonster)
+        if (const Ptr<OptionMonsterModel> monster = item.GetOptionMonster())
+            return monster->Role;
+    return OptionMonsterRole::Attacker;
+}
+
+AssetPath::AssetPathData GetAssetPathData(const GeneralItemModel& item) {
+    using enum GeneralItemType;
+    const auto id = static_cast<int32_t>(item.GetId());
+    switch (item.Type) {
+    case Weapon: {
+        const Ptr<WeaponModel> weapon = item.GetWeapon();
+        return weapon ? AssetPath::WeaponIcon::NameData(weapon->ModelId) : AssetPath::AssetPathData{};
+    }
+    case Accessory:
+        return AssetPath::AccessroyIcon_N::NameData(static_cast<uint64_t>(item.GetId()));
+    case CharacterExp:
+    case Money:
+    case Gold:
+        return AssetPath::ItemSymbol::NameData(static_cast<int32_t>(item.Type));
+    case MountMonster: {
+        const Ptr<MountMonsterModel> monster = item.GetMountMonster();
+        return monster ? AssetPath::MonsterIcon::NameData(monster->IconId) : AssetPath::AssetPathData{};
+    }
+    case OptionMonster: {
+        const Ptr<OptionMonsterModel> monster = item.GetOptionMonster();
+        return monster ? AssetPath::MonsterIcon::NameData(monster->IconId) : AssetPath::AssetPathData{};
+    }
+    case Material:
+        return AssetPath::MaterialIcon::NameData(id);
+    case LimitBreakMaterial:
+        return AssetPath::LimitBreakMaterialIcon::NameData(id);
+    case UpgradeMaterial:
+        return AssetPath::UpgradeMaterial::NameData(id);
+    case UtilityTicket:
+        return AssetPath::UtilityTicketIcon::NameData(id);
+    case PlayableCharacter: {
+        const Ptr<PlayableCharacterModel> playable = item.GetPlayableCharacter();
+        const Ptr<CharacterModel> character = playable ? playable->Character() : nullptr;
+        return character ? AssetPath::CharacterIcon::NameData(character->IconId) : AssetPath::AssetPathData{};
+    }
+    case MountMonsterEgg:
+        return AssetPath::Egg::NameData(MonsterEggModel::DefaultIconId());
     default:
         return {};
     }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "assets/AssetPathCategory.h"
+#include "data/GameEnums.h"
 #include "data/items/ItemEnums.h"
+#include "data/monsters/MonsterEnums.h"
+
+#include <ranges>
 
 namespace Velk {
 
@@ -17,8 +22,20 @@ std::string GetDescription(const GeneralItemModel& item);
 /// from the user's tables; 0 for the other kinds and without a user.
 int64_t Possession(const GeneralItemModel& item);
 
+/// A mount monster's by its mount type, a weapon's own; none for anything else.
+WeaponType GetWeaponType(const GeneralItemModel& item);
+/// A companion's role; the attacker's for anything else.
+OptionMonsterRole GetOptionMonsterRole(const GeneralItemModel& item);
+/// The icon of the item by its kind; empty for a kind without one, or when the registry lacks the record.
+AssetPath::AssetPathData GetAssetPathData(const GeneralItemModel& item);
+
 /// Whether any item of the array is of that kind.
 bool Any(const std::vector<Ptr<GeneralItemModel>>& items, GeneralItemType type);
+/// The items of the array of that kind, in its order, read as they are walked.
+template <class Items>
+auto Get(const Items& items, GeneralItemType type) {
+    return items | std::views::filter([type](const auto& item) { return item && item->Type == type; });
+}
 
 } // namespace GeneralItemModelExtensions
 } // namespace Velk

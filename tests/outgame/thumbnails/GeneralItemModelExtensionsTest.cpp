@@ -1,6 +1,10 @@
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "outgame/lists/MountTypeExtension.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 #include "text/TextHolder.h"
@@ -39,6 +43,57 @@ TEST(GeneralItemModelExtensions, NamesAndDescriptionsComeFromTheMasterOrTheTexts
     EXPECT_TRUE(GeneralItemModelExtensions::Any({GeneralItemModel::Create(GeneralItemType::Money, 0, 5)},
                                                 GeneralItemType::Money));
     EXPECT_FALSE(GeneralItemModelExtensions::Any({}, GeneralItemType::Money));
+}
+
+TEST(GeneralItemModelExtensions, AnItemsIconRoleAndWeaponTypeComeFromItsKind) {
+    Store<WeaponModel>(R"({"WeaponId": 4, "ModelId": 12, "WeaponType": 3})");
+    Store<MountMonsterModel>(R"({"MountMonsterId": 5, "IconId": 2, "MountType": 2})");
+    Store<OptionMonsterModel>(R"({"OptionMonsterId": 6, "IconId": 3, "Role": 3})");
+    struct Case {
+        GeneralItemType type;
+        int64_t id;
+        std::string asset;
+        WeaponType weapon;
+        OptionMonsterRole role;
+    };
+    const Case cases[] = {
+        {GeneralItemType::Weapon, 4, "wep_0000012", WeaponType::Spear, OptionMonsterRole::Attacker},
+        {GeneralItemType::Weapon, 99, "", WeaponType::None, OptionMonsterRole::Attacker},
+        {GeneralItemType::MountMonster, 5, "m_0000002", WeaponType::Axe, OptionMonsterRole::Attacker},
+        {GeneralItemType::OptionMonster, 6, "m_0000003", WeaponType::None, OptionMonsterRole::Healer},
+        {GeneralItemType::Accessory, 7, "acc_0000000000007", WeaponType::None, OptionMonsterRole::Attacker},
+        {GeneralItemType::Money, 0, "symbol_004", WeaponType::None, OptionMonsterRole::Attacker},
+        {GeneralItemType::Material, 8, "mat_00008", WeaponType::None, OptionMonsterRole::Attacker},
+        {GeneralItemType::MountMonsterEgg, 0, "egg_90000", WeaponType::None, OptionMonsterRole::Attacker},
+        {GeneralItemType::Stamp, 1, "", WeaponType::None, OptionMonsterRole::Attacker},
+    };
+    for (const Case& each : cases) {
+        const auto item = GeneralItemModel::Create(each.type, each.id, 1);
+        SCOPED_TRACE(static_cast<int>(each.type));
+        EXPECT_EQ(GeneralItemModelExtensions::GetAssetPathData(*item).AssetName, each.asset);
+        EXPECT_EQ(GeneralItemModelExtensions::GetWeaponType(*item), each.weapon);
+        EXPECT_EQ(GeneralItemModelExtensions::GetOptionMonsterRole(*item), each.role);
+    }
+    const std::vector items{GeneralItemModel::Create(GeneralItemType::Money, 0, 5),
+                            GeneralItemModel::Create(GeneralItemType::Material, 8, 1),
+                            GeneralItemModel::Create(GeneralItemType::Money, 0, 7)};
+    std::vector<int64_t> counts;
+    for (const auto& money : GeneralItemModelExtensions::Get(items, GeneralItemType::Money))
+        counts.push_back(money->Count);
+    EXPECT_EQ(counts, (std::vector<int64_t>{5, 7}));
+    EXPECT_TRUE(std::ranges::empty(GeneralItemModelExtensions::Get(items, GeneralItemType::Gold)));
+}
+
+TEST(MountTypeExtension, AMountTypeIsNamedInThePlayersLanguageAndNumberedForItsIcon) {
+    EXPECT_EQ(MountTypeExtension::ToFormatString(MountType::Wide), "03");
+    EXPECT_EQ(MountTypeExtension::GetIconName(MountType::Wide), "icn_typ0003_001");
+    EXPECT_FALSE(MountTypeExtension::IsSuperArmor(MountType::Power));
+    LoadTexts(Multilingual::Language::Japanese);
+    EXPECT_EQ(MountTypeExtension::GetName(MountType::HeavyMagic), "ヘビーマジック");
+    EXPECT_EQ(MountTypeExtension::GetName(MountType::Power), "パワー");
+    LoadTexts(Multilingual::Language::English);
+    EXPECT_EQ(MountTypeExtension::GetName(MountType::RapidMagic), "Rapid Magic");
+    EXPECT_EQ(MountTypeExtension::GetName(static_cast<MountType>(6)), "");
 }
 
 } // namespace
