@@ -39,6 +39,7 @@
 #include "engine/ui/widgets/Selectable.h"
 #include "engine/window/Platform.h"
 #include "engine/window/Screen.h"
+#include "episode/EpisodeManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/session/ErrorType.h"
 #include "presentation/camera/CameraManager.h"
@@ -565,6 +566,15 @@ Value SceneParameter(const TypeInfo& scene, std::string_view text) {
     } catch (const std::exception& error) {
         Fail("the parameter of " + scene.Name() + ", " + type.Name() + ": " + error.what());
     }
+}
+
+void PlayStep(Host& host, const Step& step) {
+    if (step.words[1] != "episode")
+        Fail("only an episode plays: play episode NAME");
+    if (!EpisodeManager::IsValid())
+        throw JourneyError("no episode can play before the in-game scene is up");
+    EpisodeManager::I()->PlayEpisode(step.words[2], false, {});
+    host.RunFrame();
 }
 
 void OpenStep(Host& host, const Step& step) {
@@ -1733,6 +1743,7 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"hash", &HashStep},
         {"measure", &MeasureStep},
         {"camera", &CameraStep},
+        {"play", &PlayStep},
     };
     return actions;
 }
