@@ -73,7 +73,113 @@ Json FarmTop(Call& call) {
             {"userGeneralItemDataSet", ItemDataSet(call)}};
 }
 
+/// The farm trains in steps of a minute of the server's clock.
+constexpr std::int64_t FARM_STEP_SECONDS = 60;
+/// This server's own rule: every level of a parameter takes as much experience.
+constexpr std::int64_t EXP_PER_LEVEL = 100;
+
+/// What a parameter gains at each step: the members of a monster record and the farm effect that trains them.
+struct TrainedParameter {
+    const char* level;
+    const char* exp;
+    int effectType;
+};
+constexpr TrainedParameter TRAINED_PARAMETERS[] = {
+    {"hpLevel", "hpExp", 2},
+    {"attackLevel", "attackExp", 3},
+    {"physicalDefenseLevel", "physicalDefenseExp", 4},
+    {"magicalDefenseLevel", "magicalDefenseExp", 6},
+    {"spLevel", "spExp", 8},
+};
+constexpr int ELEMENT_EFFECT_TYPE = 7;
+
+const Json* MasterRow(const Call& call, const char* list, const char* key, long long id) {
+    const auto rows = call.samples.masterLists.find(list);
+    if (rows == call.samples.masterLists.end())
+        return nullptr;
+    for (const Json& row : *rows)
+        if (row.value(key, 0LL) == id)
+            return &row;
+    return nullptr;
+}
+
+/// The effects of a building's present level; none for a level that the master data lacks.
+Json EffectsOf(const Call& call, const Json& building) {
+    const auto rows = call.samples.masterLists.find("farmBuildingUpgrades");
+    if (rows == call.samples.masterLists.end())
+        return Json::array();
+    for (const Json& row : *rows)
+        if (row.value("farmBuildingId", 0) == building.value("farmBuildingId", 0) &&
+            row.value("level", 0) == building.value("level", 0))
+            return row.value("effects", Json::array());
+    return Json::array();
+}
+
+/// The experience that each step gives, by effect type, and by element for the element effect (type * 100 + element).
+std::map<int, std::int64_t> StepExp(const Call& call, const Json& items) {
+    std::map<int, std::int64_t> exp;
+    for (const Json& building : items.value("userFarmBuildings", Json::array())) {
+        if (!building.value("isAssigned", false))
+            continue;
+        for (const Json& effect : EffectsOf(call, building)) {
+            const int type = effect.value("type", 0);
+            const int key = type == ELEMENT_EFFECT_TYPE ? type * 100 + effect.value("targetValue", 0) : type;
+            exp[key] += effect.value("value", 0);
+        }
+    }
+    return exp;
+}
+
+/// Adds the steps' experience to one parameter, capped where its maximum level begins.
+void Train(Json& monster, const char* level, const char* expKey, std::int64_t gained) {
+    const std::int64_t maxLevel = monster.value("parameterMaxLevel", 0);
+    if (gained <= 0 || maxLevel < 1)
+        return;
+    const std::int64_t cap = (maxLevel - 1) * EXP_PER_LEVEL;
+    const std::int64_t exp = std::min(cap, monster.value(expKey, std::int64_t{0}) + gained);
+    monster[expKey] = exp;
+    monster[level] = std::max<std::int64_t>(monster.value(level, 1), 1 + exp / EXP_PER_LEVEL);
+}
+
+/// Trains the monsters of the farm's slots for the whole steps since the farm was last updated, and moves its time
+/// on by those steps only, so that the part of a step already run counts at the next update.
+void RunFarmSteps(Call& call) {
+    Json& userData = call.Data()["userDataSet"];
+    Json& farms = userData["userFarms"];
+    if (!farms.is_array() || farms.empty())
+        return;
+    Json& farm = farms.front();
+    const std::int64_t now = call.Now();
+    const std::int64_t updatedAt = farm.value("farmUpdatedAt", now);
+    const std::int64_t steps = std::max<std::int64_t>(0, (now - updatedAt) / FARM_STEP_SECONDS);
+    farm["farmUpdatedAt"] = updatedAt + steps * FARM_STEP_SECONDS;
+    if (steps == 0)
+        return;
+    Json& items = userData["userGeneralItemDataSet"];
+    const std::map<int, std::int64_t> perStep = StepExp(call, items);
+    const auto gain = [&perStep, steps](int key) {
+        const auto found = perStep.find(key);
+        return found == perStep.end() ? 0 : found->second * steps;
+    };
+    std::set<std::string> trained;
+    for (const Json& slot :
+         userData.value("userFarmAssignDataSet", Json::object()).value("userMountMonsters", Json::array()))
+        if (const std::string id = slot.value("userMountMonsterId", ""); !id.empty())
+            trained.insert(id);
+    for (Json& monster : items["userMountMonsters"]) {
+        if (!trained.contains(monster.value("userMountMonsterId", "")) || monster.value("status", 0) != 0)
+            continue;
+        for (const TrainedParameter& parameter : TRAINED_PARAMETERS)
+            Train(monster, parameter.level, parameter.exp, gain(parameter.effectType));
+        const Json* master = MasterRow(call, "mountMonsters", "mountMonsterId", monster.value("mountMonsterId", 0LL));
+        const int element = master ? master->value("elementalType", 0) : 0;
+        if (element != 0)
+            Train(monster, "elementalPointLevel", "elementalPointExp", gain(ELEMENT_EFFECT_TYPE * 100 + element));
+    }
+}
+
 Json FarmUpdate(Call& call) {
+    RunFarmSteps(call);
     return {{"userFarm", FirstFarm(call.Data().at("userDataSet"))}, {"userGeneralItemDataSet", ItemDataSet(call)}};
 }
 

@@ -72,4 +72,56 @@ TEST_F(FarmServerTest, RefusesAnUnknownSlotOrMonsterAndChangesNothing) {
     }
 }
 
+/// A veteran's farm on a clock of the test's, updated last at registration: its standing buildings give HP 40,
+/// attack 90 and physical defence 60 a step; SP and magical defence are trained by buildings kept in store.
+struct FarmUpdateServerTest : Testing::ServiceTest {
+    FarmUpdateServerTest() {
+        Start([this] { return now; });
+        service->SetStartState("veteran");
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+    }
+
+    Json Monster(const Json& answer, const std::string& id) const {
+        for (const Json& monster : answer.at("userGeneralItemDataSet").at("userMountMonsters"))
+            if (monster.at("userMountMonsterId") == userId + "-" + id)
+                return monster;
+        return Json();
+    }
+
+    std::int64_t now = 1'781'524'800;
+    std::string userId;
+};
+
+TEST_F(FarmUpdateServerTest, TrainsTheSlotsMonstersForTheWholeStepsSinceTheLastUpdateUpToTheMaximum) {
+    const std::int64_t registered = now;
+    now += 10 * 60 + 30;
+    const Json answer = Call("POST", "/api/farm/update");
+    EXPECT_EQ(answer.at("userFarm").at("farmUpdatedAt"), registered + 10 * 60) << "moved by whole steps only";
+
+    const Json trained = Monster(answer, "mount1");
+    const struct {
+        const char* level;
+        int expected;
+        const char* why;
+    } rows[] = {
+        {"hpLevel", 7, "from 3 (200 experience) by 10 steps of 40"},
+        {"attackLevel", 10, "from 4 by 10 steps of 90, capped at the maximum"},
+        {"physicalDefenseLevel", 8, "from 2 by 10 steps of 60"},
+        {"spLevel", 2, "no standing building trains SP"},
+        {"magicalDefenseLevel", 1, "nor magical defence"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(trained.at(row.level), row.expected) << row.level << ": " << row.why;
+    EXPECT_EQ(trained.at("attackExp"), 900) << "the experience stops where the maximum level begins";
+    EXPECT_EQ(Monster(answer, "mount5").at("hpLevel"), 4) << "a monster in no slot does not train";
+
+    // The half step left over counts at the next update; an update within the same step trains nothing.
+    now += 20;
+    const Json again = Call("POST", "/api/farm/update");
+    EXPECT_EQ(again.at("userFarm").at("farmUpdatedAt"), registered + 10 * 60);
+    EXPECT_EQ(Monster(again, "mount1").at("hpLevel"), 7);
+    now += 10;
+    EXPECT_EQ(Monster(Call("POST", "/api/farm/update"), "mount1").at("hpLevel"), 7) << "40 more: 640 of 700";
+}
+
 } // namespace
