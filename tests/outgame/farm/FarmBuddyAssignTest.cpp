@@ -1,10 +1,13 @@
 #include "outgame/farm/buddy/FarmBuddyAssign.h"
+#include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 
+#include "data/battle/BattleRecords.h"
 #include "data/farm/FarmRecords.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
 #include "data/skills/SkillTrainingRecords.h"
 #include "outgame/farm/FarmAssignedStatus.h"
 #include "outgame/farm/buddy/FarmMountMonsterStatusParameterViewModel.h"
@@ -39,6 +42,11 @@ struct FarmBuddyAssignTest : ::testing::Test {
         building = Store<UserFarmBuildingModel>(
             R"({"UserFarmBuildingId": "b1", "FarmBuildingId": 1, "Level": 1, "IsAssigned": true})");
         farm = Store<UserFarmModel>(R"({"UserFarmId": "farm1"})");
+        // The boot data's, which the detail's battle power reads.
+        const auto coefficients = Make<CombatPowerCoefficientModel>();
+        coefficients->HpCoefficient = 1;
+        coefficients->Correction = 1;
+        Database::I().SetCombatPowerCoefficient(coefficients);
     }
 
     static void Monster(const std::string& id, const std::string& user, int hp, int status = 0) {
@@ -153,6 +161,93 @@ TEST_F(FarmBuddyAssignTest, TheRequestNamesOneSlotAndItsMonster) {
     EXPECT_EQ(api->Param->Slots[0]->No, 2);
     EXPECT_EQ(std::string(api->Param->Slots[0]->TargetId), "capped");
     EXPECT_EQ(std::string(FarmBuddyAssign::CreateFarmAssignApi("", 1)->Param->Slots[0]->TargetId), "");
+}
+
+/// The thumbnail of the monster, or of the placeholder for "(none)".
+Ptr<ThumbnailViewModel> ThumbnailOf(const FarmBuddyAssignViewModel& viewModel, std::string_view id) {
+    for (const Ptr<ThumbnailViewModel>& thumbnail : viewModel.Thumbnails()) {
+        const auto entry = thumbnail->Model.As<FarmSelectableMountMonsterInfo>();
+        const std::string shown = entry && entry->Info ? std::string(entry->Info->UserMountMonster->UserMountMonsterId)
+                                                       : std::string("(none)");
+        if (shown == id)
+            return thumbnail;
+    }
+    return nullptr;
+}
+
+TEST_F(FarmBuddyAssignTest, TheFarmModeSubmitsAChangeOfTheSlotToAFreeMonsterThatStillGrowsOrClearsIt) {
+    Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "maxed", "UserId": "me", "MountMonsterId": 501,
+        "ParameterMaxLevel": 10, "HpLevel": 10, "SpLevel": 10, "AttackLevel": 10, "PhysicalDefenseLevel": 10,
+        "MagicalDefenseLevel": 10, "ElementalPointLevel": 10})");
+    const auto assign = Make<FarmBuddyAssign>(Detail(), slot);
+    const auto viewModel = Make<FarmBuddyAssignViewModel>();
+    int selected = 0;
+    viewModel->OnSelectItem = [&](Ptr<ThumbnailViewModel>) { ++selected; };
+    viewModel->Setup(assign);
+    EXPECT_EQ(viewModel->PossessionCount(), 4);
+    EXPECT_EQ(viewModel->ItemCapacity(), -1) << "the registry knows no capacity";
+    EXPECT_FALSE(viewModel->CanSubmit()) << "the slot's own buddy changes nothing";
+    EXPECT_FALSE(viewModel->IsSelectUnset());
+    ASSERT_TRUE(viewModel->ShownMonster());
+    EXPECT_EQ(std::string(viewModel->ShownMonster()->UserMountMonsterId), "growing");
+    EXPECT_EQ(viewModel->CurrentDetailPage(), 0);
+
+    struct Case {
+        const char* id;
+        bool canSubmit;
+        bool isUnset;
+    };
+    const Case cases[] = {
+        {"(none)", true, true},  // clears the slot
+        {"capped", true, false}, // at the farm's limit, yet free and not at every maximum
+        {"idle", true, false},   // a party does not keep it from the farm
+        {"maxed", false, false}, // every parameter at its maximum
+        {"growing", false, false},
+    };
+    for (const Case& c : cases) {
+        const auto thumbnail = ThumbnailOf(*viewModel, c.id);
+        ASSERT_TRUE(thumbnail) << c.id;
+        viewModel->TapItemEvent(thumbnail);
+        EXPECT_EQ(viewModel->CanSubmit(), c.canSubmit) << c.id;
+        EXPECT_EQ(viewModel->IsSelectUnset(), c.isUnset) << c.id;
+        EXPECT_EQ(viewModel->CurrentDetailPage(), c.isUnset ? -1 : 0) << c.id << ": the detail shows a monster only";
+    }
+    EXPECT_EQ(selected, std::ssize(cases));
+
+    // A filter that hides the choice falls back to the first entry: the placeholder, which clears the slot.
+    viewModel->TapItemEvent(ThumbnailOf(*viewModel, "capped"));
+    const Entries list = assign->BaseCollection();
+    assign->UpdateCollection({list[0], Find(list, "idle")}, nullptr);
+    EXPECT_EQ(viewModel->Thumbnails().size(), 2u);
+    EXPECT_TRUE(viewModel->IsSelectUnset());
+    EXPECT_TRUE(viewModel->CanSubmit());
+}
+
+TEST_F(FarmBuddyAssignTest, AnEmptySlotSubmitsNothingUntilTheFirstSortChoosesAndThenOnlyAFreeMonster) {
+    const auto assign = Make<FarmBuddyAssign>(Detail(), 3);
+    const auto viewModel = Make<FarmBuddyAssignViewModel>();
+    viewModel->Setup(assign);
+    EXPECT_FALSE(viewModel->ShownMonster());
+    EXPECT_FALSE(viewModel->CanSubmit());
+    EXPECT_EQ(viewModel->CurrentDetailPage(), -1);
+
+    assign->UpdateCollection(assign->BaseCollection(), nullptr);
+    ASSERT_TRUE(viewModel->ShownMonster()) << "the first sort chooses the first entry";
+    EXPECT_EQ(std::string(viewModel->ShownMonster()->UserMountMonsterId), "growing");
+    EXPECT_FALSE(viewModel->CanSubmit()) << "it trains in slot 1";
+    EXPECT_EQ(viewModel->CurrentDetailPage(), 0) << "the page last set comes back";
+    viewModel->TapItemEvent(ThumbnailOf(*viewModel, "idle"));
+    EXPECT_TRUE(viewModel->CanSubmit());
+
+    // Paging walks the five pages and comes back to the first, which is the item view.
+    for (int page = 1; page < 5; ++page) {
+        viewModel->SwitchDetailView();
+        EXPECT_EQ(viewModel->CurrentDetailPage(), page);
+        EXPECT_FALSE(viewModel->IsActiveItemView());
+    }
+    viewModel->SwitchDetailView();
+    EXPECT_EQ(viewModel->CurrentDetailPage(), 0);
+    EXPECT_TRUE(viewModel->IsActiveItemView());
 }
 
 TEST(FarmAssignedStatus, AMonstersBadgeTellsItsPartyAndItsSlotAndItsSkillTraining) {

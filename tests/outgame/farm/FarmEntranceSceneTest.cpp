@@ -1,6 +1,7 @@
 #include "outgame/farm/counter/FarmEntranceScene.h"
 
 #include "app/scenes/AppGameSceneManager.h"
+#include "data/battle/BattleRecords.h"
 #include "data/farm/FarmRecords.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/monsters/MountMonsterModel.h"
@@ -19,7 +20,11 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
+#include "support/services/TestServer.h"
 
 namespace Velk {
 namespace {
@@ -31,7 +36,8 @@ using Slots = std::vector<Ptr<UserFarmMountMonsterModel>>;
 
 /// A monster whose HP is at `hp` and whose other parameters are at level 1 but attack, at 4.
 Ptr<UserMountMonsterModel> StoreMonster(const std::string& id, int hp) {
-    Store<MountMonsterModel>(R"({"MountMonsterId": 501, "ElementalType": 1})");
+    Store<MountMonsterModel>(
+        R"({"MountMonsterId": 501, "IconId": 1, "MonsterId": 1, "MountType": 1, "ElementalType": 1})");
     return Store<UserMountMonsterModel>(R"({"UserMountMonsterId": ")" + id + R"(", "MountMonsterId": 501, "Name": ")" +
                                         id + R"(", "ParameterMaxLevel": 10, "HpLevel": )" + std::to_string(hp) +
                                         R"(, "SpLevel": 1, "AttackLevel": 4, "PhysicalDefenseLevel": 1,
@@ -54,6 +60,11 @@ struct FarmFixture {
         StoreMonster("growing", 3);
         StoreMonster("limited", MAX_LEVEL);
         slots = {StoreSlot(1, "growing"), StoreSlot(2, "limited"), StoreSlot(3, "")};
+        // The boot data's, which the buddy choice's battle power reads.
+        const auto coefficients = Make<CombatPowerCoefficientModel>();
+        coefficients->HpCoefficient = 1;
+        coefficients->Correction = 1;
+        Database::I().SetCombatPowerCoefficient(coefficients);
     }
 
     FarmDetail Detail() const { return FarmDetail(farm, {building}, slots); }
@@ -192,8 +203,20 @@ TEST(FarmMountMonsterAssignViewModel, ATappedSlotAsksToChangeItsRecordOrToFillIt
     EXPECT_TRUE(model.IsShowAbility());
 }
 
+/// The screens, signed in with the master data that the buddy choice's model reads: its monster and its rider.
+struct SignedInScreens {
+    SignedInScreens() {
+        StartScreens();
+        SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, Monster, PlayableCharacter, Character});
+        assets = StartAssets();
+    }
+
+    Handle<ResourceManager> assets;
+};
+
 struct FarmEntranceSceneTest : testing::Test {
-    FarmEntranceSceneTest() { StartScreens(); }
 
     Handle<FarmEntranceScene> Open() {
         const auto param = Make<FarmEntranceScene::Parameter>();
@@ -213,6 +236,8 @@ struct FarmEntranceSceneTest : testing::Test {
         return static_cast<const SceneManagement::GameScene&>(*TopScreen()).Param().As<Ptr<P>>();
     }
 
+    TestServer server;
+    SignedInScreens screens;
     FarmFixture fixture;
     OffScreen screen;
 };

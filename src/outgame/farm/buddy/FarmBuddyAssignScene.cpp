@@ -1,7 +1,255 @@
 #include "outgame/farm/buddy/FarmBuddyAssignScene.h"
 
-namespace Velk {
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/sceneui/SceneUI.h"
+#include "app/sceneui/UIInstance.h"
+#include "app/shell/GameManager.h"
+#include "data/farm/UserFarmRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "ingame/flow/InGameScene.h"
+#include "net/endpoints/farm/MountMonsterApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
+#include "outgame/farm/buddy/FarmInfos.h"
+#include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
+#include "outgame/units/PlayerSkillInfo.h"
+#include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 
-VELK_REGISTER(FarmBuddyAssignScene) {}
+namespace Velk {
+namespace {
+
+constexpr int LAYOUT_PRIORITY = 50;
+constexpr int BLUR_PRIORITY = -2;
+
+void Dispatch(InGameScene::Event event, Value value = {}) {
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch(event, std::move(value));
+}
+
+Ptr<TutorialController> Tutorial() {
+    return GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+}
+
+/// A monster's detail as the buddy list pages it: assigned marks on, the parameter-maximum mark off.
+Ptr<MountMonsterInfo> InfoOf(const Ptr<UserMountMonsterModel>& monster) {
+    return Make<MountMonsterInfo>(monster, nullptr, std::nullopt, true, false);
+}
+
+std::string IdOf(const Ptr<UserMountMonsterModel>& monster) {
+    return monster ? std::string(monster->UserMountMonsterId) : std::string();
+}
+
+} // namespace
+
+VELK_REGISTER(FarmBuddyAssignScene) {
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopMountMonster, OnDetailMonster);
+    VELK_SCENE_EVENT(PartyDetailPopupSceneMountMonster::Event::UpdateNickName, OnChangeNickName);
+    VELK_SCENE_EVENT(PartyDetailPopupSceneMountMonster::Event::LastSelectedMonster, OnLastSelectedMonster);
+}
+
+void FarmBuddyAssignScene::StartImpl() {
+    Dispatch(InGameScene::Event::CaptureBlur);
+}
+
+Routine FarmBuddyAssignScene::OnCreateSceneImpl() {
+    GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
+    m_Model = Param();
+    m_ViewModel = Manage(Make<FarmBuddyAssignViewModel>());
+    if (m_Model)
+        m_ViewModel->Setup(m_Model);
+    m_ViewModel->OnClickAbility = {this, &FarmBuddyAssignScene::OnClickAbility};
+    m_ViewModel->OnClickSkill = {this, &FarmBuddyAssignScene::OnClickSkill};
+    m_ViewModel->OnSubmit = {this, &FarmBuddyAssignScene::OnSubmit};
+    m_ViewModel->OnSelectItem = {this, &FarmBuddyAssignScene::OnSelectItem};
+    m_ViewModel->OnShowDetail = {this, &FarmBuddyAssignScene::OnShowDetail};
+    m_ViewModel->OnToggleFavorite = {this, &FarmBuddyAssignScene::OnToggleFavorite};
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    layout->SetViewModel(m_ViewModel);
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+}
+
+void FarmBuddyAssignScene::OnCompleteCreateScene() {
+    UIScene::OnCompleteCreateScene();
+    if (const Ptr<TutorialController> tutorial = Tutorial(); tutorial && tutorial->IsUITutorialRunning())
+        if (const Ptr<UITutorial> ui = tutorial->GetUITutorial())
+            ui->StartCurrentStep();
+}
+
+void FarmBuddyAssignScene::FinishImpl() {
+    Dispatch(InGameScene::Event::ReleaseBlur);
+}
+
+void FarmBuddyAssignScene::ApplySortFilter() {
+    if (!m_Model || !m_Director)
+        return;
+    if (!m_ApplyHandler)
+        m_ApplyHandler = Make<SortFilterApplyHandler<FarmSelectableMountMonsterInfo>>(
+            m_Director, Ptr<ISortUI<FarmSelectableMountMonsterInfo>>(m_Model),
+            std::vector<SortComparer>{SortComparer(&CanSelectComparer::Compare)});
+    m_ApplyHandler->Apply();
+    m_ViewModel->SetSortFilterCondition(m_Director);
+}
+
+void FarmBuddyAssignScene::Toggle() {
+    if (!m_ApplyHandler)
+        return;
+    m_ApplyHandler->ToggleSortOrder(true);
+    m_ViewModel->SetSortFilterCondition(m_ApplyHandler->Director());
+}
+
+bool FarmBuddyAssignScene::CheckEmpty(const Ptr<SortFilterDirector>& director) {
+    return m_Model && Make<SortFilterApplyHandler<FarmSelectableMountMonsterInfo>>(
+                          director, Ptr<ISortUI<FarmSelectableMountMonsterInfo>>(m_Model))
+                          ->CheckEmpty();
+}
+
+void FarmBuddyAssignScene::OnSubmit() {
+    if (!m_Model || m_IsSending)
+        return;
+    const Ptr<FarmMountMonsterInfo>& chosen = m_Model->SelectedMountMonster();
+    StartRoutine(SendAssign(IdOf(chosen ? chosen->UserMountMonster : nullptr)));
+}
+
+Routine FarmBuddyAssignScene::SendAssign(std::string targetId) {
+    m_IsSending = true;
+    const auto answer = Request(FarmBuddyAssign::CreateFarmAssignApi(targetId, m_Model->SlotNo()));
+    co_await answer;
+    m_IsSending = false;
+    // A refused change is the error dialog's to tell; the choice stays for another try.
+    if (answer->Failed() || !answer->GetValue())
+        co_return;
+    Complete(Value(SceneEvent::Assign), Value(answer->GetValue()->UserFarmAssignDataSet));
+}
+
+void FarmBuddyAssignScene::OnSelectItem(const Ptr<ThumbnailViewModel>& /*thumbnail*/) {
+    const Ptr<TutorialController> tutorial = Tutorial();
+    if (!tutorial || !tutorial->CurrentStepIs(UITutorialStep::SelectMountMonster1InBuddyChange))
+        return;
+    if (const Ptr<UITutorial> ui = tutorial->GetUITutorial()) {
+        ui->FinishCurrentStep();
+        if (UI())
+            ui->StartCurrentStep(UI()->RootTransform());
+        else
+            ui->StartCurrentStep();
+    }
+}
+
+void FarmBuddyAssignScene::OnClickAbility(const Ptr<UserMountMonsterModel>& monster, const Ptr<Object>& ability,
+                                          int32_t /*index*/) {
+    const auto skill = ability.As<PassiveSkillModel>();
+    if (!monster || !skill) {
+        Manager()->Dispatch("OPEN_EMPTY_ABILITY_SLOT_HELP");
+        return;
+    }
+    // The ability list shows the held skills only, rarest first: the detail pages through them in slot order from
+    // the tapped one.
+    std::vector<Ptr<PassiveSkillModel>> held;
+    std::optional<int> index;
+    for (const Ptr<PassiveSkillStatusModel>& slot : monster->PassiveSkills) {
+        const Ptr<PassiveSkillModel> model = slot && slot->HasPassiveSkill() ? slot->PassiveSkill() : nullptr;
+        if (!model)
+            continue;
+        if (!index && model->PassiveSkillId == skill->PassiveSkillId)
+            index = static_cast<int>(held.size());
+        held.push_back(model);
+    }
+    ShowPassiveSkillDetail(held, index.value_or(0));
+}
+
+void FarmBuddyAssignScene::OnClickSkill(const Ptr<UserMountMonsterModel>& monster, const Ptr<PlayerSkillInfo>& skill) {
+    const Ptr<MountMonsterModel> master = monster ? monster->MountMonster() : nullptr;
+    OpenFlickSkillDetail(skill, master ? Database::I().GetPlayableCharacter(master->MountType) : nullptr, master);
+}
+
+void FarmBuddyAssignScene::OnShowDetail(const Ptr<UserMountMonsterModel>& monster) {
+    if (!monster)
+        return;
+    const auto detail = Make<DetailPopParameterMountMonster>();
+    detail->SetInfo(InfoOf(monster));
+    detail->IsPrevFavorite = monster->IsFavorite;
+    const std::string id = IdOf(monster);
+    detail->OnComplete = {this, [this, detail, id] {
+                              if (detail->IsUpdateFavorite())
+                                  m_ViewModel->UpdateFavorite(id);
+                          }};
+    Dispatch(InGameScene::Event::DetailPopMountMonster, Value(detail));
+}
+
+void FarmBuddyAssignScene::OnToggleFavorite(const Ptr<UserMountMonsterModel>& monster) {
+    if (!monster)
+        return;
+    const auto api = Make<MountMonsterFavoriteApi>();
+    api->Param->UserMountMonsterId = monster->UserMountMonsterId;
+    const std::string id = IdOf(monster);
+    // The mark is read again from the registry either way: it shows what the server last said.
+    NetworkManager::I()->Request(api)->ObserveComplete(this, [this, id] { m_ViewModel->UpdateFavorite(id); });
+}
+
+std::vector<Ptr<FarmSelectableMountMonsterInfo>> FarmBuddyAssignScene::ShownMonsters() const {
+    std::vector<Ptr<FarmSelectableMountMonsterInfo>> shown;
+    if (m_Model)
+        for (const Ptr<FarmSelectableMountMonsterInfo>& entry : m_Model->SortedSelectableInfos())
+            if (!entry->IsUnset() && entry->Info->UserMountMonster)
+                shown.push_back(entry);
+    return shown;
+}
+
+bool FarmBuddyAssignScene::OnDetailMonster(const Value& param) {
+    const Ptr<DetailPopParameterMountMonster>* found = param.TryGet<Ptr<DetailPopParameterMountMonster>>();
+    if (!IsActive() || !found || !*found)
+        return false;
+    const Ptr<DetailPopParameterMountMonster> detail = *found;
+    const Ptr<MountMonsterInfo> shownInfo = detail->Info();
+    const std::string shownId = IdOf(shownInfo ? shownInfo->UserMountMonster : nullptr);
+    std::vector<Ptr<MountMonsterInfo>> pages;
+    int32_t initial = -1;
+    Ptr<UserMountMonsterModel> shown;
+    for (const Ptr<FarmSelectableMountMonsterInfo>& entry : ShownMonsters()) {
+        if (IdOf(entry->Info->UserMountMonster) == shownId) {
+            initial = static_cast<int32_t>(pages.size());
+            shown = entry->Info->UserMountMonster;
+        }
+        pages.push_back(InfoOf(entry->Info->UserMountMonster));
+    }
+    detail->infoList = std::move(pages);
+    detail->initialIndex = initial;
+    if (shown)
+        detail->IsPrevFavorite = shown->IsFavorite;
+    const Action<> before = detail->OnComplete;
+    detail->OnComplete = {this, [this, before, detail, shownId] {
+                              before();
+                              if (detail->IsUpdateFavorite())
+                                  m_ViewModel->UpdateFavorite(shownId);
+                          }};
+    return false;
+}
+
+bool FarmBuddyAssignScene::OnChangeNickName() {
+    if (m_ViewModel)
+        m_ViewModel->RefreshSelectedInFarmAssign();
+    return false;
+}
+
+bool FarmBuddyAssignScene::OnLastSelectedMonster(const Value& param) {
+    const Ptr<MountMonsterInfo>* info = param.TryGet<Ptr<MountMonsterInfo>>();
+    if (!info || !*info || !(*info)->UserMountMonster)
+        return true;
+    const std::string id = IdOf((*info)->UserMountMonster);
+    for (const Ptr<FarmSelectableMountMonsterInfo>& entry : ShownMonsters())
+        if (IdOf(entry->Info->UserMountMonster) == id) {
+            m_Model->OnClickThumbnail(entry);
+            break;
+        }
+    return true;
+}
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 
+#include "actors/character/Character.h"
 #include "combat/status/UnitStatusCalculator.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
@@ -8,6 +9,7 @@
 #include "data/skills/PassiveSkillRecords.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "outgame/farm/FarmAssignedStatus.h"
+#include "outgame/farm/buddy/FarmBuddyAssign.h"
 #include "outgame/farm/buddy/FarmBuddyAssignThumbnailBadgeStatus.h"
 #include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
@@ -15,6 +17,8 @@
 #include "outgame/lists/sortfilter/Strategies.h"
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/training/SkillTraining.h"
+#include "presentation/uimodel/UIModelRenderData.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
 
 namespace Velk {
 namespace {
@@ -55,6 +59,72 @@ VELK_REGISTER(FarmBuddyAssignViewModel) {}
 
 FarmBuddyAssignViewModel::FarmBuddyAssignViewModel() {
     m_Ability.Get()->OnClickAbility.Add(this, &FarmBuddyAssignViewModel::OnClickAbilityOfList);
+    m_ItemModel.Set(Make<UIModelRendererViewModel>());
+}
+
+Ptr<UIModelRendererViewModel> FarmBuddyAssignViewModel::ItemModel() const {
+    return m_ItemModel.Get().As<UIModelRendererViewModel>();
+}
+
+void FarmBuddyAssignViewModel::Setup(const Ptr<FarmBuddyAssign>& model) {
+    m_FarmModel = model;
+    m_Thumbnails.Clear();
+    m_Thumbnails.AddRange(model->GetThumbnails());
+    m_PossessionCount.Set(model->PossessionCount());
+    ReadCapacity();
+    ModelBind(
+        model,
+        [this](const Ptr<FarmBuddyAssign>& bound) {
+            bound->OnValueChanged.Add(this, &FarmBuddyAssignViewModel::Update);
+            bound->OnListChanged.Add(this, &FarmBuddyAssignViewModel::OnFarmListSort);
+        },
+        [this](const Ptr<FarmBuddyAssign>& bound) {
+            bound->OnValueChanged.Remove(this, &FarmBuddyAssignViewModel::Update);
+            bound->OnListChanged.Remove(this, &FarmBuddyAssignViewModel::OnFarmListSort);
+        });
+    SetDetailPage(0);
+    Update(model->SelectedMountMonster());
+}
+
+void FarmBuddyAssignViewModel::ReadCapacity() {
+    int32_t capacity = 0;
+    if (!Database::I().TryGetCapacity(GeneralItemType::MountMonster, capacity))
+        return;
+    m_ItemCapacity.Set(capacity);
+    m_IsCapacityOver.Set(capacity < m_PossessionCount.Get());
+}
+
+void FarmBuddyAssignViewModel::Update(const Ptr<FarmMountMonsterInfo>& info) {
+    const Ptr<UserMountMonsterModel> chosen = info ? info->UserMountMonster : nullptr;
+    const Ptr<UserFarmMountMonsterModel>& slot = m_FarmModel->AssignedFarmMountMonster();
+    // An empty slot and a choice of no monster both name none; a slot record without a monster names the empty id.
+    const std::optional<std::string> slotId =
+        slot ? std::optional<std::string>(std::string(slot->UserMountMonsterId)) : std::nullopt;
+    const std::optional<std::string> chosenId = chosen ? std::optional<std::string>(IdOf(chosen)) : std::nullopt;
+    const bool changes = chosenId != slotId;
+    const bool grows = !chosen || !chosen->IsMaxParameterLevel();
+    const bool free = !info || !info->AssignedStatus->IsAssignedTraining();
+    m_CanSubmit.Set(changes && grows && free);
+    const Ptr<FarmSelectableMountMonsterInfo>& entry = m_FarmModel->SelectedMountMonsterSelectableInfo();
+    m_IsSelectUnset.Set(entry && entry->IsUnset());
+    UpdateMountMonsterDetail(chosen);
+}
+
+void FarmBuddyAssignViewModel::OnFarmListSort(const Ptr<FarmBuddyAssign>& model,
+                                              const Ptr<SortFilterDirector>& director) {
+    ShowThumbnails(model->GetThumbnails(), director);
+    if (!model->SelectedMountMonster() && m_Thumbnails.Count() > 0) {
+        if (const auto entry = m_Thumbnails[0]->Model.As<FarmSelectableMountMonsterInfo>()) {
+            model->OnClickThumbnail(entry);
+            return;
+        }
+    }
+    Update(model->SelectedMountMonster());
+}
+
+void FarmBuddyAssignViewModel::RefreshSelectedInFarmAssign() {
+    if (m_FarmModel)
+        Update(m_FarmModel->SelectedMountMonster());
 }
 
 void FarmBuddyAssignViewModel::Setup(const Ptr<BreedingMountMonsterAssign>& model) {
@@ -81,10 +151,7 @@ void FarmBuddyAssignViewModel::Setup(const Ptr<SkillTraining>& skillTraining) {
     m_SkillTraining = skillTraining;
     SetupTrainingThumbnails(nullptr);
     m_PossessionCount.Set(m_Thumbnails.Count());
-    if (int32_t capacity = 0; Database::I().TryGetCapacity(GeneralItemType::MountMonster, capacity)) {
-        m_ItemCapacity.Set(capacity);
-        m_IsCapacityOver.Set(capacity < m_PossessionCount.Get());
-    }
+    ReadCapacity();
     ModelBind(
         skillTraining,
         [this](const Ptr<SkillTraining>& bound) {
@@ -176,11 +243,16 @@ void FarmBuddyAssignViewModel::TapItemEvent(const Ptr<ThumbnailViewModel>& thumb
         }
         return;
     }
-    if (!m_BreedingModel || !thumbnail)
+    const auto entry = thumbnail ? thumbnail->Model.As<FarmSelectableMountMonsterInfo>() : nullptr;
+    if (!entry)
         return;
-    const auto entry = thumbnail->Model.As<FarmSelectableMountMonsterInfo>();
-    if (entry && m_BreedingModel->OnClickThumbnail(entry))
+    if (m_FarmModel) {
+        // Any entry may be looked at; whether it may be submitted is the submit button's to say.
+        m_FarmModel->OnClickThumbnail(entry);
         OnSelectItem(thumbnail);
+    } else if (m_BreedingModel && m_BreedingModel->OnClickThumbnail(entry)) {
+        OnSelectItem(thumbnail);
+    }
 }
 
 void FarmBuddyAssignViewModel::UpdateMountMonster(const Ptr<FarmMountMonsterInfo>& info) {
@@ -192,7 +264,7 @@ void FarmBuddyAssignViewModel::UpdateMountMonster(const Ptr<FarmMountMonsterInfo
 
 void FarmBuddyAssignViewModel::OnListSort(const Ptr<BreedingMountMonsterAssign>& model,
                                           const Ptr<SortFilterDirector>& director) {
-    RebuildThumbnails(director);
+    ShowThumbnails(model->GetThumbnails(), director);
     if (model->SelectedMountMonster() || m_Thumbnails.Count() == 0)
         return;
     const Ptr<ThumbnailViewModel> first = m_Thumbnails[0];
@@ -201,8 +273,8 @@ void FarmBuddyAssignViewModel::OnListSort(const Ptr<BreedingMountMonsterAssign>&
         OnSelectItem(first);
 }
 
-void FarmBuddyAssignViewModel::RebuildThumbnails(const Ptr<SortFilterDirector>& director) {
-    const std::vector<Ptr<ThumbnailViewModel>> thumbnails = m_BreedingModel->GetThumbnails();
+void FarmBuddyAssignViewModel::ShowThumbnails(std::vector<Ptr<ThumbnailViewModel>> thumbnails,
+                                              const Ptr<SortFilterDirector>& director) {
     if (const SortStrategyBase* main = director ? director->GetMainSortStrategyDescription() : nullptr)
         for (const Ptr<ThumbnailViewModel>& thumbnail : thumbnails)
             main->SetThumbnailText(*thumbnail);
@@ -234,6 +306,9 @@ void FarmBuddyAssignViewModel::UpdateMountMonsterDetail(const Ptr<UserMountMonst
     ShowSkills(monster);
     m_Ability.Get()->Setup(LearnedSkillsOf(*monster));
     m_FavoriteToggle.Set(monster->IsFavorite);
+    const auto renderData = Make<UIModelRenderData>();
+    renderData->SetRenderData(monster);
+    ItemModel()->Setup(renderData);
 }
 
 void FarmBuddyAssignViewModel::ShowSkills(const Ptr<UserMountMonsterModel>& monster) {

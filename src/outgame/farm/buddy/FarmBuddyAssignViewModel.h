@@ -10,11 +10,13 @@
 namespace Velk {
 
 class BreedingMountMonsterAssign;
+class FarmBuddyAssign;
 class FarmMountMonsterInfo;
 class PlayerSkillInfo;
 class SkillTraining;
 class SortFilterDirector;
 class SortStrategyBase;
+class UIModelRendererViewModel;
 struct UserMountMonsterModel;
 
 /// The choice of a mount monster beside the detail of the chosen one: its status label, flick and long-tap skills,
@@ -27,6 +29,11 @@ public:
 
     FarmBuddyAssignViewModel();
 
+    /// The farm mode: the slot's list with the owned count against the capacity, the choice's detail, and submit
+    /// while the choice would change the slot with a monster that still trains and is in no slot, or clear it.
+    void Setup(const Ptr<FarmBuddyAssign>& model);
+    /// Shows the model's choice again, as after a rename.
+    void RefreshSelectedInFarmAssign();
     /// The breeding mode: the side's list, the choice's detail, and submit while the choice differs from the monster
     /// already on the side. No home button.
     void Setup(const Ptr<BreedingMountMonsterAssign>& model);
@@ -63,6 +70,10 @@ public:
     bool IsActiveHomeButton() const { return m_IsActiveHomeButton.Get(); }
     Ptr<StatusLabelViewModel> Status() const { return m_Status.Get(); }
     Ptr<AbilityListViewModel> Ability() const { return m_Ability.Get(); }
+    int32_t ItemCapacity() const { return m_ItemCapacity.Get(); }
+    bool IsCapacityOver() const { return m_IsCapacityOver.Get(); }
+    /// The chosen monster's model.
+    Ptr<UIModelRendererViewModel> ItemModel() const;
     std::vector<Ptr<SkillFrameViewModel>> FlickSkills() const { return m_FlickSkills.ToArray(); }
     std::vector<Ptr<SkillFrameViewModel>> LongTapSkills() const { return m_LongTapSkills.ToArray(); }
     const Ptr<UserMountMonsterModel>& ShownMonster() const { return m_ShownMonster; }
@@ -84,7 +95,10 @@ private:
     void OnListSort(const Ptr<BreedingMountMonsterAssign>& model, const Ptr<SortFilterDirector>& director);
     void UpdateMountMonsterDetail(const Ptr<UserMountMonsterModel>& monster);
     void ShowSkills(const Ptr<UserMountMonsterModel>& monster);
-    void RebuildThumbnails(const Ptr<SortFilterDirector>& director);
+    void Update(const Ptr<FarmMountMonsterInfo>& info);
+    void OnFarmListSort(const Ptr<FarmBuddyAssign>& model, const Ptr<SortFilterDirector>& director);
+    void ShowThumbnails(std::vector<Ptr<ThumbnailViewModel>> thumbnails, const Ptr<SortFilterDirector>& director);
+    void ReadCapacity();
     void OnListSortInSkillTraining(const Ptr<SkillTraining>& skillTraining, const Ptr<SortFilterDirector>& director);
     void OnSelectMountMonster(const Ptr<UserMountMonsterModel>& monster);
     void ShowTrainingMonster(const Ptr<UserMountMonsterModel>& monster);
@@ -111,6 +125,7 @@ private:
     Property<int32_t> m_BattlePower{this, "BattlePower"};
     DisposableProperty<Ptr<StatusLabelViewModel>> m_Status{this, "Status", Make<StatusLabelViewModel>()};
     DisposableProperty<Ptr<AbilityListViewModel>> m_Ability{this, "Ability", Make<AbilityListViewModel>()};
+    DisposableProperty<Ptr<ViewModel>> m_ItemModel{this, "ItemModel"};
     Property<bool> m_IsActiveFavorite{this, "IsActiveFavorite"};
     Property<bool> m_FavoriteToggle{this, "FavoriteToggle"};
     Property<int32_t> m_CurrentDetailPage{this, "CurrentDetailPage", -1};
@@ -128,6 +143,7 @@ private:
     Ptr<UserMountMonsterModel> m_ShownMonster;
     Ptr<BreedingMountMonsterAssign> m_BreedingModel;
     Ptr<SkillTraining> m_SkillTraining;
+    Ptr<FarmBuddyAssign> m_FarmModel;
 };
 
 } // namespace Velk

@@ -1,0 +1,153 @@
+#include "outgame/farm/buddy/FarmBuddyAssignScene.h"
+
+#include "data/battle/BattleRecords.h"
+#include "data/farm/UserFarmRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "devserver/Fault.h"
+#include "net/endpoints/farm/FarmApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
+#include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using DevServer::Fault;
+
+/// Keeps what the buddy screen completes with, as the farm's screen below it does.
+class AssignListener final : public UIScene<> {
+public:
+    int assigned = 0;
+    Value dataSet;
+
+private:
+    VELK_REFLECT(AssignListener);
+    bool OnAssign(const Value& value) {
+        ++assigned;
+        dataSet = value;
+        return true;
+    }
+};
+
+VELK_REGISTER(AssignListener) {
+    VELK_SCENE_EVENT(FarmBuddyAssignScene::SceneEvent::Assign, OnAssign);
+}
+
+/// A veteran's first farm: slot 1 holds the first monster, slot 2 the second, slot 3 is empty.
+struct FarmBuddyAssignSceneTest : testing::Test {
+    FarmBuddyAssignSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        userId = SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, Monster, PlayableCharacter, Character});
+        assets = StartAssets();
+        // The farm's slots come with its top, as when the home opens.
+        const auto top = NetworkManager::I()->Request(Make<FarmTopApi>());
+        EXPECT_TRUE(RunUntilInRealTime([&] { return top->Completed(); }));
+        // The boot data's, which this account does not fetch.
+        const auto coefficients = Make<CombatPowerCoefficientModel>();
+        coefficients->HpCoefficient = 1;
+        coefficients->Correction = 1;
+        Database::I().SetCombatPowerCoefficient(coefficients);
+        listener = PushScreen<AssignListener>();
+        SettleScreens();
+    }
+
+    Ptr<UserFarmMountMonsterModel> Slot(int no) const {
+        return Database::I().UserFarmMountMonsters().Find([no](const auto& slot) { return slot->No == no; });
+    }
+
+    FarmDetail Farm() const {
+        const auto farm = Database::I().UserFarms().FindByKey(userId + "-farm1");
+        return FarmDetail(farm, {}, Database::I().UserFarmMountMonsters().FindAll([](const auto&) { return true; }));
+    }
+
+    Handle<FarmBuddyAssignScene> Open(const Ptr<FarmBuddyAssign>& model) {
+        const auto buddy = PushScreen<FarmBuddyAssignScene>(Value(model));
+        SettleScreens();
+        return buddy;
+    }
+
+    void Choose(const FarmBuddyAssignScene& buddy, const std::string& id) {
+        for (const Ptr<ThumbnailViewModel>& thumbnail : buddy.ViewModel()->Thumbnails()) {
+            const auto entry = thumbnail->Model.As<FarmSelectableMountMonsterInfo>();
+            const std::string shown =
+                entry && entry->Info ? std::string(entry->Info->UserMountMonster->UserMountMonsterId) : std::string();
+            if (shown == id) {
+                buddy.ViewModel()->TapItemEvent(thumbnail);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no thumbnail of " << id;
+    }
+
+    bool Submit() {
+        Tap(FindUI("Buttons/Submit"));
+        return RunUntilInRealTime([&] { return server.Requests("/api/farm/assign").size() > sent; });
+    }
+
+    TestServer server;
+    Handle<ResourceManager> assets;
+    OffScreen screen;
+    std::string userId;
+    Handle<AssignListener> listener;
+    size_t sent = 0;
+};
+
+TEST_F(FarmBuddyAssignSceneTest, SubmitPutsTheChosenMonsterIntoTheEmptySlotAndCompletesWithTheNewSlots) {
+    const auto buddy = Open(Make<FarmBuddyAssign>(Farm(), 3));
+    ASSERT_TRUE(buddy);
+    ASSERT_TRUE(buddy->ViewModel()->ShownMonster()) << "the first sort chose the first entry";
+    screen.Screenshot("farm-buddy");
+    Choose(*buddy, userId + "-mount5");
+    EXPECT_TRUE(buddy->ViewModel()->CanSubmit());
+    ASSERT_TRUE(Submit());
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_FALSE(buddy) << "it closes once the server has assigned";
+    EXPECT_EQ(listener->assigned, 1);
+    ASSERT_TRUE(listener->dataSet.Is<Ptr<UserFarmAssignDataSetModel>>());
+    EXPECT_EQ(std::string(Slot(3)->UserMountMonsterId), userId + "-mount5") << "the registry holds the answer";
+}
+
+TEST_F(FarmBuddyAssignSceneTest, ThePlaceholderClearsAnOccupiedSlotAndARefusalKeepsTheScreen) {
+    const auto buddy = Open(Make<FarmBuddyAssign>(Farm(), Slot(1)));
+    ASSERT_TRUE(buddy);
+    EXPECT_FALSE(buddy->ViewModel()->CanSubmit()) << "its own buddy";
+    Choose(*buddy, "");
+    EXPECT_TRUE(buddy->ViewModel()->CanSubmit());
+
+    server->Misbehave("/api/farm/assign", Fault::Error(DevServer::ErrorType::Notification, "The farm is busy."));
+    Tap(FindUI("Buttons/Submit"));
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("The farm is busy.")); }));
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_TRUE(buddy) << "a refusal leaves the choice for another try";
+    EXPECT_EQ(listener->assigned, 0);
+    EXPECT_EQ(std::string(Slot(1)->UserMountMonsterId), userId + "-mount1");
+
+    sent = server.Requests("/api/farm/assign").size();
+    ASSERT_TRUE(Submit());
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_FALSE(buddy);
+    EXPECT_EQ(listener->assigned, 1);
+    EXPECT_EQ(std::string(Slot(1)->UserMountMonsterId), "") << "the slot is free";
+}
+
+} // namespace
+} // namespace Velk
