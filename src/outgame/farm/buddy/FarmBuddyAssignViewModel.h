@@ -19,9 +19,10 @@ class SortStrategyBase;
 class UIModelRendererViewModel;
 struct UserMountMonsterModel;
 
-/// The choice of a mount monster beside the detail of the chosen one: its status label, flick and long-tap skills,
-/// battle power and favourite mark, over five detail pages; and the submit button. The breeding parent choice
-/// sets it up with its side's list.
+/// The choice of a mount monster beside the detail of the chosen one: its model, status label, abilities, flick and
+/// long-tap skills, battle power and favourite mark, over five detail pages; and the submit button. The farm's buddy
+/// choice sets it up with a slot's list, the breeding parent choice with its side's list and the skill training with
+/// its monsters.
 class FarmBuddyAssignViewModel final : public VelkViewModel {
 public:
     /// The detail pages in the order that paging walks them.
