@@ -36,6 +36,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
@@ -59,7 +60,10 @@ struct BreedingSceneTest : testing::Test {
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
         userId = SignInNewPlayer();
-        LoadMasterData({FixedDataType::MountMonster});
+        // The parent choice shows the chosen monster's model, whose model and rider come from the master data.
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, Monster, PlayableCharacter, Character});
+        assets = StartAssets();
         // The boot data's, which this account does not fetch.
         const auto coefficients = Make<CombatPowerCoefficientModel>();
         coefficients->HpCoefficient = 1;
@@ -112,6 +116,7 @@ struct BreedingSceneTest : testing::Test {
     static void Settle() { SettleScreensAndNetwork(); }
 
     TestServer server;
+    Handle<ResourceManager> assets;
     OffScreen screen;
     std::string userId;
 };
