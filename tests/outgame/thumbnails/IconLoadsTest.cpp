@@ -57,6 +57,7 @@ TEST_F(IconLoadsTest, ARecycledIconWhoseEarlierPictureArrivesLastShowsItsOwn) {
     Preload(1);
     const auto weapon = icon->Load(*Item(GeneralItemType::Weapon, 1));
     const auto material = icon->Load(*Item(GeneralItemType::Material, 1));
+    EXPECT_TRUE(RunUntil([&] { return material->Completed(); }));
     RunSeconds(2);
     ASSERT_TRUE(material->Succeeded());
     EXPECT_FALSE(weapon->Succeeded());
@@ -69,6 +70,7 @@ TEST_F(IconLoadsTest, ARecycledIconWhoseEarlierComposedPictureArrivesLastHidesIt
     ASSERT_TRUE(monster) << "a material with a monster is composed";
     EXPECT_TRUE(composed->IsActiveSelf());
     const auto material = icon->Load(*Item(GeneralItemType::Material, 1));
+    EXPECT_TRUE(RunUntil([&] { return material->Completed(); }));
     RunSeconds(2);
     EXPECT_FALSE(monster->Succeeded());
     EXPECT_FALSE(composed->IsActiveSelf()) << "the monster's picture came later, and showed the composed icon again";
@@ -88,8 +90,8 @@ TEST_F(IconLoadsTest, TheComposedIconsBinderComposesAMaterialWithAMonsterAndIgno
     RunSeconds(2);
     EXPECT_FALSE(picture->GetTexture()) << "a material without a monster is not composed";
     thumbnail->SetupItemThumbnail(*Database::I().Materials().FindByKey(2));
-    RunSeconds(2);
-    EXPECT_TRUE(picture->GetTexture()) << "the monster's picture arrived";
+    // The picture decodes off the main thread: on a busy machine it takes longer than the frames of a fixed wait.
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(picture->GetTexture()); })) << "the monster's picture arrived";
 }
 
 // The normal face is the character's icon, 256 pixels wide as rendered; a joyful face its own picture, 192 wide. Asked
@@ -98,13 +100,14 @@ TEST_F(IconLoadsTest, ACutInFaceLoadsThePictureOfItsFaceAndTheLastAskedForStays)
     const auto loader = Make<IconLoader>(picture);
     const auto normal = loader->Character(1, CutInFaceIconType::Normal);
     const auto joy = loader->Character(1, CutInFaceIconType::Joy);
-    RunSeconds(2);
+    EXPECT_TRUE(RunUntil([&] { return joy->Completed(); }));
+    RunSeconds(1);
     EXPECT_FALSE(normal->Succeeded()) << "cancelled by the later face";
     ASSERT_TRUE(joy->Succeeded());
     ASSERT_TRUE(picture->GetTexture());
     EXPECT_EQ(picture->GetTexture()->Width(), 192);
-    loader->Character(1, CutInFaceIconType::Normal);
-    RunSeconds(2);
+    const auto again = loader->Character(1, CutInFaceIconType::Normal);
+    EXPECT_TRUE(RunUntil([&] { return again->Completed(); }));
     EXPECT_EQ(picture->GetTexture()->Width(), 256);
 }
 
