@@ -3,6 +3,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "episode/Episode.h"
@@ -14,6 +15,7 @@
 #include "episode/commands/CastMovementCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/commands/MotionCommands.h"
+#include "episode/commands/SceneChangeCommands.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -311,6 +313,46 @@ TEST(EpisodeMotionTest, EachMotionTypeNamesItsClipOrNone) {
     EXPECT_FLOAT_EQ(prop.CrossFadeTime(1), 0.2f);
     prop.IsInvalidTransition = true;
     EXPECT_FLOAT_EQ(prop.CrossFadeTime(1), 0);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(EpisodeSceneChangeTest, ASceneIsNamedByItsMapAndUniqueIdAndItsLocationFoundInIt) {
+    EXPECT_EQ(SceneChange3dEpisodeCommand::ScenePath("12", "3")->AssetName, "00000000012_ep_003");
+    EXPECT_EQ(SceneChange3dEpisodeCommand::ScenePath("12", "3")->AssetBundleName, "episode/scene/00000000012_ep_003");
+    ExpectWarning("The episode's MapId \"twelve\" is no number");
+    EXPECT_FALSE(SceneChange3dEpisodeCommand::ScenePath("twelve", "3"));
+}
+
+TEST(EpisodeSceneChangeTest, AChangeOfASceneThatAnotherCommandLoadsRegistersThatScenesLocation) {
+    const Handle<Scene> scene = Scene::Create("00000000001_ep_008");
+    const Handle<Scene> previous = Scene::Active();
+    Scene::SetActive(scene);
+    const Handle<SceneObject> root = SceneObject::Create("EpisodeLocation");
+    const Handle<SceneObject> spot = SceneObject::Create("Spot", root->GetTransform());
+    spot->GetTransform()->SetPosition({3, 0, 4});
+    Scene::SetActive(previous);
+    ASSERT_EQ(root->GetScene(), scene);
+    EXPECT_EQ(SceneChange3dEpisodeCommand::FindLocation(scene, ""), root->GetTransform());
+    EXPECT_EQ(SceneChange3dEpisodeCommand::FindLocation(scene, "Spot"), spot->GetTransform());
+    EXPECT_FALSE(SceneChange3dEpisodeCommand::FindLocation(scene, "Nowhere"));
+
+    const EpisodeOnStage onStage;
+    const auto second = Make<SceneChange3dEpisodeCommand>();
+    second->MapId = "1";
+    second->UniqueId = "8";
+    second->LocationName = "Spot";
+    second->LayoutType = Episode::AvaterLayoutType::Pair;
+    EpisodeStage stage;
+    stage.manager->StartRoutine(second->Load(nullptr));
+    stage.manager->StartRoutine(second->Enter(Make<EnterParameter>(onStage.episode, nullptr, nullptr)));
+    const auto talk = onStage.episode->Status->GetAddtionalStatus<EpisodeTalk3dStatus>();
+    EXPECT_EQ(talk->LocationTransform(), spot->GetTransform()) << "not an empty location";
+    EXPECT_EQ(talk->LayoutType(), Episode::AvaterLayoutType::Pair);
 }
 
 } // namespace
