@@ -15,6 +15,7 @@
 #include "episode/commands/CastMovementCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/commands/MotionCommands.h"
+#include "episode/commands/MovieCommands.h"
 #include "episode/commands/SceneChangeCommands.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/engine/ExpectedErrors.h"
@@ -353,6 +354,18 @@ TEST(EpisodeSceneChangeTest, AChangeOfASceneThatAnotherCommandLoadsRegistersThat
     const auto talk = onStage.episode->Status->GetAddtionalStatus<EpisodeTalk3dStatus>();
     EXPECT_EQ(talk->LocationTransform(), spot->GetTransform()) << "not an empty location";
     EXPECT_EQ(talk->LayoutType(), Episode::AvaterLayoutType::Pair);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST(EpisodeMovieTest, TheDownloadQuestionNamesTheSizeWithOneDecimal) {
+    EXPECT_EQ(PlayMovieEpisodeCommand::SizeText(12.34f), "12.3");
+    EXPECT_EQ(PlayMovieEpisodeCommand::SizeText(0.5f), ".5");
+    EXPECT_EQ(PlayMovieEpisodeCommand::SizeText(3), "3.0");
 }
 
 } // namespace
