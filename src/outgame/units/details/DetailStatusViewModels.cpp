@@ -4,14 +4,17 @@
 #include "assets/AssetPath.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "outgame/lists/abilities/AbilityListViewModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/status/ItemStatusFrameViewModel.h"
 #include "outgame/lists/status/WeaponBasicInfoViewModel.h"
 #include "outgame/units/attributes/BattleStatusViewModel.h"
 #include "outgame/units/status/UIGenericStatus.h"
+#include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
 #include "presentation/uimodel/UIModelRenderData.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 
@@ -28,6 +31,7 @@ VELK_REGISTER(DetailStatusViewModelBase) {}
 VELK_REGISTER(DetailStatusEquipmentViewModel) {}
 VELK_REGISTER(DetailStatusWeaponViewModel) {}
 VELK_REGISTER(DetailStatusAccessoryViewModel) {}
+VELK_REGISTER(DetailStatusOptionMonsterViewModel) {}
 
 DetailStatusEquipmentViewModel::DetailStatusEquipmentViewModel() {
     m_BasicInfo.Set(Make<WeaponBasicInfoViewModel>());
@@ -139,6 +143,36 @@ void DetailStatusAccessoryViewModel::Fill(const Ptr<IHasAccessoryDetail>& detail
         status->Setup(Make<UIGenericStatus>(*accessory));
     }
     FillStatus(status, detail->PassiveSkills());
+}
+
+void DetailStatusOptionMonsterViewModel::Setup(const Ptr<IModelProvider<Ptr<IHasOptionMonsterDetail>>>& provider) {
+    ModelBind(provider, {this, &DetailStatusOptionMonsterViewModel::Fill});
+}
+
+void DetailStatusOptionMonsterViewModel::SetFavorite(const Ptr<IModelProvider<bool>>& provider) {
+    ModelBind(provider, {this, &DetailStatusOptionMonsterViewModel::ShowFavorite});
+    m_IsActiveFavorite.Set(true);
+}
+
+Ptr<ItemStatusFrameViewModel> DetailStatusOptionMonsterViewModel::StatusFrame() const {
+    return m_StatusFrame.Get().As<ItemStatusFrameViewModel>();
+}
+
+Ptr<OpmonSkillViewModel> DetailStatusOptionMonsterViewModel::MiniMonsterSkill() const {
+    return m_MiniMonsterSkill.Get().As<OpmonSkillViewModel>();
+}
+
+void DetailStatusOptionMonsterViewModel::Fill(const Ptr<IHasOptionMonsterDetail>& detail) {
+    if (!detail)
+        return;
+    const Ptr<OptionMonsterModel> master = detail->OptionMonster();
+    m_ElementalType.Set(master ? master->ElementalType : ElementalType::None);
+    const auto frame = Make<ItemStatusFrameViewModel>();
+    frame->Setup(*detail);
+    m_StatusFrame.Set(frame);
+    const auto skill = Make<OpmonSkillViewModel>();
+    skill->Setup(*detail);
+    m_MiniMonsterSkill.Set(skill);
 }
 
 } // namespace Velk

@@ -15,7 +15,10 @@ class AbilityListViewModel;
 class AbilitySummaryViewModel;
 class BattleStatusViewModel;
 class IHasAccessoryDetail;
+class IHasOptionMonsterDetail;
 class IHasWeaponDetail;
+class ItemStatusFrameViewModel;
+class OpmonSkillViewModel;
 class UIModelRendererViewModel;
 class WeaponBasicInfoViewModel;
 struct PassiveSkillModel;
@@ -112,6 +115,34 @@ private:
     void Fill(const Ptr<IHasAccessoryDetail>& detail);
 
     Property<AssetPath::AssetPathData> m_ImagePath{this, "ImagePath"};
+};
+
+/// A companion monster's detail: its status frame, its skill and its element, and its favourite mark when it is the
+/// player's.
+class DetailStatusOptionMonsterViewModel final : public DetailStatusViewModelBase {
+public:
+    /// Fills from the provider's value now and at every change.
+    void Setup(const Ptr<IModelProvider<Ptr<IHasOptionMonsterDetail>>>& provider);
+    /// The toggle shows from now on and follows the provider.
+    void SetFavorite(const Ptr<IModelProvider<bool>>& provider);
+
+    Ptr<ItemStatusFrameViewModel> StatusFrame() const;
+    Ptr<OpmonSkillViewModel> MiniMonsterSkill() const;
+    ElementalType Element() const { return m_ElementalType.Get(); }
+    bool IsActiveFavorite() const { return m_IsActiveFavorite.Get(); }
+    bool FavoriteToggle() const { return m_FavoriteToggle.Get(); }
+
+private:
+    VELK_REFLECT(DetailStatusOptionMonsterViewModel);
+
+    void Fill(const Ptr<IHasOptionMonsterDetail>& detail);
+    void ShowFavorite(bool isFavorite) { m_FavoriteToggle.Set(isFavorite); }
+
+    DisposableProperty<Ptr<ViewModel>> m_StatusFrame{this, "StatusFrame"};
+    DisposableProperty<Ptr<ViewModel>> m_MiniMonsterSkill{this, "MiniMonsterSkill"};
+    Property<bool> m_IsActiveFavorite{this, "IsActiveFavorite"};
+    Property<bool> m_FavoriteToggle{this, "FavoriteToggle"};
+    Property<ElementalType> m_ElementalType{this, "ElementalType"};
 };
 
 } // namespace Velk

@@ -3,11 +3,14 @@
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "net/endpoints/units/EquipmentApis.h"
+#include "net/endpoints/units/UnitApis.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/units/details/DetailStatusViewModels.h"
+#include "outgame/units/modelviewer/FullModelViewerScenes.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -15,6 +18,7 @@ namespace Velk {
 namespace {
 
 constexpr const char* EQUIPMENT_LAYOUT = "New/Party/New/UISimpleStatus_new2_WepAndAcc";
+constexpr const char* OPTION_MONSTER_LAYOUT = "New/Party/New/UISimpleStatus_new2_Minion";
 constexpr int RIGHT_PRIORITY = 50;
 
 const IHasFavoriteModel* FavoriteOf(const auto& detail) {
@@ -155,6 +159,90 @@ void PartyDetailPopupSceneAccessory::OnToggleFavorite(const Action<>& onFinished
     SendFavorite<AccessoryFavoriteApi>(
         *this, GetInfo(), m_ViewModel, onFinished,
         [](AccessoryFavoriteRequest& request, const std::string& id) { request.UserAccessoryId = id; });
+}
+
+// The companion monster
+
+std::string PartyDetailPopupSceneOptionMonster::Title() const {
+    return TextHolder::StatusTxt(TextIdStatus::MinionInfo);
+}
+
+ElementalType PartyDetailPopupSceneOptionMonster::Element() const {
+    const Ptr<IHasOptionMonsterDetail> detail = GetInfo();
+    const Ptr<OptionMonsterModel> master = detail ? detail->OptionMonster() : nullptr;
+    return master ? master->ElementalType : ElementalType::None;
+}
+
+void PartyDetailPopupSceneOptionMonster::SetupUI() {
+    if (!GetInfo())
+        Complete();
+}
+
+void PartyDetailPopupSceneOptionMonster::LoadRightUI() {
+    m_RightUI = UI()->Load(OPTION_MONSTER_LAYOUT, /*isABLoad=*/false, RIGHT_PRIORITY);
+}
+
+void PartyDetailPopupSceneOptionMonster::SetupRightUI() {
+    m_ViewModel = Manage(Make<DetailStatusOptionMonsterViewModel>());
+    const Ptr<IHasOptionMonsterDetail> detail = GetInfo();
+    m_OptionMonsterDetail->Update(detail);
+    m_ViewModel->Setup(m_OptionMonsterDetail);
+    if (Param()->isExistFavorite && FavoriteOf(detail)) {
+        UpdateFavorite(detail);
+        m_ViewModel->SetFavorite(m_IsFavorite);
+    }
+    SetupPaging(*m_ViewModel);
+    m_RightUI->SetViewModel(m_ViewModel);
+}
+
+void PartyDetailPopupSceneOptionMonster::UpdateFavorite(const Ptr<IHasOptionMonsterDetail>& detail) {
+    if (const IHasFavoriteModel* favorite = FavoriteOf(detail); favorite && Param()->isExistFavorite)
+        m_IsFavorite->Update(favorite->IsFavorite());
+}
+
+void PartyDetailPopupSceneOptionMonster::UpdateContents() {
+    const Ptr<IHasOptionMonsterDetail> detail = GetInfo();
+    m_OptionMonsterDetail->Update(detail);
+    UpdateFavorite(detail);
+    UpdateBG();
+}
+
+void PartyDetailPopupSceneOptionMonster::OnZoom() {
+    const Ptr<IHasOptionMonsterDetail> detail = GetInfo();
+    if (const Ptr<OptionMonsterModel> master = detail ? detail->OptionMonster() : nullptr)
+        PushIfActive<FullModelViewerSceneOptionMonsterDefault>(Value(master));
+}
+
+void PartyDetailPopupSceneOptionMonster::OnToggleFavorite(const Action<>& onFinished) {
+    const Ptr<IHasOptionMonsterDetail> detail = GetInfo();
+    const IHasFavoriteModel* favorite = FavoriteOf(detail);
+    if (!favorite || favorite->Id().empty()) {
+        onFinished();
+        return;
+    }
+    m_IsFavorite->Update(!favorite->IsFavorite());
+    const auto api = Make<OptionMonsterFavoriteApi>();
+    api->Param->UserOptionMonsterId = favorite->Id();
+    const auto answer = Request(api);
+    // Answered or refused, the mark shows what the registry holds: the answer has been merged into it, and a refusal
+    // left it as it was.
+    answer->ObserveComplete(this, [this, detail, onFinished] {
+        if (const IHasFavoriteModel* stored = FavoriteOf(detail))
+            m_IsFavorite->Update(stored->IsFavorite());
+        onFinished();
+    });
+}
+
+bool PartyDetailPopupSceneOptionMonster::Escape() {
+    if (IsActive())
+        CompleteWithLastSelected(Event::LastSelectedMonster, Value(GetInfo()));
+    return true;
+}
+
+void PartyDetailPopupSceneOptionMonster::FinishImpl() {
+    PartyDetailPopupSceneBase::FinishImpl();
+    if (const Ptr<DetailPopParameterOptionMonster> param = Param())
+        param->OnComplete();
 }
 
 } // namespace Velk

@@ -6,6 +6,7 @@
 namespace Velk {
 
 class DetailStatusAccessoryViewModel;
+class DetailStatusOptionMonsterViewModel;
 class DetailStatusWeaponViewModel;
 struct PassiveSkillModel;
 
@@ -35,14 +36,40 @@ private:
     void StartImpl() override { VELK_PENDING("PartyDetailPopupSceneMountMonster"); }
 };
 
-class PartyDetailPopupSceneOptionMonster : public UIScene<DetailPopParameterOptionMonster> {
+/// A companion monster's detail: its status frame, skill and element, its favourite mark when it is the player's, and
+/// its model full screen.
+class PartyDetailPopupSceneOptionMonster
+    : public PartyDetailPopupSceneBase<DetailPopParameterOptionMonster, Ptr<IHasOptionMonsterDetail>> {
 public:
     VELK_MEMBER_ENUM(Event, LastSelectedMonster = 0);
-    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+
+    std::string Title() const override;
+    const Ptr<DetailStatusOptionMonsterViewModel>& ViewModel() const { return m_ViewModel; }
+    bool IsFavoriteShown() const { return m_IsFavorite->GetValue(); }
+
+protected:
+    ElementalType Element() const override;
+    void SetupUI() override;
+    void SetupLeftUI() override {}
+    void LoadRightUI() override;
+    void SetupRightUI() override;
+    void UpdateContents() override;
+    void UpdateGenericStatus() override {}
+    bool IsExistTargetInfo() const override { return static_cast<bool>(GetInfo()); }
+    void OnZoom() override;
+    void OnToggleFavorite(const Action<>& onFinished) override;
+    bool Escape() override;
+    void FinishImpl() override;
 
 private:
     VELK_REFLECT(PartyDetailPopupSceneOptionMonster);
-    void StartImpl() override { VELK_PENDING("PartyDetailPopupSceneOptionMonster"); }
+
+    void UpdateFavorite(const Ptr<IHasOptionMonsterDetail>& detail);
+
+    Ptr<SimpleModel<bool>> m_IsFavorite = Make<SimpleModel<bool>>();
+    Ptr<SimpleModel<Ptr<IHasOptionMonsterDetail>>> m_OptionMonsterDetail =
+        Make<SimpleModel<Ptr<IHasOptionMonsterDetail>>>();
+    Ptr<DetailStatusOptionMonsterViewModel> m_ViewModel;
 };
 
 /// What the weapon's and the accessory's popups share: one layout, a detail model that paging updates, the
