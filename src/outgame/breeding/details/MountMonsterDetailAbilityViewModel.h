@@ -1,23 +1,49 @@
 #pragma once
 
+#include "app/binding/SimpleModel.h"
 #include "app/binding/VelkViewModel.h"
+#include "engine/core/Enum.h"
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
 
 namespace Velk {
 
-class AbilitySummaryViewModel;
 struct PassiveSkillStatusModel;
 
-/// The icons of a mount monster's learned and empty ability slots.
+/// How an ability icon is drawn: as it is, lit up as a choice, greyed out, or without its rarity effect.
+VELK_ENUM(AbilityIconState, Normal = 0, Highlight = 1, Disable = 2, NoEffect = 3);
+
+/// The icons of a monster's active and inactive slots, with the state in which learned slots and empty ones are drawn.
 class MountMonsterDetailAbilityViewModel final : public VelkViewModel {
 public:
-    /// An icon per active slot, then one per inactive slot.
     void Setup(const std::vector<Ptr<PassiveSkillStatusModel>>& activeSlots,
                const std::vector<Ptr<PassiveSkillStatusModel>>& inactiveSlots);
+    /// Follows the two providers from now on, the present states at once; earlier providers stay followed too.
+    void SetState(const Ptr<IModelProvider<AbilityIconState>>& learned,
+                  const Ptr<IModelProvider<AbilityIconState>>& notLearned);
+    /// The icons set up anew from slots at the same places; the number of icons stays.
+    void Refresh(const std::vector<Ptr<PassiveSkillStatusModel>>& activeSlots,
+                 const std::vector<Ptr<PassiveSkillStatusModel>>& inactiveSlots);
     /// The icon's place among the active slots' icons, -1 when it is not one of them.
     int32_t ActiveIndexOf(const Ptr<AbilitySummaryViewModel>& icon) const;
+    int32_t InactiveIndexOf(const Ptr<AbilitySummaryViewModel>& icon) const;
+    void HideAbilities();
+    void ShowAbility(int32_t index);
+    void HideAbility(int32_t index);
+
+    const Collection<AbilitySummaryViewModel>& Abilities() const { return m_Abilities; }
+    const Collection<AbilitySummaryViewModel>& InactiveAbilities() const { return m_InactiveAbilities; }
+    AbilityIconState LearnedState() const { return m_Learned->GetValue(); }
+    AbilityIconState NotLearnedState() const { return m_NotLearned->GetValue(); }
+    /// The state in which the icon of that slot is drawn.
+    AbilityIconState StateOf(const PassiveSkillStatusModel& slot) const;
 
 private:
     VELK_REFLECT(MountMonsterDetailAbilityViewModel);
+
+    Collection<AbilitySummaryViewModel> m_Abilities{this, "Abilities"};
+    Collection<AbilitySummaryViewModel> m_InactiveAbilities{this, "InactiveAbilities"};
+    Ptr<SimpleModel<AbilityIconState>> m_Learned = Make<SimpleModel<AbilityIconState>>();
+    Ptr<SimpleModel<AbilityIconState>> m_NotLearned = Make<SimpleModel<AbilityIconState>>();
 };
 
 } // namespace Velk

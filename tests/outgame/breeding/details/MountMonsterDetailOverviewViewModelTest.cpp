@@ -1,0 +1,77 @@
+#include "outgame/breeding/details/MountMonsterDetailOverviewViewModel.h"
+
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A monster with a learned slot, an empty one and one inactive slot.
+Ptr<UserMountMonsterModel> Monster() {
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 7, "Rarity": 3})");
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 8, "Rarity": 4})");
+    return Record<UserMountMonsterModel>(R"({"UserMountMonsterId": "m1",
+        "PassiveSkills": [{"Rarity": 3, "PassiveSkillId": 7}, {"Rarity": 2, "PassiveSkillId": 0}],
+        "InactivePassiveSkills": [{"Rarity": 4, "PassiveSkillId": 8}]})");
+}
+
+TEST(MountMonsterDetailOverviewViewModel, SwitchingTwiceShowsAndHidesTheListAndTheLearnedIconsFollow) {
+    LoadTexts();
+    const auto overview = Make<MountMonsterDetailOverviewViewModel>();
+    std::vector<bool> heard;
+    int ends = 0;
+    overview->OnClickSwitchView.Add(overview, [&](bool shown) { heard.push_back(shown); });
+    overview->OnClickSwitchViewEnd.Add(overview, [&] { ++ends; });
+    overview->Setup(Monster());
+    EXPECT_TRUE(overview->IsMountMonsterSelected());
+    EXPECT_EQ(overview->Ability()->Abilities().Count(), 2);
+    EXPECT_EQ(overview->Ability()->InactiveAbilities().Count(), 1);
+
+    overview->ClickSwitchView();
+    EXPECT_TRUE(overview->IsShowAbilityList());
+    EXPECT_EQ(overview->Ability()->LearnedState(), AbilityIconState::NoEffect) << "no rarity effect under the list";
+    overview->ClickSwitchView();
+    EXPECT_FALSE(overview->IsShowAbilityList());
+    EXPECT_EQ(overview->Ability()->LearnedState(), AbilityIconState::Normal);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_EQ(ends, 2);
+}
+
+TEST(MountMonsterDetailOverviewViewModel, ATapReportsTheSlotItsPlaceAmongItsKindAndWhetherItIsInactive) {
+    LoadTexts();
+    const auto overview = Make<MountMonsterDetailOverviewViewModel>();
+    const auto monster = Monster();
+    overview->Setup(monster);
+    std::vector<std::tuple<int32_t, int32_t, bool>> heard;
+    overview->OnClickAbility.Add(overview, [&](const Ptr<PassiveSkillStatusModel>& slot, int32_t index, bool inactive) {
+        heard.emplace_back(slot ? slot->PassiveSkillId : -1, index, inactive);
+    });
+    const auto ability = overview->Ability();
+    overview->ClickAbility(ability->Abilities()[1]);
+    overview->ClickAbility(ability->InactiveAbilities()[0]);
+    overview->ClickAbility(Make<AbilitySummaryViewModel>());
+    EXPECT_EQ(heard, (std::vector<std::tuple<int32_t, int32_t, bool>>{{0, 1, false}, {8, 0, true}}))
+        << "an icon of neither row reports nothing";
+
+    ability->HideAbilities();
+    for (const int index : {-1, 2})
+        ability->ShowAbility(index);
+    EXPECT_FALSE(ability->Abilities()[0]->IsActive()) << "a place outside the row shows nothing";
+    ability->ShowAbility(0);
+    EXPECT_TRUE(ability->Abilities()[0]->IsActive());
+    EXPECT_EQ(ability->Abilities()[0]->ChangeRarityAnimation(), AbilityIconViewModel::SHOW_ANIMATION_NAME);
+
+    overview->Setup(Ptr<UserMountMonsterModel>());
+    EXPECT_FALSE(overview->IsMountMonsterSelected());
+    EXPECT_NE(overview->Ability(), ability) << "an empty choice shows fresh icons";
+    EXPECT_EQ(overview->Ability()->Abilities().Count(), 0);
+}
+
+} // namespace
+} // namespace Velk

@@ -1,0 +1,146 @@
+#include "outgame/units/training/SkillTrainingTopScene.h"
+
+#include "app/shell/GameManager.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "data/skills/SkillTrainingRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "outgame/units/training/SkillTraining.h"
+#include "outgame/units/training/SkillTrainingCharacterSelectScene.h"
+#include "outgame/units/training/SkillTrainingConfirmScene.h"
+#include "outgame/units/training/SkillTrainingResultScene.h"
+#include "outgame/units/training/SkillTrainingTopViewModels.h"
+#include "outgame/units/training/SkillTrainingViewModels.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using State = SkillTrainingProgress::State;
+using enum AbilityIconState;
+
+/// The training top over a veteran's sixth monster, whose three slots, Star1 to Star3, are empty.
+struct SkillTrainingTopSceneTest : testing::Test {
+    SkillTrainingTopSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        userId = SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PassiveSkill});
+        Database::I().SetPassiveSkillTrainingDataSet(Record<PassiveSkillTrainingDataSetModel>(
+            R"({"RarityDependences": [{"Rarity": 1, "MoneyCost": 100}, {"Rarity": 2, "MoneyCost": 500},
+                                      {"Rarity": 3, "MoneyCost": 1000}],
+                "CoolTimeReductionRequiredGoldPerMinutes": 1})"));
+        const auto param = Make<SkillTrainingTopSceneParameter>();
+        param->InitialSelectUserMonsterId = userId + "-mount6";
+        top = PushScreen<SkillTrainingTopScene>(Value(param));
+        SettleScreens();
+    }
+
+    Ptr<PassiveSkillStatusModel> Slot(int index) const {
+        return (*top->Training()->MountMonsterSkillSlots())[index]->Model;
+    }
+    void TapSlot(int index) {
+        const auto icons = top->ViewModel()->Monster()->Ability()->Abilities().ToArray();
+        top->ViewModel()->Monster()->ClickAbility(icons.at(static_cast<std::size_t>(index)));
+        SettleScreens();
+    }
+
+    TestServer server;
+    OffScreen screen;
+    std::string userId;
+    Handle<SkillTrainingTopScene> top;
+};
+
+TEST_F(SkillTrainingTopSceneTest, EachStepLightsTheSlotsItOffersAndBackStepsOutBeforeLeaving) {
+    const auto monster = top->ViewModel()->Monster();
+    ASSERT_TRUE(monster->IsMountMonsterSelected());
+    EXPECT_EQ(monster->Ability()->Abilities().Count(), 3);
+    screen.Screenshot("training-top");
+    struct Case {
+        State state;
+        AbilityIconState learned;
+        AbilityIconState notLearned;
+        bool trainingLabel;
+    };
+    for (const Case& c :
+         {Case{State::MountMonsterSelection, Normal, Normal, true},
+          Case{State::SkillSlotSelection, Disable, Highlight, true},
+          Case{State::CharacterSelection, NoEffect, NoEffect, true},
+          Case{State::Confirmation, NoEffect, NoEffect, false}, Case{State::Complete, Normal, Normal, false},
+          Case{State::Recommendation, NoEffect, NoEffect, false},
+          Case{State::CompleteRecommend, NoEffect, NoEffect, false}}) {
+        top->Progress()->SetValue(c.state);
+        EXPECT_EQ(monster->LearnedIconState(), c.learned) << EnumName(c.state);
+        EXPECT_EQ(monster->NotLearnedIconState(), c.notLearned) << EnumName(c.state);
+        EXPECT_EQ(monster->Ability()->NotLearnedState(), c.notLearned) << EnumName(c.state) << ": the icons follow";
+        EXPECT_EQ(monster->IsActiveTrainingLabel(), c.trainingLabel) << EnumName(c.state);
+    }
+    top->Progress()->SetValue(State::MountMonsterSelection);
+
+    Tap(FindUI("Buttons/Forward"));
+    EXPECT_EQ(top->Progress()->Value(), State::SkillSlotSelection);
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(top->Progress()->Value(), State::MountMonsterSelection) << "back steps out of the slot choice";
+    EXPECT_EQ(TopScreen(), top);
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_NE(TopScreen(), top) << "and then leaves";
+}
+
+TEST_F(SkillTrainingTopSceneTest, AnEmptySlotOpensItsTrainersAndLeavingThemReturnsToTheMonster) {
+    top->Progress()->SetValue(State::SkillSlotSelection);
+    TapSlot(2);
+    const auto select = TopScreen().As<SkillTrainingCharacterSelectScene>();
+    ASSERT_TRUE(select);
+    EXPECT_EQ(top->Training()->TrainPassiveSkillSlot(), Slot(2)) << "the tapped slot is chosen";
+    EXPECT_EQ(top->Progress()->Value(), State::CharacterSelection);
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), top);
+    EXPECT_EQ(top->Progress()->Value(), State::MountMonsterSelection);
+}
+
+TEST_F(SkillTrainingTopSceneTest, ATrainingLightsTheSlotThenTheResultShowsTheLearnedSkillOnce) {
+    TapSlot(2);
+    const auto select = TopScreen().As<SkillTrainingCharacterSelectScene>();
+    ASSERT_TRUE(select);
+    for (const auto& item : *top->Training()->Characters())
+        if (std::string_view(item->Model->UserCharacterId) == userId + "-character")
+            top->Training()->Characters()->Select(item);
+    Tap(FindUI("Buttons/Next"));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<SkillTrainingConfirmScene>());
+    Tap(FindUI("Buttons/Start"));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return TopScreen() == top; }));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return top->Progress()->Value() == State::Complete; }));
+    RunFrames();
+    EXPECT_TRUE(top->IsDirectionPlaying());
+    EXPECT_TRUE(top->ViewModel()->IsActiveInputBlock());
+    top->ViewModel()->ClickSkip();
+    EXPECT_EQ(TopScreen(), top) << "skip does nothing in the first half second";
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(TopScreen().As<SkillTrainingResultScene>()); }));
+    const auto result = TopScreen().As<SkillTrainingResultScene>();
+    ASSERT_TRUE(result->Param());
+    EXPECT_TRUE(result->Param()->HasPassiveSkill()) << "the result shows the learned skill";
+    EXPECT_FALSE(top->IsDirectionPlaying());
+    top->ViewModel()->ClickSkip();
+    RunSeconds(2);
+    EXPECT_EQ(TopScreen(), result) << "the result opens once";
+    EXPECT_TRUE(Database::I().UserMountMonsters().FindByKey(userId + "-mount6")->PassiveSkills[2]->HasPassiveSkill());
+}
+
+} // namespace
+} // namespace Velk
