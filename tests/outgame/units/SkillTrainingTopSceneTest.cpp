@@ -7,6 +7,7 @@
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/SkillTrainingRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "outgame/breeding/top/BreedingScene.h"
 #include "outgame/units/training/SkillTraining.h"
 #include "outgame/units/training/SkillTrainingCharacterSelectScene.h"
 #include "outgame/units/training/SkillTrainingConfirmScene.h"
@@ -140,6 +141,27 @@ TEST_F(SkillTrainingTopSceneTest, ATrainingLightsTheSlotThenTheResultShowsTheLea
     RunSeconds(2);
     EXPECT_EQ(TopScreen(), result) << "the result opens once";
     EXPECT_TRUE(Database::I().UserMountMonsters().FindByKey(userId + "-mount6")->PassiveSkills[2]->HasPassiveSkill());
+}
+
+TEST_F(SkillTrainingTopSceneTest, OpenedFromBreedingBackReturnsToTheBreedingWithTheSameParents) {
+    const auto param = Make<SkillTrainingTopSceneParameter>();
+    param->InitialSelectUserMonsterId = userId + "-mount6";
+    param->BackToBreeding = true;
+    param->BreedingMaleMountMonsterIds = userId + "-mount5";
+    param->BreedingFemaleMountMonsterIds = userId + "-mount6";
+    const auto fromBreeding = PushScreen<SkillTrainingTopScene>(Value(param));
+    SettleScreens();
+    ASSERT_EQ(TopScreen(), fromBreeding);
+    EXPECT_FALSE(fromBreeding->Param()->SkillTraining) << "the screen builds its own training";
+    EXPECT_EQ(std::string(fromBreeding->Training()->TrainUserMountMonster()->UserMountMonsterId), userId + "-mount6");
+
+    PressKey(Key::Escape);
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(TopScreen().As<BreedingScene>()); }));
+    const auto breeding = TopScreen().As<BreedingScene>();
+    ASSERT_TRUE(breeding->Param());
+    EXPECT_EQ(breeding->Param()->MaleUserMountMonsterId, userId + "-mount5");
+    EXPECT_EQ(breeding->Param()->FemaleUserMountMonsterId, userId + "-mount6");
+    EXPECT_FALSE(breeding->Param()->ReturnQuest) << "no quest to return to";
 }
 
 } // namespace
