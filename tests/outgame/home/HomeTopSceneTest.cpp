@@ -42,6 +42,7 @@
 #include "outgame/notifications/InAppNotificationQueue.h"
 #include "outgame/party/top/PartyTopScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
+#include "outgame/quests/freewalk/QuestUnlockFreeWalkPlaceDirectionScene.h"
 #include "outgame/quests/rank/QuestRankUpPopupScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "outgame/quests/top/QuestTopScene.h"
@@ -602,12 +603,21 @@ TEST_F(HomeTopSceneTest, EachReleasedMenuOpensItsScreenOnlyWhileTheHomeIsOnTop) 
         ASSERT_EQ(opening->scenes.size(), 1u) << static_cast<int>(test.event);
         EXPECT_TRUE(test.opened(opening->scenes[0].As<AppGameScene>())) << static_cast<int>(test.event);
         SettleScreens();
-        ASSERT_EQ(TopScreen(), opening->scenes[0]) << "it stays";
-        // The world map takes no input until its places have been announced.
-        EXPECT_TRUE(RunUntilWithNetwork([] {
+        // The world map takes no input until its places just opened have been announced, each waiting for a tap.
+        const auto announcing = [] {
+            const auto direction = TopScreen().As<QuestUnlockFreeWalkPlaceDirectionScene>();
+            return direction && direction->IsActiveTapScreen();
+        };
+        const auto settled = [] {
+            if (TopScreen().As<QuestUnlockFreeWalkPlaceDirectionScene>())
+                return false;
             const auto map = TopScreen().As<WorldMapScene>();
             return !map || (!AppGameSceneManager::I()->IsBusy() && !map->IsInputLocked());
-        }));
+        };
+        while (RunUntilWithNetwork([&] { return settled() || announcing(); }) && announcing())
+            Tap(FindUI("UIOpenRank(Clone)/Tap"));
+        EXPECT_TRUE(settled());
+        ASSERT_EQ(TopScreen(), opening->scenes[0]) << "it stays";
         SettleScreens();
         Tap(FindUI("Bar/Left/Back"));
         SettleScreens();
