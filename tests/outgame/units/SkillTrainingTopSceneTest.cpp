@@ -132,6 +132,8 @@ TEST_F(SkillTrainingTopSceneTest, ATrainingLightsTheSlotThenTheResultShowsTheLea
     EXPECT_TRUE(top->ViewModel()->IsActiveInputBlock());
     top->ViewModel()->ClickSkip();
     EXPECT_EQ(TopScreen(), top) << "skip does nothing in the first half second";
+    PressKey(Key::Escape);
+    EXPECT_EQ(TopScreen(), top) << "nor does back while the direction plays";
     ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(TopScreen().As<SkillTrainingResultScene>()); }));
     const auto result = TopScreen().As<SkillTrainingResultScene>();
     ASSERT_TRUE(result->Param());
@@ -141,6 +143,25 @@ TEST_F(SkillTrainingTopSceneTest, ATrainingLightsTheSlotThenTheResultShowsTheLea
     RunSeconds(2);
     EXPECT_EQ(TopScreen(), result) << "the result opens once";
     EXPECT_TRUE(Database::I().UserMountMonsters().FindByKey(userId + "-mount6")->PassiveSkills[2]->HasPassiveSkill());
+}
+
+TEST_F(SkillTrainingTopSceneTest, EachAlertShowsOnlyForItsKindOfTraining) {
+    for (const bool autoTraining : {false, true}) {
+        const auto training = SkillTraining::FromRegistry(userId + "-mount12");
+        const auto viewModel = Make<SkillTrainingTopViewModel>();
+        viewModel->Setup(training, Make<SkillTrainingProgress>(), autoTraining);
+        EXPECT_EQ(viewModel->IsEnableAutoSkillTraining(), autoTraining);
+        EXPECT_EQ(viewModel->IsShowNoTrainableCharacterAlertAuto(), autoTraining)
+            << "a monster without an empty slot leaves the recommendation nothing to do";
+        for (const auto& item : *training->MountMonsters()) {
+            training->MountMonsters()->Select(item);
+            const std::string id(item->Model->UserMountMonsterId);
+            if (autoTraining)
+                EXPECT_FALSE(viewModel->IsShowNoTrainableCharacterAlertNormal()) << id;
+            else
+                EXPECT_FALSE(viewModel->IsShowNoTrainableCharacterAlertAuto()) << id;
+        }
+    }
 }
 
 TEST_F(SkillTrainingTopSceneTest, OpenedFromBreedingBackReturnsToTheBreedingWithTheSameParents) {
