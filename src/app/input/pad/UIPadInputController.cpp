@@ -29,6 +29,11 @@ Ptr<UIPadInputController> UIPadInputController::Find() {
     return scenes ? scenes->GetComponent<UIPadInputController>() : nullptr;
 }
 
+Handle<UIPadInput> UIPadInputController::FindUIPadInput() {
+    const Ptr<UIPadInputController> controller = Find();
+    return controller ? controller->GetUIPadInput() : nullptr;
+}
+
 UIPadInputController::UIPadInputController()
     : m_GamePadEventDispatcher(
           AppGameSceneManager::I()->GetSceneObject()->GetOrAddComponent<GamePadUIEventDispatcher>()) {}

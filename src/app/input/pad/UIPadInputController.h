@@ -29,6 +29,8 @@ class UIPadInputController : public UIPadInputUser {
 public:
     /// None unless one was added to the scene manager.
     static Ptr<UIPadInputController> Find();
+    /// The cursor of that controller; none without one, or while its layout is not loaded.
+    static Handle<UIPadInput> FindUIPadInput();
 
     UIPadInputController();
 

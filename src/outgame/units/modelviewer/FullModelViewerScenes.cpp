@@ -26,11 +26,6 @@ constexpr int HEADER_PRIORITY = 100;
 constexpr int BLUR_PRIORITY = -2;
 constexpr int LAYOUT_PRIORITY = 50;
 
-Handle<UIPadInput> FindPadInput() {
-    const auto controller = UIPadInputController::Find();
-    return controller ? controller->GetUIPadInput() : nullptr;
-}
-
 const UIModelRendererCameraControllerSetting* MountTypeSetting(
     const UIModelRendererCameraControllerExtendSettings& settings, const Ptr<MountMonsterModel>& mountMonster) {
     return mountMonster ? settings.MountMonsterSetting(static_cast<int32_t>(mountMonster->MountType)) : nullptr;
@@ -100,7 +95,7 @@ Routine FullModelViewerScene<>::OnCreateSceneImpl() {
         input->OnSwipeAction.Add(this, &FullModelViewerScene::OnSwipe);
         input->OnPinchAction.Add(this, &FullModelViewerScene::OnPinch);
     }
-    if (const Handle<UIPadInput> padInput = FindPadInput())
+    if (const Handle<UIPadInput> padInput = UIPadInputController::FindUIPadInput())
         padInput->AddGamePadEditGuide(
             this, {this, [this](const Ptr<GamePadControllInfo>& info) { EditGamePadGuide(*info); }});
 }
@@ -137,7 +132,7 @@ void FullModelViewerScene<>::FinishImpl() {
         for (const Handle<UIModelRenderer>& renderer :
              m_UIInstance->Instance()->GetComponentsInChildren<UIModelRenderer>(Inactive::Include))
             Destroy(renderer->GetSceneObject());
-    if (const Handle<UIPadInput> padInput = FindPadInput())
+    if (const Handle<UIPadInput> padInput = UIPadInputController::FindUIPadInput())
         padInput->RemoveGamePadEditGuide(this);
     UIScene::FinishImpl();
 }

@@ -30,11 +30,6 @@ constexpr int HEADER_PRIORITY = 100;
 constexpr int BACKGROUND_PRIORITY = -40;
 constexpr int LAYOUT_PRIORITY = 50;
 
-Handle<UIPadInput> FindPadInput() {
-    const auto controller = UIPadInputController::Find();
-    return controller ? controller->GetUIPadInput() : nullptr;
-}
-
 } // namespace
 
 VELK_REGISTER(PartyUnitDetailScene) {
@@ -81,14 +76,14 @@ Routine PartyUnitDetailScene::OnCreateSceneImpl() {
     m_ViewModel->onShowStatusDetail.Add(this, &PartyUnitDetailScene::ShowStatusDetail);
     m_ViewModel->onClickPassiveSkill().Add(this, &PartyUnitDetailScene::ShowPassiveSkillDetail);
     layout->SetViewModel(m_ViewModel);
-    if (const Handle<UIPadInput> padInput = FindPadInput())
+    if (const Handle<UIPadInput> padInput = UIPadInputController::FindUIPadInput())
         padInput->AddGamePadEditGuide(
             this, {this, [this](const Ptr<GamePadControllInfo>& info) { EditGamePadGuide(*info); }});
     co_await WaitUntil([layout, header] { return layout->IsLoaded() && (!header || header->IsLoaded()); });
 }
 
 void PartyUnitDetailScene::FinishImpl() {
-    if (const Handle<UIPadInput> padInput = FindPadInput())
+    if (const Handle<UIPadInput> padInput = UIPadInputController::FindUIPadInput())
         padInput->RemoveGamePadEditGuide(this);
     UIScene::FinishImpl();
 }

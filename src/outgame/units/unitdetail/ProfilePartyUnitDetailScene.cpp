@@ -23,11 +23,6 @@ constexpr int HEADER_PRIORITY = 100;
 constexpr int BLUR_PRIORITY = -1;
 constexpr int LAYOUT_PRIORITY = 50;
 
-Handle<UIPadInput> FindPadInput() {
-    const auto controller = UIPadInputController::Find();
-    return controller ? controller->GetUIPadInput() : nullptr;
-}
-
 } // namespace
 
 VELK_REGISTER(ProfilePartyUnitDetailScene) {
@@ -57,7 +52,7 @@ Routine ProfilePartyUnitDetailScene::OnCreateSceneImpl() {
     m_ViewModel->onShowStatusDetail.Add(this, &ProfilePartyUnitDetailScene::ShowStatusDetail);
     m_ViewModel->onClickPassiveSkill().Add(this, &ProfilePartyUnitDetailScene::ShowPassiveSkillDetail);
     layout->SetViewModel(m_ViewModel);
-    if (const Handle<UIPadInput> padInput = FindPadInput())
+    if (const Handle<UIPadInput> padInput = UIPadInputController::FindUIPadInput())
         padInput->AddGamePadEditGuide(this, {this, [this](const Ptr<GamePadControllInfo>& info) {
                                                  info->isEnableDetail = m_ActiveMenuType == Tab::Ability ||
                                                                         m_ActiveMenuType == Tab::Minimon;
@@ -66,7 +61,7 @@ Routine ProfilePartyUnitDetailScene::OnCreateSceneImpl() {
 }
 
 void ProfilePartyUnitDetailScene::FinishImpl() {
-    if (const Handle<UIPadInput> padInput = FindPadInput())
+    if (const Handle<UIPadInput> padInput = UIPadInputController::FindUIPadInput())
         padInput->RemoveGamePadEditGuide(this);
     UIScene::FinishImpl();
 }
