@@ -92,6 +92,8 @@ constexpr TrainedParameter TRAINED_PARAMETERS[] = {
     {"spLevel", "spExp", 8},
 };
 constexpr int ELEMENT_EFFECT_TYPE = 7;
+/// The tutorial type of the farm's release.
+constexpr int FARM_RELEASE_TUTORIAL = 25;
 
 const Json* MasterRow(const Call& call, const char* list, const char* key, long long id) {
     const auto rows = call.samples.masterLists.find(list);
@@ -199,12 +201,11 @@ const Json* LivingMountMonster(const Json& userData, const std::string& id) {
 
 /// Puts the named monsters into the named slots, all or none. A monster named for a slot leaves any other slot that
 /// the request leaves alone; an empty id frees the slot.
-Json FarmAssign(Call& call) {
+void AssignSlots(Call& call, const Json& requested) {
     Json& userData = call.Data()["userDataSet"];
     Json& slots = userData["userFarmAssignDataSet"]["userMountMonsters"];
     if (!slots.is_array())
         slots = Json::array();
-    const Json requested = call.body.value("slots", Json::array());
     call.Require(requested.is_array(), "farmSlotUnknown");
     std::map<int, std::string> plan;
     for (const Json& slot : requested) {
@@ -231,10 +232,28 @@ Json FarmAssign(Call& call) {
         if (moved)
             held["userMountMonsterId"] = "";
     }
+}
+
+Json FarmAssign(Call& call) {
+    AssignSlots(call, call.body.value("slots", Json::array()));
+    const Json& userData = call.Data().at("userDataSet");
     return {{"userFarmAssignDataSet", FarmAssignDataSet(userData)},
             {"userFarm", FirstFarm(userData)},
             {"userGeneralItemDataSet", ItemDataSet(call)},
             {"farmMotions", HomeDataSet(call).value("homeMotions", Json::array())}};
+}
+
+/// The farm's release tutorial's assignment: the same change, for the farm that the request names, which must be
+/// the player's first.
+Json TutorialFarmAssign(Call& call) {
+    const Json request = call.body.value("tutorialRequestFarmAssign", Json::object());
+    call.Require(request.is_object() && request.value("tutorialType", 0) == FARM_RELEASE_TUTORIAL, "farmSlotUnknown");
+    const Json farm = FirstFarm(call.Data().at("userDataSet"));
+    call.Require(farm.is_object() && request.value("userFarmId", "") == farm.value("userFarmId", ""),
+                 "farmSlotUnknown");
+    AssignSlots(call, request.value("slots", Json::array()));
+    const Json& userData = call.Data().at("userDataSet");
+    return {{"userFarm", FirstFarm(userData)}, {"userFarmAssignDataSet", FarmAssignDataSet(userData)}};
 }
 
 constexpr Endpoint FARM_ENDPOINTS[] = {
@@ -242,6 +261,7 @@ constexpr Endpoint FARM_ENDPOINTS[] = {
     {"POST", "/api/farm/update", Access::Bearer, FarmUpdate},
     {"GET", "/api/mount-monster/top", Access::Bearer, MountMonsterTop},
     {"POST", "/api/farm/assign", Access::Bearer, FarmAssign},
+    {"POST", "/api/tutorial/farm-assign", Access::Bearer, TutorialFarmAssign},
 };
 
 } // namespace

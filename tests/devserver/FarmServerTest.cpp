@@ -72,6 +72,23 @@ TEST_F(FarmServerTest, RefusesAnUnknownSlotOrMonsterAndChangesNothing) {
     }
 }
 
+TEST_F(FarmServerTest, TheReleaseTutorialsAssignmentNamesItsTypeAndTheFirstFarm) {
+    const auto tutorial = [&](int type, const std::string& farm) {
+        return Send("POST", "/api/tutorial/farm-assign",
+                    {{"tutorialRequestFarmAssign",
+                      {{"tutorialType", type},
+                       {"tutorialStep", 0},
+                       {"userFarmId", farm},
+                       {"slots", {Slot(3, Id("mount5"))}}}}});
+    };
+    EXPECT_NE(tutorial(10, userId + "-farm1").status, 200) << "another tutorial";
+    EXPECT_NE(tutorial(25, userId + "-farm2").status, 200) << "not the first farm";
+    EXPECT_EQ(StoredSlots().at(3), "");
+    const Answer answer = tutorial(25, userId + "-farm1");
+    ASSERT_EQ(answer.status, 200);
+    EXPECT_EQ(StoredSlots(), (std::map<int, std::string>{{1, Id("mount1")}, {2, Id("mount2")}, {3, Id("mount5")}}));
+}
+
 /// A veteran's farm on a clock of the test's, updated last at registration: its standing buildings give HP 40,
 /// attack 90 and physical defence 60 a step; SP and magical defence are trained by buildings kept in store.
 struct FarmUpdateServerTest : Testing::ServiceTest {

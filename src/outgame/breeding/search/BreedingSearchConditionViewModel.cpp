@@ -5,49 +5,12 @@
 namespace Velk {
 namespace {
 
-constexpr ElementalType ELEMENTS[] = {ElementalType::Fire,  ElementalType::Wind,  ElementalType::Thunder,
-                                      ElementalType::Water, ElementalType::Light, ElementalType::Dark,
-                                      ElementalType::None};
-constexpr MountType MOUNT_TYPES[] = {MountType::Strike, MountType::Power, MountType::Wide, MountType::HeavyMagic,
-                                     MountType::RapidMagic};
+constexpr auto& ELEMENTS = ElementMountTypeToggles::ELEMENTS;
+constexpr auto& MOUNT_TYPES = ElementMountTypeToggles::MOUNT_TYPES;
 
 } // namespace
 
 VELK_REGISTER(BreedingSearchConditionViewModel) {}
-
-Property<bool>& BreedingSearchConditionViewModel::ToggleOf(ElementalType type) {
-    switch (type) {
-    case ElementalType::Fire:
-        return m_Fire;
-    case ElementalType::Wind:
-        return m_Wind;
-    case ElementalType::Thunder:
-        return m_Thunder;
-    case ElementalType::Water:
-        return m_Water;
-    case ElementalType::Light:
-        return m_Light;
-    case ElementalType::Dark:
-        return m_Dark;
-    default:
-        return m_NoElement;
-    }
-}
-
-Property<bool>& BreedingSearchConditionViewModel::ToggleOf(MountType type) {
-    switch (type) {
-    case MountType::Power:
-        return m_Power;
-    case MountType::Wide:
-        return m_Wide;
-    case MountType::HeavyMagic:
-        return m_HeavyMagic;
-    case MountType::RapidMagic:
-        return m_RapidMagic;
-    default:
-        return m_Strike;
-    }
-}
 
 void BreedingSearchConditionViewModel::Setup(const Ptr<BreedingSearchCondition>& condition) {
     m_Grade.Set(condition->Grade());

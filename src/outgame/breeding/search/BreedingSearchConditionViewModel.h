@@ -2,6 +2,7 @@
 
 #include "app/binding/VelkViewModel.h"
 #include "data/GameEnums.h"
+#include "outgame/lists/ElementMountTypeToggles.h"
 
 namespace Velk {
 
@@ -25,22 +26,11 @@ private:
 
     void ClickGradeEvent(int32_t grade) { ClickGrade(grade); }
     void ClickSubmit() { OnClickSubmit(); }
-    Property<bool>& ToggleOf(ElementalType type);
-    Property<bool>& ToggleOf(MountType type);
+    Property<bool>& ToggleOf(ElementalType type) { return m_Toggles.Of(type); }
+    Property<bool>& ToggleOf(MountType type) { return m_Toggles.Of(type); }
 
     Property<int32_t> m_Grade{this, "Grade"};
-    Property<bool> m_Fire{this, "Fire"};
-    Property<bool> m_Wind{this, "Wind"};
-    Property<bool> m_Thunder{this, "Thunder"};
-    Property<bool> m_Water{this, "Water"};
-    Property<bool> m_Light{this, "Light"};
-    Property<bool> m_Dark{this, "Dark"};
-    Property<bool> m_NoElement{this, "NoElement"};
-    Property<bool> m_Strike{this, "Strike"};
-    Property<bool> m_Power{this, "Power"};
-    Property<bool> m_Wide{this, "Wide"};
-    Property<bool> m_HeavyMagic{this, "HeavyMagic"};
-    Property<bool> m_RapidMagic{this, "RapidMagic"};
+    ElementMountTypeToggles m_Toggles{this};
     DataBinding::EventMethod m_ClickGrade{this, "ClickGrade", &BreedingSearchConditionViewModel::ClickGradeEvent};
     DataBinding::EventMethod m_ClickSubmit{this, "ClickSubmit", &BreedingSearchConditionViewModel::ClickSubmit};
 };

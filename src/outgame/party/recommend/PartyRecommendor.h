@@ -2,6 +2,7 @@
 
 #include "data/GameEnums.h"
 #include "data/RecordsFwd.h"
+#include "outgame/lists/sortfilter/ModelSortProcessor.h"
 
 namespace Velk {
 
@@ -15,6 +16,16 @@ public:
         std::vector<MountType> ignoreJobs;
         int32_t focusType = 14;
         std::vector<Ptr<QuestEntranceRegulationModel>> QuestRegulations;
+
+        /// Sorts by the focus, highest first, leaving out the ignored elements and mount types.
+        SortConditionParameter ConvertToSortCondition() const {
+            SortConditionParameter condition;
+            condition.priority = static_cast<GenericSortType>(focusType);
+            condition.ignoreElementals = ignoreElements;
+            condition.ignoreJobs = ignoreJobs;
+            condition.IsAscendOrder = false;
+            return condition;
+        }
     };
 
     /// Fills `result` with three units built from the candidates, empty where nothing was left; false when the
