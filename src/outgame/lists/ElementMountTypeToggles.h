@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/GameEnums.h"
-#include "framework/binding/model/Property.h"
+#include "app/binding/VelkViewModel.h"
 
 namespace Velk {
 
