@@ -453,13 +453,25 @@ int CurrentRankGroupId(Call& call) {
     return 0;
 }
 
+/// The player's rank in that difficulty; 0 before it is open.
+int RankIn(Call& call, int difficulty) {
+    for (const Json& each : UserDataSet(call)["userCurrentQuest"].value("ranks", Json::array())) {
+        if (each.value("difficulty", 0) == difficulty)
+            return each.value("rank", 1);
+    }
+    return 0;
+}
+
+/// The quests of a released group, the current rank's by default: a group above the player's rank is unknown.
 Json RankQuestList(Call& call) {
     const int groupId =
         call.body.value("questGroupId", 0) != 0 ? call.body.value("questGroupId", 0) : CurrentRankGroupId(call);
     const Json groups = call.samples.rankQuests.value("rankQuestGroups", Json::array());
     const auto group =
         std::ranges::find_if(groups, [&](const Json& each) { return each.at("questGroupId") == groupId; });
-    call.Require(group != groups.end() && groupId == CurrentRankGroupId(call), "unknownQuestGroup");
+    call.Require(group != groups.end() && (groupId == CurrentRankGroupId(call) ||
+                                           group->value("rank", 1) <= RankIn(call, group->value("difficulty", 1))),
+                 "unknownQuestGroup");
 
     Json quests = Json::array();
     int cleared = 0;

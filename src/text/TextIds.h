@@ -28,7 +28,7 @@ VELK_ENUM(TextIdCommon,
     Dungeon, RuinsDungeon2, Tower, Subjugation, Gathering, Defense, Sword = 89, Axe, Spear, Wand, DateTimeFormat,
     BreederMission, Or, LevelLimit, MountMonsterEXP, WorldMap, ConsumeSp, AbilityTaught, SkillAbility, Map,
     ExploreDetails, DailyMission, SpecialTraining, Unknown, Objective, AppleID, Steam, Facebook, Password, Attack,
-    GPAttack, Clear, UniqueParameter, DateFormat, Day, Night, Minute, Second, Minute2, Second2, Set, Difficulty, ReviveTicketHeld, ReviveTicketNeeded, BreederTotalPoint, BreederNextPoint);
+    GPAttack, Clear, UniqueParameter, DateFormat, Day, Night, Minute, Second, Minute2, Second2, Set, Difficulty, ReviveTicketHeld, ReviveTicketNeeded, BreederTotalPoint, BreederNextPoint, Bow);
 
 VELK_ENUM(TextIdItem,
     Orb = 0, Coin, PayingOrb, FreeOrb, Material, Bookmark, TimeBookmark, TreasureMap, MonsterStone, GachaTicket,

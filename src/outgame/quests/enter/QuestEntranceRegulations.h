@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/RecordsFwd.h"
+#include "data/quests/QuestEnums.h"
+
+namespace Velk {
+
+/// One kind of rule of a quest's entry regulation, judged over the units of a party. A rule answers only the request
+/// types that make sense for it; asking it another throws.
+class QuestEntranceRegulationBase {
+public:
+    virtual ~QuestEntranceRegulationBase() = default;
+
+    /// The units judged; absent entries are skipped.
+    std::vector<Ptr<UserPartyUnitModel>> PartyUnits;
+
+    /// By the content's request type; an unknown one throws.
+    bool IsSatisfied(const QuestEntranceRegulationContentModel& content) const;
+
+    virtual bool IsRequiredMatterSatisfied(const QuestEntranceRegulationContentModel& content) const;
+    virtual bool IsForbiddenMatterSatisfied(const QuestEntranceRegulationContentModel& content) const;
+    virtual bool IsAvailableMatterSatisfied(const QuestEntranceRegulationContentModel& content) const;
+
+protected:
+    using UnitPredicate = std::function<bool(const UserPartyUnitModel&)>;
+
+    /// Every present unit satisfies it; true without units.
+    bool IsAnyPlayerUnit(const UnitPredicate& predicate) const;
+    /// Some present unit satisfies it; false without units.
+    bool IsExistEachPlayerUnit(const UnitPredicate& predicate) const;
+    /// The rule's class name, for the messages of the questions it cannot answer.
+    virtual std::string_view RuleName() const = 0;
+};
+
+/// Makes the rule of a regulation type, anew for every use; the unit rule and unknown types throw.
+struct QuestEntranceRegulationFactory {
+    static std::unique_ptr<QuestEntranceRegulationBase> Create(QuestEntranceRegulationType type);
+};
+
+/// Whether a party may enter a quest: its regulations are alternatives, the first one met admits the party; within one,
+/// every content and every type of it must pass.
+class QuestEntranceRegulationChecker {
+public:
+    /// None means the quest says nothing, which admits no party; an empty list admits every party.
+    explicit QuestEntranceRegulationChecker(std::optional<std::vector<Ptr<QuestEntranceRegulationModel>>> regulations);
+
+    /// Any failure while judging, such as a rule asked what it cannot answer, admits nothing and ends the check.
+    bool IsSatisfied(std::vector<Ptr<UserPartyUnitModel>> units);
+    /// One regulation against the units of the current check; failures are the caller's.
+    bool IsSatisfiedRegulation(const QuestEntranceRegulationModel& regulation) const;
+
+private:
+    std::optional<std::vector<Ptr<QuestEntranceRegulationModel>>> m_Regulations;
+    std::vector<Ptr<UserPartyUnitModel>> m_PlayerUnits;
+};
+
+namespace QuestEntranceRegulationContentModelExtensions {
+/// The content in words: what it names, then whether that is required, forbidden or the only choice, then a unit cap.
+std::string GetString(const QuestEntranceRegulationContentModel& content);
+} // namespace QuestEntranceRegulationContentModelExtensions
+
+namespace QuestEntranceRegulationModelExtensions {
+/// The regulations in words, as alternatives; the text for none without any.
+std::string SetupEntranceRegulation(const std::vector<Ptr<QuestEntranceRegulationModel>>& regulations);
+} // namespace QuestEntranceRegulationModelExtensions
+
+} // namespace Velk
