@@ -1,5 +1,6 @@
 #include "outgame/party/unitchange/PartyUnitChangeCharaMoumonViewModel.h"
 
+#include "app/binding/BindEvent.h"
 #include "combat/passive/AlwaysActiveAbility.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
@@ -47,28 +48,9 @@ void PartyUnitChangeCharaMoumonViewModel::Setup(const Ptr<PartyEditUnitModel>& u
         UpdateCurrentCharacter(changed);
         UpdateCurrentMoumon(changed);
     });
-    using CharaStep = Action<Ptr<PartyUnitChangeListCharaModel>>;
-    using MoumonStep = Action<Ptr<PartyUnitChangeListMoumonModel>>;
-    using UnitStep = Action<Ptr<PartyEditUnitModel>>;
-    ModelBind(characterList,
-              CharaStep(this,
-                        [selectedCharacter](const Ptr<PartyUnitChangeListCharaModel>& list) {
-                            list->onChangeSelected.Add(selectedCharacter);
-                        }),
-              CharaStep(this, [selectedCharacter](const Ptr<PartyUnitChangeListCharaModel>& list) {
-                  list->onChangeSelected.Remove(selectedCharacter);
-              }));
-    ModelBind(moumonList,
-              MoumonStep(this,
-                         [selectedMoumon](const Ptr<PartyUnitChangeListMoumonModel>& list) {
-                             list->onChangeSelected.Add(selectedMoumon);
-                         }),
-              MoumonStep(this, [selectedMoumon](const Ptr<PartyUnitChangeListMoumonModel>& list) {
-                  list->onChangeSelected.Remove(selectedMoumon);
-              }));
-    ModelBind(
-        unit, UnitStep(this, [current](const Ptr<PartyEditUnitModel>& model) { model->onValueChanged.Add(current); }),
-        UnitStep(this, [current](const Ptr<PartyEditUnitModel>& model) { model->onValueChanged.Remove(current); }));
+    BindEvent(*this, characterList, &PartyUnitChangeListCharaModel::onChangeSelected, selectedCharacter);
+    BindEvent(*this, moumonList, &PartyUnitChangeListMoumonModel::onChangeSelected, selectedMoumon);
+    BindEvent(*this, unit, &PartyEditUnitModel::onValueChanged, current);
 
     const Ptr<UserPartyUnitModel> record = unit ? unit->Unit() : nullptr;
     const Ptr<UserMountMonsterModel> monster =

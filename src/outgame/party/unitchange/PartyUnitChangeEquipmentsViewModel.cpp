@@ -1,5 +1,6 @@
 #include "outgame/party/unitchange/PartyUnitChangeEquipmentsViewModel.h"
 
+#include "app/binding/BindEvent.h"
 #include "combat/passive/AlwaysActiveAbility.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
@@ -46,28 +47,9 @@ void PartyUnitChangeEquipmentsViewModel::Setup(const Ptr<PartyEditUnitModel>& un
         UpdateCurrentWeapon(changed);
         UpdateCurrentAccessory(changed);
     });
-    using WeaponStep = Action<Ptr<PartyUnitChangeListWeaponModel>>;
-    using AccessoryStep = Action<Ptr<PartyUnitChangeListAccessoryModel>>;
-    using UnitStep = Action<Ptr<PartyEditUnitModel>>;
-    ModelBind(weaponList,
-              WeaponStep(this,
-                         [selectedWeapon](const Ptr<PartyUnitChangeListWeaponModel>& list) {
-                             list->onChangeSelected.Add(selectedWeapon);
-                         }),
-              WeaponStep(this, [selectedWeapon](const Ptr<PartyUnitChangeListWeaponModel>& list) {
-                  list->onChangeSelected.Remove(selectedWeapon);
-              }));
-    ModelBind(accessoryList,
-              AccessoryStep(this,
-                            [selectedAccessory](const Ptr<PartyUnitChangeListAccessoryModel>& list) {
-                                list->onChangeSelected.Add(selectedAccessory);
-                            }),
-              AccessoryStep(this, [selectedAccessory](const Ptr<PartyUnitChangeListAccessoryModel>& list) {
-                  list->onChangeSelected.Remove(selectedAccessory);
-              }));
-    ModelBind(
-        unit, UnitStep(this, [current](const Ptr<PartyEditUnitModel>& model) { model->onValueChanged.Add(current); }),
-        UnitStep(this, [current](const Ptr<PartyEditUnitModel>& model) { model->onValueChanged.Remove(current); }));
+    BindEvent(*this, weaponList, &PartyUnitChangeListWeaponModel::onChangeSelected, selectedWeapon);
+    BindEvent(*this, accessoryList, &PartyUnitChangeListAccessoryModel::onChangeSelected, selectedAccessory);
+    BindEvent(*this, unit, &PartyEditUnitModel::onValueChanged, current);
 
     UpdateCurrentWeapon(*unit);
     UpdateCurrentAccessory(*unit);

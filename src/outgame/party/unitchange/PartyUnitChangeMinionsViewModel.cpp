@@ -1,5 +1,6 @@
 #include "outgame/party/unitchange/PartyUnitChangeMinionsViewModel.h"
 
+#include "app/binding/BindEvent.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
@@ -27,19 +28,8 @@ void PartyUnitChangeMinionsViewModel::Setup(const Ptr<PartyEditUnitModel>& unit,
     m_CurrentStandType = initialStandType;
     const Action<> selected(this, &PartyUnitChangeMinionsViewModel::UpdateSelectedOpmon);
     const Action<const PartyEditUnitModel&> current(this, &PartyUnitChangeMinionsViewModel::UpdateCurrentOpmon);
-    using ListStep = Action<Ptr<PartyUnitChangeListOpmonModel>>;
-    using UnitStep = Action<Ptr<PartyEditUnitModel>>;
-    ModelBind(list,
-              ListStep(this,
-                       [selected](const Ptr<PartyUnitChangeListOpmonModel>& bound) {
-                           bound->onChangeSelected.Add(selected);
-                       }),
-              ListStep(this, [selected](const Ptr<PartyUnitChangeListOpmonModel>& bound) {
-                  bound->onChangeSelected.Remove(selected);
-              }));
-    ModelBind(
-        unit, UnitStep(this, [current](const Ptr<PartyEditUnitModel>& model) { model->onValueChanged.Add(current); }),
-        UnitStep(this, [current](const Ptr<PartyEditUnitModel>& model) { model->onValueChanged.Remove(current); }));
+    BindEvent(*this, list, &PartyUnitChangeListOpmonModel::onChangeSelected, selected);
+    BindEvent(*this, unit, &PartyEditUnitModel::onValueChanged, current);
     UpdateCurrentOpmon(*unit);
     UpdateSelectedOpmon();
     m_MinionBefore.Get()->SetNoAssigned();

@@ -1,5 +1,6 @@
 #include "outgame/party/unitchange/PartyUnitChangeSkillViewModel.h"
 
+#include "app/binding/BindEvent.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
@@ -25,19 +26,8 @@ void PartyUnitChangeSkillViewModel::Setup(const Ptr<PartyEditUnitModel>& unit,
     m_SkillAfter.Get()->Setup(m_CurrentSkillMode);
     const Action<> selected(this, &PartyUnitChangeSkillViewModel::UpdateSelectedSkill);
     const Action<const PartyEditUnitModel&> current(this, &PartyUnitChangeSkillViewModel::UpdateCurrentSkill);
-    using ListStep = Action<Ptr<PartyUnitChangeListSkillModel>>;
-    using UnitStep = Action<Ptr<PartyEditUnitModel>>;
-    ModelBind(
-        unit, UnitStep(this, [current](const Ptr<PartyEditUnitModel>& model) { model->onValueChanged.Add(current); }),
-        UnitStep(this, [current](const Ptr<PartyEditUnitModel>& model) { model->onValueChanged.Remove(current); }));
-    ModelBind(list,
-              ListStep(this,
-                       [selected](const Ptr<PartyUnitChangeListSkillModel>& bound) {
-                           bound->onChangeSelected.Add(selected);
-                       }),
-              ListStep(this, [selected](const Ptr<PartyUnitChangeListSkillModel>& bound) {
-                  bound->onChangeSelected.Remove(selected);
-              }));
+    BindEvent(*this, unit, &PartyEditUnitModel::onValueChanged, current);
+    BindEvent(*this, list, &PartyUnitChangeListSkillModel::onChangeSelected, selected);
     UpdateCurrentSkill(*unit);
     UpdateSelectedSkill();
     m_SkillBefore.Get()->SetNoAssigned();

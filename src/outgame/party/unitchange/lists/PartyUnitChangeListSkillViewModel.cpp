@@ -1,5 +1,6 @@
 #include "outgame/party/unitchange/lists/PartyUnitChangeListSkillViewModel.h"
 
+#include "app/binding/BindEvent.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "outgame/party/unitchange/UnitChangeTutorial.h"
 #include "outgame/party/unitchange/lists/PartyUnitChangeListSkillModel.h"
@@ -37,12 +38,8 @@ void PartyUnitChangeListSkillViewModel::Setup(const Ptr<PartyUnitChangeListSkill
             model->SelectInfo(element);
             break;
         }
-    using Step = Action<Ptr<PartyUnitChangeListSkillModel>>;
     const Action<> rule(this, &PartyUnitChangeListSkillViewModel::UpdateSubmit);
-    ModelBind(
-        model,
-        Step(this, [rule](const Ptr<PartyUnitChangeListSkillModel>& bound) { bound->onChangeSelected.Add(rule); }),
-        Step(this, [rule](const Ptr<PartyUnitChangeListSkillModel>& bound) { bound->onChangeSelected.Remove(rule); }));
+    BindEvent(*this, model, &PartyUnitChangeListSkillModel::onChangeSelected, rule);
     model->InvokeOnChangeSelected();
 }
 

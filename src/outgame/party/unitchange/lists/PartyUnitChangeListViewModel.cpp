@@ -1,5 +1,6 @@
 #include "outgame/party/unitchange/lists/PartyUnitChangeListViewModel.h"
 
+#include "app/binding/BindEvent.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/lists/sortfilter/Strategies.h"
@@ -62,9 +63,7 @@ void PartyUnitChangeListViewModel::SetupList(const Ptr<TModel>& model, TText add
         if (const TModel* listed = weak.Get())
             m_SubmitInteractable.Set(SubmitRule(*listed, std::is_same_v<TModel, PartyUnitChangeListCharaModel>));
     });
-    using Step = Action<Ptr<TModel>>;
-    ModelBind(Ptr<TModel>(model), Step(this, [rule](const Ptr<TModel>& bound) { bound->onChangeSelected.Add(rule); }),
-              Step(this, [rule](const Ptr<TModel>& bound) { bound->onChangeSelected.Remove(rule); }));
+    BindEvent(*this, model, &TModel::onChangeSelected, rule);
     model->InvokeOnChangeSelected();
 }
 
