@@ -47,6 +47,43 @@ std::optional<int> IndexIn(const std::vector<Ptr<T>>& sorted, const Ptr<T>& entr
     return static_cast<int>(found - sorted.begin());
 }
 
+/// What differs between the kinds of monster in a list: where the view model keeps them, and how their detail is
+/// asked for and shown.
+template <class T>
+struct ListedKind;
+
+template <>
+struct ListedKind<MountMonsterThumbnailModel> {
+    using DetailApi = MonsterIndexMountMonsterDetailApi;
+    using DetailScene = MonsterDictionaryMountMonsterDetailScene;
+
+    static std::vector<Ptr<MountMonsterThumbnailModel>> Sorted(const MonsterDictionaryMonsterSelectViewModel& list) {
+        return list.SortedMountMonsterThumbnails();
+    }
+    static Ptr<ISortUI<MountMonsterThumbnailModel>> SortTarget(const MonsterDictionaryMonsterSelectViewModel& list) {
+        return list.MountMonsterSortTarget();
+    }
+    static void Ask(DetailApi& api, const MountMonsterThumbnailModel& entry) {
+        api.Param->MountMonsterId = entry.MountMonsterId;
+    }
+};
+
+template <>
+struct ListedKind<OptionMonsterThumbnailModel> {
+    using DetailApi = MonsterIndexOptionMonsterDetailApi;
+    using DetailScene = MonsterDictionaryOptionMonsterDetailScene;
+
+    static std::vector<Ptr<OptionMonsterThumbnailModel>> Sorted(const MonsterDictionaryMonsterSelectViewModel& list) {
+        return list.SortedOptionMonsterThumbnails();
+    }
+    static Ptr<ISortUI<OptionMonsterThumbnailModel>> SortTarget(const MonsterDictionaryMonsterSelectViewModel& list) {
+        return list.OptionMonsterSortTarget();
+    }
+    static void Ask(DetailApi& api, const OptionMonsterThumbnailModel& entry) {
+        api.Param->OptionMonsterId = entry.OptionMonsterId;
+    }
+};
+
 } // namespace
 
 template <class T>
@@ -77,11 +114,46 @@ bool MonsterDictionaryMonsterSelectSceneBase<T>::ClickBack() {
 }
 
 template <class T>
+bool MonsterDictionaryMonsterSelectSceneBase<T>::FocusMonster(const Value& param) {
+    if (m_ViewModel)
+        m_ViewModel->PageTo(param.As<Ptr<T>>());
+    return true;
+}
+
+template <class T>
+Ptr<MonsterDictionaryMonsterSelectViewModel> MonsterDictionaryMonsterSelectSceneBase<T>::SetupViewModel() {
+    const auto viewModel = Make<MonsterDictionaryMonsterSelectViewModel>();
+    const Ptr<Parameter> param = this->Param();
+    viewModel->Setup(param ? param->Thumbnails : std::vector<Ptr<T>>());
+    viewModel->OnClickThumbnail.Add(this, [this](const Ptr<Object>& entry) { this->StartRoutine(OpenDetail(entry)); });
+    return viewModel;
+}
+
+template <class T>
+Routine MonsterDictionaryMonsterSelectSceneBase<T>::OpenDetail(Ptr<Object> tapped) {
+    using Kind = ListedKind<T>;
+    const Ptr<T> entry = tapped.As<T>();
+    const std::vector<Ptr<T>> sorted = Kind::Sorted(*m_ViewModel);
+    const std::optional<int> index = IndexIn(sorted, entry);
+    if (!index || MonsterIndexStatusExtensions::IsUnidentified(entry->GetMonsterIndexStatus()))
+        co_return;
+    const auto api = Make<typename Kind::DetailApi>();
+    Kind::Ask(*api, *entry);
+    const auto answer = this->Request(api);
+    co_await answer;
+    if (!answer->Succeeded())
+        co_return;
+    const Ptr<Parameter> param = this->Param();
+    this->template Push<typename Kind::DetailScene>(Value(Make<typename Kind::DetailScene::Parameter>(
+        answer->GetValue(), sorted, *index, param ? param->SceneController : nullptr)));
+}
+
+template <class T>
 void MonsterDictionaryMonsterSelectSceneBase<T>::ApplySortFilter() {
     if (!m_ViewModel || !m_Director)
         return;
     if (!m_ApplyHandler)
-        m_ApplyHandler = Make<SortFilterApplyHandler<T>>(m_Director, SortTarget());
+        m_ApplyHandler = Make<SortFilterApplyHandler<T>>(m_Director, ListedKind<T>::SortTarget(*m_ViewModel));
     m_ApplyHandler->Apply();
     m_ViewModel->SetSortFilterCondition(*m_Director);
 }
@@ -117,41 +189,6 @@ std::string MonsterDictionaryMountMonsterListScene::EmptyWarningMessage() const 
                   TextHolder::CommonTxt(TextIdCommon::Buddy));
 }
 
-Ptr<MonsterDictionaryMonsterSelectViewModel> MonsterDictionaryMountMonsterListScene::SetupViewModel() {
-    const auto viewModel = Make<MonsterDictionaryMonsterSelectViewModel>();
-    const Ptr<Parameter> param = Param();
-    viewModel->Setup(param ? param->Thumbnails : std::vector<Ptr<MountMonsterThumbnailModel>>());
-    viewModel->OnClickThumbnail.Add(this, [this](const Ptr<Object>& entry) { StartRoutine(OpenDetail(entry)); });
-    return viewModel;
-}
-
-Ptr<ISortUI<MountMonsterThumbnailModel>> MonsterDictionaryMountMonsterListScene::SortTarget() const {
-    return m_ViewModel->MountMonsterSortTarget();
-}
-
-Routine MonsterDictionaryMountMonsterListScene::OpenDetail(Ptr<Object> tapped) {
-    const Ptr<MountMonsterThumbnailModel> entry = tapped.As<MountMonsterThumbnailModel>();
-    const std::vector<Ptr<MountMonsterThumbnailModel>> sorted = m_ViewModel->SortedMountMonsterThumbnails();
-    const std::optional<int> index = IndexIn(sorted, entry);
-    if (!index || MonsterIndexStatusExtensions::IsUnidentified(entry->GetMonsterIndexStatus()))
-        co_return;
-    const auto api = Make<MonsterIndexMountMonsterDetailApi>();
-    api->Param->MountMonsterId = entry->MountMonsterId;
-    const auto answer = Request(api);
-    co_await answer;
-    if (!answer->Succeeded())
-        co_return;
-    const Ptr<Parameter> param = Param();
-    Push<MonsterDictionaryMountMonsterDetailScene>(Value(Make<MonsterDictionaryMountMonsterDetailScene::Parameter>(
-        answer->GetValue(), sorted, *index, param ? param->SceneController : nullptr)));
-}
-
-bool MonsterDictionaryMountMonsterListScene::FocusMonster(const Value& param) {
-    if (m_ViewModel)
-        m_ViewModel->PageTo(param.As<Ptr<MountMonsterThumbnailModel>>());
-    return true;
-}
-
 // Option monsters
 
 std::string MonsterDictionaryOptionMonsterListScene::Title() const {
@@ -171,41 +208,6 @@ std::vector<TypeRef> MonsterDictionaryOptionMonsterListScene::ActiveFilterStrate
 std::string MonsterDictionaryOptionMonsterListScene::EmptyWarningMessage() const {
     return Format(TextHolder::SystemTxt(TextIdSystem::FilterEmptyCharacterWarningMessage),
                   TextHolder::CommonTxt(TextIdCommon::Minion));
-}
-
-Ptr<MonsterDictionaryMonsterSelectViewModel> MonsterDictionaryOptionMonsterListScene::SetupViewModel() {
-    const auto viewModel = Make<MonsterDictionaryMonsterSelectViewModel>();
-    const Ptr<Parameter> param = Param();
-    viewModel->Setup(param ? param->Thumbnails : std::vector<Ptr<OptionMonsterThumbnailModel>>());
-    viewModel->OnClickThumbnail.Add(this, [this](const Ptr<Object>& entry) { StartRoutine(OpenDetail(entry)); });
-    return viewModel;
-}
-
-Ptr<ISortUI<OptionMonsterThumbnailModel>> MonsterDictionaryOptionMonsterListScene::SortTarget() const {
-    return m_ViewModel->OptionMonsterSortTarget();
-}
-
-Routine MonsterDictionaryOptionMonsterListScene::OpenDetail(Ptr<Object> tapped) {
-    const Ptr<OptionMonsterThumbnailModel> entry = tapped.As<OptionMonsterThumbnailModel>();
-    const std::vector<Ptr<OptionMonsterThumbnailModel>> sorted = m_ViewModel->SortedOptionMonsterThumbnails();
-    const std::optional<int> index = IndexIn(sorted, entry);
-    if (!index || MonsterIndexStatusExtensions::IsUnidentified(entry->GetMonsterIndexStatus()))
-        co_return;
-    const auto api = Make<MonsterIndexOptionMonsterDetailApi>();
-    api->Param->OptionMonsterId = entry->OptionMonsterId;
-    const auto answer = Request(api);
-    co_await answer;
-    if (!answer->Succeeded())
-        co_return;
-    const Ptr<Parameter> param = Param();
-    Push<MonsterDictionaryOptionMonsterDetailScene>(Value(Make<MonsterDictionaryOptionMonsterDetailScene::Parameter>(
-        answer->GetValue(), sorted, *index, param ? param->SceneController : nullptr)));
-}
-
-bool MonsterDictionaryOptionMonsterListScene::FocusMonster(const Value& param) {
-    if (m_ViewModel)
-        m_ViewModel->PageTo(param.As<Ptr<OptionMonsterThumbnailModel>>());
-    return true;
 }
 
 } // namespace Velk

@@ -52,17 +52,22 @@ public:
     const Ptr<MonsterDictionaryMonsterSelectViewModel>& ViewModel() const { return m_ViewModel; }
 
 protected:
-    virtual Ptr<MonsterDictionaryMonsterSelectViewModel> SetupViewModel() = 0;
-    virtual Ptr<ISortUI<T>> SortTarget() const = 0;
-
     void StartImpl() override;
     void OnStartResumeScene() override;
     void OnCompleteDestroyScene() override;
     bool ClickBack();
+    /// Pages the list to the entry that the detail shows as it closes.
+    bool FocusMonster(const Value& param);
 
     Ptr<MonsterDictionaryMonsterSelectViewModel> m_ViewModel;
     Ptr<SortFilterApplyHandler<T>> m_ApplyHandler;
     Ptr<SortFilterDirector> m_Director;
+
+private:
+    Ptr<MonsterDictionaryMonsterSelectViewModel> SetupViewModel();
+    /// Asks the server for the tapped entry's detail, and opens it paging through the list as it is sorted; an entry
+    /// not yet identified opens nothing.
+    Routine OpenDetail(Ptr<Object> tapped);
 };
 
 /// The mount monsters of the dictionary.
@@ -79,10 +84,6 @@ public:
 
 private:
     VELK_REFLECT(MonsterDictionaryMountMonsterListScene);
-    Ptr<MonsterDictionaryMonsterSelectViewModel> SetupViewModel() override;
-    Ptr<ISortUI<MountMonsterThumbnailModel>> SortTarget() const override;
-    Routine OpenDetail(Ptr<Object> entry);
-    bool FocusMonster(const Value& param);
 };
 
 /// The option monsters of the dictionary.
@@ -99,10 +100,6 @@ public:
 
 private:
     VELK_REFLECT(MonsterDictionaryOptionMonsterListScene);
-    Ptr<MonsterDictionaryMonsterSelectViewModel> SetupViewModel() override;
-    Ptr<ISortUI<OptionMonsterThumbnailModel>> SortTarget() const override;
-    Routine OpenDetail(Ptr<Object> entry);
-    bool FocusMonster(const Value& param);
 };
 
 } // namespace Velk
