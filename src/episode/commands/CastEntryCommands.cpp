@@ -147,8 +147,7 @@ void EnterAvaterPresetEpisodeCommand::Place(const ExecuteParameter& parameter, c
 
 Routine EnterAvaterPresetEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member =
-        resource ? resource->GetCharacter(CharaId, false, UniqueCharacterId, MountKey()) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, CharaId, false, UniqueCharacterId, MountKey());
     if (!member)
         return {};
     const Ptr<EpisodeAnimationPlayer> player =
@@ -176,8 +175,7 @@ Routine EnterAvaterPresetEpisodeCommand::DoExecute(Ptr<ExecuteParameter> paramet
 
 void EnterAvaterPresetEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member =
-        resource ? resource->GetCharacter(CharaId, false, UniqueCharacterId, MountKey()) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, CharaId, false, UniqueCharacterId, MountKey());
     if (!member)
         return;
     if (const Ptr<CharacterRenderer>& renderer = member->GetCharacterRenderer())
@@ -191,8 +189,7 @@ void EnterAvaterPresetEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter
 
 Routine EnterAvaterPresetEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member =
-        resource ? resource->GetCharacter(CharaId, false, UniqueCharacterId, MountKey()) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, CharaId, false, UniqueCharacterId, MountKey());
     if (!member)
         return {};
     if (IsInvalidPhysical)
@@ -243,7 +240,7 @@ void EnterMonsterPresetEpisodeCommand::Place(const ExecuteParameter& parameter, 
 
 Routine EnterMonsterPresetEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
     if (!member)
         return {};
     if (IsInvalidPhysical)
@@ -258,13 +255,13 @@ Routine EnterMonsterPresetEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parame
 
 void EnterMonsterPresetEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    if (const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr)
+    if (const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster))
         Place(*parameter, member);
 }
 
 Routine EnterMonsterPresetEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
     if (!member)
         return {};
     if (IsInvalidPhysical)
@@ -285,7 +282,7 @@ Routine EnterMonsterFixTransformEpisodeCommand::DoLoad(Ptr<EpisodeResource> reso
 
 Routine EnterMonsterFixTransformEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
     if (!member)
         return {};
     if (IsInvalidPhysical)
@@ -298,13 +295,13 @@ Routine EnterMonsterFixTransformEpisodeCommand::DoExecute(Ptr<ExecuteParameter> 
 
 void EnterMonsterFixTransformEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    if (const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr)
+    if (const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster))
         member->GetSceneObject()->SetActive(true);
 }
 
 Routine EnterMonsterFixTransformEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    if (const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr)
+    if (const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster))
         if (IsInvalidPhysical)
             SwitchController(member, true);
     return {};
@@ -337,7 +334,7 @@ Routine EnterVariableMonsterFixTransformEpisodeCommand::DoLoad(Ptr<EpisodeResour
 
 Routine EnterVariableMonsterFixTransformEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
     if (!member)
         return {};
     if (IsInvalidPhysical)
@@ -354,7 +351,7 @@ Routine EnterVariableMonsterFixTransformEpisodeCommand::DoExecute(Ptr<ExecutePar
 
 void EnterVariableMonsterFixTransformEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
     if (!member)
         return;
     member->GetSceneObject()->SetActive(true);
@@ -364,7 +361,7 @@ void EnterVariableMonsterFixTransformEpisodeCommand::DoComplete(Ptr<ExecuteParam
 
 Routine EnterVariableMonsterFixTransformEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    if (const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr)
+    if (const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster))
         if (IsInvalidPhysical)
             SwitchController(member, true);
     return {};
@@ -417,7 +414,7 @@ Routine EnterPlayableAvaterEpisodeCommand::DoEnter(Ptr<EnterParameter> parameter
 
 void EnterPlayableAvaterEpisodeCommand::Process(const ExecuteParameter& parameter) const {
     const Ptr<EpisodeResource>& resource = parameter.Resource();
-    if (const Handle<Character> member = resource ? resource->GetCharacter(CharaId, false, UniqueId) : nullptr)
+    if (const Handle<Character> member = EpisodeCastMember(resource, CharaId, false, UniqueId))
         member->GetSceneObject()->SetActive(!ExecuteDeactivation);
 }
 

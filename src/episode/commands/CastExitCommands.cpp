@@ -52,6 +52,11 @@ std::optional<int64_t> EpisodeNumberField(const std::string& text, const char* f
     return value;
 }
 
+Handle<Character> EpisodeCastMember(const Ptr<EpisodeResource>& resource, int32_t id, bool isMonster, int32_t uniqueId,
+                                    std::optional<int64_t> mountMonsterId) {
+    return resource ? resource->GetCharacter(id, isMonster, uniqueId, mountMonsterId) : nullptr;
+}
+
 std::optional<int64_t> EpisodeMountKey(bool isRide, const std::string& monsterId) {
     return isRide ? EpisodeNumberField(monsterId, "MonsterId") : std::nullopt;
 }
@@ -60,8 +65,7 @@ namespace {
 
 Handle<Character> Member(const ExecuteParameter& parameter, int32_t id, bool isMonster, int32_t uniqueId,
                          std::optional<int64_t> mount = {}) {
-    const Ptr<EpisodeResource>& resource = parameter.Resource();
-    return resource ? resource->GetCharacter(id, isMonster, uniqueId, mount) : nullptr;
+    return EpisodeCastMember(parameter.Resource(), id, isMonster, uniqueId, mount);
 }
 
 Ptr<EpisodeProp> PropOf(const ExecuteParameter& parameter, int32_t propId, int32_t uniqueId) {

@@ -9,6 +9,9 @@ namespace Velk {
 /// The mount-monster key of a human's lookup: the id, only when the ride flag is set and the text is a decimal
 /// number.
 std::optional<int64_t> EpisodeMountKey(bool isRide, const std::string& monsterId);
+/// The cast member of that key in the episode's resources; none without resources.
+Handle<Character> EpisodeCastMember(const Ptr<EpisodeResource>& resource, int32_t id, bool isMonster, int32_t uniqueId,
+                                    std::optional<int64_t> mountMonsterId = {});
 /// A decimal number in a text field, or none, with a warning when the text is there but is no number.
 std::optional<int64_t> EpisodeNumberField(const std::string& text, const char* field);
 

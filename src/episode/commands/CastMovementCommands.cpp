@@ -120,8 +120,7 @@ void MoveAvaterEpisodeCommand::EndMotion(const Ptr<ExecuteParameter>& parameter,
 
 Routine MoveAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member =
-        resource ? resource->GetCharacter(CharaId, false, UniqueCharacterId, m_MountMonsterId) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, CharaId, false, UniqueCharacterId, m_MountMonsterId);
     const auto player =
         resource ? resource->CharacterSet()->GetAnimationPlayer(CharaId, false, UniqueCharacterId, m_MountMonsterId)
                  : nullptr;
@@ -160,8 +159,7 @@ Routine MoveAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
 
 void MoveAvaterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member =
-        resource ? resource->GetCharacter(CharaId, false, UniqueCharacterId, m_MountMonsterId) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, CharaId, false, UniqueCharacterId, m_MountMonsterId);
     if (!member)
         return;
     member->Physics()->SetPosition(MovedPosition);
@@ -172,7 +170,7 @@ void MoveAvaterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
 
 Routine MoveMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
     const auto player =
         resource ? resource->CharacterSet()->GetAnimationPlayer(MonsterId, true, UniqueMonster) : nullptr;
     if (!member || !player)
@@ -211,7 +209,7 @@ Routine MoveMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
 
 void MoveMonsterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
     if (!member)
         return;
     member->Physics()->SetPosition(MovedPosition);
@@ -323,8 +321,7 @@ Routine RotateAvaterEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {
 Routine RotateAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
     const std::optional<int64_t> mount = EpisodeMountKey(IsRide, MonsterId);
-    const Handle<Character> member =
-        resource ? resource->GetCharacter(CharaId, false, UniqueCharacterId, mount) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, CharaId, false, UniqueCharacterId, mount);
     if (!member) {
         EngineLog::Error("RotateAvatrで表示されていないキャラクタを設定しています");
         co_return;
@@ -393,7 +390,7 @@ void RotateAvaterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
 
 Routine RotateMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
     if (!member)
         co_return;
     KillCoroutine(member->GetSceneObject(), Type::Rotate);
@@ -407,7 +404,7 @@ Routine RotateMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) 
 
 void RotateMonsterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    if (const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr)
+    if (const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster))
         SetYaw(member, Rotation);
 }
 

@@ -132,8 +132,7 @@ void MotionCharacter3dEpisodeCommand::Play(const ExecuteParameter& parameter, bo
 
 Routine MotionCharacter3dEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member =
-        resource ? resource->GetCharacter(CharaId, false, CharaSubId, MountKey()) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, CharaId, false, CharaSubId, MountKey());
     if (!member)
         co_return;
     m_FacialControlModule = member->GetModule<FacialControlModule>();
@@ -209,7 +208,7 @@ void MotionMonster3dEpisodeCommand::SetDefault(const ExecuteParameter& parameter
 
 Routine MotionMonster3dEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr;
+    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
     const auto player =
         resource ? resource->CharacterSet()->GetAnimationPlayer(MonsterId, true, UniqueMonster) : nullptr;
     if (!member || !player)
@@ -389,7 +388,7 @@ void UnequipWeaponEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
 void CharacterFaceChange3dEpisodeCommand::Change(const ExecuteParameter& parameter) const {
     const Ptr<EpisodeResource>& resource = parameter.Resource();
     const Handle<Character> member =
-        resource ? resource->GetCharacter(CharaId, false, CharaSubId, EpisodeMountKey(IsRide, MonsterId)) : nullptr;
+        EpisodeCastMember(resource, CharaId, false, CharaSubId, EpisodeMountKey(IsRide, MonsterId));
     if (!member)
         return;
     if (const Ptr<FacialControlModule> facial = member->GetModule<FacialControlModule>())

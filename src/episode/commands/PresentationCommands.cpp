@@ -9,6 +9,7 @@
 #include "data/registry/UserManager.h"
 #include "episode/EpisodeManager.h"
 #include "episode/EpisodeResource.h"
+#include "episode/commands/CastExitCommands.h"
 #include "episode/ui/UIEpisode.h"
 #include "episode/ui/UIEpisodeFadeController.h"
 #include "ingame/boss/EpisodeEncountDirectionParam.h"
@@ -78,7 +79,7 @@ Routine ShowBossCutinEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) 
     direction->AnimationType = static_cast<UIEncountDirection::AnimationStyle>(AnimationType);
     if (direction->AnimationType == UIEncountDirection::AnimationStyle::RareBossDirection) {
         const Ptr<EpisodeResource>& resource = parameter->Resource();
-        const Handle<Character> monster = resource ? resource->GetCharacter(MonsterId, true, UniqueMonster) : nullptr;
+        const Handle<Character> monster = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
         const Ptr<EnemyParameter> enemy = monster ? monster->Parameter().As<EnemyParameter>() : nullptr;
         direction->CharaName = enemy ? enemy->Name() : std::string();
     }

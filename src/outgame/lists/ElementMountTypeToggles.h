@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/GameEnums.h"
 #include "app/binding/VelkViewModel.h"
+#include "data/GameEnums.h"
 
 namespace Velk {
 
