@@ -19,12 +19,10 @@ public:
     /// Asks for the icon's sound at the kept rarity.
     void PlayIconSEEvent() { OnPlayIconSEEvent.Invoke(static_cast<int32_t>(m_KeptRarity)); }
 
-    bool IsNew() const { return m_IsNew.Get(); }
     std::string ShowAnimation() const { return m_ShowAnimation.Get(); }
     bool IsChangeEffectPlaying() const { return IsEnableRarityEffect(); }
 
 private:
-    Property<bool> m_IsNew{this, "IsNew"};
     Property<std::string> m_ShowAnimation{this, "ShowAnimation"};
     Velk::Rarity m_KeptRarity = Velk::Rarity::Star0;
 };

@@ -1,6 +1,8 @@
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
 
 #include "data/skills/PassiveSkillRecords.h"
+#include "data/skills/SkillTrainingRecords.h"
+#include "outgame/lists/abilities/AbilityListViewModel.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -62,6 +64,88 @@ TEST(AbilityBadgeViewModel, AnEmptySlotIsAPlainBadgeAndAFilledOneAUniqueIcon) {
     plain->PlayBadgeSEEvent();
     plain->PlayIconSEEvent();
     EXPECT_EQ(sounds, std::vector<int32_t>{2}) << "the icon's own sound waits for an animation name";
+}
+
+// The screen's state greys the icon and switches its highlight and effect; a slot's icon and a master's differ in
+// what the state reaches.
+TEST(AbilityIconViewModel, TheStateProviderGreysHighlightsOrSilencesTheIcon) {
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 1, "Name": "Keen Eye", "Rarity": 3, "Details": [{"Type": 1}]})");
+    const auto icon = Make<AbilityIconViewModel>();
+    const auto state = Make<SimpleModel<AbilityIconState>>(AbilityIconState::Normal);
+    icon->Setup(Slot(4, 1), state);
+    EXPECT_TRUE(icon->IsEnableRarityHighlight());
+    EXPECT_TRUE(icon->IsEnableRarityEffect());
+    EXPECT_FALSE(icon->Icon().AssetName.empty()) << "an ability with details has its picture";
+    state->Update(AbilityIconState::Disable);
+    EXPECT_FLOAT_EQ(icon->MultiplyColor().r, 0.4f);
+    EXPECT_FALSE(icon->IsEnableRarityHighlight());
+    EXPECT_FALSE(icon->IsEnableRarityEffect());
+    state->Update(AbilityIconState::NoEffect);
+    EXPECT_FLOAT_EQ(icon->MultiplyColor().r, 1);
+    EXPECT_TRUE(icon->IsEnableRarityHighlight());
+    EXPECT_FALSE(icon->IsEnableRarityEffect());
+    state->Update(AbilityIconState::Highlight);
+    EXPECT_TRUE(icon->Highlight());
+    EXPECT_EQ(icon->Rarity(), Rarity::Star4) << "the slot's rarity, restarted";
+
+    icon->Setup(Slot(2, 0), nullptr);
+    EXPECT_TRUE(icon->Icon().AssetName.empty()) << "an empty slot shows no picture";
+    state->Update(AbilityIconState::Normal);
+    EXPECT_FALSE(icon->IsEnableRarityEffect()) << "an empty slot plays no effect, whatever the state";
+}
+
+TEST(AbilityIconViewModel, TheRevealPlaysTheChangeEffectOfItsRarityAndTheStartCallbackRunsOnce) {
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 1, "Name": "Keen Eye", "Rarity": 3})");
+    const auto icon = Make<AbilityIconViewModel>();
+    icon->Setup(Make<PassiveSkillTrainingModel>());
+    EXPECT_FALSE(icon->HasSkill());
+    const auto training = Record<PassiveSkillTrainingModel>(R"({"PassiveSkillId": 1})");
+    icon->Setup(training);
+    EXPECT_TRUE(icon->HasSkill());
+    EXPECT_EQ(icon->GetModel(), Ptr<Object>(training));
+    icon->ShowAbility();
+    EXPECT_TRUE(icon->IsActive());
+    EXPECT_EQ(icon->ChangeRarityAnimation(), "show");
+    EXPECT_EQ(icon->ChangeEffectRarity(), 3);
+    std::vector<int32_t> sounds;
+    icon->OnPlayIconSEEvent.Add(icon, [&](int32_t rarity) { sounds.push_back(rarity); });
+    icon->PlayIconSEEvent();
+    icon->HideAbility();
+    EXPECT_FALSE(icon->IsActive());
+    EXPECT_EQ(icon->ChangeEffectRarity(), 0);
+    icon->PlayIconSEEvent();
+    EXPECT_EQ(sounds, (std::vector<int32_t>{3})) << "no sound without an animation";
+
+    int done = 0;
+    icon->OnCompleteStartAnimation = [&] { ++done; };
+    icon->CompleteChangeStartAnimation();
+    icon->CompleteChangeStartAnimation();
+    EXPECT_EQ(done, 1);
+}
+
+TEST(AbilityListViewModel, SlotsKeepTheirOrderAndPlaceAndOnlyAbilitiesPlayTheirEffect) {
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 1, "Name": "Keen Eye", "Rarity": 2})");
+    const auto list = Make<AbilityListViewModel>();
+    list->Setup(std::vector{Slot(5, 0), Slot(2, 1)});
+    EXPECT_EQ(list->AbilitiyCount(), 2);
+    ASSERT_EQ(list->Abilities().Count(), 2);
+    EXPECT_EQ(list->Abilities().GetAt(0)->Index, 0);
+    EXPECT_EQ(list->Abilities().GetAt(1)->Index, 1);
+    EXPECT_EQ(list->Abilities().GetAt(1)->Name(), "Keen Eye") << "slots are not sorted";
+    list->StopEffect();
+    list->PlayEffect();
+    EXPECT_FALSE(list->Abilities().GetAt(0)->IsEnableRarityEffect());
+    EXPECT_TRUE(list->Abilities().GetAt(1)->IsEnableRarityEffect());
+}
+
+TEST(AbilityBadgeViewModel, APlainBadgePlaysItsOwnEffectAndLeavesTheIconsAlone) {
+    const auto badge = Make<AbilityBadgeViewModel>();
+    badge->SetupBadge(Slot(2, 0));
+    badge->PlayBadgeEffect();
+    EXPECT_EQ(badge->BadgeEffect(), 2);
+    EXPECT_FALSE(badge->IsEnableRarityEffect());
+    badge->StopBadgeEffect();
+    EXPECT_EQ(badge->BadgeEffect(), 0);
 }
 
 } // namespace

@@ -296,7 +296,7 @@ void FarmBuddyAssignViewModel::UpdateMountMonsterDetail(const Ptr<UserMountMonst
         m_FlickSkills.Clear();
         m_LongTapSkills.Clear();
         m_BattlePower.Set(0);
-        m_Ability.Get()->Setup({});
+        m_Ability.Get()->Setup(std::vector<Ptr<PassiveSkillModel>>{});
         return;
     }
     if (m_CurrentDetailPage.Get() == -1)

@@ -20,4 +20,24 @@ void AbilityListViewModel::Setup(const std::vector<Ptr<PassiveSkillModel>>& skil
     }
 }
 
+void AbilityListViewModel::Setup(const std::vector<Ptr<PassiveSkillStatusModel>>& slots) {
+    m_AbilitiyCount.Set(static_cast<int32_t>(slots.size()));
+    m_Abilities.Clear();
+    for (size_t index = 0; index < slots.size(); ++index) {
+        const auto summary = Make<AbilitySummaryViewModel>();
+        summary->Setup(slots[index], static_cast<int32_t>(index), nullptr);
+        m_Abilities.Add(summary);
+    }
+}
+
+void AbilityListViewModel::PlayEffect() {
+    for (int32_t index = 0; index < m_Abilities.Count(); ++index)
+        m_Abilities.GetAt(index)->PlayHasSkillEffect();
+}
+
+void AbilityListViewModel::StopEffect() {
+    for (int32_t index = 0; index < m_Abilities.Count(); ++index)
+        m_Abilities.GetAt(index)->StopHasSkillEffect();
+}
+
 } // namespace Velk

@@ -6,12 +6,18 @@
 namespace Velk {
 
 struct PassiveSkillModel;
+struct PassiveSkillStatusModel;
 
 /// A counted list of ability summaries, the rarest first, whose taps report the ability and its place.
 class AbilityListViewModel final : public VelkViewModel {
 public:
     /// One summary per ability, ordered by descending rarity; equal rarities keep their order.
     void Setup(const std::vector<Ptr<PassiveSkillModel>>& skills);
+    /// One summary per slot, in the slots' order, each with its place.
+    void Setup(const std::vector<Ptr<PassiveSkillStatusModel>>& slots);
+    /// The rarity effect of every summary that holds an ability.
+    void PlayEffect();
+    void StopEffect();
 
     int32_t AbilitiyCount() const { return m_AbilitiyCount.Get(); }
     const Collection<AbilitySummaryViewModel>& Abilities() const { return m_Abilities; }

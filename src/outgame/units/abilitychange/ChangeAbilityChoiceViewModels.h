@@ -25,8 +25,6 @@ public:
     bool IsLock() const { return m_IsLock.Get(); }
     bool DisableLock() const { return m_DisableLock.Get(); }
     std::string AbilityChangeAnimation() const { return m_AbilityChangeAnimation.Get(); }
-    bool IsPlayStartChangeEffect() const { return m_IsPlayStartChangeEffect.Get(); }
-    int32_t ChangeEffectRarity() const { return m_ChangeEffectRarity.Get(); }
 
     VELK_EVENT(ChangeStartEffectEvent) { m_IsPlayStartChangeEffect.Set(true); }
     VELK_EVENT(ChangeAbilityFrameEvent) { RunOnce(m_OnChangeAbilityFrame); }
@@ -45,8 +43,6 @@ private:
     Property<bool> m_IsLock{this, "IsLock"};
     Property<bool> m_DisableLock{this, "DisableLock"};
     Property<std::string> m_AbilityChangeAnimation{this, "AbilityChangeAnimation"};
-    Property<bool> m_IsPlayStartChangeEffect{this, "IsPlayStartChangeEffect"};
-    Property<int32_t> m_ChangeEffectRarity{this, "ChangeEffectRarity"};
     Action<> m_OnChangeAbilityFrame;
     Action<> m_OnCompleteAbilityChangeAnimation;
     Action<> m_OnShowCompletePerformance;
