@@ -9,9 +9,6 @@ namespace Velk {
 
 struct PassiveSkillStatusModel;
 
-/// How an ability icon is drawn: as it is, lit up as a choice, greyed out, or without its rarity effect.
-VELK_ENUM(AbilityIconState, Normal = 0, Highlight = 1, Disable = 2, NoEffect = 3);
-
 /// The icons of a monster's active and inactive slots, with the state in which learned slots and empty ones are drawn.
 class MountMonsterDetailAbilityViewModel final : public VelkViewModel {
 public:
