@@ -3,6 +3,7 @@
 #include "devserver/Call.h"
 #include "devserver/CharacterQuestEndpoints.h"
 #include "devserver/ClientKeys.h"
+#include "devserver/CraftingEndpoints.h"
 #include "devserver/Draws.h"
 #include "devserver/DungeonEndpoints.h"
 #include "devserver/FarmEndpoints.h"
@@ -323,6 +324,7 @@ const Endpoint* FindEndpoint(const Request& request) {
                                                       UpgradeEndpoints(),
                                                       PresentEndpoints(),
                                                       SaleEndpoints(),
+                                                      CraftingEndpoints(),
                                                       RankingQuestEndpoints(),
                                                       FriendEndpoints(),
                                                       CharacterQuestEndpoints(),

@@ -53,6 +53,8 @@ struct SampleData {
     Json breeding;
     /// The ability draw's handles, and the skills that it draws by mount type.
     Json passiveSkillGacha;
+    /// Where crafting's materials are found: by recipe, each source entry's quests.
+    Json itemRecipeQuests;
     /// content/server/quests: each quest by its id, and the rank groups with the retire tips.
     std::map<int, Json> quests;
     Json rankQuests;

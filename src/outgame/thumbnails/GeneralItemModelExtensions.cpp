@@ -40,6 +40,17 @@ std::string DescriptionOf(const Ptr<Master>& master) {
 
 namespace {
 
+/// The current user's active records of a master id: the registry also holds other players' equipment.
+template <class Table, class Id>
+int64_t ActiveOwnedIn(const Table& table, Id id, const std::string& userId, auto idOf) {
+    int64_t count = 0;
+    for (const auto& record : table)
+        if (idOf(*record) == id && std::string_view(record->UserId) == userId &&
+            record->Status == EquipmentStatus::Active)
+            ++count;
+    return count;
+}
+
 /// The count of the first owned record whose id matches.
 template <class Table, class Id>
 int64_t CountIn(const Table& table, Id id, auto idOf) {
@@ -65,6 +76,12 @@ int64_t Possession(const GeneralItemModel& item) {
         return attribute ? attribute->CharacterExp : 0;
     case GeneralItemType::Gold:
         return me->CurrentGold() ? me->CurrentGold()->Gold : 0;
+    case GeneralItemType::Weapon:
+        return ActiveOwnedIn(data.UserWeapons(), item.GetId(), me->UserId(),
+                             [](const auto& each) { return each.WeaponId; });
+    case GeneralItemType::Accessory:
+        return ActiveOwnedIn(data.UserAccessories(), item.GetId(), me->UserId(),
+                             [](const auto& each) { return each.AccessoryId; });
     case GeneralItemType::Material:
         return CountIn(data.UserMaterials(), item.GetId(), [](const auto& each) { return each.MaterialId; });
     case GeneralItemType::LimitBreakMaterial:

@@ -19,7 +19,8 @@ std::string GetName(const GeneralItemModel& item);
 std::string GetDescription(const GeneralItemModel& item);
 
 /// How many of the item the user owns: the currencies and experience from the user's attribute, materials and tickets
-/// from the user's tables; 0 for the other kinds and without a user.
+/// from the user's tables, equipment as the current user's active records of its master; 0 for the other kinds and
+/// without a user.
 int64_t Possession(const GeneralItemModel& item);
 
 /// A mount monster's by its mount type, a weapon's own; none for anything else.

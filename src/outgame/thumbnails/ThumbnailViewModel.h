@@ -224,6 +224,9 @@ public:
     void SetupCustomOverlay(const std::string& overlayText);
     void SetCompleteOveray(bool completed) { m_DisplayCompletedIcon.Set(completed); }
     void SetSelect(bool select) { m_IsSelect.Set(select); }
+    /// The mark of a recipe that can be made now.
+    void SetAvailableRecipeBadge(bool available) { m_AvailableRecipeBadge.Set(available); }
+    bool AvailableRecipeBadge() const { return m_AvailableRecipeBadge.Get(); }
     /// The number of a selected entry in its selection; 0 shows none.
     void SetSelectCount(int32_t count) { m_SelectCount.Set(count); }
     void SetGrowLimit(bool growLimit) { m_IsGrowLimit.Set(growLimit); }

@@ -2,7 +2,8 @@
 #include "engine/core/format/Format.h"
 
 // The icon of each sample accessory of content/server/master/accessories.json, by its id: a charm, a ring and a
-// brooch in brass; the thumbnail's frame shows the rarity.
+// brooch in brass; the thumbnail's frame shows the rarity. The large icon, which a product's preview shows, is the
+// same drawing at twice the size.
 
 namespace ContentBuilder {
 namespace {
@@ -17,17 +18,19 @@ constexpr std::pair<int, const char*> SHAPES[] = {
     {3, R"(<ellipse cx="64" cy="66" rx="36" ry="28"/><circle cx="64" cy="66" r="12" fill="#222b3a"/>)"},
 };
 
-std::string IconSvg(const char* shape) {
+std::string IconSvg(const char* shape, int size) {
     const char* colour = "#d8b866";
-    return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">)"
+    return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{2}" height="{2}" viewBox="0 0 128 128">)"
                   R"(<rect width="128" height="128" rx="14" fill="#222b3a"/>)"
                   R"(<g fill="{0}" stroke="{0}">{1}</g></svg>)",
-                  colour, shape);
+                  colour, shape, size);
 }
 
 const ContentGenerator generator([](SourceFiles& files) {
-    for (const auto& [accessoryId, shape] : SHAPES)
-        files.AddText(Format("bundles/ui/accessory/normalicon/acc_{0:D13}.svg", accessoryId), IconSvg(shape));
+    for (const auto& [accessoryId, shape] : SHAPES) {
+        files.AddText(Format("bundles/ui/accessory/normalicon/acc_{0:D13}.svg", accessoryId), IconSvg(shape, 128));
+        files.AddText(Format("bundles/ui/accessory/largeicon/acc_{0:D13}_l.svg", accessoryId), IconSvg(shape, 256));
+    }
 });
 
 } // namespace

@@ -1,0 +1,252 @@
+#include "outgame/crafting/ItemRecipeMenuScene.h"
+
+#include "app/dialogs/CommonDialogScene.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/items/MaterialRecords.h"
+#include "data/items/UserGeneralItemModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
+#include "engine/core/format/Format.h"
+#include "outgame/crafting/ItemRecipeCreateConfirmDialogScene.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using TabCategory = ItemRecipeSelectViewModel::TabCategory;
+using AlertType = ItemRecipeMenuScene::AlertType;
+
+constexpr const char* CREATE = "/api/item-recipe/create";
+
+/// A veteran who owns the sample recipes: a sword's that consumes a plain water spear (held by a party), three of
+/// the twelve river stones and 1,000 coins; a spear's that wants 20 stones; a brooch's that consumes a thorn charm,
+/// two stones, 100 experience and 500 coins. The masters are those of the sample data.
+struct ItemRecipeMenuSceneTest : testing::Test {
+    ItemRecipeMenuSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        StartAssets();
+        userId = SignInNewPlayer();
+        Store<WeaponModel>(
+            R"({"WeaponId": 101, "Name": "Plain Fire Spear", "Rarity": 1, "WeaponType": 3, "Use": 3, "ModelId": 3})");
+        Store<WeaponModel>(
+            R"({"WeaponId": 108, "Name": "Famed Wind Sword", "Rarity": 4, "WeaponType": 1, "ModelId": 1})");
+        Store<WeaponModel>(
+            R"({"WeaponId": 113, "Name": "Plain Water Spear", "Rarity": 1, "WeaponType": 3, "Use": 3, "ModelId": 3})");
+        Store<WeaponModel>(
+            R"({"WeaponId": 116, "Name": "Famed Water Spear", "Rarity": 4, "WeaponType": 3, "ModelId": 3})");
+        Store<AccessoryModel>(R"({"AccessoryId": 1, "Name": "Thorn Charm", "Rarity": 1})");
+        Store<AccessoryModel>(R"({"AccessoryId": 3, "Name": "Reed Brooch", "Rarity": 3})");
+        Store<MaterialModel>(R"({"MaterialId": 1, "Name": "River Stone", "Rarity": 1})");
+        Store<ItemRecipeModel>(R"({"ItemRecipeId": 1, "Rarity": 4, "Item": {"Type": 1, "Id": 108, "Count": 1},
+            "SourceItems": [{"Type": 1, "Id": 113, "Count": 1}, {"Type": 10, "Id": 1, "Count": 3},
+                            {"Type": 4, "Id": 0, "Count": 1000}]})");
+        Store<ItemRecipeModel>(R"({"ItemRecipeId": 2, "Rarity": 4, "Item": {"Type": 1, "Id": 116, "Count": 1},
+            "SourceItems": [{"Type": 1, "Id": 101, "Count": 1}, {"Type": 10, "Id": 1, "Count": 20},
+                            {"Type": 4, "Id": 0, "Count": 2000}]})");
+        Store<ItemRecipeModel>(R"({"ItemRecipeId": 3, "Rarity": 3, "Item": {"Type": 2, "Id": 3, "Count": 1},
+            "SourceItems": [{"Type": 2, "Id": 1, "Count": 1}, {"Type": 10, "Id": 1, "Count": 2},
+                            {"Type": 3, "Id": 0, "Count": 100}, {"Type": 4, "Id": 0, "Count": 500}]})");
+    }
+
+    Handle<ItemRecipeMenuScene> Open() {
+        const auto crafting = PushScreen<ItemRecipeMenuScene>(Value(ItemRecipeMenuScene::Parameter::All()));
+        SettleNetwork();
+        SettleScreens();
+        return crafting;
+    }
+    static int64_t SelectedId(const ItemRecipeMenuScene& crafting) {
+        const auto& selection = crafting.ViewModel()->CurrentSelection();
+        return selection && selection->Model ? selection->Model->ItemRecipeId : 0;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    std::string userId;
+};
+
+TEST_F(ItemRecipeMenuSceneTest, TabsListTheirRecipesAndTellWhatCanBeMadeNow) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    const ItemRecipeSelectViewModel& recipes = *crafting->ViewModel();
+    EXPECT_FALSE(recipes.IsTabActive(TabCategory::Bow)) << "no factory shows the bows";
+    EXPECT_TRUE(recipes.IsTabActive(TabCategory::Accessory));
+    EXPECT_EQ(SelectedId(*crafting), 1);
+    EXPECT_TRUE(recipes.CanCreate());
+    EXPECT_EQ(recipes.RequireItemCount(), 2) << "money is no material";
+    EXPECT_EQ(recipes.RequireMoneyCount(), 1000);
+    EXPECT_TRUE(recipes.ModelActive());
+    screen.Screenshot("crafting");
+
+    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Spear));
+    SettleScreens();
+    EXPECT_EQ(SelectedId(*crafting), 2);
+    EXPECT_FALSE(recipes.CanCreate()) << "20 stones of 12";
+    ASSERT_EQ(recipes.RequireItems().Count(), 2);
+    EXPECT_FALSE(recipes.RequireItems()[0]->IsShortage());
+    EXPECT_TRUE(recipes.RequireItems()[1]->IsShortage());
+
+    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Accessory));
+    SettleScreens();
+    EXPECT_EQ(SelectedId(*crafting), 3);
+    EXPECT_TRUE(recipes.ImageActive());
+    EXPECT_FALSE(recipes.ModelActive());
+    EXPECT_EQ(recipes.RequireItemCount(), 3) << "experience is listed as a material";
+
+    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Axe));
+    SettleScreens();
+    EXPECT_EQ(recipes.RecipeCount(), 0);
+    EXPECT_FALSE(recipes.CanCreate());
+    EXPECT_FALSE(recipes.LabelActive()) << "an empty tab shows the empty selection";
+}
+
+TEST_F(ItemRecipeMenuSceneTest, PagesOfThePreviewGoRound) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    for (const int page : {1, 2, 0}) {
+        crafting->ViewModel()->OnClickChangeView();
+        EXPECT_EQ(crafting->ViewModel()->PreviewIndex(), page);
+    }
+}
+
+TEST_F(ItemRecipeMenuSceneTest, ACreationWarnsOfTheEquippedSpearAsksAndSendsWhatItConsumes) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    crafting->ViewModel()->ClickCreate();
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<CommonDialogScene>()) << "the alert comes first";
+    EXPECT_TRUE(FindUIText(TextHolder::SystemTxt(TextIdSystem::CreateItemRecipeCheckRemoveParty)));
+    Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"));
+    SettleScreens();
+    const auto confirm = TopScreen().As<ItemRecipeCreateConfirmDialogScene>();
+    ASSERT_TRUE(confirm && confirm->ViewModel());
+    EXPECT_EQ(confirm->ViewModel()->RequireItems().Count(), 2);
+    EXPECT_EQ(confirm->ViewModel()->RequireMoney(), 1000);
+    EXPECT_TRUE(server.Requests(CREATE).empty()) << "nothing is sent before OK";
+    confirm->ViewModel()->ClickOk();
+    SettleNetwork();
+    SettleScreens();
+    ASSERT_EQ(server.Requests(CREATE).size(), 1u);
+    EXPECT_TRUE(RunUntilInRealTime([&] { return !crafting->IsBusy(); })) << "the direction ends";
+    const Ptr<UserWeaponModel> spear = Database::I().UserWeapons().FindByKey(WireString(userId + "-weapon16"));
+    ASSERT_TRUE(spear);
+    EXPECT_EQ(spear->Status, EquipmentStatus::Deleted) << "the equipped spear was the one consumed";
+}
+
+TEST_F(ItemRecipeMenuSceneTest, ACancelledConfirmationSendsNothing) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Accessory));
+    crafting->ViewModel()->ClickCreate();
+    SettleScreens();
+    const auto confirm = TopScreen().As<ItemRecipeCreateConfirmDialogScene>();
+    ASSERT_TRUE(confirm) << "the charm is neither equipped nor a favourite: no alert";
+    confirm->ViewModel()->ClickCancel();
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_TRUE(server.Requests(CREATE).empty());
+    EXPECT_EQ(TopScreen().As<ItemRecipeMenuScene>(), crafting);
+}
+
+TEST_F(ItemRecipeMenuSceneTest, ARefusedCreationLeavesEscapeToThePlayer) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Accessory));
+    crafting->ViewModel()->ClickCreate();
+    SettleScreens();
+    const auto confirm = TopScreen().As<ItemRecipeCreateConfirmDialogScene>();
+    ASSERT_TRUE(confirm);
+    server->Misbehave(CREATE, Fault::Error(DevServer::ErrorType::Notification, "Not now (SAMPLE)"));
+    confirm->ViewModel()->ClickOk();
+    EXPECT_TRUE(RunUntilInRealTime([] { return bool(FindUIText("Not now (SAMPLE)")); }));
+    Tap(FindUI("Buttons/Submit"));
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_FALSE(crafting->IsBusy());
+    EXPECT_TRUE(crafting->IsEnableEscape());
+}
+
+TEST_F(ItemRecipeMenuSceneTest, TheConsumedWeaponIsTheFirstFreeOneElseTheLightest) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<bool, bool>> spears; // assigned, favourite
+        std::size_t chosen;
+        AlertType alert;
+    };
+    const Case cases[] = {
+        {"a free one goes first", {{false, true}, {true, false}, {false, false}}, 2, AlertType::None},
+        {"in a party weighs less than a favourite", {{false, true}, {true, false}}, 1, AlertType::IsAssigned},
+        {"a favourite alone", {{false, true}}, 0, AlertType::IsFavorite},
+        {"both on the one", {{true, true}}, 0, AlertType::IsAssignedAndFavorite},
+        {"the earliest of equals", {{true, false}, {true, false}}, 0, AlertType::IsAssigned},
+    };
+    const auto recipe = Record<ItemRecipeModel>(R"({"ItemRecipeId": 9, "Item": {"Type": 1, "Id": 108, "Count": 1},
+        "SourceItems": [{"Type": 1, "Id": 200, "Count": 3}, {"Type": 4, "Id": 0, "Count": 10}]})");
+    Store<WeaponModel>(R"({"WeaponId": 200, "Name": "Iron Blank", "Rarity": 1, "WeaponType": 1, "Use": 3})");
+    int serial = 0;
+    for (const Case& test : cases) {
+        std::vector<std::string> ids;
+        std::vector<Ptr<UserPartyUnitModel>> units;
+        for (const auto& [assigned, favorite] : test.spears) {
+            const std::string id = "blank" + std::to_string(++serial);
+            ids.push_back(id);
+            Store<UserWeaponModel>(Format(R"({{"UserId": "{0}", "UserWeaponId": "{1}", "WeaponId": 200,
+                "IsFavorite": {2}}})",
+                                          userId, id, favorite ? "true" : "false"));
+            if (assigned)
+                units.push_back(Record<UserPartyUnitModel>(
+                    Format(R"({{"UserId": "{0}", "UserPartyUnitId": "u{1}", "UserWeaponId": "{1}"}})", userId, id)));
+        }
+        const auto consumption = ItemRecipeMenuScene::CheckRecipeEquipmentItemCondition(*recipe, units);
+        ASSERT_EQ(consumption.items.size(), 2u) << test.what;
+        EXPECT_EQ(std::string(consumption.items[0]->Id), ids[test.chosen]) << test.what;
+        EXPECT_EQ(consumption.items[0]->Count, 1) << test.what << ": one record, whatever the entry's count";
+        EXPECT_EQ(consumption.alert, test.alert) << test.what;
+        EXPECT_EQ(consumption.names.size(), test.alert == AlertType::None ? 0u : 1u) << test.what;
+        EXPECT_EQ(consumption.items[1]->Type, GeneralItemType::Money);
+        EXPECT_EQ(consumption.items[1]->Count, 10);
+        EXPECT_GT(consumption.items[1]->CurrentCount, 0) << "the money held";
+        // The next case's spears stand alone.
+        for (const std::string& id : ids)
+            Database::I().UserWeapons().FindByKey(WireString(id))->Status = EquipmentStatus::Deleted;
+    }
+}
+
+TEST_F(ItemRecipeMenuSceneTest, TheAlertNamesTheItemsJoinedByACommaInItsText) {
+    using enum AlertType;
+    struct Case {
+        AlertType alert;
+        std::vector<std::string> names;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {IsAssignedAndFavorite,
+         {"A"},
+         Format(TextHolder::SystemTxt(TextIdSystem::CreateItemRecipeRemoveAssigned), "A")},
+        {IsAssignedAndFavorite,
+         {"A", "B"},
+         Format(TextHolder::SystemTxt(TextIdSystem::CreateItemRecipeRemoveMultiAssigned), "A,B")},
+        {IsFavorite, {"A"}, Format(TextHolder::SystemTxt(TextIdSystem::CreateItemRecipeCheckRemoveFavorites), "A")},
+        {IsAssigned, {"A"}, Format(TextHolder::SystemTxt(TextIdSystem::CreateItemRecipeCheckRemoveParty), "A")},
+        {None, {"A"}, ""},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(ItemRecipeMenuScene::CreateAlertMessage(test.alert, test.names), test.expected);
+    EXPECT_EQ(ItemRecipeMenuScene::CreateAlertMessage(IsAssignedAndFavorite, {"A", "B"}),
+              "A,B are equipped and will be taken off.");
+}
+
+} // namespace
+} // namespace Velk
