@@ -402,44 +402,25 @@ void SaleItemList::CheckAlertCount(const Entry& entry, bool added) {
 }
 
 std::vector<Entry> SaleItemList::GetList() const {
-    switch (m_ItemCategory) {
-    case Category::MountMonsters:
-        return m_SortedMountMonsters;
-    case Category::OptionMonsters:
-        return m_SortedOptionMonsters;
-    case Category::Weapons:
-        return m_SortedWeapons;
-    case Category::Accessories:
-        return m_SortedAccessories;
-    case Category::Materials: {
-        std::vector<Entry> list = m_SortedMaterial;
-        list.insert(list.end(), m_UpgradeMaterials.begin(), m_UpgradeMaterials.end());
-        return list;
-    }
-    case Category::Characters:
-        return m_Characters;
-    case Category::UtilityTickets:
-        return m_UtilityTickets;
-    case Category::LimitBreakMaterials:
-        return m_LimitBreakMaterials;
-    case Category::DungeonTickets:
-        return {};
-    }
-    return {};
+    return CategoryList(/*sorted=*/true);
 }
 
 std::vector<Entry> SaleItemList::GetBaseList() const {
+    return CategoryList(/*sorted=*/false);
+}
+
+std::vector<Entry> SaleItemList::CategoryList(bool sorted) const {
     switch (m_ItemCategory) {
     case Category::MountMonsters:
-        return m_MountMonsters;
+        return sorted ? m_SortedMountMonsters : m_MountMonsters;
     case Category::OptionMonsters:
-        return m_OptionMonsters;
+        return sorted ? m_SortedOptionMonsters : m_OptionMonsters;
     case Category::Weapons:
-        return m_Weapons;
+        return sorted ? m_SortedWeapons : m_Weapons;
     case Category::Accessories:
-        return m_Accessories;
+        return sorted ? m_SortedAccessories : m_Accessories;
     case Category::Materials: {
-        std::vector<Entry> list = m_Materials;
+        std::vector<Entry> list = sorted ? m_SortedMaterial : m_Materials;
         list.insert(list.end(), m_UpgradeMaterials.begin(), m_UpgradeMaterials.end());
         return list;
     }

@@ -91,6 +91,8 @@ public:
     int32_t CountHasNickname() const { return m_CountHasNickname; }
 
 private:
+    /// The shown category's entries, in the sort's order or in the order held.
+    std::vector<Entry> CategoryList(bool sorted) const;
     void SelectProc(const Entry& entry);
     void UnSelectProc(const Entry& entry);
     void SelectFirst(const std::vector<Entry>& list);

@@ -65,85 +65,77 @@ void ProvidableCharacterInfo::SetupThumbnail(ThumbnailViewModel& thumbnail) cons
     thumbnail.Setup(m_Info, "");
 }
 
-// Weapons
+// Weapons and accessories
 
-Ptr<UserGeneralItemModel> ProvidableWeaponInfo::GetUserGeneralItemModel() const {
-    return UserGeneralItemModel::CreateWithModel(m_Info->UserWeapon);
+namespace {
+
+const Ptr<UserWeaponModel>& RecordOf(const WeaponInfo& info) {
+    return info.UserWeapon;
 }
 
-Velk::Rarity ProvidableWeaponInfo::Rarity() const {
-    const Ptr<WeaponModel> weapon = m_Info->Weapon();
-    return weapon ? weapon->Rarity : Velk::Rarity::Star0;
+const Ptr<UserAccessoryModel>& RecordOf(const AccessoryInfo& info) {
+    return info.UserAccessory;
 }
 
-int32_t ProvidableWeaponInfo::LimitBreakStep() const {
-    return m_Info->UserWeapon ? m_Info->UserWeapon->LimitBreakStep : 0;
+Ptr<WeaponModel> MasterOf(const WeaponInfo& info) {
+    return info.Weapon();
 }
 
-ThumbnailBadgeType ProvidableWeaponInfo::AssignType() const {
+Ptr<AccessoryModel> MasterOf(const AccessoryInfo& info) {
+    return info.Accessory();
+}
+
+} // namespace
+
+template <class TInfo>
+Ptr<UserGeneralItemModel> ProvidableEquipmentInfo<TInfo>::GetUserGeneralItemModel() const {
+    return UserGeneralItemModel::CreateWithModel(RecordOf(*m_Info));
+}
+
+template <class TInfo>
+Velk::Rarity ProvidableEquipmentInfo<TInfo>::Rarity() const {
+    const auto master = MasterOf(*m_Info);
+    return master ? master->Rarity : Velk::Rarity::Star0;
+}
+
+template <class TInfo>
+int32_t ProvidableEquipmentInfo<TInfo>::LimitBreakStep() const {
+    return RecordOf(*m_Info) ? RecordOf(*m_Info)->LimitBreakStep : 0;
+}
+
+template <class TInfo>
+ThumbnailBadgeType ProvidableEquipmentInfo<TInfo>::AssignType() const {
     return PartyBadge(m_Info->IsAssigned());
 }
 
-std::string ProvidableWeaponInfo::Name() const {
-    const Ptr<WeaponModel> weapon = m_Info->Weapon();
-    return weapon ? std::string(weapon->Name) : std::string();
+template <class TInfo>
+std::string ProvidableEquipmentInfo<TInfo>::Name() const {
+    const auto master = MasterOf(*m_Info);
+    return master ? std::string(master->Name) : std::string();
 }
 
-int32_t ProvidableWeaponInfo::Price() const {
-    return m_Info->UserWeapon && m_Info->Weapon() ? m_Info->UserWeapon->SellPrice() : 0;
+template <class TInfo>
+int32_t ProvidableEquipmentInfo<TInfo>::Price() const {
+    return RecordOf(*m_Info) && MasterOf(*m_Info) ? RecordOf(*m_Info)->SellPrice() : 0;
 }
 
-bool ProvidableWeaponInfo::IsFavorite() const {
+template <class TInfo>
+bool ProvidableEquipmentInfo<TInfo>::IsFavorite() const {
     return m_Info->IsFavorite();
 }
 
-void ProvidableWeaponInfo::SetupThumbnail(ThumbnailViewModel& thumbnail) const {
+template <class TInfo>
+void ProvidableEquipmentInfo<TInfo>::SetupThumbnail(ThumbnailViewModel& thumbnail) const {
     thumbnail.Setup(m_Info, "");
 }
 
-bool ProvidableWeaponInfo::IsLevelOver1() const {
-    return m_Info->UserWeapon && m_Info->UserWeapon->Level > 1;
+template <class TInfo>
+bool ProvidableEquipmentInfo<TInfo>::IsLevelOver1() const {
+    return RecordOf(*m_Info) && RecordOf(*m_Info)->Level > 1;
 }
 
-// Accessories
-
-Ptr<UserGeneralItemModel> ProvidableAccessoryInfo::GetUserGeneralItemModel() const {
-    return UserGeneralItemModel::CreateWithModel(m_Info->UserAccessory);
-}
-
-Velk::Rarity ProvidableAccessoryInfo::Rarity() const {
-    const Ptr<AccessoryModel> accessory = m_Info->Accessory();
-    return accessory ? accessory->Rarity : Velk::Rarity::Star0;
-}
-
-int32_t ProvidableAccessoryInfo::LimitBreakStep() const {
-    return m_Info->UserAccessory ? m_Info->UserAccessory->LimitBreakStep : 0;
-}
-
-ThumbnailBadgeType ProvidableAccessoryInfo::AssignType() const {
-    return PartyBadge(m_Info->IsAssigned());
-}
-
-std::string ProvidableAccessoryInfo::Name() const {
-    const Ptr<AccessoryModel> accessory = m_Info->Accessory();
-    return accessory ? std::string(accessory->Name) : std::string();
-}
-
-int32_t ProvidableAccessoryInfo::Price() const {
-    return m_Info->UserAccessory && m_Info->Accessory() ? m_Info->UserAccessory->SellPrice() : 0;
-}
-
-bool ProvidableAccessoryInfo::IsFavorite() const {
-    return m_Info->IsFavorite();
-}
-
-void ProvidableAccessoryInfo::SetupThumbnail(ThumbnailViewModel& thumbnail) const {
-    thumbnail.Setup(m_Info, "");
-}
-
-bool ProvidableAccessoryInfo::IsLevelOver1() const {
-    return m_Info->UserAccessory && m_Info->UserAccessory->Level > 1;
-}
+template class ProvidableEquipmentInfo<WeaponInfo>;
+template class ProvidableEquipmentInfo<AccessoryInfo>;
 
 // Mount monsters
 

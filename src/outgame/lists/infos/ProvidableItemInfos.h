@@ -90,11 +90,13 @@ private:
     Ptr<FarmAssignedStatus> m_FarmAssignedStatus;
 };
 
-class ProvidableWeaponInfo final : public ProvidableItemInfo, public IHasSortFilterTargetModel {
+/// A weapon or an accessory, which answer alike from their wrapper and the owned record and master behind it.
+template <class TInfo>
+class ProvidableEquipmentInfo : public ProvidableItemInfo, public IHasSortFilterTargetModel {
 public:
-    explicit ProvidableWeaponInfo(Ptr<WeaponInfo> info) : m_Info(std::move(info)) {}
+    explicit ProvidableEquipmentInfo(Ptr<TInfo> info) : m_Info(std::move(info)) {}
 
-    const Ptr<WeaponInfo>& Info() const { return m_Info; }
+    const Ptr<TInfo>& Info() const { return m_Info; }
     Ptr<Object> GetModel() const override { return m_Info; }
     Ptr<UserGeneralItemModel> GetUserGeneralItemModel() const override;
     Velk::Rarity Rarity() const override;
@@ -111,31 +113,20 @@ public:
     bool IsRarityOver3() const override { return IsOverStar3(Rarity()); }
 
 private:
-    Ptr<WeaponInfo> m_Info;
+    Ptr<TInfo> m_Info;
 };
 
-class ProvidableAccessoryInfo final : public ProvidableItemInfo, public IHasSortFilterTargetModel {
+extern template class ProvidableEquipmentInfo<WeaponInfo>;
+extern template class ProvidableEquipmentInfo<AccessoryInfo>;
+
+class ProvidableWeaponInfo final : public ProvidableEquipmentInfo<WeaponInfo> {
 public:
-    explicit ProvidableAccessoryInfo(Ptr<AccessoryInfo> info) : m_Info(std::move(info)) {}
+    using ProvidableEquipmentInfo::ProvidableEquipmentInfo;
+};
 
-    const Ptr<AccessoryInfo>& Info() const { return m_Info; }
-    Ptr<Object> GetModel() const override { return m_Info; }
-    Ptr<UserGeneralItemModel> GetUserGeneralItemModel() const override;
-    Velk::Rarity Rarity() const override;
-    int32_t LimitBreakStep() const override;
-    ThumbnailBadgeType AssignType() const override;
-    std::string Name() const override;
-    int32_t Price() const override;
-    bool CanSale() const override { return !IsFavorite(); }
-    bool IsFavorite() const override;
-    void SetupThumbnail(ThumbnailViewModel& thumbnail) const override;
-    bool IsAssigned() const override { return m_Info->IsAssigned(); }
-    bool IsLevelOver1() const override;
-    bool IsLimitBreaked() const override { return LimitBreakStep() > 0; }
-    bool IsRarityOver3() const override { return IsOverStar3(Rarity()); }
-
-private:
-    Ptr<AccessoryInfo> m_Info;
+class ProvidableAccessoryInfo final : public ProvidableEquipmentInfo<AccessoryInfo> {
+public:
+    using ProvidableEquipmentInfo::ProvidableEquipmentInfo;
 };
 
 class ProvidableMountMonsterInfo final : public ProvidableItemInfo, public IHasSortFilterTargetModel {
