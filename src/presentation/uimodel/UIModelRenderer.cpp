@@ -150,6 +150,10 @@ Handle<SceneObject> UIModelRenderer::LoadedObject() const {
 }
 
 void UIModelRenderer::SetImageEnabled(bool enabled) {
+    // A model can be ready before the renderer starts, as when its assets are already held by a screen below. The
+    // texture and camera are set up first, so that starting later does not hide the image again.
+    if (enabled)
+        Setup();
     if (m_Image)
         m_Image->SetEnabled(enabled);
 }
@@ -270,6 +274,8 @@ void UIModelRenderer::SetupModelAndCamera(const std::vector<Handle<SkinnedMeshRe
                                           const Handle<SceneObject>& model) {
     if (!model)
         return;
+    // Before the camera is fitted, which the setup's configured projection would otherwise undo.
+    Setup();
     if (!m_ManualApplyMapSetting)
         ApplyMapSetting();
     const Handle<Transform> transform = model->GetTransform();

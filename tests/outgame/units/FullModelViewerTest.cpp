@@ -6,6 +6,9 @@
 #include "data/registry/UserManager.h"
 #include "engine/input/Devices.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/graphics/Image.h"
 #include "outgame/units/modelviewer/FullModelViewerInputHandler.h"
 #include "outgame/units/modelviewer/FullModelViewerScenes.h"
 #include "presentation/uimodel/UIModelRenderer.h"
@@ -153,6 +156,32 @@ TEST_F(FullModelViewerTest, TheLoadedUnitTurnsByADragAndTheDPadZoomsUpToTheLimit
     Tap(FindUI("Bar/Left/Back"));
     SettleScreens();
     EXPECT_TRUE(TopScreen().Is<GameCommonScene>());
+}
+
+/// How many pixels the model covers in the shown viewer's picture, as the next frame draws it. A hidden picture counts
+/// none.
+int DrawnPixels(OffScreen& screen) {
+    const Handle<SceneObject> shown = FindUI("Model/Renderer");
+    const Handle<UIModelRenderer> renderer = shown ? shown->GetComponent<UIModelRenderer>() : nullptr;
+    if (!renderer || !renderer->RenderTexture() || !renderer->Image()->IsEnabled())
+        return 0;
+    screen.Capture();
+    const Bitmap picture = Graphics::ReadPixels(*renderer->RenderTexture());
+    return static_cast<int>(std::ranges::count_if(picture.pixels, [](Color32 pixel) { return pixel.a > 0; }));
+}
+
+// The second viewer finds its model's assets held by the first and is ready before its renderer starts.
+TEST_F(FullModelViewerTest, AViewerOverAnotherStillDrawsItsModel) {
+    const auto below = Open();
+    const int alone = DrawnPixels(screen);
+    EXPECT_GT(alone, 0) << "the first viewer draws its model";
+
+    const Ptr<UserPartyUnitModel> unit = UserManager::I()->My()->GetCurrentParty()->GetPartyUnitByNo(1);
+    const auto above = PushScreen<FullModelViewerSceneUnit>(Value(unit));
+    SettleScreens();
+    ASSERT_TRUE(above->ViewModel() && above->ViewModel()->IsLoaded());
+    screen.Screenshot("full-model-viewer-over-another");
+    EXPECT_GT(DrawnPixels(screen), alone / 2) << "the viewer on top draws its model too";
 }
 
 TEST_F(FullModelViewerTest, AMountTypeWithoutItsOwnLimitsTakesTheDefaults) {

@@ -9,7 +9,9 @@
 namespace Velk {
 
 /// A renderer on a UI element of that size, with its camera and raw image, set up as its layout would give it.
-inline Handle<UIModelRenderer> MakeRenderer(Vector2 size, const std::function<void(UIModelRenderer&)>& configure = {}) {
+/// A renderer as a layout creates it, before it starts.
+inline Handle<UIModelRenderer> MakeUnstartedRenderer(Vector2 size,
+                                                     const std::function<void(UIModelRenderer&)>& configure = {}) {
     const Handle<SceneObject> object = SceneObject::Create("Renderer");
     object->AddComponent<RectTransform>()->SetSizeDelta(size);
     const auto renderer = Make<UIModelRenderer>();
@@ -18,6 +20,11 @@ inline Handle<UIModelRenderer> MakeRenderer(Vector2 size, const std::function<vo
     if (configure)
         configure(*renderer);
     object->Attach(renderer);
+    return renderer;
+}
+
+inline Handle<UIModelRenderer> MakeRenderer(Vector2 size, const std::function<void(UIModelRenderer&)>& configure = {}) {
+    const Handle<UIModelRenderer> renderer = MakeUnstartedRenderer(size, configure);
     renderer->Setup();
     return renderer;
 }

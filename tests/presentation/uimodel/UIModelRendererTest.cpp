@@ -121,6 +121,31 @@ TEST(UIModelRendererTest, TheCameraIsRefittedOnlyToAModelThatOverflowsTheView) {
     }
 }
 
+// A model whose assets are already loaded is placed before its renderer starts; starting keeps it shown and fitted.
+TEST(UIModelRendererTest, AModelPlacedBeforeTheRendererStartsStaysShownAndFitted) {
+    const float viewWidth = 2 * 600.0f / 360;
+    const Handle<UIModelRenderer> renderer = MakeUnstartedRenderer({500, 300}, [](UIModelRenderer& r) {
+        r.m_AdaptDirection = UIModelRenderer::AdaptDirection::All;
+        r.m_OrthographicSize = 1;
+    });
+    Place(*renderer, BoxModel({0.5f * viewWidth, 3, 1}));
+    renderer->Setup();
+    const Camera& camera = *renderer->GetCamera();
+    EXPECT_TRUE(renderer->Image()->IsEnabled());
+    EXPECT_NEAR(camera.orthographicSize, 1.5f, NEAR) << "fitted to the texture's view, and kept";
+    ASSERT_TRUE(renderer->RenderTexture());
+    EXPECT_EQ(camera.targetTexture, renderer->RenderTexture());
+    EXPECT_EQ(renderer->Image()->GetTexture(), renderer->RenderTexture());
+    EXPECT_EQ(renderer->RenderTexture()->Width(), 600);
+
+    const Handle<UIModelRenderer> egg = MakeUnstartedRenderer({500, 300});
+    egg->SetImageEnabled(true);
+    egg->Setup();
+    EXPECT_TRUE(egg->Image()->IsEnabled()) << "a model shown without a fit stays shown too";
+    DestroyImmediately(renderer->GetSceneObject());
+    DestroyImmediately(egg->GetSceneObject());
+}
+
 TEST(UIModelRendererTest, APerspectiveCameraWidensItsViewToTheModel) {
     const Handle<UIModelRenderer> renderer = MakeRenderer({500, 300}, [](UIModelRenderer& r) {
         r.Projection = UIModelCameraProjection::Perspective;
