@@ -3,6 +3,7 @@
 #include "devserver/BreedingEndpoints.h"
 #include "devserver/FriendBreedingEndpoints.h"
 #include "devserver/Releases.h"
+#include "devserver/Wallet.h"
 
 namespace DevServer {
 namespace {
@@ -54,12 +55,38 @@ Json FarmAssignDataSet(const Json& userData) {
     return userData.value("userFarmAssignDataSet", Json{{"userMountMonsters", Json::array()}});
 }
 
+/// The positions of the first farm and the building standing on each. An account that has none stored gets one
+/// position for each standing building, in the order of its records, numbered from 1, and keeps them.
+Json& BuildingPositions(Call& call) {
+    Json& userData = call.Data()["userDataSet"];
+    Json& positions = userData["userFarmBuildingPositions"];
+    if (positions.is_array())
+        return positions;
+    positions = Json::array();
+    const Json farm = FirstFarm(userData);
+    const std::string farmId = farm.is_object() ? farm.value("userFarmId", "") : std::string();
+    const std::string userId = userData.value("userAttribute", Json::object()).value("userId", "");
+    for (const Json& building :
+         userData.value("userGeneralItemDataSet", Json::object()).value("userFarmBuildings", Json::array())) {
+        if (!building.value("isAssigned", false))
+            continue;
+        const int no = static_cast<int>(positions.size()) + 1;
+        positions.push_back({{"userFarmBuildingPositionId", userId + "-position" + std::to_string(no)},
+                             {"no", no},
+                             {"userFarmId", farmId},
+                             {"userFarmBuildingId", building.value("userFarmBuildingId", "")},
+                             {"isNew", false}});
+    }
+    return positions;
+}
+
 Json FarmTop(Call& call) {
     const bool hasLoginBonus = StampsTheDay(call);
     CountDueEggs(call);
     const Json& userData = call.Data().at("userDataSet");
     return {{"userAttribute", userData.at("userAttribute")},
             {"userFarm", FirstFarm(userData)},
+            {"userFarmBuildingPositions", BuildingPositions(call)},
             {"userFarmAssignDataSet", FarmAssignDataSet(userData)},
             {"mapGenerateInfo", HomeMap(call)},
             {"menuTop", MenuTop()},
@@ -94,6 +121,9 @@ constexpr TrainedParameter TRAINED_PARAMETERS[] = {
 constexpr int ELEMENT_EFFECT_TYPE = 7;
 /// The tutorial type of the farm's release.
 constexpr int FARM_RELEASE_TUTORIAL = 25;
+/// The item types of a building upgrade's price.
+constexpr int MONEY_ITEM_TYPE = 4;
+constexpr int MATERIAL_ITEM_TYPE = 10;
 
 const Json* MasterRow(const Call& call, const char* list, const char* key, long long id) {
     const auto rows = call.samples.masterLists.find(list);
@@ -256,12 +286,97 @@ Json TutorialFarmAssign(Call& call) {
     return {{"userFarm", FirstFarm(userData)}, {"userFarmAssignDataSet", FarmAssignDataSet(userData)}};
 }
 
+/// The player's building of that id, or null.
+Json* OwnedBuilding(Call& call, const std::string& id) {
+    for (Json& building : call.Data()["userDataSet"]["userGeneralItemDataSet"]["userFarmBuildings"])
+        if (!id.empty() && building.value("userFarmBuildingId", "") == id)
+            return &building;
+    return nullptr;
+}
+
+/// What the answers of the building requests carry of the items: the stored set with the user attribute, whose
+/// money an upgrade changes.
+Json ItemDataSetWithAttribute(const Call& call) {
+    Json items = ItemDataSet(call);
+    items["userAttribute"] = call.Data().at("userDataSet").at("userAttribute");
+    return items;
+}
+
+/// Raises a building one level: the level that the client saw must be the stored one, a next level must exist, and
+/// the player must hold its money and every item that it takes, which are all charged together, or nothing is.
+Json FarmBuildingUpgrade(Call& call) {
+    Json* building = OwnedBuilding(call, call.body.value("userFarmBuildingId", ""));
+    call.Require(building != nullptr, "farmBuildingUnknown");
+    const int level = building->value("level", 0);
+    call.Require(call.body.value("currentLevel", -1) == level, "farmBuildingChanged");
+    const Json upgrades = call.samples.masterLists.value("farmBuildingUpgrades", Json::array());
+    const Json* next = nullptr;
+    for (const Json& row : upgrades)
+        if (row.value("farmBuildingId", 0) == building->value("farmBuildingId", 0) &&
+            row.value("level", 0) == level + 1)
+            next = &row;
+    call.Require(next != nullptr, "farmBuildingAtMaximum");
+    std::int64_t money = 0;
+    std::vector<std::pair<Json*, std::int64_t>> materials;
+    Json& items = call.Data()["userDataSet"]["userGeneralItemDataSet"];
+    for (const Json& source : next->value("upgradeSourceItems", Json::array())) {
+        const std::int64_t count = source.value("count", std::int64_t{0});
+        if (source.value("type", 0) == MONEY_ITEM_TYPE) {
+            money += count;
+            continue;
+        }
+        call.Require(source.value("type", 0) == MATERIAL_ITEM_TYPE, "farmBuildingShortage");
+        Json* held = nullptr;
+        for (Json& material : items["userMaterials"])
+            if (material.value("materialId", 0LL) == source.value("id", 0LL))
+                held = &material;
+        call.Require(held && held->value("count", std::int64_t{0}) >= count, "farmBuildingShortage");
+        materials.emplace_back(held, count);
+    }
+    const std::int64_t heldMoney = call.Data()["userDataSet"]["userAttribute"].value("money", std::int64_t{0});
+    call.Require(heldMoney >= money, "farmBuildingShortage");
+    SpendMoney(call, money);
+    for (auto& [material, count] : materials)
+        (*material)["count"] = material->value("count", std::int64_t{0}) - count;
+    (*building)["level"] = level + 1;
+    return {{"userFarm", FirstFarm(call.Data().at("userDataSet"))},
+            {"userGeneralItemDataSet", ItemDataSetWithAttribute(call)}};
+}
+
+/// Puts an owned building that stands nowhere on a position of the first farm; the one that stood there goes to
+/// store.
+Json FarmBuildingAssign(Call& call) {
+    Json* chosen = OwnedBuilding(call, call.body.value("userFarmBuildingId", ""));
+    call.Require(chosen != nullptr, "farmBuildingUnknown");
+    Json& positions = BuildingPositions(call);
+    const int no = call.body.value("no", 0);
+    Json* position = nullptr;
+    for (Json& each : positions) {
+        call.Require(each.value("userFarmBuildingId", "") != chosen->value("userFarmBuildingId", ""),
+                     "farmBuildingStanding");
+        if (each.value("no", 0) == no)
+            position = &each;
+    }
+    call.Require(position != nullptr, "farmBuildingPositionUnknown");
+    if (Json* standing = OwnedBuilding(call, position->value("userFarmBuildingId", "")))
+        (*standing)["isAssigned"] = false;
+    (*chosen)["isAssigned"] = true;
+    (*position)["userFarmBuildingId"] = chosen->value("userFarmBuildingId", "");
+    const Json& userData = call.Data().at("userDataSet");
+    return {{"userFarmBuildingPosition", *position},
+            {"userFarmBuildings", userData.at("userGeneralItemDataSet").at("userFarmBuildings")},
+            {"userFarm", FirstFarm(userData)},
+            {"userGeneralItemDataSet", ItemDataSetWithAttribute(call)}};
+}
+
 constexpr Endpoint FARM_ENDPOINTS[] = {
     {"POST", "/api/farm/top", Access::Bearer, FarmTop},
     {"POST", "/api/farm/update", Access::Bearer, FarmUpdate},
     {"GET", "/api/mount-monster/top", Access::Bearer, MountMonsterTop},
     {"POST", "/api/farm/assign", Access::Bearer, FarmAssign},
     {"POST", "/api/tutorial/farm-assign", Access::Bearer, TutorialFarmAssign},
+    {"POST", "/api/farm-building/upgrade", Access::Bearer, FarmBuildingUpgrade},
+    {"POST", "/api/farm-building/assign", Access::Bearer, FarmBuildingAssign},
 };
 
 } // namespace

@@ -142,3 +142,117 @@ TEST_F(FarmUpdateServerTest, TrainsTheSlotsMonstersForTheWholeStepsSinceTheLastU
 }
 
 } // namespace
+
+namespace {
+
+// The veteran's buildings: building1 (level 1 of 3) and building2 (level 3 of 3) and building3 stand, building4 and
+// building5 are stored. A level 1 to 2 upgrade takes 5000 money and two of material 1.
+struct FarmBuildingServerTest : FarmServerTest {
+    Json Stored() const {
+        return Store(directory / "server.sqlite").ReadAccounts().at(userId).at("data").at("userDataSet");
+    }
+    long long Money() const { return Stored().at("userAttribute").value("money", 0LL); }
+    long long Materials() const {
+        const Json stored = Stored();
+        for (const Json& material : stored.at("userGeneralItemDataSet").at("userMaterials"))
+            if (material.value("materialId", 0) == 1)
+                return material.value("count", 0LL);
+        return 0;
+    }
+    int Level(const std::string& building) const {
+        const Json stored = Stored();
+        for (const Json& held : stored.at("userGeneralItemDataSet").at("userFarmBuildings"))
+            if (held.at("userFarmBuildingId") == Id(building))
+                return held.at("level").get<int>();
+        return -1;
+    }
+    void SetMoney(long long money) {
+        Json account = Store(directory / "server.sqlite").ReadAccounts().at(userId);
+        account["data"]["userDataSet"]["userAttribute"]["money"] = money;
+        service.reset();
+        Store(directory / "server.sqlite").WriteAccount(userId, account);
+        Start();
+    }
+    Answer Upgrade(const std::string& building, int level) {
+        return Send("POST", "/api/farm-building/upgrade",
+                    {{"userFarmBuildingId", Id(building)}, {"currentLevel", level}});
+    }
+};
+
+TEST_F(FarmBuildingServerTest, AnUpgradeChargesItsMoneyAndMaterialsOnceAndRaisesTheLevel) {
+    const long long money = Money();
+    const long long materials = Materials();
+    ASSERT_GE(money, 5000);
+    ASSERT_GE(materials, 2);
+    const Json answer =
+        Call("POST", "/api/farm-building/upgrade", {{"userFarmBuildingId", Id("building1")}, {"currentLevel", 1}});
+    EXPECT_EQ(Level("building1"), 2);
+    EXPECT_EQ(Money(), money - 5000);
+    EXPECT_EQ(Materials(), materials - 2);
+    EXPECT_EQ(answer.at("userGeneralItemDataSet").at("userAttribute").at("money"), money - 5000);
+    EXPECT_TRUE(answer.at("userFarm").is_object());
+
+    // The same request again names a level that is no longer the building's: it changes nothing.
+    EXPECT_NE(Upgrade("building1", 1).status, 200);
+    EXPECT_EQ(Level("building1"), 2);
+    EXPECT_EQ(Money(), money - 5000);
+}
+
+TEST_F(FarmBuildingServerTest, RefusesAnUpgradeAtTheTopOfAnUnknownBuildingOrOneCoinShortAndChargesNothing) {
+    EXPECT_NE(Upgrade("building2", 3).status, 200) << "at its highest level";
+    EXPECT_NE(Upgrade("building99", 1).status, 200) << "not the player's";
+
+    SetMoney(4999);
+    const long long materials = Materials();
+    EXPECT_NE(Upgrade("building1", 1).status, 200) << "one coin short";
+    EXPECT_EQ(Level("building1"), 1);
+    EXPECT_EQ(Money(), 4999);
+    EXPECT_EQ(Materials(), materials);
+
+    SetMoney(5000);
+    EXPECT_EQ(Upgrade("building1", 1).status, 200) << "the price exactly";
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(FarmBuildingServerTest, AStoredBuildingReplacesTheOneOnItsPositionWhichGoesToStore) {
+    const Json top = Call("POST", "/api/farm/top", Json::object());
+    const Json& positions = top.at("userFarmBuildingPositions");
+    ASSERT_EQ(positions.size(), 3u) << "one for each standing building";
+    EXPECT_EQ(positions.at(0).at("no"), 1);
+    EXPECT_EQ(positions.at(0).at("userFarmBuildingId"), Id("building1"));
+
+    const Json answer = Call("POST", "/api/farm-building/assign", {{"userFarmBuildingId", Id("building4")}, {"no", 1}});
+    EXPECT_EQ(answer.at("userFarmBuildingPosition").at("userFarmBuildingId"), Id("building4"));
+    EXPECT_EQ(answer.at("userFarmBuildingPosition").at("no"), 1);
+    const auto assigned = [&](const std::string& building) {
+        const Json stored = Stored();
+        for (const Json& held : stored.at("userGeneralItemDataSet").at("userFarmBuildings"))
+            if (held.at("userFarmBuildingId") == Id(building))
+                return held.at("isAssigned").get<bool>();
+        return false;
+    };
+    EXPECT_TRUE(assigned("building4"));
+    EXPECT_FALSE(assigned("building1"));
+    EXPECT_EQ(Stored().at("userFarmBuildingPositions").at(0).at("userFarmBuildingId"), Id("building4"));
+
+    // A building standing elsewhere, an unknown one and a position the farm lacks are refused.
+    EXPECT_NE(Send("POST", "/api/farm-building/assign", {{"userFarmBuildingId", Id("building2")}, {"no", 1}}).status,
+              200);
+    EXPECT_NE(Send("POST", "/api/farm-building/assign", {{"userFarmBuildingId", Id("building99")}, {"no", 1}}).status,
+              200);
+    EXPECT_NE(Send("POST", "/api/farm-building/assign", {{"userFarmBuildingId", Id("building1")}, {"no", 9}}).status,
+              200);
+    EXPECT_EQ(Stored().at("userFarmBuildingPositions").at(0).at("userFarmBuildingId"), Id("building4"));
+}
+
+struct FarmTopServerTest : Testing::ServiceTest {
+    FarmTopServerTest() { Start(); }
+};
+
+TEST_F(FarmTopServerTest, AnAccountWithoutAFarmHasNoGearPositions) {
+    Register();
+    const Json top = Call("POST", "/api/farm/top", Json::object());
+    EXPECT_EQ(top.at("userFarmBuildingPositions"), Json::array());
+}
+
+} // namespace

@@ -1,8 +1,117 @@
 #include "outgame/farm/buildings/FarmBuildingManageScene.h"
 
-namespace Velk {
+#include "app/sceneui/SceneUI.h"
+#include "app/sceneui/UIInstance.h"
+#include "data/farm/UserFarmRecords.h"
+#include "data/registry/Database.h"
+#include "engine/scene/Scene.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/map/MapUtilities.h"
+#include "outgame/farm/buildings/FarmBuildingUpgradeScene.h"
+#include "outgame/farm/buildings/FarmBuildingViewModels.h"
+#include "outgame/farm/counter/FarmInfoScene.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
-VELK_REGISTER(FarmBuildingManageScene) {}
+#include <cstdio>
+
+namespace Velk {
+namespace {
+
+constexpr int LAYOUT_PRIORITY = 50;
+constexpr int HEADER_PRIORITY = 100;
+constexpr int BLUR_PRIORITY = -1;
+
+/// The engine scene of the town that the farm stands in, named by its map id.
+Handle<Scene> MapScene() {
+    if (!MapManager::IsValid())
+        return {};
+    char name[24];
+    std::snprintf(name, sizeof name, "%011llu", static_cast<unsigned long long>(MapManager::I()->MapId()));
+    return Scene::Find(name);
+}
+
+} // namespace
+
+VELK_REGISTER(FarmBuildingManageScene) {
+    VELK_SCENE_EVENT(FarmBuildingUpgradeScene::SceneEvent::Upgrade, OnUpgraded);
+    VELK_SCENE_EVENT(UIOutGameHeaderViewModel::CLICK_TITLE_INFO, OnClickTitleInfo);
+    VELK_SCENE_EVENT("ClickBack", OnClickBack);
+}
 VELK_REGISTER(FarmBuildingManageSceneParameter) {}
+
+std::string FarmBuildingManageScene::Title() const {
+    return TextHolder::CommonTxt(TextIdCommon::TrainingTools);
+}
+
+Routine FarmBuildingManageScene::OnCreateSceneImpl() {
+    std::vector<Ptr<UserFarmBuildingPositionModel>> positions =
+        Database::I().UserFarmBuildingPositions().FindAll([](const auto&) { return true; });
+    std::ranges::stable_sort(positions, {}, [](const auto& position) { return position->No; });
+    m_Positions->Update(std::move(positions));
+    m_ViewModel = Manage(Make<FarmBuildingManageViewModel>());
+    m_ViewModel->Setup(m_Positions);
+    m_ViewModel->OnClickUpgradeBuilding = {this, &FarmBuildingManageScene::OnClickUpgrade};
+    m_ViewModel->OnClickChangeBuilding = {this, &FarmBuildingManageScene::OnClickChange};
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    layout->SetViewModel(m_ViewModel);
+    GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
+    SetupOutGameHeader(HEADER_PRIORITY);
+    SetMapActive(false);
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+}
+
+void FarmBuildingManageScene::OnCompleteDestroyScene() {
+    SetMapActive(true);
+}
+
+void FarmBuildingManageScene::SetMapActive(bool active) {
+    const Handle<Scene> scene = MapScene();
+    if (!scene)
+        return;
+    MapSceneUtility::SetActiveRootObjects(scene, active);
+    if (active)
+        return;
+    // The town stays lit for the building previews.
+    for (const Handle<SceneObject>& root : scene->Roots())
+        if (root && root->Name() == "Light")
+            root->SetActive(true);
+}
+
+void FarmBuildingManageScene::OnClickUpgrade(Ptr<UserFarmBuildingModel> building) {
+    if (building)
+        Push<FarmBuildingUpgradeScene>(Value(building));
+}
+
+void FarmBuildingManageScene::OnClickChange(Ptr<UserFarmBuildingModel> /*building*/) {
+    VELK_PENDING("FarmBuildingManageScene::OnClickChange");
+}
+
+bool FarmBuildingManageScene::OnUpgraded(const Value& /*building*/) {
+    // The record was raised in place: showing the positions again shows its new level.
+    m_Positions->Update();
+    m_IsChanged = true;
+    return true;
+}
+
+bool FarmBuildingManageScene::OnClickTitleInfo() {
+    const Ptr<Parameter> param = Param();
+    Push<FarmInfoScene>(Value(param && param->FarmDetail ? param->FarmDetail->UserFarm() : nullptr));
+    return true;
+}
+
+bool FarmBuildingManageScene::OnClickBack() {
+    Escape();
+    return true;
+}
+
+bool FarmBuildingManageScene::Escape() {
+    if (!IsActive())
+        return false;
+    if (!m_IsChanged)
+        return UIScene::Escape();
+    Complete(Value(SceneEvent::ChangeBuilding));
+    return true;
+}
 
 } // namespace Velk

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "app/binding/SimpleModel.h"
+#include "app/binding/VelkViewModel.h"
+#include "assets/AssetPath.h"
+#include "outgame/farm/FarmEffectLabels.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/units/status/EstimationValue.h"
+
+#include <array>
+
+namespace Velk {
+
+struct FarmEffectModel;
+struct UserFarmBuildingModel;
+struct UserFarmBuildingPositionModel;
+
+/// One training building: its picture, level and what it trains each step on its own.
+class FarmBuildingViewModel final : public VelkViewModel {
+public:
+    /// Without a record the element shows nothing.
+    void Setup(const Ptr<UserFarmBuildingModel>& building);
+
+    const Ptr<UserFarmBuildingModel>& Model() const { return m_Model; }
+    std::string Name() const { return m_Name.Get(); }
+    int32_t Level() const { return m_Level.Get(); }
+    int32_t LevelMax() const { return m_LevelMax.Get(); }
+    bool IsLevelMax() const { return m_IsLevelMax.Get(); }
+    int EffectCount() const { return m_Effects.Count(); }
+
+private:
+    VELK_REFLECT(FarmBuildingViewModel);
+
+    Ptr<UserFarmBuildingModel> m_Model;
+    Property<Ptr<Object>> m_ModelRendererTarget{this, "ModelRendererTarget"};
+    Property<AssetPath::AssetPathData> m_IconAssetPath{this, "IconAssetPath"};
+    DisposableProperty<Ptr<ThumbnailViewModel>> m_Thumbnail{this, "Thumbnail"};
+    Property<std::string> m_Name{this, "Name"};
+    Property<std::string> m_Description{this, "Description"};
+    Property<int32_t> m_Level{this, "Level"};
+    Property<int32_t> m_LevelMax{this, "LevelMax"};
+    Property<bool> m_IsLevelMax{this, "IsLevelMax"};
+    DisposableCollection<FarmEffectLabelViewModel> m_Effects{this, "Effects"};
+    DisposableProperty<Ptr<FarmElementEffectLabelViewModel>> m_ElementEffect{this, "ElementEffect"};
+};
+
+/// The farm's building positions, one element each, with the ways to upgrade or change the building there.
+class FarmBuildingManageViewModel final : public VelkViewModel {
+public:
+    using PositionsProvider = IModelProvider<std::vector<Ptr<UserFarmBuildingPositionModel>>>;
+
+    /// As many elements as the provider has positions now; each shows its position's building on every value.
+    void Setup(const Ptr<PositionsProvider>& positions);
+
+    int BuildingCount() const { return m_Buildings.Count(); }
+    const Ptr<FarmBuildingViewModel>& Building(int index) const { return m_Elements.at(index); }
+
+    Action<Ptr<UserFarmBuildingModel>> OnClickChangeBuilding;
+    Action<Ptr<UserFarmBuildingModel>> OnClickUpgradeBuilding;
+
+    VELK_EVENT(ClickChangeBuilding, Ptr<FarmBuildingViewModel> element) {
+        if (element)
+            OnClickChangeBuilding.Invoke(element->Model());
+    }
+    VELK_EVENT(ClickUpgradeBuilding, Ptr<FarmBuildingViewModel> element) {
+        if (element)
+            OnClickUpgradeBuilding.Invoke(element->Model());
+    }
+
+private:
+    VELK_REFLECT(FarmBuildingManageViewModel);
+
+    void OnPositions(const std::vector<Ptr<UserFarmBuildingPositionModel>>& positions);
+
+    DisposableCollection<FarmBuildingViewModel> m_Buildings{this, "Buildings"};
+    std::vector<Ptr<FarmBuildingViewModel>> m_Elements;
+};
+
+/// One building's next level: what each trained value becomes, what it costs and whether the player can pay.
+class FarmBuildingUpgradeViewModel final : public VelkViewModel {
+public:
+    /// The slots of the value labels: HP, SP, attack, physical and magical defence, then the six elements.
+    static constexpr int PARAM_SLOTS = 11;
+    using Diff = std::array<Ptr<EstimationValue>, PARAM_SLOTS>;
+
+    void Setup(const Ptr<UserFarmBuildingModel>& building, int32_t money);
+    /// Restarts the bound upgrade animation, also when it played before.
+    void PlayUpgrade();
+
+    /// The change of each slot from the current effects to the next; a slot that no next effect names stays empty.
+    static Diff UpgradeDiff(const std::vector<Ptr<FarmEffectModel>>& current,
+                            const std::vector<Ptr<FarmEffectModel>>& next);
+    /// The label slot of an effect: 0 for a type that has none, and for an element outside the six.
+    static int SlotOf(const FarmEffectModel& effect);
+
+    int32_t CurrentLevel() const { return m_CurrentLevel.Get(); }
+    int32_t NextLevel() const { return m_NextLevel.Get(); }
+    bool IsMaxLevel() const { return m_IsMaxLevel.Get(); }
+    int32_t ParamCount() const { return m_ParamCount.Get(); }
+    int32_t RequireMoney() const { return m_RequireMoney.Get(); }
+    int32_t CurrentMoney() const { return m_CurrentMoney.Get(); }
+    bool IsShortage() const { return m_IsShortage.Get(); }
+    bool CanUpgrade() const { return m_CanUpgrade.Get(); }
+    std::string Animation() const { return m_Animation.Get(); }
+    int ThumbnailCount() const { return m_Thumbnails.Count(); }
+    /// The label of a slot; null for an empty one.
+    Ptr<EstimationValueViewModel> Param(int slot) const;
+
+    Action<> OnClickOk;
+    Action<> OnClickCancel;
+    Action<> OnAnimationEnd;
+
+    VELK_EVENT(ClickOk) { OnClickOk.Invoke(); }
+    VELK_EVENT(ClickCancel) { OnClickCancel.Invoke(); }
+    VELK_EVENT(AnimationEnd) { OnAnimationEnd.Invoke(); }
+
+private:
+    VELK_REFLECT(FarmBuildingUpgradeViewModel);
+
+    void ShowDiff(const Diff& diff);
+
+    Property<Ptr<Object>> m_ModelRendererTarget{this, "ModelRendererTarget"};
+    Property<std::string> m_Name{this, "Name"};
+    Property<std::string> m_Description{this, "Description"};
+    Property<int32_t> m_CurrentLevel{this, "CurrentLevel"};
+    Property<int32_t> m_NextLevel{this, "NextLevel"};
+    Property<bool> m_IsMaxLevel{this, "IsMaxLevel"};
+    Property<int32_t> m_ParamCount{this, "ParamCount"};
+    DisposableCollection<EstimationValueViewModel> m_UpgradeParams{this, "UpgradeParams"};
+    DisposableCollection<ThumbnailViewModel> m_Thumbnails{this, "Thumbnails"};
+    Property<int32_t> m_CurrentMoney{this, "CurrentMoney"};
+    Property<int32_t> m_RequireMoney{this, "RequireMoney"};
+    Property<bool> m_IsShortage{this, "IsShortage"};
+    Property<bool> m_CanUpgrade{this, "CanUpgrade"};
+    Property<std::string> m_Animation{this, "Animation"};
+    std::array<Ptr<EstimationValueViewModel>, PARAM_SLOTS> m_Params;
+};
+
+} // namespace Velk

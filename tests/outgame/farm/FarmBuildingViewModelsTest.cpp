@@ -1,0 +1,134 @@
+#include "outgame/farm/buildings/FarmBuildingViewModels.h"
+
+#include "data/account/UserAttributeModel.h"
+#include "data/farm/FarmRecords.h"
+#include "data/farm/UserFarmRecords.h"
+#include "data/items/MaterialRecords.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// Gear 1 has three levels: level 2 trains HP 40 → 80 and fire 0 → 10, and costs 5000 coins and two of material 7;
+/// level 3 costs coins alone. The player holds two of material 7.
+struct FarmBuildingUpgradeTest : ::testing::Test {
+    FarmBuildingUpgradeTest() {
+        LoadTexts();
+        SignIn("me");
+        Store<FarmBuildingModel>(R"({"FarmBuildingId": 1, "Name": "Post", "MaxLevel": 3})");
+        Store<FarmBuildingUpgradeModel>(R"({"FarmBuildingUpgradeId": 1, "FarmBuildingId": 1, "Level": 1,
+            "Effects": [{"Type": 2, "Value": 40}]})");
+        Store<FarmBuildingUpgradeModel>(R"({"FarmBuildingUpgradeId": 2, "FarmBuildingId": 1, "Level": 2,
+            "Effects": [{"Type": 2, "Value": 80}, {"Type": 7, "Value": 10, "TargetValue": 1}],
+            "UpgradeSourceItems": [{"Type": 4, "Id": 0, "Count": 5000}, {"Type": 10, "Id": 7, "Count": 2}]})");
+        Store<FarmBuildingUpgradeModel>(R"({"FarmBuildingUpgradeId": 3, "FarmBuildingId": 1, "Level": 3,
+            "Effects": [{"Type": 2, "Value": 120}, {"Type": 7, "Value": 20, "TargetValue": 1}],
+            "UpgradeSourceItems": [{"Type": 4, "Id": 0, "Count": 9000}]})");
+        Store<UserMaterialModel>(R"({"UserId": "me", "UserMaterialId": "mat7", "MaterialId": 7, "Count": 2})");
+    }
+
+    Ptr<UserFarmBuildingModel> Building(int level) {
+        return Store<UserFarmBuildingModel>(R"({"UserFarmBuildingId": "g", "FarmBuildingId": 1, "Level": )" +
+                                            std::to_string(level) + R"(, "IsAssigned": true})");
+    }
+
+    Ptr<FarmBuildingUpgradeViewModel> view = Make<FarmBuildingUpgradeViewModel>();
+};
+
+TEST_F(FarmBuildingUpgradeTest, ThePriceExactlyAllowsTheUpgradeAndOneCoinLessShowsTheShortage) {
+    const struct {
+        int money;
+        int materials;
+        bool shortage;
+        bool canUpgrade;
+    } cases[] = {
+        {5000, 2, false, true},
+        {4999, 2, true, false},
+        {5000, 1, false, false},
+    };
+    for (const auto& [money, materials, shortage, canUpgrade] : cases) {
+        Store<UserMaterialModel>(R"({"UserId": "me", "UserMaterialId": "mat7", "MaterialId": 7, "Count": )" +
+                                 std::to_string(materials) + "}");
+        view->Setup(Building(1), money);
+        EXPECT_EQ(view->RequireMoney(), 5000);
+        EXPECT_EQ(view->IsShortage(), shortage) << money << " coins, " << materials << " materials";
+        EXPECT_EQ(view->CanUpgrade(), canUpgrade) << money << " coins, " << materials << " materials";
+        EXPECT_EQ(view->ThumbnailCount(), 1) << "the material alone, not the coins";
+    }
+}
+
+TEST_F(FarmBuildingUpgradeTest, ShowsTheLevelsAndEachValueBeforeAndAfterInItsSlot) {
+    view->Setup(Building(1), 5000);
+    EXPECT_EQ(view->CurrentLevel(), 1);
+    EXPECT_EQ(view->NextLevel(), 2);
+    EXPECT_FALSE(view->IsMaxLevel());
+    EXPECT_EQ(view->ParamCount(), 2);
+    ASSERT_TRUE(view->Param(0));
+    EXPECT_EQ(view->Param(0)->PrevValue(), 40);
+    EXPECT_EQ(view->Param(0)->NextValue(), 80);
+    ASSERT_TRUE(view->Param(5)) << "fire";
+    EXPECT_EQ(view->Param(5)->PrevValue(), 0);
+    EXPECT_EQ(view->Param(5)->NextValue(), 10);
+    for (const int empty : {1, 2, 3, 4, 6, 7, 8, 9, 10})
+        EXPECT_FALSE(view->Param(empty)) << empty;
+
+    // Coins alone: no thumbnails, and money decides.
+    view->Setup(Building(2), 9000);
+    EXPECT_EQ(view->ThumbnailCount(), 0);
+    EXPECT_TRUE(view->CanUpgrade());
+    view->Setup(Building(2), 8999);
+    EXPECT_FALSE(view->CanUpgrade());
+}
+
+TEST_F(FarmBuildingUpgradeTest, AtTheTopLevelShowsItsValuesOnBothSidesAndCannotUpgrade) {
+    view->Setup(Building(3), 1000000);
+    EXPECT_TRUE(view->IsMaxLevel());
+    EXPECT_FALSE(view->CanUpgrade());
+    EXPECT_EQ(view->CurrentLevel(), 3);
+    EXPECT_EQ(view->ParamCount(), 2);
+    ASSERT_TRUE(view->Param(0));
+    EXPECT_EQ(view->Param(0)->PrevValue(), 120);
+    EXPECT_EQ(view->Param(0)->NextValue(), 120);
+}
+
+TEST(FarmBuildingUpgradeDiff, PutsEachEffectInItsSlotAndMatchesElementsByTypeAlone) {
+    const auto effect = [](FarmEffectType type, int value, int target = 0) {
+        const auto made = Make<FarmEffectModel>();
+        made->Type = type;
+        made->Value = value;
+        made->TargetValue = target;
+        return made;
+    };
+    const struct {
+        Ptr<FarmEffectModel> effect;
+        int slot;
+    } slots[] = {
+        {effect(FarmEffectType::ExpHP, 1), 0},
+        {effect(FarmEffectType::ExpSP, 1), 1},
+        {effect(FarmEffectType::ExpAttack, 1), 2},
+        {effect(FarmEffectType::ExpPhysicalDefense, 1), 3},
+        {effect(FarmEffectType::ExpMagicalDefense, 1), 4},
+        {effect(FarmEffectType::ExpElement, 1, 1), 5},
+        {effect(FarmEffectType::ExpElement, 1, 6), 10},
+        {effect(FarmEffectType::ExpElement, 1, 9), 0},
+        {effect(FarmEffectType::Love, 1), 0},
+    };
+    for (const auto& [made, slot] : slots)
+        EXPECT_EQ(FarmBuildingUpgradeViewModel::SlotOf(*made), slot) << static_cast<int>(made->Type);
+
+    // The water effect before is matched to the fire effect after: the type alone is compared.
+    const auto diff = FarmBuildingUpgradeViewModel::UpgradeDiff({effect(FarmEffectType::ExpElement, 7, 4)},
+                                                                {effect(FarmEffectType::ExpElement, 12, 1)});
+    ASSERT_TRUE(diff[5]);
+    EXPECT_EQ(diff[5]->PrevValue(), 7);
+    EXPECT_EQ(diff[5]->NextValue(), 12);
+    EXPECT_FALSE(diff[8]);
+}
+
+} // namespace
+} // namespace Velk
