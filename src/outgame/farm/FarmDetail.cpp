@@ -4,6 +4,7 @@
 #include "data/farm/UserFarmRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "outgame/farm/specialtraining/FarmSpecialTraining.h"
 
 namespace Velk {
 
@@ -75,20 +76,27 @@ FarmExp FarmExp::Multiply(const FarmExp& exp, int32_t factor) {
 }
 
 bool FarmExp::CanGrowMountMonster(const UserMountMonsterModel& monster) const {
-    const int32_t max = monster.ParameterMaxLevel;
-    const std::pair<int32_t, int32_t> parameters[] = {
-        {monster.HpLevel, m_Hp},
-        {monster.SpLevel, m_Sp},
-        {monster.AttackLevel, m_Attack},
-        {monster.PhysicalDefenseLevel, m_PhysicalDefense},
-        {monster.MagicalDefenseLevel, m_MagicalDefense},
-    };
-    for (const auto& [level, perStep] : parameters)
-        if (level < max && perStep >= 1)
-            return true;
     const Ptr<MountMonsterModel> master = monster.MountMonster();
-    const ElementalType element = master ? master->ElementalType : ElementalType::None;
-    return element != ElementalType::None && monster.ElementalPointLevel < max && GetElement(element) > 0;
+    return CanGrow({monster.HpLevel, monster.SpLevel, monster.AttackLevel, monster.PhysicalDefenseLevel,
+                    monster.MagicalDefenseLevel, monster.ElementalPointLevel},
+                   monster.ParameterMaxLevel, master ? master->ElementalType : ElementalType::None);
+}
+
+bool FarmExp::CanGrowMountMonster(const FarmSpecialTrainingMountMonster& monster) const {
+    const Ptr<UserMountMonsterModel>& owned = monster.UserMountMonster();
+    if (!owned)
+        return false;
+    return CanGrow({monster.HpLevel(), monster.SpLevel(), monster.AttackLevel(), monster.PhysicalDefenseLevel(),
+                    monster.MagicalDefenseLevel(), monster.ElementalPointLevel()},
+                   owned->ParameterMaxLevel, monster.ElementalType());
+}
+
+bool FarmExp::CanGrow(const std::array<int32_t, 6>& levels, int32_t max, ElementalType element) const {
+    const int32_t perStep[] = {m_Hp, m_Sp, m_Attack, m_PhysicalDefense, m_MagicalDefense};
+    for (size_t i = 0; i < std::size(perStep); ++i)
+        if (levels[i] < max && perStep[i] >= 1)
+            return true;
+    return element != ElementalType::None && levels[5] < max && GetElement(element) > 0;
 }
 
 FarmDetail::FarmDetail(Ptr<UserFarmModel> farm, std::vector<Ptr<UserFarmBuildingModel>> buildings,

@@ -8,6 +8,7 @@ struct UserFarmBuildingModel;
 struct UserFarmModel;
 struct UserFarmMountMonsterModel;
 struct UserMountMonsterModel;
+class FarmSpecialTrainingMountMonster;
 
 /// The experience that one farm gives each of its monsters at every 60-second step, summed from its buildings.
 class FarmExp {
@@ -46,8 +47,13 @@ public:
 
     /// Whether these step values still train some parameter of the monster below its maximum level.
     bool CanGrowMountMonster(const UserMountMonsterModel& monster) const;
+    /// The same at the levels that special training estimates for the monster.
+    bool CanGrowMountMonster(const FarmSpecialTrainingMountMonster& monster) const;
 
 private:
+    /// HP, SP, attack, physical and magical defence, then the elemental point.
+    bool CanGrow(const std::array<int32_t, 6>& levels, int32_t max, ElementalType element) const;
+
     int32_t m_Hp = 0;
     int32_t m_Sp = 0;
     int32_t m_Attack = 0;
