@@ -49,6 +49,10 @@ std::map<std::string, std::int64_t> CountsOf(const Json& account) {
     const Json gold = items.value("currentGold", Json::object());
     counts["freeOrbs"] = gold.value("freeGold", 0);
     counts["paidOrbs"] = gold.value("paidGold", 0);
+    counts["farms"] = static_cast<std::int64_t>(userData.value("userFarms", Json::array()).size());
+    counts["farmAssignments"] = static_cast<std::int64_t>(
+        userData.value("userFarmAssignDataSet", Json::object()).value("userMountMonsters", Json::array()).size());
+    counts["eggs"] = static_cast<std::int64_t>(account.value("eggs", Json::array()).size());
     return counts;
 }
 
@@ -96,14 +100,18 @@ TEST_F(StartStateServerTest, AnAccountInEachStateMatchesItsRow) {
         {"userCharacters", 8},     {"userWeapons", 30},       {"userAccessories", 5},
         {"userOptionMonsters", 6}, {"userMountMonsters", 18}, {"parties", 3},
         {"money", 100'000},        {"freeOrbs", 300},         {"paidOrbs", 100}};
+    // The farm comes with group 1002's clear: the full stock holds none of it, and from mid-game on there are farms,
+    // their slots and two eggs.
+    std::map<std::string, std::int64_t> farmed = full;
+    farmed.insert({{"farms", 1}, {"farmAssignments", 1}, {"eggs", 2}});
     const std::vector<int> midGameFlags = {7, 8, 10, 21, 28, 40, 41, 43, 44, 46, 48, 51, 52, 53, 54, 56};
     const Row rows[] = {
         {"road", {7, 46}, {"1:1:1001"}, {}, 0, {}, roads},
         {"prologue", {46}, {"1:1:1001"}, {}, 100590001, {}, roads},
         {"new-player", {7, 46}, {"1:1:1001"}, {}, 0, {14}, roads},
         {"rank-up", {7, 46}, {"1:1:1001"}, group1001ButD, 0, {}, full},
-        {"mid-game", midGameFlags, {"1:3:1003"}, throughGroup1002, 0, {62}, full},
-        {"veteran", allButDlc, {"1:4:1004", "2:1:2001"}, veteranCleared, 0, {}, full},
+        {"mid-game", midGameFlags, {"1:3:1003"}, throughGroup1002, 0, {62}, farmed},
+        {"veteran", allButDlc, {"1:4:1004", "2:1:2001"}, veteranCleared, 0, {}, farmed},
     };
     for (const Row& row : rows) {
         const Json account = RegisterIn(row.state);
@@ -114,6 +122,10 @@ TEST_F(StartStateServerTest, AnAccountInEachStateMatchesItsRow) {
             << row.state;
         EXPECT_EQ(account.at("tutorials").get<std::vector<int>>(), row.pending) << row.state;
         ExpectAtLeast(CountsOf(account), row.counts, row.state);
+        if (row.counts.contains("farms"))
+            continue;
+        for (const char* farmRecords : {"farms", "farmAssignments", "eggs"})
+            EXPECT_EQ(CountsOf(account).at(farmRecords), 0) << row.state << " has no " << farmRecords;
     }
 }
 
@@ -310,6 +322,29 @@ TEST_F(BrokenContent, AServerOnABadStateDoesNotStartAndNamesIt) {
              Write("release-rules.json", rules);
          },
          "release-rules.json names an unknown quest, 42"},
+        {[&] {
+             const Json current = {{"userCurrentQuest", {{"questId", 42}}}};
+             Write("start-states/astray.json", State("road", {{"data", {{"userDataSet", current}}}}));
+         },
+         "Start state astray names quest 42, which is not in quests/"},
+        {[&] {
+             Json rules = ReadJson(content / "release-rules.json");
+             rules["completions"][0]["tutorial"] = "Juggling";
+             Write("release-rules.json", rules);
+         },
+         "release-rules.json names an unknown tutorial, \"Juggling\""},
+        {[&] {
+             Json rules = ReadJson(content / "release-rules.json");
+             rules["completions"][0]["sets"].push_back("Flying");
+             Write("release-rules.json", rules);
+         },
+         "release-rules.json names an unknown user flag, \"Flying\""},
+        {[&] {
+             Json rules = ReadJson(content / "release-rules.json");
+             rules["completions"][0]["elseOn"] = {{"rankGroupCleared", 9999}};
+             Write("release-rules.json", rules);
+         },
+         "release-rules.json names an unknown rank group, 9999"},
     };
     for (const auto& [breakIt, message] : cases) {
         Mend();
