@@ -148,7 +148,7 @@ VELK_ENUM(TextIdButton,
     TitleEdit, NameEdit, FriendCancel, ConfirmAccountPolicy, Release, Delete, Inheriting, ClearCache, Challenge2,
     ChangeTitleSetting, EXPCoinAcquiredtUp, Default, Finish2, PleaseSelect, Send, AwakeningResult, PastPvE,
     TournamentRecord, Investigate, ShowReceived, Disagree, CancelLink, SsearchBoost2, Invite, EquipmentFormation2,
-    boost10s, boost30s, CopyID);
+    boost10s, boost30s, CopyID, RankingList);
 
 VELK_ENUM(TextIdPage,
     DeckMove = 0, Recommended, SkillConfirmation, Minion1, Minion2, Destination, OrdersCount, Achievement, RewardCoin,

@@ -12,6 +12,7 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/quests/FreeWalkQuestRecords.h"
 #include "data/quests/QuestModel.h"
+#include "data/quests/RankingQuestRecords.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
@@ -120,6 +121,11 @@ std::pair<int32_t, Ptr<QuestEnterOptionModel>> QuestEnterScene::QuestToEnter(
     const Ptr<ParameterBase> param = Param();
     if (const auto quest = param.As<Parameter>(); quest && quest->Quest)
         return {quest->Quest->QuestId, nullptr};
+    if (const auto ranking = param.As<RankingQuestParameter>(); ranking && ranking->Quest) {
+        const auto option = Make<QuestEnterOptionModel>();
+        option->RankingQuestScheduleId = ranking->ScheduleId;
+        return {ranking->Quest->QuestId, option};
+    }
     const auto freeWalk = param.As<FreeWalkParameter>();
     if (!freeWalk || !freeWalk->Quest)
         return {0, nullptr};

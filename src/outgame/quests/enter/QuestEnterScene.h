@@ -39,6 +39,15 @@ public:
         Ptr<FreeWalkQuestBoostModel> Boost;
     };
 
+    /// A difficulty of a ranking schedule, entered for that schedule's ranking.
+    class RankingQuestParameter final : public ParameterBase {
+    public:
+        /// The schedule's name.
+        std::string Title;
+        Ptr<RankingQuestModel> Quest;
+        int32_t ScheduleId = 0;
+    };
+
     VELK_MEMBER_ENUM(Event, OnUpdateParty = 0);
 
     /// Shows the message of an entry that the server refused with a notice, as the screen that opened this one does.

@@ -13,6 +13,7 @@
 #include "data/quests/RankingQuestRecords.h"
 #include "engine/render/Camera.h"
 #include "framework/scene/SceneEvents.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/api/ApiError.h"
@@ -22,7 +23,9 @@
 #include "net/session/ErrorType.h"
 #include "net/session/ServerTime.h"
 #include "outgame/home/HomeTopScene.h"
+#include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/ranking/RankingQuestTopViewModel.h"
+#include "outgame/quests/ranking/RankingQuestViewModel.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "presentation/sound/SoundManager.h"
 #include "text/TextHolder.h"
@@ -58,7 +61,12 @@ VELK_REGISTER(RankingQuestTopScene) {
 }
 VELK_REGISTER(RankingQuestHistoryScene) {}
 VELK_REGISTER(RankingQuestHistoryScene::Parameter) {}
-VELK_REGISTER(RankingQuestScene) {}
+VELK_REGISTER(RankingQuestSceneParameter) {}
+VELK_REGISTER(RankingQuestScene) {
+    VELK_SCENE_EVENT(QuestManager::QUEST_ENTER_NOTIFICATION_ERROR, OnQuestEnterNotificationError);
+    VELK_SCENE_EVENT(HomeTopScene::Event::CaptureBlur, OnCaptureBlur);
+    VELK_SCENE_EVENT("ClickBack", ClickBack);
+}
 VELK_REGISTER(RankingQuestInfoScene) {}
 VELK_REGISTER(RankingQuestInfoSceneParameter) {}
 VELK_REGISTER(PreviousRankingQuestUserListScene) {}
@@ -66,6 +74,8 @@ VELK_REGISTER(PreviousRankingQuestUserListScene::Parameter) {
     VELK_FIELDS(RankingQuestScheduleId);
 }
 VELK_REGISTER(RankingQuestRankResultScene) {}
+VELK_REGISTER(CurrentRankingQuestUserListScene) {}
+VELK_REGISTER(CurrentRankingQuestUserListScene::Parameter) {}
 
 bool RankingQuestSchedule::IsLastOriginalRankingQuestExpired() {
     return GameManager::IsValid() &&
@@ -216,6 +226,92 @@ void RankingQuestTopScene::OnClickQuestItemFrame(const Ptr<RankingQuestItemFrame
         return;
     Push<RankingQuestScene>(
         Value(Make<RankingQuestScene::Parameter>(Schedule()->GetRankingQuestGroup(), frame->Model, m_CurrentRank)));
+}
+
+// A difficulty of the schedule.
+
+std::string RankingQuestScene::Title() const {
+    return TextHolder::HeadingTxt(TextIdHeading::RankingQuest);
+}
+
+void RankingQuestScene::CaptureBlur() const {
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I(); scenes && UIManager::IsValid())
+        scenes->Dispatch(Value(HomeTopScene::Event::CaptureBlur), Value(UIManager::I()->GetCamera()));
+}
+
+Routine RankingQuestScene::OnCreateSceneImpl() {
+    CaptureBlur();
+    const Ptr<UIInstance> background = GetSharedUI(SharedUIType::RankingQuestBg, BACKGROUND_PRIORITY);
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    SetupOutGameHeader(HEADER_PRIORITY);
+    co_await WaitUntil([layout, background] { return layout->IsLoaded() && (!background || background->IsLoaded()); });
+
+    const Ptr<Parameter> param = Param();
+    m_ViewModel = Manage(Make<RankingQuestViewModel>());
+    if (param)
+        m_ViewModel->Setup(param->GroupModel, param->QuestModel, param->CurrentRank);
+    m_ViewModel->OnClickDeparture.Add(this, [this] { OnClickDeparture(); });
+    m_ViewModel->OnClickRanking.Add(this, [this] { OnClickRanking(); });
+    layout->SetViewModel(m_ViewModel);
+
+    // The top below has given the shared background its picture already when it opened this screen.
+    if (!background || background->GetViewModel() || !param || !param->GroupModel)
+        co_return;
+    const auto model = Make<RankingQuestBgViewModel>();
+    model->Setup(AssetPath::RankingQuest::NameData(param->GroupModel->ImageId, "top"));
+    background->SetViewModel(model);
+}
+
+Routine RankingQuestScene::OnResumeScene() {
+    co_await UIScene::OnResumeScene();
+    if (std::exchange(m_ResumeRecaptureBlur, false))
+        CaptureBlur();
+}
+
+void RankingQuestScene::OnClickDeparture() {
+    const Ptr<Parameter> param = Param();
+    if (!param || !param->QuestModel || !IsActive())
+        return;
+    const auto enter = Make<QuestEnterScene::RankingQuestParameter>();
+    enter->onEnter = {this, [this] { OnEnter(); }};
+    enter->OpenPartySelect = GameManager::IsValid() && GameManager::I()->IsUserFlag(UserFlagType::PartyEdit);
+    enter->DoFade = MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town;
+    enter->Title = param->GroupModel ? std::string(param->GroupModel->Name) : std::string();
+    enter->Quest = param->QuestModel;
+    enter->ScheduleId = param->GroupModel ? param->GroupModel->RankingQuestScheduleId : 0;
+    Push<QuestEnterScene>(Value(Ptr<QuestEnterScene::ParameterBase>(enter)));
+}
+
+void RankingQuestScene::OnEnter() {
+    // A refused entry sets out for nothing: the top below tells why and rebuilds itself.
+    if (std::exchange(m_DepartureCancel, false))
+        return;
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch(Value(HomeTopScene::Event::Departure));
+}
+
+void RankingQuestScene::OnClickRanking() {
+    const Ptr<Parameter> param = Param();
+    if (!param)
+        return;
+    const auto list = Make<CurrentRankingQuestUserListScene::Parameter>();
+    list->GroupModel = param->GroupModel;
+    Push<CurrentRankingQuestUserListScene>(Value(list));
+}
+
+bool RankingQuestScene::OnQuestEnterNotificationError() {
+    m_DepartureCancel = true;
+    return false;
+}
+
+bool RankingQuestScene::OnCaptureBlur() {
+    m_ResumeRecaptureBlur = true;
+    return false;
+}
+
+bool RankingQuestScene::ClickBack() {
+    Complete();
+    return true;
 }
 
 void RankingQuestTopScene::OnCompleteCreateScene() {

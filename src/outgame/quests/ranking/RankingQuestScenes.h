@@ -11,6 +11,7 @@ namespace Velk {
 class RankingQuestInfoViewModel;
 class RankingQuestItemFrameViewModel;
 class RankingQuestTopViewModel;
+class RankingQuestViewModel;
 class UIInstance;
 struct IRankingQuestSchedule;
 struct RankingQuestGroupModel;
@@ -80,6 +81,8 @@ public:
     const Ptr<RankingQuestTopViewModel>& ViewModel() const { return m_ViewModel; }
     bool IsEmergencyStop() const { return m_IsEmergencyStop; }
     bool IsTransferHistory() const { return m_TransferHistory; }
+    /// A quest was entered from a screen above.
+    bool IsDeparted() const { return m_Departure; }
 
 protected:
     Routine OnCreateSceneImpl() override;
@@ -142,24 +145,59 @@ private:
     void FinishImpl() override;
 };
 
-/// One quest of a ranking schedule, by its difficulty: its best time, target and reward, and the departure.
-class RankingQuestScene : public AppGameScene {
+/// What a difficulty of a schedule is opened with.
+class RankingQuestSceneParameter final : public Object {
 public:
-    class Parameter final : public Object {
-    public:
-        Parameter(Ptr<RankingQuestGroupModel> group, Ptr<RankingQuestModel> quest, Ptr<SimpleModel<int32_t>> rank)
-            : GroupModel(std::move(group)), QuestModel(std::move(quest)), CurrentRank(std::move(rank)) {}
-        Ptr<RankingQuestGroupModel> GroupModel;
-        Ptr<RankingQuestModel> QuestModel;
-        Ptr<SimpleModel<int32_t>> CurrentRank;
-    };
+    RankingQuestSceneParameter(Ptr<RankingQuestGroupModel> group, Ptr<RankingQuestModel> quest,
+                               Ptr<SimpleModel<int32_t>> rank)
+        : GroupModel(std::move(group)), QuestModel(std::move(quest)), CurrentRank(std::move(rank)) {}
+    Ptr<RankingQuestGroupModel> GroupModel;
+    Ptr<RankingQuestModel> QuestModel;
+    /// The top's rank of the player, which this screen follows.
+    Ptr<SimpleModel<int32_t>> CurrentRank;
+};
+
+/// One quest of a ranking schedule, by its difficulty: its best time, target and reward, and the departure.
+class RankingQuestScene : public UIScene<RankingQuestSceneParameter>,
+                          public IRequireSharedSceneUI,
+                          public IHasOutGameHeader {
+public:
+    using Parameter = RankingQuestSceneParameter;
+    static constexpr const char* LAYOUT = "New/RankingQuest/UIRankingQuestDifficulty";
+
+    bool IsRequire(SharedUIType type) const override {
+        return type == SharedUIType::UIOutGameHeader || type == SharedUIType::RankingQuestBg;
+    }
+    std::string Title() const override;
+    bool IsActiveHome() const override { return true; }
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
+        return type == UIOutGameHeaderViewModel::FrameType::Title;
+    }
+    bool HideUIOnPause() const override { return false; }
+
+    const Ptr<RankingQuestViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    Routine OnResumeScene() override;
 
 private:
     VELK_REFLECT(RankingQuestScene);
-    void StartImpl() override {
-        VELK_PENDING("RankingQuestScene");
-        CloseAtOnce();
-    }
+
+    void OnClickDeparture();
+    void OnEnter();
+    void OnClickRanking();
+    void CaptureBlur() const;
+
+    bool OnQuestEnterNotificationError();
+    bool OnCaptureBlur();
+    bool ClickBack();
+
+    Ptr<RankingQuestViewModel> m_ViewModel;
+    /// The last entry was refused with a notice: its enter callback sets out for nothing.
+    bool m_DepartureCancel = false;
+    /// A screen above had the blur captured: this one captures it again once it is back.
+    bool m_ResumeRecaptureBlur = false;
 };
 
 /// The preview of the next schedule: its title, term, clear condition, rules and banner.
@@ -192,6 +230,22 @@ private:
     VELK_REFLECT(PreviousRankingQuestUserListScene);
     void StartImpl() override {
         VELK_PENDING("PreviousRankingQuestUserListScene");
+        CloseAtOnce();
+    }
+};
+
+/// The running ranking of a schedule.
+class CurrentRankingQuestUserListScene : public AppGameScene {
+public:
+    class Parameter final : public Object {
+    public:
+        Ptr<RankingQuestGroupModel> GroupModel;
+    };
+
+private:
+    VELK_REFLECT(CurrentRankingQuestUserListScene);
+    void StartImpl() override {
+        VELK_PENDING("CurrentRankingQuestUserListScene");
         CloseAtOnce();
     }
 };
