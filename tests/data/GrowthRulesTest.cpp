@@ -240,6 +240,16 @@ TEST(Status, AMountWithoutAnElementNeedNotTrainIt) {
     EXPECT_EQ(owned->PassiveSkillModels().size(), 2u);
 }
 
+TEST(Status, AMountWithoutItsMasterIsNeverAtItsMaximum) {
+    Store<MountMonsterModel>(R"({"MountMonsterId":1,"Name":"Volk"})");
+    const auto orphan = Record<UserMountMonsterModel>(R"({"MountMonsterId":99,"ParameterMaxLevel":5,"HpLevel":5,
+        "SpLevel":5,"AttackLevel":5,"PhysicalDefenseLevel":5,"MagicalDefenseLevel":5,"ElementalPointLevel":5,
+        "ElementalPoint":30})");
+    EXPECT_FALSE(orphan->IsMaxParameterLevel());
+    EXPECT_EQ(orphan->GetElementalType(), ElementalType::None);
+    EXPECT_EQ(orphan->GetElementValue(ElementalType::Fire), 0);
+}
+
 TEST(Status, AnImpressionSaysWhatThePlayerKnows) {
     const std::tuple<int, bool, bool, bool> cases[] = {
         {0, false, false, false}, {1, false, false, false}, {2, false, false, true}, {3, false, true, true},

@@ -48,9 +48,13 @@ bool UserMountMonsterModel::IsEarnedAnyExp() const {
 }
 
 bool UserMountMonsterModel::IsMaxParameterLevel() const {
+    // Without its master the monster's element is unknown, so it cannot be called fully grown.
+    const Ptr<MountMonsterModel> master = MountMonster();
+    if (!master)
+        return false;
     const auto isMax = [this](int32_t level) { return level == ParameterMaxLevel; };
     const std::array levels{HpLevel, SpLevel, AttackLevel, PhysicalDefenseLevel, MagicalDefenseLevel};
-    return (GetElementalType() == ElementalType::None || isMax(ElementalPointLevel)) &&
+    return (master->ElementalType == ElementalType::None || isMax(ElementalPointLevel)) &&
            std::ranges::all_of(levels, isMax);
 }
 
@@ -71,7 +75,8 @@ std::vector<Ptr<PassiveSkillModel>> UserMountMonsterModel::PassiveSkillModels() 
 }
 
 ElementalType UserMountMonsterModel::GetElementalType() const {
-    return MountMonster()->ElementalType;
+    const Ptr<MountMonsterModel> master = MountMonster();
+    return master ? master->ElementalType : ElementalType::None;
 }
 
 std::string UserMountMonsterModel::GetName() const {

@@ -97,7 +97,8 @@ struct UserMountMonsterModel final : Model,
     int32_t BaseHatePoint() const;
     bool IsEarnedAnyExp() const;
 
-    /// A monster without an element need not train its element points.
+    /// A monster without an element need not train its element points; one whose master record is
+    /// missing is never at its maximum.
     bool IsMaxParameterLevel() const;
     bool HasEmptyPassiveSkillStatus() const;
 
@@ -112,6 +113,7 @@ struct UserMountMonsterModel final : Model,
     int32_t GetPhysicalDefense() const override { return PhysicalDefense; }
     int32_t GetMagicalDefense() const override { return MagicalDefense; }
     int32_t GetElementalPoint() const override { return ElementalPoint; }
+    /// No element when the master record is missing.
     ElementalType GetElementalType() const override;
     std::string GetName() const override;
     Ptr<Object> GetModel() const override;
