@@ -150,6 +150,10 @@ void EpisodeScene::StartImpl() {
     }
     if (!Is3D())
         m_SceneEvents = {Make<GraphicsSettingChenger>(), Make<RenderTextureHolder>(), Make<DisposeTalkView>()};
+    // A talk inside a quest opens while the quest's start holds the UI lock; its taps and back key are still the
+    // talk's.
+    if (UIManager::IsValid())
+        Manage(UIManager::I()->SuspendLock());
 }
 
 Routine EpisodeScene::OnCreateSceneImpl() {

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/CommonDialogScene.h"
 #include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ObjectCensus.h"
 #include "episode/Episode.h"
@@ -436,6 +437,36 @@ TEST_P(EpisodeSkipTest, TheBackKeyServesOnlyASkippableEpisodeAndASkipAsksFirst) 
 
 INSTANTIATE_TEST_SUITE_P(Headers, EpisodeSkipTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "SkipForbidden" : "SkipAllowed"; });
+
+// A quest's start holds the UI lock while its talk plays: the back key still asks to skip the talk and the question
+// takes taps; once the talk has closed, the lock refuses both again.
+TEST(EpisodeBackKeyTest, TheBackKeyReachesATalkOverALockedUIAndTheLockStandsAfterIt) {
+    EpisodeStage stage;
+    ASSERT_FALSE(UIManager::I()->IsLocked());
+    UIManager::I()->Lock();
+    UIManager::I()->Lock();
+    const auto message = EpisodeStage::Probe("message");
+    message->WaitForTap = true;
+    const RoutineHandle playing = stage.Play(EpisodeStage::Request(), EpisodeStage::Script({message}));
+    ASSERT_TRUE(RunUntil([] { return std::ranges::count(ProbeEpisodeCommand::Log(), "execute message") == 1; }));
+    RunFrames(5);
+    ASSERT_TRUE(TopScreen().Is<EpisodeScene>());
+    EXPECT_FALSE(FindUI("TapGuardian/Image")) << "the talk takes its taps";
+    PressKey(Key::Escape);
+    RunFrames(30);
+    ASSERT_TRUE(TopScreen().Is<CommonDialogScene>()) << "the back key asks to skip";
+    Tap(FindUI("Buttons/Submit"));
+    ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+    EXPECT_TRUE(UIManager::I()->IsLocked());
+    EXPECT_TRUE(UIManager::I()->IsEscapeLocked()) << "the suspension ends with the talk";
+    EXPECT_TRUE(FindUI("TapGuardian/Image")) << "taps are refused again";
+    UIManager::I()->Unlock();
+    EXPECT_TRUE(UIManager::I()->IsEscapeLocked()) << "the other lock still holds";
+    UIManager::I()->Unlock();
+    RunFrames(30);
+    EXPECT_FALSE(UIManager::I()->IsLocked());
+    EXPECT_FALSE(UIManager::I()->IsEscapeLocked());
+}
 
 } // namespace
 } // namespace Velk

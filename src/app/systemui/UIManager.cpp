@@ -59,7 +59,7 @@ void UIManager::UpdateStep() {
 }
 
 void UIManager::Escape() {
-    if (!IsLocked() && AppGameSceneManager::I())
+    if (!IsEscapeLocked() && AppGameSceneManager::I())
         AppGameSceneManager::I()->Escape();
 }
 
@@ -122,6 +122,14 @@ Routine UIManager::CloseLocked(Ptr<UIInstance> instance) {
 
 bool UIManager::IsLocked() const {
     return m_UIImageLocker->IsLocked();
+}
+
+bool UIManager::IsEscapeLocked() const {
+    return IsLocked() && !m_UIImageLocker->IsSuspended();
+}
+
+Ptr<LockHandle> UIManager::SuspendLock() {
+    return m_UIImageLocker->Suspend();
 }
 
 Ptr<LockHandle> UIManager::HandleLock() {

@@ -75,6 +75,11 @@ public:
     void Unlock();
     /// A lock that raises no events and that Unlock leaves alone.
     [[nodiscard]] Ptr<LockHandle> HandleLock();
+    /// Lets taps and Escape through the lock while the handle is held, for a screen that opens above a locked UI and
+    /// answers them itself. The lock is left as it is, and refuses both again once the last handle is disposed.
+    [[nodiscard]] Ptr<LockHandle> SuspendLock();
+    /// The UI is locked and no suspension lets Escape through.
+    bool IsEscapeLocked() const;
     void Escape();
 
     void ShowAlert(Alert alert);

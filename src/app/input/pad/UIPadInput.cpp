@@ -157,7 +157,7 @@ void UIPadInput::SetCursorSpeed(float setting) {
 }
 
 void UIPadInput::OnCancel() {
-    if (m_IsEnableEscape && m_IsVisible && !UIManager::I()->IsLocked())
+    if (m_IsEnableEscape && m_IsVisible && !UIManager::I()->IsEscapeLocked())
         AppGameSceneManager::I()->Escape();
 }
 

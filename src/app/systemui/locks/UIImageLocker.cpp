@@ -8,6 +8,10 @@ UIImageLocker::UIImageLocker(Handle<Image> tapGuardian) : m_TapGuardian(std::mov
     SetGuarding(false);
 }
 
+void UIImageLocker::UpdateGuard() {
+    SetGuarding(IsLocked() && !IsSuspended());
+}
+
 void UIImageLocker::SetGuarding(bool guarding) {
     // A handle may be disposed after the common scene is unloaded.
     if (!m_TapGuardian)
