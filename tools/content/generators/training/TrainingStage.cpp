@@ -21,6 +21,7 @@ std::vector<std::uint8_t> BuildFloor() {
 
 const ContentGenerator generator([](SourceFiles& files) {
     files.Add("bundles/farm/sceneprefab/abilityteachingscene.bundle/Floor.glb", BuildFloor());
+    files.Add("bundles/farm/sceneprefab/abilityredrawscene.bundle/Floor.glb", BuildFloor());
 });
 
 } // namespace

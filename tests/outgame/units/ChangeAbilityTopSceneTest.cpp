@@ -1,0 +1,155 @@
+#include "outgame/units/abilitychange/ChangeAbilityTopScene.h"
+
+#include "data/account/UserAttributeModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/UserManager.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "devserver/Fault.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/units/abilitychange/ChangeAbilityConfirmScene.h"
+#include "outgame/units/abilitychange/ChangeAbilityTopViewModels.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using DevServer::Fault;
+using State = ChangeAbilityProgress::State;
+
+/// A veteran's monsters, some of them with inactive abilities, and the server's money handle.
+struct ChangeAbilityTopSceneTest : testing::Test {
+    ChangeAbilityTopSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        userId = SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PassiveSkill});
+    }
+
+    Handle<ChangeAbilityTopScene> Open(const std::string& monster = {}) {
+        const auto param = Make<ChangeAbilityTopScene::Parameter>();
+        param->InitialSelectUserMonsterId = monster.empty() ? std::string() : userId + monster;
+        const auto scene = PushScreen<ChangeAbilityTopScene>(Value(param));
+        SettleScreens();
+        return scene;
+    }
+
+    /// From the list into the ability choice of the chosen monster.
+    static bool EnterChoice(const Handle<ChangeAbilityTopScene>& scene) {
+        scene->ViewModel()->ClickGacha();
+        return RunUntil([&] { return scene->Progress()->Value() == State::ChoiceAbilitySelection; });
+    }
+
+    static int32_t MyMoney() { return UserManager::I()->My()->Attribute()->Money; }
+
+    static std::vector<int32_t> SkillIds(const UserMountMonsterModel& monster) {
+        std::vector<int32_t> ids;
+        for (const auto& slot : monster.PassiveSkills)
+            ids.push_back(slot ? slot->PassiveSkillId : 0);
+        return ids;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    std::string userId;
+};
+
+TEST_F(ChangeAbilityTopSceneTest, ListsOnlyMonstersWithInactiveAbilitiesAndSelectsTheFirstWithoutAnId) {
+    const auto scene = Open();
+    const auto model = scene->Model();
+    ASSERT_GT(model->MountMonsters()->Count(), 0);
+    for (const auto& item : *model->MountMonsters())
+        EXPECT_FALSE(item->Model->InactivePassiveSkills.empty()) << item->Model->UserMountMonsterId;
+    const auto list = scene->ViewModel()->MonsterSelector()->MonsterList();
+    const auto& thumbnails = list->Thumbnails();
+    ASSERT_EQ(thumbnails.Count(), model->MountMonsters()->Count());
+    const auto first = thumbnails.GetAt(0)->Model.As<SelectableItem<UserMountMonsterModel>>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(model->TargetMountMonster(), first->Model) << "the first of the sorted list is chosen";
+    EXPECT_TRUE(scene->ViewModel()->MonsterSelector()->CanPlayGacha());
+    EXPECT_TRUE(scene->ViewModel()->IsMonsterDetail());
+    ASSERT_TRUE(model->GachaHandle()) << "the information request gave the money handle";
+    EXPECT_EQ(model->GachaHandle()->PassiveSkillGachaHandleId, 2);
+    screen.Screenshot("ability-change-top");
+
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_NE(TopScreen(), scene) << "back from the list closes the screen";
+}
+
+TEST_F(ChangeAbilityTopSceneTest, ALockedSlotKeepsItsAbilityThroughTheDrawWhichTheServerChargesOnce) {
+    const auto scene = Open("-mount19");
+    const auto model = scene->Model();
+    const auto monster = model->TargetMountMonster();
+    ASSERT_TRUE(monster);
+    ASSERT_EQ(std::string(monster->UserMountMonsterId), userId + "-mount19");
+    ASSERT_EQ(monster->PassiveSkills.size(), 3u);
+    ASSERT_TRUE(EnterChoice(scene));
+    const auto choice = scene->ViewModel()->AbilityChoice();
+    ASSERT_EQ(choice->ChoiceAbilities().Count(), 3);
+    EXPECT_EQ(choice->RequiredMoney(), 5000) << "no lock: the draw's cost alone";
+    choice->ChoiceAbilities()[1]->ClickLock();
+    EXPECT_EQ(choice->RequiredMoney(), 5000 + 2000) << "cost and one lock";
+    const int32_t moneyBefore = choice->CurrentMoney();
+    ASSERT_TRUE(choice->CanSubmit());
+    screen.Screenshot("ability-change-choice");
+
+    const auto before = SkillIds(*monster);
+    scene->ViewModel()->ClickConfirm();
+    SettleScreens();
+    const auto confirm = TopScreen().As<ChangeAbilityConfirmScene>();
+    ASSERT_TRUE(confirm) << "confirm opens the confirmation";
+    EXPECT_EQ(confirm->ViewModel()->RequiredMoney(), 7000);
+    EXPECT_NE(confirm->ViewModel()->Sentence().find('1'), std::string::npos) << confirm->ViewModel()->Sentence();
+    screen.Screenshot("ability-change-confirm");
+    confirm->ViewModel()->Submit();
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return scene->Progress()->Value() == State::GachaPerformance; }))
+        << "the draw stopped in state " << ToNumber(scene->Progress()->Value());
+    EXPECT_EQ(model->Owner, Handle<Component>(scene)) << "the performance runs on the screen";
+
+    const auto lots = server.Requests("/api/passive-skill-gacha/lot");
+    ASSERT_EQ(lots.size(), 1u) << "one draw, one charge";
+    const auto body = DevServer::Json::from_msgpack(lots[0].body);
+    EXPECT_EQ(body.value("passiveSkillGachaHandleId", -1), 2);
+    EXPECT_EQ(body.value("userMountMonsterId", ""), userId + "-mount19");
+    EXPECT_EQ(body["lockPassiveSkillIndexList"], DevServer::Json::array({1}));
+    EXPECT_EQ(SkillIds(*monster)[1], before[1]) << "the locked slot keeps its ability";
+    EXPECT_EQ(MyMoney(), moneyBefore - 7000) << "the server charged the price once";
+}
+
+TEST_F(ChangeAbilityTopSceneTest, CancelInTheConfirmationSendsNothingAndARefusedDrawClosesTheScreen) {
+    const auto scene = Open("-mount19");
+    ASSERT_TRUE(EnterChoice(scene));
+    scene->ViewModel()->ClickConfirm();
+    SettleScreens();
+    auto confirm = TopScreen().As<ChangeAbilityConfirmScene>();
+    ASSERT_TRUE(confirm);
+    confirm->ViewModel()->Cancel();
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), scene);
+    EXPECT_EQ(scene->Progress()->Value(), State::ChoiceAbilitySelection);
+    EXPECT_TRUE(server.Requests("/api/passive-skill-gacha/lot").empty());
+
+    server->Misbehave("/api/passive-skill-gacha/lot", Fault::Error(DevServer::ErrorType::Notification, "No draw."));
+    scene->ViewModel()->ClickConfirm();
+    SettleScreens();
+    confirm = TopScreen().As<ChangeAbilityConfirmScene>();
+    ASSERT_TRUE(confirm);
+    confirm->ViewModel()->Submit();
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("No draw.")); }));
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !scene || TopScreen() != scene; }));
+    SettleScreens();
+    EXPECT_NE(TopScreen(), scene) << "a refused draw closes the screen";
+}
+
+} // namespace
+} // namespace Velk
