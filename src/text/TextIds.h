@@ -319,7 +319,7 @@ VELK_ENUM(TextIdSystem,
     TransferPasswordLength, TransferCodeIssued, NowLoading, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
     RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems,
     TimeUpLostNothing, OptionResetCategory, OptionComingSoon, StackNotSold, RankQuestScoutHint,
-    UnlockGeneration3, UnlockGeneration4, UnlockGeneration5);
+    UnlockGeneration3, UnlockGeneration4, UnlockGeneration5, CoolTimeReduction, OrbStoreComingSoon);
 // clang-format on
 
 } // namespace Multilingual

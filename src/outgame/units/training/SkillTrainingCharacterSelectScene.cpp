@@ -19,13 +19,12 @@
 #include "outgame/units/training/SkillTraining.h"
 #include "outgame/units/training/SkillTrainingCharacterSelectViewModels.h"
 #include "outgame/units/training/SkillTrainingConfirmScene.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {
 
 constexpr int LAYOUT_PRIORITY = 50;
-/// The confirmation's title and sentence, as the orb confirmation shows them.
-constexpr const char* REDUCTION_TEXT = "時短";
 
 Ptr<TutorialController> Tutorial() {
     return GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
@@ -133,8 +132,8 @@ void SkillTrainingCharacterSelectScene::OnReduceCooltime() {
     if (!character || m_IsReducing)
         return;
     const auto param = Make<ConsumeOrbConfirmScene::SceneParam>();
-    param->Title = REDUCTION_TEXT;
-    param->Sentence = REDUCTION_TEXT;
+    param->Title = TextHolder::SystemTxt(TextIdSystem::CoolTimeReduction);
+    param->Sentence = param->Title;
     param->ConsumeOrb = training->CalcCoolTimeReductionRequiredGold(character);
     param->OnOK.Add(this, [this, character] { StartRoutine(ReduceCoolTime(character)); });
     PushIfActive<ConsumeOrbConfirmScene>(Value(param));
