@@ -1,6 +1,7 @@
 #include "devserver/SaleEndpoints.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace DevServer {
@@ -190,10 +191,98 @@ Json Sell(Call& call) {
     return {{"userGeneralItemDataset", items}, {"userPartyUnits", ClearFromUnits(call, sold)}};
 }
 
+// Discarding limit-break materials
+
+constexpr int TRADE_TICKET = 21;
+/// Only limit-break materials for characters earn trade tickets.
+constexpr int CHARACTER_MATERIAL = 1;
+
+/// Null when the boot data has none of that id.
+Json LimitBreakMaterialMaster(const Call& call, const Json& record) {
+    const long long masterId = record.value("limitBreakMaterialId", 0LL);
+    for (const Json& master :
+         call.samples.boot.value("generalItemDataSet", Json::object()).value("limitBreakMaterials", Json::array()))
+        if (master.value("limitBreakMaterialId", 0LL) == masterId)
+            return master;
+    return nullptr;
+}
+
+/// The tickets that a whole stack earns by the boot data's trade-rate rows, as the client counts them: a character
+/// material of a row's rarity, the stack times the row's count; any other brings nothing.
+std::map<long long, long long> TicketsFor(const Call& call, const Json& record) {
+    std::map<long long, long long> tickets;
+    const Json master = LimitBreakMaterialMaster(call, record);
+    if (!master.is_object() || master.value("type", 0) != CHARACTER_MATERIAL)
+        return tickets;
+    const Json& boot = call.samples.boot.at("bootMasterDataSet");
+    for (const Json& row : boot.value("limitBreakMaterialTradeRates", Json::array())) {
+        const Json item = row.value("item", Json::object());
+        if (row.value("rarity", -1) == master.value("rarity", 0) && item.value("type", 0) == TRADE_TICKET)
+            tickets[item.value("id", 0LL)] += record.value("count", 0LL) * item.value("count", 0LL);
+    }
+    return tickets;
+}
+
+/// Every entry is the user's own stack of a limit-break material, named once, with its whole count.
+std::vector<Json*> CheckedDiscard(Call& call) {
+    const Kind& kind = *KindOf(LIMIT_BREAK_MATERIAL);
+    std::vector<Json*> stacks;
+    std::set<std::string> seen;
+    const Json entries = call.body.value("userGeneralItems", Json::array());
+    call.Require(!entries.empty(), "saleRefused");
+    for (const Json& entry : entries) {
+        call.Require(entry.value("type", 0) == LIMIT_BREAK_MATERIAL, "saleRefused");
+        const std::string id = entry.value("id", "");
+        call.Require(seen.insert(id).second, "saleRefused");
+        Json* record = FindOwned(call, kind, id);
+        call.Require(record != nullptr, "saleRefused");
+        const long long held = record->value("count", 0LL);
+        call.Require(held >= 1 && entry.value("count", 0LL) == held, "saleRefused");
+        stacks.push_back(record);
+    }
+    return stacks;
+}
+
+Json& TradeTicketStock(Call& call, long long ticketId) {
+    const std::string owner = call.Data()["userDataSet"]["userAttribute"].value("userId", "");
+    Json& stocks = Items(call)["userTradeTickets"];
+    for (Json& stock : stocks)
+        if (stock.value("tradeTicketId", 0LL) == ticketId && stock.value("userId", "") == owner)
+            return stock;
+    stocks.push_back({{"userId", owner},
+                      {"userTradeTicketId", owner + "-tradeticket" + std::to_string(ticketId)},
+                      {"tradeTicketId", ticketId},
+                      {"count", 0}});
+    return stocks.back();
+}
+
+Json DiscardLimitBreakMaterials(Call& call) {
+    const std::vector<Json*> stacks = CheckedDiscard(call);
+    std::map<long long, long long> earned;
+    Json items = Json::object();
+    for (Json* stack : stacks) {
+        for (const auto& [ticketId, count] : TicketsFor(call, *stack))
+            earned[ticketId] += count;
+        (*stack)["count"] = 0;
+        items["userLimitBreakMaterials"].push_back(*stack);
+    }
+    Json obtained = Json::array();
+    for (const auto& [ticketId, count] : earned) {
+        if (count <= 0)
+            continue;
+        Json& stock = TradeTicketStock(call, ticketId);
+        stock["count"] = stock.value("count", 0LL) + count;
+        items["userTradeTickets"].push_back(stock);
+        obtained.push_back({{"type", TRADE_TICKET}, {"id", ticketId}, {"count", count}});
+    }
+    return {{"generalItems", obtained}, {"userGeneralItemDataSet", items}};
+}
+
 using enum Access;
 
 constexpr Endpoint SALE_ENDPOINTS[] = {
     {"POST", "/api/bag/sell", Bearer, Sell},
+    {"POST", "/api/trade-shop/trade-limit-break-material", Bearer, DiscardLimitBreakMaterials},
 };
 
 } // namespace

@@ -10,6 +10,9 @@ constexpr int MOUNT_MONSTER = 6;
 constexpr int OPTION_MONSTER = 7;
 constexpr int PLAYABLE_CHARACTER = 15;
 constexpr int UTILITY_TICKET = 13;
+constexpr int MATERIAL = 10;
+constexpr int LIMIT_BREAK_MATERIAL = 11;
+constexpr const char* DISCARD = "/api/trade-shop/trade-limit-break-material";
 /// Every sample mount monster sells for this.
 constexpr long long MOUNT_PRICE = 120;
 
@@ -39,8 +42,16 @@ struct SaleServerTest : Testing::ServiceTest {
     static Json Item(int type, const std::string& id, int count = 1) {
         return {{"type", type}, {"id", id}, {"count", count}};
     }
-    Answer SendKeyed(const Json& body, const std::string& key) {
-        Request request{.method = "POST", .path = "/api/bag/sell", .target = "/api/bag/sell"};
+    long long Tickets(long long ticketId) const {
+        const Json data = Data();
+        for (const Json& stock :
+             data.at("userDataSet").at("userGeneralItemDataSet").value("userTradeTickets", Json::array()))
+            if (stock.value("tradeTicketId", 0LL) == ticketId)
+                return stock.value("count", 0LL);
+        return 0;
+    }
+    Answer SendKeyed(const Json& body, const std::string& key, const char* path = "/api/bag/sell") {
+        Request request{.method = "POST", .path = path, .target = path};
         request.headers.Set("Idempotency-Key", key);
         request.headers.Set("Authorization", token);
         request.body = Pack(body);
@@ -116,6 +127,54 @@ TEST_F(SaleServerTest, EquipmentAndCompanionsSellByTheRulesThatTheClientShows) {
     EXPECT_EQ(Money(), before + 200);
     EXPECT_EQ(Owned("userWeapons", "userWeaponId", userId + "-weapon5").value("status", 0), 1);
     EXPECT_EQ(Owned("userOptionMonsters", "userOptionMonsterId", userId + "-opmon6").value("status", 0), 1);
+}
+
+// The veteran holds 4 of a rarity 3 material for characters, 6 of one for weapons and 5 tickets 103; by the boot
+// data, a rarity 3 character material brings 2 tickets 103 each.
+TEST_F(SaleServerTest, DiscardingLimitBreakMaterialsTakesWholeStacksForTheRateRowsTickets) {
+    const std::string crest = userId + "-lbmaterial1";
+    const std::string ember = userId + "-lbmaterial2";
+    ASSERT_EQ(Tickets(103), 5);
+    const Json answer =
+        Call("POST", DISCARD, Sale({Item(LIMIT_BREAK_MATERIAL, crest, 4), Item(LIMIT_BREAK_MATERIAL, ember, 6)}));
+    EXPECT_EQ(Tickets(103), 13) << "8 for the crests; the weapon material brings nothing";
+    EXPECT_EQ(Tickets(102), 0);
+    EXPECT_EQ(Owned("userLimitBreakMaterials", "userLimitBreakMaterialId", crest).value("count", -1), 0);
+    EXPECT_EQ(Owned("userLimitBreakMaterials", "userLimitBreakMaterialId", ember).value("count", -1), 0);
+    ASSERT_EQ(answer.at("generalItems").size(), 1u);
+    EXPECT_EQ(answer.at("generalItems").at(0), (Json{{"type", 21}, {"id", 103}, {"count", 8}}));
+    EXPECT_EQ(answer.at("userGeneralItemDataSet").at("userLimitBreakMaterials").size(), 2u);
+    EXPECT_EQ(answer.at("userGeneralItemDataSet").at("userTradeTickets").at(0).value("count", 0), 13);
+}
+
+TEST_F(SaleServerTest, EveryRefusedDiscardChangesNothingAndAResendCreditsOnce) {
+    const std::string crest = userId + "-lbmaterial1";
+    const Json before = Data();
+    struct Case {
+        const char* what;
+        Json body;
+    };
+    const Case refused[] = {
+        {"nothing", Sale({})},
+        {"part of a stack", Sale({Item(LIMIT_BREAK_MATERIAL, crest, 3)})},
+        {"more than the stack", Sale({Item(LIMIT_BREAK_MATERIAL, crest, 5)})},
+        {"someone else's", Sale({Item(LIMIT_BREAK_MATERIAL, "someone-lbmaterial1", 4)})},
+        {"the same twice", Sale({Item(LIMIT_BREAK_MATERIAL, crest, 4), Item(LIMIT_BREAK_MATERIAL, crest, 4)})},
+        {"another kind of item", Sale({Item(MATERIAL, userId + "-material1", 12)})},
+        {"a good one with a bad one", Sale({Item(LIMIT_BREAK_MATERIAL, crest, 4), Item(MOUNT_MONSTER, "m")})},
+    };
+    for (const Case& test : refused) {
+        EXPECT_NE(Send("POST", DISCARD, test.body).status, 200) << test.what;
+        EXPECT_EQ(Data(), before) << test.what << ": nothing changes";
+    }
+    const Json body = Sale({Item(LIMIT_BREAK_MATERIAL, crest, 4)});
+    const Answer first = SendKeyed(body, "discard", DISCARD);
+    ASSERT_EQ(first.status, 200);
+    Start();
+    EXPECT_EQ(SendKeyed(body, "discard", DISCARD).body, first.body);
+    EXPECT_EQ(Tickets(103), 13);
+    EXPECT_NE(Send("POST", DISCARD, Sale({Item(LIMIT_BREAK_MATERIAL, crest, 0)})).status, 200)
+        << "a discarded stack is gone";
 }
 
 } // namespace

@@ -49,6 +49,9 @@ public:
     void UpdatePossessionFreeWalkPoint(int count) { m_PossessionFreeWalkPoint.Set(count); }
     void UpdatePossessionGachaTicket(int count) { m_PossessionGachaTicket.Set(count); }
     void UpdatePossessionTradeTicket(int rare2Count, int rare3Count, int rare4Count);
+    int PossessionTradeTicketRare2() const { return m_PossessionTradeTicketRare2.Get(); }
+    int PossessionTradeTicketRare3() const { return m_PossessionTradeTicketRare3.Get(); }
+    int PossessionTradeTicketRare4() const { return m_PossessionTradeTicketRare4.Get(); }
     /// Orbs, money, character experience and free-walk points.
     void Setup(const MyUser& user);
 

@@ -1,0 +1,7 @@
+#include "outgame/shops/TradeShopScene.h"
+
+namespace Velk {
+
+VELK_REGISTER(TradeShopScene) {}
+
+} // namespace Velk
