@@ -4,12 +4,12 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
-#include "engine/core/Pending.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Unicode.h"
 #include "engine/ui/widgets/InputField.h"
 #include "net/endpoints/social/FriendApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/friends/FriendProfileScene.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -69,9 +69,12 @@ void AddFriendPopupScene::OnFound(const std::string& personalCode, const Ptr<Fri
         ShowOk(TextHolder::SystemTxt(TextIdSystem::UserIdNotFound));
         return;
     }
-    // The found player's profile takes the pop-up's place here, with the id, the answer and the status callback.
-    (void)personalCode;
-    VELK_PENDING("FriendProfileScene");
+    const auto parameter = Make<FriendProfileScene::Parameter>();
+    parameter->PersonalId = personalCode;
+    parameter->FriendDetailResponse = response;
+    parameter->OnChangedFriendStatus =
+        Param() ? Param()->OnChangedFriendStatus : Action<FriendStatus, Ptr<FriendModel>>();
+    Change<FriendProfileScene>(Value(parameter));
 }
 
 } // namespace Velk

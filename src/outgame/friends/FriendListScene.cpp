@@ -5,9 +5,9 @@
 #include "app/sceneui/UIInstance.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/registry/UserManager.h"
-#include "engine/core/Pending.h"
 #include "outgame/friends/AddFriendPopupScene.h"
 #include "outgame/friends/FriendListViewModels.h"
+#include "outgame/friends/FriendProfileScene.h"
 #include "platform/native/NativeUtil.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
@@ -117,11 +117,14 @@ bool FriendListScene::OnParty(const Ptr<FriendModel>& record) {
     if (!record)
         return true;
     Request(m_FriendListModel->CreateFriendDetailApi(*record))
-        ->ObserveSuccess(Action<Ptr<FriendDetailResponse>>(this, [](const Ptr<FriendDetailResponse>& answer) {
+        ->ObserveSuccess(Action<Ptr<FriendDetailResponse>>(this, [this](const Ptr<FriendDetailResponse>& answer) {
             if (!answer || !answer->Friend)
                 return;
-            // The friend's profile opens here once the profile screens are written.
-            VELK_PENDING("FriendProfileScene");
+            const auto parameter = Make<FriendProfileScene::Parameter>();
+            parameter->PersonalId = answer->Friend->PersonalCode;
+            parameter->FriendDetailResponse = answer;
+            parameter->OnChangedFriendStatus = {m_FriendListModel, &FriendList::OnChangedFriendStatus};
+            PushIfActive<FriendProfileScene>(parameter);
         }));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "outgame/friends/UserDetails.h"
 #include "outgame/lists/status/ItemStatusFrameViewModel.h"
 #include "outgame/profile/Profile.h"
 #include "outgame/profile/ProfileScene.h"
@@ -41,6 +42,37 @@ void ProfileViewModel::Setup(const Ptr<Profile>& profile) {
     m_OnChangeName.AddHandler(dispatch(ProfileScene::Event::ChangeName));
     m_OnChangeComment.AddHandler(dispatch(ProfileScene::Event::ChangeComment));
     m_OnChangeEmblem.AddHandler(dispatch(ProfileScene::Event::ChangeEmblem));
+}
+
+void ProfileViewModel::Setup(const Ptr<UserDetails>& details) {
+    const Ptr<FriendDetailResponse>& response = details->FriendDetailResponse();
+    m_StatusFrameViewModel->Setup(*details);
+    if (response && !response->UserPartyUnits.empty())
+        SetupUnit(response->UserPartyUnits.front());
+    SetFooterButtonGroupActive(details->FriendStatus());
+    m_CommentLabel.Set(response && response->Friend ? std::string(response->Friend->Message) : std::string());
+    m_CommentButtonActive.Set(false);
+    const auto dispatch = [this, details](FriendProfileEvent event) {
+        return Action<>(this, [details, event] { details->OnEvent(event); });
+    };
+    m_OnClickFlickSkillIcon.AddHandler(dispatch(FriendProfileEvent::ShowUnitSkill));
+    m_OnClickStatusDetail.AddHandler(dispatch(FriendProfileEvent::ShowUnit));
+    m_OnUnfollow.AddHandler(dispatch(FriendProfileEvent::Unfollow));
+    m_OnRequestFollow.AddHandler(dispatch(FriendProfileEvent::RequestFollow));
+    m_CancelRequest.AddHandler(dispatch(FriendProfileEvent::CancelApplying));
+    m_Approval.AddHandler(dispatch(FriendProfileEvent::Approval));
+    details->onChangedFriendStatus.Add(this, &ProfileViewModel::SetFooterButtonGroupActive);
+    m_IsSelfInFriendProfile.Set(details->IsSelf());
+}
+
+void ProfileViewModel::SetFooterButtonGroupActive(FriendStatus friendStatus) {
+    const bool isFriend = friendStatus == FriendStatus::Friend || friendStatus == FriendStatus::RealFriend;
+    m_MyProfileButtonGroupActive.Set(false);
+    m_FriendProfileButtonGroupActive.Set(isFriend);
+    m_OtherProfileButtonGroupActive.Set(!isFriend);
+    m_FriendLabelActive.Set(isFriend);
+    m_IsRequestCancelActive.Set(friendStatus == FriendStatus::Sent);
+    m_IsApprovalActive.Set(friendStatus == FriendStatus::Receive);
 }
 
 void ProfileViewModel::SetupUnit(const Ptr<UserPartyUnitModel>& unit) {

@@ -2,6 +2,7 @@
 
 #include "app/binding/VelkViewModel.h"
 #include "data/GameEnums.h"
+#include "data/social/SocialEnums.h"
 #include "outgame/lists/status/ItemStatusFrameViewModel.h"
 #include "outgame/profile/ProfileWidgets.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
@@ -10,6 +11,7 @@
 namespace Velk {
 
 class Profile;
+class UserDetails;
 struct PlayRecordGroupModel;
 struct UserAttributeModel;
 struct UserPartyUnitModel;
@@ -26,6 +28,10 @@ public:
 
     /// The player's own profile, with the edit buttons; the comment follows the profile's changes.
     void Setup(const Ptr<Profile>& profile);
+    /// Another player's profile, with the buttons that fit the relation, which follow its changes.
+    void Setup(const Ptr<UserDetails>& details);
+    /// The friend buttons and label for a friend, the others otherwise, the withdraw button for a sent request.
+    void SetFooterButtonGroupActive(FriendStatus friendStatus);
     /// One list per group of play records, in the given order, in place of the lists before.
     void CreateRecordListItem(const std::vector<Ptr<PlayRecordGroupModel>>& playRecordGroups);
     void ShowHeader() { m_HeaderAnimation.Set(HeaderAnimationEvent::Show); }
@@ -35,6 +41,13 @@ public:
     const Ptr<ItemStatusFrameViewModel>& StatusFrame() const { return m_StatusFrameViewModel; }
     int32_t RecordGroupCount() const { return m_ProfileRecordList.Count(); }
     HeaderAnimationEvent HeaderAnimation() const { return m_HeaderAnimation.Get(); }
+    bool MyProfileButtonGroupActive() const { return m_MyProfileButtonGroupActive.Get(); }
+    bool FriendProfileButtonGroupActive() const { return m_FriendProfileButtonGroupActive.Get(); }
+    bool OtherProfileButtonGroupActive() const { return m_OtherProfileButtonGroupActive.Get(); }
+    bool FriendLabelActive() const { return m_FriendLabelActive.Get(); }
+    bool IsRequestCancelActive() const { return m_IsRequestCancelActive.Get(); }
+    bool IsApprovalActive() const { return m_IsApprovalActive.Get(); }
+    bool IsSelfInFriendProfile() const { return m_IsSelfInFriendProfile.Get(); }
 
     Action<> OnClickClose;
     EventContainer<> m_OnClickFlickSkillIcon{this, "OnClickFlickSkillIcon"};
@@ -42,6 +55,10 @@ public:
     EventContainer<> m_OnChangeName{this, "OnChangeName"};
     EventContainer<> m_OnChangeComment{this, "OnChangeComment"};
     EventContainer<> m_OnChangeEmblem{this, "OnChangeEmblem"};
+    EventContainer<> m_OnUnfollow{this, "OnUnfollow"};
+    EventContainer<> m_OnRequestFollow{this, "OnRequestFollow"};
+    EventContainer<> m_CancelRequest{this, "CancelRequest"};
+    EventContainer<> m_Approval{this, "Approval"};
 
     VELK_EVENT(ClickTab, int32_t tab) { m_Tab.Set(tab); }
     VELK_EVENT(ClickClose) { OnClickClose(); }
@@ -65,6 +82,8 @@ private:
     Property<bool> m_FriendProfileButtonGroupActive{this, "FriendProfileButtonGroupActive"};
     Property<bool> m_OtherProfileButtonGroupActive{this, "OtherProfileButtonGroupActive"};
     Property<bool> m_IsRequestCancelActive{this, "IsRequestCancelActive"};
+    /// A received request, which the accept button answers.
+    Property<bool> m_IsApprovalActive{this, "IsApprovalActive"};
     Property<bool> m_IsSelfInFriendProfile{this, "IsSelfInFriendProfile"};
     Property<HeaderAnimationEvent> m_HeaderAnimation{this, "HeaderAnimation"};
     Ptr<ItemStatusFrameViewModel> m_StatusFrameViewModel;

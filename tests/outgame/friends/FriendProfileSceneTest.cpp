@@ -1,0 +1,188 @@
+#include "outgame/friends/FriendProfileScene.h"
+
+#include "app/dialogs/CommonDialogScene.h"
+#include "app/shell/GameManager.h"
+#include "ingame/flow/InGameScene.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/profile/ProfileViewModel.h"
+#include "outgame/units/details/DetailPopParameter.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A veteran, whose friends are Mira and Sol, who sent a request to Tove and received one from Kael; Ilse is a
+/// stranger.
+struct FriendProfileSceneTest : testing::Test {
+    FriendProfileSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        userId = SignInNewPlayer();
+    }
+
+    Ptr<FriendDetailResponse> Detail(const std::string& toUserId) {
+        const auto api = Make<FriendDetailApi>();
+        api->Param->ToUserId = toUserId;
+        const auto answer = NetworkManager::I()->Request(api);
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        return answer->GetValue();
+    }
+
+    Handle<FriendProfileScene> Open(const std::string& toUserId) {
+        const auto parameter = Make<FriendProfileScene::Parameter>();
+        parameter->FriendDetailResponse = Detail(toUserId);
+        parameter->PersonalId = parameter->FriendDetailResponse->Friend->PersonalCode;
+        parameter->OnChangedFriendStatus = [this](FriendStatus status, const Ptr<FriendModel>& record) {
+            reported.emplace_back(status, record ? std::string(record->UserId) : std::string());
+        };
+        const auto scene = PushScreen<FriendProfileScene>(Value(parameter));
+        SettleScreensAndNetwork();
+        return scene;
+    }
+
+    /// Which of the buttons are in view.
+    static std::string Buttons() {
+        std::string shown;
+        for (const char* button : {"FriendButtons/Unfollow", "RequestFollow", "CancelRequest", "OtherButtons/Approval"})
+            if (FindUI(button))
+                shown += std::string(shown.empty() ? "" : " ") + button;
+        return shown;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    std::string userId;
+    std::vector<std::pair<FriendStatus, std::string>> reported;
+};
+
+// Each relation shows its buttons; the confirmed action is sent, says so when the Part's dialog is due, switches the
+// buttons at once and reports the new relation with the player's record to the opener.
+TEST_F(FriendProfileSceneTest, EachActionIsSentThenSwitchesTheButtonsAndTellsTheOpener) {
+    const struct {
+        const char* player;
+        const char* before;
+        FriendProfileScene::Event event;
+        const char* request;
+        const char* dialog;
+        FriendStatus after;
+        const char* buttonsAfter;
+    } cases[] = {
+        {"sample-kael", "OtherButtons/Approval", FriendProfileScene::Event::Approval, "/api/friend-request/accept",
+         "Request accepted.", FriendStatus::Friend, "FriendButtons/Unfollow"},
+        {"sample-tove", "CancelRequest", FriendProfileScene::Event::CancelApplying, "/api/friend-request/cancel", "",
+         FriendStatus::None, "RequestFollow"},
+        {"sample-ilse", "RequestFollow", FriendProfileScene::Event::RequestFollow, "/api/friend-request/send",
+         "Friend request sent.", FriendStatus::Sent, "CancelRequest"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.player);
+        reported.clear();
+        const auto scene = Open(c.player);
+        ASSERT_TRUE(scene && scene->ViewModel());
+        EXPECT_EQ(Buttons(), c.before);
+        if (std::string_view(c.player) == "sample-kael")
+            screen.Screenshot("friend-profile-received");
+        AppGameSceneManager::I()->Dispatch(c.event);
+        SettleScreensAndNetwork();
+        EXPECT_EQ(server.Requests(c.request).size(), 1u);
+        if (*c.dialog) {
+            ASSERT_TRUE(FindUIText(c.dialog));
+            Tap(FindUI("Buttons/Submit"));
+            SettleScreens();
+        } else {
+            EXPECT_FALSE(TopScreen().Is<CommonDialogScene>()) << "no dialog";
+        }
+        EXPECT_EQ(TopScreen(), scene);
+        EXPECT_EQ(scene->Details()->FriendStatus(), c.after);
+        EXPECT_EQ(Buttons(), c.buttonsAfter);
+        EXPECT_EQ(reported, (std::vector<std::pair<FriendStatus, std::string>>{{c.after, c.player}}));
+        scene->CompleteScene();
+        SettleScreens();
+    }
+}
+
+// Ending a friendship asks first, naming the friend: No sends nothing and keeps the buttons; Yes ends it.
+TEST_F(FriendProfileSceneTest, EndingAFriendshipAsksFirstAndNoKeepsIt) {
+    const auto scene = Open("sample-mira");
+    EXPECT_EQ(Buttons(), "FriendButtons/Unfollow");
+    // The server names its players in Japanese for screen tests.
+    EXPECT_TRUE(FindUIText("夜はだいたい配合ルームを開いています。"));
+    screen.Screenshot("friend-profile");
+    Tap(FindUI("FriendButtons/Unfollow"));
+    SettleScreens();
+    ASSERT_TRUE(FindUIText("Remove ミラ from your friends?"));
+    Tap(FindUI("Buttons/Cancel"));
+    SettleScreensAndNetwork();
+    EXPECT_TRUE(server.Requests("/api/friend/delete").empty());
+    EXPECT_EQ(Buttons(), "FriendButtons/Unfollow");
+    EXPECT_TRUE(reported.empty());
+
+    Tap(FindUI("FriendButtons/Unfollow"));
+    SettleScreens();
+    ASSERT_TRUE(FindUIText("Remove ミラ from your friends?"));
+    Tap(FindUI("Buttons/Submit"));
+    // The question's answer runs once the question has gone.
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("Friend removed.")); }));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(server.Requests("/api/friend/delete").size(), 1u);
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreens();
+    EXPECT_EQ(Buttons(), "RequestFollow");
+    EXPECT_EQ(reported, (std::vector<std::pair<FriendStatus, std::string>>{{FriendStatus::None, "sample-mira"}}));
+}
+
+// Rejecting a received request here shows no dialog; a refused call changes nothing.
+TEST_F(FriendProfileSceneTest, ARejectShowsNoDialogAndARefusalChangesNothing) {
+    auto scene = Open("sample-kael");
+    AppGameSceneManager::I()->Dispatch(FriendProfileScene::Event::CancelRequest);
+    SettleScreensAndNetwork();
+    EXPECT_EQ(server.Requests("/api/friend-request/reject").size(), 1u);
+    EXPECT_FALSE(TopScreen().Is<CommonDialogScene>());
+    EXPECT_EQ(scene->Details()->FriendStatus(), FriendStatus::None);
+    EXPECT_EQ(Buttons(), "RequestFollow");
+    scene->CompleteScene();
+    SettleScreens();
+
+    // Sol is a close friend already: a request to Sol is refused, and the profile stays as it was.
+    reported.clear();
+    scene = Open("sample-sol");
+    AppGameSceneManager::I()->Dispatch(FriendProfileScene::Event::RequestFollow);
+    SettleScreensAndNetwork();
+    while (TopScreen().Is<CommonDialogScene>()) {
+        Tap(FindUI("Buttons/Submit"));
+        SettleScreens();
+    }
+    EXPECT_EQ(scene->Details()->FriendStatus(), FriendStatus::RealFriend);
+    EXPECT_EQ(Buttons(), "FriendButtons/Unfollow");
+    EXPECT_TRUE(reported.empty());
+}
+
+// A friend's monsters and equipment open without rename and favourite controls; the event goes on down the stack.
+TEST_F(FriendProfileSceneTest, AFriendsDetailPopupsHaveNoRenameOrFavourite) {
+    Open("sample-mira");
+    const auto mount = Make<DetailPopParameterMountMonster>();
+    const auto weapon = Make<DetailPopParameterWeapon>();
+    const auto option = Make<DetailPopParameterOptionMonster>();
+    const auto accessory = Make<DetailPopParameterAccessory>();
+    ASSERT_TRUE(mount->isExistChangeNickName && mount->isExistFavorite && weapon->isExistFavorite);
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(mount));
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopWeapon, Value(weapon));
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopOptionMonster, Value(option));
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopAccessory, Value(accessory));
+    EXPECT_FALSE(mount->isExistChangeNickName);
+    EXPECT_FALSE(mount->isExistFavorite);
+    EXPECT_FALSE(weapon->isExistFavorite);
+    EXPECT_FALSE(option->isExistFavorite);
+    EXPECT_FALSE(accessory->isExistFavorite);
+}
+
+} // namespace
+} // namespace Velk
