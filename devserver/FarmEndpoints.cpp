@@ -124,6 +124,8 @@ constexpr int FARM_RELEASE_TUTORIAL = 25;
 /// The item types of a building upgrade's price.
 constexpr int MONEY_ITEM_TYPE = 4;
 constexpr int MATERIAL_ITEM_TYPE = 10;
+/// The most counts of special training one request may buy.
+constexpr std::int64_t MAX_FORCE_UPDATE_COUNT = 10000;
 
 const Json* MasterRow(const Call& call, const char* list, const char* key, long long id) {
     const auto rows = call.samples.masterLists.find(list);
@@ -208,6 +210,113 @@ void RunFarmSteps(Call& call) {
         if (element != 0)
             Train(monster, "elementalPointLevel", "elementalPointExp", gain(ELEMENT_EFFECT_TYPE * 100 + element));
     }
+}
+
+Json ItemDataSetWithAttribute(const Call& call);
+
+/// The steps after which the farm has every parameter of the monster at its maximum: the slowest parameter's.
+std::int64_t StepsToMaximum(const Json& monster, int element, const std::map<int, std::int64_t>& perStep) {
+    const std::int64_t cap = (monster.value("parameterMaxLevel", std::int64_t{0}) - 1) * EXP_PER_LEVEL;
+    const auto steps = [&](const char* expKey, int key) -> std::int64_t {
+        const auto found = perStep.find(key);
+        const std::int64_t gain = found == perStep.end() ? 0 : found->second;
+        const std::int64_t missing = cap - monster.value(expKey, std::int64_t{0});
+        if (gain <= 0 || missing <= 0)
+            return 0;
+        return (missing + gain - 1) / gain;
+    };
+    std::int64_t most = 0;
+    for (const TrainedParameter& parameter : TRAINED_PARAMETERS)
+        most = std::max(most, steps(parameter.exp, parameter.effectType));
+    if (element != 0)
+        most = std::max(most, steps("elementalPointExp", ELEMENT_EFFECT_TYPE * 100 + element));
+    return most;
+}
+
+/// Trains one monster for so many steps; whether its experience and whether a level changed.
+std::pair<bool, bool> TrainSteps(Call& call, Json& monster, const std::map<int, std::int64_t>& perStep,
+                                 std::int64_t steps) {
+    const Json before = monster;
+    const auto gain = [&perStep, steps](int key) {
+        const auto found = perStep.find(key);
+        return found == perStep.end() ? 0 : found->second * steps;
+    };
+    for (const TrainedParameter& parameter : TRAINED_PARAMETERS)
+        Train(monster, parameter.level, parameter.exp, gain(parameter.effectType));
+    const Json* master = MasterRow(call, "mountMonsters", "mountMonsterId", monster.value("mountMonsterId", 0LL));
+    const int element = master ? master->value("elementalType", 0) : 0;
+    if (element != 0)
+        Train(monster, "elementalPointLevel", "elementalPointExp", gain(ELEMENT_EFFECT_TYPE * 100 + element));
+    bool levelUp = false;
+    for (const char* level :
+         {"hpLevel", "spLevel", "attackLevel", "physicalDefenseLevel", "magicalDefenseLevel", "elementalPointLevel"})
+        levelUp = levelUp || before.value(level, 0) != monster.value(level, 0);
+    return {before != monster, levelUp};
+}
+
+/// The living monsters in the farm's slots, in slot order.
+std::vector<Json*> SlotMonsters(Call& call) {
+    Json& userData = call.Data()["userDataSet"];
+    std::vector<Json*> monsters;
+    for (const Json& slot :
+         userData.value("userFarmAssignDataSet", Json::object()).value("userMountMonsters", Json::array())) {
+        const std::string id = slot.value("userMountMonsterId", "");
+        for (Json& monster : userData["userGeneralItemDataSet"]["userMountMonsters"])
+            if (!id.empty() && monster.value("userMountMonsterId", "") == id && monster.value("status", 0) == 0)
+                monsters.push_back(&monster);
+    }
+    return monsters;
+}
+
+/// Special training: the farm's time runs on at once by so many counts, each the master's seconds, for money. The
+/// server prices the count itself, each monster up to the count that brings it to its maximum, and refuses a payment
+/// that differs from its price or that the money does not cover.
+Json ForceFarmUpdate(Call& call) {
+    const Json dataSet =
+        call.samples.boot.value("bootMasterDataSet", Json::object()).value("farmDataSet", Json::object());
+    const std::int64_t base = dataSet.value("forceFarmUpateBaseSeconds", std::int64_t{0});
+    const std::int64_t count = call.body.value("num", std::int64_t{0});
+    call.Require(base > 0 && count > 0 && count <= MAX_FORCE_UPDATE_COUNT, "farmTrainingRefused");
+    const std::int64_t steps = count * base / FARM_STEP_SECONDS;
+    const auto countsOf = [base](std::int64_t stepCount) { return (stepCount * FARM_STEP_SECONDS + base - 1) / base; };
+    Json& items = call.Data()["userDataSet"]["userGeneralItemDataSet"];
+    const std::map<int, std::int64_t> perStep = StepExp(call, items);
+    std::int64_t price = 0;
+    const std::vector<Json*> monsters = SlotMonsters(call);
+    for (const Json* monster : monsters) {
+        const Json* master = MasterRow(call, "mountMonsters", "mountMonsterId", monster->value("mountMonsterId", 0LL));
+        const int grade = master ? master->value("grade", 0) : 0;
+        const int element = master ? master->value("elementalType", 0) : 0;
+        std::int64_t perCount = 0;
+        for (const Json& row : dataSet.value("forceFarmUpdateCosts", Json::array()))
+            if (row.value("grade", -1) == grade) {
+                const Json item = row.value("generalItem", Json::object());
+                perCount = item.value("type", 0) == MONEY_ITEM_TYPE ? item.value("count", std::int64_t{0}) : 0;
+                break;
+            }
+        price += countsOf(std::min(StepsToMaximum(*monster, element, perStep), steps)) * perCount;
+    }
+    const Json payments = call.body.value("userGeneralItems", Json::array());
+    const Json payment = payments.is_array() && payments.size() == 1 ? payments.front() : Json::object();
+    call.Require(payment.is_object() && payment.value("type", 0) == MONEY_ITEM_TYPE &&
+                     payment.value("count", std::int64_t{-1}) == price,
+                 "farmTrainingPriceChanged");
+    const std::int64_t money = call.Data()["userDataSet"]["userAttribute"].value("money", std::int64_t{0});
+    call.Require(money >= price, "farmTrainingShortage");
+    SpendMoney(call, price);
+    bool isUpdated = false;
+    bool isLevelUp = false;
+    for (Json* monster : monsters) {
+        const auto [updated, levelUp] = TrainSteps(call, *monster, perStep, steps);
+        isUpdated = isUpdated || updated;
+        isLevelUp = isLevelUp || levelUp;
+    }
+    return {{"generalItems", Json::array()},
+            {"isUpdated", isUpdated},
+            {"isLevelUp", isLevelUp},
+            {"dialogText", call.samples.messages.at(isUpdated ? "farmTrainingDone" : "farmTrainingNothing")},
+            {"userFarm", FirstFarm(call.Data().at("userDataSet"))},
+            {"userGeneralItemDataSet", ItemDataSetWithAttribute(call)}};
 }
 
 Json FarmUpdate(Call& call) {
@@ -377,6 +486,7 @@ constexpr Endpoint FARM_ENDPOINTS[] = {
     {"POST", "/api/tutorial/farm-assign", Access::Bearer, TutorialFarmAssign},
     {"POST", "/api/farm-building/upgrade", Access::Bearer, FarmBuildingUpgrade},
     {"POST", "/api/farm-building/assign", Access::Bearer, FarmBuildingAssign},
+    {"POST", "/api/farm/force-farm-update", Access::Bearer, ForceFarmUpdate},
 };
 
 } // namespace

@@ -179,6 +179,70 @@ struct FarmBuildingServerTest : FarmServerTest {
     }
 };
 
+/// Special training on the veteran's farm: 600 seconds a count, 500 money a count for a monster of grade 1. mount1 and
+/// mount2 (both grade 1) reach their maximum after 18 and 13 steps of 40 HP, 90 attack and 60 defence.
+struct ForceFarmUpdateServerTest : FarmBuildingServerTest {
+    static Json Training(int count, long long payment) {
+        return {{"num", count}, {"userGeneralItems", {{{"type", 4}, {"count", payment}}}}};
+    }
+    Answer Train(int count, long long payment) { return Send("POST", PATH, Training(count, payment)); }
+    Json Trained(int count, long long payment) { return Call("POST", PATH, Training(count, payment)); }
+
+    static constexpr const char* PATH = "/api/farm/force-farm-update";
+    int MonsterLevel(const std::string& monster, const char* level) const {
+        const Json stored = Stored();
+        for (const Json& held : stored.at("userGeneralItemDataSet").at("userMountMonsters"))
+            if (held.at("userMountMonsterId") == Id(monster))
+                return held.at(level).get<int>();
+        return -1;
+    }
+};
+
+TEST_F(ForceFarmUpdateServerTest, TrainsTheSlotsAtOnceForItsOwnPriceChargingEachMonsterOnlyToItsMaximum) {
+    const long long money = Money();
+    ASSERT_GE(money, 3000);
+    // One count is 10 steps: 500 for each of the two monsters.
+    Json body = Trained(1, 1000);
+    EXPECT_TRUE(body.at("isUpdated"));
+    EXPECT_TRUE(body.at("isLevelUp"));
+    EXPECT_EQ(body.at("dialogText"), "The special training is complete.");
+    EXPECT_EQ(Money(), money - 1000);
+    EXPECT_EQ(body.at("userGeneralItemDataSet").at("userAttribute").at("money"), money - 1000);
+    EXPECT_EQ(MonsterLevel("mount1", "hpLevel"), 7) << "200 experience and 10 steps of 40";
+    EXPECT_EQ(MonsterLevel("mount1", "attackLevel"), 10);
+    EXPECT_EQ(MonsterLevel("mount5", "hpLevel"), 4) << "a monster in no slot does not train";
+
+    // Five more counts would be 50 steps, but mount1 lacks 8 steps and mount2 3: one count each.
+    Trained(5, 1000);
+    EXPECT_EQ(Money(), money - 2000);
+    EXPECT_EQ(MonsterLevel("mount1", "hpLevel"), 10);
+    EXPECT_EQ(MonsterLevel("mount2", "physicalDefenseLevel"), 10);
+
+    // Nothing is left to train: it is free and changes nothing, and says so.
+    body = Trained(1, 0);
+    EXPECT_FALSE(body.at("isUpdated"));
+    EXPECT_FALSE(body.at("isLevelUp"));
+    EXPECT_EQ(body.at("dialogText"), "None of the monsters could be trained any further.");
+    EXPECT_EQ(Money(), money - 2000);
+}
+
+TEST_F(ForceFarmUpdateServerTest, RefusesAPaymentThatDiffersOrIsNotCoveredAndChangesNothing) {
+    SetMoney(999);
+    const struct {
+        int count;
+        long long payment;
+        const char* what;
+    } refused[] = {
+        {1, 1000, "one coin short"}, {1, 900, "a payment below the price"}, {1, 1100, "a payment above the price"},
+        {0, 0, "no count"},          {-2, 0, "a negative count"},
+    };
+    for (const auto& [count, payment, what] : refused) {
+        EXPECT_NE(Train(count, payment).status, 200) << what;
+        EXPECT_EQ(Money(), 999) << what;
+        EXPECT_EQ(MonsterLevel("mount1", "hpLevel"), 3) << what;
+    }
+}
+
 TEST_F(FarmBuildingServerTest, AnUpgradeChargesItsMoneyAndMaterialsOnceAndRaisesTheLevel) {
     const long long money = Money();
     const long long materials = Materials();

@@ -4,6 +4,7 @@
 #include "data/farm/UserFarmRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "outgame/farm/specialtraining/FarmSpecialTraining.h"
 
 namespace Velk {
 
@@ -67,6 +68,48 @@ void FarmMountMonsterViewModel::Setup(const Ptr<UserFarmMountMonsterModel>& slot
     m_StatusBonusRatio.Set(monster->StatusBonusRatioEvaluation);
     m_Ability->Setup(monster, false, false);
     m_Model = slot;
+}
+
+void FarmMountMonsterViewModel::Setup(const Ptr<FarmSpecialTrainingMountMonster>& monster) {
+    if (!monster)
+        return;
+    const Ptr<UserMountMonsterModel>& owned = monster->UserMountMonster();
+    if (m_Model && owned) {
+        const int32_t max = owned->ParameterMaxLevel;
+        m_LevelHp->Set(owned->HpLevel, max);
+        m_LevelSp->Set(owned->SpLevel, max);
+        m_LevelPhysicalAttack->Set(owned->AttackLevel, max);
+        m_LevelPhysicalDefense->Set(owned->PhysicalDefenseLevel, max);
+        m_LevelMagicalDefense->Set(owned->MagicalDefenseLevel, max);
+        m_LevelElementalValue->Set(owned->ElementalPointLevel, max);
+    } else {
+        Setup(monster->UserFarmMountMonster());
+    }
+    if (!owned)
+        return;
+    UnbindAllModel();
+    ModelBind(
+        monster,
+        [this](const Ptr<FarmSpecialTrainingMountMonster>& bound) {
+            bound->OnChangedAnyLevel.Add(this, &FarmMountMonsterViewModel::OnChangedAnyLevel);
+        },
+        [this](const Ptr<FarmSpecialTrainingMountMonster>& bound) {
+            bound->OnChangedAnyLevel.Remove(this, &FarmMountMonsterViewModel::OnChangedAnyLevel);
+        });
+    OnChangedAnyLevel(monster);
+}
+
+void FarmMountMonsterViewModel::OnChangedAnyLevel(const Ptr<FarmSpecialTrainingMountMonster>& monster) {
+    const Ptr<UserMountMonsterModel>& owned = monster->UserMountMonster();
+    if (!owned)
+        return;
+    // The magical attack row keeps what the full setup gave it.
+    m_LevelHp->ChangeCurrentValue(monster->HpLevel(), owned->HpLevel);
+    m_LevelSp->ChangeCurrentValue(monster->SpLevel(), owned->SpLevel);
+    m_LevelPhysicalAttack->ChangeCurrentValue(monster->AttackLevel(), owned->AttackLevel);
+    m_LevelPhysicalDefense->ChangeCurrentValue(monster->PhysicalDefenseLevel(), owned->PhysicalDefenseLevel);
+    m_LevelMagicalDefense->ChangeCurrentValue(monster->MagicalDefenseLevel(), owned->MagicalDefenseLevel);
+    m_LevelElementalValue->ChangeCurrentValue(monster->ElementalPointLevel(), owned->ElementalPointLevel);
 }
 
 void FarmMountMonsterViewModel::SetNotification(bool isGrowLimit, bool isParameterMax) {

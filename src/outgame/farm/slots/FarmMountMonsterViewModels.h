@@ -10,6 +10,8 @@
 
 namespace Velk {
 
+class FarmSpecialTrainingMountMonster;
+
 /// One training slot of a farm: locked, empty, or the monster in it with its parameter levels and abilities.
 class FarmMountMonsterViewModel : public VelkViewModel {
 public:
@@ -18,6 +20,9 @@ public:
     void SetupLocked();
     /// A slot without a monster shows as empty and keeps the rest as it was.
     void Setup(const Ptr<UserFarmMountMonsterModel>& slot);
+    /// Special training's estimate: a slot already set up keeps its rows and follows the monster's estimated levels,
+    /// marked against its stored ones, until the next setup or its disposal.
+    void Setup(const Ptr<FarmSpecialTrainingMountMonster>& monster);
     void SetNotification(bool isGrowLimit, bool isParameterMax);
     void SetIndex(int32_t index) { m_Index = index; }
 
@@ -49,6 +54,9 @@ public:
 private:
     VELK_REFLECT(FarmMountMonsterViewModel);
 
+    void OnChangedAnyLevel(const Ptr<FarmSpecialTrainingMountMonster>& monster);
+
+protected:
     Property<bool> m_IsLocked{this, "IsLocked"};
     Property<bool> m_IsEmpty{this, "IsEmpty"};
     Property<bool> m_IsActive{this, "IsActive"};
