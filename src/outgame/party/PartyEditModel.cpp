@@ -1,12 +1,16 @@
 #include "outgame/party/PartyEditModel.h"
 
+#include "app/dialogs/CommonDialogParam.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
@@ -21,6 +25,7 @@
 #include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/status/UIGenericStatus.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 Ptr<TutorialPartyEditApi> PartyEditModel::CreateTutorialPartyEditApi() {
@@ -40,6 +45,71 @@ Ptr<TutorialPartyEditApi> PartyEditModel::CreateTutorialPartyEditApi() {
             unit->UpdateInnerModel();
     }));
     return api;
+}
+
+namespace {
+
+constexpr size_t PARTY_UNIT_COUNT = 3;
+
+/// Everything of the user that a recommendation may use.
+struct OwnedCandidates {
+    std::vector<Ptr<UserCharacterModel>> characters;
+    std::vector<Ptr<UserMountMonsterModel>> mountMonsters;
+    std::vector<Ptr<UserOptionMonsterModel>> optionMonsters;
+    std::vector<Ptr<UserWeaponModel>> weapons;
+    std::vector<Ptr<UserAccessoryModel>> accessories;
+
+    explicit OwnedCandidates(std::string_view userId) {
+        const auto mine = [userId](const auto& record) { return std::string_view(record->UserId) == userId; };
+        for (const Ptr<UserCharacterModel>& each : Database::I().UserCharacters())
+            if (mine(each) && each->Status == UserCharaStatus::Playable)
+                characters.push_back(each);
+        for (const Ptr<UserMountMonsterModel>& each : Database::I().UserMountMonsters())
+            if (mine(each) && each->Status == MonsterStatus::Normal)
+                mountMonsters.push_back(each);
+        for (const Ptr<UserOptionMonsterModel>& each : Database::I().UserOptionMonsters())
+            if (mine(each) && each->Status != MonsterStatus::Deleted)
+                optionMonsters.push_back(each);
+        for (const Ptr<UserWeaponModel>& each : Database::I().UserWeapons())
+            if (mine(each) && each->Status == EquipmentStatus::Active)
+                weapons.push_back(each);
+        for (const Ptr<UserAccessoryModel>& each : Database::I().UserAccessories())
+            if (mine(each) && each->Status == EquipmentStatus::Active)
+                accessories.push_back(each);
+    }
+};
+
+} // namespace
+
+bool PartyEditModel::SetRecommendedParty(const PartyRecommendor::Condition& condition) {
+    const OwnedCandidates owned(m_InnerModel->UserId());
+    std::vector<Ptr<UserPartyUnitModel>> result;
+    if (!PartyRecommendor().CreateRecommendUnits(condition, owned.characters, owned.mountMonsters,
+                                                 owned.optionMonsters, &owned.weapons, &owned.accessories, result)) {
+        CommonDialogParam::Ok(TextHolder::SystemTxt(TextIdSystem::FailedRecommendNotEnoughTargets))->Small()->Show();
+        return false;
+    }
+    if (result.size() != PARTY_UNIT_COUNT)
+        return false;
+    for (const Ptr<UserPartyUnitModel>& recommended : result) {
+        const auto slot = std::ranges::find_if(m_Units, [&](const Ptr<PartyEditUnitModel>& unit) {
+            return recommended && unit->Unit() && unit->Unit()->No == recommended->No;
+        });
+        if (slot != m_Units.end())
+            (*slot)->SetUnit(recommended);
+    }
+    m_IsEditByRecommend = true;
+    return true;
+}
+
+bool PartyEditUnitModel::IsRemainSettableSkillSlots() const {
+    const Ptr<UserPartyUnitModel>& unit = Unit();
+    if (!unit)
+        return false;
+    const PartyRecommendor recommendor;
+    return std::ranges::any_of(unit->PlayerSkillSlots, [&](const Ptr<PlayerSkillSlotModel>& slot) {
+        return slot && slot->SkillId < 1 && !recommendor.GetRecommendableFlickSkill(unit, slot->CommandType).empty();
+    });
 }
 
 void PartyEditModel::SetRecommendedUnitSkillSets(const Ptr<PartyEditUnitModel>& unit) {

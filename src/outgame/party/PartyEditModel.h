@@ -4,6 +4,7 @@
 #include "data/RecordsFwd.h"
 #include "net/endpoints/tutorial/TutorialUnitApis.h"
 #include "net/endpoints/units/PartyApis.h"
+#include "outgame/party/recommend/PartyRecommendor.h"
 #include "outgame/units/unitdetail/IPartyUnitDetails.h"
 
 namespace Velk {
@@ -60,6 +61,8 @@ public:
     const Ptr<UserPartyUnitModel>& CurrentUnit() const { return m_CurrentUnit; }
     /// The copy's elements differ from the saved record's.
     bool IsModified() const;
+    /// Some slot of the copy is empty and the recommendation has a skill for it.
+    bool IsRemainSettableSkillSlots() const;
     /// The unit's display status; none while it holds no character.
     const Ptr<UIGenericStatus>& Status() const { return m_Status; }
     /// Tells the views that the unit changed, as after its save.
@@ -154,6 +157,9 @@ public:
     void ChangeCurrentParty(int32_t partyNo);
     /// Tells the views that the party changed, as after its save.
     void UpdateInnerModel();
+    /// Replaces the working units by the recommendation's from everything the party's owner has; nothing is sent.
+    /// False when it could not make a party, after its dialog when too few candidates were left.
+    bool SetRecommendedParty(const PartyRecommendor::Condition& condition);
     /// Lets the recommendation fill the empty skill slots of the unit's working copy, and marks the edit as
     /// recommended.
     void SetRecommendedUnitSkillSets(const Ptr<PartyEditUnitModel>& unit);

@@ -443,8 +443,23 @@ void PartyEditScene::OpenRecommend() {
     if (!IsTop(*this))
         return;
     const auto param = Make<RecommendPartySceneParameter>();
-    param->model = m_Model;
+    param->OnSubmit(Action<const PartyRecommendor::Condition&>(
+        this, [this, popup = Weak<RecommendPartySceneParameter>(param)](const PartyRecommendor::Condition& chosen) {
+            const bool applied = ApplyRecommendation(chosen);
+            if (popup)
+                popup->InvokeSubmited(applied);
+        }));
     Push<RecommendPartyScene>(Value(param));
+}
+
+bool PartyEditScene::ApplyRecommendation(PartyRecommendor::Condition condition) {
+    const Ptr<SceneParam> scene = Param();
+    if (scene && !scene->RegulationModels.empty())
+        condition.QuestRegulations = scene->RegulationModels;
+    if (!m_Model->SetRecommendedParty(condition))
+        return false;
+    RebuildStage();
+    return true;
 }
 
 Routine PartyEditScene::SavePartyIfModified(Action<> onComplete) {

@@ -5,6 +5,7 @@
 #include "data/RecordsFwd.h"
 #include "framework/futures/Future.h"
 #include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/party/recommend/PartyRecommendor.h"
 #include "outgame/party/unitchange/PartyUnitChangeTarget.h"
 
 namespace Velk {
@@ -110,6 +111,9 @@ private:
     void SwitchParty(bool next);
     void OpenChangeLeader();
     void OpenRecommend();
+    /// Adds the quest's regulations to the chosen condition, lets the model take the recommended party and shows it
+    /// on the stage; false when the model could not.
+    bool ApplyRecommendation(PartyRecommendor::Condition condition);
     void ClickHomeButton();
     /// The stage's animations lock the UI until they end; without a stage the completion runs at once.
     void RunStageAnimation(const std::function<void(UIPartyBackground&, Action<>)>& play, Action<> onComplete);

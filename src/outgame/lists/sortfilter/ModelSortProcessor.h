@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/GameEnums.h"
+#include "data/monsters/MonsterEnums.h"
 
 namespace Velk {
 
@@ -18,12 +19,19 @@ struct SortConditionParameter {
     std::vector<ElementalType> ignoreElementals;
     std::vector<MountType> ignoreJobs;
     std::vector<int32_t> ignoreRares;
+    std::vector<OptionMonsterRole> ignoreOptionMonsterRoles;
     bool IsAscendOrder = false;
 };
 
-/// The base of the model sorters: it keeps a sort condition, filters a list by it and sorts what is left.
+/// The base of the model sorters: it keeps a sort condition, filters a list by it and sorts what is left. The
+/// entries are pointers to wrappers that expose their worked-out status; an absent entry is left out.
 class ModelSortProcessor {
 public:
+    /// The keys that settle a tie after the priorities, in this order, each unless already used.
+    static constexpr GenericSortType BackPriorities[] = {GenericSortType::Attribute, GenericSortType::ID,
+                                                         GenericSortType::GetOrder, GenericSortType::Level,
+                                                         GenericSortType::UserModelId};
+
     virtual ~ModelSortProcessor() = default;
 
     const SortConditionParameter& SortCondition() const { return m_SortCondition; }
@@ -33,28 +41,51 @@ protected:
     /// Leaves out the ignored elements and rarities, then what `filterLogic` removes, and sorts the rest by the
     /// condition's priority with `compare`, ties by the back priorities, reversed unless ascending.
     template <class T, class Filter, class Compare>
-    std::vector<T> SortAndFilterModel(std::vector<T> list, Filter&& /*filterLogic*/, Compare&& /*compare*/) const {
-        VELK_PENDING("ModelSortProcessor::SortAndFilterModel");
+    std::vector<T> SortAndFilterModel(std::vector<T> list, Filter&& filterLogic, Compare&& compare) const {
+        list = FilterModel(std::move(list), filterLogic);
+        SortModel(list, compare);
         return list;
     }
     /// Leaves out the ignored elements and rarities, then what `filterLogic` removes, in the list's order.
     template <class T, class Filter>
-    std::vector<T> FilterModel(std::vector<T> list, Filter&& /*filterLogic*/) const {
-        VELK_PENDING("ModelSortProcessor::FilterModel");
+    std::vector<T> FilterModel(std::vector<T> list, Filter&& filterLogic) const {
+        std::erase_if(list, [this](const T& entry) { return !entry || IsFilteredOut(entry->Status().Get()); });
+        filterLogic(m_SortCondition, list);
         return list;
     }
+    /// Orders the list by the condition, equal entries keeping their order; a condition without priority keeps it.
+    template <class T, class Compare>
+    void SortModel(std::vector<T>& list, Compare&& compare) const {
+        if (m_SortCondition.priority == GenericSortType::None)
+            return;
+        std::ranges::stable_sort(list, [&](const T& a, const T& b) {
+            return CompareByKeys([&](GenericSortType type) { return compare(type, *a, *b); }) < 0;
+        });
+    }
+    /// The priority's comparison, then the sub priority's, then the unused back priorities', the first that is not
+    /// 0; negated unless ascending.
+    template <class ByType>
+    int32_t CompareByKeys(ByType&& byType) const {
+        int32_t result = byType(m_SortCondition.priority);
+        if (result == 0 && m_SortCondition.prioritySub != GenericSortType::None)
+            result = byType(m_SortCondition.prioritySub);
+        for (const GenericSortType type : BackPriorities) {
+            if (result != 0)
+                break;
+            if (type != m_SortCondition.priority && type != m_SortCondition.prioritySub)
+                result = byType(type);
+        }
+        return m_SortCondition.IsAscendOrder ? result : -result;
+    }
+    /// Whether the condition leaves out an entry of this status by its main element or its rarity.
+    bool IsFilteredOut(const UIGenericStatus* status) const;
+
     /// The generic status's values of the type, a - b; 0 for the types it does not hold.
-    static int32_t CompareGenericStatusSort(GenericSortType /*type*/, const UIGenericStatus& /*a*/,
-                                            const UIGenericStatus& /*b*/) {
-        VELK_PENDING("ModelSortProcessor::CompareGenericStatusSort");
-        return 0;
-    }
-    /// The recommendation's measure of the type, a - b.
-    static int32_t CompareGenericStatusSortRecommend(GenericSortType /*type*/, const UIGenericStatus& /*a*/,
-                                                     const UIGenericStatus& /*b*/) {
-        VELK_PENDING("ModelSortProcessor::CompareGenericStatusSortRecommend");
-        return 0;
-    }
+    static int32_t CompareGenericStatusSort(GenericSortType type, const UIGenericStatus& a, const UIGenericStatus& b);
+    /// The recommendation's measure of the type, a - b: the element-weighted values, the battle power or the
+    /// companion's evaluation; 0 for every other type.
+    static int32_t CompareGenericStatusSortRecommend(GenericSortType type, const UIGenericStatus& a,
+                                                     const UIGenericStatus& b);
     static int32_t CompareLongValue(int64_t a, int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 private:

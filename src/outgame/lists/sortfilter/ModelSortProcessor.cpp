@@ -1,0 +1,78 @@
+#include "outgame/lists/sortfilter/ModelSortProcessor.h"
+
+#include "outgame/units/status/UIGenericStatus.h"
+
+namespace Velk {
+namespace {
+
+/// The sign of a - b, which cannot overflow.
+template <class T>
+int32_t ThreeWay(T a, T b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+} // namespace
+
+bool ModelSortProcessor::IsFilteredOut(const UIGenericStatus* status) const {
+    if (!status)
+        return false;
+    const auto& elements = m_SortCondition.ignoreElementals;
+    if (std::ranges::find(elements, status->ElementType1()) != elements.end())
+        return true;
+    const auto& rarities = m_SortCondition.ignoreRares;
+    return std::ranges::find(rarities, static_cast<int32_t>(ToNumber(status->Rarity()))) != rarities.end();
+}
+
+int32_t ModelSortProcessor::CompareGenericStatusSort(GenericSortType type, const UIGenericStatus& a,
+                                                     const UIGenericStatus& b) {
+    switch (type) {
+    case GenericSortType::Level:
+        return ThreeWay(a.Level(), b.Level());
+    case GenericSortType::Rare:
+        return ThreeWay(ToNumber(a.Rarity()), ToNumber(b.Rarity()));
+    case GenericSortType::Attribute:
+        return ThreeWay(ToNumber(a.ElementType1()), ToNumber(b.ElementType1()));
+    case GenericSortType::HP:
+        return ThreeWay(a.Hp(), b.Hp());
+    case GenericSortType::SP:
+        return ThreeWay(a.Sp(), b.Sp());
+    case GenericSortType::PhysicalAttack:
+        return ThreeWay(a.PhysicalAttack(), b.PhysicalAttack());
+    case GenericSortType::PhysicalDefense:
+        return ThreeWay(a.PhysicalDefense(), b.PhysicalDefense());
+    case GenericSortType::AttributeValue:
+        return ThreeWay(a.ElementPoint1(), b.ElementPoint1());
+    case GenericSortType::MagicAttack:
+        return ThreeWay(a.MagicalAttack(), b.MagicalAttack());
+    case GenericSortType::MagicDefense:
+        return ThreeWay(a.MagicalDefense(), b.MagicalDefense());
+    case GenericSortType::LimitBreak:
+        return ThreeWay(a.LimitBreakStep(), b.LimitBreakStep());
+    case GenericSortType::BattlePower:
+        return ThreeWay(a.BattlePower(), b.BattlePower());
+    default:
+        return 0;
+    }
+}
+
+int32_t ModelSortProcessor::CompareGenericStatusSortRecommend(GenericSortType type, const UIGenericStatus& a,
+                                                              const UIGenericStatus& b) {
+    switch (type) {
+    case GenericSortType::PhysicalAttack:
+        return ThreeWay(a.PhysicalAttackElementBP(), b.PhysicalAttackElementBP());
+    case GenericSortType::PhysicalDefense:
+        return ThreeWay(a.PhysicalVitalDefenseElementBP(), b.PhysicalVitalDefenseElementBP());
+    case GenericSortType::MagicAttack:
+        return ThreeWay(a.MagicAttackElementBP(), b.MagicAttackElementBP());
+    case GenericSortType::MagicDefense:
+        return ThreeWay(a.MagicVitalDefenseElementBP(), b.MagicVitalDefenseElementBP());
+    case GenericSortType::BattlePower:
+        return ThreeWay(a.BattlePower(), b.BattlePower());
+    case GenericSortType::OpmonEval:
+        return ThreeWay(a.OpmonEval(), b.OpmonEval());
+    default:
+        return 0;
+    }
+}
+
+} // namespace Velk

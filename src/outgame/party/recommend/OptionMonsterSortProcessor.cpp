@@ -1,0 +1,110 @@
+#include "outgame/party/recommend/OptionMonsterSortProcessor.h"
+
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/units/status/UIGenericStatus.h"
+
+namespace Velk {
+namespace {
+
+const UserOptionMonsterModel* MonsterOf(const OptionMonsterInfo& info) {
+    return info.UserOptionMonster.Get();
+}
+
+int32_t RoleOf(const OptionMonsterInfo& info) {
+    const Ptr<OptionMonsterModel> master = info.OptionMonster();
+    return master ? static_cast<int32_t>(ToNumber(master->Role)) : 0;
+}
+
+int32_t CompareRecommend(GenericSortType type, const OptionMonsterInfo& a, const OptionMonsterInfo& b,
+                         int32_t (UserOptionMonsterModel::*evaluation)() const, auto compareStatus) {
+    if (type == GenericSortType::RecommendRoleOrder) {
+        const UserOptionMonsterModel* l = MonsterOf(a);
+        const UserOptionMonsterModel* r = MonsterOf(b);
+        const int32_t left = l && l->OptionMonster() ? (l->*evaluation)() : 0;
+        const int32_t right = r && r->OptionMonster() ? (r->*evaluation)() : 0;
+        return left < right ? -1 : (right < left ? 1 : 0);
+    }
+    const Ptr<UIGenericStatus> l = a.Status();
+    const Ptr<UIGenericStatus> r = b.Status();
+    return l && r ? compareStatus(type, *l, *r) : 0;
+}
+
+} // namespace
+
+OptionMonsterSortProcessor::List OptionMonsterSortProcessor::Sort(const List& list) const {
+    List copy = list;
+    if (m_IsAutoRemoveDeleteModel)
+        RemoveDeleteModel(copy);
+    return SortAndFilterModel(
+        std::move(copy),
+        [this](const SortConditionParameter& condition, List& shown) { FilterLogic(condition, shown); },
+        [this](GenericSortType type, const OptionMonsterInfo& a, const OptionMonsterInfo& b) {
+            return CompareNotGenericStatusSort(type, a, b);
+        });
+}
+
+OptionMonsterSortProcessor::List OptionMonsterSortProcessor::FilterOnly(const List& list) const {
+    return FilterModel(List(list),
+                       [this](const SortConditionParameter& condition, List& shown) { FilterLogic(condition, shown); });
+}
+
+void OptionMonsterSortProcessor::RemoveDeleteModel(List& list) {
+    std::erase_if(list, [](const Ptr<OptionMonsterInfo>& info) {
+        const UserOptionMonsterModel* monster = info ? MonsterOf(*info) : nullptr;
+        return monster && monster->Status == MonsterStatus::Deleted;
+    });
+}
+
+void OptionMonsterSortProcessor::FilterLogic(const SortConditionParameter& /*condition*/, List& list) const {
+    const std::vector<OptionMonsterRole>& ignored = SortCondition().ignoreOptionMonsterRoles;
+    if (ignored.empty())
+        return;
+    std::erase_if(list, [&ignored](const Ptr<OptionMonsterInfo>& info) {
+        const Ptr<OptionMonsterModel> master = info ? info->OptionMonster() : nullptr;
+        return master && std::ranges::find(ignored, master->Role) != ignored.end();
+    });
+}
+
+int32_t OptionMonsterSortProcessor::CompareNotGenericStatusSort(GenericSortType type, const OptionMonsterInfo& a,
+                                                                const OptionMonsterInfo& b) const {
+    const UserOptionMonsterModel* left = MonsterOf(a);
+    const UserOptionMonsterModel* right = MonsterOf(b);
+    switch (type) {
+    case GenericSortType::GetOrder:
+    case GenericSortType::TalentValue:
+    case GenericSortType::No:
+        return 0;
+    case GenericSortType::ID:
+        return CompareLongValue(left ? left->OptionMonsterId : 0, right ? right->OptionMonsterId : 0);
+    case GenericSortType::UserModelId: {
+        const std::string_view l = left ? std::string_view(left->UserOptionMonsterId) : std::string_view();
+        const std::string_view r = right ? std::string_view(right->UserOptionMonsterId) : std::string_view();
+        return l < r ? -1 : (r < l ? 1 : 0);
+    }
+    case GenericSortType::Role:
+        return RoleOf(a) - RoleOf(b);
+    default: {
+        const Ptr<UIGenericStatus> l = a.Status();
+        const Ptr<UIGenericStatus> r = b.Status();
+        return l && r ? CompareGenericStatusSort(type, *l, *r) : 0;
+    }
+    }
+}
+
+int32_t OptionMonsterFirstSortProcessorRecommend::CompareNotGenericStatusSort(GenericSortType type,
+                                                                              const OptionMonsterInfo& a,
+                                                                              const OptionMonsterInfo& b) const {
+    return CompareRecommend(type, a, b, &UserOptionMonsterModel::EvaluationForFirst,
+                            &ModelSortProcessor::CompareGenericStatusSortRecommend);
+}
+
+int32_t OptionMonsterSortProcessorRecommend::CompareNotGenericStatusSort(GenericSortType type,
+                                                                         const OptionMonsterInfo& a,
+                                                                         const OptionMonsterInfo& b) const {
+    return CompareRecommend(type, a, b, &UserOptionMonsterModel::Evaluation,
+                            &ModelSortProcessor::CompareGenericStatusSortRecommend);
+}
+
+} // namespace Velk
