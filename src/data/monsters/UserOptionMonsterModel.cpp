@@ -50,8 +50,9 @@ int32_t UserOptionMonsterModel::SellPrice() const {
 }
 
 float UserOptionMonsterModel::EvaluationMultiplier() const {
-    return Database::I().OptionMonsterUpgradeData()->GetLimitBreakEvaluationCoefficient(LimitBreakStep,
-                                                                                        OptionMonster()->Rarity);
+    // Without the upgrade table no coefficient is known: the monster is worth nothing rather than a crash.
+    const auto upgrade = Database::I().OptionMonsterUpgradeData();
+    return upgrade ? upgrade->GetLimitBreakEvaluationCoefficient(LimitBreakStep, OptionMonster()->Rarity) : 0;
 }
 
 int32_t UserOptionMonsterModel::FirstEvaluationMultiplier() const {

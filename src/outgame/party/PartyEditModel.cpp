@@ -84,8 +84,8 @@ struct OwnedCandidates {
 bool PartyEditModel::SetRecommendedParty(const PartyRecommendor::Condition& condition) {
     const OwnedCandidates owned(m_InnerModel->UserId());
     std::vector<Ptr<UserPartyUnitModel>> result;
-    if (!PartyRecommendor().CreateRecommendUnits(condition, owned.characters, owned.mountMonsters,
-                                                 owned.optionMonsters, &owned.weapons, &owned.accessories, result)) {
+    if (!PartyRecommendor().CreateRecommendUnits(condition, owned.characters, owned.mountMonsters, owned.optionMonsters,
+                                                 &owned.weapons, &owned.accessories, result)) {
         CommonDialogParam::Ok(TextHolder::SystemTxt(TextIdSystem::FailedRecommendNotEnoughTargets))->Small()->Show();
         return false;
     }

@@ -30,8 +30,7 @@ private:
 /// Orders by the recommendation's measures of every sort type alike.
 class WeaponSortProcessorRecommend final : public WeaponSortProcessor {
 public:
-    int32_t CompareNotGenericStatusSort(GenericSortType type, const WeaponInfo& a,
-                                        const WeaponInfo& b) const override;
+    int32_t CompareNotGenericStatusSort(GenericSortType type, const WeaponInfo& a, const WeaponInfo& b) const override;
 };
 
 /// The accessory lists' counterpart of `WeaponSortProcessor`.

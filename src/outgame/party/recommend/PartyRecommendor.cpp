@@ -54,9 +54,8 @@ Checkers SplitIntoCheckers(const QuestEntranceRegulationModel& regulation) {
         for (const QuestEntranceRegulationType type : content->RegulationTypes) {
             const auto each = [&](const auto& values, auto field) {
                 for (const auto& value : values)
-                    checkers.push_back(SingleRequirementChecker(*content, type, [&](auto& single) {
-                        (single.*field).push_back(value);
-                    }));
+                    checkers.push_back(SingleRequirementChecker(
+                        *content, type, [&](auto& single) { (single.*field).push_back(value); }));
             };
             switch (type) {
             case QuestEntranceRegulationType::Person:
@@ -72,9 +71,8 @@ Checkers SplitIntoCheckers(const QuestEntranceRegulationModel& regulation) {
                 each(content->WeaponTypes, &QuestEntranceRegulationContentModel::WeaponTypes);
                 break;
             case QuestEntranceRegulationType::MountMonsterGrade:
-                checkers.push_back(SingleRequirementChecker(*content, type, [&](auto& single) {
-                    single.MountMonsterGrade = content->MountMonsterGrade;
-                }));
+                checkers.push_back(SingleRequirementChecker(
+                    *content, type, [&](auto& single) { single.MountMonsterGrade = content->MountMonsterGrade; }));
                 break;
             case QuestEntranceRegulationType::MountMonster:
                 each(content->MountMonsterIds, &QuestEntranceRegulationContentModel::MountMonsterIds);
@@ -184,23 +182,27 @@ bool PartyRecommendor::PrepareLists(const Condition& cond, const QuestEntranceRe
             mountMonsters.push_back(monster);
     }
     std::vector<Ptr<UserCharacterModel>> characters;
-    std::ranges::copy_if(userCharacters, std::back_inserter(characters),
-                         [](const Ptr<UserCharacterModel>& character) { return character && character->PlayableCharacter(); });
+    std::ranges::copy_if(userCharacters, std::back_inserter(characters), [](const Ptr<UserCharacterModel>& character) {
+        return character && character->PlayableCharacter();
+    });
 
     const SortConditionParameter sortCondition = cond.ConvertToSortCondition();
     CharacterSortProcessorRecommend characterSorter;
     characterSorter.SetSortCondition(sortCondition);
-    lists.characters = characterSorter.Sort(m_ModelInfoGenerator->CreateCharacterInfoArray(characters, noUnits, nullptr));
+    lists.characters =
+        characterSorter.Sort(m_ModelInfoGenerator->CreateCharacterInfoArray(characters, noUnits, nullptr));
     if (lists.characters.empty())
         return false;
 
     MountMonsterSortProcessorRecommend mountMonsterSorter;
     mountMonsterSorter.SetSortCondition(sortCondition);
-    lists.mountMonsters = mountMonsterSorter.Sort(m_ModelInfoGenerator->CreateMountMonsterInfoArray(mountMonsters, noUnits));
+    lists.mountMonsters =
+        mountMonsterSorter.Sort(m_ModelInfoGenerator->CreateMountMonsterInfoArray(mountMonsters, noUnits));
 
     std::vector<Ptr<UserOptionMonsterModel>> optionMonsters;
-    std::ranges::copy_if(userOptionMonsters, std::back_inserter(optionMonsters),
-                         [](const Ptr<UserOptionMonsterModel>& monster) { return monster && monster->OptionMonster(); });
+    std::ranges::copy_if(
+        userOptionMonsters, std::back_inserter(optionMonsters),
+        [](const Ptr<UserOptionMonsterModel>& monster) { return monster && monster->OptionMonster(); });
     const std::vector<Ptr<OptionMonsterInfo>> optionMonsterInfos =
         m_ModelInfoGenerator->CreateOptionMonsterInfoArray(optionMonsters, noUnits);
     OptionMonsterFirstSortProcessorRecommend leftSorter;
@@ -220,8 +222,9 @@ bool PartyRecommendor::PrepareLists(const Condition& cond, const QuestEntranceRe
     }
     if (userAccessories) {
         std::vector<Ptr<UserAccessoryModel>> accessories;
-        std::ranges::copy_if(*userAccessories, std::back_inserter(accessories),
-                             [](const Ptr<UserAccessoryModel>& accessory) { return accessory && accessory->Accessory(); });
+        std::ranges::copy_if(
+            *userAccessories, std::back_inserter(accessories),
+            [](const Ptr<UserAccessoryModel>& accessory) { return accessory && accessory->Accessory(); });
         AccessorySortProcessorRecommend accessorySorter;
         accessorySorter.SetSortCondition(ChangeValidSortCondForAccessory(cond.ConvertToAccessorySortCondition()));
         lists.accessories =
@@ -347,8 +350,7 @@ void PartyRecommendor::RegisterUserWeapon(const Condition& cond, const Lists& li
                     cond, CreateCharaMoumonWeaponUnit(character, mountMonster, weapon.Get()), candidates);
         }
     }
-    AddPartyUnitCompareValueInfoToList(cond, CreateCharaMoumonWeaponUnit(character, mountMonster, nullptr),
-                                       candidates);
+    AddPartyUnitCompareValueInfoToList(cond, CreateCharaMoumonWeaponUnit(character, mountMonster, nullptr), candidates);
 }
 
 Ptr<UserPartyUnitModel> PartyRecommendor::CreateCharaMoumonWeaponUnit(const UserCharacterModel& character,
@@ -399,9 +401,8 @@ Ptr<UserPartyUnitModel> PartyRecommendor::CreateEmptyUnit(int32_t no) {
 
 void PartyRecommendor::ResetUnit(UserPartyUnitModel& unit, int32_t no) {
     unit.No = no;
-    for (WireString* id : {&unit.UserCharacterId, &unit.UserMountMonsterId, &unit.UserWeaponId,
-                           &unit.UserAccessory1Id, &unit.UserAccessory2Id, &unit.LeftUserOptionMonsterId,
-                           &unit.RightUserOptionMonsterId})
+    for (WireString* id : {&unit.UserCharacterId, &unit.UserMountMonsterId, &unit.UserWeaponId, &unit.UserAccessory1Id,
+                           &unit.UserAccessory2Id, &unit.LeftUserOptionMonsterId, &unit.RightUserOptionMonsterId})
         *id = std::string();
     unit.PlayerSkillSlots.clear();
     for (const ComboCommandType flick : FLICKS)

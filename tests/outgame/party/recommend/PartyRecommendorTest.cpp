@@ -1,10 +1,12 @@
 #include "outgame/party/recommend/PartyRecommendor.h"
 
+#include "VeteranStock.h"
 #include "app/shell/GameManager.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
@@ -32,8 +34,8 @@ namespace {
 using namespace Testing;
 using Units = std::vector<Ptr<UserPartyUnitModel>>;
 
-/// A veteran's account with its master data: characters of three mount types, mount monsters and weapons of each,
-/// option monsters and accessories.
+/// A veteran's account with its master data: characters of three mount types, mount monsters of every type and
+/// weapons, option monsters and accessories.
 struct PartyRecommendorTest : testing::Test {
     PartyRecommendorTest() {
         server.SetStartState("veteran");
@@ -47,13 +49,23 @@ struct PartyRecommendorTest : testing::Test {
         LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
                         FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
                         FixedDataType::PlayerSkill, FixedDataType::Monster});
+        StoreBootData();
         const auto mine = [this](const auto& record) { return std::string_view(record->UserId) == userId; };
         for (const auto& each : Database::I().UserCharacters())
             if (mine(each) && each->Status == UserCharaStatus::Playable)
                 characters.push_back(each);
+        // The sample's monsters carry no values; these make each one a little stronger than the one before.
+        int32_t strength = 0;
         for (const auto& each : Database::I().UserMountMonsters())
-            if (mine(each) && each->Status == MonsterStatus::Normal)
+            if (mine(each) && each->Status == MonsterStatus::Normal) {
+                ++strength;
+                each->Hp = 1000 + 20 * strength;
+                each->Sp = 100;
+                each->Attack = 200 + 10 * strength;
+                each->PhysicalDefense = 100 + 5 * strength;
+                each->MagicalDefense = 100 + 5 * strength;
                 mountMonsters.push_back(each);
+            }
         for (const auto& each : Database::I().UserOptionMonsters())
             if (mine(each) && each->Status != MonsterStatus::Deleted)
                 optionMonsters.push_back(each);
@@ -112,8 +124,9 @@ struct PartyRecommendorTest : testing::Test {
             EXPECT_EQ(ToNumber(unit->PlayerSkillSlots[i]->CommandType), 2 + i) << "forward, left, right, back";
     }
 
-    static Ptr<QuestEntranceRegulationModel> Regulation(RegulationRequestType request, QuestEntranceRegulationType type,
-                                                        const std::function<void(QuestEntranceRegulationContentModel&)>& fill) {
+    static Ptr<QuestEntranceRegulationModel> Regulation(
+        RegulationRequestType request, QuestEntranceRegulationType type,
+        const std::function<void(QuestEntranceRegulationContentModel&)>& fill) {
         const auto content = Make<QuestEntranceRegulationContentModel>();
         content->RequestType = request;
         content->RegulationTypes.push_back(type);
@@ -155,9 +168,9 @@ TEST_F(PartyRecommendorTest, TheFreePathLeadsWithTheStrongestUnitsAndGivesEachTh
             EXPECT_EQ(unit.UserMountMonster()->MountMonster()->MountType, MountTypeOf(unit));
         if (!unit.UserWeaponId.empty())
             EXPECT_EQ(unit.UserWeapon()->Weapon()->WeaponType, MountTypeExtension::ToWeaponType(MountTypeOf(unit)));
-        for (const WireString* id : {&unit.UserCharacterId, &unit.UserMountMonsterId, &unit.UserWeaponId,
-                                     &unit.LeftUserOptionMonsterId, &unit.RightUserOptionMonsterId,
-                                     &unit.UserAccessory1Id, &unit.UserAccessory2Id})
+        for (const WireString* id :
+             {&unit.UserCharacterId, &unit.UserMountMonsterId, &unit.UserWeaponId, &unit.LeftUserOptionMonsterId,
+              &unit.RightUserOptionMonsterId, &unit.UserAccessory1Id, &unit.UserAccessory2Id})
             if (!id->empty())
                 EXPECT_TRUE(used.insert(std::string(*id)).second) << std::string(*id) << " is given once";
         ASSERT_EQ(unit.PlayerSkillSlots.size(), 4u);
@@ -174,9 +187,9 @@ TEST_F(PartyRecommendorTest, WithoutCharactersItFailsWithThreeAbsentUnitsOrNoneU
     EXPECT_EQ(result, (Units{nullptr, nullptr, nullptr}));
 
     PartyRecommendor::Condition regulated;
-    regulated.QuestRegulations.push_back(Regulation(RegulationRequestType::Required,
-                                                    QuestEntranceRegulationType::Element,
-                                                    [](auto& content) { content.ElementalTypes.push_back(ElementalType::Fire); }));
+    regulated.QuestRegulations.push_back(
+        Regulation(RegulationRequestType::Required, QuestEntranceRegulationType::Element,
+                   [](auto& content) { content.ElementalTypes.push_back(ElementalType::Fire); }));
     EXPECT_FALSE(PartyRecommendor().CreateRecommendUnits(regulated, none, mountMonsters, optionMonsters, &weapons,
                                                          &accessories, result));
     EXPECT_TRUE(result.empty());
@@ -237,39 +250,65 @@ TEST_F(PartyRecommendorTest, AnAvailableGradeLimitKeepsHigherMountMonstersOut) {
 TEST_F(PartyRecommendorTest, ARequiredCharacterTakesTheLastSlotBehindTheStrongestUnits) {
     Units free;
     ASSERT_TRUE(Recommend({}, free));
-    // The weakest character, which the free path leaves out.
-    Ptr<UserCharacterModel> weakest;
+    // A character weaker than every other, of a master that the account does not have yet.
+    std::set<int32_t> owned;
     for (const auto& character : characters)
-        if (!weakest || BestPowerOf(*character) < BestPowerOf(*weakest))
-            weakest = character;
-    ASSERT_TRUE(std::ranges::none_of(free, [&](const auto& unit) {
-        return std::string_view(unit->UserCharacterId) == std::string_view(weakest->UserCharacterId);
-    }));
+        owned.insert(character->PlayableCharacterId);
+    int32_t newcomer = 0;
+    for (const auto& master : Database::I().PlayableCharacters())
+        if (!owned.contains(master->PlayableCharacterId) && master->MountType == MountType::Strike) {
+            newcomer = master->PlayableCharacterId;
+            break;
+        }
+    ASSERT_NE(newcomer, 0);
+    Store<UserCharacterModel>(
+        R"({"UserId": ")" + userId + R"(", "UserCharacterId": "weakling", "PlayableCharacterId": )" +
+        std::to_string(newcomer) +
+        R"(, "Status": 1, "Level": 1, "Hp": 1, "Sp": 1, "Attack": 1, "PhysicalDefense": 1, "MagicalDefense": 1})");
+    const Ptr<UserCharacterModel> weakest = Database::I().UserCharacters().Find(
+        [](const Ptr<UserCharacterModel>& each) { return std::string_view(each->UserCharacterId) == "weakling"; });
+    ASSERT_TRUE(weakest);
+    characters.push_back(weakest);
+    Units stillFree;
+    ASSERT_TRUE(Recommend({}, stillFree));
+    ASSERT_TRUE(std::ranges::none_of(
+        stillFree, [](const auto& unit) { return std::string_view(unit->UserCharacterId) == "weakling"; }));
     PartyRecommendor::Condition condition;
     const int32_t playable = weakest->PlayableCharacter()->PlayableCharacterId;
-    condition.QuestRegulations.push_back(Regulation(RegulationRequestType::Required,
-                                                    QuestEntranceRegulationType::Character,
-                                                    [&](auto& content) { content.PlayableCharacterIds.push_back(playable); }));
+    condition.QuestRegulations.push_back(
+        Regulation(RegulationRequestType::Required, QuestEntranceRegulationType::Character,
+                   [&](auto& content) { content.PlayableCharacterIds.push_back(playable); }));
     Units result;
     ASSERT_TRUE(Recommend(condition, result));
     EXPECT_EQ(std::string(result[0]->UserCharacterId), std::string(free[0]->UserCharacterId));
+    EXPECT_FALSE(result[2]->UserMountMonsterId.empty()) << "the best unit of that character, with its gear";
     EXPECT_EQ(std::string(result[1]->UserCharacterId), std::string(free[1]->UserCharacterId));
     EXPECT_EQ(std::string(result[2]->UserCharacterId), std::string(weakest->UserCharacterId));
     EXPECT_EQ(result[2]->No, 3);
 
     PartyRecommendor::Condition impossible;
-    impossible.QuestRegulations.push_back(Regulation(RegulationRequestType::Required,
-                                                     QuestEntranceRegulationType::Character,
-                                                     [](auto& content) { content.PlayableCharacterIds.push_back(999999); }));
+    impossible.QuestRegulations.push_back(
+        Regulation(RegulationRequestType::Required, QuestEntranceRegulationType::Character,
+                   [](auto& content) { content.PlayableCharacterIds.push_back(999999); }));
     ASSERT_TRUE(Recommend(impossible, result)) << "a regulation that cannot be met still gives a party";
     for (int32_t no = 1; no <= 3; ++no)
         EXPECT_EQ(result[no - 1]->No, no);
 }
 
 TEST_F(PartyRecommendorTest, SkillsFillEmptySlotsUnlessOverridingAndOnlyThoseTheUnitsSpPays) {
+    // Every monster teaches the flick skills of its mount type, at level 2.
+    for (const auto& monster : mountMonsters) {
+        monster->PlayerSkills.clear();
+        for (const auto& skill : Database::I().PlayerSkills())
+            if (skill->MountType == monster->MountMonster()->MountType &&
+                skill->CommandType == ComboCommandType::FlickForward)
+                monster->PlayerSkills.push_back(Record<MonsterPlayerSkillModel>(
+                    R"({"PlayerSkillId": )" + std::to_string(skill->PlayerSkillId) + R"(, "Level": 2})"));
+    }
     Units result;
     ASSERT_TRUE(Recommend({}, result));
     const Ptr<UserPartyUnitModel> unit = result[0];
+    ASSERT_FALSE(unit->UserMountMonsterId.empty());
     const PartyRecommendor recommendor;
     const auto& slots = unit->PlayerSkillSlots;
     const auto filled = std::ranges::find_if(slots, [](const auto& slot) { return slot->SkillId > 0; });
