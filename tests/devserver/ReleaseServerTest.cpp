@@ -1,3 +1,4 @@
+#include "devserver/Releases.h"
 #include "devserver/Store.h"
 #include "support/game/ServiceTest.h"
 
@@ -64,6 +65,57 @@ std::vector<int> Sorted(const Json& numbers) {
     std::vector<int> sorted = numbers.get<std::vector<int>>();
     std::ranges::sort(sorted);
     return sorted;
+}
+
+/// Rules of two flags: group 1 sets Party and makes Farm pending once `entered` holds it; completing Farm sets Sell,
+/// which falls back to group 1 while Farm is not pending.
+ReleaseRules RulesOfAGroup(const Json& entered) {
+    const Json file = {
+        {"userFlagTypes", {{"Party", 21}, {"Sell", 41}}},
+        {"tutorialTypes", {{"Farm", 25}}},
+        {"tutorials", entered},
+        {"events", {{{"on", {{"rankGroupCleared", 1}}}, {"sets", {"Party"}}, {"makesPending", {"Farm"}}}}},
+        {"completions", {{{"tutorial", "Farm"}, {"sets", {"Sell"}}, {"elseOn", {{"rankGroupCleared", 1}}}}}},
+    };
+    return ReleaseRules(file, {}, {1});
+}
+
+Json AccountPending(const Json& tutorials) {
+    return {
+        {"userId", "u1"},
+        {"data", {{"userDataSet", {{"userFlags", Json::array()}, {"userCurrentQuest", {{"ranks", Json::array()}}}}}}},
+        {"tutorials", tutorials}};
+}
+
+// A flag that completing a tutorial sets comes at its event only while the tutorial is not pending once the event has
+// made its own tutorials pending: the event that makes it pending holds the flag back for the completion, which then
+// sets it alone; a completion sent again sets nothing more.
+TEST(Releases, AFlagOnCompletingATutorialFallsBackToItsEventWhileTheTutorialIsNotPending) {
+    struct Row {
+        const char* name;
+        Json entered;
+        Json pendingBefore;
+        std::vector<int> atEvent;
+        std::vector<int> pendingAfter;
+        std::vector<int> atCompletion;
+    };
+    const Row rows[] = {
+        {"made pending by the event", {{"Farm", Json::object()}}, Json::array(), {21}, {25}, {41}},
+        {"not in the file", Json::object(), Json::array(), {21, 41}, {}, {}},
+        {"pending from the start", {{"Farm", Json::object()}}, {25}, {21}, {25}, {41}},
+    };
+    for (const Row& row : rows) {
+        const ReleaseRules rules = RulesOfAGroup(row.entered);
+        Json account = AccountPending(row.pendingBefore);
+        const Json event = {{"rankGroupCleared", 1}};
+        EXPECT_EQ(TypesOf(ReleaseAt(account, rules, event)), row.atEvent) << row.name;
+        EXPECT_EQ(Sorted(PendingTutorials(account)), row.pendingAfter) << row.name;
+        EXPECT_EQ(TypesOf(CompleteTutorials(account, rules, {25})), row.atCompletion) << row.name;
+        EXPECT_EQ(PendingTutorials(account), Json::array()) << row.name;
+
+        EXPECT_EQ(CompleteTutorials(account, rules, {25}), Json::array()) << row.name << ", the completion again";
+        EXPECT_EQ(account.at("data").at("userDataSet").at("userFlags").size(), 2u) << row.name << ": each flag once";
+    }
 }
 
 // Each event of the rules, from the state before it: the clear answers the flag records it set and the whole pending

@@ -167,7 +167,7 @@ std::set<int> Across(const Json& stock, const char* kind, const char* idName, co
 // The full stock names only what the master data holds, and covers its list: characters of three rarities and more
 // than one mount type, one in no party; weapons of rarities 1-4 in every element; mount monsters of every mount
 // type in both sexes and grades 1-3; accessories and option monsters with duplicates; three parties, the first as
-// the road's.
+// the road's; the roster's first player a friend.
 TEST_F(StartStateServerTest, TheFullStockCoversItsList) {
     const Json account = RegisterIn("rank-up");
     const Json& stock = account.at("data").at("userDataSet").at("userGeneralItemDataSet");
@@ -221,6 +221,14 @@ TEST_F(StartStateServerTest, TheFullStockCoversItsList) {
     for (const Json& unit : parties.at("userPartyUnits"))
         roadsUnits += unit.at("userPartyId").get<std::string>().ends_with("-party1");
     EXPECT_EQ(roadsUnits, road.at("userPartyUnits").size());
+
+    // The roster's first player is a friend from the start, and the road knows nobody.
+    constexpr int FRIEND = 4;
+    const Json roster = ReadJson(Options::DefaultContentDirectory() / "friends.json").at("players");
+    const std::string first = roster.at(0).at("userId");
+    EXPECT_EQ(account.value("friends", Json::object()).value(first, Json::object()).value("status", 0), FRIEND)
+        << first;
+    EXPECT_TRUE(RegisterIn("road").value("friends", Json::object()).empty());
 }
 
 // A registration fills in the account's id and the times after it, in Unix seconds.
