@@ -345,6 +345,30 @@ TEST_F(HomeTopSceneTest, ALockedMenuShowsTheUnlockHintAndAFarmAtItsGrowLimitMark
     }
 }
 
+// A flag that a tutorial's completion sets reaches the home at once: "update_user_flag" makes its menu read the flags
+// again, and the buttons they release take taps.
+TEST_F(HomeTopSceneTest, TheMenusFollowTheFlagsAsSoonAsTheyAreUpdated) {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    Open();
+    ArriveInTown();
+    // The new player holds the breeder missions' flag from the start.
+    const char* released[] = {"Menu/Farm", "Menu/Party", "Menu/Scout", "Menu/FreeWalkQuest"};
+    for (const char* button : released)
+        ASSERT_FALSE(FindUI(button)->GetComponent<Button>()->IsInteractable()) << button << " is locked";
+    for (const UserFlagType flag : {UserFlagType::PassiveSkillTraining, UserFlagType::PartyEdit,
+                                    UserFlagType::CharacterShop, UserFlagType::FreeWalkQuest}) {
+        const std::string type = std::to_string(Engine::ToNumber(flag));
+        Store<UserFlagModel>(R"({"UserFlagId": "f)" + type + R"(", "Type": )" + type + R"(, "Value": true})");
+    }
+    RunFrames(2);
+    EXPECT_FALSE(FindUI("Menu/Party")->GetComponent<Button>()->IsInteractable()) << "not before the event";
+
+    AppGameSceneManager::I()->Dispatch(std::string(TutorialController::UPDATE_USER_FLAG));
+    SettleScreens();
+    for (const char* button : released)
+        EXPECT_TRUE(FindUI(button)->GetComponent<Button>()->IsInteractable()) << button << " is released";
+}
+
 TEST_F(HomeTopSceneTest, EscapeAsksWhetherToReturnToTheTitleOnlyOnceTheHomeHasStarted) {
     Open();
     AppGameSceneManager::I()->Escape();

@@ -14,6 +14,7 @@
 #include "outgame/quests/character/CharacterQuestSelectScene.h"
 #include "outgame/quests/rank/QuestRankGroupListScene.h"
 #include "outgame/quests/top/QuestTopViewModel.h"
+#include "outgame/tutorial/TutorialController.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -120,6 +121,21 @@ TEST_F(QuestTopSceneTest, TheLockedRankingEntryOnlyTellsWhenItOpens) {
     Tap(FindUI("CommonDialogSmall(Clone)/Frame/Buttons/Submit"));
     SettleScreens();
     EXPECT_EQ(TopScreen().As<QuestTopScene>(), top);
+}
+
+// Flags that a tutorial's completion sets open the entries at once, on "update_user_flag".
+TEST_F(QuestTopSceneTest, TheEntriesFollowTheFlagsAsSoonAsTheyAreUpdated) {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    const Handle<QuestTopScene> top = Open();
+    ASSERT_TRUE(top);
+    ASSERT_FALSE(top->ViewModel()->IsCharacterQuestActive());
+    ASSERT_FALSE(top->ViewModel()->IsRankingQuestActive());
+    Store<UserFlagModel>(R"({"UserFlagId": "f52", "Type": 52, "Value": true})");
+    Store<UserFlagModel>(R"({"UserFlagId": "f54", "Type": 54, "Value": true})");
+    AppGameSceneManager::I()->Dispatch(std::string(TutorialController::UPDATE_USER_FLAG));
+    SettleScreens();
+    EXPECT_TRUE(top->ViewModel()->IsCharacterQuestActive());
+    EXPECT_TRUE(top->ViewModel()->IsRankingQuestActive());
 }
 
 TEST_F(QuestTopSceneTest, RankGroupUpdatesAndBadgesFromAboveChangeTheTopsAnswer) {
