@@ -4,6 +4,7 @@
 #include "data/farm/FarmRecords.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/items/MaterialRecords.h"
+#include "outgame/farm/FarmAssignedStatus.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 
@@ -128,6 +129,45 @@ TEST(FarmBuildingUpgradeDiff, PutsEachEffectInItsSlotAndMatchesElementsByTypeAlo
     EXPECT_EQ(diff[5]->PrevValue(), 7);
     EXPECT_EQ(diff[5]->NextValue(), 12);
     EXPECT_FALSE(diff[8]);
+}
+
+/// Two copies of gear 2 at levels 3 and 2 and one of gear 1, all stored, and gear 1 at level 1 standing.
+TEST(FarmChangeBuildingViewModel, ListsTheStoredByKindAndLevelFirstAndSelectsTheTappedOne) {
+    Store<FarmBuildingModel>(R"({"FarmBuildingId": 1, "Name": "Post", "MaxLevel": 3})");
+    Store<FarmBuildingModel>(R"({"FarmBuildingId": 2, "Name": "Rock", "MaxLevel": 3})");
+    const auto gear = [](const std::string& id, int kind, int level, bool assigned) {
+        return Store<UserFarmBuildingModel>(R"({"UserFarmBuildingId": ")" + id + R"(", "FarmBuildingId": )" +
+                                            std::to_string(kind) + R"(, "Level": )" + std::to_string(level) +
+                                            R"(, "IsAssigned": )" + (assigned ? "true" : "false") + "}");
+    };
+    const auto standing = gear("standing", 1, 1, true);
+    const auto rock3 = gear("rock3", 2, 3, false);
+    const auto rock2 = gear("rock2", 2, 2, false);
+    const auto post = gear("post", 1, 2, false);
+    const auto view = Make<FarmChangeBuildingViewModel>();
+    view->Setup({Make<FarmAssignBuilding>(standing, true), Make<FarmAssignBuilding>(rock3, false),
+                 Make<FarmAssignBuilding>(rock2, false), Make<FarmAssignBuilding>(post, false)},
+                standing);
+    ASSERT_EQ(view->Count(), 4);
+    std::vector<Ptr<Object>> order;
+    for (int i = 0; i < view->Thumbnails().Count(); ++i)
+        order.push_back(view->Thumbnails()[i]->Model);
+    EXPECT_EQ(order, (std::vector<Ptr<Object>>{post, rock2, rock3, standing})) << "the standing one last";
+    EXPECT_TRUE(view->Thumbnails()[3]->IsSelect()) << "the current building";
+    EXPECT_EQ(view->Thumbnails()[3]->AssignedBadgeType().As<ThumbnailBadgeType>(), ThumbnailBadgeType::Using);
+    EXPECT_EQ(view->Detail()->Model(), standing);
+    EXPECT_FALSE(view->CanAssign()) << "it stands already";
+
+    view->TapItemEvent(view->Thumbnails()[1]);
+    EXPECT_FALSE(view->Thumbnails()[3]->IsSelect());
+    EXPECT_TRUE(view->Thumbnails()[1]->IsSelect());
+    EXPECT_EQ(view->Selected(), rock2);
+    EXPECT_EQ(view->Detail()->Level(), 2);
+    EXPECT_TRUE(view->CanAssign());
+    Ptr<UserFarmBuildingModel> submitted;
+    view->OnClickOk = [&submitted](const Ptr<UserFarmBuildingModel>& building) { submitted = building; };
+    view->Submit();
+    EXPECT_EQ(submitted, rock2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapUtilities.h"
+#include "outgame/farm/buildings/FarmBuildingAssignScene.h"
 #include "outgame/farm/buildings/FarmBuildingUpgradeScene.h"
 #include "outgame/farm/buildings/FarmBuildingViewModels.h"
 #include "outgame/farm/counter/FarmInfoScene.h"
@@ -35,6 +36,7 @@ Handle<Scene> MapScene() {
 
 VELK_REGISTER(FarmBuildingManageScene) {
     VELK_SCENE_EVENT(FarmBuildingUpgradeScene::SceneEvent::Upgrade, OnUpgraded);
+    VELK_SCENE_EVENT(FarmBuildingAssignScene::SceneEvent::Assigned, OnAssigned);
     VELK_SCENE_EVENT(UIOutGameHeaderViewModel::CLICK_TITLE_INFO, OnClickTitleInfo);
     VELK_SCENE_EVENT("ClickBack", OnClickBack);
 }
@@ -83,8 +85,28 @@ void FarmBuildingManageScene::OnClickUpgrade(Ptr<UserFarmBuildingModel> building
         Push<FarmBuildingUpgradeScene>(Value(building));
 }
 
-void FarmBuildingManageScene::OnClickChange(Ptr<UserFarmBuildingModel> /*building*/) {
-    VELK_PENDING("FarmBuildingManageScene::OnClickChange");
+void FarmBuildingManageScene::OnClickChange(Ptr<UserFarmBuildingModel> building) {
+    if (!building)
+        return;
+    const Ptr<Parameter> param = Param();
+    Push<FarmBuildingAssignScene>(Value(Make<FarmBuildingAssignScene::Parameter>(
+        param ? param->FarmDetail : std::nullopt,
+        Database::I().UserFarmBuildings().FindAll([](const auto&) { return true; }), m_Positions->GetValue(),
+        building)));
+}
+
+bool FarmBuildingManageScene::OnAssigned(const Value& position) {
+    const Ptr<UserFarmBuildingPositionModel> assigned =
+        position.Is<Ptr<UserFarmBuildingPositionModel>>() ? position.As<Ptr<UserFarmBuildingPositionModel>>() : nullptr;
+    if (!assigned)
+        return true;
+    std::vector<Ptr<UserFarmBuildingPositionModel>> positions = m_Positions->GetValue();
+    for (Ptr<UserFarmBuildingPositionModel>& each : positions)
+        if (each && each->No == assigned->No)
+            each = assigned;
+    m_Positions->Update(std::move(positions));
+    m_IsChanged = true;
+    return true;
 }
 
 bool FarmBuildingManageScene::OnUpgraded(const Value& /*building*/) {

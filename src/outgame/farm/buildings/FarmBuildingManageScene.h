@@ -58,6 +58,7 @@ private:
     void OnClickUpgrade(Ptr<UserFarmBuildingModel> building);
     void OnClickChange(Ptr<UserFarmBuildingModel> building);
     bool OnUpgraded(const Value& building);
+    bool OnAssigned(const Value& position);
     bool OnClickTitleInfo();
     bool OnClickBack();
     void SetMapActive(bool active);

@@ -4,6 +4,7 @@
 #include "data/farm/FarmRecords.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/items/GeneralItemModel.h"
+#include "outgame/farm/FarmAssignedStatus.h"
 #include "outgame/farm/FarmDetail.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
 
@@ -12,6 +13,7 @@ namespace Velk {
 VELK_REGISTER(FarmBuildingViewModel) {}
 VELK_REGISTER(FarmBuildingManageViewModel) {}
 VELK_REGISTER(FarmBuildingUpgradeViewModel) {}
+VELK_REGISTER(FarmChangeBuildingViewModel) {}
 
 void FarmBuildingViewModel::Setup(const Ptr<UserFarmBuildingModel>& building) {
     m_Model = building;
@@ -160,6 +162,64 @@ void FarmBuildingUpgradeViewModel::Setup(const Ptr<UserFarmBuildingModel>& build
 void FarmBuildingUpgradeViewModel::PlayUpgrade() {
     m_Animation.Set({});
     m_Animation.Set("play");
+}
+
+FarmChangeBuildingViewModel::FarmChangeBuildingViewModel() {
+    m_DetailProperty.Set(m_Detail);
+}
+
+void FarmChangeBuildingViewModel::Setup(const std::vector<Ptr<FarmAssignBuilding>>& buildings,
+                                        const Ptr<UserFarmBuildingModel>& selected) {
+    SelectBuilding(selected);
+    std::vector<Ptr<FarmAssignBuilding>> sorted;
+    for (const Ptr<FarmAssignBuilding>& building : buildings)
+        if (building && building->Model)
+            sorted.push_back(building);
+    // Those standing nowhere come first; among each, by kind and then level.
+    constexpr int64_t PLACED = 100000;
+    constexpr int64_t PER_KIND = 10;
+    std::ranges::stable_sort(sorted, {}, [](const Ptr<FarmAssignBuilding>& building) {
+        return int64_t{building->Model->FarmBuildingId} * PER_KIND + building->Model->Level +
+               (building->IsAssigned ? PLACED : 0);
+    });
+    m_Thumbnails.Clear();
+    m_SelectedThumbnail = nullptr;
+    for (const Ptr<FarmAssignBuilding>& building : sorted) {
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        if (const Ptr<FarmBuildingModel> master = building->Model->FarmBuilding())
+            thumbnail->SetupItemThumbnail(*master);
+        thumbnail->SetAdditonalText(ThumbnailViewModel::CreateAdditionalInfoText(
+                                        ThumbnailViewModel::AdditionalInfoType::Level, building->Model->Level),
+                                    false, true);
+        if (building->IsAssigned)
+            thumbnail->SetAssignedBadge(ThumbnailBadgeType::Using);
+        thumbnail->Model = building->Model;
+        if (building->Model == selected) {
+            thumbnail->SetSelect(true);
+            m_SelectedThumbnail = thumbnail;
+        }
+        m_Thumbnails.Add(thumbnail);
+    }
+    m_Count.Set(m_Thumbnails.Count());
+}
+
+void FarmChangeBuildingViewModel::SelectBuilding(const Ptr<UserFarmBuildingModel>& building) {
+    m_SelectedBuilding = building;
+    m_Detail->Setup(building);
+    m_CanAssign.Set(building && !building->IsAssigned);
+}
+
+void FarmChangeBuildingViewModel::TapItemEvent(Ptr<ThumbnailViewModel> thumbnail) {
+    if (!thumbnail)
+        return;
+    const Ptr<UserFarmBuildingModel> building = thumbnail->Model.As<UserFarmBuildingModel>();
+    if (!building)
+        return;
+    if (m_SelectedThumbnail)
+        m_SelectedThumbnail->SetSelect(false);
+    SelectBuilding(building);
+    thumbnail->SetSelect(true);
+    m_SelectedThumbnail = thumbnail;
 }
 
 } // namespace Velk

@@ -136,4 +136,40 @@ private:
     std::array<Ptr<EstimationValueViewModel>, PARAM_SLOTS> m_Params;
 };
 
+class FarmAssignBuilding;
+
+/// The choice of the building for one position: the chosen one's detail and every owned building, those standing
+/// nowhere first.
+class FarmChangeBuildingViewModel final : public VelkViewModel {
+public:
+    FarmChangeBuildingViewModel();
+
+    void Setup(const std::vector<Ptr<FarmAssignBuilding>>& buildings, const Ptr<UserFarmBuildingModel>& selected);
+    /// Shows the building; it can be placed unless its record is placed already.
+    void SelectBuilding(const Ptr<UserFarmBuildingModel>& building);
+
+    const Ptr<UserFarmBuildingModel>& Selected() const { return m_SelectedBuilding; }
+    const Ptr<FarmBuildingViewModel>& Detail() const { return m_Detail; }
+    int32_t Count() const { return m_Count.Get(); }
+    bool CanAssign() const { return m_CanAssign.Get(); }
+    const DisposableCollection<ThumbnailViewModel>& Thumbnails() const { return m_Thumbnails; }
+
+    /// With the selected building.
+    Action<Ptr<UserFarmBuildingModel>> OnClickOk;
+
+    VELK_EVENT(TapItemEvent, Ptr<ThumbnailViewModel> thumbnail);
+    VELK_EVENT(Submit) { OnClickOk.Invoke(m_SelectedBuilding); }
+
+private:
+    VELK_REFLECT(FarmChangeBuildingViewModel);
+
+    Ptr<FarmBuildingViewModel> m_Detail = Make<FarmBuildingViewModel>();
+    Property<Ptr<FarmBuildingViewModel>> m_DetailProperty{this, "Detail"};
+    Property<int32_t> m_Count{this, "Count"};
+    DisposableCollection<ThumbnailViewModel> m_Thumbnails{this, "Thumbnails"};
+    Property<bool> m_CanAssign{this, "CanAssign"};
+    Ptr<UserFarmBuildingModel> m_SelectedBuilding;
+    Ptr<ThumbnailViewModel> m_SelectedThumbnail;
+};
+
 } // namespace Velk
