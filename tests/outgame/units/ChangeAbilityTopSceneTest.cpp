@@ -74,6 +74,8 @@ TEST_F(ChangeAbilityTopSceneTest, ListsOnlyMonstersWithInactiveAbilitiesAndSelec
     const auto first = thumbnails.GetAt(0)->Model.As<SelectableItem<UserMountMonsterModel>>();
     ASSERT_TRUE(first);
     EXPECT_EQ(model->TargetMountMonster(), first->Model) << "the first of the sorted list is chosen";
+    for (int32_t i = 0; i < thumbnails.Count(); ++i)
+        EXPECT_EQ(thumbnails.GetAt(i)->IsSelect(), i == 0) << "thumbnail " << i;
     EXPECT_TRUE(scene->ViewModel()->MonsterSelector()->CanPlayGacha());
     EXPECT_TRUE(scene->ViewModel()->IsMonsterDetail());
     ASSERT_TRUE(model->GachaHandle()) << "the information request gave the money handle";

@@ -7,6 +7,7 @@
 #include "outgame/lists/sortfilter/SortFilterApplyHandler.h"
 #include "outgame/lists/sortfilter/SortFilterConfig.h"
 #include "outgame/units/abilitychange/ChangeAbility.h"
+#include "presentation/sound/SoundIds.h"
 
 namespace Engine {
 class SceneObject;
@@ -43,7 +44,7 @@ public:
     static constexpr const char* LAYOUT = "New/Farm/RedrawAbility/UIChangeAbilityTop";
     static constexpr const char* STAGE_ASSET = "abilityredrawscene";
     static constexpr const char* SORT_KEY_NAME = "ChangeAbilityMonsterSelect";
-    static constexpr int32_t PERFORMANCE_SE_ID = 9030022;
+    static constexpr int32_t PERFORMANCE_SE_ID = SE_ID::ABILITY_CHANGE_DRAW;
 
     bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override;
