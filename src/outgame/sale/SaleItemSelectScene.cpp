@@ -45,6 +45,7 @@ Routine SaleItemSelectScene::OnCreateSceneImpl() {
     const Ptr<UIInstance> header = SetupOutGameHeader(HEADER_PRIORITY);
     m_ViewModel = Manage(Make<SaleItemSelectViewModel>());
     m_ViewModel->OnSubmit.Add(this, &SaleItemSelectScene::Submit);
+    m_ViewModel->OnClickAbility.Add(this, &SaleItemSelectScene::OnShowPassiveSkill);
     m_ViewModel->OnShowDetail.Add(this, &SaleItemSelectScene::OnShowDetail);
     m_ViewModel->OnToggleFavorite.Add(this, &SaleItemSelectScene::OnToggleFavorite);
     m_ViewModel->Setup(m_Model);
@@ -62,6 +63,12 @@ void SaleItemSelectScene::ResumeImpl() {
 void SaleItemSelectScene::Submit() {
     if (m_Model && m_Model->GetSaleItemList()->CanSellItem())
         Push<ItemSellConfirmPopScene>(Value(m_Model));
+}
+
+void SaleItemSelectScene::OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& /*entry*/, const Ptr<Object>& skill,
+                                             int32_t /*index*/) {
+    if (const auto model = skill.As<Velk::Model>())
+        OnClickPassiveSkill(model);
 }
 
 void SaleItemSelectScene::ReloadSelect() {

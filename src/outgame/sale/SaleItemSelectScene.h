@@ -42,6 +42,8 @@ protected:
 
     virtual void Submit();
     virtual void OnShowDetail(const Ptr<ProvidableItemInfo>& /*entry*/) {}
+    /// The detail of the tapped ability alone.
+    virtual void OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<Object>& skill, int32_t index);
     virtual void OnCompleteSale() {}
     /// The layout that the kind's screen shows its view model in.
     virtual const char* LayoutName() const { return PATH_ITEM_LIST; }

@@ -1,10 +1,26 @@
 #include "outgame/sale/SaleListViewModels.h"
 
+#include "actors/character/Character.h"
+#include "assets/AssetPath.h"
+#include "combat/status/UnitStatusCalculator.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/lists/sortfilter/Strategies.h"
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
+#include "outgame/units/status/GenericStatusViewModel.h"
+#include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
+#include "presentation/uimodel/UIModelRenderData.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -12,6 +28,8 @@ namespace Velk {
 namespace {
 
 using Category = SaleItemList::Category;
+
+constexpr Vector3 WEAPON_TURN{0, 0, 360};
 
 void ShowEntryState(ThumbnailViewModel& thumbnail, const ProvidableItemInfo& entry, bool selectable) {
     thumbnail.SetSelect(selectable && entry.IsSelect);
@@ -198,6 +216,16 @@ std::vector<Ptr<ThumbnailViewModel>> SaleItemSelectedListViewModel::CreateList(c
 
 // The preview
 
+SaleItemSelectViewModel::SaleItemSelectViewModel() : m_RenderData(Make<UIModelRenderData>()) {
+    m_RenderData->OnLoadCompleteSceneObject.Add(this, &SaleItemSelectViewModel::OnLoadWeapon);
+    m_AbilityViewModel.Set(Make<AbilityListViewModel>());
+    m_OpmonSkill.Set(Make<OpmonSkillViewModel>());
+    m_StatusViewModel.Set(Make<StatusLabelViewModel>());
+    m_AbilityViewModel.Get()->OnClickAbility.Add(this, [this](const Ptr<Object>& skill, int32_t index) {
+        OnClickAbility(m_CurrentDetailViewItem, skill, index);
+    });
+}
+
 void SaleItemSelectViewModel::Setup(const Ptr<SaleItemSelect>& model) {
     m_Model = model;
     const Ptr<SaleItemList> list = model->GetSaleItemList();
@@ -272,8 +300,59 @@ void SaleItemSelectViewModel::HidePreview() {
     m_ItemName.Set("");
     m_ItemPrice.Set(0);
     m_FavoriteToggle.Set(false);
-    m_ThumbnailImageActive.Set(false);
+    m_StatusViewModel.Get()->SetupEmpty();
+    SetPreviewType(false, false, false);
     SetDetailPage(0);
+}
+
+void SaleItemSelectViewModel::SetPreviewType(bool model, bool image, bool thumbnail) {
+    m_ModelActive.Set(model);
+    m_ImageActive.Set(image);
+    m_ThumbnailImageActive.Set(thumbnail);
+    if (model && !m_ModelRenderer.Get()) {
+        const auto renderer = Make<UIModelRendererViewModel>();
+        renderer->EnableImage(true);
+        m_ModelRenderer.Set(renderer);
+    }
+    if (thumbnail && !m_ItemThumbnail.Get())
+        m_ItemThumbnail.Set(Make<ThumbnailViewModel>());
+}
+
+void SaleItemSelectViewModel::SetModel(const Ptr<UIModelRenderData>& renderData) {
+    SetPreviewType(true, false, false);
+    ItemModel()->Setup(renderData);
+}
+
+void SaleItemSelectViewModel::ShowModel(Ptr<Object> record) {
+    m_RenderData->SetRenderData(std::move(record));
+    SetModel(m_RenderData);
+}
+
+void SaleItemSelectViewModel::SetIcon(const AssetPath::AssetPathData& path) {
+    SetPreviewType(false, true, false);
+    m_ItemImage.Set(path);
+}
+
+void SaleItemSelectViewModel::OnLoadWeapon(const Handle<SceneObject>& loaded) {
+    if (!loaded || loaded->GetTransform()->ChildCount() == 0)
+        return;
+    const Handle<Transform> turned = loaded->GetTransform()->GetChild(0);
+    if (Tweens::IsTweening(turned))
+        return;
+    if (m_CurrentTween)
+        m_CurrentTween->Kill();
+    m_CurrentTween = Tweens::LocalRotate(turned, WEAPON_TURN, WEAPON_TURN_SECONDS, Tweens::RotateMode::FastBeyond360)
+                         ->SetEase(TweenEase::Linear)
+                         ->SetLoops(Tween::FOREVER, LoopType::Restart)
+                         ->SetId(turned);
+}
+
+Ptr<UIModelRendererViewModel> SaleItemSelectViewModel::ItemModel() const {
+    return m_ModelRenderer.Get().As<UIModelRendererViewModel>();
+}
+
+Ptr<OpmonSkillViewModel> SaleItemSelectViewModel::OpmonSkill() const {
+    return m_OpmonSkill.Get().As<OpmonSkillViewModel>();
 }
 
 void SaleItemSelectViewModel::UpdateDetail(const Ptr<ProvidableItemInfo>& entry) {
@@ -285,10 +364,67 @@ void SaleItemSelectViewModel::UpdateDetail(const Ptr<ProvidableItemInfo>& entry)
     m_ItemName.Set(entry->Name());
     m_ItemPrice.Set(entry->Price());
     m_FavoriteToggle.Set(entry->IsFavorite());
-    if (!m_ItemThumbnail.Get())
-        m_ItemThumbnail.Set(Make<ThumbnailViewModel>());
-    entry->SetupThumbnail(*m_ItemThumbnail.Get());
-    m_ThumbnailImageActive.Set(true);
+    if (const auto* weapon = dynamic_cast<const ProvidableWeaponInfo*>(entry.Get()))
+        ShowWeapon(weapon->Info()->UserWeapon);
+    else if (const auto* accessory = dynamic_cast<const ProvidableAccessoryInfo*>(entry.Get()))
+        ShowAccessory(accessory->Info()->UserAccessory);
+    else if (const auto* mountMonster = dynamic_cast<const ProvidableMountMonsterInfo*>(entry.Get()))
+        ShowMountMonster(mountMonster->Info()->UserMountMonster);
+    else if (const auto* optionMonster = dynamic_cast<const ProvidableOptionMonsterInfo*>(entry.Get()))
+        ShowOptionMonster(optionMonster->Info()->UserOptionMonster);
+    else
+        ShowStack(*entry);
+}
+
+void SaleItemSelectViewModel::ShowWeapon(const Ptr<UserWeaponModel>& weapon) {
+    const Ptr<WeaponModel> master = weapon ? weapon->Weapon() : nullptr;
+    if (!master)
+        return;
+    m_StatusViewModel.Get()->Setup(*weapon);
+    const auto status = Make<GenericStatusViewModel>();
+    status->Setup(*master);
+    m_Parameter.Set(status);
+    m_AbilityViewModel.Get()->Setup(weapon->PassiveSkills());
+    ShowModel(master);
+}
+
+void SaleItemSelectViewModel::ShowAccessory(const Ptr<UserAccessoryModel>& accessory) {
+    const Ptr<AccessoryModel> master = accessory ? accessory->Accessory() : nullptr;
+    if (!master)
+        return;
+    m_StatusViewModel.Get()->Setup(*accessory);
+    const auto status = Make<GenericStatusViewModel>();
+    status->Setup(*master);
+    m_Parameter.Set(status);
+    m_AbilityViewModel.Get()->Setup(accessory->PassiveSkills());
+    SetIcon(AssetPath::AccessoryIcon_L::NameData(static_cast<uint64_t>(master->AccessoryId)));
+}
+
+void SaleItemSelectViewModel::ShowMountMonster(const Ptr<UserMountMonsterModel>& monster) {
+    if (!monster)
+        return;
+    m_StatusViewModel.Get()->Setup(monster, false, true, false, true);
+    m_AbilityViewModel.Get()->Setup(std::vector<Ptr<PassiveSkillStatusModel>>(monster->PassiveSkills));
+    m_BattlePower.Set(BattlePowerCalculator::BattlePower(*monster));
+    // The sample content has no motions for a mount monster's model on its own, so its thumbnail stands in.
+    SetPreviewType(false, false, true);
+    m_CurrentDetailViewItem->SetupThumbnail(*m_ItemThumbnail.Get());
+}
+
+void SaleItemSelectViewModel::ShowOptionMonster(const Ptr<UserOptionMonsterModel>& monster) {
+    const Ptr<OptionMonsterModel> master = monster ? monster->OptionMonster() : nullptr;
+    if (!master)
+        return;
+    m_StatusViewModel.Get()->Setup(*monster);
+    OpmonSkill()->Setup(monster);
+    ShowModel(master);
+}
+
+// A stack shows its thumbnail; a limit-break material's is its master's, with "-" in place of a count.
+void SaleItemSelectViewModel::ShowStack(const ProvidableItemInfo& entry) {
+    m_StatusViewModel.Get()->Setup(entry.Name(), entry.Rarity());
+    SetPreviewType(false, false, true);
+    entry.SetupThumbnail(*m_ItemThumbnail.Get());
 }
 
 } // namespace Velk
