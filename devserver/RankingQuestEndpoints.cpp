@@ -10,8 +10,13 @@ constexpr int CURRENT_ORIGINAL_MISSING = 32001;
 constexpr int EMERGENCY_STOP = 32002;
 /// `RankingQuestIconType` of a schedule's own picture.
 constexpr int QUEST_GROUP_ICON = 2;
+/// Rows of a ranking in one page.
+constexpr std::size_t PAGE_ROWS = 20;
+/// A best time that the player has not set.
+constexpr int NO_TIME = -1;
 
-// The account keeps {"bestTimes": {"QUEST_ID": centiseconds}, "noticesGiven": bool} under "rankingQuests".
+// The account keeps {"bestTimes": {"SCHEDULE_ID": {"QUEST_ID": centiseconds}}, "noticesGiven": bool,
+// "resultsShown": [SCHEDULE_ID...]} under "rankingQuests".
 
 /// Ends the call with an error that the client tells apart by its code.
 [[noreturn]] void Transfer(const Call& call, int code, const char* message) {
@@ -45,9 +50,18 @@ Json GroupOf(const Json& schedule) {
     return group;
 }
 
+/// The player's best times in a schedule, by quest id.
+Json BestTimes(Call& call, const Json& schedule) {
+    const Json& bySchedule = Record(call)["bestTimes"];
+    if (!bySchedule.is_object())
+        return Json::object();
+    const Json times = bySchedule.value(std::to_string(schedule.value("rankingQuestScheduleId", 0)), Json::object());
+    return times.is_object() ? times : Json::object();
+}
+
 Json QuestsOf(Call& call, const Json& schedule) {
     Json quests = Json::array();
-    const Json& best = Record(call)["bestTimes"];
+    const Json best = BestTimes(call, schedule);
     for (const Json& quest : schedule.value("quests", Json::array())) {
         Json record = quest;
         record["bestTime"] = best.value(std::to_string(quest.value("questId", 0)), -1);
@@ -83,6 +97,8 @@ Json Notices(Call& call) {
     return notices;
 }
 
+Json PreviousResult(Call& call, const Json* previous);
+
 Json CurrentOriginalSchedule(Call& call) {
     RequireRunning(call);
     const Json& schedules = Schedules(call);
@@ -112,7 +128,8 @@ Json CurrentOriginalSchedule(Call& call) {
         {"previousRankingQuestIconId", previous ? previous->value("iconId", 0) : 0},
         {"isAggregatingPreviousRanking", false},
         {"dialogs", Notices(call)},
-        {"isHistoryAvailable", previous != nullptr}};
+        {"isHistoryAvailable", previous != nullptr},
+        {"previousRankingQuestResult", PreviousResult(call, previous)}};
     if (next)
         answer["nextRankingQuestGroup"] = GroupOf(*next);
     return answer;
@@ -134,9 +151,188 @@ Json HistorySchedule(Call& call) {
             {"dialogs", Json::array()}};
 }
 
+const Json* FindSchedule(const Call& call, int scheduleId) {
+    const Json& schedules = Schedules(call);
+    const auto found = std::ranges::find_if(
+        schedules, [&](const Json& schedule) { return schedule.value("rankingQuestScheduleId", -1) == scheduleId; });
+    return found != schedules.end() ? &*found : nullptr;
+}
+
+bool IsRunning(const Call& call, const Json& schedule) {
+    return schedule.value("startAt", std::int64_t{0}) <= call.Now() &&
+           call.Now() < schedule.value("endAt", std::int64_t{0});
+}
+
+bool HasEnded(const Call& call, const Json& schedule) {
+    return schedule.value("endAt", std::int64_t{0}) <= call.Now();
+}
+
+/// The player's best time on the schedule's ranking quest, or NO_TIME.
+int PlayerBestTime(Call& call, const Json& schedule) {
+    const Json best = BestTimes(call, schedule);
+    for (const Json& quest : schedule.value("quests", Json::array()))
+        if (quest.value("isRankingTarget", false))
+            return best.value(std::to_string(quest.value("questId", 0)), NO_TIME);
+    return NO_TIME;
+}
+
+Json PlayerRow(Call& call, int bestTime) {
+    const Json& attribute = call.Data()["userDataSet"]["userAttribute"];
+    return {{"userId", call.account->value("userId", "")},
+            {"name", attribute.value("name", "")},
+            {"rank", 0},
+            {"bestTime", bestTime},
+            {"characterIconId", 1},
+            {"emblemId", attribute.value("emblemId", 0)},
+            {"userPartyUnits", Json::array()}};
+}
+
+/// The rows of a schedule's ranking by best time: the content's rivals, each a step slower than the one before,
+/// and the player once it has a time. Equal times keep the rivals first.
+struct Standings {
+    Json rows = Json::array();
+    Json mine;
+};
+
+Standings StandingsOf(Call& call, const Json& schedule) {
+    const Json rivals = call.samples.rankingQuests.value("rivals", Json::object());
+    const Json names = rivals.value("names", Json::array());
+    const Json icons = rivals.value("characterIconIds", Json::array({1}));
+    const Json emblems = rivals.value("emblemIds", Json::array({0}));
+    const int count = rivals.value("count", 0);
+    const int fastest = rivals.value("fastest", 0) + schedule.value("rivalHeadStart", 0);
+    const int step = rivals.value("step", 0);
+    std::vector<Json> rows;
+    for (int index = 0; index < count && !names.empty(); ++index) {
+        const std::size_t at = static_cast<std::size_t>(index);
+        std::string name = names.at(at % names.size()).get<std::string>();
+        if (at >= names.size())
+            name += " " + std::to_string(at / names.size() + 1);
+        rows.push_back({{"userId", "rival-" + std::to_string(index + 1)},
+                        {"name", name},
+                        {"bestTime", fastest + step * index},
+                        {"characterIconId", icons.at(at % icons.size())},
+                        {"emblemId", emblems.at(at % emblems.size())},
+                        {"userPartyUnits", Json::array()}});
+    }
+    Standings standings;
+    const int bestTime = PlayerBestTime(call, schedule);
+    standings.mine = PlayerRow(call, bestTime);
+    if (bestTime != NO_TIME) {
+        const auto after =
+            std::ranges::find_if(rows, [&](const Json& row) { return bestTime < row.value("bestTime", 0); });
+        rows.insert(after, standings.mine);
+    }
+    int rank = 0;
+    for (Json& row : rows) {
+        row["rank"] = ++rank;
+        if (row.value("userId", "") == standings.mine.value("userId", ""))
+            standings.mine["rank"] = rank;
+        standings.rows.push_back(std::move(row));
+    }
+    return standings;
+}
+
+/// One page of the ranking: its rows, the last page's index and the player's own row.
+Json RankingPage(Call& call, const Json& schedule) {
+    const Standings standings = StandingsOf(call, schedule);
+    const std::size_t page = static_cast<std::size_t>(std::max(0, call.QueryNumber("scrollIndex")));
+    const std::size_t total = standings.rows.size();
+    Json rows = Json::array();
+    for (std::size_t at = page * PAGE_ROWS; at < total && at < (page + 1) * PAGE_ROWS; ++at)
+        rows.push_back(standings.rows.at(at));
+    const std::size_t lastPage = total == 0 ? 0 : (total - 1) / PAGE_ROWS;
+    return {{"maxScrollIndex", lastPage},
+            {"topUsers", std::move(rows)},
+            {"myUser", standings.mine},
+            {"userGeneralItemDataSet", Json::object()}};
+}
+
+Json ActiveRanking(Call& call) {
+    RequireRunning(call);
+    const Json* schedule = FindSchedule(call, call.QueryNumber("rankingQuestScheduleId"));
+    call.Require(schedule && IsRunning(call, *schedule), "unknownRankingQuestSchedule");
+    return RankingPage(call, *schedule);
+}
+
+Json RankingResult(Call& call) {
+    RequireRunning(call);
+    const Json* schedule = FindSchedule(call, call.QueryNumber("rankingQuestScheduleId"));
+    call.Require(schedule && HasEnded(call, *schedule), "unknownRankingQuestSchedule");
+    Json page = RankingPage(call, *schedule);
+    page["rankingQuestGroup"] = GroupOf(*schedule);
+    return page;
+}
+
+/// What the player's final place in a finished schedule earned, by the schedule's rank bands.
+Json ResultOf(const Json& schedule, int rank) {
+    for (const Json& band : schedule.value("rewards", Json::array())) {
+        const int to = band.value("toRank", 0);
+        if (band.value("fromRank", 0) <= rank && (to == 0 || rank <= to))
+            return {{"name", schedule.value("name", "")},
+                    {"rank", rank},
+                    {"emblemId", band.value("emblemId", 0)},
+                    {"otherRewards", band.value("otherRewards", Json::array())}};
+    }
+    return {{"name", schedule.value("name", "")}, {"rank", rank}, {"emblemId", 0}, {"otherRewards", Json::array()}};
+}
+
+/// The player's result in the last finished schedule, once: null when it was given before or the player did not
+/// run there.
+Json PreviousResult(Call& call, const Json* previous) {
+    if (!previous)
+        return nullptr;
+    Json& shown = Record(call)["resultsShown"];
+    if (!shown.is_array())
+        shown = Json::array();
+    const int scheduleId = previous->value("rankingQuestScheduleId", 0);
+    if (std::ranges::find(shown, Json(scheduleId)) != shown.end())
+        return nullptr;
+    const int rank = StandingsOf(call, *previous).mine.value("rank", 0);
+    if (rank == 0)
+        return nullptr;
+    shown.push_back(scheduleId);
+    return ResultOf(*previous, rank);
+}
+
+const Json* LastFinished(const Call& call) {
+    const Json* last = nullptr;
+    for (const Json& schedule : Schedules(call))
+        if (HasEnded(call, schedule) &&
+            (!last || last->value("endAt", std::int64_t{0}) < schedule.value("endAt", std::int64_t{0})))
+            last = &schedule;
+    return last;
+}
+
+/// The finished schedules, the newest first, each numbered by its start among all of them.
+Json HistoryList(Call& call) {
+    RequireRunning(call);
+    std::vector<const Json*> schedules;
+    for (const Json& schedule : Schedules(call))
+        schedules.push_back(&schedule);
+    std::ranges::stable_sort(schedules, {},
+                             [](const Json* schedule) { return schedule->value("startAt", std::int64_t{0}); });
+    Json histories = Json::array();
+    for (std::size_t at = schedules.size(); at-- > 0;) {
+        if (!HasEnded(call, *schedules[at]))
+            continue;
+        histories.push_back({{"rankingQuestScheduleId", schedules[at]->value("rankingQuestScheduleId", 0)},
+                             {"no", at + 1},
+                             {"imageId", schedules[at]->value("imageId", 0)},
+                             {"isOpen", true}});
+    }
+    return {{"rankingQuestHistories", std::move(histories)},
+            {"previousRankingQuestResult", PreviousResult(call, LastFinished(call))},
+            {"userGeneralItemDataSet", Json::object()},
+            {"dialogs", Notices(call)}};
+}
+
 constexpr Endpoint RANKING_QUEST_ENDPOINTS[] = {
     {"POST", "/api/ranking-quest/current-original-schedule", Access::Bearer, CurrentOriginalSchedule},
     {"POST", "/api/ranking-quest/history-schedule", Access::Bearer, HistorySchedule},
+    {"GET", "/api/ranking-quest/active-ranking", Access::Bearer, ActiveRanking},
+    {"GET", "/api/ranking-quest/ranking-result", Access::Bearer, RankingResult},
+    {"POST", "/api/ranking-quest/history-list", Access::Bearer, HistoryList},
 };
 
 } // namespace

@@ -63,8 +63,7 @@ struct InGameSceneRankingStartTest : ScreenTest {
     }
 
     /// Opens the ranking start, checks that the stick is locked as the screen it opens comes, lets that screen close
-    /// (the history is not written yet and closes as it opens; the top is left by its back, once its notices have
-    /// been seen) and gives what the log says then.
+    /// (each is left by its back, once its notices have been seen) and gives what the log says then.
     template <class TScreen>
     std::string OpenAndClose(std::optional<int32_t> scheduleId) {
         struct Opening final : SceneManagement::GameSceneManagerComponent {
@@ -93,7 +92,7 @@ struct InGameSceneRankingStartTest : ScreenTest {
             SettleNetwork();
             SettleScreens();
         }
-        if (TopScreen().As<RankingQuestTopScene>()) {
+        if (TopScreen().As<RankingQuestTopScene>() || TopScreen().As<RankingQuestHistoryScene>()) {
             AppGameSceneManager::I()->Dispatch(Value(std::string("ClickBack")));
             SettleScreens();
         }

@@ -25,6 +25,7 @@
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/ranking/RankingQuestTopViewModel.h"
+#include "outgame/quests/ranking/RankingQuestUserListScene.h"
 #include "outgame/quests/ranking/RankingQuestViewModel.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "presentation/sound/SoundManager.h"
@@ -59,8 +60,6 @@ VELK_REGISTER(RankingQuestTopScene) {
     VELK_SCENE_EVENT("ClickHome", ClickHome);
     VELK_SCENE_EVENT("ClickBack", ClickBack);
 }
-VELK_REGISTER(RankingQuestHistoryScene) {}
-VELK_REGISTER(RankingQuestHistoryScene::Parameter) {}
 VELK_REGISTER(RankingQuestSceneParameter) {}
 VELK_REGISTER(RankingQuestScene) {
     VELK_SCENE_EVENT(QuestManager::QUEST_ENTER_NOTIFICATION_ERROR, OnQuestEnterNotificationError);
@@ -69,13 +68,6 @@ VELK_REGISTER(RankingQuestScene) {
 }
 VELK_REGISTER(RankingQuestInfoScene) {}
 VELK_REGISTER(RankingQuestInfoSceneParameter) {}
-VELK_REGISTER(PreviousRankingQuestUserListScene) {}
-VELK_REGISTER(PreviousRankingQuestUserListScene::Parameter) {
-    VELK_FIELDS(RankingQuestScheduleId);
-}
-VELK_REGISTER(RankingQuestRankResultScene) {}
-VELK_REGISTER(CurrentRankingQuestUserListScene) {}
-VELK_REGISTER(CurrentRankingQuestUserListScene::Parameter) {}
 
 bool RankingQuestSchedule::IsLastOriginalRankingQuestExpired() {
     return GameManager::IsValid() &&
@@ -461,16 +453,6 @@ Routine RankingQuestInfoScene::OnCreateSceneImpl() {
     if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I(); scenes && UIManager::IsValid())
         scenes->Dispatch(Value(HomeTopScene::Event::CaptureBlur), Value(UIManager::I()->GetCamera()));
     layout->SetViewModel(m_ViewModel);
-}
-
-void RankingQuestHistoryScene::FinishImpl() {
-    if (Param().Is<Ptr<Parameter>>())
-        Param().As<Ptr<Parameter>>()->OnFinish();
-}
-
-void RankingQuestRankResultScene::FinishImpl() {
-    if (Param().Is<Ptr<Parameter>>())
-        Param().As<Ptr<Parameter>>()->OnComplete();
 }
 
 } // namespace Velk

@@ -8,12 +8,16 @@
 
 namespace Velk {
 
+class RankingQuestGroupListFrameViewModel;
+class RankingQuestGroupListViewModel;
 class RankingQuestInfoViewModel;
+class RankingQuestRankResultViewModel;
 class RankingQuestItemFrameViewModel;
 class RankingQuestTopViewModel;
 class RankingQuestViewModel;
 class UIInstance;
 struct IRankingQuestSchedule;
+struct RankingQuestHistoryListResponse;
 struct RankingQuestGroupModel;
 struct RankingQuestModel;
 
@@ -124,25 +128,57 @@ private:
     bool m_IsEmergencyStop = false;
 };
 
-/// The results of past ranking quests.
-class RankingQuestHistoryScene : public AppGameScene {
+/// What the past schedules are opened with.
+class RankingQuestHistorySceneParameter final : public Object {
 public:
-    class Parameter final : public Object {
-    public:
-        bool ForceFadeIn = false;
-        bool FromHome = false;
-        bool FromHomeScene = false;
-        /// Called when the screen finishes.
-        Action<> OnFinish;
-    };
+    bool ForceFadeIn = false;
+    bool FromHome = false;
+    bool FromHomeScene = false;
+    /// Called when the screen finishes.
+    Action<> OnFinish;
+};
+
+/// The past ranking schedules as numbered banners; one opens the top for that schedule. Once up it shows the
+/// tutorial, the last schedule's result and the server's notices, one after another, as the top does.
+class RankingQuestHistoryScene : public UIScene<RankingQuestHistorySceneParameter>,
+                                 public IRequireSharedSceneUI,
+                                 public IHasOutGameHeader {
+public:
+    using Parameter = RankingQuestHistorySceneParameter;
+    static constexpr const char* LAYOUT = "New/RankingQuest/UIRankingQuestPastList";
+
+    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
+    std::string Title() const override;
+    bool IsActiveHome() const override;
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
+        return type == UIOutGameHeaderViewModel::FrameType::Title;
+    }
+
+    const Ptr<RankingQuestGroupListViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void OnCompleteCreateScene() override;
+    Routine OnResumeScene() override;
+    void FinishImpl() override;
+    void OnStartDestroyScene() override;
 
 private:
     VELK_REFLECT(RankingQuestHistoryScene);
-    void StartImpl() override {
-        VELK_PENDING("RankingQuestHistoryScene");
-        CloseAtOnce();
-    }
-    void FinishImpl() override;
+
+    void Stable();
+    void OnClickBanner(const Ptr<RankingQuestGroupListFrameViewModel>& banner);
+    bool OnDeparture();
+    bool ClickHome();
+    bool ClickBack();
+
+    Ptr<RankingQuestHistoryListResponse> m_Response;
+    bool m_RequestEnded = false;
+    Ptr<RankingQuestGroupListViewModel> m_ViewModel;
+    size_t m_AlertDialogIndex = 0;
+    bool m_RequestResumeStable = false;
+    bool m_Departure = false;
+    bool m_SoundSceneChanged = false;
 };
 
 /// What a difficulty of a schedule is opened with.
@@ -218,55 +254,33 @@ private:
     Ptr<RankingQuestInfoViewModel> m_ViewModel;
 };
 
-/// The final ranking of a past schedule.
-class PreviousRankingQuestUserListScene : public AppGameScene {
+/// What the last schedule's result is shown with.
+class RankingQuestRankResultSceneParameter final : public Object {
 public:
-    class Parameter final : public Object {
-    public:
-        int32_t RankingQuestScheduleId = 0;
-    };
-
-private:
-    VELK_REFLECT(PreviousRankingQuestUserListScene);
-    void StartImpl() override {
-        VELK_PENDING("PreviousRankingQuestUserListScene");
-        CloseAtOnce();
-    }
+    /// A copy of the schedule that holds the result.
+    Ptr<Model> Response;
+    /// Invoked once the popup has been destroyed.
+    Action<> OnComplete;
 };
 
-/// The running ranking of a schedule.
-class CurrentRankingQuestUserListScene : public AppGameScene {
+/// The player's final rank in a finished schedule, with the schedule's icon, the title earned and the other rewards;
+/// a tap closes it.
+class RankingQuestRankResultScene : public UIScene<RankingQuestRankResultSceneParameter> {
 public:
-    class Parameter final : public Object {
-    public:
-        Ptr<RankingQuestGroupModel> GroupModel;
-    };
+    using Parameter = RankingQuestRankResultSceneParameter;
+    static constexpr const char* LAYOUT = "New/RankingQuest/UIRankingQuestRankResult";
 
-private:
-    VELK_REFLECT(CurrentRankingQuestUserListScene);
-    void StartImpl() override {
-        VELK_PENDING("CurrentRankingQuestUserListScene");
-        CloseAtOnce();
-    }
-};
+    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    const Ptr<RankingQuestRankResultViewModel>& ViewModel() const { return m_ViewModel; }
 
-/// The player's result in the last schedule, with its reward.
-class RankingQuestRankResultScene : public AppGameScene {
-public:
-    class Parameter final : public Object {
-    public:
-        /// A copy of the schedule that holds the result.
-        Ptr<Model> Response;
-        Action<> OnComplete;
-    };
+protected:
+    Routine OnCreateSceneImpl() override;
+    void OnCompleteDestroyScene() override;
 
 private:
     VELK_REFLECT(RankingQuestRankResultScene);
-    void StartImpl() override {
-        VELK_PENDING("RankingQuestRankResultScene");
-        CloseAtOnce();
-    }
-    void FinishImpl() override;
+
+    Ptr<RankingQuestRankResultViewModel> m_ViewModel;
 };
 
 } // namespace Velk

@@ -11,8 +11,9 @@ namespace {
 
 constexpr const char* BUTTON_ICON = "buttonicon";
 
-/// A schedule's icon: a monster's, or the schedule's own button picture; none for an unknown kind.
-AssetPath::AssetPathData IconOf(RankingQuestIconType type, int32_t id) {
+} // namespace
+
+AssetPath::AssetPathData RankingQuestIcon(RankingQuestIconType type, int32_t id) {
     switch (type) {
     case RankingQuestIconType::MonsterId:
         return AssetPath::MonsterIcon::NameData(id);
@@ -21,8 +22,6 @@ AssetPath::AssetPathData IconOf(RankingQuestIconType type, int32_t id) {
     }
     return {};
 }
-
-} // namespace
 
 void RankingQuestInfoViewModel::Setup(const Ptr<RankingQuestGroupModel>& group, std::string header) {
     m_Header.Set(std::move(header));
@@ -89,13 +88,13 @@ void RankingQuestTopViewModel::Setup(const IRankingQuestSchedule& schedule, cons
     m_IsVisiblePreviousRanking.Set(schedule.HasPreviousRanking());
     if (schedule.HasPreviousRanking())
         m_PrevRankingMonsterIcon.Set(
-            IconOf(schedule.GetPreviousRankingQuestIconType(), schedule.GetPreviousRankingQuestIconId()));
+            RankingQuestIcon(schedule.GetPreviousRankingQuestIconType(), schedule.GetPreviousRankingQuestIconId()));
     if (const auto* current = dynamic_cast<const RankingQuestCurrentOriginalScheduleResponse*>(&schedule))
         m_VisibleNext.Set(current->NextExists);
     const Ptr<RankingQuestGroupModel> next = schedule.GetNextRankingQuestGroup();
     m_ExistNext.Set(static_cast<bool>(next));
     if (next)
-        m_NextMonsterIcon.Set(IconOf(next->IconType, next->IconId));
+        m_NextMonsterIcon.Set(RankingQuestIcon(next->IconType, next->IconId));
 }
 
 } // namespace Velk

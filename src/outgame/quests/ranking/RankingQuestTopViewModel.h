@@ -13,6 +13,9 @@ struct IRankingQuestSchedule;
 struct RankingQuestGroupModel;
 struct RankingQuestModel;
 
+/// A schedule's icon: a monster's, or the schedule's own button picture; none for an unknown kind.
+AssetPath::AssetPathData RankingQuestIcon(RankingQuestIconType type, int32_t id);
+
 /// One difficulty of a schedule: whether its target reward is won, and the player's rank on the ranking's quest.
 class RankingQuestItemFrameViewModel final : public VelkViewModel {
 public:

@@ -43,8 +43,11 @@ struct RankingQuestSceneTest : testing::Test {
     Handle<RankingQuestScene> OpenHard() {
         top = AppGameSceneManager::I()->Push<RankingQuestTopScene>(Value(Make<RankingQuestTopScene::Parameter>()));
         Settle();
-        while (FindUI("CommonDialog(Clone)/Frame/Buttons/Submit")) {
-            Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"));
+        // The last schedule's result, then the notices.
+        while (const auto next = FindUI("UIRankingQuestRankResult(Clone)/Tap")
+                                     ? FindUI("UIRankingQuestRankResult(Clone)/Tap")
+                                     : FindUI("CommonDialog(Clone)/Frame/Buttons/Submit")) {
+            Tap(next);
             Settle();
         }
         EXPECT_TRUE(top->ViewModel());

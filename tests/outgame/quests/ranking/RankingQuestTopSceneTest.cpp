@@ -1,3 +1,4 @@
+#include "outgame/quests/ranking/RankingQuestHistoryViewModel.h"
 #include "outgame/quests/ranking/RankingQuestScenes.h"
 
 #include "app/scenes/AppGameSceneManager.h"
@@ -57,9 +58,18 @@ struct RankingQuestTopSceneTest : testing::Test {
     int completed = 0;
 };
 
-TEST_F(RankingQuestTopSceneTest, TheNoticesShowOneAfterTheOtherAndAreReadOnceTogether) {
+TEST_F(RankingQuestTopSceneTest, TheLastResultAndTheNoticesShowOneAfterTheOtherAndAreReadOnceTogether) {
     const auto top = Open();
     ASSERT_TRUE(top->ViewModel());
+    // The player's place in the schedule that has ended comes first, with what it earned.
+    const auto result = TopScreen().As<RankingQuestRankResultScene>();
+    ASSERT_TRUE(result && result->ViewModel());
+    EXPECT_EQ(result->ViewModel()->Rank(), 12);
+    EXPECT_TRUE(result->ViewModel()->HasEmblemReward());
+    EXPECT_EQ(result->ViewModel()->Rewards().Count(), 1);
+    EXPECT_FALSE(FindUI("Frame/Body/Message")) << "the notices wait for it";
+    Tap(FindUI("UIRankingQuestRankResult(Clone)/Tap"));
+    Settle();
     EXPECT_EQ(top->ViewModel()->QuestTitle(), "草原スプリント（サンプル）");
     EXPECT_TRUE(top->ViewModel()->IsVisiblePreviousRanking()) << "the schedule before has ended";
     EXPECT_TRUE(top->ViewModel()->HistoryAvailable());
@@ -95,6 +105,7 @@ TEST_F(RankingQuestTopSceneTest, TheNoticesShowOneAfterTheOtherAndAreReadOnceTog
     EXPECT_EQ(completed, 1);
     const auto again = Open();
     EXPECT_NE(TextOfUI("Frame/Body/Message"), notices[0]) << "read notices come no more";
+    EXPECT_FALSE(TopScreen().As<RankingQuestRankResultScene>()) << "nor the result";
 }
 
 TEST_F(RankingQuestTopSceneTest, StoppedRankingQuestsShowTheServersMessageAndTheScreenCloses) {
@@ -107,10 +118,17 @@ TEST_F(RankingQuestTopSceneTest, StoppedRankingQuestsShowTheServersMessageAndThe
 
 TEST_F(RankingQuestTopSceneTest, WithoutACurrentScheduleTheTopBecomesTheHistory) {
     server->MoveClock(60 * 24 * 3600);
-    ExpectWarning("RankingQuestHistoryScene is not written yet");
     Open();
-    EXPECT_FALSE(TopScreen().As<RankingQuestTopScene>()) << "changed into the history, which closes";
     EXPECT_FALSE(FindUIText("現在開催中のランキングクエストはありません。")) << "without a message";
+    // The notices, which the history shows in its turn.
+    while (const auto notice = FindUI("CommonDialog(Clone)/Frame/Buttons/Submit")) {
+        Tap(notice);
+        Settle();
+    }
+    const auto history = TopScreen().As<RankingQuestHistoryScene>();
+    ASSERT_TRUE(history && history->ViewModel()) << "changed into the history";
+    EXPECT_EQ(history->ViewModel()->List().Count(), 3) << "every schedule has ended";
+    EXPECT_EQ(completed, 1) << "the top completed as it changed";
 }
 
 // A failed schedule request used to leave the top waiting for ever.

@@ -1,0 +1,205 @@
+#include "outgame/quests/ranking/RankingQuestUserListScene.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "data/quests/RankingQuestRecords.h"
+#include "data/registry/Database.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/quests/QuestManager.h"
+#include "outgame/quests/ranking/RankingQuestScenes.h"
+#include "outgame/quests/ranking/RankingQuestTopViewModel.h"
+#include "outgame/quests/ranking/RankingQuestUserListViewModel.h"
+#include "outgame/quests/ranking/RankingQuestViewModel.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+#include "support/services/Texts.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using DevServer::Json;
+
+/// The middle of the sample's second schedule; the first has ended.
+constexpr std::int64_t JUNE_15_2026 = 1781524800;
+/// The sample's rivals, in pages of 20: pages 0 to 2.
+constexpr int RIVALS = 47;
+
+struct RankingQuestUserListSceneTest : testing::Test {
+    RankingQuestUserListSceneTest() : server(DevServer::Options{.clock = [] { return JUNE_15_2026; }}) {
+        server.SetStartState("mid-game");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SceneObject::Create("Quest")->AddComponent<QuestManager>();
+        SignInNewPlayer();
+        Database::I().SetUnlimitedExpireAtThreshold(DateTime::FromUnixSeconds(4102444800));
+        server->Misbehave("/api/farm/update", Fault::Replace(Answer::FromJson("{}")), 10);
+    }
+
+    /// The top with its notices read.
+    void OpenTop() {
+        top = AppGameSceneManager::I()->Push<RankingQuestTopScene>(Value(Make<RankingQuestTopScene::Parameter>()));
+        Settle();
+        // The last schedule's result, then the notices.
+        while (const auto next = FindUI("UIRankingQuestRankResult(Clone)/Tap")
+                                     ? FindUI("UIRankingQuestRankResult(Clone)/Tap")
+                                     : FindUI("CommonDialog(Clone)/Frame/Buttons/Submit")) {
+            Tap(next);
+            Settle();
+        }
+        ASSERT_TRUE(top->ViewModel());
+    }
+
+    /// The running ranking, from the hard difficulty's button.
+    void OpenCurrent() {
+        OpenTop();
+        top->ViewModel()->ClickQuestItemFrame(top->ViewModel()->GetDifficultyProperty(QuestDifficulty::Hard));
+        Settle();
+        ASSERT_TRUE(TopScreen().As<RankingQuestScene>());
+        TopScreen().As<RankingQuestScene>()->ViewModel()->ClickRanking();
+        Settle();
+    }
+
+    static void Settle() {
+        EXPECT_TRUE(RunUntilWithNetwork([] { return !AppGameSceneManager::I()->IsBusy(); }));
+        SettleNetwork();
+        SettleScreens();
+    }
+
+    std::vector<std::string> PagesAsked(std::string_view path) const {
+        std::vector<std::string> pages;
+        for (const DevServer::Request& request : server.RequestsTo(path))
+            pages.push_back(request.query.at("scrollIndex"));
+        return pages;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    Handle<RankingQuestTopScene> top;
+};
+
+TEST_F(RankingQuestUserListSceneTest, TheRunningRankingPagesInOneAtATimeUpToItsLastPage) {
+    OpenCurrent();
+    const auto list = TopScreen().As<CurrentRankingQuestUserListScene>();
+    ASSERT_TRUE(list && list->ViewModel());
+    const RankingQuestUserListViewModel& model = *list->ViewModel();
+    EXPECT_EQ(model.Title(), "草原スプリント（サンプル）");
+    EXPECT_TRUE(model.CanConfirmReward()) << "a schedule with a deadline";
+    ASSERT_EQ(model.Ranking().Count(), 20);
+    EXPECT_EQ(model.Ranking()[0]->RankText(), "#1");
+    EXPECT_EQ(model.Ranking()[0]->BestTime(), "02:00.00");
+    ASSERT_TRUE(model.My());
+    EXPECT_FALSE(model.My()->ExistBestTime()) << "the player has not run it";
+    screen.Screenshot("ranking-quest-current-list");
+
+    // The bottom reached again while a page is on its way asks for nothing more.
+    list->ViewModel()->ReachScrollBottom();
+    list->ViewModel()->ReachScrollBottom();
+    EXPECT_TRUE(list->IsUpdating());
+    Settle();
+    EXPECT_EQ(PagesAsked("/api/ranking-quest/active-ranking"), (std::vector<std::string>{"0", "1"}));
+    for (int repeat = 0; repeat < 4; ++repeat) {
+        list->ViewModel()->ReachScrollBottom();
+        Settle();
+    }
+    EXPECT_EQ(PagesAsked("/api/ranking-quest/active-ranking"), (std::vector<std::string>{"0", "1", "2"}))
+        << "none beyond the last page";
+    ASSERT_EQ(model.Ranking().Count(), RIVALS);
+    EXPECT_EQ(model.Ranking()[RIVALS - 1]->Rank(), RIVALS);
+}
+
+TEST_F(RankingQuestUserListSceneTest, PagingStopsAtAnEmptyPageAndAfterAFailedOne) {
+    OpenCurrent();
+    const auto list = TopScreen().As<CurrentRankingQuestUserListScene>();
+    ASSERT_TRUE(list && list->ViewModel());
+    server->Misbehave("/api/ranking-quest/active-ranking",
+                      Fault::Replace(Answer::FromJson(R"({"maxScrollIndex": 2, "topUsers": []})")));
+    list->ViewModel()->ReachScrollBottom();
+    Settle();
+    list->ViewModel()->ReachScrollBottom();
+    Settle();
+    EXPECT_EQ(PagesAsked("/api/ranking-quest/active-ranking").size(), 2u) << "an empty page ends the ranking";
+    EXPECT_EQ(list->ViewModel()->Ranking().Count(), 20);
+
+    AppGameSceneManager::I()->Dispatch(Value("ClickBack"));
+    Settle();
+    TopScreen().As<RankingQuestScene>()->ViewModel()->ClickRanking();
+    Settle();
+    const auto again = TopScreen().As<CurrentRankingQuestUserListScene>();
+    ASSERT_TRUE(again && again->ViewModel());
+    server->Misbehave("/api/ranking-quest/active-ranking", Fault::Error(DevServer::ErrorType::Retryable, "Busy"));
+    again->ViewModel()->ReachScrollBottom();
+    Settle();
+    again->ViewModel()->ReachScrollBottom();
+    Settle();
+    EXPECT_EQ(PagesAsked("/api/ranking-quest/active-ranking").size(), 4u) << "a failed page stops the paging";
+}
+
+TEST_F(RankingQuestUserListSceneTest, ANoticeOnTheFirstPageShowsTheErrorAndRebuildsTheTop) {
+    server->Misbehave("/api/ranking-quest/active-ranking",
+                      Fault::Error(DevServer::ErrorType::Notification, "The ranking is being tallied."));
+    OpenCurrent();
+    EXPECT_EQ(TextOfUI("CommonDialog(Clone)/Frame/Body/Message"), "The ranking is being tallied.");
+    EXPECT_FALSE(FindUI("Mine/Label")) << "no list is built";
+    Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"));
+    Settle();
+    const auto rebuilt = TopScreen().As<RankingQuestTopScene>();
+    ASSERT_TRUE(rebuilt) << "the top rebuilds itself";
+    EXPECT_NE(rebuilt, top);
+}
+
+// A first page that failed without a notice used to set the list up from no answer.
+TEST_F(RankingQuestUserListSceneTest, AFirstPageThatFailsOtherwiseClosesTheListAfterTheCommonHandling) {
+    OpenTop();
+    server->Misbehave("/api/ranking-quest/ranking-result", Fault::Error(DevServer::ErrorType::Retryable, "Later"));
+    top->ViewModel()->ClickPrevRanking();
+    Settle();
+    EXPECT_EQ(server.RequestsTo("/api/ranking-quest/ranking-result").size(), 1u);
+    EXPECT_EQ(TopScreen(), top) << "the list closes";
+    EXPECT_FALSE(FindUI("Mine/Label")) << "and loaded nothing";
+}
+
+TEST_F(RankingQuestUserListSceneTest, ThePreviousRankingTakesItsScheduleFromTheAnswerAndOffersNoRewards) {
+    OpenTop();
+    top->ViewModel()->ClickPrevRanking();
+    Settle();
+    const auto list = TopScreen().As<PreviousRankingQuestUserListScene>();
+    ASSERT_TRUE(list && list->ViewModel());
+    EXPECT_EQ(list->ViewModel()->Title(), "トゲセオイ・ダッシュ（サンプル）");
+    EXPECT_FALSE(list->ViewModel()->CanConfirmReward());
+    EXPECT_EQ(server.RequestsTo("/api/ranking-quest/ranking-result").at(0).query.at("rankingQuestScheduleId"), "1");
+    EXPECT_EQ(TextOfUI("Mine/Label"), "Final place");
+}
+
+TEST_F(RankingQuestUserListSceneTest, ARowShowsItsTimeOnlyWhenThereIsOneAndAnUnknownTitleAsAnEmptyPlate) {
+    struct Case {
+        int32_t bestTime;
+        bool shown;
+        const char* text;
+    };
+    for (const Case& row : {Case{-1, false, ""}, Case{0, true, "00:00.00"}, Case{123456, true, "20:34.56"}}) {
+        const auto user = Make<RankingQuestUserModel>();
+        user->Rank = 3;
+        user->BestTime = row.bestTime;
+        user->EmblemId = 424242;
+        RankingPlayerViewModel model;
+        model.Setup(user);
+        EXPECT_EQ(model.ExistBestTime(), row.shown) << row.bestTime;
+        EXPECT_EQ(model.BestTime(), row.text) << row.bestTime;
+        ASSERT_TRUE(model.Emblem());
+        EXPECT_FALSE(model.Emblem()->IsSet()) << "no such title";
+    }
+    RankingPlayerViewModel untouched;
+    untouched.Setup(nullptr);
+    EXPECT_FALSE(untouched.Model);
+    EXPECT_FALSE(untouched.Emblem());
+}
+
+} // namespace
+} // namespace Velk
