@@ -2,18 +2,31 @@
 
 #include "actors/character/Character.h"
 #include "assets/AssetPath.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
+#include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "data/skills/PlayerSkillRecords.h"
+#include "data/skills/SkillTrainingRecords.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "outgame/lists/abilities/AbilityListViewModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/status/ItemStatusFrameViewModel.h"
 #include "outgame/lists/status/WeaponBasicInfoViewModel.h"
+#include "outgame/units/PlayerSkillInfo.h"
+#include "outgame/units/SkillDetailPopViewModel.h"
 #include "outgame/units/attributes/BattleStatusViewModel.h"
+#include "outgame/units/attributes/CharacterBasicInfoViewModel.h"
+#include "outgame/units/skills/SkillFrameViewModel.h"
+#include "outgame/units/status/GenericStatusViewModel.h"
 #include "outgame/units/status/UIGenericStatus.h"
+#include "outgame/units/training/CharacterAbilityListViewModel.h"
 #include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
 #include "presentation/uimodel/UIModelRenderData.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
@@ -28,10 +41,174 @@ constexpr Vector3 SPIN_ANGLES{0, 0, 360};
 } // namespace
 
 VELK_REGISTER(DetailStatusViewModelBase) {}
+VELK_REGISTER(DetailStatusCharacterViewModel) {}
 VELK_REGISTER(DetailStatusEquipmentViewModel) {}
 VELK_REGISTER(DetailStatusWeaponViewModel) {}
 VELK_REGISTER(DetailStatusAccessoryViewModel) {}
 VELK_REGISTER(DetailStatusOptionMonsterViewModel) {}
+
+// The character
+
+DetailStatusCharacterViewModel::DetailStatusCharacterViewModel() {
+    m_BasicInfo.Set(Make<CharacterBasicInfoViewModel>());
+    m_PlayerSkill.Set(Make<CharacterAbilityListViewModel>());
+}
+
+void DetailStatusCharacterViewModel::Setup(const Ptr<IModelProvider<Ptr<UserCharacterModel>>>& provider,
+                                           std::vector<Ptr<MountMonsterModel>> previewMonsters) {
+    m_PreviewMonsters = std::move(previewMonsters);
+    ModelBind(provider, {this, &DetailStatusCharacterViewModel::FillOwned});
+}
+
+void DetailStatusCharacterViewModel::Setup(const Ptr<IModelProvider<Ptr<PlayableCharacterModel>>>& provider,
+                                           std::vector<Ptr<MountMonsterModel>> previewMonsters) {
+    m_PreviewMonsters = std::move(previewMonsters);
+    ModelBind(provider, {this, &DetailStatusCharacterViewModel::FillMaster});
+}
+
+Ptr<UIModelRendererViewModel> DetailStatusCharacterViewModel::Model() const {
+    return m_Model.Get().As<UIModelRendererViewModel>();
+}
+
+Ptr<CharacterBasicInfoViewModel> DetailStatusCharacterViewModel::BasicInfo() const {
+    return m_BasicInfo.Get().As<CharacterBasicInfoViewModel>();
+}
+
+Ptr<GenericStatusViewModel> DetailStatusCharacterViewModel::MergeStatus() const {
+    return m_MergeStatus.Get().As<GenericStatusViewModel>();
+}
+
+Ptr<CharacterAbilityListViewModel> DetailStatusCharacterViewModel::PlayerSkill() const {
+    return m_PlayerSkill.Get().As<CharacterAbilityListViewModel>();
+}
+
+Ptr<SkillDetailPopViewModel> DetailStatusCharacterViewModel::SelectedFlickSkill() const {
+    return m_SelectedFlickSkill.Get().As<SkillDetailPopViewModel>();
+}
+
+Ptr<OmegaDriveViewModel> DetailStatusCharacterViewModel::OmegaDrive() const {
+    return m_OmegaDriveViewModel.Get().As<OmegaDriveViewModel>();
+}
+
+void DetailStatusCharacterViewModel::ClickAbility(const Ptr<AbilitySummaryViewModel>& summary) {
+    OnClickAbility.Invoke(summary ? summary->GetModel().As<PassiveSkillTrainingModel>() : nullptr);
+}
+
+void DetailStatusCharacterViewModel::FillOwned(const Ptr<UserCharacterModel>& userCharacter) {
+    const Ptr<PlayableCharacterModel> playable = userCharacter ? userCharacter->PlayableCharacter() : nullptr;
+    if (!playable)
+        return;
+    m_IsLevelMaxPreview.Set(false);
+    BasicInfo()->Setup(*userCharacter);
+    const auto status = Make<GenericStatusViewModel>();
+    status->Setup(Make<UIGenericStatus>(*userCharacter));
+    m_MergeStatus.Set(status);
+    std::vector<Ptr<PassiveSkillTrainingModel>> abilities = userCharacter->TrainablePassiveSkillModels();
+    std::ranges::stable_sort(abilities, std::greater(), [](const Ptr<PassiveSkillTrainingModel>& training) {
+        const Ptr<PassiveSkillModel> skill = training ? training->PassiveSkill() : nullptr;
+        return skill ? skill->Rarity : Rarity{};
+    });
+    Fill(playable, abilities, userCharacter->PlayerSkillLevel);
+}
+
+void DetailStatusCharacterViewModel::FillMaster(const Ptr<PlayableCharacterModel>& playableCharacter) {
+    if (!playableCharacter)
+        return;
+    m_IsLevelMaxPreview.Set(true);
+    BasicInfo()->Setup(*playableCharacter);
+    const auto status = Make<GenericStatusViewModel>();
+    status->Setup(Make<UIGenericStatus>(*playableCharacter));
+    m_MergeStatus.Set(status);
+    Fill(playableCharacter, playableCharacter->RaritySortedTrainablePassiveSkillModels(),
+         playableCharacter->DefaultPlayerSkillLevel);
+}
+
+void DetailStatusCharacterViewModel::Fill(const Ptr<PlayableCharacterModel>& playable,
+                                          const std::vector<Ptr<PassiveSkillTrainingModel>>& abilities,
+                                          int32_t flickSkillLevel) {
+    const Ptr<MountMonsterModel> previewMonster = PreviewMonsterOf(*playable);
+    m_ElementType.Set(playable->ElementalType);
+    PlayerSkill()->Setup(abilities);
+    const auto omegaDrive = Make<OmegaDriveViewModel>();
+    const Ptr<PlayerSkillModel> extremeSkill = playable->ExtremeSkill();
+    omegaDrive->Setup(extremeSkill);
+    // Without a default monster of the character's mount type there is no one to ride, so no preview.
+    if (previewMonster)
+        omegaDrive->SetupPreviewModel(playable, previewMonster, extremeSkill);
+    m_OmegaDriveViewModel.Set(omegaDrive);
+    m_CharacterImage.Set(AssetPath::CharacterImage::NameData(playable->CharacterId));
+    const auto renderData = Make<UIModelRenderData>();
+    renderData->SetRenderData(playable->Character());
+    const auto model = Make<UIModelRendererViewModel>();
+    model->Setup(renderData);
+    m_Model.Set(model);
+    FillFlickSkill(playable, previewMonster, flickSkillLevel);
+    OnSelectTab(static_cast<int32_t>(Tab::Parameter));
+}
+
+void DetailStatusCharacterViewModel::FillFlickSkill(const Ptr<PlayableCharacterModel>& playable,
+                                                    const Ptr<MountMonsterModel>& previewMonster, int32_t level) {
+    m_FlickSkills.Clear();
+    m_FlickEntries.clear();
+    const auto detail = Make<SkillDetailPopViewModel>();
+    m_SelectedFlickSkill.Set(detail);
+    const Ptr<PlayerSkillModel> skill = Database::I().PlayerSkills().FindByKey(playable->PlayerSkillId);
+    if (!skill)
+        return;
+    const auto selectable = Make<PlayerSkillInfoSelectable>(skill, nullptr, level, /*isAssigned=*/false);
+    if (previewMonster)
+        detail->SetupPreviewModel(playable, previewMonster,
+                                  {Make<PlayerSkillInfo>(skill, nullptr, level, /*isAssigned=*/false)});
+    const auto frame = Make<SkillFrameViewModel>();
+    frame->Model = skill;
+    frame->Setup(*skill, level, 0);
+    frame->OnClick.Add(this, [this, selectable] { SelectFlickSkill(selectable); });
+    m_FlickEntries.emplace_back(selectable, frame);
+    m_FlickSkills.Add(frame);
+    SelectFlickSkill(m_FlickEntries.front().first);
+}
+
+void DetailStatusCharacterViewModel::SelectFlickSkill(const Ptr<PlayerSkillInfoSelectable>& selectable) {
+    for (const auto& [entry, frame] : m_FlickEntries) {
+        entry->UnSelect();
+        frame->SetSelected(false);
+    }
+    for (const auto& [entry, frame] : m_FlickEntries) {
+        if (entry != selectable)
+            continue;
+        entry->Select();
+        frame->SetSelected(true);
+        SelectedFlickSkill()->Setup(entry->Info());
+    }
+}
+
+Ptr<MountMonsterModel> DetailStatusCharacterViewModel::PreviewMonsterOf(const PlayableCharacterModel& playable) const {
+    const auto found = std::ranges::find_if(m_PreviewMonsters, [&](const Ptr<MountMonsterModel>& monster) {
+        return monster && monster->MountType == playable.MountType;
+    });
+    return found == m_PreviewMonsters.end() ? nullptr : *found;
+}
+
+void DetailStatusCharacterViewModel::OnSelectTab(int32_t tab) {
+    m_IsActiveParameter.Set(tab == static_cast<int32_t>(Tab::Parameter));
+    m_IsActiveFlickSkills.Set(tab == static_cast<int32_t>(Tab::FlickSkill));
+    m_IsActiveAbilityOrFlickSkill.Set(tab == static_cast<int32_t>(Tab::FlickSkill));
+    m_IsActiveOmegaDrives.Set(tab == static_cast<int32_t>(Tab::OmegaDrive));
+}
+
+void DetailStatusCharacterViewModel::OnClickTab(int32_t tab) {
+    OnSelectTab(tab);
+    if (const Ptr<SkillDetailPopViewModel> flick = SelectedFlickSkill())
+        flick->StopPreview();
+    if (const Ptr<OmegaDriveViewModel> omegaDrive = OmegaDrive())
+        omegaDrive->StopPreview();
+    if (tab == static_cast<int32_t>(Tab::OmegaDrive) && OmegaDrive())
+        OmegaDrive()->PlayPreview();
+    else if (tab == static_cast<int32_t>(Tab::FlickSkill) && SelectedFlickSkill())
+        SelectedFlickSkill()->PlayPreview();
+}
+
+// The weapon and the accessory
 
 DetailStatusEquipmentViewModel::DetailStatusEquipmentViewModel() {
     m_BasicInfo.Set(Make<WeaponBasicInfoViewModel>());

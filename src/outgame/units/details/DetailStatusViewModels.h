@@ -3,6 +3,7 @@
 #include "app/binding/VelkViewModel.h"
 #include "assets/AssetPathCategory.h"
 #include "data/GameEnums.h"
+#include "outgame/units/skills/SkillFrameViewModel.h"
 
 namespace Engine {
 class SceneObject;
@@ -14,14 +15,24 @@ namespace Velk {
 class AbilityListViewModel;
 class AbilitySummaryViewModel;
 class BattleStatusViewModel;
+class CharacterAbilityListViewModel;
+class CharacterBasicInfoViewModel;
+class GenericStatusViewModel;
 class IHasAccessoryDetail;
 class IHasOptionMonsterDetail;
 class IHasWeaponDetail;
 class ItemStatusFrameViewModel;
+class OmegaDriveViewModel;
 class OpmonSkillViewModel;
+class PlayerSkillInfoSelectable;
+class SkillDetailPopViewModel;
 class UIModelRendererViewModel;
 class WeaponBasicInfoViewModel;
+struct MountMonsterModel;
 struct PassiveSkillModel;
+struct PassiveSkillTrainingModel;
+struct PlayableCharacterModel;
+struct UserCharacterModel;
 
 /// The right side of a detail popup: whether its Next and Prev buttons show.
 class DetailStatusViewModelBase : public VelkViewModel {
@@ -31,6 +42,81 @@ public:
 
 private:
     Property<bool> m_IsActivePaging{this, "IsActivePaging"};
+};
+
+/// A character's detail: its picture and model, basic info, status, the abilities it can teach, its flick skill and
+/// its special skill, each skill with a preview of the character riding a default monster of its mount type. An
+/// owned character shows at its own level, one the player lacks at the level limit of its rarity.
+class DetailStatusCharacterViewModel final : public DetailStatusViewModelBase {
+public:
+    VELK_MEMBER_ENUM(Tab, Parameter = 0, FlickSkill = 1, OmegaDrive = 2);
+
+    DetailStatusCharacterViewModel();
+
+    /// Fills the owned form from the provider's value now and at every change.
+    void Setup(const Ptr<IModelProvider<Ptr<UserCharacterModel>>>& provider,
+               std::vector<Ptr<MountMonsterModel>> previewMonsters);
+    /// Fills the master form from the provider's value now and at every change.
+    void Setup(const Ptr<IModelProvider<Ptr<PlayableCharacterModel>>>& provider,
+               std::vector<Ptr<MountMonsterModel>> previewMonsters);
+
+    Velk::ElementalType ElementType() const { return m_ElementType.Get(); }
+    bool IsLevelMaxPreview() const { return m_IsLevelMaxPreview.Get(); }
+    bool IsActiveParameter() const { return m_IsActiveParameter.Get(); }
+    bool IsActiveFlickSkills() const { return m_IsActiveFlickSkills.Get(); }
+    bool IsActiveOmegaDrives() const { return m_IsActiveOmegaDrives.Get(); }
+    bool IsActiveAbilityOrFlickSkill() const { return m_IsActiveAbilityOrFlickSkill.Get(); }
+    AssetPath::AssetPathData CharacterImage() const { return m_CharacterImage.Get(); }
+    Ptr<UIModelRendererViewModel> Model() const;
+    Ptr<CharacterBasicInfoViewModel> BasicInfo() const;
+    Ptr<GenericStatusViewModel> MergeStatus() const;
+    Ptr<CharacterAbilityListViewModel> PlayerSkill() const;
+    const Collection<SkillFrameViewModel>& FlickSkills() const { return m_FlickSkills; }
+    Ptr<SkillDetailPopViewModel> SelectedFlickSkill() const;
+    Ptr<OmegaDriveViewModel> OmegaDrive() const;
+
+    /// A tapped ability, with its training record when it is one.
+    VELK_EVENT(ClickAbility, const Ptr<AbilitySummaryViewModel>& summary);
+
+    Action<Ptr<PassiveSkillTrainingModel>> OnClickAbility;
+
+private:
+    VELK_REFLECT(DetailStatusCharacterViewModel);
+
+    void FillOwned(const Ptr<UserCharacterModel>& userCharacter);
+    void FillMaster(const Ptr<PlayableCharacterModel>& playableCharacter);
+    /// What both forms show of the playable character, its abilities in the given order and its flick skill at the
+    /// given level.
+    void Fill(const Ptr<PlayableCharacterModel>& playable, const std::vector<Ptr<PassiveSkillTrainingModel>>& abilities,
+              int32_t flickSkillLevel);
+    void FillFlickSkill(const Ptr<PlayableCharacterModel>& playable, const Ptr<MountMonsterModel>& previewMonster,
+                        int32_t level);
+    void SelectFlickSkill(const Ptr<PlayerSkillInfoSelectable>& selectable);
+    Ptr<MountMonsterModel> PreviewMonsterOf(const PlayableCharacterModel& playable) const;
+    void OnSelectTab(int32_t tab);
+    /// The layout's tab buttons: the flags follow, and the new tab's skill preview plays.
+    void OnClickTab(int32_t tab);
+
+    Property<int32_t> m_InitialTab{this, "InitialTab"};
+    Property<Velk::ElementalType> m_ElementType{this, "ElementType"};
+    Property<bool> m_IsActiveParameter{this, "IsActiveParameter"};
+    Property<bool> m_IsLevelMaxPreview{this, "IsLevelMaxPreview"};
+    Property<AssetPath::AssetPathData> m_CharacterImage{this, "CharacterImage"};
+    DisposableProperty<Ptr<ViewModel>> m_Model{this, "Model"};
+    Property<Ptr<ViewModel>> m_BasicInfo{this, "BasicInfo"};
+    DisposableProperty<Ptr<ViewModel>> m_MergeStatus{this, "MergeStatus"};
+    Property<Ptr<ViewModel>> m_PlayerSkill{this, "PlayerSkill"};
+    DisposableCollection<SkillFrameViewModel> m_FlickSkills{this, "FlickSkills"};
+    DisposableProperty<Ptr<ViewModel>> m_SelectedFlickSkill{this, "SelectedFlickSkill"};
+    Property<bool> m_IsActiveFlickSkills{this, "IsActiveFlickSkills"};
+    DisposableProperty<Ptr<ViewModel>> m_OmegaDriveViewModel{this, "OmegaDriveViewModel"};
+    Property<bool> m_IsActiveOmegaDrives{this, "IsActiveOmegaDrives"};
+    Property<bool> m_IsActiveAbilityOrFlickSkill{this, "IsActiveAbilityOrFlickSkill"};
+    EventMethod m_Tab{this, "Tab", &DetailStatusCharacterViewModel::OnClickTab};
+
+    std::vector<Ptr<MountMonsterModel>> m_PreviewMonsters;
+    /// The selectable of each flick-skill frame of the current fill, beside its frame.
+    std::vector<std::pair<Ptr<PlayerSkillInfoSelectable>, Ptr<SkillFrameViewModel>>> m_FlickEntries;
 };
 
 /// What the weapon's and the accessory's detail share: one layout with a status tab and an ability tab, the

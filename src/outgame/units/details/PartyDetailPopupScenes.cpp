@@ -2,8 +2,11 @@
 
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
+#include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "net/endpoints/units/EquipmentApis.h"
 #include "net/endpoints/units/UnitApis.h"
@@ -17,6 +20,7 @@
 namespace Velk {
 namespace {
 
+constexpr const char* CHARACTER_LAYOUT = "New/Party/New/UISimpleStatus_new2";
 constexpr const char* EQUIPMENT_LAYOUT = "New/Party/New/UISimpleStatus_new2_WepAndAcc";
 constexpr const char* OPTION_MONSTER_LAYOUT = "New/Party/New/UISimpleStatus_new2_Minion";
 constexpr int RIGHT_PRIORITY = 50;
@@ -70,6 +74,86 @@ VELK_REGISTER(PartyDetailPopupSceneOptionMonster) {}
 VELK_REGISTER(PartyDetailPopupSceneWeapon) {}
 VELK_REGISTER(PartyDetailPopupSceneAccessory) {}
 VELK_REGISTER(PartyDetailPopupSceneMysteriousEgg) {}
+
+// The character
+
+std::string PartyDetailPopupSceneCharacter::Title() const {
+    return TextHolder::HeadingTxt(TextIdHeading::CharaInfo);
+}
+
+ElementalType PartyDetailPopupSceneCharacter::Element() const {
+    const Ptr<UserCharacterInfo> info = GetInfo();
+    return info && info->PlayableCharacter ? info->PlayableCharacter->ElementalType : ElementalType::None;
+}
+
+void PartyDetailPopupSceneCharacter::SetupUI() {
+    // The character popup asks after the thing it opened on, not the one shown now.
+    if (const Ptr<DetailPopParameterCharacter> param = Param(); !param || !param->Info())
+        Complete();
+}
+
+void PartyDetailPopupSceneCharacter::LoadRightUI() {
+    m_RightUI = UI()->Load(CHARACTER_LAYOUT, /*isABLoad=*/false, RIGHT_PRIORITY);
+}
+
+void PartyDetailPopupSceneCharacter::UpdatePassiveSkillInfos() {
+    m_PassiveSkillInfos.clear();
+    m_Trainings.clear();
+    const Ptr<UserCharacterInfo> info = GetInfo();
+    if (!info || !info->PlayableCharacter)
+        return;
+    m_Trainings = info->PlayableCharacter->RaritySortedTrainablePassiveSkillModels();
+    for (const Ptr<PassiveSkillTrainingModel>& training : m_Trainings)
+        m_PassiveSkillInfos.push_back(Make<PassiveSkillInfo>(training));
+}
+
+void PartyDetailPopupSceneCharacter::SetupRightUI() {
+    const Ptr<UserCharacterInfo> info = GetInfo();
+    if (!info)
+        return;
+    UpdatePassiveSkillInfos();
+    m_ViewModel = Manage(Make<DetailStatusCharacterViewModel>());
+    std::vector<Ptr<MountMonsterModel>> previewMonsters = Database::I().DefaultMountMonsters();
+    if (info->UserCharacter) {
+        m_UserCharacter->Update(info->UserCharacter);
+        m_ViewModel->Setup(m_UserCharacter, std::move(previewMonsters));
+    } else {
+        m_PlayableCharacter->Update(info->PlayableCharacter);
+        m_ViewModel->Setup(m_PlayableCharacter, std::move(previewMonsters));
+    }
+    m_ViewModel->OnClickAbility.Add(this, &PartyDetailPopupSceneCharacter::OnClickAbility);
+    SetupPaging(*m_ViewModel);
+    m_RightUI->SetViewModel(m_ViewModel);
+}
+
+void PartyDetailPopupSceneCharacter::UpdateContents() {
+    UpdatePassiveSkillInfos();
+    const Ptr<UserCharacterInfo> info = GetInfo();
+    if (m_UserCharacter->GetValue())
+        m_UserCharacter->Update(info ? info->UserCharacter : nullptr);
+    else if (m_PlayableCharacter->GetValue())
+        m_PlayableCharacter->Update(info ? info->PlayableCharacter : nullptr);
+    UpdateBG();
+}
+
+void PartyDetailPopupSceneCharacter::OnClickAbility(const Ptr<PassiveSkillTrainingModel>& training) {
+    const auto found = std::ranges::find(m_Trainings, training);
+    if (!training || found == m_Trainings.end())
+        return;
+    ShowPassiveSkillDetail(m_PassiveSkillInfos, static_cast<int>(found - m_Trainings.begin()));
+}
+
+void PartyDetailPopupSceneCharacter::OnZoom() {
+    const Ptr<UserCharacterInfo> info = GetInfo();
+    if (info && info->PlayableCharacter)
+        PushIfActive<FullModelViewerSceneCharacter>(Value(info->PlayableCharacter));
+}
+
+bool PartyDetailPopupSceneCharacter::Escape() {
+    if (IsActive())
+        CompleteWithLastSelected(Event::LastSelectedCharacter, Value(GetInfo()));
+    return true;
+}
 
 // The weapon and the accessory
 

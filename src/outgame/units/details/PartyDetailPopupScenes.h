@@ -6,21 +6,57 @@
 namespace Velk {
 
 class DetailStatusAccessoryViewModel;
+class DetailStatusCharacterViewModel;
 class DetailStatusOptionMonsterViewModel;
 class DetailStatusWeaponViewModel;
+class PassiveSkillInfo;
 struct PassiveSkillModel;
+struct PassiveSkillTrainingModel;
+struct PlayableCharacterModel;
+struct UserCharacterModel;
 
 /// The detail popups of the player's things, over the screen that asked for them (see PartyDetailPopupSceneBase).
 /// Each kind shows its own status.
-class PartyDetailPopupSceneCharacter : public UIScene<DetailPopParameterCharacter> {
+///
+/// A character's detail: its model, status, teachable abilities and skills. A popup opened on a character the player
+/// has pages through owned characters, one opened on a master record through master records.
+class PartyDetailPopupSceneCharacter final
+    : public PartyDetailPopupSceneBase<DetailPopParameterCharacter, Ptr<UserCharacterInfo>> {
 public:
     /// `LastSelectedCharacter`: a popup paged through a list closed, with the character shown last.
     VELK_MEMBER_ENUM(Event, LastSelectedCharacter = 0);
-    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+
+    std::string Title() const override;
+    const Ptr<DetailStatusCharacterViewModel>& ViewModel() const { return m_ViewModel; }
+    /// The abilities' details that a tapped ability opens among, in the order the list shows them.
+    const std::vector<Ptr<PassiveSkillInfo>>& PassiveSkillInfos() const { return m_PassiveSkillInfos; }
+
+protected:
+    ElementalType Element() const override;
+    bool IsEnableEscape() const override { return IsActive(); }
+    void SetupUI() override;
+    void SetupLeftUI() override {}
+    void LoadRightUI() override;
+    void SetupRightUI() override;
+    void UpdateContents() override;
+    void UpdateGenericStatus() override {}
+    bool IsExistTargetInfo() const override { return static_cast<bool>(GetInfo()); }
+    void OnZoom() override;
+    bool Escape() override;
 
 private:
     VELK_REFLECT(PartyDetailPopupSceneCharacter);
-    void StartImpl() override { VELK_PENDING("PartyDetailPopupSceneCharacter"); }
+
+    void UpdatePassiveSkillInfos();
+    void OnClickAbility(const Ptr<PassiveSkillTrainingModel>& training);
+
+    std::vector<Ptr<PassiveSkillInfo>> m_PassiveSkillInfos;
+    /// The shown character's trainings, one per entry of m_PassiveSkillInfos.
+    std::vector<Ptr<PassiveSkillTrainingModel>> m_Trainings;
+    Ptr<SimpleModel<Ptr<UserCharacterModel>>> m_UserCharacter = Make<SimpleModel<Ptr<UserCharacterModel>>>();
+    Ptr<SimpleModel<Ptr<PlayableCharacterModel>>> m_PlayableCharacter =
+        Make<SimpleModel<Ptr<PlayableCharacterModel>>>();
+    Ptr<DetailStatusCharacterViewModel> m_ViewModel;
 };
 
 class PartyDetailPopupSceneMountMonster : public UIScene<DetailPopParameterMountMonster> {
