@@ -1,0 +1,195 @@
+#include "outgame/profile/userdetail/UserDetailScene.h"
+
+#include "app/dialogs/CommonDialogScene.h"
+#include "app/shell/GameManager.h"
+#include "data/boot/BootEnums.h"
+#include "data/social/FriendRecords.h"
+#include "devserver/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "net/endpoints/social/FriendApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/friends/UserDetails.h"
+#include "outgame/profile/ProfileLeftWindow.h"
+#include "outgame/profile/userdetail/UserDetailViewModel.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A veteran, whose relations to the sample players are a friend, a close friend, a request received and one sent,
+/// and none.
+struct UserDetailTest : testing::Test {
+    UserDetailTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster});
+        assets = StartAssets();
+    }
+
+    /// The sample player's detail as the server answers it.
+    static Ptr<FriendDetailResponse> Detail(const std::string& userId) {
+        const auto api = Make<FriendDetailApi>();
+        api->Param->ToUserId = userId;
+        const auto answer = NetworkManager::I()->Request(api);
+        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
+        return answer->GetValue();
+    }
+
+    Handle<UserDetailScene> Open(const std::string& userId) {
+        const auto param = Make<UserDetailScene::Parameter>();
+        param->FriendDetailResponse = Detail(userId);
+        param->OnChangedFriendStatus = {param, [this](FriendStatus status, const Ptr<FriendModel>& record) {
+                                            told.emplace_back(status, record ? std::string(record->UserId) : "");
+                                        }};
+        const auto scene = PushScreen<UserDetailScene>(Value(param));
+        Settle();
+        server.ForgetRequests();
+        return scene;
+    }
+
+    static void Settle() {
+        for (int round = 0; round < 3; ++round) {
+            SettleNetwork();
+            SettleScreens();
+        }
+    }
+
+    std::string BodyMember(const std::string& path, const std::string& member) const {
+        for (const DevServer::Request& request : server.Requests(path))
+            return DevServer::Json::from_msgpack(request.body).value(member, "");
+        return {};
+    }
+
+    struct Shown {
+        bool submit, approval, cancelApplying, unfollow, unitDetail, online, dungeon, offline;
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown ShownOf(const UserDetailViewModel& view) {
+        EXPECT_EQ(view.ActiveApprovalButton(), view.ActiveCancelRequestButton());
+        EXPECT_EQ(view.ActiveUnfollowButton(), view.ActiveMessageButton());
+        EXPECT_NE(view.ActiveUnitDetail(), view.ActiveUnitDetailSecretLabel());
+        return {view.ActiveSubmitButton(),         view.ActiveApprovalButton(),      view.ActiveCancelApplyingButton(),
+                view.ActiveUnfollowButton(),       view.ActiveUnitDetail(),          view.OnlineStatusIsOnlineLabel(),
+                view.OnlineStatusIsDungeonLabel(), view.OnlineStatusIsOfflineLabel()};
+    }
+
+    TestServer server;
+    OffScreen screen;
+    Handle<ResourceManager> assets;
+    std::vector<std::pair<FriendStatus, std::string>> told;
+};
+
+TEST_F(UserDetailTest, EachSamplePlayerShowsTheButtonsOfTheRelationAndItsPrivacy) {
+    struct Case {
+        const char* userId;
+        Shown shown;
+    };
+    // submit, approval, withdraw, unfollow, unit detail, online, dungeon, offline
+    const std::vector<Case> cases = {
+        {"sample-mira", {false, false, false, true, true, true, false, false}},  // friend, public
+        {"sample-sol", {false, false, false, true, true, false, true, false}},   // close friend, friends only
+        {"sample-kael", {false, true, false, false, true, false, false, true}},  // received, public
+        {"sample-tove", {false, false, true, false, false, false, false, true}}, // sent, private
+        {"sample-ren", {true, false, false, false, true, true, false, false}},   // none, public
+        {"sample-ilse", {true, false, false, false, false, false, false, true}}, // none, private
+    };
+    for (const Case& each : cases) {
+        const auto scene = Open(each.userId);
+        ASSERT_TRUE(scene && scene->ViewModel()) << each.userId;
+        EXPECT_EQ(ShownOf(*scene->ViewModel()), each.shown) << each.userId;
+        EXPECT_EQ(TextOfUI("Left/Label/Name"), std::string(scene->Param()->FriendDetailResponse->Friend->Name));
+        if (std::string_view(each.userId) == "sample-sol")
+            EXPECT_EQ(TextOfUI("Left/Label/Power"), "24100");
+        screen.Screenshot(std::string("user-detail-") + (each.userId + 7));
+        PressKey(Engine::Key::Escape);
+        SettleScreens();
+        EXPECT_FALSE(TopScreen().As<UserDetailScene>()) << each.userId;
+    }
+}
+
+TEST_F(UserDetailTest, ActionsChangeTheButtonsOnlyOnceTheServerTookThem) {
+    // Approving a received request: its text, then the friend buttons, and the opener is told.
+    auto scene = Open("sample-kael");
+    ASSERT_TRUE(scene);
+    Tap(FindUI("Buttons/Approval"));
+    Settle();
+    EXPECT_EQ(BodyMember("/api/friend-request/accept", "fromUserId"), "sample-kael");
+    EXPECT_TRUE(TopScreen().As<CommonDialogScene>());
+    EXPECT_TRUE(FindUIText("Request accepted."));
+    EXPECT_TRUE(scene->ViewModel()->ActiveUnfollowButton());
+    EXPECT_FALSE(scene->ViewModel()->ActiveApprovalButton());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], std::make_pair(FriendStatus::Friend, std::string("sample-kael")));
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+
+    // Withdrawing a sent request shows no text, but changes the buttons and tells the opener.
+    scene = Open("sample-tove");
+    Tap(FindUI("Buttons/CancelApplying"));
+    Settle();
+    EXPECT_EQ(BodyMember("/api/friend-request/cancel", "toUserId"), "sample-tove");
+    EXPECT_EQ(TopScreen(), scene);
+    EXPECT_TRUE(scene->ViewModel()->ActiveSubmitButton());
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].first, FriendStatus::None);
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+
+    // Unfriending a close friend who shows the unit to friends only hides the unit detail.
+    scene = Open("sample-sol");
+    EXPECT_TRUE(scene->ViewModel()->ActiveUnitDetail());
+    Tap(FindUI("Buttons/Unfollow"));
+    Settle();
+    EXPECT_TRUE(FindUIText("Friend removed."));
+    EXPECT_FALSE(scene->ViewModel()->ActiveUnitDetail());
+    EXPECT_TRUE(scene->ViewModel()->ActiveUnitDetailSecretLabel());
+    EXPECT_TRUE(scene->ViewModel()->ActiveSubmitButton());
+}
+
+TEST_F(UserDetailTest, ARefusedActionLeavesTheButtonsAndTellsNoOne) {
+    const auto scene = Open("sample-ren");
+    ASSERT_TRUE(scene);
+    server->Misbehave("/api/friend-request/send", Fault::Error(DevServer::ErrorType::Notification, "Not now."));
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    EXPECT_TRUE(FindUIText("Not now."));
+    EXPECT_TRUE(scene->ViewModel()->ActiveSubmitButton());
+    EXPECT_FALSE(scene->ViewModel()->ActiveCancelApplyingButton());
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(UserDetailTest, TheUnitDetailTogglesAndTheMessageButtonDoesNothing) {
+    const auto scene = Open("sample-mira");
+    ASSERT_TRUE(scene);
+    const Ptr<UserDetailViewModel> view = scene->ViewModel();
+    EXPECT_FALSE(view->ActiveProfileUnitDetail());
+    AppGameSceneManager::I()->Dispatch(UserDetailScene::Event::ShowDetails);
+    EXPECT_TRUE(view->ActiveProfileUnitDetail());
+    AppGameSceneManager::I()->Dispatch(UserDetailScene::Event::ShowDetails);
+    EXPECT_FALSE(view->ActiveProfileUnitDetail());
+    Tap(FindUI("Buttons/Message"));
+    Settle();
+    EXPECT_EQ(TopScreen(), scene);
+    EXPECT_TRUE(server.Requests("/api/").empty());
+    EXPECT_TRUE(scene->Details()->FriendStatus() == FriendStatus::Friend);
+}
+
+} // namespace
+} // namespace Velk
