@@ -1,7 +1,10 @@
 #include "outgame/units/skills/SkillFrameViewModel.h"
 
+#include "data/monsters/MonsterRecords.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/format/Format.h"
+#include "outgame/units/PlayerSkillInfo.h"
 #include "support/services/Records.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +53,105 @@ TEST(SkillFrameTest, TheRareMarkFollowsTheLastCallAndAMissingSkillShowsTheEmptyF
     frame->SetupForMonsterDictionary(nullptr);
     EXPECT_EQ(frame->Name(), "");
     EXPECT_FALSE(frame->GetProperty("ActiveSkill")->GetValue().As<bool>());
+}
+
+/// Ranks of ten levels each, as the skill table gives them.
+void StoreRanks() {
+    Store<PlayerSkillCommonDataModel>(R"({"SkillRank": 1, "MinSkillLevel": 1, "MaxSkillLevel": 10})");
+    Store<PlayerSkillCommonDataModel>(R"({"SkillRank": 2, "MinSkillLevel": 11, "MaxSkillLevel": 20})");
+    Store<PlayerSkillCommonDataModel>(R"({"SkillRank": 3, "MinSkillLevel": 21, "MaxSkillLevel": 30})");
+}
+
+TEST(SkillFrameTest, AUnitsSkillShowsItsPartsTotalAndRank) {
+    StoreRanks();
+    struct Case {
+        ComboCommandType command;
+        int32_t chara, moumon;
+        int32_t total;
+        SkillTotalLevelRank rank;
+        bool levelShown;
+    };
+    const std::vector<Case> cases = {
+        {ComboCommandType::FlickLeft, 3, 2, 5, SkillTotalLevelRank::Rank1, true},
+        {ComboCommandType::FlickLeft, 10, 1, 11, SkillTotalLevelRank::Rank2, true},
+        {ComboCommandType::FlickBack, 20, 10, 30, SkillTotalLevelRank::Rank3, true},
+        {ComboCommandType::FlickBack, 30, 1, 31, SkillTotalLevelRank::Rank1, true},
+        // A long-tap skill shows no level, but still its parts and total.
+        {ComboCommandType::LongTap, 4, 3, 7, SkillTotalLevelRank::Rank1, false},
+    };
+    for (const Case& c : cases) {
+        const auto info = Make<PlayerSkillInfo>(Skill(c.command), nullptr, 0, true);
+        info->RegisterBaseSkillLevels(c.chara, c.moumon);
+        const auto frame = Make<SkillFrameViewModel>();
+        frame->Setup(info);
+        EXPECT_EQ(frame->SubLevel(), c.chara);
+        EXPECT_EQ(frame->SubLevel2(), c.moumon);
+        EXPECT_TRUE(frame->SubLevelActivate() && frame->SubLevel2Activate());
+        EXPECT_EQ(frame->TotalLevel(), c.total);
+        EXPECT_EQ(frame->SkillRank(), c.rank) << c.total;
+        EXPECT_EQ(frame->LevelActivate(), c.levelShown);
+        EXPECT_EQ(frame->GetProperty("TotalLevelActivate")->GetValue().As<bool>(), c.levelShown);
+        if (c.levelShown) {
+            EXPECT_EQ(frame->Level(), c.total);
+            EXPECT_EQ(frame->MaxLevel(), 30);
+            EXPECT_EQ(frame->LevelRank2Activate(), c.rank == SkillTotalLevelRank::Rank2);
+            EXPECT_EQ(frame->LevelRank3Activate(), c.rank == SkillTotalLevelRank::Rank3);
+        }
+        EXPECT_TRUE(frame->IsAssigned());
+        EXPECT_EQ(frame->Model, Ptr<Object>(info));
+    }
+}
+
+TEST(SkillFrameTest, AnEmptySlotFollowsItsSelectable) {
+    const auto empty = Make<PlayerSkillInfoSelectable>(nullptr, nullptr, 0, false);
+    const auto frame = Make<SkillFrameViewModel>();
+    frame->Setup(empty);
+    EXPECT_TRUE(frame->IsDisplayUnset());
+    EXPECT_FALSE(frame->ActiveSkill());
+    EXPECT_FALSE(frame->Interactable());
+    empty->SetInteractable(true);
+    EXPECT_TRUE(frame->Interactable());
+    empty->Select();
+    EXPECT_TRUE(frame->Highlight());
+    empty->UnSelect();
+    EXPECT_FALSE(frame->Highlight());
+
+    const auto filled = Make<PlayerSkillInfoSelectable>(Skill(ComboCommandType::FlickLeft), nullptr, 4, false);
+    frame->Setup(filled);
+    EXPECT_FALSE(frame->IsDisplayUnset());
+    EXPECT_TRUE(frame->Interactable()) << "a skill is always tappable";
+    EXPECT_EQ(frame->Model, Ptr<Object>(filled));
+}
+
+TEST(SkillFrameTest, AMonsterSkillShowsItsLevelOutOfTenAndWhatABreedingDid) {
+    Store<PlayerSkillModel>(R"({"PlayerSkillId": 8, "Name": "Rush", "CommandType": 2})");
+    for (const int level : {3, 10}) {
+        const auto skill =
+            Record<MonsterPlayerSkillModel>(R"({"PlayerSkillId": 8, "Level": )" + std::to_string(level) + "}");
+        const auto frame = Make<SkillFrameViewModel>();
+        frame->Setup(skill, Ptr<BreedingResultPlayerSkill>());
+        EXPECT_EQ(frame->Name(), "Rush");
+        EXPECT_EQ(frame->MaxLevel(), 10);
+        EXPECT_EQ(frame->IsLevelMax(), level == 10);
+        EXPECT_FALSE(frame->IsLevelUp() || frame->IsNew());
+        frame->Setup(skill, /*isSelected=*/true, /*canSelect=*/false);
+        EXPECT_TRUE(frame->Highlight() && frame->OverrayGrayOut());
+    }
+}
+
+TEST(SkillFrameTest, AnAbilityShowsWhetherItActsAlwaysAndKeepsItsIconWithoutDetails) {
+    const auto always = Record<PassiveSkillModel>(R"({"PassiveSkillId": 5, "Name": "Guard"})");
+    const auto frame = Make<SkillFrameViewModel>();
+    frame->Setup(always);
+    EXPECT_TRUE(frame->AbilityAlwaysActivate());
+    EXPECT_FALSE(frame->AbilityConditionsActivate());
+    EXPECT_EQ(frame->AbilityIcon(), AssetPath::AssetPathData{});
+    EXPECT_EQ(frame->Model, Ptr<Object>(always));
+    const auto conditional =
+        Record<PassiveSkillModel>(R"({"PassiveSkillId": 6, "Name": "Spite", "Triggers": [{"TriggerType": 1}]})");
+    frame->Setup(conditional);
+    EXPECT_FALSE(frame->AbilityAlwaysActivate());
+    EXPECT_TRUE(frame->AbilityConditionsActivate());
 }
 
 } // namespace
