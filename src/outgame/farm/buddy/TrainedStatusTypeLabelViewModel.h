@@ -9,10 +9,21 @@ namespace Velk {
 class TrainedStatusTypeLabelViewModel final : public VelkViewModel {
 public:
     /// A new label set up with the type.
-    static Ptr<TrainedStatusTypeLabelViewModel> Create(MonsterTrainedStatusType /*type*/) {
-        VELK_PENDING("TrainedStatusTypeLabelViewModel::Create");
-        return Make<TrainedStatusTypeLabelViewModel>();
-    }
+    static Ptr<TrainedStatusTypeLabelViewModel> Create(MonsterTrainedStatusType type);
+
+    /// The name is the status's own text; None and Random have none.
+    void Setup(MonsterTrainedStatusType type);
+    /// The status text of a trained type; empty for None, Random and a value outside the types.
+    static std::string GetName(MonsterTrainedStatusType type);
+
+    MonsterTrainedStatusType Type() const { return m_Type.Get(); }
+    std::string Name() const { return m_Name.Get(); }
+
+private:
+    VELK_REFLECT(TrainedStatusTypeLabelViewModel);
+
+    Property<MonsterTrainedStatusType> m_Type{this, "Type"};
+    Property<std::string> m_Name{this, "Name"};
 };
 
 } // namespace Velk
