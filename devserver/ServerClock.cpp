@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <fmt/format.h>
+#include <limits>
 #include <stdexcept>
 
 namespace DevServer {
@@ -24,8 +25,12 @@ std::int64_t SecondsOf(std::string_view duration) {
     const auto [end, error] = std::from_chars(duration.data(), duration.data() + duration.size(), count);
     const std::string_view unit(end, duration.data() + duration.size());
     for (const auto& [name, seconds] : UNITS) {
-        if (error == std::errc() && end != duration.data() && unit == name)
-            return count * seconds;
+        if (error != std::errc() || end == duration.data() || unit != name)
+            continue;
+        if (count > std::numeric_limits<std::int64_t>::max() / seconds ||
+            count < std::numeric_limits<std::int64_t>::min() / seconds)
+            throw std::runtime_error(fmt::format("\"{}\" is longer than a clock can move", duration));
+        return count * seconds;
     }
     throw std::runtime_error(fmt::format("\"{}\" is not a time such as 30s, 10min, 2h or 1d", duration));
 }

@@ -47,9 +47,10 @@ std::int64_t TimeOf(std::string_view text, std::int64_t registeredAt) {
     const std::string_view offset = text.substr(REGISTERED.size(), text.size() - REGISTERED.size() - 1);
     if (offset.empty())
         return registeredAt;
-    if (offset.front() != '+')
+    const std::int64_t after = offset.front() == '+' ? SecondsOf(offset.substr(1)) : -1;
+    if (after < 0)
         throw std::runtime_error(fmt::format("{} is not a time after registration", text));
-    return registeredAt + SecondsOf(offset.substr(1));
+    return registeredAt + after;
 }
 
 void FillTimes(Json& value, std::int64_t registeredAt) {

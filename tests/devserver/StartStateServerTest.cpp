@@ -310,6 +310,8 @@ TEST_F(BrokenContent, AServerOnABadStateDoesNotStartAndNamesIt) {
          "Start state late: \"1week\" is not a time such as 30s, 10min, 2h or 1d"},
         {[&] { Write("start-states/before.json", State("road", {{"hatchAt", "{registered-1d}"}})); },
          "Start state before: {registered-1d} is not a time after registration"},
+        {[&] { Write("start-states/backwards.json", State("road", {{"hatchAt", "{registered+-1d}"}})); },
+         "Start state backwards: {registered+-1d} is not a time after registration"},
         {[&] { Write("start-states/cleared.json", State("road", {{"quests", {{"cleared", {42}}}}})); },
          "Start state cleared names quest 42, which is not in quests/"},
         {[&] {

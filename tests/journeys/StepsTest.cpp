@@ -296,6 +296,7 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"server clock 1d", "\"1d\" is not a move on, such as +30s, +10min, +2h or +1d"},
         {"server clock +1y", "\"1y\" is not a time such as 30s, 10min, 2h or 1d"},
         {"server clock +-1d", "The server's clock does not go back"},
+        {"server clock +999999999999999d", "\"999999999999999d\" is longer than a clock can move"},
         {"server state", "line 1: server needs the state's name"},
         {"server state nowhere", "There is no start state nowhere"},
         {"restart twice", "\"twice\" where \"fresh\" would go"},
