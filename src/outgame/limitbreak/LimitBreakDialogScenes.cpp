@@ -15,6 +15,7 @@ VELK_REGISTER(ConsumeMoneyItemDialogScene) {}
 VELK_REGISTER(LimitBreakConsumeMoneyItemDialogScene) {}
 VELK_REGISTER(UpgradedStatusDialogViewModel) {}
 VELK_REGISTER(LimitBreakUpgradedeStatusDialogScene) {}
+VELK_REGISTER(UpgradeLimitBreakScene) {}
 VELK_REGISTER(UpgradeHelpWindowViewModel) {}
 VELK_REGISTER(LimitBreakHelpDialogScene) {}
 
@@ -81,6 +82,40 @@ void LimitBreakUpgradedeStatusDialogScene::OnCompleteCreateScene() {
     PopupScene::OnCompleteCreateScene();
     if (const Ptr<OptionMonsterParam> param = Param().As<Ptr<OptionMonsterParam>>())
         param->OnCreateScene();
+}
+
+// The direction
+
+Ptr<UpgradeLimitBreakScene::Parameter> UpgradeLimitBreakScene::Parameters() const {
+    return Param().As<Ptr<Parameter>>();
+}
+
+Routine UpgradeLimitBreakScene::OnCreateSceneImpl() {
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    const Ptr<Parameter> param = Parameters();
+    layout->Setup<UIUpgradeDirection>({this, [this, param](const Handle<UIUpgradeDirection>& direction) {
+                                           if (!direction || !param) {
+                                               OnDirectionEnd();
+                                               return;
+                                           }
+                                           direction->Play(param->TargetRect, param->UpgradeType,
+                                                           {this, &UpgradeLimitBreakScene::OnDirectionEnd},
+                                                           param->FadeAnimationCtl, {});
+                                       }});
+}
+
+void UpgradeLimitBreakScene::OnDirectionEnd() {
+    const Ptr<Parameter> param = Parameters();
+    if (param && param->ChangeSceneParam)
+        Change<LimitBreakUpgradedeStatusDialogScene>(Value(param->ChangeSceneParam));
+    else
+        Complete();
+}
+
+void UpgradeLimitBreakScene::FinishImpl() {
+    if (const Ptr<Parameter> param = Parameters())
+        param->OnCompleteScene();
 }
 
 Routine LimitBreakHelpDialogScene::OnCreateSceneImpl() {

@@ -3,9 +3,11 @@
 #include "app/binding/VelkViewModel.h"
 #include "app/dialogs/PopupScene.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterData.h"
+#include "outgame/upgrade/UIUpgradeDirection.h"
 
 namespace Velk {
 
+class SimpleAnimationController;
 class ThumbnailViewModel;
 class UpgradeOptionMonsterStatusViewModel;
 struct GeneralItemModel;
@@ -106,6 +108,33 @@ private:
     VELK_REFLECT(LimitBreakUpgradedeStatusDialogScene);
 
     Ptr<UpgradedStatusDialogViewModel> m_ViewModel;
+};
+
+/// The limit-break direction over the screen that asked for it: the caller's layouts fade, the direction plays over the
+/// target, and the screen then turns into the result dialog, or closes without one. Escape waits for it.
+class UpgradeLimitBreakScene final : public PopupScene<> {
+public:
+    class Parameter final : public Object {
+    public:
+        Action<> OnCompleteScene;
+        Ptr<LimitBreakUpgradedeStatusDialogScene::OptionMonsterParam> ChangeSceneParam;
+        std::vector<Handle<SimpleAnimationController>> FadeAnimationCtl;
+        Handle<RectTransform> TargetRect;
+        Velk::UpgradeType UpgradeType = Velk::UpgradeType::OptionMonster;
+    };
+    static constexpr const char* LAYOUT = "New/Upgrade/UILimitBreak";
+    static constexpr int LAYOUT_PRIORITY = 4;
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void FinishImpl() override;
+    bool Escape() override { return true; }
+
+private:
+    VELK_REFLECT(UpgradeLimitBreakScene);
+
+    Ptr<Parameter> Parameters() const;
+    void OnDirectionEnd();
 };
 
 /// The help text of a limit break.

@@ -1,5 +1,6 @@
 #include "outgame/limitbreak/UpgradeOptionMonsterTopScene.h"
 
+#include "app/animation/SimpleAnimationController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
@@ -21,6 +22,7 @@
 #include "outgame/sale/SaleItemSelectScene.h"
 #include "outgame/tutorial/ClientFirstTimeTutorial.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "presentation/uimodel/UIModelRenderer.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -66,8 +68,11 @@ Routine UpgradeOptionMonsterTopScene::OnCreateSceneImpl() {
     m_UpgradeInfo = !answer->Failed() ? answer->GetValue() : nullptr;
     m_UpgradeData = Make<UpgradeOptionMonsterDataContainer>(m_UpgradeInfo);
     const Ptr<UIInstance> header = SetupOutGameHeader(HEADER_PRIORITY);
+    m_Header = header;
+    m_OriginHeaderPriority = header ? header->Priority() : HEADER_PRIORITY;
     const Ptr<UIInstance> background = GetSharedUI(SharedUIType::UICommonBlurBg, BACKGROUND_PRIORITY);
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    m_Layout = layout;
     co_await WaitUntil([layout, header, background] {
         return layout->IsLoaded() && (!header || header->IsLoaded()) && (!background || background->IsLoaded());
     });
@@ -287,7 +292,32 @@ Routine UpgradeOptionMonsterTopScene::LimitBreak(LimitBreakSet set, std::optiona
         answer->GetValue()->UserOptionMonster ? answer->GetValue()->UserOptionMonster : set.Target;
     result->Detail = std::move(lines);
     result->OnCreateScene = {this, &UpgradeOptionMonsterTopScene::OnUpdate};
-    Push<LimitBreakUpgradedeStatusDialogScene>(Value(result));
+    PlayLimitBreakDirection(result);
+}
+
+// The direction plays over the companion's model, under nothing: the header goes below it until the direction ends.
+void UpgradeOptionMonsterTopScene::PlayLimitBreakDirection(
+    const Ptr<LimitBreakUpgradedeStatusDialogScene::OptionMonsterParam>& result) {
+    const auto direction = Make<UpgradeLimitBreakScene::Parameter>();
+    direction->ChangeSceneParam = result;
+    direction->UpgradeType = UpgradeType::OptionMonster;
+    const auto renderers = FindComponentsUI<UIModelRenderer>(Inactive::Include);
+    if (!renderers.empty())
+        direction->TargetRect = RectTransform::Of(*renderers.front()->GetSceneObject());
+    if (m_Layout)
+        if (const auto fade = m_Layout->GetComponent<SimpleAnimationController>())
+            direction->FadeAnimationCtl.push_back(fade);
+    if (m_Header) {
+        m_Header->SetPriority(UpgradeLimitBreakScene::LAYOUT_PRIORITY - 1);
+        SortUI();
+    }
+    direction->OnCompleteScene = {this, [this] {
+                                      if (m_Header) {
+                                          m_Header->SetPriority(m_OriginHeaderPriority);
+                                          SortUI();
+                                      }
+                                  }};
+    Push<UpgradeLimitBreakScene>(Value(direction));
 }
 
 bool UpgradeOptionMonsterTopScene::CheckEmpty(const Ptr<SortFilterDirector>& director) {

@@ -3,10 +3,13 @@
 #include "app/scenes/UIScene.h"
 #include "app/sceneui/SharedUIType.h"
 #include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/limitbreak/LimitBreakDialogScenes.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
 #include "outgame/lists/sortfilter/SortFilterConfig.h"
 
 namespace Velk {
+
+class UIInstance;
 
 struct MenuUpgradeInfoResponse;
 struct OptionMonsterLimitBreakResponse;
@@ -69,6 +72,7 @@ private:
     void CaptureFavorite();
     std::vector<Ptr<UserOptionMonsterModel>> Targets();
     Routine LimitBreak(LimitBreakSet set, std::optional<OptionMonsterSkillItems> lines);
+    void PlayLimitBreakDirection(const Ptr<LimitBreakUpgradedeStatusDialogScene::OptionMonsterParam>& result);
     /// Sends a changed favourite mark of the selection, once; a refused one puts the mark back.
     Routine ApplyCurrentSelectionFavorite();
 
@@ -84,6 +88,9 @@ private:
     Ptr<SortFilterApplyHandler<OptionMonsterSelectable>> m_ApplyHandler;
     Ptr<SortFilterDirector> m_Director;
     RoutineHandle m_LimitBreak;
+    Ptr<UIInstance> m_Header;
+    Ptr<UIInstance> m_Layout;
+    int m_OriginHeaderPriority = 0;
     RoutineHandle m_FavoriteFlush;
 };
 

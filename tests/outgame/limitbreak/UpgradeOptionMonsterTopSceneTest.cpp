@@ -73,6 +73,13 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ALimitBreakAsksWithTheDuplicateAndShows
     Tap(FindUI("Buttons/Submit"));
     SettleNetwork();
     SettleScreens();
+    ASSERT_TRUE(TopScreen().As<UpgradeLimitBreakScene>()) << "the direction plays first";
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<UpgradeLimitBreakScene>()) << "Escape waits for the direction";
+    EXPECT_TRUE(RunUntil([] { return bool(TopScreen().As<LimitBreakUpgradedeStatusDialogScene>()); }))
+        << "the direction turns into the result";
+    SettleScreens();
     const auto result = TopScreen().As<LimitBreakUpgradedeStatusDialogScene>();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->ViewModel()->StepBefore(), 0);
@@ -114,6 +121,17 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ARefusedFavouriteLetsThePushGoOnAndPuts
     EXPECT_TRUE(TopScreen().As<LimitBreakHelpDialogScene>()) << "the push went on";
     EXPECT_EQ(target->IsFavorite, before) << "the record's flag as it was";
     EXPECT_EQ(top->StatusFrame()->IsFavorite(), before) << "and its mark";
+}
+
+TEST_F(UpgradeOptionMonsterTopSceneTest, ADirectionWithoutAResultClosesWhenItEndsAndRunsItsCompletion) {
+    const auto top = Open();
+    int completed = 0;
+    const auto param = Make<UpgradeLimitBreakScene::Parameter>();
+    param->OnCompleteScene = [&completed] { ++completed; };
+    PushScreen<UpgradeLimitBreakScene>(Value(param));
+    EXPECT_TRUE(TopScreen().As<UpgradeLimitBreakScene>());
+    EXPECT_TRUE(RunUntil([&] { return TopScreen() == top; }));
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace
