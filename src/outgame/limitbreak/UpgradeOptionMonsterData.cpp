@@ -1,8 +1,10 @@
 #include "outgame/limitbreak/UpgradeOptionMonsterData.h"
 
+#include "actors/character/Character.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "assets/AssetPath.h"
 #include "data/equipment/UpgradeRecords.h"
+#include "data/monsters/MonsterRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
@@ -10,9 +12,12 @@
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "net/endpoints/farm/FarmApis.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/infos/ProvidableItemInfos.h"
+#include "outgame/upgrade/UpgradeItemUpdater.h"
+#include "presentation/uimodel/UIModelRenderData.h"
 
 namespace Velk {
 namespace {
@@ -34,7 +39,21 @@ int64_t SortKey(const UserOptionMonsterModel& monster) {
 
 UpgradeMonsterDataCalculator::UpgradeMonsterDataCalculator()
     : m_UpgradeData(Database::I().OptionMonsterUpgradeData()),
-      m_MaxLimitBreakStep(m_UpgradeData ? m_UpgradeData->MaxLimitBreakStep : 0) {}
+      m_MaxLimitBreakStep(m_UpgradeData ? m_UpgradeData->MaxLimitBreakStep : 0) {
+    if (!m_UpgradeData)
+        return;
+    m_SameElementalTypeBonus = m_UpgradeData->SameElementalTypeBonus;
+    m_UpgradeMaterialMatchingBonus = m_UpgradeData->UpgradeMaterialMatchingBonus;
+    m_StatusConstants.assign(m_UpgradeData->MonsterStatusConstants.begin(),
+                             m_UpgradeData->MonsterStatusConstants.end());
+}
+
+Ptr<MonsterStatusConstantModel> UpgradeMonsterDataCalculator::GetStatusConstantModel(
+    MonsterStatusConstantType type) const {
+    const auto found = std::ranges::find_if(
+        m_StatusConstants, [type](const Ptr<MonsterStatusConstantModel>& row) { return row && row->Type == type; });
+    return found != m_StatusConstants.end() ? *found : nullptr;
+}
 
 Ptr<LimitBreakCostModel> UpgradeMonsterDataCalculator::RequireOptionMonsterLimitBreakMoneyCost(int32_t currentStep,
                                                                                                Rarity rarity) const {
@@ -159,6 +178,20 @@ AssetPath::AssetPathData UpgradeOptionMonsterInfo::GetPath() const {
     return master ? AssetPath::MonsterIcon::NameData(master->IconId) : AssetPath::AssetPathData{};
 }
 
+bool UpgradeOptionMonsterInfo::GetRenderData(Ptr<UIModelRenderData>& renderData) const {
+    renderData = Make<UIModelRenderData>();
+    renderData->SetRenderData(Model() ? Model()->OptionMonster() : nullptr);
+    return true;
+}
+
+Ptr<PassiveSkillModel> UpgradeOptionMonsterInfo::FindSkill(const std::vector<Ptr<PassiveSkillModel>>& skills,
+                                                           const PassiveSkillStatusModel& status) {
+    const auto found = std::ranges::find_if(skills, [&status](const Ptr<PassiveSkillModel>& skill) {
+        return skill && skill->PassiveSkillId == status.PassiveSkillId;
+    });
+    return found != skills.end() ? *found : nullptr;
+}
+
 bool UpgradeOptionMonsterInfo::TryGetElemental(ElementalType& element) const {
     const Ptr<OptionMonsterModel> master = Model() ? Model()->OptionMonster() : nullptr;
     if (master)
@@ -250,6 +283,40 @@ void UpgradeOptionMonsterDataContainer::BuildEntries() {
         m_UserOptionMonster.push_back(
             Make<UpgradeOptionMonsterInfo>(Make<OptionMonsterInfo>(monster, nullptr, units, true), UpgradeInfo()));
     }
+    LinkInOrder(m_UserOptionMonster);
+}
+
+void UpgradeOptionMonsterDataContainer::UpdateOptionMonsterData(
+    const Ptr<UserOptionMonsterModel>& target, const std::vector<Ptr<UserOptionMonsterModel>>& consumed) {
+    std::vector<Ptr<UserOptionMonsterModel>> returned;
+    if (target)
+        returned.push_back(target);
+    for (const Ptr<UserOptionMonsterModel>& record : consumed)
+        if (record)
+            returned.push_back(record);
+    for (const Ptr<UserOptionMonsterModel>& record : returned)
+        m_UpgradeItemUpdater->AddIfAssignUnitOptionMonster(*record);
+    size_t merged = 0;
+    for (const Ptr<UpgradeOptionMonsterInfo>& entry : m_UserOptionMonster) {
+        if (merged == returned.size())
+            break;
+        const Ptr<UserOptionMonsterModel> own = entry->Model();
+        const auto match = std::ranges::find_if(returned, [&own](const Ptr<UserOptionMonsterModel>& record) {
+            return record->UserOptionMonsterId == own->UserOptionMonsterId;
+        });
+        if (match == returned.end())
+            continue;
+        if (*match != own)
+            own->Update(*match);
+        ++merged;
+    }
+    if (!m_UpgradeItemUpdater->CheckUpgradeAndResetFlagOptionMonster())
+        return;
+    std::vector<Ptr<UpgradeOptionMonsterInfo>> kept;
+    for (const Ptr<UpgradeOptionMonsterInfo>& entry : m_UserOptionMonster)
+        if (entry->Model()->Status != MonsterStatus::Deleted)
+            kept.push_back(Make<UpgradeOptionMonsterInfo>(entry->Info(), UpgradeInfo()));
+    m_UserOptionMonster = std::move(kept);
     LinkInOrder(m_UserOptionMonster);
 }
 

@@ -8,6 +8,9 @@ namespace Velk {
 class OptionMonsterInfo;
 class ProvidableOptionMonsterInfo;
 struct LimitBreakCostModel;
+struct MonsterStatusConstantModel;
+struct PassiveSkillModel;
+struct PassiveSkillStatusModel;
 struct OptionMonsterUpgradeDataModel;
 struct UserOptionMonsterModel;
 
@@ -17,12 +20,27 @@ public:
     UpgradeMonsterDataCalculator();
 
     int32_t MaxLimitBreakStep() const { return m_MaxLimitBreakStep; }
+    int32_t GetMaxLimitBreakStep() const { return m_MaxLimitBreakStep; }
     /// The cost of going from the step to the next at the rarity; none without a row.
     Ptr<LimitBreakCostModel> RequireOptionMonsterLimitBreakMoneyCost(int32_t currentStep, Rarity rarity) const;
+    /// The first constant row of that type; none without one.
+    Ptr<MonsterStatusConstantModel> GetStatusConstantModel(MonsterStatusConstantType type) const;
+    static bool IsMatchElement(ElementalType a, ElementalType b) { return a == b; }
+    static bool IsMatchType(int32_t a, int32_t b) { return a == b; }
+    int32_t GetSkillLimnitLevel() const { return m_SkillLevelLimit; }
+
+    float SameElementalTypeBonus() const { return m_SameElementalTypeBonus; }
+    float UpgradeMaterialMatchingBonus() const { return m_UpgradeMaterialMatchingBonus; }
+    const std::vector<Ptr<MonsterStatusConstantModel>>& StatusConstants() const { return m_StatusConstants; }
 
 private:
     Ptr<OptionMonsterUpgradeDataModel> m_UpgradeData;
     int32_t m_MaxLimitBreakStep = 0;
+    float m_SameElementalTypeBonus = 0;
+    float m_UpgradeMaterialMatchingBonus = 0;
+    std::vector<Ptr<MonsterStatusConstantModel>> m_StatusConstants;
+    /// Companions' skills have no level limit of their own.
+    int32_t m_SkillLevelLimit = 0;
 };
 
 /// One change that a limit-break step makes to a companion's skill.
@@ -68,6 +86,12 @@ public:
     bool TryGetRarity(Rarity& rarity) const override;
     bool TryGetCurrentLimitBreakStep(int32_t& step) const override;
     bool TryGetMaxLimitBreakStep(int32_t& step) const override;
+    /// The master companion's model.
+    bool GetRenderData(Ptr<UIModelRenderData>& renderData) const override;
+
+    /// The first of the abilities that the slot holds; none when it holds none of them.
+    static Ptr<PassiveSkillModel> FindSkill(const std::vector<Ptr<PassiveSkillModel>>& skills,
+                                            const PassiveSkillStatusModel& status);
 
 private:
     void Setup(const Ptr<MenuUpgradeInfoResponse>& upgradeInfo);
@@ -119,6 +143,11 @@ public:
     Ptr<UpgradeOptionMonsterController> CreateOptionMonsterUpgradeController(Ptr<UpgradeOptionMonsterInfo> info) const;
     /// By step, and within a step in the order that the targets were taken: protected ones first, never consumed.
     std::vector<LimitBreakSet> CreateLimitBreakableOptionMonsterSetList() const;
+    /// After a limit break, without reading the registry again: the returned target and consumed records are merged
+    /// into the entries' records, and once the item updater has seen a companion change, the entries are rebuilt
+    /// without the deleted ones.
+    void UpdateOptionMonsterData(const Ptr<UserOptionMonsterModel>& target,
+                                 const std::vector<Ptr<UserOptionMonsterModel>>& consumed);
 
 protected:
     void OnUpdate() override { BuildEntries(); }

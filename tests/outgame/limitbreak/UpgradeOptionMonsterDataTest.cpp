@@ -1,11 +1,13 @@
 #include "outgame/limitbreak/UpgradeOptionMonsterData.h"
 
+#include "data/monsters/MonsterRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
 #include "net/endpoints/farm/FarmApis.h"
+#include "outgame/upgrade/UpgradeItemUpdater.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -159,6 +161,46 @@ TEST_F(UpgradeOptionMonsterDataTest, SkillLinesCarryTheRunningValuesAndListOneEf
     const auto controller = container->CreateOptionMonsterUpgradeController(entry);
     EXPECT_EQ(controller->GetSkillItems().size(), 3u);
     EXPECT_EQ(controller->GetNextLimitBreakParam(), entry->GetUpgradeDetailFromStep(1));
+}
+
+// The returned records are copies, as a response brings them: the entries' own records take their values, and the
+// entries are rebuilt without the consumed ones.
+TEST_F(UpgradeOptionMonsterDataTest, ALimitBreakAnswerUpdatesTheEntriesInPlaceAndDropsTheConsumed) {
+    Own("a", 1);
+    Own("b", 1);
+    Own("c", 1);
+    const auto container = Make<UpgradeOptionMonsterDataContainer>(nullptr);
+    ASSERT_EQ(container->UserOptionMonster().size(), 3u);
+    const Ptr<UserOptionMonsterModel> kept = container->UserOptionMonster().front()->Model();
+    const std::string keptId(kept->UserOptionMonsterId);
+    const auto target = Record<UserOptionMonsterModel>(Format(
+        R"({{"UserId": "me", "UserOptionMonsterId": "{0}", "OptionMonsterId": 1, "LimitBreakStep": 1}})", keptId));
+    std::vector<Ptr<UserOptionMonsterModel>> consumed;
+    for (const auto& entry : container->UserOptionMonster())
+        if (entry->Model() != kept)
+            consumed.push_back(Record<UserOptionMonsterModel>(
+                Format(R"({{"UserId": "me", "UserOptionMonsterId": "{0}", "OptionMonsterId": 1, "Status": 1}})",
+                       std::string(entry->Model()->UserOptionMonsterId))));
+    container->UpdateOptionMonsterData(target, consumed);
+    EXPECT_EQ(kept->LimitBreakStep, 1) << "merged into the record that the entry holds";
+    ASSERT_EQ(container->UserOptionMonster().size(), 1u) << "the consumed ones are gone";
+    EXPECT_EQ(container->UserOptionMonster().front()->Model(), kept);
+    EXPECT_FALSE(container->ItemUpdater()->CheckUpgradeAndResetFlagOptionMonster()) << "the flag was read and reset";
+}
+
+TEST_F(UpgradeOptionMonsterDataTest, TheCalculatorKeepsTheRulesConstantsAndFindsTheFirstOfAType) {
+    Database::I().SetOptionMonsterUpgradeData(Record<OptionMonsterUpgradeDataModel>(R"({
+        "MaxLimitBreakStep": 4, "SameElementalTypeBonus": 1.5, "MonsterStatusConstants": [
+            {"Type": 2, "BaseStatsCoefficient": 3}, {"Type": 1, "BaseStatsCoefficient": 4},
+            {"Type": 1, "BaseStatsCoefficient": 5}]})"));
+    const UpgradeMonsterDataCalculator calculator;
+    EXPECT_EQ(calculator.GetMaxLimitBreakStep(), 4);
+    EXPECT_FLOAT_EQ(calculator.SameElementalTypeBonus(), 1.5f);
+    const auto elemental = calculator.GetStatusConstantModel(MonsterStatusConstantType::ElementalPoint);
+    ASSERT_TRUE(elemental);
+    EXPECT_FLOAT_EQ(elemental->BaseStatsCoefficient, 4) << "the first row of the type";
+    EXPECT_FALSE(calculator.GetStatusConstantModel(MonsterStatusConstantType::HitPoint));
+    EXPECT_EQ(calculator.GetSkillLimnitLevel(), 0);
 }
 
 } // namespace
