@@ -6,6 +6,7 @@
 #include "data/registry/UserManager.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "devserver/Fault.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/abilitychange/ChangeAbilityConfirmScene.h"
 #include "outgame/units/abilitychange/ChangeAbilityTopViewModels.h"
@@ -151,6 +152,33 @@ TEST_F(ChangeAbilityTopSceneTest, CancelInTheConfirmationSendsNothingAndARefused
     ASSERT_TRUE(RunUntilInRealTime([&] { return !scene || TopScreen() != scene; }));
     SettleScreens();
     EXPECT_NE(TopScreen(), scene) << "a refused draw closes the screen";
+}
+
+TEST_F(ChangeAbilityTopSceneTest, ATapOnAnAbilityOfTheChoiceOpensItsDetailActiveOrInactive) {
+    const auto scene = Open("-mount19");
+    ASSERT_TRUE(EnterChoice(scene));
+    const auto monster = scene->Model()->TargetMountMonster();
+    const auto choice = scene->ViewModel()->AbilityChoice();
+    struct Case {
+        const char* what;
+        Ptr<AbilityChangeIconViewModel> icon;
+        Ptr<PassiveSkillStatusModel> slot;
+    };
+    for (const Case& test :
+         {Case{"the second slot", choice->ChoiceAbilities()[1], monster->PassiveSkills[1]},
+          Case{"the inactive ability", choice->InactiveAbilities()[0], monster->InactivePassiveSkills[0]}}) {
+        choice->ClickAbility(test.icon);
+        SettleScreens();
+        const auto detail = TopScreen().As<PassiveSkillDetailPopScene>();
+        ASSERT_TRUE(detail) << test.what;
+        const auto& infos = detail->Param()->Infos;
+        ASSERT_LT(static_cast<std::size_t>(detail->Param()->Index), infos.size()) << test.what;
+        EXPECT_EQ(infos[static_cast<std::size_t>(detail->Param()->Index)]->Skill, test.slot->PassiveSkill())
+            << test.what;
+        PressKey(Key::Escape);
+        SettleScreens();
+        EXPECT_EQ(TopScreen(), scene) << test.what;
+    }
 }
 
 } // namespace

@@ -129,13 +129,17 @@ Routine ChangeAbilityTopScene::OnCreateSceneImpl() {
     m_ViewModel->OnClickConfirm.Add(this, &ChangeAbilityTopScene::OnClickConfirm);
     m_ViewModel->OnCompleteDirection.Add(this, &ChangeAbilityTopScene::OnCompleteDirection);
     m_ViewModel->AbilityChoice()->OnClickAbility.Add(this, [this](const Ptr<PassiveSkillStatusModel>& slot) {
-        // A tap on a slot of the choice opens its ability's detail, as in the monster's panel.
+        // A tap on an ability of the choice opens its detail, as in the monster's panel; an inactive one's says so.
         const Ptr<UserMountMonsterModel> monster = m_ChangeAbility->TargetMountMonster();
         if (!monster || !slot || !slot->HasPassiveSkill())
             return;
-        const auto found = std::ranges::find(monster->PassiveSkills, slot);
-        if (found != monster->PassiveSkills.end())
-            ShowPassiveSkillDetail(monster, static_cast<int>(found - monster->PassiveSkills.begin()), false);
+        for (const bool isInactive : {false, true}) {
+            const auto& slots = isInactive ? monster->InactivePassiveSkills : monster->PassiveSkills;
+            if (const auto found = std::ranges::find(slots, slot); found != slots.end()) {
+                ShowPassiveSkillDetail(monster, static_cast<int>(found - slots.begin()), isInactive);
+                return;
+            }
+        }
     });
     layout->SetViewModel(m_ViewModel);
     if (const Handle<ChangeAbilityPerformanceSetting> setting =
