@@ -21,6 +21,7 @@
 #include "devserver/RankingQuestEndpoints.h"
 #include "devserver/SaleEndpoints.h"
 #include "devserver/ShopEndpoints.h"
+#include "devserver/TradeShopEndpoints.h"
 #include "devserver/UpgradeEndpoints.h"
 #include "engine/core/strings/Unicode.h"
 #include "engine/crypto/Encoding.h"
@@ -324,6 +325,7 @@ const Endpoint* FindEndpoint(const Request& request) {
                                                       UpgradeEndpoints(),
                                                       PresentEndpoints(),
                                                       SaleEndpoints(),
+                                                      TradeShopEndpoints(),
                                                       CraftingEndpoints(),
                                                       RankingQuestEndpoints(),
                                                       FriendEndpoints(),

@@ -4,6 +4,7 @@
 #include "devserver/Draws.h"
 #include "devserver/FriendRoom.h"
 #include "devserver/Store.h"
+#include "devserver/TradeShopEndpoints.h"
 
 #include <fmt/format.h>
 #include <mutex>
@@ -30,6 +31,8 @@ constexpr Setting SETTINGS[] = {
      "a whole number from 0"},
     // Ranking quests are stopped, as for maintenance.
     {"rankingStop", [](const Json& value) { return value.is_boolean(); }, "true or false"},
+    // The trade shop's next reload, in seconds since the epoch, while it lies ahead.
+    {TRADE_SHOP_RELOAD_SETTING, [](const Json& value) { return value.is_number_integer(); }, "a time in seconds"},
 };
 
 } // namespace

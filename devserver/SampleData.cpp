@@ -71,7 +71,8 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
       monsterIndex(ReadLocalizedJson(directory / "monster-index.json", language)),
       breeding(ReadJson(directory / "breeding.json")),
       passiveSkillGacha(ReadJson(directory / "passive-skill-gacha.json")),
-      itemRecipeQuests(ReadJson(directory / "item-recipe-quests.json")) {
+      itemRecipeQuests(ReadJson(directory / "item-recipe-quests.json")),
+      tradeShop(ReadJson(directory / "trade-shop.json")) {
     // The store is asked about every offer of the character shop that is paid for in it.
     for (const Json& shelf : characterShop.value("shelves", Json::array())) {
         for (const Json& offer : shelf.value("characterShopItems", Json::array())) {

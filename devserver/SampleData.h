@@ -55,6 +55,8 @@ struct SampleData {
     Json passiveSkillGacha;
     /// Where crafting's materials are found: by recipe, each source entry's quests.
     Json itemRecipeQuests;
+    /// The trade shop's lineups of each trade ticket and how often they are reloaded.
+    Json tradeShop;
     /// content/server/quests: each quest by its id, and the rank groups with the retire tips.
     std::map<int, Json> quests;
     Json rankQuests;
