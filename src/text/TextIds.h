@@ -202,7 +202,7 @@ VELK_ENUM(TextIdPage,
     MaxLv, NoMouMon, TypeMismatch, EpisodeProgressRate, SizeAdjustment, MaxLv2, Type, Language, MaxLevel, SimpleCount,
     NotSelectable, BoostCost, ShownInBrowser, SelectCountry, ConfirmAccountReset, ForbiddenPlay, ForbiddenPlayNote, AgreeToTerms, TermsSummary, ClearCacheQuestion,
     ChallengeSuccess, ChallengeFailed, FarmProgressNotification, BatchDownloadExcludeVoice, SortByScout,
-    ChooseFreeWalkPlace, FreeWalkPointOwned, FreeWalkAreaSelect, FreeWalkReleaseQuestion, FreeWalkDepartureQuestion, FreeWalkBoostQuestion, PointsBefore, PointsAfter, Minutes, BoostDuration, FreeWalkRunningBoost, FreeWalkLockedQuest, BreedingMale, BreedingFemale, BreedingChooseParent, BreedingBorn);
+    ChooseFreeWalkPlace, FreeWalkPointOwned, FreeWalkAreaSelect, FreeWalkReleaseQuestion, FreeWalkDepartureQuestion, FreeWalkBoostQuestion, PointsBefore, PointsAfter, Minutes, BoostDuration, FreeWalkRunningBoost, FreeWalkLockedQuest, BreedingMale, BreedingFemale, BreedingChooseParent, BreedingBorn, SoldOut, TradeTicketRare4, TradeTicketRare3, TradeTicketRare2);
 
 VELK_ENUM(TextIdError,
     LoadErrorRetry = 0, LoadErrorGoToTitle, TimeOutRetry, GoToTitle, RetryButton, ErrorTitle, sample, sample1, sample2,
@@ -319,7 +319,7 @@ VELK_ENUM(TextIdSystem,
     TransferPasswordLength, TransferCodeIssued, NowLoading, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
     RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems,
     TimeUpLostNothing, OptionResetCategory, OptionComingSoon, StackNotSold, RankQuestScoutHint,
-    UnlockGeneration3, UnlockGeneration4, UnlockGeneration5, CoolTimeReduction, OrbStoreComingSoon);
+    UnlockGeneration3, UnlockGeneration4, UnlockGeneration5, CoolTimeReduction, OrbStoreComingSoon, TradeShopLineupChanged);
 // clang-format on
 
 } // namespace Multilingual
