@@ -181,5 +181,37 @@ TEST_F(ChangeAbilityTopSceneTest, ATapOnAnAbilityOfTheChoiceOpensItsDetailActive
     }
 }
 
+TEST_F(ChangeAbilityTopSceneTest, BackFromTheChoiceSortsTheListAgainOnlyAfterADrawAndKeepsTheMonster) {
+    const auto scene = Open("-mount19");
+    const auto model = scene->Model();
+    int sorts = 0;
+    model->OnChangeList.Add(model, [&](Ptr<ChangeAbility>, Ptr<SortFilterDirector>) { ++sorts; });
+    const auto backToList = [&] {
+        PressKey(Key::Escape);
+        return RunUntil([&] { return scene->Progress()->Value() == State::MountMonsterSelection; });
+    };
+
+    ASSERT_TRUE(EnterChoice(scene));
+    ASSERT_TRUE(backToList());
+    EXPECT_EQ(sorts, 0) << "back without a draw keeps the order";
+    EXPECT_EQ(TopScreen(), scene) << "back from the choice stays on the screen";
+
+    ASSERT_TRUE(EnterChoice(scene));
+    scene->ViewModel()->ClickConfirm();
+    SettleScreens();
+    const auto confirm = TopScreen().As<ChangeAbilityConfirmScene>();
+    ASSERT_TRUE(confirm);
+    confirm->ViewModel()->Submit();
+    const auto choice = scene->ViewModel()->AbilityChoice();
+    ASSERT_TRUE(RunUntilWithNetwork([&] {
+        return scene->Progress()->Value() == State::ChoiceAbilitySelection && choice->IsRetry();
+    })) << "the draw stopped in state "
+        << ToNumber(scene->Progress()->Value());
+    ASSERT_TRUE(backToList());
+    EXPECT_EQ(sorts, 1) << "the drawn monster may move in the list";
+    EXPECT_EQ(std::string(model->TargetMountMonster()->UserMountMonsterId), userId + "-mount19");
+    EXPECT_FALSE(choice->IsRetry()) << "back at the list, the next choice is a first draw again";
+}
+
 } // namespace
 } // namespace Velk
