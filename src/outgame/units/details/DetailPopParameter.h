@@ -4,6 +4,8 @@
 
 namespace Velk {
 
+class BreedingResultPassiveSkill;
+class BreedingResultPlayerSkill;
 class IHasAccessoryDetail;
 class IHasOptionMonsterDetail;
 class IHasWeaponDetail;
@@ -68,6 +70,9 @@ public:
 
     std::vector<int32_t> LevelupPassiveSkillIds;
     std::vector<int32_t> RarePassiveSkillIds;
+    /// The abilities and player skills of a monster just born, with what is new about them.
+    std::vector<Ptr<BreedingResultPassiveSkill>> BreedingResultPassiveSkills;
+    std::vector<Ptr<BreedingResultPlayerSkill>> BreedingResultPlayerSkills;
     /// The breeding result that the popup shows a just-born monster of, with its two parents.
     Ptr<MountMonsterBornResultModel> BornResult;
     std::vector<Ptr<UserMountMonsterModel>> Parents;

@@ -2,23 +2,32 @@
 
 #include "actors/character/Character.h"
 #include "assets/AssetPath.h"
+#include "combat/passive/AlwaysActiveAbility.h"
+#include "combat/status/UnitStatusCalculator.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "data/skills/SkillTrainingRecords.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "outgame/breeding/details/MountMonsterBasicInfoViewModel.h"
+#include "outgame/breeding/details/MountMonsterDetailAbilityViewModel.h"
+#include "outgame/breeding/details/MountMonsterParameterViewModel.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/lists/abilities/AbilityListViewModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/status/ItemStatusFrameViewModel.h"
 #include "outgame/lists/status/WeaponBasicInfoViewModel.h"
+#include "outgame/notifications/UINotificationBadgeViewModel.h"
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/SkillDetailPopViewModel.h"
 #include "outgame/units/attributes/BattleStatusViewModel.h"
@@ -42,6 +51,7 @@ constexpr Vector3 SPIN_ANGLES{0, 0, 360};
 
 VELK_REGISTER(DetailStatusViewModelBase) {}
 VELK_REGISTER(DetailStatusCharacterViewModel) {}
+VELK_REGISTER(DetailStatusMountMonsterViewModel) {}
 VELK_REGISTER(DetailStatusEquipmentViewModel) {}
 VELK_REGISTER(DetailStatusWeaponViewModel) {}
 VELK_REGISTER(DetailStatusAccessoryViewModel) {}
@@ -206,6 +216,180 @@ void DetailStatusCharacterViewModel::OnClickTab(int32_t tab) {
         OmegaDrive()->PlayPreview();
     else if (tab == static_cast<int32_t>(Tab::FlickSkill) && SelectedFlickSkill())
         SelectedFlickSkill()->PlayPreview();
+}
+
+// The mount monster
+
+DetailStatusMountMonsterViewModel::DetailStatusMountMonsterViewModel() {
+    m_BasicInfo.Set(Make<MountMonsterBasicInfoViewModel>());
+    m_Parameter.Set(Make<MountMonsterParameterViewModel>());
+    m_Ability.Set(Make<MountMonsterDetailAbilityViewModel>());
+    m_NewFlickSkillBadge.Set(Make<UINotificationBadgeViewModel>());
+    m_SelectedFlickSkill.Set(Make<SkillDetailPopViewModel>());
+    m_SelectedLongTapSkill.Set(Make<SkillDetailPopViewModel>());
+}
+
+void DetailStatusMountMonsterViewModel::Setup(const Ptr<IModelProvider<Ptr<UserMountMonsterModel>>>& provider,
+                                              std::vector<Ptr<PlayableCharacterModel>> previewCharacters,
+                                              std::vector<Ptr<BreedingResultPlayerSkill>> breedingResultPlayerSkills,
+                                              std::vector<Ptr<BreedingResultPassiveSkill>> breedingResultPassiveSkills,
+                                              bool isExistChangeNickName, bool isExistGenerationDiagram) {
+    m_PreviewCharacters = std::move(previewCharacters);
+    m_BreedingResultPlayerSkills = std::move(breedingResultPlayerSkills);
+    m_BreedingResultPassiveSkills = std::move(breedingResultPassiveSkills);
+    m_IsExistChangeNickName = isExistChangeNickName;
+    m_IsExistGenerationDiagram = isExistGenerationDiagram;
+    ModelBind(provider, {this, &DetailStatusMountMonsterViewModel::Fill});
+    OnSelectTab(static_cast<int32_t>(Tab::Parameter));
+}
+
+void DetailStatusMountMonsterViewModel::SetFavorite(const Ptr<IModelProvider<bool>>& provider) {
+    ModelBind(provider, {this, &DetailStatusMountMonsterViewModel::ShowFavorite});
+    m_IsActiveFavorite.Set(true);
+}
+
+Ptr<SkillDetailPopViewModel> DetailStatusMountMonsterViewModel::SelectedFlickSkill() const {
+    return m_SelectedFlickSkill.Get().As<SkillDetailPopViewModel>();
+}
+
+Ptr<SkillDetailPopViewModel> DetailStatusMountMonsterViewModel::SelectedLongTapSkill() const {
+    return m_SelectedLongTapSkill.Get().As<SkillDetailPopViewModel>();
+}
+
+Ptr<MountMonsterDetailAbilityViewModel> DetailStatusMountMonsterViewModel::Ability() const {
+    return m_Ability.Get().As<MountMonsterDetailAbilityViewModel>();
+}
+
+Ptr<UINotificationBadgeViewModel> DetailStatusMountMonsterViewModel::NewFlickSkillBadge() const {
+    return m_NewFlickSkillBadge.Get().As<UINotificationBadgeViewModel>();
+}
+
+Ptr<UIModelRendererViewModel> DetailStatusMountMonsterViewModel::Model() const {
+    return m_Model.Get().As<UIModelRendererViewModel>();
+}
+
+void DetailStatusMountMonsterViewModel::Fill(const Ptr<UserMountMonsterModel>& userMountMonster) {
+    if (!userMountMonster)
+        return;
+    const Ptr<MountMonsterModel> master = userMountMonster->MountMonster();
+    m_BasicInfo.Get().As<MountMonsterBasicInfoViewModel>()->Setup(userMountMonster, m_IsExistChangeNickName);
+    const auto renderData = Make<UIModelRenderData>();
+    renderData->SetRenderData(userMountMonster);
+    const auto model = Make<UIModelRendererViewModel>();
+    model->Setup(renderData);
+    m_Model.Set(model);
+    const Ptr<StatusValueSet> values = AbilityAppliedStatusCalculator::Calc(userMountMonster);
+    m_BattlePower.Set(values ? BattlePowerCalculator::BattlePower(*values) : 0);
+    const auto rider = std::ranges::find_if(m_PreviewCharacters, [&](const Ptr<PlayableCharacterModel>& character) {
+        return character && master && character->MountType == master->MountType;
+    });
+    const Ptr<PlayableCharacterModel> previewCharacter = rider == m_PreviewCharacters.end() ? nullptr : *rider;
+    m_Parameter.Get().As<MountMonsterParameterViewModel>()->Setup(userMountMonster);
+    FillFlickSkills(*userMountMonster, previewCharacter);
+    const auto isNew = [](const Ptr<BreedingResultPlayerSkill>& skill) { return skill && skill->IsNew; };
+    NewFlickSkillBadge()->SetupNumber(static_cast<int>(std::ranges::count_if(m_BreedingResultPlayerSkills, isNew)));
+    FillLongTapSkill(master, previewCharacter);
+    const bool isBreedingResult = !m_BreedingResultPassiveSkills.empty();
+    m_IsActiveInheritedAbilityDetail.Set(isBreedingResult);
+    m_IsActiveMaxLevelUp.Set(isBreedingResult);
+    Ability()->Setup(userMountMonster->PassiveSkills, userMountMonster->InactivePassiveSkills);
+    Ability()->SetState(m_Learned, m_NotLearned);
+    if (m_IsExistGenerationDiagram)
+        m_IsActiveGenerationDiagram.Set(userMountMonster->ReceiveType != MonsterReceiveType::Drop && master &&
+                                        master->Grade > 1);
+}
+
+void DetailStatusMountMonsterViewModel::FillFlickSkills(const UserMountMonsterModel& userMountMonster,
+                                                        const Ptr<PlayableCharacterModel>& rider) {
+    m_FlickSkills.Clear();
+    m_FlickEntries.clear();
+    const auto detail = Make<SkillDetailPopViewModel>();
+    m_SelectedFlickSkill.Set(detail);
+    std::vector<Ptr<PlayerSkillInfo>> infos;
+    for (const Ptr<MonsterPlayerSkillModel>& entry : userMountMonster.PlayerSkills) {
+        const Ptr<PlayerSkillModel> skill = entry ? entry->GetPlayerSkill() : nullptr;
+        if (!skill)
+            continue;
+        infos.push_back(Make<PlayerSkillInfo>(skill, nullptr, entry->Level, /*isAssigned=*/false));
+        const auto selectable = Make<PlayerSkillInfoSelectable>(skill, nullptr, entry->Level, /*isAssigned=*/false);
+        const auto frame = Make<SkillFrameViewModel>();
+        frame->Setup(selectable);
+        frame->OnClick.Add(this, [this, selectable] { SelectFlickSkill(selectable); });
+        m_FlickEntries.emplace_back(selectable, frame);
+        m_FlickSkills.Add(frame);
+    }
+    const Ptr<MountMonsterModel> master = userMountMonster.MountMonster();
+    if (rider && master)
+        detail->SetupPreviewModel(rider, master, infos);
+    if (!m_FlickEntries.empty())
+        SelectFlickSkill(m_FlickEntries.front().first);
+}
+
+void DetailStatusMountMonsterViewModel::SelectFlickSkill(const Ptr<PlayerSkillInfoSelectable>& selectable) {
+    for (const auto& [entry, frame] : m_FlickEntries)
+        entry->UnSelect();
+    if (!selectable)
+        return;
+    selectable->Select();
+    SelectedFlickSkill()->Setup(selectable->Info());
+}
+
+void DetailStatusMountMonsterViewModel::FillLongTapSkill(const Ptr<MountMonsterModel>& master,
+                                                         const Ptr<PlayableCharacterModel>& rider) {
+    m_LongTapSkills.Clear();
+    const auto detail = Make<SkillDetailPopViewModel>();
+    m_SelectedLongTapSkill.Set(detail);
+    const auto frame = Make<SkillFrameViewModel>();
+    const Ptr<PlayerSkillModel> skill = master && master->LongTapSkillId > 0 ? master->LongTapSkill() : nullptr;
+    // A monster without a long-tap skill shows the empty frame.
+    if (!skill) {
+        frame->SetupDefault();
+        m_LongTapSkills.Add(frame);
+        return;
+    }
+    frame->Setup(*skill);
+    frame->Model = skill;
+    frame->SetSelected(true);
+    const auto info = Make<PlayerSkillInfo>(skill, nullptr, 1, /*isAssigned=*/false);
+    frame->OnClick.Add(this, [this, info] { SelectedLongTapSkill()->Setup(info); });
+    m_LongTapSkills.Add(frame);
+    if (rider)
+        detail->SetupPreviewModel(rider, master, {info});
+    detail->Setup(info);
+}
+
+void DetailStatusMountMonsterViewModel::OnSelectTab(int32_t tab) {
+    m_IsActiveParamater.Set(tab == static_cast<int32_t>(Tab::Parameter));
+    m_IsActiveSkillInfo.Set(tab == static_cast<int32_t>(Tab::LongTapSkill));
+    m_IsActiveSkillAbility.Set(tab == static_cast<int32_t>(Tab::FlickSkill));
+    m_IsActiveFlickSkill.Set(tab == static_cast<int32_t>(Tab::FlickSkill));
+    m_IsActiveAbility.Set(false);
+    if (tab == static_cast<int32_t>(Tab::FlickSkill))
+        NewFlickSkillBadge()->SetupNumber(0);
+}
+
+void DetailStatusMountMonsterViewModel::ClickTab(int32_t tab) {
+    SelectedFlickSkill()->StopPreview();
+    SelectedLongTapSkill()->StopPreview();
+    if (tab == static_cast<int32_t>(Tab::FlickSkill))
+        SelectedFlickSkill()->PlayPreview();
+    else if (tab == static_cast<int32_t>(Tab::LongTapSkill))
+        SelectedLongTapSkill()->PlayPreview();
+}
+
+void DetailStatusMountMonsterViewModel::ClickSwitchView() {
+    const bool show = !m_IsShowAbilityList.Get();
+    m_IsShowAbilityList.Set(show);
+    m_Learned->Update(show ? AbilityIconState::NoEffect : AbilityIconState::Normal);
+}
+
+void DetailStatusMountMonsterViewModel::ClickAbility(const Ptr<AbilitySummaryViewModel>& summary) {
+    const Ptr<PassiveSkillStatusModel> slot = summary ? summary->GetModel().As<PassiveSkillStatusModel>() : nullptr;
+    if (!slot)
+        return;
+    const int32_t active = Ability()->ActiveIndexOf(summary);
+    const bool isInactive = active < 0;
+    OnClickAbility.Invoke(slot, isInactive ? Ability()->InactiveIndexOf(summary) : active, isInactive);
 }
 
 // The weapon and the accessory

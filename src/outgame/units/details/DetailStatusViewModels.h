@@ -3,6 +3,7 @@
 #include "app/binding/VelkViewModel.h"
 #include "assets/AssetPathCategory.h"
 #include "data/GameEnums.h"
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
 #include "outgame/units/skills/SkillFrameViewModel.h"
 
 namespace Engine {
@@ -13,6 +14,10 @@ class Tween;
 namespace Velk {
 
 class AbilityListViewModel;
+class BreedingResultPassiveSkill;
+class BreedingResultPlayerSkill;
+class MountMonsterDetailAbilityViewModel;
+class UINotificationBadgeViewModel;
 class AbilitySummaryViewModel;
 class BattleStatusViewModel;
 class CharacterAbilityListViewModel;
@@ -29,6 +34,8 @@ class SkillDetailPopViewModel;
 class UIModelRendererViewModel;
 class WeaponBasicInfoViewModel;
 struct MountMonsterModel;
+struct PassiveSkillStatusModel;
+struct UserMountMonsterModel;
 struct PassiveSkillModel;
 struct PassiveSkillTrainingModel;
 struct PlayableCharacterModel;
@@ -116,6 +123,106 @@ private:
 
     std::vector<Ptr<MountMonsterModel>> m_PreviewMonsters;
     /// The selectable of each flick-skill frame of the current fill, beside its frame.
+    std::vector<std::pair<Ptr<PlayerSkillInfoSelectable>, Ptr<SkillFrameViewModel>>> m_FlickEntries;
+};
+
+/// A mount monster's detail: its model, name and parameters, battle power with its always-active abilities applied,
+/// its flick skills and long-tap skill with previews of a default rider, its abilities, and its favourite mark.
+class DetailStatusMountMonsterViewModel final : public DetailStatusViewModelBase {
+public:
+    VELK_MEMBER_ENUM(Tab, Parameter = 0, FlickSkill = 1, LongTapSkill = 2);
+
+    DetailStatusMountMonsterViewModel();
+
+    /// Fills the owned form from the provider's value now and at every change, then shows the parameter tab. A
+    /// breeding result's skills and abilities mark what is new.
+    void Setup(const Ptr<IModelProvider<Ptr<UserMountMonsterModel>>>& provider,
+               std::vector<Ptr<PlayableCharacterModel>> previewCharacters,
+               std::vector<Ptr<BreedingResultPlayerSkill>> breedingResultPlayerSkills,
+               std::vector<Ptr<BreedingResultPassiveSkill>> breedingResultPassiveSkills, bool isExistChangeNickName,
+               bool isExistGenerationDiagram);
+    /// The toggle shows from now on and follows the provider.
+    void SetFavorite(const Ptr<IModelProvider<bool>>& provider);
+
+    int32_t BattlePower() const { return m_BattlePower.Get(); }
+    bool IsActiveParamater() const { return m_IsActiveParamater.Get(); }
+    bool IsActiveSkillInfo() const { return m_IsActiveSkillInfo.Get(); }
+    bool IsActiveFlickSkill() const { return m_IsActiveFlickSkill.Get(); }
+    bool IsActiveInheritedAbilityDetail() const { return m_IsActiveInheritedAbilityDetail.Get(); }
+    bool IsActiveGenerationDiagram() const { return m_IsActiveGenerationDiagram.Get(); }
+    bool IsActiveFavorite() const { return m_IsActiveFavorite.Get(); }
+    bool FavoriteToggle() const { return m_FavoriteToggle.Get(); }
+    bool IsShowAbilityList() const { return m_IsShowAbilityList.Get(); }
+    AbilityIconState LearnedState() const { return m_Learned->GetValue(); }
+    const Collection<SkillFrameViewModel>& FlickSkills() const { return m_FlickSkills; }
+    const Collection<SkillFrameViewModel>& LongTapSkills() const { return m_LongTapSkills; }
+    Ptr<SkillDetailPopViewModel> SelectedFlickSkill() const;
+    Ptr<SkillDetailPopViewModel> SelectedLongTapSkill() const;
+    Ptr<MountMonsterDetailAbilityViewModel> Ability() const;
+    Ptr<UINotificationBadgeViewModel> NewFlickSkillBadge() const;
+    Ptr<UIModelRendererViewModel> Model() const;
+
+    /// A tapped ability icon: the slot when it is one, its place and whether it is among the inactive slots.
+    VELK_EVENT(ClickAbility, const Ptr<AbilitySummaryViewModel>& summary);
+    VELK_EVENT(ClickInheritedAbilityDetail) { OnClickInheritedAbilityDetail(); }
+    VELK_EVENT(ClickFavorite) { OnClickFavorite(); }
+    /// The ability list in place of the icons, or back; learned icons play no rarity effect while it shows.
+    VELK_EVENT(ClickSwitchView);
+    /// The previews: the new tab's skill plays.
+    VELK_EVENT(ClickTab, int32_t tab);
+    VELK_EVENT(OnClickTabEvent, int32_t tab) { OnClickTab(tab); }
+
+    Action<Ptr<PassiveSkillStatusModel>, int32_t, bool> OnClickAbility;
+    Action<> OnClickInheritedAbilityDetail;
+    Action<> OnClickFavorite;
+    Action<int32_t> OnClickTab;
+
+private:
+    VELK_REFLECT(DetailStatusMountMonsterViewModel);
+
+    void Fill(const Ptr<UserMountMonsterModel>& userMountMonster);
+    void FillFlickSkills(const UserMountMonsterModel& userMountMonster, const Ptr<PlayableCharacterModel>& rider);
+    void FillLongTapSkill(const Ptr<MountMonsterModel>& master, const Ptr<PlayableCharacterModel>& rider);
+    void SelectFlickSkill(const Ptr<PlayerSkillInfoSelectable>& selectable);
+    void OnSelectTab(int32_t tab);
+    void ShowFavorite(bool isFavorite) { m_FavoriteToggle.Set(isFavorite); }
+
+    EventMethod m_Tab{this, "Tab", &DetailStatusMountMonsterViewModel::OnSelectTab};
+    Property<int32_t> m_InitialTab{this, "InitialTab"};
+    Property<Ptr<ViewModel>> m_BasicInfo{this, "BasicInfo"};
+    DisposableProperty<Ptr<ViewModel>> m_Model{this, "Model"};
+    Property<bool> m_IsActiveDiseaseLabel{this, "IsActiveDiseaseLabel"};
+    Property<bool> m_IsActiveParamater{this, "IsActiveParamater"};
+    Property<bool> m_IsActiveSkillInfo{this, "IsActiveSkillInfo"};
+    Property<bool> m_IsActiveSkillAbility{this, "IsActiveSkillAbility"};
+    Property<bool> m_IsActiveFlickSkill{this, "IsActiveFlickSkill"};
+    Property<bool> m_IsActiveAbility{this, "IsActiveAbility"};
+    Property<bool> m_IsBreedingPreview{this, "IsBreedingPreview"};
+    Property<bool> m_IsActiveInheritedAbilityDetail{this, "IsActiveInheritedAbilityDetail"};
+    Property<bool> m_IsActiveMaxLevelUp{this, "IsActiveMaxLevelUp"};
+    Property<std::string> m_DiseaseName{this, "DiseaseName"};
+    Property<std::string> m_DiseaseEffectDescription{this, "DiseaseEffectDescription"};
+    Property<int32_t> m_BattlePower{this, "BattlePower"};
+    Property<Ptr<ViewModel>> m_Parameter{this, "Parameter"};
+    DisposableCollection<SkillFrameViewModel> m_FlickSkills{this, "FlickSkills"};
+    DisposableProperty<Ptr<ViewModel>> m_SelectedFlickSkill{this, "SelectedFlickSkill"};
+    DisposableCollection<SkillFrameViewModel> m_LongTapSkills{this, "LongTapSkills"};
+    DisposableProperty<Ptr<ViewModel>> m_SelectedLongTapSkill{this, "SelectedLongTapSkill"};
+    Property<Ptr<ViewModel>> m_Ability{this, "Ability"};
+    Property<Ptr<ViewModel>> m_NewFlickSkillBadge{this, "NewFlickSkillBadge"};
+    Property<bool> m_IsActiveGenerationDiagram{this, "IsActiveGenerationDiagram"};
+    Property<bool> m_IsActiveFavorite{this, "IsActiveFavorite"};
+    Property<bool> m_FavoriteToggle{this, "FavoriteToggle"};
+    Property<bool> m_IsShowAbilityList{this, "IsShowAbilityList"};
+
+    const Ptr<SimpleModel<AbilityIconState>> m_Learned = Make<SimpleModel<AbilityIconState>>(AbilityIconState::Normal);
+    const Ptr<SimpleModel<AbilityIconState>> m_NotLearned =
+        Make<SimpleModel<AbilityIconState>>(AbilityIconState::Normal);
+    std::vector<Ptr<PlayableCharacterModel>> m_PreviewCharacters;
+    std::vector<Ptr<BreedingResultPlayerSkill>> m_BreedingResultPlayerSkills;
+    std::vector<Ptr<BreedingResultPassiveSkill>> m_BreedingResultPassiveSkills;
+    bool m_IsExistChangeNickName = false;
+    bool m_IsExistGenerationDiagram = false;
     std::vector<std::pair<Ptr<PlayerSkillInfoSelectable>, Ptr<SkillFrameViewModel>>> m_FlickEntries;
 };
 

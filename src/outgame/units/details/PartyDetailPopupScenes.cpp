@@ -1,17 +1,29 @@
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 
+#include "app/input/pad/UIPadInputController.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/UIWindowBase.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "net/endpoints/farm/MountMonsterApis.h"
+#include "net/endpoints/tutorial/TutorialFarmApis.h"
 #include "net/endpoints/units/EquipmentApis.h"
 #include "net/endpoints/units/UnitApis.h"
+#include "outgame/breeding/dictionary/GenerationDiagramScene.h"
+#include "outgame/breeding/result/BreedingInheritedPassiveSkillDetailScene.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
+#include "outgame/tutorial/TutorialController.h"
 #include "outgame/units/details/DetailStatusViewModels.h"
 #include "outgame/units/modelviewer/FullModelViewerScenes.h"
 #include "text/TextHolder.h"
@@ -21,6 +33,9 @@ namespace Velk {
 namespace {
 
 constexpr const char* CHARACTER_LAYOUT = "New/Party/New/UISimpleStatus_new2";
+constexpr const char* MOUNT_MONSTER_LAYOUT = "New/Party/New/UISimpleStatus_new2_MountMonster";
+/// Under the header, as the breeding screens that open it expect.
+constexpr int MOUNT_MONSTER_PRIORITY = 1;
 constexpr const char* EQUIPMENT_LAYOUT = "New/Party/New/UISimpleStatus_new2_WepAndAcc";
 constexpr const char* OPTION_MONSTER_LAYOUT = "New/Party/New/UISimpleStatus_new2_Minion";
 constexpr int RIGHT_PRIORITY = 50;
@@ -153,6 +168,155 @@ bool PartyDetailPopupSceneCharacter::Escape() {
     if (IsActive())
         CompleteWithLastSelected(Event::LastSelectedCharacter, Value(GetInfo()));
     return true;
+}
+
+// The mount monster
+
+std::string PartyDetailPopupSceneMountMonster::Title() const {
+    return TextHolder::HeadingTxt(TextIdHeading::BuddyInfo);
+}
+
+Ptr<UserMountMonsterModel> PartyDetailPopupSceneMountMonster::CurrentMonster() const {
+    const Ptr<MountMonsterInfo> info = GetInfo();
+    return info ? info->UserMountMonster : nullptr;
+}
+
+ElementalType PartyDetailPopupSceneMountMonster::Element() const {
+    const Ptr<UserMountMonsterModel> monster = CurrentMonster();
+    const Ptr<MountMonsterModel> master = monster ? monster->MountMonster() : nullptr;
+    return master ? master->ElementalType : ElementalType::None;
+}
+
+bool PartyDetailPopupSceneMountMonster::IsExistTargetInfo() const {
+    return static_cast<bool>(GetInfo());
+}
+
+bool PartyDetailPopupSceneMountMonster::IsBreedingTutorial() const {
+    const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+    return tutorial && tutorial->IsActiveAnyTutorialType({TutorialType::FarmBreed});
+}
+
+void PartyDetailPopupSceneMountMonster::StartImpl() {
+    PartyDetailPopupSceneBase::StartImpl();
+    m_IsBreedingTutorial = IsBreedingTutorial();
+    if (m_IsBreedingTutorial)
+        GameManager::I()->TutorialCtrl()->Pause();
+}
+
+void PartyDetailPopupSceneMountMonster::ResumeImpl() {
+    // Nothing is refreshed on the way back; a monster that has gone closes the popup.
+    if (!GetInfo())
+        Complete();
+}
+
+void PartyDetailPopupSceneMountMonster::LoadRightUI() {
+    m_RightUI = UI()->Load(MOUNT_MONSTER_LAYOUT, /*isABLoad=*/false, MOUNT_MONSTER_PRIORITY);
+    const Action<> onLoadUI = Param() ? Param()->OnLoadUI : Action<>();
+    m_RightUI->Setup<UIWindowBase>({this, [onLoadUI](const Handle<UIWindowBase>&) { onLoadUI(); }});
+}
+
+void PartyDetailPopupSceneMountMonster::SetupRightUI() {
+    const Ptr<DetailPopParameterMountMonster> param = Param();
+    m_ViewModel = Manage(Make<DetailStatusMountMonsterViewModel>());
+    if (param->isExistFavorite)
+        m_ViewModel->SetFavorite(m_IsFavorite);
+    UpdateContents();
+    m_ViewModel->Setup(m_UserMountMonster, Database::I().GetPreviewCharacters(), param->BreedingResultPlayerSkills,
+                       param->BreedingResultPassiveSkills, param->isExistChangeNickName,
+                       param->isExistGenerationDiagram);
+    m_ViewModel->OnClickAbility.Add(this, &PartyDetailPopupSceneMountMonster::OnClickAbility);
+    m_ViewModel->OnClickTab.Add(this, &PartyDetailPopupSceneMountMonster::OnClickTab);
+    m_ViewModel->OnClickInheritedAbilityDetail.Add(this,
+                                                   &PartyDetailPopupSceneMountMonster::OnClickInheritedAbilityDetail);
+    SetupPaging(*m_ViewModel);
+    m_RightUI->SetViewModel(m_ViewModel);
+}
+
+void PartyDetailPopupSceneMountMonster::UpdateContents() {
+    const Ptr<UserMountMonsterModel> monster = CurrentMonster();
+    if (monster && Param()->isExistFavorite)
+        m_IsFavorite->Update(monster->IsFavorite);
+    m_UserMountMonster->Update(monster);
+    UpdateBG();
+}
+
+void PartyDetailPopupSceneMountMonster::OnClickAbility(const Ptr<PassiveSkillStatusModel>& slot, int32_t index,
+                                                       bool isInactive) {
+    if (slot && slot->HasPassiveSkill())
+        ShowPassiveSkillDetail(m_UserMountMonster->GetValue(), index, isInactive);
+}
+
+void PartyDetailPopupSceneMountMonster::OnClickTab(int32_t /*tab*/) {
+    if (const Ptr<UIPadInputController> pad = UIPadInputController::Find())
+        pad->InitalizeUIPadInput(*this, Inactive::Include);
+}
+
+void PartyDetailPopupSceneMountMonster::OnClickInheritedAbilityDetail() {
+    const Ptr<DetailPopParameterMountMonster> param = Param();
+    if (!param || !param->BornResult || param->Parents.empty())
+        return;
+    const auto detail = Make<BreedingInheritedPassiveSkillDetailScene::Parameter>();
+    detail->BornResult = param->BornResult;
+    detail->Parents = param->Parents;
+    PushIfActive<BreedingInheritedPassiveSkillDetailScene>(Value(detail));
+}
+
+void PartyDetailPopupSceneMountMonster::OnZoom() {
+    if (const Ptr<UserMountMonsterModel> monster = CurrentMonster())
+        PushIfActive<FullModelViewerSceneMountMonster>(Value(monster));
+}
+
+void PartyDetailPopupSceneMountMonster::OnClickGenerationDiagram() {
+    if (const Ptr<UserMountMonsterModel> monster = CurrentMonster())
+        PushIfActive<GenerationDiagramScene>(Value(monster));
+}
+
+void PartyDetailPopupSceneMountMonster::OnToggleFavorite(const Action<>& onFinished) {
+    const Ptr<UserMountMonsterModel> monster = CurrentMonster();
+    if (!monster || std::string_view(monster->UserMountMonsterId).empty()) {
+        onFinished();
+        return;
+    }
+    m_IsFavorite->Update(!monster->IsFavorite);
+    const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+    // Answered or refused, the mark shows the stored flag: the answer has been merged into the registry, and a
+    // refusal left it as it was.
+    const auto showStored = [this, monster, onFinished] {
+        const Ptr<UserMountMonsterModel> stored =
+            Database::I().UserMountMonsters().FindByKey(monster->UserMountMonsterId);
+        m_IsFavorite->Update(stored ? stored->IsFavorite : monster->IsFavorite);
+        onFinished();
+    };
+    if (tutorial && tutorial->IsUITutorialRunning() && tutorial->CurrentTutorialType() == TutorialType::FarmBreed) {
+        const auto api = Make<TutorialMountMonsterFavoriteApi>();
+        api->Param->TutorialType = TutorialType::FarmBreed;
+        api->Param->TutorialStep = TutorialStep::Step0;
+        Request(api)->ObserveComplete(this, showStored);
+        return;
+    }
+    const auto api = Make<MountMonsterFavoriteApi>();
+    api->Param->UserMountMonsterId = monster->UserMountMonsterId;
+    Request(api)->ObserveComplete(this, showStored);
+}
+
+bool PartyDetailPopupSceneMountMonster::Escape() {
+    const bool fading = UIManager::IsValid() && UIManager::I()->Fade() && UIManager::I()->Fade()->FadeAlpha() != 0;
+    if (fading || !IsActive())
+        return true;
+    if (const Ptr<DetailPopParameterMountMonster> param = Param(); param && param->ReplaceClose) {
+        param->ReplaceClose();
+        return true;
+    }
+    CompleteWithLastSelected(Event::LastSelectedMonster, Value(GetInfo()));
+    return true;
+}
+
+void PartyDetailPopupSceneMountMonster::FinishImpl() {
+    PartyDetailPopupSceneBase::FinishImpl();
+    if (const Ptr<DetailPopParameterMountMonster> param = Param())
+        param->OnComplete();
+    if (m_IsBreedingTutorial && GameManager::IsValid())
+        GameManager::I()->TutorialCtrl()->Resume();
 }
 
 // The weapon and the accessory

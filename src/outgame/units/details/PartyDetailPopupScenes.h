@@ -7,10 +7,14 @@ namespace Velk {
 
 class DetailStatusAccessoryViewModel;
 class DetailStatusCharacterViewModel;
+class DetailStatusMountMonsterViewModel;
+class UIPadInputController;
 class DetailStatusOptionMonsterViewModel;
 class DetailStatusWeaponViewModel;
 class PassiveSkillInfo;
 struct PassiveSkillModel;
+struct PassiveSkillStatusModel;
+struct UserMountMonsterModel;
 struct PassiveSkillTrainingModel;
 struct PlayableCharacterModel;
 struct UserCharacterModel;
@@ -59,17 +63,51 @@ private:
     Ptr<DetailStatusCharacterViewModel> m_ViewModel;
 };
 
-class PartyDetailPopupSceneMountMonster : public UIScene<DetailPopParameterMountMonster> {
+/// A mount monster's detail: its model, parameters, skills and abilities, its favourite mark when it is the player's,
+/// the generation diagram of a bred one, and its model full screen. Opened during the breeding tutorial, it holds the
+/// tutorial until it finishes.
+class PartyDetailPopupSceneMountMonster final
+    : public PartyDetailPopupSceneBase<DetailPopParameterMountMonster, Ptr<MountMonsterInfo>> {
 public:
     /// `UpdateNickName`: an open popup shows the monster's name again. `LastSelectedMonster`: the monster shown last,
     /// for the list that opened the popup to choose.
     VELK_MEMBER_ENUM(Event, UpdateNickName = 0, LastSelectedMonster = 1);
 
-    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    std::string Title() const override;
+    const Ptr<DetailStatusMountMonsterViewModel>& ViewModel() const { return m_ViewModel; }
+    bool IsFavoriteShown() const { return m_IsFavorite->GetValue(); }
+
+protected:
+    ElementalType Element() const override;
+    void StartImpl() override;
+    void ResumeImpl() override;
+    void SetupUI() override {}
+    void SetupLeftUI() override {}
+    void LoadRightUI() override;
+    void SetupRightUI() override;
+    void UpdateContents() override;
+    void UpdateGenericStatus() override {}
+    bool IsExistTargetInfo() const override;
+    void OnZoom() override;
+    void OnClickGenerationDiagram() override;
+    void OnToggleFavorite(const Action<>& onFinished) override;
+    bool Escape() override;
+    void FinishImpl() override;
 
 private:
     VELK_REFLECT(PartyDetailPopupSceneMountMonster);
-    void StartImpl() override { VELK_PENDING("PartyDetailPopupSceneMountMonster"); }
+
+    Ptr<UserMountMonsterModel> CurrentMonster() const;
+    bool IsBreedingTutorial() const;
+    void OnClickAbility(const Ptr<PassiveSkillStatusModel>& slot, int32_t index, bool isInactive);
+    void OnClickTab(int32_t tab);
+    void OnClickInheritedAbilityDetail();
+
+    Ptr<SimpleModel<Ptr<UserMountMonsterModel>>> m_UserMountMonster = Make<SimpleModel<Ptr<UserMountMonsterModel>>>();
+    Ptr<SimpleModel<bool>> m_IsFavorite = Make<SimpleModel<bool>>();
+    Ptr<DetailStatusMountMonsterViewModel> m_ViewModel;
+    /// Whether the popup opened during the breeding tutorial, which it holds until it finishes.
+    bool m_IsBreedingTutorial = false;
 };
 
 /// A companion monster's detail: its status frame, skill and element, its favourite mark when it is the player's, and

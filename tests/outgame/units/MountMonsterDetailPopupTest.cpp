@@ -1,0 +1,198 @@
+#include "app/shell/GameManager.h"
+#include "combat/passive/AlwaysActiveAbility.h"
+#include "combat/status/UnitStatusCalculator.h"
+#include "data/battle/BattleRecords.h"
+#include "data/boot/DataSets.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "devserver/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "ingame/flow/InGameScene.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/notifications/UINotificationBadgeViewModel.h"
+#include "outgame/units/SkillDetailPopViewModel.h"
+#include "outgame/units/details/DetailStatusViewModels.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
+#include "outgame/units/modelviewer/FullModelViewerScenes.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/BareInGameScene.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr const char* REFUSED = "Mounts cannot be marked now.";
+constexpr const char* FAVORITE = "/api/mount-monster/favorite";
+
+/// The first two of a veteran's mount monsters, whose detail the in-game root opens.
+struct MountMonsterDetailPopupTest : testing::Test {
+    MountMonsterDetailPopupTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        userId = SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PlayerSkill, PassiveSkill});
+        assets = StartAssets();
+        PushScreen<BareInGameScene>();
+        SettleScreens();
+        // The boot data's, which this account does not fetch.
+        const auto coefficients = Make<CombatPowerCoefficientModel>();
+        coefficients->HpCoefficient = 1;
+        coefficients->Correction = 1;
+        Database::I().SetCombatPowerCoefficient(coefficients);
+        for (const Ptr<UserMountMonsterModel>& monster : Database::I().UserMountMonsters())
+            if (monster->UserId == userId && monsters.size() < 2)
+                monsters.push_back(monster);
+    }
+
+    Handle<PartyDetailPopupSceneMountMonster> Open(int32_t index, Action<> replaceClose = {}) {
+        parameter = Make<DetailPopParameterMountMonster>();
+        std::vector<Ptr<MountMonsterInfo>> infos;
+        for (const Ptr<UserMountMonsterModel>& monster : monsters)
+            infos.push_back(Make<MountMonsterInfo>(monster));
+        parameter->infoList = std::move(infos);
+        parameter->initialIndex = index;
+        parameter->OnComplete = {parameter, [this] { ++completions; }};
+        parameter->ReplaceClose = std::move(replaceClose);
+        AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(parameter));
+        SettleScreens();
+        const auto popup =
+            Handle<PartyDetailPopupSceneMountMonster>(TopScreen().As<PartyDetailPopupSceneMountMonster>());
+        EXPECT_TRUE(popup && popup->ViewModel());
+        return popup;
+    }
+
+    static void Dispatch(PartyDetailPopupSceneEvent event) {
+        AppGameSceneManager::I()->Dispatch(event);
+        SettleScreens();
+    }
+
+    static int32_t AppliedPower(const Ptr<UserMountMonsterModel>& monster) {
+        return BattlePowerCalculator::BattlePower(*AbilityAppliedStatusCalculator::Calc(monster));
+    }
+
+    TestServer server;
+    OffScreen screen;
+    std::string userId;
+    Handle<ResourceManager> assets;
+    std::vector<Ptr<UserMountMonsterModel>> monsters;
+    Ptr<DetailPopParameterMountMonster> parameter;
+    int completions = 0;
+};
+
+TEST_F(MountMonsterDetailPopupTest, ItShowsTheMonsterShownAndPagesThroughTheList) {
+    ASSERT_EQ(monsters.size(), 2u);
+    const auto popup = Open(1);
+    ASSERT_TRUE(popup);
+    screen.Screenshot("mount-monster-detail");
+    const Ptr<DetailStatusMountMonsterViewModel> viewModel = popup->ViewModel();
+    EXPECT_TRUE(viewModel->IsActivePaging());
+    EXPECT_TRUE(viewModel->IsActiveParamater());
+    for (const auto& [page, shown] :
+         {std::pair{PartyDetailPopupSceneEvent::Next, 0}, std::pair{PartyDetailPopupSceneEvent::Next, 1}}) {
+        Dispatch(page);
+        const Ptr<UserMountMonsterModel>& monster = monsters.at(static_cast<std::size_t>(shown));
+        EXPECT_EQ(popup->CurrentIndex(), shown);
+        EXPECT_EQ(viewModel->BattlePower(), AppliedPower(monster));
+        ASSERT_EQ(viewModel->FlickSkills().Count(), static_cast<int>(monster->PlayerSkills.size()));
+        if (!monster->PlayerSkills.empty()) {
+            EXPECT_TRUE(viewModel->FlickSkills()[0]->Highlight()) << "the first flick skill starts selected";
+            EXPECT_EQ(viewModel->SelectedFlickSkill()->SkillName(), viewModel->FlickSkills()[0]->Name());
+        }
+        ASSERT_EQ(viewModel->LongTapSkills().Count(), 1);
+        const Ptr<MountMonsterModel> master = monster->MountMonster();
+        EXPECT_EQ(viewModel->IsActiveGenerationDiagram(),
+                  monster->ReceiveType != MonsterReceiveType::Drop && master->Grade > 1);
+    }
+    Dispatch(PartyDetailPopupSceneEvent::Zoom);
+    EXPECT_TRUE(TopScreen().Is<FullModelViewerSceneMountMonster>());
+}
+
+TEST_F(MountMonsterDetailPopupTest, TabsAndTheAbilityListSwitchAndComeBack) {
+    ASSERT_FALSE(monsters.empty());
+    const auto popup = Open(0);
+    ASSERT_TRUE(popup);
+    const Ptr<DetailStatusMountMonsterViewModel> viewModel = popup->ViewModel();
+    struct Case {
+        const char* tab;
+        bool parameter, flick, longTap;
+    };
+    for (const Case& each : {Case{"FlickSkill", false, true, false}, Case{"LongTapSkill", false, false, true},
+                             Case{"Parameter", true, false, false}}) {
+        Tap(FindUI(std::string("Info/Tabs/") + each.tab));
+        SettleScreens();
+        EXPECT_EQ(viewModel->IsActiveParamater(), each.parameter) << each.tab;
+        EXPECT_EQ(viewModel->IsActiveFlickSkill(), each.flick) << each.tab;
+        EXPECT_EQ(viewModel->IsActiveSkillInfo(), each.longTap) << each.tab;
+        if (each.flick) {
+            EXPECT_EQ(viewModel->NewFlickSkillBadge()->Count(), 0);
+            screen.Screenshot("mount-monster-detail-flick");
+        }
+    }
+    viewModel->ClickSwitchView();
+    EXPECT_TRUE(viewModel->IsShowAbilityList());
+    EXPECT_EQ(viewModel->LearnedState(), AbilityIconState::NoEffect);
+    viewModel->ClickSwitchView();
+    EXPECT_FALSE(viewModel->IsShowAbilityList());
+    EXPECT_EQ(viewModel->LearnedState(), AbilityIconState::Normal);
+}
+
+TEST_F(MountMonsterDetailPopupTest, ARefusedFavouriteShowsTheStoredMarkAgainAndTheNextTapSendsAgain) {
+    ASSERT_FALSE(monsters.empty());
+    const auto popup = Open(0);
+    ASSERT_TRUE(popup);
+    const bool stored = monsters[0]->IsFavorite;
+    EXPECT_TRUE(popup->ViewModel()->IsActiveFavorite());
+    server->Misbehave(FAVORITE, Fault::Error(DevServer::ErrorType::Notification, REFUSED));
+    Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
+    EXPECT_EQ(popup->ViewModel()->FavoriteToggle(), !stored) << "the toggle shows at once";
+    EXPECT_TRUE(RunUntilInRealTime([] { return bool(FindUIText(REFUSED)); }));
+    Tap(FindUI("Buttons/Submit"));
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_EQ(popup->ViewModel()->FavoriteToggle(), stored) << "the refused toggle shows the stored mark";
+    EXPECT_FALSE(popup->IsUpdateFavoriteNow());
+
+    Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
+    SettleNetwork();
+    SettleScreens();
+    ASSERT_EQ(server.Requests(FAVORITE).size(), 2u) << "the next tap sends again";
+    const auto body = DevServer::Json::from_msgpack(server.Requests(FAVORITE).back().body);
+    EXPECT_EQ(body.value("userMountMonsterId", ""), std::string(monsters[0]->UserMountMonsterId));
+    EXPECT_EQ(popup->ViewModel()->FavoriteToggle(), !stored);
+}
+
+TEST_F(MountMonsterDetailPopupTest, ClosingNamesTheMonsterShownLastOrHandsTheCloseToTheOpener) {
+    ASSERT_EQ(monsters.size(), 2u);
+    auto popup = Open(0);
+    ASSERT_TRUE(popup);
+    Dispatch(PartyDetailPopupSceneEvent::Next);
+    Tap(FindUI("Bar/Left/Back"));
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().Is<BareInGameScene>());
+    EXPECT_EQ(completions, 1);
+
+    int replaced = 0;
+    const auto opener = Make<Object>();
+    popup = Open(0, {opener, [&replaced] { ++replaced; }});
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(TopScreen(), popup) << "the opener decides what replaces the popup";
+}
+
+} // namespace
+} // namespace Velk
