@@ -72,7 +72,8 @@ VELK_ENUM(TextIdStatus,
     StatusBonusRatio_1, StatusBonusRatio_2, StatusBonusRatio_3, StatusBonusRatio_4, NotEquippedMountMonste,
     NotEquippedWeapon, NotEquippedAccessory, EquippedSkill, PassiveSkill2, AllPassiveSkill, Pushing, LongPushing,
     MoveLeftRight, Next, RoomNumber, BreedingNumber, OpenWhenFinished, NumberOfPvE, NoPeadline, PvETournamentRecord,
-    Character, AlchemyPossible, LimitBreakPossible, CharaAbilityNone, InitialSkill, NoOptionMonster);
+    Character, AlchemyPossible, LimitBreakPossible, CharaAbilityNone, InitialSkill, NoOptionMonster,
+     SkillEffectUp, SkillStrengthened);
 
 VELK_ENUM(TextIdHeading,
     Party = 0, Empowered, Quest, Gacha, Multi, Mission, Present, Sort, Refine, SkillInfo, CharaInfo, BuddyInfo,

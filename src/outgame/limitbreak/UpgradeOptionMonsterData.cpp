@@ -18,6 +18,8 @@
 #include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "outgame/upgrade/UpgradeItemUpdater.h"
 #include "presentation/uimodel/UIModelRenderData.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 namespace {
@@ -80,7 +82,10 @@ UpgradeOptionMonsterDetail::UpgradeOptionMonsterDetail(const UserOptionMonsterMo
           return skill ? std::string(skill->Name) : std::string();
       }()),
       Description(monster.OptionMonster() ? monster.UserSkillDescription() : std::string()), Category(category),
-      HasValue(IsValueCategory(category)), CurrentValue(currentValue), UpgradeValue(upgradeValue) {}
+      HasValue(IsValueCategory(category)),
+      ShortSkillDescription(HasValue ? std::optional(TextHolder::StatusTxt(TextIdStatus::SkillStrengthened))
+                                     : std::nullopt),
+      CurrentValue(currentValue), UpgradeValue(upgradeValue) {}
 
 bool UpgradeOptionMonsterDetail::IsSkillValueCategory(SkillCategory category) {
     return !IsValueCategory(category);
@@ -88,10 +93,10 @@ bool UpgradeOptionMonsterDetail::IsSkillValueCategory(SkillCategory category) {
 
 std::string UpgradeOptionMonsterDetail::GetCategoryDescription(SkillCategory category) {
     if (category == SkillCategory::CoolTime)
-        return "クールタイム";
+        return TextHolder::StatusTxt(TextIdStatus::CoolTime);
     if (category == SkillCategory::Charge)
-        return "使用回数";
-    return "スキル効果アップ";
+        return TextHolder::StatusTxt(TextIdStatus::NumberOfUses);
+    return TextHolder::StatusTxt(TextIdStatus::SkillEffectUp);
 }
 
 // The target

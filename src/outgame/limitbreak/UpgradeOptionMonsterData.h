@@ -59,6 +59,8 @@ public:
     const std::string Description;
     const OptionMonsterSkillUpgradeCategory Category;
     const bool HasValue;
+    /// Only for the categories that carry a number.
+    const std::optional<std::string> ShortSkillDescription;
     const int32_t CurrentValue;
     /// Negative for a category that lowers the value.
     const int32_t UpgradeValue;

@@ -9,6 +9,7 @@
 #include "net/endpoints/farm/FarmApis.h"
 #include "outgame/upgrade/UpgradeItemUpdater.h"
 #include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {
@@ -19,6 +20,7 @@ using namespace Testing;
 /// rarity 2, up to step 3.
 struct UpgradeOptionMonsterDataTest : testing::Test {
     void SetUp() override {
+        LoadTexts();
         SignIn("me");
         Database::I().SetOptionMonsterUpgradeData(Record<OptionMonsterUpgradeDataModel>(R"({
             "MaxLimitBreakStep": 3, "SubtractionOperatorUpgradeCategories": [10],
@@ -158,6 +160,12 @@ TEST_F(UpgradeOptionMonsterDataTest, SkillLinesCarryTheRunningValuesAndListOneEf
         EXPECT_EQ(got, c.lines) << "step " << c.step;
     }
     EXPECT_EQ(entry->GetUpgradeDetailFromStep(1)->front()->SkillName, "Thorn");
+    // A line with a number is a short "skill up"; one that changes the effect has none.
+    const OptionMonsterSkillItems& second = *entry->GetUpgradeDetailFromStep(2);
+    EXPECT_EQ(second.at(0)->ShortSkillDescription, std::nullopt);
+    EXPECT_EQ(second.at(1)->ShortSkillDescription, std::optional<std::string>("Skill up"));
+    EXPECT_EQ(UpgradeOptionMonsterDetail::GetCategoryDescription(OptionMonsterSkillUpgradeCategory::CoolTime),
+              "Cooldown");
     const auto controller = container->CreateOptionMonsterUpgradeController(entry);
     EXPECT_EQ(controller->GetSkillItems().size(), 3u);
     EXPECT_EQ(controller->GetNextLimitBreakParam(), entry->GetUpgradeDetailFromStep(1));
