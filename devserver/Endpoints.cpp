@@ -12,6 +12,7 @@
 #include "devserver/FriendBreedingEndpoints.h"
 #include "devserver/FriendEndpoints.h"
 #include "devserver/HomeEndpoints.h"
+#include "devserver/MissionEndpoints.h"
 #include "devserver/MonsterIndexEndpoints.h"
 #include "devserver/PartyEndpoints.h"
 #include "devserver/PassiveSkillEndpoints.h"
@@ -328,6 +329,7 @@ const Endpoint* FindEndpoint(const Request& request) {
                                                       TradeShopEndpoints(),
                                                       CraftingEndpoints(),
                                                       RankingQuestEndpoints(),
+                                                      MissionEndpoints(),
                                                       FriendEndpoints(),
                                                       CharacterQuestEndpoints(),
                                                       MonsterIndexEndpoints(),

@@ -11,6 +11,7 @@ namespace {
 enum class ItemType {
     CharacterExp = 3,
     Money = 4,
+    Gold = 5,
     MountMonster = 6,
     Material = 10,
     LimitBreakMaterial = 11,
@@ -136,6 +137,17 @@ Json& AttributeOf(Json& userDataSet) {
 void AddToAttribute(Json& userDataSet, const char* member, int count) {
     Json& attribute = AttributeOf(userDataSet);
     attribute[member] = attribute.value(member, 0) + count;
+}
+
+/// Orbs given away are free ones.
+Json& AddFreeGold(Json& userDataSet, std::int64_t count) {
+    Json& gold = userDataSet["userGeneralItemDataSet"]["currentGold"];
+    if (!gold.is_object())
+        gold = Json::object();
+    gold["userId"] = AttributeOf(userDataSet).value("userId", "");
+    gold["freeGold"] = gold.value("freeGold", std::int64_t{0}) + count;
+    gold["gold"] = gold.value("gold", std::int64_t{0}) + count;
+    return gold;
 }
 
 /// Eggs are only counted until they hatch.
@@ -331,6 +343,10 @@ Json Grant(Json& userDataSet, const Json& items, std::vector<std::string>& ignor
         }
         if (type == ItemType::MountMonsterEgg) {
             changes["userMountMonsterEggStatus"] = AddEggs(userDataSet, item.value("count", 0));
+            continue;
+        }
+        if (type == ItemType::Gold) {
+            changes["currentGold"] = AddFreeGold(userDataSet, item.value("count", std::int64_t{0}));
             continue;
         }
         const Holding* holding = std::ranges::find(HOLDINGS, type, &Holding::type);

@@ -3,6 +3,7 @@
 #include "devserver/FarmEndpoints.h"
 #include "devserver/FreeWalkEndpoints.h"
 #include "devserver/FreeWalkPlaceEndpoints.h"
+#include "devserver/MissionEndpoints.h"
 #include "devserver/QuestDrops.h"
 #include "devserver/Releases.h"
 
@@ -329,6 +330,7 @@ Json ClearQuest(Call& call) {
     for (const Json& item : GrantRewards(call, quest.at("quest").value("clearRewards", Json::array()), changes))
         other.push_back(item);
     AddOnce(QuestRecord(call)["cleared"], questId);
+    CountMissionAction(call, "questClear");
     if (IsFreeWalkPlaceQuest(call, questId))
         changes["userAttribute"] = GrantFreeWalkClearPoints(call, questId);
     reward["otherRewards"] = std::move(other);

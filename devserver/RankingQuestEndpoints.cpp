@@ -264,6 +264,14 @@ Json RankingResult(Call& call) {
     return page;
 }
 
+/// The rank bands of a schedule and what each earns.
+Json RankingReward(Call& call) {
+    RequireRunning(call);
+    const Json* schedule = FindSchedule(call, call.QueryNumber("currentRankingQuestScheduleId"));
+    call.Require(schedule != nullptr, "unknownRankingQuestSchedule");
+    return {{"rewards", schedule->value("rewards", Json::array())}, {"generalItemDataSet", Json::object()}};
+}
+
 /// What the player's final place in a finished schedule earned, by the schedule's rank bands.
 Json ResultOf(const Json& schedule, int rank) {
     for (const Json& band : schedule.value("rewards", Json::array())) {
@@ -333,6 +341,7 @@ constexpr Endpoint RANKING_QUEST_ENDPOINTS[] = {
     {"GET", "/api/ranking-quest/active-ranking", Access::Bearer, ActiveRanking},
     {"GET", "/api/ranking-quest/ranking-result", Access::Bearer, RankingResult},
     {"POST", "/api/ranking-quest/history-list", Access::Bearer, HistoryList},
+    {"GET", "/api/ranking-quest/ranking-reward", Access::Bearer, RankingReward},
 };
 
 } // namespace

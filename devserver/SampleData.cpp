@@ -62,6 +62,7 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
       characterShop(ReadLocalizedJson(directory / "character-shop.json", language)),
       freeWalk(ReadLocalizedJson(directory / "free-walk.json", language)),
       rankingQuests(ReadLocalizedJson(directory / "ranking-quest.json", language)),
+      missions(ReadLocalizedJson(directory / "missions.json", language)),
       characterQuests(ReadLocalizedJson(directory / "character-quests.json", language)),
       messages(ReadLocalizedJson(directory / "messages.json", language)),
       playRecords(ReadLocalizedJson(directory / "play-records.json", language)),

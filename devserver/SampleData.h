@@ -28,6 +28,8 @@ struct SampleData {
     Json freeWalk;
     /// The ranking quests' schedules and their notices.
     Json rankingQuests;
+    /// The daily, weekly, normal and event missions, with what each counts and its reward.
+    Json missions;
     /// The character quests' groups, their tabs, quests and what opens them.
     Json characterQuests;
     Json messages;

@@ -10,6 +10,7 @@
 #include "net/endpoints/quests/RankingQuestApis.h"
 #include "net/session/ErrorType.h"
 #include "outgame/home/HomeTopScene.h"
+#include "outgame/quests/ranking/RankingQuestRewardListViewModel.h"
 #include "outgame/quests/ranking/RankingQuestScenes.h"
 #include "outgame/quests/ranking/RankingQuestUserListViewModel.h"
 #include "text/TextHolder.h"
@@ -43,9 +44,11 @@ VELK_REGISTER(PreviousRankingQuestUserListSceneParameter) {
 VELK_REGISTER(PreviousRankingQuestUserListScene) {
     VELK_SCENE_EVENT("ClickBack", ClickBack);
 }
-VELK_REGISTER(RankingQuestRewardListScene) {}
-VELK_REGISTER(RankingQuestRewardListScene::Parameter) {
+VELK_REGISTER(RankingQuestRewardListSceneParameter) {
     VELK_FIELDS(ScheduleId);
+}
+VELK_REGISTER(RankingQuestRewardListScene) {
+    VELK_SCENE_EVENT("ClickBack", ClickBack);
 }
 VELK_REGISTER(RankingQuestBestRecordPartyUnitScene) {}
 
@@ -169,6 +172,41 @@ auto PreviousRankingQuestUserListScene::RequestUpdateList(int32_t pageIndex, Net
     return SendPage(api, std::move(hook), [](const Ptr<RankingQuestRankingResultResponse>& response) {
         return response ? response->RankingQuestGroup : nullptr;
     });
+}
+
+// The rank bands' rewards.
+
+std::string RankingQuestRewardListScene::Title() const {
+    return TextHolder::HeadingTxt(TextIdHeading::RankingQuestItemList);
+}
+
+Routine RankingQuestRewardListScene::OnCreateSceneImpl() {
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    const auto api = Make<RankingQuestRankingRewardApi>();
+    const Ptr<Parameter> param = Param();
+    api->Param->CurrentRankingQuestScheduleId = param ? param->ScheduleId : 0;
+    const auto request = Request(api, {this, [this](const Ptr<Net::ApiError>&) { m_IsNotification = true; }});
+    request->ObserveSuccess(Action<Ptr<RankingQuestRankingRewardResponse>>(
+        this, [this](const Ptr<RankingQuestRankingRewardResponse>& response) { m_Response = response; }));
+    request->Observe(Action<Error>(this, [this](const Error&) { m_RequestEnded = true; }));
+    SetupOutGameHeader(HEADER_PRIORITY);
+    co_await WaitUntil([this, layout] { return layout->IsLoaded() && m_RequestEnded; });
+    if (m_IsNotification) {
+        Dispatch(RankingQuestTopScene::FORCE_UPDATE);
+        co_return;
+    }
+    // Any other failure has had the common handling: the list stays empty.
+    if (!m_Response)
+        co_return;
+    CaptureBlur();
+    m_ViewModel = Make<RankingQuestRewardListViewModel>();
+    m_ViewModel->Setup(m_Response->Rewards);
+    layout->SetViewModel(m_ViewModel);
+}
+
+bool RankingQuestRewardListScene::ClickBack() {
+    Complete();
+    return true;
 }
 
 template class RankingQuestUserListScene<CurrentRankingQuestUserListSceneParameter, RankingQuestActiveRankingResponse>;

@@ -12,6 +12,8 @@
 namespace Velk {
 
 class RankingPlayerViewModel;
+class RankingQuestRewardListViewModel;
+struct RankingQuestRankingRewardResponse;
 class RankingQuestUserListViewModel;
 struct RankingQuestActiveRankingResponse;
 struct RankingQuestGroupModel;
@@ -118,20 +120,42 @@ private:
     VELK_REFLECT(PreviousRankingQuestUserListScene);
 };
 
-/// The rank bands of a schedule and what each earns.
-class RankingQuestRewardListScene : public AppGameScene {
+/// What the reward list is opened with.
+class RankingQuestRewardListSceneParameter final : public Object {
 public:
-    class Parameter final : public Object {
-    public:
-        int32_t ScheduleId = 0;
-    };
+    int32_t ScheduleId = 0;
+};
+
+/// The rank bands of a schedule and what each earns. A notice instead of the bands takes the player back to a
+/// rebuilt top.
+class RankingQuestRewardListScene : public UIScene<RankingQuestRewardListSceneParameter>,
+                                    public IRequireSharedSceneUI,
+                                    public IHasOutGameHeader {
+public:
+    using Parameter = RankingQuestRewardListSceneParameter;
+    static constexpr const char* LAYOUT = "New/RankingQuest/UIRankingQuestItem";
+
+    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
+    std::string Title() const override;
+    bool IsActiveHome() const override { return true; }
+    bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
+        return type == UIOutGameHeaderViewModel::FrameType::Title;
+    }
+
+    const Ptr<RankingQuestRewardListViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
 
 private:
     VELK_REFLECT(RankingQuestRewardListScene);
-    void StartImpl() override {
-        VELK_PENDING("RankingQuestRewardListScene");
-        CloseAtOnce();
-    }
+
+    bool ClickBack();
+
+    Ptr<RankingQuestRankingRewardResponse> m_Response;
+    bool m_RequestEnded = false;
+    bool m_IsNotification = false;
+    Ptr<RankingQuestRewardListViewModel> m_ViewModel;
 };
 
 /// The party that set a player's best record, in a window.

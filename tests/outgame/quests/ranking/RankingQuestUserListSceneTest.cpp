@@ -5,6 +5,7 @@
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/quests/QuestManager.h"
+#include "outgame/quests/ranking/RankingQuestRewardListViewModel.h"
 #include "outgame/quests/ranking/RankingQuestScenes.h"
 #include "outgame/quests/ranking/RankingQuestTopViewModel.h"
 #include "outgame/quests/ranking/RankingQuestUserListViewModel.h"
@@ -199,6 +200,55 @@ TEST_F(RankingQuestUserListSceneTest, ARowShowsItsTimeOnlyWhenThereIsOneAndAnUnk
     untouched.Setup(nullptr);
     EXPECT_FALSE(untouched.Model);
     EXPECT_FALSE(untouched.Emblem());
+}
+
+TEST_F(RankingQuestUserListSceneTest, TheRewardListShowsTheSchedulesBandsAndANoticeRebuildsTheTop) {
+    OpenCurrent();
+    const auto list = TopScreen().As<CurrentRankingQuestUserListScene>();
+    ASSERT_TRUE(list && list->ViewModel());
+    list->ViewModel()->ClickRewardListButton();
+    Settle();
+    const auto rewards = TopScreen().As<RankingQuestRewardListScene>();
+    ASSERT_TRUE(rewards && rewards->ViewModel());
+    EXPECT_EQ(server.RequestsTo("/api/ranking-quest/ranking-reward").at(0).query.at("currentRankingQuestScheduleId"),
+              "2");
+    const auto& bands = rewards->ViewModel()->List();
+    ASSERT_EQ(bands.Count(), 3);
+    EXPECT_FALSE(bands[0]->IsRankRange());
+    EXPECT_EQ(bands[0]->RankText(), "#1");
+    EXPECT_EQ(bands[1]->RankRangeText(), "#2~10");
+    EXPECT_EQ(bands[2]->RankRangeText(), "#11~") << "open-ended";
+    EXPECT_EQ(bands[2]->Rewards().Count(), 1);
+    screen.Screenshot("ranking-quest-rewards");
+
+    AppGameSceneManager::I()->Dispatch(Value(std::string("ClickBack")));
+    Settle();
+    server->Misbehave("/api/ranking-quest/ranking-reward",
+                      Fault::Error(DevServer::ErrorType::Notification, "The term has ended."));
+    list->ViewModel()->ClickRewardListButton();
+    Settle();
+    const auto rebuilt = TopScreen().As<RankingQuestTopScene>();
+    ASSERT_TRUE(rebuilt) << "the top rebuilds itself, with no list";
+    EXPECT_NE(rebuilt, top);
+}
+
+TEST(RankingQuestRewardListItemViewModelTest, ABandOfOnePlaceStillReadsAsARange) {
+    LoadTexts();
+    struct Case {
+        int32_t from, to;
+        bool range;
+        const char* text;
+    };
+    for (const Case& row : {Case{1, 1, false, "#1~1"}, Case{101, 0, true, "#101~"}, Case{2, 10, true, "#2~10"}}) {
+        RankingQuestRewardModel band;
+        band.FromRank = row.from;
+        band.ToRank = row.to;
+        RankingQuestRewardListItemViewModel item;
+        item.Setup(band);
+        EXPECT_EQ(item.IsRankRange(), row.range) << row.from;
+        EXPECT_EQ(item.RankRangeText(), row.text) << row.from;
+        EXPECT_FALSE(item.HasEmblem());
+    }
 }
 
 } // namespace

@@ -1,0 +1,132 @@
+#include "outgame/missions/MissionMainScene.h"
+
+#include "app/dialogs/CommonDialogParam.h"
+#include "app/dialogs/items/CommonDialogItemListScene.h"
+#include "app/sceneui/UIInstance.h"
+#include "data/account/MissionRecords.h"
+#include "framework/scene/SceneEvents.h"
+#include "net/endpoints/progress/MissionApis.h"
+#include "outgame/missions/MissionViewModels.h"
+#include "outgame/missions/Missions.h"
+#include "outgame/presents/ReceiveCheck.h"
+#include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
+
+namespace Velk {
+namespace {
+
+constexpr int LAYOUT_PRIORITY = 50;
+constexpr int HEADER_PRIORITY = 100;
+
+Missions::List ListOf(const WireArray<Ptr<MissionModel>>& missions) {
+    return {missions.begin(), missions.end()};
+}
+
+} // namespace
+
+VELK_REGISTER(MissionMainSceneParameter) {
+    VELK_FIELDS(MissionType);
+}
+VELK_REGISTER(MissionMainScene) {
+    VELK_SCENE_EVENT(MissionMainScene::Event::Refresh, OnRefresh);
+    VELK_SCENE_EVENT("ClickBack", ClickBack);
+}
+
+std::string MissionMainScene::Title() const {
+    return TextHolder::HeadingTxt(TextIdHeading::Mission);
+}
+
+Routine MissionMainScene::OnCreateSceneImpl() {
+    m_ViewModel = Manage(Make<MissionTopViewModel>());
+    const Ptr<Parameter> param = Param();
+    m_Missions = Make<Missions>(param ? param->MissionType : MissionType::Daily);
+    m_ViewModel->Setup(m_Missions);
+    m_ViewModel->OnReceive.Add(this, [this](const Ptr<MissionModel>& mission) { OnReceive(mission); });
+    m_ViewModel->OnReceiveAll.Add(this, [this] { OnReceiveAll(); });
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    SetupOutGameHeader(HEADER_PRIORITY);
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    layout->SetViewModel(m_ViewModel);
+    Refresh();
+}
+
+void MissionMainScene::Refresh() {
+    Request(Make<MissionListApi>())
+        ->ObserveSuccess(Action<Ptr<MissionListResponse>>(this, [this](const Ptr<MissionListResponse>& response) {
+            if (response)
+                m_Missions->SetLists(ListOf(response->DailyMissions), ListOf(response->WeeklyMissions),
+                                     ListOf(response->NormalMissions), ListOf(response->EventMissions));
+        }));
+}
+
+bool MissionMainScene::CanReceive(const ReceiveCheck& check) const {
+    if (check.CanReceive())
+        return true;
+    CommonDialogParam::Ok(check.GetErrorText())->Large()->Show();
+    return false;
+}
+
+void MissionMainScene::ShowReceived(const ReceiveCheck& check) {
+    std::string message = TextHolder::SystemTxt(TextIdSystem::MissionReceiveRewardMessage);
+    if (const std::string error = check.GetErrorText(); !error.empty())
+        message += "\n" + error;
+    OpenCommonItemList(
+        Value(Make<UICommonDialogItemListParam>(TextHolder::HeadingTxt(TextIdHeading::ReceivedReward),
+                                                std::move(message), check.GetItems(ReceiveStatus::Received))));
+}
+
+void MissionMainScene::OnReceive(const Ptr<MissionModel>& mission) {
+    if (!mission || !IsActive())
+        return;
+    const auto check = Make<ReceiveCheck>(m_Missions->CheckReceive(*mission));
+    if (!CanReceive(*check))
+        return;
+    const auto api = Make<MissionReceiveApi>();
+    api->Param->MissionId = mission->MissionId;
+    const int32_t id = mission->MissionId;
+    Request(api)->ObserveSuccess(
+        Action<Ptr<MissionReceiveResponse>>(this, [this, check, id](const Ptr<MissionReceiveResponse>& response) {
+            ShowReceived(*check);
+            const int32_t received[] = {id};
+            m_Missions->UpdateMissions(received, response ? std::span<const Ptr<MissionModel>>(response->Missions)
+                                                          : std::span<const Ptr<MissionModel>>());
+        }));
+}
+
+void MissionMainScene::OnReceiveAll() {
+    if (!IsActive())
+        return;
+    std::vector<Ptr<ReceiveCheck::Data>> entries = m_Missions->CheckReceiveAll();
+    // A tab with nothing completed has nothing to claim, nor to explain.
+    if (entries.empty())
+        return;
+    const auto check = Make<ReceiveCheck>(std::move(entries));
+    if (!CanReceive(*check))
+        return;
+    const auto api = Make<MissionReceiveAllApi>();
+    api->Param->MissionType = m_Missions->CurrentType;
+    Request(api)->ObserveSuccess(
+        Action<Ptr<MissionReceiveAllResponse>>(this, [this, check](const Ptr<MissionReceiveAllResponse>& response) {
+            ShowReceived(*check);
+            SoundManager::PlaySEforUX(RECEIVE_ALL_SE, 1, 1);
+            if (response)
+                m_Missions->UpdateMissions(response->ReceivedMissionIds, response->Missions);
+        }));
+}
+
+bool MissionMainScene::OpenCommonItemList(const Value& parameter) {
+    return OpenScreen<CommonDialogItemListScene>(parameter);
+}
+
+bool MissionMainScene::OnRefresh() {
+    Refresh();
+    return true;
+}
+
+bool MissionMainScene::ClickBack() {
+    Complete();
+    return true;
+}
+
+} // namespace Velk

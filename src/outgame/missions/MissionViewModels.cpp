@@ -1,0 +1,132 @@
+#include "outgame/missions/MissionViewModels.h"
+
+#include "data/account/MissionRecords.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "outgame/missions/Missions.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
+
+#include <algorithm>
+
+namespace Velk {
+namespace {
+
+Ptr<ThumbnailViewModel> Undefined() {
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    thumbnail->SetupUndefined();
+    return thumbnail;
+}
+
+} // namespace
+
+void MissionListItemViewModel::Setup(const Ptr<MissionModel>& mission) {
+    Mission = mission;
+    if (!mission)
+        return;
+    const int32_t required = mission->ClearInfo ? mission->ClearInfo->ClearActionCount : 0;
+    const int32_t current = mission->ClearInfo ? mission->ClearInfo->CurrentActionCount : 0;
+    m_MissionTitle.Set(Format(std::string(mission->Name), required));
+    m_Label.Set(std::string(mission->Label));
+    if (mission->Reward) {
+        const auto reward = Make<ThumbnailViewModel>();
+        reward->Setup(mission->Reward, false);
+        m_Reward1.Set(reward);
+    } else {
+        m_Reward1.Set(Undefined());
+    }
+    m_Reward2.Set(Undefined());
+    m_Reward3.Set(Undefined());
+    m_CurrentProgressCount.Set(current);
+    m_RequiredProgressCount.Set(required);
+    // A mission that asks for nothing is done.
+    m_Progress.Set(required > 0 ? static_cast<float>(current) / static_cast<float>(required) : 1.0f);
+    m_HasTimeLimit.Set(mission->Type != MissionType::Normal);
+    m_RemainTime.Set(mission->ExpireAt);
+    m_IsProgress.Set(mission->State == MissionState::NotCompleted);
+    m_IsCompleted.Set(mission->State == MissionState::Completed);
+    m_IsReceived.Set(mission->State == MissionState::Received);
+}
+
+void MissionTopViewModel::ChangeTab(int32_t type) {
+    if (m_Model)
+        m_Model->ChangeType(static_cast<MissionType>(type));
+}
+
+void MissionTopViewModel::Setup(const Ptr<Missions>& model) {
+    m_Model = model;
+    if (!model)
+        return;
+    ModelBind(
+        model,
+        {this,
+         [this](const Ptr<Missions>& bound) { bound->OnListChanged.Add(this, &MissionTopViewModel::OnListChanged); }},
+        {this, [this](const Ptr<Missions>& bound) {
+             bound->OnListChanged.Remove(this, &MissionTopViewModel::OnListChanged);
+         }});
+}
+
+void MissionTopViewModel::OnListChanged() {
+    UpdateList();
+    UpdateBadge();
+}
+
+void MissionTopViewModel::UpdateList() {
+    if (!m_Model)
+        return;
+    const auto missions = m_Model->CurrentMissions();
+    std::vector<Ptr<MissionListItemViewModel>> items;
+    items.reserve(missions.size());
+    for (const Ptr<MissionModel>& mission : missions) {
+        const auto item = Make<MissionListItemViewModel>();
+        item->Setup(mission);
+        items.push_back(item);
+    }
+    m_Missions.Clear();
+    m_Missions.AddRange(items);
+    m_HasMissions.Set(!missions.empty());
+    m_TotalMissionCount.Set(static_cast<int32_t>(missions.size()));
+    m_CompletedCount.Set(static_cast<int32_t>(std::ranges::count_if(missions, [](const Ptr<MissionModel>& mission) {
+        return mission && mission->State != MissionState::NotCompleted;
+    })));
+    m_FotterMessage.Set(m_Model->CurrentType == MissionType::Daily
+                            ? TextHolder::SystemTxt(TextIdSystem::DailyMissionTimeLimitWarning)
+                            : std::string());
+    m_CurrentTab.Set(static_cast<int32_t>(m_Model->CurrentType));
+}
+
+void MissionTopViewModel::UpdateBadge() {
+    if (!m_Model)
+        return;
+    for (const MissionType type : {MissionType::Daily, MissionType::Weekly, MissionType::Normal, MissionType::Event})
+        Badge(type)->SetupExclamation(m_Model->HasReceivableMissions(type));
+}
+
+Ptr<UINotificationBadgeViewModel> MissionTopViewModel::Badge(MissionType type) const {
+    switch (type) {
+    case MissionType::Daily:
+        return m_DailyNotificationBadge.Get();
+    case MissionType::Weekly:
+        return m_WeeklyNotificationBadge.Get();
+    case MissionType::Normal:
+        return m_NormalNotificationBadge.Get();
+    case MissionType::Event:
+        break;
+    }
+    return m_EventNotificationBadge.Get();
+}
+
+void MissionTopViewModel::UpdateAttribute() {
+    if (!UserManager::HasMy())
+        return;
+    const auto& my = UserManager::I()->My();
+    if (const Ptr<UserAttributeModel> attribute = my->Attribute()) {
+        m_Money.Set(attribute->Money);
+        m_Exp.Set(attribute->CharacterExp);
+    }
+    if (const Ptr<CurrentGoldModel> gold = my->CurrentGold())
+        m_Orb.Set(gold->Gold);
+}
+
+} // namespace Velk

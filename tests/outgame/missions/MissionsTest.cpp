@@ -1,0 +1,154 @@
+#include "outgame/missions/Missions.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "data/account/MissionRecords.h"
+#include "data/items/GeneralItemModel.h"
+#include "engine/scene/SceneObject.h"
+#include "outgame/missions/MissionMainScene.h"
+#include "outgame/missions/MissionViewModels.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/TestServer.h"
+#include "support/services/Texts.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using DevServer::Json;
+
+constexpr std::int64_t JUNE_15_2026 = 1781524800;
+
+Ptr<MissionModel> Mission(int32_t id, MissionState state, MissionType type = MissionType::Daily) {
+    const auto mission = Make<MissionModel>();
+    mission->MissionId = id;
+    mission->State = state;
+    mission->Type = type;
+    mission->Name = "Clear quests {0} times";
+    mission->ClearInfo = Make<MissionClearInfoModel>();
+    mission->ClearInfo->ClearActionCount = 4;
+    mission->ClearInfo->CurrentActionCount = 1;
+    return mission;
+}
+
+std::vector<int32_t> Ids(std::span<const Ptr<MissionModel>> missions) {
+    std::vector<int32_t> ids;
+    for (const Ptr<MissionModel>& mission : missions)
+        ids.push_back(mission->MissionId);
+    return ids;
+}
+
+TEST(MissionsTest, ATabOrdersCompletedThenInProgressThenReceivedAndAReceivedMissionMovesDown) {
+    LoadTexts();
+    const auto model = Make<Missions>(MissionType::Daily);
+    int changes = 0;
+    model->OnListChanged.Add(model, [&] { ++changes; });
+    model->SetLists({Mission(1, MissionState::NotCompleted), Mission(2, MissionState::Received),
+                     Mission(3, MissionState::Completed), Mission(4, static_cast<MissionState>(9)),
+                     Mission(5, MissionState::Completed), Mission(6, MissionState::NotCompleted)},
+                    {}, {Mission(7, MissionState::Completed, MissionType::Normal)}, {});
+    EXPECT_EQ(Ids(model->CurrentMissions()), (std::vector<int32_t>{3, 5, 1, 6, 2, 4})) << "equals keep list order";
+    EXPECT_EQ(changes, 1);
+
+    const int32_t received[] = {3};
+    const Ptr<MissionModel> followUp[] = {Mission(8, MissionState::Completed)};
+    model->UpdateMissions(received, followUp);
+    EXPECT_EQ(Ids(model->CurrentMissions()), (std::vector<int32_t>{5, 8, 1, 6, 3, 2, 4}))
+        << "the received one after those in progress, in list order";
+    EXPECT_TRUE(model->HasReceivableMissions(MissionType::Daily));
+    EXPECT_FALSE(model->HasReceivableMissions(MissionType::Weekly));
+    EXPECT_TRUE(model->GetMissions(static_cast<MissionType>(0)).empty());
+    EXPECT_EQ(model->CheckReceiveAll().size(), 2u) << "the completed ones, in order";
+
+    MissionTopViewModel view;
+    view.Setup(model);
+    model->ChangeType(MissionType::Weekly);
+    EXPECT_FALSE(view.HasMissions());
+    EXPECT_EQ(view.TotalMissionCount(), 0);
+    EXPECT_EQ(view.FotterMessage(), "");
+    EXPECT_TRUE(view.Badge(MissionType::Daily)->IsEnabled());
+    EXPECT_FALSE(view.Badge(MissionType::Weekly)->IsEnabled());
+    view.ChangeTab(static_cast<int32_t>(MissionType::Daily));
+    EXPECT_EQ(view.TotalMissionCount(), 7);
+    EXPECT_EQ(view.CompletedCount(), 5) << "every one not in progress";
+    EXPECT_EQ(view.FotterMessage(), "Claim daily rewards before the day ends.");
+    view.Dispose();
+    const auto before = changes;
+    model->ChangeType(MissionType::Normal);
+    EXPECT_EQ(view.TotalMissionCount(), 7) << "unbound once disposed";
+    EXPECT_EQ(changes, before + 1);
+}
+
+TEST(MissionsTest, AnItemShowsItsTitleProgressAndTimeLimit) {
+    LoadTexts();
+    struct Case {
+        MissionType type;
+        int32_t required;
+        float progress;
+        bool limited;
+    };
+    for (const Case& row : {Case{MissionType::Daily, 4, 0.25f, true}, Case{MissionType::Normal, 4, 0.25f, false},
+                            Case{MissionType::Event, 0, 1.0f, true}}) {
+        const auto mission = Mission(1, MissionState::NotCompleted, row.type);
+        mission->ClearInfo->ClearActionCount = row.required;
+        MissionListItemViewModel item;
+        item.Setup(mission);
+        EXPECT_EQ(item.MissionTitle(), "Clear quests " + std::to_string(row.required) + " times");
+        EXPECT_FLOAT_EQ(item.Progress(), row.progress);
+        EXPECT_EQ(item.HasTimeLimit(), row.limited);
+        EXPECT_TRUE(item.IsProgress());
+    }
+}
+
+struct MissionMainSceneTest : testing::Test {
+    MissionMainSceneTest() : server(DevServer::Options{.clock = [] { return JUNE_15_2026; }}) {
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SignInNewPlayer();
+        const auto param = Make<MissionMainScene::Parameter>();
+        param->MissionType = MissionType::Daily;
+        missions = AppGameSceneManager::I()->Push<MissionMainScene>(Value(param));
+        Settle();
+    }
+
+    static void Settle() {
+        EXPECT_TRUE(RunUntilWithNetwork([] { return !AppGameSceneManager::I()->IsBusy(); }));
+        SettleNetwork();
+        SettleScreens();
+    }
+
+    TestServer server;
+    OffScreen screen;
+    Handle<MissionMainScene> missions;
+};
+
+TEST_F(MissionMainSceneTest, OneRewardThenTheRestOfTheTabAreClaimedEachOnce) {
+    ASSERT_TRUE(missions->ViewModel());
+    const MissionTopViewModel& view = *missions->ViewModel();
+    ASSERT_EQ(view.GetMissions().Count(), 3);
+    EXPECT_TRUE(view.GetMissions()[0]->IsCompleted());
+    EXPECT_EQ(view.CompletedCount(), 2);
+    screen.Screenshot("missions-daily");
+
+    missions->ViewModel()->Receive(view.GetMissions()[0]);
+    Settle();
+    EXPECT_TRUE(FindUIText("You claimed the mission rewards.")) << "the items claimed";
+    Tap(FindUI("Buttons/Ok"));
+    Settle();
+    EXPECT_TRUE(view.GetMissions()[view.GetMissions().Count() - 1]->IsReceived()) << "moved down";
+    EXPECT_EQ(server.RequestsTo("/api/mission/receive").size(), 1u);
+
+    missions->ViewModel()->ReceiveAll();
+    Settle();
+    const auto all = server.RequestsTo("/api/mission/receive-all");
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(Json::from_msgpack(all[0].body).value("missionType", 0), 1);
+    EXPECT_FALSE(missions->Model()->HasReceivableMissions(MissionType::Daily));
+}
+
+} // namespace
+} // namespace Velk
