@@ -320,7 +320,8 @@ VELK_ENUM(TextIdSystem,
     TransferPasswordLength, TransferCodeIssued, NowLoading, Retiring, RetireKeptItems, ReturnHomeItems, NoItemsObtained,
     RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems,
     TimeUpLostNothing, OptionResetCategory, OptionComingSoon, StackNotSold, RankQuestScoutHint,
-    UnlockGeneration3, UnlockGeneration4, UnlockGeneration5, CoolTimeReduction, OrbStoreComingSoon, TradeShopLineupChanged);
+    UnlockGeneration3, UnlockGeneration4, UnlockGeneration5, CoolTimeReduction, OrbStoreComingSoon, TradeShopLineupChanged, PurchasedOrbCount,
+    ShopAlertNotice, ShopWarehouseNotice, ShopWarehouseResultNotice);
 // clang-format on
 
 } // namespace Multilingual
