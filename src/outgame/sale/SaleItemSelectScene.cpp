@@ -2,6 +2,7 @@
 
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "net/endpoints/farm/MountMonsterApis.h"
 #include "net/endpoints/units/EquipmentApis.h"
 #include "net/endpoints/units/UnitApis.h"
@@ -69,6 +70,12 @@ void SaleItemSelectScene::OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& /*en
                                              int32_t /*index*/) {
     if (const auto model = skill.As<Velk::Model>())
         OnClickPassiveSkill(model);
+}
+
+int32_t SaleItemSelectScene::IndexOfTappedSkill(const std::vector<Ptr<PassiveSkillModel>>& skills,
+                                                const Ptr<Object>& skill, int32_t index) {
+    const auto found = std::ranges::find(skills, skill.As<PassiveSkillModel>());
+    return found != skills.end() ? static_cast<int32_t>(found - skills.begin()) : index;
 }
 
 void SaleItemSelectScene::ReloadSelect() {

@@ -13,6 +13,7 @@ class ProvidableItemInfo;
 class SaleItemSelect;
 class SaleItemSelectViewModel;
 class UIInstance;
+struct PassiveSkillModel;
 
 /// The base of every bag sale screen: it prepares the model of its kind, opens the sell confirmation, sends
 /// favourite toggles and rebuilds its list after a sale.
@@ -49,6 +50,11 @@ protected:
     virtual const char* LayoutName() const { return PATH_ITEM_LIST; }
     /// Replaces the prepared model, before the view model is set up with it.
     void SetModel(Ptr<SaleItemSelect> model) { m_Model = std::move(model); }
+
+    /// The preview lists abilities rarest first, so the tapped one's place in the list is found again by its record;
+    /// the preview's index when it is not there.
+    static int32_t IndexOfTappedSkill(const std::vector<Ptr<PassiveSkillModel>>& skills, const Ptr<Object>& skill,
+                                      int32_t index);
 
     void ReloadSelect();
     void Refresh();

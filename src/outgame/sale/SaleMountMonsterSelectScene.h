@@ -13,6 +13,10 @@ public:
     std::string DefaultSort() const override { return "Obtaining"; }
     std::string KeyName() const override { return "SaleMountMonster"; }
 
+protected:
+    /// The abilities of the filled slots, from the tapped one; an empty slot shows its help.
+    void OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<Object>& skill, int32_t index) override;
+
 private:
     VELK_REFLECT(SaleMountMonsterSelectScene);
 };

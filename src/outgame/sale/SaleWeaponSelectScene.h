@@ -13,6 +13,10 @@ public:
     std::string DefaultSort() const override { return "CombatPower"; }
     std::string KeyName() const override { return "SaleWeapon"; }
 
+protected:
+    /// Every ability of the weapon, from the tapped one.
+    void OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<Object>& skill, int32_t index) override;
+
 private:
     VELK_REFLECT(SaleWeaponSelectScene);
 };

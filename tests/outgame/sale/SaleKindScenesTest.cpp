@@ -1,0 +1,54 @@
+#include "outgame/sale/SaleWeaponSelectScene.h"
+
+#include "data/boot/BootEnums.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
+#include "outgame/sale/SaleListViewModels.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A veteran's weapons, with the sample masters of weapons and abilities.
+struct SaleKindScenesTest : testing::Test {
+    SaleKindScenesTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({Weapon, PassiveSkill});
+        assets = StartAssets();
+    }
+
+    TestServer server;
+    OffScreen screen;
+    Handle<ResourceManager> assets;
+};
+
+TEST_F(SaleKindScenesTest, AWeaponsTappedAbilityOpensTheDetailOfAllItsAbilitiesAtThatOne) {
+    const auto weapons = PushScreen<SaleWeaponSelectScene>();
+    ASSERT_TRUE(weapons && weapons->ViewModel());
+    const auto& abilities = weapons->ViewModel()->Ability()->Abilities();
+    ASSERT_GE(abilities.Count(), 2) << "the first weapon has several abilities";
+    const Ptr<AbilitySummaryViewModel> second = abilities.GetAt(1);
+    const auto skill = second->GetModel().As<PassiveSkillModel>();
+    ASSERT_TRUE(skill);
+    const std::string name(skill->Name);
+    weapons->ViewModel()->Ability()->ClickAbility(second);
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<PassiveSkillDetailPopScene>());
+    EXPECT_TRUE(FindUIText(name)) << "it opens at the tapped ability, not at its place in the rarest-first preview";
+    EXPECT_TRUE(FindUI("Frame/Next")) << "and pages through the others";
+}
+
+} // namespace
+} // namespace Velk
