@@ -1,5 +1,7 @@
 #include "outgame/presents/PresentBoxViewModels.h"
 
+#include <algorithm>
+
 #include "app/shell/GameManager.h"
 #include "data/account/MenuRecords.h"
 #include "data/items/GeneralItemModel.h"
@@ -47,9 +49,10 @@ void PresentBoxListItemViewModel::Setup(const Ptr<Velk::UserPresentModel>& prese
     case PresentStatus::NotReceived:
         m_IsReceived.Set(false);
         m_IsTimeLimit.Set(present->WithTimeLimit);
+        // A present whose time ran out since the list came has no days left, never fewer.
         if (present->WithTimeLimit)
-            m_RemainDayText.Set(
-                Format(TextHolder::Get(TextIdPage::RemainingDay), (present->ExpireAt - ServerNow()).Days()));
+            m_RemainDayText.Set(Format(TextHolder::Get(TextIdPage::RemainingDay),
+                                       std::max((present->ExpireAt - ServerNow()).Days(), 0)));
         break;
     default:
         break;

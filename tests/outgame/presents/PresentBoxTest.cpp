@@ -169,7 +169,8 @@ TEST_F(PresentBoxTest, TheReceiveCheckWeighsExpiryAndStorage) {
     EXPECT_EQ(some.GetItems(ReceiveStatus::Expired).size(), 2u);
 }
 
-// A row names the item with its count and the whole days left; the pager of an empty box reads 1/1.
+// A row names the item with its count and the whole days left, none once its time has run out; the pager of an empty
+// box reads 1/1.
 TEST_F(PresentBoxTest, RowsAndThePagerReadAsThePlayerSeesThem) {
     const auto present = Present("timed", 10, 3);
     present->WithTimeLimit = true;
@@ -179,6 +180,10 @@ TEST_F(PresentBoxTest, RowsAndThePagerReadAsThePlayerSeesThem) {
     EXPECT_TRUE(row.IsTimeLimit());
     EXPECT_EQ(row.RemainDayText(), "3 d left");
     EXPECT_NE(row.ItemName().find("×3"), std::string::npos) << row.ItemName();
+    present->ExpireAt = DateTime::Now() - TimeSpan::FromDays(1) - TimeSpan::FromHours(12);
+    PresentBoxListItemViewModel ranOut;
+    ranOut.Setup(present);
+    EXPECT_EQ(ranOut.RemainDayText(), "0 d left") << "a present whose time has run out has no days left";
 
     PresentBox box;
     PresentBoxContentsViewModel contents;
