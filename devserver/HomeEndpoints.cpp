@@ -8,6 +8,9 @@
 namespace DevServer {
 namespace {
 
+/// The tutorial type of the farm's breeding tutorial.
+constexpr int FARM_BREED_TUTORIAL = 10;
+
 Json& UserDataSet(Call& call) {
     return call.Data()["userDataSet"];
 }
@@ -58,6 +61,17 @@ Json ChangeTutorialMountMonsterName(Call& call) {
     Json& monsters = MountMonsters(call);
     call.Require(monsters.is_array() && !monsters.empty(), "noSuchMountMonster");
     return {{"userMountMonster", RenameMountMonster(monsters.back(), call.body)}};
+}
+
+/// The farm-breeding tutorial marks the monster it gave, the player's last one, as a favourite or takes the mark
+/// off. Another tutorial's request is refused.
+Json ToggleTutorialMountMonsterFavorite(Call& call) {
+    call.Require(call.body.value("tutorialType", 0) == FARM_BREED_TUTORIAL, "unknownTutorial");
+    Json& monsters = MountMonsters(call);
+    call.Require(monsters.is_array() && !monsters.empty(), "noSuchMountMonster");
+    Json& monster = monsters.back();
+    monster["isFavorite"] = !monster.value("isFavorite", false);
+    return {{"userMountMonster", monster}};
 }
 
 /// The player has met that mount monster in play: no quest offers its first meeting again.
@@ -182,6 +196,7 @@ constexpr Endpoint HOME_ENDPOINTS[] = {
     {"POST", "/api/mount-monster/change-name", Bearer, ChangeMountMonsterName},
     {"POST", "/api/mount-monster/encounter", Bearer, EncounterMountMonster},
     {"POST", "/api/tutorial/mount-monster-change-name", Bearer, ChangeTutorialMountMonsterName},
+    {"POST", "/api/tutorial/mount-monster-favorite", Bearer, ToggleTutorialMountMonsterFavorite},
     {"POST", "/api/rank-quest/check-rank-up-performance", Bearer, CheckContentFlag},
     {"POST", "/api/rank-quest/check-new-quest-group", Bearer, CheckContentFlag},
     {"POST", "/api/rank-quest/change-difficulty", Bearer, ChangeDifficulty},

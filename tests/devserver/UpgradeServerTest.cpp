@@ -196,3 +196,20 @@ TEST_F(LimitBreakServerTest, FavouritesAreTheOwnersOnly) {
 }
 
 } // namespace
+
+TEST_F(UpgradeServerTest, TheBreedingTutorialMarksTheMonsterItGaveAndAnotherTutorialChangesNothing) {
+    const auto lastMonster = [this] {
+        return Stored().at("data").at("userDataSet").at("userGeneralItemDataSet").at("userMountMonsters").back();
+    };
+    const Json before = lastMonster();
+    const Json marked =
+        Call("POST", "/api/tutorial/mount-monster-favorite", {{"tutorialType", 10}, {"tutorialStep", 0}});
+    EXPECT_EQ(marked.at("userMountMonster").value("userMountMonsterId", ""), before.value("userMountMonsterId", ""));
+    EXPECT_EQ(marked.at("userMountMonster").value("isFavorite", false), !before.value("isFavorite", false));
+    EXPECT_EQ(lastMonster().value("isFavorite", false), !before.value("isFavorite", false)) << "kept";
+
+    const Json stored = Stored().at("data");
+    EXPECT_NE(Send("POST", "/api/tutorial/mount-monster-favorite", {{"tutorialType", 3}, {"tutorialStep", 0}}).status,
+              200);
+    EXPECT_EQ(Stored().at("data"), stored) << "a refusal stores nothing";
+}
