@@ -4,6 +4,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/scene/SceneEvents.h"
+#include "outgame/quests/directions/FreeWalkQuestUnlockDirectionScene.h"
 #include "outgame/quests/directions/UnlockGenerationDirectionScene.h"
 #include "outgame/quests/freewalk/QuestUnlockFreeWalkPlaceDirectionScene.h"
 #include "support/engine/Frames.h"
@@ -38,6 +39,24 @@ TEST(UnlockDirectionsTest, APlaceOpenedIsNamedOnItsBeltAndReportsItsEndOnce) {
     Testing::Tap(FindUI("UIOpenRank(Clone)/Tap"));
     SettleScreens();
     EXPECT_FALSE(TopScreen().As<QuestUnlockFreeWalkPlaceDirectionScene>());
+    EXPECT_EQ(completed, 1);
+}
+
+TEST(UnlockDirectionsTest, NewFreeWalkQuestsHaveTheirBeltWhichATapPutsAwayOnce) {
+    StartScreens();
+    int completed = 0;
+    const auto param = Make<FreeWalkQuestUnlockDirectionScene::Parameter>();
+    param->OnComplete = [&completed] { ++completed; };
+    PushScreen<FreeWalkQuestUnlockDirectionScene>(Value(param));
+    ASSERT_TRUE(RunUntil([] {
+        const Handle<SceneObject> tap = FindUI("UIOpenFreeWalkQuest(Clone)/Tap");
+        return tap && IsReachable(tap);
+    }));
+    EXPECT_EQ(TextOfUI("UIOpenFreeWalkQuest(Clone)/Belt/Text"), "A new expedition has been unlocked!");
+    EXPECT_EQ(completed, 0);
+    Testing::Tap(FindUI("UIOpenFreeWalkQuest(Clone)/Tap"));
+    SettleScreens();
+    EXPECT_FALSE(TopScreen().As<FreeWalkQuestUnlockDirectionScene>());
     EXPECT_EQ(completed, 1);
 }
 
