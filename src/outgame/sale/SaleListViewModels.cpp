@@ -5,6 +5,8 @@
 #include "combat/status/UnitStatusCalculator.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
@@ -17,6 +19,7 @@
 #include "outgame/lists/sortfilter/Strategies.h"
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
+#include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/status/GenericStatusViewModel.h"
 #include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
 #include "presentation/uimodel/UIModelRenderData.h"
@@ -406,9 +409,29 @@ void SaleItemSelectViewModel::ShowMountMonster(const Ptr<UserMountMonsterModel>&
     m_StatusViewModel.Get()->Setup(monster, false, true, false, true);
     m_AbilityViewModel.Get()->Setup(std::vector<Ptr<PassiveSkillStatusModel>>(monster->PassiveSkills));
     m_BattlePower.Set(BattlePowerCalculator::BattlePower(*monster));
+    ShowSkills(monster);
     // The sample content has no motions for a mount monster's model on its own, so its thumbnail stands in.
     SetPreviewType(false, false, true);
     m_CurrentDetailViewItem->SetupThumbnail(*m_ItemThumbnail.Get());
+}
+
+void SaleItemSelectViewModel::ShowSkills(const Ptr<UserMountMonsterModel>& monster) {
+    m_FlickSkills.Clear();
+    m_LongTapSkills.Clear();
+    const auto frameOf = [this](const Ptr<PlayerSkillModel>& skill, int32_t level) {
+        const auto info = Make<PlayerSkillInfo>(skill, nullptr, level, false);
+        const auto frame = Make<SkillFrameViewModel>();
+        frame->Setup(*skill, level, 0);
+        frame->Model = info;
+        frame->OnClick = {this, [this, info] { OnClickSkill(m_CurrentDetailViewItem, info); }};
+        return frame;
+    };
+    for (const Ptr<MonsterPlayerSkillModel>& entry : monster->PlayerSkills)
+        if (const Ptr<PlayerSkillModel> skill = entry ? entry->GetPlayerSkill() : nullptr)
+            m_FlickSkills.Add(frameOf(skill, entry->Level));
+    const Ptr<MountMonsterModel> master = monster->MountMonster();
+    if (const Ptr<PlayerSkillModel> longTap = master ? master->LongTapSkill() : nullptr)
+        m_LongTapSkills.Add(frameOf(longTap, 1));
 }
 
 void SaleItemSelectViewModel::ShowOptionMonster(const Ptr<UserOptionMonsterModel>& monster) {

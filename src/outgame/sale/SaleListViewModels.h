@@ -6,6 +6,7 @@
 #include "outgame/lists/sortfilter/SortFilterDialogViewModels.h"
 #include "outgame/lists/status/StatusLabelViewModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/units/skills/SkillFrameViewModel.h"
 
 namespace Engine {
 class SceneObject;
@@ -15,6 +16,8 @@ class Tween;
 namespace Velk {
 
 class OpmonSkillViewModel;
+class PlayerSkillInfo;
+class SkillFrameViewModel;
 class ProvidableItemInfo;
 class SaleItemList;
 class SaleItemSelect;
@@ -152,7 +155,11 @@ public:
     const Ptr<Tween>& CurrentTween() const { return m_CurrentTween; }
     std::string ItemName() const { return m_ItemName.Get(); }
 
+    std::vector<Ptr<SkillFrameViewModel>> FlickSkills() const { return m_FlickSkills.ToArray(); }
+    std::vector<Ptr<SkillFrameViewModel>> LongTapSkills() const { return m_LongTapSkills.ToArray(); }
+
     Action<Ptr<ProvidableItemInfo>, Ptr<Object>, int32_t> OnClickAbility;
+    Action<Ptr<ProvidableItemInfo>, Ptr<PlayerSkillInfo>> OnClickSkill;
     Action<Ptr<ProvidableItemInfo>> OnToggleFavorite;
     Action<Ptr<ProvidableItemInfo>> OnShowDetail;
     Action<> OnSubmit;
@@ -167,6 +174,8 @@ private:
     void ShowAccessory(const Ptr<UserAccessoryModel>& accessory);
     void ShowMountMonster(const Ptr<UserMountMonsterModel>& monster);
     void ShowOptionMonster(const Ptr<UserOptionMonsterModel>& monster);
+    /// Each player skill of the monster at its level, and its master's long-tap skill at level 1.
+    void ShowSkills(const Ptr<UserMountMonsterModel>& monster);
     void ShowStack(const ProvidableItemInfo& entry);
     /// The renderer shows that record's model.
     void ShowModel(Ptr<Object> record);
@@ -185,6 +194,8 @@ private:
     DisposableProperty<Ptr<AbilityListViewModel>> m_AbilityViewModel{this, "Ability"};
     /// An OpmonSkillViewModel.
     DisposableProperty<Ptr<VelkViewModel>> m_OpmonSkill{this, "OpmonSkill"};
+    DisposableCollection<SkillFrameViewModel> m_FlickSkills{this, "FlickSkills"};
+    DisposableCollection<SkillFrameViewModel> m_LongTapSkills{this, "LongTapSkills"};
     Property<std::string> m_ItemName{this, "ItemName"};
     Property<int32_t> m_ItemPrice{this, "ItemPrice"};
     Property<bool> m_IsMountMonster{this, "IsMountMonster"};

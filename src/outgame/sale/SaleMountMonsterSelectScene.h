@@ -4,6 +4,8 @@
 
 namespace Velk {
 
+class PlayerSkillInfo;
+
 /// The mount monsters, to choose those to part with.
 class SaleMountMonsterSelectScene : public SortedSaleItemSelectScene,
                                     public IHasCommonSortFilterConfig<SortFilterConfig::MountMonster> {
@@ -14,11 +16,15 @@ public:
     std::string KeyName() const override { return "SaleMountMonster"; }
 
 protected:
+    /// Also binds the preview's skill taps to the flick-skill detail.
+    Routine OnCreateSceneImpl() override;
     /// The abilities of the filled slots, from the tapped one; an empty slot shows its help.
     void OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<Object>& skill, int32_t index) override;
 
 private:
     VELK_REFLECT(SaleMountMonsterSelectScene);
+
+    void OnClickSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<PlayerSkillInfo>& skill);
 };
 
 } // namespace Velk

@@ -1,17 +1,23 @@
 #include "outgame/sale/SaleListViewModels.h"
 
 #include "assets/AssetPath.h"
+#include "data/battle/BattleRecords.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/items/MaterialRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "data/skills/PlayerSkillRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
+#include "outgame/units/PlayerSkillInfo.h"
+#include "outgame/units/skills/SkillFrameViewModel.h"
 #include "outgame/units/status/GenericStatusViewModel.h"
 #include "presentation/uimodel/UIModelRenderData.h"
 #include "support/services/Records.h"
@@ -127,6 +133,39 @@ TEST_F(SaleItemSelectViewModelTest, AfterASaleThatEmptiesTheListThePreviewIsHidd
     EXPECT_EQ(viewModel->CurrentDetailPage(), 0);
     EXPECT_FALSE(viewModel->ImageActive() || viewModel->ModelActive() || viewModel->ThumbnailImageActive());
     EXPECT_EQ(viewModel->Status()->Name(), "");
+}
+
+TEST_F(SaleItemSelectViewModelTest, AMountMonsterShowsItsPlayerSkillsAndItsLongTapSkillWhoseTapsNameTheEntry) {
+    Store<PlayerSkillModel>(R"({"PlayerSkillId": 11, "Name": "Dash"})");
+    Store<PlayerSkillModel>(R"({"PlayerSkillId": 12, "Name": "Roar"})");
+    Store<PlayerSkillModel>(R"({"PlayerSkillId": 20, "Name": "Charge"})");
+    Store<MountMonsterModel>(R"({"MountMonsterId": 5, "Name": "Drake", "LongTapSkillId": 20})");
+    Store<UserMountMonsterModel>(R"({"UserId": "me", "UserMountMonsterId": "mm1", "MountMonsterId": 5,
+        "PlayerSkills": [{"PlayerSkillId": 11, "Level": 2}, {"PlayerSkillId": 12, "Level": 1}]})");
+    // The boot data's, which this test does not load.
+    const auto coefficients = Make<CombatPowerCoefficientModel>();
+    coefficients->HpCoefficient = 1;
+    coefficients->Correction = 1;
+    Database::I().SetCombatPowerCoefficient(coefficients);
+    const auto viewModel = Open(GeneralItemType::MountMonster);
+    const auto flick = viewModel->FlickSkills();
+    ASSERT_EQ(flick.size(), 2u);
+    ASSERT_EQ(viewModel->LongTapSkills().size(), 1u);
+    Ptr<ProvidableItemInfo> tappedEntry;
+    Ptr<PlayerSkillInfo> tapped;
+    viewModel->OnClickSkill.Add(Action<Ptr<ProvidableItemInfo>, Ptr<PlayerSkillInfo>>(
+        [&](const Ptr<ProvidableItemInfo>& entry, const Ptr<PlayerSkillInfo>& info) {
+            tappedEntry = entry;
+            tapped = info;
+        }));
+    flick.at(0)->OnClick();
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tappedEntry, viewModel->CurrentDetailViewItem());
+    EXPECT_EQ(std::string(tapped->Skill->Name), "Dash");
+    EXPECT_EQ(tapped->Level(), 2) << "at the monster's level of the skill";
+    viewModel->LongTapSkills().at(0)->OnClick();
+    EXPECT_EQ(std::string(tapped->Skill->Name), "Charge");
+    EXPECT_EQ(tapped->Level(), 1);
 }
 
 } // namespace
