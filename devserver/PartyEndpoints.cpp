@@ -100,7 +100,46 @@ bool HasOwnSkills(Call& call, const Json& before, const Json& after) {
     return true;
 }
 
-/// Refuses the units unless each names only records of the user, none twice, and the leader holds a character.
+const Json* OwnedRecord(Call& call, const char* records, const char* key, const std::string& id) {
+    const Json& items = Items(call);
+    const auto list = items.find(records);
+    if (list == items.end())
+        return nullptr;
+    for (const Json& record : *list)
+        if (record.value(key, "") == id)
+            return &record;
+    return nullptr;
+}
+
+/// The master value of the owned record that the unit's place names; 0 when the place is empty or anything is missing.
+int MasterValue(Call& call, const Json& unit, const char* field, const char* records, const char* key, const char* list,
+                const char* masterKey, const char* value) {
+    const std::string id = unit.value(field, "");
+    const Json* record = id.empty() ? nullptr : OwnedRecord(call, records, key, id);
+    const Json* master = record ? call.samples.FindMasterRow(list, masterKey, record->value(masterKey, 0LL)) : nullptr;
+    return master ? master->value(value, 0) : 0;
+}
+
+/// A unit's mount monster is of its character's mount type; a unit without a character holds no mount monster and no
+/// weapon. Weapons are not held to their character's type: the sample parties carry weapons of other types.
+bool FitsItsCharacter(Call& call, const Json& unit) {
+    const std::string character = unit.value("userCharacterId", "");
+    const bool hasMonster = !unit.value("userMountMonsterId", "").empty();
+    if (character.empty())
+        return !hasMonster && unit.value("userWeaponId", "").empty();
+    if (!hasMonster)
+        return true;
+    const Json* record = OwnedRecord(call, "userCharacters", "userCharacterId", character);
+    const auto master = record ? call.samples.playableCharacters.find(record->value("playableCharacterId", 0))
+                               : call.samples.playableCharacters.end();
+    if (master == call.samples.playableCharacters.end())
+        return false;
+    return MasterValue(call, unit, "userMountMonsterId", "userMountMonsters", "userMountMonsterId", "mountMonsters",
+                       "mountMonsterId", "mountType") == master->second.value("mountType", 0);
+}
+
+/// Refuses the units unless each names only records of the user, none twice, with a mount monster that fits its
+/// character, and the leader holds a character.
 void RequireUsable(Call& call, const std::vector<Json>& units) {
     std::set<std::pair<std::string, std::string>> used;
     for (const Json& unit : units) {
@@ -111,6 +150,7 @@ void RequireUsable(Call& call, const std::vector<Json>& units) {
             call.Require(Owns(call, place, id), "invalidPartyUnit");
             call.Require(used.emplace(place.records, id).second, "invalidPartyUnit");
         }
+        call.Require(FitsItsCharacter(call, unit), "invalidPartyUnit");
         if (unit.value("no", 0) == LEADER_NO)
             call.Require(!unit.value("userCharacterId", "").empty(), "invalidPartyUnit");
     }

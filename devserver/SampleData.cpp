@@ -123,4 +123,14 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
     startStates = StartStates(directory / "start-states", language, account, rules, questIds, rankGroups);
 }
 
+const Json* SampleData::FindMasterRow(const char* list, const char* key, long long id) const {
+    const auto rows = masterLists.find(list);
+    if (rows == masterLists.end())
+        return nullptr;
+    for (const Json& row : *rows)
+        if (row.value(key, 0LL) == id)
+            return &row;
+    return nullptr;
+}
+
 } // namespace DevServer

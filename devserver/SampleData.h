@@ -35,6 +35,8 @@ struct SampleData {
     Json messages;
     /// Every master kind's lists by their names, such as "materials" or "weapons".
     Json masterLists = Json::object();
+    /// The row of that list whose key has the id; none when the list or the row is missing.
+    const Json* FindMasterRow(const char* list, const char* key, long long id) const;
     /// The playable characters' master rows, by their id.
     std::map<int, Json> playableCharacters;
     /// The titles' master rows, each with the `category` that emblem/list filters by.

@@ -1,6 +1,8 @@
 #include "devserver/Store.h"
 #include "support/game/ServiceTest.h"
 
+#include <set>
+
 using namespace DevServer;
 
 namespace {
@@ -49,6 +51,40 @@ struct PartyServerTest : Testing::ServiceTest {
         return design;
     }
 
+    Json Items() const {
+        return Store(directory / "server.sqlite")
+            .ReadAccounts()
+            .at(userId)
+            .at("data")
+            .at("userDataSet")
+            .at("userGeneralItemDataSet");
+    }
+    /// An owned record of the list whose master is one of the sample's first three, of a type (its id) other than
+    /// `type`.
+    std::string OfAnotherType(const char* list, const char* id, const char* masterId, int type) const {
+        const Json items = Items();
+        for (const Json& record : items.at(list)) {
+            const int master = record.value(masterId, 0);
+            if (master >= 1 && master <= 3 && master != type)
+                return record.value(id, "");
+        }
+        return {};
+    }
+    /// The design that puts the record into the leader's place, taking it out of the unit of party 1 that held it.
+    static Json GiveLeader(const std::vector<Json>& units, const char* place, const std::string& id) {
+        Json designs = Json::array();
+        Json leader = DesignOf(units[0]);
+        leader[place] = id;
+        designs.push_back(leader);
+        for (size_t i = 1; i < units.size(); ++i)
+            if (units[i].value(place, "") == id) {
+                Json holder = DesignOf(units[i]);
+                holder[place] = "";
+                designs.push_back(holder);
+            }
+        return Json{{"partyNo", 1}, {"name", "Vanguard"}, {"userPartyUnitDesigns", designs}};
+    }
+
     std::string userId;
 };
 
@@ -57,7 +93,9 @@ TEST_F(PartyServerTest, AnEditSavesTheDesignsAndTheNameOrRefusesThemWhole) {
     ASSERT_EQ(before.size(), 3u);
     Json leader = DesignOf(before[0]);
     Json second = DesignOf(before[1]);
-    std::swap(leader["userCharacterId"], second["userCharacterId"]);
+    // The riders change places with their mount monsters, which must fit them.
+    for (const char* place : {"userCharacterId", "userWeaponId", "userMountMonsterId"})
+        std::swap(leader[place], second[place]);
     const Json saved = Call("POST", "/api/party/edit",
                             {{"partyNo", 1}, {"name", "Vanguard"}, {"userPartyUnitDesigns", {leader, second}}});
     EXPECT_EQ(saved["userParty"].value("name", ""), "Vanguard");
@@ -70,6 +108,17 @@ TEST_F(PartyServerTest, AnEditSavesTheDesignsAndTheNameOrRefusesThemWhole) {
         std::function<Json()> body;
     };
     const std::vector<Json> now = Units();
+    // The sample's characters 1001, 2001, 3001... are of the mount type of their thousands.
+    int leaderType = 0;
+    const Json items = Items();
+    for (const Json& character : items.at("userCharacters"))
+        if (character.value("userCharacterId", "") == now[0].value("userCharacterId", ""))
+            leaderType = character.value("playableCharacterId", 0) / 1000;
+    ASSERT_GE(leaderType, 1);
+    const std::string otherMonster =
+        OfAnotherType("userMountMonsters", "userMountMonsterId", "mountMonsterId", leaderType);
+    ASSERT_FALSE(otherMonster.empty());
+    ASSERT_FALSE(now[2].value("userWeaponId", "").empty()) << "unit 3 keeps its weapon when its character leaves";
     const Case refused[] = {
         {"an empty name", [&] { return Json{{"partyNo", 1}, {"name", ""}}; }},
         {"eleven characters", [&] { return Json{{"partyNo", 1}, {"name", "ABCDEFGHIJK"}}; }},
@@ -92,6 +141,15 @@ TEST_F(PartyServerTest, AnEditSavesTheDesignsAndTheNameOrRefusesThemWhole) {
          [&] {
              Json design = DesignOf(now[0]);
              design["userCharacterId"] = "";
+             return Json{{"partyNo", 1}, {"name", "Vanguard"}, {"userPartyUnitDesigns", {design}}};
+         }},
+        {"a mount monster of another mount type than its character's",
+         [&] { return GiveLeader(now, "userMountMonsterId", otherMonster); }},
+        {"a weapon in a unit without a character",
+         [&] {
+             Json design = DesignOf(now[2]);
+             design["userCharacterId"] = "";
+             design["userMountMonsterId"] = "";
              return Json{{"partyNo", 1}, {"name", "Vanguard"}, {"userPartyUnitDesigns", {design}}};
          }},
         {"a unit of another party",
