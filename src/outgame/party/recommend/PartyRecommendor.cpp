@@ -356,7 +356,9 @@ void PartyRecommendor::RegisterUserWeapon(const Condition& cond, const Lists& li
 Ptr<UserPartyUnitModel> PartyRecommendor::CreateCharaMoumonWeaponUnit(const UserCharacterModel& character,
                                                                       const UserMountMonsterModel* mountMonster,
                                                                       const UserWeaponModel* weapon) {
-    Ptr<UserPartyUnitModel> unit = CreateEmptyUnit(1);
+    // Its skill slots come when it is picked: most candidates never are, and the slots take no part in the status.
+    auto unit = Make<UserPartyUnitModel>();
+    ResetUnitIds(*unit, 1);
     unit->UserCharacterId = character.UserCharacterId;
     if (mountMonster)
         unit->UserMountMonsterId = mountMonster->UserMountMonsterId;
@@ -400,10 +402,18 @@ Ptr<UserPartyUnitModel> PartyRecommendor::CreateEmptyUnit(int32_t no) {
 }
 
 void PartyRecommendor::ResetUnit(UserPartyUnitModel& unit, int32_t no) {
+    ResetUnitIds(unit, no);
+    ResetUnitSkillSlots(unit);
+}
+
+void PartyRecommendor::ResetUnitIds(UserPartyUnitModel& unit, int32_t no) {
     unit.No = no;
     for (WireString* id : {&unit.UserCharacterId, &unit.UserMountMonsterId, &unit.UserWeaponId, &unit.UserAccessory1Id,
                            &unit.UserAccessory2Id, &unit.LeftUserOptionMonsterId, &unit.RightUserOptionMonsterId})
         *id = std::string();
+}
+
+void PartyRecommendor::ResetUnitSkillSlots(UserPartyUnitModel& unit) {
     unit.PlayerSkillSlots.clear();
     for (const ComboCommandType flick : FLICKS)
         unit.PlayerSkillSlots.emplace_back(Make<PlayerSkillSlotModel>())->CommandType = flick;
@@ -434,16 +444,19 @@ PartyRecommendor::PartyUnitCompareValueInfo PartyRecommendor::Pick(Candidates& c
                                                                    int32_t no) const {
     const PartyUnitCompareValueInfo picked = candidates[index];
     picked.unit->No = no;
+    if (picked.unit->PlayerSkillSlots.empty())
+        ResetUnitSkillSlots(*picked.unit);
     UpdateToRecommendedUnitSkills(picked.unit, true);
-    for (size_t i = candidates.size(); i-- > 0;) {
-        const Ptr<UserPartyUnitModel>& other = candidates[i].unit;
-        const auto shares = [&](WireString UserPartyUnitModel::* field) {
-            return !((*picked.unit).*field).empty() && (*picked.unit).*field == (*other).*field;
+    const UserPartyUnitModel& chosen = *picked.unit;
+    const auto shares = [&chosen](const PartyUnitCompareValueInfo& other) {
+        const auto same = [&](WireString UserPartyUnitModel::* field) {
+            return !(chosen.*field).empty() && chosen.*field == (*other.unit).*field;
         };
-        if (shares(&UserPartyUnitModel::UserCharacterId) || shares(&UserPartyUnitModel::UserWeaponId) ||
-            shares(&UserPartyUnitModel::UserMountMonsterId))
-            candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+        return same(&UserPartyUnitModel::UserCharacterId) || same(&UserPartyUnitModel::UserWeaponId) ||
+               same(&UserPartyUnitModel::UserMountMonsterId);
+    };
+    // One pass keeps the order of the rest, as removing them one by one from the end would.
+    std::erase_if(candidates, shares);
     return picked;
 }
 

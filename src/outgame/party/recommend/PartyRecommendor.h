@@ -88,6 +88,10 @@ private:
     static int32_t CountEquips(const UserPartyUnitModel& unit);
     static Ptr<UserPartyUnitModel> CreateEmptyUnit(int32_t no);
     static void ResetUnit(UserPartyUnitModel& unit, int32_t no);
+    /// The number, and every id the empty text.
+    static void ResetUnitIds(UserPartyUnitModel& unit, int32_t no);
+    /// Four empty slots, forward, left, right and back.
+    static void ResetUnitSkillSlots(UserPartyUnitModel& unit);
     static SortConditionParameter ChangeValidSortCondForOpmon(SortConditionParameter condition);
     static SortConditionParameter ChangeValidSortCondForWeapon(SortConditionParameter condition);
     static SortConditionParameter ChangeValidSortCondForAccessory(SortConditionParameter condition);
