@@ -6,12 +6,14 @@
 #include "net/session/NetworkManager.h"
 #include "outgame/party/PartyEditScene.h"
 #include "outgame/party/stage/UIPartyBackground.h"
+#include "outgame/party/top/PartyTopScene.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -55,6 +57,22 @@ VELK_BENCHMARK(PartyEditFrame) {
     Testing::RunSeconds(1);
     Bench::ReportNoAllocation("a steady frame of the party editor with its three units on the stage",
                               [] { Testing::RunFrames(1); });
+}
+
+VELK_BENCHMARK(PartyTopFrame) {
+    Testing::TestServer server;
+    Testing::StartScreens();
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    Testing::SignInNewPlayer();
+    Testing::PushScreen<PartyTopScene>(Value(Make<PartyTopSceneParameter>()));
+    if (!Testing::RunUntilInRealTime([] {
+            Testing::SettleNetwork();
+            Testing::SettleScreens();
+            return !AppGameSceneManager::I()->IsBusy();
+        }))
+        throw std::runtime_error("the party top never opened");
+    Testing::RunSeconds(1);
+    Bench::ReportNoAllocation("a steady frame of the party top", [] { Testing::RunFrames(1); });
 }
 
 } // namespace
