@@ -174,6 +174,18 @@ auto PreviousRankingQuestUserListScene::RequestUpdateList(int32_t pageIndex, Net
     });
 }
 
+// A player's best record.
+
+Routine RankingQuestBestRecordPartyUnitScene::OnCreateSceneImpl() {
+    CaptureBlur();
+    const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
+    co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    m_ViewModel = Manage(Make<RankingPlayerWindowViewModel>());
+    m_ViewModel->Setup(Param());
+    m_ViewModel->OnClickClose.Add(this, [this] { Complete(); });
+    layout->SetViewModel(m_ViewModel);
+}
+
 // The rank bands' rewards.
 
 std::string RankingQuestRewardListScene::Title() const {

@@ -12,6 +12,7 @@
 namespace Velk {
 
 class RankingPlayerViewModel;
+class RankingPlayerWindowViewModel;
 class RankingQuestRewardListViewModel;
 struct RankingQuestRankingRewardResponse;
 class RankingQuestUserListViewModel;
@@ -158,14 +159,21 @@ private:
     Ptr<RankingQuestRewardListViewModel> m_ViewModel;
 };
 
-/// The party that set a player's best record, in a window.
-class RankingQuestBestRecordPartyUnitScene : public AppGameScene {
+/// One ranked player's best record in a window: the row of the ranking, which closes.
+class RankingQuestBestRecordPartyUnitScene : public UIScene<RankingQuestUserModel> {
+public:
+    static constexpr const char* LAYOUT = "New/RankingQuest/UIRankingQuestPartyRecord";
+
+    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    const Ptr<RankingPlayerWindowViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+
 private:
     VELK_REFLECT(RankingQuestBestRecordPartyUnitScene);
-    void StartImpl() override {
-        VELK_PENDING("RankingQuestBestRecordPartyUnitScene");
-        CloseAtOnce();
-    }
+
+    Ptr<RankingPlayerWindowViewModel> m_ViewModel;
 };
 
 } // namespace Velk

@@ -232,6 +232,20 @@ TEST_F(RankingQuestUserListSceneTest, TheRewardListShowsTheSchedulesBandsAndANot
     EXPECT_NE(rebuilt, top);
 }
 
+TEST_F(RankingQuestUserListSceneTest, TheOwnRowOpensThePlayersBestRecordWhichClosesByItsButton) {
+    OpenCurrent();
+    const auto list = TopScreen().As<CurrentRankingQuestUserListScene>();
+    ASSERT_TRUE(list && list->ViewModel());
+    list->ViewModel()->ClickOwnPartyUnit();
+    Settle();
+    const auto record = TopScreen().As<RankingQuestBestRecordPartyUnitScene>();
+    ASSERT_TRUE(record && record->ViewModel());
+    EXPECT_EQ(record->ViewModel()->Model, list->ViewModel()->My()->Model) << "the player's own record";
+    Tap(FindUI("UIRankingQuestPartyRecord(Clone)/Frame/Buttons/Close"));
+    Settle();
+    EXPECT_EQ(TopScreen(), list);
+}
+
 TEST(RankingQuestRewardListItemViewModelTest, ABandOfOnePlaceStillReadsAsARange) {
     LoadTexts();
     struct Case {
