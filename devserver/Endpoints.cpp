@@ -11,6 +11,7 @@
 #include "devserver/FreeWalkPlaceEndpoints.h"
 #include "devserver/FriendBreedingEndpoints.h"
 #include "devserver/FriendEndpoints.h"
+#include "devserver/GachaEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/MissionEndpoints.h"
 #include "devserver/MonsterIndexEndpoints.h"
@@ -327,6 +328,7 @@ const Endpoint* FindEndpoint(const Request& request) {
                                                       PresentEndpoints(),
                                                       SaleEndpoints(),
                                                       TradeShopEndpoints(),
+                                                      GachaEndpoints(),
                                                       CraftingEndpoints(),
                                                       RankingQuestEndpoints(),
                                                       MissionEndpoints(),

@@ -61,6 +61,8 @@ struct SampleData {
     Json itemRecipeQuests;
     /// The trade shop's lineups of each trade ticket and how often they are reloaded.
     Json tradeShop;
+    /// The gachas on offer, each with its handles and the weights of what it gives.
+    Json gacha;
     /// content/server/quests: each quest by its id, and the rank groups with the retire tips.
     std::map<int, Json> quests;
     Json rankQuests;

@@ -1,5 +1,6 @@
 #include "devserver/ShopEndpoints.h"
 
+#include "devserver/Characters.h"
 #include "devserver/Wallet.h"
 
 #include <algorithm>
@@ -8,23 +9,6 @@ namespace DevServer {
 namespace {
 
 constexpr const char* FREE_OFFER_TAKEN = "freeOfferTaken";
-
-Json& HeldCharacters(const Call& call) {
-    return call.Data()["userDataSet"]["userGeneralItemDataSet"]["userCharacters"];
-}
-
-/// A character as the shop hands it over: at the first level, with the stats that every new character starts from.
-Json NewCharacter(const Call& call, std::int64_t playableCharacterId) {
-    const std::string userId = call.account->at("userId");
-    return {{"userId", userId},
-            {"userCharacterId", userId + "-character-" + std::to_string(playableCharacterId)},
-            {"playableCharacterId", playableCharacterId},
-            {"level", 1},
-            {"hp", 300},
-            {"sp", 50},
-            {"attack", 40},
-            {"passiveSkillIds", Json::array()}};
-}
 
 /// Walks the samples themselves, so that the offer found stays valid.
 const Json* FindOffer(const SampleData& samples, const char* member, std::string_view value) {

@@ -1,0 +1,142 @@
+#include "devserver/Store.h"
+#include "support/game/ServiceTest.h"
+
+#include <map>
+
+using namespace DevServer;
+
+namespace {
+
+constexpr const char* LOT = "/api/gacha/lot";
+
+/// A veteran, who holds 300 free and 100 paid orbs.
+struct GachaServerTest : Testing::ServiceTest {
+    GachaServerTest() {
+        Start();
+        service->SetStartState("veteran");
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+    }
+
+    Json Data() const { return Store(directory / "server.sqlite").ReadAccounts().at(userId).at("data"); }
+    Json Gold() const { return Data().at("userDataSet").at("userGeneralItemDataSet").at("currentGold"); }
+    /// Changes the stored account's items while the service is down.
+    template <class F>
+    void Fill(F change) {
+        Json account = Store(directory / "server.sqlite").ReadAccounts().at(userId);
+        change(account["data"]["userDataSet"]["userGeneralItemDataSet"]);
+        service.reset();
+        Store(directory / "server.sqlite").WriteAccount(userId, account);
+        Start();
+    }
+    static Json Lot(int handleId, int required, const std::string& token) {
+        return {{"gachaHandleId", handleId}, {"currentAmount", 0}, {"requiredAmount", required}, {"token", token}};
+    }
+
+    std::string userId;
+};
+
+// The list holds the open gachas with their handles and without their rates.
+TEST_F(GachaServerTest, TheListHoldsTheOpenGachasWithoutTheirRates) {
+    const Json info = Call("GET", "/api/gacha/info");
+    ASSERT_EQ(info.at("gachas").size(), 3u);
+    for (const Json& gacha : info.at("gachas")) {
+        EXPECT_FALSE(gacha.contains("rates"));
+        EXPECT_EQ(gacha.at("gachaHandles").size(), 2u);
+    }
+}
+
+// A ten-draw pays its cost once, free orbs first, and credits the characters drawn; the same token gets the same
+// answer again and pays nothing.
+TEST_F(GachaServerTest, ADrawPaysOnceAndTheSameTokenGetsTheFirstAnswer) {
+    std::map<std::string, int> seen;
+    const Json before = Data();
+    for (const Json& held : before.at("userDataSet").at("userGeneralItemDataSet").at("userCharacters"))
+        ++seen[held.value("userCharacterId", "")];
+    const Json first = Call("POST", LOT, Lot(102, 300, "token-one"));
+    EXPECT_EQ(Gold().value("freeGold", -1), 0);
+    EXPECT_EQ(Gold().value("paidGold", -1), 100);
+    const Json& items = first.at("gachaResult").at("gachaResultItems");
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_TRUE(first.value("canRetry", false));
+    for (const Json& item : items) {
+        const Json& drawn = item.at("userGeneralItem");
+        if (drawn.value("type", 0) != 15)
+            continue;
+        const std::string id = drawn.value("id", "");
+        EXPECT_EQ(item.value("isAlreadyOwned", false), seen[id]++ > 0) << "held before that item, in draw order";
+    }
+    const Json after = Data();
+    std::map<std::string, int> held;
+    for (const Json& character : after.at("userDataSet").at("userGeneralItemDataSet").at("userCharacters"))
+        EXPECT_EQ(++held[character.value("userCharacterId", "")], 1) << "a duplicate is not credited again";
+    const Json again = Call("POST", LOT, Lot(102, 300, "token-one"));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(Gold().value("paidGold", -1), 100) << "nothing paid again";
+}
+
+// Every refused draw changes nothing.
+TEST_F(GachaServerTest, EveryRefusedDrawChangesNothing) {
+    const Json before = Data();
+    const struct {
+        const char* what;
+        Json body;
+    } refused[] = {
+        {"an unknown handle", Lot(999, 30, "a")}, {"a cost that is not the handle's", Lot(101, 29, "b")},
+        {"no token", Lot(101, 30, "")},           {"more paid orbs than are held", Lot(202, 500, "c")},
+        {"no tickets", Lot(301, 1, "d")},
+    };
+    for (const auto& test : refused) {
+        EXPECT_NE(Send("POST", LOT, test.body).status, 200) << test.what;
+        EXPECT_EQ(Data(), before) << test.what << ": nothing changes";
+    }
+}
+
+// A thousand items of ten-draws fall within 4 points of the rate table's shares: 6%, 14% and 80% by rarity.
+TEST_F(GachaServerTest, DrawsMatchTheRateTable) {
+    Fill([](Json& items) { items["currentGold"] = {{"gold", 40000}, {"freeGold", 40000}, {"paidGold", 0}}; });
+    std::map<int, int> byRarity;
+    for (int index = 0; index < 100; ++index) {
+        const Json answer = Call("POST", LOT, Lot(102, 300, "draw-" + std::to_string(index)));
+        for (const Json& item : answer.at("gachaResult").at("gachaResultItems"))
+            ++byRarity[item.value("rarity", 0)];
+    }
+    EXPECT_NEAR(byRarity[3] / 10.0, 6, 4);
+    EXPECT_NEAR(byRarity[2] / 10.0, 14, 4);
+    EXPECT_NEAR(byRarity[1] / 10.0, 80, 4);
+    EXPECT_EQ(Gold().value("gold", -1), 40000 - 100 * 300);
+}
+
+// A ticket draw takes the earliest-expiring live tickets first and never an expired one.
+TEST_F(GachaServerTest, TicketsArePaidEarliestExpiringFirst) {
+    Fill([this](Json& items) {
+        items["userGachaTickets"] = Json::array({
+            {{"userId", userId},
+             {"userGachaTicketId", "late"},
+             {"gachaTicketId", 1},
+             {"count", 5},
+             {"expireAt", 4000000000LL}},
+            {{"userId", userId},
+             {"userGachaTicketId", "gone"},
+             {"gachaTicketId", 1},
+             {"count", 9},
+             {"expireAt", 1000LL}},
+            {{"userId", userId},
+             {"userGachaTicketId", "soon"},
+             {"gachaTicketId", 1},
+             {"count", 3},
+             {"expireAt", 3000000000LL}},
+        });
+    });
+    EXPECT_NE(Send("POST", LOT, Lot(302, 10, "too-many")).status, 200) << "8 live tickets pay no ten-draw";
+    Call("POST", LOT, Lot(301, 1, "one"));
+    Call("POST", LOT, Lot(301, 1, "two"));
+    Call("POST", LOT, Lot(301, 1, "three"));
+    Call("POST", LOT, Lot(301, 1, "four"));
+    std::map<std::string, int> left;
+    const Json data = Data();
+    for (const Json& ticket : data.at("userDataSet").at("userGeneralItemDataSet").at("userGachaTickets"))
+        left[ticket.value("userGachaTicketId", "")] = ticket.value("count", -1);
+    EXPECT_EQ(left, (std::map<std::string, int>{{"gone", 9}, {"late", 4}, {"soon", 0}}));
+}
+
+} // namespace
