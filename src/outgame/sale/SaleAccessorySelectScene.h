@@ -14,11 +14,16 @@ public:
     std::string KeyName() const override { return "SaleAccessories"; }
 
 protected:
+    /// Asks the in-game screen below for the accessory's detail pop-up.
+    void OnShowDetail(const Ptr<ProvidableItemInfo>& entry) override;
     /// Every ability of the accessory, from the tapped one.
     void OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<Object>& skill, int32_t index) override;
 
 private:
     VELK_REFLECT(SaleAccessorySelectScene);
+
+    /// The pop-up pages through the list as shown, from the accessory asked for.
+    bool OnDetailAccessory(const Value& value);
 };
 
 } // namespace Velk

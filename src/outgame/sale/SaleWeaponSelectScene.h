@@ -14,11 +14,16 @@ public:
     std::string KeyName() const override { return "SaleWeapon"; }
 
 protected:
+    /// Asks the in-game screen below for the weapon's detail pop-up.
+    void OnShowDetail(const Ptr<ProvidableItemInfo>& entry) override;
     /// Every ability of the weapon, from the tapped one.
     void OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<Object>& skill, int32_t index) override;
 
 private:
     VELK_REFLECT(SaleWeaponSelectScene);
+
+    /// The pop-up pages through the list as shown, from the weapon asked for.
+    bool OnDetailWeapon(const Value& value);
 };
 
 } // namespace Velk

@@ -2,9 +2,15 @@
 
 #include "data/boot/BootEnums.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "ingame/flow/InGameScene.h"
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
+#include "outgame/sale/SaleItemList.h"
+#include "outgame/sale/SaleItemSelect.h"
 #include "outgame/sale/SaleListViewModels.h"
+#include "outgame/units/details/DetailPopParameter.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/game/ScreenTest.h"
@@ -48,6 +54,23 @@ TEST_F(SaleKindScenesTest, AWeaponsTappedAbilityOpensTheDetailOfAllItsAbilitiesA
     ASSERT_TRUE(TopScreen().As<PassiveSkillDetailPopScene>());
     EXPECT_TRUE(FindUIText(name)) << "it opens at the tapped ability, not at its place in the rarest-first preview";
     EXPECT_TRUE(FindUI("Frame/Next")) << "and pages through the others";
+}
+
+// The in-game screen below opens the pop-up; the sale screen above hands it the list as shown, from the one asked for.
+TEST_F(SaleKindScenesTest, AWeaponsDetailPagesThroughTheShownListFromThatWeapon) {
+    const auto weapons = PushScreen<SaleWeaponSelectScene>();
+    ASSERT_TRUE(weapons && weapons->Model());
+    const auto shown = weapons->Model()->GetSaleItemList()->GetList();
+    ASSERT_GE(shown.size(), 3u);
+    const auto* third = dynamic_cast<const ProvidableWeaponInfo*>(shown.at(2).Get());
+    ASSERT_TRUE(third);
+    const auto param = Make<DetailPopParameterWeapon>();
+    param->SetInfo(third->Info());
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopWeapon, Value(param));
+    ASSERT_TRUE(param->infoList);
+    EXPECT_EQ(param->infoList->size(), shown.size());
+    EXPECT_EQ(param->initialIndex, 2);
+    EXPECT_EQ(param->Info(), Ptr<IHasWeaponDetail>(third->Info()));
 }
 
 } // namespace
