@@ -1,6 +1,11 @@
 #include "outgame/units/unitdetail/SelectableUnitAbilitySet.h"
 
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
+#include "outgame/lists/abilities/PassiveSkillsViewModels.h"
+#include "outgame/units/unitdetail/UnitDetailSkillTabViewModels.h"
+
 #include "data/equipment/WeaponRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/skills/PassiveSkillRecords.h"
@@ -20,6 +25,7 @@ struct SelectableUnitAbilitySetTest : testing::Test {
     SelectableUnitAbilitySetTest() {
         for (const int id : {5911, 5912, 5914, 5916})
             Store<PassiveSkillModel>(R"({"PassiveSkillId": )" + std::to_string(id) + "}");
+        Store<MountMonsterModel>(R"({"MountMonsterId": 1, "MonsterId": 1})");
         Store<WeaponModel>(R"({"WeaponId": )" + std::to_string(ABILITY_WEAPON) +
                            R"(, "PassiveSkillIds": [5911, 5916, 5912]})");
         // Empty Star3, Star2 with a skill, Star4 with a skill, empty Star5, Star2 with another skill.
@@ -75,6 +81,35 @@ TEST_F(SelectableUnitAbilitySetTest, ASelectionInOneListClearsTheOthersAndCleari
     EXPECT_FALSE(set.WeaponAbilities->Selected());
     set.WeaponAbilities->Select(nullptr);
     EXPECT_TRUE(set.MountMonsterAbilities->Selected()) << "clearing one list leaves the others";
+}
+
+TEST_F(SelectableUnitAbilitySetTest, TheDungeonMenusListsShowFilledSectionsAndATapPicksAcrossThem) {
+    const auto set = Make<SelectableUnitAbilitySet>(*Unit(R"("UserMountMonsterId": "m", "UserWeaponId": "w")"));
+    const auto view = Make<PartyUnitDetailPassiveViewModel>();
+    std::vector<Ptr<Object>> told;
+    view->OnClickSkill.Add(view, [&told](const Ptr<Object>& skill) { told.push_back(skill); });
+    view->SetupSelectable(set);
+    EXPECT_TRUE(view->PassiveSkillActive());
+    EXPECT_TRUE(view->MoumonPassiveSkillActive());
+    EXPECT_TRUE(view->WeaponPassiveSkillActive());
+    EXPECT_FALSE(view->Accessory1PassiveSkillActive() || view->Accessory2PassiveSkillActive());
+
+    const auto& monsterIcons = view->MoumonPassiveSkills()->PassiveSkill();
+    ASSERT_EQ(monsterIcons.Count(), 5);
+    // The last slot is an empty one: reported, but not picked.
+    view->MoumonPassiveSkills()->ClickAbility(monsterIcons[4]);
+    EXPECT_FALSE(set->MountMonsterAbilities->Selected());
+    view->MoumonPassiveSkills()->ClickAbility(monsterIcons[0]);
+    ASSERT_TRUE(set->MountMonsterAbilities->Selected());
+    EXPECT_EQ(set->MountMonsterAbilities->Selected()->PassiveSkillId, 5912);
+    view->WeaponPassiveSkills()->ClickAbility(view->WeaponPassiveSkills()->PassiveSkill()[2]);
+    EXPECT_EQ(set->WeaponAbilities->Selected()->PassiveSkillId, 5912);
+    EXPECT_FALSE(set->MountMonsterAbilities->Selected()) << "one pick across the lists";
+    EXPECT_EQ(told.size(), 3u);
+
+    const auto bare = Make<PartyUnitDetailPassiveViewModel>();
+    bare->Setup(*Unit(""));
+    EXPECT_FALSE(bare->PassiveSkillActive());
 }
 
 } // namespace

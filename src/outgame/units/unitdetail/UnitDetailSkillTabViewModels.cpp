@@ -12,11 +12,13 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "outgame/breeding/details/MountMonsterDetailAbilityViewModel.h"
 #include "outgame/lists/abilities/AbilityListViewModel.h"
+#include "outgame/lists/abilities/PassiveSkillsViewModels.h"
 #include "outgame/party/PartyEditModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/SkillDetailPopViewModel.h"
 #include "outgame/units/skills/SkillFrameViewModel.h"
+#include "outgame/units/unitdetail/SelectableUnitAbilitySet.h"
 
 namespace Velk {
 namespace {
@@ -46,6 +48,7 @@ int32_t MoumonSkillLevelOf(const UserMountMonsterModel* mountMonster, int32_t pl
 
 VELK_REGISTER(PartyUnitDetailFlickViewModel) {}
 VELK_REGISTER(PartyUnitDetailPassiveViewModel_Outgame) {}
+VELK_REGISTER(PartyUnitDetailPassiveViewModel) {}
 
 // The flick skills
 
@@ -256,6 +259,98 @@ void PartyUnitDetailPassiveViewModel_Outgame::SetupEquipment(const Section& sect
         return;
     section.abilities->Get().As<AbilityListViewModel>()->Setup(skills);
     section.active->Set(true);
+}
+
+// The abilities to pick from
+
+namespace {
+
+/// Selects the entry of that record in the list, if it is one of the list's.
+template <class T>
+void SelectIn(SelectableCollection<T>& list, const Ptr<T>& record) {
+    for (int32_t i = 0; i < list.Count(); ++i)
+        if (list[i]->Model == record)
+            list.Select(list[i]);
+}
+
+template <class T>
+std::vector<Ptr<T>> ModelsOf(const SelectableCollection<T>& list) {
+    std::vector<Ptr<T>> models;
+    for (const Ptr<T>& model : list.GetItems())
+        models.push_back(model);
+    return models;
+}
+
+} // namespace
+
+PartyUnitDetailPassiveViewModel::PartyUnitDetailPassiveViewModel() {
+    for (Property<Ptr<VelkViewModel>>* list :
+         {&m_MoumonPassiveSkills, &m_WeaponPassiveSkills, &m_Accessory1PassiveSkills, &m_Accessory2PassiveSkills})
+        list->Set(Make<PassiveSkillsViewModel>());
+}
+
+Ptr<PassiveSkillsViewModel> PartyUnitDetailPassiveViewModel::MoumonPassiveSkills() const {
+    return m_MoumonPassiveSkills.Get().As<PassiveSkillsViewModel>();
+}
+
+Ptr<PassiveSkillsViewModel> PartyUnitDetailPassiveViewModel::WeaponPassiveSkills() const {
+    return m_WeaponPassiveSkills.Get().As<PassiveSkillsViewModel>();
+}
+
+void PartyUnitDetailPassiveViewModel::SetupSelectable(const Ptr<SelectableUnitAbilitySet>& set) {
+    m_PassiveSkillActive.Set(false);
+    for (Property<bool>* flag : {&m_MoumonPassiveSkillActive, &m_WeaponPassiveSkillActive,
+                                 &m_Accessory1PassiveSkillActive, &m_Accessory2PassiveSkillActive})
+        flag->Set(false);
+    if (!set)
+        return;
+    if (set->MountMonsterAbilities->Count() > 0) {
+        const Ptr<PassiveSkillsViewModel> list = MoumonPassiveSkills();
+        // An empty slot cannot be picked, but its tap is still reported.
+        list->Setup(ModelsOf(*set->MountMonsterAbilities), [this, set](const Ptr<PassiveSkillStatusModel>& slot) {
+            if (slot && slot->HasPassiveSkill())
+                SelectIn(*set->MountMonsterAbilities, slot);
+            OnClickSkill.Invoke(slot);
+        });
+        list->SetupThumbnail(set->UserMountMonster);
+        m_MoumonPassiveSkillActive.Set(true);
+        m_PassiveSkillActive.Set(true);
+    }
+    const struct {
+        const Ptr<SelectableCollection<PassiveSkillModel>>& abilities;
+        Property<Ptr<VelkViewModel>>* list;
+        Property<bool>* active;
+    } equipment[] = {{set->WeaponAbilities, &m_WeaponPassiveSkills, &m_WeaponPassiveSkillActive},
+                     {set->Accessory1Abilities, &m_Accessory1PassiveSkills, &m_Accessory1PassiveSkillActive},
+                     {set->Accessory2Abilities, &m_Accessory2PassiveSkills, &m_Accessory2PassiveSkillActive}};
+    for (const auto& [abilities, property, active] : equipment) {
+        if (abilities->Count() == 0)
+            continue;
+        const Ptr<PassiveSkillsViewModel> list = property->Get().As<PassiveSkillsViewModel>();
+        const Ptr<SelectableCollection<PassiveSkillModel>> own = abilities;
+        list->Setup(ModelsOf(*abilities), [this, own](const Ptr<PassiveSkillModel>& skill) {
+            SelectIn(*own, skill);
+            OnClickSkill.Invoke(skill);
+        });
+        active->Set(true);
+        m_PassiveSkillActive.Set(true);
+    }
+    if (set->UserWeapon)
+        WeaponPassiveSkills()->SetupThumbnail(set->UserWeapon);
+    if (set->UserAccessory1)
+        m_Accessory1PassiveSkills.Get().As<PassiveSkillsViewModel>()->SetupThumbnail(set->UserAccessory1);
+    if (set->UserAccessory2)
+        m_Accessory2PassiveSkills.Get().As<PassiveSkillsViewModel>()->SetupThumbnail(set->UserAccessory2);
+}
+
+void PartyUnitDetailPassiveViewModel::Setup(const PartyEditUnitModel& unit) {
+    if (unit.Unit())
+        Setup(*unit.Unit());
+}
+
+void PartyUnitDetailPassiveViewModel::Setup(const UserPartyUnitModel& unit) {
+    // The same lists, each tap only reported: a set that nothing else reads keeps its picks.
+    SetupSelectable(Make<SelectableUnitAbilitySet>(unit));
 }
 
 } // namespace Velk

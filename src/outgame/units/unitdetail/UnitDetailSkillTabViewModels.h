@@ -12,6 +12,8 @@ class AbilitySummaryViewModel;
 class MountMonsterDetailAbilityViewModel;
 class AbilityListViewModel;
 class PartyEditUnitModel;
+class PassiveSkillsViewModel;
+class SelectableUnitAbilitySet;
 class PlayerSkillInfo;
 class PlayerSkillInfoSelectable;
 class SkillDetailPopViewModel;
@@ -117,6 +119,43 @@ private:
     Property<Ptr<VelkViewModel>> m_Accessory1PassiveSkills{this, "Accessory1PassiveSkills"};
     Property<bool> m_Accessory2PassiveSkillActive{this, "Accessory2PassiveSkillActive"};
     Property<Ptr<VelkViewModel>> m_Accessory2Thumbnail{this, "Accessory2Thumbnail"};
+    Property<Ptr<VelkViewModel>> m_Accessory2PassiveSkills{this, "Accessory2PassiveSkills"};
+};
+
+/// The abilities of a unit's mount monster, weapon and accessories as lists to pick from, one pick across the four:
+/// a filled slot of the monster or any ability of the equipment. A section shows only with abilities in it.
+class PartyUnitDetailPassiveViewModel final : public VelkViewModel {
+public:
+    PartyUnitDetailPassiveViewModel();
+
+    /// Fills from the set's lists; a tap selects in them and reports the ability.
+    void SetupSelectable(const Ptr<SelectableUnitAbilitySet>& set);
+    /// The same lists from the unit, with nothing to select.
+    void Setup(const PartyEditUnitModel& unit);
+    void Setup(const UserPartyUnitModel& unit);
+
+    bool PassiveSkillActive() const { return m_PassiveSkillActive.Get(); }
+    bool MoumonPassiveSkillActive() const { return m_MoumonPassiveSkillActive.Get(); }
+    bool WeaponPassiveSkillActive() const { return m_WeaponPassiveSkillActive.Get(); }
+    bool Accessory1PassiveSkillActive() const { return m_Accessory1PassiveSkillActive.Get(); }
+    bool Accessory2PassiveSkillActive() const { return m_Accessory2PassiveSkillActive.Get(); }
+    Ptr<PassiveSkillsViewModel> MoumonPassiveSkills() const;
+    Ptr<PassiveSkillsViewModel> WeaponPassiveSkills() const;
+
+    /// The tapped ability's record.
+    Action<Ptr<Object>> OnClickSkill;
+
+private:
+    VELK_REFLECT(PartyUnitDetailPassiveViewModel);
+
+    Property<bool> m_PassiveSkillActive{this, "PassiveSkillActive"};
+    Property<bool> m_MoumonPassiveSkillActive{this, "MoumonPassiveSkillActive"};
+    Property<bool> m_WeaponPassiveSkillActive{this, "WeaponPassiveSkillActive"};
+    Property<bool> m_Accessory1PassiveSkillActive{this, "Accessory1PassiveSkillActive"};
+    Property<bool> m_Accessory2PassiveSkillActive{this, "Accessory2PassiveSkillActive"};
+    Property<Ptr<VelkViewModel>> m_MoumonPassiveSkills{this, "MoumonPassiveSkills"};
+    Property<Ptr<VelkViewModel>> m_WeaponPassiveSkills{this, "WeaponPassiveSkills"};
+    Property<Ptr<VelkViewModel>> m_Accessory1PassiveSkills{this, "Accessory1PassiveSkills"};
     Property<Ptr<VelkViewModel>> m_Accessory2PassiveSkills{this, "Accessory2PassiveSkills"};
 };
 
