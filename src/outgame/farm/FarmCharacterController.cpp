@@ -1,10 +1,14 @@
 #include "outgame/farm/FarmCharacterController.h"
 
 #include "actors/character/Character.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/control/Step.h"
 #include "actors/motions/CharacterAnimationSet.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/LookDirection.h"
 #include "actors/movement/RootMotion.h"
+#include "actors/targeting/Targeting.h"
+#include "combat/damage/Blow.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/random/Random.h"
@@ -332,6 +336,217 @@ Routine FarmCharacterController::RunBezierAndIdle(Ptr<BezierPath> path, Handle<T
         SetLookTargetAndLimit(false, false);
         co_await NextFrame();
     }
+}
+
+Routine FarmCharacterController::RunBezier(Ptr<BezierPath> path, int initialSegment, float offset,
+                                           float samplingDistance, int approximateCount, float motionOffset) {
+    if (!m_Character || !path || path->NumSegments() == 0) {
+        EngineLog::Warning("A farm character was asked to run without a path");
+        co_return;
+    }
+    Play(m_Run, motionOffset);
+    ForceIgnoreRootMotion();
+    co_await NextFrame();
+
+    UnsetForcedRootMotion();
+    const auto sampler = Make<BezierPathSampler>(path, initialSegment, nullptr, false);
+    sampler->ApproximateCount = approximateCount;
+    if (offset > 0)
+        sampler->Next(offset);
+    Vector3 previous = sampler->Current();
+    sampler->Next(samplingDistance);
+    Vector3 next = sampler->Current();
+    WarpPosition(previous, (next - previous).Normalized());
+    SetLookTargetAndLimit(true, false);
+    SetLookTarget(next);
+    sampler->Next(samplingDistance);
+    Vector3 nextNext = sampler->Current();
+    const auto horizontal = [](const Vector3& from, const Vector3& to) {
+        return Vector3(to.x - from.x, 0, to.z - from.z);
+    };
+    Vector3 along = horizontal(previous, next);
+    float length = along.Magnitude();
+    along = length > 0 ? along * (1 / length) : Vector3::Zero();
+    for (;;) {
+        co_await NextFrame();
+        if (!m_Character)
+            co_return;
+        const Vector3 position = m_Character->Component::GetTransform()->Position();
+        const float progress =
+            length > 0 ? std::clamp(Vector3::Dot(horizontal(previous, position), along) / length, 0.0f, 1.0f) : 1.0f;
+        SetLookTarget(next + (nextNext - next) * progress);
+        if (progress >= 0.85f) {
+            sampler->Next(samplingDistance);
+            previous = next;
+            next = nextNext;
+            nextNext = sampler->Current();
+            SetLookTarget(next);
+            along = horizontal(previous, next);
+            length = along.Magnitude();
+            along = length > 0 ? along * (1 / length) : Vector3::Zero();
+        }
+    }
+}
+
+Routine FarmCharacterController::Walk(Vector3 position, bool isRun) {
+    if (!m_Character)
+        co_return;
+    co_await Rotate(position - m_Character->Component::GetTransform()->Position(), {});
+    co_await WalkTo(position, isRun);
+}
+
+Routine FarmCharacterController::WalkTo(Vector3 position, bool isRun) {
+    if (!m_Character)
+        co_return;
+    SetLookTarget(position);
+    if (m_Character->Look())
+        m_Character->Look()->UseTarget = true;
+    UnsetForcedRootMotion();
+    Play(isRun ? m_Run : m_WalkForward, 0);
+    while (m_Character && (m_Character->Component::GetTransform()->Position() - position).SqrMagnitude() > 3)
+        co_await NextFrame();
+    ForceIgnoreRootMotion();
+    if (m_Character && m_Character->Look())
+        m_Character->Look()->UseTarget = false;
+}
+
+void FarmCharacterController::RotateTo(const Vector3& direction, Action<> onComplete) {
+    StartRoutine(Rotate(direction, std::move(onComplete)));
+}
+
+Routine FarmCharacterController::Rotate(Vector3 direction, Action<> onComplete) {
+    constexpr float DEGREES_PER_SECOND = 270;
+    if (!m_Character)
+        co_return;
+    if (m_Character->Look())
+        m_Character->Look()->UseTarget = false;
+    ForceIgnoreRootMotion();
+    Play(m_Run, 0);
+    co_await WaitSeconds(0.1f);
+    if (!m_Character)
+        co_return;
+    float turningTime = 0;
+    if (const Ptr<Velk::LookDirection>& look = m_Character->Look()) {
+        look->EnableLimit = true;
+        look->SetRotationSpeedLimit(DEGREES_PER_SECOND);
+        m_Character->LookDirection(direction, false);
+        const Vector3 forward = m_Character->Component::GetTransform()->Forward();
+        const Vector3 from = Vector3(forward.x, 0, forward.z).Normalized();
+        const Vector3 to = Vector3(direction.x, 0, direction.z).Normalized();
+        const float cosine = std::clamp(Vector3::Dot(from, to), -1.0f, 1.0f);
+        turningTime = std::acos(cosine) * (180 / 3.14159265f) / DEGREES_PER_SECOND;
+    }
+    while (turningTime > 0) {
+        co_await NextFrame();
+        turningTime -= Engine::Clock::DeltaTime();
+    }
+    onComplete.Invoke();
+}
+
+Routine FarmCharacterController::Blow(Vector3 speed) {
+    Ptr<Velk::Blow> blow;
+    if (!m_Character || !m_Character->Optional().Blow.TryGetModule(blow)) {
+        EngineLog::Warning("A farm character without a blow module was asked to be blown away");
+        co_return;
+    }
+    ForceIgnoreRootMotion();
+    if (m_Character->Look())
+        m_Character->Look()->UseTarget = false;
+    blow->OnBlowStart(speed, false);
+    co_await NextFrame();
+    while (m_Character && m_Character->Physics() && !m_Character->Physics()->IsGrounded)
+        co_await NextFrame();
+    for (const Ptr<CharacterAnimationSet>* set : {&m_FaceupFallEnd, &m_Fall, &m_RiseFaceUp}) {
+        Play(*set, 0);
+        co_await WaitSeconds(*set ? (*set)->Length() : 0);
+    }
+}
+
+Routine FarmCharacterController::BlowDodge(Vector3 speed, float dodgeStartTime) {
+    Ptr<Velk::Blow> blow;
+    if (!m_Character || !m_Character->Optional().Blow.TryGetModule(blow)) {
+        EngineLog::Warning("A farm character without a blow module was asked to be blown away");
+        co_return;
+    }
+    ForceIgnoreRootMotion();
+    if (m_Character->Look())
+        m_Character->Look()->UseTarget = false;
+    blow->OnBlowStart(speed, false);
+    co_await WaitSeconds(dodgeStartTime);
+    Play(m_Dodge, 0);
+    while (m_Character && m_Character->Physics() && !m_Character->Physics()->IsGrounded)
+        co_await NextFrame();
+}
+
+Routine FarmCharacterController::Avoid(Vector3 direction, float returnWaitTime) {
+    Ptr<Velk::Step> step;
+    if (!m_Character || !m_Character->Optional().Step.TryGetModule(step)) {
+        EngineLog::Warning("A farm character without a step module was asked to step aside");
+        co_return;
+    }
+    step->StartStep(direction);
+    co_await WaitSeconds(m_StepR ? m_StepR->Length() : 0);
+    co_await WaitSeconds(returnWaitTime);
+    step->StartStep(direction * -1);
+    co_await WaitSeconds(m_StepL ? m_StepL->Length() : 0);
+    step->SetActive(false);
+}
+
+Routine FarmCharacterController::Push(float speed, Vector3 direction, float distance, float t) {
+    if (t <= 0 || !m_Character || !m_Character->Physics()) {
+        EngineLog::Warning("A farm character was pushed for no time");
+        co_return;
+    }
+    ForceIgnoreRootMotion();
+    if (m_Character->Look())
+        m_Character->Look()->UseTarget = false;
+    const float acceleration = 2 * (distance - speed * t) / (t * t);
+    float elapsed = 0;
+    while (elapsed < t && m_Character) {
+        float current = speed + elapsed * acceleration;
+        if ((current > 0) != (speed > 0) && current != 0)
+            current = 0;
+        m_Character->Physics()->SetVelocity(direction * current);
+        co_await NextFrame();
+        elapsed += Engine::Clock::DeltaTime();
+    }
+    if (m_Character && m_Character->Physics()) {
+        m_Character->Physics()->SetVelocity(Vector3::Zero());
+        m_Character->Physics()->SetPosition(m_Character->Component::GetTransform()->Position());
+    }
+}
+
+Ptr<CharacterAnimationSet> FarmCharacterController::RandomAttackAnimation() const {
+    if (m_AttackAnimations.empty()) {
+        EngineLog::Warning("A farm character without attack clips was asked for a random attack");
+        return nullptr;
+    }
+    return m_AttackAnimations[Engine::Random::Range(0, static_cast<int>(m_AttackAnimations.size()))];
+}
+
+Routine FarmCharacterController::RandomAttack() {
+    ForceIgnoreRootMotion();
+    const Ptr<CharacterAnimationSet> attack = RandomAttackAnimation();
+    if (!attack)
+        co_return;
+    Play(attack, 0);
+    co_await WaitSeconds(attack->Length());
+}
+
+void FarmCharacterController::PlayAttackRandom() {
+    ForceIgnoreRootMotion();
+    Play(RandomAttackAnimation(), 0);
+}
+
+void FarmCharacterController::PlayCommon(std::string_view name) {
+    for (const Ptr<CharacterAnimationSet>& set : m_CommonAnimations)
+        if (set && set->Name() == name)
+            Play(set, 0);
+}
+
+void FarmCharacterController::SetLookTarget(const Vector3& point) {
+    if (m_Character && m_Character->GetTargeting())
+        m_Character->GetTargeting()->SetTarget(point);
 }
 
 } // namespace Velk

@@ -90,6 +90,33 @@ public:
                              int initialSegment, float offset, float motionOffset, float idleTimeMin, float idleTimeMax,
                              float runTimeMin, float runTimeMax, float walkRate);
 
+    /// Runs along the path for ever, steered by a look target that moves ahead of it point by point, `samplingDistance`
+    /// apart.
+    Routine RunBezier(Ptr<BezierPath> path, int initialSegment, float offset, float samplingDistance,
+                      int approximateCount, float motionOffset);
+    /// Turns toward `position`, then walks (or runs) there.
+    Routine Walk(Vector3 position, bool isRun);
+    /// Walks (or runs) toward `position` until within about 1.73 units of it, height included.
+    Routine WalkTo(Vector3 position, bool isRun);
+    /// Starts Rotate on the controller.
+    void RotateTo(const Vector3& direction, Action<> onComplete);
+    /// Turns on the spot to `direction` at 270 degrees a second, then calls `onComplete`.
+    Routine Rotate(Vector3 direction, Action<> onComplete);
+    /// Blown away at `speed` until it lands, then falls and rises.
+    Routine Blow(Vector3 speed);
+    /// Blown away, dodging in the air after `dodgeStartTime` seconds, until it lands.
+    Routine BlowDodge(Vector3 speed, float dodgeStartTime);
+    /// Steps aside toward `direction`, waits, and steps back.
+    Routine Avoid(Vector3 direction, float returnWaitTime);
+    /// Slides `distance` along `direction` in `t` seconds from `speed`, slowing evenly. Nothing for t <= 0.
+    Routine Push(float speed, Vector3 direction, float distance, float t);
+    /// One of its attack clips, in place, to its end.
+    Routine RandomAttack();
+    /// One of its attack clips, in place.
+    void PlayAttackRandom();
+    /// Every common clip set of that name.
+    void PlayCommon(std::string_view name);
+
     /// Raised when a loose clip finishes.
     Action<> OnPlayCompleteEvent;
 
@@ -108,13 +135,10 @@ protected:
 private:
     VELK_REFLECT(FarmCharacterController);
 
-    /// Leaves the character where it is, whatever its clip moves.
+    /// Leaves the character where it is, whatever its clip moves; its own turn still applies.
     class IgnoreRootMotion final : public Object, public IRootMotionApplyModule {
     public:
-        void Apply(Vector3& deltaPosition, Quaternion& deltaRotation) override {
-            deltaPosition = Vector3::Zero();
-            deltaRotation = Quaternion::Identity();
-        }
+        void Apply(Vector3& /*deltaPosition*/, Quaternion& /*deltaRotation*/) override {}
     };
 
     /// Its locked and unlocked notices change nothing: the voice asks the locker when it plays.
@@ -125,6 +149,9 @@ private:
     };
 
     void Play(const Ptr<CharacterAnimationSet>& set, double startTime);
+    /// One of the attack clip sets, drawn evenly; none without any.
+    Ptr<CharacterAnimationSet> RandomAttackAnimation() const;
+    void SetLookTarget(const Vector3& point);
     void ForceIgnoreRootMotion();
     void UnsetForcedRootMotion();
     void SetLookTargetAndLimit(bool useTarget, bool enableLimit);

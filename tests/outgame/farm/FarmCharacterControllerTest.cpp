@@ -4,11 +4,14 @@
 #include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/Character.h"
 #include "actors/motions/CharacterAnimationSet.h"
+#include "actors/movement/CharacterPhysics.h"
 #include "engine/core/random/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "outgame/farm/FarmMonsterEmoteAnimationSet.h"
 #include "presentation/animation/AnimationSet.h"
 #include "presentation/curves/BezierPath.h"
 #include "presentation/sequences/SequencePlayer.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
@@ -143,6 +146,59 @@ TEST_F(FarmMonster, RunsAlongThePathThenIdlesThenRunsOrWalksByTheWalkRate) {
         walking.Stop();
         controller->PlayIdle(true, false);
     }
+}
+
+TEST_F(FarmMonster, TurnsOnTheSpotAtItsTurningRateAndThenCallsBack) {
+    controller->LookDirection({0, 0, 1}, true, false);
+    RunFrames(1);
+    bool turned = false;
+    controller->RotateTo({1, 0, 0}, [&] { turned = true; });
+    // A tenth of a second's run in place, then a quarter turn at 270 degrees a second: about 0.43 s.
+    RunSeconds(0.3f);
+    EXPECT_FALSE(turned);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(turned);
+    EXPECT_NEAR(monster->Component::GetTransform()->Forward().x, 1, 0.05f);
+}
+
+TEST_F(FarmMonster, WalksToAPointUntilWithinTheSquareRootOfThreeOfIt) {
+    const Vector3 from = monster->Component::GetTransform()->Position();
+    const Vector3 goal = from + Vector3(0, 0, 8);
+    controller->LookDirection({0, 0, 1}, true, false);
+    const RoutineHandle walking = controller->StartRoutine(controller->WalkTo(goal, true));
+    ASSERT_TRUE(RunUntil([&] { return !walking.IsRunning(); }));
+    const Vector3 at = monster->Component::GetTransform()->Position();
+    EXPECT_LE((at - goal).SqrMagnitude(), 3.0f);
+    EXPECT_GT((at - goal).SqrMagnitude(), 1.0f) << "it stops at the edge, not on the point";
+}
+
+TEST_F(FarmMonster, APushCoversItsDistanceInItsTimeAndNoTimeMovesNothing) {
+    const Vector3 from = monster->Component::GetTransform()->Position();
+    ExpectWarning("pushed for no time");
+    const RoutineHandle none = controller->StartRoutine(controller->Push(2, {1, 0, 0}, 3, 0));
+    RunFrames(2);
+    EXPECT_FALSE(none.IsRunning());
+    EXPECT_NEAR(monster->Component::GetTransform()->Position().x, from.x, 1e-3f);
+
+    const RoutineHandle push = controller->StartRoutine(controller->Push(2, {1, 0, 0}, 3, 1));
+    ASSERT_TRUE(RunUntil([&] { return !push.IsRunning(); }));
+    RunFrames(1);
+    EXPECT_NEAR(monster->Component::GetTransform()->Position().x, from.x + 3, 0.15f);
+    EXPECT_EQ(monster->Physics()->Velocity(), Vector3::Zero());
+}
+
+TEST(FarmMonsterEmotes, AJoinMotionIsTheClipAtItsMountTypeOrNoneBeyondTheList) {
+    const auto emotes = Make<FarmMonsterEmoteAnimationSet>();
+    const std::vector<Ptr<AnimationClip>> clips = {Make<AnimationClip>(), Make<AnimationClip>(), Make<AnimationClip>()};
+    emotes->SetMonsterJoinMotions(clips);
+    const std::pair<MountType, Ptr<AnimationClip>> cases[] = {
+        {MountType::None, clips[0]},
+        {MountType::Power, clips[2]},
+        {MountType::Wide, nullptr},
+        {MountType::RapidMagic, nullptr},
+    };
+    for (const auto& [type, clip] : cases)
+        EXPECT_EQ(emotes->GetMonsterJoinMotion(type), clip) << static_cast<int>(type);
 }
 
 } // namespace
