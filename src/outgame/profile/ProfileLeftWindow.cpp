@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "outgame/party/PartyUnitSimpleModelLoading.h"
 #include "outgame/party/UIPartyUnitModelRenderer.h"
+#include "outgame/units/attributes/UIHumanAnimationController.h"
 #include "outgame/units/details/PartyDetailPopupSceneBase.h"
 #include "outgame/units/status/UIGenericStatus.h"
 #include "presentation/uimodel/UIModelRenderer.h"
@@ -72,6 +73,9 @@ std::string UIProfileStatusFrameLabel::CombatPower() const {
 void UIProfileLeftWindow::Setup() {
     if (m_ModelRenderer)
         m_Controller = Make<UIModelRendererController>(m_ModelRenderer);
+    if (m_HumanAnimationController)
+        m_HumanAnimationController->Dispose();
+    m_HumanAnimationController = Make<UIHumanAnimationController>();
 }
 
 void UIProfileLeftWindow::SetupStatusLabelCharacter(const UserAttributeModel& attribute,

@@ -13,6 +13,7 @@ namespace Velk {
 
 class PartyUnitSimpleModelLoading;
 class SimpleAnimationController;
+class UIHumanAnimationController;
 class UIModelRenderer;
 class UIModelRendererController;
 class UIPartyUnitModelRenderer;
@@ -91,6 +92,7 @@ private:
     float m_ModelRendererCameraSizeCharacter = 1;
     Handle<SimpleAnimationController> m_AnimationController;
     Ptr<UIModelRendererController> m_Controller;
+    Ptr<UIHumanAnimationController> m_HumanAnimationController;
     Ptr<PartyUnitSimpleModelLoading> m_Loading;
 };
 
