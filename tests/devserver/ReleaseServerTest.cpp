@@ -23,6 +23,8 @@ constexpr int PASSIVE_SKILL_TRAINING = 43;
 constexpr int FREE_WALK_QUEST_BOOST = 47;
 constexpr int QUEST_ACCEPTANCE = 14;
 constexpr int RANKING_QUEST = 62;
+/// The ability change's tutorial, which group 1002 makes pending.
+constexpr int PASSIVE_SKILL_GACHA_TUTORIAL = 46;
 
 const std::vector<int> GROUP_1001_FLAGS = {21, 28, 41, 52, 53, 56};
 const std::vector<int> GROUP_1002_FLAGS = {8, 10, 44, 48, 51, 54};
@@ -133,7 +135,11 @@ TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
     const Row rows[] = {
         {"prologue", {}, PROLOGUE_STAGE, {CLEAR_PROLOGUE}, {QUEST_ACCEPTANCE}},
         {"rank-up", {}, QUEST_D, With(GROUP_1001_FLAGS, {HOME_MENU}), {}},
-        {"rank-up", {QUEST_D}, GROUP_1002_IMPORTANT, With(GROUP_1002_FLAGS, {PASSIVE_SKILL_TRAINING}), {RANKING_QUEST}},
+        {"rank-up",
+         {QUEST_D},
+         GROUP_1002_IMPORTANT,
+         With(GROUP_1002_FLAGS, {PASSIVE_SKILL_TRAINING}),
+         {PASSIVE_SKILL_GACHA_TUTORIAL, RANKING_QUEST}},
         {"mid-game", {}, GROUP_1003_IMPORTANT, GROUP_1003_FLAGS, {RANKING_QUEST}},
         {"road", {}, FREE_WALK, {FREE_WALK_QUEST_BOOST}, {}},
     };
