@@ -57,19 +57,6 @@ std::string UserId(Call& call) {
     return Attribute(call).value("userId", "");
 }
 
-const Json& MasterList(const Call& call, const char* name) {
-    static const Json NONE = Json::array();
-    const auto found = call.samples.masterLists.find(name);
-    return found == call.samples.masterLists.end() ? NONE : *found;
-}
-
-const Json* FindMaster(const Call& call, const char* list, const char* key, long long id) {
-    for (const Json& master : MasterList(call, list))
-        if (master.value(key, 0LL) == id)
-            return &master;
-    return nullptr;
-}
-
 /// The recipes that the player owns, as the server records them beside the user's data: [{itemRecipeId, obtainedAt}].
 const Json& OwnedRecipes(Call& call) {
     static const Json NONE = Json::array();
@@ -80,7 +67,7 @@ const Json& OwnedRecipes(Call& call) {
 const Json* OwnedRecipe(Call& call, long long recipeId) {
     for (const Json& owned : OwnedRecipes(call))
         if (owned.value("itemRecipeId", 0LL) == recipeId)
-            return FindMaster(call, "itemRecipes", "itemRecipeId", recipeId);
+            return call.samples.FindMasterRow("itemRecipes", "itemRecipeId", recipeId);
     return nullptr;
 }
 
@@ -100,7 +87,8 @@ Json List(Call& call) {
     Json items = Json::object();
     std::set<std::pair<int, long long>> previewed;
     for (const Json& owned : OwnedRecipes(call)) {
-        const Json* recipe = FindMaster(call, "itemRecipes", "itemRecipeId", owned.value("itemRecipeId", 0LL));
+        const Json* recipe =
+            call.samples.FindMasterRow("itemRecipes", "itemRecipeId", owned.value("itemRecipeId", 0LL));
         if (!recipe)
             continue;
         recipes.push_back(owned);
@@ -175,7 +163,7 @@ Json* FindStack(Call& call, const Holding& holding, long long masterId) {
 }
 
 bool IsCommonWeapon(const Call& call, const Json& record) {
-    const Json* master = FindMaster(call, "weapons", "weaponId", record.value("weaponId", 0LL));
+    const Json* master = call.samples.FindMasterRow("weapons", "weaponId", record.value("weaponId", 0LL));
     return master && master->value("use", 0) == COMMON_USE;
 }
 

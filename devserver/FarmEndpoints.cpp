@@ -127,16 +127,6 @@ constexpr int MATERIAL_ITEM_TYPE = 10;
 /// The most counts of special training one request may buy.
 constexpr std::int64_t MAX_FORCE_UPDATE_COUNT = 10000;
 
-const Json* MasterRow(const Call& call, const char* list, const char* key, long long id) {
-    const auto rows = call.samples.masterLists.find(list);
-    if (rows == call.samples.masterLists.end())
-        return nullptr;
-    for (const Json& row : *rows)
-        if (row.value(key, 0LL) == id)
-            return &row;
-    return nullptr;
-}
-
 /// The effects of a building's present level; none for a level that the master data lacks.
 Json EffectsOf(const Call& call, const Json& building) {
     const auto rows = call.samples.masterLists.find("farmBuildingUpgrades");
@@ -205,7 +195,8 @@ void RunFarmSteps(Call& call) {
             continue;
         for (const TrainedParameter& parameter : TRAINED_PARAMETERS)
             Train(monster, parameter.level, parameter.exp, gain(parameter.effectType));
-        const Json* master = MasterRow(call, "mountMonsters", "mountMonsterId", monster.value("mountMonsterId", 0LL));
+        const Json* master =
+            call.samples.FindMasterRow("mountMonsters", "mountMonsterId", monster.value("mountMonsterId", 0LL));
         const int element = master ? master->value("elementalType", 0) : 0;
         if (element != 0)
             Train(monster, "elementalPointLevel", "elementalPointExp", gain(ELEMENT_EFFECT_TYPE * 100 + element));
@@ -243,7 +234,8 @@ std::pair<bool, bool> TrainSteps(Call& call, Json& monster, const std::map<int, 
     };
     for (const TrainedParameter& parameter : TRAINED_PARAMETERS)
         Train(monster, parameter.level, parameter.exp, gain(parameter.effectType));
-    const Json* master = MasterRow(call, "mountMonsters", "mountMonsterId", monster.value("mountMonsterId", 0LL));
+    const Json* master =
+        call.samples.FindMasterRow("mountMonsters", "mountMonsterId", monster.value("mountMonsterId", 0LL));
     const int element = master ? master->value("elementalType", 0) : 0;
     if (element != 0)
         Train(monster, "elementalPointLevel", "elementalPointExp", gain(ELEMENT_EFFECT_TYPE * 100 + element));
@@ -284,7 +276,8 @@ Json ForceFarmUpdate(Call& call) {
     std::int64_t price = 0;
     const std::vector<Json*> monsters = SlotMonsters(call);
     for (const Json* monster : monsters) {
-        const Json* master = MasterRow(call, "mountMonsters", "mountMonsterId", monster->value("mountMonsterId", 0LL));
+        const Json* master =
+            call.samples.FindMasterRow("mountMonsters", "mountMonsterId", monster->value("mountMonsterId", 0LL));
         const int grade = master ? master->value("grade", 0) : 0;
         const int element = master ? master->value("elementalType", 0) : 0;
         std::int64_t perCount = 0;
