@@ -2,9 +2,18 @@
 
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/systemui/UIManager.h"
+#include "data/breeding/BreedingRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/window/Screen.h"
 #include "framework/scene/SceneEvents.h"
+#include "outgame/breeding/hatching/HatchingResultScene.h"
+#include "outgame/breeding/hatching/NewHatchingBirthScene.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/home/HomeHatchingDialogViewModel.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/graphics/ScreenshotBlur.h"
 
 namespace Velk {
 
@@ -18,15 +27,40 @@ Routine StackHatchingBirthScene::OnCreateSceneImpl() {
     m_Dialog = UI()->Load(DIALOG_PREFAB_PATH, false, DIALOG_PRIORITY);
     co_await WaitUntil([this] { return m_Dialog->IsLoaded(); });
     m_DialogViewModel = Manage(Make<HomeHatchingDialogViewModel>());
-    m_DialogViewModel->OnHideCompleted.Add(this, [this] { StartHatching(); });
+    m_DialogViewModel->OnHideCompleted.Add(this, [this] { StartRoutine(Hatching()); });
     m_DialogViewModel->Setup(param && param->Models.size() > 1);
     m_Dialog->SetViewModel(m_DialogViewModel);
 }
 
-void StackHatchingBirthScene::StartHatching() {
+Routine StackHatchingBirthScene::Hatching() {
+    if (!m_ScreenshotBlurHolder && UIManager::IsValid()) {
+        m_ScreenshotBlurHolder = UIManager::I()->CaptureBlurImage();
+        if (GraphicsManager::IsValid())
+            GraphicsManager::I()->PauseInGameSetting();
+    }
+    const Ptr<UIInstance> background = UI()->Load(BG_PREFAB_PATH, false, BG_PRIORITY);
+    co_await WaitUntil([background] { return background->IsLoaded(); });
+    co_await UI()->Show(background, true);
     if (m_Dialog && m_Dialog->Instance())
         m_Dialog->Instance()->SetActive(false);
     Present();
+}
+
+Ptr<BreedingResultSceneParameter> StackHatchingBirthScene::BirthParameter(const MountMonsterBornResultModel& model) {
+    const auto parameter = Make<BreedingResultSceneParameter>();
+    parameter->Result = Make<MountMonsterBornResultModel>();
+    parameter->Result->UserMountMonsterId = model.UserMountMonsterId;
+    parameter->Result->Egg = model.Egg;
+    parameter->Result->NewMountMonsterEncounterText = model.NewMountMonsterEncounterText;
+    if (const Ptr<UserMountMonsterModel> born = model.UserMountMonster())
+        parameter->PassiveSkills = BreedingResultPassiveSkill::Of(*born);
+    parameter->RenderTexture = m_Texture;
+    return parameter;
+}
+
+void StackHatchingBirthScene::ReleaseTexture() {
+    if (m_Texture)
+        std::exchange(m_Texture, nullptr)->Release();
 }
 
 void StackHatchingBirthScene::Present() {
@@ -35,11 +69,29 @@ void StackHatchingBirthScene::Present() {
         Complete();
         return;
     }
-    // The birth presentation of each monster and the result list are still to come: the stack ends here, as a skip
-    // past every birth would.
-    VELK_PENDING("NewHatchingBirthScene");
-    m_CurrentIndex = static_cast<int>(param->Models.size());
-    Complete();
+    if (!m_Texture)
+        m_Texture = Make<Engine::RenderTexture>(Screen::Width(), Screen::Height(), TEXTURE_DEPTH);
+    const Ptr<MountMonsterBornResultModel>& model = param->Models[static_cast<std::size_t>(m_CurrentIndex)];
+    const Ptr<BreedingResultSceneParameter> birth =
+        model ? BirthParameter(*model) : Make<BreedingResultSceneParameter>();
+    ++m_CurrentIndex;
+    Push<NewHatchingBirthScene>(Value(birth));
+}
+
+void StackHatchingBirthScene::ResumeImpl() {
+    const Ptr<SceneParam> param = Param();
+    if (m_CurrentIndex == 0 || !param)
+        return;
+    if (!m_IsSkip && m_CurrentIndex < static_cast<int>(param->Models.size())) {
+        Present();
+        return;
+    }
+    ReleaseTexture();
+    const auto result = Make<HatchingResultScene::SceneParam>();
+    result->bornResultModels = param->Models;
+    result->OnComplete = {this, [this] { Complete(); }};
+    m_CurrentIndex = 0;
+    Push<HatchingResultScene>(Value(result));
 }
 
 bool StackHatchingBirthScene::OnClickSkip() {
@@ -48,6 +100,12 @@ bool StackHatchingBirthScene::OnClickSkip() {
 }
 
 void StackHatchingBirthScene::FinishImpl() {
+    ReleaseTexture();
+    if (m_ScreenshotBlurHolder) {
+        std::exchange(m_ScreenshotBlurHolder, nullptr)->Release();
+        if (GraphicsManager::IsValid())
+            GraphicsManager::I()->ResumeInGameSetting();
+    }
     if (const Ptr<SceneParam> param = Param())
         param->OnComplete.Invoke();
 }

@@ -5,6 +5,7 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/core/format/Format.h"
+#include "outgame/breeding/hatching/HatchingBirthViewModel.h"
 #include "presentation/uimodel/UIModelRenderData.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "text/TextHolder.h"
@@ -37,8 +38,28 @@ void BreedingResultViewModel::SetSkipButtonActive(bool active) {
 }
 
 void BreedingResultViewModel::ClickSkip() {
-    if (m_SkipVisible.Get())
-        OnClickSkip();
+    if (!m_SkipVisible.Get())
+        return;
+    if (m_Hatching)
+        m_Hatching->Skip();
+    OnClickSkip();
+}
+
+void BreedingResultViewModel::PlayHatching(const Ptr<HatchingBirth>& model, Action<> onPlayMonsterVoice,
+                                           Action<> onToAbility, Action<> onSkipPerformance,
+                                           Action<> onCompleteComment) {
+    m_Hatching = Make<HatchingBirthViewModel>();
+    m_Hatching->OnPlayMonsterVoice = std::move(onPlayMonsterVoice);
+    m_Hatching->OnToAbility = std::move(onToAbility);
+    m_Hatching->OnSkipPerformance = std::move(onSkipPerformance);
+    m_Hatching->OnCompleteCommentAnimationEvent = std::move(onCompleteComment);
+    m_Hatching->Setup(model);
+    m_HatchingBirth.Set(m_Hatching);
+}
+
+void BreedingResultViewModel::ResetHatching(bool isEffectRelease) {
+    if (m_Hatching)
+        m_Hatching->Reset(isEffectRelease);
 }
 
 } // namespace Velk

@@ -4,6 +4,8 @@
 
 namespace Velk {
 
+class HatchingBirth;
+class HatchingBirthViewModel;
 struct MountMonsterBornResultModel;
 
 /// The breeding result: the skip button while the direction plays, and the born monster with its egg, its name and
@@ -16,6 +18,13 @@ public:
     void SetSkipButtonActive(bool active);
     /// Skips only while the skip button shows.
     void ClickSkip();
+    /// Plays the birth performance of the model in the layout's "HatchingBirth" part, with the owner's handlers of
+    /// the monster's voice, the walk-off's end and a skip.
+    void PlayHatching(const Ptr<HatchingBirth>& model, Action<> onPlayMonsterVoice, Action<> onToAbility,
+                      Action<> onSkipPerformance, Action<> onCompleteComment = {});
+    /// Ends the birth performance: its picture goes, and after a skip its effects too.
+    void ResetHatching(bool isEffectRelease);
+    const Ptr<HatchingBirthViewModel>& Hatching() const { return m_Hatching; }
 
     bool SkipVisible() const { return m_SkipVisible.Get(); }
     bool IsHatchingActive() const { return m_IsHatchingActive.Get(); }
@@ -37,6 +46,9 @@ private:
     DisposableProperty<Ptr<VelkViewModel>> m_ModelRendererForEgg{this, "ModelRendererForEgg"};
     Property<std::string> m_BornName{this, "BornName"};
     Property<bool> m_IsNew{this, "IsNew"};
+    /// A HatchingBirthViewModel.
+    DisposableProperty<Ptr<VelkViewModel>> m_HatchingBirth{this, "HatchingBirth"};
+    Ptr<HatchingBirthViewModel> m_Hatching;
     DataBinding::EventMethod m_ClickSkip{this, "ClickSkip", &BreedingResultViewModel::ClickSkip};
     DataBinding::EventMethod m_ClickNext{this, "ClickNext", &BreedingResultViewModel::ClickNext};
 };

@@ -1,12 +1,21 @@
 #include "outgame/breeding/hatching/StackHatchingBirthScene.h"
 #include "data/breeding/BreedingRecords.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "engine/ui/widgets/Button.h"
+#include "outgame/breeding/hatching/HatchingResult.h"
+#include "outgame/breeding/hatching/HatchingResultScene.h"
+#include "outgame/breeding/hatching/NewHatchingBirthScene.h"
+#include "outgame/breeding/result/BreedingResultViewModel.h"
 #include "outgame/home/HomeHatchingDialogViewModel.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 #include "text/TextHolder.h"
 
 namespace Velk {
@@ -17,12 +26,34 @@ using namespace Testing;
 struct StackHatchingBirthSceneTest : testing::TestWithParam<Multilingual::Language> {
     StackHatchingBirthSceneTest() { StartScreens(GetParam()); }
 
+    /// Eggs of monsters that the registry holds.
     Handle<StackHatchingBirthScene> Open(int eggs) {
+        Store<MonsterModel>(R"({"MonsterId": 1, "ModelId": 1})");
+        Store<MountMonsterModel>(
+            R"({"MountMonsterId": 1, "MonsterId": 1, "Name": "Meadow Runner", "Grade": 1, "MountType": 1})");
         const auto param = Make<StackHatchingBirthScene::SceneParam>();
-        for (int egg = 0; egg < eggs; ++egg)
-            param->Models.push_back(Make<MountMonsterBornResultModel>());
+        for (int egg = 0; egg < eggs; ++egg) {
+            const std::string id = "egg" + std::to_string(egg);
+            Store<UserMountMonsterModel>(R"({"UserMountMonsterId": ")" + id + R"(", "MountMonsterId": 1})");
+            const auto born = Make<MountMonsterBornResultModel>();
+            born->UserMountMonsterId = id;
+            born->Egg = Make<MonsterEggModel>();
+            param->Models.push_back(born);
+        }
         param->OnComplete = [this] { ++completions; };
         return PushScreen<StackHatchingBirthScene>(Value(param));
+    }
+
+    void PassDialog(const Handle<StackHatchingBirthScene>& stack) {
+        ASSERT_TRUE(RunUntil([&] { return stack->Dialog()->TapButtonActivated(); }, 2));
+        Tap(FindUI("Tap"));
+    }
+
+    template <class TScene>
+    Handle<TScene> WaitForTop(double seconds = 5) {
+        (void)RunUntil([] { return TopScreen() && TopScreen().As<TScene>() && TopScreen()->IsActive(); }, seconds);
+        SettleScreens();
+        return TopScreen() ? TopScreen().As<TScene>() : nullptr;
     }
 
     int completions = 0;
@@ -39,8 +70,33 @@ TEST_P(StackHatchingBirthSceneTest, TheDialogTakesATapOnceShownAndHidesBeforeThe
     screen.Screenshot(GetParam() == Multilingual::Language::English ? "home-hatching-en" : "home-hatching-ja");
     Tap(FindUI("Tap"));
     EXPECT_EQ(stack->Dialog()->DialogAnimation(), "hide");
-    ExpectWarning("NewHatchingBirthScene");
-    ASSERT_TRUE(RunUntil([&] { return !stack; }, 2)) << "the hide clip's end starts the births";
+    // Without an asset host the births have nothing to play: each ends at once, and the list follows.
+    const auto list = WaitForTop<HatchingResultScene>();
+    ASSERT_TRUE(list) << "the hide clip's end starts the births";
+    EXPECT_EQ(list->Result()->MountMonsterSelectList.size(), 2u);
+}
+
+TEST_P(StackHatchingBirthSceneTest, ASkipInTheFirstOfThreeBirthsGoesStraightToTheListOfAllThree) {
+    StartAssets();
+    SignIn("hatcher");
+    const auto stack = Open(3);
+    PassDialog(stack);
+    const auto first = WaitForTop<NewHatchingBirthScene>();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(RunUntil([&] { return !first || first->ViewModel()->Hatching(); }, 5));
+    ASSERT_TRUE(first) << "the birth plays with its set-up loaded";
+    RunSeconds(0.5);
+    screen.Screenshot(GetParam() == Multilingual::Language::English ? "hatching-birth-en" : "hatching-birth-ja");
+    first->ViewModel()->ClickSkip();
+
+    const auto list = WaitForTop<HatchingResultScene>();
+    ASSERT_TRUE(list) << "no second birth after the skip";
+    EXPECT_EQ(list->Result()->MountMonsterSelectList.size(), 3u);
+    RunSeconds(0.5);
+    screen.Screenshot(GetParam() == Multilingual::Language::English ? "hatching-list-en" : "hatching-list-ja");
+    EXPECT_EQ(completions, 0);
+    list->ViewModel()->OnClickReturnHome();
+    ASSERT_TRUE(RunUntil([&] { return !stack; }, 5)) << "closing the list ends the stack";
     SettleScreens();
     EXPECT_EQ(completions, 1);
 }

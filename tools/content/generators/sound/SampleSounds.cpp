@@ -6,6 +6,7 @@
 #include "content/generators/sound/Compositions.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
+#include "outgame/breeding/hatching/HatchingBirth.h"
 #include "outgame/breeding/hatching/UnidentifiedCommentVoiceController.h"
 #include "outgame/breeding/missions/BreederRankScenes.h"
 #include "outgame/quests/freewalk/FreeWalkRandomReleaseVoiceController.h"
@@ -46,10 +47,10 @@ void AddEffect(SourceFiles& files, const NamedSoundId& effect) {
                            {"SimultaneousVolumeScale", 0.5}});
 }
 
-/// The commentator's lines for newly met monsters, one set for each rarity.
+/// The commentator's lines for newly met monsters, one set for each rarity, and those for a hatched monster met before.
 void AddCommentatorVoices(SourceFiles& files) {
     using Voices = UnidentifiedCommentVoiceController;
-    std::set<int32_t> lines;
+    std::set<int32_t> lines(HatchingBirth::ALREADY_OUT_VOICE_IDS.begin(), HatchingBirth::ALREADY_OUT_VOICE_IDS.end());
     for (const Rarity rarity : EnumValues<Rarity>()) {
         const std::span<const int32_t> ofRarity = Voices::GetIdArray(rarity);
         lines.insert(ofRarity.begin(), ofRarity.end());

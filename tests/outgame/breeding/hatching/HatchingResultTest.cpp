@@ -1,0 +1,100 @@
+#include "outgame/breeding/hatching/HatchingResult.h"
+#include "data/breeding/BreedingRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "outgame/breeding/hatching/HatchingResultSellScene.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/infos/ProvidableItemInfos.h"
+#include "support/services/Records.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+Ptr<MountMonsterBornResultModel> Born(const std::string& id, int grade, int skills, bool favorite = false) {
+    const std::string kind = std::to_string(700 + grade);
+    Store<MountMonsterModel>(R"({"MountMonsterId": )" + kind + R"(, "Grade": )" + std::to_string(grade) + "}");
+    std::string list;
+    for (int skill = 0; skill < skills; ++skill)
+        list += (skill ? "," : "") + std::string(R"({"PassiveSkillId": )") + std::to_string(skill + 1) + "}";
+    Store<UserMountMonsterModel>(R"({"UserMountMonsterId": ")" + id + R"(", "MountMonsterId": )" + kind +
+                                 R"(, "IsFavorite": )" + (favorite ? "true" : "false") + R"(, "PassiveSkills": [)" +
+                                 list + "]}");
+    const auto born = Make<MountMonsterBornResultModel>();
+    born->UserMountMonsterId = id;
+    return born;
+}
+
+TEST(HatchingResultTest, TheBadgesGoToTheRowsOfTheirGradeAndManySplitInTwo) {
+    const struct {
+        int grade;
+        int skills;
+        std::array<int, 4> rows; // up to grade 3, grade 4, top, bottom
+    } cases[] = {
+        {1, 0, {0, 0, 0, 0}},   {3, 3, {3, 0, 0, 0}},  {4, 3, {0, 3, 0, 0}},  {5, 11, {0, 11, 0, 0}},
+        {2, 11, {11, 0, 0, 0}}, {5, 12, {0, 0, 6, 6}}, {5, 13, {0, 0, 6, 7}},
+    };
+    for (const auto& c : cases) {
+        const auto result = Make<HatchingResult>(std::vector{Born("m", c.grade, c.skills)});
+        const auto frames = result->GetMountMonsters(false);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0]->BadgeCounts(), c.rows) << "grade " << c.grade << ", " << c.skills << " skills";
+    }
+}
+
+TEST(HatchingResultTest, AMonsterThatTheRegistryLacksIsLeftOutAndTheSellModeLeavesOutFavourites) {
+    const auto missing = Make<MountMonsterBornResultModel>();
+    missing->UserMountMonsterId = "gone";
+    const auto result = Make<HatchingResult>(std::vector{Born("a", 1, 0), missing, Born("b", 1, 0, true)});
+    EXPECT_EQ(result->MountMonsterSelectList.size(), 2u);
+    EXPECT_EQ(result->GetMountMonsters(false).size(), 2u);
+    EXPECT_EQ(result->GetMountMonsters(true).size(), 1u);
+    EXPECT_TRUE(result->IsEnableSell());
+    result->MountMonsterSelectList[0]->Info()->UserMountMonster->IsFavorite = true;
+    EXPECT_FALSE(result->IsEnableSell()) << "every monster is a favourite now";
+}
+
+TEST(HatchingResultTest, ASaleTakesTheTickedRowsOutOfBothScreensAndClearsTheSelection) {
+    const auto result = Make<HatchingResult>(std::vector{Born("a", 1, 0), Born("b", 1, 0), Born("c", 1, 0)});
+    const auto list = Make<HatchingResultViewModel>();
+    list->Setup(result);
+    const auto sell = Make<HatchingResultSellViewModel>();
+    sell->Setup(result);
+    EXPECT_FALSE(sell->EnableSell());
+
+    result->OnClickSellMountMonster(result->MountMonsterSelectList[1]);
+    EXPECT_TRUE(sell->EnableSell());
+    EXPECT_TRUE(sell->Frames()[1]->IsSell()) << "the row follows its entry";
+    result->OnClickSellMountMonster(result->MountMonsterSelectList[1]);
+    EXPECT_FALSE(sell->EnableSell()) << "a second tick unticks";
+
+    sell->SetAllSelect(true);
+    EXPECT_TRUE(sell->EnableSell());
+    result->OnClickSellMountMonster(result->MountMonsterSelectList[2]);
+    result->RemoveSelectedMountMonster();
+    ASSERT_EQ(result->MountMonsterSelectList.size(), 1u);
+    EXPECT_EQ(std::string(result->MountMonsterSelectList[0]->Info()->UserMountMonster->UserMountMonsterId), "c");
+    EXPECT_EQ(list->Frames().Count(), 1);
+    EXPECT_EQ(sell->Frames().Count(), 1);
+    EXPECT_FALSE(sell->IsAllSelect());
+    EXPECT_FALSE(sell->EnableSell());
+}
+
+TEST(HatchingResultTest, AMonsterMadeAFavouriteIsUntickedAndLeavesTheSellList) {
+    const auto result = Make<HatchingResult>(std::vector{Born("a", 1, 0), Born("b", 1, 0)});
+    const auto sell = Make<HatchingResultSellViewModel>();
+    sell->Setup(result);
+    sell->SetAllSelect(true);
+    result->MountMonsterSelectList[0]->Info()->UserMountMonster->IsFavorite = true;
+    result->RemoveFavoriteMountMonster();
+    EXPECT_FALSE(result->MountMonsterSelectList[0]->IsSelect);
+    EXPECT_TRUE(result->MountMonsterSelectList[1]->IsSelect);
+    EXPECT_EQ(sell->Frames().Count(), 1);
+    EXPECT_EQ(result->MountMonsterSelectList.size(), 2u) << "the entry stays in the result";
+}
+
+} // namespace
+} // namespace Velk
