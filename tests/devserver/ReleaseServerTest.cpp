@@ -25,6 +25,8 @@ constexpr int QUEST_ACCEPTANCE = 14;
 constexpr int RANKING_QUEST = 62;
 /// The ability change's tutorial, which group 1002 makes pending.
 constexpr int PASSIVE_SKILL_GACHA_TUTORIAL = 46;
+/// The recommended training's tutorial, which group 1003 makes pending.
+constexpr int AUTO_TRAINING_TUTORIAL = 61;
 
 const std::vector<int> GROUP_1001_FLAGS = {21, 28, 41, 52, 53, 56};
 const std::vector<int> GROUP_1002_FLAGS = {8, 10, 44, 48, 51, 54};
@@ -140,7 +142,7 @@ TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
          GROUP_1002_IMPORTANT,
          With(GROUP_1002_FLAGS, {PASSIVE_SKILL_TRAINING}),
          {PASSIVE_SKILL_GACHA_TUTORIAL, RANKING_QUEST}},
-        {"mid-game", {}, GROUP_1003_IMPORTANT, GROUP_1003_FLAGS, {RANKING_QUEST}},
+        {"mid-game", {}, GROUP_1003_IMPORTANT, GROUP_1003_FLAGS, {AUTO_TRAINING_TUTORIAL, RANKING_QUEST}},
         {"road", {}, FREE_WALK, {FREE_WALK_QUEST_BOOST}, {}},
     };
     for (const Row& row : rows) {
