@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Pending.h"
 #include "engine/scene/Component.h"
 #include "framework/futures/Future.h"
+#include "outgame/farm/FarmAnimationAsset.h"
+#include "outgame/farm/FarmCharacterController.h"
+#include "presentation/effects/EffectHandler.h"
 
 namespace Velk {
-
-class FarmAnimationAsset;
 
 /// An effect, sound or voice timed to a farm clip, in seconds from the clip's start.
 class FarmAnimationEvent : public Object, public IDisposable {
@@ -130,26 +130,91 @@ private:
     Ptr<FarmAnimationRandomEventPlayer> m_RandomEventPlayer;
 };
 
+/// An effect at a node of the object: following the node or left where it started.
+class FarmAnimationEffectEvent final : public FarmAnimationEvent {
+public:
+    explicit FarmAnimationEffectEvent(FarmAnimationEffectEventParam param) : m_Param(std::move(param)) {}
+
+    void Setup(const Handle<SceneObject>& obj);
+    float Time() const override { return m_Param.m_Time; }
+    void Invoke() override;
+    /// Stops and clears the last effect.
+    void Dispose() override;
+
+private:
+    FarmAnimationEffectEventParam m_Param;
+    int m_EffectHash = 0;
+    Handle<Transform> m_Node;
+    EffectLease m_Handler;
+};
+
+/// A sound effect at the object, or a monster's cry through its controller.
+class FarmAnimationSEEvent final : public FarmAnimationEvent {
+public:
+    explicit FarmAnimationSEEvent(FarmAnimationSEEventParam param) : m_Param(std::move(param)) {}
+
+    void Setup(const Handle<SceneObject>& obj);
+    float Time() const override { return m_Param.m_Time; }
+    const std::string& ExclusionKey() const override { return m_Param.ExclusionKey; }
+    float ExclusionLength() const override { return m_Param.ExclusionLength; }
+    void Invoke() override;
+    void Dispose() override {}
+
+private:
+    FarmAnimationSEEventParam m_Param;
+    Handle<Transform> m_Target;
+    Handle<FarmCharacterController> m_FarmCharacterController;
+};
+
+/// A voice line of a character at the object.
+class FarmAnimationCharacterVoiceEvent final : public FarmAnimationEvent {
+public:
+    explicit FarmAnimationCharacterVoiceEvent(FarmAnimationCharacterVoiceEventParam param)
+        : m_Param(std::move(param)) {}
+
+    void Setup(const Handle<SceneObject>& obj, int32_t characterId);
+    float Time() const override { return m_Param.m_Time; }
+    const std::string& ExclusionKey() const override { return m_Param.ExclusionKey; }
+    float ExclusionLength() const override { return m_Param.ExclusionLength; }
+    void Invoke() override;
+    void Dispose() override {}
+
+private:
+    FarmAnimationCharacterVoiceEventParam m_Param;
+    Handle<Transform> m_Target;
+    int32_t m_CharacterId = 0;
+};
+
 /// Preloads the effects and sounds that an animation asset names, and makes event players for it.
 class FarmAnimationEventAssetLoader final : public Object {
 public:
-    explicit FarmAnimationEventAssetLoader(Ptr<FarmAnimationAsset> asset) : m_Asset(std::move(asset)) {}
+    explicit FarmAnimationEventAssetLoader(Ptr<FarmAnimationAsset> asset);
 
-    /// Completes once every effect and sound of the asset has loaded, for a mount monster's parameter, a character's
-    /// record or none for a prop.
-    Ptr<IFuture<>> LoadEventAssets(const Handle<Component>& /*host*/, const Ptr<Object>& /*param*/) {
-        VELK_PENDING("FarmAnimationEventAssetLoader::LoadEventAssets");
-        return Future<>::FromSuccess();
-    }
+    /// Completes once every effect and sound of the asset has loaded or failed to, for a mount monster's parameter
+    /// (`FarmMountMonsterParam`), a character's record (`UserCharacterModel`) or none for a prop. A keyed sound
+    /// learns its length as it arrives. The host plays no part.
+    Ptr<IFuture<>> LoadEventAssets(const Handle<Component>& host, const Ptr<Object>& param);
     /// The event player for that scene object; called once the event assets have loaded.
-    Ptr<FarmAnimationEventPlayer> CreateEventPlayer(const Ptr<FarmAnimationExclusiveEventLock>& /*exclusiveEventLock*/,
-                                                    const Handle<SceneObject>& /*go*/, const Ptr<Object>& /*param*/) {
-        VELK_PENDING("FarmAnimationEventAssetLoader::CreateEventPlayer");
-        return nullptr;
-    }
+    Ptr<FarmAnimationEventPlayer> CreateEventPlayer(const Ptr<FarmAnimationExclusiveEventLock>& exclusiveEventLock,
+                                                    const Handle<SceneObject>& go, const Ptr<Object>& param);
+    bool HasRandomEffect() const { return m_Asset && m_Asset->RandomEvent().HasEffect(); }
+    bool HasRandomMonsterVoice() const { return m_Asset && m_Asset->RandomEvent().HasMonsterVoice(); }
 
 private:
-    [[maybe_unused]] Ptr<FarmAnimationAsset> m_Asset;
+    Ptr<IFuture<>> LoadEffect(const std::string& name);
+    Ptr<IFuture<>> LoadSE(FarmAnimationSEEventParam& param);
+    Ptr<IFuture<>> LoadCharacterVoice(FarmAnimationCharacterVoiceEventParam& param, int32_t characterId);
+    void PrepareParams(const Ptr<Object>& param);
+
+    Ptr<FarmAnimationAsset> m_Asset;
+    /// The asset's sounds and voices, as they will play: keyed ones with their lengths.
+    std::vector<FarmAnimationSEEventParam> m_SEs;
+    std::vector<FarmAnimationSEEventParam> m_MonsterVoices;
+    std::vector<FarmAnimationCharacterVoiceEventParam> m_CharacterVoices;
+    FarmAnimationEffectEventParam m_RandomEffectEventParam;
+    FarmAnimationSEEventParam m_RandomSEEventParam;
+    /// Keep what was loaded loaded while the loader lives.
+    std::vector<Ptr<Object>> m_Holders;
 };
 
 } // namespace Velk

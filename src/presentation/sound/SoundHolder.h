@@ -17,6 +17,8 @@ public:
     /// Moves the reference to other data.
     void Hold(Ptr<Sound::SoundData> data);
     void Release() override;
+    /// None once released.
+    const Ptr<Sound::SoundData>& Data() const { return soundData; }
 
 private:
     Ptr<Sound::SoundData> soundData;

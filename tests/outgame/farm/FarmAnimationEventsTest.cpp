@@ -1,6 +1,8 @@
 #include "outgame/farm/FarmAnimationEvents.h"
 
 #include "engine/core/random/Random.h"
+#include "outgame/farm/FarmAnimationAsset.h"
+#include "support/engine/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,57 @@ TEST(FarmAnimationEvents, RandomVoicesOfOneKeyWaitForEachOtherUnderOneLock) {
     EXPECT_FALSE(handle);
     EXPECT_TRUE(lock->TryTake("other", handle));
     EXPECT_TRUE(handle && handle->Locked());
+}
+
+TEST(FarmAnimationEvents, CriesBecomeSoundsOfTheVoiceFamilyThatAlwaysCarryTheirSpatialChoice) {
+    FarmAnimationSEEventParam authored;
+    EXPECT_TRUE(authored.IsSpatial()) << "the authored default";
+    authored.m_IsSpatialDefault = false;
+    EXPECT_FALSE(authored.IsSpatial());
+
+    FarmAnimationMonsterVoiceEventParam cry;
+    cry.m_Time = 0.7f;
+    cry.m_VoiceType = MountMonsterVoice::Type::Sad;
+    cry.m_ExclusionKey = "cry";
+    cry.m_IsSpatial = false;
+    const FarmAnimationSEEventParam timed = cry.CreateSEEventParam(MonsterVoiceCategory::Cute);
+    EXPECT_EQ(timed.m_SEId, 9999900 + 100 * 4 + 3);
+    EXPECT_EQ(timed.Time(), 0.7f);
+    EXPECT_EQ(timed.ExclusionKey, "cry");
+    EXPECT_TRUE(timed.m_IsOveridedSpatial);
+    EXPECT_FALSE(timed.IsSpatial());
+    EXPECT_TRUE(timed.IsVoice) << "held off with the monster's voices";
+    EXPECT_EQ(cry.CreateSEEventParam(MonsterVoiceCategory::None).m_SEId, 0) << "a monster without a voice family";
+
+    FarmAnimationRandomEventParam random;
+    random.m_VoiceType = MountMonsterVoice::Type::Fun;
+    random.m_ExclusionKey = "cry";
+    const FarmAnimationSEEventParam drawn = random.CreateSEEventParam(MonsterVoiceCategory::Cute);
+    EXPECT_EQ(drawn.m_SEId, 9999900 + 100 * 4 + 2);
+    EXPECT_EQ(drawn.Time(), 0);
+    EXPECT_TRUE(drawn.IsSpatial());
+    EXPECT_FALSE(drawn.IsVoice) << "a random cry sounds even while the voices are held off";
+    EXPECT_FALSE(random.HasEffect());
+    EXPECT_TRUE(random.HasMonsterVoice());
+}
+
+TEST(FarmAnimationEvents, ALoaderCompletesAndBuildsAPlayerForAPropWithoutItsVoices) {
+    std::string log;
+    const auto asset = Make<FarmAnimationAsset>();
+    FarmAnimationSEEventParam se;
+    se.m_Time = 0.5f;
+    asset->MutableSEs().push_back(se);
+    asset->MutableRandomEvent().m_VoiceType = MountMonsterVoice::Type::Fun;
+    const auto loader = Make<FarmAnimationEventAssetLoader>(asset);
+    EXPECT_TRUE(loader->HasRandomMonsterVoice());
+    const Ptr<IFuture<>> loading = loader->LoadEventAssets(nullptr, nullptr);
+    ASSERT_TRUE(Testing::RunUntil([&] { return loading->Completed(); }));
+    EXPECT_TRUE(loading->Succeeded());
+    const Ptr<FarmAnimationEventPlayer> player =
+        loader->CreateEventPlayer(Make<FarmAnimationExclusiveEventLock>(), nullptr, nullptr);
+    ASSERT_TRUE(player);
+    player->Forward(1);
+    player->Dispose();
 }
 
 } // namespace
