@@ -38,7 +38,7 @@ Routine StackHatchingBirthScene::Hatching() {
         if (GraphicsManager::IsValid())
             GraphicsManager::I()->PauseInGameSetting();
     }
-    const Ptr<UIInstance> background = UI()->Load(BG_PREFAB_PATH, false, BG_PRIORITY);
+    const Ptr<UIInstance> background = UI()->LoadAndOpen(BG_PREFAB_PATH, BG_PRIORITY);
     co_await WaitUntil([background] { return background->IsLoaded(); });
     co_await UI()->Show(background, true);
     if (m_Dialog && m_Dialog->Instance())
