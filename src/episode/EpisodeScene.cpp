@@ -464,29 +464,34 @@ Handle<UIEpisodeItemPresenter> PresenterOf(const Handle<SceneObject>& root) {
     return root ? root->GetComponent<UIEpisodeItemPresenter>() : nullptr;
 }
 
+Handle<Transform> ItemNodeOf(const Handle<UIEpisode>& ui) {
+    const auto screen = ui.As<UIEpisode2D>();
+    return screen ? screen->ItemNode() : nullptr;
+}
+
 } // namespace
 
 bool EpisodeScene::ShowItem(const Value& texture) {
     if (const auto presenter = PresenterOf(m_ItemPresenter))
-        presenter->Show(texture, false);
+        presenter->Show(texture.AsOr<Ptr<Texture>>(nullptr), ItemNodeOf(m_UI));
     return true;
 }
 
 bool EpisodeScene::HideItem() {
     if (const auto presenter = PresenterOf(m_ItemPresenter))
-        presenter->Hide(false);
+        presenter->Hide();
     return true;
 }
 
 bool EpisodeScene::ShowItemImmediate(const Value& texture) {
     if (const auto presenter = PresenterOf(m_ItemPresenter))
-        presenter->Show(texture, true);
+        presenter->ShowImmediate(texture.AsOr<Ptr<Texture>>(nullptr), ItemNodeOf(m_UI));
     return true;
 }
 
 bool EpisodeScene::HideItemImmediate() {
     if (const auto presenter = PresenterOf(m_ItemPresenter))
-        presenter->Hide(true);
+        presenter->HideImmediate();
     return true;
 }
 

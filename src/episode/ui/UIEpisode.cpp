@@ -36,9 +36,10 @@ VELK_REGISTER(UIEpisode3D) {
                 m_LayeredEffectFrontRoot, m_LayeredEffectBackRoot, m_FrontLayeredEffect, m_BackLayeredEffect,
                 m_AdditiveMat, m_IconController);
 }
-VELK_REGISTER(UIEpisode2D) {}
+VELK_REGISTER(UIEpisode2D) {
+    VELK_FIELDS(m_ItemNode);
+}
 VELK_REGISTER(EpisodeTalkView) {}
-VELK_REGISTER(UIEpisodeItemPresenter) {}
 
 // The base.
 

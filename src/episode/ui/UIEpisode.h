@@ -185,9 +185,13 @@ public:
         VELK_PENDING("UIEpisode2D::PlayEpisodeStartAnimation");
         onComplete();
     }
+    /// Where an obtained item's picture shows.
+    const Handle<Transform>& ItemNode() const { return m_ItemNode; }
 
 private:
     VELK_REFLECT(UIEpisode2D);
+
+    Handle<Transform> m_ItemNode;
 };
 
 } // namespace Velk
