@@ -23,6 +23,12 @@ bool IsDeleted(const Ptr<MountMonsterInfo>& info) {
     return monster && monster->Status == MonsterStatus::Deleted;
 }
 
+ModelSortProcessor::ModelKeys KeysOf(const MountMonsterInfo& info) {
+    const UserMountMonsterModel* monster = MonsterOf(info);
+    return monster ? ModelSortProcessor::ModelKeys{monster->MountMonsterId, monster->UserMountMonsterId}
+                   : ModelSortProcessor::ModelKeys{};
+}
+
 } // namespace
 
 MountMonsterSortProcessor::List MountMonsterSortProcessor::Sort(const List& list) const {
@@ -58,35 +64,14 @@ void MountMonsterSortProcessor::FilterLogic(const SortConditionParameter& /*cond
 
 int32_t MountMonsterSortProcessor::CompareNotGenericStatusSort(GenericSortType type, const MountMonsterInfo& a,
                                                                const MountMonsterInfo& b) const {
-    const UserMountMonsterModel* left = MonsterOf(a);
-    const UserMountMonsterModel* right = MonsterOf(b);
-    switch (type) {
-    case GenericSortType::GetOrder:
-    case GenericSortType::TalentValue:
-    case GenericSortType::No:
-        return 0;
-    case GenericSortType::ID:
-        return CompareLongValue(left ? left->MountMonsterId : 0, right ? right->MountMonsterId : 0);
-    case GenericSortType::UserModelId: {
-        const std::string_view l = left ? std::string_view(left->UserMountMonsterId) : std::string_view();
-        const std::string_view r = right ? std::string_view(right->UserMountMonsterId) : std::string_view();
-        return l < r ? -1 : (r < l ? 1 : 0);
-    }
-    case GenericSortType::MountType:
+    if (type == GenericSortType::MountType)
         return static_cast<int32_t>(ToNumber(MountTypeOf(a)) - ToNumber(MountTypeOf(b)));
-    default: {
-        const Ptr<UIGenericStatus> l = a.Status();
-        const Ptr<UIGenericStatus> r = b.Status();
-        return l && r ? CompareGenericStatusSort(type, *l, *r) : 0;
-    }
-    }
+    return CompareModelKeys(type, KeysOf(a), KeysOf(b), a, b);
 }
 
 int32_t MountMonsterSortProcessorRecommend::CompareNotGenericStatusSort(GenericSortType type, const MountMonsterInfo& a,
                                                                         const MountMonsterInfo& b) const {
-    const Ptr<UIGenericStatus> l = a.Status();
-    const Ptr<UIGenericStatus> r = b.Status();
-    return l && r ? CompareGenericStatusSortRecommend(type, *l, *r) : 0;
+    return CompareStatuses(type, a, b, true);
 }
 
 } // namespace Velk

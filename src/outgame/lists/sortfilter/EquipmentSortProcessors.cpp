@@ -11,27 +11,50 @@ namespace {
 // Equipment has no mount type or role to filter by.
 constexpr auto NO_FILTER = [](const SortConditionParameter&, auto&) {};
 
-int32_t CompareText(std::string_view a, std::string_view b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
+// The weapon and accessory processors differ only in the user record that their entries hold and its ids; these
+// shells hand those to the shared code.
+
+template <class Info, class User>
+void EraseDeleted(std::vector<Ptr<Info>>& list, Ptr<User> Info::* user) {
+    std::erase_if(list, [user](const Ptr<Info>& info) {
+        return info && (*info).*user && ((*info).*user)->Status == EquipmentStatus::Deleted;
+    });
 }
 
-template <class Info>
-int32_t CompareStatuses(GenericSortType type, const Info& a, const Info& b, auto compare) {
-    const Ptr<UIGenericStatus> l = a.Status();
-    const Ptr<UIGenericStatus> r = b.Status();
-    return l && r ? compare(type, *l, *r) : 0;
+/// The list to sort: a copy, without its deleted entries when the processor drops them.
+template <class Processor>
+typename Processor::List Kept(const typename Processor::List& list, bool removeDeleted) {
+    typename Processor::List copy = list;
+    if (removeDeleted)
+        Processor::RemoveDeleteModel(copy);
+    return copy;
+}
+
+/// The processor's own comparison, as the base's sort takes it.
+template <class Processor>
+auto OwnComparison(const Processor& processor) {
+    return [&processor](GenericSortType type, const auto& a, const auto& b) {
+        return processor.CompareNotGenericStatusSort(type, a, b);
+    };
+}
+
+ModelSortProcessor::ModelKeys KeysOf(const WeaponInfo& info) {
+    const UserWeaponModel* weapon = info.UserWeapon.Get();
+    return weapon ? ModelSortProcessor::ModelKeys{weapon->WeaponId, weapon->UserWeaponId}
+                  : ModelSortProcessor::ModelKeys{};
+}
+
+ModelSortProcessor::ModelKeys KeysOf(const AccessoryInfo& info) {
+    const UserAccessoryModel* accessory = info.UserAccessory.Get();
+    return accessory ? ModelSortProcessor::ModelKeys{accessory->AccessoryId, accessory->UserAccessoryId}
+                     : ModelSortProcessor::ModelKeys{};
 }
 
 } // namespace
 
 WeaponSortProcessor::List WeaponSortProcessor::Sort(const List& list) const {
-    List copy = list;
-    if (m_IsAutoRemoveDeleteModel)
-        RemoveDeleteModel(copy);
-    return SortAndFilterModel(std::move(copy), NO_FILTER,
-                              [this](GenericSortType type, const WeaponInfo& a, const WeaponInfo& b) {
-                                  return CompareNotGenericStatusSort(type, a, b);
-                              });
+    return SortAndFilterModel(Kept<WeaponSortProcessor>(list, m_IsAutoRemoveDeleteModel), NO_FILTER,
+                              OwnComparison(*this));
 }
 
 WeaponSortProcessor::List WeaponSortProcessor::FilterOnly(const List& list) const {
@@ -39,43 +62,22 @@ WeaponSortProcessor::List WeaponSortProcessor::FilterOnly(const List& list) cons
 }
 
 void WeaponSortProcessor::RemoveDeleteModel(List& list) {
-    std::erase_if(list, [](const Ptr<WeaponInfo>& info) {
-        return info && info->UserWeapon && info->UserWeapon->Status == EquipmentStatus::Deleted;
-    });
+    EraseDeleted(list, &WeaponInfo::UserWeapon);
 }
 
 int32_t WeaponSortProcessor::CompareNotGenericStatusSort(GenericSortType type, const WeaponInfo& a,
                                                          const WeaponInfo& b) const {
-    const UserWeaponModel* left = a.UserWeapon.Get();
-    const UserWeaponModel* right = b.UserWeapon.Get();
-    switch (type) {
-    case GenericSortType::GetOrder:
-    case GenericSortType::TalentValue:
-    case GenericSortType::No:
-        return 0;
-    case GenericSortType::ID:
-        return CompareLongValue(left ? left->WeaponId : 0, right ? right->WeaponId : 0);
-    case GenericSortType::UserModelId:
-        return CompareText(left ? std::string_view(left->UserWeaponId) : std::string_view(),
-                           right ? std::string_view(right->UserWeaponId) : std::string_view());
-    default:
-        return CompareStatuses(type, a, b, &ModelSortProcessor::CompareGenericStatusSort);
-    }
+    return CompareModelKeys(type, KeysOf(a), KeysOf(b), a, b);
 }
 
 int32_t WeaponSortProcessorRecommend::CompareNotGenericStatusSort(GenericSortType type, const WeaponInfo& a,
                                                                   const WeaponInfo& b) const {
-    return CompareStatuses(type, a, b, &ModelSortProcessor::CompareGenericStatusSortRecommend);
+    return CompareStatuses(type, a, b, true);
 }
 
 AccessorySortProcessor::List AccessorySortProcessor::Sort(const List& list) const {
-    List copy = list;
-    if (m_IsAutoRemoveDeleteModel)
-        RemoveDeleteModel(copy);
-    return SortAndFilterModel(std::move(copy), NO_FILTER,
-                              [this](GenericSortType type, const AccessoryInfo& a, const AccessoryInfo& b) {
-                                  return CompareNotGenericStatusSort(type, a, b);
-                              });
+    return SortAndFilterModel(Kept<AccessorySortProcessor>(list, m_IsAutoRemoveDeleteModel), NO_FILTER,
+                              OwnComparison(*this));
 }
 
 AccessorySortProcessor::List AccessorySortProcessor::FilterOnly(const List& list) const {
@@ -83,33 +85,17 @@ AccessorySortProcessor::List AccessorySortProcessor::FilterOnly(const List& list
 }
 
 void AccessorySortProcessor::RemoveDeleteModel(List& list) {
-    std::erase_if(list, [](const Ptr<AccessoryInfo>& info) {
-        return info && info->UserAccessory && info->UserAccessory->Status == EquipmentStatus::Deleted;
-    });
+    EraseDeleted(list, &AccessoryInfo::UserAccessory);
 }
 
 int32_t AccessorySortProcessor::CompareNotGenericStatusSort(GenericSortType type, const AccessoryInfo& a,
                                                             const AccessoryInfo& b) const {
-    const UserAccessoryModel* left = a.UserAccessory.Get();
-    const UserAccessoryModel* right = b.UserAccessory.Get();
-    switch (type) {
-    case GenericSortType::GetOrder:
-    case GenericSortType::TalentValue:
-    case GenericSortType::No:
-        return 0;
-    case GenericSortType::ID:
-        return CompareLongValue(left ? left->AccessoryId : 0, right ? right->AccessoryId : 0);
-    case GenericSortType::UserModelId:
-        return CompareText(left ? std::string_view(left->UserAccessoryId) : std::string_view(),
-                           right ? std::string_view(right->UserAccessoryId) : std::string_view());
-    default:
-        return CompareStatuses(type, a, b, &ModelSortProcessor::CompareGenericStatusSort);
-    }
+    return CompareModelKeys(type, KeysOf(a), KeysOf(b), a, b);
 }
 
 int32_t AccessorySortProcessorRecommend::CompareNotGenericStatusSort(GenericSortType type, const AccessoryInfo& a,
                                                                      const AccessoryInfo& b) const {
-    return CompareStatuses(type, a, b, &ModelSortProcessor::CompareGenericStatusSortRecommend);
+    return CompareStatuses(type, a, b, true);
 }
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #include "outgame/lists/sortfilter/ModelSortProcessor.h"
 
+#include "outgame/lists/sortfilter/SortFilterTargets.h"
 #include "outgame/units/status/UIGenericStatus.h"
 
 namespace Velk {
@@ -72,6 +73,32 @@ int32_t ModelSortProcessor::CompareGenericStatusSortRecommend(GenericSortType ty
         return ThreeWay(a.OpmonEval(), b.OpmonEval());
     default:
         return 0;
+    }
+}
+
+int32_t ModelSortProcessor::CompareStatuses(GenericSortType type, const IHasGenericStatus& a,
+                                            const IHasGenericStatus& b, bool recommend) {
+    const Ptr<UIGenericStatus> l = a.Status();
+    const Ptr<UIGenericStatus> r = b.Status();
+    if (!l || !r)
+        return 0;
+    return recommend ? CompareGenericStatusSortRecommend(type, *l, *r) : CompareGenericStatusSort(type, *l, *r);
+}
+
+int32_t ModelSortProcessor::CompareModelKeys(GenericSortType type, const ModelKeys& leftKeys,
+                                             const ModelKeys& rightKeys, const IHasGenericStatus& a,
+                                             const IHasGenericStatus& b) {
+    switch (type) {
+    case GenericSortType::GetOrder:
+    case GenericSortType::TalentValue:
+    case GenericSortType::No:
+        return 0;
+    case GenericSortType::ID:
+        return CompareLongValue(leftKeys.masterId, rightKeys.masterId);
+    case GenericSortType::UserModelId:
+        return ThreeWay(leftKeys.userModelId, rightKeys.userModelId);
+    default:
+        return CompareStatuses(type, a, b, false);
     }
 }
 

@@ -5,6 +5,7 @@
 
 namespace Velk {
 
+class IHasGenericStatus;
 class UIGenericStatus;
 
 VELK_ENUM(GenericSortType, None = 0, GetOrder = 1, Level = 2, Rare = 3, Attribute = 4, HP = 5, SP = 6,
@@ -36,6 +37,20 @@ public:
 
     const SortConditionParameter& SortCondition() const { return m_SortCondition; }
     void SetSortCondition(SortConditionParameter condition) { m_SortCondition = std::move(condition); }
+
+    /// The generic statuses' comparison of the type, the recommendation's when `recommend`; 0 when either entry has
+    /// no status.
+    static int32_t CompareStatuses(GenericSortType type, const IHasGenericStatus& a, const IHasGenericStatus& b,
+                                   bool recommend);
+    /// One model's keys that every model list orders by alike.
+    struct ModelKeys {
+        int64_t masterId = 0;
+        std::string_view userModelId;
+    };
+    /// The order that the model lists share: none by get order, talent value and number, by the master ids, by the
+    /// user model ids as text, and by the generic status for every other type.
+    static int32_t CompareModelKeys(GenericSortType type, const ModelKeys& leftKeys, const ModelKeys& rightKeys,
+                                    const IHasGenericStatus& a, const IHasGenericStatus& b);
 
 protected:
     /// Leaves out the ignored elements and rarities, then what `filterLogic` removes, and sorts the rest by the

@@ -19,6 +19,12 @@ MountType MountTypeOf(const UserCharacterInfo& info) {
     return master ? master->MountType : MountType::None;
 }
 
+ModelSortProcessor::ModelKeys KeysOf(const UserCharacterInfo& info) {
+    const PlayableCharacterModel* master = MasterOf(info);
+    return {master ? master->CharacterId : 0,
+            info.UserCharacter ? std::string_view(info.UserCharacter->UserCharacterId) : std::string_view()};
+}
+
 } // namespace
 
 CharacterSortProcessor::List CharacterSortProcessor::Sort(const List& list) const {
@@ -46,36 +52,14 @@ void CharacterSortProcessor::FilterLogic(const SortConditionParameter& /*conditi
 
 int32_t CharacterSortProcessor::CompareNotGenericStatusSort(GenericSortType type, const UserCharacterInfo& a,
                                                             const UserCharacterInfo& b) const {
-    switch (type) {
-    case GenericSortType::GetOrder:
-    case GenericSortType::TalentValue:
-    case GenericSortType::No:
-        return 0;
-    case GenericSortType::ID: {
-        const PlayableCharacterModel* l = MasterOf(a);
-        const PlayableCharacterModel* r = MasterOf(b);
-        return CompareLongValue(l ? l->CharacterId : 0, r ? r->CharacterId : 0);
-    }
-    case GenericSortType::UserModelId: {
-        const std::string_view l = a.UserCharacter ? std::string_view(a.UserCharacter->UserCharacterId) : "";
-        const std::string_view r = b.UserCharacter ? std::string_view(b.UserCharacter->UserCharacterId) : "";
-        return l < r ? -1 : (r < l ? 1 : 0);
-    }
-    case GenericSortType::MountType:
+    if (type == GenericSortType::MountType)
         return static_cast<int32_t>(ToNumber(MountTypeOf(a)) - ToNumber(MountTypeOf(b)));
-    default: {
-        const Ptr<UIGenericStatus> l = a.Status();
-        const Ptr<UIGenericStatus> r = b.Status();
-        return l && r ? CompareGenericStatusSort(type, *l, *r) : 0;
-    }
-    }
+    return CompareModelKeys(type, KeysOf(a), KeysOf(b), a, b);
 }
 
 int32_t CharacterSortProcessorRecommend::CompareNotGenericStatusSort(GenericSortType type, const UserCharacterInfo& a,
                                                                      const UserCharacterInfo& b) const {
-    const Ptr<UIGenericStatus> l = a.Status();
-    const Ptr<UIGenericStatus> r = b.Status();
-    return l && r ? CompareGenericStatusSortRecommend(type, *l, *r) : 0;
+    return CompareStatuses(type, a, b, true);
 }
 
 } // namespace Velk

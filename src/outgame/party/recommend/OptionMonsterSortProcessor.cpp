@@ -18,7 +18,7 @@ int32_t RoleOf(const OptionMonsterInfo& info) {
 }
 
 int32_t CompareRecommend(GenericSortType type, const OptionMonsterInfo& a, const OptionMonsterInfo& b,
-                         int32_t (UserOptionMonsterModel::*evaluation)() const, auto compareStatus) {
+                         int32_t (UserOptionMonsterModel::*evaluation)() const) {
     if (type == GenericSortType::RecommendRoleOrder) {
         const UserOptionMonsterModel* l = MonsterOf(a);
         const UserOptionMonsterModel* r = MonsterOf(b);
@@ -26,9 +26,13 @@ int32_t CompareRecommend(GenericSortType type, const OptionMonsterInfo& a, const
         const int32_t right = r && r->OptionMonster() ? (r->*evaluation)() : 0;
         return left < right ? -1 : (right < left ? 1 : 0);
     }
-    const Ptr<UIGenericStatus> l = a.Status();
-    const Ptr<UIGenericStatus> r = b.Status();
-    return l && r ? compareStatus(type, *l, *r) : 0;
+    return ModelSortProcessor::CompareStatuses(type, a, b, true);
+}
+
+ModelSortProcessor::ModelKeys KeysOf(const OptionMonsterInfo& info) {
+    const UserOptionMonsterModel* monster = MonsterOf(info);
+    return monster ? ModelSortProcessor::ModelKeys{monster->OptionMonsterId, monster->UserOptionMonsterId}
+                   : ModelSortProcessor::ModelKeys{};
 }
 
 } // namespace
@@ -69,42 +73,21 @@ void OptionMonsterSortProcessor::FilterLogic(const SortConditionParameter& /*con
 
 int32_t OptionMonsterSortProcessor::CompareNotGenericStatusSort(GenericSortType type, const OptionMonsterInfo& a,
                                                                 const OptionMonsterInfo& b) const {
-    const UserOptionMonsterModel* left = MonsterOf(a);
-    const UserOptionMonsterModel* right = MonsterOf(b);
-    switch (type) {
-    case GenericSortType::GetOrder:
-    case GenericSortType::TalentValue:
-    case GenericSortType::No:
-        return 0;
-    case GenericSortType::ID:
-        return CompareLongValue(left ? left->OptionMonsterId : 0, right ? right->OptionMonsterId : 0);
-    case GenericSortType::UserModelId: {
-        const std::string_view l = left ? std::string_view(left->UserOptionMonsterId) : std::string_view();
-        const std::string_view r = right ? std::string_view(right->UserOptionMonsterId) : std::string_view();
-        return l < r ? -1 : (r < l ? 1 : 0);
-    }
-    case GenericSortType::Role:
+    if (type == GenericSortType::Role)
         return RoleOf(a) - RoleOf(b);
-    default: {
-        const Ptr<UIGenericStatus> l = a.Status();
-        const Ptr<UIGenericStatus> r = b.Status();
-        return l && r ? CompareGenericStatusSort(type, *l, *r) : 0;
-    }
-    }
+    return CompareModelKeys(type, KeysOf(a), KeysOf(b), a, b);
 }
 
 int32_t OptionMonsterFirstSortProcessorRecommend::CompareNotGenericStatusSort(GenericSortType type,
                                                                               const OptionMonsterInfo& a,
                                                                               const OptionMonsterInfo& b) const {
-    return CompareRecommend(type, a, b, &UserOptionMonsterModel::EvaluationForFirst,
-                            &ModelSortProcessor::CompareGenericStatusSortRecommend);
+    return CompareRecommend(type, a, b, &UserOptionMonsterModel::EvaluationForFirst);
 }
 
 int32_t OptionMonsterSortProcessorRecommend::CompareNotGenericStatusSort(GenericSortType type,
                                                                          const OptionMonsterInfo& a,
                                                                          const OptionMonsterInfo& b) const {
-    return CompareRecommend(type, a, b, &UserOptionMonsterModel::Evaluation,
-                            &ModelSortProcessor::CompareGenericStatusSortRecommend);
+    return CompareRecommend(type, a, b, &UserOptionMonsterModel::Evaluation);
 }
 
 } // namespace Velk
