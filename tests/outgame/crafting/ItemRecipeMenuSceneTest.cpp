@@ -8,6 +8,8 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "engine/core/format/Format.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/crafting/ItemRecipeCreateConfirmDialogScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -110,6 +112,31 @@ TEST_F(ItemRecipeMenuSceneTest, TabsListTheirRecipesAndTellWhatCanBeMadeNow) {
     EXPECT_EQ(recipes.RecipeCount(), 0);
     EXPECT_FALSE(recipes.CanCreate());
     EXPECT_FALSE(recipes.LabelActive()) << "an empty tab shows the empty selection";
+}
+
+// A recipe's thumbnail shows what it makes, not the gift of an item without a picture; a material's row reads its held
+// count and then the count needed, on one line.
+TEST_F(ItemRecipeMenuSceneTest, RecipesShowTheirProductAndMaterialsReadHeldOverNeeded) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    const auto product = FindUI("Thumbnail(Clone)/Overlap/Icon");
+    ASSERT_TRUE(product) << "the recipe's thumbnail composes its product";
+    const auto picture = product->GetComponent<RawImage>();
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(picture->GetTexture()); })) << "the sword's icon arrived";
+    EXPECT_FALSE(FindUI("Thumbnail(Clone)/Icon")) << "the gift stays hidden under a composed icon";
+
+    const auto rows = FindAllUI("Materials/List/Material(Clone)");
+    ASSERT_EQ(rows.size(), 2u);
+    const auto stones = rows[1];
+    const auto held = stones->Find("Thumbnail/Count/Text");
+    const auto needed = stones->Find("Required");
+    ASSERT_TRUE(held && needed);
+    EXPECT_EQ(held->GetComponent<Text>()->GetText(), "12");
+    EXPECT_EQ(needed->GetComponent<Text>()->GetText(), "/ 3");
+    const Vector2 heldRight = ScreenPointOf(held, {1, 0.5f});
+    const Vector2 neededLeft = ScreenPointOf(needed, {0, 0.5f});
+    EXPECT_NEAR(neededLeft.x, heldRight.x, 12) << "the count needed follows the held count";
+    EXPECT_NEAR(neededLeft.y, heldRight.y, 4) << "on the same line";
 }
 
 TEST_F(ItemRecipeMenuSceneTest, PagesOfThePreviewGoRound) {
