@@ -4,14 +4,17 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "episode/EpisodeScene.h"
+#include "episode/ui/CanvasGroupController.h"
 #include "episode/ui/EpisodeTalkView.h"
 #include "episode/ui/UIEpisodeCharaEmoteIcon.h"
 #include "episode/ui/UIEpisodeFadeController.h"
@@ -37,7 +40,7 @@ VELK_REGISTER(UIEpisode3D) {
                 m_AdditiveMat, m_IconController);
 }
 VELK_REGISTER(UIEpisode2D) {
-    VELK_FIELDS(m_ItemNode);
+    VELK_FIELDS(m_ViewImage, m_CanvasGroupController, m_AnimationController, m_ItemNode);
 }
 VELK_REGISTER(EpisodeTalkView) {}
 
@@ -454,6 +457,28 @@ Handle<Camera> UIEpisode3D::FrontLayeredEffectCamera() const {
 
 Handle<Camera> UIEpisode3D::BackLayeredEffectCamera() const {
     return m_BackLayeredEffect ? m_BackLayeredEffect->Camera() : nullptr;
+}
+
+// The 2D screen.
+
+void UIEpisode2D::ShowView(const Handle<EpisodeTalkView>& /*view*/, const Ptr<RenderTexture>& picture) {
+    if (m_ViewImage)
+        m_ViewImage->SetTexture(picture);
+    VELK_PENDING("UIEpisode2D::ResizeBGNode");
+}
+
+void UIEpisode2D::PlayEpisodeStartAnimation(const Action<>& onComplete) {
+    using Type = CanvasGroupController::CanvasType;
+    if (m_CanvasGroupController)
+        StartRoutine(m_CanvasGroupController->FadeCanvas(0, 1, {}, {Type::MenuButtonGroup}));
+    PlayEpisodeClip(m_AnimationController, OPEN_TALK, -1, 1, onComplete);
+}
+
+void UIEpisode2D::SetupCanvasAlpha() {
+    using Type = CanvasGroupController::CanvasType;
+    if (m_CanvasGroupController)
+        StartRoutine(m_CanvasGroupController->FadeCanvas(
+            0, 0, {}, {Type::MessageBaseNormal, Type::MenuButtonGroup, Type::Message}));
 }
 
 } // namespace Velk

@@ -11,6 +11,7 @@ class Button;
 class Camera;
 class CanvasGroup;
 class Material;
+class RawImage;
 class RenderTexture;
 class Selectable;
 class Transform;
@@ -18,6 +19,7 @@ class Transform;
 
 namespace Velk {
 
+class CanvasGroupController;
 class Character;
 class EpisodeTalkView;
 class UIEpisodeCharaEmoteIconController;
@@ -176,21 +178,28 @@ private:
 /// The 2D episode screen, which shows the talk view's picture.
 class UIEpisode2D : public UIEpisode {
 public:
-    /// Sizes the screen's background to the talk view's and shows the view's picture in it.
-    void ShowView(const Handle<EpisodeTalkView>& /*view*/, const Ptr<RenderTexture>& /*picture*/) {
-        VELK_PENDING("UIEpisode2D::ShowView");
-    }
-    /// The menu row shows and the talk opens with its clip, then calls back.
-    void PlayEpisodeStartAnimation(const Action<>& onComplete) {
-        VELK_PENDING("UIEpisode2D::PlayEpisodeStartAnimation");
-        onComplete();
-    }
+    static constexpr const char* OPEN_TALK = "open_talk";
+
+    /// Shows the view's picture, its background fitted to the talk view's.
+    void ShowView(const Handle<EpisodeTalkView>& view, const Ptr<RenderTexture>& picture);
+    /// The menu row shows at once and the talk opens with its clip, then calls back.
+    void PlayEpisodeStartAnimation(const Action<>& onComplete);
+    /// The message canvases, the message base and the menu row go transparent at once.
+    void SetupCanvasAlpha();
+    const Handle<RawImage>& ViewImage() const { return m_ViewImage; }
+    const Handle<CanvasGroupController>& CanvasGroups() const { return m_CanvasGroupController; }
     /// Where an obtained item's picture shows.
     const Handle<Transform>& ItemNode() const { return m_ItemNode; }
+
+protected:
+    void DoSetup() override { SetupCanvasAlpha(); }
 
 private:
     VELK_REFLECT(UIEpisode2D);
 
+    Handle<RawImage> m_ViewImage;
+    Handle<CanvasGroupController> m_CanvasGroupController;
+    Handle<SimpleAnimationController> m_AnimationController;
     Handle<Transform> m_ItemNode;
 };
 

@@ -1,8 +1,10 @@
 #include "app/animation/SimpleAnimationController.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "episode/ui/CanvasGroupController.h"
 #include "episode/ui/UIEpisode.h"
 #include "episode/ui/UIEpisodeItemPresenter.h"
 #include "support/engine/Frames.h"
@@ -14,7 +16,7 @@ namespace {
 using Testing::RunSeconds;
 
 /// The item presenter's layout beside the 2D screen's, set up as the episode screen sets them up.
-class EpisodeItemPresenterTest : public testing::Test {
+class EpisodeScreen2DTest : public testing::Test {
 protected:
     void SetUp() override {
         const Handle<SceneObject> widget =
@@ -45,7 +47,7 @@ protected:
     Ptr<Texture> texture = Make<Texture>(64, 64);
 };
 
-TEST_F(EpisodeItemPresenterTest, SetupHidesItAndRemembersItsHome) {
+TEST_F(EpisodeScreen2DTest, SetupHidesItAndRemembersItsHome) {
     EXPECT_EQ(presenter->DefaultNode(), home);
     ExpectHome();
     presenter->Hide();
@@ -53,7 +55,7 @@ TEST_F(EpisodeItemPresenterTest, SetupHidesItAndRemembersItsHome) {
     ExpectHome();
 }
 
-TEST_F(EpisodeItemPresenterTest, ShowFadesInAtTheItemNodeAndHideGoesHomeAfterItsClip) {
+TEST_F(EpisodeScreen2DTest, ShowFadesInAtTheItemNodeAndHideGoesHomeAfterItsClip) {
     ASSERT_TRUE(screen->ItemNode());
     item->GetTransform()->SetLocalScale({3, 3, 3});
     presenter->Show(texture, screen->ItemNode());
@@ -72,7 +74,7 @@ TEST_F(EpisodeItemPresenterTest, ShowFadesInAtTheItemNodeAndHideGoesHomeAfterIts
     ExpectHome();
 }
 
-TEST_F(EpisodeItemPresenterTest, TheImmediateFormsSkipTheClips) {
+TEST_F(EpisodeScreen2DTest, TheImmediateFormsSkipTheClips) {
     presenter->ShowImmediate(texture, screen->ItemNode());
     EXPECT_TRUE(item->IsActiveSelf());
     EXPECT_EQ(item->GetTransform()->Parent(), screen->ItemNode());
@@ -80,6 +82,45 @@ TEST_F(EpisodeItemPresenterTest, TheImmediateFormsSkipTheClips) {
     EXPECT_EQ(picture->GetTexture(), texture);
     presenter->HideImmediate();
     ExpectHome();
+}
+
+TEST_F(EpisodeScreen2DTest, TheTwoDScreenStartsHiddenAndItsStartAnimationOpensTheTalk) {
+    using Type = CanvasGroupController::CanvasType;
+    screen->Setup(true);
+    const Handle<CanvasGroup> menu = screen->CanvasGroups()->Group(Type::MenuButtonGroup);
+    ASSERT_TRUE(menu);
+    EXPECT_FLOAT_EQ(menu->Alpha(), 0) << "hidden at set-up";
+    const Handle<CanvasGroup> view = home->Find("Screen/View")->GetSceneObject()->GetComponent<CanvasGroup>();
+    const auto picture = Make<RenderTexture>(64, 36);
+    screen->ShowView(nullptr, picture);
+    EXPECT_EQ(screen->ViewImage()->GetTexture(), picture);
+
+    int completed = 0;
+    screen->PlayEpisodeStartAnimation([&] { ++completed; });
+    EXPECT_FLOAT_EQ(menu->Alpha(), 1) << "the menu row shows at once";
+    EXPECT_EQ(completed, 0) << "until the talk has opened";
+    RunSeconds(1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(view->Alpha(), 1);
+}
+
+TEST_F(EpisodeScreen2DTest, CanvasFadesReachTheirEndAndSkipMissingGroups) {
+    using Type = CanvasGroupController::CanvasType;
+    const Handle<CanvasGroupController> groups = screen->CanvasGroups();
+    const Handle<CanvasGroup> menu = groups->Group(Type::MenuButtonGroup);
+    menu->SetAlpha(0);
+    int completed = 0;
+    screen->StartRoutine(groups->FadeCanvas(0.5f, 1, [&] { ++completed; }, {Type::Message, Type::MenuButtonGroup}));
+    Testing::RunFrames(3);
+    EXPECT_GT(menu->Alpha(), 0);
+    EXPECT_LT(menu->Alpha(), 1);
+    EXPECT_EQ(completed, 0);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(menu->Alpha(), 1);
+    EXPECT_EQ(completed, 1);
+    screen->StartRoutine(groups->FadeCanvas(0, 0.25f, [&] { ++completed; }, {Type::MenuButtonGroup}));
+    EXPECT_FLOAT_EQ(menu->Alpha(), 0.25f) << "a duration of 0 ends within the call";
+    EXPECT_EQ(completed, 2);
 }
 
 } // namespace
