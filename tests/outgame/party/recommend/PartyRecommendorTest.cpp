@@ -16,13 +16,12 @@
 #include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
-#include "net/session/NetworkManager.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "outgame/units/status/UIGenericStatus.h"
 #include "support/engine/Frames.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -41,11 +40,7 @@ struct PartyRecommendorTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
-        SignIn(userId);
+        userId = SignInNewPlayer();
         LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
                         FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
                         FixedDataType::PlayerSkill, FixedDataType::Monster});

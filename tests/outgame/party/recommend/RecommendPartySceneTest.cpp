@@ -6,8 +6,6 @@
 #include "app/shell/GameManager.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
-#include "net/session/NetworkManager.h"
 #include "net/store/SaveData.h"
 #include "outgame/party/PartyEditModel.h"
 #include "outgame/party/PartyEditScene.h"
@@ -18,6 +16,7 @@
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -34,11 +33,7 @@ struct RecommendPartySceneTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
-        SignIn(userId);
+        userId = SignInNewPlayer();
         LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
                         FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
                         FixedDataType::PlayerSkill, FixedDataType::Monster});

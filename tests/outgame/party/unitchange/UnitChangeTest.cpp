@@ -15,8 +15,6 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
-#include "net/endpoints/UserApis.h"
-#include "net/session/NetworkManager.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/party/PartyEditModel.h"
@@ -35,6 +33,7 @@
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
@@ -52,11 +51,7 @@ struct UnitChangeTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SceneObject::Create("Network")->AddComponent<NetworkManager>();
-        const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-        EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
-        SignIn(userId);
+        userId = SignInNewPlayer();
         LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
                         FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
                         FixedDataType::PlayerSkill, FixedDataType::Monster});
