@@ -105,6 +105,7 @@ public:
     std::vector<FarmAnimationSEEventParam>& MutableSEs() { return m_SEs; }
     std::vector<FarmAnimationMonsterVoiceEventParam>& MutableMonsterVoices() { return m_MonsterVoices; }
     std::vector<FarmAnimationCharacterVoiceEventParam>& MutableCharacterVoices() { return m_CharacterVoices; }
+    std::vector<FarmAnimationFootStepEventParam>& MutableFootSteps() { return m_FootSteps; }
     FarmAnimationRandomEventParam& MutableRandomEvent() { return m_RandomEvent; }
 
 private:

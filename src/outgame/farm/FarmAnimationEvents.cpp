@@ -1,11 +1,12 @@
 #include "outgame/farm/FarmAnimationEvents.h"
 
+#include "actors/movement/FootStepEvent.h"
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
-#include "engine/core/Pending.h"
 #include "engine/core/random/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/map/MapManager.h"
 #include "outgame/farm/FarmMountMonsterParam.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundHolder.h"
@@ -197,6 +198,26 @@ void FarmAnimationCharacterVoiceEvent::Invoke() {
         SoundManager::PlayVoice(m_CharacterId, m_Param.m_VoiceId);
 }
 
+void FarmAnimationFootStepEvent::Setup(const Handle<SceneObject>& obj, MountType mountType) {
+    m_Target = MoveNode(obj);
+    m_MountType = mountType;
+}
+
+void FarmAnimationFootStepEvent::Invoke() {
+    if (!m_Target || !MapManager::IsValid())
+        return;
+    const std::optional<FootStepData::GroundType> ground = FootStepEvent::GroundTypeUnder(m_Target->Position());
+    if (!ground)
+        return;
+    std::string effectName;
+    int32_t soundId = 0;
+    MapManager::I()->GetEffectAndSound(*ground, m_MountType, effectName, soundId);
+    if (!effectName.empty() && EffectManager::IsValid())
+        EffectManager::I()->Play(EffectManager::NameToHash(effectName), m_Target->Position(), m_Target->Rotation());
+    if (soundId > 0)
+        SoundManager::PlaySE(soundId, 1, 1, false, m_Target, SoundDef::TYPE::SE);
+}
+
 namespace {
 
 const FarmMountMonsterParam* AsMountMonster(const Ptr<Object>& param) {
@@ -364,8 +385,12 @@ Ptr<FarmAnimationEventPlayer> FarmAnimationEventAssetLoader::CreateEventPlayer(
             event->Setup(go, *characterId);
             events.push_back(event);
         }
-    if (monster && !m_Asset->FootSteps().empty())
-        VELK_PENDING("FarmAnimationFootStepEvent::Invoke");
+    if (monster)
+        for (const FarmAnimationFootStepEventParam& step : m_Asset->FootSteps()) {
+            const auto event = Make<FarmAnimationFootStepEvent>(step);
+            event->Setup(go, monster->MountType());
+            events.push_back(event);
+        }
 
     Ptr<FarmAnimationRandomEventPlayer> randomPlayer;
     if (HasRandomEffect() || HasRandomMonsterVoice()) {

@@ -185,6 +185,23 @@ private:
     int32_t m_CharacterId = 0;
 };
 
+/// A step of a mount monster: the effect and sound of the ground under its "c_move" node, for its mount type.
+class FarmAnimationFootStepEvent final : public FarmAnimationEvent {
+public:
+    explicit FarmAnimationFootStepEvent(FarmAnimationFootStepEventParam param) : m_Param(param) {}
+
+    void Setup(const Handle<SceneObject>& obj, MountType mountType);
+    float Time() const override { return m_Param.m_Time; }
+    /// Nothing off the ground, or on ground whose material names no ground type.
+    void Invoke() override;
+    void Dispose() override {}
+
+private:
+    FarmAnimationFootStepEventParam m_Param;
+    Handle<Transform> m_Target;
+    MountType m_MountType = MountType::None;
+};
+
 /// Preloads the effects and sounds that an animation asset names, and makes event players for it.
 class FarmAnimationEventAssetLoader final : public Object {
 public:

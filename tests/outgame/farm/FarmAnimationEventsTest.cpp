@@ -1,7 +1,9 @@
 #include "outgame/farm/FarmAnimationEvents.h"
 
 #include "engine/core/random/Random.h"
+#include "engine/scene/SceneObject.h"
 #include "outgame/farm/FarmAnimationAsset.h"
+#include "outgame/farm/FarmMountMonsterParam.h"
 #include "support/engine/Frames.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +180,19 @@ TEST(FarmAnimationEvents, ALoaderCompletesAndBuildsAPlayerForAPropWithoutItsVoic
     ASSERT_TRUE(player);
     player->Forward(1);
     player->Dispose();
+
+    // A mount monster's steps become events too; off the ground they make nothing.
+    FarmAnimationFootStepEventParam step;
+    step.m_Time = 0.2f;
+    asset->MutableFootSteps().push_back(step);
+    const Ptr<Object> monster = FarmMountMonsterParam::Create(MountType::Wide);
+    const auto monsterLoader = Make<FarmAnimationEventAssetLoader>(asset);
+    const Ptr<IFuture<>> monsterLoading = monsterLoader->LoadEventAssets(nullptr, monster);
+    ASSERT_TRUE(Testing::RunUntil([&] { return monsterLoading->Completed(); }));
+    const Ptr<FarmAnimationEventPlayer> stepping = monsterLoader->CreateEventPlayer(
+        Make<FarmAnimationExclusiveEventLock>(), SceneObject::Create("Monster"), monster);
+    stepping->Forward(1);
+    stepping->Dispose();
 }
 
 } // namespace
