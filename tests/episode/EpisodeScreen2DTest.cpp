@@ -1,10 +1,12 @@
 #include "app/animation/SimpleAnimationController.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "episode/ui/CanvasGroupController.h"
+#include "episode/ui/EpisodeTalkView.h"
 #include "episode/ui/UIEpisode.h"
 #include "episode/ui/UIEpisodeItemPresenter.h"
 #include "support/engine/Frames.h"
@@ -121,6 +123,29 @@ TEST_F(EpisodeScreen2DTest, CanvasFadesReachTheirEndAndSkipMissingGroups) {
     screen->StartRoutine(groups->FadeCanvas(0, 0.25f, [&] { ++completed; }, {Type::MenuButtonGroup}));
     EXPECT_FLOAT_EQ(menu->Alpha(), 0.25f) << "a duration of 0 ends within the call";
     EXPECT_EQ(completed, 2);
+}
+
+TEST(EpisodeTalkViewTest, InitializeDrawsEveryCameraIntoThePictureUnderTheManager) {
+    const Handle<SceneObject> view = SceneObject::Create("TalkView");
+    const Handle<EpisodeTalkView> talk = view->AddComponent<EpisodeTalkView>();
+    const Handle<Camera> near = SceneObject::Create("Near", view->GetTransform())->AddComponent<Camera>();
+    const Handle<SceneObject> rig = SceneObject::Create("Rig", view->GetTransform());
+    const Handle<Camera> far = SceneObject::Create("Far", rig->GetTransform())->AddComponent<Camera>();
+    rig->SetActive(false);
+    view->GetTransform()->SetLocalScale({2, 2, 2});
+    const Handle<SceneObject> manager = SceneObject::Create("Manager");
+    manager->GetTransform()->SetLocalScale({1, 1, 1});
+    const auto picture = Make<RenderTexture>(64, 36);
+
+    talk->Initialize(manager->GetTransform(), picture, nullptr);
+    EXPECT_EQ(talk->Cameras().size(), 2u) << "an inactive rig's camera too";
+    EXPECT_EQ(near->targetTexture, picture);
+    EXPECT_EQ(far->targetTexture, picture);
+    EXPECT_EQ(view->GetTransform()->Parent(), manager->GetTransform());
+    EXPECT_EQ(view->GetTransform()->LocalScale(), Vector3(1, 1, 1));
+    talk->Dispose();
+    Destroy(view);
+    Destroy(manager);
 }
 
 } // namespace

@@ -1,29 +1,51 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "episode/Episode.h"
 
 namespace Engine {
+class Camera;
 class RenderTexture;
-}
+class Transform;
+} // namespace Engine
 
 namespace Velk {
 
+class EpisodeBackGroundView;
+class EpisodeCharacterView;
+class EpisodeGraphicsController;
 class EpisodeResource;
 
-/// The 2D talk view: the characters of a 2D episode, drawn into a picture that the 2D screen shows.
+/// The 2D talk view: the characters of a 2D episode before their background, drawn by the view's cameras into a
+/// picture that the 2D screen shows.
 class EpisodeTalkView : public Component {
 public:
-    /// Draws into the picture, with the episode's host and assets.
-    void Initialize(const Handle<Component>& /*manager*/, const Ptr<RenderTexture>& /*picture*/,
-                    const Ptr<EpisodeResource>& /*resource*/) {
-        VELK_PENDING("EpisodeTalkView::Initialize");
-    }
+    /// How far to the right of the scene UI the view stands, out of the screen's own cameras' way.
+    static constexpr float VIEW_OFFSET = 50;
+
+    /// Every camera under the view draws into the picture; the view moves under the manager's object, beside the
+    /// scene UI, and its graphics take the episode's assets.
+    void Initialize(const Handle<Component>& manager, const Ptr<RenderTexture>& picture,
+                    const Ptr<EpisodeResource>& resource);
     /// Scales the view's canvas to the screen it is drawn for.
-    void SetCanvasScale() { VELK_PENDING("EpisodeTalkView::SetCanvasScale"); }
-    void Dispose() { VELK_PENDING("EpisodeTalkView::Dispose"); }
+    void SetCanvasScale();
+    /// Every character place stands empty.
+    void Dispose();
+
+    const Handle<EpisodeBackGroundView>& BackGround() const { return m_BackGround; }
+    const Handle<EpisodeGraphicsController>& Graphics() const { return m_GraphicsController; }
+    const std::vector<Handle<EpisodeCharacterView>>& GetAllCharaViews() const { return m_CharacterViews; }
+    const std::vector<Handle<Camera>>& Cameras() const { return m_Cameras; }
 
 private:
     VELK_REFLECT(EpisodeTalkView);
+
+    Handle<EpisodeBackGroundView> m_BackGround;
+    std::vector<Handle<EpisodeCharacterView>> m_CharacterViews;
+    Handle<EpisodeGraphicsController> m_GraphicsController;
+    Handle<Transform> m_EffectBGToCharaNode;
+    Handle<Transform> m_EffectCharaToUINode;
+    std::vector<Handle<Camera>> m_Cameras;
 };
 
 } // namespace Velk

@@ -42,7 +42,6 @@ VELK_REGISTER(UIEpisode3D) {
 VELK_REGISTER(UIEpisode2D) {
     VELK_FIELDS(m_ViewImage, m_CanvasGroupController, m_AnimationController, m_ItemNode);
 }
-VELK_REGISTER(EpisodeTalkView) {}
 
 // The base.
 
