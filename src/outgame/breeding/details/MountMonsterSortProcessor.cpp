@@ -32,20 +32,12 @@ ModelSortProcessor::ModelKeys KeysOf(const MountMonsterInfo& info) {
 } // namespace
 
 MountMonsterSortProcessor::List MountMonsterSortProcessor::Sort(const List& list) const {
-    List copy = list;
-    if (m_IsAutoRemoveDeleteModel)
-        RemoveDeleteModel(copy);
-    return SortAndFilterModel(
-        std::move(copy),
-        [this](const SortConditionParameter& condition, List& shown) { FilterLogic(condition, shown); },
-        [this](GenericSortType type, const MountMonsterInfo& a, const MountMonsterInfo& b) {
-            return CompareNotGenericStatusSort(type, a, b);
-        });
+    return SortAndFilterModel(KeptForSort<MountMonsterSortProcessor>(list, m_IsAutoRemoveDeleteModel), OwnFilter(*this),
+                              OwnComparison(*this));
 }
 
 MountMonsterSortProcessor::List MountMonsterSortProcessor::FilterOnly(const List& list) const {
-    return FilterModel(List(list),
-                       [this](const SortConditionParameter& condition, List& shown) { FilterLogic(condition, shown); });
+    return FilterModel(List(list), OwnFilter(*this));
 }
 
 void MountMonsterSortProcessor::RemoveDeleteModel(List& list) {

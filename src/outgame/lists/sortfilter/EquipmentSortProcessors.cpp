@@ -21,23 +21,6 @@ void EraseDeleted(std::vector<Ptr<Info>>& list, Ptr<User> Info::* user) {
     });
 }
 
-/// The list to sort: a copy, without its deleted entries when the processor drops them.
-template <class Processor>
-typename Processor::List Kept(const typename Processor::List& list, bool removeDeleted) {
-    typename Processor::List copy = list;
-    if (removeDeleted)
-        Processor::RemoveDeleteModel(copy);
-    return copy;
-}
-
-/// The processor's own comparison, as the base's sort takes it.
-template <class Processor>
-auto OwnComparison(const Processor& processor) {
-    return [&processor](GenericSortType type, const auto& a, const auto& b) {
-        return processor.CompareNotGenericStatusSort(type, a, b);
-    };
-}
-
 ModelSortProcessor::ModelKeys KeysOf(const WeaponInfo& info) {
     const UserWeaponModel* weapon = info.UserWeapon.Get();
     return weapon ? ModelSortProcessor::ModelKeys{weapon->WeaponId, weapon->UserWeaponId}
@@ -53,7 +36,7 @@ ModelSortProcessor::ModelKeys KeysOf(const AccessoryInfo& info) {
 } // namespace
 
 WeaponSortProcessor::List WeaponSortProcessor::Sort(const List& list) const {
-    return SortAndFilterModel(Kept<WeaponSortProcessor>(list, m_IsAutoRemoveDeleteModel), NO_FILTER,
+    return SortAndFilterModel(KeptForSort<WeaponSortProcessor>(list, m_IsAutoRemoveDeleteModel), NO_FILTER,
                               OwnComparison(*this));
 }
 
@@ -76,7 +59,7 @@ int32_t WeaponSortProcessorRecommend::CompareNotGenericStatusSort(GenericSortTyp
 }
 
 AccessorySortProcessor::List AccessorySortProcessor::Sort(const List& list) const {
-    return SortAndFilterModel(Kept<AccessorySortProcessor>(list, m_IsAutoRemoveDeleteModel), NO_FILTER,
+    return SortAndFilterModel(KeptForSort<AccessorySortProcessor>(list, m_IsAutoRemoveDeleteModel), NO_FILTER,
                               OwnComparison(*this));
 }
 

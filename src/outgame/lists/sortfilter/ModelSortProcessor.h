@@ -92,6 +92,28 @@ protected:
         }
         return m_SortCondition.IsAscendOrder ? result : -result;
     }
+    /// A copy of the list, without the entries that the processor's `RemoveDeleteModel` drops when `removeDeleted`.
+    template <class Processor>
+    static typename Processor::List KeptForSort(const typename Processor::List& list, bool removeDeleted) {
+        typename Processor::List copy = list;
+        if (removeDeleted)
+            Processor::RemoveDeleteModel(copy);
+        return copy;
+    }
+    /// The processor's own `FilterLogic`, as the filters take it.
+    template <class Processor>
+    static auto OwnFilter(const Processor& processor) {
+        return [&processor](const SortConditionParameter& condition, typename Processor::List& list) {
+            processor.FilterLogic(condition, list);
+        };
+    }
+    /// The processor's own `CompareNotGenericStatusSort`, as the sorts take it.
+    template <class Processor>
+    static auto OwnComparison(const Processor& processor) {
+        return [&processor](GenericSortType type, const auto& a, const auto& b) {
+            return processor.CompareNotGenericStatusSort(type, a, b);
+        };
+    }
     /// Whether the condition leaves out an entry of this status by its main element or its rarity.
     bool IsFilteredOut(const UIGenericStatus* status) const;
 

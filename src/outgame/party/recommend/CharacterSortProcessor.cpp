@@ -28,16 +28,11 @@ ModelSortProcessor::ModelKeys KeysOf(const UserCharacterInfo& info) {
 } // namespace
 
 CharacterSortProcessor::List CharacterSortProcessor::Sort(const List& list) const {
-    return SortAndFilterModel(
-        List(list), [this](const SortConditionParameter& condition, List& shown) { FilterLogic(condition, shown); },
-        [this](GenericSortType type, const UserCharacterInfo& a, const UserCharacterInfo& b) {
-            return CompareNotGenericStatusSort(type, a, b);
-        });
+    return SortAndFilterModel(List(list), OwnFilter(*this), OwnComparison(*this));
 }
 
 CharacterSortProcessor::List CharacterSortProcessor::FilterOnly(const List& list) const {
-    return FilterModel(List(list),
-                       [this](const SortConditionParameter& condition, List& shown) { FilterLogic(condition, shown); });
+    return FilterModel(List(list), OwnFilter(*this));
 }
 
 void CharacterSortProcessor::FilterLogic(const SortConditionParameter& /*condition*/, List& list) const {

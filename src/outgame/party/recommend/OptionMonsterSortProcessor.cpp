@@ -38,20 +38,12 @@ ModelSortProcessor::ModelKeys KeysOf(const OptionMonsterInfo& info) {
 } // namespace
 
 OptionMonsterSortProcessor::List OptionMonsterSortProcessor::Sort(const List& list) const {
-    List copy = list;
-    if (m_IsAutoRemoveDeleteModel)
-        RemoveDeleteModel(copy);
-    return SortAndFilterModel(
-        std::move(copy),
-        [this](const SortConditionParameter& condition, List& shown) { FilterLogic(condition, shown); },
-        [this](GenericSortType type, const OptionMonsterInfo& a, const OptionMonsterInfo& b) {
-            return CompareNotGenericStatusSort(type, a, b);
-        });
+    return SortAndFilterModel(KeptForSort<OptionMonsterSortProcessor>(list, m_IsAutoRemoveDeleteModel),
+                              OwnFilter(*this), OwnComparison(*this));
 }
 
 OptionMonsterSortProcessor::List OptionMonsterSortProcessor::FilterOnly(const List& list) const {
-    return FilterModel(List(list),
-                       [this](const SortConditionParameter& condition, List& shown) { FilterLogic(condition, shown); });
+    return FilterModel(List(list), OwnFilter(*this));
 }
 
 void OptionMonsterSortProcessor::RemoveDeleteModel(List& list) {
