@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "episode/ui/CanvasGroupController.h"
 #include "episode/ui/EpisodeTalkView.h"
@@ -123,6 +124,39 @@ TEST_F(EpisodeScreen2DTest, CanvasFadesReachTheirEndAndSkipMissingGroups) {
     screen->StartRoutine(groups->FadeCanvas(0, 0.25f, [&] { ++completed; }, {Type::MenuButtonGroup}));
     EXPECT_FLOAT_EQ(menu->Alpha(), 0.25f) << "a duration of 0 ends within the call";
     EXPECT_EQ(completed, 2);
+}
+
+TEST_F(EpisodeScreen2DTest, TheBackgroundNodeCopiesTheTalkViewsAndTheFrontBaseReachesItsEnd) {
+    const Handle<RectTransform> parent = RectTransform::Of(*screen->GetSceneObject());
+    parent->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    parent->SetSizeDelta({1280, 720});
+    const auto rectAt = [&](const char* path) {
+        const Handle<Transform> found = parent->Find(path);
+        EXPECT_TRUE(found) << path;
+        return found ? RectTransform::Of(*found->GetSceneObject()) : nullptr;
+    };
+    const Handle<RectTransform> background = rectAt("Background");
+    const Handle<RectTransform> front = rectAt("BaseFront");
+    const Handle<RectTransform> rect = rectAt("ItemNode");
+    const float height = parent->Size().y;
+    ASSERT_GT(height, 0);
+    struct Case {
+        Vector2 anchorMin, anchorMax, pivot, size, at;
+        float expected;
+    };
+    // p * (H * (aMax - aMin) + s) - y + (H - h), h being the background's own height.
+    for (const Case& c : {Case{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -100}, {0, 20}, 0.5f * (height - 100) - 20 + 100},
+                          Case{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {300, 400}, {0, -50}, 400 + 50 + height - 400}}) {
+        rect->SetAnchors(c.anchorMin, c.anchorMax);
+        rect->SetPivot(c.pivot);
+        rect->SetSizeDelta(c.size);
+        rect->SetAnchoredPosition(c.at);
+        screen->ResizeBGNode(rect);
+        EXPECT_EQ(background->SizeDelta(), c.size);
+        EXPECT_EQ(background->AnchoredPosition(), c.at);
+        EXPECT_EQ(background->Pivot(), c.pivot);
+        EXPECT_NEAR(front->Size().y, c.expected, 0.01f) << c.pivot.y;
+    }
 }
 
 TEST(EpisodeTalkViewTest, InitializeDrawsEveryCameraIntoThePictureUnderTheManager) {

@@ -2,6 +2,7 @@
 
 #include "app/animation/SimpleAnimationController.h"
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/widgets/layouts/UISyncRectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -14,8 +15,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "episode/EpisodeScene.h"
+#include "episode/ui/BaseColorImageFrontFitter.h"
 #include "episode/ui/CanvasGroupController.h"
 #include "episode/ui/EpisodeTalkView.h"
+#include "episode/ui/EpisodeTalkViews.h"
 #include "episode/ui/UIEpisodeCharaEmoteIcon.h"
 #include "episode/ui/UIEpisodeFadeController.h"
 #include "episode/ui/UIEpisodeItemPresenter.h"
@@ -40,7 +43,8 @@ VELK_REGISTER(UIEpisode3D) {
                 m_AdditiveMat, m_IconController);
 }
 VELK_REGISTER(UIEpisode2D) {
-    VELK_FIELDS(m_ViewImage, m_CanvasGroupController, m_AnimationController, m_ItemNode);
+    VELK_FIELDS(m_ViewImage, m_CanvasGroupController, m_AnimationController, m_BGSyncRectTransform, m_Fitter,
+                m_ItemNode);
 }
 
 // The base.
@@ -460,10 +464,18 @@ Handle<Camera> UIEpisode3D::BackLayeredEffectCamera() const {
 
 // The 2D screen.
 
-void UIEpisode2D::ShowView(const Handle<EpisodeTalkView>& /*view*/, const Ptr<RenderTexture>& picture) {
+void UIEpisode2D::ShowView(const Handle<EpisodeTalkView>& view, const Ptr<RenderTexture>& picture) {
+    if (const Handle<EpisodeBackGroundView> background = view ? view->BackGround() : nullptr)
+        ResizeBGNode(RectTransform::Of(*background->GetSceneObject()));
     if (m_ViewImage)
         m_ViewImage->SetTexture(picture);
-    VELK_PENDING("UIEpisode2D::ResizeBGNode");
+}
+
+void UIEpisode2D::ResizeBGNode(const Handle<RectTransform>& rect) {
+    if (m_BGSyncRectTransform && rect)
+        m_BGSyncRectTransform->Sync(rect);
+    if (m_Fitter)
+        m_Fitter->Fitting();
 }
 
 void UIEpisode2D::PlayEpisodeStartAnimation(const Action<>& onComplete) {

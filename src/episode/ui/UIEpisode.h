@@ -19,12 +19,14 @@ class Transform;
 
 namespace Velk {
 
+class BaseColorImageFrontFitter;
 class CanvasGroupController;
 class Character;
 class EpisodeTalkView;
 class UIEpisodeCharaEmoteIconController;
 class UIEpisodeLayeredRenderer;
 class SimpleAnimationController;
+class UISyncRectTransform;
 class UIEpisodeFadeController;
 
 /// The base of the episode screens: their buttons (menu, skip, log, auto), their fade and the tap that advances
@@ -184,6 +186,8 @@ public:
     void ShowView(const Handle<EpisodeTalkView>& view, const Ptr<RenderTexture>& picture);
     /// The menu row shows at once and the talk opens with its clip, then calls back.
     void PlayEpisodeStartAnimation(const Action<>& onComplete);
+    /// The background node copies the rectangle, then the base colour in front of it is fitted.
+    void ResizeBGNode(const Handle<RectTransform>& rect);
     /// The message canvases, the message base and the menu row go transparent at once.
     void SetupCanvasAlpha();
     const Handle<RawImage>& ViewImage() const { return m_ViewImage; }
@@ -200,6 +204,8 @@ private:
     Handle<RawImage> m_ViewImage;
     Handle<CanvasGroupController> m_CanvasGroupController;
     Handle<SimpleAnimationController> m_AnimationController;
+    Handle<UISyncRectTransform> m_BGSyncRectTransform;
+    Handle<BaseColorImageFrontFitter> m_Fitter;
     Handle<Transform> m_ItemNode;
 };
 
