@@ -1,5 +1,6 @@
 #include "outgame/party/PartyEditScene.h"
 
+#include "../VeteranParty.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/boot/BootEnums.h"
@@ -57,13 +58,7 @@ VELK_REGISTER(BelowTheEditor) {
 /// A veteran's account, signed in, with the party editor open on its current party over a stand-in.
 struct PartyEditScreenTest : testing::Test {
     PartyEditScreenTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        userId = SignInNewPlayer();
-        LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
-                        FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
-                        FixedDataType::PlayerSkill, FixedDataType::Monster});
+        userId = SignInVeteranForParty(server);
         StartAssets();
         below = PushScreen<BelowTheEditor>();
     }

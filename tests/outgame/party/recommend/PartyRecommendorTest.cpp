@@ -1,5 +1,6 @@
 #include "outgame/party/recommend/PartyRecommendor.h"
 
+#include "../VeteranParty.h"
 #include "VeteranStock.h"
 #include "app/shell/GameManager.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -37,13 +38,7 @@ using Units = std::vector<Ptr<UserPartyUnitModel>>;
 /// weapons, option monsters and accessories.
 struct PartyRecommendorTest : testing::Test {
     PartyRecommendorTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        userId = SignInNewPlayer();
-        LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
-                        FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
-                        FixedDataType::PlayerSkill, FixedDataType::Monster});
+        userId = SignInVeteranForParty(server);
         StoreBootData();
         const auto mine = [this](const auto& record) { return std::string_view(record->UserId) == userId; };
         for (const auto& each : Database::I().UserCharacters())

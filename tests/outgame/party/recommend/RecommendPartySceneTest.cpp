@@ -1,5 +1,6 @@
 #include "outgame/party/recommend/RecommendPartyScene.h"
 
+#include "../VeteranParty.h"
 #include "VeteranStock.h"
 #include "app/dialogs/CommonDialogScene.h"
 #include "app/scenes/AppGameSceneManager.h"
@@ -30,13 +31,7 @@ using namespace Testing;
 /// A veteran's party editor, from which the recommendation popup opens.
 struct RecommendPartySceneTest : testing::Test {
     RecommendPartySceneTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        userId = SignInNewPlayer();
-        LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
-                        FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
-                        FixedDataType::PlayerSkill, FixedDataType::Monster});
+        userId = SignInVeteranForParty(server);
         StoreBootData();
         StartAssets();
         const auto param = Make<PartyEditSceneParam>();

@@ -1,3 +1,4 @@
+#include "../VeteranParty.h"
 #include "app/dialogs/CommonDialogScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
@@ -48,13 +49,7 @@ using namespace Testing;
 /// two option monsters.
 struct UnitChangeTest : testing::Test {
     UnitChangeTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        userId = SignInNewPlayer();
-        LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
-                        FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
-                        FixedDataType::PlayerSkill, FixedDataType::Monster});
+        userId = SignInVeteranForParty(server);
         StartAssets();
         const auto param = Make<PartyEditSceneParam>();
         param->UserId = userId;
