@@ -211,6 +211,16 @@ TEST_F(CharacterQuestGroupListSceneTest, TabsPageThroughTheGroupsAndAGroupOpensI
     EXPECT_FALSE(list->IsCached(6101));
 }
 
+TEST_F(CharacterQuestGroupListSceneTest, PacksShowNoRewardSlotAndTheRarityTabsOfferTheFilter) {
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(FindAllUI("Reward").empty()) << "a pack has no reward thumbnail";
+    EXPECT_FALSE(FindUI("Condition/Sort")) << "packs are not sorted";
+    TapAndSettle(FindUI("Tabs/Rarity4"));
+    EXPECT_EQ(FindAllUI("Reward").size(), 4u);
+    ASSERT_TRUE(FindUI("Condition/Sort"));
+    EXPECT_EQ(TextOfUI("Condition/Sort/Label"), "Filter") << "the server's order has no name of its own";
+}
+
 TEST_F(CharacterQuestGroupListSceneTest, ALockedGroupTellsItsConditionsAndTheScoutOpensTheShopForWhatIsMissing) {
     const Handle<CharacterQuestGroupListScene> list = Open();
     ASSERT_TRUE(list);
