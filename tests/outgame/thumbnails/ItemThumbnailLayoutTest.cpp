@@ -48,6 +48,16 @@ TEST_F(ItemThumbnailLayoutTest, AMonsterMetButNotOwnedShowsAsADarkSilhouetteAndA
     EXPECT_FLOAT_EQ(picture->GetColor().g, 1);
 }
 
+TEST_F(ItemThumbnailLayoutTest, AnUnmetMonsterShowsTheBareSlotWhereAnItemWithoutPictureShowsTheGift) {
+    const Handle<SceneObject> gift = widget->Find("Icon/Gift");
+    RunFrames(2);
+    EXPECT_TRUE(gift->IsActiveInHierarchy());
+    Show(MonsterIndexStatus::Unidentified, ElementalType::Water);
+    EXPECT_TRUE(thumbnail->IsUndefinedObject());
+    EXPECT_FALSE(gift->IsActiveInHierarchy());
+    EXPECT_EQ(widget->Find("Count/Text")->GetComponent<Text>()->GetText(), "No.2") << "its number still shows";
+}
+
 TEST_F(ItemThumbnailLayoutTest, EachElementHasAFrameOfItsOwn) {
     const Handle<Image> frame = widget->Find("Frame")->GetComponent<Image>();
     Show(MonsterIndexStatus::Obtained, ElementalType::Water);
