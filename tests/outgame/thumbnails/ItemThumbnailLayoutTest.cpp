@@ -58,6 +58,17 @@ TEST_F(ItemThumbnailLayoutTest, AnUnmetMonsterShowsTheBareSlotWhereAnItemWithout
     EXPECT_EQ(widget->Find("Count/Text")->GetComponent<Text>()->GetText(), "No.2") << "its number still shows";
 }
 
+TEST_F(ItemThumbnailLayoutTest, ACountOfAbilitiesShowsTheAbilityBookBesideItAndOtherTextsShowNone) {
+    const Handle<SceneObject> book = widget->Find("Count/Icon");
+    thumbnail->SetAdditonalText("2", true, true);
+    RunFrames(2);
+    EXPECT_TRUE(book->IsActiveInHierarchy());
+    EXPECT_EQ(widget->Find("Count/Text")->GetComponent<Text>()->GetText(), "2");
+    thumbnail->SetAdditonalText("Lv 12", false, true);
+    RunFrames(2);
+    EXPECT_FALSE(book->IsActiveInHierarchy());
+}
+
 TEST_F(ItemThumbnailLayoutTest, EachElementHasAFrameOfItsOwn) {
     const Handle<Image> frame = widget->Find("Frame")->GetComponent<Image>();
     Show(MonsterIndexStatus::Obtained, ElementalType::Water);
