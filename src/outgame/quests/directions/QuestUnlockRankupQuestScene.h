@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/scenes/UIScene.h"
+#include "outgame/quests/directions/UnlockDirectionScene.h"
 
 namespace Velk {
 
 class FreeWalkQuestItemViewModel;
+class FreeWalkRandomReleaseVoiceController;
 
 /// What the opening of quests in a list is given.
 class QuestUnlockRankupQuestParameter final : public Object {
@@ -15,24 +16,29 @@ public:
     std::vector<Ptr<FreeWalkQuestItemViewModel>> FreeWalkItemViewModel;
 };
 
-/// Plays the opening of quests over their frames in a list.
-class QuestUnlockRankupQuestScene : public UIScene<QuestUnlockRankupQuestParameter> {
+/// Plays the opening of quests over their frames in a list; a tap puts it away, and for free-walk quests the guide
+/// then says a line. Escape does not dismiss it.
+class QuestUnlockRankupQuestScene : public WithSceneParam<UnlockDirectionScene, QuestUnlockRankupQuestParameter> {
 public:
     using Parameter = QuestUnlockRankupQuestParameter;
+    static constexpr const char* FREE_WALK_LAYOUT = "New/Map/UIAdventureUnLock";
+    static constexpr const char* RANKUP_LAYOUT = "New/Quest/UIUnlockRankupQuest";
 
-    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    VELK_MEMBER_ENUM(Event, Complete = 0);
+
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void FinishImpl() override;
+    bool Escape() override { return false; }
 
 private:
     VELK_REFLECT(QuestUnlockRankupQuestScene);
 
-    void StartImpl() override {
-        VELK_PENDING("QuestUnlockRankupQuestScene");
-        CloseAtOnce();
-    }
-    void FinishImpl() override {
-        if (const Ptr<Parameter> param = Param())
-            param->OnComplete.Invoke();
-    }
+    bool OnComplete();
+
+    Ptr<FreeWalkRandomReleaseVoiceController> m_VoiceController;
 };
 
 } // namespace Velk

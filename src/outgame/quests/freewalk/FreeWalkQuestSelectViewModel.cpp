@@ -58,6 +58,10 @@ Ptr<FreeWalkQuestInfoModel> FreeWalkQuestInfoModel::Build(const std::vector<Ptr<
 
 // A quest of the list.
 
+std::string FreeWalkQuestItemViewModel::QuestName() const {
+    return m_Model && m_Model->Model ? std::string(m_Model->Model->Name) : std::string();
+}
+
 void FreeWalkQuestItemViewModel::Setup(const Ptr<SelectableFreeWalkQuest>& item) {
     m_SelectChanged.Dispose();
     m_Model = item;

@@ -36,6 +36,8 @@ public:
     bool IsSelect() const { return m_IsSelect.Get(); }
     void PlayAnimation(std::string name) { m_FrameAnimation.Set(std::move(name)); }
     Handle<Transform> GetTransform() const { return m_Transform.Get(); }
+    /// The quest's name, empty before Setup.
+    std::string QuestName() const;
 
 private:
     Ptr<SelectableFreeWalkQuest> m_Model;

@@ -2,10 +2,14 @@
 #include "outgame/quests/directions/UIUnlockRankDirection.h"
 
 #include "app/scenes/AppGameSceneManager.h"
+#include "data/quests/FreeWalkQuestRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/scene/SceneEvents.h"
 #include "outgame/quests/directions/FreeWalkQuestUnlockDirectionScene.h"
+#include "outgame/quests/directions/QuestUnlockRankupQuestScene.h"
 #include "outgame/quests/directions/UnlockGenerationDirectionScene.h"
+#include "outgame/quests/freewalk/FreeWalkBoostViewModels.h"
+#include "outgame/quests/freewalk/FreeWalkQuestSelectViewModel.h"
 #include "outgame/quests/freewalk/QuestUnlockFreeWalkPlaceDirectionScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
@@ -57,6 +61,42 @@ TEST(UnlockDirectionsTest, NewFreeWalkQuestsHaveTheirBeltWhichATapPutsAwayOnce) 
     Testing::Tap(FindUI("UIOpenFreeWalkQuest(Clone)/Tap"));
     SettleScreens();
     EXPECT_FALSE(TopScreen().As<FreeWalkQuestUnlockDirectionScene>());
+    EXPECT_EQ(completed, 1);
+}
+
+TEST(UnlockDirectionsTest, OpenedFreeWalkQuestsAreNamedInTurnAndOnlyATapOnTheLastPutsThemAway) {
+    StartScreens();
+    int completed = 0;
+    const auto param = Make<QuestUnlockRankupQuestScene::Parameter>();
+    for (const char* name : {"Mossy Hollow", "Ember Steps", "Tidal Vault"}) {
+        const auto quest = Make<FreeWalkQuestModel>();
+        quest->Name = name;
+        quest->State = QuestState::Locked;
+        const auto item = Make<FreeWalkQuestItemViewModel>();
+        item->Setup(Make<SelectableFreeWalkQuest>(quest));
+        param->FreeWalkItemViewModel.push_back(item);
+    }
+    param->OnComplete = [&completed] { ++completed; };
+    const Handle<QuestUnlockRankupQuestScene> screen = PushScreen<QuestUnlockRankupQuestScene>(Value(param));
+    const std::string layout = "UIAdventureUnLock(Clone)";
+    const auto tapShown = [&layout] {
+        const Handle<SceneObject> tap = FindUI(layout + "/Tap");
+        return tap && IsReachable(tap);
+    };
+    ASSERT_TRUE(RunUntil([&layout] { return TextOfUI(layout + "/Belt/Text") == "Mossy Hollow is now open!"; }));
+    EXPECT_FALSE(tapShown()) << "no tap is taken before the last belt has shown";
+    ASSERT_TRUE(RunUntil(tapShown));
+    EXPECT_EQ(TextOfUI(layout + "/Belt/Text"), "Tidal Vault is now open!");
+
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<QuestUnlockRankupQuestScene>()) << "Escape does not put it away";
+    EXPECT_EQ(completed, 0);
+
+    Testing::Tap(FindUI(layout + "/Tap"));
+    SettleScreens();
+    EXPECT_FALSE(TopScreen().As<QuestUnlockRankupQuestScene>());
+    EXPECT_FALSE(screen);
     EXPECT_EQ(completed, 1);
 }
 
