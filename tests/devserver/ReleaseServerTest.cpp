@@ -123,9 +123,9 @@ TEST(Releases, AFlagOnCompletingATutorialFallsBackToItsEventWhileTheTutorialIsNo
 }
 
 // Each event of the rules, from the state before it: the clear answers the flag records it set and the whole pending
-// list, and a replay of the same clear sets nothing. A flag that completing a tutorial sets comes at the event while
-// that tutorial is not pending: HomeMenu at group 1001 (its tutorial never pending here), PassiveSkillTraining at
-// group 1002 (its tutorial not yet in the file).
+// list, and a replay of the same clear sets nothing, nor makes its tutorials pending again once they are done. A flag
+// that completing a tutorial sets comes at the event while that tutorial is not pending: HomeMenu at group 1001 (its
+// tutorial never pending here), PassiveSkillTraining at group 1002 (its tutorial not yet in the file).
 TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
     struct Row {
         std::string state;
@@ -161,6 +161,13 @@ TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
         EXPECT_EQ(Sorted(top.at("tutorialTypes")), row.pending) << row.state;
         for (const int type : row.sets)
             EXPECT_TRUE(std::ranges::count(TypesOf(top.at("userFlags")), type)) << row.state << ", flag " << type;
+
+        // Once its tutorials are done, a replay makes none of them pending again.
+        Call("/api/tutorial/complete", {{"tutorialTypes", row.pending}});
+        const Json replayed = Clear(row.quest);
+        EXPECT_EQ(replayed.at("userFlags"), Json::array()) << row.state << ", " << row.quest << " after the tutorials";
+        EXPECT_EQ(replayed.at("tutorialTypes"), Json::array())
+            << row.state << ", " << row.quest << " after the tutorials";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/strings/Strings.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Encoding.h"
+#include "support/game/ServiceTest.h"
 #include "support/services/NetworkTest.h"
 
 using namespace DevServer;
@@ -126,6 +127,34 @@ TEST_F(StartStateServerTest, AnAccountInEachStateMatchesItsRow) {
             continue;
         for (const char* farmRecords : {"farms", "farmAssignments", "eggs"})
             EXPECT_EQ(CountsOf(account).at(farmRecords), 0) << row.state << " has no " << farmRecords;
+    }
+}
+
+/// The game service alone, for the first home of an account in each state.
+struct FirstHomeTest : Testing::ServiceTest {
+    FirstHomeTest() { Start(); }
+};
+
+// No state's first home waits for a tap: no login bonus on the registration's day, no egg hatched, no dialog, home
+// motion or opened group to announce, and no tutorial but the new player's; mid-game's ranking tutorial waits for the
+// ranking top alone.
+TEST_F(FirstHomeTest, NoStatesFirstHomeWaitsForATap) {
+    const std::pair<const char*, std::vector<int>> rows[] = {
+        {"road", {}}, {"prologue", {}}, {"new-player", {14}}, {"rank-up", {}}, {"mid-game", {62}}, {"veteran", {}},
+    };
+    for (const auto& [state, pending] : rows) {
+        service->SetStartState(state);
+        Register();
+        const Json home = Call("POST", "/api/farm/top");
+        EXPECT_EQ(home.at("hasLoginBonus"), false) << state;
+        EXPECT_EQ(home.at("tutorialTypes").get<std::vector<int>>(), pending) << state;
+        EXPECT_EQ(home.at("dialogs"), Json::array()) << state;
+        EXPECT_EQ(home.at("homeDataSet").at("homeMotions"), Json::array()) << state;
+        EXPECT_EQ(home.at("userGameContentFlags"), Json::array()) << state;
+        EXPECT_EQ(home.at("incrementalRankQuestPoint"), 0) << state;
+        const Json eggs = home.at("userGeneralItemDataSet").value("userMountMonsterEggStatus", Json::object());
+        EXPECT_EQ(eggs.value("eggCount", 0), 0) << state << " has an egg hatched";
+        EXPECT_EQ(Call("POST", "/api/farm/top").at("hasLoginBonus"), false) << state << ", the second home";
     }
 }
 
