@@ -235,6 +235,27 @@ TEST_F(GuidedTutorialTest, AMissingDataSetEndsItsTypeHereAloneAndTheNextStarts) 
     EXPECT_TRUE(Completions().empty()) << "the server still has it pending";
 }
 
+// A completion that the server answers with flags tells the screens "update_user_flag", so that the home and the quest
+// top read them at once; one that sets nothing tells nobody. On the road, completing the quest acceptance sets the home
+// menu's flag, and the character join's sets nothing.
+TEST_F(GuidedTutorialTest, ACompletionThatSetsFlagsTellsTheScreensToReadThemAgain) {
+    const Handle<SampleScreen> screen = PushSample({.name = "Menu"});
+    AddWaitSet("TutorialHighlightSet_CharacterJoin");
+    AddWaitSet("QuestFirstAcceptance");
+    const std::pair<TutorialType, int> cases[] = {{CharacterJoin, 0}, {QuestAcceptance, 1}};
+    for (const auto& [type, updates] : cases) {
+        tutorial->SetTutorialTypes({type});
+        Start();
+        ASSERT_EQ(tutorial->CurrentTutorialType(), type);
+        tutorial->GetUITutorial()->FinishCurrentStep();
+        RunFrames(1);
+        SettleNetwork();
+        ASSERT_FALSE(Completions().empty());
+        EXPECT_EQ(Completions().back(), Json::array({Engine::ToNumber(type)}));
+        EXPECT_EQ(screen->userFlagUpdates, updates) << Engine::EnumName(type);
+    }
+}
+
 TEST_F(GuidedTutorialTest, TheDropTutorialIsADialogWhoseCloseEndsItOnTheServer) {
     PushSample({.name = "Menu"});
     tutorial->SetTutorialTypes({RankingQuest, DLCItemDrop});

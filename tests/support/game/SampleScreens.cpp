@@ -8,6 +8,7 @@ using namespace Velk;
 
 VELK_REGISTER(SampleScreen) {
     VELK_SCENE_EVENT("NETWORK_ERROR", OnNetworkError);
+    VELK_SCENE_EVENT("update_user_flag", OnUpdateUserFlag);
 }
 
 GameSceneType SampleScreen::GetGameSceneType() const {
@@ -28,6 +29,11 @@ bool SampleScreen::OnNetworkError() {
     ++networkErrors;
     wasLockedAtError = UIManager::I()->IsLocked();
     return true;
+}
+
+bool SampleScreen::OnUpdateUserFlag() {
+    ++userFlagUpdates;
+    return false;
 }
 
 void AddSampleLayout(const std::string& name) {

@@ -28,8 +28,11 @@ public:
     Engine::Ptr<Velk::UIInstance> shared;
     int networkErrors = 0;
     bool wasLockedAtError = false;
+    /// How often it was told that the user flags changed.
+    int userFlagUpdates = 0;
 
     bool OnNetworkError();
+    bool OnUpdateUserFlag();
 
 private:
     void StartImpl() override;
