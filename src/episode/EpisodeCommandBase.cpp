@@ -67,6 +67,15 @@ Routine EpisodeCommandBase::DoExit(Ptr<ExitParameter>) {
 
 void EpisodeCommandBase::DoComplete(Ptr<ExecuteParameter>) {}
 
+Routine InstantEpisodeCommandBase::DoExecute(Ptr<ExecuteParameter> parameter) {
+    Process(*parameter);
+    return {};
+}
+
+void InstantEpisodeCommandBase::DoComplete(Ptr<ExecuteParameter> parameter) {
+    Process(*parameter);
+}
+
 RoutineHandle EpisodeCommandBase::StartCoroutine(Routine routine, const Handle<SceneObject>& target,
                                                  EpisodeCoroutine::Type type, Action<> onKill) {
     if (!EpisodeManager::IsValid())

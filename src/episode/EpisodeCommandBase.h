@@ -165,6 +165,15 @@ private:
     VELK_REFLECT(EpisodeCommandBase);
 };
 
+/// A command whose execute step ends at once having done what its completion does: both do Process.
+class InstantEpisodeCommandBase : public EpisodeCommandBase {
+protected:
+    Routine DoExecute(Ptr<ExecuteParameter> parameter) final;
+    void DoComplete(Ptr<ExecuteParameter> parameter) final;
+    /// The command's whole effect, put at once into its end state.
+    virtual void Process(const ExecuteParameter& parameter) const = 0;
+};
+
 /// A command that takes values given with a preload request, before its load.
 class IEpisodePreloadProcess {
 public:

@@ -94,6 +94,28 @@ Ptr<EpisodeCharacterSet> CastOf(const Ptr<EpisodeResource>& resource) {
     return resource ? resource->CharacterSet() : nullptr;
 }
 
+/// A monster of the field joins the stage where it stands, in its motion, its controller off on request; none
+/// when it is not in the cast.
+Handle<Character> ShowFieldMonster(const Ptr<EpisodeResource>& resource, int32_t id, int32_t uniqueId,
+                                   bool invalidPhysical, Episode::MotionType motion) {
+    const Handle<Character> member = EpisodeCastMember(resource, id, true, uniqueId);
+    if (!member)
+        return nullptr;
+    if (invalidPhysical)
+        SwitchController(member, false);
+    if (const auto player = CastOf(resource)->GetAnimationPlayer(id, true, uniqueId))
+        player->PlaySequence(motion, false, {});
+    member->GetSceneObject()->SetActive(true);
+    return member;
+}
+
+/// Gives the field monster its controller back at the episode's end, where the entry had switched it off.
+void ReleaseFieldMonster(const Ptr<EpisodeResource>& resource, int32_t id, int32_t uniqueId, bool invalidPhysical) {
+    if (const Handle<Character> member = EpisodeCastMember(resource, id, true, uniqueId))
+        if (invalidPhysical)
+            SwitchController(member, true);
+}
+
 Routine WaitLoad(Ptr<EpisodeResource> resource, AssetPath::AssetPathData path) {
     const auto loaded = std::make_shared<bool>(false);
     resource->LoadDataAsset(path, [loaded] { *loaded = true; });
@@ -281,15 +303,7 @@ Routine EnterMonsterFixTransformEpisodeCommand::DoLoad(Ptr<EpisodeResource> reso
 }
 
 Routine EnterMonsterFixTransformEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
-    if (!member)
-        return {};
-    if (IsInvalidPhysical)
-        SwitchController(member, false);
-    if (const auto player = CastOf(resource)->GetAnimationPlayer(MonsterId, true, UniqueMonster))
-        player->PlaySequence(MotionType, false, {});
-    member->GetSceneObject()->SetActive(true);
+    ShowFieldMonster(parameter->Resource(), MonsterId, UniqueMonster, IsInvalidPhysical, MotionType);
     return {};
 }
 
@@ -300,10 +314,7 @@ void EnterMonsterFixTransformEpisodeCommand::DoComplete(Ptr<ExecuteParameter> pa
 }
 
 Routine EnterMonsterFixTransformEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
-    const Ptr<EpisodeResource>& resource = parameter->Resource();
-    if (const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster))
-        if (IsInvalidPhysical)
-            SwitchController(member, true);
+    ReleaseFieldMonster(parameter->Resource(), MonsterId, UniqueMonster, IsInvalidPhysical);
     return {};
 }
 
@@ -333,15 +344,10 @@ Routine EnterVariableMonsterFixTransformEpisodeCommand::DoLoad(Ptr<EpisodeResour
 }
 
 Routine EnterVariableMonsterFixTransformEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    const Ptr<EpisodeResource>& resource = parameter->Resource();
-    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
+    const Handle<Character> member =
+        ShowFieldMonster(parameter->Resource(), MonsterId, UniqueMonster, IsInvalidPhysical, MotionType);
     if (!member)
         return {};
-    if (IsInvalidPhysical)
-        SwitchController(member, false);
-    if (const auto player = CastOf(resource)->GetAnimationPlayer(MonsterId, true, UniqueMonster))
-        player->PlaySequence(MotionType, false, {});
-    member->GetSceneObject()->SetActive(true);
     if (const Ptr<CharacterRenderer>& renderer = member->GetCharacterRenderer()) {
         renderer->ResetTransparency();
         renderer->SetVisible(true);
@@ -360,10 +366,7 @@ void EnterVariableMonsterFixTransformEpisodeCommand::DoComplete(Ptr<ExecuteParam
 }
 
 Routine EnterVariableMonsterFixTransformEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
-    const Ptr<EpisodeResource>& resource = parameter->Resource();
-    if (const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster))
-        if (IsInvalidPhysical)
-            SwitchController(member, true);
+    ReleaseFieldMonster(parameter->Resource(), MonsterId, UniqueMonster, IsInvalidPhysical);
     return {};
 }
 
@@ -391,15 +394,6 @@ void EnterPropPresetEpisodeCommand::Process(const ExecuteParameter& parameter) c
     prop->Prop()->SetActive(true);
 }
 
-Routine EnterPropPresetEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
-    return {};
-}
-
-void EnterPropPresetEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
-}
-
 // The player's character.
 
 Routine EnterPlayableAvaterEpisodeCommand::DoEnter(Ptr<EnterParameter> parameter) {
@@ -416,15 +410,6 @@ void EnterPlayableAvaterEpisodeCommand::Process(const ExecuteParameter& paramete
     const Ptr<EpisodeResource>& resource = parameter.Resource();
     if (const Handle<Character> member = EpisodeCastMember(resource, CharaId, false, UniqueId))
         member->GetSceneObject()->SetActive(!ExecuteDeactivation);
-}
-
-Routine EnterPlayableAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
-    return {};
-}
-
-void EnterPlayableAvaterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
 }
 
 } // namespace Velk

@@ -157,7 +157,7 @@ private:
 };
 
 /// A prop of the episode, placed, turned and scaled; left out, its scale is 0.
-class EnterPropPresetEpisodeCommand final : public EpisodeCommandBase {
+class EnterPropPresetEpisodeCommand final : public InstantEpisodeCommandBase {
 public:
     int32_t PropId = 0;
     int32_t UniquePropId = 0;
@@ -168,18 +168,16 @@ public:
 
 protected:
     Routine DoLoad(Ptr<EpisodeResource> resource) override;
-    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
-    void DoComplete(Ptr<ExecuteParameter> parameter) override;
 
 private:
     VELK_REFLECT(EnterPropPresetEpisodeCommand);
-    void Process(const ExecuteParameter& parameter) const;
+    void Process(const ExecuteParameter& parameter) const override;
 
     AssetPath::AssetPathData m_AssetPath;
 };
 
 /// The player's own character joins the cast from the start; ExecuteDeactivation hides it when the command runs.
-class EnterPlayableAvaterEpisodeCommand final : public EpisodeCommandBase {
+class EnterPlayableAvaterEpisodeCommand final : public InstantEpisodeCommandBase {
 public:
     bool ExecuteDeactivation = false;
     int32_t CharaId = 0;
@@ -187,12 +185,10 @@ public:
 
 protected:
     Routine DoEnter(Ptr<EnterParameter> parameter) override;
-    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
-    void DoComplete(Ptr<ExecuteParameter> parameter) override;
 
 private:
     VELK_REFLECT(EnterPlayableAvaterEpisodeCommand);
-    void Process(const ExecuteParameter& parameter) const;
+    void Process(const ExecuteParameter& parameter) const override;
 };
 
 } // namespace Velk

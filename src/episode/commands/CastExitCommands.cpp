@@ -73,6 +73,15 @@ Ptr<EpisodeProp> PropOf(const ExecuteParameter& parameter, int32_t propId, int32
     return resource ? resource->GetProp(AssetPath::Episode_Prop_Model::NameData(propId), uniqueId) : nullptr;
 }
 
+/// Makes the member's object inactive; without the member, logs the error given.
+void TakeOff(const Handle<Character>& member, const char* missing) {
+    if (!member) {
+        EngineLog::Error(missing);
+        return;
+    }
+    member->GetSceneObject()->SetActive(false);
+}
+
 void SetVisible(const Handle<Character>& member, bool visible) {
     if (member && member->GetCharacterRenderer())
         member->GetCharacterRenderer()->SetVisible(visible);
@@ -81,40 +90,12 @@ void SetVisible(const Handle<Character>& member, bool visible) {
 } // namespace
 
 void ExitAvaterEpisodeCommand::Process(const ExecuteParameter& parameter) const {
-    const Handle<Character> member =
-        Member(parameter, CharaId, false, UniqueCharacterId, EpisodeMountKey(IsRide, MonsterId));
-    if (!member) {
-        EngineLog::Error("表示されていないキャラクターが削除されてます");
-        return;
-    }
-    member->GetSceneObject()->SetActive(false);
-}
-
-Routine ExitAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
-    return {};
-}
-
-void ExitAvaterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
+    TakeOff(Member(parameter, CharaId, false, UniqueCharacterId, EpisodeMountKey(IsRide, MonsterId)),
+            "表示されていないキャラクターが削除されてます");
 }
 
 void ExitMonsterEpisodeCommand::Process(const ExecuteParameter& parameter) const {
-    const Handle<Character> member = Member(parameter, MonsterId, true, UniqueMonster);
-    if (!member) {
-        EngineLog::Error("表示されていないモンスターが削除されてます");
-        return;
-    }
-    member->GetSceneObject()->SetActive(false);
-}
-
-Routine ExitMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
-    return {};
-}
-
-void ExitMonsterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
+    TakeOff(Member(parameter, MonsterId, true, UniqueMonster), "表示されていないモンスターが削除されてます");
 }
 
 void ExitPropEpisodeCommand::Process(const ExecuteParameter& parameter) const {
@@ -125,53 +106,17 @@ void ExitPropEpisodeCommand::Process(const ExecuteParameter& parameter) const {
         prop->SetActive(false);
 }
 
-Routine ExitPropEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
-    return {};
-}
-
-void ExitPropEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
-}
-
 void VisibleAvaterEpisodeCommand::Process(const ExecuteParameter& parameter) const {
     SetVisible(Member(parameter, CharaId, false, UniqueCharacterId, EpisodeMountKey(IsRide, MonsterId)), IsVisible);
-}
-
-Routine VisibleAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
-    return {};
-}
-
-void VisibleAvaterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
 }
 
 void VisibleMonsterEpisodeCommand::Process(const ExecuteParameter& parameter) const {
     SetVisible(Member(parameter, MonsterId, true, UniqueMonster), IsVisible);
 }
 
-Routine VisibleMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
-    return {};
-}
-
-void VisibleMonsterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
-}
-
 void VisiblePropEpisodeCommand::Process(const ExecuteParameter& parameter) const {
     if (const Ptr<EpisodeProp> prop = PropOf(parameter, PropId, UniquePropId); prop && prop->Renderer())
         prop->Renderer()->SetVisible(IsVisible);
-}
-
-Routine VisiblePropEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
-    return {};
-}
-
-void VisiblePropEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    Process(*parameter);
 }
 
 Routine EndTransformEpisodeCommand::DoExit(Ptr<ExitParameter>) {

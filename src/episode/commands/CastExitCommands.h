@@ -16,52 +16,40 @@ Handle<Character> EpisodeCastMember(const Ptr<EpisodeResource>& resource, int32_
 std::optional<int64_t> EpisodeNumberField(const std::string& text, const char* field);
 
 /// Takes a human off the stage: its object goes inactive, and it stays in the cast and its place.
-class ExitAvaterEpisodeCommand final : public EpisodeCommandBase {
+class ExitAvaterEpisodeCommand final : public InstantEpisodeCommandBase {
 public:
     int32_t CharaId = 0;
     int32_t UniqueCharacterId = 0;
     std::string MonsterId;
     bool IsRide = false;
-
-protected:
-    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
-    void DoComplete(Ptr<ExecuteParameter> parameter) override;
 
 private:
     VELK_REFLECT(ExitAvaterEpisodeCommand);
-    void Process(const ExecuteParameter& parameter) const;
+    void Process(const ExecuteParameter& parameter) const override;
 };
 
-class ExitMonsterEpisodeCommand final : public EpisodeCommandBase {
+class ExitMonsterEpisodeCommand final : public InstantEpisodeCommandBase {
 public:
     int32_t MonsterId = 0;
     int32_t UniqueMonster = 0;
 
-protected:
-    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
-    void DoComplete(Ptr<ExecuteParameter> parameter) override;
-
 private:
     VELK_REFLECT(ExitMonsterEpisodeCommand);
-    void Process(const ExecuteParameter& parameter) const;
+    void Process(const ExecuteParameter& parameter) const override;
 };
 
-class ExitPropEpisodeCommand final : public EpisodeCommandBase {
+class ExitPropEpisodeCommand final : public InstantEpisodeCommandBase {
 public:
     int32_t PropId = 0;
     int32_t UniquePropId = 0;
 
-protected:
-    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
-    void DoComplete(Ptr<ExecuteParameter> parameter) override;
-
 private:
     VELK_REFLECT(ExitPropEpisodeCommand);
-    void Process(const ExecuteParameter& parameter) const;
+    void Process(const ExecuteParameter& parameter) const override;
 };
 
 /// Shows or hides a human by its renderers; its object stays active, so it still moves and plays motions.
-class VisibleAvaterEpisodeCommand final : public EpisodeCommandBase {
+class VisibleAvaterEpisodeCommand final : public InstantEpisodeCommandBase {
 public:
     bool IsVisible = false;
     int32_t CharaId = 0;
@@ -69,43 +57,31 @@ public:
     bool IsRide = false;
     std::string MonsterId;
 
-protected:
-    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
-    void DoComplete(Ptr<ExecuteParameter> parameter) override;
-
 private:
     VELK_REFLECT(VisibleAvaterEpisodeCommand);
-    void Process(const ExecuteParameter& parameter) const;
+    void Process(const ExecuteParameter& parameter) const override;
 };
 
-class VisibleMonsterEpisodeCommand final : public EpisodeCommandBase {
+class VisibleMonsterEpisodeCommand final : public InstantEpisodeCommandBase {
 public:
     bool IsVisible = false;
     int32_t MonsterId = 0;
     int32_t UniqueMonster = 0;
 
-protected:
-    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
-    void DoComplete(Ptr<ExecuteParameter> parameter) override;
-
 private:
     VELK_REFLECT(VisibleMonsterEpisodeCommand);
-    void Process(const ExecuteParameter& parameter) const;
+    void Process(const ExecuteParameter& parameter) const override;
 };
 
-class VisiblePropEpisodeCommand final : public EpisodeCommandBase {
+class VisiblePropEpisodeCommand final : public InstantEpisodeCommandBase {
 public:
     bool IsVisible = false;
     int32_t PropId = 0;
     int32_t UniquePropId = 0;
 
-protected:
-    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
-    void DoComplete(Ptr<ExecuteParameter> parameter) override;
-
 private:
     VELK_REFLECT(VisiblePropEpisodeCommand);
-    void Process(const ExecuteParameter& parameter) const;
+    void Process(const ExecuteParameter& parameter) const override;
 };
 
 /// Where the player's character stands, and which way it looks, once the episode is over.

@@ -336,7 +336,7 @@ Routine EquipWeaponEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {
     co_await WaitLoads(loads);
 }
 
-void EquipWeaponEpisodeCommand::Equip(const ExecuteParameter& parameter) const {
+void EquipWeaponEpisodeCommand::Process(const ExecuteParameter& parameter) const {
     const Ptr<EpisodeResource>& resource = parameter.Resource();
     const Ptr<SceneObject> prefab = resource ? resource->GetPrefab(m_AssetPath) : nullptr;
     const Handle<Character> member =
@@ -354,16 +354,7 @@ void EquipWeaponEpisodeCommand::Equip(const ExecuteParameter& parameter) const {
     slot.SetActiveIfAttached(true);
 }
 
-Routine EquipWeaponEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    Equip(*parameter);
-    return {};
-}
-
-void EquipWeaponEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    Equip(*parameter);
-}
-
-void UnequipWeaponEpisodeCommand::Unequip(const ExecuteParameter& parameter) const {
+void UnequipWeaponEpisodeCommand::Process(const ExecuteParameter& parameter) const {
     const Ptr<EpisodeResource>& resource = parameter.Resource();
     const Handle<Character> member =
         resource ? resource->GetCharacter(CharaId, false, UniqueCharacterId, EpisodeMountKey(IsRide, MonsterId))
@@ -374,18 +365,9 @@ void UnequipWeaponEpisodeCommand::Unequip(const ExecuteParameter& parameter) con
     member->Optional().Weapon.Module()->ChangeRight(nullptr);
 }
 
-Routine UnequipWeaponEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    Unequip(*parameter);
-    return {};
-}
-
-void UnequipWeaponEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    Unequip(*parameter);
-}
-
 // Faces.
 
-void CharacterFaceChange3dEpisodeCommand::Change(const ExecuteParameter& parameter) const {
+void CharacterFaceChange3dEpisodeCommand::Process(const ExecuteParameter& parameter) const {
     const Ptr<EpisodeResource>& resource = parameter.Resource();
     const Handle<Character> member =
         EpisodeCastMember(resource, CharaId, false, CharaSubId, EpisodeMountKey(IsRide, MonsterId));
@@ -395,15 +377,6 @@ void CharacterFaceChange3dEpisodeCommand::Change(const ExecuteParameter& paramet
         facial->SetActive(false);
     if (const Ptr<CharacterRenderer>& renderer = member->GetCharacterRenderer())
         renderer->SetFaceType(FaceMotion);
-}
-
-Routine CharacterFaceChange3dEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    Change(*parameter);
-    return {};
-}
-
-void CharacterFaceChange3dEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    Change(*parameter);
 }
 
 // The 2D talk's tint.

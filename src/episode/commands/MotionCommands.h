@@ -160,7 +160,7 @@ private:
 };
 
 /// A weapon model in a human's right or left hand; the other hand keeps its own.
-class EquipWeaponEpisodeCommand final : public EpisodeCommandBase {
+class EquipWeaponEpisodeCommand final : public InstantEpisodeCommandBase {
 public:
     int32_t CharaId = 0;
     int32_t UniqueCharacterId = 0;
@@ -171,35 +171,29 @@ public:
 
 protected:
     Routine DoLoad(Ptr<EpisodeResource> resource) override;
-    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
-    void DoComplete(Ptr<ExecuteParameter> parameter) override;
 
 private:
     VELK_REFLECT(EquipWeaponEpisodeCommand);
-    void Equip(const ExecuteParameter& parameter) const;
+    void Process(const ExecuteParameter& parameter) const override;
 
     AssetPath::AssetPathData m_AssetPath;
 };
 
 /// Empties both of a human's hands.
-class UnequipWeaponEpisodeCommand final : public EpisodeCommandBase {
+class UnequipWeaponEpisodeCommand final : public InstantEpisodeCommandBase {
 public:
     int32_t CharaId = 0;
     int32_t UniqueCharacterId = 0;
     std::string MonsterId;
     bool IsRide = false;
 
-protected:
-    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
-    void DoComplete(Ptr<ExecuteParameter> parameter) override;
-
 private:
     VELK_REFLECT(UnequipWeaponEpisodeCommand);
-    void Unequip(const ExecuteParameter& parameter) const;
+    void Process(const ExecuteParameter& parameter) const override;
 };
 
 /// A fixed face on a human, its automatic facial animation stopped.
-class CharacterFaceChange3dEpisodeCommand final : public EpisodeCommandBase {
+class CharacterFaceChange3dEpisodeCommand final : public InstantEpisodeCommandBase {
 public:
     int32_t CharaId = 0;
     int32_t CharaSubId = 0;
@@ -208,13 +202,9 @@ public:
     bool IsRide = false;
     std::string MonsterId;
 
-protected:
-    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
-    void DoComplete(Ptr<ExecuteParameter> parameter) override;
-
 private:
     VELK_REFLECT(CharacterFaceChange3dEpisodeCommand);
-    void Change(const ExecuteParameter& parameter) const;
+    void Process(const ExecuteParameter& parameter) const override;
 };
 
 /// Tints a 2D talk's character towards a colour; without the 2D talk or the character's talk info it does nothing.
