@@ -16,6 +16,7 @@
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/farm/buddy/MountMonsterChoice.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/sortfilter/FilterStrategies.h"
 #include "outgame/lists/sortfilter/Strategies.h"
@@ -49,10 +50,6 @@ int32_t UnselectableLast(const Object* x, const Object* y) {
         return selectable && !selectable->CanSelect() ? 1 : 0;
     };
     return key(x) - key(y);
-}
-
-Ptr<MountMonsterInfo> InfoOf(const Ptr<UserMountMonsterModel>& monster) {
-    return Make<MountMonsterInfo>(monster, nullptr, std::nullopt, true, false);
 }
 
 } // namespace
@@ -216,36 +213,16 @@ void BreedingMountMonsterAssignScene::OnClickSkill(const Ptr<UserMountMonsterMod
 }
 
 void BreedingMountMonsterAssignScene::OnShowDetail(const Ptr<UserMountMonsterModel>& monster) {
-    if (!monster)
-        return;
-    const auto detail = Make<DetailPopParameterMountMonster>();
-    detail->SetInfo(InfoOf(monster));
-    detail->IsPrevFavorite = monster->IsFavorite;
-    const std::string id(monster->UserMountMonsterId);
-    detail->OnComplete = {this, [this, detail, id] {
-                              if (detail->IsUpdateFavorite())
-                                  m_ViewModel->UpdateFavorite(id);
-                          }};
-    Dispatch(InGameScene::Event::DetailPopMountMonster, Value(detail));
+    MountMonsterChoice::ShowDetail(this, m_ViewModel, monster);
 }
 
 void BreedingMountMonsterAssignScene::OnToggleFavorite(const Ptr<UserMountMonsterModel>& monster) {
-    if (!monster)
-        return;
-    const auto api = Make<MountMonsterFavoriteApi>();
-    api->Param->UserMountMonsterId = monster->UserMountMonsterId;
-    const std::string id(monster->UserMountMonsterId);
-    // The mark is read again from the registry either way: it shows what the server last said.
-    NetworkManager::I()->Request(api)->ObserveComplete(this, [this, id] { m_ViewModel->UpdateFavorite(id); });
+    MountMonsterChoice::ToggleFavorite(this, m_ViewModel, monster);
 }
 
 std::vector<Ptr<FarmSelectableMountMonsterInfo>> BreedingMountMonsterAssignScene::ShownMonsters() const {
-    std::vector<Ptr<FarmSelectableMountMonsterInfo>> shown;
-    if (m_Model)
-        for (const Ptr<FarmSelectableMountMonsterInfo>& entry : m_Model->SortedInfoList())
-            if (!entry->IsUnset() && entry->Info->UserMountMonster)
-                shown.push_back(entry);
-    return shown;
+    return m_Model ? MountMonsterChoice::Listed(m_Model->SortedInfoList())
+                   : std::vector<Ptr<FarmSelectableMountMonsterInfo>>();
 }
 
 bool BreedingMountMonsterAssignScene::OnDetailMonster(const Value& param) {
@@ -253,18 +230,7 @@ bool BreedingMountMonsterAssignScene::OnDetailMonster(const Value& param) {
     if (!IsActive() || !found || !*found)
         return false;
     const Ptr<DetailPopParameterMountMonster> detail = *found;
-    const Ptr<MountMonsterInfo> shownInfo = detail->Info();
-    const std::string shownId =
-        shownInfo && shownInfo->UserMountMonster ? std::string(shownInfo->UserMountMonster->UserMountMonsterId) : "";
-    std::vector<Ptr<MountMonsterInfo>> pages;
-    int32_t initial = -1;
-    for (const Ptr<FarmSelectableMountMonsterInfo>& entry : ShownMonsters()) {
-        if (std::string_view(entry->Info->UserMountMonster->UserMountMonsterId) == shownId)
-            initial = static_cast<int32_t>(pages.size());
-        pages.push_back(InfoOf(entry->Info->UserMountMonster));
-    }
-    detail->infoList = std::move(pages);
-    detail->initialIndex = initial;
+    MountMonsterChoice::PageThrough(*detail, ShownMonsters());
     detail->OnComplete = {this, [this] { m_ViewModel->UpdateAllFavorite(); }};
     return false;
 }
@@ -276,15 +242,8 @@ bool BreedingMountMonsterAssignScene::OnChangeNickName() {
 }
 
 bool BreedingMountMonsterAssignScene::OnLastSelectedMonster(const Value& param) {
-    const Ptr<MountMonsterInfo>* info = param.TryGet<Ptr<MountMonsterInfo>>();
-    if (!info || !*info || !(*info)->UserMountMonster)
-        return true;
-    const std::string id((*info)->UserMountMonster->UserMountMonsterId);
-    for (const Ptr<FarmSelectableMountMonsterInfo>& entry : ShownMonsters())
-        if (std::string_view(entry->Info->UserMountMonster->UserMountMonsterId) == id) {
-            m_Model->OnClickThumbnail(entry);
-            break;
-        }
+    if (const Ptr<FarmSelectableMountMonsterInfo> entry = MountMonsterChoice::LastSelected(param, ShownMonsters()))
+        m_Model->OnClickThumbnail(entry);
     return true;
 }
 

@@ -11,11 +11,10 @@
 #include "data/skills/PassiveSkillRecords.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "ingame/flow/InGameScene.h"
-#include "net/endpoints/farm/MountMonsterApis.h"
-#include "net/session/NetworkManager.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/farm/buddy/MountMonsterChoice.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/tutorial/TutorialController.h"
@@ -37,15 +36,6 @@ void Dispatch(InGameScene::Event event, Value value = {}) {
 
 Ptr<TutorialController> Tutorial() {
     return GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
-}
-
-/// A monster's detail as the buddy list pages it: assigned marks on, the parameter-maximum mark off.
-Ptr<MountMonsterInfo> InfoOf(const Ptr<UserMountMonsterModel>& monster) {
-    return Make<MountMonsterInfo>(monster, nullptr, std::nullopt, true, false);
-}
-
-std::string IdOf(const Ptr<UserMountMonsterModel>& monster) {
-    return monster ? std::string(monster->UserMountMonsterId) : std::string();
 }
 
 } // namespace
@@ -116,7 +106,7 @@ void FarmBuddyAssignScene::OnSubmit() {
     if (!m_Model || m_IsSending)
         return;
     const Ptr<FarmMountMonsterInfo>& chosen = m_Model->SelectedMountMonster();
-    StartRoutine(SendAssign(IdOf(chosen ? chosen->UserMountMonster : nullptr)));
+    StartRoutine(SendAssign(MountMonsterChoice::IdOf(chosen ? chosen->UserMountMonster : nullptr)));
 }
 
 Routine FarmBuddyAssignScene::SendAssign(std::string targetId) {
@@ -171,36 +161,16 @@ void FarmBuddyAssignScene::OnClickSkill(const Ptr<UserMountMonsterModel>& monste
 }
 
 void FarmBuddyAssignScene::OnShowDetail(const Ptr<UserMountMonsterModel>& monster) {
-    if (!monster)
-        return;
-    const auto detail = Make<DetailPopParameterMountMonster>();
-    detail->SetInfo(InfoOf(monster));
-    detail->IsPrevFavorite = monster->IsFavorite;
-    const std::string id = IdOf(monster);
-    detail->OnComplete = {this, [this, detail, id] {
-                              if (detail->IsUpdateFavorite())
-                                  m_ViewModel->UpdateFavorite(id);
-                          }};
-    Dispatch(InGameScene::Event::DetailPopMountMonster, Value(detail));
+    MountMonsterChoice::ShowDetail(this, m_ViewModel, monster);
 }
 
 void FarmBuddyAssignScene::OnToggleFavorite(const Ptr<UserMountMonsterModel>& monster) {
-    if (!monster)
-        return;
-    const auto api = Make<MountMonsterFavoriteApi>();
-    api->Param->UserMountMonsterId = monster->UserMountMonsterId;
-    const std::string id = IdOf(monster);
-    // The mark is read again from the registry either way: it shows what the server last said.
-    NetworkManager::I()->Request(api)->ObserveComplete(this, [this, id] { m_ViewModel->UpdateFavorite(id); });
+    MountMonsterChoice::ToggleFavorite(this, m_ViewModel, monster);
 }
 
 std::vector<Ptr<FarmSelectableMountMonsterInfo>> FarmBuddyAssignScene::ShownMonsters() const {
-    std::vector<Ptr<FarmSelectableMountMonsterInfo>> shown;
-    if (m_Model)
-        for (const Ptr<FarmSelectableMountMonsterInfo>& entry : m_Model->SortedSelectableInfos())
-            if (!entry->IsUnset() && entry->Info->UserMountMonster)
-                shown.push_back(entry);
-    return shown;
+    return m_Model ? MountMonsterChoice::Listed(m_Model->SortedSelectableInfos())
+                   : std::vector<Ptr<FarmSelectableMountMonsterInfo>>();
 }
 
 bool FarmBuddyAssignScene::OnDetailMonster(const Value& param) {
@@ -209,21 +179,9 @@ bool FarmBuddyAssignScene::OnDetailMonster(const Value& param) {
         return false;
     const Ptr<DetailPopParameterMountMonster> detail = *found;
     const Ptr<MountMonsterInfo> shownInfo = detail->Info();
-    const std::string shownId = IdOf(shownInfo ? shownInfo->UserMountMonster : nullptr);
-    std::vector<Ptr<MountMonsterInfo>> pages;
-    int32_t initial = -1;
-    Ptr<UserMountMonsterModel> shown;
-    for (const Ptr<FarmSelectableMountMonsterInfo>& entry : ShownMonsters()) {
-        if (IdOf(entry->Info->UserMountMonster) == shownId) {
-            initial = static_cast<int32_t>(pages.size());
-            shown = entry->Info->UserMountMonster;
-        }
-        pages.push_back(InfoOf(entry->Info->UserMountMonster));
-    }
-    detail->infoList = std::move(pages);
-    detail->initialIndex = initial;
-    if (shown)
-        detail->IsPrevFavorite = shown->IsFavorite;
+    const std::string shownId = MountMonsterChoice::IdOf(shownInfo ? shownInfo->UserMountMonster : nullptr);
+    if (const Ptr<FarmSelectableMountMonsterInfo> shown = MountMonsterChoice::PageThrough(*detail, ShownMonsters()))
+        detail->IsPrevFavorite = shown->Info->UserMountMonster->IsFavorite;
     const Action<> before = detail->OnComplete;
     detail->OnComplete = {this, [this, before, detail, shownId] {
                               before();
@@ -240,15 +198,8 @@ bool FarmBuddyAssignScene::OnChangeNickName() {
 }
 
 bool FarmBuddyAssignScene::OnLastSelectedMonster(const Value& param) {
-    const Ptr<MountMonsterInfo>* info = param.TryGet<Ptr<MountMonsterInfo>>();
-    if (!info || !*info || !(*info)->UserMountMonster)
-        return true;
-    const std::string id = IdOf((*info)->UserMountMonster);
-    for (const Ptr<FarmSelectableMountMonsterInfo>& entry : ShownMonsters())
-        if (IdOf(entry->Info->UserMountMonster) == id) {
-            m_Model->OnClickThumbnail(entry);
-            break;
-        }
+    if (const Ptr<FarmSelectableMountMonsterInfo> entry = MountMonsterChoice::LastSelected(param, ShownMonsters()))
+        m_Model->OnClickThumbnail(entry);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "net/endpoints/farm/MountMonsterApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
+#include "outgame/farm/buddy/MountMonsterChoice.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/lists/sortfilter/Strategies.h"
@@ -31,13 +32,7 @@ void Dispatch(InGameScene::Event event, Value value = {}) {
         scenes->Dispatch(event, std::move(value));
 }
 
-Ptr<MountMonsterInfo> InfoOf(const Ptr<UserMountMonsterModel>& monster) {
-    return Make<MountMonsterInfo>(monster, nullptr, std::nullopt, true, false);
-}
-
-std::string IdOf(const Ptr<UserMountMonsterModel>& monster) {
-    return monster ? std::string(monster->UserMountMonsterId) : std::string();
-}
+using MountMonsterChoice::IdOf;
 
 } // namespace
 
@@ -180,7 +175,7 @@ std::vector<Ptr<MountMonsterInfo>> SkillTrainingMountMonsterSelectScene::ListedI
     std::vector<Ptr<MountMonsterInfo>> infos;
     for (const Ptr<SelectableItem<UserMountMonsterModel>>& item : *m_SkillTraining->MountMonsters())
         if (item->Model)
-            infos.push_back(InfoOf(item->Model));
+            infos.push_back(MountMonsterChoice::DetailInfo(item->Model));
     return infos;
 }
 
