@@ -55,6 +55,10 @@ public:
                      InOutSine = 6);
     VELK_MEMBER_ENUM(Attribute, Human = 0, Monster = 1);
     VELK_MEMBER_ENUM(TalkPosition, None = 0, One = 1, Two = 2);
+    /// A 2D talk's characters: one in the middle, or two facing each other.
+    VELK_MEMBER_ENUM(TalkLayoutType, One = 0, Two = 1);
+    /// How a 2D talk's line is spoken, which its name plate's pointer shows only for Normal.
+    VELK_MEMBER_ENUM(TextType, Normal = 0, Shout = 1, Whisper = 2, Monologue = 3, Max = 4);
     VELK_MEMBER_ENUM(BodyShape, Middle = 0, Big = 1, Small = 2);
     VELK_MEMBER_ENUM(EpisodeShadowResolution, None = 0, Low1024 = 1, Middle2048 = 2, High4096 = 3);
     VELK_MEMBER_ENUM(SoundSceneTyoe, Normal = 0, Episode = 1, EpisodeFieldCamera = 2, Menu = 3, Gacha = 4, Dungeon = 5,

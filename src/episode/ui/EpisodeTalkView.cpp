@@ -1,12 +1,14 @@
 #include "episode/ui/EpisodeTalkView.h"
 
 #include "app/systemui/UIManager.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "episode/stage/EpisodeGraphicsController.h"
+#include "episode/ui/EpisodeRendererHandlers.h"
 #include "episode/ui/EpisodeTalkViews.h"
 
 namespace Velk {
@@ -17,7 +19,10 @@ VELK_REGISTER(EpisodeTalkView) {
 VELK_REGISTER(EpisodeBackGroundView) {
     VELK_FIELDS(m_ScreenEffect, m_BG);
 }
-VELK_REGISTER(EpisodeCharacterView) {}
+VELK_REGISTER(EpisodeCharacterView) {
+    VELK_FIELDS(m_EffectCamera, m_ModelRendererController);
+}
+VELK_REGISTER(EpisodeModelRendererController) {}
 VELK_REGISTER(EpisodeGraphicsController) {}
 
 void EpisodeBackGroundView::SetEnabled(bool enabled) {
@@ -51,6 +56,155 @@ void EpisodeTalkView::Dispose() {
     for (const Handle<EpisodeCharacterView>& view : m_CharacterViews)
         if (view)
             view->Reset();
+}
+
+Handle<EpisodeCharacterView> EpisodeTalkView::GetCharaView(int32_t charaId, int32_t subId,
+                                                           Episode::Attribute attribute) const {
+    for (const Handle<EpisodeCharacterView>& view : m_CharacterViews)
+        if (view && view->IsActiveView() && view->Info()->Matches(charaId, subId, attribute))
+            return view;
+    return nullptr;
+}
+
+void EpisodeTalkView::SetShowCharacter(Episode::TalkLayoutType layout,
+                                       const std::vector<Ptr<EpisodeTalkCharacterInfo>>& infos) {
+    CharacterPositionType = layout;
+    SetCharacterInfos(infos);
+}
+
+void EpisodeTalkView::SetCharacterInfos(const std::vector<Ptr<EpisodeTalkCharacterInfo>>& infos) {
+    std::vector<Ptr<EpisodeTalkCharacterInfo>> unassigned;
+    for (const Ptr<EpisodeTalkCharacterInfo>& info : infos)
+        if (info)
+            unassigned.push_back(info);
+    std::vector<CharaViewUpdate> updates;
+    for (const Handle<EpisodeCharacterView>& view : m_CharacterViews) {
+        if (!view)
+            continue;
+        CharaViewUpdate update{view};
+        if (const Ptr<EpisodeTalkCharacterInfo>& shown = view->Info()) {
+            const auto match = std::ranges::find_if(
+                unassigned, [&](const Ptr<EpisodeTalkCharacterInfo>& info) { return shown->Equals(*info); });
+            if (match != unassigned.end()) {
+                update.IsUpdate = true;
+                update.UpdateInfo = *match;
+                unassigned.erase(match);
+            }
+        }
+        updates.push_back(std::move(update));
+    }
+    for (const CharaViewUpdate& update : updates)
+        update.IsUpdate ? update.View->SetCharacterInfo(update.UpdateInfo, CharacterPositionType)
+                        : update.View->Reset();
+    auto free = updates.begin();
+    for (const Ptr<EpisodeTalkCharacterInfo>& info : unassigned) {
+        free = std::find_if(free, updates.end(), [](const CharaViewUpdate& update) { return !update.IsUpdate; });
+        if (free == updates.end()) {
+            EngineLog::Error("The talk view has no free place for character " + std::to_string(info->CharaId));
+            return;
+        }
+        free->View->SetCharacterInfo(info, CharacterPositionType);
+        free->IsUpdate = true;
+    }
+}
+
+void EpisodeTalkView::ResetAllCharaPosition(float time, TweenEase easing, Action<> onComplete) {
+    std::vector<Handle<EpisodeCharacterView>> moving;
+    for (const Handle<EpisodeCharacterView>& view : m_CharacterViews)
+        if (view && view->IsActiveView())
+            moving.push_back(view);
+    if (moving.empty()) {
+        onComplete();
+        return;
+    }
+    const auto remaining = std::make_shared<std::size_t>(moving.size());
+    for (const Handle<EpisodeCharacterView>& view : moving)
+        view->DoLocalMove(time, {0, 0, 0}, easing, {this, [remaining, onComplete] {
+                              if (--*remaining == 0)
+                                  onComplete();
+                          }});
+}
+
+// A character place.
+
+void EpisodeCharacterView::SetCharacterInfo(const Ptr<EpisodeTalkCharacterInfo>& info,
+                                            Episode::TalkLayoutType layout) {
+    if (m_Info && info && m_Info->Equals(*info)) {
+        if (m_Handler)
+            m_Handler->CalculateOffsetPosition(layout);
+    } else {
+        ReleaseModelRendererController();
+        if (info && info->IsOnlyNamePlate)
+            m_Handler = Make<EpisodeCharacterNamePlate>();
+        else if (info && m_ModelRendererController)
+            m_Handler = m_ModelRendererController->GetModelRendererController(info, GetTransform(), layout);
+    }
+    m_Info = info;
+}
+
+void EpisodeCharacterView::Reset() {
+    ReleaseModelRendererController();
+    m_Info = nullptr;
+}
+
+void EpisodeCharacterView::ReleaseModelRendererController() {
+    if (m_Handler)
+        m_Handler->Release();
+    m_Handler = nullptr;
+}
+
+void EpisodeCharacterView::SetFace(CharacterFaceType face) {
+    if (m_Handler)
+        m_Handler->SetFace(face);
+}
+
+void EpisodeCharacterView::SetMulColor(const Color& color) {
+    if (m_Handler)
+        m_Handler->SetMainMulColor(color);
+}
+
+void EpisodeCharacterView::Fade(bool fadeIn, float time, TweenEase easing, Action<> onComplete) {
+    m_Handler ? m_Handler->DoFade(fadeIn, time, easing, std::move(onComplete)) : onComplete();
+}
+
+void EpisodeCharacterView::DoLocalMove(float time, Vector3 position, TweenEase easing, Action<> onComplete) {
+    m_Handler ? m_Handler->DoLocalMove(time, position, easing, std::move(onComplete)) : onComplete();
+}
+
+void EpisodeCharacterView::DoPunchPosition(float duration, Vector3 strength, int vibrato, bool snapping,
+                                           TweenEase easing, Action<> onComplete) {
+    m_Handler ? m_Handler->DoPunchPosition(duration, strength, vibrato, snapping, easing, std::move(onComplete))
+              : onComplete();
+}
+
+void EpisodeCharacterView::ApplyAnimation(const Ptr<AnimationClip>& clip, bool immediate, Action<> onComplete) {
+    m_Handler ? m_Handler->ApplyAnimation(clip, immediate, std::move(onComplete)) : onComplete();
+}
+
+void EpisodeCharacterView::ApplyAnimation(Episode::MotionType motion, bool immediate, Action<> onComplete) {
+    m_Handler ? m_Handler->ApplyAnimation(motion, immediate, std::move(onComplete)) : onComplete();
+}
+
+Vector2 EpisodeCharacterView::EmotionPosition() const {
+    if (!m_Handler)
+        return {0, 0};
+    const Vector2 viewport = m_Handler->WorldToViewportPoint(m_Handler->GetEmotionPosition());
+    if (!UIManager::IsValid())
+        return viewport;
+    const Handle<Camera>& camera = UIManager::I()->GetCamera();
+    const Handle<RectTransform>& root = UIManager::I()->SceneUIRoot();
+    if (!camera || !root)
+        return viewport;
+    const Vector3 screen = camera->ViewportToScreenPoint({viewport.x, viewport.y, 0});
+    return root->ScreenToLocal({screen.x, screen.y}, camera).value_or(Vector2(0, 0));
+}
+
+Vector3 EpisodeCharacterView::EffectPosition() const {
+    if (!m_Handler)
+        return {0, 0, 0};
+    const Vector2 viewport = m_Handler->WorldToViewportPoint(m_Handler->GetCharacterFootPosition());
+    return m_EffectCamera ? m_EffectCamera->ViewportToWorldPoint({viewport.x, viewport.y, 1})
+                          : Vector3(viewport.x, viewport.y, 1);
 }
 
 } // namespace Velk

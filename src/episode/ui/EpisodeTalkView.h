@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/TweenEase.h"
 #include "episode/Episode.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ class EpisodeBackGroundView;
 class EpisodeCharacterView;
 class EpisodeGraphicsController;
 class EpisodeResource;
+class EpisodeTalkCharacterInfo;
 
 /// The 2D talk view: the characters of a 2D episode before their background, drawn by the view's cameras into a
 /// picture that the 2D screen shows.
@@ -31,6 +33,24 @@ public:
     void SetCanvasScale();
     /// Every character place stands empty.
     void Dispose();
+
+    /// A character place and what it is to show.
+    struct CharaViewUpdate {
+        Handle<EpisodeCharacterView> View;
+        bool IsUpdate = false;
+        Ptr<EpisodeTalkCharacterInfo> UpdateInfo;
+    };
+
+    /// The first place that shows that character, or none.
+    Handle<EpisodeCharacterView> GetCharaView(int32_t charaId, int32_t subId, Episode::Attribute attribute) const;
+    void SetShowCharacter(Episode::TalkLayoutType layout, const std::vector<Ptr<EpisodeTalkCharacterInfo>>& infos);
+    /// A place that shows one of the characters keeps it; the others go, in order, to the places left free, and
+    /// the places still free stand empty. More characters than free places leave the rest unshown.
+    void SetCharacterInfos(const std::vector<Ptr<EpisodeTalkCharacterInfo>>& infos);
+    /// Every place that shows a character moves back to its own origin; the completion follows the last one, at
+    /// once when none shows a character.
+    void ResetAllCharaPosition(float time, TweenEase easing, Action<> onComplete);
+    Episode::TalkLayoutType CharacterPositionType = Episode::TalkLayoutType::One;
 
     const Handle<EpisodeBackGroundView>& BackGround() const { return m_BackGround; }
     const Handle<EpisodeGraphicsController>& Graphics() const { return m_GraphicsController; }

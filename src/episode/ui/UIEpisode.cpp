@@ -14,7 +14,9 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
+#include "episode/EmotionPlayer.h"
 #include "episode/EpisodeScene.h"
+#include "episode/text/EpisodeTextController.h"
 #include "episode/ui/BaseColorImageFrontFitter.h"
 #include "episode/ui/CanvasGroupController.h"
 #include "episode/ui/EpisodeTalkView.h"
@@ -23,6 +25,7 @@
 #include "episode/ui/UIEpisodeFadeController.h"
 #include "episode/ui/UIEpisodeItemPresenter.h"
 #include "episode/ui/UIEpisodeLayeredRenderer.h"
+#include "episode/ui/UIEpisodeMessageBox.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/sound/SoundIds.h"
 #include "presentation/sound/SoundManager.h"
@@ -42,9 +45,12 @@ VELK_REGISTER(UIEpisode3D) {
                 m_LayeredEffectFrontRoot, m_LayeredEffectBackRoot, m_FrontLayeredEffect, m_BackLayeredEffect,
                 m_AdditiveMat, m_IconController);
 }
+VELK_REGISTER(UIEpisode2D::EmotionHolder) {
+    VELK_FIELDS(EmotionRoot);
+}
 VELK_REGISTER(UIEpisode2D) {
-    VELK_FIELDS(m_ViewImage, m_CanvasGroupController, m_AnimationController, m_BGSyncRectTransform, m_Fitter,
-                m_ItemNode);
+    VELK_FIELDS(m_ViewImage, m_MessageBox, m_CanvasGroupController, m_AnimationController, m_BGSyncRectTransform,
+                m_EmotionHolders, m_Fitter, m_EffectTopNode, m_ItemNode);
 }
 
 // The base.
@@ -479,17 +485,245 @@ void UIEpisode2D::ResizeBGNode(const Handle<RectTransform>& rect) {
 }
 
 void UIEpisode2D::PlayEpisodeStartAnimation(const Action<>& onComplete) {
-    using Type = CanvasGroupController::CanvasType;
-    if (m_CanvasGroupController)
-        StartRoutine(m_CanvasGroupController->FadeCanvas(0, 1, {}, {Type::MenuButtonGroup}));
+    StartRoutine(FadeCanvas(0, 1, {}, {CanvasType::MenuButtonGroup}));
     PlayEpisodeClip(m_AnimationController, OPEN_TALK, -1, 1, onComplete);
 }
 
+void UIEpisode2D::DoSetup() {
+    SetupMessage();
+    SetupCanvasAlpha();
+}
+
+void UIEpisode2D::SetupMessage() {
+    if (!m_MessageBox)
+        return;
+    if (const Handle<Image>& icon = m_MessageBox->TalkIcon())
+        icon->SetEnabled(false);
+    m_MessageBox->SaveFullScreenDefaultColor();
+    if (const Handle<EpisodeTextController>& texts = m_MessageBox->TextPlayer())
+        texts->ResetAllText();
+    m_MessageBox->SetNpcCharacter(nullptr);
+    m_MessageBox->HideFullScreenMessage(0, {});
+}
+
 void UIEpisode2D::SetupCanvasAlpha() {
-    using Type = CanvasGroupController::CanvasType;
+    StartRoutine(FadeCanvas(0, 0, {}, {CanvasType::MessageBaseNormal, CanvasType::MenuButtonGroup, CanvasType::Message}));
+}
+
+Routine UIEpisode2D::FadeCanvas(float duration, float endAlpha, Action<> onComplete, std::vector<CanvasType> types) {
     if (m_CanvasGroupController)
-        StartRoutine(m_CanvasGroupController->FadeCanvas(
-            0, 0, {}, {Type::MessageBaseNormal, Type::MenuButtonGroup, Type::Message}));
+        co_await m_CanvasGroupController->FadeCanvas(duration, endAlpha, std::move(onComplete), std::move(types));
+    else
+        onComplete();
+}
+
+// The 2D screen's texts.
+
+void UIEpisode2D::SetTextValue(const std::string& text) {
+    if (m_MessageBox && m_MessageBox->TextPlayer())
+        m_MessageBox->TextPlayer()->SetTextValue(text);
+}
+
+void UIEpisode2D::ShowTextIn(const char* slot, const std::string& text) {
+    if (!m_MessageBox || !m_MessageBox->TextPlayer())
+        return;
+    m_MessageBox->TextPlayer()->ChangeEpisodeText(slot);
+    m_MessageBox->TextPlayer()->SelectDisplayText(text);
+}
+
+void UIEpisode2D::SetNormalSentence(const std::string& text) {
+    ShowTextIn(Episode::NORMAL_SENTENCE, text);
+}
+
+void UIEpisode2D::SetFullScreenMessage(const std::string& text) {
+    ShowTextIn(Episode::FULL_MESSAGE, text);
+}
+
+void UIEpisode2D::SetNarrationText(const std::string& text) {
+    ShowTextIn(Episode::NARRATION_SENTENCE, text);
+}
+
+void UIEpisode2D::InitNarrationText() {
+    if (!m_MessageBox || !m_MessageBox->TextPlayer())
+        return;
+    const Handle<EpisodeTextController>& texts = m_MessageBox->TextPlayer();
+    texts->ResetText();
+    texts->ChangeEpisodeText(Episode::NARRATION_SENTENCE);
+    texts->ResetText();
+}
+
+void UIEpisode2D::InitFullScreenMessage() {
+    if (!m_MessageBox || !m_MessageBox->TextPlayer())
+        return;
+    const Handle<EpisodeTextController>& texts = m_MessageBox->TextPlayer();
+    texts->ResetText();
+    texts->ChangeEpisodeText(Episode::FULL_MESSAGE);
+    texts->ResetText();
+}
+
+void UIEpisode2D::SetTextAlpha(float alpha) {
+    if (m_MessageBox && m_MessageBox->TextPlayer())
+        m_MessageBox->TextPlayer()->SetFontAlpha(alpha);
+}
+
+void UIEpisode2D::ResetTextAlpha() {
+    if (m_MessageBox && m_MessageBox->TextPlayer())
+        m_MessageBox->TextPlayer()->ResetFontAlpha();
+}
+
+void UIEpisode2D::SetTextColor(const Color& color) {
+    if (m_MessageBox && m_MessageBox->TextPlayer())
+        m_MessageBox->TextPlayer()->SetFontColor(color);
+}
+
+void UIEpisode2D::ResetTextColor() {
+    if (m_MessageBox && m_MessageBox->TextPlayer())
+        m_MessageBox->TextPlayer()->ResetFontColor();
+}
+
+void UIEpisode2D::SetAnimationParam(float speed) {
+    if (m_MessageBox && m_MessageBox->TextPlayer())
+        m_MessageBox->TextPlayer()->SetAnimationParam(speed);
+}
+
+void UIEpisode2D::PlayMessage(const Action<>& onComplete) {
+    if (m_MessageBox && m_MessageBox->TextPlayer())
+        m_MessageBox->TextPlayer()->PlayText(onComplete);
+    else
+        onComplete();
+}
+
+void UIEpisode2D::ForceTerminationMessage() {
+    if (m_MessageBox && m_MessageBox->TextPlayer())
+        m_MessageBox->TextPlayer()->ForcedTermination();
+}
+
+void UIEpisode2D::SetTextType(Episode::TextType type) {
+    if (m_MessageBox)
+        m_MessageBox->SetTextType(type);
+}
+
+void UIEpisode2D::ClearNameAndBalloon() {
+    if (m_MessageBox)
+        m_MessageBox->ClearNameAndPointed();
+}
+
+void UIEpisode2D::SetNamePlate(Episode::TalkPosition position, Episode::TalkLayoutType layout,
+                               const std::string& name, bool isFocus, bool isOnlyNamePlate) {
+    using Frame = UIEpisodeMessageBox::ActiveNameFrame;
+    if (position == Episode::TalkPosition::None || !m_MessageBox)
+        return;
+    std::optional<std::pair<Frame, const char*>> plate;
+    if (layout == Episode::TalkLayoutType::One)
+        plate = {Frame::Center, Episode::CHARACTER_NAME_CENTER};
+    else if (layout == Episode::TalkLayoutType::Two && position == Episode::TalkPosition::Two)
+        plate = {Frame::Right, Episode::CHARACTER_NAME_RIGHT};
+    else if (layout == Episode::TalkLayoutType::Two && position == Episode::TalkPosition::One)
+        plate = {Frame::Left, Episode::CHARACTER_NAME_LEFT};
+    if (!plate)
+        return;
+    ShowTextIn(plate->second, name);
+    m_MessageBox->ChangeDisplayNameAndPointed(plate->first, isFocus, isOnlyNamePlate);
+}
+
+void UIEpisode2D::SetNpcName(const std::string& name, bool isUseNpc) {
+    if (!m_MessageBox)
+        return;
+    m_MessageBox->ChangeDisplayNameAndPointed(UIEpisodeMessageBox::ActiveNameFrame::Npc, isUseNpc, false);
+    if (isUseNpc)
+        ShowTextIn(Episode::CHARACTER_NAME_NPC, name);
+}
+
+void UIEpisode2D::SetNpcCharacter(const Ptr<Texture>& texture) {
+    if (m_MessageBox)
+        m_MessageBox->SetNpcCharacter(texture);
+}
+
+void UIEpisode2D::ShowFullScreenMessage(float duration, Action<> onComplete) {
+    m_MessageBox ? m_MessageBox->ShowFullScreenMessage(duration, std::move(onComplete)) : onComplete();
+}
+
+void UIEpisode2D::HideFullScreenMessage(float duration, Action<> onComplete) {
+    m_MessageBox ? m_MessageBox->HideFullScreenMessage(duration, std::move(onComplete)) : onComplete();
+}
+
+void UIEpisode2D::StartTalkIconLoopAnimation() {
+    if (m_MessageBox && m_MessageBox->TalkIcon())
+        m_MessageBox->TalkIcon()->SetEnabled(true);
+    if (m_TalkIconController)
+        m_TalkIconController->Play(TALK_ICON_LOOP);
+}
+
+void UIEpisode2D::EndTalkIconLoopAnimation() {
+    if (m_MessageBox && m_MessageBox->TalkIcon())
+        m_MessageBox->TalkIcon()->SetEnabled(false);
+    if (m_TalkIconController)
+        m_TalkIconController->ImmediateEnd(TALK_ICON_LOOP, false);
+}
+
+// The 2D screen's narration and emotions.
+
+void UIEpisode2D::ShowNarration(Action<> onComplete) {
+    StartRoutine(FadeCanvas(0, 1, {}, {CanvasType::Message}));
+    StartRoutine(FadeCanvas(NARRATION_BASE_FADE, 0, {this, [this, onComplete] {
+                                                         if (m_MessageBox)
+                                                             m_MessageBox->SetActiveNarrationFrame(true);
+                                                         PlayEpisodeClip(m_MessageController, OPEN_NARRATION, 0, 1,
+                                                                         onComplete);
+                                                     }},
+                            {CanvasType::MessageBaseNormal}));
+}
+
+void UIEpisode2D::HideNarration(Action<> onComplete) {
+    PlayEpisodeClip(m_MessageController, OPEN_NARRATION, 0, -1, {this, [this, onComplete] {
+                        StartRoutine(FadeCanvas(0, 0, {}, {CanvasType::Message}));
+                        if (m_MessageBox)
+                            m_MessageBox->SetActiveNarrationFrame(false);
+                        onComplete();
+                    }});
+}
+
+UIEpisode2D::EmotionHolder* UIEpisode2D::HolderOf(Episode::TalkPosition position) {
+    const auto index = static_cast<std::size_t>(ConvertToEmotionObjectIndex(position));
+    return index < m_EmotionHolders.size() ? &m_EmotionHolders[index] : nullptr;
+}
+
+void UIEpisode2D::EmotionHolder::Release() {
+    if (CurrentPlayer)
+        CurrentPlayer->Release();
+    CurrentPlayer = nullptr;
+    if (EmotionRoot)
+        EmotionRoot->GetSceneObject()->SetActive(false);
+    IsHolding = false;
+}
+
+void UIEpisode2D::PlayEmotion(Episode::TalkPosition position, const Ptr<EmotionPlayer>& player,
+                              Vector2 anchoredPosition, const std::string& clipName, Action<> onComplete) {
+    EmotionHolder* holder = HolderOf(position);
+    if (!holder || !player) {
+        onComplete();
+        return;
+    }
+    if (holder->IsHolding)
+        holder->Release();
+    holder->CurrentPlayer = player;
+    holder->IsHolding = true;
+    if (holder->EmotionRoot) {
+        holder->EmotionRoot->SetAnchoredPosition(anchoredPosition);
+        holder->EmotionRoot->GetSceneObject()->SetActive(true);
+    }
+    const int index = ConvertToEmotionObjectIndex(position);
+    player->Play(clipName, holder->EmotionRoot, 1, {this, [this, index, player, onComplete] {
+                     EmotionHolder& held = m_EmotionHolders.at(static_cast<std::size_t>(index));
+                     if (held.CurrentPlayer == player)
+                         held.Release();
+                     onComplete();
+                 }});
+}
+
+void UIEpisode2D::ReleaseEmotion(Episode::TalkPosition position) {
+    if (EmotionHolder* holder = HolderOf(position))
+        holder->Release();
 }
 
 } // namespace Velk

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/text/TextSettings.h"
 #include "episode/EpisodeCommandBase.h"
+#include "episode/ui/CanvasGroupController.h"
 #include "episode/ui/UIEpisode3DMessageBox.h"
 
 namespace Engine {
@@ -13,6 +14,7 @@ class CanvasGroup;
 class Material;
 class RawImage;
 class RenderTexture;
+class Texture;
 class Selectable;
 class Transform;
 } // namespace Engine
@@ -20,14 +22,15 @@ class Transform;
 namespace Velk {
 
 class BaseColorImageFrontFitter;
-class CanvasGroupController;
 class Character;
+class EmotionPlayer;
 class EpisodeTalkView;
 class UIEpisodeCharaEmoteIconController;
 class UIEpisodeLayeredRenderer;
 class SimpleAnimationController;
 class UISyncRectTransform;
 class UIEpisodeFadeController;
+class UIEpisodeMessageBox;
 
 /// The base of the episode screens: their buttons (menu, skip, log, auto), their fade and the tap that advances
 /// messages, which it dispatches as the episode screen's OnClick; the skip button dispatches OnSkip.
@@ -177,10 +180,27 @@ private:
     Handle<UIEpisode3DMessageBox> m_CurrentPlaceBox;
 };
 
-/// The 2D episode screen, which shows the talk view's picture.
+/// The 2D episode screen: the talk view's picture full-screen under a message window with its name plates, text
+/// slots, narration frame, full-screen message and talk icon, and an emotion effect at each side. Its texts and
+/// emotions are offered to a caller; the message routine of `EpisodeMessagePlayer` waits for the taps.
 class UIEpisode2D : public UIEpisode {
 public:
+    using CanvasType = CanvasGroupController::CanvasType;
+    static constexpr const char* PLAY_SHOUT_TEXT = "text_shout";
+    static constexpr const char* OPEN_NARRATION = "open_narration";
     static constexpr const char* OPEN_TALK = "open_talk";
+    static constexpr const char* TALK_ICON_LOOP = "start_talk_icon";
+    /// How long the message base takes to go when a narration opens.
+    static constexpr float NARRATION_BASE_FADE = 0.2f;
+
+    /// One side's emotion effect: at most one is held at a time.
+    struct EmotionHolder {
+        Ptr<EmotionPlayer> CurrentPlayer;
+        Handle<RectTransform> EmotionRoot;
+        bool IsHolding = false;
+
+        void Release();
+    };
 
     /// Shows the view's picture, its background fitted to the talk view's.
     void ShowView(const Handle<EpisodeTalkView>& view, const Ptr<RenderTexture>& picture);
@@ -188,24 +208,78 @@ public:
     void PlayEpisodeStartAnimation(const Action<>& onComplete);
     /// The background node copies the rectangle, then the base colour in front of it is fitted.
     void ResizeBGNode(const Handle<RectTransform>& rect);
+    void SetupUI() { DoSetup(); }
+    /// No talk icon, every text slot empty, no NPC portrait, the full-screen message hidden at once.
+    void SetupMessage();
     /// The message canvases, the message base and the menu row go transparent at once.
     void SetupCanvasAlpha();
+    Routine FadeCanvas(float duration, float endAlpha, Action<> onComplete, std::vector<CanvasType> types);
+
+    // The texts, through the message window's slots.
+    void SetTextValue(const std::string& text);
+    void SetNormalSentence(const std::string& text);
+    void SetFullScreenMessage(const std::string& text);
+    void SetNarrationText(const std::string& text);
+    void InitNarrationText();
+    void InitFullScreenMessage();
+    void SetTextAlpha(float alpha);
+    void ResetTextAlpha();
+    void SetTextColor(const Color& color);
+    void ResetTextColor();
+    void SetAnimationParam(float speed);
+    /// Reveals the current slot's text.
+    void PlayMessage(const Action<>& onComplete);
+    void ForceTerminationMessage();
+    void SetTextType(Episode::TextType type);
+    void ClearNameAndBalloon();
+    /// The name in the plate of that place of the layout: the middle one alone, else the left or the right one.
+    void SetNamePlate(Episode::TalkPosition position, Episode::TalkLayoutType layout, const std::string& name,
+                      bool isFocus, bool isOnlyNamePlate);
+    void SetNpcName(const std::string& name, bool isUseNpc);
+    void SetNpcCharacter(const Ptr<Texture>& texture);
+    void ShowFullScreenMessage(float duration, Action<> onComplete);
+    void HideFullScreenMessage(float duration, Action<> onComplete);
+    void StartTalkIconLoopAnimation();
+    void EndTalkIconLoopAnimation();
+
+    /// The message canvas shows, the message base fades away and the narration frame opens with its clip.
+    void ShowNarration(Action<> onComplete);
+    /// The narration frame closes with its clip reversed, then the message canvas goes.
+    void HideNarration(Action<> onComplete);
+    /// Plays the effect's clip at that side's root, in place of the one it held; it lets the effect go at its end.
+    void PlayEmotion(Episode::TalkPosition position, const Ptr<EmotionPlayer>& player, Vector2 anchoredPosition,
+                     const std::string& clipName, Action<> onComplete);
+    void ReleaseEmotion(Episode::TalkPosition position);
+    static int ConvertToEmotionObjectIndex(Episode::TalkPosition position) {
+        return position == Episode::TalkPosition::Two ? 1 : 0;
+    }
+
     const Handle<RawImage>& ViewImage() const { return m_ViewImage; }
+    const Handle<UIEpisodeMessageBox>& MessageBox() const { return m_MessageBox; }
     const Handle<CanvasGroupController>& CanvasGroups() const { return m_CanvasGroupController; }
+    const std::vector<EmotionHolder>& EmotionHolders() const { return m_EmotionHolders; }
+    /// Where effects over the whole screen show.
+    const Handle<Transform>& EffectTopNode() const { return m_EffectTopNode; }
     /// Where an obtained item's picture shows.
     const Handle<Transform>& ItemNode() const { return m_ItemNode; }
 
 protected:
-    void DoSetup() override { SetupCanvasAlpha(); }
+    void DoSetup() override;
 
 private:
     VELK_REFLECT(UIEpisode2D);
+    EmotionHolder* HolderOf(Episode::TalkPosition position);
+    /// Selects the slot and shows the registered text in it.
+    void ShowTextIn(const char* slot, const std::string& text);
 
     Handle<RawImage> m_ViewImage;
+    Handle<UIEpisodeMessageBox> m_MessageBox;
     Handle<CanvasGroupController> m_CanvasGroupController;
     Handle<SimpleAnimationController> m_AnimationController;
     Handle<UISyncRectTransform> m_BGSyncRectTransform;
+    std::vector<EmotionHolder> m_EmotionHolders;
     Handle<BaseColorImageFrontFitter> m_Fitter;
+    Handle<Transform> m_EffectTopNode;
     Handle<Transform> m_ItemNode;
 };
 
