@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Action.h"
-#include "engine/core/Ptr.h"
 #include "engine/core/Pending.h"
+#include "engine/core/Ptr.h"
 
 namespace Engine {
 class Transform;

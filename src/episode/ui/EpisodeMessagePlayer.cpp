@@ -6,8 +6,7 @@
 
 namespace Velk {
 
-Routine EpisodeMessagePlayer::PlayMessage(std::string /*message*/, Ptr<ExecuteParameter> param,
-                                          Action<> onComplete) {
+Routine EpisodeMessagePlayer::PlayMessage(std::string /*message*/, Ptr<ExecuteParameter> param, Action<> onComplete) {
     const Handle<UIEpisode2D> screen = param->GetUI<UIEpisode2D>();
     if (!screen) {
         onComplete();

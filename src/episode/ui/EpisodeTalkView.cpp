@@ -120,15 +120,14 @@ void EpisodeTalkView::ResetAllCharaPosition(float time, TweenEase easing, Action
     const auto remaining = std::make_shared<std::size_t>(moving.size());
     for (const Handle<EpisodeCharacterView>& view : moving)
         view->DoLocalMove(time, {0, 0, 0}, easing, {this, [remaining, onComplete] {
-                              if (--*remaining == 0)
-                                  onComplete();
-                          }});
+                                                        if (--*remaining == 0)
+                                                            onComplete();
+                                                    }});
 }
 
 // A character place.
 
-void EpisodeCharacterView::SetCharacterInfo(const Ptr<EpisodeTalkCharacterInfo>& info,
-                                            Episode::TalkLayoutType layout) {
+void EpisodeCharacterView::SetCharacterInfo(const Ptr<EpisodeTalkCharacterInfo>& info, Episode::TalkLayoutType layout) {
     if (m_Info && info && m_Info->Equals(*info)) {
         if (m_Handler)
             m_Handler->CalculateOffsetPosition(layout);

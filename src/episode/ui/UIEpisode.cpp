@@ -507,7 +507,8 @@ void UIEpisode2D::SetupMessage() {
 }
 
 void UIEpisode2D::SetupCanvasAlpha() {
-    StartRoutine(FadeCanvas(0, 0, {}, {CanvasType::MessageBaseNormal, CanvasType::MenuButtonGroup, CanvasType::Message}));
+    StartRoutine(
+        FadeCanvas(0, 0, {}, {CanvasType::MessageBaseNormal, CanvasType::MenuButtonGroup, CanvasType::Message}));
 }
 
 Routine UIEpisode2D::FadeCanvas(float duration, float endAlpha, Action<> onComplete, std::vector<CanvasType> types) {
@@ -608,8 +609,8 @@ void UIEpisode2D::ClearNameAndBalloon() {
         m_MessageBox->ClearNameAndPointed();
 }
 
-void UIEpisode2D::SetNamePlate(Episode::TalkPosition position, Episode::TalkLayoutType layout,
-                               const std::string& name, bool isFocus, bool isOnlyNamePlate) {
+void UIEpisode2D::SetNamePlate(Episode::TalkPosition position, Episode::TalkLayoutType layout, const std::string& name,
+                               bool isFocus, bool isOnlyNamePlate) {
     using Frame = UIEpisodeMessageBox::ActiveNameFrame;
     if (position == Episode::TalkPosition::None || !m_MessageBox)
         return;
@@ -665,22 +666,24 @@ void UIEpisode2D::EndTalkIconLoopAnimation() {
 
 void UIEpisode2D::ShowNarration(Action<> onComplete) {
     StartRoutine(FadeCanvas(0, 1, {}, {CanvasType::Message}));
-    StartRoutine(FadeCanvas(NARRATION_BASE_FADE, 0, {this, [this, onComplete] {
-                                                         if (m_MessageBox)
-                                                             m_MessageBox->SetActiveNarrationFrame(true);
-                                                         PlayEpisodeClip(m_MessageController, OPEN_NARRATION, 0, 1,
-                                                                         onComplete);
-                                                     }},
+    StartRoutine(FadeCanvas(NARRATION_BASE_FADE, 0,
+                            {this,
+                             [this, onComplete] {
+                                 if (m_MessageBox)
+                                     m_MessageBox->SetActiveNarrationFrame(true);
+                                 PlayEpisodeClip(m_MessageController, OPEN_NARRATION, 0, 1, onComplete);
+                             }},
                             {CanvasType::MessageBaseNormal}));
 }
 
 void UIEpisode2D::HideNarration(Action<> onComplete) {
-    PlayEpisodeClip(m_MessageController, OPEN_NARRATION, 0, -1, {this, [this, onComplete] {
-                        StartRoutine(FadeCanvas(0, 0, {}, {CanvasType::Message}));
-                        if (m_MessageBox)
-                            m_MessageBox->SetActiveNarrationFrame(false);
-                        onComplete();
-                    }});
+    PlayEpisodeClip(m_MessageController, OPEN_NARRATION, 0, -1,
+                    {this, [this, onComplete] {
+                         StartRoutine(FadeCanvas(0, 0, {}, {CanvasType::Message}));
+                         if (m_MessageBox)
+                             m_MessageBox->SetActiveNarrationFrame(false);
+                         onComplete();
+                     }});
 }
 
 UIEpisode2D::EmotionHolder* UIEpisode2D::HolderOf(Episode::TalkPosition position) {
@@ -714,11 +717,12 @@ void UIEpisode2D::PlayEmotion(Episode::TalkPosition position, const Ptr<EmotionP
     }
     const int index = ConvertToEmotionObjectIndex(position);
     player->Play(clipName, holder->EmotionRoot, 1, {this, [this, index, player, onComplete] {
-                     EmotionHolder& held = m_EmotionHolders.at(static_cast<std::size_t>(index));
-                     if (held.CurrentPlayer == player)
-                         held.Release();
-                     onComplete();
-                 }});
+                                                        EmotionHolder& held =
+                                                            m_EmotionHolders.at(static_cast<std::size_t>(index));
+                                                        if (held.CurrentPlayer == player)
+                                                            held.Release();
+                                                        onComplete();
+                                                    }});
 }
 
 void UIEpisode2D::ReleaseEmotion(Episode::TalkPosition position) {

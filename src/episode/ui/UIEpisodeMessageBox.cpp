@@ -77,7 +77,8 @@ void UIEpisodeMessageBox::ShowFullScreenMessage(float duration, Action<> onCompl
         return;
     }
     m_FullScreenMessageImage->GetSceneObject()->SetActive(true);
-    m_FullScreenFade = StartRoutine(FadeFullScrrenMessage(duration, 0, m_FullScreenDefaultColor.a, std::move(onComplete)));
+    m_FullScreenFade =
+        StartRoutine(FadeFullScrrenMessage(duration, 0, m_FullScreenDefaultColor.a, std::move(onComplete)));
 }
 
 void UIEpisodeMessageBox::HideFullScreenMessage(float duration, Action<> onComplete) {
@@ -87,10 +88,10 @@ void UIEpisodeMessageBox::HideFullScreenMessage(float duration, Action<> onCompl
     }
     m_FullScreenFade = StartRoutine(FadeFullScrrenMessage(
         duration, m_FullScreenDefaultColor.a, 0, {this, [this, onComplete] {
-            if (m_FullScreenMessageImage)
-                m_FullScreenMessageImage->GetSceneObject()->SetActive(false);
-            onComplete();
-        }}));
+                                                      if (m_FullScreenMessageImage)
+                                                          m_FullScreenMessageImage->GetSceneObject()->SetActive(false);
+                                                      onComplete();
+                                                  }}));
 }
 
 Routine UIEpisodeMessageBox::FadeFullScrrenMessage(float duration, float startAlpha, float endAlpha,
