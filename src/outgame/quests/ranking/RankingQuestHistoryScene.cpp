@@ -1,19 +1,10 @@
-#include "app/dialogs/CommonDialogParam.h"
-#include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/UIInstance.h"
-#include "app/shell/GameManager.h"
-#include "app/systemui/UIFade.h"
-#include "app/systemui/UIManager.h"
 #include "data/quests/RankingQuestRecords.h"
 #include "framework/scene/SceneEvents.h"
-#include "ingame/popups/InGameTutorialDialogScene.h"
-#include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/RankingQuestApis.h"
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/quests/ranking/RankingQuestHistoryViewModel.h"
 #include "outgame/quests/ranking/RankingQuestScenes.h"
-#include "outgame/tutorial/TutorialController.h"
-#include "presentation/sound/SoundManager.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -22,12 +13,6 @@ namespace {
 
 constexpr int LAYOUT_PRIORITY = 50;
 constexpr int HEADER_PRIORITY = 100;
-constexpr float FADE_IN_SECONDS = 0.5f;
-
-void CaptureBlur() {
-    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I(); scenes && UIManager::IsValid())
-        scenes->Dispatch(Value(HomeTopScene::Event::CaptureBlur), Value(UIManager::I()->GetCamera()));
-}
 
 /// The history's answer read as a schedule's, as the result popup takes it: the history names no icon.
 Ptr<RankingQuestCurrentOriginalScheduleResponse> AsSchedule(const RankingQuestHistoryListResponse& history) {
@@ -80,66 +65,29 @@ Routine RankingQuestHistoryScene::OnCreateSceneImpl() {
         this, [this](const Ptr<RankingQuestGroupListFrameViewModel>& banner) { OnClickBanner(banner); });
     layout->SetViewModel(m_ViewModel);
 
-    const Ptr<Parameter> param = Param();
-    if (param && param->FromHomeScene) {
-        SoundManager::ChangeFieldSoundState(FieldMusicPlayer::States::UXScene, 0);
-        SoundManager::PushMusic(RankingQuestTopScene::MENU_MUSIC_ID);
-    }
-    if (SoundManager::IsValid() && SoundManager::I()->CurrentSnapshot() != SoundDef::SCENE_TYPE::UIScene) {
-        SoundManager::PushSceneType(SoundDef::SCENE_TYPE::UIScene);
-        m_SoundSceneChanged = true;
-    }
+    m_Flow.EnterSound(Param() && Param()->FromHomeScene);
 }
 
 void RankingQuestHistoryScene::OnCompleteCreateScene() {
     UIScene::OnCompleteCreateScene();
-    const Ptr<Parameter> param = Param();
-    if (param && param->ForceFadeIn && UIManager::IsValid() && UIManager::I()->Fade() &&
-        UIManager::I()->Fade()->IsFadeOut()) {
-        UIManager::I()->Fade()->In({this, [this] { Stable(); }}, FADE_IN_SECONDS);
-        return;
-    }
-    Stable();
+    if (!RankingQuestMenuFlow::FadeIn(Param() && Param()->ForceFadeIn, {this, [this] { Stable(); }}))
+        Stable();
 }
 
 void RankingQuestHistoryScene::Stable() {
-    const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
-    if (tutorial && tutorial->CanStartTutorial() && tutorial->HasTutorial(TutorialType::RankingQuest)) {
-        tutorial->EndTutorial(TutorialType::RankingQuest, {});
-        const auto dialog = Make<InGameTutorialDialogSceneParam>();
-        dialog->assetName = RankingQuestTopScene::TUTORIAL_DIALOG;
-        dialog->onFinish = {this, [this] { m_RequestResumeStable = true; }};
-        Push<InGameTutorialDialogScene>(Value(dialog));
-        return;
-    }
-    if (!m_Response)
+    if (m_Flow.ShowTutorial(*this) || !m_Response)
         return;
     if (m_Response->PreviousRankingQuestResult) {
-        const auto result = Make<RankingQuestRankResultScene::Parameter>();
-        result->Response = AsSchedule(*m_Response);
-        result->OnComplete = {this, [this] { m_RequestResumeStable = true; }};
+        m_Flow.ShowResult(*this, AsSchedule(*m_Response));
         m_Response->PreviousRankingQuestResult = nullptr;
-        Push<RankingQuestRankResultScene>(Value(result));
         return;
     }
-    const auto& dialogs = m_Response->Dialogs;
-    if (dialogs.empty())
-        return;
-    if (m_AlertDialogIndex < dialogs.size()) {
-        m_RequestResumeStable = true;
-        CommonDialogParam::Ok(dialogs.at(m_AlertDialogIndex++), TextHolder::ButtonTxt(TextIdButton::OK3))->Show();
-        return;
-    }
-    const auto read = Make<UserReadDialogApi>();
-    for (const Ptr<DialogModel>& dialog : dialogs)
-        read->Param->UserDialogIds.push_back(dialog->UserDialogId);
-    m_AlertDialogIndex = 0;
-    Request(read);
+    m_Flow.ShowNotices(*this, m_Response->Dialogs);
 }
 
 Routine RankingQuestHistoryScene::OnResumeScene() {
     co_await UIScene::OnResumeScene();
-    if (std::exchange(m_RequestResumeStable, false))
+    if (m_Flow.TakeResume())
         Stable();
 }
 
@@ -153,12 +101,7 @@ void RankingQuestHistoryScene::OnClickBanner(const Ptr<RankingQuestGroupListFram
 
 void RankingQuestHistoryScene::OnStartDestroyScene() {
     UIScene::OnStartDestroyScene();
-    const Ptr<Parameter> param = Param();
-    if (!m_Departure && param && param->FromHomeScene)
-        SoundManager::ChangeFieldSoundState(FieldMusicPlayer::States::Explore);
-    if (m_SoundSceneChanged && SoundManager::IsValid() &&
-        SoundManager::I()->CurrentSnapshot() == SoundDef::SCENE_TYPE::UIScene)
-        SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::UIScene);
+    m_Flow.LeaveSound(m_Departure, Param() && Param()->FromHomeScene);
 }
 
 void RankingQuestHistoryScene::FinishImpl() {
@@ -188,7 +131,7 @@ bool RankingQuestHistoryScene::ClickBack() {
 Routine RankingQuestRankResultScene::OnCreateSceneImpl() {
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
-    CaptureBlur();
+    RankingQuestMenuFlow::CaptureBlur();
     m_ViewModel = Make<RankingQuestRankResultViewModel>();
     const Ptr<Parameter> param = Param();
     if (const auto schedule = param ? param->Response.As<RankingQuestCurrentOriginalScheduleResponse>() : nullptr)

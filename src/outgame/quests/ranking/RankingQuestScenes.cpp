@@ -5,8 +5,6 @@
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/Alert.h"
-#include "app/systemui/UIFade.h"
-#include "app/systemui/UIManager.h"
 #include "assets/AssetPath.h"
 #include "data/account/MenuRecords.h"
 #include "data/boot/FixedDataRecords.h"
@@ -14,11 +12,9 @@
 #include "engine/render/Camera.h"
 #include "framework/scene/SceneEvents.h"
 #include "ingame/map/MapManager.h"
-#include "ingame/popups/InGameTutorialDialogScene.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/api/ApiError.h"
 #include "net/api/ApiEventArgs.h"
-#include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/RankingQuestApis.h"
 #include "net/session/ErrorType.h"
 #include "net/session/ServerTime.h"
@@ -27,8 +23,6 @@
 #include "outgame/quests/ranking/RankingQuestTopViewModel.h"
 #include "outgame/quests/ranking/RankingQuestUserListScene.h"
 #include "outgame/quests/ranking/RankingQuestViewModel.h"
-#include "outgame/tutorial/TutorialController.h"
-#include "presentation/sound/SoundManager.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -38,15 +32,6 @@ namespace {
 constexpr int BACKGROUND_PRIORITY = 0;
 constexpr int LAYOUT_PRIORITY = 3;
 constexpr int HEADER_PRIORITY = 10;
-constexpr float FADE_IN_SECONDS = 0.5f;
-
-Ptr<TutorialController> Tutorial() {
-    return GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
-}
-
-bool IsFadedOut() {
-    return UIManager::IsValid() && UIManager::I()->Fade() && UIManager::I()->Fade()->IsFadeOut();
-}
 
 } // namespace
 
@@ -153,15 +138,7 @@ Routine RankingQuestTopScene::OnCreateSceneImpl() {
     co_await WaitUntil(
         [this, background] { return m_Instance->IsLoaded() && (!background || background->IsLoaded()); });
 
-    const Ptr<Parameter> param = Param();
-    if (param && param->FromHomeScene) {
-        SoundManager::ChangeFieldSoundState(FieldMusicPlayer::States::UXScene, 0);
-        SoundManager::PushMusic(MENU_MUSIC_ID);
-    }
-    if (SoundManager::IsValid() && SoundManager::I()->CurrentSnapshot() != SoundDef::SCENE_TYPE::UIScene) {
-        SoundManager::PushSceneType(SoundDef::SCENE_TYPE::UIScene);
-        m_SoundSceneChanged = true;
-    }
+    m_Flow.EnterSound(Param() && Param()->FromHomeScene);
 
     m_ViewModel = Manage(Make<RankingQuestTopViewModel>());
     m_ViewModel->Setup(*Schedule(), m_CurrentRank);
@@ -227,8 +204,7 @@ std::string RankingQuestScene::Title() const {
 }
 
 void RankingQuestScene::CaptureBlur() const {
-    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I(); scenes && UIManager::IsValid())
-        scenes->Dispatch(Value(HomeTopScene::Event::CaptureBlur), Value(UIManager::I()->GetCamera()));
+    RankingQuestMenuFlow::CaptureBlur();
 }
 
 Routine RankingQuestScene::OnCreateSceneImpl() {
@@ -310,8 +286,7 @@ void RankingQuestTopScene::OnCompleteCreateScene() {
     UIScene::OnCompleteCreateScene();
     const Ptr<Parameter> param = Param();
     if (m_IsEmergencyStop) {
-        if (IsFadedOut())
-            UIManager::I()->Fade()->In({}, FADE_IN_SECONDS);
+        RankingQuestMenuFlow::FadeIn(true, {});
         return;
     }
     if (m_TransferHistory) {
@@ -331,66 +306,34 @@ void RankingQuestTopScene::OnCompleteCreateScene() {
         Complete();
         return;
     }
-    if (param && param->ForceFadeIn && IsFadedOut()) {
-        UIManager::I()->Fade()->In({this, [this] { Stable(); }}, FADE_IN_SECONDS);
-        return;
-    }
-    Stable();
+    if (!RankingQuestMenuFlow::FadeIn(param && param->ForceFadeIn, {this, [this] { Stable(); }}))
+        Stable();
 }
 
 void RankingQuestTopScene::Stable() {
-    const Ptr<TutorialController> tutorial = Tutorial();
-    if (tutorial && tutorial->CanStartTutorial() && tutorial->HasTutorial(TutorialType::RankingQuest)) {
-        tutorial->EndTutorial(TutorialType::RankingQuest, {});
-        const auto dialog = Make<InGameTutorialDialogSceneParam>();
-        dialog->assetName = TUTORIAL_DIALOG;
-        dialog->onFinish = {this, [this] { m_RequestResumeStable = true; }};
-        Push<InGameTutorialDialogScene>(Value(dialog));
-        return;
-    }
     const IRankingQuestSchedule* schedule = Schedule();
-    if (!schedule)
+    if (m_Flow.ShowTutorial(*this) || !schedule)
         return;
     if (schedule->GetPreviousRankingQuestResult()) {
         if (const auto current = m_Response.As<RankingQuestCurrentOriginalScheduleResponse>()) {
-            const auto result = Make<RankingQuestRankResultScene::Parameter>();
-            result->Response = current->Clone();
-            result->OnComplete = {this, [this] { m_RequestResumeStable = true; }};
+            m_Flow.ShowResult(*this, current->Clone());
             current->PreviousRankingQuestResult = nullptr;
-            Push<RankingQuestRankResultScene>(Value(result));
             return;
         }
     }
-    const auto& dialogs = schedule->GetDialogs();
-    if (dialogs.empty())
-        return;
-    if (m_AlertDialogIndex < dialogs.size()) {
-        m_RequestResumeStable = true;
-        CommonDialogParam::Ok(dialogs.at(m_AlertDialogIndex++), TextHolder::ButtonTxt(TextIdButton::OK3))->Show();
-        return;
-    }
-    const auto read = Make<UserReadDialogApi>();
-    for (const Ptr<DialogModel>& dialog : dialogs)
-        read->Param->UserDialogIds.push_back(dialog->UserDialogId);
-    m_AlertDialogIndex = 0;
-    Request(read);
+    m_Flow.ShowNotices(*this, schedule->GetDialogs());
 }
 
 Routine RankingQuestTopScene::OnResumeScene() {
     co_await UIScene::OnResumeScene();
     SetupBackground();
-    if (std::exchange(m_RequestResumeStable, false))
+    if (m_Flow.TakeResume())
         Stable();
 }
 
 void RankingQuestTopScene::OnStartDestroyScene() {
     UIScene::OnStartDestroyScene();
-    const Ptr<Parameter> param = Param();
-    if (!m_Departure && param && param->FromHomeScene)
-        SoundManager::ChangeFieldSoundState(FieldMusicPlayer::States::Explore);
-    if (m_SoundSceneChanged && SoundManager::IsValid() &&
-        SoundManager::I()->CurrentSnapshot() == SoundDef::SCENE_TYPE::UIScene)
-        SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::UIScene);
+    m_Flow.LeaveSound(m_Departure, Param() && Param()->FromHomeScene);
 }
 
 void RankingQuestTopScene::FinishImpl() {
@@ -450,8 +393,7 @@ Routine RankingQuestInfoScene::OnCreateSceneImpl() {
     m_ViewModel->OnClickClose.Add(this, [this] { Complete(); });
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, DEFAULT_UI_PRIORITY);
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
-    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I(); scenes && UIManager::IsValid())
-        scenes->Dispatch(Value(HomeTopScene::Event::CaptureBlur), Value(UIManager::I()->GetCamera()));
+    RankingQuestMenuFlow::CaptureBlur();
     layout->SetViewModel(m_ViewModel);
 }
 

@@ -5,6 +5,7 @@
 #include "app/sceneui/SharedUIType.h"
 #include "assets/AssetPathCategory.h"
 #include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/quests/ranking/RankingQuestMenuFlow.h"
 
 namespace Velk {
 
@@ -121,9 +122,7 @@ private:
     /// The schedule's picture behind the ranking screens.
     AssetPath::AssetPathData m_Bg;
     bool m_Departure = false;
-    bool m_SoundSceneChanged = false;
-    bool m_RequestResumeStable = false;
-    size_t m_AlertDialogIndex = 0;
+    RankingQuestMenuFlow m_Flow;
     bool m_TransferHistory = false;
     bool m_IsEmergencyStop = false;
 };
@@ -175,10 +174,8 @@ private:
     Ptr<RankingQuestHistoryListResponse> m_Response;
     bool m_RequestEnded = false;
     Ptr<RankingQuestGroupListViewModel> m_ViewModel;
-    size_t m_AlertDialogIndex = 0;
-    bool m_RequestResumeStable = false;
+    RankingQuestMenuFlow m_Flow;
     bool m_Departure = false;
-    bool m_SoundSceneChanged = false;
 };
 
 /// What a difficulty of a schedule is opened with.
