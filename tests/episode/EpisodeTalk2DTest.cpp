@@ -291,8 +291,8 @@ TEST_F(EpisodeTalk2DTest, EachSideHoldsOneEmotionAtItsRoot) {
     EXPECT_EQ(ended, 1) << "nothing to play ends at once";
 }
 
-// The opened talk draws its name plate, its pointer and its sentence at the bottom, over the view's picture.
-TEST(EpisodeTalk2DLookTest, TheOpenedTalkDrawsItsPlateAndSentenceAtTheBottom) {
+// The message window draws its name plate, its pointer and its sentence at the bottom, over the view's picture.
+TEST(EpisodeTalk2DLookTest, TheMessageWindowDrawsItsPlateAndSentenceAtTheBottom) {
     Testing::OffScreen offScreen(1280, 720);
     const Handle<SceneObject> page = Testing::ShowPage(R"("Image": {"color": "#1b2130"},
         "/Screen": {"template": "UI/New/Episode/UIEpisode2D"})");
@@ -302,6 +302,7 @@ TEST(EpisodeTalk2DLookTest, TheOpenedTalkDrawsItsPlateAndSentenceAtTheBottom) {
     screen->ViewImage()->SetTexture(Texture::Black());
     RunFrames(1);
     screen->PlayEpisodeStartAnimation({});
+    screen->StartRoutine(screen->FadeCanvas(0, 1, {}, {Type::Message, Type::MessageBaseNormal}));
     RunSeconds(1);
     const std::string name = "Ferryman";
     const std::string line = "The far shore is open again.\nThe ferry will take you across at dawn.";
