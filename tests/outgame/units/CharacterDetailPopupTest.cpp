@@ -24,6 +24,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/BareInGameScene.h"
+#include "support/game/DetailPopups.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
@@ -39,18 +40,12 @@ namespace {
 using namespace Testing;
 
 /// A veteran's characters, whose detail the in-game root opens as a list asks for it.
-struct CharacterDetailPopupTest : testing::Test {
-    CharacterDetailPopupTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        userId = SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({MountMonster, PlayableCharacter, Character, CharacterProfile, PassiveSkill, PlayerSkill,
-                        PlayerTapSkill, PlayerStepSkill, Monster, Hate});
-        assets = StartAssets();
-        PushScreen<BareInGameScene>();
-        SettleScreens();
+struct CharacterDetailPopupTest : DetailPopupFixture {
+    CharacterDetailPopupTest()
+        : DetailPopupFixture({FixedDataType::MountMonster, FixedDataType::PlayableCharacter, FixedDataType::Character,
+                              FixedDataType::CharacterProfile, FixedDataType::PassiveSkill, FixedDataType::PlayerSkill,
+                              FixedDataType::PlayerTapSkill, FixedDataType::PlayerStepSkill, FixedDataType::Monster,
+                              FixedDataType::Hate}) {
         for (const Ptr<UserCharacterModel>& character : Database::I().UserCharacters())
             if (character->UserId == userId && owned.size() < 3)
                 owned.push_back(character);
@@ -61,10 +56,7 @@ struct CharacterDetailPopupTest : testing::Test {
         parameter->infoList = std::move(infos);
         parameter->initialIndex = index;
         AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopCharacter, Value(parameter));
-        SettleScreens();
-        const auto popup = Handle<PartyDetailPopupSceneCharacter>(TopScreen().As<PartyDetailPopupSceneCharacter>());
-        EXPECT_TRUE(popup && popup->ViewModel());
-        return popup;
+        return SettledPopup<PartyDetailPopupSceneCharacter>();
     }
 
     std::vector<Ptr<UserCharacterInfo>> OwnedInfos() const {
@@ -98,15 +90,6 @@ struct CharacterDetailPopupTest : testing::Test {
         return playable.Character()->CharacterProfile()->Name;
     }
 
-    static void Dispatch(PartyDetailPopupSceneEvent event) {
-        AppGameSceneManager::I()->Dispatch(event);
-        SettleScreens();
-    }
-
-    TestServer server;
-    OffScreen screen;
-    std::string userId;
-    Handle<ResourceManager> assets;
     std::vector<Ptr<UserCharacterModel>> owned;
 };
 

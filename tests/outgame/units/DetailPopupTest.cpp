@@ -20,6 +20,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/BareInGameScene.h"
+#include "support/game/DetailPopups.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/WeaponShelf.h"
 #include "support/services/Assets.h"
@@ -40,16 +41,9 @@ constexpr const char* REFUSED = "Not now (SAMPLE)";
 constexpr const char* FAVORITE = "/api/weapon/favorite";
 
 /// A veteran's three weapons on a shelf over the in-game root, which opens the detail that a row asks for.
-struct DetailPopupTest : testing::Test {
-    DetailPopupTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        userId = SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({Weapon, Accessory, PassiveSkill});
-        assets = StartAssets();
-        PushScreen<BareInGameScene>();
+struct DetailPopupTest : DetailPopupFixture {
+    DetailPopupTest()
+        : DetailPopupFixture({FixedDataType::Weapon, FixedDataType::Accessory, FixedDataType::PassiveSkill}) {
         shelf = PushScreen<WeaponShelfScene>();
         SettleScreens();
     }
@@ -57,10 +51,7 @@ struct DetailPopupTest : testing::Test {
     /// The detail of the weapon at that place of the shelf, as its row's tap opens it.
     Handle<PartyDetailPopupSceneWeapon> OpenDetail(int index) {
         shelf->OpenDetail(index);
-        SettleScreens();
-        const auto popup = Handle<PartyDetailPopupSceneWeapon>(TopScreen().As<PartyDetailPopupSceneWeapon>());
-        EXPECT_TRUE(popup && popup->ViewModel());
-        return popup;
+        return SettledPopup<PartyDetailPopupSceneWeapon>();
     }
 
     static std::string ShownName(const PartyDetailPopupSceneWeapon& popup) {
@@ -69,19 +60,10 @@ struct DetailPopupTest : testing::Test {
 
     std::string NameAt(int index) const { return shelf->Weapons().at(static_cast<std::size_t>(index))->Weapon()->Name; }
 
-    static void Dispatch(PartyDetailPopupSceneEvent event) {
-        AppGameSceneManager::I()->Dispatch(event);
-        SettleScreens();
-    }
-
     static bool IsStoredFavorite(const std::string& userWeaponId) {
         return Database::I().UserWeapons().FindByKey(userWeaponId)->IsFavorite;
     }
 
-    TestServer server;
-    OffScreen screen;
-    std::string userId;
-    Handle<ResourceManager> assets;
     Handle<WeaponShelfScene> shelf;
 };
 
@@ -147,10 +129,7 @@ TEST_F(DetailPopupTest, ARefusedFavouriteShowsTheStoredMarkAgainAndTheNextTapSen
     Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
     EXPECT_TRUE(popup->ViewModel()->FavoriteToggle()) << "the toggle shows at once";
     Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
-    EXPECT_TRUE(RunUntilInRealTime([] { return bool(FindUIText(REFUSED)); }));
-    Tap(FindUI("Buttons/Submit"));
-    SettleNetwork();
-    SettleScreens();
+    CloseRefusal(REFUSED);
     EXPECT_EQ(server.Requests(FAVORITE).size(), 1u) << "a tap during the request sends nothing";
     EXPECT_FALSE(popup->ViewModel()->FavoriteToggle()) << "the refused toggle shows the stored mark";
     EXPECT_FALSE(popup->IsUpdateFavoriteNow());

@@ -19,6 +19,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/BareInGameScene.h"
+#include "support/game/DetailPopups.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
@@ -37,17 +38,10 @@ constexpr const char* REFUSED = "Mounts cannot be marked now.";
 constexpr const char* FAVORITE = "/api/mount-monster/favorite";
 
 /// The first two of a veteran's mount monsters, whose detail the in-game root opens.
-struct MountMonsterDetailPopupTest : testing::Test {
-    MountMonsterDetailPopupTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        userId = SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PlayerSkill, PassiveSkill});
-        assets = StartAssets();
-        PushScreen<BareInGameScene>();
-        SettleScreens();
+struct MountMonsterDetailPopupTest : DetailPopupFixture {
+    MountMonsterDetailPopupTest()
+        : DetailPopupFixture({FixedDataType::MountMonster, FixedDataType::PlayableCharacter, FixedDataType::Character,
+                              FixedDataType::Monster, FixedDataType::PlayerSkill, FixedDataType::PassiveSkill}) {
         // The boot data's, which this account does not fetch.
         const auto coefficients = Make<CombatPowerCoefficientModel>();
         coefficients->HpCoefficient = 1;
@@ -68,26 +62,13 @@ struct MountMonsterDetailPopupTest : testing::Test {
         parameter->OnComplete = {parameter, [this] { ++completions; }};
         parameter->ReplaceClose = std::move(replaceClose);
         AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(parameter));
-        SettleScreens();
-        const auto popup =
-            Handle<PartyDetailPopupSceneMountMonster>(TopScreen().As<PartyDetailPopupSceneMountMonster>());
-        EXPECT_TRUE(popup && popup->ViewModel());
-        return popup;
-    }
-
-    static void Dispatch(PartyDetailPopupSceneEvent event) {
-        AppGameSceneManager::I()->Dispatch(event);
-        SettleScreens();
+        return SettledPopup<PartyDetailPopupSceneMountMonster>();
     }
 
     static int32_t AppliedPower(const Ptr<UserMountMonsterModel>& monster) {
         return BattlePowerCalculator::BattlePower(*AbilityAppliedStatusCalculator::Calc(monster));
     }
 
-    TestServer server;
-    OffScreen screen;
-    std::string userId;
-    Handle<ResourceManager> assets;
     std::vector<Ptr<UserMountMonsterModel>> monsters;
     Ptr<DetailPopParameterMountMonster> parameter;
     int completions = 0;
@@ -159,10 +140,7 @@ TEST_F(MountMonsterDetailPopupTest, ARefusedFavouriteShowsTheStoredMarkAgainAndT
     server->Misbehave(FAVORITE, Fault::Error(DevServer::ErrorType::Notification, REFUSED));
     Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
     EXPECT_EQ(popup->ViewModel()->FavoriteToggle(), !stored) << "the toggle shows at once";
-    EXPECT_TRUE(RunUntilInRealTime([] { return bool(FindUIText(REFUSED)); }));
-    Tap(FindUI("Buttons/Submit"));
-    SettleNetwork();
-    SettleScreens();
+    CloseRefusal(REFUSED);
     EXPECT_EQ(popup->ViewModel()->FavoriteToggle(), stored) << "the refused toggle shows the stored mark";
     EXPECT_FALSE(popup->IsUpdateFavoriteNow());
 

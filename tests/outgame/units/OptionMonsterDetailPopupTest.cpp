@@ -15,6 +15,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/BareInGameScene.h"
+#include "support/game/DetailPopups.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
@@ -33,18 +34,10 @@ constexpr const char* REFUSED = "Companions cannot be marked now.";
 constexpr const char* FAVORITE = "/api/option-monster/favorite";
 
 /// A veteran's first two companion monsters, whose detail the in-game root opens.
-struct OptionMonsterDetailPopupTest : testing::Test {
-    OptionMonsterDetailPopupTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        userId = SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({OptionMonster, OptionMonsterSkill, Monster});
-        assets = StartAssets();
-        PushScreen<BareInGameScene>();
-        SettleScreens();
-    }
+struct OptionMonsterDetailPopupTest : DetailPopupFixture {
+    OptionMonsterDetailPopupTest()
+        : DetailPopupFixture(
+              {FixedDataType::OptionMonster, FixedDataType::OptionMonsterSkill, FixedDataType::Monster}) {}
 
     Ptr<UserOptionMonsterModel> Record(int number) const {
         return Database::I().UserOptionMonsters().FindByKey(userId + "-opmon" + std::to_string(number));
@@ -58,22 +51,9 @@ struct OptionMonsterDetailPopupTest : testing::Test {
         parameter->initialIndex = 1;
         parameter->OnComplete = {parameter, [this] { ++completions; }};
         AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopOptionMonster, Value(parameter));
-        SettleScreens();
-        const auto popup =
-            Handle<PartyDetailPopupSceneOptionMonster>(TopScreen().As<PartyDetailPopupSceneOptionMonster>());
-        EXPECT_TRUE(popup && popup->ViewModel());
-        return popup;
+        return SettledPopup<PartyDetailPopupSceneOptionMonster>();
     }
 
-    static void Dispatch(PartyDetailPopupSceneEvent event) {
-        AppGameSceneManager::I()->Dispatch(event);
-        SettleScreens();
-    }
-
-    TestServer server;
-    OffScreen screen;
-    std::string userId;
-    Handle<ResourceManager> assets;
     Ptr<DetailPopParameterOptionMonster> parameter;
     int completions = 0;
 };
@@ -106,10 +86,7 @@ TEST_F(OptionMonsterDetailPopupTest, ARefusedFavouriteShowsTheStoredMarkAgainAnd
     Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
     EXPECT_TRUE(popup->ViewModel()->FavoriteToggle()) << "the toggle shows at once";
     Dispatch(PartyDetailPopupSceneEvent::ToggleFavorite);
-    EXPECT_TRUE(RunUntilInRealTime([] { return bool(FindUIText(REFUSED)); }));
-    Tap(FindUI("Buttons/Submit"));
-    SettleNetwork();
-    SettleScreens();
+    CloseRefusal(REFUSED);
     EXPECT_EQ(server.Requests(FAVORITE).size(), 1u) << "a tap during the request sends nothing";
     EXPECT_FALSE(popup->ViewModel()->FavoriteToggle()) << "the refused toggle shows the stored mark";
     EXPECT_FALSE(popup->IsUpdateFavoriteNow());

@@ -1,0 +1,37 @@
+#include "support/game/DetailPopups.h"
+
+#include "app/shell/GameManager.h"
+#include "engine/scene/SceneObject.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Player.h"
+#include "support/game/BareInGameScene.h"
+#include "support/services/MasterData.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
+
+namespace Testing {
+
+DetailPopupFixture::DetailPopupFixture(std::initializer_list<Velk::FixedDataType> masterData) {
+    server.SetStartState("veteran");
+    StartScreens();
+    Engine::SceneObject::Create("Game")->AddComponent<Velk::GameManager>();
+    userId = SignInNewPlayer();
+    LoadMasterData(masterData);
+    assets = StartAssets();
+    PushScreen<BareInGameScene>();
+    SettleScreens();
+}
+
+void DetailPopupFixture::Dispatch(Velk::PartyDetailPopupSceneEvent event) {
+    Velk::AppGameSceneManager::I()->Dispatch(event);
+    SettleScreens();
+}
+
+void DetailPopupFixture::CloseRefusal(const char* refusal) {
+    EXPECT_TRUE(RunUntilInRealTime([refusal] { return bool(FindUIText(refusal)); }));
+    Tap(FindUI("Buttons/Submit"));
+    SettleNetwork();
+    SettleScreens();
+}
+
+} // namespace Testing
