@@ -1,5 +1,20 @@
 #include "outgame/quests/enter/QuestEnterScene.h"
+#include "actors/character/Character.h"
+#include "app/shell/GameManager.h"
+#include "data/party/UserPartyModel.h"
 #include "data/quests/QuestModel.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "framework/scene/SceneEvents.h"
+#include "outgame/quests/enter/QuestEnterViewModels.h"
+#include "outgame/sale/SaleAccessorySelectScene.h"
+#include "outgame/sale/SaleItemTopScene.h"
+#include "outgame/sale/SaleMountMonsterSelectScene.h"
+#include "outgame/sale/SaleOptionMonsterSelectScene.h"
+#include "outgame/sale/SaleWeaponSelectScene.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/services/MasterData.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/session/NetworkManager.h"
@@ -57,6 +72,135 @@ TEST_F(QuestEnterSceneTest, WithoutPartySelectionItUpdatesTheFarmAndEntersTheQue
         << "the current party needs no party select";
     ASSERT_TRUE(quest->QuestStage());
     EXPECT_EQ(quest->QuestId(), QUEST_A);
+}
+
+/// Stands for a list below the enter screen, counting the party changes that it is told of.
+struct PartyUpdateLog : AppGameScene {
+    bool OnUpdateParty() {
+        ++updates;
+        return false;
+    }
+    int updates = 0;
+};
+
+VELK_REGISTER(PartyUpdateLog) {
+    VELK_SCENE_EVENT(QuestEnterScene::Event::OnUpdateParty, OnUpdateParty);
+}
+
+/// The enter screen with its party selection, over the sample stock's three parties, for the quest that keeps Water
+/// units out: only party 2 holds one. Party 1 is the current one.
+struct QuestEnterPartySelectTest : testing::Test {
+    QuestEnterPartySelectTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
+        SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({PlayableCharacter, Character, CharacterProfile, MountMonster});
+        server->Misbehave("/api/farm/update", Fault::Replace(Answer::FromJson("{}")));
+        below = PushScreen<PartyUpdateLog>();
+        server.ForgetRequests();
+    }
+
+    Handle<QuestEnterScene> Open() {
+        const auto param = Make<QuestEnterScene::Parameter>();
+        param->Quest = Record<QuestModel>(R"({"QuestId": 100500001, "Name": "Thornback Sweep", "CanRevive": true,
+            "RegulationDescription": "Water units may not enter.", "Regulations": [{"Contents": [
+            {"RequestType": 2, "RegulationTypes": [3], "ElementalTypes": [4]}]}]})");
+        param->onEnter = [this] { ++entered; };
+        const auto screen = PushScreen<QuestEnterScene>(Value(param));
+        SettleScreensAndNetwork();
+        return screen;
+    }
+
+    std::vector<std::string> Paths() const {
+        std::vector<std::string> paths;
+        for (const auto& request : server.Requests("/api/"))
+            paths.push_back(request.path);
+        return paths;
+    }
+
+    static int32_t CurrentPartyNo() { return UserManager::I()->My()->GetCurrentPartyNo(); }
+
+    TestServer server;
+    OffScreen screen;
+    Handle<QuestManager> quest;
+    Handle<PartyUpdateLog> below;
+    int entered = 0;
+};
+
+TEST_F(QuestEnterPartySelectTest, AFailingPartyCannotEnterAndAnotherIsSavedBeforeTheFarmAndTheEntry) {
+    const Handle<QuestEnterScene> enter = Open();
+    ASSERT_TRUE(enter && enter->ViewModel());
+    EXPECT_EQ(TextOfUI("Title"), "Thornback Sweep");
+    EXPECT_FALSE(FindUI("Regulation")) << "party 1 passes and the quest allows revival";
+
+    Tap(FindUI("Party/Next"));
+    SettleScreens();
+    EXPECT_EQ(enter->ViewModel()->CurrentPartyIndex(), 1);
+    EXPECT_EQ(TextOfUI("Regulation/Text"), "Water units may not enter.");
+    Tap(FindUI("Buttons/Enter"));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(entered, 0) << "the enter button of a failing party does not react";
+    EXPECT_TRUE(Paths().empty());
+
+    Tap(FindUI("Party/Next"));
+    SettleScreens();
+    EXPECT_FALSE(FindUI("Regulation"));
+    Tap(FindUI("Buttons/Enter"));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return entered > 0; }));
+    SettleNetwork();
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/api/party/select", "/api/farm/update", "/api/quest/enter"}));
+    EXPECT_EQ(DevServer::Json::from_msgpack(server.RequestsTo("/api/party/select").at(0).body).value("partyNo", 0), 3);
+    EXPECT_EQ(CurrentPartyNo(), 3);
+    EXPECT_EQ(entered, 1);
+    Tap(FindUI("Buttons/Enter"));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(server.RequestsTo("/api/quest/enter").size(), 1u) << "an entered screen ignores every later press";
+}
+
+TEST_F(QuestEnterPartySelectTest, LeavingWithAnotherPartyShownSavesItAndTellsTheScreensBelow) {
+    for (const bool paged : {false, true}) {
+        SCOPED_TRACE(paged);
+        server.ForgetRequests();
+        below->updates = 0;
+        Open();
+        if (paged) {
+            Tap(FindUI("Party/Prev"));
+            SettleScreens();
+        }
+        Tap(FindUI("Buttons/Cancel"));
+        SettleScreensAndNetwork();
+        EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
+        EXPECT_EQ(server.RequestsTo("/api/party/select").size(), paged ? 1u : 0u);
+        EXPECT_EQ(below->updates, paged ? 1 : 0);
+        EXPECT_EQ(entered, 0);
+    }
+    EXPECT_EQ(CurrentPartyNo(), 3) << "the last party of the list was shown";
+}
+
+TEST(QuestEnterSaleChoiceTest, TheKindsOverTheirCapacityChooseTheYesButtonAndTheSaleScreen) {
+    using enum GeneralItemType;
+    struct Case {
+        std::vector<GeneralItemType> kinds;
+        TextIdButton yes;
+        const TypeInfo* scene;
+    };
+    const Case cases[] = {
+        {{Weapon}, TextIdButton::Sell, &TypeOf<SaleWeaponSelectScene>()},
+        {{Accessory}, TextIdButton::Sell, &TypeOf<SaleAccessorySelectScene>()},
+        {{MountMonster}, TextIdButton::Sell2, &TypeOf<SaleMountMonsterSelectScene>()},
+        {{OptionMonster}, TextIdButton::Sell2, &TypeOf<SaleOptionMonsterSelectScene>()},
+        {{Money}, TextIdButton::Sell, nullptr},
+        {{Weapon, MountMonster}, TextIdButton::Sell, &TypeOf<SaleItemTopScene>()},
+        {{OptionMonster, Weapon}, TextIdButton::Sell2, &TypeOf<SaleItemTopScene>()},
+    };
+    for (const Case& each : cases) {
+        const QuestEnterScene::SaleChoice choice = QuestEnterScene::SaleChoiceFor(each.kinds);
+        EXPECT_EQ(choice.yesButton, each.yes) << each.kinds.size() << " " << static_cast<int>(each.kinds.front());
+        EXPECT_EQ(choice.saleScene, each.scene) << each.kinds.size() << " " << static_cast<int>(each.kinds.front());
+    }
 }
 
 } // namespace
