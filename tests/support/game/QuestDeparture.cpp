@@ -1,6 +1,11 @@
 #include "support/game/QuestDeparture.h"
 
+#include "actors/character/Character.h"
 #include "ingame/quests/QuestManager.h"
+#include "outgame/quests/enter/QuestEnterScene.h"
+#include "outgame/quests/enter/QuestEnterViewModels.h"
+#include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
 
 namespace Testing {
 
@@ -18,6 +23,19 @@ void DepartureScene::OnCompleteCreateScene() {
     if (Velk::QuestManager::IsValid())
         Velk::QuestManager::I()->StartQuest(m_QuestId);
     Complete();
+}
+
+bool EnterWithShownParty() {
+    Engine::Handle<Velk::QuestEnterScene> enter;
+    const bool shown = RunUntilInRealTime([&] {
+        SettleScreens();
+        enter = TopScreen().As<Velk::QuestEnterScene>();
+        return enter && enter->ViewModel();
+    });
+    if (!shown)
+        return false;
+    enter->ViewModel()->OnEnter();
+    return true;
 }
 
 } // namespace Testing

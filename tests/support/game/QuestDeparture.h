@@ -4,6 +4,10 @@
 
 namespace Testing {
 
+/// Waits for the quest enter screen on top to show its parties, and presses its enter button for the one shown; false
+/// when no such screen came.
+bool EnterWithShownParty();
+
 /// Sets out on one sample quest, as its enter screen does with the current party, and gives way at once: a journey
 /// reaches the field with `open` and one of the scenes below, without the quest screens.
 class DepartureScene : public Velk::AppGameScene {

@@ -20,6 +20,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/QuestDeparture.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
@@ -194,6 +195,7 @@ TEST_F(FreeWalkQuestSelectSceneTest, TwoBoostsForThirtyMinutesAreConfirmedAndCha
     EXPECT_EQ(select->BoostCost(), 150);
 
     select->ViewModel()->ClickDeparture();
+    ASSERT_TRUE(EnterWithShownParty());
     Settle();
     const auto confirm = TopScreen().As<FreeWalkQuestConfirmBoostDialogScene>();
     ASSERT_TRUE(confirm && confirm->ViewModel());
@@ -218,6 +220,7 @@ TEST_F(FreeWalkQuestSelectSceneTest, ARefusedEntryShowsItsMessageKeepsTheEnterSc
     const auto select = OpenPlace(OpenMap(), FIELD_PLACE);
     server->Misbehave("/api/quest/enter", Fault::Error(DevServer::ErrorType::Notification, "Not enough points"));
     select->ViewModel()->ClickDeparture();
+    ASSERT_TRUE(EnterWithShownParty());
     ASSERT_TRUE(RunUntilInRealTime([] {
         SettleNetwork();
         SettleScreens();
@@ -233,6 +236,7 @@ TEST_F(FreeWalkQuestSelectSceneTest, ARefusedEntryShowsItsMessageKeepsTheEnterSc
     ASSERT_EQ(TopScreen().As<FreeWalkQuestSelectScene>(), select);
 
     select->ViewModel()->ClickDeparture();
+    ASSERT_TRUE(EnterWithShownParty());
     ASSERT_TRUE(RunUntilInRealTime([&] {
         SettleNetwork();
         return quest->IsQuestStart();

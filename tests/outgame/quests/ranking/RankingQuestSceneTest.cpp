@@ -13,6 +13,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/QuestDeparture.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
@@ -98,6 +99,7 @@ TEST_F(RankingQuestSceneTest, ARefusedEntrySetsOutForNothingWhileTheTopTellsWhyA
     ASSERT_TRUE(hard);
     server->Misbehave("/api/quest/enter", Fault::Error(DevServer::ErrorType::Notification, "Out of term"));
     hard->ViewModel()->ClickDeparture();
+    ASSERT_TRUE(EnterWithShownParty());
     ASSERT_TRUE(RunUntilInRealTime([] {
         SettleNetwork();
         SettleScreens();
@@ -116,6 +118,7 @@ TEST_F(RankingQuestSceneTest, ARefusedEntrySetsOutForNothingWhileTheTopTellsWhyA
     Settle();
     ASSERT_TRUE(TopScreen().As<RankingQuestScene>());
     TopScreen().As<RankingQuestScene>()->ViewModel()->ClickDeparture();
+    ASSERT_TRUE(EnterWithShownParty());
     ASSERT_TRUE(RunUntilInRealTime([&] {
         SettleNetwork();
         return quest->IsQuestStart();
