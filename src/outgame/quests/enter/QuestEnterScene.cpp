@@ -478,6 +478,7 @@ Routine QuestEnterScene::OnDestroyScene() {
     }
     if (m_IsUpdateParty && AppGameSceneManager::I())
         AppGameSceneManager::I()->Dispatch(Value(Event::OnUpdateParty));
+    co_await UIScene::OnDestroyScene();
 }
 
 Ptr<UserPartyModel> QuestEnterScene::PartyOf(int32_t partyNo) const {
