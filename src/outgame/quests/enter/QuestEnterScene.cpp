@@ -2,38 +2,22 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "app/dialogs/CommonDialogParam.h"
 #include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
-#include "data/equipment/AccessoryRecords.h"
-#include "data/equipment/WeaponRecords.h"
-#include "data/monsters/UserMountMonsterModel.h"
-#include "data/monsters/UserOptionMonsterModel.h"
-#include "ingame/flow/InGameScene.h"
-#include "net/endpoints/units/PartyApis.h"
-#include "outgame/home/field/HomeController.h"
-#include "outgame/lists/infos/ModelInfos.h"
-#include "outgame/party/PartyEditModel.h"
-#include "outgame/quests/enter/QuestEnterViewModels.h"
-#include "outgame/sale/SaleAccessorySelectScene.h"
-#include "outgame/sale/SaleItemTopScene.h"
-#include "outgame/sale/SaleMountMonsterSelectScene.h"
-#include "outgame/sale/SaleOptionMonsterSelectScene.h"
-#include "outgame/sale/SaleWeaponSelectScene.h"
-#include "outgame/tutorial/TutorialController.h"
-#include "outgame/tutorial/UITutorial.h"
-#include "outgame/units/attributes/UIAttributeDiagramScene.h"
-#include "outgame/units/details/DetailPopParameter.h"
-#include "outgame/units/unitdetail/PartyUnitDetailScene.h"
-#include "actors/party/PlayerUnit.h"
-#include "app/dialogs/CommonDialogParam.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/quests/FreeWalkQuestRecords.h"
@@ -44,12 +28,28 @@
 #include "data/registry/UserManager.h"
 #include "data/stages/QuestStageRecords.h"
 #include "framework/scene/SceneEvents.h"
+#include "ingame/flow/InGameScene.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/api/ApiError.h"
+#include "net/endpoints/units/PartyApis.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
+#include "outgame/home/field/HomeController.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/party/PartyEditModel.h"
 #include "outgame/party/PartyEditScene.h"
+#include "outgame/quests/enter/QuestEnterViewModels.h"
 #include "outgame/quests/freewalk/FreeWalkPointConfirm.h"
+#include "outgame/sale/SaleAccessorySelectScene.h"
+#include "outgame/sale/SaleItemTopScene.h"
+#include "outgame/sale/SaleMountMonsterSelectScene.h"
+#include "outgame/sale/SaleOptionMonsterSelectScene.h"
+#include "outgame/sale/SaleWeaponSelectScene.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
+#include "outgame/units/attributes/UIAttributeDiagramScene.h"
+#include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/unitdetail/PartyUnitDetailScene.h"
 #include "presentation/sound/SoundManager.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
@@ -106,7 +106,8 @@ void OnPartySelected(const Ptr<PartySelectResponse>& response) {
 
 /// The detail popup's pages, one per thing of the party's units in their order, opened at the tapped one.
 template <class TParameter, class TInfo>
-void FillPages(TParameter& parameter, std::vector<TInfo> entries, const std::function<std::string(const TInfo&)>& idOf) {
+void FillPages(TParameter& parameter, std::vector<TInfo> entries,
+               const std::function<std::string(const TInfo&)>& idOf) {
     const TInfo tapped = parameter.Info();
     const std::string tappedId = tapped ? idOf(tapped) : std::string();
     const auto found = std::ranges::find_if(entries, [&](const TInfo& entry) { return idOf(entry) == tappedId; });
@@ -265,10 +266,10 @@ void QuestEnterScene::OnEnterFromIndex(int32_t index) {
     CommonDialogParam::YesNo(TextHolder::ErrorTxt(TextIdError::ErrorTitle), over.message,
                              TextHolder::ButtonTxt(choice.yesButton), TextHolder::ButtonTxt(TextIdButton::Close))
         ->OnSubmit({this,
-                   [this, choice] {
-                       if (choice.saleScene)
-                           Push(*choice.saleScene, {});
-                   }})
+                    [this, choice] {
+                        if (choice.saleScene)
+                            Push(*choice.saleScene, {});
+                    }})
         ->Show();
 }
 
@@ -395,9 +396,8 @@ bool QuestEnterScene::OnDetailMonster(const Value& value) {
 }
 
 bool QuestEnterScene::OnDetailOptionMonster(const Value& value) {
-    const auto detail = value.Is<Ptr<DetailPopParameterOptionMonster>>()
-                            ? value.As<Ptr<DetailPopParameterOptionMonster>>()
-                            : nullptr;
+    const auto detail =
+        value.Is<Ptr<DetailPopParameterOptionMonster>>() ? value.As<Ptr<DetailPopParameterOptionMonster>>() : nullptr;
     const Ptr<UserPartyModel> party = ShownParty();
     if (!IsActive() || !detail || !party)
         return false;
@@ -420,8 +420,7 @@ bool QuestEnterScene::OnDetailOptionMonster(const Value& value) {
 }
 
 bool QuestEnterScene::OnDetailWeapon(const Value& value) {
-    const auto detail =
-        value.Is<Ptr<DetailPopParameterWeapon>>() ? value.As<Ptr<DetailPopParameterWeapon>>() : nullptr;
+    const auto detail = value.Is<Ptr<DetailPopParameterWeapon>>() ? value.As<Ptr<DetailPopParameterWeapon>>() : nullptr;
     const Ptr<UserPartyModel> party = ShownParty();
     if (!IsActive() || !detail || !party)
         return false;
@@ -432,11 +431,11 @@ bool QuestEnterScene::OnDetailWeapon(const Value& value) {
         if (const Ptr<UserWeaponModel> weapon = unit->UserWeapon())
             entries.push_back(Make<WeaponInfo>(weapon, nullptr, std::nullopt, true));
     }
-    FillPages<DetailPopParameterWeapon, Ptr<IHasWeaponDetail>>(
-        *detail, std::move(entries), [](const Ptr<IHasWeaponDetail>& info) {
-            const Ptr<WeaponInfo> owned = info.As<WeaponInfo>();
-            return owned ? owned->Id() : std::string();
-        });
+    FillPages<DetailPopParameterWeapon, Ptr<IHasWeaponDetail>>(*detail, std::move(entries),
+                                                               [](const Ptr<IHasWeaponDetail>& info) {
+                                                                   const Ptr<WeaponInfo> owned = info.As<WeaponInfo>();
+                                                                   return owned ? owned->Id() : std::string();
+                                                               });
     return false;
 }
 

@@ -104,7 +104,8 @@ QuestEnterViewModel::QuestEnterViewModel() {
     m_CurrentPartyInfo.Set(Make<QuestEnterPartyInfoViewModel>());
 }
 
-void QuestEnterViewModel::SetupRegulated(std::string title, Ptr<IHasQuestEntranceReguration> quest, ElementalType recommended,
+void QuestEnterViewModel::SetupRegulated(std::string title, Ptr<IHasQuestEntranceReguration> quest,
+                                         ElementalType recommended,
                                          std::vector<Ptr<QuestEntranceRegulationModel>> regulations,
                                          const Ptr<SimpleModel<PartyList>>& parties, int32_t index) {
     m_RegurationModel = std::move(quest);
@@ -230,13 +231,11 @@ std::string QuestEnterViewModel::CreateRegurationText(const UserPartyModel& part
     const Ptr<IHasQuestEntranceReguration>& quest = m_RegurationModel;
     if (!quest)
         return {};
-    if (const std::string description = quest->GetRegulationDescription();
-        !IsSatisfied(party) && !description.empty())
+    if (const std::string description = quest->GetRegulationDescription(); !IsSatisfied(party) && !description.empty())
         return description;
     if (quest->GetCanRevive())
         return {};
-    return Format(TextHolder::SystemTxt(TextIdSystem::QuestNotAvailable),
-                  TextHolder::Get(TextIdItem::BookMarkRevival));
+    return Format(TextHolder::SystemTxt(TextIdSystem::QuestNotAvailable), TextHolder::Get(TextIdItem::BookMarkRevival));
 }
 
 } // namespace Velk

@@ -2,8 +2,8 @@
 
 #include "actors/character/Character.h"
 #include "app/shell/GameManager.h"
-#include "data/party/UserPartyUnitModel.h"
 #include "data/party/UserPartyModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/quests/FreeWalkQuestRecords.h"
 #include "data/quests/QuestModel.h"
 #include "data/registry/Database.h"
@@ -32,8 +32,8 @@ struct QuestEnterViewModelsTest : testing::Test {
         LoadMasterData({PlayableCharacter, Character, CharacterProfile, MountMonster});
         PartyList list;
         for (int32_t no = 1; no <= 3; ++no)
-            list.push_back(Database::I().UserParties().Find(
-                [no](const Ptr<UserPartyModel>& party) { return party->No == no; }));
+            list.push_back(
+                Database::I().UserParties().Find([no](const Ptr<UserPartyModel>& party) { return party->No == no; }));
         parties->Update(list);
         viewModel->onChangeEnterButton = [this] { ++enterButtonChanges; };
     }
