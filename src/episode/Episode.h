@@ -8,6 +8,7 @@
 #include "framework/uiextension/Ease.h"
 
 namespace Engine {
+class AnimationClip;
 class Camera;
 class Component;
 class SceneObject;
@@ -17,8 +18,11 @@ class Transform;
 namespace Velk {
 
 class Character;
+class EpisodeCharacterModelConfig;
+class EpisodeCharacterTypeConfig;
 class EpisodeCommandBase;
 class EpisodeLayoutHelper;
+class EpisodePointLightConfig;
 class EpisodeResource;
 class EpisodeStatus;
 class EpisodeTypeEpisodeCommand;
@@ -253,7 +257,13 @@ public:
     bool IsOnlyNamePlate = false;
     Color MainMulColor = Color(1, 1, 1, 1);
     Episode::BodyShape BodyShape = Episode::BodyShape::Middle;
+    /// Where its portrait stands and how it is lit; each may be missing.
+    Ptr<EpisodeCharacterModelConfig> ModelConfig;
+    Ptr<EpisodeCharacterTypeConfig> TypeConfig;
+    Ptr<EpisodePointLightConfig> PointLightConfig;
     Episode::MotionType MotionType = Episode::MotionType::None;
+    /// What its model plays when nothing else does.
+    Ptr<AnimationClip> DefaultClip;
 };
 
 /// What a 2D episode keeps: the characters that appeared, without repeats, in their order.

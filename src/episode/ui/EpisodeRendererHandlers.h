@@ -3,7 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/Component.h"
+#include "engine/core/Object.h"
 #include "engine/tween/TweenEase.h"
 #include "episode/Episode.h"
 
@@ -16,16 +16,19 @@ namespace Velk {
 
 enum class CharacterFaceType : int32_t;
 class EpisodeTalkCharacterInfo;
+class IEpisodeTweenContext;
 
 /// What draws a character of the 2D talk: a rendered model, or nothing beyond its name plate. Every operation that
-/// takes a completion calls it once, at its end.
+/// takes a completion calls it once, at its end; a fade, move or punch hands back the context that cuts it short, or
+/// none when it ended at once.
 class IEpisodeRendererHandler : public Object {
 public:
     virtual void Release() = 0;
-    virtual void DoFade(bool fadeIn, float duration, TweenEase easing, Action<> onComplete) = 0;
-    virtual void DoLocalMove(float time, Vector3 position, TweenEase easing, Action<> onComplete) = 0;
-    virtual void DoPunchPosition(float duration, Vector3 strength, int vibrato, bool snapping, TweenEase easing,
-                                 Action<> onComplete) = 0;
+    virtual Ptr<IEpisodeTweenContext> DoFade(bool fadeIn, float duration, TweenEase easing, Action<> onComplete) = 0;
+    virtual Ptr<IEpisodeTweenContext> DoLocalMove(float time, Vector3 position, TweenEase easing,
+                                                  Action<> onComplete) = 0;
+    virtual Ptr<IEpisodeTweenContext> DoPunchPosition(float duration, Vector3 strength, int vibrato, bool snapping,
+                                                      TweenEase easing, Action<> onComplete) = 0;
     virtual void SetFace(CharacterFaceType face) = 0;
     virtual void SetMainMulColor(const Color& color) = 0;
     virtual void ApplyAnimation(const Ptr<AnimationClip>& clip, bool immediate, Action<> onComplete) = 0;
@@ -40,9 +43,13 @@ public:
 class EpisodeCharacterNamePlate final : public IEpisodeRendererHandler {
 public:
     void Release() override {}
-    void DoFade(bool, float, TweenEase, Action<> onComplete) override { onComplete(); }
-    void DoLocalMove(float, Vector3, TweenEase, Action<> onComplete) override { onComplete(); }
-    void DoPunchPosition(float, Vector3, int, bool, TweenEase, Action<> onComplete) override { onComplete(); }
+    Ptr<IEpisodeTweenContext> DoFade(bool, float, TweenEase, Action<> onComplete) override { return Done(onComplete); }
+    Ptr<IEpisodeTweenContext> DoLocalMove(float, Vector3, TweenEase, Action<> onComplete) override {
+        return Done(onComplete);
+    }
+    Ptr<IEpisodeTweenContext> DoPunchPosition(float, Vector3, int, bool, TweenEase, Action<> onComplete) override {
+        return Done(onComplete);
+    }
     void SetFace(CharacterFaceType) override {}
     void SetMainMulColor(const Color&) override {}
     void ApplyAnimation(const Ptr<AnimationClip>&, bool, Action<> onComplete) override { onComplete(); }
@@ -51,21 +58,12 @@ public:
     Vector2 WorldToViewportPoint(const Vector3&) const override { return {0, 0}; }
     Vector3 GetEmotionPosition() const override { return {0, 0, 0}; }
     Vector3 GetCharacterFootPosition() const override { return {0, 0, 0}; }
-};
-
-/// Lends the talk stage's model rigs to the character places that show a model.
-class EpisodeModelRendererController : public Component {
-public:
-    /// The first rig not lent, moved under the parent and set up for the character; none when every rig is lent.
-    Ptr<IEpisodeRendererHandler> GetModelRendererController(const Ptr<EpisodeTalkCharacterInfo>& /*info*/,
-                                                            const Handle<Transform>& /*parent*/,
-                                                            Episode::TalkLayoutType /*layout*/) {
-        VELK_PENDING("EpisodeModelRendererController::GetModelRendererController");
-        return nullptr;
-    }
 
 private:
-    VELK_REFLECT(EpisodeModelRendererController);
+    static Ptr<IEpisodeTweenContext> Done(const Action<>& onComplete) {
+        onComplete();
+        return nullptr;
+    }
 };
 
 } // namespace Velk

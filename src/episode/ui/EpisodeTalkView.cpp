@@ -8,8 +8,10 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "episode/stage/EpisodeGraphicsController.h"
+#include "episode/ui/EpisodeModelRenderers.h"
 #include "episode/ui/EpisodeRendererHandlers.h"
 #include "episode/ui/EpisodeTalkViews.h"
+#include "episode/ui/EpisodeTweenControllers.h"
 
 namespace Velk {
 
@@ -22,7 +24,6 @@ VELK_REGISTER(EpisodeBackGroundView) {
 VELK_REGISTER(EpisodeCharacterView) {
     VELK_FIELDS(m_EffectCamera, m_ModelRendererController);
 }
-VELK_REGISTER(EpisodeModelRendererController) {}
 VELK_REGISTER(EpisodeGraphicsController) {}
 
 void EpisodeBackGroundView::SetEnabled(bool enabled) {
@@ -162,18 +163,27 @@ void EpisodeCharacterView::SetMulColor(const Color& color) {
         m_Handler->SetMainMulColor(color);
 }
 
-void EpisodeCharacterView::Fade(bool fadeIn, float time, TweenEase easing, Action<> onComplete) {
-    m_Handler ? m_Handler->DoFade(fadeIn, time, easing, std::move(onComplete)) : onComplete();
+Ptr<IEpisodeTweenContext> EpisodeCharacterView::Fade(bool fadeIn, float time, TweenEase easing, Action<> onComplete) {
+    if (m_Handler)
+        return m_Handler->DoFade(fadeIn, time, easing, std::move(onComplete));
+    onComplete();
+    return nullptr;
 }
 
-void EpisodeCharacterView::DoLocalMove(float time, Vector3 position, TweenEase easing, Action<> onComplete) {
-    m_Handler ? m_Handler->DoLocalMove(time, position, easing, std::move(onComplete)) : onComplete();
+Ptr<IEpisodeTweenContext> EpisodeCharacterView::DoLocalMove(float time, Vector3 position, TweenEase easing,
+                                                            Action<> onComplete) {
+    if (m_Handler)
+        return m_Handler->DoLocalMove(time, position, easing, std::move(onComplete));
+    onComplete();
+    return nullptr;
 }
 
-void EpisodeCharacterView::DoPunchPosition(float duration, Vector3 strength, int vibrato, bool snapping,
-                                           TweenEase easing, Action<> onComplete) {
-    m_Handler ? m_Handler->DoPunchPosition(duration, strength, vibrato, snapping, easing, std::move(onComplete))
-              : onComplete();
+Ptr<IEpisodeTweenContext> EpisodeCharacterView::DoPunchPosition(float duration, Vector3 strength, int vibrato,
+                                                                bool snapping, TweenEase easing, Action<> onComplete) {
+    if (m_Handler)
+        return m_Handler->DoPunchPosition(duration, strength, vibrato, snapping, easing, std::move(onComplete));
+    onComplete();
+    return nullptr;
 }
 
 void EpisodeCharacterView::ApplyAnimation(const Ptr<AnimationClip>& clip, bool immediate, Action<> onComplete) {

@@ -18,6 +18,7 @@ enum class CharacterFaceType : int32_t;
 class EpisodeModelRendererController;
 class EpisodeTalkCharacterInfo;
 class IEpisodeRendererHandler;
+class IEpisodeTweenContext;
 
 /// The talk stage's background picture.
 class EpisodeBackGroundView : public Component {
@@ -43,10 +44,10 @@ public:
 
     void SetFace(CharacterFaceType face);
     void SetMulColor(const Color& color);
-    void Fade(bool fadeIn, float time, TweenEase easing, Action<> onComplete);
-    void DoLocalMove(float time, Vector3 position, TweenEase easing, Action<> onComplete);
-    void DoPunchPosition(float duration, Vector3 strength, int vibrato, bool snapping, TweenEase easing,
-                         Action<> onComplete);
+    Ptr<IEpisodeTweenContext> Fade(bool fadeIn, float time, TweenEase easing, Action<> onComplete);
+    Ptr<IEpisodeTweenContext> DoLocalMove(float time, Vector3 position, TweenEase easing, Action<> onComplete);
+    Ptr<IEpisodeTweenContext> DoPunchPosition(float duration, Vector3 strength, int vibrato, bool snapping,
+                                              TweenEase easing, Action<> onComplete);
     void ApplyAnimation(const Ptr<AnimationClip>& clip, bool immediate, Action<> onComplete);
     void ApplyAnimation(Episode::MotionType motion, bool immediate, Action<> onComplete);
 
