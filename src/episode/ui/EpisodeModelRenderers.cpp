@@ -23,8 +23,7 @@ VELK_REGISTER(EpisodePointLightConfig) {
     VELK_FIELDS(Position, Range, Intensity, LightColor, CurrentClip);
 }
 VELK_REGISTER(EpisodePointLight) {
-    VELK_FIELDS(m_Light, m_AnimationPlayer, m_DefaultPosition, m_DefaultRange, m_DefaultIntensity,
-                m_DefaultLightColor);
+    VELK_FIELDS(m_Light, m_AnimationPlayer, m_DefaultPosition, m_DefaultRange, m_DefaultIntensity, m_DefaultLightColor);
 }
 VELK_REGISTER(EpisodeModelRenderProperty) {
     VELK_FIELDS(m_OutlineWidth, m_Camera, m_PivotNode, m_TweenNode);
@@ -136,17 +135,15 @@ public:
         const Ptr<CharacterRenderer> renderer = RendererOf(character);
         const bool fadeIn = m_Param.IsFadeIn;
         const Action<bool> switchEnabled = m_Param.SwicthEnabled;
-        m_Sequence = Tweens::FromTo(
-                         this, fadeIn ? 0.f : 1.f, fadeIn ? 1.f : 0.f, m_Param.Duration,
-                         [renderer](float alpha) {
-                             if (renderer)
-                                 renderer->SetTransparency(alpha);
-                         })
-                         ->OnComplete({this, [fadeIn, switchEnabled, onComplete] {
-                                           if (!fadeIn)
-                                               switchEnabled(false);
-                                           onComplete();
-                                       }});
+        m_Sequence =
+            Tweens::FromTo(this, fadeIn ? 0.f : 1.f, fadeIn ? 1.f : 0.f, m_Param.Duration, [renderer](float alpha) {
+                if (renderer)
+                    renderer->SetTransparency(alpha);
+            })->OnComplete({this, [fadeIn, switchEnabled, onComplete] {
+                                if (!fadeIn)
+                                    switchEnabled(false);
+                                onComplete();
+                            }});
     }
     /// Completes the tween at once, with the same end.
     void Abort() override {
@@ -222,17 +219,16 @@ private:
 } // namespace
 
 Ptr<IEpisodeTweenContext> EpisodeCharacterFader::FadeInternal(Ptr<FaderCommand> command,
-                                                              const Handle<Character>& character,
-                                                              Action<> onComplete) {
+                                                              const Handle<Character>& character, Action<> onComplete) {
     if (const Ptr<FaderCommand> running = std::exchange(m_Fader, nullptr))
         running->Finalize();
     m_Fader = command;
     const Weak<FaderCommand> kept = command;
     command->Execute(character, {this, [this, kept, onComplete] {
-                         if (m_Fader == kept)
-                             m_Fader = nullptr;
-                         onComplete();
-                     }});
+                                     if (m_Fader == kept)
+                                         m_Fader = nullptr;
+                                     onComplete();
+                                 }});
     return command;
 }
 
@@ -396,13 +392,13 @@ void EpisodeCharacterModelRenderer::Release() {
 
 Ptr<IEpisodeTweenContext> EpisodeCharacterModelRenderer::DoFade(bool fadeIn, float duration, TweenEase,
                                                                 Action<> onComplete) {
-    EpisodeCharacterFader::FadeParamTransparency param{fadeIn, duration,
-                                                       {this, [this](bool enabled) { SwitchRenderEnabled(enabled); }}};
+    EpisodeCharacterFader::FadeParamTransparency param{
+        fadeIn, duration, {this, [this](bool enabled) { SwitchRenderEnabled(enabled); }}};
     return m_Fader->Fade(param, m_Character, {this, [this, fadeIn, onComplete] {
-                             if (!fadeIn)
-                                 PlayDefaultClip();
-                             onComplete();
-                         }});
+                                                  if (!fadeIn)
+                                                      PlayDefaultClip();
+                                                  onComplete();
+                                              }});
 }
 
 Ptr<IEpisodeTweenContext> EpisodeCharacterModelRenderer::DoLocalMove(float time, Vector3 position, TweenEase easing,
@@ -411,16 +407,17 @@ Ptr<IEpisodeTweenContext> EpisodeCharacterModelRenderer::DoLocalMove(float time,
         onComplete();
         return nullptr;
     }
-    return m_RendererProp->Tween()->DoLocalMove(time, position, easing, {this, [this, onComplete] {
-                                                    if (m_RendererProp && m_RendererProp->IsHide())
-                                                        SettleSpringBones();
-                                                    onComplete();
-                                                }});
+    return m_RendererProp->Tween()->DoLocalMove(time, position, easing,
+                                                {this, [this, onComplete] {
+                                                     if (m_RendererProp && m_RendererProp->IsHide())
+                                                         SettleSpringBones();
+                                                     onComplete();
+                                                 }});
 }
 
-Ptr<IEpisodeTweenContext> EpisodeCharacterModelRenderer::DoPunchPosition(float duration, Vector3 strength,
-                                                                         int vibrato, bool snapping,
-                                                                         TweenEase easing, Action<> onComplete) {
+Ptr<IEpisodeTweenContext> EpisodeCharacterModelRenderer::DoPunchPosition(float duration, Vector3 strength, int vibrato,
+                                                                         bool snapping, TweenEase easing,
+                                                                         Action<> onComplete) {
     if (!m_RendererProp) {
         onComplete();
         return nullptr;
@@ -450,8 +447,7 @@ void EpisodeCharacterModelRenderer::ApplyAnimation(const Ptr<AnimationClip>& cli
         m_Info->MotionType = Episode::MotionType::UniqueClip;
 }
 
-void EpisodeCharacterModelRenderer::ApplyAnimation(Episode::MotionType motion, bool immediate,
-                                                   Action<> onComplete) {
+void EpisodeCharacterModelRenderer::ApplyAnimation(Episode::MotionType motion, bool immediate, Action<> onComplete) {
     if (!m_AnimationPlayer) {
         onComplete();
         return;
@@ -478,9 +474,9 @@ Vector3 EpisodeCharacterModelRenderer::GetCharacterFootPosition() const {
 void EpisodeModelRendererController::Initialize(const Ptr<EpisodeResource>& resource) {
     m_RendererHandler.clear();
     for (std::size_t index = 0; index < m_ModelRenderers.size(); ++index) {
-        const auto renderer = Make<EpisodeCharacterModelRenderer>(
-            this, resource, m_ModelRenderers[index],
-            Vector3(static_cast<float>(index) * CAMERA_TRANSFORM_OFFSET, 0, 0));
+        const auto renderer =
+            Make<EpisodeCharacterModelRenderer>(this, resource, m_ModelRenderers[index],
+                                                Vector3(static_cast<float>(index) * CAMERA_TRANSFORM_OFFSET, 0, 0));
         renderer->SwitchRenderEnabled(false);
         m_RendererHandler.push_back(renderer);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
-#include "engine/math/Quaternion.h"
 #include "episode/ui/EpisodeRendererHandlers.h"
 #include "episode/ui/EpisodeTweenControllers.h"
 
@@ -154,8 +154,7 @@ public:
 
     void Release() override;
     Ptr<IEpisodeTweenContext> DoFade(bool fadeIn, float duration, TweenEase easing, Action<> onComplete) override;
-    Ptr<IEpisodeTweenContext> DoLocalMove(float time, Vector3 position, TweenEase easing,
-                                          Action<> onComplete) override;
+    Ptr<IEpisodeTweenContext> DoLocalMove(float time, Vector3 position, TweenEase easing, Action<> onComplete) override;
     Ptr<IEpisodeTweenContext> DoPunchPosition(float duration, Vector3 strength, int vibrato, bool snapping,
                                               TweenEase easing, Action<> onComplete) override;
     void SetFace(CharacterFaceType face) override;

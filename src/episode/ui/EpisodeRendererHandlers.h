@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/core/Object.h"
 #include "engine/tween/TweenEase.h"
 #include "episode/Episode.h"
 
