@@ -339,12 +339,21 @@ Routine QuestManager::ContinueQuest(int32_t questId, Action<Ptr<MapTransitionInf
         co_return;
     InitalizeQuest(answer->QuestStage, answer->QuestCurrentFloor, answer->QuestProgress, answer->QuestOtherData);
     const Ptr<QuestStageModel> stage = m_QuestStage;
-    if (stage->StageType == QuestStageType::Episode) {
+    const bool isPrologue = GameManager::IsValid() && GameManager::I()->IsPrologue();
+    if (stage->StageType == QuestStageType::Episode && !isPrologue) {
         co_await ExecuteQuestRetire({}, false);
         StopQuest();
         co_return;
     }
     SetupPrologue(true);
+    if (stage->StageType == QuestStageType::Episode) {
+        // The prologue's story stage is yet to be watched: its story plays once the stage's map is up.
+        if (const Ptr<QuestEpisodeModel> main = FindEpisode(stage, QuestEpisodeType::Main)) {
+            m_PrologueEpisodeAssetName = main->AssetName;
+            EpisodePlayTiming = QuestEpisodeTiming::None;
+        }
+        SetFadeOutKeep();
+    }
     if (IsTimeLimitQuest())
         m_QuestTimeLimit = SavedRemainingTime(static_cast<float>(std::max(stage->TimeLimit, 0)));
     onComplete(QuestTransition(stage, MapTransitionType::Tips, true, stage->IsImmediatePlayBGM(), true, false));
