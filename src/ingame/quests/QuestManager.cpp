@@ -76,6 +76,7 @@
 #include "outgame/home/field/HomeController.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "outgame/quests/rank/RankQuestStampScene.h"
+#include "outgame/quests/result/QuestResultScene.h"
 #include "outgame/quests/result/ScenarioQuestClearDialogScene.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "presentation/sound/SoundManager.h"
@@ -83,6 +84,22 @@
 
 namespace Velk {
 namespace {
+
+/// A quest's result screen is on the scene stack, or the stack is still taking one away.
+bool IsResultOnStack() {
+    const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I();
+    if (!scenes)
+        return false;
+    if (scenes->IsBusy())
+        return true;
+    for (int depth = 0;; ++depth) {
+        const Handle<SceneManagement::GameScene> scene = scenes->PeekScene(depth);
+        if (!scene)
+            return false;
+        if (scene.As<QuestResultScene>())
+            return true;
+    }
+}
 
 template <class Range, class Value>
 bool Contains(const Range& range, const Value& value) {
@@ -1395,14 +1412,9 @@ void QuestManager::PlayEpisode(std::string assetName, bool isAlreadyRead, Episod
         if (const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter();
             player && !player->IsEnabled())
             player->SetStop(false);
-    if (UIManager::IsValid()) {
+    if (UIManager::IsValid())
         UIManager::I()->Lock();
-        parameter->OnBeforeEpisode = {this, [] {
-                                          if (UIManager::IsValid())
-                                              UIManager::I()->Unlock();
-                                          return Routine();
-                                      }};
-    }
+    parameter->OnBeforeEpisode = {this, [this] { return BeforeQuestEpisode(); }};
     if (m_QuestStage && !std::exchange(m_IsOnCompleteEpisode, true) && EpisodeManager::IsValid()) {
         EpisodeManager::I()->onCompleteEpisode.Add(this, &QuestManager::OnCompleteEpisode);
         EpisodeManager::I()->onFailEpisode.Add(this, &QuestManager::OnFailEpisode);
@@ -1414,6 +1426,14 @@ void QuestManager::PlayEpisode(std::string assetName, bool isAlreadyRead, Episod
         return;
     }
     EpisodeManager::I()->StartRoutine(EpisodeManager::I()->Play(parameter));
+}
+
+Routine QuestManager::BeforeQuestEpisode() {
+    // The result screen completes once the episode's fade-out is over, and takes the screens above it along: an
+    // epilogue from its way home opens its own screen only once the result has gone.
+    co_await WaitWhile([] { return IsResultOnStack(); });
+    if (UIManager::IsValid())
+        UIManager::I()->Unlock();
 }
 
 Routine QuestManager::PlayEpisodeWithoutPlayer(Ptr<EpisodeParameter> parameter) {

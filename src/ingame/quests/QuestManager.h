@@ -271,6 +271,8 @@ private:
     void OnWatchedUnitTarget();
     void CheckBattleStartTalk(const Handle<Character>& target, const ISituationCondition& condition);
     void WatchTargeting(const Ptr<PlayerUnit>& unit, bool isWatched);
+    /// Before a quest's episode opens its screen: the UI's lock taken for its start goes.
+    Routine BeforeQuestEpisode();
     Routine PlayEpisodeWithoutPlayer(Ptr<EpisodeParameter> parameter);
     /// An episode that could not be played: a story stage goes to the title, sending no clear; the others go on as
     /// after their episode.
