@@ -4,16 +4,11 @@
 #include "engine/math/Vector3.h"
 #include "episode/Episode.h"
 #include "episode/EpisodeCommandBase.h"
+#include "episode/ui/UIEpisodeParam.h"
 
 namespace Velk {
 
 class CameraOperator;
-
-/// The parameters of the episode screens' tweens and camera orbits.
-class UIEpisodeParam {
-public:
-    VELK_MEMBER_ENUM(Axis, X = 0, Y = 1, Z = 2);
-};
 
 /// What the camera commands share: each stops the camera routines of the one before it, which run under the main
 /// camera's object as moves, and the three that follow a cast member find it by kind.

@@ -1,9 +1,12 @@
 #include "episode/ui/EpisodeTalkView.h"
 
 #include "app/systemui/UIManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -26,9 +29,69 @@ VELK_REGISTER(EpisodeCharacterView) {
 }
 VELK_REGISTER(EpisodeGraphicsController) {}
 
+void EpisodeBackGroundView::WhenStarted() {
+    m_ScreenEffectShader = Shader::Find(ScreenEffectName);
+    Tween();
+}
+
+const Ptr<EpisodeTweenControllerImage<RawImage>>& EpisodeBackGroundView::Tween() {
+    if (!m_Tween && m_BG)
+        m_Tween = Make<EpisodeTweenControllerImage<RawImage>>(RectTransform::Of(*m_BG->GetSceneObject()), m_BG);
+    return m_Tween;
+}
+
+void EpisodeBackGroundView::Set(const Ptr<Texture>& texture) {
+    if (m_BG)
+        m_BG->SetTexture(texture);
+}
+
 void EpisodeBackGroundView::SetEnabled(bool enabled) {
     if (m_BG)
         m_BG->SetEnabled(enabled);
+}
+
+void EpisodeBackGroundView::PunchPosition(const UIEpisodeParam::Chara::ShakeParam& param) {
+    using Shake = UIEpisodeParam::Chara::ShakeParam;
+    if (!Tween()) {
+        param.Callback();
+        return;
+    }
+    Tween()->DoPunchPosition(
+        Shake::CovertTimeToFloat(param.Time, param.ManualInputTime),
+        Shake::ConvertAmountToVector3(param.Amount, param.Axis, param.ManualInputAmount),
+        static_cast<int>(Shake::CovertFrequencyToFloat(param.Frequency, param.ManualInputFrequency)), param.Snapping,
+        param.EaseType, param.Callback);
+}
+
+Routine EpisodeBackGroundView::Fade(Ptr<Texture> texture, float duration) {
+    static const PropertyId progress("_Progress");
+    Ptr<Material> material;
+    if (m_ScreenEffect) {
+        if (!m_ScreenEffectShader)
+            m_ScreenEffectShader = Shader::Find(ScreenEffectName);
+        material = Make<Material>(m_ScreenEffectShader);
+        material->SetMainColor(Color::White());
+        material->EnableKeyword("NORMAL_FADE");
+        material->SetMainTexture(texture);
+        m_ScreenEffect->SetTexture(texture);
+        m_ScreenEffect->SetMaterial(material);
+        m_ScreenEffect->SetEnabled(true);
+    }
+    if (material && duration > 0) {
+        material->SetFloat(progress, 0);
+        for (float elapsed = 0; elapsed < duration;) {
+            co_await NextFrame();
+            elapsed += Clock::DeltaTime();
+            material->SetFloat(progress, std::min(elapsed / duration, 1.f));
+        }
+    }
+    if (material)
+        material->SetFloat(progress, 1);
+    Set(texture);
+    if (m_ScreenEffect) {
+        m_ScreenEffect->SetTexture(Texture::Black());
+        m_ScreenEffect->SetEnabled(false);
+    }
 }
 
 void EpisodeTalkView::Initialize(const Handle<Component>& manager, const Ptr<RenderTexture>& picture,

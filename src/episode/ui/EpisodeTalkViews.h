@@ -5,11 +5,15 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenEase.h"
 #include "episode/Episode.h"
+#include "episode/ui/EpisodeTweenControllers.h"
+#include "episode/ui/UIEpisodeParam.h"
 
 namespace Engine {
 class AnimationClip;
 class Camera;
 class RawImage;
+class Shader;
+class Texture;
 } // namespace Engine
 
 namespace Velk {
@@ -20,16 +24,31 @@ class EpisodeTalkCharacterInfo;
 class IEpisodeRendererHandler;
 class IEpisodeTweenContext;
 
-/// The talk stage's background picture.
+/// The talk stage's background picture, which changes to another by fading the new one in over it.
 class EpisodeBackGroundView : public Component {
 public:
+    static constexpr const char* ScreenEffectName = "Velk/ScreenEffect-Uber";
+
+    void Set(const Ptr<Texture>& texture);
     void SetEnabled(bool enabled);
+    /// Shakes the picture as the parameter says.
+    void PunchPosition(const UIEpisodeParam::Chara::ShakeParam& param);
+    /// The new picture fades in over the old over the duration, then takes its place; at once for 0 or less.
+    Routine Fade(Ptr<Texture> texture, float duration);
+    const Handle<RawImage>& Picture() const { return m_BG; }
+    const Handle<RawImage>& ScreenEffect() const { return m_ScreenEffect; }
+
+protected:
+    void WhenStarted() override;
 
 private:
     VELK_REFLECT(EpisodeBackGroundView);
+    const Ptr<EpisodeTweenControllerImage<RawImage>>& Tween();
 
     Handle<RawImage> m_ScreenEffect;
     Handle<RawImage> m_BG;
+    Ptr<Shader> m_ScreenEffectShader;
+    Ptr<EpisodeTweenControllerImage<RawImage>> m_Tween;
 };
 
 /// One place on the talk stage, where a speaking character stands: a lent model rig, or only a name plate for a
