@@ -111,12 +111,6 @@ public:
     static constexpr const char* START_KEY_STRING_PARAM = "RotateAvaterEpisodeCommand_AngleStart";
     static constexpr const char* END_KEY_STRING_PARAM = "RotateAvaterEpisodeCommand_AngleEnd";
 
-    /// Drops a turning clip's own root motion.
-    class IgnoreRootMotion final : public Object, public IRootMotionApplyModule {
-    public:
-        void Apply(Vector3&, Quaternion&) override {}
-    };
-
     int32_t CharaId = 0;
     int32_t UniqueCharacterId = 0;
     float Rotation = 0;

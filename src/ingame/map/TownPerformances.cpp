@@ -467,7 +467,7 @@ Routine TownDeparturePerformance::Run(Action<> onStartFadeOut, bool isObserveCom
         moumon->GetSceneObject()->SetActive(true);
         TownArrivalPerformance::PerformanceController::ResetCharacterPosition(moumon, node);
     }
-    const auto ignoreRootMotion = Make<TownArrivalPerformance::IgnoreRootMotion>();
+    const auto ignoreRootMotion = Make<IgnoreRootMotion>(IgnoreRootMotion::Keeps::Nothing);
     for (const Handle<Character>& character : {moumon, player})
         if (character && character->GetRootMotion())
             character->GetRootMotion()->SetForceRootMotionHandler(Weak<IRootMotionApplyModule>(ignoreRootMotion));

@@ -135,12 +135,6 @@ protected:
 private:
     VELK_REFLECT(FarmCharacterController);
 
-    /// Leaves the character where it is, whatever its clip moves; its own turn still applies.
-    class IgnoreRootMotion final : public Object, public IRootMotionApplyModule {
-    public:
-        void Apply(Vector3& /*deltaPosition*/, Quaternion& /*deltaRotation*/) override {}
-    };
-
     /// Its locked and unlocked notices change nothing: the voice asks the locker when it plays.
     class VoiceLocker final : public Object, public ILockerHandler {
     public:

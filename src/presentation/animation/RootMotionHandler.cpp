@@ -8,6 +8,14 @@ VELK_REGISTER(RootMotionHandler) {}
 
 VELK_REGISTER(AdditiveRootMotion) {}
 
+void IgnoreRootMotion::Apply(Vector3& deltaPosition, Quaternion& deltaRotation) {
+    // What the character gives is its own: no displacement, and its turn.
+    if (m_Keeps == Keeps::OwnTurn)
+        return;
+    deltaPosition = Vector3::Zero();
+    deltaRotation = Quaternion::Identity();
+}
+
 void RootMotionHandler::WhenRootMoved() {
     if (m_Handler)
         m_Handler->OnRootMotion();

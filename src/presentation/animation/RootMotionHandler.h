@@ -20,6 +20,22 @@ public:
     virtual void Apply(Vector3& deltaPosition, Quaternion& deltaRotation) = 0;
 };
 
+/// Drops the frame's root motion of a character whose clips play where it stands, or are placed by hand: it does not
+/// move, and turns only by its own turn of the frame, or, given Keeps::Nothing, not at all.
+class IgnoreRootMotion final : public Object, public IRootMotionApplyModule {
+public:
+    enum class Keeps : int32_t {
+        OwnTurn = 0,
+        Nothing = 1
+    };
+
+    explicit IgnoreRootMotion(Keeps keeps = Keeps::OwnTurn) : m_Keeps(keeps) {}
+    void Apply(Vector3& deltaPosition, Quaternion& deltaRotation) override;
+
+private:
+    Keeps m_Keeps;
+};
+
 /// Relays the root motion of the animator beside it to whoever decides what to do with it.
 class RootMotionHandler : public Component, public IRootMotionListener {
 public:

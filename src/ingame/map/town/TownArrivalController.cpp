@@ -62,11 +62,6 @@ void PoseAtEnd(const Ptr<CharacterAnimationClipPlayer>& player, const Ptr<Animat
 
 } // namespace
 
-void IgnoreRootMotion::Apply(Vector3& deltaPosition, Quaternion& deltaRotation) {
-    deltaPosition = Vector3::Zero();
-    deltaRotation = Quaternion::Identity();
-}
-
 Ptr<Sound::SoundPlayback> PerformanceController::PlaySE(MountType mountType) {
     return TownPerformanceClips::PlaySE(TownPerformanceClips::ArrivalSeId(mountType));
 }

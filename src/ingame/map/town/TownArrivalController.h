@@ -27,12 +27,6 @@ struct AnimationSet {
     Ptr<AnimationClip> monsterRideOff;
 };
 
-/// Discards every root motion of a character whose clips are placed by hand.
-class IgnoreRootMotion final : public Object, public IRootMotionApplyModule {
-public:
-    void Apply(Vector3& deltaPosition, Quaternion& deltaRotation) override;
-};
-
 /// What the dismount does once the game clock reaches `at`.
 struct RideOffStep {
     VELK_MEMBER_ENUM(Kind, CannotSkip = 0, Terminate = 1, Voice = 2);
@@ -110,7 +104,7 @@ private:
     Ptr<CharacterAnimationClipPlayer> m_MoumonAnimationPlayer;
     Ptr<Nivora::Sound::SoundPlayback> m_RideOffSePlayback;
     RoutineHandle m_Routine;
-    Ptr<IgnoreRootMotion> m_IgnoreRootMotion = Make<IgnoreRootMotion>();
+    Ptr<IgnoreRootMotion> m_IgnoreRootMotion = Make<IgnoreRootMotion>(IgnoreRootMotion::Keeps::Nothing);
     State m_State = State::Init;
     Handle<Transform> m_OriginNode;
     float m_FinishFadeTime = 0;
