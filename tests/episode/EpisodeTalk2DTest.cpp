@@ -6,6 +6,7 @@
 #include "episode/EmotionPlayer.h"
 #include "episode/Episode.h"
 #include "episode/commands/FlowEpisodeCommands.h"
+#include "episode/commands/MotionCommands.h"
 #include "episode/text/EpisodeText.h"
 #include "episode/text/EpisodeTextAnimation.h"
 #include "episode/text/EpisodeTextController.h"
@@ -393,6 +394,42 @@ TEST_F(EpisodeTalkViewPlacesTest, PositionsResetTogetherAndAtOnceWithoutCharacte
     view->ResetAllCharaPosition(0.5f, TweenEase::Linear, [&] { ++reset; });
     EXPECT_EQ(reset, 2) << "once, after both";
     EXPECT_EQ(view->GetAllCharaViews()[1]->EmotionPosition(), Vector2(0, 0));
+}
+
+TEST_F(EpisodeTalkViewPlacesTest, ATintTakesTheTalkInfoAndItsPlaceToTheColourAndASkipSetsItAtOnce) {
+    const auto header = Make<EpisodeTypeEpisodeCommand>();
+    header->EpisodeType = Episode::EpisodeType::Episode2D;
+    const auto episode = Make<Episode>(nullptr, Make<EpisodeParameter>("4_900_001_002", false),
+                                       std::vector<Ptr<EpisodeCommandBase>>{header}, nullptr);
+    const auto talk = episode->Status->GetAddtionalStatus<EpisodeTalkStatus>();
+    ASSERT_TRUE(talk);
+    const Ptr<EpisodeTalkCharacterInfo> ferryman = Info(7);
+    talk->RegisterInfo(ferryman);
+    view->SetShowCharacter(Episode::TalkLayoutType::One, {ferryman});
+    const auto parameter = Make<ExecuteParameter>(episode, nullptr, view, false);
+
+    const auto tint = Make<SetCharacterMulColorEpisodeCommand>();
+    tint->CharaId = 7;
+    tint->Color = Color(1, 0, 0, 1);
+    tint->Duration = 0.5f;
+    const RoutineHandle running = view->StartRoutine(tint->Execute(parameter));
+    RunSeconds(0.25f);
+    EXPECT_GT(ferryman->MainMulColor.g, 0);
+    EXPECT_LT(ferryman->MainMulColor.g, 1) << "on its way";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(running.IsRunning());
+    EXPECT_EQ(ferryman->MainMulColor, Color(1, 0, 0, 1));
+
+    const auto skipped = Make<SetCharacterMulColorEpisodeCommand>();
+    skipped->CharaId = 7;
+    skipped->Color = Color(0, 0, 1, 1);
+    skipped->Complete(parameter);
+    EXPECT_EQ(ferryman->MainMulColor, Color(0, 0, 1, 1));
+
+    const auto nobody = Make<SetCharacterMulColorEpisodeCommand>();
+    nobody->CharaId = 8;
+    nobody->Duration = 1;
+    EXPECT_FALSE(view->StartRoutine(nobody->Execute(parameter)).IsRunning()) << "no such character: done at once";
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "episode/stage/EpisodeAnimationPlayer.h"
 #include "episode/stage/EpisodeCharacterSet.h"
 #include "episode/stage/EpisodeStageSets.h"
+#include "episode/ui/EpisodeTalkView.h"
+#include "episode/ui/EpisodeTalkViews.h"
 #include "presentation/animation/AnimationSet.h"
 #include "presentation/animation/CharacterFaceType.h"
 #include "presentation/animation/MotionKey.h"
@@ -381,32 +383,41 @@ void CharacterFaceChange3dEpisodeCommand::Process(const ExecuteParameter& parame
 
 // The 2D talk's tint.
 
-Ptr<EpisodeTalkCharacterInfo> SetCharacterMulColorEpisodeCommand::Info(const ExecuteParameter& parameter) const {
+void SetCharacterMulColorEpisodeCommand::Find(const ExecuteParameter& parameter) {
+    const auto attribute = IsMonster ? Episode::Attribute::Monster : Episode::Attribute::Human;
     const auto talk = parameter.Status().GetAddtionalStatus<EpisodeTalkStatus>();
-    return talk
-               ? talk->GetInfo(CharaId, CharaSubId, IsMonster ? Episode::Attribute::Monster : Episode::Attribute::Human)
-               : nullptr;
+    m_Info = talk ? talk->GetInfo(CharaId, CharaSubId, attribute) : nullptr;
+    m_View = parameter.View ? parameter.View->GetCharaView(CharaId, CharaSubId, attribute) : nullptr;
+}
+
+void SetCharacterMulColorEpisodeCommand::SetColor(const Engine::Color& color) {
+    if (m_Info)
+        m_Info->MainMulColor = color;
+    if (m_View)
+        m_View->SetMulColor(color);
 }
 
 Routine SetCharacterMulColorEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
-    const Ptr<EpisodeTalkCharacterInfo> info = Info(*parameter);
-    if (!info)
+    Find(*parameter);
+    if (!m_Info)
         co_return;
+    const Ptr<EpisodeTalkCharacterInfo> info = m_Info;
+    m_CurrentColor = {this, [info] { return info->MainMulColor; }};
     const auto done = std::make_shared<bool>(false);
     Tweens::To(
-        info, [info] { return info->MainMulColor; }, [info](Engine::Color value) { info->MainMulColor = value; }, Color,
+        this, [this] { return m_CurrentColor(); }, [this](const Engine::Color& value) { SetColor(value); }, Color,
         Duration)
         ->SetEase(TweenEase::InOutQuad)
-        ->OnComplete([info, done, end = Color] {
-            info->MainMulColor = end;
-            *done = true;
-        });
+        ->OnComplete({this, [this, done] {
+                          SetColor(Color);
+                          *done = true;
+                      }});
     co_await WaitUntil([done] { return *done; });
 }
 
 void SetCharacterMulColorEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
-    if (const Ptr<EpisodeTalkCharacterInfo> info = Info(*parameter))
-        info->MainMulColor = Color;
+    Find(*parameter);
+    SetColor(Color);
 }
 
 } // namespace Velk

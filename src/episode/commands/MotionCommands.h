@@ -7,6 +7,8 @@
 
 namespace Velk {
 
+class EpisodeCharacterView;
+
 class FacialControlModule;
 enum class CharacterFaceType : int32_t;
 enum class Gender : int32_t;
@@ -225,7 +227,14 @@ protected:
 
 private:
     VELK_REFLECT(SetCharacterMulColorEpisodeCommand);
-    Ptr<EpisodeTalkCharacterInfo> Info(const ExecuteParameter& parameter) const;
+    /// The talk info and the talk view's place of the character.
+    void Find(const ExecuteParameter& parameter);
+    /// The tween's setter: the info's colour and the place's.
+    void SetColor(const Engine::Color& color);
+
+    Func<Engine::Color()> m_CurrentColor;
+    Handle<EpisodeCharacterView> m_View;
+    Ptr<EpisodeTalkCharacterInfo> m_Info;
 };
 
 } // namespace Velk
