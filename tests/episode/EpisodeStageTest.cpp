@@ -4,21 +4,26 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/render/pipeline/RenderQuality.h"
+#include "engine/render/post/PostProcessLayer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "episode/Episode.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/stage/EpisodeCharacterSet.h"
+#include "episode/stage/EpisodeGraphicsController.h"
 #include "episode/stage/EpisodeGraphicsController3D.h"
 #include "episode/stage/EpisodeLayoutHelper.h"
 #include "episode/stage/EpisodeStageSets.h"
+#include "ingame/map/MapSetting.h"
 #include "presentation/animation/MotionKey.h"
 #include "presentation/graphics/GraphicsManager.h"
+#include "presentation/graphics/PostEffects.h"
 #include "presentation/sound/SoundDef.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/ShowWidget.h"
 
 namespace Velk {
 namespace {
@@ -223,6 +228,102 @@ TEST(EpisodeGraphicsTest, AnEpisodeRaisesTheShadowsAndPutsThemBackAfter) {
 
 namespace Velk {
 namespace {
+
+/// The screens' graphics over a volume whose default profile has both screen effects, switched off, and the
+/// screen's own environment beside another one.
+class EpisodeScreenGraphicsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Resources::Add("ScreenEffects.json", R"({"type": "PostProcessProfile", "settings": [
+            {"type": "VelkZoomBlur", "active": false}, {"type": "VelkSepiaFilter", "active": false, "progress": 1}]})");
+        const Handle<SceneObject> screen = Testing::ShowWidget(R"(
+            "PostProcessVolume": {},
+            "EpisodeGraphicsController": {"currentVolume": "#Widget", "defaultProfile": "ScreenEffects",
+                                          "defaultMapSetting": "#Widget/Own"},
+            "/Own": {"MapSetting": {}}, "/Elsewhere": {"active": false, "MapSetting": {}})");
+        graphics = screen->GetComponent<EpisodeGraphicsController>();
+        own = screen->GetTransform()->Find("Own")->GetSceneObject()->GetComponent<MapSetting>();
+        elsewhere = screen->GetTransform()->Find("Elsewhere")->GetSceneObject()->GetComponent<MapSetting>();
+        graphics->Initialize(nullptr);
+        profile = graphics->EffectProfile();
+    }
+    Ptr<VelkZoomBlur> Blur() const { return profile->GetSetting<VelkZoomBlur>(); }
+    Ptr<VelkSepiaFilter> Sepia() const { return profile->GetSetting<VelkSepiaFilter>(); }
+
+    Handle<EpisodeGraphicsController> graphics;
+    Handle<MapSetting> own;
+    Handle<MapSetting> elsewhere;
+    Ptr<PostProcessProfile> profile;
+};
+
+TEST_F(EpisodeScreenGraphicsTest, TheEffectsWorkOnACopyOfTheDefaultProfile) {
+    ASSERT_TRUE(profile && Blur() && Sepia());
+    const Ptr<PostProcessProfile> template_ = Resources::Load<PostProcessProfile>("ScreenEffects");
+    EXPECT_NE(profile, template_);
+    graphics->PlayZoomBlur(2, 0.4f, 0.5f, 1, 0.5f);
+    graphics->EnabledSepiaFilter(0.5f);
+    Testing::RunSeconds(0.75);
+    EXPECT_TRUE(Blur()->active);
+    EXPECT_FALSE(template_->GetSetting<VelkZoomBlur>()->active);
+    EXPECT_FALSE(template_->GetSetting<VelkSepiaFilter>()->active);
+}
+
+TEST_F(EpisodeScreenGraphicsTest, AZoomBlurRisesHoldsAndFallsAndANewOneStartsFromNothing) {
+    graphics->PlayZoomBlur(2, 0.4f, 1, 1, 1);
+    Testing::RunSeconds(0.5);
+    // A quadratic ease-in: half the time, a quarter of the way.
+    EXPECT_NEAR(Blur()->power, 0.5f, 0.05f);
+    EXPECT_NEAR(Blur()->blankRadius, 0.1f, 0.01f);
+    EXPECT_TRUE(Blur()->active);
+    EXPECT_TRUE(std::ranges::find(Blur()->inherited, "power") == Blur()->inherited.end());
+    Testing::RunSeconds(1);
+    EXPECT_FLOAT_EQ(Blur()->power, 2);
+    EXPECT_FLOAT_EQ(Blur()->blankRadius, 0.4f);
+    graphics->PlayZoomBlur(2, 0.4f, 1, 1, 1);
+    Testing::RunSeconds(0.1);
+    EXPECT_LT(Blur()->power, 0.1f) << "the held blur is cut off and the new one rises from 0";
+    Testing::RunSeconds(3);
+    EXPECT_FALSE(Blur()->active) << "at its end the ratio is 0";
+}
+
+TEST_F(EpisodeScreenGraphicsTest, AZoomBlurWithoutPowerKeepsTheEffectOff) {
+    graphics->PlayZoomBlur(0, 0.4f, 0.5f, 0.5f, 0.5f);
+    for (int step = 0; step < 4; ++step) {
+        Testing::RunSeconds(0.4);
+        EXPECT_FALSE(Blur()->active) << step;
+    }
+}
+
+TEST_F(EpisodeScreenGraphicsTest, SepiaComesInAndGoesOutStayingEnabled) {
+    graphics->EnabledSepiaFilter(1);
+    Testing::RunSeconds(0.5);
+    EXPECT_TRUE(Sepia()->active);
+    EXPECT_NEAR(Sepia()->progress, 0.25f, 0.03f);
+    Testing::RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(Sepia()->progress, 1);
+    graphics->DisabledSepiaFilter(1);
+    Testing::RunSeconds(0.1);
+    EXPECT_GT(Sepia()->progress, 0.9f) << "a disable starts from the full filter";
+    Testing::RunSeconds(1);
+    EXPECT_FLOAT_EQ(Sepia()->progress, 0);
+    EXPECT_TRUE(Sepia()->active) << "a disabled sepia stays enabled at progress 0";
+}
+
+TEST_F(EpisodeScreenGraphicsTest, AnEnvironmentFromOutsideTakesTheOwnOnesPlaceUntilNoneIsApplied) {
+    graphics->ApplyMapSetting(elsewhere);
+    EXPECT_EQ(graphics->CurrentMapSetting(), elsewhere);
+    EXPECT_TRUE(elsewhere->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(own->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(elsewhere->GetTransform()->Parent(), graphics->GetTransform());
+    EXPECT_TRUE(elsewhere->IsInitialized());
+    graphics->ApplyMapSetting(elsewhere);
+    EXPECT_TRUE(elsewhere->GetSceneObject()->IsActiveSelf()) << "the current one again changes nothing";
+    graphics->ApplyMapSetting(nullptr);
+    EXPECT_FALSE(graphics->CurrentMapSetting());
+    EXPECT_FALSE(elsewhere->GetSceneObject()->IsActiveSelf());
+    EXPECT_TRUE(own->GetSceneObject()->IsActiveSelf());
+    EXPECT_TRUE(own->IsInitialized());
+}
 
 TEST(EpisodeCastTest, ABorrowedMonsterThatIsNotInTheFieldIsLeftOutWithAnErrorUnlessItMayBeMissing) {
     for (const bool acceptUnsafe : {false, true}) {

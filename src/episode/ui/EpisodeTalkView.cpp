@@ -27,7 +27,6 @@ VELK_REGISTER(EpisodeBackGroundView) {
 VELK_REGISTER(EpisodeCharacterView) {
     VELK_FIELDS(m_EffectCamera, m_ModelRendererController);
 }
-VELK_REGISTER(EpisodeGraphicsController) {}
 
 void EpisodeBackGroundView::WhenStarted() {
     m_ScreenEffectShader = Shader::Find(ScreenEffectName);
