@@ -149,7 +149,7 @@ VELK_ENUM(TextIdButton,
     TitleEdit, NameEdit, FriendCancel, ConfirmAccountPolicy, Release, Delete, Inheriting, ClearCache, Challenge2,
     ChangeTitleSetting, EXPCoinAcquiredtUp, Default, Finish2, PleaseSelect, Send, AwakeningResult, PastPvE,
     TournamentRecord, Investigate, ShowReceived, Disagree, CancelLink, SsearchBoost2, Invite, EquipmentFormation2,
-    boost10s, boost30s, CopyID, RankingList);
+    boost10s, boost30s, CopyID, RankingList, GachaSingle, Gacha10Times);
 
 VELK_ENUM(TextIdPage,
     DeckMove = 0, Recommended, SkillConfirmation, Minion1, Minion2, Destination, OrdersCount, Achievement, RewardCoin,
@@ -203,7 +203,7 @@ VELK_ENUM(TextIdPage,
     MaxLv, NoMouMon, TypeMismatch, EpisodeProgressRate, SizeAdjustment, MaxLv2, Type, Language, MaxLevel, SimpleCount,
     NotSelectable, BoostCost, ShownInBrowser, SelectCountry, ConfirmAccountReset, ForbiddenPlay, ForbiddenPlayNote, AgreeToTerms, TermsSummary, ClearCacheQuestion,
     ChallengeSuccess, ChallengeFailed, FarmProgressNotification, BatchDownloadExcludeVoice, SortByScout,
-    ChooseFreeWalkPlace, FreeWalkPointOwned, FreeWalkAreaSelect, FreeWalkReleaseQuestion, FreeWalkDepartureQuestion, FreeWalkBoostQuestion, PointsBefore, PointsAfter, Minutes, BoostDuration, FreeWalkRunningBoost, FreeWalkLockedQuest, BreedingMale, BreedingFemale, BreedingChooseParent, BreedingBorn, SoldOut, TradeTicketRare4, TradeTicketRare3, TradeTicketRare2);
+    ChooseFreeWalkPlace, FreeWalkPointOwned, FreeWalkAreaSelect, FreeWalkReleaseQuestion, FreeWalkDepartureQuestion, FreeWalkBoostQuestion, PointsBefore, PointsAfter, Minutes, BoostDuration, FreeWalkRunningBoost, FreeWalkLockedQuest, BreedingMale, BreedingFemale, BreedingChooseParent, BreedingBorn, SoldOut, TradeTicketRare4, TradeTicketRare3, TradeTicketRare2, GachaLimitedTerm);
 
 VELK_ENUM(TextIdError,
     LoadErrorRetry = 0, LoadErrorGoToTitle, TimeOutRetry, GoToTitle, RetryButton, ErrorTitle, sample, sample1, sample2,

@@ -1,0 +1,151 @@
+#include "outgame/gacha/GachaResultScene2.h"
+
+#include "app/animation/SimpleAnimationController.h"
+#include "app/sceneui/UIInstance.h"
+#include "app/shell/GameManager.h"
+#include "app/utility/diagnostics/VelkLog.h"
+#include "engine/core/Clock.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/items/UserGeneralItemModel.h"
+#include "data/shops/GachaResultModel.h"
+#include "net/endpoints/items/GachaApis.h"
+#include "outgame/gacha/GachaConfirmScene.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+
+namespace Velk {
+namespace {
+
+/// What a drawn character's thumbnail says under it.
+constexpr const char* ADDITIONAL_TEXT = "-";
+
+} // namespace
+
+VELK_REGISTER(GachaResultScene2Parameter) {}
+VELK_REGISTER(GachaResultViewModel) {}
+VELK_REGISTER(GachaResultAnimation) {
+    VELK_FIELDS(m_AnimationName, m_Interval, m_Animations);
+}
+VELK_REGISTER(GachaResultAnimationBinder) {}
+VELK_REGISTER(GachaResultScene2) {
+    VELK_SCENE_EVENT(UIScene<>::UI_WINDOW_CLOSE, OnWindowClose);
+}
+
+void GachaResultViewModel::Setup(const Ptr<GachaHandle>& handle, const IGachaLotResponse& result) {
+    m_Items.Clear();
+    const Ptr<GachaResultModel> drawn = result.GetGachaResult();
+    if (drawn)
+        for (const Ptr<GachaResultItemModel>& item : drawn->GachaResultItems) {
+            const Ptr<UserCharacterModel> character =
+                item && item->UserGeneralItem ? item->UserGeneralItem->GetUserCharacter() : nullptr;
+            if (!character) {
+                VELK_LOG_WARNING(VelkLog::UI(), "A drawn item that is no character of the player's is not shown");
+                continue;
+            }
+            const auto thumbnail = Make<ThumbnailViewModel>();
+            thumbnail->Setup(character, ADDITIONAL_TEXT, !item->IsAlreadyOwned);
+            m_Items.Add(thumbnail);
+        }
+    m_CanRetry.Set(result.GetCanRetry());
+    m_Cost.Get()->Setup(handle);
+}
+
+void GachaResultViewModel::PlayAnimation(const IGachaLotResponse& result) {
+    const Ptr<GachaResultModel> drawn = result.GetGachaResult();
+    m_Models.Set(drawn ? Items(drawn->GachaResultItems.begin(), drawn->GachaResultItems.end()) : Items());
+}
+
+void GachaResultAnimation::Play(const GachaResultViewModel::Items& /*items*/) {
+    m_Playing = StartRoutine(Appear());
+}
+
+Routine GachaResultAnimation::Appear() {
+    for (const Handle<SimpleAnimationController>& animation : m_Animations) {
+        if (animation)
+            animation->Play(m_AnimationName);
+        co_await WaitInterval();
+    }
+    co_await WaitInterval();
+}
+
+Routine GachaResultAnimation::WaitInterval() {
+    if (m_Interval <= 0)
+        co_return;
+    float left = m_Interval;
+    while (left > 0) {
+        co_await NextFrame();
+        left -= Clock::DeltaTime();
+    }
+}
+
+void GachaResultAnimationBinder::OnValueChanged(const GachaResultViewModel::Items& items) {
+    if (items.empty())
+        return;
+    if (const Handle<GachaResultAnimation> animation = GetComponent<GachaResultAnimation>())
+        animation->Play(items);
+}
+
+void GachaResultScene2::StartImpl() {
+    const Ptr<Parameter> param = Param();
+    m_ViewModel = Manage(Make<GachaResultViewModel>());
+    m_ViewModel->Setup(param->GachaHandle, *param->Result);
+    m_ViewModel->OnRetry.Add(this, [this] { ConfirmLotGacha(Param()->GachaHandle); });
+    const auto& items = param->Result->GetGachaResultItems();
+    UI()->Load(items.size() == 1 ? LAYOUT_ONE : LAYOUT_TEN, false, DEFAULT_UI_PRIORITY)->SetViewModel(m_ViewModel);
+}
+
+void GachaResultScene2::OnCompleteCreateScene() {
+    UIScene::OnCompleteCreateScene();
+    GachaLot::FadeIn({this, [this] {
+                          if (!m_CloseLock)
+                              m_ViewModel->PlayAnimation(*Param()->Result);
+                      }});
+}
+
+bool GachaResultScene2::Escape() {
+    if (!IsActive())
+        return false;
+    Close();
+    return true;
+}
+
+bool GachaResultScene2::OnWindowClose() {
+    Close();
+    return true;
+}
+
+void GachaResultScene2::Close() {
+    if (m_CloseLock)
+        return;
+    m_CloseLock = Manage(HandleInputLock());
+    GachaLot::FadeToWhite({this, [this] { Complete(); }});
+}
+
+void GachaResultScene2::ConfirmLotGacha(const Ptr<GachaHandle>& handle) {
+    if (!handle || m_CloseLock)
+        return;
+    const auto param = Make<GachaConfirmScene::SceneParam>();
+    param->GachaHandle = handle;
+    param->OnOK = {this, [this, handle] { StartRoutine(LotGacha(handle)); }};
+    Push<GachaConfirmScene>(Value(param));
+}
+
+Routine GachaResultScene2::LotGacha(Ptr<GachaHandle> handle) {
+    // A tutorial's draw is not repeated here.
+    if (GameManager::IsValid() && GameManager::I()->IsTutorialMapEvent())
+        co_return;
+    const auto answer = Request(GachaLot::CreateApi(*handle));
+    co_await answer;
+    const Ptr<GachaLotResponse> response = !answer->Failed() ? answer->GetValue() : nullptr;
+    if (!response) {
+        GachaLot::OfferRetry({this, [this, handle] { StartRoutine(LotGacha(handle)); }});
+        co_return;
+    }
+    handle->RefreshToken();
+    const auto next = Make<Parameter>();
+    next->GachaHandle = handle;
+    next->Result = response;
+    m_CloseLock = Manage(HandleInputLock());
+    GachaLot::FadeToWhite({this, [this, next] { Change<GachaResultScene2>(Value(next)); }});
+}
+
+} // namespace Velk

@@ -1,0 +1,159 @@
+#include "outgame/gacha/GachaTopScene.h"
+
+#include "app/sceneui/UIInstance.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "data/shops/GachaRecords.h"
+#include "ingame/map/MapManager.h"
+#include "net/endpoints/items/GachaApis.h"
+#include "net/session/ServerTime.h"
+#include "outgame/gacha/GachaConfirmScene.h"
+#include "outgame/gacha/GachaResultScene2.h"
+#include "outgame/home/field/HomeController.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/units/abilitychange/AbilityGachaTicketListViewModel.h"
+#include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
+#include "presentation/camera/CameraManager.h"
+
+namespace Velk {
+
+VELK_REGISTER(GachaTopScene) {}
+VELK_REGISTER(GachaTicketListSceneParam) {}
+VELK_REGISTER(GachaTicketListScene) {}
+
+Routine GachaTopScene::OnCreateSceneImpl() {
+    co_await FetchGacha();
+    if (!m_Fetched) {
+        // The network layer has told the player; there is no list to show.
+        Complete();
+        co_return;
+    }
+    m_ViewModel = Manage(Make<GachaTopViewModel>());
+    m_ViewModel->Setup(m_GachaSet, -1);
+    m_ViewModel->OnClickTicketInfo.Add(this, &GachaTopScene::OpenTicketList);
+    m_ViewModel->OnClickCharacterDetail.Add(this, &GachaTopScene::OpenCharacterDetail);
+    m_ViewModel->OnClickGacha.Add(this, &GachaTopScene::ConfirmLotGacha);
+    UI()->Load(LAYOUT, false, LAYOUT_PRIORITY)->SetViewModel(m_ViewModel);
+}
+
+void GachaTopScene::OnCompleteCreateScene() {
+    UIScene::OnCompleteCreateScene();
+    if (m_ViewModel)
+        SetHomeVisible(false);
+}
+
+void GachaTopScene::FinishImpl() {
+    if (m_ViewModel)
+        SetHomeVisible(true);
+}
+
+void GachaTopScene::SetHomeVisible(bool visible) {
+    if (MapManager::IsValid())
+        if (const Handle<HomeController>& home = MapManager::I()->GetHomeController())
+            home->SetActiveHomeCharacter(visible);
+    if (CameraManager::IsValid())
+        CameraManager::I()->SetMainCamereEnabled(visible);
+}
+
+Routine GachaTopScene::FetchGacha() {
+    m_Fetched = false;
+    const auto answer = Request(Make<GachaInfoApi>());
+    co_await answer;
+    const Ptr<GachaInfoResponse> response = !answer->Failed() ? answer->GetValue() : nullptr;
+    if (!response)
+        co_return;
+    m_Fetched = true;
+    UpdateGachaSet(*response);
+}
+
+void GachaTopScene::UpdateGachaSet(const GachaInfoResponse& response) {
+    m_GachaSet->Update(Make<GachaSet>(std::vector<Ptr<GachaModel>>(response.Gachas.begin(), response.Gachas.end())));
+}
+
+Routine GachaTopScene::OnResumeScene() {
+    if (m_ViewModel) {
+        const Ptr<CurrentGoldModel> gold = UserManager::HasMy() ? UserManager::I()->My()->CurrentGold() : nullptr;
+        m_ViewModel->UpdateOrb(gold ? gold->Gold : 0);
+    }
+    const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+    const bool fadedOut = fade && fade->IsCompletedFadeOut();
+    // Back from the results: a failed list keeps the set shown.
+    if (fadedOut && m_ViewModel)
+        co_await FetchGacha();
+    co_await UIScene::OnResumeScene();
+    if (fadedOut)
+        GachaLot::FadeIn({});
+}
+
+void GachaTopScene::OpenTicketList() {
+    const auto param = Make<GachaTicketListScene::SceneParam>();
+    param->OnClose = {this, [] {}};
+    Push<GachaTicketListScene>(Value(param));
+}
+
+void GachaTopScene::OpenCharacterDetail(const Ptr<GachaShowcaseItemModel>& item) {
+    const Ptr<Gacha> gacha = m_ViewModel ? m_ViewModel->SelectedGacha() : nullptr;
+    const Ptr<UserCharacterModel> character = GachaShowcaseViewModel::UserCharacterOf(
+        *item, gacha ? gacha->Model()->ShowcaseItemDataSet : Ptr<UserGeneralItemDataSetModel>());
+    if (!character)
+        return;
+    const auto param = Make<DetailPopParameterCharacter>();
+    param->SetInfo(Make<UserCharacterInfo>(character, nullptr, std::nullopt, false));
+    param->SetupForGachaShowcaseDetail();
+    Push<PartyDetailPopupSceneCharacter>(Value(param));
+}
+
+void GachaTopScene::ConfirmLotGacha(const Ptr<GachaHandle>& handle) {
+    if (!handle)
+        return;
+    const auto param = Make<GachaConfirmScene::SceneParam>();
+    param->GachaHandle = handle;
+    param->OnOK = {this, [this, handle] { StartRoutine(LotGacha(handle)); }};
+    Push<GachaConfirmScene>(Value(param));
+}
+
+Routine GachaTopScene::LotGacha(Ptr<GachaHandle> handle) {
+    const auto answer = Request(GachaLot::CreateApi(*handle));
+    co_await answer;
+    const Ptr<GachaLotResponse> response = !answer->Failed() ? answer->GetValue() : nullptr;
+    if (!response) {
+        GachaLot::OfferRetry({this, [this, handle] { StartRoutine(LotGacha(handle)); }});
+        co_return;
+    }
+    handle->RefreshToken();
+    const auto result = Make<GachaResultScene2::Parameter>();
+    result->GachaHandle = handle;
+    result->Result = response;
+    const Ptr<LockHandle> lock = Manage(HandleInputLock());
+    GachaLot::FadeToWhite({this, [this, result, lock] {
+                               lock->Dispose();
+                               Push<GachaResultScene2>(Value(result));
+                           }});
+}
+
+void GachaTicketListScene::StartImpl() {
+    const Ptr<MyUser> user = UserManager::HasMy() ? UserManager::I()->My() : nullptr;
+    const std::string userId = user ? std::string(user->UserId()) : std::string();
+    const DateTime now = GameManager::I()->GetServerTime()->Get();
+    std::vector<Ptr<UserGachaTicketModel>> tickets;
+    for (const Ptr<UserGachaTicketModel>& ticket : Database::I().UserGachaTickets())
+        if (ticket && ticket->UserId == userId && ticket->GachaTicketId != ABILITY_GACHA_TICKET &&
+            ticket->ExpireAt > now)
+            tickets.push_back(ticket);
+    const auto viewModel = Manage(Make<AbilityGachaTicketListViewModel>());
+    viewModel->Setup(tickets);
+    UI()->Load(LAYOUT, false, DEFAULT_UI_PRIORITY)->SetViewModel(viewModel);
+}
+
+void GachaTicketListScene::FinishImpl() {
+    if (const Ptr<SceneParam> param = Param(); param && param->OnClose)
+        param->OnClose();
+}
+
+} // namespace Velk

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/scenes/UIScene.h"
+#include "outgame/gacha/GachaTopViewModels.h"
+
+namespace Velk {
+
+struct GachaInfoResponse;
+struct GachaShowcaseItemModel;
+
+/// The gacha top: the gachas on offer, the shown one's showcase and its single and ten-draw buttons, over the home
+/// town, whose characters and main camera it switches off while it is open. A draw is confirmed first and its result
+/// shown on a screen of its own; coming back from that fetches the list again.
+class GachaTopScene : public UIScene<> {
+public:
+    static constexpr const char* LAYOUT = "New/Gacha/UIGachaTop";
+    static constexpr int32_t LAYOUT_PRIORITY = 50;
+
+    bool HideUIOnPause() const override { return false; }
+
+    const Ptr<GachaTopViewModel>& ViewModel() const { return m_ViewModel; }
+    const Ptr<GachaSet>& CurrentSet() const { return m_GachaSet->GetValue(); }
+
+    /// Asks whether to draw with the handle, then draws.
+    void ConfirmLotGacha(const Ptr<GachaHandle>& handle);
+
+protected:
+    Routine OnCreateSceneImpl() override;
+    void OnCompleteCreateScene() override;
+    Routine OnResumeScene() override;
+    void FinishImpl() override;
+
+private:
+    VELK_REFLECT(GachaTopScene);
+
+    /// A failed request leaves the set shown as it was, and m_Fetched false.
+    Routine FetchGacha();
+    void UpdateGachaSet(const GachaInfoResponse& response);
+    void OpenTicketList();
+    void OpenCharacterDetail(const Ptr<GachaShowcaseItemModel>& item);
+    Routine LotGacha(Ptr<GachaHandle> handle);
+    static void SetHomeVisible(bool visible);
+
+    Ptr<GachaTopViewModel::GachaSetProvider> m_GachaSet = Make<GachaTopViewModel::GachaSetProvider>();
+    Ptr<GachaTopViewModel> m_ViewModel;
+    bool m_Fetched = false;
+};
+
+/// What the ticket list is opened with.
+class GachaTicketListSceneParam final : public Object {
+public:
+    Action<> OnClose;
+
+private:
+    VELK_REFLECT(GachaTicketListSceneParam);
+};
+
+/// The gacha tickets that the player holds and that have not expired, ability-change tickets aside.
+class GachaTicketListScene : public UIScene<GachaTicketListSceneParam> {
+public:
+    using SceneParam = GachaTicketListSceneParam;
+    static constexpr const char* LAYOUT = "New/Gacha/DialogBase_W1204_H640_GachaTicket";
+    /// The ability change's own ticket, which its own screens list.
+    static constexpr int32_t ABILITY_GACHA_TICKET = 1001;
+
+    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+
+protected:
+    void StartImpl() override;
+    void FinishImpl() override;
+
+private:
+    VELK_REFLECT(GachaTicketListScene);
+};
+
+} // namespace Velk

@@ -1,0 +1,363 @@
+#include "outgame/gacha/GachaConfirmScene.h"
+#include "outgame/gacha/GachaResultScene2.h"
+#include "outgame/gacha/GachaTopScene.h"
+
+#include "app/dialogs/CommonDialogScene.h"
+#include "app/shell/GameManager.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/ServerClock.h"
+#include "data/registry/UserManager.h"
+#include "data/shops/GachaRecords.h"
+#include "devserver/Json.h"
+#include "engine/core/format/Format.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "outgame/shops/OrbShopScene.h"
+#include "outgame/units/abilitychange/AbilityGachaTicketListViewModel.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+constexpr const char* USER = "drawer";
+
+/// Gachas `ids` with handles of a gold cost each: 30 for one item and 300 for ten, unless `handles` says otherwise.
+Ptr<GachaSet> SetOf(std::initializer_list<int32_t> ids, int handles = 2) {
+    std::vector<Ptr<GachaModel>> gachas;
+    for (const int32_t id : ids) {
+        std::string list;
+        for (int index = 0; index < handles; ++index)
+            list += Format(R"({0}{{"GachaHandleId": {1}, "CostType": 1, "Cost": {2}, "LotCount": {3}}})",
+                           index ? "," : "", id * 10 + index, index ? 300 : 30, index ? 10 : 1);
+        gachas.push_back(
+            Record<GachaModel>(Format(R"({{"GachaId": {0}, "Name": "Gacha {0}", "GachaHandles": [{1}]}})", id, list)));
+    }
+    return Make<GachaSet>(gachas);
+}
+
+void HoldOrbs(int32_t free, int32_t paid) {
+    Store<CurrentGoldModel>(
+        Format(R"({{"UserId": "{0}", "Gold": {1}, "PaidGold": {2}, "FreeGold": {3}}})", USER, free + paid, paid, free));
+}
+
+/// The top's view model over a set holder, with a signed-in player.
+struct GachaTopViewModelTest : testing::Test {
+    GachaTopViewModelTest() {
+        StartScreens();
+        SignIn(USER);
+        HoldOrbs(100, 0);
+    }
+
+    int32_t Shown() const { return view->SelectedGacha() ? view->SelectedGacha()->Model()->GachaId : 0; }
+
+    Ptr<GachaTopViewModel::GachaSetProvider> sets = Make<GachaTopViewModel::GachaSetProvider>();
+    Ptr<GachaTopViewModel> view = Make<GachaTopViewModel>();
+};
+
+// The id given to Setup decides the selection after every new set: a tapped gacha lasts until the next set, and an id
+// that the set no longer lists falls back to the first gacha.
+TEST_F(GachaTopViewModelTest, TheSelectionReturnsToTheSetupIdAfterEveryNewSet) {
+    sets->Update(SetOf({11, 12, 13}));
+    view->Setup(sets, 12);
+    EXPECT_EQ(Shown(), 12);
+    view->ClickGacha(view->List()[2]);
+    EXPECT_EQ(Shown(), 13);
+    EXPECT_TRUE(view->List()[2]->IsSelected());
+    EXPECT_FALSE(view->List()[1]->IsSelected());
+    sets->Update(SetOf({11, 12, 13}));
+    EXPECT_EQ(Shown(), 12) << "back to the id of Setup";
+    sets->Update(SetOf({11, 13}));
+    EXPECT_EQ(Shown(), 11) << "12 is gone: the first";
+    EXPECT_TRUE(view->List()[0]->IsSelected());
+
+    const auto fresh = Make<GachaTopViewModel>();
+    fresh->Setup(sets, -1);
+    EXPECT_EQ(fresh->SelectedGacha()->Model()->GachaId, 11);
+}
+
+// The buttons follow the shown gacha's first two handles, each with its own affordability; a gacha with fewer handles
+// shows fewer buttons, and an empty list none.
+TEST_F(GachaTopViewModelTest, TheButtonsFollowTheFirstTwoHandlesOfTheShownGacha) {
+    sets->Update(SetOf({1}));
+    view->Setup(sets, -1);
+    EXPECT_EQ(view->Orb(), 100);
+    const struct {
+        Ptr<GachaButtonViewModel> button;
+        int32_t cost;
+        bool enough;
+    } buttons[] = {{view->SingleCost(), 30, true}, {view->TenTimesCost(), 300, false}};
+    for (const auto& button : buttons) {
+        EXPECT_TRUE(button.button->HasHandle());
+        EXPECT_EQ(button.button->Cost(), button.cost);
+        EXPECT_EQ(button.button->IsEnough(), button.enough) << button.cost;
+        EXPECT_FALSE(button.button->IsUseTicket());
+    }
+    std::vector<int32_t> drawn;
+    view->OnClickGacha.Add([&](const Ptr<GachaHandle>& handle) { drawn.push_back(handle->Model()->Cost); });
+    view->ClickSingleGacha();
+    view->Click10TimesGacha();
+    EXPECT_EQ(drawn, (std::vector<int32_t>{30, 300}));
+
+    sets->Update(SetOf({2}, 1));
+    EXPECT_TRUE(view->SingleCost()->HasHandle());
+    EXPECT_FALSE(view->TenTimesCost()->HasHandle());
+    view->Click10TimesGacha();
+    EXPECT_EQ(drawn.size(), 2u) << "no handle, no draw";
+
+    sets->Update(SetOf({}));
+    EXPECT_TRUE(view->List().empty());
+    EXPECT_FALSE(view->SingleCost()->HasHandle());
+    EXPECT_FALSE(view->SelectedGacha());
+}
+
+// The showcase: Prev and Next wrap, and the new character comes only when the hide transition has ended; the end of
+// a show changes nothing; tapping the gacha already shown keeps the showcase where it is.
+TEST_F(GachaTopViewModelTest, TheShowcaseWrapsAndAppliesTheNextCharacterAfterItsHide) {
+    Store<CharacterProfileModel>(R"({"CharacterProfileId": 5, "Name": "Arin"})");
+    std::string showcase, characters;
+    for (int32_t id = 1; id <= 3; ++id) {
+        Store<CharacterModel>(Format(R"({{"CharacterId": {0}, "Name": "Guard・Arin {0}", "CharacterProfileId": 5,
+            "IconId": {0}}})",
+                                     id));
+        Store<PlayableCharacterModel>(
+            Format(R"({{"PlayableCharacterId": {0}, "CharacterId": {0}, "Rarity": {0}}})", id));
+        showcase += Format(R"({0}{{"Content": {{"Type": 15, "Id": "s{1}", "Count": 1}}}})", id > 1 ? "," : "", id);
+        characters += Format(R"({0}{{"UserId": "showcase", "UserCharacterId": "s{1}", "PlayableCharacterId": {1}}})",
+                             id > 1 ? "," : "", id);
+    }
+    const auto gacha = Record<GachaModel>(Format(R"({{"GachaId": 1, "ShowcaseItems": [{0}],
+        "ShowcaseItemDataSet": {{"UserCharacters": [{1}]}}}})",
+                                                 showcase, characters));
+    sets->Update(Make<GachaSet>(std::vector<Ptr<GachaModel>>{gacha}));
+    view->Setup(sets, -1);
+    const auto shown = view->Showcase();
+    EXPECT_EQ(shown->Name(), "Arin");
+    EXPECT_EQ(shown->AliasName(), "Guard 1");
+    EXPECT_EQ(shown->Animation(), UITransitionPlayerBinderEvent::Show);
+    EXPECT_EQ(shown->ImageFront().AssetBundleName, "gacha/character/gacha_character_h_000001_001");
+
+    shown->Prev();
+    EXPECT_EQ(shown->Animation(), UITransitionPlayerBinderEvent::Hide);
+    EXPECT_EQ(shown->Rarity(), Rarity::Star1) << "the first until its hide has ended";
+    shown->EndAnimation();
+    EXPECT_EQ(shown->Rarity(), Rarity::Star3) << "Prev from the first is the last";
+    shown->EndAnimation();
+    EXPECT_EQ(shown->Rarity(), Rarity::Star3) << "the end of a show changes nothing";
+    shown->Next();
+    shown->EndAnimation();
+    EXPECT_EQ(shown->Rarity(), Rarity::Star1) << "Next from the last is the first";
+    shown->Next();
+    shown->EndAnimation();
+    view->ClickGacha(view->List()[0]);
+    EXPECT_EQ(shown->Index(), 1) << "the gacha already shown is not set up again";
+
+    Ptr<GachaShowcaseItemModel> detail;
+    view->OnClickCharacterDetail.Add([&](const Ptr<GachaShowcaseItemModel>& item) { detail = item; });
+    view->ClickCharacterDetail();
+    EXPECT_EQ(detail, shown->CurrentModel());
+}
+
+TEST(GachaShowcaseViewModelTest, TheAliasLeavesOutThePersonsNameAndTheSeparator) {
+    const struct {
+        const char* character;
+        const char* profile;
+        const char* alias;
+    } cases[] = {{"見習い騎士・アリン", "アリン", "見習い騎士"},
+                 {"Knight・Arin・of Arin Hill", "Arin", "Knightof  Hill"},
+                 {"Arin", "Arin", ""},
+                 {"No Separator", "", "No Separator"}};
+    for (const auto& test : cases)
+        EXPECT_EQ(GachaShowcaseViewModel::AliasOf(test.character, test.profile), test.alias) << test.character;
+}
+
+/// A veteran, with 1000 paid orbs, 12 live draw tickets and 3 expired, at the
+/// gacha top against the development server.
+struct GachaTopSceneTest : testing::Test {
+    GachaTopSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SignInNewPlayer();
+    }
+
+    Handle<GachaTopScene> Open() {
+        auto top = PushScreen<GachaTopScene>();
+        SettleScreensAndNetwork();
+        return top;
+    }
+
+    /// Taps a draw button of the shown gacha and OK on its confirmation.
+    void Draw(const Handle<GachaTopScene>& top, bool ten) {
+        if (ten)
+            top->ViewModel()->Click10TimesGacha();
+        else
+            top->ViewModel()->ClickSingleGacha();
+        SettleScreens();
+        const auto confirm = TopScreen().As<GachaConfirmScene>();
+        ASSERT_TRUE(confirm && confirm->ViewModel());
+        confirm->ViewModel()->ClickOk();
+        SettleScreensAndNetwork();
+        RunSeconds(1);
+        SettleScreens();
+    }
+
+    int32_t Orbs() const { return UserManager::I()->My()->CurrentGold()->Gold; }
+
+    TestServer server;
+    OffScreen screen;
+};
+
+// A single draw: confirmed, sent with the handle's cost and token, answered with a new token, faded to white and
+// shown; closing fades to white and the top fetches its list again and fades in.
+TEST_F(GachaTopSceneTest, ADrawShowsItsResultsAndClosingFetchesTheListAgain) {
+    const auto top = Open();
+    ASSERT_TRUE(top && top->ViewModel());
+    EXPECT_EQ(top->ViewModel()->List().size(), 3u);
+    EXPECT_EQ(top->ViewModel()->Ticket(), 0) << "the first gacha's, which takes no tickets";
+    EXPECT_EQ(top->CurrentSet()->Gachas()[2]->Handles()[0]->GetCurrentAmount(), 12) << "expired tickets do not count";
+    const Ptr<GachaHandle> handle = top->ViewModel()->SingleCost()->Handle;
+    const std::string token = handle->Token();
+    const int32_t before = Orbs();
+    Draw(top, false);
+    const auto results = TopScreen().As<GachaResultScene2>();
+    ASSERT_TRUE(results && results->ViewModel());
+    const auto lots = server.Requests("/api/gacha/lot");
+    ASSERT_EQ(lots.size(), 1u);
+    const auto body = DevServer::Json::from_msgpack(lots[0].body);
+    EXPECT_EQ(body.value("token", ""), token);
+    EXPECT_EQ(body.value("requiredAmount", 0), 30);
+    EXPECT_EQ(body.value("currentAmount", 0), before);
+    EXPECT_FALSE(body.contains("gachaStampIds"));
+    EXPECT_NE(handle->Token(), token);
+    EXPECT_EQ(Orbs(), before - 30);
+    EXPECT_TRUE(FindUI("UIGachaResultOne(Clone)"));
+    EXPECT_TRUE(results->ViewModel()->CanRetry());
+    EXPECT_EQ(results->ViewModel()->Models().size(), 1u) << "the appearance started after the fade-in";
+    screen.Screenshot("gacha-result-one");
+
+    PressKey(Engine::Key::Escape);
+    RunSeconds(1);
+    SettleScreensAndNetwork();
+    RunSeconds(1);
+    EXPECT_TRUE(TopScreen().Is<GachaTopScene>());
+    EXPECT_EQ(server.Requests("/api/gacha/info").size(), 2u);
+    EXPECT_NE(top->ViewModel()->SingleCost()->Handle, handle) << "a new set, with new handles";
+    EXPECT_EQ(top->ViewModel()->Orb(), before - 30);
+}
+
+// A draw that fails offers to send it again: the retry carries the first token and the server charges once; a lot
+// answered empty keeps the token too.
+TEST_F(GachaTopSceneTest, ARetriedDrawSendsTheSameTokenAndPaysOnce) {
+    const auto top = Open();
+    const Ptr<GachaHandle> handle = top->ViewModel()->SingleCost()->Handle;
+    const std::string token = handle->Token();
+    const int32_t before = Orbs();
+    server->Misbehave("/api/gacha/lot", Fault::Error(DevServer::ErrorType::Notification, "Try later"));
+    Draw(top, false);
+    ASSERT_TRUE(RunUntilInRealTime([] { return bool(FindUIText("Try later")); }));
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(handle->Token(), token);
+    ASSERT_TRUE(FindUIText("The connection failed."));
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    RunSeconds(1);
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().Is<GachaResultScene2>());
+    const auto lots = server.Requests("/api/gacha/lot");
+    ASSERT_EQ(lots.size(), 2u);
+    EXPECT_EQ(DevServer::Json::from_msgpack(lots[1].body).value("token", ""), token);
+    EXPECT_EQ(Orbs(), before - 30);
+}
+
+// An orb draw that the orbs do not cover asks to buy orbs, and Yes opens the orb shop in place of the question; a
+// draw in tickets shows the tickets held and what is left of them.
+TEST_F(GachaTopSceneTest, TooFewOrbsOfferTheOrbShopAndTicketsShowWhatIsLeft) {
+    const auto top = Open();
+    HoldOrbs(0, 0);
+    UserManager::I()->My()->CurrentGold()->Gold = 299;
+    top->ViewModel()->Click10TimesGacha();
+    SettleScreens();
+    ASSERT_TRUE(FindUIText("You do not have enough orbs."));
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().Is<OrbShopScene>());
+    EXPECT_TRUE(server.Requests("/api/gacha/lot").empty());
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+
+    top->ViewModel()->ClickGacha(top->ViewModel()->List()[2]);
+    top->ViewModel()->Click10TimesGacha();
+    SettleScreens();
+    const auto confirm = TopScreen().As<GachaConfirmScene>();
+    ASSERT_TRUE(confirm && confirm->ViewModel());
+    EXPECT_TRUE(confirm->ViewModel()->IsConsumeTicket());
+    EXPECT_EQ(confirm->ViewModel()->UserTicketAmount(), 12);
+    EXPECT_EQ(confirm->ViewModel()->ConsumedTicketAmount(), 2);
+    EXPECT_EQ(confirm->ViewModel()->Count(), 10);
+    screen.Screenshot("gacha-confirm-ticket");
+}
+
+// The fault: a gacha list that fails on opening closes the top once the player has read why, and one that fails
+// back from the results keeps the set shown.
+TEST_F(GachaTopSceneTest, AFailedListClosesTheTopOnOpeningAndKeepsTheSetAfterADraw) {
+    server->Misbehave("/api/gacha/info", Fault::Error(DevServer::ErrorType::Notification, "Not now"));
+    AppGameSceneManager::I()->Push<GachaTopScene>();
+    ASSERT_TRUE(RunUntilInRealTime([] { return bool(FindUIText("Not now")); }));
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    SettleScreens();
+    EXPECT_FALSE(TopScreen().Is<GachaTopScene>());
+
+    const auto top = Open();
+    ASSERT_TRUE(TopScreen().Is<GachaTopScene>());
+    const Ptr<GachaSet> shown = top->CurrentSet();
+    Draw(top, false);
+    ASSERT_TRUE(TopScreen().Is<GachaResultScene2>());
+    server->Misbehave("/api/gacha/info", Fault::Error(DevServer::ErrorType::Notification, "Not now"));
+    PressKey(Engine::Key::Escape);
+    ASSERT_TRUE(RunUntilInRealTime([] { return bool(FindUIText("Not now")); }));
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    RunSeconds(1);
+    ASSERT_TRUE(TopScreen().Is<GachaTopScene>());
+    EXPECT_EQ(top->CurrentSet(), shown);
+    EXPECT_EQ(top->ViewModel()->List().size(), 3u);
+}
+
+// A ten-draw loads the ten-item layout, whose thumbnails come one after another, 0.1 s apart; a retry that the
+// server answers replaces the results with new ones instead of stacking them.
+TEST_F(GachaTopSceneTest, TenResultsComeOneAfterAnotherAndARetryReplacesThem) {
+    const auto top = Open();
+    Draw(top, true);
+    const auto results = TopScreen().As<GachaResultScene2>();
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(FindUI("UIGachaResultTen(Clone)"));
+    const auto thumbnails = results->ViewModel()->Thumbnails();
+    EXPECT_FALSE(thumbnails.empty());
+    screen.Screenshot("gacha-result-ten");
+    results->ViewModel()->Retry();
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().Is<GachaConfirmScene>());
+    TopScreen().As<GachaConfirmScene>()->ViewModel()->ClickOk();
+    SettleScreensAndNetwork();
+    RunSeconds(1);
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().Is<GachaResultScene2>());
+    EXPECT_NE(TopScreen().As<GachaResultScene2>(), results);
+    EXPECT_TRUE(AppGameSceneManager::I()->PeekScene(1).Is<GachaTopScene>()) << "results never stack";
+}
+
+} // namespace
+} // namespace Velk
