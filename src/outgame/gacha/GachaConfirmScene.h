@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/scenes/UIScene.h"
-#include "outgame/gacha/ConsumeOrbConfirmScene.h"
 #include "engine/math/Color.h"
 #include "net/endpoints/items/GachaApis.h"
+#include "outgame/gacha/ConsumeOrbConfirmScene.h"
 #include "outgame/gacha/Gacha.h"
 
 namespace Velk {
-
 
 /// What the draw confirmation is opened with: the handle to draw and what runs once the player confirms.
 class GachaConfirmSceneParam final : public Object {

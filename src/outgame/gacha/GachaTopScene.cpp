@@ -4,6 +4,7 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "app/utility/diagnostics/VelkLog.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
@@ -144,8 +145,13 @@ void GachaTicketListScene::StartImpl() {
     std::vector<Ptr<UserGachaTicketModel>> tickets;
     for (const Ptr<UserGachaTicketModel>& ticket : Database::I().UserGachaTickets())
         if (ticket && ticket->UserId == userId && ticket->GachaTicketId != ABILITY_GACHA_TICKET &&
-            ticket->ExpireAt > now)
+            ticket->ExpireAt > now) {
+            if (!ticket->GachaTicket()) {
+                VELK_LOG_WARNING(VelkLog::UI(), "Gacha ticket {0} has no record to show it by", ticket->GachaTicketId);
+                continue;
+            }
             tickets.push_back(ticket);
+        }
     const auto viewModel = Manage(Make<AbilityGachaTicketListViewModel>());
     viewModel->Setup(tickets);
     UI()->Load(LAYOUT, false, DEFAULT_UI_PRIORITY)->SetViewModel(viewModel);

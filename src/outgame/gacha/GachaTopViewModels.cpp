@@ -1,12 +1,12 @@
 #include "outgame/gacha/GachaTopViewModels.h"
 
+#include "app/utility/diagnostics/VelkLog.h"
 #include "assets/AssetPath.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/items/UserGeneralItemModel.h"
 #include "data/shops/GachaRecords.h"
-#include "app/utility/diagnostics/VelkLog.h"
 #include "engine/core/strings/Strings.h"
 
 namespace Velk {

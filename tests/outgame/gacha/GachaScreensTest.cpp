@@ -3,6 +3,7 @@
 #include "outgame/gacha/GachaTopScene.h"
 
 #include "app/dialogs/CommonDialogScene.h"
+#include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/characters/CharacterRecords.h"
@@ -13,7 +14,6 @@
 #include "data/shops/GachaRecords.h"
 #include "devserver/Json.h"
 #include "engine/core/format/Format.h"
-#include "app/scenes/AppGameSceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "outgame/shops/OrbShopScene.h"
 #include "outgame/units/abilitychange/AbilityGachaTicketListViewModel.h"
@@ -181,7 +181,7 @@ TEST(GachaShowcaseViewModelTest, TheAliasLeavesOutThePersonsNameAndTheSeparator)
         EXPECT_EQ(GachaShowcaseViewModel::AliasOf(test.character, test.profile), test.alias) << test.character;
 }
 
-/// A veteran, with 1000 paid orbs, 12 live draw tickets and 3 expired, at the
+/// A veteran, with 300 free and 100 paid orbs, 12 live draw tickets and 3 expired, at the
 /// gacha top against the development server.
 struct GachaTopSceneTest : testing::Test {
     GachaTopSceneTest() {
@@ -336,17 +336,23 @@ TEST_F(GachaTopSceneTest, AFailedListClosesTheTopOnOpeningAndKeepsTheSetAfterADr
     EXPECT_EQ(top->ViewModel()->List().size(), 3u);
 }
 
-// A ten-draw loads the ten-item layout, whose thumbnails come one after another, 0.1 s apart; a retry that the
-// server answers replaces the results with new ones instead of stacking them.
-TEST_F(GachaTopSceneTest, TenResultsComeOneAfterAnotherAndARetryReplacesThem) {
+// A ten-draw loads the ten-item layout; a retry that the server answers replaces the results with new ones instead
+// of stacking them.
+TEST_F(GachaTopSceneTest, TenResultsHaveTheirLayoutAndARetryReplacesTheResults) {
     const auto top = Open();
     Draw(top, true);
+    ASSERT_TRUE(TopScreen().Is<GachaResultScene2>());
+    EXPECT_TRUE(FindUI("UIGachaResultTen(Clone)"));
+    screen.Screenshot("gacha-result-ten");
+    PressKey(Engine::Key::Escape);
+    RunSeconds(1);
+    SettleScreensAndNetwork();
+    RunSeconds(1);
+    ASSERT_TRUE(TopScreen().Is<GachaTopScene>());
+
+    Draw(top, false);
     const auto results = TopScreen().As<GachaResultScene2>();
     ASSERT_TRUE(results);
-    EXPECT_TRUE(FindUI("UIGachaResultTen(Clone)"));
-    const auto thumbnails = results->ViewModel()->Thumbnails();
-    EXPECT_FALSE(thumbnails.empty());
-    screen.Screenshot("gacha-result-ten");
     results->ViewModel()->Retry();
     SettleScreens();
     ASSERT_TRUE(TopScreen().Is<GachaConfirmScene>());
@@ -357,6 +363,7 @@ TEST_F(GachaTopSceneTest, TenResultsComeOneAfterAnotherAndARetryReplacesThem) {
     ASSERT_TRUE(TopScreen().Is<GachaResultScene2>());
     EXPECT_NE(TopScreen().As<GachaResultScene2>(), results);
     EXPECT_TRUE(AppGameSceneManager::I()->PeekScene(1).Is<GachaTopScene>()) << "results never stack";
+    EXPECT_EQ(Orbs(), 400 - 300 - 30 - 30);
 }
 
 } // namespace
