@@ -74,16 +74,25 @@ TEST_F(GachaServerTest, ADrawPaysOnceAndTheSameTokenGetsTheFirstAnswer) {
     EXPECT_EQ(Gold().value("paidGold", -1), 100) << "nothing paid again";
 }
 
-// Every refused draw changes nothing.
+// Every refused draw changes nothing. Only the veteran's expired tickets are left, which pay nothing.
 TEST_F(GachaServerTest, EveryRefusedDrawChangesNothing) {
+    Fill([](Json& items) {
+        Json& tickets = items["userGachaTickets"];
+        ASSERT_EQ(tickets.size(), 2u);
+        const auto soonest = std::ranges::min_element(
+            tickets, {}, [](const Json& ticket) { return ticket.value("expireAt", std::int64_t{0}); });
+        tickets = Json::array({*soonest});
+    });
     const Json before = Data();
     const struct {
         const char* what;
         Json body;
     } refused[] = {
-        {"an unknown handle", Lot(999, 30, "a")}, {"a cost that is not the handle's", Lot(101, 29, "b")},
-        {"no token", Lot(101, 30, "")},           {"more paid orbs than are held", Lot(202, 500, "c")},
-        {"no tickets", Lot(301, 1, "d")},
+        {"an unknown handle", Lot(999, 30, "a")},
+        {"a cost that is not the handle's", Lot(101, 29, "b")},
+        {"no token", Lot(101, 30, "")},
+        {"more paid orbs than are held", Lot(202, 500, "c")},
+        {"only expired tickets", Lot(301, 1, "d")},
     };
     for (const auto& test : refused) {
         EXPECT_NE(Send("POST", LOT, test.body).status, 200) << test.what;
