@@ -1,6 +1,7 @@
 #include "support/game/EpisodeStage.h"
 
 #include "app/dialogs/CommonDialogScene.h"
+#include "app/input/InputManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "engine/core/Clock.h"
@@ -275,6 +276,7 @@ std::size_t LiveObjects() {
 
 // Many episodes in one process, played through and skipped, leave behind no objects, routines or held locks.
 TEST(EpisodeFlatnessTest, FiftyEpisodesPlayedAndFiftySkippedLeaveNothingBehind) {
+    SceneObject::Create("Input")->AddComponent<InputManager>();
     EpisodeStage stage;
     const auto play = [&stage](bool skip) {
         const auto message = EpisodeStage::Probe("message");
@@ -282,6 +284,7 @@ TEST(EpisodeFlatnessTest, FiftyEpisodesPlayedAndFiftySkippedLeaveNothingBehind) 
         const RoutineHandle playing = stage.Play(EpisodeStage::Request(), EpisodeStage::Script({message}));
         EXPECT_TRUE(Testing::RunUntil([&] { return message->IsExecuteAlive(); }));
         Testing::RunFrames(2);
+        EXPECT_TRUE(InputManager::I()->IsInputLocked()) << "the field's input waits while the episode plays";
         EpisodeStage::Dispatch(skip ? EpisodeParameter::COMPLETE_EPISODE_EVENT : "OnClick");
         EXPECT_TRUE(Testing::RunUntil([&] { return !playing.IsRunning(); }));
         ProbeEpisodeCommand::Log().clear();
@@ -301,6 +304,8 @@ TEST(EpisodeFlatnessTest, FiftyEpisodesPlayedAndFiftySkippedLeaveNothingBehind) 
     EXPECT_FALSE(stage.manager->IsPlaying());
     EXPECT_EQ(stage.completed.size(), 102u);
     EXPECT_FALSE(Testing::TopScreen().Is<EpisodeScene>());
+    EXPECT_FALSE(InputManager::I()->IsInputLocked()) << "every lock that an episode takes is given back";
+    EXPECT_FALSE(UIManager::I()->IsLocked());
 }
 
 } // namespace
