@@ -20,10 +20,7 @@ Json& MountMonsters(Call& call) {
 }
 
 const Json* MasterMountMonster(const Call& call, std::int64_t mountMonsterId) {
-    const auto found = std::ranges::find_if(call.samples.mountMonsters, [&](const Json& master) {
-        return master.value("mountMonsterId", std::int64_t{0}) == mountMonsterId;
-    });
-    return found == call.samples.mountMonsters.end() ? nullptr : &*found;
+    return call.samples.FindMasterRow("mountMonsters", "mountMonsterId", mountMonsterId);
 }
 
 /// The elements of an array that a query carries as name[0], name[1]...

@@ -165,6 +165,22 @@ void Train(Json& monster, const char* level, const char* expKey, std::int64_t ga
     monster[level] = std::max<std::int64_t>(monster.value(level, 1), 1 + exp / EXP_PER_LEVEL);
 }
 
+/// Trains one monster for so many steps: each parameter by the experience of its effect, and its element's points by
+/// the element effect of its master's element.
+void TrainFor(const Call& call, Json& monster, const std::map<int, std::int64_t>& perStep, std::int64_t steps) {
+    const auto gain = [&perStep, steps](int key) {
+        const auto found = perStep.find(key);
+        return found == perStep.end() ? 0 : found->second * steps;
+    };
+    for (const TrainedParameter& parameter : TRAINED_PARAMETERS)
+        Train(monster, parameter.level, parameter.exp, gain(parameter.effectType));
+    const Json* master =
+        call.samples.FindMasterRow("mountMonsters", "mountMonsterId", monster.value("mountMonsterId", 0LL));
+    const int element = master ? master->value("elementalType", 0) : 0;
+    if (element != 0)
+        Train(monster, "elementalPointLevel", "elementalPointExp", gain(ELEMENT_EFFECT_TYPE * 100 + element));
+}
+
 /// Trains the monsters of the farm's slots for the whole steps since the farm was last updated, and moves its time
 /// on by those steps only, so that the part of a step already run counts at the next update.
 void RunFarmSteps(Call& call) {
@@ -181,25 +197,14 @@ void RunFarmSteps(Call& call) {
         return;
     Json& items = userData["userGeneralItemDataSet"];
     const std::map<int, std::int64_t> perStep = StepExp(call, items);
-    const auto gain = [&perStep, steps](int key) {
-        const auto found = perStep.find(key);
-        return found == perStep.end() ? 0 : found->second * steps;
-    };
     std::set<std::string> trained;
     for (const Json& slot :
          userData.value("userFarmAssignDataSet", Json::object()).value("userMountMonsters", Json::array()))
         if (const std::string id = slot.value("userMountMonsterId", ""); !id.empty())
             trained.insert(id);
     for (Json& monster : items["userMountMonsters"]) {
-        if (!trained.contains(monster.value("userMountMonsterId", "")) || monster.value("status", 0) != 0)
-            continue;
-        for (const TrainedParameter& parameter : TRAINED_PARAMETERS)
-            Train(monster, parameter.level, parameter.exp, gain(parameter.effectType));
-        const Json* master =
-            call.samples.FindMasterRow("mountMonsters", "mountMonsterId", monster.value("mountMonsterId", 0LL));
-        const int element = master ? master->value("elementalType", 0) : 0;
-        if (element != 0)
-            Train(monster, "elementalPointLevel", "elementalPointExp", gain(ELEMENT_EFFECT_TYPE * 100 + element));
+        if (trained.contains(monster.value("userMountMonsterId", "")) && monster.value("status", 0) == 0)
+            TrainFor(call, monster, perStep, steps);
     }
 }
 
@@ -228,17 +233,7 @@ std::int64_t StepsToMaximum(const Json& monster, int element, const std::map<int
 std::pair<bool, bool> TrainSteps(Call& call, Json& monster, const std::map<int, std::int64_t>& perStep,
                                  std::int64_t steps) {
     const Json before = monster;
-    const auto gain = [&perStep, steps](int key) {
-        const auto found = perStep.find(key);
-        return found == perStep.end() ? 0 : found->second * steps;
-    };
-    for (const TrainedParameter& parameter : TRAINED_PARAMETERS)
-        Train(monster, parameter.level, parameter.exp, gain(parameter.effectType));
-    const Json* master =
-        call.samples.FindMasterRow("mountMonsters", "mountMonsterId", monster.value("mountMonsterId", 0LL));
-    const int element = master ? master->value("elementalType", 0) : 0;
-    if (element != 0)
-        Train(monster, "elementalPointLevel", "elementalPointExp", gain(ELEMENT_EFFECT_TYPE * 100 + element));
+    TrainFor(call, monster, perStep, steps);
     bool levelUp = false;
     for (const char* level :
          {"hpLevel", "spLevel", "attackLevel", "physicalDefenseLevel", "magicalDefenseLevel", "elementalPointLevel"})

@@ -56,20 +56,14 @@ const Json& ListOf(const Json& document, const char* name) {
     return found != document.end() ? *found : none;
 }
 
-const Json* MasterOf(const Json& rows, const char* key, std::int64_t id) {
-    for (const Json& row : rows)
-        if (row.value(key, std::int64_t{0}) == id)
-            return &row;
-    return nullptr;
-}
-
 int MountTypeOf(const Call& call, const Json& monster) {
-    const Json* master = MasterOf(call.samples.mountMonsters, "mountMonsterId", monster.value("mountMonsterId", 0LL));
+    const Json* master =
+        call.samples.FindMasterRow("mountMonsters", "mountMonsterId", monster.value("mountMonsterId", 0LL));
     return master ? master->value("mountType", 0) : 0;
 }
 
 int SkillRarity(const Call& call, int passiveSkillId) {
-    const Json* skill = MasterOf(ListOf(call.samples.masterLists, "passiveSkills"), "passiveSkillId", passiveSkillId);
+    const Json* skill = call.samples.FindMasterRow("passiveSkills", "passiveSkillId", passiveSkillId);
     return skill ? skill->value("rarity", -1) : -1;
 }
 
@@ -124,7 +118,7 @@ const Json& TrainingDataSet(const Call& call) {
 }
 
 const Json* PriceRow(const Call& call, int rarity) {
-    return MasterOf(ListOf(TrainingDataSet(call), "rarityDependences"), "rarity", rarity);
+    return SampleData::FindRow(ListOf(TrainingDataSet(call), "rarityDependences"), "rarity", rarity);
 }
 
 /// A slot that training may fill: one of the monster's, empty, of the rarity that the client believes it has.
@@ -309,7 +303,7 @@ std::vector<int> DrawPool(const Call& call, int mountType) {
 Json Lot(Call& call, const Json& request, bool tutorial) {
     call.Require(request.is_object(), "drawRefused");
     const Json* handle =
-        MasterOf(Handles(call), "passiveSkillGachaHandleId", request.value("passiveSkillGachaHandleId", 0));
+        SampleData::FindRow(Handles(call), "passiveSkillGachaHandleId", request.value("passiveSkillGachaHandleId", 0));
     call.Require(handle && handle->value("costType", 0) == COST_MONEY && handle->value("lockCostType", 0) == COST_MONEY,
                  "drawRefused");
     Json* monster = OwnedMonster(call, request.value("userMountMonsterId", ""));

@@ -55,14 +55,7 @@ Json* FindOwned(Call& call, const Kind& kind, const std::string& id) {
 }
 
 const Json* MasterOf(const Call& call, const Kind& kind, const Json& record) {
-    const long long masterId = record.value(kind.masterKey, 0LL);
-    const auto masters = call.samples.masterLists.find(kind.masters);
-    if (masters == call.samples.masterLists.end())
-        return nullptr;
-    for (const Json& master : *masters)
-        if (master.value(kind.masterKey, 0LL) == masterId)
-            return &master;
-    return nullptr;
+    return call.samples.FindMasterRow(kind.masters, kind.masterKey, record.value(kind.masterKey, 0LL));
 }
 
 /// Equipment sells by its rarity's price at its limit-break step, in the boot data's upgrade rules.

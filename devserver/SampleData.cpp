@@ -125,9 +125,13 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
 
 const Json* SampleData::FindMasterRow(const char* list, const char* key, long long id) const {
     const auto rows = masterLists.find(list);
-    if (rows == masterLists.end())
+    return rows == masterLists.end() ? nullptr : FindRow(*rows, key, id);
+}
+
+const Json* SampleData::FindRow(const Json& rows, const char* key, long long id) {
+    if (!rows.is_array())
         return nullptr;
-    for (const Json& row : *rows)
+    for (const Json& row : rows)
         if (row.value(key, 0LL) == id)
             return &row;
     return nullptr;

@@ -37,6 +37,8 @@ struct SampleData {
     Json masterLists = Json::object();
     /// The row of that list whose key has the id; none when the list or the row is missing.
     const Json* FindMasterRow(const char* list, const char* key, long long id) const;
+    /// The first of the rows whose key has the id; none when there is none, or `rows` is no array.
+    static const Json* FindRow(const Json& rows, const char* key, long long id);
     /// The playable characters' master rows, by their id.
     std::map<int, Json> playableCharacters;
     /// The titles' master rows, each with the `category` that emblem/list filters by.
