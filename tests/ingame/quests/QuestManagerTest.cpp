@@ -4,6 +4,7 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "actors/players/PlayerParameter.h"
+#include "app/shell/GameManager.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "data/items/GeneralItemModel.h"
@@ -274,6 +275,43 @@ TEST_F(QuestManagerServerTest, AContinuedQuestKeepsItsOwnTimeLimitAndNotAnotherQ
     EXPECT_TRUE(quest->IsTimeLimitQuest());
     quest->StartTimeLimitTimer();
     EXPECT_NEAR(quest->TimeLimitRemainingTime(), 60, 0.1);
+}
+
+/// A story stage left as the current quest: in the prologue it is the stage still to be watched, whose story is kept
+/// for the map that comes up in the dark; elsewhere it cannot go on, is retired and opens no map.
+TEST_F(QuestManagerServerTest, AStoryStageToContinuePlaysItsStoryInThePrologueAndIsRetiredElsewhere) {
+    constexpr int STORY_STAGE = 100590001;
+    for (const bool inPrologue : {true, false}) {
+        SCOPED_TRACE(inPrologue ? "in the prologue" : "after it");
+        const auto enter = Make<QuestEnterApi>();
+        enter->Param->QuestId = STORY_STAGE;
+        Send(enter);
+        RestartClient();
+        QuestPlay restarted;
+        quest = restarted.quest;
+        const Handle<GameManager> game = SceneObject::Create("Game")->AddComponent<GameManager>();
+        if (inPrologue)
+            game->SetPrologueSetting();
+        const std::size_t retires = server.Requests("/api/quest/retire").size();
+        struct Holder final : Object {
+            Ptr<MapTransitionInfo> value;
+        };
+        const auto transition = Make<Holder>();
+        const RoutineHandle continuing = quest->StartRoutine(quest->ContinueQuest(
+            STORY_STAGE, [transition](const Ptr<MapTransitionInfo>& info) { transition->value = info; }));
+        ASSERT_TRUE(RunUntilInRealTime([&] { return !continuing.IsRunning(); }));
+        if (inPrologue) {
+            ASSERT_TRUE(transition->value);
+            EXPECT_EQ(transition->value->QuestStage->QuestId, STORY_STAGE);
+            EXPECT_TRUE(quest->IsInGameStartPlayEpisode()) << "its story waits for the map";
+            EXPECT_EQ(server.Requests("/api/quest/retire").size(), retires);
+            Send(Make<QuestRetireApi>());
+        } else {
+            EXPECT_FALSE(transition->value);
+            EXPECT_FALSE(quest->IsQuestStart());
+            EXPECT_EQ(server.Requests("/api/quest/retire").size(), retires + 1);
+        }
+    }
 }
 
 TEST_F(QuestManagerServerTest, ASavedTimeThatIsNoTimeGivesTheStagesLimit) {
