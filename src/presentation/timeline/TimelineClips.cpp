@@ -6,7 +6,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/timeline/TimelineDirector.h"
-#include "episode/commands/ZoomBlurEpisodeCommand.h"
+#include "episode/commands/ScreenEffectCommands.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/map/MapSetting.h"
 #include "ingame/map/MapSettingFader.h"
