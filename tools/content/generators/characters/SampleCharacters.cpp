@@ -1,6 +1,7 @@
 #include "content/SourceFiles.h"
 #include "content/generators/modelling/GlbWriter.h"
 #include "content/generators/modelling/Sculpture.h"
+#include "content/generators/modelling/Skeletons.h"
 #include "content/generators/sequences/SequenceLists.h"
 
 #include "engine/core/format/Format.h"
@@ -11,7 +12,6 @@
 namespace ContentBuilder {
 namespace {
 
-constexpr float KEYS_PER_SECOND = 30;
 constexpr int CHARACTER_COUNT = 3;
 /// The clip number of a townsperson's idle at the home's farm counter.
 constexpr int COUNTER_CLIP = 100;
@@ -23,12 +23,6 @@ enum HumanBone {
     H_FOOT_L, H_FOOT_R, HUMAN_BONES
 };
 // clang-format on
-
-struct BoneSpec {
-    const char* name;
-    int parent;
-    Vector3 position;
-};
 
 constexpr std::array<BoneSpec, HUMAN_BONES> HUMAN{{
     {"Root", GlbWriter::NO_PARENT, {}},
@@ -221,27 +215,11 @@ Pose HumanAttack(float phase) {
 }
 
 void AddHumanClip(GlbWriter& model, GlbWriter::Clip clip, float seconds, Pose (*motion)(float)) {
-    const int steps = Math::RoundToInt(seconds * KEYS_PER_SECOND);
-    for (int step = 0; step <= steps; ++step) {
-        const float phase = static_cast<float>(step) / steps;
-        const auto addKey = [&](auto& track, auto value) {
-            track.times.push_back(phase * seconds);
-            track.values.push_back(value);
-        };
-        const Pose pose = motion(phase);
-        addKey(clip.tracks[H_ROOT].position, pose.travel);
-        addKey(clip.tracks[H_SPINE].position, model.LocalPosition(H_SPINE) + pose.spineOffset);
-        for (int bone = H_SPINE; bone < HUMAN_BONES; ++bone)
-            addKey(clip.tracks[bone].rotation, Quaternion::Euler(pose.angles[bone]));
-    }
-    model.AddClip(clip);
+    AddSampledClip(model, std::move(clip), seconds, motion, H_ROOT, H_SPINE, &Pose::spineOffset);
 }
 
 std::vector<int> AddHumanSkeleton(GlbWriter& model) {
-    std::vector<int> bones;
-    for (const BoneSpec& bone : HUMAN)
-        bones.push_back(model.AddNode(bone.name, bone.parent, bone.position));
-    return bones;
+    return AddSkeleton(model, HUMAN);
 }
 
 // The face: a sheet of 3 x 3 faces of 170 pixels, bottom row first, that the face material windows one cell of.
@@ -535,27 +513,11 @@ MountPose MountAttack(float phase) {
 }
 
 void AddMountClip(GlbWriter& model, GlbWriter::Clip clip, float seconds, MountPose (*motion)(float)) {
-    const int steps = Math::RoundToInt(seconds * KEYS_PER_SECOND);
-    for (int step = 0; step <= steps; ++step) {
-        const float phase = static_cast<float>(step) / steps;
-        const auto addKey = [&](auto& track, auto value) {
-            track.times.push_back(phase * seconds);
-            track.values.push_back(value);
-        };
-        const MountPose pose = motion(phase);
-        addKey(clip.tracks[M_ROOT].position, pose.travel);
-        addKey(clip.tracks[M_HIPS].position, model.LocalPosition(M_HIPS) + pose.hipsOffset);
-        for (int bone = M_HIPS; bone < MOUNT_BONES; ++bone)
-            addKey(clip.tracks[bone].rotation, Quaternion::Euler(pose.angles[bone]));
-    }
-    model.AddClip(clip);
+    AddSampledClip(model, std::move(clip), seconds, motion, M_ROOT, M_HIPS, &MountPose::hipsOffset);
 }
 
 std::vector<int> AddMountSkeleton(GlbWriter& model) {
-    std::vector<int> bones;
-    for (const BoneSpec& bone : MOUNT)
-        bones.push_back(model.AddNode(bone.name, bone.parent, bone.position));
-    return bones;
+    return AddSkeleton(model, MOUNT);
 }
 
 std::vector<std::uint8_t> BuildMount(Color coat) {

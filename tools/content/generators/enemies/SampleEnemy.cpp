@@ -1,6 +1,7 @@
 #include "content/SourceFiles.h"
 #include "content/generators/modelling/GlbWriter.h"
 #include "content/generators/modelling/Sculpture.h"
+#include "content/generators/modelling/Skeletons.h"
 #include "content/generators/sequences/SequenceLists.h"
 
 #include "engine/core/format/Format.h"
@@ -15,7 +16,6 @@ constexpr int SAMPLE_ENEMY_ID = 101;
 constexpr int STRIDER_MODEL_ID = 102;
 /// The attack of the sample companion's skill, whose sequence is named for it.
 constexpr int SAMPLE_SKILL_ATTACK_ID = 20000001;
-constexpr float KEYS_PER_SECOND = 30;
 
 // Each left bone is followed by its right twin.
 // clang-format off
@@ -24,12 +24,6 @@ enum Bone {
     FrontL, FrontR, FrontShinL, FrontShinR, BackL, BackR, BackShinL, BackShinR, State00, BONE_COUNT
 };
 // clang-format on
-
-struct BoneSpec {
-    const char* name;
-    int parent;
-    Vector3 position;
-};
 
 constexpr std::array<BoneSpec, BONE_COUNT> SKELETON{{
     {"Root", GlbWriter::NO_PARENT, {}},
@@ -245,30 +239,12 @@ Pose Dodge(float phase) {
 }
 
 void AddClip(GlbWriter& model, GlbWriter::Clip clip, float seconds, Pose (*motion)(float)) {
-    const int steps = std::max(1, Math::RoundToInt(seconds * KEYS_PER_SECOND));
-    for (int step = 0; step <= steps; ++step) {
-        const float phase = static_cast<float>(step) / steps;
-        const auto addKey = [&](auto& track, auto value) {
-            track.times.push_back(phase * seconds);
-            track.values.push_back(value);
-        };
-        const Pose pose = motion(phase);
-        addKey(clip.tracks[Root].position, pose.travel);
-        addKey(clip.tracks[Root].rotation, Quaternion::Euler(0, pose.turn, 0));
-        addKey(clip.tracks[Hips].position, model.LocalPosition(Hips) + pose.hipsOffset);
-        for (int bone = Hips; bone < BONE_COUNT; ++bone) {
-            addKey(clip.tracks[bone].rotation, Quaternion::Euler(pose.angles[bone]));
-        }
-    }
-    model.AddClip(clip);
+    AddSampledClip(model, std::move(clip), seconds, motion, Root, Hips, &Pose::hipsOffset);
 }
 
 std::vector<std::uint8_t> BuildModel(void (*sculpt)(Sculpture&)) {
     GlbWriter model;
-    std::vector<int> bones;
-    for (const BoneSpec& bone : SKELETON) {
-        bones.push_back(model.AddNode(bone.name, bone.parent, bone.position));
-    }
+    const std::vector<int> bones = AddSkeleton(model, SKELETON);
     Sculpture body;
     sculpt(body);
     model.AddMesh("Body", body.mesh, {.name = "Hide", .shader = "Toon"}, bones);
@@ -292,9 +268,7 @@ void AddModel(SourceFiles& files, int modelId, void (*sculpt)(Sculpture&)) {
 
 std::vector<std::uint8_t> BuildClips(bool attacks) {
     GlbWriter model;
-    for (const BoneSpec& bone : SKELETON) {
-        model.AddNode(bone.name, bone.parent, bone.position);
-    }
+    AddSkeleton(model, SKELETON);
     if (attacks) {
         AddClip(model, {.name = "Attack", .rootMotion = "Root"}, 1.1f, &Attack);
         return model.Finish();

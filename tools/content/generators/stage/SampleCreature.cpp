@@ -1,6 +1,7 @@
 #include "content/SourceFiles.h"
 #include "content/generators/modelling/GlbWriter.h"
 #include "content/generators/modelling/Sculpture.h"
+#include "content/generators/modelling/Skeletons.h"
 
 // A horned fox about 1.7 high that faces +z, with the clips Idle, Run and Attack.
 namespace ContentBuilder {
@@ -13,12 +14,6 @@ enum Bone {
     ArmL, ArmR, ForearmL, ForearmR, ThighL, ThighR, ShinL, ShinR, BONE_COUNT
 };
 // clang-format on
-
-struct BoneSpec {
-    const char* name;
-    int parent;
-    Vector3 position;
-};
 
 constexpr std::array<BoneSpec, BONE_COUNT> SKELETON{{
     {"Root", GlbWriter::NO_PARENT, {}},        {"Hips", Root, {0, 0.72f, -0.38f}},
@@ -39,7 +34,6 @@ constexpr Color SOCKS = Rgb(0x5A3550);
 constexpr Color HORN = Rgb(0x7FE8E0);
 constexpr Color INK = Rgb(0x241A2E);
 
-constexpr float KEYS_PER_SECOND = 30;
 constexpr float RUN_SECONDS = 0.6f;
 constexpr float RUN_STRIDE = 3;
 
@@ -164,29 +158,13 @@ Pose Attack(float phase) {
     return pose;
 }
 
-/// Samples a motion, whose phase runs from 0 to 1, into keys.
 void AddClip(GlbWriter& model, GlbWriter::Clip clip, float seconds, Pose (*motion)(float)) {
-    const int steps = Math::RoundToInt(seconds * KEYS_PER_SECOND);
-    for (int step = 0; step <= steps; ++step) {
-        const float phase = static_cast<float>(step) / steps;
-        const auto addKey = [&](auto& track, auto value) {
-            track.times.push_back(phase * seconds);
-            track.values.push_back(value);
-        };
-        const Pose pose = motion(phase);
-        addKey(clip.tracks[Root].position, pose.travel);
-        addKey(clip.tracks[Hips].position, model.LocalPosition(Hips) + pose.hipsOffset);
-        for (int bone = Hips; bone < BONE_COUNT; ++bone)
-            addKey(clip.tracks[bone].rotation, Quaternion::Euler(pose.angles[bone]));
-    }
-    model.AddClip(clip);
+    AddSampledClip(model, std::move(clip), seconds, motion, Root, Hips, &Pose::hipsOffset);
 }
 
 std::vector<std::uint8_t> BuildCreature() {
     GlbWriter model;
-    std::vector<int> bones;
-    for (const BoneSpec& bone : SKELETON)
-        bones.push_back(model.AddNode(bone.name, bone.parent, bone.position));
+    const std::vector<int> bones = AddSkeleton(model, SKELETON);
 
     Sculpture body;
     SculptTrunk(body);
