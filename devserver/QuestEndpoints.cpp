@@ -289,6 +289,39 @@ Json MoveRankOn(Call& call, const Json& group) {
     return added;
 }
 
+/// `GameContentFlagType` of a stamp earned and not yet performed.
+constexpr int STAMP_PERFORMANCE = 5;
+constexpr int STAMP_COUNT = 9;
+
+/// The stamp card: the stamps earned, slot 1 first, and the one whose performance waits.
+Json& StampCard(Call& call) {
+    Json& card = call.Data()["rankQuestStamps"];
+    if (!card.is_object())
+        card = {{"stamps", Json::array()}, {"performanceStampNo", 0}};
+    if (!card["stamps"].is_array())
+        card["stamps"] = Json::array();
+    return card;
+}
+
+/// A rank group's first clear presses the next stamp on a card that has room, its icon the group's; the stamp waits
+/// for its performance under a content flag whose value is its slot. Returns the flags added.
+Json EarnStamp(Call& call, const Json& group) {
+    Json& card = StampCard(call);
+    Json& stamps = card["stamps"];
+    Json added = Json::array();
+    if (stamps.size() >= STAMP_COUNT)
+        return added;
+    const int no = static_cast<int>(stamps.size()) + 1;
+    stamps.push_back({{"no", no}, {"iconId", group.value("stampIconId", group.value("iconId", 1))}});
+    card["performanceStampNo"] = no;
+    added.push_back({{"type", STAMP_PERFORMANCE}, {"value", no}});
+    Json& flags = UserDataSet(call)["userGameContentFlags"];
+    if (!flags.is_array())
+        flags = Json::array();
+    flags.insert(flags.end(), added.begin(), added.end());
+    return added;
+}
+
 bool IsFreeWalk(const Call& call, int questId) {
     return FindQuest(call, questId).at("stage").value("questType", 0) == FREE_WALK_QUEST;
 }
@@ -303,6 +336,8 @@ Json ReleaseAtFirstClear(Call& call, int questId, Json& contentFlags) {
     if (const Json* group = GroupClearedBy(call, questId)) {
         const Json opened = MoveRankOn(call, *group);
         contentFlags.insert(contentFlags.end(), opened.begin(), opened.end());
+        const Json stamped = EarnStamp(call, *group);
+        contentFlags.insert(contentFlags.end(), stamped.begin(), stamped.end());
         add(ReleaseAt(*call.account, rules, {{"rankGroupCleared", group->at("questGroupId")}}));
     }
     const Json& cleared = QuestRecord(call)["cleared"];
@@ -465,6 +500,27 @@ int RankIn(Call& call, int difficulty) {
 }
 
 /// The quests of a released group, the current rank's by default: a group above the player's rank is unknown.
+/// The stamp card as it stands, with the stamp whose performance waits.
+Json RankQuestStampList(Call& call) {
+    const Json& card = StampCard(call);
+    return {{"stamps", card.at("stamps")}, {"performanceStampNo", card.value("performanceStampNo", 0)}};
+}
+
+/// The waiting stamp's performance has been seen: its mark and its content flag go.
+Json RankQuestStampCheck(Call& call) {
+    StampCard(call)["performanceStampNo"] = 0;
+    Json& flags = UserDataSet(call)["userGameContentFlags"];
+    if (flags.is_array()) {
+        Json kept = Json::array();
+        for (const Json& flag : flags) {
+            if (flag.value("type", 0) != STAMP_PERFORMANCE)
+                kept.push_back(flag);
+        }
+        flags = std::move(kept);
+    }
+    return Json::object();
+}
+
 Json RankQuestList(Call& call) {
     const int groupId =
         call.body.value("questGroupId", 0) != 0 ? call.body.value("questGroupId", 0) : CurrentRankGroupId(call);
@@ -606,6 +662,8 @@ constexpr Endpoint QUEST_ENDPOINTS[] = {
     {"POST", "/api/quest/activate-challenge-mission", Bearer, ActivateChallengeMission},
     {"POST", "/api/quest/top", Bearer, QuestTop},
     {"POST", "/api/rank-quest/list", Bearer, RankQuestList},
+    {"GET", "/api/rank-quest/stamp-list", Bearer, RankQuestStampList},
+    {"POST", "/api/rank-quest/stamp-check", Bearer, RankQuestStampCheck},
     {"POST", "/api/party/select", Bearer, SelectParty},
 };
 

@@ -194,16 +194,36 @@ TEST_F(ReleaseServerTest, AnOpenedGroupIsMarkedUntilItsAnnouncementIsSeen) {
     constexpr int NORMAL_GROUP_OPENED = 3;
     RegisterIn("rank-up");
     const Json opened = Json::parse(R"([{"type": 3, "value": 2}])");
-    EXPECT_EQ(Clear(QUEST_D).at("questResult").at("userGameContentFlags"), opened);
+    const Json stamped = Json::parse(R"([{"type": 5, "value": 1}])");
+    Json both = opened;
+    both.insert(both.end(), stamped.begin(), stamped.end());
+    EXPECT_EQ(Clear(QUEST_D).at("questResult").at("userGameContentFlags"), both);
     const Json top = Call("/api/quest/top");
-    EXPECT_EQ(top.at("userGameContentFlags"), opened);
+    EXPECT_EQ(top.at("userGameContentFlags"), both);
     EXPECT_EQ(top.at("maxRank"), 4) << "the highest rank of Normal, not the player's";
     EXPECT_TRUE(Clear(QUEST_D).at("questResult").at("userGameContentFlags").empty()) << "a replay opens nothing";
+    Call("/api/rank-quest/stamp-check");
+    EXPECT_EQ(Call("/api/quest/top").at("userGameContentFlags"), opened);
 
     Call("/api/rank-quest/check-new-quest-group", {{"type", NORMAL_GROUP_OPENED}, {"value", 1}});
     EXPECT_EQ(Call("/api/quest/top").at("userGameContentFlags"), opened) << "another rank's sighting keeps it";
     Call("/api/rank-quest/check-new-quest-group", {{"type", NORMAL_GROUP_OPENED}, {"value", 2}});
     EXPECT_TRUE(Call("/api/quest/top").at("userGameContentFlags").empty());
+}
+
+// A rank group's first clear presses the next stamp on the card, its icon the group's, and the stamp waits for its
+// performance until that is checked; the card holds nine.
+TEST_F(ReleaseServerTest, AGroupsFirstClearEarnsAStampThatWaitsForItsPerformance) {
+    RegisterIn("rank-up");
+    EXPECT_EQ(ServiceTest::Call("GET", "/api/rank-quest/stamp-list", Json::object()),
+              Json::parse(R"({"stamps": [], "performanceStampNo": 0})"));
+    Clear(QUEST_D);
+    const Json card = Json::parse(R"({"stamps": [{"no": 1, "iconId": 2}], "performanceStampNo": 1})");
+    EXPECT_EQ(ServiceTest::Call("GET", "/api/rank-quest/stamp-list", Json::object()), card);
+    Clear(QUEST_D);
+    EXPECT_EQ(ServiceTest::Call("GET", "/api/rank-quest/stamp-list", Json::object()), card) << "a replay earns none";
+    Call("/api/rank-quest/stamp-check");
+    EXPECT_EQ(ServiceTest::Call("GET", "/api/rank-quest/stamp-list", Json::object()).at("performanceStampNo"), 0);
 }
 
 // A character quest group lists what still locks it, each condition with its state, until all of them are met; its

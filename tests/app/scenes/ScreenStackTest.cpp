@@ -7,7 +7,6 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/events/EventSystem.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
-#include "outgame/quests/rank/RankQuestStampScene.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
@@ -193,18 +192,6 @@ TEST_F(ScreenStack, AScreenNotWrittenYetLeavesTheFadeAsItFoundIt) {
         EXPECT_EQ(fade->FadeAlpha(), test.isCovered ? 1 : 0) << test.opening;
         fade->Immediate(UIFade::FadeInColor);
     }
-}
-
-TEST_F(ScreenStack, TheStampsNotWrittenYetStillTellTheFlowWaitingOnThemThatTheyAreDone) {
-    const auto below = PushSample({.name = "A"});
-    ExpectWarning("RankQuestStampScene is not written yet");
-    const auto stamp = Make<RankQuestStampScene::Parameter>();
-    int completions = 0;
-    stamp->OnComplete = [&completions] { ++completions; };
-    AppGameSceneManager::I()->Push<RankQuestStampScene>(Value(stamp));
-    SettleScreens();
-    EXPECT_EQ(completions, 1);
-    EXPECT_TRUE(below->IsActive());
 }
 
 TEST_F(ScreenStack, ASkippedOpenLeavesTheScreenBelowInViewUntilTheNextPush) {

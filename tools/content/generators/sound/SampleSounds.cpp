@@ -10,6 +10,7 @@
 #include "outgame/breeding/hatching/UnidentifiedCommentVoiceController.h"
 #include "outgame/breeding/missions/BreederRankScenes.h"
 #include "outgame/quests/freewalk/FreeWalkRandomReleaseVoiceController.h"
+#include "outgame/quests/rank/RankQuestStampScene.h"
 #include "presentation/sound/MountMonsterVoice.h"
 #include "presentation/sound/SoundUtils.h"
 
@@ -79,6 +80,16 @@ void AddBreederRankUpVoice(SourceFiles& files) {
              ComposeEffect("BREEDER_RANK_UP_LINE", BreederRankUpScene::VOICE_NO), Json::Members{}, "VoiceData");
 }
 
+/// The guide's lines over the rank quest stamp card: a first stamp, one more, the full card.
+void AddRankQuestStampVoices(SourceFiles& files) {
+    using Card = RankQuestStampScene;
+    for (const int32_t line : {Card::FIRSTSTAMP_VOICE_NO, Card::GATHERING_VOICE_NO, Card::COMPLETESTAMP_VOICE_NO}) {
+        const auto path = AssetPath::Voice::NameData(Card::VOICE_CHARACTER_ID, line);
+        AddSound(files, "bundles/" + path.AssetBundleName, line, ComposeEffect("RANK_QUEST_STAMP_LINE", line),
+                 Json::Members{}, "VoiceData");
+    }
+}
+
 /// The cry of a newly born mount monster of each voice family.
 void AddBirthCries(SourceFiles& files) {
     for (const MonsterVoiceCategory category : EnumValues<MonsterVoiceCategory>()) {
@@ -127,6 +138,7 @@ const ContentBuilder::ContentGenerator generator([](SourceFiles& files) {
     AddFreeWalkReleaseVoices(files);
     AddBirthCries(files);
     AddBreederRankUpVoice(files);
+    AddRankQuestStampVoices(files);
 });
 
 } // namespace

@@ -1,0 +1,184 @@
+#include "outgame/quests/rank/RankQuestStampScene.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
+#include "net/endpoints/quests/RankQuestApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/quests/rank/RankQuestStampViewModels.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/SampleScreens.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using Condition = RankQuestStampListViewModel::CompleteCondition;
+
+/// The card of `count` stamps, the one numbered `performed` waiting for its performance (0 for none).
+std::string Card(int count, int performed) {
+    std::string stamps;
+    for (int no = 1; no <= count; ++no)
+        stamps += (no > 1 ? "," : "") + std::string(R"({"no": )") + std::to_string(no) + R"(, "iconId": 2})";
+    return R"({"stamps": [)" + stamps + R"(], "performanceStampNo": )" + std::to_string(performed) + "}";
+}
+
+struct RankQuestStampSceneTest : testing::Test {
+    RankQuestStampSceneTest() {
+        StartScreens();
+        SignInNewPlayer();
+        below = PushSample({.name = "List"});
+        server.ForgetRequests();
+    }
+
+    Handle<RankQuestStampScene> Open(const std::string& card, bool fromQuest = false) {
+        server->Misbehave("/api/rank-quest/stamp-list", Fault::Replace(Answer::FromJson(card)));
+        const auto param = Make<RankQuestStampScene::Parameter>();
+        param->FromHome = fromQuest;
+        param->ShowInFadeOut = fromQuest;
+        param->OnComplete = [this] { ++completed; };
+        // After a quest the card opens under black.
+        if (fromQuest)
+            UIManager::I()->Fade()->Out(UIFade::FadeOutColor, {}, 0);
+        AppGameSceneManager::I()->Push<RankQuestStampScene>(Value(param));
+        SettleScreensAndNetwork();
+        return TopScreen().As<RankQuestStampScene>();
+    }
+
+    /// Lets the card's timeline run its course.
+    void Play(double seconds = 3) {
+        RunSeconds(seconds);
+        SettleScreensAndNetwork();
+    }
+
+    static std::vector<std::string> Animations(const RankQuestStampScene& card) {
+        std::vector<std::string> names;
+        for (const Ptr<RankQuestStampFrameViewModel> frame : card.ViewModel()->Stamps())
+            names.push_back(frame->Animation());
+        return names;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    Handle<SampleScreen> below;
+    int completed = 0;
+};
+
+TEST(RankQuestStampVoiceTest, TheFirstStampTheLastAndThoseBetweenHaveTheirOwnLine) {
+    struct Case {
+        std::size_t stamps;
+        int32_t voice;
+    };
+    for (const Case& each : {Case{1, 600023}, Case{2, 600024}, Case{5, 600024}, Case{8, 600024}, Case{9, 600025}})
+        EXPECT_EQ(RankQuestStampScene::DirectionVoiceNo(each.stamps), each.voice) << each.stamps;
+}
+
+TEST_F(RankQuestStampSceneTest, ACardAtRestShowsItsStampsUnderTheHeaderAndItsBackLeavesWithoutACheck) {
+    const Handle<RankQuestStampScene> card = Open(Card(3, 0));
+    ASSERT_TRUE(card && card->ViewModel());
+    screen.Screenshot("rank-quest-stamps-at-rest");
+    const std::vector<std::string> shown(3, RankQuestStampFrameViewModel::SHOW_IMMEDIATE);
+    std::vector<std::string> expected = shown;
+    expected.resize(9, RankQuestStampFrameViewModel::HIDE_IMMEDIATE);
+    EXPECT_EQ(Animations(*card), expected);
+    EXPECT_EQ(card->ViewModel()->IsCompleted(), Condition::Remained);
+    EXPECT_TRUE(FindUI("Bar/Left/Back")) << "the header shows at rest";
+    Play();
+    EXPECT_TRUE(card->ViewModel()->Stamps()[0]->EffectActive()) << "the rest look lights the stamps earned";
+    EXPECT_FALSE(card->ViewModel()->Stamps()[3]->EffectActive());
+    EXPECT_FALSE(card->ViewModel()->IsActiveTapScreen());
+
+    PressKey(Key::Escape);
+    SettleScreensAndNetwork();
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(server.RequestsTo("/api/rank-quest/stamp-check").empty());
+}
+
+// The completion's signals lie after the rest look on the card's one timeline, which a card at rest plays too.
+TEST_F(RankQuestStampSceneTest, AFullCardAtRestGlowsAsCompleteAndStaysUntilItIsLeft) {
+    const Handle<RankQuestStampScene> card = Open(Card(9, 0));
+    ASSERT_TRUE(card && card->ViewModel());
+    EXPECT_EQ(card->ViewModel()->IsCompleted(), Condition::Completed);
+    Play();
+    EXPECT_TRUE(card->ViewModel()->ActiveCompleteLoopEffect());
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(card)) << "the completion's closing is not a rest card's";
+    screen.Screenshot("rank-quest-stamps-full");
+    Tap(FindUI("Bar/Left/Back"));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(RankQuestStampSceneTest, ANewStampIsPressedOnAndATapAfterItsVoiceLeavesAndChecksIt) {
+    const Handle<RankQuestStampScene> card = Open(Card(2, 2), /*fromQuest=*/true);
+    ASSERT_TRUE(card && card->ViewModel());
+    EXPECT_FALSE(FindUI("Bar/Left/Back")) << "no header during a performance";
+    EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << "the card fades in as it plays";
+    PressKey(Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(card)) << "escape waits for the performance";
+
+    Play();
+    EXPECT_EQ(card->ViewModel()->Stamps()[1]->Animation(), RankQuestStampFrameViewModel::START);
+    ASSERT_TRUE(card->ViewModel()->IsActiveTapScreen()) << "without a voice the tap comes at once";
+    screen.Screenshot("rank-quest-stamp-pressed");
+    Tap(FindUI("TapScreen"));
+    card->ViewModel()->ClickTapScreen();
+    Play(1);
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
+    EXPECT_EQ(completed, 1) << "a second tap during the fade-out leaves nothing twice";
+    EXPECT_TRUE(UIManager::I()->Fade()->IsFadeOut()) << "it leaves through black, as it came";
+    EXPECT_EQ(server.RequestsTo("/api/rank-quest/stamp-check").size(), 1u);
+}
+
+// The performed number must name a stamp of the card; one that names none used to leave the timeline paused for good.
+TEST_F(RankQuestStampSceneTest, APerformedNumberThatNamesNoStampGoesOnAtOnce) {
+    const Handle<RankQuestStampScene> card = Open(Card(2, 7));
+    ASSERT_TRUE(card && card->ViewModel());
+    Play();
+    EXPECT_TRUE(card->ViewModel()->IsActiveTapScreen());
+}
+
+TEST_F(RankQuestStampSceneTest, TheNinthStampPlaysTheCompletionAndTheCardLeavesByItself) {
+    const Handle<RankQuestStampScene> card = Open(Card(9, 9), /*fromQuest=*/true);
+    ASSERT_TRUE(card && card->ViewModel());
+    ASSERT_TRUE(RunUntil([&] { return !card || card->ViewModel()->IsCompleted() == Condition::CompleteDirection; }));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->ViewModel()->ActiveCompleteLoopEffect());
+    EXPECT_FALSE(card->ViewModel()->IsActiveTapScreen()) << "the full card closes without a tap";
+    Play();
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(server.RequestsTo("/api/rank-quest/stamp-check").size(), 1u);
+}
+
+// A failed stamp list used to leave the card waiting for ever: after a quest, black, and the ending never continued.
+TEST_F(RankQuestStampSceneTest, AFailedListCompletesTheCardOnceItsMessageIsClosed) {
+    server->Misbehave("/api/rank-quest/stamp-list", Fault::Error(DevServer::ErrorType::Notification, "Try later"));
+    const auto param = Make<RankQuestStampScene::Parameter>();
+    param->ShowInFadeOut = true;
+    param->OnComplete = [this] { ++completed; };
+    UIManager::I()->Fade()->Out(UIFade::FadeOutColor, {}, 0);
+    AppGameSceneManager::I()->Push<RankQuestStampScene>(Value(param));
+    ASSERT_TRUE(RunUntilInRealTime([] {
+        SettleNetwork();
+        return static_cast<bool>(FindUI("Dialog/Frame/Buttons/Submit"));
+    }));
+    EXPECT_EQ(completed, 0);
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    SettleScreensAndNetwork();
+    Play(1);
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(UIManager::I()->Fade()->IsFadeOut()) << "it stays black, as after a normal leave";
+    EXPECT_TRUE(server.RequestsTo("/api/rank-quest/stamp-check").empty());
+}
+
+} // namespace
+} // namespace Velk
