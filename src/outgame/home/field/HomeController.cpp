@@ -38,6 +38,7 @@
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/map/MapManager.h"
 #include "outgame/farm/FarmMotionArea.h"
+#include "outgame/farm/field/areas/FarmMotionAreas.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/home/field/HomeFreeMountMonsterController.h"
