@@ -226,7 +226,7 @@ Ptr<ObjectFuture> LoadTrainingObject(const Ptr<Loading>& loading, const Ptr<Made
             done->Success(training);
             return;
         }
-        extra->Observe(Action<Error>(loading, [loading, done, training, extra](const Error& extraError) {
+        extra->Observe(Action<Error>(loading, [loading, done, training](const Error& extraError) {
             if (loading->IsAbandoned())
                 return;
             if (extraError)
@@ -248,6 +248,13 @@ void FarmTrainingObjectLoader::Loading::StopLoads() {
         load->Cancel();
     if (const auto load = std::exchange(AnimationLoad, nullptr))
         load->Cancel();
+}
+
+void FarmTrainingObjectLoader::Loading::ForgetLoads() {
+    TrainingObjectLoad = nullptr;
+    TrainingObjectAdditionalAssetLoad = nullptr;
+    CharacterLoad = nullptr;
+    AnimationLoad = nullptr;
 }
 
 void FarmTrainingObjectLoader::Loading::Cancel() {
@@ -295,22 +302,22 @@ Ptr<FarmTrainingObjectLoader::Loading> FarmTrainingObjectLoader::Load(const Ptr<
     const Ptr<ObjectFuture> object = LoadTrainingObject(loading, made, *farmBuilding);
 
     // Any failure ends the loading at once, taking down what the other loads made or will make.
-    const auto onPart = [loading, made, animation, monster, object](const Error& error) {
-        if (loading->IsAbandoned() || loading->IsCompleted())
-            return;
-        if (error) {
-            loading->Abandon(error);
-            return;
-        }
-        if (!animation->Succeeded() || !monster->Succeeded() || !object->Succeeded())
-            return;
-        loading->OnCancel.RemoveAll(made);
-        object->GetValue()->RegisterCharacters(monster->GetValue(), animation->GetValue());
-        loading->Success(made->TrainingObject);
-    };
-    animation->Observe(Action<Error>(loading, onPart));
-    monster->Observe(Action<Error>(loading, onPart));
-    object->Observe(Action<Error>(loading, onPart));
+    Future<>::Combine(animation, monster, object)
+        ->Observe(Action<CTuple<Ptr<FarmMonsterAnimationSet>, Handle<FarmCharacterController>,
+                                Handle<FarmTrainingObjectBase>>,
+                         Error>(loading, [loading, made](const auto& parts, const Error& error) {
+            if (loading->IsAbandoned() || loading->IsCompleted())
+                return;
+            if (error) {
+                loading->Abandon(error);
+                return;
+            }
+            loading->ForgetLoads();
+            made->TrainingObject->GetComponentInChildren<FarmTrainingObjectBase>(Inactive::Include)
+                ->RegisterCharacters(parts.Item2(), parts.Item1());
+            loading->OnCancel.RemoveAll(made);
+            loading->Success(made->TrainingObject);
+        }));
     return loading;
 }
 

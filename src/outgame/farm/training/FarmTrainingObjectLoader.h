@@ -29,6 +29,8 @@ public:
         void Cancel() override;
         /// Stops what still loads, raises OnCancel and fails with `error`; nothing once completed or cancelled.
         void Abandon(const Error& error);
+        /// Lets go of the finished loads.
+        void ForgetLoads();
         /// Whether what arrives now must be destroyed.
         bool IsAbandoned() const { return IsCanceled() || m_Abandoned; }
 

@@ -219,16 +219,14 @@ Ptr<FarmTrainingObjectFuture> FarmTrainingObjectDef::LoadRequiredAssets(const Fa
         LoadEffect(owner, m_SmokePush.effectName),  PreloadSe(owner, m_ActionSe.no),
         PreloadSe(owner, m_AvoidSe1.no),            PreloadSe(owner, m_AvoidSe2.no),
         PreloadSe(owner, m_GuardSe.no)};
-    const auto remaining = Make<Future<int>>();
-    remaining->Success(static_cast<int>(loads.size()));
-    for (const Ptr<IFuture<Ptr<Object>>>& load : loads)
-        load->Observe(Action<Ptr<Object>, Error>(this, [this, done, self, remaining](const Ptr<Object>& holder,
-                                                                                       const Error&) {
-            if (holder)
-                m_Holders.push_back(holder);
-            remaining->Success(remaining->GetValue() - 1);
-            if (remaining->GetValue() == 0)
-                done->Success(self);
+    // Each load completes whether or not it found its asset, so the rig waits for them all and never fails.
+    Future<>::Combine(loads)->Observe(
+        Action<std::vector<Ptr<Object>>, Error>(this, [this, done, self](const std::vector<Ptr<Object>>& holders,
+                                                                         const Error&) {
+            for (const Ptr<Object>& holder : holders)
+                if (holder)
+                    m_Holders.push_back(holder);
+            done->Success(self);
         }));
     return done;
 }
