@@ -8,6 +8,7 @@
 #include "outgame/farm/FarmCharacterController.h"
 #include "outgame/farm/FarmMonsterEmoteAnimationSet.h"
 #include "outgame/farm/training/FarmTrainingObjects.h"
+#include "presentation/effects/EffectManager.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -113,7 +114,7 @@ TEST_F(FarmTrainingObjectTest, TheSeatSitsItsMonsterInTheMeditationLoopOfItsMoun
     Destroy(loading->GetValue());
 }
 
-// A load that fails, early or late, takes down what the other loads made or were making.
+// A load that fails before the monster is built stops its build, so that no monster turns up in the map later.
 TEST_F(FarmTrainingObjectTest, AFailingLoadLeavesNoMonsterOrObjectBehind) {
     const struct {
         const char* name;
@@ -126,7 +127,6 @@ TEST_F(FarmTrainingObjectTest, AFailingLoadLeavesNoMonsterOrObjectBehind) {
         {"no template name", Building("", FarmMotionType::TrainingHp), "FarmBuildingId: 7"},
     };
     AllowErrors();
-    int builtFirst = 0;
     for (const auto& [name, building, message] : cases) {
         SCOPED_TRACE(name);
         bool monsterBuilt = false;
@@ -137,11 +137,33 @@ TEST_F(FarmTrainingObjectTest, AFailingLoadLeavesNoMonsterOrObjectBehind) {
         ASSERT_TRUE(loading->IsCompleted());
         EXPECT_FALSE(loading->IsSucceeded());
         EXPECT_NE(loading->GetError().Message().find(message), std::string::npos) << loading->GetError().Message();
-        EXPECT_EQ(Left(), 0u) << (monsterBuilt ? "the monster was built first" : "the monster was not built yet");
-        builtFirst += monsterBuilt ? 1 : 0;
+        EXPECT_FALSE(monsterBuilt) << "the failure stopped the monster's build";
+        EXPECT_EQ(Left(), 0u);
     }
-    EXPECT_GT(builtFirst, 0) << "some failure comes after the monster is built";
-    EXPECT_LT(builtFirst, static_cast<int>(std::size(cases))) << "and some before";
+}
+
+// The attack target's hit effect loads through an effect manager whose template the test holds back, so that the
+// target's extra assets fail only once the monster stands in the map.
+TEST_F(FarmTrainingObjectTest, AnExtraAssetFailingAfterTheMonsterIsBuiltTakesTheMonsterAndTheObjectDown) {
+    AllowErrors();
+    const auto held = Make<Future<Ptr<SceneObject>>>();
+    const Handle<EffectManager> effects = SceneObject::Create("Effects")->AddComponent<EffectManager>();
+    effects->TemplateSource = [held](const AssetPath::AssetPathData&) -> EffectManager::TemplateLoad { return held; };
+    const auto loading = FarmTrainingObjectLoader::Load(Building("tw102_00002", FarmMotionType::TrainingAttack));
+    bool monsterBuilt = false;
+    loading->CharacterLoad->AddSucceeded([&](const Handle<Character>&) { monsterBuilt = true; });
+    ASSERT_TRUE(RunUntil([&] { return monsterBuilt; }));
+    RunFrames(2);
+    ASSERT_FALSE(loading->IsCompleted()) << "the target waits for its hit effect";
+    EXPECT_EQ(World::FindComponents<Character>(Inactive::Include).size(), 1u);
+    ASSERT_TRUE(loading->TrainingObjectAdditionalAssetLoad);
+    loading->TrainingObjectAdditionalAssetLoad->Fail(InvalidOperationException("the hit effect is damaged"));
+    Finish(loading);
+    EXPECT_FALSE(loading->IsSucceeded());
+    EXPECT_EQ(loading->GetError().Message(), "the hit effect is damaged");
+    EXPECT_EQ(Left(), 0u);
+    held->Success(nullptr);
+    Destroy(effects->GetSceneObject());
 }
 
 TEST_F(FarmTrainingObjectTest, ACancelStopsEveryLoadAndDestroysWhatArrived) {

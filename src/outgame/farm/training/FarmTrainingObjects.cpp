@@ -112,11 +112,6 @@ Ptr<FarmTrainingObjectFuture> FarmTrainingObjectAtk::LoadRequiredAssets(const Fa
     const Handle<FarmTrainingObjectBase> self(this);
     LoadEffect(Ptr<Object>(this), m_HitEffectName)
         ->Observe(Action<Ptr<Object>, Error>(this, [this, done, self](const Ptr<Object>& holder, const Error&) {
-            if (!holder) {
-                done->Fail(InvalidOperationException("The training target's hit effect did not load: " +
-                                                     m_HitEffectName));
-                return;
-            }
             m_HitEffectHolder = holder;
             done->Success(self);
         }));

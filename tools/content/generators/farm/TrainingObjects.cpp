@@ -178,7 +178,9 @@ Json Belt(float seconds) {
 
 /// The attack target stands before the monster; its hit area is the straw face.
 Json Target() {
-    Json object = BaseFields("FarmTrainingObjectAtk", Json::Members{{"routineWaitTime", 0.8f}});
+    Json object = BaseFields("FarmTrainingObjectAtk", Json::Members{{"routineWaitTime", 0.8f},
+                                                                  {"hitEffectName", "ef_farm_training_hit"},
+                                                                  {"hitEffectOffset", Json::Elements{0, 1.6f, 2.9f}}});
     object["/CharacterPosition"] = Json::Members{};
     object["/TrainingObject"] = Json::Members{
         {"position", Json::Elements{0, 0, 3.2f}},
