@@ -45,8 +45,8 @@ Ptr<UserCharacterModel> CharacterOf(const std::string& id) {
 FarmRideArea::WalkAroundParameter WalkParameterOf(const Ptr<HomeGeneralSettingData>& setting) {
     if (!setting)
         return {};
-    return {setting->FreeBuddyWaitTimeMin(), setting->FreeBuddyWaitTimeMax(),     setting->FreeBuddyMoveTimeMin(),
-            setting->FreeBuddyMoveTimeMax(), setting->FreeBuddyWalkRate(), setting->FreeBuddyInitialWaitTimeMax()};
+    return {setting->FreeBuddyWaitTimeMin(), setting->FreeBuddyWaitTimeMax(), setting->FreeBuddyMoveTimeMin(),
+            setting->FreeBuddyMoveTimeMax(), setting->FreeBuddyWalkRate(),    setting->FreeBuddyInitialWaitTimeMax()};
 }
 
 /// The area of one record, or none when a unit it names is not owned.
@@ -153,8 +153,9 @@ Handle<Transform> FarmMotionArea::FindNodeFromScene(const std::string& name) {
 }
 
 std::string FarmMotionArea::MountTypeCombinationString(MountType type1, MountType type2) {
-    const auto [low, high] = std::minmax(static_cast<int>(type1), static_cast<int>(type2));
-    return Format("{0:D2}_{1:D2}", low, high);
+    const int first = static_cast<int>(type1);
+    const int second = static_cast<int>(type2);
+    return Format("{0:D2}_{1:D2}", std::min(first, second), std::max(first, second));
 }
 
 Routine FarmMotionArea::SetupFuture(Ptr<Future<>> future) {

@@ -35,8 +35,8 @@ struct FarmTrainingObjectTest : testing::Test {
 
     static Ptr<FarmBuildingModel> Building(const std::string& prefab, FarmMotionType motion, int monster = 1) {
         return Store<FarmBuildingModel>(R"({"FarmBuildingId": 7, "PrefabName": ")" + prefab + R"(", "MotionType": )" +
-                                        std::to_string(static_cast<int>(motion)) +
-                                        R"(, "PreviewMountMonsterId": )" + std::to_string(monster) + "}");
+                                        std::to_string(static_cast<int>(motion)) + R"(, "PreviewMountMonsterId": )" +
+                                        std::to_string(monster) + "}");
     }
 
     /// Runs the loading to its end and long enough after it for any build that it failed to stop.
@@ -76,8 +76,7 @@ TEST_F(FarmTrainingObjectTest, EachKindArrivesInactiveWithItsMonsterOnItsPlace) 
         ASSERT_TRUE(training);
         EXPECT_TRUE(training->GetTypeInfo().IsA(kind));
         ASSERT_TRUE(training->FarmCharacter());
-        EXPECT_EQ(training->GetCharacter()->Component::GetTransform()->Parent(),
-                  training->FarmCharacterPositionNode());
+        EXPECT_EQ(training->GetCharacter()->Component::GetTransform()->Parent(), training->FarmCharacterPositionNode());
         EXPECT_EQ(training->FarmCharacter()->GetMountType(), MountType::Strike);
         ASSERT_TRUE(training->CameraNode());
         EXPECT_GT(training->CameraNode()->LocalScale().x, 10) << "the camera node's scale carries the field of view";

@@ -1,7 +1,7 @@
 #include "outgame/home/field/HomeController.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/gimmicks/GimmickParams.h"
 #include "engine/scene/SceneObject.h"
-#include "data/characters/UserCharacterModel.h"
 #include "outgame/farm/FarmMotionArea.h"
 #include "outgame/farm/FarmMountMonsterParam.h"
 #include "outgame/farm/field/areas/FarmMotionAreas.h"

@@ -10,6 +10,7 @@
 #include "actors/movement/LookDirection.h"
 #include "app/animation/SimpleAnimationPlayer.h"
 #include "app/utility/diagnostics/VelkLog.h"
+#include "app/utility/hierarchy/TransformExtension.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/characters/CharacterRecords.h"
@@ -20,7 +21,6 @@
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "app/utility/hierarchy/TransformExtension.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/map/MapManager.h"
 #include "outgame/farm/FarmAnimationAsset.h"
@@ -115,9 +115,9 @@ Ptr<IFuture<Ptr<FarmAnimationAsset>>> FarmMotionObjectBase::LoadAnimation(const 
         ->AddCompleted(Action<Ptr<FarmAnimationAsset>, Error>(
             this, [this, loaded, eventParam, prefix, name](const Ptr<FarmAnimationAsset>& asset, const Error& error) {
                 if (error || !asset) {
-                    loaded->Fail(error ? error
-                                       : Error(InvalidOperationException("The farm clip is missing: " + prefix +
-                                                                         "_" + name)));
+                    loaded->Fail(
+                        error ? error
+                              : Error(InvalidOperationException("The farm clip is missing: " + prefix + "_" + name)));
                     return;
                 }
                 m_AnimationAsset = asset;
@@ -302,8 +302,7 @@ Ptr<IFuture<Handle<SceneObject>>> FarmMotionObject::LoadObject(const std::string
     return placed;
 }
 
-Ptr<FarmMotionObject::SetupFuture> FarmMotionObject::Setup(const std::string& prefabName,
-                                                           const std::string& animPrefix,
+Ptr<FarmMotionObject::SetupFuture> FarmMotionObject::Setup(const std::string& prefabName, const std::string& animPrefix,
                                                            const std::string& animName) {
     const auto done = Make<Future<Ptr<FarmMotionObject>>>();
     const Ptr<FarmMotionObject> self(this);

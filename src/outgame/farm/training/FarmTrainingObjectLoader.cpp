@@ -10,8 +10,8 @@
 #include "data/farm/FarmRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
-#include "data/skills/PlayerSkillRecords.h"
 #include "data/registry/Database.h"
+#include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/Instantiate.h"
 #include "ingame/map/MapManager.h"
@@ -123,9 +123,9 @@ Ptr<IFuture<>> LoadTrainingEffect(const Ptr<Loading>& loading, const char* name)
         done->Success();
         return done;
     }
-    EffectManager::I()->LoadEffect(
-        name, Action<Ptr<EffectManager::EffectHolder>>(
-                  loading, [done](const Ptr<EffectManager::EffectHolder>&) { done->Success(); }));
+    EffectManager::I()->LoadEffect(name,
+                                   Action<Ptr<EffectManager::EffectHolder>>(
+                                       loading, [done](const Ptr<EffectManager::EffectHolder>&) { done->Success(); }));
     return done;
 }
 
@@ -193,8 +193,8 @@ Ptr<ObjectFuture> LoadTrainingObject(const Ptr<Loading>& loading, const Ptr<Made
     const auto done = Make<ObjectFuture>();
     const std::string name = ToLower(building.PrefabName);
     if (name.empty()) {
-        done->Fail(InvalidOperationException(
-            Format("[Farm] 訓練オブジェクトPrefab名の取得に失敗しました。FarmBuildingId: {0}", building.FarmBuildingId)));
+        done->Fail(InvalidOperationException(Format(
+            "[Farm] 訓練オブジェクトPrefab名の取得に失敗しました。FarmBuildingId: {0}", building.FarmBuildingId)));
         return done;
     }
     if (!ResourceManager::IsValid()) {
@@ -275,7 +275,7 @@ void FarmTrainingObjectLoader::Loading::Abandon(const Error& error) {
 }
 
 Ptr<FarmMotionAttackInfoModel> FarmTrainingObjectLoader::FindAttackInfo(FarmMotionType motionType,
-                                                                         MountType mountType) {
+                                                                        MountType mountType) {
     const Ptr<FarmDataSetModel> dataSet = Database::I().FarmDataSet();
     if (!dataSet || !dataSet->FarmMotionInfo)
         return nullptr;
@@ -303,9 +303,9 @@ Ptr<FarmTrainingObjectLoader::Loading> FarmTrainingObjectLoader::Load(const Ptr<
 
     // Any failure ends the loading at once, taking down what the other loads made or will make.
     Future<>::Combine(animation, monster, object)
-        ->Observe(Action<CTuple<Ptr<FarmMonsterAnimationSet>, Handle<FarmCharacterController>,
-                                Handle<FarmTrainingObjectBase>>,
-                         Error>(loading, [loading, made](const auto& parts, const Error& error) {
+        ->Observe(Action<
+                  CTuple<Ptr<FarmMonsterAnimationSet>, Handle<FarmCharacterController>, Handle<FarmTrainingObjectBase>>,
+                  Error>(loading, [loading, made](const auto& parts, const Error& error) {
             if (loading->IsAbandoned() || loading->IsCompleted())
                 return;
             if (error) {

@@ -189,8 +189,7 @@ void FarmTrainingObjectDef::FxHandler::Play(int hash, const Vector3& position, c
     m_Handler = EffectManager::I()->Play(hash, position, rotation, Vector3::One());
 }
 
-void FarmTrainingObjectDef::FxHandler::PlayFollowing(int hash, const Vector3& offset,
-                                                     const Handle<Transform>& target) {
+void FarmTrainingObjectDef::FxHandler::PlayFollowing(int hash, const Vector3& offset, const Handle<Transform>& target) {
     if (!EffectManager::IsValid() || !target)
         return;
     m_Handler = EffectManager::I()->Play(hash, target->Position() + offset, Quaternion::Identity(), Vector3::One());
@@ -209,15 +208,16 @@ Ptr<FarmTrainingObjectFuture> FarmTrainingObjectDef::LoadRequiredAssets(const Fa
     const auto done = Make<Future<Handle<FarmTrainingObjectBase>>>();
     const Handle<FarmTrainingObjectBase> self(this);
     const Ptr<Object> owner(this);
-    const std::vector<Ptr<IFuture<Ptr<Object>>>> loads{
-        LoadEffect(owner, m_ActionFx.effectName),   LoadEffect(owner, m_GuardSuccess.effectName),
-        LoadEffect(owner, m_SmokePush.effectName),  PreloadSe(owner, m_ActionSe.no),
-        PreloadSe(owner, m_AvoidSe1.no),            PreloadSe(owner, m_AvoidSe2.no),
-        PreloadSe(owner, m_GuardSe.no)};
+    const std::vector<Ptr<IFuture<Ptr<Object>>>> loads{LoadEffect(owner, m_ActionFx.effectName),
+                                                       LoadEffect(owner, m_GuardSuccess.effectName),
+                                                       LoadEffect(owner, m_SmokePush.effectName),
+                                                       PreloadSe(owner, m_ActionSe.no),
+                                                       PreloadSe(owner, m_AvoidSe1.no),
+                                                       PreloadSe(owner, m_AvoidSe2.no),
+                                                       PreloadSe(owner, m_GuardSe.no)};
     // Each load completes whether or not it found its asset, so the rig waits for them all and never fails.
-    Future<>::Combine(loads)->Observe(
-        Action<std::vector<Ptr<Object>>, Error>(this, [this, done, self](const std::vector<Ptr<Object>>& holders,
-                                                                         const Error&) {
+    Future<>::Combine(loads)->Observe(Action<std::vector<Ptr<Object>>, Error>(
+        this, [this, done, self](const std::vector<Ptr<Object>>& holders, const Error&) {
             for (const Ptr<Object>& holder : holders)
                 if (holder)
                     m_Holders.push_back(holder);
@@ -270,7 +270,7 @@ Routine FarmTrainingObjectDef::WatchMonster() {
                 PlaySe(*se);
         const Handle<Transform> monster = m_FarmCharacter->GetTransform();
         const std::pair<const HitEffectInfo*, FxHandler*> effects[] = {{&m_GuardSuccess, &m_GuardSuccessFxHandler},
-                                                                        {&m_SmokePush, &m_SmokePushFxHandler}};
+                                                                       {&m_SmokePush, &m_SmokePushFxHandler}};
         for (const auto& [info, slot] : effects)
             if (info->ShouldPlay(prev, t))
                 slot->PlayFollowing(EffectManager::NameToHash(info->effectName), monster->Rotation() * info->offset,

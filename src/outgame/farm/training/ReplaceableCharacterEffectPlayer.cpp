@@ -14,9 +14,9 @@ void ReplaceableCharacterEffectPlayer::Play(const Ptr<SequenceEvent>& owner, int
     m_EffectPlayer->Play(owner, GetHash(hash), position, rotation, scale);
 }
 
-void ReplaceableCharacterEffectPlayer::PlayAndTrack(const Ptr<SequenceEvent>& owner, int hash,
-                                                    const Vector3& position, const Quaternion& rotation,
-                                                    const Vector3& scale, const Handle<Transform>& node) {
+void ReplaceableCharacterEffectPlayer::PlayAndTrack(const Ptr<SequenceEvent>& owner, int hash, const Vector3& position,
+                                                    const Quaternion& rotation, const Vector3& scale,
+                                                    const Handle<Transform>& node) {
     m_EffectPlayer->PlayAndTrack(owner, GetHash(hash), position, rotation, scale, node);
 }
 
@@ -31,8 +31,8 @@ void ReplaceableCharacterEffectPlayer::Stop(const Ptr<SequenceEvent>& owner) {
     m_EffectPlayer->Stop(owner);
 }
 
-EffectLease ReplaceableCharacterEffectPlayer::PlayOneShot(int hash, const Vector3& position,
-                                                          const Quaternion& rotation, const Vector3& scale) {
+EffectLease ReplaceableCharacterEffectPlayer::PlayOneShot(int hash, const Vector3& position, const Quaternion& rotation,
+                                                          const Vector3& scale) {
     return m_EffectPlayer->PlayOneShot(GetHash(hash), position, rotation, scale);
 }
 
@@ -42,12 +42,9 @@ EffectLease ReplaceableCharacterEffectPlayer::PlayOneShotAndTrack(int hash, cons
     return m_EffectPlayer->PlayOneShotAndTrack(GetHash(hash), position, rotation, scale, node);
 }
 
-EffectLease ReplaceableCharacterEffectPlayer::PlayOneShotAndSelectTrack(int hash,
-                                                                        const EffectHandler::Channels& channels,
-                                                                        const Vector3& offset,
-                                                                        const Quaternion& rotation,
-                                                                        const Vector3& scale,
-                                                                        const Handle<Transform>& node) {
+EffectLease ReplaceableCharacterEffectPlayer::PlayOneShotAndSelectTrack(
+    int hash, const EffectHandler::Channels& channels, const Vector3& offset, const Quaternion& rotation,
+    const Vector3& scale, const Handle<Transform>& node) {
     return m_EffectPlayer->PlayOneShotAndSelectTrack(GetHash(hash), channels, offset, rotation, scale, node);
 }
 

@@ -159,7 +159,8 @@ Json BaseFields(const std::string& component, Json fields) {
 
 /// The running machine: its deck follows the monster, and its stripes roll at the pace of the mount type.
 Json Treadmill() {
-    Json object = BaseFields("FarmTrainingObjectHp", Json::Members{{"offsetPosFromCharacter", Json::Elements{0, 0, 0}}});
+    Json object =
+        BaseFields("FarmTrainingObjectHp", Json::Members{{"offsetPosFromCharacter", Json::Elements{0, 0, 0}}});
     object["/CharacterPosition"] = Json::Members{{"position", Json::Elements{0, 0.29f, 0}}};
     object["/TrainingObject"] = Json::Members{
         {"/Deck", "./Deck"},
@@ -178,9 +179,10 @@ Json Belt(float seconds) {
 
 /// The attack target stands before the monster; its hit area is the straw face.
 Json Target() {
-    Json object = BaseFields("FarmTrainingObjectAtk", Json::Members{{"routineWaitTime", 0.8f},
-                                                                  {"hitEffectName", "ef_farm_training_hit"},
-                                                                  {"hitEffectOffset", Json::Elements{0, 1.6f, 2.9f}}});
+    Json object =
+        BaseFields("FarmTrainingObjectAtk", Json::Members{{"routineWaitTime", 0.8f},
+                                                          {"hitEffectName", "ef_farm_training_hit"},
+                                                          {"hitEffectOffset", Json::Elements{0, 1.6f, 2.9f}}});
     object["/CharacterPosition"] = Json::Members{};
     object["/TrainingObject"] = Json::Members{
         {"position", Json::Elements{0, 0, 3.2f}},

@@ -65,8 +65,8 @@ Ptr<IFuture<Ptr<AnimationClip>>> LoadTalkClip(const Ptr<UserCharacterModel>& cha
         return Future<Ptr<AnimationClip>>::FromError(InvalidOperationException("The character has no talk clips"));
     const auto loaded = Make<Future<Ptr<AnimationClip>>>();
     ResourceManager::I()
-        ->Load<AnimationClip>(AssetPath::Human_Talk_Common::NameData(
-            profile->Personality, static_cast<int32_t>(profile->BodyShape), number))
+        ->Load<AnimationClip>(AssetPath::Human_Talk_Common::NameData(profile->Personality,
+                                                                     static_cast<int32_t>(profile->BodyShape), number))
         ->AddCompleted([loaded](const Ptr<AnimationClip>& clip, const Error& error) {
             if (error || !clip)
                 loaded->Fail(error ? error : Error(InvalidOperationException("The talk clip is missing")));
@@ -125,8 +125,8 @@ void FarmIdleArea::StartRoutine() {
     if (!m_MotionController)
         return;
     m_MotionController->Play(MotionKey::Idle, -1, 0);
-    m_MotionController->TrySetDefaultAnimation(MotionKey::Idle,
-                                               [](const Ptr<AnimationClip>& clip) { return clip && clip->IsLooping(); });
+    m_MotionController->TrySetDefaultAnimation(
+        MotionKey::Idle, [](const Ptr<AnimationClip>& clip) { return clip && clip->IsLooping(); });
 }
 
 void FarmIdleArea::Activate() {
@@ -406,9 +406,9 @@ void FarmRideArea::StartRoutine() {
     const Handle<FarmCharacterController>& controller = m_Character1->Controller();
     if (!controller || !m_BezierPath)
         return;
-    m_Routine = controller->StartRoutine(controller->RunBezierAndIdle(
-        m_BezierPath, m_Node, true, 0, 0, Random::Range(0.0f, 1.0f), m_Param.WaitTimeMin, m_Param.WaitTimeMax,
-        m_Param.MoveTimeMin, m_Param.MoveTimeMax, m_Param.WalkRate));
+    m_Routine = controller->StartRoutine(
+        controller->RunBezierAndIdle(m_BezierPath, m_Node, true, 0, 0, Random::Range(0.0f, 1.0f), m_Param.WaitTimeMin,
+                                     m_Param.WaitTimeMax, m_Param.MoveTimeMin, m_Param.MoveTimeMax, m_Param.WalkRate));
 }
 
 void FarmRideArea::StopRoutine() {
@@ -470,8 +470,8 @@ FarmMotionArea::Placement FarmBallTossArea::PlacementOf() const {
 Routine FarmBallTossArea::Setup() {
     const auto first =
         m_Character1->Setup(m_FirstCharacter, AnimationPrefix, MonsterAnimationName(TypeOf(m_FirstCharacter), true));
-    const auto second = m_Character2->Setup(m_SecondCharacter, AnimationPrefix,
-                                            MonsterAnimationName(TypeOf(m_SecondCharacter), false));
+    const auto second =
+        m_Character2->Setup(m_SecondCharacter, AnimationPrefix, MonsterAnimationName(TypeOf(m_SecondCharacter), false));
     const auto ball = m_Object->Setup(ObjectPrefabName, AnimationPrefix, ObjectAnimationName());
     co_await Future<>::WaitForCompletion(first, second, ball);
     SyncTransform(PlacementOf());
