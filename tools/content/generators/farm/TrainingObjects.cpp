@@ -139,8 +139,11 @@ Json Entry(const std::string& name, const std::string& clip) {
     return Json::Members{{"name", name}, {"clip", "./" + clip}};
 }
 
-/// The viewing camera: in front of the monster and to its right, looking at `at`.
+/// The viewing camera: in front of the monster and to its right, looking at `at` from `from`, drawn back so that
+/// the whole object fits a short preview.
 Json CameraNode(Vector3 from, Vector3 at) {
+    constexpr float DRAW_BACK = 1.4f;
+    from = at + (from - at) * DRAW_BACK;
     const Vector3 way = at - from;
     const float yaw = std::atan2(way.x, way.z) * 180 / 3.14159265f;
     const float pitch = std::atan2(-way.y, std::sqrt(way.x * way.x + way.z * way.z)) * 180 / 3.14159265f;
