@@ -4,6 +4,7 @@
 #include "app/input/InputManager.h"
 #include "app/input/TouchInfo.h"
 #include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +29,26 @@ using namespace Testing;
 
 // A town without the nodes of its arrival group plays neither performance: the arrival ends at once, and the
 // departure starts the fade-out at once, so that whoever waits for it goes on.
+// The UI's lock, held by the state that starts the map, lets the skip's tap through while it is armed; when its holder
+// gives it back meanwhile, as when the town is left before its arrival is over, the disarmed skip takes none again.
+TEST(TownPerformanceTest, AnArmedSkipLetsTapsThroughTheUILockAndTakesNoLockOfItsOwn) {
+    Testing::StartScreens();
+    const Handle<UIManager> ui = UIManager::I();
+    const auto skip = Make<TownPerformanceSkip>();
+    ui->Lock();
+    skip->Arm();
+    EXPECT_FALSE(ui->IsEscapeLocked()) << "taps and the back key come through";
+    skip->Disarm();
+    EXPECT_TRUE(ui->IsEscapeLocked()) << "the lock still held stands again";
+    skip->Arm();
+    ui->Unlock();
+    skip->Disarm();
+    EXPECT_FALSE(ui->IsLocked());
+    skip->Arm();
+    skip->Disarm();
+    EXPECT_FALSE(ui->IsLocked()) << "without a lock, arming takes none";
+}
+
 TEST(TownPerformanceTest, WithoutItsNodesATownSkipsBothAndTheDepartureFadesOutAtOnce) {
     for (const bool withMap : {false, true}) {
         SCOPED_TRACE(withMap ? "a map without nodes" : "no map");

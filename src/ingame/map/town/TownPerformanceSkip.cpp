@@ -21,9 +21,9 @@ void TownPerformanceSkip::Arm() {
     InputManager::onTap.Add(this, &TownPerformanceSkip::OnTap);
     if (const Ptr<InputAction> button = SouthButton())
         button->onPerformed.Add(this, &TownPerformanceSkip::OnButton);
-    m_UnlockedUI = UIManager::IsValid() && UIManager::I()->IsLocked();
-    if (m_UnlockedUI)
-        UIManager::I()->Unlock();
+    // The lock stays counted as its holders took it: one that lets go meanwhile is not taken again for it.
+    if (UIManager::IsValid() && UIManager::I()->IsLocked())
+        m_UISuspension = UIManager::I()->SuspendLock();
 }
 
 void TownPerformanceSkip::Disarm() {
@@ -32,8 +32,8 @@ void TownPerformanceSkip::Disarm() {
     InputManager::onTap.Remove(this, &TownPerformanceSkip::OnTap);
     if (const Ptr<InputAction> button = SouthButton())
         button->onPerformed.Remove(this, &TownPerformanceSkip::OnButton);
-    if (std::exchange(m_UnlockedUI, false) && UIManager::IsValid())
-        UIManager::I()->Lock();
+    if (const Ptr<LockHandle> suspension = std::exchange(m_UISuspension, nullptr))
+        suspension->Dispose();
 }
 
 void TownPerformanceSkip::OnTap(const TouchInfo& /*info*/) {

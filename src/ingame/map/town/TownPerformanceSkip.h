@@ -6,12 +6,16 @@ namespace Engine {
 struct InputContext;
 }
 
+namespace Nivora {
+class LockHandle;
+}
+
 namespace Velk {
 
 struct TouchInfo;
 
-/// A tap or the gamepad's south button asks a town performance to skip. While armed the UI's lock is lifted, so
-/// that the tap comes through, and it is put back on disarming.
+/// A tap or the gamepad's south button asks a town performance to skip. While armed, a UI lock that is held lets
+/// taps through to it; disarming ends that, and the lock stands again while it is still held.
 class TownPerformanceSkip final : public Object, public IDisposable {
 public:
     void Arm();
@@ -26,7 +30,7 @@ private:
 
     bool m_IsRequested = false;
     bool m_IsArmed = false;
-    bool m_UnlockedUI = false;
+    Ptr<LockHandle> m_UISuspension;
 };
 
 } // namespace Velk
