@@ -1,5 +1,6 @@
 #include "outgame/units/training/SkillTrainingCharacterSelectScene.h"
 
+#include "SkillTrainingFixture.h"
 #include "app/shell/GameManager.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/registry/Database.h"
@@ -27,37 +28,12 @@ namespace {
 using namespace Testing;
 using DevServer::Fault;
 
-/// The screen below the character select, which hears that a training started.
-class TrainingTopStandIn final : public UIScene<> {
-public:
-    int started = 0;
-
-private:
-    VELK_REFLECT(TrainingTopStandIn);
-    bool OnStart() {
-        ++started;
-        return false;
-    }
-};
-
-VELK_REGISTER(TrainingTopStandIn) {
-    VELK_SCENE_EVENT(SkillTrainingConfirmScene::SceneEvent::SkillTrainingStart, OnStart);
-}
-
 /// The trainers of a veteran's sixth monster's third slot, a Star3 one; the eighth character waits two hours.
-struct SkillTrainingCharacterSelectSceneTest : testing::Test {
-    SkillTrainingCharacterSelectSceneTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        userId = SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PassiveSkill});
-        Database::I().SetPassiveSkillTrainingDataSet(Record<PassiveSkillTrainingDataSetModel>(
-            R"({"RarityDependences": [{"Rarity": 3, "MoneyCost": 1000}], "CoolTimeReductionRequiredGoldPerMinutes": 1})"));
+struct SkillTrainingCharacterSelectSceneTest : SkillTrainingFixture {
+    SkillTrainingCharacterSelectSceneTest() : SkillTrainingFixture(STAR3_TRAINING_DATA, true) {
         training = SkillTraining::FromRegistry(userId + "-mount6");
         training->MountMonsterSkillSlots()->Select((*training->MountMonsterSkillSlots())[2]);
-        below = PushScreen<TrainingTopStandIn>();
+        below = PushScreen<TrainingStartListener>();
         scene = PushScreen<SkillTrainingCharacterSelectScene>(
             Value(Make<SkillTrainingSceneBaseParameter>(training, progress)));
         SettleScreens();
@@ -69,12 +45,9 @@ struct SkillTrainingCharacterSelectSceneTest : testing::Test {
                 training->Characters()->Select(item);
     }
 
-    TestServer server;
-    OffScreen screen;
-    std::string userId;
     Ptr<SkillTraining> training;
     Ptr<SkillTrainingProgress> progress = Make<SkillTrainingProgress>();
-    Handle<TrainingTopStandIn> below;
+    Handle<TrainingStartListener> below;
     Handle<SkillTrainingCharacterSelectScene> scene;
 };
 

@@ -1,5 +1,6 @@
 #include "outgame/units/training/SkillTrainingConfirmScene.h"
 
+#include "SkillTrainingFixture.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
@@ -23,34 +24,10 @@ namespace {
 using namespace Testing;
 using DevServer::Fault;
 
-/// Hears whether a training was announced, as the screens below the confirmation do.
-class TrainingStartListener final : public UIScene<> {
-public:
-    int started = 0;
-
-private:
-    VELK_REFLECT(TrainingStartListener);
-    bool OnStart() {
-        ++started;
-        return false;
-    }
-};
-
-VELK_REGISTER(TrainingStartListener) {
-    VELK_SCENE_EVENT(SkillTrainingConfirmScene::SceneEvent::SkillTrainingStart, OnStart);
-}
-
 /// A veteran's sixth monster, a Strike mount with empty Star1, Star2 and Star3 slots, trained in its third slot by the
 /// first character, whose two Star3 skills both fit: the server picks.
-struct SkillTrainingConfirmSceneTest : testing::Test {
+struct SkillTrainingConfirmSceneTest : SkillTrainingFixture {
     SkillTrainingConfirmSceneTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        userId = SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PassiveSkill});
-        Database::I().SetPassiveSkillTrainingDataSet(Record<PassiveSkillTrainingDataSetModel>(
-            R"({"RarityDependences": [{"Rarity": 3, "MoneyCost": 1000}], "CoolTimeReductionRequiredGoldPerMinutes": 1})"));
         training = SkillTraining::FromRegistry(userId + "-mount6");
         training->MountMonsterSkillSlots()->Select((*training->MountMonsterSkillSlots())[2]);
         for (const auto& character : *training->Characters())
@@ -66,9 +43,6 @@ struct SkillTrainingConfirmSceneTest : testing::Test {
         return RunUntilInRealTime([&] { return !confirm->IsApiRunning(); });
     }
 
-    TestServer server;
-    OffScreen screen;
-    std::string userId;
     Ptr<SkillTraining> training;
     Ptr<SkillTrainingProgress> progress = Make<SkillTrainingProgress>();
     Handle<TrainingStartListener> listener;

@@ -1,5 +1,6 @@
 #include "outgame/units/training/SkillTrainingMountMonsterSelectScene.h"
 
+#include "SkillTrainingFixture.h"
 #include "data/battle/BattleRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
@@ -23,15 +24,8 @@ namespace {
 using namespace Testing;
 
 /// A veteran's monsters: some with empty slots that its characters could teach, some full, some with none to teach.
-struct SkillTrainingMountMonsterSelectSceneTest : testing::Test {
+struct SkillTrainingMountMonsterSelectSceneTest : SkillTrainingFixture {
     SkillTrainingMountMonsterSelectSceneTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        userId = SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PassiveSkill});
-        Database::I().SetPassiveSkillTrainingDataSet(Record<PassiveSkillTrainingDataSetModel>(
-            R"({"RarityDependences": [{"Rarity": 3, "MoneyCost": 1000}], "CoolTimeReductionRequiredGoldPerMinutes": 1})"));
         // The boot data's, which this account does not fetch.
         const auto coefficients = Make<CombatPowerCoefficientModel>();
         coefficients->HpCoefficient = 1;
@@ -49,10 +43,6 @@ struct SkillTrainingMountMonsterSelectSceneTest : testing::Test {
         const auto item = thumbnail.Model.As<SelectableItem<UserMountMonsterModel>>();
         return item && item->Model ? std::string(item->Model->UserMountMonsterId) : std::string();
     }
-
-    TestServer server;
-    OffScreen screen;
-    std::string userId;
 };
 
 TEST_F(SkillTrainingMountMonsterSelectSceneTest, TeachableMonstersComeFirstAndOnlyTheyMaySubmit) {

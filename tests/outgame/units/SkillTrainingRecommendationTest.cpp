@@ -1,5 +1,6 @@
 #include "outgame/units/training/SkillTrainingRecommendationScene.h"
 
+#include "SkillTrainingFixture.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
@@ -71,15 +72,10 @@ TEST(SkillTrainingRecommendationPairsTest, EachEmptySlotTakesTheFirstRemainingEn
 
 /// A veteran's ninth monster, a Power mount with empty Star3, Star3 and Star4 slots, for which the server recommends
 /// the first, third and fifth characters.
-struct SkillTrainingRecommendationSceneTest : testing::Test {
-    SkillTrainingRecommendationSceneTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        userId = SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PassiveSkill});
-        Database::I().SetPassiveSkillTrainingDataSet(Record<PassiveSkillTrainingDataSetModel>(
-            R"({"RarityDependences": [{"Rarity": 3, "MoneyCost": 1000}, {"Rarity": 4, "MoneyCost": 3000}]})"));
+struct SkillTrainingRecommendationSceneTest : SkillTrainingFixture {
+    SkillTrainingRecommendationSceneTest()
+        : SkillTrainingFixture(
+              R"({"RarityDependences": [{"Rarity": 3, "MoneyCost": 1000}, {"Rarity": 4, "MoneyCost": 3000}]})") {
         training = SkillTraining::FromRegistry(userId + "-mount9");
         const auto preview = Make<PassiveSkillTrainingAutoCompletePreviewApi>();
         preview->Param->UserMountMonsterId = userId + "-mount9";
@@ -101,9 +97,6 @@ struct SkillTrainingRecommendationSceneTest : testing::Test {
         Tap(FindUI("Buttons/Ok"));
     }
 
-    TestServer server;
-    OffScreen screen;
-    std::string userId;
     Ptr<SkillTraining> training;
     Ptr<SkillTrainingProgress> progress = Make<SkillTrainingProgress>();
     Handle<AppGameScene> below;

@@ -1,5 +1,6 @@
 #include "outgame/units/training/SkillTrainingTopScene.h"
 
+#include "SkillTrainingFixture.h"
 #include "app/shell/GameManager.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
@@ -30,19 +31,15 @@ using namespace Testing;
 using State = SkillTrainingProgress::State;
 using enum AbilityIconState;
 
+/// Star1 to Star3 slots cost 100, 500 and 1000.
+constexpr const char* STAR1_TO_STAR3_TRAINING_DATA =
+    R"({"RarityDependences": [{"Rarity": 1, "MoneyCost": 100}, {"Rarity": 2, "MoneyCost": 500},
+                              {"Rarity": 3, "MoneyCost": 1000}],
+        "CoolTimeReductionRequiredGoldPerMinutes": 1})";
+
 /// The training top over a veteran's sixth monster, whose three slots, Star1 to Star3, are empty.
-struct SkillTrainingTopSceneTest : testing::Test {
-    SkillTrainingTopSceneTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        userId = SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PassiveSkill});
-        Database::I().SetPassiveSkillTrainingDataSet(Record<PassiveSkillTrainingDataSetModel>(
-            R"({"RarityDependences": [{"Rarity": 1, "MoneyCost": 100}, {"Rarity": 2, "MoneyCost": 500},
-                                      {"Rarity": 3, "MoneyCost": 1000}],
-                "CoolTimeReductionRequiredGoldPerMinutes": 1})"));
+struct SkillTrainingTopSceneTest : SkillTrainingFixture {
+    SkillTrainingTopSceneTest() : SkillTrainingFixture(STAR1_TO_STAR3_TRAINING_DATA, true) {
         const auto param = Make<SkillTrainingTopSceneParameter>();
         param->InitialSelectUserMonsterId = userId + "-mount6";
         top = PushScreen<SkillTrainingTopScene>(Value(param));
@@ -58,9 +55,6 @@ struct SkillTrainingTopSceneTest : testing::Test {
         SettleScreens();
     }
 
-    TestServer server;
-    OffScreen screen;
-    std::string userId;
     Handle<SkillTrainingTopScene> top;
 };
 
