@@ -716,11 +716,10 @@ void UIEpisode2D::PlayEmotion(Episode::TalkPosition position, const Ptr<EmotionP
         holder->EmotionRoot->GetSceneObject()->SetActive(true);
     }
     const int index = ConvertToEmotionObjectIndex(position);
-    const Weak<EmotionPlayer> played = player;
-    player->Play(clipName, holder->EmotionRoot, 1, {this, [this, index, played, onComplete] {
+    player->Play(clipName, holder->EmotionRoot, 1, {this, [this, index, player, onComplete] {
                                                         EmotionHolder& held =
                                                             m_EmotionHolders.at(static_cast<std::size_t>(index));
-                                                        if (held.CurrentPlayer && held.CurrentPlayer == played)
+                                                        if (held.CurrentPlayer == player)
                                                             held.Release();
                                                         onComplete();
                                                     }});

@@ -81,6 +81,7 @@
 #include "outgame/notifications/UINotification.h"
 #include "outgame/party/PartyEditScene.h"
 #include "outgame/quests/rank/RankQuestStampScene.h"
+#include "outgame/quests/result/QuestClearDialogScene.h"
 #include "outgame/quests/result/ScenarioQuestClearDialogScene.h"
 #include "outgame/settings/IngameSaveData.h"
 #include "outgame/thumbnails/ItemDetailParameter.h"
@@ -141,6 +142,7 @@ VELK_REGISTER(InGameScene) {
     VELK_SCENE_EVENT(GameCommonScene::OPEN_EPISODE, OpenEpisode);
     VELK_SCENE_EVENT(InGameScene::Event::TutorialReturnFreeWalkQuestCreateGuide,
                      TutorialReturnFreeWalkQuestCreateGuide);
+    VELK_SCENE_EVENT(InGameScene::Event::ShowQuestClearDialog, OnShowQuestClearDialog);
     VELK_SCENE_EVENT(InGameScene::Event::ShowScenarioQuestClearDialog, OnShowScenarioQuestClearDialog);
     VELK_SCENE_EVENT(InGameScene::Event::TimeLimitRetire, OnTimeLimitRetire);
     VELK_SCENE_EVENT(InGameScene::Event::DefenseFailureRetire, OnDefenseFailureRetire);
@@ -1004,6 +1006,11 @@ bool InGameScene::OnCloseDefenseQuestUI(const Value& param) {
 
 bool InGameScene::OnShowInGameTutorialDialog(const Value& param) {
     Push<InGameTutorialDialogScene>(param);
+    return true;
+}
+
+bool InGameScene::OnShowQuestClearDialog(const Value& param) {
+    Push<QuestClearDialogScene>(param);
     return true;
 }
 

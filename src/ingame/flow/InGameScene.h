@@ -252,6 +252,7 @@ private:
     Routine DoChangeName(std::string newName);
     void CompleteChangeNickName();
     bool OnOpenInGameTutorial(const Value& param);
+    bool OnShowQuestClearDialog(const Value& param);
     bool OnShowScenarioQuestClearDialog(const Value& param);
     bool OnTimeLimitRetire();
     bool OnDefenseFailureRetire();

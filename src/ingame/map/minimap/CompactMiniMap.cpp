@@ -20,13 +20,23 @@ VELK_REGISTER(UICompactMiniMap) {
 }
 
 Handle<UIMiniMapIcon> CompactMiniMapIconController::AddIcon() {
-    return MiniMapIconController::AddToPool(m_MapIconPrefab, GetTransform(), m_UIMapIconList);
+    if (!m_MapIconPrefab)
+        return nullptr;
+    const Handle<UIMiniMapIcon> icon =
+        Instantiate(m_MapIconPrefab.Get(), GetTransform())->GetComponent<UIMiniMapIcon>();
+    if (icon) {
+        icon->SetEnableIcon(false, true);
+        m_UIMapIconList.push_back(icon);
+    }
+    return icon;
 }
 
 void CompactMiniMapIconController::Initialize() {
     for (int count = 0; count < DEFAULT_ICON_COUNT; ++count)
         AddIcon();
-    m_IconParents = MiniMapIconController::CreateDrawGroups(GetTransform());
+    for (int group = 0; group < MapIconTypeHelper::MapIconDrawOrderMax; ++group)
+        m_IconParents.push_back(
+            RectTransform::Of(*SceneObject::Create("IconGroup" + std::to_string(group), GetTransform())));
     m_HasPool = true;
 }
 

@@ -96,10 +96,10 @@ void QuestResultGetItemViewModel::CountupController::Show(int value) {
     const int shown = m_Prop->Get();
     if (value == shown)
         return;
+    // The first count plays the first-count sound and the change sound together.
     if (shown <= 0 && value > 0)
         PlaySound(m_StartSeId);
-    else
-        PlaySound(m_UpdateSeId);
+    PlaySound(m_UpdateSeId);
     m_Prop->Set(value);
 }
 
