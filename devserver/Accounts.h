@@ -19,6 +19,8 @@ public:
     /// None when no account has that text in that member.
     Json* Find(const char* member, const std::string& text);
     void Delete(const Json& account);
+    /// Every account, by user id, to change before a Save.
+    Json& All() { return m_Accounts; }
     /// Writes the accounts that changed into the store's running transaction.
     void Save();
     /// Forgets every change since the last save, so that a refused request leaves the accounts as they were.

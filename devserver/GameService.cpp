@@ -81,6 +81,15 @@ public:
         SetUnlocked(FRIEND_ROOM_SETTING, FriendRoom{.isOpen = isOpen, .changedAt = m_Clock.Now()}.ToJson());
     }
 
+    void SetMoney(std::int64_t money) {
+        const std::scoped_lock lock(m_Mutex);
+        for (auto& [userId, account] : m_Accounts.All().items())
+            account["data"]["userDataSet"]["userAttribute"]["money"] = money;
+        m_Store.Begin();
+        m_Accounts.Save();
+        m_Store.Commit();
+    }
+
     void SetUnlocked(const std::string& name, Json value) {
         m_Settings[name] = std::move(value);
         m_Store.Begin();
@@ -232,6 +241,10 @@ void GameService::LeaveFriendRoom() {
 
 void GameService::Set(const std::string& name, Json value) {
     m_Api->Set(name, std::move(value));
+}
+
+void GameService::SetMoney(std::int64_t money) {
+    m_Api->SetMoney(money);
 }
 
 void GameService::PostSubNotification(std::string text) {

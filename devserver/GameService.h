@@ -27,6 +27,8 @@ public:
     /// The roster's room friend opens its room and invites the players; leaves it.
     void InviteToFriendRoom();
     void LeaveFriendRoom();
+    /// Every player now holds exactly so many coins, as a journey sets up a price just out of reach.
+    void SetMoney(std::int64_t money);
     /// The server's time, in Unix seconds, which every answer reads.
     std::int64_t Now() const;
     /// Moves the server's clock on by so many seconds, for good; throws on a move back.

@@ -60,6 +60,7 @@ public:
     /// The roster's room friend opens its room and invites the players; leaves it.
     void InviteToFriendRoom() { m_Service.InviteToFriendRoom(); }
     void LeaveFriendRoom() { m_Service.LeaveFriendRoom(); }
+    void SetMoney(std::int64_t money) { m_Service.SetMoney(money); }
     /// The clock of every answer and header moves on by so many seconds, for good; throws on a move back.
     void MoveClock(std::int64_t seconds) { m_Service.MoveClock(seconds); }
     /// Unix seconds.

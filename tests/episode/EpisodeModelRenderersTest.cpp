@@ -1,4 +1,5 @@
 #include "episode/ui/EpisodeModelRenderers.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/scene/SceneObject.h"
@@ -152,7 +153,11 @@ TEST(EpisodePointLightTest, AConfigurationLightsAtItsOffsetAndNoneGoesDarkWithTh
     const Handle<SceneObject> rig =
         Testing::ShowWidget(R"("EpisodePointLight": {"light": "#Lamp"}, "/Lamp": {"Light": {"type": "Point"}})");
     const Handle<EpisodePointLight> lamp = rig->GetComponent<EpisodePointLight>();
+    config->CurrentClip = Make<AnimationClip>();
     lamp->SetPointLightConfig(config, {10, 0, 0});
+    std::vector<Ptr<AnimationClip>> clips;
+    lamp->GetAnimationClips(clips);
+    EXPECT_EQ(clips, std::vector<Ptr<AnimationClip>>{config->CurrentClip}) << "its clip, for the animation tools";
     const Handle<Light>& lit = lamp->GetLight();
     EXPECT_TRUE(lit->GetSceneObject()->IsActiveSelf());
     EXPECT_EQ(lit->GetTransform()->Position(), Vector3(10, 1, -2));

@@ -54,6 +54,11 @@ void EpisodePointLight::SetPointLightConfig(const Ptr<EpisodePointLightConfig>& 
     m_Light->color = config->LightColor;
 }
 
+void EpisodePointLight::GetAnimationClips(std::vector<Ptr<AnimationClip>>& results) const {
+    if (m_Config && m_Config->CurrentClip)
+        results.push_back(m_Config->CurrentClip);
+}
+
 void EpisodePointLight::PlayAnimation() {
     if (m_Config && m_Config->CurrentClip && m_AnimationPlayer && m_Light &&
         m_Light->GetSceneObject()->IsActiveInHierarchy())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/IAnimationClipSource.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
@@ -35,9 +36,11 @@ private:
     VELK_REFLECT(EpisodePointLightConfig);
 };
 
-/// The point light of a model rig, set from its character's configuration, or dark with its defaults.
-class EpisodePointLight : public Component {
+/// The point light of a model rig, set from its character's configuration, or dark with its defaults. It tells the
+/// animation tools of its configuration's clip.
+class EpisodePointLight : public Component, public IAnimationClipSource {
 public:
+    void GetAnimationClips(std::vector<Ptr<AnimationClip>>& results) const override;
     void SetPointLightConfig(const Ptr<EpisodePointLightConfig>& config, Vector3 offset);
     /// The configuration's clip, from its start, while the light shows.
     void PlayAnimation();

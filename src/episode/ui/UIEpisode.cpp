@@ -716,10 +716,11 @@ void UIEpisode2D::PlayEmotion(Episode::TalkPosition position, const Ptr<EmotionP
         holder->EmotionRoot->GetSceneObject()->SetActive(true);
     }
     const int index = ConvertToEmotionObjectIndex(position);
-    player->Play(clipName, holder->EmotionRoot, 1, {this, [this, index, player, onComplete] {
+    const Weak<EmotionPlayer> played = player;
+    player->Play(clipName, holder->EmotionRoot, 1, {this, [this, index, played, onComplete] {
                                                         EmotionHolder& held =
                                                             m_EmotionHolders.at(static_cast<std::size_t>(index));
-                                                        if (held.CurrentPlayer == player)
+                                                        if (held.CurrentPlayer && held.CurrentPlayer == played)
                                                             held.Release();
                                                         onComplete();
                                                     }});

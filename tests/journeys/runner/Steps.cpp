@@ -1220,6 +1220,16 @@ void ServerFriendStep(Host& host, const Step& step) {
     }
 }
 
+/// "server money N": every player now holds exactly N coins.
+void ServerMoneyStep(Host& host, const Step& step) {
+    const std::string& written = step.Word(2, "the coins");
+    std::int64_t money = 0;
+    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), money);
+    if (error != std::errc() || end != written.data() + written.size() || money < 0)
+        Fail("\"" + written + "\" is no count of coins");
+    host.Server().Running().SetMoney(money);
+}
+
 void ServerStep(Host& host, const Step& step) {
     const std::string& what = step.words[1];
     if (what == "stop" && step.Count() == 2)
@@ -1234,9 +1244,11 @@ void ServerStep(Host& host, const Step& step) {
         ServerSetStep(host, step);
     else if (what == "friend")
         ServerFriendStep(host, step);
+    else if (what == "money")
+        ServerMoneyStep(host, step);
     else
-        Fail("the server can stop, start, take a state, move its clock, take a setting or have the room friend invite "
-             "or leave");
+        Fail("the server can stop, start, take a state, move its clock, take a setting, set the players' coins or "
+             "have the room friend invite or leave");
 }
 
 void ShotStep(Host& host, const Step& step) {

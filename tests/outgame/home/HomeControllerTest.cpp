@@ -1,7 +1,10 @@
 #include "outgame/home/field/HomeController.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/gimmicks/GimmickParams.h"
 #include "engine/scene/SceneObject.h"
 #include "outgame/farm/FarmMotionArea.h"
+#include "outgame/farm/FarmMountMonsterParam.h"
+#include "outgame/farm/field/areas/FarmMotionAreas.h"
 #include "outgame/home/field/HomeIdleCharacterAreaController.h"
 #include "support/engine/ExpectedErrors.h"
 
@@ -88,8 +91,8 @@ TEST(HomeIdleCharacters, GreetThePlayerWhoWalksUpAtMostEveryThirdOfASecond) {
     const Handle<Transform> spotA = SceneObject::Create("A")->GetTransform();
     const Handle<Transform> spotB = SceneObject::Create("B")->GetTransform();
     spotB->SetPosition({4, 0, 0});
-    const auto a = Make<CountingIdleArea>(spotA, true);
-    const auto b = Make<CountingIdleArea>(spotB, false);
+    const auto a = Make<CountingIdleArea>(Make<UserCharacterModel>(), spotA);
+    const auto b = Make<CountingIdleArea>(Ptr<FarmUserMountMonsterParam>(), spotB);
     HomeIdleCharacterAreaController areas({a, b});
     struct Step {
         float deltaTime;

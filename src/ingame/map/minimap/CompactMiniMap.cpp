@@ -20,23 +20,13 @@ VELK_REGISTER(UICompactMiniMap) {
 }
 
 Handle<UIMiniMapIcon> CompactMiniMapIconController::AddIcon() {
-    if (!m_MapIconPrefab)
-        return nullptr;
-    const Handle<UIMiniMapIcon> icon =
-        Instantiate(m_MapIconPrefab.Get(), GetTransform())->GetComponent<UIMiniMapIcon>();
-    if (icon) {
-        icon->SetEnableIcon(false, true);
-        m_UIMapIconList.push_back(icon);
-    }
-    return icon;
+    return MiniMapIconController::AddToPool(m_MapIconPrefab, GetTransform(), m_UIMapIconList);
 }
 
 void CompactMiniMapIconController::Initialize() {
     for (int count = 0; count < DEFAULT_ICON_COUNT; ++count)
         AddIcon();
-    for (int group = 0; group < MapIconTypeHelper::MapIconDrawOrderMax; ++group)
-        m_IconParents.push_back(
-            RectTransform::Of(*SceneObject::Create("IconGroup" + std::to_string(group), GetTransform())));
+    m_IconParents = MiniMapIconController::CreateDrawGroups(GetTransform());
     m_HasPool = true;
 }
 

@@ -43,26 +43,33 @@ bool MiniMapIconDrawable::IsDrawableIconCircle(MapIconDrawableLevel drawableLeve
     return level < squares.size() && sqrDistance < squares[level];
 }
 
-Handle<UIMiniMapIcon> MiniMapIconController::AddIcon() {
-    if (!m_MapIconPrefab)
+Handle<UIMiniMapIcon> MiniMapIconController::AddToPool(const Ptr<SceneObject>& prefab, const Handle<Transform>& parent,
+                                                       std::vector<Handle<UIMiniMapIcon>>& pool) {
+    if (!prefab)
         return nullptr;
-    const Handle<UIMiniMapIcon> icon =
-        Instantiate(m_MapIconPrefab.Get(), GetTransform())->GetComponent<UIMiniMapIcon>();
+    const Handle<UIMiniMapIcon> icon = Instantiate(prefab.Get(), parent)->GetComponent<UIMiniMapIcon>();
     if (icon) {
         icon->SetEnableIcon(false, true);
-        m_UIMapIconList.push_back(icon);
+        pool.push_back(icon);
     }
     return icon;
+}
+
+std::vector<Handle<RectTransform>> MiniMapIconController::CreateDrawGroups(const Handle<Transform>& parent) {
+    std::vector<Handle<RectTransform>> groups;
+    for (int group = 0; group < MapIconTypeHelper::MapIconDrawOrderMax; ++group)
+        groups.push_back(RectTransform::Of(*SceneObject::Create("IconGroup" + std::to_string(group), parent)));
+    return groups;
+}
+
+Handle<UIMiniMapIcon> MiniMapIconController::AddIcon() {
+    return AddToPool(m_MapIconPrefab, GetTransform(), m_UIMapIconList);
 }
 
 void MiniMapIconController::Initialize() {
     for (int count = 0; count < DEFAULT_ICON_COUNT; ++count)
         AddIcon();
-    m_IconParents.clear();
-    for (int group = 0; group < MapIconTypeHelper::MapIconDrawOrderMax; ++group) {
-        const Handle<SceneObject> parent = SceneObject::Create("IconGroup" + std::to_string(group), GetTransform());
-        m_IconParents.push_back(RectTransform::Of(*parent));
-    }
+    m_IconParents = CreateDrawGroups(GetTransform());
     if (!m_UIMapIconList.empty())
         ICON_SCALE = m_UIMapIconList.front()->GetTransform()->LocalScale().x;
     m_HasPool = true;

@@ -35,6 +35,11 @@ public:
 
     const std::vector<Handle<UIMiniMapIcon>>& Icons() const { return m_UIMapIconList; }
 
+    /// A new widget from the prefab under `parent`, hidden, added to the pool; none without a prefab.
+    static Handle<UIMiniMapIcon> AddToPool(const Ptr<SceneObject>& prefab, const Handle<Transform>& parent,
+                                           std::vector<Handle<UIMiniMapIcon>>& pool);
+    /// One group under `parent` for each draw order, in that order, which ShowIcon puts the widgets in.
+    static std::vector<Handle<RectTransform>> CreateDrawGroups(const Handle<Transform>& parent);
     /// The first widget of the pool that shows nothing; none when all are busy.
     static Handle<UIMiniMapIcon> FirstIdle(const std::vector<Handle<UIMiniMapIcon>>& pool);
     /// Shows the icon on the widget, turned as the icon or against the container's turn, in the draw group of its

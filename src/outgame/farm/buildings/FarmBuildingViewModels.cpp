@@ -1,5 +1,6 @@
 #include "outgame/farm/buildings/FarmBuildingViewModels.h"
 
+#include "actors/character/Character.h"
 #include "assets/AssetPath.h"
 #include "data/farm/FarmRecords.h"
 #include "data/farm/UserFarmRecords.h"
@@ -7,6 +8,8 @@
 #include "outgame/farm/FarmAssignedStatus.h"
 #include "outgame/farm/FarmDetail.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
+#include "presentation/uimodel/UIModelRenderData.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
 
 namespace Velk {
 
@@ -15,9 +18,24 @@ VELK_REGISTER(FarmBuildingManageViewModel) {}
 VELK_REGISTER(FarmBuildingUpgradeViewModel) {}
 VELK_REGISTER(FarmChangeBuildingViewModel) {}
 
+namespace {
+
+/// The 3D preview of the gear: its training object with the monster training on it; none without gear.
+Ptr<Object> PreviewOf(const Ptr<UserFarmBuildingModel>& building) {
+    if (!building)
+        return nullptr;
+    const auto renderData = Make<UIModelRenderData>();
+    renderData->SetRenderData(building);
+    const auto preview = Make<UIModelRendererViewModel>();
+    preview->Setup(renderData);
+    return preview;
+}
+
+} // namespace
+
 void FarmBuildingViewModel::Setup(const Ptr<UserFarmBuildingModel>& building) {
     m_Model = building;
-    m_ModelRendererTarget.Set(building);
+    m_ModelRendererTarget.Set(PreviewOf(building));
     m_Effects.Clear();
     const Ptr<FarmBuildingModel> master = building ? building->FarmBuilding() : nullptr;
     if (!building || !master) {
@@ -119,7 +137,7 @@ void FarmBuildingUpgradeViewModel::Setup(const Ptr<UserFarmBuildingModel>& build
     m_UpgradeParams.Clear();
     m_Thumbnails.Clear();
     m_Params = {};
-    m_ModelRendererTarget.Set(building);
+    m_ModelRendererTarget.Set(PreviewOf(building));
     const Ptr<FarmBuildingModel> master = building ? building->FarmBuilding() : nullptr;
     m_Name.Set(master ? std::string(master->Name) : std::string());
     m_Description.Set(master ? std::string(master->Description) : std::string());

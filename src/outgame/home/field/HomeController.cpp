@@ -39,6 +39,7 @@
 #include "ingame/map/MapManager.h"
 #include "outgame/farm/FarmMotionArea.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
+#include "outgame/farm/field/areas/FarmMotionAreas.h"
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/home/field/HomeFreeMountMonsterController.h"
 #include "outgame/home/field/HomeGeneralSettingData.h"

@@ -1,6 +1,7 @@
 #include "outgame/home/field/HomeIdleCharacterAreaController.h"
 
 #include "outgame/farm/FarmMotionArea.h"
+#include "outgame/farm/field/areas/FarmMotionAreas.h"
 
 namespace Velk {
 

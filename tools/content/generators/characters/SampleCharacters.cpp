@@ -687,6 +687,18 @@ void AddMounted(SourceFiles& files, int mountType) {
     files.AddJson(talkFolder + talk + ".json", MotionList("mount_clips", {{"talk_idle", "Idle"}}));
 }
 
+/// The farm's clips of each mount type: a mount monster meditates on its seat in a slow breathing loop.
+void AddFarmAnimationSets(SourceFiles& files) {
+    constexpr int MOUNT_TYPES = 5;
+    const std::string folder = "bundles/farm/animationset/fi000.bundle/";
+    files.Add(folder + "meditation_clips.glb", BuildMountClips({"Idle"}));
+    for (int mountType = 1; mountType <= MOUNT_TYPES; ++mountType)
+        files.AddJson(folder + Format("FarmMonsterAnimationSet_{0}.json", mountType),
+                      Json::Members{{"type", "FarmMonsterAnimationSet"},
+                                    {"mountType", mountType},
+                                    {"meditation", "./meditation_clips#Idle"}});
+}
+
 /// The cross-fade times of a player's clips by mount type, 0 on foot.
 void AddTransitions(SourceFiles& files, int mountType) {
     const auto entry = [](const char* from, const char* to, float seconds) {
@@ -721,6 +733,7 @@ const ContentGenerator generator([](SourceFiles& files) {
     }
     AddFaceAtlas(files, 1);
     AddTownHuman(files);
+    AddFarmAnimationSets(files);
     for (int mountType = 0; mountType <= CHARACTER_COUNT; ++mountType)
         AddTransitions(files, mountType);
 });
