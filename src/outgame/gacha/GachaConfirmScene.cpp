@@ -7,6 +7,8 @@
 #include "data/account/UserAttributeModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "engine/core/ProcessReset.h"
+#include "outgame/gacha/GachaScenes.h"
 #include "outgame/shops/OrbShopScene.h"
 #include "text/TextHolder.h"
 
@@ -50,6 +52,22 @@ void GachaConfirmScene::OnOK() {
 }
 
 namespace GachaLot {
+namespace {
+
+Ptr<GachaSceneParam> s_LastDraw;
+const ProcessReset reset([] { s_LastDraw = nullptr; });
+
+} // namespace
+
+void Remember(const GachaHandle& handle, const Ptr<IGachaLotResponse>& response) {
+    s_LastDraw = Make<GachaSceneParam>();
+    s_LastDraw->response = response;
+    s_LastDraw->handle = handle.Model();
+}
+
+Ptr<Object> LastDraw() {
+    return s_LastDraw;
+}
 
 Ptr<GachaLotApi> CreateApi(const GachaHandle& handle) {
     const auto api = Make<GachaLotApi>();

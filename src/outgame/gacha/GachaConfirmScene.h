@@ -73,6 +73,10 @@ void OfferRetry(const Action<>& retry);
 void FadeToWhite(const Action<>& onComplete);
 /// The full screen fades in from whatever covers it, and calls back.
 void FadeIn(const Action<>& onComplete);
+/// Keeps the last draw that the server answered, for a presentation of it to be asked for later.
+void Remember(const GachaHandle& handle, const Ptr<IGachaLotResponse>& response);
+/// The last draw answered, as a presentation is opened with it; none before the first.
+Ptr<Object> LastDraw();
 
 } // namespace GachaLot
 

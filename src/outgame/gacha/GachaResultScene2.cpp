@@ -140,6 +140,7 @@ Routine GachaResultScene2::LotGacha(Ptr<GachaHandle> handle) {
         GachaLot::OfferRetry({this, [this, handle] { StartRoutine(LotGacha(handle)); }});
         co_return;
     }
+    GachaLot::Remember(*handle, response);
     handle->RefreshToken();
     const auto next = Make<Parameter>();
     next->GachaHandle = handle;

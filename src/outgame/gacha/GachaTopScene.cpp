@@ -1,5 +1,6 @@
 #include "outgame/gacha/GachaTopScene.h"
 
+#include "app/root/GameCommonScene.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
@@ -15,6 +16,7 @@
 #include "net/session/ServerTime.h"
 #include "outgame/gacha/GachaConfirmScene.h"
 #include "outgame/gacha/GachaResultScene2.h"
+#include "outgame/gacha/GachaScenes.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/units/abilitychange/AbilityGachaTicketListViewModel.h"
@@ -24,7 +26,14 @@
 
 namespace Velk {
 
-VELK_REGISTER(GachaTopScene) {}
+VELK_REGISTER(GachaTopScene) {
+    VELK_SCENE_EVENT(GachaMainScene::Event::Reload, OnReload);
+    VELK_SCENE_EVENT(GachaMainScene::Event::OnClickDraw, OnLotFromPresentation);
+    VELK_SCENE_EVENT(GachaMainScene::Event::LotGacha, OnLotFromPresentation);
+    VELK_SCENE_EVENT(GachaResultScene::HOME, OnHome);
+    VELK_SCENE_EVENT(GameCommonScene::PLAY_GACHA, OnPresentation);
+    VELK_SCENE_EVENT(GameCommonScene::EMISSION_GACHA, OnPresentation);
+}
 VELK_REGISTER(GachaTicketListSceneParam) {}
 VELK_REGISTER(GachaTicketListScene) {}
 
@@ -78,6 +87,7 @@ void GachaTopScene::UpdateGachaSet(const GachaInfoResponse& response) {
 }
 
 Routine GachaTopScene::OnResumeScene() {
+    m_IsUnderPresentation = false;
     if (m_ViewModel) {
         const Ptr<CurrentGoldModel> gold = UserManager::HasMy() ? UserManager::I()->My()->CurrentGold() : nullptr;
         m_ViewModel->UpdateOrb(gold ? gold->Gold : 0);
@@ -85,7 +95,7 @@ Routine GachaTopScene::OnResumeScene() {
     const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
     const bool fadedOut = fade && fade->IsCompletedFadeOut();
     // Back from the results: a failed list keeps the set shown.
-    if (fadedOut && m_ViewModel)
+    if ((fadedOut || std::exchange(m_IsReloadRequested, false)) && m_ViewModel)
         co_await FetchGacha();
     co_await UIScene::OnResumeScene();
     if (fadedOut)
@@ -127,6 +137,7 @@ Routine GachaTopScene::LotGacha(Ptr<GachaHandle> handle) {
         GachaLot::OfferRetry({this, [this, handle] { StartRoutine(LotGacha(handle)); }});
         co_return;
     }
+    GachaLot::Remember(*handle, response);
     handle->RefreshToken();
     const auto result = Make<GachaResultScene2::Parameter>();
     result->GachaHandle = handle;
@@ -136,6 +147,53 @@ Routine GachaTopScene::LotGacha(Ptr<GachaHandle> handle) {
                                lock->Dispose();
                                Push<GachaResultScene2>(Value(result));
                            }});
+}
+
+bool GachaTopScene::OnReload() {
+    m_IsReloadRequested = true;
+    return true;
+}
+
+bool GachaTopScene::OnPresentation() {
+    m_IsUnderPresentation = true;
+    return false;
+}
+
+bool GachaTopScene::OnHome() {
+    Complete();
+    return true;
+}
+
+bool GachaTopScene::OnLotFromPresentation(const Value& value) {
+    const auto lot = value.AsOr<Ptr<GachaMainScene::LotParam>>(nullptr);
+    const Ptr<GachaSet> set = CurrentSet();
+    if (!lot || !lot->handle || !set)
+        return true;
+    for (const Ptr<Gacha>& gacha : set->Gachas())
+        for (const Ptr<GachaHandle>& handle : gacha->Handles())
+            if (handle->Model()->GachaHandleId == lot->handle->GachaHandleId) {
+                StartRoutine(LotForPresentation(handle, lot));
+                return true;
+            }
+    VELK_LOG_WARNING(VelkLog::UI(), "The draw asked for again, {0}, is not on offer", lot->handle->GachaHandleId);
+    return true;
+}
+
+Routine GachaTopScene::LotForPresentation(Ptr<GachaHandle> handle, Ptr<GachaMainScene::LotParam> lot) {
+    const auto answer = Request(GachaLot::CreateApi(*handle));
+    co_await answer;
+    const Ptr<GachaLotResponse> response = !answer->Failed() ? answer->GetValue() : nullptr;
+    if (!response) {
+        GachaLot::OfferRetry({this, [this, handle, lot] { StartRoutine(LotForPresentation(handle, lot)); }});
+        co_return;
+    }
+    GachaLot::Remember(*handle, response);
+    handle->RefreshToken();
+    const auto next = Make<GachaSceneParam>();
+    next->response = response;
+    next->handle = handle->Model();
+    if (lot->onSuccess)
+        lot->onSuccess(next);
 }
 
 void GachaTicketListScene::StartImpl() {

@@ -5,6 +5,7 @@
 
 namespace Velk {
 
+class GachaMainSceneLotParam;
 struct GachaInfoResponse;
 struct GachaShowcaseItemModel;
 
@@ -16,7 +17,8 @@ public:
     static constexpr const char* LAYOUT = "New/Gacha/UIGachaTop";
     static constexpr int32_t LAYOUT_PRIORITY = 50;
 
-    bool HideUIOnPause() const override { return false; }
+    /// It stays in view under its popups and results, but not under a draw's presentation.
+    bool HideUIOnPause() const override { return m_IsUnderPresentation; }
 
     const Ptr<GachaTopViewModel>& ViewModel() const { return m_ViewModel; }
     const Ptr<GachaSet>& CurrentSet() const { return m_GachaSet->GetValue(); }
@@ -40,10 +42,20 @@ private:
     void OpenCharacterDetail(const Ptr<GachaShowcaseItemModel>& item);
     Routine LotGacha(Ptr<GachaHandle> handle);
     static void SetHomeVisible(bool visible);
+    /// The presentation's result stage hands back: the list is fetched again as the top comes back.
+    bool OnReload();
+    /// Lets the event go on to the screen that opens the presentation.
+    bool OnPresentation();
+    bool OnHome();
+    /// The presentation asks for the same draw again, and is given its answer.
+    bool OnLotFromPresentation(const Value& value);
+    Routine LotForPresentation(Ptr<GachaHandle> handle, Ptr<GachaMainSceneLotParam> lot);
 
     Ptr<GachaTopViewModel::GachaSetProvider> m_GachaSet = Make<GachaTopViewModel::GachaSetProvider>();
     Ptr<GachaTopViewModel> m_ViewModel;
     bool m_Fetched = false;
+    bool m_IsReloadRequested = false;
+    bool m_IsUnderPresentation = false;
 };
 
 /// What the ticket list is opened with.

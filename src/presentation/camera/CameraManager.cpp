@@ -76,6 +76,14 @@ Handle<Camera> CameraManager::MainCamera() const {
     return m_MainCamera;
 }
 
+void CameraManager::SetMainCamera(const Handle<Camera>& camera) {
+    if (m_MainCamera && m_MainCamera != camera)
+        m_MainCamera->isMain = false;
+    m_MainCamera = camera;
+    if (camera)
+        camera->isMain = true;
+}
+
 void CameraManager::SetMainCamereEnabled(bool enabled) {
     if (const Handle<Camera> camera = MainCamera())
         camera->SetEnabled(enabled);

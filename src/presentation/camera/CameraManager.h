@@ -24,6 +24,8 @@ public:
     /// The engine's main camera, as it was when first asked for; none while there is none.
     Handle<Camera> MainCamera() const;
     void SetMainCamereEnabled(bool enabled);
+    /// Makes that camera the main one, and the one before it no longer main.
+    void SetMainCamera(const Handle<Camera>& camera);
 
     void ChangeFollowCamera(float duration = -1, const Curve* curve = nullptr);
     /// None unless `needHandler`.

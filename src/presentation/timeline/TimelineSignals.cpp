@@ -7,7 +7,7 @@
 namespace Velk {
 
 VELK_REGISTER(SceneEventMarker) {
-    VELK_FIELDS(m_EventName);
+    VELK_FIELDS(m_EventName, m_EventValue);
 }
 
 VELK_REGISTER(SceneEventSignalReceiver) {
@@ -38,7 +38,7 @@ void SceneEventSignalReceiver::WhenMarkerPassed(const Ptr<TimelineMarker>& marke
     const auto event = marker.As<SceneEventMarker>();
     const auto scenes = SceneManagement::GameSceneManagerBase::I();
     if (event && scenes && (m_PlayInactive || GetSceneObject()->IsActiveInHierarchy()))
-        scenes->Dispatch(event->EventName());
+        scenes->Dispatch(event->EventName(), event->EventValue().empty() ? Value() : Value(event->EventValue()));
 }
 
 void PlaySimpleAnimationSignalReceiver::WhenMarkerPassed(const Ptr<TimelineMarker>& marker) {

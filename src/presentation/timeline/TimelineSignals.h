@@ -11,11 +11,14 @@ class UIEffectController;
 class SceneEventMarker : public TimelineMarker {
 public:
     const std::string& EventName() const { return m_EventName; }
+    /// Goes with the event when it is not empty.
+    const std::string& EventValue() const { return m_EventValue; }
 
 private:
     VELK_REFLECT(SceneEventMarker);
 
     std::string m_EventName;
+    std::string m_EventValue;
 };
 
 /// Dispatches the scene events of the timeline beside it.

@@ -94,6 +94,8 @@ const std::vector<Verb>& Verbs() {
          "pad BUTTON (South, East, West, North, Start, Select, DpadUp, ...) | pad to text \"TEXT\" | pad to object "
          "PATH (the left stick steers the menus' cursor there)"},
         {"open", 2, 40, "open SCENE (a screen's class), then optionally: {JSON} (its parameter's fields by name)"},
+        {"dispatch", 2, 2,
+         "dispatch EVENT (a scene event down the stack; PLAY_GACHA and EMISSION_GACHA with the last draw)"},
         {"language", 2, 2, "language CODE (ja, en), for the next start"},
         {"fail", 3, 7,
          "fail MATCH status CODE | drop | truncate | delay MS | mutate SEED | random SEED | error TYPE \"MESSAGE\", "

@@ -9,6 +9,7 @@
 #include "app/input/pad/UIPadInput.h"
 #include "app/input/pad/UIPadInputController.h"
 #include "app/input/pointer/DesktopInputDeviceDetector.h"
+#include "app/root/GameCommonScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -42,6 +43,7 @@
 #include "episode/EpisodeManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/session/ErrorType.h"
+#include "outgame/gacha/GachaConfirmScene.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -585,6 +587,25 @@ void OpenStep(Host& host, const Step& step) {
     if (!manager)
         throw JourneyError("the client has no scene stack yet");
     manager->Push(*type, step.Count() > 2 ? SceneParameter(*type, step.Rest(2, "the parameter")) : Value());
+    host.RunFrame();
+}
+
+/// A scene event sent down the stack. The gacha's presentation events carry the last draw that the server answered,
+/// as nothing in the client raises them.
+void DispatchStep(Host& host, const Step& step) {
+    const std::string& event = step.Word(1, "the event");
+    const auto manager = AppGameSceneManager::I();
+    if (!manager)
+        throw JourneyError("the client has no scene stack yet");
+    Value value;
+    if (event == GameCommonScene::PLAY_GACHA || event == GameCommonScene::EMISSION_GACHA) {
+        const Ptr<Object> draw = GachaLot::LastDraw();
+        if (!draw)
+            Fail("no draw has been answered yet to present");
+        value = Value(draw);
+    }
+    if (!manager->Dispatch(event, value))
+        Fail("no screen took \"" + event + "\"");
     host.RunFrame();
 }
 
@@ -1733,6 +1754,7 @@ const std::map<std::string, Action, std::less<>>& Actions() {
         {"mouse", &MouseStep},
         {"click", &ClickStep},
         {"open", &OpenStep},
+        {"dispatch", &DispatchStep},
         {"language", [](Host& host, const Step& step) { host.SetLanguage(step.words[1]); }},
         {"fail", &FailStep},
         {"server", &ServerStep},

@@ -1,0 +1,205 @@
+#include "outgame/gacha/GachaEmissionAssets.h"
+#include "outgame/gacha/GachaScenes.h"
+#include "outgame/gacha/UIGachaEmission.h"
+
+#include "app/root/GameCommonScene.h"
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "engine/scene/SceneObject.h"
+#include "net/endpoints/items/GachaApis.h"
+#include "outgame/gacha/GachaConfirmScene.h"
+#include "outgame/gacha/GachaResultScene2.h"
+#include "outgame/gacha/GachaTopScene.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+// The worked examples of a character 1234 whose mount carries a spear (weapon type 3), with a small body (shape 2).
+TEST(GachaEmissionFilePathTest, TheNamesFollowGenderRarityAndAPresentationOfItsOwn) {
+    const struct {
+        const char* what;
+        Gender gender;
+        Rarity rarity;
+        bool own;
+        const char* cut;
+        const char* loop;
+    } cases[] = {
+        {"male, four stars", Gender::Male, Rarity::Star4, false, "cam_gm_03_02", "gm_03_02_0"},
+        {"female, three stars", Gender::Female, Rarity::Star3, false, "cam_gf_03_02", "gc_03_02_1"},
+        {"other gender, four stars", Gender::Other, Rarity::Star4, false, "cam_gf_03_02", "gf_03_02_0"},
+        {"male, three stars", Gender::Male, Rarity::Star3, false, "cam_gm_03_02", "gc_03_02_1"},
+        {"its own, four stars", Gender::Male, Rarity::Star4, true, "cam_h_000001234_03_02", "h_000001234_03_02_0"},
+    };
+    for (const auto& test : cases) {
+        PlayableCharacterModel character;
+        character.CharacterId = 1234;
+        character.MountType = MountType::Wide;
+        character.Rarity = test.rarity;
+        character.HasSpecialGachaResultPerformance = test.own;
+        CharacterProfileModel profile;
+        profile.Gender = test.gender;
+        profile.BodyShape = CharacterBodyShape::Small;
+        EXPECT_EQ(GachaEmissionFilePath::GetCutPerformanceConfigName(character, profile), test.cut) << test.what;
+        EXPECT_EQ(GachaEmissionFilePath::GetCharacterLoopMotionName(character, profile), test.loop) << test.what;
+    }
+}
+
+TEST(GachaEmissionAssetsTest, TheDefaultCutsWriteThemselvesAndAMissingScaleIsOne) {
+    const auto config = GachaCameraCutTypeConfig::CreateAssetInstance();
+    ASSERT_EQ(config->Params.size(), 3u);
+    const std::string entry = "(0.000, 1.500, 5.000)\n(0.000, 180.000, 0.000)";
+    EXPECT_EQ(config->ToString(), entry + "\n" + entry + "\n" + entry);
+
+    UIGachaCharacterEmissionWeaponScaleData scales;
+    scales.m_Scales = {0.8f, 1.2f};
+    EXPECT_EQ(scales.GetScale(CharacterBodyShape::Big), Vector3(1.2f, 1.2f, 1.2f));
+    EXPECT_EQ(scales.GetScale(CharacterBodyShape::Small), Vector3::One());
+}
+
+// The emission's names and its screen arithmetic, with the worked examples of a 1920 x 1080 reference.
+TEST(UIGachaEmissionTest, NamesCanvasWidthAndTheCameraFollowTheScreen) {
+    EXPECT_EQ(UIGachaEmission::VelkNameOf("Arin-2 of the Hill"), "ARIN2OFTHEHILL");
+    EXPECT_EQ(UIGachaEmission::TwoLineNameOf("見習い騎士・アリン", "アリン"), "見習い騎士\nアリン");
+    EXPECT_EQ(UIGachaEmission::TwoLineNameOf("Arin", "Arin"), "Arin\nArin") << "no separator: the whole name";
+
+    const Vector2 reference{1920, 1080};
+    EXPECT_FLOAT_EQ(UIGachaEmission::CalcCanvasWidth(reference, {2400, 1080}), 2400) << "wider: the canvas grows";
+    EXPECT_FLOAT_EQ(UIGachaEmission::CalcCanvasWidth(reference, {2048, 1536}), 1920);
+    const Vector3 taller = UIGachaEmission::CalcFixedCameraPosition(UIGachaEmission::UI3DCAMERA_CHARACTER_GLOBALPOS,
+                                                                    false, reference, {2048, 1536});
+    EXPECT_NEAR(taller.x, -0.406275f, 1e-5f);
+    EXPECT_FLOAT_EQ(taller.y, 1.208f) << "the height kept";
+    EXPECT_FLOAT_EQ(taller.z, 16.792f);
+    const Vector3 weapon = UIGachaEmission::CalcFixedCameraPosition(UIGachaEmission::UI3DCAMERA_WEAPON_GLOBALPOS, true,
+                                                                    reference, {2048, 1536});
+    EXPECT_NEAR(weapon.y, 0.006944f * 0.75f, 1e-6f) << "the height scaled too";
+    EXPECT_EQ(UIGachaEmission::CalcFixedCameraPosition(UIGachaEmission::UI3DCAMERA_CHARACTER_GLOBALPOS, false,
+                                                       reference, {2400, 1080}),
+              UIGachaEmission::UI3DCAMERA_CHARACTER_GLOBALPOS);
+}
+
+/// A veteran at the gacha top, whose draws are then presented.
+struct GachaPresentationTest : testing::Test {
+    GachaPresentationTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SignInNewPlayer();
+        top = PushScreen<GachaTopScene>();
+        SettleScreensAndNetwork();
+    }
+
+    /// A draw confirmed, its results closed.
+    void Draw(bool ten) {
+        if (ten)
+            top->ViewModel()->Click10TimesGacha();
+        else
+            top->ViewModel()->ClickSingleGacha();
+        SettleScreens();
+        TopScreen().As<GachaConfirmScene>()->ViewModel()->ClickOk();
+        SettleScreensAndNetwork();
+        RunSeconds(1);
+        PressKey(Engine::Key::Escape);
+        RunSeconds(1);
+        SettleScreensAndNetwork();
+        RunSeconds(1);
+    }
+
+    /// As the in-game root answers "PLAY_GACHA", which these screens have no root for.
+    void Present() {
+        ASSERT_TRUE(TopScreen().Is<GachaTopScene>());
+        EXPECT_FALSE(AppGameSceneManager::I()->Dispatch(GameCommonScene::PLAY_GACHA, Value(GachaLot::LastDraw())))
+            << "the top lets it go on";
+        AppGameSceneManager::I()->Push<GachaScene>(Value(GachaLot::LastDraw()));
+        ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaPreProductionScene>(); }));
+    }
+
+    int Stacked(const TypeInfo& type) const {
+        int count = 0;
+        for (int depth = 0; const auto scene = AppGameSceneManager::I()->PeekScene(depth); ++depth)
+            count += scene->GetTypeInfo().IsA(type) ? 1 : 0;
+        return count;
+    }
+
+    TestServer server;
+    OffScreen screen;
+    Handle<GachaTopScene> top;
+};
+
+// The opening flies one trail per item at 36-degree steps; taps move each emission on only once the item is shown,
+// the result stage follows the last, and back at the gacha the list is fetched again.
+TEST_F(GachaPresentationTest, TheOpeningEachEmissionAndTheResultStageLeadBackToTheGacha) {
+    Draw(true);
+    Present();
+    const auto opening = TopScreen().As<GachaPreProductionScene>();
+    ASSERT_TRUE(opening);
+    ASSERT_TRUE(RunUntil([&] { return !opening || !opening->EmissionTypes().empty(); }));
+    ASSERT_TRUE(opening);
+    EXPECT_EQ(opening->EmissionTypes().size(), 10u);
+    EXPECT_FLOAT_EQ(GachaPreProductionScene::TrailAngle(0), 36);
+    EXPECT_FLOAT_EQ(GachaPreProductionScene::TrailAngle(9), 360);
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaEmissionScene>(); }, 20));
+    int taps = 0;
+    while (!TopScreen().Is<GachaResultScene>() && taps < 200) {
+        AppGameSceneManager::I()->Dispatch(GachaScene::Event::OnClickGachaBG);
+        RunSeconds(0.5);
+        ++taps;
+    }
+    ASSERT_TRUE(TopScreen().Is<GachaResultScene>());
+    screen.Screenshot("gacha-presentation-result");
+    AppGameSceneManager::I()->Dispatch(GachaResultScene::Event::BackToGachaTop);
+    RunSeconds(1);
+    SettleScreensAndNetwork();
+    RunSeconds(1);
+    EXPECT_TRUE(TopScreen().Is<GachaTopScene>());
+    EXPECT_EQ(server.Requests("/api/gacha/info").size(), 3u);
+}
+
+// The fault: a second tap while the opening fades out for the first would end it twice and open two emissions.
+TEST_F(GachaPresentationTest, TwoTapsOnTheOpeningEndItOnce) {
+    Draw(false);
+    Present();
+    AppGameSceneManager::I()->Dispatch(GachaScene::Event::OnClickGachaBG);
+    RunFrames(2);
+    AppGameSceneManager::I()->Dispatch(GachaScene::Event::OnClickGachaBG);
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaEmissionScene>(); }, 20));
+    EXPECT_EQ(Stacked(TypeOf<GachaEmissionScene>()), 1);
+    RunFrames(10);
+    EXPECT_LE(Stacked(TypeOf<GachaEmissionScene>()), 1);
+    EXPECT_EQ(Stacked(TypeOf<GachaPreProductionScene>()), 0);
+}
+
+// A skip in the opening goes to the result stage after a black fade; the emission never opens. Drawing again from
+// there asks the gacha top, which draws and presents the new answer.
+TEST_F(GachaPresentationTest, ASkipGoesToTheResultAndDrawingAgainPresentsTheNewAnswer) {
+    Draw(false);
+    Present();
+    AppGameSceneManager::I()->Dispatch(GachaScene::Event::ExecuteGachaSkip);
+    AppGameSceneManager::I()->Dispatch(GachaScene::Event::ExecuteGachaSkip);
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaResultScene>(); }, 20));
+    SettleScreens();
+    EXPECT_EQ(Stacked(TypeOf<GachaEmissionScene>()), 0);
+    EXPECT_EQ(Stacked(TypeOf<GachaScene>()), 0);
+    const Ptr<Object> presented = GachaLot::LastDraw();
+    AppGameSceneManager::I()->Dispatch(GachaResultScene::Event::OnClickDrawAgainButton);
+    ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<GachaPreProductionScene>(); }));
+    EXPECT_EQ(server.Requests("/api/gacha/lot").size(), 2u);
+    EXPECT_NE(GachaLot::LastDraw(), presented);
+    EXPECT_EQ(Stacked(TypeOf<GachaResultScene>()), 0) << "the result stage gave way to the new presentation";
+    EXPECT_TRUE(AppGameSceneManager::I()->PeekScene(2).Is<GachaTopScene>());
+}
+
+} // namespace
+} // namespace Velk
