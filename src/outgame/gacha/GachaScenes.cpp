@@ -26,7 +26,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/TimelineDirector.h"
-#include "episode/commands/ZoomBlurEpisodeCommand.h"
+#include "episode/commands/ScreenEffectCommands.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/map/MapSetting.h"
 #include "net/endpoints/items/GachaApis.h"
@@ -180,7 +180,7 @@ bool GachaScene::OnClickGachaBG() {
 }
 
 bool GachaScene::Escape() {
-    if (!IsActive() && !Manager())
+    if (!IsActive())
         return false;
     OnExecuteGachaSkip();
     return true;
