@@ -1,0 +1,85 @@
+#include "outgame/quests/list/QuestSelectScene.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "data/quests/QuestModel.h"
+#include "outgame/quests/enter/QuestEnterScene.h"
+#include "outgame/quests/list/QuestListViewModels.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/SampleScreens.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+struct QuestSelectSceneTest : testing::Test {
+    QuestSelectSceneTest() {
+        StartScreens();
+        SignInNewPlayer();
+        below = PushSample({.name = "Home"});
+    }
+
+    /// Plain quests: cleared, locked, open, in that order of the opener.
+    Handle<QuestSelectScene> Open(int32_t rank, bool fromHome) {
+        const auto param = Make<QuestSelectScene::Parameter>();
+        for (const char* quest : {R"({"QuestId": 100200001, "Name": "Cleared", "Label": 1, "State": 7})",
+                                  R"({"QuestId": 100200002, "Name": "Locked", "Label": 1, "State": 2})",
+                                  R"({"QuestId": 100200003, "Name": "Open", "Label": 1, "State": 5})"})
+            param->Quests.push_back(Record<QuestModel>(quest));
+        param->Rank = rank;
+        param->FromHome = fromHome;
+        param->OnBack = [this] { ++backs; };
+        return PushScreen<QuestSelectScene>(Value(param));
+    }
+
+    TestServer server;
+    OffScreen screen;
+    Handle<SampleScreen> below;
+    int backs = 0;
+};
+
+TEST(QuestSelectHeadingTest, AMissionNumberNamesTheListAndNoneLeavesItBlank) {
+    StartScreens();
+    EXPECT_EQ(QuestSelectScene::GroupName(0), "");
+    EXPECT_EQ(QuestSelectScene::GroupName(12), "Mission12");
+}
+
+TEST_F(QuestSelectSceneTest, TheFirstQuestOfTheSortedListIsSelectedAndALockedOneEntersNothing) {
+    const Handle<QuestSelectScene> list = Open(12, false);
+    ASSERT_TRUE(list && list->SelectViewModel());
+    EXPECT_EQ(TextOfUI("GroupName"), "Mission12");
+    ASSERT_TRUE(list->SelectViewModel()->SelectedQuest());
+    EXPECT_EQ(list->SelectViewModel()->SelectedQuest()->QuestId, 100200002);
+    screen.Screenshot("quest-select");
+
+    list->SelectViewModel()->OnClickDepartureQuest(list->SelectViewModel()->SelectedQuest());
+    SettleScreens();
+    EXPECT_TRUE(FindUI("Frame/Buttons/Submit")) << "a locked quest tells why and enters nothing";
+    EXPECT_FALSE(TopScreen().As<QuestEnterScene>());
+    Tap(FindUI("Frame/Buttons/Submit"));
+    SettleScreens();
+
+    Tap(FindUI("Bar/Left/Back"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(QuestSelectSceneTest, OpenedFromTheHomeItsHomeButtonIsOffAndItsHomeEventClosesIt) {
+    const Handle<QuestSelectScene> list = Open(0, true);
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->IsActiveHome());
+    EXPECT_EQ(TextOfUI("GroupName"), "");
+    AppGameSceneManager::I()->Dispatch(Value(std::string("ClickHome")));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
+}
+
+} // namespace
+} // namespace Velk
