@@ -3,8 +3,11 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "outgame/breeding/result/BreedingAbilityScene.h"
 #include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/breeding/result/BreedingResultViewModel.h"
 #include "outgame/breeding/top/BreedingScene.h"
@@ -16,6 +19,7 @@ namespace Velk {
 namespace {
 
 constexpr int LAYOUT_PRIORITY = 50;
+constexpr float DETAIL_FADE_IN_TIME = 0.5f;
 
 void Dispatch(const Value& event, Value value = {}) {
     if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
@@ -29,7 +33,9 @@ void QueueOnBreeding(BreedingScene::Events event) {
 
 } // namespace
 
-VELK_REGISTER(BreedingResultScene) {}
+VELK_REGISTER(BreedingResultScene) {
+    VELK_SCENE_EVENT(BreedingAbilityScene::SceneEvent::NextType, OnNextType);
+}
 VELK_REGISTER(BreedingResultSceneParameter) {}
 
 Ptr<BreedingResultSceneParameter> BreedingResultSceneParameter::Of(Ptr<MountMonsterBornResultModel> result,
@@ -49,7 +55,7 @@ Routine BreedingResultScene::OnCreateSceneImpl() {
     const Ptr<Parameter> param = Param();
     m_ViewModel->Setup(param ? param->Result : nullptr);
     m_ViewModel->OnClickSkip = {this, &BreedingResultScene::Skip};
-    m_ViewModel->OnClickNext = {this, &BreedingResultScene::OpenDetail};
+    m_ViewModel->OnClickNext = {this, &BreedingResultScene::OpenAbility};
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
     layout->SetViewModel(m_ViewModel);
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
@@ -57,6 +63,8 @@ Routine BreedingResultScene::OnCreateSceneImpl() {
 
 void BreedingResultScene::OnStartDestroyScene() {
     UIScene::OnStartDestroyScene();
+    // The breeding locked the banners for the result; a result that is left all the same lets them go.
+    UnlockNotification();
     if (const Ptr<Parameter> param = Param())
         param->OnDestroy();
 }
@@ -74,13 +82,54 @@ void BreedingResultScene::Skip() {
     Dispatch(Value(BreedingScene::Events::ClickDirectionSkip));
 }
 
+void BreedingResultScene::OpenAbility() {
+    if (m_IsAbilityOpened || m_IsDetailOpened || !IsActive())
+        return;
+    m_IsAbilityOpened = true;
+    m_NextType = Breeding::NextEndBreedingType::Next;
+    Push<BreedingAbilityScene>(Value(Param()));
+}
+
+bool BreedingResultScene::OnNextType(const Value& next) {
+    if (const Breeding::NextEndBreedingType* type = next.TryGet<Breeding::NextEndBreedingType>())
+        m_NextType = *type;
+    return true;
+}
+
+void BreedingResultScene::OnCompleteShowUI() {
+    UIScene::OnCompleteShowUI();
+    if (!m_IsAbilityOpened)
+        return;
+    m_IsAbilityOpened = false;
+    Dispatch(Value(BreedingScene::Events::ShowBlackBoard));
+    const Ptr<Parameter> param = Param();
+    const Ptr<UserMountMonsterModel> born = param && param->Result ? param->Result->UserMountMonster() : nullptr;
+    if (born && m_NextType != Breeding::NextEndBreedingType::Next) {
+        const BreedingScene::Events event = m_NextType == Breeding::NextEndBreedingType::SkillTraining
+                                                ? BreedingScene::Events::ToSkillTraining
+                                                : BreedingScene::Events::ToChangeAbility;
+        Complete(Value(event), Value(std::string(born->UserMountMonsterId)));
+    } else {
+        OpenDetail();
+        // The abilities left the screen black.
+        if (UIManager::IsValid() && UIManager::I()->Fade())
+            UIManager::I()->Fade()->In({}, DETAIL_FADE_IN_TIME);
+    }
+    UnlockNotification();
+}
+
+void BreedingResultScene::UnlockNotification() {
+    if (std::exchange(m_IsNotificationUnlocked, true) || !UIManager::IsValid())
+        return;
+    UIManager::I()->UnlockNotification();
+}
+
 void BreedingResultScene::OpenDetail() {
     const Ptr<Parameter> param = Param();
     const Ptr<UserMountMonsterModel> born = param && param->Result ? param->Result->UserMountMonster() : nullptr;
-    if (m_IsDetailOpened || !IsActive())
+    if (m_IsDetailOpened)
         return;
     m_IsDetailOpened = true;
-    Dispatch(Value(BreedingScene::Events::ShowBlackBoard));
     QueueOnBreeding(BreedingScene::Events::HideBlackBoard);
     QueueOnBreeding(BreedingScene::Events::ShowFrontUI);
     if (!born) {

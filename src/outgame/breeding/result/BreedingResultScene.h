@@ -2,12 +2,14 @@
 
 #include "app/scenes/UIScene.h"
 #include "engine/render/RenderTexture.h"
+#include "outgame/breeding/Breeding.h"
 
 namespace Velk {
 
 class BreedingResultPassiveSkill;
 class BreedingResultPlayerSkill;
 class BreedingResultViewModel;
+class BreedingViewController;
 struct MountMonsterBornResultModel;
 struct UserMountMonsterModel;
 
@@ -15,6 +17,8 @@ struct UserMountMonsterModel;
 /// parents as they were, the male first.
 class BreedingResultSceneParameter final : public Object {
 public:
+    /// The breeding screen's; none after a plain hatching.
+    Ptr<BreedingViewController> ViewController;
     Ptr<MountMonsterBornResultModel> Result;
     std::vector<Ptr<BreedingResultPassiveSkill>> PassiveSkills;
     std::vector<Ptr<BreedingResultPlayerSkill>> PlayerSkills;
@@ -31,7 +35,8 @@ public:
                                                 std::vector<Ptr<UserMountMonsterModel>> parents);
 };
 
-/// The breeding's result: the egg and the child born from it, then the child's detail over the breeding screen.
+/// The breeding's result: the egg and the child born from it, the child's abilities, then the child's detail over
+/// the breeding screen, or the skill training or ability change that the abilities' footer chose.
 class BreedingResultScene : public UIScene<BreedingResultSceneParameter> {
 public:
     using Parameter = BreedingResultSceneParameter;
@@ -51,11 +56,19 @@ private:
     VELK_REFLECT(BreedingResultScene);
 
     void Skip();
+    void OpenAbility();
+    bool OnNextType(const Value& next);
+    void OnCompleteShowUI() override;
     void OpenDetail();
+    /// Once: the breeding locked the notification banners until the result is done.
+    void UnlockNotification();
 
     Ptr<BreedingResultViewModel> m_ViewModel;
     bool m_IsSkipped = false;
+    bool m_IsAbilityOpened = false;
+    bool m_IsNotificationUnlocked = false;
     bool m_IsDetailOpened = false;
+    Breeding::NextEndBreedingType m_NextType = Breeding::NextEndBreedingType::Next;
 };
 
 } // namespace Velk

@@ -4,6 +4,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/breeding/BreedingRecords.h"
@@ -17,12 +18,16 @@
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
 #include "outgame/breeding/result/BreedingResultScene.h"
 #include "outgame/breeding/search/BreedingSearchConditionScene.h"
+#include "outgame/breeding/top/BreedingViewController.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
+#include "outgame/units/abilitychange/ChangeAbilityTopScene.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/training/SkillTrainingMountMonsterSelectScene.h"
+#include "outgame/units/training/SkillTrainingTopScene.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -33,6 +38,7 @@ constexpr const char* LAYOUT = "New/Farm/Breeding/UIBreedingTop";
 constexpr int LAYOUT_PRIORITY = 50;
 constexpr int HEADER_PRIORITY = 100;
 constexpr const char* HELP_DIALOG = "mating_detail";
+constexpr float NEXT_SCREEN_FADE_IN_TIME = 0.5f;
 
 bool IsUserFlag(UserFlagType type) {
     return GameManager::IsValid() && GameManager::I()->IsUserFlag(type);
@@ -63,6 +69,8 @@ VELK_REGISTER(BreedingScene) {
     VELK_SCENE_EVENT(BreedingScene::Events::ShowBlackBoard, OnShowBlackBoard);
     VELK_SCENE_EVENT(BreedingScene::Events::HideBlackBoard, OnHideBlackBoard);
     VELK_SCENE_EVENT(BreedingScene::Events::SetPair, OnSetPair);
+    VELK_SCENE_EVENT(BreedingScene::Events::ToSkillTraining, OnToSkillTraining);
+    VELK_SCENE_EVENT(BreedingScene::Events::ToChangeAbility, OnToChangeAbility);
 }
 VELK_REGISTER(BreedingSceneParameter) {}
 
@@ -122,6 +130,7 @@ Routine BreedingScene::OnCreateSceneImpl() {
     const bool friendBreeding = param && param->IsFriendBreeding();
     const Ptr<FarmBreedingDataSetModel> dataSet = Database::I().FarmBreedingDataSet();
     m_Breeding = Make<Breeding>(dataSet ? dataSet : Make<FarmBreedingDataSetModel>());
+    m_BreedingViewController = Make<BreedingViewController>();
     m_ViewModel = Manage(Make<BreedingViewModel>());
 
     // Each opening task counts as done once it ends, answered or not: a failure is told by the network's own handling.
@@ -256,11 +265,11 @@ bool BreedingScene::OnStartBreeding() {
                              m_LastBornResult = result;
                              const Ptr<BreedingResultScene::Parameter> shown = BreedingResultScene::Parameter::Of(
                                  result, {m_Breeding->LeftUserMountMonster(), m_Breeding->RightUserMountMonster()});
+                             shown->ViewController = m_BreedingViewController;
                              // The parents are gone: they left the pair for the egg.
                              m_Breeding->Refresh();
+                             // The result lets the banners go once it is done.
                              Push<BreedingResultScene>(Value(shown));
-                             if (UIManager::IsValid())
-                                 UIManager::I()->UnlockNotification();
                          })
         ->ObserveFail(this, [](const Error&) {
             // The pair stays for another try.
@@ -296,6 +305,36 @@ bool BreedingScene::OnSetPair(const Value& pair) {
     if (const Parents* parents = pair.TryGet<Parents>())
         SelectPair(parents->first, parents->second);
     OnClickBreeding();
+    return true;
+}
+
+namespace {
+
+/// The next screen comes out of the black that the abilities left, once its UI is up.
+Action<> FadeInOnLoad() {
+    return [] {
+        if (UIManager::IsValid() && UIManager::I()->Fade())
+            UIManager::I()->Fade()->In({}, NEXT_SCREEN_FADE_IN_TIME);
+    };
+}
+
+} // namespace
+
+bool BreedingScene::OnToSkillTraining(const Value& monsterId) {
+    const auto param = Make<SkillTrainingTopSceneParameter>();
+    if (const std::string* id = monsterId.TryGet<std::string>())
+        param->InitialSelectUserMonsterId = *id;
+    param->OnLoadUI = FadeInOnLoad();
+    Change<SkillTrainingMountMonsterSelectScene>(Value(param));
+    return true;
+}
+
+bool BreedingScene::OnToChangeAbility(const Value& monsterId) {
+    const auto param = Make<ChangeAbilityTopSceneParameter>();
+    if (const std::string* id = monsterId.TryGet<std::string>())
+        param->InitialSelectUserMonsterId = *id;
+    param->OnLoadUI = FadeInOnLoad();
+    Change<ChangeAbilityTopScene>(Value(param));
     return true;
 }
 

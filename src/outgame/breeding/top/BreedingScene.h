@@ -12,6 +12,7 @@
 
 namespace Velk {
 
+class BreedingViewController;
 class BreedingViewModel;
 struct FriendModel;
 struct MountMonsterBornResultModel;
@@ -99,12 +100,15 @@ private:
     bool OnShowBlackBoard();
     bool OnHideBlackBoard();
     bool OnSetPair(const Value& pair);
+    bool OnToSkillTraining(const Value& monsterId);
+    bool OnToChangeAbility(const Value& monsterId);
     bool OnUpdateNickName();
     bool OnClickBackEvent();
     bool OnClickHomeEvent();
 
     Ptr<Breeding> m_Breeding;
     Ptr<BreedingViewModel> m_ViewModel;
+    Ptr<BreedingViewController> m_BreedingViewController;
     std::deque<Events> m_ResumeEvent;
     Ptr<MountMonsterBornResultModel> m_LastBornResult;
 };
