@@ -14,6 +14,8 @@ void BreedingAbilityMountMonsterDetailViewModel::Setup(const Ptr<UserMountMonste
     if (!monster)
         return;
     StatusLabel()->Setup(monster, isBreeding, false, false, false);
+    // The rename button waits for the end of the reveal.
+    StatusLabel()->SetChangeNickNameButtonActive(false);
     const std::vector<Ptr<AbilitySummaryViewModel>> active = Ability()->Abilities().ToArray();
     for (std::size_t i = 0; i < active.size(); ++i) {
         const Ptr<BreedingResultPassiveSkill> marks = i < resultSkills.size() ? resultSkills[i] : nullptr;

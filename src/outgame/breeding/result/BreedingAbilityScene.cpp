@@ -77,7 +77,7 @@ Routine BreedingAbilityScene::PreloadSounds(Handle<BreedingAbilityPerformanceSet
                 continue;
             loaded.push_back(id);
             co_await SoundManager::I()->PreloadSoundData(
-                SoundDef::TYPE::SE, id, true,
+                SoundDef::TYPE::SE, id, /*isInternal=*/false,
                 {this, [this](const Ptr<Sound::SoundData>&, const Ptr<SoundHolder>& holder) {
                      if (holder && std::ranges::find(m_SoundHolderList, holder) == m_SoundHolderList.end())
                          m_SoundHolderList.push_back(holder);

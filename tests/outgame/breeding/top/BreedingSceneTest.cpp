@@ -2,6 +2,7 @@
 
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
 #include "data/account/ProgressRecords.h"
 #include "data/battle/BattleRecords.h"
 #include "data/boot/FixedDataRecords.h"
@@ -18,6 +19,7 @@
 #include "outgame/breeding/parents/BreedingConfirmViewModel.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
+#include "outgame/breeding/result/BreedingAbilityScene.h"
 #include "outgame/breeding/result/BreedingResultScene.h"
 #include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/breeding/result/BreedingResultViewModel.h"
@@ -31,6 +33,7 @@
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
+#include "outgame/units/training/SkillTrainingTopScene.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -62,7 +65,7 @@ struct BreedingSceneTest : testing::Test {
         userId = SignInNewPlayer();
         // The parent choice shows the chosen monster's model, whose model and rider come from the master data.
         using enum FixedDataType;
-        LoadMasterData({MountMonster, Monster, PlayableCharacter, Character});
+        LoadMasterData({MountMonster, Monster, PlayableCharacter, Character, PassiveSkill});
         assets = StartAssets();
         // The boot data's, which this account does not fetch.
         const auto coefficients = Make<CombatPowerCoefficientModel>();
@@ -114,6 +117,30 @@ struct BreedingSceneTest : testing::Test {
     }
 
     static void Settle() { SettleScreensAndNetwork(); }
+
+    /// Breeds a pair and taps that button of the abilities' footer once the reveal is over; the child's id.
+    std::string LeaveByAbilitiesFooter(const std::string& button) {
+        const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
+        Tap(FindUI("Buttons/Submit"));
+        Settle();
+        EXPECT_TRUE(TopScreen().As<BreedingResultScene>());
+        const std::string born = std::string(breeding->LastBornResult()->UserMountMonsterId);
+        Tap(FindUI("Birth/Next"));
+        Settle();
+        const auto abilities = TopScreen().As<BreedingAbilityScene>();
+        EXPECT_TRUE(abilities && RunUntil([&] { return abilities->IsCompletePerformance(); }, 10));
+        Settle();
+        Tap(FindUI(button));
+        RunSeconds(1);
+        Settle();
+        EXPECT_FALSE(breeding) << "the breeding is left";
+        return born;
+    }
+
+    template <class TParam>
+    static Ptr<TParam> ParamOfTop() {
+        return static_cast<const SceneManagement::GameScene&>(*TopScreen()).Param().As<Ptr<TParam>>();
+    }
 
     TestServer server;
     Handle<ResourceManager> assets;
@@ -369,6 +396,13 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
 
     Tap(FindUI("Birth/Next"));
     Settle();
+    const auto abilities = TopScreen().As<BreedingAbilityScene>();
+    ASSERT_TRUE(abilities) << "the child's abilities come first";
+    EXPECT_TRUE(abilities->IsBreeding());
+    ASSERT_TRUE(RunUntil([&] { return abilities->IsCompletePerformance(); }, 10));
+    Settle();
+    Tap(FindUI("Footer/Next"));
+    Settle();
     const auto detail = TopScreen().As<PartyDetailPopupSceneMountMonster>();
     ASSERT_TRUE(detail) << "the result turns into the child's detail";
     const auto shown =
@@ -382,6 +416,15 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     Settle();
     EXPECT_TRUE(TopScreen().As<BreedingScene>());
     EXPECT_FALSE(breeding->ViewModel()->BlackBoardVisible()) << "the queued events ran on the resume";
+}
+
+// The abilities' teaching button leaves the breeding for teaching, with the child chosen first and the screen out of
+// the black once its UI is up.
+TEST_F(BreedingSceneTest, TheAbilitiesTeachingButtonLeavesTheBreedingForTeachingWithTheChildChosen) {
+    const std::string born = LeaveByAbilitiesFooter("Footer/SkillTraining");
+    ASSERT_TRUE(TopScreen().As<SkillTrainingTopScene>()) << "teaching, over its monster choice";
+    EXPECT_EQ(ParamOfTop<SkillTrainingTopSceneParameter>()->InitialSelectUserMonsterId, born);
+    EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << "out of the black";
 }
 
 TEST_F(BreedingSceneTest, ASearchGoesFromTheWantedChildToAPairThatTheConfirmationTakesMaleFirst) {
