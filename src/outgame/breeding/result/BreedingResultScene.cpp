@@ -140,6 +140,8 @@ void BreedingResultScene::OpenDetail() {
     const auto detail = Make<DetailPopParameterMountMonster>();
     detail->SetInfo(Make<MountMonsterInfo>(born));
     detail->showLeftButtons = true;
+    detail->BreedingResultPassiveSkills = param->PassiveSkills;
+    detail->BreedingResultPlayerSkills = param->PlayerSkills;
     detail->BornResult = param->Result;
     detail->Parents = param->Parents;
     detail->ReplaceClose = param->ReplacedCloseMonsterDetail;

@@ -411,6 +411,10 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     EXPECT_EQ(shown->Info()->UserMountMonster, born);
     EXPECT_EQ(shown->BornResult, breeding->LastBornResult());
     EXPECT_EQ(shown->Parents.size(), 2u);
+    EXPECT_EQ(shown->BreedingResultPassiveSkills.size(), born->PassiveSkills.size())
+        << "the child took its mother's first ability, which the detail marks as the result does";
+    EXPECT_EQ(shown->BreedingResultPlayerSkills.size(), born->PlayerSkills.size());
+    ASSERT_FALSE(shown->BreedingResultPassiveSkills.empty());
     EXPECT_TRUE(breeding->ViewModel()->BlackBoardVisible()) << "the black board covers the stage meanwhile";
     detail->Complete();
     Settle();
