@@ -42,9 +42,12 @@ namespace {
 
 void Fill(MountMonsterParameterViewModel& view, int32_t maxLevel, const std::array<RowValues, 6>& rows,
           ElementalType element, const RowValues& elementRow) {
-    const Ptr<MountMonsterParameterLevelAndValueViewModel> shown[] = {
-        view.HpLevel(), view.SpLevel(), view.PhysicalAttackLevel(), view.PhysicalDefenseLevel(),
-        view.MagicalAttackLevel(), view.MagicalDefenseLevel()};
+    const Ptr<MountMonsterParameterLevelAndValueViewModel> shown[] = {view.HpLevel(),
+                                                                      view.SpLevel(),
+                                                                      view.PhysicalAttackLevel(),
+                                                                      view.PhysicalDefenseLevel(),
+                                                                      view.MagicalAttackLevel(),
+                                                                      view.MagicalDefenseLevel()};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         shown[i]->Set(rows[i].Level, maxLevel, rows[i].Experience.Current, rows[i].Experience.NextLevel);
         shown[i]->SetValue(rows[i].Value);

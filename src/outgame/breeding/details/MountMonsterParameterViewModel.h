@@ -52,8 +52,8 @@ public:
 private:
     VELK_REFLECT(MountMonsterParameterLevelAndValueViewModel);
 
-    DisposableProperty<Ptr<MountMonsterParameterLevelViewModel>> m_Level{
-        this, "Level", Make<MountMonsterParameterLevelViewModel>()};
+    DisposableProperty<Ptr<MountMonsterParameterLevelViewModel>> m_Level{this, "Level",
+                                                                         Make<MountMonsterParameterLevelViewModel>()};
     Property<int32_t> m_Value{this, "Value"};
 };
 
@@ -92,9 +92,7 @@ public:
         return m_PhysicalDefenseLevel.Get();
     }
     Ptr<MountMonsterParameterLevelAndValueViewModel> MagicalAttackLevel() const { return m_MagicalAttackLevel.Get(); }
-    Ptr<MountMonsterParameterLevelAndValueViewModel> MagicalDefenseLevel() const {
-        return m_MagicalDefenseLevel.Get();
-    }
+    Ptr<MountMonsterParameterLevelAndValueViewModel> MagicalDefenseLevel() const { return m_MagicalDefenseLevel.Get(); }
     Ptr<MountMonsterElementLevelAndValueViewModel> ElementValueLevel() const { return m_ElementValueLevel.Get(); }
 
 private:

@@ -54,8 +54,8 @@ int32_t MountMonsterStatusCalculator::CalcStatus(int32_t base, int32_t trainingL
     const float gained = levels * coefficient;
     const double value = std::floor(gained + static_cast<float>(base));
     // Master data out of range saturates rather than overflowing.
-    return static_cast<int32_t>(std::clamp(value, double(std::numeric_limits<int32_t>::min()),
-                                           double(std::numeric_limits<int32_t>::max())));
+    return static_cast<int32_t>(
+        std::clamp(value, double(std::numeric_limits<int32_t>::min()), double(std::numeric_limits<int32_t>::max())));
 }
 
 } // namespace Velk

@@ -49,10 +49,10 @@ Routine BreedingAbilityScene::OnCreateSceneImpl() {
             if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
                 scenes->Dispatch(Value(StackHatchingBirthScene::Events::ClickSkip), Value());
         });
-    m_ViewModel->OnClickSkillTraining.Add(
-        this, [this] { CompleteWithNext(Breeding::NextEndBreedingType::SkillTraining); });
-    m_ViewModel->OnClickChangeAbility.Add(
-        this, [this] { CompleteWithNext(Breeding::NextEndBreedingType::ChangeAbility); });
+    m_ViewModel->OnClickSkillTraining.Add(this,
+                                          [this] { CompleteWithNext(Breeding::NextEndBreedingType::SkillTraining); });
+    m_ViewModel->OnClickChangeAbility.Add(this,
+                                          [this] { CompleteWithNext(Breeding::NextEndBreedingType::ChangeAbility); });
     m_ViewModel->OnClickNext.Add(this, &BreedingAbilityScene::Close);
     m_ViewModel->OnCompletePerformance.Add(this, &BreedingAbilityScene::OnCompletePerformance);
     layout->SetViewModel(m_ViewModel);

@@ -21,8 +21,9 @@ void BreedingAbilityViewModel::Setup(const Ptr<UserMountMonsterModel>& monster,
         m_SkipImageActive.Set(false);
     const Ptr<BreedingAbilityMountMonsterDetailViewModel> status = m_MonsterStatus.Get();
     status->OnClickSwitchViewEnd.Add(this, [this] { OnClickSwitchViewEnd(); });
-    status->OnClickAbility.Add(this, [this](const Ptr<PassiveSkillStatusModel>& slot, int32_t index,
-                                            bool inactive) { OnClickAbility(slot, index, inactive); });
+    status->OnClickAbility.Add(this, [this](const Ptr<PassiveSkillStatusModel>& slot, int32_t index, bool inactive) {
+        OnClickAbility(slot, index, inactive);
+    });
 }
 
 void BreedingAbilityViewModel::StartPerformance(const Handle<BreedingAbilityPerformanceSetting>& setting) {

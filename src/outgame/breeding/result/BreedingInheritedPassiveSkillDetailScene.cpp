@@ -25,8 +25,7 @@ Routine BreedingInheritedPassiveSkillDetailScene::OnCreateSceneImpl() {
     const Ptr<MountMonsterBornResultModel> born = param ? param->BornResult : nullptr;
     m_ViewModel = Manage(Make<BreedingInheritedPassiveSkillDetailViewModel>());
     m_ViewModel->Setup(born ? ListOf(born->LearnPassiveSkills) : std::vector<Ptr<BreedingPassiveSkillResultModel>>{},
-                       born ? ListOf(born->NotLearnPassiveSkills)
-                            : std::vector<Ptr<BreedingPassiveSkillResultModel>>{},
+                       born ? ListOf(born->NotLearnPassiveSkills) : std::vector<Ptr<BreedingPassiveSkillResultModel>>{},
                        param ? param->Parents : std::vector<Ptr<UserMountMonsterModel>>{});
     m_ViewModel->OnClickAbility.Add(this, [this](const Ptr<PassiveSkillStatusModel>& slot) {
         // An empty slot has no detail.

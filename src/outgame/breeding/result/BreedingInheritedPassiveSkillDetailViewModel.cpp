@@ -23,8 +23,9 @@ void BreedingInheritedPassiveSkillDetailViewModel::Setup(
     Fill(m_LostSkills, lost);
 }
 
-void BreedingInheritedPassiveSkillDetailViewModel::Fill(DisposableCollection<InheritAbilityFrameViewModel>& frames,
-                                                        const std::vector<Ptr<BreedingPassiveSkillResultModel>>& results) {
+void BreedingInheritedPassiveSkillDetailViewModel::Fill(
+    DisposableCollection<InheritAbilityFrameViewModel>& frames,
+    const std::vector<Ptr<BreedingPassiveSkillResultModel>>& results) {
     frames.Clear();
     std::vector<Ptr<InheritAbilityFrameViewModel>> made;
     for (const Ptr<BreedingPassiveSkillResultModel>& result : results) {

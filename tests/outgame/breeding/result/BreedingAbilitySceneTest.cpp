@@ -229,7 +229,8 @@ TEST_P(BreedingAbilitySceneTest, AfterAHatchingASkipDuringTheRevealClosesAtItsEn
     const Handle<BreedingAbilityScene> scene = Open();
     ASSERT_TRUE(RunUntil([&] { return scene->ViewModel()->SkipActive(); }, 5));
     SettleScreens();
-    ASSERT_TRUE(RunUntil([&] { return scene->ViewModel()->MonsterStatus()->Ability()->Abilities()[0]->IsActive(); }, 2));
+    ASSERT_TRUE(
+        RunUntil([&] { return scene->ViewModel()->MonsterStatus()->Ability()->Abilities()[0]->IsActive(); }, 2));
     Tap(FindUI("Skip"));
     SettleScreens();
     EXPECT_FALSE(scene);

@@ -66,7 +66,8 @@ TEST_P(BreedingInheritedPassiveSkillDetailSceneTest, TheInheritedTabComesFirstWi
         EXPECT_FALSE(frame->IsNew());
     EXPECT_TRUE(inherited[2]->ParentIcon().AssetName.empty()) << "no parent of that id";
     RunSeconds(0.5);
-    screen.Screenshot(GetParam() == Multilingual::Language::English ? "breeding-inherited-en" : "breeding-inherited-ja");
+    screen.Screenshot(GetParam() == Multilingual::Language::English ? "breeding-inherited-en"
+                                                                    : "breeding-inherited-ja");
 
     Tap(FindUI("Tabs/Lost"));
     EXPECT_FALSE(viewModel->IsShowInherited());
