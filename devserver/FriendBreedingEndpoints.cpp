@@ -79,6 +79,28 @@ Json JoinRoomByNumber(Call& call) {
     return Joined(call);
 }
 
+/// The player's friends whom a room may invite, each with the friend breedings it has left today.
+Json FriendList(Call& call) {
+    Json friends = Json::array();
+    for (Json& record : FriendRecords(call))
+        friends.push_back({{"friend", std::move(record)}, {"leftLimitCount", DAILY_FRIEND_BREEDINGS}});
+    return {{"friends", friends}};
+}
+
+/// Invites a friend to the room that the player holds; only a friend, and only from the player's own room.
+Json Invite(Call& call) {
+    const std::string friendId = call.Text("friendUserId");
+    call.Require(IsFriendOf(call, friendId), "friendBreedingNotFriend");
+    Json& room = (*call.account)["friendBreedingRoom"];
+    call.Require(room.is_object() && room.value("isHost", false), "friendBreedingRoomNotFound");
+    Json& invited = room["invitedUserIds"];
+    if (!invited.is_array())
+        invited = Json::array();
+    if (std::ranges::find(invited, Json(friendId)) == invited.end())
+        invited.push_back(friendId);
+    return Json::object();
+}
+
 using enum Access;
 
 constexpr Endpoint FRIEND_BREEDING_ENDPOINTS[] = {
@@ -86,6 +108,8 @@ constexpr Endpoint FRIEND_BREEDING_ENDPOINTS[] = {
     {"GET", "/api/friend-breeding/invite-list", Bearer, InviteList},
     {"POST", "/api/friend-breeding/join-room", Bearer, JoinRoom},
     {"POST", "/api/friend-breeding/join-room-by-number", Bearer, JoinRoomByNumber},
+    {"GET", "/api/friend-breeding/friend-list", Bearer, FriendList},
+    {"POST", "/api/friend-breeding/invite", Bearer, Invite},
 };
 
 } // namespace

@@ -208,4 +208,12 @@ Json SamplePlayerRecord(const Call& call, const std::string& userId) {
     return player ? RecordOf(call, *player) : Json();
 }
 
+Json FriendRecords(const Call& call) {
+    return ListOf(call, IsFriend);
+}
+
+bool IsFriendOf(const Call& call, const std::string& userId) {
+    return FindPlayer(call, "userId", userId) && IsFriend(StatusOf(call, userId));
+}
+
 } // namespace DevServer

@@ -43,6 +43,29 @@ TEST_F(FriendBreedingServerTest, MakesRoomsWithSixDigitNumbersOfTheirOwn) {
     EXPECT_NE(first.at("number"), second.at("number"));
 }
 
+// The friends that a room may invite are the player's friends only, each with its friend breedings left today; an
+// invitation goes to a friend from the player's own room, once, and to nobody else.
+TEST_F(FriendBreedingServerTest, InvitationsGoToFriendsFromThePlayersOwnRoom) {
+    const Json friends = Call("GET", "/api/friend-breeding/friend-list").at("friends");
+    std::vector<std::string> ids;
+    for (const Json& invitable : friends) {
+        ids.push_back(invitable.at("friend").at("userId"));
+        EXPECT_GT(invitable.at("leftLimitCount").get<int>(), 0);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"sample-mira", "sample-sol"}))
+        << "a request sent or received is no friend";
+
+    EXPECT_NE(Send("POST", "/api/friend-breeding/invite", {{"friendUserId", "sample-mira"}}).status, 200)
+        << "no room of the player's own yet";
+    Call("POST", "/api/friend-breeding/create-room", {{"friendUserId", ""}});
+    for (const char* stranger : {"sample-kael", "sample-tove", "nobody", ""})
+        EXPECT_NE(Send("POST", "/api/friend-breeding/invite", {{"friendUserId", stranger}}).status, 200) << stranger;
+    Call("POST", "/api/friend-breeding/invite", {{"friendUserId", "sample-mira"}});
+    Call("POST", "/api/friend-breeding/invite", {{"friendUserId", "sample-mira"}});
+    const Json room = Store(directory / "server.sqlite").ReadAccounts().at(userId).at("friendBreedingRoom");
+    EXPECT_EQ(room.at("invitedUserIds"), Json::array({"sample-mira"}));
+}
+
 TEST_F(FriendBreedingServerTest, TheFriendsRoomIsInvitedToAndJoinedOnlyWhileItIsOpen) {
     EXPECT_TRUE(InvitedRoom().is_null()) << "no invitation before the friend opens a room";
     EXPECT_NE(Send("POST", "/api/friend-breeding/join-room-by-number", {{"number", 100000}}).status, 200);

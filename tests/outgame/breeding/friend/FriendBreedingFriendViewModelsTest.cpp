@@ -1,5 +1,6 @@
 #include "outgame/breeding/friend/FriendBreedingFriendViewModels.h"
 
+#include "app/binding/SimpleModel.h"
 #include "data/social/FriendRecords.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,53 @@ TEST(FriendBreedingFriendBaseViewModelTest, TheOnlineLabelFollowsTheFriendsActiv
         EXPECT_EQ(row->IsInQuest(), inQuest) << static_cast<int>(type);
         EXPECT_EQ(row->IsOffline(), offline) << static_cast<int>(type);
     }
+}
+
+Ptr<FriendBreedingFriendModel> InvitableOf(const std::string& userId, int32_t left) {
+    auto invitable = Make<FriendBreedingFriendModel>();
+    invitable->Friend = Make<FriendModel>();
+    invitable->Friend->UserId = userId;
+    invitable->Friend->Name = userId;
+    invitable->LeftLimitCount = left;
+    return invitable;
+}
+
+// Only friends with friend breedings left today are listed; one already invited cannot be invited again, and the
+// rows follow the invited ids as they change.
+TEST(FriendBreedingInviteViewModelTest, ListsFriendsWithBreedingsLeftAndFollowsTheInvitedIds) {
+    const auto invited = Make<SimpleModel<std::vector<std::string>>>(std::vector<std::string>{"sol"});
+    const auto list = Make<FriendBreedingInviteViewModel>();
+    list->Setup({InvitableOf("mira", 2), InvitableOf("sol", 1), InvitableOf("kael", 0)}, invited, 3, 3);
+    const auto rows = list->Friends().ToArray();
+    ASSERT_EQ(rows.size(), 2u) << "kael has no friend breeding left today";
+    EXPECT_EQ(rows[0]->Name(), "mira");
+    EXPECT_TRUE(rows[0]->CanInvite());
+    EXPECT_FALSE(rows[1]->CanInvite()) << "invited already";
+    EXPECT_EQ(list->FriendCount(), 3);
+    EXPECT_FALSE(list->IsNoFriend());
+    EXPECT_FALSE(list->IsNoInvitableFriend());
+
+    std::vector<std::string> asked;
+    list->onInvite = {[&](const Ptr<FriendBreedingFriendModel>& chosen) { asked.push_back(chosen->Friend->UserId); }};
+    list->OnInvite(rows[1]);
+    EXPECT_TRUE(asked.empty()) << "an invited friend's button does nothing";
+    list->OnInvite(rows[0]);
+    ASSERT_EQ(asked, std::vector<std::string>{"mira"});
+    invited->Update({"sol", "mira"});
+    EXPECT_FALSE(rows[0]->CanInvite()) << "the rows follow the invited ids";
+
+    list->UpdateCollection({InvitableOf("sol", 1), InvitableOf("mira", 2)}, nullptr);
+    const auto sorted = list->Friends().ToArray();
+    ASSERT_EQ(sorted.size(), 2u);
+    EXPECT_EQ(sorted[0]->Name(), "sol") << "a sort rebuilds the rows in its order";
+    EXPECT_FALSE(sorted[1]->CanInvite()) << "and keeps the invited marks";
+
+    const auto empty = Make<FriendBreedingInviteViewModel>();
+    empty->Setup({InvitableOf("kael", 0)}, invited, 3, 3);
+    EXPECT_TRUE(empty->IsNoInvitableFriend());
+    EXPECT_FALSE(empty->IsNoFriend());
+    empty->Setup({}, invited, 3, 3);
+    EXPECT_TRUE(empty->IsNoFriend());
 }
 
 } // namespace

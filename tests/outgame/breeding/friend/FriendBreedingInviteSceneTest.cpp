@@ -1,0 +1,89 @@
+#include "outgame/breeding/friend/FriendBreedingInviteScene.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
+#include "data/social/FriendRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "net/endpoints/farm/FriendBreedingApis.h"
+#include "net/session/NetworkManager.h"
+#include "outgame/breeding/friend/FriendBreedingFriendViewModels.h"
+#include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// Stands under the invitations, as the room's breeding screen does: the friends it hears were invited.
+struct BelowInvite : AppGameScene {
+    bool OnInvite(const Value& value) {
+        const auto invited = value.As<Ptr<FriendBreedingFriendModel>>();
+        heard.push_back(invited && invited->Friend ? std::string(invited->Friend->UserId) : std::string());
+        return true;
+    }
+    std::vector<std::string> heard;
+};
+
+VELK_REGISTER(BelowInvite) {
+    VELK_SCENE_EVENT(FriendBreedingInviteScene::SceneEvent::Invite, OnInvite);
+}
+
+/// A veteran, whose friends are Mira and Sol, holding a room of its own.
+struct FriendBreedingInviteSceneTest : testing::Test {
+    FriendBreedingInviteSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+        SignInNewPlayer();
+        const auto room = NetworkManager::I()->Request(Make<FriendBreedingCreateRoomApi>(), true);
+        EXPECT_TRUE(RunUntil([room] { return room->Completed(); }, 10));
+        below = PushScreen<BelowInvite>();
+    }
+
+    Handle<FriendBreedingInviteScene> Open(std::vector<std::string> invited) {
+        const auto param = Make<FriendBreedingInviteScene::Parameter>();
+        param->InvitedFriendUserIds = std::move(invited);
+        const auto scene = PushScreen<FriendBreedingInviteScene>(Value(param));
+        SettleScreensAndNetwork();
+        return scene;
+    }
+
+    TestServer server;
+    Handle<BelowInvite> below;
+    OffScreen screen;
+};
+
+// The friends come from the server; one invited from this room already cannot be invited again, and an invitation
+// is sent, counted and told to the room below.
+TEST_F(FriendBreedingInviteSceneTest, AFriendIsInvitedOnceAndTheRoomHearsOfIt) {
+    const auto scene = Open({"sample-sol"});
+    const auto rows = scene->ViewModel()->Friends().ToArray();
+    ASSERT_EQ(rows.size(), 2u);
+    const auto mira = std::string(rows[0]->Friend->Friend->UserId) == "sample-mira" ? rows[0] : rows[1];
+    const auto sol = rows[0] == mira ? rows[1] : rows[0];
+    EXPECT_TRUE(mira->CanInvite());
+    EXPECT_FALSE(sol->CanInvite()) << "invited before";
+    screen.Screenshot("friend-breeding-invite");
+
+    server.ForgetRequests();
+    scene->ViewModel()->OnInvite(mira);
+    SettleScreensAndNetwork();
+    const auto sent = server.Requests("/api/friend-breeding/invite");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find("sample-mira"), std::string::npos);
+    EXPECT_FALSE(mira->CanInvite());
+    EXPECT_EQ(scene->InvitedUserIds(), (std::vector<std::string>{"sample-sol", "sample-mira"}));
+    EXPECT_EQ(below->heard, std::vector<std::string>{"sample-mira"});
+    scene->ViewModel()->OnInvite(mira);
+    SettleScreensAndNetwork();
+    EXPECT_EQ(server.Requests("/api/friend-breeding/invite").size(), 1u) << "once";
+}
+
+} // namespace
+} // namespace Velk
