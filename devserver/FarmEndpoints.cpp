@@ -488,6 +488,9 @@ Json HomeDataSet(const Call& call) {
         for (const auto& [key, value] : people.items())
             set[key] = value;
     }
+    // What the player's own monsters and characters do on the home field.
+    if (const auto motions = call.Data().find("homeMotions"); motions != call.Data().end())
+        set["homeMotions"] = *motions;
     return set;
 }
 

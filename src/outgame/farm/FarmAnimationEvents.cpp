@@ -178,6 +178,9 @@ void FarmAnimationSEEvent::Setup(const Handle<SceneObject>& obj) {
 }
 
 void FarmAnimationSEEvent::Invoke() {
+    // A cry of a monster without a voice family has no sound.
+    if (m_Param.m_SEId < 1)
+        return;
     if (!m_Param.IsSpatial())
         SoundManager::PlaySE(m_Param.m_SEId, 1, 1, false, nullptr, SoundDef::TYPE::SE);
     else if (m_Param.IsVoice && m_FarmCharacterController)
@@ -277,7 +280,7 @@ Ptr<IFuture<>> FarmAnimationEventAssetLoader::LoadEffect(const std::string& name
 
 Ptr<IFuture<>> FarmAnimationEventAssetLoader::LoadSE(FarmAnimationSEEventParam& param) {
     const auto loaded = Make<Future<>>();
-    if (!SoundManager::IsValid()) {
+    if (!SoundManager::IsValid() || param.m_SEId < 1) {
         loaded->Success();
         return loaded;
     }

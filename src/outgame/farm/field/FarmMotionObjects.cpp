@@ -147,20 +147,22 @@ Ptr<IFuture<Handle<Character>>> FarmMotionCharacter::Build(const Ptr<CharacterBu
     if (!builder || !MapManager::IsValid())
         return Failed<Handle<Character>>("The farm's characters cannot be built here");
     const auto built = Make<Future<Handle<Character>>>();
-    builder->Build(MapManager::I())
-        ->AddCompleted(Action<Handle<Character>, Error>(
-            this, [this, built, anchorHuman, anchorMonster](const Handle<Character>& character, const Error& error) {
-                if (error || !character) {
-                    built->Fail(error ? error : Error(InvalidOperationException("The farm character was not built")));
-                    return;
-                }
-                m_Controller = character->GetComponent<FarmCharacterController>();
-                if (anchorHuman)
-                    InitAnchoredHuman(character);
-                if (anchorMonster)
-                    InitAnchoredMonster(character);
-                built->Success(character);
-            }));
+    const Ptr<CharacterBuilder::Loading> building = builder->Build(MapManager::I());
+    m_Building = building;
+    building->AddCompleted(Action<Handle<Character>, Error>(
+        this, [this, built, anchorHuman, anchorMonster](const Handle<Character>& character, const Error& error) {
+            m_Building = nullptr;
+            if (error || !character) {
+                built->Fail(error ? error : Error(InvalidOperationException("The farm character was not built")));
+                return;
+            }
+            m_Controller = character->GetComponent<FarmCharacterController>();
+            if (anchorHuman)
+                InitAnchoredHuman(character);
+            if (anchorMonster)
+                InitAnchoredMonster(character);
+            built->Success(character);
+        }));
     return built;
 }
 

@@ -104,6 +104,8 @@ private:
                                           bool anchorMonster);
 
     Handle<FarmCharacterController> m_Controller;
+    /// The running build, which goes unmade once nobody holds it.
+    Ptr<IFuture<Handle<Character>>> m_Building;
 };
 
 /// A prop of a motion area, such as a ball, playing its clip on its own animation player.

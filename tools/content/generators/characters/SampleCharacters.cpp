@@ -719,6 +719,135 @@ void AddMountModel(SourceFiles& files, int id) {
                   Json::Members{{"template", "./" + name + "_body"}, {"MonsterModelSetting", setting}});
 }
 
+// The farm's life on the home field: the paired clips of the sample motions, each member standing off the area's
+// point so that the pair faces each other, with the timed steps and a keyed random cry, and the props they play with.
+
+/// The mount stands this far behind the point it shares with its partner, facing it.
+constexpr float PAIR_SPACING = 1.8f;
+constexpr float TOSS_SPACING = 2.6f;
+
+MountPose Standing(MountPose pose, float back) {
+    pose.travel.z -= back;
+    return pose;
+}
+
+MountPose PairIdle(float phase) {
+    return Standing(MountIdle(phase), PAIR_SPACING);
+}
+
+/// Two monsters at play hop in turn, the second half a loop after the first.
+MountPose PlayHopFirst(float phase) {
+    MountPose pose = Standing(MountIdle(phase), PAIR_SPACING);
+    pose.travel.y = 0.35f * std::max(0.0f, Wave(phase));
+    return pose;
+}
+
+MountPose PlayHopSecond(float phase) {
+    MountPose pose = Standing(MountIdle(phase), PAIR_SPACING);
+    pose.travel.y = 0.35f * std::max(0.0f, -Wave(phase));
+    return pose;
+}
+
+MountPose TossIdle(float phase) {
+    return Standing(MountIdle(phase), TOSS_SPACING);
+}
+
+/// Groomed, the monster sways slowly where it stands.
+MountPose Groomed(float phase) {
+    MountPose pose = MountIdle(phase);
+    pose.travel.x = 0.08f * Wave(phase);
+    return pose;
+}
+
+Pose ThrowerIdle(float phase) {
+    Pose pose = HumanIdle(phase);
+    pose.travel.z -= TOSS_SPACING;
+    return pose;
+}
+
+constexpr float LIFE_LOOP_SECONDS = 3;
+
+/// A member's clip in a bundle of its own, with its steps and, for a monster, a cry once a loop under the area's key.
+Json LifeAsset(bool isMonster) {
+    Json asset = Json::Members{{"type", "FarmAnimationAsset"}, {"clip", "./life_clips#Life"}};
+    if (isMonster) {
+        asset["footSteps"] = Json::Elements{Json::Members{{"time", 0.4f}}, Json::Members{{"time", 1.9f}}};
+        asset["randomEvent"] = Json::Members{
+            {"minTime", 0.5f}, {"maxTime", 2.5f}, {"voiceType", "Fun"}, {"exclusionKey", "cry"}, {"isSpatial", true}};
+    }
+    return asset;
+}
+
+void AddMountLife(SourceFiles& files, const std::string& name, MountPose (*motion)(float)) {
+    const std::string folder = "bundles/farm/field/animation/" + name + ".bundle/";
+    GlbWriter model;
+    AddMountSkeleton(model);
+    AddMountClip(model, {.name = "Life", .loop = true}, LIFE_LOOP_SECONDS, motion);
+    files.Add(folder + "life_clips.glb", model.Finish());
+    files.AddJson(folder + name + ".json", LifeAsset(true));
+}
+
+void AddHumanLife(SourceFiles& files, const std::string& name, Pose (*motion)(float)) {
+    const std::string folder = "bundles/farm/field/animation/" + name + ".bundle/";
+    GlbWriter model;
+    AddHumanSkeleton(model);
+    AddHumanClip(model, {.name = "Life", .loop = true}, LIFE_LOOP_SECONDS, motion);
+    files.Add(folder + "life_clips.glb", model.Finish());
+    files.AddJson(folder + name + ".json", LifeAsset(false));
+}
+
+/// A prop's flight between the two members and back, once a loop, in an arc `height` high.
+void AddPropLife(SourceFiles& files, const std::string& name, float height) {
+    const std::string folder = "bundles/farm/field/animation/" + name + ".bundle/";
+    constexpr int KEYS = 24;
+    Json::Elements times;
+    Json::Elements positions;
+    for (int key = 0; key <= KEYS; ++key) {
+        const float phase = static_cast<float>(key) / KEYS;
+        const float across = phase < 0.5f ? phase * 2 : 2 - phase * 2;
+        const float arc = std::sin(Math::PI * across);
+        times.push_back(phase * LIFE_LOOP_SECONDS);
+        positions.push_back(Json::Elements{0, 1.3f + height * arc, -TOSS_SPACING + 2 * TOSS_SPACING * across});
+    }
+    const Json track =
+        Json::Members{{"path", "Prop"}, {"position", Json::Members{{"times", times}, {"values", positions}}}};
+    files.AddJson(folder + "life_clip.json",
+                  Json::Members{{"type", "AnimationClip"}, {"loop", true}, {"nodes", Json::Elements{track}}});
+    files.AddJson(folder + name + ".json", Json::Members{{"type", "FarmAnimationAsset"}, {"clip", "./life_clip"}});
+}
+
+/// A prop's template: the simple animation player and the prop itself, which its clip moves.
+void AddProp(SourceFiles& files, const std::string& name, Vector3 size, Color color) {
+    const std::string folder = "bundles/farm/field/model/" + name + ".bundle/";
+    Sculpture prop;
+    prop.AddBlob({0, 0, 0}, size, color);
+    GlbWriter model;
+    model.AddMesh(name, prop.mesh, {.name = name, .shader = "Lit"});
+    files.Add(folder + name + "_mesh.glb", model.Finish());
+    files.AddJson(folder + name + ".json",
+                  Json::Members{{"SimpleAnimationPlayer", Json::Members{}},
+                                {"/Prop", Json::Members{{"position", Json::Elements{0, 1.3f, 0}},
+                                                        {"template", "./" + name + "_mesh"}}}});
+}
+
+/// The clips and props of the sample home motions: the pairs that the sample accounts' records name.
+void AddFarmLife(SourceFiles& files) {
+    AddMountLife(files, "playing_mm_01_03", &PlayHopFirst);
+    AddMountLife(files, "playing_mm_03_01", &PlayHopSecond);
+    AddMountLife(files, "talking_mm_02_03", &PairIdle);
+    AddMountLife(files, "talking_mm_03_02", &PairIdle);
+    AddMountLife(files, "balltoss_mm_02_01", &TossIdle);
+    AddMountLife(files, "balltoss_mm_03_02", &TossIdle);
+    AddPropLife(files, "balltoss_obj_02_03", 1.2f);
+    AddMountLife(files, "grooming_mm_01", &Groomed);
+    AddHumanLife(files, "frisbee_pm_03_00", &ThrowerIdle);
+    AddHumanLife(files, "frisbee_pf_03_00", &ThrowerIdle);
+    AddMountLife(files, "frisbee_mm_03", &TossIdle);
+    AddPropLife(files, "frisbee_obj_03_00", 0.6f);
+    AddProp(files, "ball", {0.44f, 0.44f, 0.44f}, Rgb(0xE8503A));
+    AddProp(files, "frisbee", {0.6f, 0.08f, 0.6f}, Rgb(0x3A8CE8));
+}
+
 const ContentGenerator generator([](SourceFiles& files) {
     for (int id = 1; id <= CHARACTER_COUNT; ++id) {
         const std::vector<std::uint8_t> human = BuildHuman(PALETTES.at(static_cast<std::size_t>(id - 1)));
@@ -734,6 +863,7 @@ const ContentGenerator generator([](SourceFiles& files) {
     AddFaceAtlas(files, 1);
     AddTownHuman(files);
     AddFarmAnimationSets(files);
+    AddFarmLife(files);
     for (int mountType = 0; mountType <= CHARACTER_COUNT; ++mountType)
         AddTransitions(files, mountType);
 });

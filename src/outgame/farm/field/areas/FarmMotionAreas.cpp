@@ -64,15 +64,16 @@ Ptr<IFuture<Ptr<AnimationClip>>> LoadTalkClip(const Ptr<UserCharacterModel>& cha
     if (!profile || !ResourceManager::IsValid())
         return Future<Ptr<AnimationClip>>::FromError(InvalidOperationException("The character has no talk clips"));
     const auto loaded = Make<Future<Ptr<AnimationClip>>>();
+    // A character without the clip goes without it: the player hears nothing of it.
     ResourceManager::I()
-        ->Load<AnimationClip>(AssetPath::Human_Talk_Common::NameData(profile->Personality,
-                                                                     static_cast<int32_t>(profile->BodyShape), number))
-        ->AddCompleted([loaded](const Ptr<AnimationClip>& clip, const Error& error) {
+        ->TryLoad<AnimationClip>(AssetPath::Human_Talk_Common::NameData(
+            profile->Personality, static_cast<int32_t>(profile->BodyShape), number))
+        ->Observe(Action<Ptr<AnimationClip>, Error>([loaded](const Ptr<AnimationClip>& clip, const Error& error) {
             if (error || !clip)
                 loaded->Fail(error ? error : Error(InvalidOperationException("The talk clip is missing")));
             else
                 loaded->Success(clip);
-        });
+        }));
     return loaded;
 }
 
