@@ -135,21 +135,26 @@ struct FirstHomeTest : Testing::ServiceTest {
     FirstHomeTest() { Start(); }
 };
 
-// No state's first home waits for a tap: no login bonus on the registration's day, no egg hatched, no dialog, home
-// motion or opened group to announce, and no tutorial but the new player's; mid-game's ranking tutorial waits for the
-// ranking top alone.
+// No state's first home waits for a tap: no login bonus on the registration's day, no egg hatched, no dialog or
+// opened group to announce, and no tutorial but the new player's; mid-game's ranking tutorial waits for the ranking
+// top alone. The veteran's monsters and characters live out a home motion of each kind, which asks for no tap.
 TEST_F(FirstHomeTest, NoStatesFirstHomeWaitsForATap) {
-    const std::pair<const char*, std::vector<int>> rows[] = {
-        {"road", {}}, {"prologue", {}}, {"new-player", {14}}, {"rank-up", {}}, {"mid-game", {62}}, {"veteran", {}},
+    const struct {
+        const char* state;
+        std::vector<int> pending;
+        std::size_t motions;
+    } rows[] = {
+        {"road", {}, 0},    {"prologue", {}, 0},   {"new-player", {14}, 0},
+        {"rank-up", {}, 0}, {"mid-game", {62}, 0}, {"veteran", {}, 8},
     };
-    for (const auto& [state, pending] : rows) {
+    for (const auto& [state, pending, motions] : rows) {
         service->SetStartState(state);
         Register();
         const Json home = Call("POST", "/api/farm/top");
         EXPECT_EQ(home.at("hasLoginBonus"), false) << state;
         EXPECT_EQ(home.at("tutorialTypes").get<std::vector<int>>(), pending) << state;
         EXPECT_EQ(home.at("dialogs"), Json::array()) << state;
-        EXPECT_EQ(home.at("homeDataSet").at("homeMotions"), Json::array()) << state;
+        EXPECT_EQ(home.at("homeDataSet").at("homeMotions").size(), motions) << state;
         EXPECT_EQ(home.at("userGameContentFlags"), Json::array()) << state;
         EXPECT_EQ(home.at("incrementalRankQuestPoint"), 0) << state;
         const Json eggs = home.at("userGeneralItemDataSet").value("userMountMonsterEggStatus", Json::object());
