@@ -5,6 +5,7 @@
 #include "app/systemui/UIManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "assets/AssetPath.h"
+#include "assets/resources/ResourceManager.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
@@ -294,7 +295,7 @@ void UIGachaEmission::ShowCharacter() {
         m_VelkNameText->SetText(VelkNameOf(std::string(m_Set.CharacterModel->MkName)));
         SetShown(m_VelkNameText, true);
     }
-    if (m_ModelImage)
+    if (m_ModelImage && ResourceManager::IsValid())
         m_ModelLoader.Load(AssetPath::GachaCharacter::NameData(m_Set.CharacterModel->IconId, CHARACTER_IMAGE_FRONT))
             ->ObserveSuccess(this, [this](const Ptr<Texture>& texture) { m_ModelImage->SetTexture(texture); });
     Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndLoadItem));
