@@ -7,9 +7,12 @@
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
 #include "outgame/quests/enter/QuestEntranceRegulations.h"
+#include "outgame/quests/rank/QuestRankGroupListScene.h"
 #include "outgame/quests/rank/RankQuestStampScene.h"
+#include "outgame/quests/top/QuestTopScene.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
@@ -106,6 +109,27 @@ VELK_BENCHMARK(RankQuestStampCardFrame) {
     // Past the card's timeline, at rest.
     Testing::RunSeconds(3);
     Bench::ReportNoAllocation("a steady frame of the stamp card at rest", [] { Testing::RunFrames(1); });
+}
+
+VELK_BENCHMARK(QuestTopAndRankGroupsFrame) {
+    Testing::TestServer server;
+    server.SetStartState("veteran");
+    Testing::StartScreens();
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    Testing::SignInNewPlayer();
+    AppGameSceneManager::I()->Push<QuestTopScene>(Value(Make<QuestTopScene::Parameter>()));
+    Testing::SettleScreensAndNetwork();
+    if (!Testing::TopScreen().As<QuestTopScene>())
+        throw std::runtime_error("the quest top did not open");
+    Testing::RunSeconds(2);
+    Bench::ReportNoAllocation("a steady frame of the quest top", [] { Testing::RunFrames(1); });
+
+    Testing::Tap(Testing::FindUI("Entries/MainQuest"));
+    Testing::SettleScreensAndNetwork();
+    if (!Testing::TopScreen().As<QuestRankGroupListScene>())
+        throw std::runtime_error("the rank groups did not open");
+    Testing::RunSeconds(2);
+    Bench::ReportNoAllocation("a steady frame of the rank groups", [] { Testing::RunFrames(1); });
 }
 
 } // namespace
