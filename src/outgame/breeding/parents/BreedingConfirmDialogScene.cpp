@@ -51,6 +51,8 @@ Routine BreedingConfirmDialogScene::OnCreateSceneImpl() {
     m_ViewModel = Manage(Make<BreedingConfirmViewModel>());
     m_ViewModel->OnClickOk = {this, &BreedingConfirmDialogScene::OnClickOk};
     m_ViewModel->OnClickCancel = {this, &BreedingConfirmDialogScene::OnClickCancel};
+    m_ViewModel->OnClickLeftSkillTraining = {this, [this] { ToSkillTraining(m_Controller->LeftUserMountMonster()); }};
+    m_ViewModel->OnClickRightSkillTraining = {this, [this] { ToSkillTraining(m_Controller->RightUserMountMonster()); }};
     // The child shows once its preview arrives. The dialog does not wait for it while opening: a failed preview is
     // told by the network's own handling above this dialog, and the child's area then stays hidden.
     SetupViewModel();
@@ -73,6 +75,19 @@ void BreedingConfirmDialogScene::OnStartDestroyScene() {
         m_Controller->UnsubscribeChangeState({this, &BreedingConfirmDialogScene::OnChangeState});
     m_Subscribed = false;
     UIScene::OnStartDestroyScene();
+}
+
+void BreedingConfirmDialogScene::ToSkillTraining(const Ptr<UserMountMonsterModel>& parent) {
+    const Ptr<UserMountMonsterModel> left = m_Controller->LeftUserMountMonster();
+    const Ptr<UserMountMonsterModel> right = m_Controller->RightUserMountMonster();
+    if (!parent || !left || !right || !UI()->IsInteractable())
+        return;
+    UI()->SetInteractable(false);
+    BreedingScene::SkillTrainingTarget target{std::string(parent->UserMountMonsterId),
+                                              std::string(left->UserMountMonsterId),
+                                              std::string(right->UserMountMonsterId)};
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch(BreedingScene::Events::ToSkillTrainingContinuable, Value(std::move(target)));
 }
 
 bool BreedingConfirmDialogScene::Escape() {

@@ -7,6 +7,8 @@
 
 namespace Velk {
 
+struct UserMountMonsterModel;
+
 class BreedingConfirmViewModel;
 
 /// The question before breeding: both parents and the child their preview gives, OK or cancel. It closes when the
@@ -39,6 +41,8 @@ private:
     void OnChangeState(FriendBreedingUserState state);
     void OnClickOk();
     void OnClickCancel();
+    /// Leaves the breeding for teaching that parent, with the pair kept for the way back.
+    void ToSkillTraining(const Ptr<UserMountMonsterModel>& parent);
     bool OnUpdateNickName();
 
     Ptr<IBreedingController> m_Controller;

@@ -39,6 +39,7 @@ constexpr int LAYOUT_PRIORITY = 50;
 constexpr int HEADER_PRIORITY = 100;
 constexpr const char* HELP_DIALOG = "mating_detail";
 constexpr float NEXT_SCREEN_FADE_IN_TIME = 0.5f;
+constexpr float TO_SKILL_TRAINING_FADE_OUT_TIME = 0.3f;
 
 bool IsUserFlag(UserFlagType type) {
     return GameManager::IsValid() && GameManager::I()->IsUserFlag(type);
@@ -70,6 +71,7 @@ VELK_REGISTER(BreedingScene) {
     VELK_SCENE_EVENT(BreedingScene::Events::HideBlackBoard, OnHideBlackBoard);
     VELK_SCENE_EVENT(BreedingScene::Events::SetPair, OnSetPair);
     VELK_SCENE_EVENT(BreedingScene::Events::ToSkillTraining, OnToSkillTraining);
+    VELK_SCENE_EVENT(BreedingScene::Events::ToSkillTrainingContinuable, OnToSkillTrainingContinuable);
     VELK_SCENE_EVENT(BreedingScene::Events::ToChangeAbility, OnToChangeAbility);
 }
 VELK_REGISTER(BreedingSceneParameter) {}
@@ -326,6 +328,26 @@ bool BreedingScene::OnToSkillTraining(const Value& monsterId) {
         param->InitialSelectUserMonsterId = *id;
     param->OnLoadUI = FadeInOnLoad();
     Change<SkillTrainingMountMonsterSelectScene>(Value(param));
+    return true;
+}
+
+bool BreedingScene::OnToSkillTrainingContinuable(const Value& target) {
+    const SkillTrainingTarget* chosen = target.TryGet<SkillTrainingTarget>();
+    if (!chosen)
+        return true;
+    const auto param = Make<SkillTrainingTopSceneParameter>();
+    param->InitialSelectUserMonsterId = chosen->UserMountMonsterId;
+    param->BackToBreeding = true;
+    param->BreedingMaleMountMonsterIds = chosen->MaleUserMountMonsterId;
+    param->BreedingFemaleMountMonsterIds = chosen->FemaleUserMountMonsterId;
+    param->OnLoadUI = FadeInOnLoad();
+    const auto change = [this, param] { Change<SkillTrainingTopScene>(Value(param)); };
+    const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+    if (!fade) {
+        change();
+        return true;
+    }
+    fade->Out(UIFade::FadeOutColor, {this, change}, TO_SKILL_TRAINING_FADE_OUT_TIME);
     return true;
 }
 

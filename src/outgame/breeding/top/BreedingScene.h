@@ -54,6 +54,13 @@ public:
                      ShowBlackBoard = 4, HideBlackBoard = 5, ToSkillTraining = 6, ToSkillTrainingContinuable = 7,
                      ToChangeAbility = 8, SetPair = 9);
 
+    /// What teaching from the confirmation is opened for: the parent to teach, then the pair to come back to.
+    struct SkillTrainingTarget {
+        std::string UserMountMonsterId;
+        std::string MaleUserMountMonsterId;
+        std::string FemaleUserMountMonsterId;
+    };
+
     static constexpr const char* ASSET_DATA_NAME = "breedingassetdata";
     static constexpr const char* SHOW_FRONT = "show_front";
     static constexpr const char* HIDE_FRONT = "hide_front";
@@ -101,6 +108,7 @@ private:
     bool OnHideBlackBoard();
     bool OnSetPair(const Value& pair);
     bool OnToSkillTraining(const Value& monsterId);
+    bool OnToSkillTrainingContinuable(const Value& target);
     bool OnToChangeAbility(const Value& monsterId);
     bool OnUpdateNickName();
     bool OnClickBackEvent();

@@ -431,6 +431,26 @@ TEST_F(BreedingSceneTest, TheAbilitiesTeachingButtonLeavesTheBreedingForTeaching
     EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << "out of the black";
 }
 
+// A parent's teaching button on the confirmation leaves the breeding for teaching that parent, which keeps the pair to
+// come back to.
+TEST_F(BreedingSceneTest, TheConfirmationsTeachingLeavesForTeachingTheParentWithThePairKept) {
+    const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
+    const auto confirm = TopScreen().As<BreedingConfirmDialogScene>();
+    ASSERT_TRUE(confirm);
+    EXPECT_FALSE(confirm->ViewModel()->IsEnableRightSkillTraining()) << "every slot of the mother holds an ability";
+    confirm->ViewModel()->OnClickRightSkillTraining();
+    RunSeconds(1);
+    Settle();
+    EXPECT_FALSE(breeding);
+    ASSERT_TRUE(TopScreen().As<SkillTrainingTopScene>());
+    const auto param = ParamOfTop<SkillTrainingTopSceneParameter>();
+    EXPECT_EQ(param->InitialSelectUserMonsterId, Id("mount4"));
+    EXPECT_TRUE(param->BackToBreeding);
+    EXPECT_EQ(param->BreedingMaleMountMonsterIds, Id("mount1"));
+    EXPECT_EQ(param->BreedingFemaleMountMonsterIds, Id("mount4"));
+    EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << "out of the black";
+}
+
 TEST_F(BreedingSceneTest, ASearchGoesFromTheWantedChildToAPairThatTheConfirmationTakesMaleFirst) {
     const auto breeding = Open();
     Tap(FindUI("Center/Search"));
