@@ -1,14 +1,20 @@
 #include "app/scenes/AppGameSceneManager.h"
+#include "data/account/UserAttributeModel.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/shops/GachaRecords.h"
 #include "data/shops/GachaResultModel.h"
+#include "engine/core/format/Format.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "net/endpoints/items/GachaApis.h"
 #include "outgame/gacha/GachaScenes.h"
+#include "outgame/gacha/GachaTopViewModels.h"
 #include "outgame/gacha/UIGachaEmission.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 
@@ -46,6 +52,43 @@ VELK_BENCHMARK(GachaEmissionSteadyFrame) {
                 static_cast<double>(emission->Emission()->TopBeltCount() + emission->Emission()->BottomBeltCount()),
                 "elements");
     Bench::ReportNoAllocation("a steady frame of the emission, its belts scrolling", [] { Testing::RunFrames(1); });
+}
+
+/// A gacha featuring three characters that the gacha sends beside its showcase, with its two handles.
+Ptr<GachaModel> ShowcaseGacha() {
+    std::string items, characters;
+    for (int id = 1; id <= 3; ++id) {
+        Testing::Store<CharacterModel>(
+            Format(R"({{"CharacterId": {0}, "Name": "Guard・Arin {0}", "CharacterProfileId": 1, "IconId": {0}}})", id));
+        Testing::Store<PlayableCharacterModel>(
+            Format(R"({{"PlayableCharacterId": {0}, "CharacterId": {0}, "Rarity": 3}})", id));
+        items += Format(R"({0}{{"Content": {{"Type": 15, "Id": "s{1}", "Count": 1}}}})", id > 1 ? "," : "", id);
+        characters += Format(R"({0}{{"UserId": "showcase", "UserCharacterId": "s{1}", "PlayableCharacterId": {1}}})",
+                             id > 1 ? "," : "", id);
+    }
+    return Testing::Record<GachaModel>(Format(R"({{"GachaId": 1, "Name": "Scout", "EndAt": "2099-01-01T00:00:00",
+        "GachaHandles": [{{"GachaHandleId": 11, "CostType": 1, "Cost": 30, "LotCount": 1}},
+                         {{"GachaHandleId": 12, "CostType": 1, "Cost": 300, "LotCount": 10}}],
+        "ShowcaseItems": [{0}], "ShowcaseItemDataSet": {{"UserCharacters": [{1}]}}}})",
+                                              items, characters));
+}
+
+VELK_BENCHMARK(GachaShowcaseSteadyFrame) {
+    Testing::LoadTexts();
+    Testing::StartScreens();
+    Testing::SignIn("drawer");
+    Testing::Store<CurrentGoldModel>(R"({"UserId": "drawer", "Gold": 100, "PaidGold": 0, "FreeGold": 100})");
+    Testing::Store<CharacterProfileModel>(R"({"CharacterProfileId": 1, "Name": "Arin"})");
+    const auto sets = Make<GachaTopViewModel::GachaSetProvider>();
+    sets->Update(Make<GachaSet>(std::vector<Ptr<GachaModel>>{ShowcaseGacha()}));
+    const auto view = Make<GachaTopViewModel>();
+    view->Setup(sets, -1);
+    const Handle<SceneObject> top = Testing::ShowWidget(R"("template": "UI/New/Gacha/UIGachaTop")");
+    top->GetComponent<DataBinding::ContextBinder>()->SetContext(view);
+    Testing::RunSeconds(1);
+    if (view->Showcase()->Name() != "Arin")
+        throw std::runtime_error("the showcase shows no character");
+    Bench::ReportNoAllocation("a steady frame of the gacha top's showcase", [] { Testing::RunFrames(1); });
 }
 
 } // namespace
