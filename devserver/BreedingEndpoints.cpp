@@ -1,5 +1,7 @@
 #include "devserver/BreedingEndpoints.h"
 
+#include "devserver/MonsterIndexEndpoints.h"
+
 #include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
@@ -213,6 +215,8 @@ Json Breed(Call& call, const std::vector<std::string>& ids) {
     const bool isNew = IsNewKind(call, child.value("mountMonsterId", std::int64_t{0}));
     const Inheritance inheritance = Inherit(pair);
     const Json& born = MakeChild(call, child, inheritance);
+    RecordParents(call, born.at("userMountMonsterId").get<std::string>(),
+                  {pair.male.record->at("userMountMonsterId"), pair.female.record->at("userMountMonsterId")});
     return {{"result",
              {{"userMountMonsterId", born.at("userMountMonsterId")},
               {"egg", Egg(call, child)},

@@ -248,15 +248,115 @@ Json MonsterIndexOptionMonsterDetail(Call& call) {
             {"optionMonsterSkill", skill ? *skill : Json::object()}};
 }
 
+// Family trees
+
+Json& FamilyTree(Call& call) {
+    Json& tree = (*call.account)["familyTree"];
+    if (!tree.is_object())
+        tree = Json::object();
+    return tree;
+}
+
+/// A monster of a tree: one of the player's, or one of another player's that the tree keeps with its owner.
+struct TreeMonster {
+    const Json* record = nullptr;
+    std::string userName;
+    bool isFriend = false;
+    bool isStranger = false;
+};
+
+TreeMonster FindTreeMonster(Call& call, const std::string& id) {
+    const Json* owned = &call.Data();
+    for (const char* member : {"userDataSet", "userGeneralItemDataSet", MOUNT.owned})
+        owned = owned && owned->is_object() && owned->contains(member) ? &owned->at(member) : nullptr;
+    if (owned && owned->is_array())
+        for (const Json& monster : *owned)
+            if (monster.value("userMountMonsterId", "") == id)
+                return {&monster};
+    const Json& tree = FamilyTree(call);
+    const auto entry = tree.find(id);
+    if (entry == tree.end() || !entry->contains("monster"))
+        return {};
+    return {&entry->at("monster"), entry->value("userName", ""), entry->value("isFriend", false), true};
+}
+
+/// The parents that the tree records for a monster; a first-generation monster was not bred and has none, and a
+/// monster bred before the server kept trees has no list at all.
+std::optional<Json> ParentsOf(Call& call, const std::string& id, const Json& master) {
+    const Json& tree = FamilyTree(call);
+    if (const auto entry = tree.find(id); entry != tree.end() && entry->contains("parents"))
+        return entry->at("parents");
+    if (master.value("grade", 0) <= 1)
+        return Json::array();
+    return std::nullopt;
+}
+
+/// The monster's node, its parents' and its grandparents', with the records of other players' monsters among them.
+Json FamilyTreeOf(Call& call, const std::string& id) {
+    constexpr int GENERATIONS = 3;
+    Json nodes = Json::array();
+    Json strangers = Json::array();
+    std::vector<std::string> generation = {id};
+    for (int depth = 0; depth < GENERATIONS && !generation.empty(); ++depth) {
+        std::vector<std::string> next;
+        for (const std::string& each : generation) {
+            const TreeMonster monster = FindTreeMonster(call, each);
+            const Json* master =
+                monster.record ? Row(call, MOUNT.master, MOUNT.idKey, monster.record->value(MOUNT.idKey, Json()))
+                               : nullptr;
+            if (!master)
+                continue;
+            Json node = {{"userMountMonsterId", each},
+                         {"userName", monster.userName},
+                         {"isFriend", monster.isFriend},
+                         {"thumbnail", MountThumbnail(call, *master)}};
+            if (const std::optional<Json> parents = ParentsOf(call, each, *master)) {
+                node["parentUserMountMonsterIds"] = *parents;
+                for (const Json& parent : *parents)
+                    if (parent.is_string())
+                        next.push_back(parent.get<std::string>());
+            }
+            nodes.push_back(std::move(node));
+            if (monster.isStranger)
+                strangers.push_back(*monster.record);
+        }
+        generation = std::move(next);
+    }
+    return {{"nodes", std::move(nodes)}, {"userGeneralItemDataSet", {{"userMountMonsters", std::move(strangers)}}}};
+}
+
+/// The tree of one of the player's monsters; none for a monster that the player does not hold.
+Json MountMonsterFamilyTree(Call& call) {
+    const auto id = call.request.query.find("userMountMonsterId");
+    const TreeMonster monster =
+        id == call.request.query.end() ? TreeMonster{} : FindTreeMonster(call, id->second);
+    if (!monster.record || monster.isStranger)
+        return {{"nodes", Json::array()}};
+    return FamilyTreeOf(call, id->second);
+}
+
+/// The breeding tutorial's tree: that of the monster the player bred last.
+Json TutorialFamilyTree(Call& call) {
+    const std::string last = call.account->value("lastBredMountMonsterId", "");
+    return last.empty() ? Json{{"nodes", Json::array()}} : FamilyTreeOf(call, last);
+}
+
 constexpr Endpoint MONSTER_INDEX_ENDPOINTS[] = {
     {"GET", "/api/monster-index/top", Access::Bearer, MonsterIndexTop},
     {"POST", "/api/monster-index/mount-monster", Access::Bearer, MonsterIndexMountMonster},
     {"POST", "/api/monster-index/option-monster", Access::Bearer, MonsterIndexOptionMonster},
     {"POST", "/api/monster-index/mount-monster-detail", Access::Bearer, MonsterIndexMountMonsterDetail},
     {"POST", "/api/monster-index/option-monster-detail", Access::Bearer, MonsterIndexOptionMonsterDetail},
+    {"GET", "/api/mount-monster/family-tree", Access::Bearer, MountMonsterFamilyTree},
+    {"GET", "/api/tutorial/family-tree", Access::Bearer, TutorialFamilyTree},
 };
 
 } // namespace
+
+void RecordParents(Call& call, const std::string& childId, Json parentIds) {
+    FamilyTree(call)[childId] = {{"parents", std::move(parentIds)}};
+    (*call.account)["lastBredMountMonsterId"] = childId;
+}
 
 std::span<const Endpoint> MonsterIndexEndpoints() {
     return MONSTER_INDEX_ENDPOINTS;

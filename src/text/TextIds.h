@@ -73,7 +73,7 @@ VELK_ENUM(TextIdStatus,
     NotEquippedWeapon, NotEquippedAccessory, EquippedSkill, PassiveSkill2, AllPassiveSkill, Pushing, LongPushing,
     MoveLeftRight, Next, RoomNumber, BreedingNumber, OpenWhenFinished, NumberOfPvE, NoPeadline, PvETournamentRecord,
     Character, AlchemyPossible, LimitBreakPossible, CharaAbilityNone, InitialSkill, NoOptionMonster,
-     SkillEffectUp, SkillStrengthened);
+     SkillEffectUp, SkillStrengthened, FriendOfFriend);
 
 VELK_ENUM(TextIdHeading,
     Party = 0, Empowered, Quest, Gacha, Multi, Mission, Present, Sort, Refine, SkillInfo, CharaInfo, BuddyInfo,

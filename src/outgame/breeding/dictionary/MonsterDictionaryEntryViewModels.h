@@ -42,7 +42,7 @@ private:
 };
 
 /// A quest where the monster can be met; also a source item's quest of a recipe.
-class MonsterDictionaryAppearanceQuestViewModel final : public VelkViewModel {
+class MonsterDictionaryAppearanceQuestViewModel : public VelkViewModel {
 public:
     void Setup(const Ptr<ModifiedQuestModel>& quest);
     void Setup(const ItemRecipeSourceItemQuestModel& sourceItemQuest);

@@ -19,7 +19,7 @@
 #include "net/endpoints/tutorial/TutorialFarmApis.h"
 #include "net/endpoints/units/EquipmentApis.h"
 #include "net/endpoints/units/UnitApis.h"
-#include "outgame/breeding/dictionary/GenerationDiagramScene.h"
+#include "outgame/breeding/familytree/GenerationDiagramScene.h"
 #include "outgame/breeding/result/BreedingInheritedPassiveSkillDetailScene.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
