@@ -194,6 +194,9 @@ Json& AddMonster(Call& call, const Json& kind, const std::string& id, int gender
     return monsters.back();
 }
 
+/// How a monster came to the player, as the client numbers it: a bred one has a family tree.
+constexpr int RECEIVED_BY_BREEDING = 1;
+
 /// The child, added to the player's: its kind, a gender that alternates with each breeding, and what it inherits.
 Json& MakeChild(Call& call, const Json& child, const Inheritance& inheritance) {
     const std::string userId = call.account->at("userId").get<std::string>();
@@ -202,8 +205,10 @@ Json& MakeChild(Call& call, const Json& child, const Inheritance& inheritance) {
     Json passiveSkills = Json::array();
     for (const Json& learned : inheritance.learned)
         passiveSkills.push_back(learned.at("passiveSkill"));
-    return AddMonster(call, child, fmt::format("{}-bred{}", userId, bred), bred % 2 == 1 ? MALE : FEMALE,
-                      std::move(passiveSkills));
+    Json& born = AddMonster(call, child, fmt::format("{}-bred{}", userId, bred), bred % 2 == 1 ? MALE : FEMALE,
+                            std::move(passiveSkills));
+    born["receiveType"] = RECEIVED_BY_BREEDING;
+    return born;
 }
 
 /// Breeds the pair: the answer's result and the child as the player now holds it.

@@ -38,8 +38,9 @@ void ShowDetail(const Object* owner, const Ptr<FarmBuddyAssignViewModel>& viewMo
     detail->SetInfo(DetailInfo(monster));
     detail->IsPrevFavorite = monster->IsFavorite;
     const std::string id = IdOf(monster);
-    detail->OnComplete = {owner, [viewModel, detail, id] {
-                              if (detail->IsUpdateFavorite())
+    // The popup holds its parameter; the parameter's own callback may not hold it back.
+    detail->OnComplete = {owner, [viewModel, weak = Weak<DetailPopParameterMountMonster>(detail), id] {
+                              if (const auto completed = weak.Pin(); completed && completed->IsUpdateFavorite())
                                   viewModel->UpdateFavorite(id);
                           }};
     if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
