@@ -63,6 +63,27 @@ const Json& FindQuest(const Call& call, int questId) {
     return found->second;
 }
 
+// A quest file's "unlockMountMonster" locks the quest until the player holds a monster of that kind:
+// {"mountMonsterId", "message", "breedFrom": [the parent kinds], "dropQuests": [ids], "probabilityTexts": [texts]}.
+
+/// `TriggerType` of a monster to own.
+constexpr int MOUNT_MONSTER_OBTAIN = 7;
+/// A monster's status once it is sold or released.
+constexpr int DELETED_MONSTER = 1;
+
+bool OwnsMountMonsterKind(Call& call, const Json& kind) {
+    const Json& monsters = call.Data()["userDataSet"]["userGeneralItemDataSet"]["userMountMonsters"];
+    return monsters.is_array() && std::ranges::any_of(monsters, [&](const Json& monster) {
+               return monster.value("mountMonsterId", Json()) == kind && monster.value("status", 0) != DELETED_MONSTER;
+           });
+}
+
+bool IsLockedByMountMonster(Call& call, int questId) {
+    const Json& quest = FindQuest(call, questId);
+    return quest.contains("unlockMountMonster") &&
+           !OwnsMountMonsterKind(call, quest.at("unlockMountMonster").value("mountMonsterId", Json()));
+}
+
 QuestState StateOf(Call& call, int questId) {
     const Json& record = QuestRecord(call);
     if (Contains(record["cleared"], questId))
@@ -71,7 +92,42 @@ QuestState StateOf(Call& call, int questId) {
         if (!Contains(record["cleared"], before.get<int>()))
             return QuestState::Locked;
     }
+    if (IsLockedByMountMonster(call, questId))
+        return QuestState::Locked;
     return Contains(record["accepted"], questId) ? QuestState::Accepted : QuestState::New;
+}
+
+Json QuestFor(Call& call, int questId);
+
+Json MasterMountMonsterRow(const Call& call, const Json& kind) {
+    const auto found = std::ranges::find_if(call.samples.mountMonsters, [&](const Json& master) {
+        return master.value("mountMonsterId", Json()) == kind;
+    });
+    return found != call.samples.mountMonsters.end() ? *found : Json{{"mountMonsterId", kind}};
+}
+
+/// The trigger of a monster to own: the monster with the quests where it drops, and the kinds that breed it.
+Json MountMonsterObtainTrigger(Call& call, const Json& lock) {
+    Json quests = Json::array();
+    Json names = Json::array();
+    for (const Json& id : lock.value("dropQuests", Json::array())) {
+        Json quest = QuestFor(call, id.get<int>());
+        names.push_back(quest.value("name", ""));
+        quests.push_back({{"name", quest.value("name", "")}, {"type", RANK_QUEST}, {"quest", std::move(quest)}});
+    }
+    Json parents = Json::array();
+    for (const Json& kind : lock.value("breedFrom", Json::array()))
+        parents.push_back({{"mountMonster", MasterMountMonsterRow(call, kind)}});
+    return {{"message", lock.value("message", "")},
+            {"triggerType", MOUNT_MONSTER_OBTAIN},
+            {"isFired", false},
+            {"mountMonsterObtain",
+             {{"obtainTargetMountMonsterQuestDrop",
+               {{"mountMonster", MasterMountMonsterRow(call, lock.value("mountMonsterId", Json()))},
+                {"probabilityTexts", lock.value("probabilityTexts", Json::array())},
+                {"dropQuests", std::move(quests)},
+                {"questNames", std::move(names)}}},
+              {"breedTargetMountMonsterQuestDrops", std::move(parents)}}}};
 }
 
 Json QuestFor(Call& call, int questId) {
@@ -86,6 +142,9 @@ Json QuestFor(Call& call, int questId) {
         for (size_t i = 0; i < quest["unlockTriggers"].size() && i < before.size(); ++i)
             quest["unlockTriggers"][i]["isFired"] = Contains(QuestRecord(call)["cleared"], before[i].get<int>());
     }
+    if (state == QuestState::Locked && IsLockedByMountMonster(call, questId))
+        quest["unlockTriggers"].push_back(
+            MountMonsterObtainTrigger(call, FindQuest(call, questId).at("unlockMountMonster")));
     quest["clearCount"] = Contains(QuestRecord(call)["cleared"], questId) ? 1 : 0;
     return quest;
 }
