@@ -301,9 +301,9 @@ Json FamilyTreeOf(Call& call, const std::string& id) {
         std::vector<std::string> next;
         for (const std::string& each : generation) {
             const TreeMonster monster = FindTreeMonster(call, each);
-            const Json* master =
-                monster.record ? Row(call, MOUNT.master, MOUNT.idKey, monster.record->value(MOUNT.idKey, Json()))
-                               : nullptr;
+            const Json* master = monster.record
+                                     ? Row(call, MOUNT.master, MOUNT.idKey, monster.record->value(MOUNT.idKey, Json()))
+                                     : nullptr;
             if (!master)
                 continue;
             Json node = {{"userMountMonsterId", each},
@@ -328,8 +328,7 @@ Json FamilyTreeOf(Call& call, const std::string& id) {
 /// The tree of one of the player's monsters; none for a monster that the player does not hold.
 Json MountMonsterFamilyTree(Call& call) {
     const auto id = call.request.query.find("userMountMonsterId");
-    const TreeMonster monster =
-        id == call.request.query.end() ? TreeMonster{} : FindTreeMonster(call, id->second);
+    const TreeMonster monster = id == call.request.query.end() ? TreeMonster{} : FindTreeMonster(call, id->second);
     if (!monster.record || monster.isStranger)
         return {{"nodes", Json::array()}};
     return FamilyTreeOf(call, id->second);

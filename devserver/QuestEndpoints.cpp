@@ -100,9 +100,8 @@ QuestState StateOf(Call& call, int questId) {
 Json QuestFor(Call& call, int questId);
 
 Json MasterMountMonsterRow(const Call& call, const Json& kind) {
-    const auto found = std::ranges::find_if(call.samples.mountMonsters, [&](const Json& master) {
-        return master.value("mountMonsterId", Json()) == kind;
-    });
+    const auto found = std::ranges::find_if(
+        call.samples.mountMonsters, [&](const Json& master) { return master.value("mountMonsterId", Json()) == kind; });
     return found != call.samples.mountMonsters.end() ? *found : Json{{"mountMonsterId", kind}};
 }
 

@@ -66,7 +66,8 @@ Routine GenerationDiagramScene::OnCreateSceneImpl() {
     m_GenerationDiagram = Make<GenerationDiagram>();
     Ptr<IFuture<>> answer;
     if (IsBreedingTutorialRunning())
-        answer = Request(m_GenerationDiagram->CreateTutorialFamilyTreeApi(TutorialType::FarmBreed, TutorialStep::Step0));
+        answer =
+            Request(m_GenerationDiagram->CreateTutorialFamilyTreeApi(TutorialType::FarmBreed, TutorialStep::Step0));
     else if (monster)
         answer = Request(m_GenerationDiagram->CreateFamilyTreeApi(*monster));
     if (answer)

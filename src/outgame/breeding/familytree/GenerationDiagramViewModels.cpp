@@ -58,7 +58,8 @@ void GenerationDiagramElementViewModel::SetupOwner(const MountMonsterFamilyTreeN
 }
 
 void GenerationDiagramElementViewModel::LongTap(const Ptr<ThumbnailViewModel>& /*thumbnail*/) {
-    if (!m_Node || !m_Node->Thumbnail || !MonsterIndexStatusExtensions::IsObtained(m_Node->Thumbnail->GetMonsterIndexStatus()))
+    if (!m_Node || !m_Node->Thumbnail ||
+        !MonsterIndexStatusExtensions::IsObtained(m_Node->Thumbnail->GetMonsterIndexStatus()))
         return;
     const Ptr<UserMountMonsterModel> monster = m_Node->UserMountMonster();
     if (!monster)

@@ -60,12 +60,8 @@ public:
     Ptr<GenerationDiagramElementViewModel> NodeParentTop() const { return m_NodeParentTop.Get(); }
     Ptr<GenerationDiagramElementViewModel> NodeParentBottom() const { return m_NodeParentBottom.Get(); }
     Ptr<GenerationDiagramElementViewModel> NodeTopGrandParentTop() const { return m_NodeTopGrandParentTop.Get(); }
-    Ptr<GenerationDiagramElementViewModel> NodeTopGrandParentBottom() const {
-        return m_NodeTopGrandParentBottom.Get();
-    }
-    Ptr<GenerationDiagramElementViewModel> NodeBottomGrandParentTop() const {
-        return m_NodeBottomGrandParentTop.Get();
-    }
+    Ptr<GenerationDiagramElementViewModel> NodeTopGrandParentBottom() const { return m_NodeTopGrandParentBottom.Get(); }
+    Ptr<GenerationDiagramElementViewModel> NodeBottomGrandParentTop() const { return m_NodeBottomGrandParentTop.Get(); }
     Ptr<GenerationDiagramElementViewModel> NodeBottomGrandParentBottom() const {
         return m_NodeBottomGrandParentBottom.Get();
     }
@@ -82,8 +78,7 @@ private:
     Slot m_NodeTopGrandParentTop{this, "NodeTopGrandParentTop", Make<GenerationDiagramElementViewModel>()};
     Slot m_NodeTopGrandParentBottom{this, "NodeTopGrandParentBottom", Make<GenerationDiagramElementViewModel>()};
     Slot m_NodeBottomGrandParentTop{this, "NodeBottomGrandParentTop", Make<GenerationDiagramElementViewModel>()};
-    Slot m_NodeBottomGrandParentBottom{this, "NodeBottomGrandParentBottom",
-                                       Make<GenerationDiagramElementViewModel>()};
+    Slot m_NodeBottomGrandParentBottom{this, "NodeBottomGrandParentBottom", Make<GenerationDiagramElementViewModel>()};
 };
 
 } // namespace Velk

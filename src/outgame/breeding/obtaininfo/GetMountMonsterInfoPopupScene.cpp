@@ -41,17 +41,16 @@ std::vector<Ptr<UserMountMonsterModel>> GetMountMonsterInfoPopupScene::OwnedPare
     for (const Ptr<UserMountMonsterModel>& monster : Database::I().UserMountMonsters()) {
         if (monster->Status != MonsterStatus::Normal || std::string_view(monster->UserId) != me)
             continue;
-        if (std::ranges::any_of(trigger.BreedTargetMountMonsterQuestDrops, [&](const auto& entry) {
-                return SpeciesOf(entry) == monster->MountMonsterId;
-            }))
+        if (std::ranges::any_of(trigger.BreedTargetMountMonsterQuestDrops,
+                                [&](const auto& entry) { return SpeciesOf(entry) == monster->MountMonsterId; }))
             owned.push_back(monster);
     }
     return owned;
 }
 
-std::optional<std::pair<Ptr<UserMountMonsterModel>, Ptr<UserMountMonsterModel>>>
-GetMountMonsterInfoPopupScene::ChooseBreedingPair(const TriggerParamMountMonsterObtainModel& trigger,
-                                                  std::span<const Ptr<UserMountMonsterModel>> owned) {
+std::optional<std::pair<Ptr<UserMountMonsterModel>, Ptr<UserMountMonsterModel>>> GetMountMonsterInfoPopupScene::
+    ChooseBreedingPair(const TriggerParamMountMonsterObtainModel& trigger,
+                       std::span<const Ptr<UserMountMonsterModel>> owned) {
     const auto& entries = trigger.BreedTargetMountMonsterQuestDrops;
     for (std::size_t i = 1; i < entries.size(); ++i) {
         const int64_t first = SpeciesOf(entries[i - 1]);

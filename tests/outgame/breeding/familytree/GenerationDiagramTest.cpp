@@ -37,8 +37,8 @@ using namespace Testing;
 Ptr<MountMonsterFamilyTreeNodeModel> Node(const std::string& id, std::optional<std::vector<std::string>> parents,
                                           const std::string& userName = "", bool isFriend = false,
                                           MonsterIndexStatus status = MonsterIndexStatus::Obtained) {
-    std::string json = R"({"UserMountMonsterId": ")" + id + R"(", "UserName": ")" + userName +
-                       R"(", "IsFriend": )" + (isFriend ? "true" : "false") +
+    std::string json = R"({"UserMountMonsterId": ")" + id + R"(", "UserName": ")" + userName + R"(", "IsFriend": )" +
+                       (isFriend ? "true" : "false") +
                        R"(, "Thumbnail": {"MountMonsterId": 1, "MonsterThumbnail": {"MonsterIndexStatus": )" +
                        std::to_string(static_cast<int>(status)) + "}}";
     if (parents) {
@@ -67,11 +67,8 @@ TEST(GenerationDiagramTest, ParentsAreFoundByTheirIdsAndAnEmptyListMeansNotBred)
         const char* parent2;
     };
     const Case cases[] = {
-        {"child", true, "father", "mother"},
-        {"father", false, "none", "none"},
-        {"mother", true, "none", "none"},
-        {"lonely", true, "father", "none"},
-        {"orphan", true, "none", "mother"},
+        {"child", true, "father", "mother"}, {"father", false, "none", "none"},  {"mother", true, "none", "none"},
+        {"lonely", true, "father", "none"},  {"orphan", true, "none", "mother"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.node);
@@ -100,9 +97,8 @@ struct GenerationDiagramViewModelTest : testing::Test {
     static Ptr<UserMountMonsterModel> Monster(const std::string& id, int kind, int gender,
                                               const std::string& owner = "me", const std::string& nickname = "") {
         return Store<UserMountMonsterModel>(R"({"UserId": ")" + owner + R"(", "UserMountMonsterId": ")" + id +
-                                            R"(", "MountMonsterId": )" + std::to_string(kind) +
-                                            R"(, "Gender": )" + std::to_string(gender) + R"(, "Name": ")" +
-                                            nickname + R"("})");
+                                            R"(", "MountMonsterId": )" + std::to_string(kind) + R"(, "Gender": )" +
+                                            std::to_string(gender) + R"(, "Name": ")" + nickname + R"("})");
     }
 
     Ptr<GenerationDiagramViewModel> Setup(const UserMountMonsterModel& monster) {
@@ -183,8 +179,9 @@ TEST_F(GenerationDiagramViewModelTest, EachNodeNamesItsOwner) {
         EXPECT_EQ(slot->IsUserName(), each.isUser);
         EXPECT_EQ(slot->IsFriend(), each.isFriend);
         EXPECT_EQ(slot->IsFriendFriend(), each.isFriendFriend);
-        const std::string shown =
-            each.isUser ? slot->UserName() : each.isFriend ? slot->FriendName() : slot->FriendFriendName();
+        const std::string shown = each.isUser     ? slot->UserName()
+                                  : each.isFriend ? slot->FriendName()
+                                                  : slot->FriendFriendName();
         EXPECT_EQ(shown, each.shown);
         ASSERT_TRUE(slot->Thumbnail());
     }

@@ -41,7 +41,8 @@ std::string Entry(int64_t species, const std::vector<std::string>& texts = {},
 
 Ptr<TriggerParamMountMonsterObtainModel> Trigger(const std::vector<int64_t>& parents,
                                                  const std::string& target = Entry(141)) {
-    std::string json = R"({"ObtainTargetMountMonsterQuestDrop": )" + target + R"(, "BreedTargetMountMonsterQuestDrops": [)";
+    std::string json =
+        R"({"ObtainTargetMountMonsterQuestDrop": )" + target + R"(, "BreedTargetMountMonsterQuestDrops": [)";
     for (std::size_t i = 0; i < parents.size(); ++i)
         json += std::string(i ? ", " : "") + Entry(parents[i]);
     return Record<TriggerParamMountMonsterObtainModel>(json + "]}");
@@ -52,8 +53,8 @@ Ptr<UserMountMonsterModel> Owned(const std::string& name, const std::string& use
     const int64_t species = name[0] == 'A' ? SPECIES_A : name[0] == 'B' ? SPECIES_B : SPECIES_C;
     const int gender = name[2] == 'm' ? 1 : 2;
     return Store<UserMountMonsterModel>(R"({"UserId": ")" + userId + R"(", "UserMountMonsterId": ")" + name +
-                                        R"(", "MountMonsterId": )" + std::to_string(species) +
-                                        R"(, "Gender": )" + std::to_string(gender) + "}");
+                                        R"(", "MountMonsterId": )" + std::to_string(species) + R"(, "Gender": )" +
+                                        std::to_string(gender) + "}");
 }
 
 std::vector<Ptr<UserMountMonsterModel>> OwnedAll(const std::vector<std::string>& names) {
@@ -77,14 +78,23 @@ TEST(GetMountMonsterInfoPopupTest, TheButtonBreedsTheFirstPairThatEnabledIt) {
         const char* pair;
     };
     const Case cases[] = {
-        {"both pairs owned: the first's male with the second's female", {SPECIES_A, SPECIES_B},
-         {"B-m1", "A-f1", "A-m1", "B-f1"}, true, "A-m1+B-f1"},
+        {"both pairs owned: the first's male with the second's female",
+         {SPECIES_A, SPECIES_B},
+         {"B-m1", "A-f1", "A-m1", "B-f1"},
+         true,
+         "A-m1+B-f1"},
         {"only the first's female and the second's male", {SPECIES_A, SPECIES_B}, {"A-f1", "B-m1"}, true, "B-m1+A-f1"},
-        {"the first owned of each gender, in the registry's order", {SPECIES_A, SPECIES_B},
-         {"A-m2", "A-m1", "B-f2", "B-f1"}, true, "A-m2+B-f2"},
+        {"the first owned of each gender, in the registry's order",
+         {SPECIES_A, SPECIES_B},
+         {"A-m2", "A-m1", "B-f2", "B-f1"},
+         true,
+         "A-m2+B-f2"},
         {"males of both and no female", {SPECIES_A, SPECIES_B}, {"A-m1", "B-m1"}, false, "none"},
         {"a pair of one species only", {SPECIES_A, SPECIES_B}, {"A-m1", "A-f1"}, false, "none"},
-        {"the pair lies beyond the second entry", {SPECIES_A, SPECIES_B, SPECIES_C}, {"B-m1", "C-f1"}, true,
+        {"the pair lies beyond the second entry",
+         {SPECIES_A, SPECIES_B, SPECIES_C},
+         {"B-m1", "C-f1"},
+         true,
          "B-m1+C-f1"},
         {"a single species", {SPECIES_A}, {"A-m1", "A-f1"}, false, "none"},
     };
@@ -129,8 +139,7 @@ TEST(GetMountMonsterInfoPopupTest, OnlyThePlayersLivingMonstersOfTheParentSpecie
 }
 
 TEST(GetMountMonsterInfoPopupTest, QuestsPairTextsWithQuestsAndASectionWithoutQuestsHides) {
-    const auto trigger =
-        Trigger({}, Entry(141, {"High", "Low", "Rare"}, {"Field Notes", "Deep Woods"}));
+    const auto trigger = Trigger({}, Entry(141, {"High", "Low", "Rare"}, {"Field Notes", "Deep Woods"}));
     const auto viewModel = Make<GetMountMonsterInfoPopupViewModel>();
     viewModel->Setup(*trigger, {});
     EXPECT_FALSE(viewModel->IsBreedingInfo());
