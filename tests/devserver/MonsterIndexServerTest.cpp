@@ -72,3 +72,96 @@ TEST_F(MonsterIndexServerTest, ADetailTellsOfAMetMonsterAndIsRefusedForOneNotMet
 }
 
 } // namespace
+
+namespace {
+
+/// A tree's nodes by their ids.
+std::map<std::string, Json> NodesOf(const Json& tree) {
+    std::map<std::string, Json> nodes;
+    for (const Json& node : tree.at("nodes"))
+        nodes[node.at("userMountMonsterId")] = node;
+    return nodes;
+}
+
+// The veteran's mount6 is a grade-3 Elder Runner bred from its mount5 and a friend's monster, which was bred from a
+// monster of a friend's friend and one of the friend's own; mount5 was bred from two grade-1 monsters.
+TEST_F(MonsterIndexServerTest, ATreeGoesBackTwoGenerationsWithEachOwnerAndTheOthersRecords) {
+    const Json registered = Register();
+    const std::string me = registered.at("data").at("userDataSet").at("userAttribute").at("userId");
+    const Json tree = Call("GET", "/api/mount-monster/family-tree?userId=" + me + "&userMountMonsterId=" + me + "-mount6");
+    const std::map<std::string, Json> nodes = NodesOf(tree);
+    ASSERT_EQ(nodes.size(), 7u);
+    const Json& self = nodes.at(me + "-mount6");
+    EXPECT_EQ(self.at("parentUserMountMonsterIds"), Json({me + "-mount5", "sample-mira-mount1"}));
+    EXPECT_EQ(self.at("userName"), "") << "the player's own";
+    EXPECT_EQ(self.at("thumbnail").at("mountMonsterId"), 113);
+    EXPECT_EQ(nodes.at("sample-mira-mount1").at("isFriend"), true);
+    EXPECT_FALSE(nodes.at("sample-ren-mount1").at("isFriend").get<bool>()) << "a friend's friend";
+    EXPECT_FALSE(nodes.at("sample-ren-mount1").at("userName").get<std::string>().empty());
+    EXPECT_EQ(nodes.at(me + "-mount4").at("parentUserMountMonsterIds"), Json::array()) << "a first generation";
+    EXPECT_FALSE(nodes.at("sample-mira-mount2").contains("parentUserMountMonsterIds"))
+        << "the tree does not know how the friend's second monster came";
+    std::set<std::string> others;
+    for (const Json& record : tree.at("userGeneralItemDataSet").at("userMountMonsters"))
+        others.insert(record.at("userMountMonsterId"));
+    EXPECT_EQ(others, (std::set<std::string>{"sample-mira-mount1", "sample-mira-mount2", "sample-ren-mount1"}))
+        << "the records of other players' monsters come along, the player's own not";
+
+    for (const std::string& id : {std::string("sample-mira-mount1"), std::string("nobody")}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(Call("GET", "/api/mount-monster/family-tree?userId=" + me + "&userMountMonsterId=" + id)
+                        .at("nodes")
+                        .empty())
+            << "only the player's own monsters have their tree asked for";
+    }
+}
+
+TEST_F(MonsterIndexServerTest, ABredChildsTreeNamesItsParentsAndTheTutorialsTreeIsTheLastBred) {
+    const Json registered = Register();
+    const std::string me = registered.at("data").at("userDataSet").at("userAttribute").at("userId");
+    EXPECT_TRUE(Call("GET", "/api/tutorial/family-tree?tutorialType=10&tutorialStep=0").at("nodes").empty())
+        << "nothing bred yet";
+    const Json bred = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {me + "-mount1", me + "-mount4"}}});
+    const std::string child = bred.at("result").at("userMountMonsterId");
+    EXPECT_EQ(bred.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("receiveType"), 1) << "by breeding";
+    const std::map<std::string, Json> nodes =
+        NodesOf(Call("GET", "/api/mount-monster/family-tree?userId=" + me + "&userMountMonsterId=" + child));
+    ASSERT_EQ(nodes.size(), 3u);
+    EXPECT_EQ(nodes.at(child).at("parentUserMountMonsterIds"), Json({me + "-mount1", me + "-mount4"}));
+    EXPECT_EQ(NodesOf(Call("GET", "/api/tutorial/family-tree?tutorialType=10&tutorialStep=0")).count(child), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Rank 4's Rider's Trail waits for a Mist Back (162), which the veteran has met but does not own.
+TEST_F(MonsterIndexServerTest, AQuestLockedBehindAMonsterNamesItWithTheKindsThatBreedItAndWhereItDrops) {
+    const Json list = Call("POST", "/api/rank-quest/list", {{"questGroupId", 1004}});
+    const auto locked = std::ranges::find_if(list.at("quests"), [](const Json& quest) {
+        return quest.at("questId") == 100500023;
+    });
+    ASSERT_NE(locked, list.at("quests").end());
+    EXPECT_EQ(locked->at("state"), 2) << "locked";
+    ASSERT_EQ(locked->at("unlockTriggers").size(), 1u);
+    const Json& trigger = locked->at("unlockTriggers").at(0);
+    EXPECT_EQ(trigger.at("triggerType"), 7);
+    const Json& obtain = trigger.at("mountMonsterObtain");
+    EXPECT_EQ(obtain.at("obtainTargetMountMonsterQuestDrop").at("mountMonster").at("mountMonsterId"), 162);
+    const Json& drops = obtain.at("obtainTargetMountMonsterQuestDrop").at("dropQuests");
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops.at(0).at("quest").at("questId"), 100500024) << "a drop quest is a quest with its state";
+    EXPECT_EQ(obtain.at("obtainTargetMountMonsterQuestDrop").at("probabilityTexts").size(), 1u);
+    const Json& parents = obtain.at("breedTargetMountMonsterQuestDrops");
+    ASSERT_EQ(parents.size(), 2u);
+    EXPECT_EQ(parents.at(0).at("mountMonster").at("mountMonsterId"), 2);
+    EXPECT_EQ(parents.at(1).at("mountMonster").at("mountMonsterId"), 121);
+
+    const auto open = std::ranges::find_if(list.at("quests"), [](const Json& quest) {
+        return quest.at("questId") == 100500024;
+    });
+    ASSERT_NE(open, list.at("quests").end());
+    EXPECT_FALSE(open->contains("unlockTriggers")) << "an open quest carries no unlock conditions";
+}
+
+} // namespace
