@@ -99,10 +99,12 @@ QuestState StateOf(Call& call, int questId) {
 
 Json QuestFor(Call& call, int questId);
 
+/// The kind's master row, or just its id when the master data lacks it.
 Json MasterMountMonsterRow(const Call& call, const Json& kind) {
-    const auto found = std::ranges::find_if(
-        call.samples.mountMonsters, [&](const Json& master) { return master.value("mountMonsterId", Json()) == kind; });
-    return found != call.samples.mountMonsters.end() ? *found : Json{{"mountMonsterId", kind}};
+    const Json* row = kind.is_number()
+                          ? call.samples.FindMasterRow("mountMonsters", "mountMonsterId", kind.get<long long>())
+                          : nullptr;
+    return row ? *row : Json{{"mountMonsterId", kind}};
 }
 
 /// The trigger of a monster to own: the monster with the quests where it drops, and the kinds that breed it.

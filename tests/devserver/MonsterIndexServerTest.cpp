@@ -88,7 +88,8 @@ std::map<std::string, Json> NodesOf(const Json& tree) {
 TEST_F(MonsterIndexServerTest, ATreeGoesBackTwoGenerationsWithEachOwnerAndTheOthersRecords) {
     const Json registered = Register();
     const std::string me = registered.at("data").at("userDataSet").at("userAttribute").at("userId");
-    const Json tree = Call("GET", "/api/mount-monster/family-tree?userId=" + me + "&userMountMonsterId=" + me + "-mount6");
+    const Json tree =
+        Call("GET", "/api/mount-monster/family-tree?userId=" + me + "&userMountMonsterId=" + me + "-mount6");
     const std::map<std::string, Json> nodes = NodesOf(tree);
     ASSERT_EQ(nodes.size(), 7u);
     const Json& self = nodes.at(me + "-mount6");
@@ -99,8 +100,8 @@ TEST_F(MonsterIndexServerTest, ATreeGoesBackTwoGenerationsWithEachOwnerAndTheOth
     EXPECT_FALSE(nodes.at("sample-ren-mount1").at("isFriend").get<bool>()) << "a friend's friend";
     EXPECT_FALSE(nodes.at("sample-ren-mount1").at("userName").get<std::string>().empty());
     EXPECT_EQ(nodes.at(me + "-mount4").at("parentUserMountMonsterIds"), Json::array()) << "a first generation";
-    EXPECT_FALSE(nodes.at("sample-mira-mount2").contains("parentUserMountMonsterIds"))
-        << "the tree does not know how the friend's second monster came";
+    EXPECT_EQ(nodes.at("sample-mira-mount2").at("parentUserMountMonsterIds"), Json::array())
+        << "a friend's first generation too";
     std::set<std::string> others;
     for (const Json& record : tree.at("userGeneralItemDataSet").at("userMountMonsters"))
         others.insert(record.at("userMountMonsterId"));
@@ -121,7 +122,8 @@ TEST_F(MonsterIndexServerTest, ABredChildsTreeNamesItsParentsAndTheTutorialsTree
     const std::string me = registered.at("data").at("userDataSet").at("userAttribute").at("userId");
     EXPECT_TRUE(Call("GET", "/api/tutorial/family-tree?tutorialType=10&tutorialStep=0").at("nodes").empty())
         << "nothing bred yet";
-    const Json bred = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {me + "-mount1", me + "-mount4"}}});
+    const Json bred =
+        Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {me + "-mount1", me + "-mount4"}}});
     const std::string child = bred.at("result").at("userMountMonsterId");
     EXPECT_EQ(bred.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("receiveType"), 1) << "by breeding";
     const std::map<std::string, Json> nodes =
@@ -138,9 +140,8 @@ namespace {
 // Rank 4's Rider's Trail waits for a Mist Back (162), which the veteran has met but does not own.
 TEST_F(MonsterIndexServerTest, AQuestLockedBehindAMonsterNamesItWithTheKindsThatBreedItAndWhereItDrops) {
     const Json list = Call("POST", "/api/rank-quest/list", {{"questGroupId", 1004}});
-    const auto locked = std::ranges::find_if(list.at("quests"), [](const Json& quest) {
-        return quest.at("questId") == 100500023;
-    });
+    const auto locked =
+        std::ranges::find_if(list.at("quests"), [](const Json& quest) { return quest.at("questId") == 100500023; });
     ASSERT_NE(locked, list.at("quests").end());
     EXPECT_EQ(locked->at("state"), 2) << "locked";
     ASSERT_EQ(locked->at("unlockTriggers").size(), 1u);
@@ -157,9 +158,8 @@ TEST_F(MonsterIndexServerTest, AQuestLockedBehindAMonsterNamesItWithTheKindsThat
     EXPECT_EQ(parents.at(0).at("mountMonster").at("mountMonsterId"), 2);
     EXPECT_EQ(parents.at(1).at("mountMonster").at("mountMonsterId"), 121);
 
-    const auto open = std::ranges::find_if(list.at("quests"), [](const Json& quest) {
-        return quest.at("questId") == 100500024;
-    });
+    const auto open =
+        std::ranges::find_if(list.at("quests"), [](const Json& quest) { return quest.at("questId") == 100500024; });
     ASSERT_NE(open, list.at("quests").end());
     EXPECT_FALSE(open->contains("unlockTriggers")) << "an open quest carries no unlock conditions";
 }
