@@ -4,10 +4,14 @@
 #include "app/shell/GameManager.h"
 #include "data/registry/Database.h"
 #include "data/shops/ShopRecords.h"
+#include "engine/content/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Selectable.h"
 #include "net/session/ServerTime.h"
 #include "outgame/shops/TradeShopViewModels.h"
+#include "outgame/shops/TradeTicketIcon.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -61,6 +65,20 @@ TEST_F(TradeShopSceneTest, EachTabShowsItsOffersWithTheSoldOutLast) {
     ASSERT_EQ(buttons.size(), 2u);
     for (const auto& button : buttons)
         EXPECT_TRUE(button->GetComponent<Selectable>()->IsInteractable());
+    const auto tickets = FindAllUI("Row(Clone)/Need/Ticket");
+    ASSERT_EQ(tickets.size(), 3u);
+    for (const auto& ticket : tickets) {
+        EXPECT_EQ(ticket->GetComponent<TradeTicketIcon>()->TicketRarity(), TradeItem::Rarity::Rare3);
+        const Handle<Image> icon = ticket->GetComponent<Image>();
+        ASSERT_TRUE(icon->GetSprite());
+        EXPECT_EQ(icon->GetSprite(), Resources::Load<Sprite>("UI/Art/TicketSilver"));
+    }
+    const Handle<TradeTicketIcon> icon = tickets.front()->GetComponent<TradeTicketIcon>();
+    icon->Set(TradeItem::Rarity::Unknown);
+    EXPECT_FALSE(tickets.front()->GetComponent<Image>()->IsEnabled()) << "no sprite for an unknown ticket";
+    icon->Set(TradeItem::Rarity::Rare4);
+    EXPECT_EQ(tickets.front()->GetComponent<Image>()->GetSprite(), Resources::Load<Sprite>("UI/Art/TicketGold"));
+    icon->Set(TradeItem::Rarity::Rare3);
     screen.Screenshot("trade-shop-silver");
 }
 
