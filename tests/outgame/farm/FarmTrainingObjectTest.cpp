@@ -165,6 +165,39 @@ TEST_F(FarmTrainingObjectTest, AnExtraAssetFailingAfterTheMonsterIsBuiltTakesThe
     Destroy(effects->GetSceneObject());
 }
 
+// The target's round on the virtual clock: a wait of half a second to three, an attack, then the round holds until the
+// first hit's reaction has played; a second hit of the same attack reacts no more, and the round rests and starts
+// again.
+TEST_F(FarmTrainingObjectTest, TheTargetsRoundWaitsForTheReactionToTheFirstHitOfAnAttack) {
+    const auto loading = FarmTrainingObjectLoader::Load(Building("tw102_00002", FarmMotionType::TrainingAttack));
+    ASSERT_TRUE(RunUntil([&] { return loading->IsCompleted(); }));
+    ASSERT_TRUE(loading->IsSucceeded()) << loading->GetError().Message();
+    const Handle<SceneObject> object = loading->GetValue();
+    const auto target = object->GetComponentInChildren<FarmTrainingObjectAtk>(Inactive::Include);
+    ASSERT_TRUE(target);
+    target->SetActiveCharacters(true);
+    object->SetActive(true);
+    target->ResetCharactersPosition();
+    target->StartTraining();
+    RunSeconds(0.4);
+    EXPECT_FALSE(target->IsCooldown()) << "no attack before half a second";
+    ASSERT_TRUE(RunUntil([&] { return target->IsCooldown(); }, 3));
+    RunSeconds(5);
+    EXPECT_TRUE(target->IsCooldown()) << "an attack that hits nothing leaves the round waiting";
+
+    const Handle<SceneObject> blow = SceneObject::Create("Blow");
+    target->OnHit(blow);
+    EXPECT_TRUE(target->IsReactionPlayed());
+    RunSeconds(0.3);
+    target->OnHit(blow);
+    // The sample reaction lasts 0.6 s from the first hit; had the second started it again, it would end at 0.9 s.
+    ASSERT_TRUE(RunUntil([&] { return !target->IsCooldown(); }, 0.4)) << "the first hit's reaction ends the attack";
+    EXPECT_TRUE(target->IsReactionPlayed()) << "until the next wait begins";
+    ASSERT_TRUE(RunUntil([&] { return target->IsCooldown(); }, 5)) << "after its rest the round attacks again";
+    target->Release();
+    Destroy(object);
+}
+
 TEST_F(FarmTrainingObjectTest, ACancelStopsEveryLoadAndDestroysWhatArrived) {
     for (const int frames : {0, 1, 2, 4, 8, 30}) {
         SCOPED_TRACE(frames);
