@@ -30,14 +30,17 @@ Bytes LongScript() {
 VELK_BENCHMARK(EpisodeScriptUnpack) {
     const Bytes script = LongScript();
     Scenario::Unpacker unpacker;
-    const auto [unpack, walk] =
-        Bench::TimeAlternately([&] { Bench::DoNotOptimize(EpisodeScriptUnpacker::Read(script)); },
-                               [&] {
-                                   Scenario::Reader reader(script);
-                                   reader.ReadType();
-                                   Scenario::Unpacker::Skip(unpacker, reader);
-                                   Bench::DoNotOptimize(reader.Position());
-                               });
+    const auto read = [&] { Bench::DoNotOptimize(EpisodeScriptUnpacker::Read(script)); };
+    const auto skip = [&] {
+        Scenario::Reader reader(script);
+        reader.ReadType();
+        Scenario::Unpacker::Skip(unpacker, reader);
+        Bench::DoNotOptimize(reader.Position());
+    };
+    const auto [unpack, walk] = Bench::TimeAlternately(read, skip);
+    // Under callgrind, each side's instructions alone.
+    Bench::Profiled("script unpack", read);
+    Bench::Profiled("script walk", skip);
     Bench::ReportRatio("unpack a 2,000-command script against walking its body", unpack, walk, 3);
 }
 

@@ -64,6 +64,9 @@ VELK_BENCHMARK(EpisodeTextLayout) {
         };
     };
     const auto [withTags, bare] = Bench::TimeAlternately(layOut(taggedInfo), layOut(plainInfo));
+    // Under callgrind, each side's instructions alone.
+    Bench::Profiled("tagged layout", layOut(taggedInfo));
+    Bench::Profiled("bare layout", layOut(plainInfo));
     Bench::ReportRatio("lay out 120 characters with 12 tags and a ruby against the same text bare", withTags, bare,
                        2.5);
 }
