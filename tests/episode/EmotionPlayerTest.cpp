@@ -1,0 +1,96 @@
+#include "episode/EmotionPlayer.h"
+
+#include "app/animation/SimpleAnimationController.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "support/engine/Frames.h"
+#include "support/game/ShowWidget.h"
+
+namespace Velk {
+namespace {
+
+/// An emotion instance whose "pop" clip lasts 0.3 s, lent by a host to a balloon's anchor.
+class EmotionPlayerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const Handle<SceneObject> widget = Testing::ShowWidget(
+            R"("/Host": {"RectTransform": {}, "/Emotion": {"RectTransform": {}, "CanvasGroup": {},)"
+            R"("SimpleAnimationController": {"entries": [{"name": "pop", "clip": "UI/New/Episode/ItemShow"}]}}},)"
+            R"("/Anchor": {"RectTransform": {}})");
+        host = widget->GetTransform()->Find("Host");
+        anchor = widget->GetTransform()->Find("Anchor");
+        instance = host->Find("Emotion")->GetSceneObject();
+        player = Make<EmotionPlayer>(host, instance);
+        player->IsHold = true;
+    }
+
+    Handle<Transform> Parent() const { return instance->GetTransform()->Parent(); }
+
+    Handle<Transform> host;
+    Handle<Transform> anchor;
+    Handle<SceneObject> instance;
+    Ptr<EmotionPlayer> player;
+};
+
+TEST_F(EmotionPlayerTest, AClipPlaysUnderItsParentAndGoesHomeAfterItsEnd) {
+    int ended = 0;
+    Handle<Transform> parentAtEnd;
+    player->Play("pop", anchor, 1, [&] {
+        ++ended;
+        parentAtEnd = Parent();
+    });
+    EXPECT_EQ(Parent(), anchor);
+    EXPECT_EQ(player->CurrentClipName(), "pop");
+    Testing::RunSeconds(0.2);
+    EXPECT_EQ(ended, 0) << "the clip lasts 0.3 s";
+    ASSERT_TRUE(Testing::RunUntil([&] { return ended > 0; }, 1));
+    EXPECT_EQ(parentAtEnd, anchor) << "the callback runs before the instance goes home";
+    EXPECT_EQ(Parent(), host);
+    EXPECT_EQ(player->CurrentClipName(), "");
+    Testing::RunSeconds(0.5);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(EmotionPlayerTest, ReleaseEndsTheClipWithoutItsCallbackAndFreesThePlayer) {
+    int ended = 0;
+    player->Play("pop", anchor, 1, [&] { ++ended; });
+    Testing::RunSeconds(0.1);
+    player->Release();
+    EXPECT_FALSE(player->IsHold);
+    EXPECT_EQ(Parent(), host);
+    EXPECT_EQ(player->CurrentClipName(), "");
+    EXPECT_FLOAT_EQ(instance->GetTransform()->LocalScale().x, 1) << "at the clip's end, not reversed";
+    Testing::RunSeconds(0.5);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(EmotionPlayerTest, ALaterPlayKeepsItsParentWhenTheFirstIsCutOff) {
+    int first = 0;
+    int second = 0;
+    player->Play("pop", host, 1, [&] { ++first; });
+    player->Play("pop", anchor, 1, [&] { ++second; });
+    Testing::RunSeconds(0.1);
+    EXPECT_EQ(Parent(), anchor);
+    EXPECT_EQ(player->CurrentClipName(), "pop");
+    ASSERT_TRUE(Testing::RunUntil([&] { return second > 0; }, 1));
+    EXPECT_LE(first, 1);
+    EXPECT_EQ(Parent(), host);
+}
+
+TEST_F(EmotionPlayerTest, AnUnknownClipEndsAtOnceAndDisposeDestroysTheInstance) {
+    int ended = 0;
+    player->Play("wave", anchor, 1, [&] { ++ended; });
+    EXPECT_EQ(ended, 1) << "nobody waits for a clip that is not there";
+    EXPECT_EQ(Parent(), host);
+    player->Play("pop", anchor, 1, {});
+    player->Dispose();
+    EXPECT_FALSE(player->IsHold);
+    EXPECT_FALSE(player->Instance());
+    Testing::RunFrames(1);
+    EXPECT_FALSE(instance) << "the instance is destroyed";
+    player->Play("pop", anchor, 1, {});
+    EXPECT_EQ(player->CurrentClipName(), "pop") << "a disposed player only remembers";
+}
+
+} // namespace
+} // namespace Velk
