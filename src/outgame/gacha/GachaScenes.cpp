@@ -372,6 +372,8 @@ void GachaPreProductionScene::OnStartDestroyScene() {
 
 void GachaEmissionScene::StartImpl() {
     DispatchToScenes(GachaScene::Event::SetSkipEnabled);
+    const auto& items = Param()->response->GetGachaResultItems();
+    m_ResultItems.assign(items.begin(), items.end());
     m_ViewModel = Manage(Make<GachaPresentationViewModel>());
     m_ViewModel->OnClickBackground.Add(this, [] { DispatchToScenes(GachaScene::Event::OnClickGachaBG); });
     m_ViewModel->OnClickSkip.Add(this, [] { DispatchToScenes(GachaScene::Event::ExecuteGachaSkip); });
@@ -382,7 +384,7 @@ void GachaEmissionScene::StartImpl() {
 }
 
 int32_t GachaEmissionScene::ItemCount() const {
-    return static_cast<int32_t>(Param()->response->GetGachaResultItems().size());
+    return static_cast<int32_t>(m_ResultItems.size());
 }
 
 Routine GachaEmissionScene::PlayItem(int32_t index) {
@@ -395,7 +397,7 @@ Routine GachaEmissionScene::PlayItem(int32_t index) {
     KeepFade(false);
     if (const Handle<UIFade> fade = Fade(); fade && fade->IsFadeOut())
         FadeIn(GachaScene::FADE_TIME, {});
-    const Ptr<GachaResultItemModel> item = Param()->response->GetGachaResultItems().at(index);
+    const Ptr<GachaResultItemModel> item = m_ResultItems.at(index);
     const Ptr<UserGeneralItemModel> drawn = item ? item->UserGeneralItem : nullptr;
     const GeneralItemType type = drawn ? drawn->Type : GeneralItemType{};
     int64_t id = 0;

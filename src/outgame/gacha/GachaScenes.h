@@ -15,6 +15,7 @@ class GachaPresentationViewModel;
 class UIGachaEmission;
 class ZoomBlurEpisodeCommand;
 struct GachaHandleModel;
+struct GachaResultItemModel;
 struct IGachaLotResponse;
 
 /// What every stage of a draw's presentation is opened with: the server's answer and the handle drawn.
@@ -180,6 +181,7 @@ private:
     bool OnGoNextItemOnError();
 
     int32_t m_CurrentIndex = 0;
+    std::vector<Ptr<GachaResultItemModel>> m_ResultItems;
     EmissionState m_State = EmissionState::Loading;
     Ptr<GachaPresentationViewModel> m_ViewModel;
     Handle<UIGachaEmission> m_Emission;
