@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "episode/EmotionPlayer.h"
 #include "episode/stage/EpisodeCharacterSet.h"
 #include "episode/stage/EpisodeLayoutHelper.h"
 #include "episode/stage/EpisodeStageSets.h"
@@ -150,6 +151,47 @@ Ptr<Asset> EpisodeResource::GetDataAsset(const AssetPathData& path) const {
     return Find(m_ConfigCache, AssetKey(path, -1));
 }
 
+RoutineHandle EpisodeResource::LoadEmotion(const AssetPathData& path, int count, Action<> onComplete) {
+    return m_Manager->StartRoutine(FillEmotionPool(path, count, std::move(onComplete)));
+}
+
+Routine EpisodeResource::FillEmotionPool(AssetPathData path, int count, Action<> onComplete) {
+    bool loaded = false;
+    PreLoadSceneObject(path, -1, {this, [&loaded] { loaded = true; }});
+    co_await WaitUntil([&loaded] { return loaded; });
+    const Ptr<SceneObject> prefab = GetPrefab(path);
+    if (prefab) {
+        const std::string key = AssetKey(path, -1);
+        auto pool = std::ranges::find(m_EmotionHandlers, key, &EmotionHandler::Key);
+        if (pool == m_EmotionHandlers.end()) {
+            m_EmotionHandlers.push_back({key, prefab, {}});
+            pool = std::prev(m_EmotionHandlers.end());
+        }
+        const Handle<Transform> host = m_Manager->GetSceneObject()->GetTransform();
+        while (static_cast<int>(pool->Emotions.size()) < count) {
+            const Handle<SceneObject> instance = Engine::Instantiate(prefab, Vector3::Zero(), Quaternion::Identity());
+            pool->Emotions.push_back(Make<EmotionPlayer>(host, instance));
+        }
+    }
+    onComplete();
+}
+
+Ptr<EmotionPlayer> EpisodeResource::GetEmotion(const AssetPathData& path) const {
+    const std::string key = AssetKey(path, -1);
+    for (const EmotionHandler& pool : m_EmotionHandlers) {
+        if (pool.Key != key)
+            continue;
+        for (const Ptr<EmotionPlayer>& player : pool.Emotions) {
+            if (!player->IsHold) {
+                player->IsHold = true;
+                return player;
+            }
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
 Handle<Character> EpisodeResource::GetCharacter(int32_t characterId, bool isMonster, int32_t uniqueId,
                                                 std::optional<int64_t> mountMonsterId) const {
     return m_EpisodeCharacterSet->GetCharacter(characterId, isMonster, uniqueId, mountMonsterId);
@@ -174,6 +216,12 @@ void EpisodeResource::ReleaseAllAsset() {
     m_PrefabCache.clear();
     m_ConfigCache.clear();
     m_PropCache.clear();
+    for (std::size_t i = m_EmotionHandlers.size(); i-- > 0;) {
+        std::vector<Ptr<EmotionPlayer>>& players = m_EmotionHandlers[i].Emotions;
+        for (std::size_t j = players.size(); j-- > 0;)
+            players[j]->Dispose();
+        m_EmotionHandlers.pop_back();
+    }
     for (std::size_t i = m_SceneObjectCache.size(); i-- > 0;)
         if (const Handle<SceneObject>& instance = m_SceneObjectCache[i].Instance)
             Destroy(instance);

@@ -15,6 +15,7 @@ class Texture;
 namespace Velk {
 
 class Character;
+class EmotionPlayer;
 class EpisodeCharacterSet;
 class EpisodeLayoutHelper;
 class EpisodeProp;
@@ -56,6 +57,12 @@ public:
     Handle<SceneObject> GetSceneObject(const AssetPathData& path, int32_t uniqueId) const;
     Ptr<Asset> GetDataAsset(const AssetPathData& path) const;
 
+    /// Loads the emotion's template, then makes sure its pool holds at least `count` players; a pool that holds
+    /// more stays as it is. Nothing is pooled when the template failed to load.
+    RoutineHandle LoadEmotion(const AssetPathData& path, int count, Action<> onComplete = {});
+    /// The first free player of that emotion's pool, now held; none when every one is held or there is no pool.
+    Ptr<EmotionPlayer> GetEmotion(const AssetPathData& path) const;
+
     const Ptr<EpisodeCharacterSet>& CharacterSet() const { return m_EpisodeCharacterSet; }
     const Handle<EpisodeLayoutHelper>& LayoutHelper() const { return m_EpisodeLayoutHelper; }
     Handle<Character> GetCharacter(int32_t characterId, bool isMonster, int32_t uniqueId,
@@ -94,6 +101,15 @@ private:
                            Action<> onComplete);
     Routine Instantiate(AssetPathData path, int32_t uniqueId, Action<> onComplete);
 
+    Routine FillEmotionPool(AssetPathData path, int count, Action<> onComplete);
+
+    /// The pooled players of one emotion template, by bundle + asset.
+    struct EmotionHandler {
+        std::string Key;
+        Ptr<SceneObject> Prefab;
+        std::vector<Ptr<EmotionPlayer>> Emotions;
+    };
+
     struct SceneObjectCache {
         std::string Key;
         Handle<SceneObject> Instance;
@@ -109,6 +125,7 @@ private:
     std::vector<SceneObjectCache> m_SceneObjectCache;
     Ptr<EpisodeCharacterSet> m_EpisodeCharacterSet;
     Cache<EpisodeProp> m_PropCache;
+    std::vector<EmotionHandler> m_EmotionHandlers;
 };
 
 } // namespace Velk

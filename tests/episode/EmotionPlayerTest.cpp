@@ -1,10 +1,15 @@
 #include "episode/EmotionPlayer.h"
 
+#include "episode/EpisodeResource.h"
+
 #include "app/animation/SimpleAnimationController.h"
+#include "assets/AssetPath.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "support/engine/Frames.h"
 #include "support/game/ShowWidget.h"
+#include "support/services/Assets.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {
@@ -90,6 +95,48 @@ TEST_F(EmotionPlayerTest, AnUnknownClipEndsAtOnceAndDisposeDestroysTheInstance) 
     EXPECT_FALSE(instance) << "the instance is destroyed";
     player->Play("pop", anchor, 1, {});
     EXPECT_EQ(player->CurrentClipName(), "pop") << "a disposed player only remembers";
+}
+
+// The surprise balloon's pool in an episode's assets, over the built content.
+TEST(EmotionPoolTest, APoolGrowsToItsCountLendsFreePlayersAndIsDisposedWithTheAssets) {
+    const Handle<SceneObject> host = Testing::ShowWidget(R"("RectTransform": {})");
+    const Handle<ResourceManager> assets = Testing::StartAssets();
+    Testing::LoadTexts();
+    const auto resource = Make<EpisodeResource>(host->GetTransform());
+    const AssetPath::AssetPathData balloon = AssetPath::EmoteIconBalloon::NameData(1);
+    const AssetPath::AssetPathData missing = AssetPath::EmoteIconBalloon::NameData(999);
+    int loaded = 0;
+    resource->LoadEmotion(balloon, 2, [&] { ++loaded; });
+    resource->LoadEmotion(missing, 2, [&] { ++loaded; });
+    ASSERT_TRUE(Testing::RunUntil([&] { return loaded == 2; }));
+    EXPECT_EQ(host->GetTransform()->ChildCount(), 2) << "each instance rests under the host";
+    EXPECT_FALSE(resource->GetEmotion(missing)) << "no pool without a template";
+
+    const Ptr<EmotionPlayer> first = resource->GetEmotion(balloon);
+    const Ptr<EmotionPlayer> second = resource->GetEmotion(balloon);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->IsHold);
+    EXPECT_FALSE(resource->GetEmotion(balloon)) << "every player is held";
+    first->Release();
+    EXPECT_EQ(resource->GetEmotion(balloon), first) << "a released player is lent again";
+
+    loaded = 0;
+    resource->LoadEmotion(balloon, 1, [&] { ++loaded; });
+    ASSERT_TRUE(Testing::RunUntil([&] { return loaded == 1; }));
+    EXPECT_EQ(host->GetTransform()->ChildCount(), 2) << "a pool of more than the count stays";
+    resource->LoadEmotion(balloon, 3, [&] { ++loaded; });
+    ASSERT_TRUE(Testing::RunUntil([&] { return loaded == 2; }));
+    EXPECT_EQ(host->GetTransform()->ChildCount(), 3);
+    EXPECT_TRUE(resource->GetEmotion(balloon)) << "the one added is free";
+
+    const Handle<SceneObject> instance = first->Instance();
+    resource->ReleaseAllAsset();
+    Testing::RunFrames(1);
+    EXPECT_FALSE(instance);
+    EXPECT_EQ(host->GetTransform()->ChildCount(), 0);
+    EXPECT_FALSE(first->IsHold);
+    EXPECT_FALSE(resource->GetEmotion(balloon));
 }
 
 } // namespace
