@@ -43,7 +43,7 @@ const FieldInfo* MemberCacheEntry::Find(const std::string& name) const {
     return found == m_Members.end() ? nullptr : found->second;
 }
 
-const MemberCacheEntry& MemberCache::Get(const TypeInfo& type) {
+MemberCacheEntry& MemberCache::Get(const TypeInfo& type) {
     std::unique_ptr<MemberCacheEntry>& entry = m_Entries[&type];
     if (!entry)
         entry = std::make_unique<MemberCacheEntry>(type);

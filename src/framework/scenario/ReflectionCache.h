@@ -23,14 +23,19 @@ public:
 
     const FieldInfo* Find(const std::string& name) const;
 
+    /// Whether instances of the class read themselves, once the first one has been asked: none until then.
+    std::optional<bool> ReadsItself() const { return m_ReadsItself; }
+    void SetReadsItself(bool readsItself) { m_ReadsItself = readsItself; }
+
 private:
     std::unordered_map<std::string, const FieldInfo*> m_Members;
+    std::optional<bool> m_ReadsItself;
 };
 
 /// The member tables of every class, each made on first use.
 class MemberCache {
 public:
-    const MemberCacheEntry& Get(const TypeInfo& type);
+    MemberCacheEntry& Get(const TypeInfo& type);
 
 private:
     std::unordered_map<const TypeInfo*, std::unique_ptr<MemberCacheEntry>> m_Entries;

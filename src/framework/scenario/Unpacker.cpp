@@ -152,17 +152,28 @@ void Unpacker::ReadInstanceOf(const TypeInfo& type, const TypeInfo& declared, Re
         throw InvalidCastException("The script holds a " + type.FullName() + " where a " + declared.FullName() +
                                    " belongs");
     const Ptr<Object> instance = type.Create();
-    if (auto* custom = dynamic_cast<ICustomUnpackable*>(instance.Get())) {
+    // The type is the instance's own class, so what its first instance answers holds for all: the cross cast, which
+    // walks the class's bases, is asked once.
+    MemberCacheEntry& members = m_Cache.Members.Get(type);
+    ICustomUnpackable* custom = nullptr;
+    if (members.ReadsItself().value_or(true)) {
+        custom = dynamic_cast<ICustomUnpackable*>(instance.Get());
+        members.SetReadsItself(custom != nullptr);
+    }
+    if (custom) {
         custom->Unpack(*this, reader);
     } else {
-        ReadMembers(type, reader, dynamic_cast<void*>(instance.Get()));
+        ReadMembers(members, reader, dynamic_cast<void*>(instance.Get()));
         instance->FieldsWritten();
     }
     declared.SetObject(target, instance.Get());
 }
 
 void Unpacker::ReadMembers(const TypeInfo& type, Reader& reader, void* instance) {
-    const MemberCacheEntry& members = m_Cache.Members.Get(type);
+    ReadMembers(m_Cache.Members.Get(type), reader, instance);
+}
+
+void Unpacker::ReadMembers(const MemberCacheEntry& members, Reader& reader, void* instance) {
     const std::int32_t count = reader.ReadCollectionSize();
     for (std::int32_t i = 0; i < count; ++i) {
         const std::string name = ReadName(reader);

@@ -75,6 +75,7 @@ private:
     void ReadInstance(const TypeInfo& declared, Reader& reader, void* target);
     void ReadInstanceOf(const TypeInfo& type, const TypeInfo& declared, Reader& reader, void* target);
     void ReadMembers(const TypeInfo& type, Reader& reader, void* instance);
+    void ReadMembers(const MemberCacheEntry& members, Reader& reader, void* instance);
     /// Strict mode throws "unexpected type: {tag}"; otherwise the value is passed over.
     void Mismatch(Reader& reader);
     static void SkipObjectBody(Unpacker& unpacker, Reader& reader);
