@@ -46,12 +46,15 @@ TEST(UnitDetailTabTest, ThePreviewReplaysTheLastSkillShown) {
     EXPECT_EQ(Param(*viewModel)->Skill, skill);
 }
 
-TEST(UnitDetailTabTest, EasyBreakMonstersShowTheEmptyTextOnlyWithoutMonsters) {
+TEST(UnitDetailTabTest, EasyBreakMonstersShowAThumbnailPerMonsterOrTheEmptyText) {
     const auto viewModel = Make<EasyBreakMonstersViewModel>();
     viewModel->Setup({});
     EXPECT_TRUE(viewModel->EmptyTextActivate());
-    viewModel->Setup({Record<MonsterModel>(R"({"MonsterId": 3})")});
+    viewModel->Setup({Record<MonsterModel>(R"({"MonsterId": 3})"), nullptr, Record<MonsterModel>(R"({"MonsterId": 1})")});
     EXPECT_FALSE(viewModel->EmptyTextActivate());
+    EXPECT_EQ(viewModel->MonsterCount(), 2);
+    viewModel->Setup({nullptr});
+    EXPECT_TRUE(viewModel->EmptyTextActivate());
     EXPECT_EQ(viewModel->MonsterCount(), 0);
 }
 

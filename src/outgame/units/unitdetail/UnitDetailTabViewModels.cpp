@@ -1,9 +1,11 @@
 #include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
 
 #include "actors/character/Character.h"
+#include "assets/AssetPath.h"
 #include "combat/passive/AlwaysActiveAbility.h"
 #include "combat/status/UnitStatusCalculator.h"
 #include "data/characters/PlayableCharacterModel.h"
+#include "data/monsters/MonsterRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
@@ -121,7 +123,14 @@ void OpmonSkillViewModel::Setup(const IHasOptionMonsterDetail& detail) {
 
 void EasyBreakMonstersViewModel::Setup(const std::vector<Ptr<MonsterModel>>& monsters) {
     m_Monsters.Clear();
-    m_EmptyTextActivate.Set(monsters.empty());
+    for (const Ptr<MonsterModel>& monster : monsters) {
+        if (!monster)
+            continue;
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        thumbnail->SetupSimple(AssetPath::MonsterIcon::NameData(monster->MonsterId), ThumbnailFrameType::Empty);
+        m_Monsters.Add(thumbnail);
+    }
+    m_EmptyTextActivate.Set(m_Monsters.Count() == 0);
 }
 
 // The status tab

@@ -77,7 +77,7 @@ private:
 /// The monsters that a skill breaks easily.
 class EasyBreakMonstersViewModel final : public VelkViewModel {
 public:
-    /// None or empty shows the empty text.
+    /// A thumbnail per monster by its icon; none or empty shows the empty text.
     void Setup(const std::vector<Ptr<MonsterModel>>& monsters);
 
     int MonsterCount() const { return m_Monsters.Count(); }
