@@ -50,7 +50,8 @@ TEST(UnitDetailTabTest, EasyBreakMonstersShowAThumbnailPerMonsterOrTheEmptyText)
     const auto viewModel = Make<EasyBreakMonstersViewModel>();
     viewModel->Setup({});
     EXPECT_TRUE(viewModel->EmptyTextActivate());
-    viewModel->Setup({Record<MonsterModel>(R"({"MonsterId": 3})"), nullptr, Record<MonsterModel>(R"({"MonsterId": 1})")});
+    viewModel->Setup(
+        {Record<MonsterModel>(R"({"MonsterId": 3})"), nullptr, Record<MonsterModel>(R"({"MonsterId": 1})")});
     EXPECT_FALSE(viewModel->EmptyTextActivate());
     EXPECT_EQ(viewModel->MonsterCount(), 2);
     viewModel->Setup({nullptr});
