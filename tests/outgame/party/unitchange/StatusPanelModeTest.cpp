@@ -1,0 +1,94 @@
+#include "outgame/party/unitchange/panels/PartyUnitChangeStatusViewModels.h"
+
+#include "app/binding/SimpleModel.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using CharaPanel = PartyUnitChangeStatusCharaViewModel;
+using MoumonPanel = PartyUnitChangeStatusMoumonViewModel;
+using EquipmentPanel = PartyUnitChangeStatusEquipmentViewModel;
+using SkillPanel = PartyUnitChangeStatusSkillViewModel;
+
+template <class TMode>
+TMode Unknown() {
+    return static_cast<TMode>(9);
+}
+
+TEST(StatusPanelModeTest, EachKindCyclesThroughItsModesAndAnUnknownOneStartsAgain) {
+    using C = CharaPanel::Mode;
+    EXPECT_EQ(CharaPanel::GetNextMode(C::Status), C::OmegaDrive);
+    EXPECT_EQ(CharaPanel::GetNextMode(C::OmegaDrive), C::FlickSkill);
+    EXPECT_EQ(CharaPanel::GetNextMode(C::FlickSkill), C::Status);
+    EXPECT_EQ(CharaPanel::GetNextMode(Unknown<C>()), C::Status);
+
+    // The mount monster's cycle starts from its status page, not from its first value.
+    using M = MoumonPanel::Mode;
+    EXPECT_EQ(MoumonPanel::GetNextMode(M::Status), M::FlickSkill);
+    EXPECT_EQ(MoumonPanel::GetNextMode(M::FlickSkill), M::LongTapSkill);
+    EXPECT_EQ(MoumonPanel::GetNextMode(M::LongTapSkill), M::PassiveSkill);
+    EXPECT_EQ(MoumonPanel::GetNextMode(M::PassiveSkill), M::Status);
+    EXPECT_EQ(MoumonPanel::GetNextMode(Unknown<M>()), M::Status);
+
+    using E = EquipmentPanel::Mode;
+    EXPECT_EQ(EquipmentPanel::GetNextMode(E::Status), E::PassiveSkills);
+    EXPECT_EQ(EquipmentPanel::GetNextMode(E::PassiveSkills), E::Status);
+    EXPECT_EQ(EquipmentPanel::GetNextMode(Unknown<E>()), E::Status);
+
+    using S = SkillPanel::Mode;
+    EXPECT_EQ(SkillPanel::GetNextMode(S::Status), S::EasyBreakMonsters);
+    EXPECT_EQ(SkillPanel::GetNextMode(S::EasyBreakMonsters), S::Status);
+    EXPECT_EQ(SkillPanel::GetNextMode(Unknown<S>()), S::Status);
+}
+
+TEST(StatusPanelModeTest, AModeOutsideTheTableHasNoTitle) {
+    EXPECT_EQ(CharaPanel::GetModeText(Unknown<CharaPanel::Mode>()), "");
+    EXPECT_EQ(MoumonPanel::GetModeText(Unknown<MoumonPanel::Mode>()), "");
+    EXPECT_EQ(EquipmentPanel::GetModeText(Unknown<EquipmentPanel::Mode>()), "");
+}
+
+// The two panels of a screen share one mode: a shown panel turns to the new page, an empty one shows none.
+TEST(StatusPanelModeTest, TheSharedModeTurnsTheShownPanelAndLeavesTheEmptyOneBlank) {
+    const auto mode = Make<SimpleModel<CharaPanel::Mode>>();
+    const auto shown = Make<CharaPanel>();
+    const auto empty = Make<CharaPanel>();
+    empty->UpdateEmpty();
+    shown->Setup(mode);
+    empty->Setup(mode);
+    EXPECT_TRUE(shown->StatusActive());
+    EXPECT_FALSE(empty->StatusActive());
+
+    mode->Update(CharaPanel::Mode::OmegaDrive);
+    EXPECT_TRUE(shown->OmegaDriveActive());
+    EXPECT_FALSE(shown->StatusActive());
+    EXPECT_FALSE(shown->FlickSkillActive());
+    EXPECT_FALSE(empty->OmegaDriveActive());
+    EXPECT_FALSE(empty->StatusActive());
+
+    const auto moumonMode = Make<SimpleModel<MoumonPanel::Mode>>(MoumonPanel::Mode::PassiveSkill);
+    const auto moumon = Make<MoumonPanel>();
+    moumon->Setup(moumonMode);
+    EXPECT_TRUE(moumon->PassiveSkillActive());
+    EXPECT_TRUE(moumon->ThumbnailActive());
+    moumonMode->Update(MoumonPanel::Mode::LongTapSkill);
+    EXPECT_TRUE(moumon->LongTapSkillActive());
+    EXPECT_FALSE(moumon->ThumbnailActive());
+    EXPECT_FALSE(moumon->PassiveSkillActive());
+
+    const auto skillMode = Make<SimpleModel<SkillPanel::Mode>>();
+    const auto skill = Make<SkillPanel>();
+    const auto noSkill = Make<SkillPanel>();
+    noSkill->UpdateEmpty();
+    skill->Setup(skillMode);
+    noSkill->Setup(skillMode);
+    skillMode->Update(SkillPanel::Mode::EasyBreakMonsters);
+    EXPECT_TRUE(skill->EasyBreakMonstersActivate());
+    EXPECT_FALSE(skill->SkillFrameActivate());
+    EXPECT_FALSE(noSkill->EasyBreakMonstersActivate());
+    EXPECT_TRUE(noSkill->NoAssignedSkill());
+}
+
+} // namespace
+} // namespace Velk
