@@ -85,7 +85,9 @@ void EpisodeTextTagBase::OnCheckTagScope(IEpisodeTextHelper& helper) {
 
 void EpisodeTextTagBase::OnCheckTagScope(IEpisodeTextHelper& helper,
                                          const Ptr<const LayoutUtilityParameter>& layoutUtilityParam) {
-    m_LayoutUtilityParam = layoutUtilityParam;
+    // Every character of a layout brings the same parameters: only a new layout's are taken, sparing the count.
+    if (m_LayoutUtilityParam != layoutUtilityParam)
+        m_LayoutUtilityParam = layoutUtilityParam;
     OnCheckTagScope(helper);
 }
 
