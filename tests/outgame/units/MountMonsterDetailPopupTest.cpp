@@ -9,6 +9,7 @@
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/flow/InGameScene.h"
+#include "outgame/breeding/details/MountMonsterParameterViewModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/notifications/UINotificationBadgeViewModel.h"
 #include "outgame/units/SkillDetailPopViewModel.h"
@@ -170,6 +171,40 @@ TEST_F(MountMonsterDetailPopupTest, ClosingNamesTheMonsterShownLastOrHandsTheClo
     SettleScreens();
     EXPECT_EQ(replaced, 1);
     EXPECT_EQ(TopScreen(), popup) << "the opener decides what replaces the popup";
+}
+
+TEST_F(MountMonsterDetailPopupTest, AnEggShowsTheChildAtTrainingLevelOneForItsBreedCountAndClosesOnBack) {
+    ASSERT_FALSE(monsters.empty());
+    const Ptr<MountMonsterModel> master = monsters[0]->MountMonster();
+    ASSERT_TRUE(master);
+    const auto egg = Make<DetailPopParameterMysteriousEgg>();
+    egg->MountMonster = master;
+    egg->BreedCount = 4;
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMysteriousEgg, Value(egg));
+    const auto popup = SettledPopup<PartyDetailPopupSceneMysteriousEgg>();
+    ASSERT_TRUE(popup);
+    screen.Screenshot("mysterious-egg-detail");
+    const Ptr<DetailStatusMountMonsterViewModel> viewModel = popup->ViewModel();
+    EXPECT_TRUE(viewModel->IsBreedingPreview());
+    EXPECT_FALSE(viewModel->IsActiveDiseaseLabel());
+    EXPECT_TRUE(viewModel->IsActiveParamater());
+    EXPECT_FALSE(viewModel->IsActivePaging());
+    EXPECT_FALSE(viewModel->IsActiveFavorite());
+    EXPECT_EQ(popup->Title(), "");
+    // A child not yet trained: the kind's base values.
+    EXPECT_EQ(viewModel->BattlePower(),
+              BattlePowerCalculator::BattlePower(master->BaseHp, master->BaseSp, master->BaseAttack,
+                                                 master->BasePhysicalDefense, 0, master->BaseMagicalDefense,
+                                                 master->BaseElementalPoint));
+    EXPECT_GT(viewModel->BattlePower(), 0);
+    EXPECT_EQ(viewModel->Parameter()->HpLevel()->GetValue(), master->BaseHp);
+    EXPECT_EQ(viewModel->Parameter()->HpLevel()->Level()->CurrentLevel(), 1);
+    EXPECT_EQ(viewModel->Parameter()->MaxLevel(), 14);
+    EXPECT_TRUE(FindUI("Status/Parameters/Hp")) << "the preview has its own layout";
+
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().Is<BareInGameScene>());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "outgame/breeding/details/MountMonsterBasicInfoViewModel.h"
 #include "outgame/breeding/details/MountMonsterDetailAbilityViewModel.h"
 #include "outgame/breeding/details/MountMonsterParameterViewModel.h"
+#include "outgame/breeding/details/MountMonsterStatusCalculator.h"
 #include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/lists/abilities/AbilityListViewModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
@@ -241,6 +242,22 @@ void DetailStatusMountMonsterViewModel::Setup(const Ptr<IModelProvider<Ptr<UserM
     m_IsExistGenerationDiagram = isExistGenerationDiagram;
     ModelBind(provider, {this, &DetailStatusMountMonsterViewModel::Fill});
     OnSelectTab(static_cast<int32_t>(Tab::Parameter));
+}
+
+void DetailStatusMountMonsterViewModel::Setup(const MountMonsterModel& mountMonster, int32_t breedCount) {
+    m_IsBreedingPreview.Set(true);
+    m_IsActiveDiseaseLabel.Set(false);
+    MountMonsterStatusCalculator calculator;
+    calculator.SetMountMonster(mountMonster);
+    m_BattlePower.Set(BattlePowerCalculator::BattlePower(calculator.Hp(), calculator.Sp(), calculator.Attack(),
+                                                         calculator.PhysicalDefense(), 0, calculator.MagicalDefense(),
+                                                         calculator.ElementPoint()));
+    Parameter()->Setup(mountMonster, breedCount);
+    OnSelectTab(static_cast<int32_t>(Tab::Parameter));
+}
+
+Ptr<MountMonsterParameterViewModel> DetailStatusMountMonsterViewModel::Parameter() const {
+    return m_Parameter.Get().As<MountMonsterParameterViewModel>();
 }
 
 void DetailStatusMountMonsterViewModel::SetFavorite(const Ptr<IModelProvider<bool>>& provider) {

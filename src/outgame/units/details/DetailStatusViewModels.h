@@ -17,6 +17,7 @@ class AbilityListViewModel;
 class BreedingResultPassiveSkill;
 class BreedingResultPlayerSkill;
 class MountMonsterDetailAbilityViewModel;
+class MountMonsterParameterViewModel;
 class UINotificationBadgeViewModel;
 class AbilitySummaryViewModel;
 class BattleStatusViewModel;
@@ -141,10 +142,16 @@ public:
                std::vector<Ptr<BreedingResultPlayerSkill>> breedingResultPlayerSkills,
                std::vector<Ptr<BreedingResultPassiveSkill>> breedingResultPassiveSkills, bool isExistChangeNickName,
                bool isExistGenerationDiagram);
+    /// The breeding-preview form: the child that a breeding will give, a kind at training level 1, with its battle
+    /// power and parameters for the breed count; the parameter tab shows.
+    void Setup(const MountMonsterModel& mountMonster, int32_t breedCount);
     /// The toggle shows from now on and follows the provider.
     void SetFavorite(const Ptr<IModelProvider<bool>>& provider);
 
     int32_t BattlePower() const { return m_BattlePower.Get(); }
+    bool IsBreedingPreview() const { return m_IsBreedingPreview.Get(); }
+    bool IsActiveDiseaseLabel() const { return m_IsActiveDiseaseLabel.Get(); }
+    Ptr<MountMonsterParameterViewModel> Parameter() const;
     bool IsActiveParamater() const { return m_IsActiveParamater.Get(); }
     bool IsActiveSkillInfo() const { return m_IsActiveSkillInfo.Get(); }
     bool IsActiveFlickSkill() const { return m_IsActiveFlickSkill.Get(); }

@@ -38,6 +38,7 @@ constexpr const char* MOUNT_MONSTER_LAYOUT = "New/Party/New/UISimpleStatus_new2_
 constexpr int MOUNT_MONSTER_PRIORITY = 1;
 constexpr const char* EQUIPMENT_LAYOUT = "New/Party/New/UISimpleStatus_new2_WepAndAcc";
 constexpr const char* OPTION_MONSTER_LAYOUT = "New/Party/New/UISimpleStatus_new2_Minion";
+constexpr const char* MYSTERIOUS_EGG_LAYOUT = "New/Party/New/UIDetailMountMonsterStatus_Breeding";
 constexpr int RIGHT_PRIORITY = 50;
 
 const IHasFavoriteModel* FavoriteOf(const auto& detail) {
@@ -491,6 +492,19 @@ void PartyDetailPopupSceneOptionMonster::FinishImpl() {
     PartyDetailPopupSceneBase::FinishImpl();
     if (const Ptr<DetailPopParameterOptionMonster> param = Param())
         param->OnComplete();
+}
+
+// The mysterious egg
+
+void PartyDetailPopupSceneMysteriousEgg::LoadRightUI() {
+    m_RightUI = UI()->Load(MYSTERIOUS_EGG_LAYOUT, /*isABLoad=*/false, RIGHT_PRIORITY);
+}
+
+void PartyDetailPopupSceneMysteriousEgg::SetupRightUI() {
+    m_ViewModel = Manage(Make<DetailStatusMountMonsterViewModel>());
+    if (const Ptr<DetailPopParameterMysteriousEgg> param = Param(); param && param->MountMonster)
+        m_ViewModel->Setup(*param->MountMonster, param->BreedCount);
+    m_RightUI->SetViewModel(m_ViewModel);
 }
 
 } // namespace Velk

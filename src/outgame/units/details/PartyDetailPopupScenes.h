@@ -210,13 +210,25 @@ private:
     VELK_REFLECT(PartyDetailPopupSceneAccessory);
 };
 
-class PartyDetailPopupSceneMysteriousEgg : public UIScene<DetailPopParameterMysteriousEgg> {
+/// The egg of a breeding: the child it will give, in the mount monster's breeding-preview form, with no paging, no
+/// favourite and no title.
+class PartyDetailPopupSceneMysteriousEgg final
+    : public PartyDetailPopupSceneBase<DetailPopParameterMysteriousEgg, bool> {
 public:
-    GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    const Ptr<DetailStatusMountMonsterViewModel>& ViewModel() const { return m_ViewModel; }
+
+protected:
+    void SetupUI() override {}
+    void SetupLeftUI() override {}
+    void LoadRightUI() override;
+    void SetupRightUI() override;
+    void UpdateGenericStatus() override {}
+    bool IsExistTargetInfo() const override { return true; }
 
 private:
     VELK_REFLECT(PartyDetailPopupSceneMysteriousEgg);
-    void StartImpl() override { VELK_PENDING("PartyDetailPopupSceneMysteriousEgg"); }
+
+    Ptr<DetailStatusMountMonsterViewModel> m_ViewModel;
 };
 
 } // namespace Velk
