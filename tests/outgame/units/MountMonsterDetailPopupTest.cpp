@@ -89,6 +89,9 @@ TEST_F(MountMonsterDetailPopupTest, ItShowsTheMonsterShownAndPagesThroughTheList
         const Ptr<UserMountMonsterModel>& monster = monsters.at(static_cast<std::size_t>(shown));
         EXPECT_EQ(popup->CurrentIndex(), shown);
         EXPECT_EQ(viewModel->BattlePower(), AppliedPower(monster));
+        SettleScreens();
+        EXPECT_EQ(TextOfUI("Picture/BasicInfo/Name"), monster->GetName());
+        EXPECT_EQ(TextOfUI("Parameters/Hp/Value"), std::to_string(viewModel->Parameter()->HpLevel()->GetValue()));
         ASSERT_EQ(viewModel->FlickSkills().Count(), static_cast<int>(monster->PlayerSkills.size()));
         if (!monster->PlayerSkills.empty()) {
             EXPECT_TRUE(viewModel->FlickSkills()[0]->Highlight()) << "the first flick skill starts selected";
