@@ -2,7 +2,10 @@
 
 #include "app/animation/SimpleAnimationController.h"
 #include "data/account/UserAttributeModel.h"
+#include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
 #include "data/social/FriendRecords.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "outgame/party/PartyUnitSimpleModelLoading.h"
 #include "outgame/party/UIPartyUnitModelRenderer.h"
+#include "outgame/profile/ProfileScene.h"
 #include "outgame/units/attributes/UIHumanAnimationController.h"
 #include "outgame/units/details/PartyDetailPopupSceneBase.h"
 #include "outgame/units/status/UIGenericStatus.h"
@@ -27,6 +31,10 @@ VELK_REGISTER(UIProfileLeftWindow) {
     VELK_FIELDS(m_ModelRenderer, m_ModelCanvasGroup, m_StatusFrameLabel, m_ModelRendererOffsetPosCharacter,
                 m_ModelRendererCameraSizeCharacter, m_AnimationController);
     VELK_METHODS(OnClickChangeName);
+}
+VELK_REGISTER(UIProfile) {
+    VELK_FIELDS(m_UIProfileLeftWindow);
+    VELK_METHODS(OnChangeName, OnChangeComment, OnShare, OnUnitShareSetting);
 }
 
 // The label
@@ -172,6 +180,34 @@ void UIProfileLeftWindow::HideImmediate() {
 
 void UIProfileLeftWindow::OnClickChangeName() {
     UIWindowBase::Dispatch(PartyDetailPopupSceneEvent::ChangeNickname);
+}
+
+// The profile's window
+
+Routine UIProfile::Init() {
+    if (!m_UIProfileLeftWindow || !UserManager::IsValid())
+        co_return;
+    const Ptr<MyUser> my = UserManager::I()->My();
+    const Ptr<UserAttributeModel> attribute = my ? my->Attribute() : nullptr;
+    const Ptr<UserPartyModel> party = my ? my->GetPartyByNo(1) : nullptr;
+    const Ptr<UserPartyUnitModel> unit = party ? party->GetPartyUnitByNo(1) : nullptr;
+    m_UIProfileLeftWindow->Setup();
+    if (attribute)
+        m_UIProfileLeftWindow->SetupStatusLabelCharacter(*attribute, unit);
+    m_UIProfileLeftWindow->LoadAndDisplayCharacter(unit);
+}
+
+void UIProfile::UpdateName(const std::string& name) {
+    if (m_UIProfileLeftWindow)
+        m_UIProfileLeftWindow->UpdateName(name);
+}
+
+void UIProfile::OnChangeName() {
+    UIWindowBase::Dispatch(ProfileScene::Event::ChangeName);
+}
+
+void UIProfile::OnChangeComment() {
+    UIWindowBase::Dispatch(ProfileScene::Event::ChangeComment);
 }
 
 } // namespace Velk

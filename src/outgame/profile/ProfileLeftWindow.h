@@ -96,4 +96,25 @@ private:
     Ptr<PartyUnitSimpleModelLoading> m_Loading;
 };
 
+/// The window of a profile's layout. When the layout holds a left window, it shows unit 1 of the player's first
+/// party there whenever the layout is made; the name and comment buttons ask the screen for their dialogs.
+class UIProfile final : public UIWindowBase {
+public:
+    Routine Init() override;
+    /// The left window's name, after the player renamed.
+    void UpdateName(const std::string& name);
+    void OnChangeName();
+    void OnChangeComment();
+    /// Sharing the profile and the unit's share setting are offered by no screen.
+    void OnShare() {}
+    void OnUnitShareSetting() {}
+
+    const Handle<UIProfileLeftWindow>& LeftWindow() const { return m_UIProfileLeftWindow; }
+
+private:
+    VELK_REFLECT(UIProfile);
+
+    Handle<UIProfileLeftWindow> m_UIProfileLeftWindow;
+};
+
 } // namespace Velk

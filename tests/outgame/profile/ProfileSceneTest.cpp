@@ -109,8 +109,10 @@ TEST_F(ProfileSceneTest, ShowsTheRecordsAndCopiesExactlyThePlayerId) {
 }
 
 TEST_F(ProfileSceneTest, ARenameFromTheProfileShowsAtOnceAndASecondProfileTellsTheSame) {
-    profile->GetProfile()->OnEvent(ProfileScene::Event::ChangeName);
+    // The name button of the profile's window asks the screen for the dialog.
+    Tap(FindUI("Buttons/ChangeName"));
     Settle();
+    ASSERT_TRUE(FindUI("Body/Input")) << "the name dialog is open";
     Tap(FindUI("Body/Input"));
     PressKey(Key::A, Key::LeftCtrl);
     Type("Tenletters");

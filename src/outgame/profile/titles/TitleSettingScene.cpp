@@ -40,19 +40,19 @@ std::string TitleSettingScene::Title() const {
     return TextHolder::ButtonTxt(TextIdButton::Title);
 }
 
-Ptr<IFuture<std::vector<Ptr<UserEmblemModel>>>> TitleSettingScene::RequestEmblemList(EmblemCategory category) {
+Ptr<IFuture<std::vector<Ptr<UserEmblemModel>>>> TitleSettingScene::RequestEmblemList(EmblemCategory emblemCategory) {
     using List = std::vector<Ptr<UserEmblemModel>>;
-    if (const auto cached = m_Cache.find(category); cached != m_Cache.end())
+    if (const auto cached = m_Cache.find(emblemCategory); cached != m_Cache.end())
         return Future<List>::FromValue(cached->second);
     const auto result = Make<Future<List>>();
     const auto api = Make<EmblemListApi>();
-    api->Param->Category = category;
+    api->Param->Category = emblemCategory;
     api->Param->CheckOpen = true;
     const auto answer = Request(api);
-    answer->ObserveSuccess(this, [this, answer, result, category] {
+    answer->ObserveSuccess(this, [this, answer, result, emblemCategory] {
         const Ptr<EmblemListResponse> response = answer->GetValue();
         List list = response ? List(response->UserEmblems.begin(), response->UserEmblems.end()) : List();
-        m_Cache[category] = list;
+        m_Cache[emblemCategory] = list;
         result->Success(std::move(list));
     });
     answer->ObserveFail(this, [result](const Error& error) { result->Fail(error); });

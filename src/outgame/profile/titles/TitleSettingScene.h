@@ -40,7 +40,7 @@ public:
     bool HideUIOnPause() const override { return false; }
 
     /// The category's titles, from the screen's cache once they have come.
-    Ptr<IFuture<std::vector<Ptr<UserEmblemModel>>>> RequestEmblemList(EmblemCategory category);
+    Ptr<IFuture<std::vector<Ptr<UserEmblemModel>>>> RequestEmblemList(EmblemCategory emblemCategory);
     /// Tells of the titles looked at, then completes.
     void CompleteScene();
     void SetInteractable(bool isInteractable);
