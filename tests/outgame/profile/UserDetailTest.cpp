@@ -31,9 +31,11 @@ using namespace Testing;
 /// A veteran, whose relations to the sample players are a friend, a close friend, a request received and one sent,
 /// and none.
 struct UserDetailTest : testing::Test {
-    UserDetailTest() {
+    explicit UserDetailTest(Multilingual::Language language = Multilingual::Language::English, int width = 1280,
+                            int height = 720)
+        : screen(width, height) {
         server.SetStartState("veteran");
-        StartScreens();
+        StartScreens(language);
         SceneObject::Create("Game")->AddComponent<GameManager>();
         SignInNewPlayer();
         using enum FixedDataType;
@@ -88,39 +90,67 @@ struct UserDetailTest : testing::Test {
                 view.OnlineStatusIsDungeonLabel(), view.OnlineStatusIsOfflineLabel()};
     }
 
+    /// Opens each of the server's sample players in turn: the buttons of the relation, the privacy, the name and
+    /// combat power on the left, and a shot of each; Escape closes it.
+    void ShowEachSamplePlayer(const std::string& shotPrefix) {
+        struct Case {
+            const char* userId;
+            Shown shown;
+        };
+        // submit, approval, withdraw, unfollow, unit detail, online, dungeon, offline
+        const std::vector<Case> cases = {
+            {"sample-mira", {false, false, false, true, true, true, false, false}},  // friend, public
+            {"sample-sol", {false, false, false, true, true, false, true, false}},   // close friend, friends only
+            {"sample-kael", {false, true, false, false, true, false, false, true}},  // received, public
+            {"sample-tove", {false, false, true, false, false, false, false, true}}, // sent, private
+            {"sample-ren", {true, false, false, false, true, true, false, false}},   // none, public
+            {"sample-ilse", {true, false, false, false, false, false, false, true}}, // none, private
+        };
+        for (const Case& each : cases) {
+            const auto scene = Open(each.userId);
+            ASSERT_TRUE(scene && scene->ViewModel()) << each.userId;
+            EXPECT_EQ(ShownOf(*scene->ViewModel()), each.shown) << each.userId;
+            EXPECT_EQ(TextOfUI("Left/Label/Name"), std::string(scene->Param()->FriendDetailResponse->Friend->Name));
+            if (std::string_view(each.userId) == "sample-sol")
+                EXPECT_EQ(TextOfUI("Left/Label/Power"), "24100");
+            screen.Screenshot(shotPrefix + (each.userId + 7));
+            PressKey(Engine::Key::Escape);
+            SettleScreens();
+            EXPECT_FALSE(TopScreen().As<UserDetailScene>()) << each.userId;
+        }
+    }
+
     TestServer server;
     OffScreen screen;
     Handle<ResourceManager> assets;
     std::vector<std::pair<FriendStatus, std::string>> told;
 };
 
-TEST_F(UserDetailTest, EachSamplePlayerShowsTheButtonsOfTheRelationAndItsPrivacy) {
-    struct Case {
-        const char* userId;
-        Shown shown;
-    };
-    // submit, approval, withdraw, unfollow, unit detail, online, dungeon, offline
-    const std::vector<Case> cases = {
-        {"sample-mira", {false, false, false, true, true, true, false, false}},  // friend, public
-        {"sample-sol", {false, false, false, true, true, false, true, false}},   // close friend, friends only
-        {"sample-kael", {false, true, false, false, true, false, false, true}},  // received, public
-        {"sample-tove", {false, false, true, false, false, false, false, true}}, // sent, private
-        {"sample-ren", {true, false, false, false, true, true, false, false}},   // none, public
-        {"sample-ilse", {true, false, false, false, false, false, false, true}}, // none, private
-    };
-    for (const Case& each : cases) {
-        const auto scene = Open(each.userId);
-        ASSERT_TRUE(scene && scene->ViewModel()) << each.userId;
-        EXPECT_EQ(ShownOf(*scene->ViewModel()), each.shown) << each.userId;
-        EXPECT_EQ(TextOfUI("Left/Label/Name"), std::string(scene->Param()->FriendDetailResponse->Friend->Name));
-        if (std::string_view(each.userId) == "sample-sol")
-            EXPECT_EQ(TextOfUI("Left/Label/Power"), "24100");
-        screen.Screenshot(std::string("user-detail-") + (each.userId + 7));
-        PressKey(Engine::Key::Escape);
-        SettleScreens();
-        EXPECT_FALSE(TopScreen().As<UserDetailScene>()) << each.userId;
-    }
+/// A language and a window size that the screen is shown in.
+struct Look {
+    Multilingual::Language language;
+    int width, height;
+    const char* name;
+};
+
+struct UserDetailLookTest : UserDetailTest, testing::WithParamInterface<Look> {
+    UserDetailLookTest() : UserDetailTest(GetParam().language, GetParam().width, GetParam().height) {}
+};
+
+TEST_P(UserDetailLookTest, EachSamplePlayerShowsTheButtonsOfTheRelationAndItsPrivacy) {
+    ShowEachSamplePlayer(std::string("user-detail-") + GetParam().name + "-");
 }
+
+INSTANTIATE_TEST_SUITE_P(, UserDetailLookTest,
+                         testing::Values(Look{Multilingual::Language::English, 1280, 720, "en-1280x720"},
+                                         Look{Multilingual::Language::Japanese, 1280, 720, "ja-1280x720"},
+                                         Look{Multilingual::Language::English, 1920, 1080, "en-1920x1080"},
+                                         Look{Multilingual::Language::Japanese, 1920, 1080, "ja-1920x1080"}),
+                         [](const testing::TestParamInfo<Look>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST_F(UserDetailTest, ActionsChangeTheButtonsOnlyOnceTheServerTookThem) {
     // Approving a received request: its text, then the friend buttons, and the opener is told.
