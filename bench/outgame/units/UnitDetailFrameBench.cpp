@@ -1,9 +1,14 @@
 #include "app/root/GameCommonScene.h"
 #include "data/boot/DataSets.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/party/UserPartyModel.h"
+#include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/party/PartyEditModel.h"
+#include "outgame/profile/ProfileScene.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/units/modelviewer/FullModelViewerScenes.h"
 #include "outgame/units/unitdetail/PartyUnitDetailScene.h"
 #include "outgame/units/unitdetail/ProfilePartyUnitDetailScene.h"
@@ -65,6 +70,32 @@ VELK_BENCHMARK(ProfileUnitDetailFrame) {
     Testing::PushScreen<ProfilePartyUnitDetailScene>(Value(param));
     Testing::SettleScreens();
     Bench::ReportNoAllocation("a steady frame of the profile's unit detail", [] { Testing::RunFrames(1); });
+}
+
+VELK_BENCHMARK(ProfileFrame) {
+    Veteran veteran;
+    Testing::PushScreen<ProfileScene>();
+    Testing::SettleScreensAndNetwork();
+    if (!Testing::TopScreen().As<ProfileScene>())
+        throw std::runtime_error("the profile did not open");
+    Testing::RunSeconds(1);
+    Bench::ReportNoAllocation("a steady frame of the profile", [] { Testing::RunFrames(1); });
+}
+
+VELK_BENCHMARK(DetailPopupFrame) {
+    Veteran veteran;
+    const Ptr<WeaponModel> sword = Database::I().GetDefaultWeapon(WeaponType::Sword);
+    if (!sword)
+        throw std::runtime_error("the master data has no default sword");
+    const auto param = Make<DetailPopParameterWeapon>();
+    param->SetInfo(Make<SimpleWeaponInfo>(sword));
+    Testing::PushScreen<PartyDetailPopupSceneWeapon>(Value(param));
+    Testing::SettleScreens();
+    if (!Testing::TopScreen().As<PartyDetailPopupSceneWeapon>())
+        throw std::runtime_error("the weapon's detail did not open");
+    Testing::RunSeconds(1);
+    // The weapon's model spins all the while.
+    Bench::ReportNoAllocation("a steady frame of an open weapon detail", [] { Testing::RunFrames(1); });
 }
 
 } // namespace
