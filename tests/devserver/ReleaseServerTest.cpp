@@ -125,8 +125,8 @@ TEST(Releases, AFlagOnCompletingATutorialFallsBackToItsEventWhileTheTutorialIsNo
 // Each event of the rules, from the state before it: the clear answers the flag records it set and the whole pending
 // list, and a replay of the same clear sets nothing, nor makes its tutorials pending again once they are done. A flag
 // that completing a tutorial sets comes at the event while that tutorial is not pending: HomeMenu at group 1001 (its
-// tutorial never pending here), PassiveSkillTraining at group 1002 (the farm's release tutorial, which sets it, not in the file), and with it the
-// training's own tutorial, which that completion would make pending.
+// tutorial never pending here), PassiveSkillTraining at group 1002 (the farm's release tutorial, which sets it, not in
+// the file), and with it the training's own tutorial, which that completion would make pending.
 TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
     struct Row {
         std::string state;

@@ -1,19 +1,26 @@
 #include "outgame/units/training/SkillTrainingConfirmScene.h"
 
 #include "SkillTrainingFixture.h"
+#include "app/input/InputManager.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/UIManager.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/SkillTrainingRecords.h"
 #include "devserver/Fault.h"
+#include "engine/content/Resources.h"
 #include "engine/ui/graphics/Text.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/training/SkillTraining.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/MasterData.h"
+#include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
@@ -85,6 +92,53 @@ TEST_F(SkillTrainingConfirmSceneTest, ARefusedTrainingAnnouncesNothingAndTheConf
     EXPECT_FALSE(confirm->IsApiRunning());
     ASSERT_TRUE(Train());
     EXPECT_EQ(listener->started, 1) << "and start works again";
+}
+
+// During the training's tutorial the start sends the tutorial's training. One that the server refuses
+// ends the tutorial, so that its dialog is not left under the highlight: the server hears the tutorial completed, and
+// the start, usable again, sends the ordinary training.
+TEST_F(SkillTrainingConfirmSceneTest, ARefusedTutorialTrainingEndsTheTutorialAndLeavesTheConfirmationUsable) {
+    Resources::Add("UITutorialData/TutorialHighlightSet_PassiveSkillTraining.json",
+                   R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
+                       "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [
+                           {"HighlightType": "Highlight", "Step": "SubmitStartPassiveSkillTraining",
+                            "IsAutoFinishOnSceneChange": true},
+                           {"HighlightType": "Wait"}]}})");
+    SceneObject::Create("Input")->AddComponent<InputManager>();
+    const Ptr<TutorialController> tutorial = SceneObject::Create("Game")->AddComponent<GameManager>()->TutorialCtrl();
+    tutorial->SetTutorialTypes({TutorialType::PassiveSkillTraining});
+    tutorial->StartTutorial({tutorial, [](bool) {}}, false, {tutorial, [] {}});
+    RunFrames(2);
+    ASSERT_TRUE(tutorial->CurrentStepIs(UITutorialStep::SubmitStartPassiveSkillTraining));
+
+    server->Misbehave("/api/tutorial/passive-skill-train",
+                      Fault::Error(DevServer::ErrorType::Notification, "Not this time."));
+    Tap(FindUI("Buttons/Start"));
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("Not this time.")); }));
+    EXPECT_FALSE(tutorial->IsUITutorialRunning()) << "the dialog is not under the highlight";
+    EXPECT_FALSE(UIManager::I()->TutorialHighlight) << "nor under its overlay";
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !confirm->IsApiRunning(); }));
+    SettleScreens();
+    SettleNetwork();
+    EXPECT_EQ(TopScreen(), confirm);
+    EXPECT_EQ(listener->started, 0);
+    const auto completions = server.Requests("/api/tutorial/complete");
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_EQ(DevServer::Json::from_msgpack(completions[0].body).value("tutorialTypes", DevServer::Json()),
+              DevServer::Json::array({43}));
+
+    ASSERT_TRUE(Train());
+    const auto tutorials = server.Requests("/api/tutorial/passive-skill-train");
+    ASSERT_EQ(tutorials.size(), 1u);
+    const auto body = DevServer::Json::from_msgpack(tutorials[0].body)
+                          .value("tutorialRequestPassiveSkillTrain", DevServer::Json::object());
+    EXPECT_EQ(body.value("tutorialType", 0), 43);
+    EXPECT_EQ(body.value("tutorialStep", -1), 0);
+    EXPECT_EQ(body.value("slotNo", -1), 2);
+    EXPECT_EQ(body.value("rarity", -1), 3);
+    EXPECT_EQ(server.Requests("/api/passive-skill-training/train").size(), 1u) << "the start works again";
+    EXPECT_EQ(listener->started, 1);
 }
 
 TEST_F(SkillTrainingConfirmSceneTest, TooLittleMoneyKeepsStartOffAndBackReturnsBelow) {
