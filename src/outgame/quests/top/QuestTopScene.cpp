@@ -22,6 +22,8 @@
 #include "net/endpoints/quests/CharacterQuestApis.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/endpoints/quests/RankQuestApis.h"
+#include "outgame/breeding/obtaininfo/GetMountMonsterInfoPopupScene.h"
+#include "outgame/farm/FarmCounterScene.h"
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/home/field/HomeController.h"
@@ -80,6 +82,7 @@ VELK_REGISTER(QuestTopScene) {
     VELK_SCENE_EVENT("ClickRankMax", OnClickRankButton);
     VELK_SCENE_EVENT(QuestTopScene::Event::RequestUpdate, RequestUpdate);
     VELK_SCENE_EVENT(QuestTopScene::Event::BadgeUpdate, BadgeUpdate);
+    VELK_SCENE_EVENT(GetMountMonsterInfoPopupScene::SceneEvent::GoToBreeding, GoToBreeding);
     VELK_SCENE_EVENT(TutorialController::UPDATE_USER_FLAG, OnUpdateUserFlag);
     VELK_SCENE_EVENT(HomeTopScene::Event::CaptureBlur, OverrideCapture);
 }
@@ -355,6 +358,26 @@ bool QuestTopScene::Back() {
 
 bool QuestTopScene::Home() {
     Close(true);
+    return true;
+}
+
+bool QuestTopScene::GoToBreeding(const Value& breeding) {
+    if (std::exchange(m_IsClosing, true))
+        return true;
+    m_IsImmediateClose = true;
+    ShowHeaderHome(false);
+    if (const Ptr<Parameter> param = Param())
+        param->OnBack(false);
+    const auto farm = Make<FarmCounterScene::SceneParam>();
+    if (const Handle<HomeController> home = TownHome()) {
+        const std::vector<Ptr<UserFarmModel>>& farms = home->UserFarms();
+        farm->UserFarmModels.assign(farms.begin(), farms.end());
+    }
+    for (const Ptr<UserFarmBuildingModel>& building : Database::I().UserFarmBuildings())
+        farm->UserFarmBuildingModels.push_back(building);
+    if (const auto pair = breeding.As<Ptr<BreedingSceneParameter>>())
+        farm->BreedingSceneParam = pair;
+    Change<FarmCounterScene>(Value(farm));
     return true;
 }
 

@@ -91,6 +91,8 @@ private:
     bool Home();
     bool OnClickRankButton();
     bool RequestUpdate(const Value& param);
+    /// Leaves for the farm counter, which opens breeding at once with the pair the event carries.
+    bool GoToBreeding(const Value& breeding);
     bool BadgeUpdate(const Value& param);
     void ReplaceRankGroups(const std::vector<Ptr<QuestGroupModel>>& groups, int32_t maxRank);
     bool OnUpdateUserFlag();

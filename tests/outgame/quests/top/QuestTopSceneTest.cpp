@@ -7,9 +7,14 @@
 #include "data/boot/CommonResourceModel.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
+#include "data/farm/UserFarmRecords.h"
 #include "data/quests/QuestGroupRecords.h"
+#include "data/registry/Database.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/breeding/obtaininfo/GetMountMonsterInfoPopupScene.h"
+#include "outgame/breeding/top/BreedingScene.h"
+#include "outgame/farm/FarmCounterScene.h"
 #include "outgame/quests/character/CharacterQuestGroupListScene.h"
 #include "outgame/quests/character/CharacterQuestSelectScene.h"
 #include "outgame/quests/rank/QuestRankGroupListScene.h"
@@ -162,6 +167,35 @@ TEST_F(QuestTopSceneTest, RankGroupUpdatesAndBadgesFromAboveChangeTheTopsAnswer)
     ASSERT_EQ(response->RankQuestGroups.size(), 1u);
     EXPECT_EQ(response->RankQuestGroups[0]->QuestGroupId, 2001);
     EXPECT_EQ(response->MaxRank, 7);
+}
+
+TEST_F(QuestTopSceneTest, TheBreedingPairFromAboveLeavesForTheFarmCounterWhichBreedsItAtOnce) {
+    Store<UserFarmBuildingModel>(R"({"UserFarmBuildingId": "b1", "FarmBuildingId": 1, "IsAssigned": true})");
+    const Handle<QuestTopScene> top = Open();
+    ASSERT_TRUE(top);
+    const Handle<AppGameScene> popup = PushSample({.name = "ObtainInfo"});
+    SettleScreens();
+    const auto pair = BreedingScene::Parameter::Breeding("male", "female", QuestOpenParam{.QuestGroupId = 1});
+
+    EXPECT_TRUE(
+        AppGameSceneManager::I()->Dispatch(Value(GetMountMonsterInfoPopupScene::SceneEvent::GoToBreeding), Value(pair)))
+        << "the top takes the pair";
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_FALSE(top) << "the top and the screens above it are replaced";
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(backs, (std::vector<bool>{false})) << "the home is told the player did not go back";
+    ASSERT_TRUE(TopScreen().As<BreedingScene>());
+    const auto breeding = static_cast<const SceneManagement::GameScene&>(*TopScreen()).Param();
+    EXPECT_EQ(breeding.As<Ptr<BreedingScene::Parameter>>(), pair) << "breeding opens with the popup's pair";
+    const auto scenes = AppGameSceneManager::I();
+    const auto counter = scenes->PeekScene(1).As<FarmCounterScene>();
+    ASSERT_TRUE(counter) << "the farm counter under breeding";
+    const auto farm = static_cast<const SceneManagement::GameScene&>(*counter).Param().As<Ptr<FarmCounterSceneParam>>();
+    ASSERT_TRUE(farm);
+    ASSERT_EQ(farm->UserFarmBuildingModels.size(), 1u) << "the registry's buildings";
+    EXPECT_EQ(farm->UserFarmBuildingModels[0]->UserFarmBuildingId, "b1");
+    EXPECT_EQ(scenes->PeekScene(2), below);
 }
 
 TEST(QuestPickupBannerViewModelTest, EachKindOfBannerShowsItsOwnPictureAndLines) {
