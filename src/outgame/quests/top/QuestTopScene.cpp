@@ -5,6 +5,8 @@
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "app/utility/coordination/ParallelProcessHandler.h"
 #include "data/boot/CommonResourceModel.h"
 #include "data/characters/CharacterRecords.h"
@@ -377,6 +379,12 @@ bool QuestTopScene::GoToBreeding(const Value& breeding) {
         farm->UserFarmBuildingModels.push_back(building);
     if (const auto pair = breeding.As<Ptr<BreedingSceneParameter>>())
         farm->BreedingSceneParam = pair;
+    // The popup that sent the pair faded the screen out; the farm counter and breeding come out of that black.
+    if (const auto scenes = AppGameSceneManager::I())
+        scenes->InvokeAfterTransition([] {
+            if (UIManager::IsValid() && UIManager::I()->Fade())
+                UIManager::I()->Fade()->In();
+        });
     Change<FarmCounterScene>(Value(farm));
     return true;
 }
