@@ -91,25 +91,16 @@ Routine FriendListScene::RequestList(int32_t listType) {
     }
 }
 
-void FriendListScene::ApplySortFilter() {
-    if (!m_Director || !m_FriendListViewModel)
-        return;
-    if (!m_ApplyHandler)
-        m_ApplyHandler =
-            Make<SortFilterApplyHandler<FriendModel>>(m_Director, Ptr<ISortUI<FriendModel>>(m_FriendListModel));
-    m_ApplyHandler->Apply();
-    m_FriendListViewModel->SetSortFilterCondition(m_ApplyHandler->Director());
+Ptr<ISortUI<FriendModel>> FriendListScene::SortFilterTarget() const {
+    return m_FriendListViewModel ? Ptr<ISortUI<FriendModel>>(m_FriendListModel) : nullptr;
 }
 
-void FriendListScene::Toggle() {
-    if (!m_ApplyHandler)
-        return;
-    m_ApplyHandler->ToggleSortOrder(true);
-    m_FriendListViewModel->SetSortFilterCondition(m_ApplyHandler->Director());
+void FriendListScene::ShowSortFilterCondition(const Ptr<SortFilterDirector>& director) {
+    m_FriendListViewModel->SetSortFilterCondition(director);
 }
 
 void FriendListScene::OnChangeBaseCollection(const Ptr<FriendList>&) {
-    if (m_ApplyHandler)
+    if (IsSortFilterApplied())
         ApplySortFilter();
 }
 

@@ -3,8 +3,8 @@
 #include "app/scenes/UIScene.h"
 #include "app/sceneui/SharedUIType.h"
 #include "outgame/friends/FriendList.h"
+#include "outgame/friends/FriendSortFilterList.h"
 #include "outgame/header/IHasOutGameHeader.h"
-#include "outgame/lists/sortfilter/SortFilterConfig.h"
 
 namespace Velk {
 
@@ -17,14 +17,10 @@ class UIInstance;
 class FriendListScene : public UIScene<>,
                         public IRequireSharedSceneUI,
                         public IHasOutGameHeader,
-                        public IHasSortFilterApplyCollection,
-                        public IHasSortFilterDialogConfig,
-                        public ISortFilterDialogOverridePrefab {
+                        public FriendSortFilterList<FriendModel> {
 public:
     using ListType = FriendListType;
     using Event = FriendListEvent;
-
-    static inline const std::vector<std::string> OPTION_SORT_KEYS = {"LoginTime", "Friend_Accepted"};
 
     bool IsRequire(SharedUIType type) const override {
         return type == SharedUIType::UIOutGameHeader || type == SharedUIType::UICommonBlurBg;
@@ -36,18 +32,7 @@ public:
     }
     UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
 
-    std::string DialogPrefabPath() const override { return "New/OutGameCommon/Sort_Friend"; }
     std::string KeyName() const override { return "FriendList"; }
-    std::string DefaultSort() const override { return "LoginTime"; }
-    std::vector<std::string> OptionSortKeys() const override { return OPTION_SORT_KEYS; }
-    std::vector<std::string> ActiveSorts() const override { return {"LoginTime", "Friend_Accepted", "Name"}; }
-    std::vector<TypeRef> ActiveFilterStrategies() const override { return {}; }
-    std::string EmptyWarningMessage() const override { return {}; }
-    bool CheckEmpty(const Ptr<SortFilterDirector>&) override { return false; }
-    Ptr<SortFilterDirector> Director() const override { return m_Director; }
-    void SetDirector(Ptr<SortFilterDirector> director) override { m_Director = std::move(director); }
-    void ApplySortFilter() override;
-    void Toggle() override;
 
     const Ptr<FriendList>& Model() const { return m_FriendListModel; }
     const Ptr<FriendListViewModel>& ViewModel() const { return m_FriendListViewModel; }
@@ -55,6 +40,8 @@ public:
 protected:
     Routine OnCreateSceneImpl() override;
     void OnStartResumeScene() override;
+    Ptr<ISortUI<FriendModel>> SortFilterTarget() const override;
+    void ShowSortFilterCondition(const Ptr<SortFilterDirector>& director) override;
 
 private:
     VELK_REFLECT(FriendListScene);
@@ -81,8 +68,6 @@ private:
     Ptr<UIInstance> m_MainInstance;
     Ptr<FriendList> m_FriendListModel = Make<FriendList>();
     Ptr<FriendListViewModel> m_FriendListViewModel;
-    Ptr<SortFilterApplyHandler<FriendModel>> m_ApplyHandler;
-    Ptr<SortFilterDirector> m_Director;
 };
 
 } // namespace Velk

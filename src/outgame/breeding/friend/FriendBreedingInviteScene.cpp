@@ -70,21 +70,12 @@ Routine FriendBreedingInviteScene::SendInvite(Ptr<FriendBreedingFriendModel> fri
     SetUIInteractable(true);
 }
 
-void FriendBreedingInviteScene::ApplySortFilter() {
-    if (!m_Director || !m_ViewModel)
-        return;
-    if (!m_ApplyHandler)
-        m_ApplyHandler = Make<SortFilterApplyHandler<FriendBreedingFriendModel>>(
-            m_Director, Ptr<ISortUI<FriendBreedingFriendModel>>(m_ViewModel));
-    m_ApplyHandler->Apply();
-    m_ViewModel->SetSortFilterCondition(m_ApplyHandler->Director());
+Ptr<ISortUI<FriendBreedingFriendModel>> FriendBreedingInviteScene::SortFilterTarget() const {
+    return m_ViewModel;
 }
 
-void FriendBreedingInviteScene::Toggle() {
-    if (!m_ApplyHandler)
-        return;
-    m_ApplyHandler->ToggleSortOrder(true);
-    m_ViewModel->SetSortFilterCondition(m_ApplyHandler->Director());
+void FriendBreedingInviteScene::ShowSortFilterCondition(const Ptr<SortFilterDirector>& director) {
+    m_ViewModel->SetSortFilterCondition(director);
 }
 
 } // namespace Velk
