@@ -84,6 +84,13 @@ void OfferRetry(const Action<>& retry) {
         ->Show();
 }
 
+Ptr<GachaConfirmSceneParam> ConfirmParam(const Ptr<GachaHandle>& handle, const Action<>& onOK) {
+    const auto param = Make<GachaConfirmSceneParam>();
+    param->GachaHandle = handle;
+    param->OnOK = onOK;
+    return param;
+}
+
 void FadeToWhite(const Action<>& onComplete) {
     if (const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr)
         fade->Out(FADE_COLOR, onComplete, FADE_TIME);

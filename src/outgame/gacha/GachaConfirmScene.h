@@ -58,6 +58,8 @@ private:
     Ptr<GachaConfirmViewModel> m_ViewModel;
 };
 
+class GachaResultScene2Parameter;
+
 /// The parts of a draw that the screens which send one share.
 namespace GachaLot {
 
@@ -69,6 +71,12 @@ constexpr Color FADE_COLOR{1, 1, 1, 1};
 Ptr<GachaLotApi> CreateApi(const GachaHandle& handle);
 /// Offers to send the draw again after it failed or came back empty: Yes retries, with the same token.
 void OfferRetry(const Action<>& retry);
+/// What the confirmation of a draw of the handle opens with: OK calls back to send it.
+Ptr<GachaConfirmSceneParam> ConfirmParam(const Ptr<GachaHandle>& handle, const Action<>& onOK);
+/// The results of a draw as the server answered it, once the draw is remembered and the handle's token renewed. None
+/// when the draw failed or came back empty: the player is then offered to send it again.
+Ptr<GachaResultScene2Parameter> TakeResult(const Ptr<GachaHandle>& handle, const Ptr<GachaLotResponse>& response,
+                                           const Action<>& retry);
 /// The full screen fades out to white, and calls back.
 void FadeToWhite(const Action<>& onComplete);
 /// The full screen fades in from whatever covers it, and calls back.

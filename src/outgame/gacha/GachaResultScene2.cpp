@@ -120,13 +120,29 @@ void GachaResultScene2::Close() {
     GachaLot::FadeToWhite({this, [this] { Complete(); }});
 }
 
+namespace GachaLot {
+
+Ptr<GachaResultScene2Parameter> TakeResult(const Ptr<GachaHandle>& handle, const Ptr<GachaLotResponse>& response,
+                                           const Action<>& retry) {
+    if (!response) {
+        OfferRetry(retry);
+        return nullptr;
+    }
+    Remember(*handle, response);
+    handle->RefreshToken();
+    const auto result = Make<GachaResultScene2Parameter>();
+    result->GachaHandle = handle;
+    result->Result = response;
+    return result;
+}
+
+} // namespace GachaLot
+
 void GachaResultScene2::ConfirmLotGacha(const Ptr<GachaHandle>& handle) {
     if (!handle || m_CloseLock)
         return;
-    const auto param = Make<GachaConfirmScene::SceneParam>();
-    param->GachaHandle = handle;
-    param->OnOK = {this, [this, handle] { StartRoutine(LotGacha(handle)); }};
-    Push<GachaConfirmScene>(Value(param));
+    Push<GachaConfirmScene>(
+        Value(GachaLot::ConfirmParam(handle, {this, [this, handle] { StartRoutine(LotGacha(handle)); }})));
 }
 
 Routine GachaResultScene2::LotGacha(Ptr<GachaHandle> handle) {
@@ -135,16 +151,10 @@ Routine GachaResultScene2::LotGacha(Ptr<GachaHandle> handle) {
         co_return;
     const auto answer = Request(GachaLot::CreateApi(*handle));
     co_await answer;
-    const Ptr<GachaLotResponse> response = !answer->Failed() ? answer->GetValue() : nullptr;
-    if (!response) {
-        GachaLot::OfferRetry({this, [this, handle] { StartRoutine(LotGacha(handle)); }});
+    const Ptr<Parameter> next = GachaLot::TakeResult(handle, !answer->Failed() ? answer->GetValue() : nullptr,
+                                                     {this, [this, handle] { StartRoutine(LotGacha(handle)); }});
+    if (!next)
         co_return;
-    }
-    GachaLot::Remember(*handle, response);
-    handle->RefreshToken();
-    const auto next = Make<Parameter>();
-    next->GachaHandle = handle;
-    next->Result = response;
     m_CloseLock = Manage(HandleInputLock());
     GachaLot::FadeToWhite({this, [this, next] { Change<GachaResultScene2>(Value(next)); }});
 }

@@ -123,25 +123,18 @@ void GachaTopScene::OpenCharacterDetail(const Ptr<GachaShowcaseItemModel>& item)
 void GachaTopScene::ConfirmLotGacha(const Ptr<GachaHandle>& handle) {
     if (!handle)
         return;
-    const auto param = Make<GachaConfirmScene::SceneParam>();
-    param->GachaHandle = handle;
-    param->OnOK = {this, [this, handle] { StartRoutine(LotGacha(handle)); }};
-    Push<GachaConfirmScene>(Value(param));
+    Push<GachaConfirmScene>(
+        Value(GachaLot::ConfirmParam(handle, {this, [this, handle] { StartRoutine(LotGacha(handle)); }})));
 }
 
 Routine GachaTopScene::LotGacha(Ptr<GachaHandle> handle) {
     const auto answer = Request(GachaLot::CreateApi(*handle));
     co_await answer;
-    const Ptr<GachaLotResponse> response = !answer->Failed() ? answer->GetValue() : nullptr;
-    if (!response) {
-        GachaLot::OfferRetry({this, [this, handle] { StartRoutine(LotGacha(handle)); }});
+    const Ptr<GachaResultScene2::Parameter> result =
+        GachaLot::TakeResult(handle, !answer->Failed() ? answer->GetValue() : nullptr,
+                             {this, [this, handle] { StartRoutine(LotGacha(handle)); }});
+    if (!result)
         co_return;
-    }
-    GachaLot::Remember(*handle, response);
-    handle->RefreshToken();
-    const auto result = Make<GachaResultScene2::Parameter>();
-    result->GachaHandle = handle;
-    result->Result = response;
     const Ptr<LockHandle> lock = Manage(HandleInputLock());
     GachaLot::FadeToWhite({this, [this, result, lock] {
                                lock->Dispose();
