@@ -1,0 +1,101 @@
+#include "combat/bullets/BulletRig.h"
+#include "episode/commands/SoundCommands.h"
+#include "presentation/sound/AudioMixerController.h"
+#include "presentation/sound/field/FieldMusicStates.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Sounds.h"
+#include "support/game/EpisodeStage.h"
+#include "support/game/SoundStage.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using States = FieldMusicPlayer::States;
+using SoundDef::SCENE_TYPE;
+
+/// A field with a bullet manager and the sound manager, where an episode waits on a tap until the test taps.
+struct EpisodeFieldFreezeTest : BulletRig {
+    SoundStage sound;
+    EpisodeStage stage;
+    Ptr<ProbeEpisodeCommand> message = WaitingMessage();
+
+    static Ptr<ProbeEpisodeCommand> WaitingMessage() {
+        const auto probe = EpisodeStage::Probe("message");
+        probe->WaitForTap = true;
+        return probe;
+    }
+    RoutineHandle PlayUntilTheMessage(EpisodeCommands commands) {
+        commands.push_back(message);
+        const RoutineHandle playing = stage.Play(EpisodeStage::Request(), commands);
+        EXPECT_TRUE(RunUntil([&] { return message->IsExecuteAlive(); }));
+        return playing;
+    }
+    void TapThrough(const RoutineHandle& playing) {
+        EXPECT_TRUE(EpisodeStage::Dispatch("OnClick"));
+        EXPECT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+    }
+    std::vector<SCENE_TYPE> Mixer() const { return sound.Manager->GetAudioMixerController()->GetStackContents(); }
+    std::vector<States> FieldStates() const {
+        std::vector<States> states;
+        for (const auto& state : sound.Manager->FieldSound()->GetStateStack())
+            states.push_back(state->GetState());
+        return states;
+    }
+};
+
+TEST_F(EpisodeFieldFreezeTest, ABulletInFlightStandsWhileTheEpisodePlaysAndFliesOnAfter) {
+    const auto bullet = Shoot(Definition<LinearBulletData>(10, 10));
+    RunFrames(2);
+    const float launched = bullet->GetTransform()->Position().z;
+    ASSERT_GT(launched, 0) << "the bullet is in flight before the episode";
+
+    const RoutineHandle playing = PlayUntilTheMessage(EpisodeStage::Script({}));
+    const Vector3 held = bullet->GetTransform()->Position();
+    const float age = bullet->Timer();
+    RunSeconds(1);
+    EXPECT_EQ(bullet->GetTransform()->Position(), held);
+    EXPECT_EQ(bullet->Timer(), age);
+    EXPECT_TRUE(bullet->GetSceneObject()->IsActiveSelf()) << "its life time does not run out behind the episode";
+
+    TapThrough(playing);
+    RunSeconds(0.5);
+    EXPECT_GT(bullet->GetTransform()->Position().z, held.z + 4) << "it flies on at its speed";
+    EXPECT_GT(bullet->Timer(), age);
+}
+
+// The episode's own music and mixer scene leave with it: the field's music plays again under the field's mixer.
+TEST_F(EpisodeFieldFreezeTest, TheFieldsMusicAndMixerAfterAnEpisodeAreThoseBeforeIt) {
+    sound.AddMusic(1, 0.5f);
+    sound.AddMusic(2, 0.25f);
+    SoundManager::PrepareFieldSound(States::Explore, 1);
+    SoundManager::ChangeFieldSoundState(States::Explore);
+    EXPECT_NEAR(LevelAfter(1), 0.5f, 1e-3f);
+    const std::vector<SCENE_TYPE> mixerBefore = Mixer();
+    const std::vector<States> fieldBefore = FieldStates();
+    ASSERT_EQ(fieldBefore, std::vector{States::Explore});
+
+    const auto eventMusic = Make<StartEventBgmEpisodeCommand>();
+    eventMusic->BgmId = 2;
+    const auto scene = Make<PushSoundSceneEpisodeCommand>();
+    scene->SceneType = Episode::SoundSceneTyoe::Episode;
+    EpisodeCommands commands = EpisodeStage::Script({});
+    commands.push_back(eventMusic);
+    commands.push_back(scene);
+    const RoutineHandle playing = PlayUntilTheMessage(commands);
+    RunSeconds(1.5);
+    EXPECT_EQ(FieldStates(), (std::vector{States::Episode, States::Explore})) << "the field's music waits below";
+    EXPECT_EQ(Mixer().front(), SCENE_TYPE::Episode);
+    const float during = LevelAfter(0.5);
+    EXPECT_TRUE(during > 0.01f && during < 0.25f) << "the episode's music under the episode's mixer: " << during;
+
+    TapThrough(playing);
+    RunSeconds(2);
+    EXPECT_EQ(FieldStates(), fieldBefore);
+    EXPECT_EQ(sound.Manager->FieldSound()->GetCurrentId(), 1);
+    EXPECT_EQ(Mixer(), mixerBefore);
+    EXPECT_NEAR(LevelAfter(1), 0.5f, 1e-3f) << "the field's music plays again at its level";
+}
+
+} // namespace
+} // namespace Velk
