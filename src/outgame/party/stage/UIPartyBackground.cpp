@@ -12,6 +12,8 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 
+#include <algorithm>
+
 namespace Velk {
 namespace {
 
@@ -41,6 +43,20 @@ void UIPartyBackground::WhenStarted() {
     if (m_ModelRenderer && m_ModelRenderer->GetCamera())
         m_CameraTransform = m_ModelRenderer->GetCamera()->GetTransform();
     m_UI3DCameraLocalPosition = m_CameraPosition * m_CanvasScaleRate;
+    // A unit whose assets the home field already holds is built before the stage starts: its camera is set here.
+    if (std::ranges::any_of(
+            m_Renderers, [](const Handle<UIPartyUnitModelRenderer>& renderer) { return static_cast<bool>(renderer); }))
+        ApplyCameraSetting();
+}
+
+void UIPartyBackground::ApplyCameraSetting() {
+    if (!m_CameraTransform || !m_ModelRenderer)
+        return;
+    m_CameraTransform->SetLocalPosition(m_UI3DCameraLocalPosition);
+    const Handle<Camera> camera = m_ModelRenderer->GetCamera();
+    camera->orthographic = false;
+    camera->farClip = m_CameraFarClip;
+    camera->fieldOfView = m_CameraFOV;
 }
 
 void UIPartyBackground::AfterFrameStep() {
@@ -114,13 +130,7 @@ void UIPartyBackground::SetupPartyUnit3DModel(const Ptr<UserPartyUnitModel>& uni
         renderer->MultiplyOpmonScale(m_OpmonScaleMultiplier);
         m_ModelRenderer->ApplyMapSetting();
         m_ModelRenderer->SetImageEnabled(true);
-        if (m_CameraTransform) {
-            m_CameraTransform->SetLocalPosition(m_UI3DCameraLocalPosition);
-            const Handle<Camera> camera = m_ModelRenderer->GetCamera();
-            camera->orthographic = false;
-            camera->farClip = m_CameraFarClip;
-            camera->fieldOfView = m_CameraFOV;
-        }
+        ApplyCameraSetting();
         StartRoutine(FadeIn(index, delay));
         ApplyAnimatedUnitProperty(index);
     });

@@ -66,6 +66,8 @@ private:
     void SetupPartyUnit3DModel(const Ptr<UserPartyUnitModel>& unit, float delay);
     void DestroyRenderer(int32_t index);
     Routine FadeIn(int32_t index, float delay);
+    /// The perspective of the stage's camera, once the stage has started and a unit stands on it.
+    void ApplyCameraSetting();
     void PlayClip(const std::string& name, bool backward, int32_t sound, Action<> onComplete);
 
     float m_MountAndHumanModelInterval = 3.15f;
