@@ -10,6 +10,7 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "devserver/Json.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
@@ -253,6 +254,42 @@ TEST_F(PartyEditScreenTest, TheStageLoadsOnlyChangedUnitsAndSwapsExchangedOnesIn
     EXPECT_FALSE(stage->IsLoading(1));
     SettleScreens();
     EXPECT_FALSE(stage->Renderer(1));
+}
+
+/// The stage's camera once its units stand: it looks at them in perspective, from the stage's own distance.
+Handle<Camera> StageCamera(const Handle<UIPartyBackground>& stage) {
+    const Handle<Transform> node = stage ? stage->GetTransform()->Find("Renderer/Camera") : nullptr;
+    return node ? node->GetSceneObject()->GetComponent<Camera>() : nullptr;
+}
+
+TEST_F(PartyEditScreenTest, TheStageLooksAtItsUnitsInPerspectiveAlsoWhenTheyStandBeforeItStarts) {
+    Open();
+    const auto loadedOn = [](const Handle<UIPartyBackground>& stage) {
+        return RunUntil([&] {
+            return stage->Renderer(0) && stage->Renderer(1) && stage->Renderer(2) && !stage->IsLoading(0) &&
+                   !stage->IsLoading(1) && !stage->IsLoading(2);
+        });
+    };
+    const Handle<UIPartyBackground> first = edit->Background();
+    ASSERT_TRUE(first && loadedOn(first));
+    const Handle<Camera> camera = StageCamera(first);
+    ASSERT_TRUE(camera);
+    EXPECT_FALSE(camera->orthographic);
+    const float fieldOfView = camera->fieldOfView;
+    const Vector3 at = camera->GetTransform()->LocalPosition();
+
+    // A second editor over the first builds its units from the assets that the first holds, before its stage starts.
+    const auto param = Make<PartyEditSceneParam>();
+    param->UserId = userId;
+    const Handle<PartyEditScene> second = PushScreen<PartyEditScene>(Value(param));
+    Settle();
+    ASSERT_TRUE(second && second->Background() && second->Background() != first);
+    ASSERT_TRUE(loadedOn(second->Background()));
+    const Handle<Camera> again = StageCamera(second->Background());
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->orthographic) << "the riders would fill the screen";
+    EXPECT_EQ(again->fieldOfView, fieldOfView);
+    EXPECT_TRUE(IsNear(again->GetTransform()->LocalPosition(), at));
 }
 
 TEST_F(PartyEditScreenTest, EachThumbnailOpensItsChangeScreenForItsUnit) {
