@@ -1,7 +1,9 @@
 #include "engine/core/format/Format.h"
+#include "ingame/map/MapManager.h"
 #include "journeys/runner/ClientHost.h"
 #include "journeys/runner/FirstRun.h"
 #include "journeys/runner/Steps.h"
+#include "outgame/home/field/HomeController.h"
 #include "support/Figure.h"
 
 namespace Journeys {
@@ -33,6 +35,8 @@ wait text "Quest" within 60
 constexpr int TRIPS = 3;
 /// Frames of the home after the trips before its frame is counted: the menu's and the field's motions settle.
 constexpr int HOME_WARM_UP_FRAMES = 300;
+/// The home motions of that account's monsters and characters, one of each kind.
+constexpr std::size_t HOME_MOTIONS = 8;
 
 /// Registers an account in the server's start state and runs `atHome` in its home town, once a first trip home has
 /// filled the caches.
@@ -68,7 +72,14 @@ VELK_BENCHMARK(HomeVeteran) {
         Bench::Profiled("entering home, veteran", [&] { veteran = EnteringHomeSeconds(host); });
         for (int frame = 0; frame < HOME_WARM_UP_FRAMES; ++frame)
             host.RunFrame();
-        Bench::ReportNoAllocation("a steady frame of the home of an account far into the game, headless",
+        // Its monsters and characters play out a home motion of each kind meanwhile.
+        const Engine::Handle<Velk::HomeController> field =
+            Velk::MapManager::IsValid() ? Velk::MapManager::I()->GetHomeController() : nullptr;
+        const std::size_t motions = field ? field->HomeMotionAreas().size() : 0;
+        if (motions != HOME_MOTIONS)
+            throw std::runtime_error(Engine::Format("{0} home motions play, not {1}", motions, HOME_MOTIONS));
+        Bench::ReportNoAllocation("a steady frame of the home of an account far into the game, headless, its home "
+                                  "motions playing",
                                   [&] { host.RunFrame(); });
     });
     Bench::Note("entering home warm, road", road * 1e3, "ms");
