@@ -194,8 +194,8 @@ void PartyEditUnitModel::SetUnit(const Ptr<UserPartyUnitModel>& unit) {
 }
 
 Ptr<UIGenericStatus> PartyEditUnitModel::StatusOf(const Ptr<UserPartyUnitModel>& unit) {
-    const Ptr<UserCharacterModel> character = unit && unit->IsExistUserChara() ? unit->UserCharacter() : nullptr;
-    return character ? Make<UIGenericStatus>(*character) : nullptr;
+    // The whole unit's status: a character's own record carries no battle power.
+    return unit && unit->IsExistUserChara() && unit->UserCharacter() ? Make<UIGenericStatus>(*unit) : nullptr;
 }
 
 bool PartyEditUnitModel::IsModified() const {

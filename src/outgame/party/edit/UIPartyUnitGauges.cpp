@@ -117,6 +117,16 @@ void UIPartyAnimationGauge::ResetGaugeColor() {
     ChangeAnimGaugeColor(m_DefaultAnimColor);
 }
 
+VELK_REGISTER(PartyCombatPowerInfo) {
+    VELK_FIELDS(combatPower, recommendedCombatPower);
+}
+VELK_REGISTER(PartyCombatPowerBinder) {}
+
+void PartyCombatPowerBinder::OnValueChanged(const PartyCombatPowerInfo& info) {
+    if (m_CombatPower)
+        m_CombatPower->Setup(info.combatPower, info.recommendedCombatPower);
+}
+
 VELK_REGISTER(UIPartyCombatPower) {
     VELK_FIELDS(m_CombatPowerText, m_Color);
 }

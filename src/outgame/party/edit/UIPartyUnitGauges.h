@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/binding/BindingNames.h"
 #include "app/widgets/colors/DynamicGraphicColor.h"
 #include "engine/ui/canvas/UIComponent.h"
+#include "framework/binding/binders/Binder.h"
 #include "ingame/statuswindows/GaugeUpdaters.h"
 
 namespace Engine {
@@ -20,6 +22,8 @@ struct PartyCombatPowerInfo {
 
     static PartyCombatPowerInfo CreateEmpty() { return {}; }
     bool operator==(const PartyCombatPowerInfo&) const = default;
+
+    VELK_REFLECT(PartyCombatPowerInfo);
 };
 
 /// A unit's value as a filled bar, whose colour can be changed and put back, with effects shown on it.
@@ -99,6 +103,14 @@ private:
 
     Handle<Text> m_CombatPowerText;
     Handle<DynamicGraphicColor> m_Color;
+};
+
+/// Shows the bound combat power on the combat power component of its own object; an empty value shows no text.
+class PartyCombatPowerBinder final : public Binder<PartyCombatPowerInfo> {
+    void OnAwake() override { m_CombatPower = GetComponent<UIPartyCombatPower>(); }
+    void OnValueChanged(const PartyCombatPowerInfo& info) override;
+
+    Handle<UIPartyCombatPower> m_CombatPower;
 };
 
 } // namespace Velk

@@ -1,9 +1,12 @@
 #include "outgame/party/PartyEditScene.h"
 
 #include "../VeteranParty.h"
+#include "../recommend/VeteranStock.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "combat/status/UnitStatusCalculator.h"
 #include "data/boot/BootEnums.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyModel.h"
@@ -24,6 +27,7 @@
 #include "outgame/party/unitchange/PartyUnitChangeCharaMoumonScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeEquipmentsScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeMinionsScene.h"
+#include "outgame/units/status/UIGenericStatus.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/engine/Player.h"
@@ -123,6 +127,25 @@ TEST_F(PartyEditScreenTest, ItShowsTheShownPartyAndItsModeButtonNamesTheOtherMod
     SettleScreens();
     EXPECT_EQ(TextOfUI("Buttons/Mode/Label"), "Equipment");
     EXPECT_TRUE(view->PartyUnit(2)->CharacterModeActivate());
+}
+
+TEST_F(PartyEditScreenTest, EachUnitShowsTheBattlePowerOfItsMountMonsterAtItsCharactersRatesAndFightsAsBefore) {
+    StoreBootData();
+    LoadMasterData({FixedDataType::Hate});
+    Open();
+    const Ptr<PartyEditViewModel> view = edit->ViewModel();
+    for (int32_t no = 1; no <= 3; ++no) {
+        const Ptr<UserPartyUnitModel> unit = edit->Model()->GetUnit(no)->Unit();
+        ASSERT_TRUE(unit && unit->UserMountMonster()) << no;
+        EXPECT_GT(view->PartyUnit(no)->BattlePower(), 0) << no;
+        EXPECT_EQ(view->PartyUnit(no)->BattlePower(), UIGenericStatus(*unit).BattlePower()) << no;
+        // The sample mount monsters pass the character's values on unchanged, so a quest plays as it did.
+        const Ptr<UserCharacterModel> character = unit->UserCharacter();
+        const Ptr<UnitStatusCalculator> fighting = UnitStatusCalculator::Calc(*unit);
+        EXPECT_EQ(std::tuple(fighting->Hp, fighting->Sp, fighting->Def, fighting->Mdef),
+                  std::tuple(character->Hp, character->Sp, character->PhysicalDefense, character->MagicalDefense))
+            << no;
+    }
 }
 
 TEST_F(PartyEditScreenTest, TheLeaderPopupMakesUnitThreeTheLeaderWhichLeavingSavesWhole) {

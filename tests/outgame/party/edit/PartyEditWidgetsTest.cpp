@@ -38,6 +38,18 @@ TEST(UIPartyCombatPowerTest, APartyWithinATenthOfTheRecommendedPowerIsEvenAndANe
     EXPECT_TRUE(text->GetSceneObject()->IsActiveSelf());
 }
 
+TEST(PartyCombatPowerBinderTest, ABoundValueSetsUpTheCombatPowerOfItsObject) {
+    const Handle<SceneObject> page = ShowPage(
+        R"("/Power": {"RectTransform": {}, "Text": {}}, "UIPartyCombatPower": {"m_CombatPowerText": "#Power"},
+        "PartyCombatPowerBinder": {})");
+    const Handle<PartyCombatPowerBinder> binder = page->GetComponent<PartyCombatPowerBinder>();
+    const Handle<Text> text = page->GetTransform()->Find("Power")->GetSceneObject()->GetComponent<Text>();
+    binder->SetValue(Value(PartyCombatPowerInfo{4321, 5000}));
+    EXPECT_EQ(text->GetText(), "4321");
+    binder->SetValue(Value(PartyCombatPowerInfo::CreateEmpty()));
+    EXPECT_EQ(text->GetText(), "") << "an empty value shows no power";
+}
+
 TEST(UIPartyAnimationGaugeTest, TheTrailingBarCoversSixTenthsOfTheWayEachFrameAndStopsWithinAThousandth) {
     const Handle<SceneObject> page = ShowPage(R"("/Bar": {"RectTransform": {}, "Image": {"color": [1, 0, 0, 1]}},
         "/Trail": {"RectTransform": {}, "Image": {}}, "UIPartyAnimationGauge": {"m_Gauge": "#Bar", "m_AnimGauge": "#Trail"})");
