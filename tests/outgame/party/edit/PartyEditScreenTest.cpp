@@ -24,6 +24,7 @@
 #include "outgame/party/skills/PartyUnitSkillDetailScene.h"
 #include "outgame/party/skills/PartyUnitSkillDetailViewModel.h"
 #include "outgame/party/stage/UIPartyBackground.h"
+#include "outgame/party/top/PartyTopViewModel.h"
 #include "outgame/party/unitchange/PartyUnitChangeCharaMoumonScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeEquipmentsScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeMinionsScene.h"
@@ -145,6 +146,38 @@ TEST_F(PartyEditScreenTest, EachUnitShowsTheBattlePowerOfItsMountMonsterAtItsCha
         EXPECT_EQ(std::tuple(fighting->Hp, fighting->Sp, fighting->Def, fighting->Mdef),
                   std::tuple(character->Hp, character->Sp, character->PhysicalDefense, character->MagicalDefense))
             << no;
+    }
+}
+
+TEST_F(PartyEditScreenTest, ASmallPartyUnitShowsItsCharacterMountMonsterAndTheUnitsBattlePower) {
+    StoreBootData();
+    LoadMasterData({FixedDataType::Hate});
+    Open();
+    const Ptr<UserPartyUnitModel> unit = edit->Model()->GetUnit(2)->Unit();
+    const auto small = Make<PartyTopUnitViewModel>();
+    small->Setup(unit);
+    EXPECT_TRUE(small->IsPartyUnit());
+    EXPECT_TRUE(small->IsMountMonster());
+    EXPECT_EQ(small->UnitNo(), 2);
+    EXPECT_EQ(small->BattlePower(), edit->ViewModel()->PartyUnit(2)->BattlePower());
+    EXPECT_GT(small->BattlePower(), 0);
+    ASSERT_TRUE(small->Character() && small->MountMonster());
+    Ptr<UserPartyUnitModel> clicked;
+    small->OnClick.Add([&](const Ptr<UserPartyUnitModel>& each) { clicked = each; });
+    small->Click();
+    EXPECT_EQ(clicked.Get(), unit.Get());
+
+    const auto riderless = Make<PartyTopUnitViewModel>();
+    const Ptr<UserPartyUnitModel> withoutMonster = unit->Clone<UserPartyUnitModel>();
+    withoutMonster->UserMountMonsterId = std::string();
+    riderless->Setup(withoutMonster);
+    EXPECT_TRUE(riderless->IsPartyUnit());
+    EXPECT_FALSE(riderless->IsMountMonster());
+    for (const Ptr<UserPartyUnitModel>& none : {Ptr<UserPartyUnitModel>(), Make<UserPartyUnitModel>()}) {
+        const auto empty = Make<PartyTopUnitViewModel>();
+        empty->Setup(none);
+        EXPECT_FALSE(empty->IsPartyUnit());
+        EXPECT_EQ(empty->BattlePower(), 0);
     }
 }
 
