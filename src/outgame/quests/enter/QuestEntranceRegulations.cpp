@@ -94,14 +94,23 @@ class QuestEntranceRegulationMountMonster final : public IdListRule {
     std::string_view RuleName() const override { return "QuestEntranceRegulationMountMonster"; }
 };
 
-/// Element and Weapon: some unit of a listed value (Required), none (Forbidden), or only such units (Available).
+/// Element and Weapon: some unit of a listed value (Required), none (Forbidden), or only such units (Available). Each
+/// unit's value is read from the registry once for as long as the rule judges the same units, in the order the
+/// questions first ask for it.
 template <class TValue, const WireArray<TValue> QuestEntranceRegulationContentModel::* List,
           TValue (*ValueOf)(const UserPartyUnitModel&)>
 class ValueListRule : public QuestEntranceRegulationBase {
 public:
     bool ExistsTargetUnit(const QuestEntranceRegulationContentModel& content) const {
-        return std::ranges::any_of(content.*List, [&](const TValue value) {
-            return IsExistEachPlayerUnit([&](const UserPartyUnitModel& unit) { return ValueOf(unit) == value; });
+        const auto& values = content.*List;
+        if (values.empty())
+            return false;
+        KeepCacheOfUnits();
+        return std::ranges::any_of(values, [&](const TValue value) {
+            for (size_t index = 0; index < PartyUnits.size(); ++index)
+                if (PartyUnits[index] && ValueAt(index) == value)
+                    return true;
+            return false;
         });
     }
     bool IsRequiredMatterSatisfied(const QuestEntranceRegulationContentModel& content) const override {
@@ -111,8 +120,31 @@ public:
         return !ExistsTargetUnit(content);
     }
     bool IsAvailableMatterSatisfied(const QuestEntranceRegulationContentModel& content) const override {
-        return IsAnyPlayerUnit([&](const UserPartyUnitModel& unit) { return Contains(content.*List, ValueOf(unit)); });
+        KeepCacheOfUnits();
+        for (size_t index = 0; index < PartyUnits.size(); ++index)
+            if (PartyUnits[index] && !Contains(content.*List, ValueAt(index)))
+                return false;
+        return true;
     }
+
+private:
+    /// Forgets the values read when the units are no longer those they were read for. The cache holds the units, so
+    /// another list can never pass for them.
+    void KeepCacheOfUnits() const {
+        if (m_CachedUnits == PartyUnits)
+            return;
+        m_CachedUnits = PartyUnits;
+        m_Values.assign(PartyUnits.size(), std::nullopt);
+    }
+    TValue ValueAt(size_t index) const {
+        std::optional<TValue>& value = m_Values[index];
+        if (!value)
+            value = ValueOf(*PartyUnits[index]);
+        return *value;
+    }
+
+    mutable std::vector<Ptr<UserPartyUnitModel>> m_CachedUnits;
+    mutable std::vector<std::optional<TValue>> m_Values;
 };
 
 ElementalType ElementOf(const UserPartyUnitModel& unit) {
@@ -240,6 +272,7 @@ bool QuestEntranceRegulationChecker::IsSatisfied(std::vector<Ptr<UserPartyUnitMo
     if (m_Regulations->empty())
         return true;
     m_PlayerUnits = std::move(units);
+    m_Rules.clear();
     try {
         return std::ranges::any_of(*m_Regulations, [this](const Ptr<QuestEntranceRegulationModel>& regulation) {
             return IsSatisfiedRegulation(*regulation);
@@ -250,16 +283,22 @@ bool QuestEntranceRegulationChecker::IsSatisfied(std::vector<Ptr<UserPartyUnitMo
     }
 }
 
+QuestEntranceRegulationBase& QuestEntranceRegulationChecker::RuleOf(QuestEntranceRegulationType type) const {
+    for (const auto& [ruleType, rule] : m_Rules)
+        if (ruleType == type)
+            return *rule;
+    std::shared_ptr<QuestEntranceRegulationBase> rule = QuestEntranceRegulationFactory::Create(type);
+    rule->PartyUnits = m_PlayerUnits;
+    return *m_Rules.emplace_back(type, std::move(rule)).second;
+}
+
 bool QuestEntranceRegulationChecker::IsSatisfiedRegulation(const QuestEntranceRegulationModel& regulation) const {
     if (m_PlayerUnits.empty())
         return false;
     for (const Ptr<QuestEntranceRegulationContentModel>& content : regulation.Contents) {
-        for (const QuestEntranceRegulationType type : content->RegulationTypes) {
-            const std::unique_ptr<QuestEntranceRegulationBase> rule = QuestEntranceRegulationFactory::Create(type);
-            rule->PartyUnits = m_PlayerUnits;
-            if (!rule->IsSatisfied(*content))
+        for (const QuestEntranceRegulationType type : content->RegulationTypes)
+            if (!RuleOf(type).IsSatisfied(*content))
                 return false;
-        }
     }
     return true;
 }

@@ -50,8 +50,13 @@ public:
     bool IsSatisfiedRegulation(const QuestEntranceRegulationModel& regulation) const;
 
 private:
+    /// The rule of that type over the units of the current check, made once per check. A copy of the checker shares
+    /// the rules with its units until either starts a check of its own.
+    QuestEntranceRegulationBase& RuleOf(QuestEntranceRegulationType type) const;
+
     std::optional<std::vector<Ptr<QuestEntranceRegulationModel>>> m_Regulations;
     std::vector<Ptr<UserPartyUnitModel>> m_PlayerUnits;
+    mutable std::vector<std::pair<QuestEntranceRegulationType, std::shared_ptr<QuestEntranceRegulationBase>>> m_Rules;
 };
 
 namespace QuestEntranceRegulationContentModelExtensions {
