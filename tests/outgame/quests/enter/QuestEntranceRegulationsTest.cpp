@@ -124,6 +124,28 @@ TEST_F(QuestEntranceRegulationsTest, NoRegulationsAdmitEveryPartyButAnAbsentList
         << "a regulation meets no empty party";
 }
 
+TEST_F(QuestEntranceRegulationsTest, ACheckerOrARuleUsedAgainJudgesTheUnitsItIsGivenNow) {
+    // No Fire (party 1 has some), and no Light with Wind-or-Fire only, which party 2 fails too.
+    QuestEntranceRegulationChecker checker(Parse(R"([
+        {"Contents": [{"RequestType": 2, "RegulationTypes": [3], "ElementalTypes": [1]},
+                      {"RequestType": 3, "RegulationTypes": [3], "ElementalTypes": [2, 4, 5, 6]}]},
+        {"Contents": [{"RequestType": 1, "RegulationTypes": [3], "ElementalTypes": [4]},
+                      {"RequestType": 2, "RegulationTypes": [3], "ElementalTypes": [1, 2]}]}])"));
+    EXPECT_FALSE(checker.IsSatisfied(UnitsOf(1)));
+    EXPECT_TRUE(checker.IsSatisfied(UnitsOf(2)));
+    const QuestEntranceRegulationChecker copy = checker;
+    EXPECT_FALSE(checker.IsSatisfied(UnitsOf(1))) << "not the elements of the party before";
+    EXPECT_FALSE(QuestEntranceRegulationChecker(copy).IsSatisfied(UnitsOf(1))) << "a copy judges its own party";
+
+    const auto fire = Record<QuestEntranceRegulationContentModel>(
+        R"({"RequestType": 1, "RegulationTypes": [3], "ElementalTypes": [1]})");
+    const auto element = QuestEntranceRegulationFactory::Create(QuestEntranceRegulationType::Element);
+    element->PartyUnits = UnitsOf(1);
+    EXPECT_TRUE(element->IsSatisfied(*fire));
+    element->PartyUnits = UnitsOf(2);
+    EXPECT_FALSE(element->IsSatisfied(*fire)) << "the rule reads the new units";
+}
+
 TEST_F(QuestEntranceRegulationsTest, ARuleAskedWhatItCannotAnswerThrowsWhenUsedAlone) {
     const auto content = Record<QuestEntranceRegulationContentModel>(R"({"RequestType": 3, "RegulationTypes": [1]})");
     const auto person = QuestEntranceRegulationFactory::Create(QuestEntranceRegulationType::Person);
