@@ -154,6 +154,26 @@ TEST_F(ChangeAbilityTopSceneTest, CancelInTheConfirmationSendsNothingAndARefused
     EXPECT_NE(TopScreen(), scene) << "a refused draw closes the screen";
 }
 
+TEST_F(ChangeAbilityTopSceneTest, ADrawAnswerWithoutTheMonsterClosesTheScreenWithNoPerformance) {
+    const auto scene = Open("-mount19");
+    ASSERT_TRUE(EnterChoice(scene));
+    server->Misbehave("/api/passive-skill-gacha/lot", Fault::Replace(DevServer::Answer::FromJson("{}")));
+    scene->ViewModel()->ClickConfirm();
+    SettleScreens();
+    const auto confirm = TopScreen().As<ChangeAbilityConfirmScene>();
+    ASSERT_TRUE(confirm);
+    bool performed = false;
+    confirm->ViewModel()->Submit();
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        performed = performed || (scene && scene->Progress()->Value() == State::GachaPerformance);
+        return !scene || TopScreen() != scene;
+    }));
+    SettleScreens();
+    EXPECT_NE(TopScreen(), scene) << "the draw closes the screen";
+    EXPECT_FALSE(performed) << "with no performance";
+    EXPECT_EQ(server.Requests("/api/passive-skill-gacha/lot").size(), 1u);
+}
+
 TEST_F(ChangeAbilityTopSceneTest, ATapOnAnAbilityOfTheChoiceOpensItsDetailActiveOrInactive) {
     const auto scene = Open("-mount19");
     ASSERT_TRUE(EnterChoice(scene));

@@ -94,6 +94,18 @@ TEST_F(SkillTrainingConfirmSceneTest, ARefusedTrainingAnnouncesNothingAndTheConf
     EXPECT_EQ(listener->started, 1) << "and start works again";
 }
 
+// An answer that comes back without the trained monster has trained nothing: no direction plays, and the start
+// works again.
+TEST_F(SkillTrainingConfirmSceneTest, AnAnswerWithoutTheMonsterAnnouncesNothing) {
+    server->Misbehave("/api/passive-skill-training/train", Fault::Replace(DevServer::Answer::FromJson("{}")));
+    ASSERT_TRUE(Train());
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), confirm);
+    EXPECT_EQ(listener->started, 0) << "no direction plays";
+    ASSERT_TRUE(Train());
+    EXPECT_EQ(listener->started, 1) << "and start works again";
+}
+
 // During the training's tutorial the start sends the tutorial's training. One that the server refuses
 // ends the tutorial, so that its dialog is not left under the highlight: the server hears the tutorial completed, and
 // the start, usable again, sends the ordinary training.

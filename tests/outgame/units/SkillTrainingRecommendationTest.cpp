@@ -146,5 +146,20 @@ TEST_F(SkillTrainingRecommendationSceneTest, ARefusedTrainingStaysAndBackingOutR
     EXPECT_EQ(progress->Value(), SkillTrainingProgress::State::MountMonsterSelection);
 }
 
+TEST_F(SkillTrainingRecommendationSceneTest, AnAnswerWithoutTheMonsterStaysWithNoDirection) {
+    server->Misbehave("/api/passive-skill-training/auto-complete", Fault::Replace(DevServer::Answer::FromJson("{}")));
+    Confirm();
+    ASSERT_TRUE(
+        RunUntilInRealTime([&] { return server.Requests("/api/passive-skill-training/auto-complete").size() == 2; }));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !scene->IsApiRunning(); }));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), scene) << "the screen stays";
+    EXPECT_EQ(progress->Value(), SkillTrainingProgress::State::Recommendation) << "no direction";
+
+    Confirm();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return TopScreen() == below; })) << "and the start works again";
+    EXPECT_EQ(progress->Value(), SkillTrainingProgress::State::CompleteRecommend);
+}
+
 } // namespace
 } // namespace Velk

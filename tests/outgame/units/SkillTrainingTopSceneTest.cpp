@@ -7,11 +7,13 @@
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/SkillTrainingRecords.h"
+#include "devserver/Fault.h"
 #include "engine/scene/SceneObject.h"
 #include "outgame/breeding/top/BreedingScene.h"
 #include "outgame/units/training/SkillTraining.h"
 #include "outgame/units/training/SkillTrainingCharacterSelectScene.h"
 #include "outgame/units/training/SkillTrainingConfirmScene.h"
+#include "outgame/units/training/SkillTrainingRecommendationScene.h"
 #include "outgame/units/training/SkillTrainingResultScene.h"
 #include "outgame/units/training/SkillTrainingTopViewModels.h"
 #include "outgame/units/training/SkillTrainingViewModels.h"
@@ -20,6 +22,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/MasterData.h"
+#include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
@@ -106,6 +109,22 @@ TEST_F(SkillTrainingTopSceneTest, AnEmptySlotOpensItsTrainersAndLeavingThemRetur
     SettleScreens();
     EXPECT_EQ(TopScreen(), top);
     EXPECT_EQ(top->Progress()->Value(), State::MountMonsterSelection);
+}
+
+TEST_F(SkillTrainingTopSceneTest, AFailedPreviewLeavesTheTopUsableAgain) {
+    server->Misbehave("/api/passive-skill-training/auto-complete-preview",
+                      DevServer::Fault::Error(DevServer::ErrorType::Notification, "No preview."));
+    Tap(FindUI("Buttons/Recommend"));
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("No preview.")); }));
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    SettleScreens();
+    SettleNetwork();
+    EXPECT_EQ(TopScreen(), top) << "the top stays";
+
+    Tap(FindUI("Buttons/Recommend"));
+    ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<SkillTrainingRecommendationScene>(); }))
+        << "and its buttons answer again";
+    EXPECT_EQ(server.Requests("/api/passive-skill-training/auto-complete-preview").size(), 2u);
 }
 
 TEST_F(SkillTrainingTopSceneTest, ATrainingLightsTheSlotThenTheResultShowsTheLearnedSkillOnce) {
