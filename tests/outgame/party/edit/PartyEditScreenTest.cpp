@@ -28,6 +28,8 @@
 #include "outgame/party/unitchange/PartyUnitChangeCharaMoumonScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeEquipmentsScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeMinionsScene.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/thumbnails/UIThumbnailBadge.h"
 #include "outgame/units/status/UIGenericStatus.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
@@ -346,6 +348,19 @@ TEST_F(PartyEditScreenTest, TheStageLooksAtItsUnitsInPerspectiveAlsoWhenTheyStan
     EXPECT_FALSE(again->orthographic) << "the riders would fill the screen";
     EXPECT_EQ(again->fieldOfView, fieldOfView);
     EXPECT_TRUE(IsNear(again->GetTransform()->LocalPosition(), at));
+}
+
+TEST_F(PartyEditScreenTest, AUnitsCharacterCarriesNoPartyBadgeWhileItsMountMonsterDoes) {
+    Open();
+    for (int32_t no = 1; no <= 3; ++no) {
+        const Ptr<PartyEditUnitViewModel> unit = edit->ViewModel()->PartyUnit(no);
+        ASSERT_TRUE(unit && unit->CharacterThumbnail() && unit->MountMonsterThumbnail()) << no;
+        const Value& character = unit->CharacterThumbnail()->AssignedBadgeType();
+        ASSERT_TRUE(character.Is<ThumbnailBadgeType>()) << no;
+        EXPECT_EQ(character.As<ThumbnailBadgeType>(), ThumbnailBadgeType::None) << no;
+        const Value& mount = unit->MountMonsterThumbnail()->AssignedBadgeType();
+        EXPECT_FALSE(mount.Is<ThumbnailBadgeType>()) << "the mount monster shows its own assignment, unit " << no;
+    }
 }
 
 TEST_F(PartyEditScreenTest, EachThumbnailOpensItsChangeScreenForItsUnit) {
