@@ -161,11 +161,62 @@ MonsterPairs FarmIdleArea::GetMonsterCharacter() const {
     return pairs;
 }
 
+// Pairs.
+
+FarmPairArea::FarmPairArea(Handle<Transform> node) : m_Node(std::move(node)) {}
+
+FarmMotionArea::Placement FarmPairArea::PlacementOf() const {
+    return {.node = m_Node, .first = m_Character1, .second = m_Character2, .secondRot = SecondCharacterRotation()};
+}
+
+void FarmPairArea::StartRoutine() {
+    HandlePlaysOf(m_Character1, true);
+    m_Character1->Play(0);
+    m_Character2->Play(0);
+    StopOnMapManager(m_Routine);
+    m_Routine = StartFixPosition(PlacementOf());
+}
+
+void FarmPairArea::OnLoop() {
+    m_Character1->ResetEvents();
+    m_Character2->ResetEvents();
+}
+
+void FarmPairArea::OnAnimationForward(float deltaTime) {
+    m_Character1->ForwardEvents(deltaTime);
+    m_Character2->ForwardEvents(deltaTime);
+}
+
+void FarmPairArea::Activate() {
+    FarmMotionArea::Activate();
+    m_Character1->SetActive(true);
+    m_Character2->SetActive(true);
+    SyncTransform(PlacementOf());
+    StartRoutine();
+}
+
+void FarmPairArea::Deactivate() {
+    FarmMotionArea::Deactivate();
+    StopOnMapManager(m_Routine);
+    m_Character1->Pause();
+    m_Character2->Pause();
+    HandlePlaysOf(m_Character1, false);
+    HandlePlaysOf(m_Character2, false);
+    m_Character1->SetActive(false);
+    m_Character2->SetActive(false);
+}
+
+void FarmPairArea::Release() {
+    StopOnMapManager(m_Routine);
+    m_Character1->Release();
+    m_Character2->Release();
+}
+
 // Playing.
 
 FarmPlayingArea::FarmPlayingArea(Ptr<FarmUserMountMonsterParam> first, Ptr<FarmUserMountMonsterParam> second,
                                  Handle<Transform> node)
-    : m_FirstCharacter(std::move(first)), m_SecondCharacter(std::move(second)), m_Node(std::move(node)) {
+    : FarmPairArea(std::move(node)), m_FirstCharacter(std::move(first)), m_SecondCharacter(std::move(second)) {
     if (TypeOf(m_FirstCharacter) > TypeOf(m_SecondCharacter))
         std::swap(m_FirstCharacter, m_SecondCharacter);
     m_Character1->SetExclusiveEventLock(m_ExclusiveEventLock);
@@ -178,10 +229,6 @@ std::string FarmPlayingArea::CreateAnimationName(MountType type1, MountType type
     return isFirst ? "mm_" + T(type1) + "_" + T(type2) : "mm_" + T(type2) + "_" + T(type1);
 }
 
-FarmMotionArea::Placement FarmPlayingArea::PlacementOf() const {
-    return {.node = m_Node, .first = m_Character1, .second = m_Character2, .secondRot = SecondCharacterRotation()};
-}
-
 Routine FarmPlayingArea::Setup() {
     const MountType t1 = TypeOf(m_FirstCharacter);
     const MountType t2 = TypeOf(m_SecondCharacter);
@@ -189,49 +236,6 @@ Routine FarmPlayingArea::Setup() {
     const auto second = m_Character2->Setup(m_SecondCharacter, AnimationPrefix, CreateAnimationName(t1, t2, false));
     co_await Future<>::WaitForCompletion(first, second);
     SyncTransform(PlacementOf());
-}
-
-void FarmPlayingArea::StartRoutine() {
-    HandlePlaysOf(m_Character1, true);
-    m_Character1->Play(0);
-    m_Character2->Play(0);
-    StopOnMapManager(m_Routine);
-    m_Routine = StartFixPosition(PlacementOf());
-}
-
-void FarmPlayingArea::OnLoop() {
-    m_Character1->ResetEvents();
-    m_Character2->ResetEvents();
-}
-
-void FarmPlayingArea::OnAnimationForward(float deltaTime) {
-    m_Character1->ForwardEvents(deltaTime);
-    m_Character2->ForwardEvents(deltaTime);
-}
-
-void FarmPlayingArea::Activate() {
-    FarmMotionArea::Activate();
-    m_Character1->SetActive(true);
-    m_Character2->SetActive(true);
-    SyncTransform(PlacementOf());
-    StartRoutine();
-}
-
-void FarmPlayingArea::Deactivate() {
-    FarmMotionArea::Deactivate();
-    StopOnMapManager(m_Routine);
-    m_Character1->Pause();
-    m_Character2->Pause();
-    HandlePlaysOf(m_Character1, false);
-    HandlePlaysOf(m_Character2, false);
-    m_Character1->SetActive(false);
-    m_Character2->SetActive(false);
-}
-
-void FarmPlayingArea::Release() {
-    StopOnMapManager(m_Routine);
-    m_Character1->Release();
-    m_Character2->Release();
 }
 
 MonsterPairs FarmPlayingArea::GetMonsterCharacter() const {
@@ -252,7 +256,7 @@ MountType FarmTalkingArea::CharacterInfo::GetMountType() const {
 
 FarmTalkingArea::FarmTalkingArea(const std::vector<Ptr<FarmUserMountMonsterParam>>& moumons,
                                  const std::vector<Ptr<UserCharacterModel>>& characters, Handle<Transform> node)
-    : m_Node(std::move(node)) {
+    : FarmPairArea(std::move(node)) {
     std::vector<CharacterInfo> infos;
     for (const Ptr<FarmUserMountMonsterParam>& monster : moumons)
         infos.push_back({monster, nullptr});
@@ -297,10 +301,6 @@ Ptr<FarmMotionCharacter::SetupFuture> FarmTalkingArea::Load(const Ptr<FarmMotion
     return done;
 }
 
-FarmMotionArea::Placement FarmTalkingArea::PlacementOf() const {
-    return {.node = m_Node, .first = m_Character1, .second = m_Character2, .secondRot = SecondCharacterRotation()};
-}
-
 Routine FarmTalkingArea::Setup() {
     const MountType t1 = m_FirstCharacter.GetMountType();
     const MountType t2 = m_SecondCharacter.GetMountType();
@@ -308,49 +308,6 @@ Routine FarmTalkingArea::Setup() {
     const auto second = Load(m_Character2, m_SecondCharacter, CreateAnimationName2(t1, t2));
     co_await Future<>::WaitForCompletion(first, second);
     SyncTransform(PlacementOf());
-}
-
-void FarmTalkingArea::StartRoutine() {
-    HandlePlaysOf(m_Character1, true);
-    m_Character1->Play(0);
-    m_Character2->Play(0);
-    StopOnMapManager(m_Routine);
-    m_Routine = StartFixPosition(PlacementOf());
-}
-
-void FarmTalkingArea::OnLoop() {
-    m_Character1->ResetEvents();
-    m_Character2->ResetEvents();
-}
-
-void FarmTalkingArea::OnAnimationForward(float deltaTime) {
-    m_Character1->ForwardEvents(deltaTime);
-    m_Character2->ForwardEvents(deltaTime);
-}
-
-void FarmTalkingArea::Activate() {
-    FarmMotionArea::Activate();
-    m_Character1->SetActive(true);
-    m_Character2->SetActive(true);
-    SyncTransform(PlacementOf());
-    StartRoutine();
-}
-
-void FarmTalkingArea::Deactivate() {
-    FarmMotionArea::Deactivate();
-    StopOnMapManager(m_Routine);
-    m_Character1->Pause();
-    m_Character2->Pause();
-    HandlePlaysOf(m_Character1, false);
-    HandlePlaysOf(m_Character2, false);
-    m_Character1->SetActive(false);
-    m_Character2->SetActive(false);
-}
-
-void FarmTalkingArea::Release() {
-    StopOnMapManager(m_Routine);
-    m_Character1->Release();
-    m_Character2->Release();
 }
 
 MonsterPairs FarmTalkingArea::GetMonsterCharacter() const {

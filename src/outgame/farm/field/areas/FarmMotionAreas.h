@@ -39,8 +39,29 @@ private:
     Handle<HumanUniqueMotionController> m_MotionController;
 };
 
+/// Two members playing one looped motion together at a spot, held in place while active.
+class FarmPairArea : public FarmMotionArea {
+public:
+    explicit FarmPairArea(Handle<Transform> node);
+
+    void StartRoutine() override;
+    void Activate() override;
+    void Deactivate() override;
+    void Release() override;
+    void OnLoop() override;
+    void OnAnimationForward(float deltaTime) override;
+
+protected:
+    Placement PlacementOf() const;
+
+    Handle<Transform> m_Node;
+    Ptr<FarmMotionCharacter> m_Character1 = Make<FarmMotionCharacter>();
+    Ptr<FarmMotionCharacter> m_Character2 = Make<FarmMotionCharacter>();
+    RoutineHandle m_Routine;
+};
+
 /// Two mount monsters playing together, the one of the smaller mount type first.
-class FarmPlayingArea final : public FarmMotionArea {
+class FarmPlayingArea final : public FarmPairArea {
 public:
     static constexpr const char* AnimationPrefix = "playing";
 
@@ -49,30 +70,18 @@ public:
     /// "mm_T1_T2" and "mm_T2_T1", or "mm_T_T_01" and "_02" for one type.
     static std::string CreateAnimationName(MountType type1, MountType type2, bool isFirst);
 
-    void StartRoutine() override;
-    void Activate() override;
-    void Deactivate() override;
-    void Release() override;
     std::vector<std::pair<std::string, Handle<FarmCharacterController>>> GetMonsterCharacter() const override;
-    void OnLoop() override;
-    void OnAnimationForward(float deltaTime) override;
 
 protected:
     Routine Setup() override;
 
 private:
-    Placement PlacementOf() const;
-
     Ptr<FarmUserMountMonsterParam> m_FirstCharacter;
     Ptr<FarmUserMountMonsterParam> m_SecondCharacter;
-    Handle<Transform> m_Node;
-    Ptr<FarmMotionCharacter> m_Character1 = Make<FarmMotionCharacter>();
-    Ptr<FarmMotionCharacter> m_Character2 = Make<FarmMotionCharacter>();
-    RoutineHandle m_Routine;
 };
 
 /// Two members talking: mount monsters first, then characters, in record order.
-class FarmTalkingArea final : public FarmMotionArea {
+class FarmTalkingArea final : public FarmPairArea {
 public:
     static constexpr const char* AnimationPrefix = "talking";
 
@@ -94,26 +103,14 @@ public:
 
     const CharacterInfo& FirstInfo() const { return m_FirstCharacter; }
     const CharacterInfo& SecondInfo() const { return m_SecondCharacter; }
-    void StartRoutine() override;
-    void Activate() override;
-    void Deactivate() override;
-    void Release() override;
     std::vector<std::pair<std::string, Handle<FarmCharacterController>>> GetMonsterCharacter() const override;
-    void OnLoop() override;
-    void OnAnimationForward(float deltaTime) override;
 
 protected:
     Routine Setup() override;
 
 private:
-    Placement PlacementOf() const;
-
     CharacterInfo m_FirstCharacter;
     CharacterInfo m_SecondCharacter;
-    Handle<Transform> m_Node;
-    Ptr<FarmMotionCharacter> m_Character1 = Make<FarmMotionCharacter>();
-    Ptr<FarmMotionCharacter> m_Character2 = Make<FarmMotionCharacter>();
-    RoutineHandle m_Routine;
 };
 
 /// A character riding its mount monster along the home's path, in runs and rests.
