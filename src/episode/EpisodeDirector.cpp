@@ -176,6 +176,12 @@ Routine EpisodeDirector::PlayScreens(Ptr<EpisodeParameter> parameter) {
                            parameter->AssetName, next->EpisodeName, loaded->failure);
             co_return;
         }
+        // A kill asked for while the next one loaded: it opens no screen.
+        if (m_IsKill) {
+            if (loaded->resource)
+                loaded->resource->ReleaseAllAsset();
+            co_return;
+        }
         m_Episode = Make<Episode>(m_Manager, nextParameter, loaded->commands, loaded->resource);
     }
 }
