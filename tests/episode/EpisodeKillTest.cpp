@@ -15,11 +15,11 @@ using namespace Testing;
 
 /// Where in an episode's life the kill is asked for.
 enum class KillAt {
-    Loading,       // its commands still load; the start fade is over
-    StartFade,     // loaded, the screen still fading out
-    OnScreen,      // a message waits for a tap
-    ChainLoading,  // the first screen has closed and the chained episode still loads
-    AfterHook,     // every screen has closed and the request's after step runs
+    Loading,      // its commands still load; the start fade is over
+    StartFade,    // loaded, the screen still fading out
+    OnScreen,     // a message waits for a tap
+    ChainLoading, // the first screen has closed and the chained episode still loads
+    AfterHook,    // every screen has closed and the request's after step runs
 };
 
 struct KillCase {
@@ -30,8 +30,8 @@ struct KillCase {
 };
 
 const KillCase KILLS[] = {
-    {"WhileItLoads", KillAt::Loading, false},         {"InTheStartFade", KillAt::StartFade, false},
-    {"OnTheScreen", KillAt::OnScreen, false},         {"WhileTheChainedEpisodeLoads", KillAt::ChainLoading, false},
+    {"WhileItLoads", KillAt::Loading, false},    {"InTheStartFade", KillAt::StartFade, false},
+    {"OnTheScreen", KillAt::OnScreen, false},    {"WhileTheChainedEpisodeLoads", KillAt::ChainLoading, false},
     {"InTheAfterStep", KillAt::AfterHook, true},
 };
 

@@ -221,6 +221,7 @@ struct EpisodeUnplayableTest : testing::TestWithParam<UnplayableCase> {};
 // in place of onCompleteEpisode.
 TEST_P(EpisodeUnplayableTest, IsGivenUpAndReportedAsFailed) {
     const UnplayableCase& each = GetParam();
+    SceneObject::Create("Input")->AddComponent<InputManager>();
     EpisodeStage stage;
     const auto request = stage.WatchedRequest(each.episode);
     ExpectError("The episode " + each.episode + " cannot be played: ");
@@ -241,6 +242,7 @@ TEST_P(EpisodeUnplayableTest, IsGivenUpAndReportedAsFailed) {
     EXPECT_TRUE(stage.completed.empty());
     EXPECT_FALSE(stage.manager->IsPlaying());
     EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << "the end transition fades back in";
+    EXPECT_FALSE(InputManager::I()->IsInputLocked()) << "the field's input comes back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EpisodeUnplayableTest, testing::ValuesIn(UNPLAYABLE),

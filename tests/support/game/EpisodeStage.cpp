@@ -42,6 +42,10 @@ namespace {
 const ProcessReset reset([] { ProbeEpisodeCommand::Log().clear(); });
 } // namespace
 
+void ProbeEpisodeCommand::PreLoadProcess(const std::vector<Ptr<Object>>& preloadValues) {
+    Log().push_back("preload " + Name + " " + std::to_string(preloadValues.size()));
+}
+
 Routine ProbeEpisodeCommand::DoLoad(Ptr<EpisodeResource>) {
     Log().push_back("load " + Name);
     for (int32_t i = 0; i < LoadFrames; ++i)

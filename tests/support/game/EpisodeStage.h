@@ -10,8 +10,9 @@ namespace Velk {
 /// What the probe commands did, one line a step: "load A", "execute B", "complete C skip"...
 using StepLog = std::vector<std::string>;
 
-/// A command for the player's tests that logs its steps and does what its fields say.
-class ProbeEpisodeCommand final : public EpisodeCommandBase {
+/// A command for the player's tests that logs its steps and does what its fields say; a preload logs how many values
+/// it was handed ("preload A 2").
+class ProbeEpisodeCommand final : public EpisodeCommandBase, public IEpisodePreloadProcess {
 public:
     std::string Name;
     /// Frames that the execute step takes; with WaitForTap, until a tap; with Forever, until stopped.
@@ -28,6 +29,7 @@ public:
     bool IsExecuteAlive() const { return static_cast<bool>(m_ExecuteToken); }
 
     static StepLog& Log();
+    void PreLoadProcess(const std::vector<Ptr<Object>>& preloadValues) override;
 
 protected:
     Routine DoLoad(Ptr<EpisodeResource> resource) override;
