@@ -42,10 +42,11 @@ public:
     bool open = false;
 };
 
+/// The chaining command goes first, so that the next episode is due from the first frame on.
 EpisodeCommands ChainedTo(EpisodeCommands commands, const std::string& next) {
     const auto chain = Make<GoToNextEpisodeEpisodeCommand>();
     chain->EpisodeName = next;
-    commands.push_back(chain);
+    commands.insert(commands.begin() + 1, chain);
     return commands;
 }
 
@@ -129,8 +130,10 @@ TEST_P(EpisodeKillTest, EndsTheEpisodeAndCallsBackOnceItIsOver) {
         << "a kill must not leave the episode waiting for a tap";
     EXPECT_EQ(killed, 1);
     EXPECT_FALSE(chainedShown) << "the chained episode plays no screen after the kill";
-    if (each.at == KillAt::Loading || each.at == KillAt::StartFade || each.at == KillAt::OnScreen)
+    if (each.at == KillAt::Loading || each.at == KillAt::StartFade || each.at == KillAt::OnScreen) {
         EXPECT_EQ(std::ranges::count(log, "executed message"), 0) << "no tap ended the message";
+        EXPECT_EQ(std::ranges::count(log, "load chained"), 0) << "nothing of the chained episode loads";
+    }
     EXPECT_FALSE(message->IsExecuteAlive());
     EXPECT_FALSE(chained->IsExecuteAlive());
     EXPECT_EQ(stage.befores, 1);
