@@ -166,7 +166,7 @@ TEST(EpisodeRequestTest, APreloadedEpisodeCallsBackAtOnceAndItsCommandsGetThePre
     int preloaded = 0;
     stage.manager->PreLoad("1_001_001_001", Make<ProbeUnpacker>(EpisodeStage::Script({ahead})),
                            {stage.holder, [&preloaded] { ++preloaded; }}, {Make<Object>(), Make<Object>()});
-    EXPECT_EQ(ProbeEpisodeCommand::Log(), (StepLog{"preload ahead 2", "load ahead"}));
+    EXPECT_EQ(ahead->PreloadValues(), 2u);
     ASSERT_TRUE(RunUntil([&] { return preloaded == 1; }));
 
     const auto request = EpisodeStage::Request();
@@ -192,7 +192,7 @@ TEST(EpisodeRequestTest, APreloadedEpisodeCallsBackAtOnceAndItsCommandsGetThePre
     RunFrames(8);
     EXPECT_EQ(loadSteps, 1) << "once loaded";
     ASSERT_TRUE(RunUntil([&] { return !second.IsRunning(); }));
-    EXPECT_EQ(Count("preload later 0"), 1) << "a plain play hands an empty list";
+    EXPECT_EQ(later->PreloadValues(), 0u) << "a plain play hands an empty list";
 }
 
 // A screen kept faded out before the episode makes its start a fade whatever the request says, so the field's

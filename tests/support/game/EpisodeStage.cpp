@@ -43,7 +43,7 @@ const ProcessReset reset([] { ProbeEpisodeCommand::Log().clear(); });
 } // namespace
 
 void ProbeEpisodeCommand::PreLoadProcess(const std::vector<Ptr<Object>>& preloadValues) {
-    Log().push_back("preload " + Name + " " + std::to_string(preloadValues.size()));
+    m_PreloadValues = preloadValues.size();
 }
 
 Routine ProbeEpisodeCommand::DoLoad(Ptr<EpisodeResource>) {

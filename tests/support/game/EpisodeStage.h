@@ -10,8 +10,7 @@ namespace Velk {
 /// What the probe commands did, one line a step: "load A", "execute B", "complete C skip"...
 using StepLog = std::vector<std::string>;
 
-/// A command for the player's tests that logs its steps and does what its fields say; a preload logs how many values
-/// it was handed ("preload A 2").
+/// A command for the player's tests that logs its steps and does what its fields say.
 class ProbeEpisodeCommand final : public EpisodeCommandBase, public IEpisodePreloadProcess {
 public:
     std::string Name;
@@ -27,6 +26,8 @@ public:
     bool IsBlockBreakPoint() const override { return BlockBreak; }
     /// Whether the execute routine's frame still lives: false once it has ended or was stopped and freed.
     bool IsExecuteAlive() const { return static_cast<bool>(m_ExecuteToken); }
+    /// How many preload values it was handed; none before a preload that hands values.
+    std::optional<std::size_t> PreloadValues() const { return m_PreloadValues; }
 
     static StepLog& Log();
     void PreLoadProcess(const std::vector<Ptr<Object>>& preloadValues) override;
@@ -41,6 +42,7 @@ protected:
 private:
     VELK_REFLECT(ProbeEpisodeCommand);
     Weak<Object> m_ExecuteToken;
+    std::optional<std::size_t> m_PreloadValues;
 };
 
 /// Commands from a list, or a failure.
