@@ -1,5 +1,6 @@
 #include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
 
+#include "actors/character/Character.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
@@ -7,6 +8,8 @@
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/lists/sortfilter/Strategies.h"
+#include "presentation/uimodel/UIModelRenderData.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
 
 namespace Velk {
 
@@ -161,6 +164,11 @@ void UpgradeOptionMonsterStatusFrameViewModel::UpdateLimitBreakFrame(
     }
     m_Target = controller->OptionMonster();
     const Ptr<UserOptionMonsterModel> record = m_Target->Model();
+    Ptr<UIModelRenderData> renderData;
+    m_Target->GetRenderData(renderData);
+    const auto model = Make<UIModelRendererViewModel>();
+    model->Setup(renderData);
+    m_Model.Set(model);
     m_HasModel.Set(true);
     m_Name.Set(m_Target->Info()->GetName());
     const auto thumbnail = Make<ThumbnailViewModel>();
@@ -186,6 +194,10 @@ void UpgradeOptionMonsterStatusFrameViewModel::UpdateLimitBreakFrame(
         [refresh](const Ptr<UpgradeOptionMonsterController>& bound) { bound->OnUpdateParameter.Add(refresh); },
         [refresh](const Ptr<UpgradeOptionMonsterController>& bound) { bound->OnUpdateParameter.Remove(refresh); });
     UpdateParameterProperty(controller->GetNextLimitBreakParam());
+}
+
+Ptr<UIModelRendererViewModel> UpgradeOptionMonsterStatusFrameViewModel::ModelView() const {
+    return m_Model.Get().As<UIModelRendererViewModel>();
 }
 
 void UpgradeOptionMonsterStatusFrameViewModel::SetupEmpty() {

@@ -8,6 +8,8 @@
 
 namespace Velk {
 
+class UIModelRendererViewModel;
+
 using OptionMonsterSelectable = SelectableItem<UserOptionMonsterModel>;
 
 /// The companions that can be limit broken now, one thumbnail each, and whether the money covers the selection.
@@ -105,6 +107,7 @@ public:
     int32_t StepAfter() const { return m_StepAfter.Get(); }
     bool HasEnoughMoney() const { return m_HasEnoughMoney.Get(); }
     Ptr<UpgradeOptionMonsterStatusViewModel> NextStep() const { return m_UpgradeOptionMonsterInfo.Get(); }
+    Ptr<UIModelRendererViewModel> ModelView() const;
 
     Action<bool> OnChangeFavorite;
     Action<Ptr<UpgradeOptionMonsterInfo>> OnClickDetails;
@@ -120,6 +123,8 @@ private:
 
     Ptr<UpgradeOptionMonsterInfo> m_Target;
     Property<bool> m_HasModel{this, "HasModel"};
+    /// A UIModelRendererViewModel.
+    DisposableProperty<Ptr<VelkViewModel>> m_Model{this, "Model"};
     Property<std::string> m_Name{this, "Name"};
     DisposableProperty<Ptr<ThumbnailViewModel>> m_Thumbnail{this, "Thumbnail"};
     Property<bool> m_IsAssinged{this, "IsAssigned"};

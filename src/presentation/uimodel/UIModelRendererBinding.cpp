@@ -145,12 +145,9 @@ Subscription UIModelRendererLoadStartCommand::Listen() {
 Subscription UIModelRendererLoadCompleteCommand::Listen() {
     if (!Find(m_Renderer))
         return {};
-    return m_Renderer->OnLoadComplete.Subscribe(this, [this](const Handle<Character>& character) {
-        if (character)
-            ExecuteWith(Value(character));
-        else
-            Execute();
-    });
+    // A failed load reports an empty character, so that the view model hears of every load's end.
+    return m_Renderer->OnLoadComplete.Subscribe(
+        this, [this](const Handle<Character>& character) { ExecuteWith(Value(character)); });
 }
 
 std::vector<TypeRef> UIModelRendererLoadCompleteCommand::GetArgumentTypes() const {

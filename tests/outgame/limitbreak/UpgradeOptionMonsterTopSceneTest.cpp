@@ -5,10 +5,13 @@
 #include "data/registry/Database.h"
 #include "net/store/SaveData.h"
 #include "outgame/limitbreak/LimitBreakDialogScenes.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
@@ -29,13 +32,17 @@ struct UpgradeOptionMonsterTopSceneTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         userId = SignInNewPlayer();
+        LoadMasterData({FixedDataType::Monster});
+        assets = StartAssets();
         Database::I().SetOptionMonsterUpgradeData(Record<OptionMonsterUpgradeDataModel>(R"({
             "MaxLimitBreakStep": 4, "OptionMonsterRarityDependences": [{"Rarity": 1,
                 "OptionMonsterLimitBreakDependences": [
                     {"LimitBreakStep": 0, "LimitBreakCost": {"CostNum": 1, "CostMoney": 1000}},
                     {"LimitBreakStep": 1, "LimitBreakCost": {"CostNum": 1, "CostMoney": 2000}}]}]})"));
-        Store<OptionMonsterModel>(R"({"OptionMonsterId": 1, "Name": "Thornling", "Rarity": 1})");
-        Store<OptionMonsterModel>(R"({"OptionMonsterId": 2, "Name": "Mossling", "Rarity": 1})");
+        Store<OptionMonsterModel>(
+            R"({"OptionMonsterId": 1, "Name": "Thornling", "Rarity": 1, "MonsterId": 101, "IconId": 1})");
+        Store<OptionMonsterModel>(
+            R"({"OptionMonsterId": 2, "Name": "Mossling", "Rarity": 1, "MonsterId": 101, "IconId": 1})");
         SaveData::SetInt(SaveData::Key::TutorialUpgradeOptionMonster, {}, 1);
     }
 
@@ -54,6 +61,7 @@ struct UpgradeOptionMonsterTopSceneTest : testing::Test {
     TestServer server;
     OffScreen screen;
     std::string userId;
+    Handle<ResourceManager> assets;
 };
 
 TEST_F(UpgradeOptionMonsterTopSceneTest, ALimitBreakAsksWithTheDuplicateAndShowsTheStepReached) {
@@ -65,6 +73,10 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ALimitBreakAsksWithTheDuplicateAndShows
     EXPECT_EQ(top->StatusFrame()->StepBefore(), 0);
     EXPECT_EQ(top->StatusFrame()->StepAfter(), 1);
     EXPECT_TRUE(top->SelectViewModel()->CanLimitBreak());
+    const Ptr<UIModelRendererViewModel> model = top->StatusFrame()->ModelView();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Target(), target->OptionMonster()) << "the frame shows the selected companion's model";
+    EXPECT_TRUE(RunUntil([&] { return model->IsLoaded(); }));
     screen.Screenshot("option-monster-limit-break");
 
     Tap(FindUI("Panel/LimitBreak"));

@@ -526,6 +526,25 @@ std::string ShowcaseMembers() {
     return members;
 }
 
+// A model that cannot load still ends its view model's load, with nothing shown, and the binding hears no fault.
+TEST(UIModelRendererPicture, AModelThatCannotLoadStillEndsItsViewModelsLoad) {
+    OffScreen screen(1280, 720);
+    LoadTexts();
+    const Handle<ResourceManager> assets = StartAssets();
+    ExpectError("character/human/outgamemodel/h_999999_og is not in the manifest");
+    const auto showcase = Make<Showcase>();
+    const Handle<SceneObject> page = ShowPage(ShowcaseMembers());
+    page->GetComponent<ContextBinder>()->SetContext(showcase);
+    const auto data = Make<UIModelRenderData>();
+    data->SetRenderData(Record<CharacterModel>(R"({"CharacterId": 1, "ModelId": 999999})"));
+    showcase->models[0]->Setup(data);
+    std::vector<Handle<Character>> heard;
+    data->OnLoadCompleteCharacter.Add([&](const Handle<Character>& character) { heard.push_back(character); });
+    ASSERT_TRUE(RunUntil([&] { return showcase->models[0]->IsLoaded(); }));
+    EXPECT_EQ(heard, (std::vector<Handle<Character>>{nullptr}));
+    EXPECT_FALSE(page->Find("Character/Model")->GetComponent<UIModelRenderer>()->LoadedObject());
+}
+
 TEST(UIModelRendererPicture, TheTestLayoutShowsEachKindOfModelPlainAndBlurred) {
     OffScreen screen(1280, 720);
     LoadTexts();
