@@ -7,6 +7,7 @@
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
+#include "outgame/sale/CharacterListScene.h"
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
 #include "outgame/sale/SaleListViewModels.h"
@@ -71,6 +72,24 @@ TEST_F(SaleKindScenesTest, AWeaponsDetailPagesThroughTheShownListFromThatWeapon)
     EXPECT_EQ(param->infoList->size(), shown.size());
     EXPECT_EQ(param->initialIndex, 2);
     EXPECT_EQ(param->Info(), Ptr<IHasWeaponDetail>(third->Info()));
+}
+
+// The bag's characters list every character the player holds; a tap only shows one, as none can be sold.
+TEST_F(SaleKindScenesTest, TheCharacterListShowsTheCharactersHeldAndSellsNone) {
+    using enum FixedDataType;
+    LoadMasterData({PlayableCharacter, Character, CharacterProfile});
+    const auto characters = PushScreen<CharacterListScene>();
+    ASSERT_TRUE(characters && characters->Model());
+    const Ptr<SaleItemList> list = characters->Model()->GetSaleItemList();
+    EXPECT_EQ(list->Type(), GeneralItemType::PlayableCharacter);
+    const auto shown = list->GetList();
+    ASSERT_GE(shown.size(), 2u) << "a veteran holds several characters";
+    EXPECT_EQ(static_cast<int32_t>(shown.size()), list->GetCurrentPossessionCount());
+    list->TapThumbnail(shown.at(1));
+    EXPECT_EQ(list->SelectedCount(), 0);
+    EXPECT_FALSE(list->CanSellItem());
+    EXPECT_TRUE(FindUI("UICharacterList(Clone)")) << "in its own layout";
+    screen.Screenshot("character-list");
 }
 
 } // namespace
