@@ -433,7 +433,12 @@ bool EpisodeScene::ShowFieldTitle(const Value& command) {
 }
 
 bool EpisodeScene::HideFieldTitle() {
-    if (m_FieldTitle)
+    if (!m_FieldTitle)
+        return true;
+    // The closing's completions put the end state in place at once: a skipped episode leaves no title on its way out.
+    if (m_IsStartCompleteEpisode)
+        m_FieldTitle->ImmediateHide();
+    else
         m_FieldTitle->Hide();
     return true;
 }

@@ -61,6 +61,7 @@ Routine ProbeEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const Ptr<Object> token = Make<Object>();
     m_ExecuteToken = token;
     Log().push_back("execute " + Name);
+    onExecute(parameter);
     if (WaitForTap) {
         const int32_t taps = parameter->TapCount();
         co_await WaitUntil([&] { return parameter->CheckChangeTapCount(taps); });
@@ -72,8 +73,9 @@ Routine ProbeEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     Log().push_back("executed " + Name);
 }
 
-Routine ProbeEpisodeCommand::DoExit(Ptr<ExitParameter>) {
+Routine ProbeEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
     Log().push_back("exit " + Name);
+    onExit(parameter);
     co_return;
 }
 

@@ -21,6 +21,9 @@ public:
     int32_t LoadFrames = 0;
     bool Immediate = false;
     bool BlockBreak = false;
+    /// Run as its execute step begins, and as its exit step begins.
+    Action<Ptr<ExecuteParameter>> onExecute;
+    Action<Ptr<ExitParameter>> onExit;
 
     bool GetImmediateFlag() const override { return Immediate; }
     bool IsBlockBreakPoint() const override { return BlockBreak; }
