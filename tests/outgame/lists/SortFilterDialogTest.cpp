@@ -153,6 +153,17 @@ TEST_F(SortFilterDialogTest, SubmittingSetsTheChosenSortAndOptionKeysAndKeepsThe
     EXPECT_EQ(director->GetCurrentTabIndex(), 1);
 }
 
+TEST_F(SortFilterDialogTest, ABlankCellKeepsItsPlaceInTheColumnButShowsNoButton) {
+    director->SetSortStrategies({S::NAME});
+    ASSERT_TRUE(Open());
+    // The weapon preset's eight cells end with two blanks: only six buttons show, and the blanks keep their rows.
+    EXPECT_EQ(FindAllUI("Buttons/Button(Clone)").size(), 8u);
+    const auto faces = FindAllUI("Button(Clone)/Face");
+    EXPECT_EQ(faces.size(), 6u);
+    for (const auto& face : faces)
+        EXPECT_FALSE(face->Find("Label")->GetComponent<Engine::Text>()->GetText().empty()) << face->Path();
+}
+
 TEST_F(SortFilterDialogTest, AChoiceThatEmptiesTheListIsRefusedWithItsWarningAndTheDialogStays) {
     director->SetSortStrategies({S::NAME});
     const auto dialog = Open();
