@@ -36,9 +36,14 @@ void UIThumbnailBadge::Set(const IThumbnailAssignBadgeStatus& status) {
 }
 
 void UIThumbnailBadge::Hide() {
-    if (m_Animation)
-        m_Animation->ImmediateEnd();
+    EndAnimation();
     GetSceneObject()->SetActive(false);
+}
+
+void UIThumbnailBadge::EndAnimation() {
+    // A badge that never alternated has no clip to end.
+    if (m_Animation && m_Animation->HasCurrentEntry())
+        m_Animation->ImmediateEnd();
 }
 
 void UIThumbnailBadge::Loop(bool isPlaying) {
@@ -47,8 +52,7 @@ void UIThumbnailBadge::Loop(bool isPlaying) {
             m_Animation->Play(m_AnimationName);
         return;
     }
-    if (m_Animation)
-        m_Animation->ImmediateEnd();
+    EndAnimation();
     m_Sequence.clear();
 }
 

@@ -39,6 +39,7 @@ private:
     void Show(ThumbnailBadgeType type);
     void Show(const IThumbnailAssignBadgeStatus& status);
     void Loop(bool isPlaying);
+    void EndAnimation();
     void SetParty();
     void SetTraining();
     void SetUsing();

@@ -1,5 +1,7 @@
 #include "outgame/thumbnails/UIThumbnailBadge.h"
 
+#include "app/animation/SimpleAnimationController.h"
+#include "engine/core/Log.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/thumbnails/ThumbnailAssignBadgeStatus.h"
 #include "outgame/thumbnails/UIThumbnailOverlapItem.h"
@@ -25,7 +27,9 @@ struct ThumbnailBadgeTest : testing::Test {
         LoadTexts();
         const auto widget = ShowWidget(R"(
             "RectTransform": {"size": 96},
-            "/Badge": {"UIThumbnailBadge": {"badgeImage": "#./Image", "badgeText": "#./Image/Text", "maxBadge": "#./Max"},
+            "/Badge": {"SimpleAnimationController": {"entries": [{"name": "loop", "clip": "UI/ItemThumbnail/BadgeLoop"}]},
+                       "UIThumbnailBadge": {"animation": "#.", "badgeImage": "#./Image", "badgeText": "#./Image/Text",
+                                            "maxBadge": "#./Max"},
                        "/Image": {"Image": {}, "/Text": {"Text": {}}}, "/Max": {}})");
         badge = widget->Find("Badge")->GetComponent<UIThumbnailBadge>();
         text = widget->Find("Badge/Image/Text")->GetComponent<Text>();
@@ -80,6 +84,24 @@ TEST_F(ThumbnailBadgeTest, SeveralAssignmentsAlternateEachCycleFromWhereTheCount
     EXPECT_EQ(Shown(), "In party") << "one assignment does not alternate";
     badge->Set(Status());
     EXPECT_EQ(Shown(), "hidden");
+}
+
+TEST_F(ThumbnailBadgeTest, ABadgeThatNeverAlternatedHidesAndShowsWithoutEndingAClip) {
+    std::vector<std::string> logged;
+    const auto listening =
+        EngineLog::OnEntry().Subscribe([&](const EngineLog::Entry& entry) { logged.push_back(entry.Text); });
+    badge->Set(ThumbnailBadgeType::None);
+    badge->Set(ThumbnailBadgeType::AssignedParty);
+    badge->Set(Status());
+    EXPECT_EQ(logged, std::vector<std::string>{});
+
+    badge->Set(ThumbnailBadgeType::AssignedPartyAndAssignedFarm);
+    EXPECT_TRUE(badge->GetComponent<SimpleAnimationController>()->IsPlaying("loop"));
+    badge->Set(ThumbnailBadgeType::AssignedParty);
+    EXPECT_EQ(Shown(), "In party");
+    badge->ChangeBadgeType();
+    EXPECT_EQ(Shown(), "In party") << "the clip ended and the sequence went with it";
+    EXPECT_EQ(logged, std::vector<std::string>{});
 }
 
 TEST(ThumbnailOverlapItem, AMaterialsBackgroundAndACharactersMaterialFollowTheirTables) {
