@@ -12,6 +12,9 @@
 #include "data/items/TicketRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
@@ -93,66 +96,129 @@ IconLoader::TextureLoading IconLoader::OptionMonster(const Ptr<UserOptionMonster
     return OptionMonster(*master);
 }
 
+namespace {
+
+/// Loads the path of the record's master, or turns the image transparent without one.
+template <class T, class F>
+IconLoader::TextureLoading FromMaster(IconLoader& loader, const Ptr<T>& master, F&& load) {
+    if (!master) {
+        loader.SetAlpha(0);
+        return nullptr;
+    }
+    return load(*master);
+}
+
+} // namespace
+
+IconLoader::TextureLoading IconLoader::Character(int32_t iconId) {
+    return Load(AssetPath::CharacterIcon::NameData(iconId));
+}
+
+IconLoader::TextureLoading IconLoader::Character(const CharacterThumbnailModel& thumbnail) {
+    return Character(thumbnail.CharacterIconId);
+}
+
+IconLoader::TextureLoading IconLoader::Character(const Ptr<UserCharacterModel>& userCharacter) {
+    const Ptr<PlayableCharacterModel> playable = userCharacter ? userCharacter->PlayableCharacter() : nullptr;
+    return Character(playable ? playable->Character() : nullptr);
+}
+
+IconLoader::TextureLoading IconLoader::MountMonster(const MountMonsterModel& monster) {
+    return Monster(monster.IconId);
+}
+
+IconLoader::TextureLoading IconLoader::MountMonster(const Ptr<UserMountMonsterModel>& monster) {
+    return FromMaster(*this, monster ? monster->MountMonster() : nullptr,
+                      [this](const MountMonsterModel& master) { return MountMonster(master); });
+}
+
+IconLoader::TextureLoading IconLoader::MountMonster(const GeneralItemModel& generalItem) {
+    if (!generalItem.GetParam<GeneralItemParamAsMountMonsterModel>())
+        EngineLog::Error(
+            Format("バディのGeneralItemでParameterが設定されていません。GeneralItemModel.Id: {0}", generalItem.Id));
+    return FromMaster(*this, generalItem.GetMountMonster(),
+                      [this](const MountMonsterModel& master) { return MountMonster(master); });
+}
+
+IconLoader::TextureLoading IconLoader::Accessory(const Ptr<UserAccessoryModel>& accessory) {
+    return FromMaster(*this, accessory ? accessory->Accessory() : nullptr,
+                      [this](const AccessoryModel& master) { return Accessory(master); });
+}
+
+IconLoader::TextureLoading IconLoader::Symbol(GeneralItemType type) {
+    return Load(AssetPath::ItemSymbol::NameData(static_cast<int32_t>(type)));
+}
+
+IconLoader::TextureLoading IconLoader::Material(const MaterialModel& material) {
+    return Load(AssetPath::MaterialIcon::NameData(material.MaterialId));
+}
+
+IconLoader::TextureLoading IconLoader::Material(const UserMaterialModel& material) {
+    return Load(AssetPath::MaterialIcon::NameData(material.MaterialId));
+}
+
+IconLoader::TextureLoading IconLoader::LimitbreakMaterial(const LimitBreakMaterialModel& material) {
+    return Load(AssetPath::LimitBreakMaterialIcon::NameData(static_cast<int32_t>(material.IconId)));
+}
+
+IconLoader::TextureLoading IconLoader::UpgradeMaterial(const UpgradeMaterialModel& material) {
+    return Load(AssetPath::UpgradeMaterial::NameData(material.UpgradeMaterialId));
+}
+
+IconLoader::TextureLoading IconLoader::UtilityTicket(const UtilityTicketModel& ticket) {
+    return Load(AssetPath::UtilityTicketIcon::NameData(ticket.UtilityTicketId));
+}
+
+IconLoader::TextureLoading IconLoader::QuestOnlyItem(const QuestOnlyItemModel& item) {
+    return Load(AssetPath::QuestOnlyItem::NameData(item.QuestOnlyItemId));
+}
+
+IconLoader::TextureLoading IconLoader::MountMonsterEgg() {
+    return Load(AssetPath::Egg::NameData(MonsterEggModel::DefaultIconId()));
+}
+
+IconLoader::TextureLoading IconLoader::AbilityIcon(const PassiveSkillModel& passiveSkill) {
+    return Load(AssetPath::AbilityIcon::NameData(passiveSkill.GetIconId()));
+}
+
 IconLoader::TextureLoading IconLoader::GeneralItem(const GeneralItemModel& generalItem) {
     using Type = GeneralItemType;
-    // An item whose master record is missing has no icon either.
-    const auto from = [this](const auto& master, auto&& path) -> TextureLoading {
-        if (!master) {
-            SetAlpha(0);
-            return nullptr;
-        }
-        return Load(path(*master));
-    };
     switch (generalItem.Type) {
     case Type::Weapon:
-        return from(generalItem.GetWeapon(),
-                    [](const WeaponModel& weapon) { return AssetPath::WeaponIcon::NameData(weapon.ModelId); });
+        return FromMaster(*this, generalItem.GetWeapon(), [this](const WeaponModel& master) { return Weapon(master); });
     case Type::Accessory:
-        return from(generalItem.GetAccessory(), [](const AccessoryModel& accessory) {
-            return AssetPath::AccessroyIcon_N::NameData(static_cast<uint64_t>(accessory.AccessoryId));
-        });
+        return FromMaster(*this, generalItem.GetAccessory(),
+                          [this](const AccessoryModel& master) { return Accessory(master); });
     case Type::CharacterExp:
     case Type::Money:
     case Type::Gold:
-        return Load(AssetPath::ItemSymbol::NameData(static_cast<int32_t>(generalItem.Type)));
+        return Symbol(generalItem.Type);
     case Type::MountMonster:
-        if (!generalItem.GetParam<GeneralItemParamAsMountMonsterModel>()) {
-            EngineLog::Error(
-                Format("バディのGeneralItemでParameterが設定されていません。GeneralItemModel.Id: {0}", generalItem.Id));
-        }
-        return from(generalItem.GetMountMonster(),
-                    [](const MountMonsterModel& monster) { return AssetPath::MonsterIcon::NameData(monster.IconId); });
+        return MountMonster(generalItem);
     case Type::OptionMonster:
-        return from(generalItem.GetOptionMonster(),
-                    [](const OptionMonsterModel& monster) { return AssetPath::MonsterIcon::NameData(monster.IconId); });
+        return FromMaster(*this, generalItem.GetOptionMonster(),
+                          [this](const OptionMonsterModel& master) { return OptionMonster(master); });
     case Type::Material:
-        return from(generalItem.GetMaterial(), [](const MaterialModel& material) {
-            return AssetPath::MaterialIcon::NameData(material.MaterialId);
-        });
+        return FromMaster(*this, generalItem.GetMaterial(),
+                          [this](const MaterialModel& master) { return Material(master); });
     case Type::LimitBreakMaterial:
-        return from(generalItem.GetLimitBreakMaterial(), [](const LimitBreakMaterialModel& material) {
-            return AssetPath::LimitBreakMaterialIcon::NameData(static_cast<int32_t>(material.IconId));
-        });
+        return FromMaster(*this, generalItem.GetLimitBreakMaterial(),
+                          [this](const LimitBreakMaterialModel& master) { return LimitbreakMaterial(master); });
     case Type::UpgradeMaterial:
-        return from(generalItem.GetUpgradeMaterial(), [](const UpgradeMaterialModel& material) {
-            return AssetPath::UpgradeMaterial::NameData(material.UpgradeMaterialId);
-        });
+        return FromMaster(*this, generalItem.GetUpgradeMaterial(),
+                          [this](const UpgradeMaterialModel& master) { return UpgradeMaterial(master); });
     case Type::UtilityTicket:
-        return from(generalItem.GetUtilityTicket(), [](const UtilityTicketModel& ticket) {
-            return AssetPath::UtilityTicketIcon::NameData(ticket.UtilityTicketId);
-        });
+        return FromMaster(*this, generalItem.GetUtilityTicket(),
+                          [this](const UtilityTicketModel& master) { return UtilityTicket(master); });
     case Type::PlayableCharacter: {
         const Ptr<PlayableCharacterModel> playable = generalItem.GetPlayableCharacter();
-        return from(playable ? playable->Character() : nullptr, [](const CharacterModel& character) {
-            return AssetPath::CharacterIcon::NameData(character.IconId);
-        });
+        return Character(playable ? playable->Character() : nullptr);
     }
     case Type::QuestOnlyItem:
-        return from(generalItem.GetQuestOnlyItem(), [](const QuestOnlyItemModel& item) {
-            return AssetPath::QuestOnlyItem::NameData(item.QuestOnlyItemId);
-        });
+        return FromMaster(*this, generalItem.GetQuestOnlyItem(),
+                          [this](const QuestOnlyItemModel& master) { return QuestOnlyItem(master); });
     case Type::MountMonsterEgg:
-        return Load(AssetPath::Egg::NameData(MonsterEggModel::DefaultIconId()));
+        return MountMonsterEgg();
     default:
         SetAlpha(0);
         return nullptr;
