@@ -73,7 +73,8 @@ VELK_ENUM(TextIdStatus,
     NotEquippedWeapon, NotEquippedAccessory, EquippedSkill, PassiveSkill2, AllPassiveSkill, Pushing, LongPushing,
     MoveLeftRight, Next, RoomNumber, BreedingNumber, OpenWhenFinished, NumberOfPvE, NoPeadline, PvETournamentRecord,
     Character, AlchemyPossible, LimitBreakPossible, CharaAbilityNone, InitialSkill, NoOptionMonster,
-     SkillEffectUp, SkillStrengthened, FriendOfFriend);
+     SkillEffectUp, SkillStrengthened, FriendOfFriend, ListPhysicalAttack, ListPhysicalDefense, ListLimitBreak,
+    ListLimitBreakCount, ListBattlePower);
 
 VELK_ENUM(TextIdHeading,
     Party = 0, Empowered, Quest, Gacha, Multi, Mission, Present, Sort, Refine, SkillInfo, CharaInfo, BuddyInfo,
