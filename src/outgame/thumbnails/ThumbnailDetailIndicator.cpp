@@ -2,11 +2,14 @@
 
 #include "app/systemui/UIManager.h"
 #include "app/widgets/buttons/UIExtendedButton.h"
+#include "data/enemies/EnemyThumbnailModel.h"
+#include "data/monsters/MonsterIndexRecords.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
 #include "framework/binding/binders/ContextBinder.h"
+#include "outgame/thumbnails/GeneralItemModelExtensions.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
 namespace Velk {
@@ -50,12 +53,28 @@ void UIThumbnailDetailIndicator::WhenDestroyed() {
         Destroy(std::exchange(m_Minipop, nullptr));
 }
 
-void UIThumbnailDetailIndicator::Setup(const Ptr<MinipopDetail>& detail) {
+void UIThumbnailDetailIndicator::SetCallbacks(const Ptr<MinipopDetail>& detail) {
     m_OnShow = Action<>(this, [this, detail] { Show(detail); });
     m_OnHide = Action<>(this, [this] {
         if (m_Minipop)
             Destroy(std::exchange(m_Minipop, nullptr));
     });
+}
+
+void UIThumbnailDetailIndicator::Setup(const GeneralItemModel& item) {
+    SetCallbacks(Make<MinipopDetail>(GeneralItemModelExtensions::GetName(item)));
+}
+
+void UIThumbnailDetailIndicator::Setup(const EnemyThumbnailModel& enemy) {
+    SetCallbacks(Make<MinipopDetail>(std::string(enemy.Name)));
+}
+
+void UIThumbnailDetailIndicator::Setup(const MonsterThumbnailModel& monster) {
+    SetCallbacks(Make<MinipopDetail>(std::string(monster.Name)));
+}
+
+void UIThumbnailDetailIndicator::Setup(const Ptr<MinipopDetail>& detail) {
+    SetCallbacks(detail);
     if (m_IsConnected || !m_Button)
         return;
     m_Button->onLongTap.Add(this, &UIThumbnailDetailIndicator::ShowDetail);

@@ -13,6 +13,9 @@ namespace Velk {
 
 class MinipopDetail;
 class UIExtendedButton;
+struct EnemyThumbnailModel;
+struct GeneralItemModel;
+struct MonsterThumbnailModel;
 
 /// The name in a thumbnail's long-press popup.
 class MinipopDetailViewModel final : public VelkViewModel {
@@ -30,6 +33,10 @@ class UIThumbnailDetailIndicator final : public Component {
 public:
     /// From the next long tap on, the popup names this; none shows nothing.
     void Setup(const Ptr<MinipopDetail>& detail);
+    // These name the record without connecting the button: their owner calls `ShowDetail` and `HideDetail`.
+    void Setup(const GeneralItemModel& item);
+    void Setup(const EnemyThumbnailModel& enemy);
+    void Setup(const MonsterThumbnailModel& monster);
     void SetupEmpty();
     void ShowDetail();
     void HideDetail();
@@ -44,6 +51,7 @@ private:
     void WhenCreated() override;
     void WhenDestroyed() override;
     void Show(const Ptr<MinipopDetail>& detail);
+    void SetCallbacks(const Ptr<MinipopDetail>& detail);
 
     Handle<SceneObject> m_MinipopTemplate;
     Handle<RectTransform> m_ThumbnailRect;

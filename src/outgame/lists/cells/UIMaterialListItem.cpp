@@ -57,8 +57,7 @@ IconLoader& UIMaterialListItem::Loader() {
     return *m_Loader;
 }
 
-bool UIMaterialListItem::SetupCommon(int32_t index, OnClickAction onClick, OnClickAction onLongTap,
-                                     bool isForceSetup) {
+bool UIMaterialListItem::SetupCommon(int32_t index, OnClickAction onClick, OnClickAction onLongTap, bool isForceSetup) {
     if (!isForceSetup && index == ScrollElementIndex)
         return false;
     if (m_OverlatpItem) {

@@ -300,8 +300,8 @@ void UICharacterListItem::Setup(const Ptr<PlayableCharacterModel>& model, int32_
     SetupCommon(model.Get(), index, std::move(onClick), std::move(onLongTap), isForceSetup);
 }
 
-void UICharacterListItem::Setup(const CharacterThumbnailModel& model, OnClickAction onClick,
-                                OnLongTapAction onLongTap, bool /*isForceSetup*/) {
+void UICharacterListItem::Setup(const CharacterThumbnailModel& model, OnClickAction onClick, OnLongTapAction onLongTap,
+                                bool /*isForceSetup*/) {
     Loader();
     DrawRecord(model.MountType, model.Rarity, model.ElementalType);
     SetIconAlpha(0);

@@ -168,8 +168,8 @@ public:
     /// Without callbacks, a tap and a long press open the weapon's detail.
     void Setup(const Ptr<UserWeaponModel>& userWeapon, int32_t index, OnClickAction onClick = {},
                OnLongTapAction onLongTap = {}, bool isForceSetup = false);
-    void Setup(const Ptr<WeaponModel>& model, int32_t index, OnClickAction onClick = {},
-               OnLongTapAction onLongTap = {}, bool isForceSetup = false);
+    void Setup(const Ptr<WeaponModel>& model, int32_t index, OnClickAction onClick = {}, OnLongTapAction onLongTap = {},
+               bool isForceSetup = false);
 
     void SetJob(WeaponType weaponType);
     /// Weapons show no value under the icon.
@@ -246,8 +246,8 @@ private:
     VELK_REFLECT(UIOptionMonsterListItem);
 
     void WhenStarted() override;
-    void SetupCommon(const OptionMonsterModel* model, int32_t index, OnClickAction onClick,
-                     OnLongTapAction onLongTap, bool isForceSetup);
+    void SetupCommon(const OptionMonsterModel* model, int32_t index, OnClickAction onClick, OnLongTapAction onLongTap,
+                     bool isForceSetup);
     void ApplyRareEffect();
 
     Ptr<OptionMonsterRoleSpriteSet> m_OptionMonsterRoleSpriteSet;
