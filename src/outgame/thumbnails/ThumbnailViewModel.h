@@ -35,7 +35,13 @@ struct UserMaterialModel;
 struct UserOptionMonsterModel;
 struct UserWeaponModel;
 class AccessoryInfo;
+class FarmMountMonsterInfo;
 class FarmSelectableMountMonsterInfo;
+class SelectableAccessoryInfo;
+class SelectableMountMonsterInfo;
+class SelectableOptionMonsterInfo;
+class SelectableUserCharacterInfo;
+class SelectableWeaponInfo;
 class MountMonsterInfo;
 class OptionMonsterInfo;
 class SelectableItemBase;
@@ -154,6 +160,9 @@ public:
     void SetupUserItemThumbnail(const Ptr<UserMountMonsterModel>& userMountMonster);
     /// Its badge follows the wrapper's assignments; no wrapper shows the unset look.
     void Setup(const Ptr<MountMonsterInfo>& info, const std::string& additionalText);
+    /// A farm's buddy: the badge of `overrideAssignBadgeStatus` when given, else of the farm's assignment.
+    void Setup(const Ptr<FarmMountMonsterInfo>& info, const std::string& additionalText,
+               const Ptr<Object>& overrideAssignBadgeStatus = nullptr);
     /// An entry of a selection list: the placeholder shows the unset look; a monster shows its mark and count as they
     /// change, the badge of `badgeStatus` (an IThumbnailAssignBadgeStatus) and, when it can neither be chosen nor
     /// focused, the cover with its reason.
@@ -190,6 +199,14 @@ public:
     /// The material's thumbnail with its count under it.
     void SetupUserItemThumbnail(const UserMaterialModel& userMaterial);
     void Setup(const Ptr<UserMaterialModel>& userMaterial);
+
+    // An entry of a unit change list: its wrapper's thumbnail (the unset look for the entry that empties the slot),
+    // the selection mark following the entry, and the cover while the entry cannot be chosen.
+    void Setup(const Ptr<SelectableUserCharacterInfo>& entry);
+    void Setup(const Ptr<SelectableMountMonsterInfo>& entry, const std::string& additionalText);
+    void Setup(const Ptr<SelectableOptionMonsterInfo>& entry);
+    void Setup(const Ptr<SelectableWeaponInfo>& entry);
+    void Setup(const Ptr<SelectableAccessoryInfo>& entry);
 
     /// Follows the entry's selection, after the caller's own set-up of the record it holds; the entry becomes the
     /// model. Bindings of earlier set-ups are released first.
@@ -234,6 +251,7 @@ public:
     void SetNotExistsSkillTrainingCharacter(bool notExists) { m_IsNotExistsSkillTrainingCharacter.Set(notExists); }
     void SetAdditonalText(const std::string& text, bool iconActive, bool colorToggle);
     void OnChangeSelected(bool selected) { m_IsSelect.Set(selected); }
+    void OnChangeInteractable(bool interactable) { SetDefaultOverlay(!interactable, "", false); }
 
     AssetPath::AssetPathData IconAssetPath() const { return m_IconAssetPath.Get(); }
     ThumbnailStarType GetRarity() const { return m_Rarity.Get(); }
@@ -287,6 +305,8 @@ private:
     void SetupAccessoryDetail(const AccessoryModel& accessory);
     void SetAssignedParty(bool isAssigned);
     void BindSelectable(const Ptr<SelectableItemBase>& item);
+    template <class TEntry>
+    void SetupUnitEntry(const Ptr<TEntry>& entry, const std::string& additionalText);
     void SetupOverlap(Rarity rarity, ThumbnailFrameType frame, std::optional<ElementalType> element,
                       std::optional<WeaponType> role, const Ptr<Object>& overlap);
 

@@ -10,9 +10,12 @@
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
+#include "outgame/farm/FarmAssignedStatus.h"
+#include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/party/unitchange/lists/SelectableUnitElementInfo.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/details/DetailPopParameter.h"
 
@@ -156,6 +159,18 @@ void ThumbnailViewModel::Setup(const Ptr<FarmSelectableMountMonsterInfo>& entry,
                               [this](const Ptr<FarmSelectableMountMonsterInfo>& changed) { ShowSelection(*changed); });
 }
 
+void ThumbnailViewModel::Setup(const Ptr<FarmMountMonsterInfo>& info, const std::string& additionalText,
+                               const Ptr<Object>& overrideAssignBadgeStatus) {
+    Model = info;
+    if (!info || !info->UserMountMonster) {
+        SetupUnset();
+        return;
+    }
+    SetupUserItemThumbnail(info->UserMountMonster);
+    SetText(additionalText);
+    SetAssignedBadge(overrideAssignBadgeStatus ? overrideAssignBadgeStatus : Ptr<Object>(info->AssignedStatus));
+}
+
 void ThumbnailViewModel::ShowSelection(const FarmSelectableMountMonsterInfo& entry) {
     m_IsSelect.Set(entry.IsSelect());
     m_SelectCount.Set(entry.Count());
@@ -263,6 +278,46 @@ void ThumbnailViewModel::Setup(const Ptr<UserMaterialModel>& userMaterial) {
     }
     Model = userMaterial;
     SetupUserItemThumbnail(*userMaterial);
+}
+
+// The entries of the unit change lists.
+
+template <class TEntry>
+void ThumbnailViewModel::SetupUnitEntry(const Ptr<TEntry>& entry, const std::string& additionalText) {
+    Setup(entry->Info(), additionalText);
+    Model = entry;
+    m_IsSelect.Set(entry->IsSelected());
+    ModelBind(
+        entry,
+        [this](const Ptr<TEntry>& bound) {
+            bound->OnSelectChanged.Add(this, &ThumbnailViewModel::OnChangeSelected);
+            bound->onChangeInteractable.Add(this, &ThumbnailViewModel::OnChangeInteractable);
+        },
+        [this](const Ptr<TEntry>& bound) {
+            bound->OnSelectChanged.Remove(this, &ThumbnailViewModel::OnChangeSelected);
+            bound->onChangeInteractable.Remove(this, &ThumbnailViewModel::OnChangeInteractable);
+        });
+    OnChangeInteractable(entry->Interactable());
+}
+
+void ThumbnailViewModel::Setup(const Ptr<SelectableUserCharacterInfo>& entry) {
+    SetupUnitEntry(entry, ADDITIONAL_INFO_EMPTY);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<SelectableMountMonsterInfo>& entry, const std::string& additionalText) {
+    SetupUnitEntry(entry, additionalText);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<SelectableOptionMonsterInfo>& entry) {
+    SetupUnitEntry(entry, ADDITIONAL_INFO_EMPTY);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<SelectableWeaponInfo>& entry) {
+    SetupUnitEntry(entry, ADDITIONAL_INFO_EMPTY);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<SelectableAccessoryInfo>& entry) {
+    SetupUnitEntry(entry, ADDITIONAL_INFO_EMPTY);
 }
 
 // Any selectable record.

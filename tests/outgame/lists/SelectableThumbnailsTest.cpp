@@ -3,8 +3,11 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/selection/SelectableThumbnailListViewModel.h"
+#include "outgame/lists/selection/SelectableThumbnailSetViewModel.h"
 #include "outgame/lists/selection/SettableThumbnailViewModel.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
+#include "outgame/party/unitchange/lists/SelectableUnitElementInfo.h"
+#include "outgame/units/details/DetailPopParameter.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -55,6 +58,51 @@ TEST_F(SelectableThumbnailsTest, ASlotKeepsItsThumbnailThroughTheEmptyAndHiddenS
         EXPECT_TRUE(slot->GetModel()) << "the thumbnail is only hidden";
     }
     EXPECT_EQ(slot->Thumbnail()->AdditionalInfo()->Text(), "-");
+}
+
+TEST_F(SelectableThumbnailsTest, AUnitChangeEntryInASlotFollowsItsSelectionAndIsCoveredWhileItCannotBeChosen) {
+    const auto slot = Make<SettableThumbnailViewModel>();
+    const auto entry = Make<SelectableWeaponInfo>(Weapon("w1"));
+    entry->Select();
+    slot->Setup(entry);
+    const auto thumbnail = slot->Thumbnail();
+    EXPECT_TRUE(thumbnail->IsSelect());
+    EXPECT_EQ(thumbnail->Model, Ptr<Object>(entry));
+    EXPECT_EQ(thumbnail->AdditionalInfo()->Text(), "-");
+    EXPECT_FALSE(thumbnail->IsDisplayOverlay());
+    entry->UnSelect();
+    EXPECT_FALSE(thumbnail->IsSelect());
+    entry->SetInteractable(false);
+    EXPECT_TRUE(thumbnail->IsDisplayOverlay());
+
+    const auto remove = Make<SelectableWeaponInfo>();
+    slot->Setup(remove);
+    EXPECT_TRUE(slot->Thumbnail()->IsDisplayUnset()) << "the entry that empties the slot";
+    EXPECT_TRUE(slot->AlwaysFirst());
+    entry->Select();
+    EXPECT_FALSE(thumbnail->IsSelect()) << "the replaced thumbnail let go of its entry";
+}
+
+TEST_F(SelectableThumbnailsTest, APairShowsBothWeaponsWithTheirLevelsAndOpensTheFirstsDetail) {
+    const auto first = Weapon("w1");
+    const auto second = Weapon("w2");
+    first->UserWeapon->Level = 7;
+    const auto entry = Make<SelectableItem<EquipmentPair<WeaponInfo>>>(Make<EquipmentPair<WeaponInfo>>(first, second));
+    const auto pair = Make<SelectableThumbnailSetViewModel>();
+    EXPECT_FALSE(pair->DetailParam()) << "nothing to open before a set-up";
+    pair->Setup(entry);
+    EXPECT_FALSE(pair->IsSelected());
+    entry->Select();
+    EXPECT_TRUE(pair->IsSelected());
+    EXPECT_EQ(pair->ThumbnailLeft()->Model, Ptr<Object>(first));
+    EXPECT_EQ(pair->ThumbnailRight()->Model, Ptr<Object>(second));
+    EXPECT_NE(pair->ThumbnailLeft()->AdditionalInfo()->Text(), pair->ThumbnailRight()->AdditionalInfo()->Text());
+    const auto detail = pair->DetailParam().As<DetailPopParameterWeapon>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->Info(), Ptr<IHasWeaponDetail>(first));
+    pair->Dispose();
+    entry->UnSelect();
+    EXPECT_TRUE(pair->IsSelected()) << "disposed, it follows the entry no more";
 }
 
 TEST_F(SelectableThumbnailsTest, ASlotTakesTapsWhileItsProviderSays) {

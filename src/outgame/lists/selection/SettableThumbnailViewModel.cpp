@@ -1,6 +1,8 @@
 #include "outgame/lists/selection/SettableThumbnailViewModel.h"
 
+#include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/party/unitchange/lists/SelectableUnitElementInfo.h"
 
 namespace Velk {
 
@@ -57,6 +59,31 @@ void SettableThumbnailViewModel::Setup(const Ptr<WeaponInfo>& info, const std::s
 
 void SettableThumbnailViewModel::Setup(const Ptr<AccessoryInfo>& info, const std::string& additionalInfoText) {
     ShowNewThumbnail()->Setup(info, additionalInfoText);
+}
+
+void SettableThumbnailViewModel::Setup(const Ptr<FarmMountMonsterInfo>& info) {
+    ShowNewThumbnail()->Setup(info, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+}
+
+void SettableThumbnailViewModel::Setup(const Ptr<SelectableUserCharacterInfo>& entry) {
+    ShowNewThumbnail()->Setup(entry);
+}
+
+void SettableThumbnailViewModel::Setup(const Ptr<SelectableMountMonsterInfo>& entry,
+                                       const std::string& additionalInfoText) {
+    ShowNewThumbnail()->Setup(entry, additionalInfoText);
+}
+
+void SettableThumbnailViewModel::Setup(const Ptr<SelectableOptionMonsterInfo>& entry) {
+    ShowNewThumbnail()->Setup(entry);
+}
+
+void SettableThumbnailViewModel::Setup(const Ptr<SelectableWeaponInfo>& entry) {
+    ShowNewThumbnail()->Setup(entry);
+}
+
+void SettableThumbnailViewModel::Setup(const Ptr<SelectableAccessoryInfo>& entry) {
+    ShowNewThumbnail()->Setup(entry);
 }
 
 void SettableThumbnailViewModel::Setup(bool activePlusBG, bool activeUnopenBG) {

@@ -8,6 +8,7 @@
 namespace Velk {
 
 class AccessoryInfo;
+class FarmMountMonsterInfo;
 class MountMonsterInfo;
 class OptionMonsterInfo;
 class UserCharacterInfo;
@@ -31,6 +32,12 @@ public:
     void Setup(const Ptr<OptionMonsterInfo>& info, const std::string& additionalInfoText);
     void Setup(const Ptr<WeaponInfo>& info, const std::string& additionalInfoText);
     void Setup(const Ptr<AccessoryInfo>& info, const std::string& additionalInfoText);
+    void Setup(const Ptr<FarmMountMonsterInfo>& info);
+    void Setup(const Ptr<SelectableUserCharacterInfo>& entry);
+    void Setup(const Ptr<SelectableMountMonsterInfo>& entry, const std::string& additionalInfoText);
+    void Setup(const Ptr<SelectableOptionMonsterInfo>& entry);
+    void Setup(const Ptr<SelectableWeaponInfo>& entry);
+    void Setup(const Ptr<SelectableAccessoryInfo>& entry);
     /// The empty place: the plus mark, or the look of a place not opened yet, as asked.
     void Setup(bool activePlusBG, bool activeUnopenBG);
     /// Hides the thumbnail behind the hidden place's look, or shows it again.
