@@ -3,6 +3,7 @@
 #include "data/account/UserAttributeModel.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
+#include "engine/render/post/PostEffect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/Text.h"
@@ -10,11 +11,14 @@
 #include "episode/EpisodeScene.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
+#include "episode/stage/EpisodeGraphicsController.h"
+#include "episode/ui/EpisodeTalkView.h"
 #include "episode/ui/UIEpisode.h"
 #include "episode/ui/UIEpisodeCharaEmoteIcon.h"
 #include "episode/ui/UIEpisodeLayeredRenderer.h"
 #include "ingame/popups/UIEpisodeFieldTitle.h"
 #include "presentation/camera/CameraManager.h"
+#include "presentation/graphics/PostEffects.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/EpisodeStage.h"
@@ -28,8 +32,9 @@ namespace {
 
 using namespace Testing;
 
-/// The sample tour of the 3D screen; what it chains is not played here.
+/// The sample tour: its 3D part, and the 2D talk that the 3D part chains, each played on its own here.
 constexpr const char* TOUR = "4_900_001_001";
+constexpr const char* TOUR_TALK = "4_900_001_002";
 
 /// What the tour leaves on the stage once every command is complete, as the screen's closing lets the commands exit.
 struct StageState {
@@ -40,6 +45,8 @@ struct StageState {
     bool backLayer = false;
     bool mainCamera = false;
     CameraBehaviourType camera = CameraBehaviourType::Follow;
+    /// The 2D talk view's sepia; none on the 3D screen.
+    std::optional<float> sepia;
 
     bool operator==(const StageState&) const = default;
 };
@@ -47,15 +54,28 @@ struct StageState {
 std::ostream& operator<<(std::ostream& out, const StageState& state) {
     return out << "{field title " << state.fieldTitle << ", emote " << state.emote << ", layered alpha "
                << state.layeredAlpha << " front " << state.frontLayer << " back " << state.backLayer << ", main camera "
-               << state.mainCamera << ", camera " << EnumName(state.camera) << "}";
+               << state.mainCamera << ", camera " << EnumName(state.camera) << ", sepia "
+               << (state.sepia ? std::to_string(*state.sepia) : std::string("none")) << "}";
 }
 
 bool IsActive(const Handle<Component>& component) {
     return component && component->GetSceneObject()->IsActiveInHierarchy();
 }
 
-StageState Take(const Handle<UIEpisode3D>& screen) {
+/// The sepia filter's progress on the talk view's profile, 0 while the filter is off.
+std::optional<float> SepiaOf(const Handle<EpisodeTalkView>& view) {
+    const Handle<EpisodeGraphicsController> graphics = view ? view->Graphics() : nullptr;
+    const Ptr<PostProcessProfile> profile = graphics ? graphics->EffectProfile() : nullptr;
+    if (!profile)
+        return std::nullopt;
+    const Ptr<VelkSepiaFilter> sepia = profile->GetSetting<VelkSepiaFilter>();
+    return sepia && sepia->active ? sepia->progress : 0.0f;
+}
+
+StageState Take(const Handle<UIEpisode>& ui, const Handle<EpisodeTalkView>& view) {
     StageState state;
+    const Handle<UIEpisode3D> screen = ui.As<UIEpisode3D>();
+    state.sepia = SepiaOf(view);
     const auto fieldTitle = World::FindComponent<UIEpisodeFieldTitle>(Inactive::Include);
     state.fieldTitle = fieldTitle && fieldTitle->IsShow();
     if (screen) {
@@ -78,6 +98,8 @@ struct SkipPoint {
     const char* command;
     int nth;
     bool (*standing)(const StageState&);
+    /// Frames between the command beginning and the skip.
+    int delay = 20;
 };
 
 const SkipPoint SKIP_POINTS[] = {
@@ -90,8 +112,13 @@ const SkipPoint SKIP_POINTS[] = {
     {"DuringTheBossCutin", "WaitEpisodeCommand", 0, nullptr},
 };
 
-/// Frames between a skip point's command beginning and the skip.
-constexpr int SKIP_DELAY_FRAMES = 20;
+/// The talk's sepia rises over half a second: skipped before it, while it rises and once it stands.
+const SkipPoint TALK_SKIP_POINTS[] = {
+    {"InTheFadeIn", "SceneFadeEpisodeCommand", 0, nullptr, 3},
+    {"WhileTheSepiaRises", "WaitEpisodeCommand", 0,
+     [](const StageState& state) { return state.sepia && *state.sepia > 0 && *state.sepia < 1; }, 3},
+    {"OnceTheSepiaStands", "WaitEpisodeCommand", 0, [](const StageState& state) { return state.sepia == 1.0f; }, 60},
+};
 
 int IndexOf(const EpisodeCommands& commands, const SkipPoint& point) {
     int seen = 0;
@@ -118,29 +145,31 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
 
     /// The tour's script, with a probe after its header that keeps the episode and whose exit step, the first to run
     /// after the closing's completions, takes the state.
-    EpisodeCommands Tour() {
-        const Ptr<Future<EpisodeCommands>> script = EpisodeScriptUnpacker(EpisodeAssetName(TOUR)).Unpack();
+    EpisodeCommands Tour(const std::string& name) {
+        const Ptr<Future<EpisodeCommands>> script = EpisodeScriptUnpacker(EpisodeAssetName(name)).Unpack();
         EXPECT_TRUE(RunUntil([&] { return script->Completed(); }));
         EXPECT_TRUE(script->Succeeded());
         EpisodeCommands commands = script->Succeeded() ? script->GetValue() : EpisodeCommands{};
         const auto probe = EpisodeStage::Probe("state");
         probe->onExecute = {stage.holder,
                             [this](const Ptr<ExecuteParameter>& parameter) { episode = parameter->episode; }};
-        probe->onExit = {stage.holder, [this](const Ptr<ExitParameter>& parameter) {
-                             taken = Take(parameter->GetUI<UIEpisode3D>());
-                         }};
+        probe->onExit = {stage.holder,
+                         [this](const Ptr<ExitParameter>& parameter) { taken = Take(parameter->UI, parameter->View); }};
         commands.insert(commands.begin() + 1, probe);
         return commands;
     }
 
     /// Plays the tour as a player would, tapping on and giving the name it has, until the point is reached, if there
     /// is one, and skips there.
-    StageState Play(const SkipPoint* skipAt) {
+    StageState Play(const std::string& name, const SkipPoint* skipAt) {
         taken.reset();
         episode = nullptr;
-        const EpisodeCommands commands = Tour();
+        const EpisodeCommands commands = Tour(name);
         const int skipIndex = skipAt ? IndexOf(commands, *skipAt) : -1;
-        const RoutineHandle playing = stage.Play(EpisodeStage::Request(TOUR), commands);
+        // As the game asks for its episodes: between fades, so that the closing fades out before its completions.
+        const Ptr<EpisodeParameter> request = EpisodeStage::Request(name);
+        request->SetTransition(EpisodeTransitionType::Fade);
+        const RoutineHandle playing = stage.Play(request, commands);
         bool skipping = false;
         int frames = 0;
         int atSkipPoint = 0;
@@ -151,9 +180,10 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
                 ++frames;
                 if (skipping)
                     return false;
-                if (episode && episode->Current() == skipIndex && ++atSkipPoint > SKIP_DELAY_FRAMES) {
+                if (episode && episode->Current() == skipIndex && ++atSkipPoint > skipAt->delay) {
                     skipping = true;
-                    const StageState standing = Take(TopScreen().As<EpisodeScene>()->EpisodeUI().As<UIEpisode3D>());
+                    const Handle<EpisodeScene> screen = TopScreen().As<EpisodeScene>();
+                    const StageState standing = Take(screen->EpisodeUI(), screen->TalkView());
                     if (skipAt->standing)
                         EXPECT_TRUE(skipAt->standing(standing)) << "at the skip: " << standing;
                     EpisodeStage::Dispatch(EpisodeParameter::COMPLETE_EPISODE_EVENT);
@@ -182,12 +212,24 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
 // Skipping the tour at any point leaves the stage as playing it to its end does: the field title gone, no emote, the
 // layered effect off and away, the camera as it was.
 TEST_F(EpisodeSkipEquivalenceTest, SkippingAtEachOfFivePointsLeavesTheStateThatPlayingThroughLeaves) {
-    const StageState played = Play(nullptr);
+    const StageState played = Play(TOUR, nullptr);
     EXPECT_FALSE(played.fieldTitle || played.emote) << played;
     EXPECT_EQ(played.layeredAlpha, 0) << played;
     for (const SkipPoint& point : SKIP_POINTS) {
         SCOPED_TRACE(point.name);
-        EXPECT_EQ(Play(&point), played);
+        EXPECT_EQ(Play(TOUR, &point), played);
+    }
+}
+
+// The talk that the tour chains ends in sepia, however early it is skipped: before its filter comes, while it rises
+// (the closing's fade-out lets it rise on) and once it stands.
+TEST_F(EpisodeSkipEquivalenceTest, SkippingTheTalkLeavesItsSepiaAsPlayingThroughDoes) {
+    const StageState played = Play(TOUR_TALK, nullptr);
+    ASSERT_TRUE(played.sepia) << "the talk view has its graphics";
+    EXPECT_EQ(*played.sepia, 1) << played;
+    for (const SkipPoint& point : TALK_SKIP_POINTS) {
+        SCOPED_TRACE(point.name);
+        EXPECT_EQ(Play(TOUR_TALK, &point), played);
     }
 }
 

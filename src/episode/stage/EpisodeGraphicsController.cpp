@@ -121,6 +121,11 @@ void EpisodeGraphicsController::DisabledSepiaFilter(float duration) {
 void EpisodeGraphicsController::PlaySepia(float from, float to, float duration) {
     if (const Ptr<Tween> running = std::exchange(sepiaSequecne, nullptr))
         running->Kill();
+    // Without a duration the ratio is in place at once, as a skip's completion needs it, not on the next update.
+    if (duration <= 0) {
+        SetSepia(to);
+        return;
+    }
     sepiaSequecne = Tweens::FromTo(this, from, to, duration, [this](float progress) { SetSepia(progress); })
                         ->SetEase(TweenEase::InQuad)
                         ->SetTarget(this);
