@@ -6,6 +6,7 @@
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
@@ -16,6 +17,7 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
+#include "outgame/lists/MountTypeExtension.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/party/PartyEditModel.h"
@@ -340,6 +342,59 @@ TEST_F(UnitChangeTest, TheSkillScreenClosesOnceTheEditorHasSavedItsChoice) {
     Settle();
     EXPECT_EQ(Sent("/api/party/edit"), 1u);
     EXPECT_EQ(TopScreen().As<PartyEditScene>(), edit) << "the change screen closed";
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// The first owned character in no unit of the party whose mount type differs from that of the unit's mount monster.
+Ptr<UserCharacterModel> CharacterNotFitting(const PartyEditModel& party, const UserPartyUnitModel& unit,
+                                            const std::string& userId) {
+    const MountType held = unit.UserMountMonster()->MountMonster()->MountType;
+    for (const Ptr<UserCharacterModel>& character : Database::I().UserCharacters())
+        if (std::string(character->UserId) == userId && character->PlayableCharacter() &&
+            character->PlayableCharacter()->MountType != held &&
+            std::ranges::none_of(party.Units(), [&](const Ptr<PartyEditUnitModel>& each) {
+                return std::string(each->Unit()->UserCharacterId) == std::string(character->UserCharacterId);
+            }))
+            return character;
+    return nullptr;
+}
+
+TEST_F(UnitChangeTest, ACharacterOfAnotherMountTypeAsksOnceAndGetsAFreeFittingMountMonsterAndWeapon) {
+    for (int32_t no : {1, 3})
+        ASSERT_TRUE(Unit(no)->Unit()->IsExistUserChara());
+    const Ptr<UserCharacterModel> chosen = CharacterNotFitting(*Party(), *Unit(2)->Unit(), userId);
+    ASSERT_TRUE(chosen);
+    const MountType mountType = chosen->PlayableCharacter()->MountType;
+    const auto heldByOthers = [&](auto field, const std::string& id) {
+        for (int32_t no : {1, 3})
+            if (std::string((*Unit(no)->Unit()).*field) == id)
+                return true;
+        return false;
+    };
+    std::vector<std::string> freeMonsters;
+    for (const Ptr<UserMountMonsterModel>& monster : Database::I().UserMountMonsters())
+        if (std::string(monster->UserId) == userId && monster->MountMonster() &&
+            monster->MountMonster()->MountType == mountType &&
+            !heldByOthers(&UserPartyUnitModel::UserMountMonsterId, std::string(monster->UserMountMonsterId)))
+            freeMonsters.push_back(std::string(monster->UserMountMonsterId));
+    Submit<PartyUnitChangeCharaMoumonSceneSubmitParameterCharacter>(PartyEditSceneEvent::SubmitChangeCharacter,
+                                                                    Make<UserCharacterInfo>(chosen), 2);
+    Answer(true);
+    EXPECT_EQ(Sent("/api/party/edit"), 1u);
+    EXPECT_EQ(CharacterOf(2), std::string(chosen->UserCharacterId));
+    const std::string monster(Unit(2)->Unit()->UserMountMonsterId);
+    ASSERT_FALSE(freeMonsters.empty()) << "the veteran owns free mount monsters of the new type";
+    EXPECT_NE(std::ranges::find(freeMonsters, monster), freeMonsters.end()) << monster;
+    const Ptr<UserWeaponModel> weapon = Unit(2)->Unit()->UserWeapon();
+    ASSERT_TRUE(weapon) << "and a free weapon of its weapon type";
+    EXPECT_EQ(weapon->Weapon()->WeaponType, MountTypeExtension::ToWeaponType(mountType));
+    EXPECT_FALSE(heldByOthers(&UserPartyUnitModel::UserWeaponId, std::string(weapon->UserWeaponId)));
+    EXPECT_EQ(completions, 1);
 }
 
 } // namespace
