@@ -399,3 +399,172 @@ TEST_F(UnitChangeTest, ACharacterOfAnotherMountTypeAsksOnceAndGetsAFreeFittingMo
 
 } // namespace
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// One list kind: how to make its list for a unit, name an element's record and empty the unit's slot.
+template <class TList>
+struct Kind {
+    const char* name;
+    std::function<Ptr<TList>(const Ptr<PartyEditUnitModel>&, const Ptr<PartyEditModel>&)> make;
+    std::function<std::string(const typename TList::Info&)> idOf;
+    std::function<std::string(const UserPartyUnitModel&)> slotId;
+    std::function<void(PartyEditUnitModel&)> empty;
+};
+
+/// The display order of a list: the remove entry when the slot is filled, then the party's records in reverse owned
+/// order, then the others in owned order; the default selection is the slot's record, or the first listed when the
+/// slot is empty.
+template <class TList>
+void ExpectGroupsAndDefaults(const Kind<TList>& kind, UnitChangeTest& test) {
+    SCOPED_TRACE(kind.name);
+    const Ptr<PartyEditUnitModel> unit = test.Unit(1);
+    const auto list = kind.make(unit, test.Party());
+    const auto elements = list->GetInfoList();
+    ASSERT_FALSE(elements.empty());
+    const std::string current = kind.slotId(*unit->Unit());
+    ASSERT_FALSE(current.empty());
+    EXPECT_FALSE(elements.front()->Info()) << "a filled slot offers the remove entry first";
+    EXPECT_TRUE(list->RemoveSelectableInfo()->Interactable());
+    // Assigned records first, in reverse owned order; then the others in owned order.
+    std::vector<std::string> listed;
+    for (size_t place = 1; place < elements.size(); ++place)
+        listed.push_back(kind.idOf(*elements[place]->Info()));
+    bool othersBegun = false;
+    for (const std::string& id : listed) {
+        const auto* info = [&]() -> const typename TList::Info* {
+            for (const auto& element : elements)
+                if (element->Info() && kind.idOf(*element->Info()) == id)
+                    return element->Info().Get();
+            return nullptr;
+        }();
+        ASSERT_TRUE(info);
+        if (!info->IsAssigned())
+            othersBegun = true;
+        else
+            EXPECT_FALSE(othersBegun) << id << " is in the party but listed among the others";
+    }
+    list->Reset();
+    ASSERT_TRUE(list->SelectedInfo());
+    EXPECT_EQ(list->SelectedInfo()->Info(), list->CurrentInfo()) << "a filled slot selects its own record";
+    EXPECT_EQ(kind.idOf(*list->CurrentInfo()), current);
+
+    kind.empty(*unit);
+    const auto emptied = kind.make(unit, test.Party());
+    const auto rest = emptied->GetInfoList();
+    ASSERT_FALSE(rest.empty());
+    EXPECT_TRUE(rest.front()->Info()) << "an empty slot offers no remove entry";
+    EXPECT_FALSE(emptied->CurrentInfo());
+    emptied->Reset();
+    EXPECT_EQ(emptied->SelectedInfo(), rest.front()) << "an empty slot selects the first listed record";
+}
+
+TEST_F(UnitChangeTest, EachKindListsThePartysRecordsBeforeTheOthersAndDefaultsToTheSlotsRecord) {
+    ExpectGroupsAndDefaults<PartyUnitChangeListMoumonModel>(
+        {"mount monsters", [](auto unit, auto party) { return Make<PartyUnitChangeListMoumonModel>(unit, party); },
+         [](const MountMonsterInfo& info) { return std::string(info.UserMountMonster->UserMountMonsterId); },
+         [](const UserPartyUnitModel& unit) { return std::string(unit.UserMountMonsterId); },
+         [](PartyEditUnitModel& unit) { unit.SetMoumon(""); }},
+        *this);
+    ExpectGroupsAndDefaults<PartyUnitChangeListWeaponModel>(
+        {"weapons", [](auto unit, auto party) { return Make<PartyUnitChangeListWeaponModel>(unit, party); },
+         [](const WeaponInfo& info) { return std::string(info.UserWeapon->UserWeaponId); },
+         [](const UserPartyUnitModel& unit) { return std::string(unit.UserWeaponId); },
+         [](PartyEditUnitModel& unit) { unit.SetWeapon(""); }},
+        *this);
+    ExpectGroupsAndDefaults<PartyUnitChangeListOpmonModel>(
+        {"option monsters",
+         [](auto unit, auto party) {
+             return Make<PartyUnitChangeListOpmonModel>(unit, party, OptionMonsterStandType::Left);
+         },
+         [](const OptionMonsterInfo& info) { return std::string(info.UserOptionMonster->UserOptionMonsterId); },
+         [](const UserPartyUnitModel& unit) { return std::string(unit.LeftUserOptionMonsterId); },
+         [](PartyEditUnitModel& unit) { unit.SetOpmon("", OptionMonsterStandType::Left); }},
+        *this);
+}
+
+TEST_F(UnitChangeTest, AccessorySlotTwoHasItsOwnCurrentRemoveEntryAndSubmission) {
+    const Ptr<PartyEditUnitModel> unit = Unit(1);
+    const auto list = Make<PartyUnitChangeListAccessoryModel>(unit, Party(), 1);
+    const auto firstOfList = [&] {
+        for (const auto& element : list->GetInfoList())
+            if (element->Info())
+                return std::string(element->Info()->UserAccessory->UserAccessoryId);
+        return std::string();
+    };
+    std::vector<std::string> owned;
+    for (const Ptr<UserAccessoryModel>& accessory : Database::I().UserAccessories())
+        if (std::string(accessory->UserId) == userId)
+            owned.push_back(std::string(accessory->UserAccessoryId));
+    ASSERT_GE(owned.size(), 2u);
+    // Slot 2 empty, slot 1 filled: the list of slot 2 offers no remove entry and lists slot 1's accessory as assigned.
+    const std::string first = owned.front();
+    const std::string second = owned.back();
+    unit->SetAccessory(first, 0);
+    unit->SetAccessory("", 1);
+    list->UpdateAccessoryNo(2);
+    list->InvokeConstructInfo();
+    EXPECT_FALSE(list->CurrentInfo());
+    EXPECT_TRUE(list->GetInfoList().front()->Info()) << "no remove entry for an empty slot 2";
+    EXPECT_EQ(firstOfList(), first) << "slot 1's accessory is in the assigned group";
+    EXPECT_TRUE(list->GetInfoList().front()->Info()->IsAssigned());
+
+    // With an accessory in slot 2, that one is current and removable, and a submission names slot 2.
+    unit->SetAccessory(second, 1);
+    list->InvokeConstructInfo();
+    ASSERT_TRUE(list->CurrentInfo());
+    EXPECT_EQ(std::string(list->CurrentInfo()->UserAccessory->UserAccessoryId), second);
+    EXPECT_FALSE(list->GetInfoList().front()->Info()) << "the remove entry";
+    std::optional<int32_t> slot;
+    Ptr<AccessoryInfo> submitted = Make<AccessoryInfo>();
+    list->onSubmitChangeAccessory.Add([&](const Ptr<AccessoryInfo>& info, int32_t no) {
+        submitted = info;
+        slot = no;
+    });
+    list->SelectInfo(list->GetInfoList().front());
+    list->SubmitChangeCurrentInfo();
+    EXPECT_EQ(slot, 2);
+    EXPECT_FALSE(submitted) << "the remove entry empties slot 2";
+
+    // The editor empties slot 2 alone.
+    Submit<PartyUnitChangeEquipmentsSceneSubmitParameterAccessory, AccessoryInfo>(
+        PartyEditSceneEvent::SubmitChangeAccessory, nullptr, 1,
+        [](PartyUnitChangeEquipmentsSceneSubmitParameterAccessory& param) { param.accessoryNo = 2; });
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_EQ(Sent("/api/party/edit"), 1u);
+    EXPECT_EQ(std::string(Unit(1)->Unit()->UserAccessory1Id), first);
+    EXPECT_TRUE(Unit(1)->Unit()->UserAccessory2Id.empty());
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(UnitChangeTest, MountMonsterThumbnailsCountTheirStar5AbilitiesAndTheRemoveEntryShowsADash) {
+    // Give unit 1 a character of the mount type of the monster with three Star5 abilities.
+    const Ptr<UserMountMonsterModel> three = Database::I().UserMountMonsters().FindByKey(userId + "-mount22");
+    ASSERT_TRUE(three && three->MountMonster());
+    for (const Ptr<UserCharacterModel>& character : Database::I().UserCharacters())
+        if (std::string(character->UserId) == userId && character->PlayableCharacter() &&
+            character->PlayableCharacter()->MountType == three->MountMonster()->MountType) {
+            Unit(1)->SetCharacter(std::string(character->UserCharacterId));
+            break;
+        }
+    const auto list = Make<PartyUnitChangeListMoumonModel>(Unit(1), Party());
+    const auto view = Make<PartyUnitChangeListViewModel>();
+    view->Setup(list);
+    const auto elements = list->GetInfoList();
+    const auto thumbnails = view->ThumbnailList();
+    ASSERT_EQ(thumbnails.size(), elements.size());
+    bool sawThree = false;
+    for (size_t place = 0; place < elements.size(); ++place) {
+        const Ptr<MountMonsterInfo>& info = elements[place]->Info();
+        const std::string expected =
+            info ? std::to_string(info->UserMountMonster->CountPassiveSkillRarity(Rarity::Star5)) : "-";
+        EXPECT_EQ(thumbnails[place]->AdditionalInfo()->Text(), expected) << place;
+        sawThree = sawThree || (info && info->UserMountMonster == three);
+    }
+    EXPECT_TRUE(sawThree);
+    EXPECT_EQ(three->CountPassiveSkillRarity(Rarity::Star5), 3);
+}
+
+} // namespace
+} // namespace Velk
