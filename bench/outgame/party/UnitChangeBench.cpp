@@ -94,8 +94,7 @@ Ptr<UnitChangeSortFilter> CharacterSort() {
 /// What the character screen does to show its list: the list model over the owned characters, its view model and
 /// the first sort, which selects the unit's own character.
 void OpenCharacterList(const Ptr<PartyEditModel>& party) {
-    const auto list = Make<PartyUnitChangeListCharaModel>(party->GetUnit(1), party,
-                                                          Regulations{});
+    const auto list = Make<PartyUnitChangeListCharaModel>(party->GetUnit(1), party, Regulations{});
     const auto view = Make<PartyUnitChangeListViewModel>();
     view->Setup(list);
     CharacterSort()->Apply(view);
@@ -119,14 +118,14 @@ VELK_BENCHMARK(UnitChangeCharacterListOpening) {
     const double many = Bench::Time([&] { OpenCharacterList(party); });
     if (Bench::IsProfiling())
         Bench::Profiled("opening the character list of 300", [&] { OpenCharacterList(party); });
-    Bench::ReportRatio("open the character list of 300 owned characters (set-up and first sort) against 30", many,
-                       few, OPENING_RATIO_LIMIT);
+    Bench::ReportRatio("open the character list of 300 owned characters (set-up and first sort) against 30", many, few,
+                       OPENING_RATIO_LIMIT);
 }
 
 /// Opens a change screen for unit 1 over the party editor, lets it come to rest and counts a frame's allocations.
 template <class TScene>
-void ReportSteadyFrame(std::string_view figure, const std::function<void(typename TScene::Parameter&,
-                                                                         const Ptr<PartyEditModel>&)>& fill) {
+void ReportSteadyFrame(std::string_view figure,
+                       const std::function<void(typename TScene::Parameter&, const Ptr<PartyEditModel>&)>& fill) {
     Testing::TestServer server;
     server.SetStartState("veteran");
     Testing::StartScreens();
@@ -168,11 +167,11 @@ VELK_BENCHMARK(UnitChangeMinionScreenFrame) {
 }
 
 VELK_BENCHMARK(UnitChangeSkillScreenFrame) {
-    ReportSteadyFrame<PartyUnitChangeFlickSkillScene>(
-        "a steady frame of the skill change screen", [](auto& param, const Ptr<PartyEditModel>& party) {
-            param.model = party->GetUnit(1);
-            param.targetCommandType = ComboCommandType::FlickForward;
-        });
+    ReportSteadyFrame<PartyUnitChangeFlickSkillScene>("a steady frame of the skill change screen",
+                                                      [](auto& param, const Ptr<PartyEditModel>& party) {
+                                                          param.model = party->GetUnit(1);
+                                                          param.targetCommandType = ComboCommandType::FlickForward;
+                                                      });
 }
 
 } // namespace

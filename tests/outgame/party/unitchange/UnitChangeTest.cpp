@@ -17,6 +17,7 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
+#include "ingame/flow/InGameScene.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
@@ -24,12 +25,19 @@
 #include "outgame/party/PartyEditScene.h"
 #include "outgame/party/edit/PartyEditSceneEvent.h"
 #include "outgame/party/unitchange/PartyUnitChangeCharaMoumonScene.h"
+#include "outgame/party/unitchange/PartyUnitChangeCharaMoumonViewModel.h"
+#include "outgame/party/unitchange/PartyUnitChangeEquipmentsScene.h"
+#include "outgame/party/unitchange/PartyUnitChangeEquipmentsViewModel.h"
 #include "outgame/party/unitchange/PartyUnitChangeFlickSkillScene.h"
+#include "outgame/party/unitchange/PartyUnitChangeMinionsScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeSubmitParameters.h"
+#include "outgame/party/unitchange/UnitChangeSortFilter.h"
 #include "outgame/party/unitchange/lists/PartyUnitChangeListModels.h"
 #include "outgame/party/unitchange/lists/PartyUnitChangeListSkillModel.h"
 #include "outgame/party/unitchange/lists/PartyUnitChangeListViewModel.h"
 #include "outgame/units/PlayerSkillInfo.h"
+#include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -564,6 +572,157 @@ TEST_F(UnitChangeTest, MountMonsterThumbnailsCountTheirStar5AbilitiesAndTheRemov
     }
     EXPECT_TRUE(sawThree);
     EXPECT_EQ(three->CountPassiveSkillRarity(Rarity::Star5), 3);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// The key a list's sort is stored under, its default sort and the sorts that break its ties; on a first visit the
+/// director holds the default followed by the tie-breakers, descending.
+void ExpectSortKeys(const UnitChangeSortFilterHost& host, const std::string& key, const std::string& defaultSort,
+                    const std::vector<std::string>& tieBreakers) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(host.KeyName(), key);
+    EXPECT_EQ(host.DefaultSort(), defaultSort);
+    EXPECT_EQ(host.OptionSortKeys(), tieBreakers);
+    const Ptr<SortFilterDirector> director = host.Director();
+    ASSERT_TRUE(director);
+    std::vector<std::string> expected{defaultSort};
+    expected.insert(expected.end(), tieBreakers.begin(), tieBreakers.end());
+    EXPECT_EQ(director->GetSortStrategyName(), expected);
+    EXPECT_TRUE(director->CurrentSortOrderByDescending());
+}
+
+TEST_F(UnitChangeTest, EachListSortsUnderItsOwnKeyWithItsOwnDefaults) {
+    const auto character = Make<PartyUnitChangeCharaMoumonScene::Parameter>();
+    character->partyModel = Party();
+    character->targetUnit = Unit(1);
+    const auto characters = PushScreen<PartyUnitChangeCharaMoumonScene>(Value(character));
+    Settle();
+    ASSERT_TRUE(characters);
+    ExpectSortKeys(*characters, "PartyChangeCharacter", "Obtaining", {"Obtaining", "Id"});
+    characters->ViewModel()->OnClickMoumonTab();
+    ExpectSortKeys(*characters, "PartyChangeMoumon", "CombatPower", {"Obtaining", "MonsterIndexNo", "UserModelId"});
+
+    const auto equipment = Make<PartyUnitChangeEquipmentsScene::Parameter>();
+    equipment->partyModel = Party();
+    equipment->targetUnit = Unit(1);
+    const auto equipments = PushScreen<PartyUnitChangeEquipmentsScene>(Value(equipment));
+    Settle();
+    ASSERT_TRUE(equipments);
+    ExpectSortKeys(*equipments, "PartyChangeWeapon", "CombatPower", {"Obtaining", "Id"});
+    equipments->ViewModel()->OnClickAccessoryTab(2);
+    ExpectSortKeys(*equipments, "PartyChangeAccessory", "CombatPower", {"Obtaining", "Id"});
+
+    const auto minion = Make<PartyUnitChangeMinionsScene::Parameter>();
+    minion->partyModel = Party();
+    minion->targetUnit = Unit(1);
+    const auto minions = PushScreen<PartyUnitChangeMinionsScene>(Value(minion));
+    Settle();
+    ASSERT_TRUE(minions);
+    ExpectSortKeys(*minions, "PartyChangeMinion", "Obtaining", {"Obtaining", "MonsterIndexNo"});
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+TEST_F(UnitChangeTest, DetailsPageThroughTheShownRecordsAndTheRecordLastShownIsSelected) {
+    const auto param = Make<PartyUnitChangeCharaMoumonScene::Parameter>();
+    param->partyModel = Party();
+    param->targetUnit = Unit(1);
+    const auto screen = PushScreen<PartyUnitChangeCharaMoumonScene>(Value(param));
+    Settle();
+    ASSERT_TRUE(screen);
+    const Ptr<PartyUnitChangeListViewModel> list = screen->ViewModel()->PartyUnitChangeList();
+    ASSERT_TRUE(list);
+    std::vector<Ptr<UserCharacterInfo>> shown;
+    for (const Ptr<ThumbnailViewModel>& thumbnail : list->SortedThumbnails())
+        if (const auto element = thumbnail->Model.As<SelectableUserCharacterInfo>(); element && element->Info())
+            shown.push_back(element->Info());
+    ASSERT_GE(shown.size(), 3u);
+
+    // A shown record: the popup pages through the shown records, the remove entry left out, from that one's place.
+    const auto detail = Make<DetailPopParameterCharacter>();
+    detail->SetInfo(Make<UserCharacterInfo>(shown[2]->UserCharacter));
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopCharacter, Value(detail));
+    ASSERT_TRUE(detail->infoList);
+    EXPECT_EQ(*detail->infoList, shown);
+    EXPECT_EQ(detail->initialIndex, 2);
+
+    // A record that is not shown keeps the popup on it alone.
+    const auto stranger = Make<UserCharacterModel>();
+    stranger->UserCharacterId = "someone-else";
+    const auto alone = Make<DetailPopParameterCharacter>();
+    alone->SetInfo(Make<UserCharacterInfo>(stranger));
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopCharacter, Value(alone));
+    ASSERT_TRUE(alone->infoList);
+    EXPECT_EQ(alone->infoList->size(), 1u);
+    EXPECT_EQ(alone->initialIndex, 0);
+
+    // Closing the popup on a shown record selects it; on one not shown, the selection stays.
+    AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneCharacter::Event::LastSelectedCharacter,
+                                       Value(Make<UserCharacterInfo>(shown[1]->UserCharacter)));
+    ASSERT_TRUE(screen->CharacterListModel()->SelectedInfo());
+    EXPECT_EQ(screen->CharacterListModel()->SelectedInfo()->Info(), shown[1]);
+    AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneCharacter::Event::LastSelectedCharacter,
+                                       Value(Make<UserCharacterInfo>(stranger)));
+    EXPECT_EQ(screen->CharacterListModel()->SelectedInfo()->Info(), shown[1]);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// The submit button is on exactly when submitting would change the slot.
+TEST_F(UnitChangeTest, TheSubmitButtonIsOnExactlyWhenSubmittingWouldChangeTheSlot) {
+    const auto characters = Make<PartyUnitChangeListCharaModel>(Unit(1), Party(), Regulations{});
+    const auto characterView = Make<PartyUnitChangeListViewModel>();
+    characterView->Setup(characters);
+    const auto elements = characters->GetInfoList();
+    ASSERT_GE(elements.size(), 5u);
+    ASSERT_FALSE(elements.front()->Info());
+    struct Case {
+        const char* name;
+        Ptr<SelectableUserCharacterInfo> selected;
+        bool on;
+    };
+    const Ptr<SelectableUserCharacterInfo> own = [&] {
+        for (const auto& element : elements)
+            if (element->Info() && element->Info() == characters->CurrentInfo())
+                return element;
+        return Ptr<SelectableUserCharacterInfo>();
+    }();
+    ASSERT_TRUE(own);
+    for (const Case& each : {Case{"nothing selected", nullptr, false}, Case{"the slot's own record", own, false},
+                             Case{"another record", elements[4], true},
+                             Case{"the remove entry with a second character in the party", elements.front(), true}}) {
+        characters->SelectInfo(each.selected);
+        EXPECT_EQ(characterView->SubmitInteractable(), each.on) << each.name;
+    }
+
+    // The party's last character: its remove entry leaves the button off, were it listed.
+    Unit(2)->DissoluteUnit();
+    Unit(3)->DissoluteUnit();
+    characters->SelectInfo(characters->RemoveSelectableInfo());
+    EXPECT_FALSE(characterView->SubmitInteractable()) << "the remove entry of the party's only character";
+
+    // An empty slot: any record turns it on.
+    Unit(1)->SetWeapon("");
+    const auto weapons = Make<PartyUnitChangeListWeaponModel>(Unit(1), Party());
+    const auto weaponView = Make<PartyUnitChangeListViewModel>();
+    weaponView->Setup(weapons);
+    EXPECT_FALSE(weaponView->SubmitInteractable()) << "nothing is selected before the first sort";
+    weaponView->ResetSelection();
+    ASSERT_TRUE(weapons->SelectedInfo());
+    EXPECT_TRUE(weaponView->SubmitInteractable()) << "an empty slot takes the first listed weapon";
 }
 
 } // namespace
