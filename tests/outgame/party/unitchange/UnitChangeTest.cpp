@@ -36,6 +36,7 @@
 #include "outgame/party/unitchange/lists/PartyUnitChangeListSkillModel.h"
 #include "outgame/party/unitchange/lists/PartyUnitChangeListViewModel.h"
 #include "outgame/units/PlayerSkillInfo.h"
+#include "outgame/units/SkillDetailPopScene.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "support/engine/Frames.h"
@@ -723,6 +724,77 @@ TEST_F(UnitChangeTest, TheSubmitButtonIsOnExactlyWhenSubmittingWouldChangeTheSlo
     weaponView->ResetSelection();
     ASSERT_TRUE(weapons->SelectedInfo());
     EXPECT_TRUE(weaponView->SubmitInteractable()) << "an empty slot takes the first listed weapon";
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// The skill detail previews a skill on a character of the skill's mount type where it can: the unit's own, else the
+/// one selected (with the master's default mount monster of its type), else none, on the unit's mount monster.
+TEST_F(UnitChangeTest, TheSkillPreviewTakesTheCharacterWhoseMountTypeTheSkillFits) {
+    const auto param = Make<PartyUnitChangeCharaMoumonScene::Parameter>();
+    param->partyModel = Party();
+    param->targetUnit = Unit(1);
+    const auto screen = PushScreen<PartyUnitChangeCharaMoumonScene>(Value(param));
+    Settle();
+    ASSERT_TRUE(screen);
+    const Ptr<PartyUnitChangeListCharaModel> characters = screen->CharacterListModel();
+    const Ptr<PlayableCharacterModel> own = Unit(1)->Unit()->UserCharacter()->PlayableCharacter();
+    const Ptr<MountMonsterModel> ownMonster = Unit(1)->Unit()->UserMountMonster()->MountMonster();
+    const MountType ownType = own->MountType;
+    Ptr<SelectableUserCharacterInfo> other;
+    for (const auto& element : characters->GetInfoList())
+        if (element->Info() && element->Info()->PlayableCharacter->MountType != ownType)
+            other = element;
+    ASSERT_TRUE(other);
+    const MountType otherType = other->Info()->PlayableCharacter->MountType;
+    MountType neither = MountType::None;
+    for (MountType type : {MountType::Strike, MountType::Power, MountType::Wide, MountType::HeavyMagic})
+        if (type != ownType && type != otherType) {
+            neither = type;
+            break;
+        }
+    const auto skillOf = [](MountType type) {
+        return Database::I().PlayerSkills().Find(
+            [type](const Ptr<PlayerSkillModel>& skill) { return skill->MountType == type; });
+    };
+    const Ptr<MountMonsterModel> otherDefault = Database::I().GetDefaultMountMonster(otherType);
+    struct Case {
+        const char* name;
+        bool selectOther;
+        MountType skillType;
+        Ptr<PlayableCharacterModel> character;
+        Ptr<MountMonsterModel> monster;
+    };
+    const Case cases[] = {
+        {"the unit's own character selected", false, otherType, own, ownMonster},
+        {"another type selected, a skill of the unit's type", true, ownType, own, ownMonster},
+        {"another type selected, a skill of its type", true, otherType, other->Info()->PlayableCharacter,
+         otherDefault ? otherDefault : ownMonster},
+        {"a skill of neither type", true, neither, nullptr, ownMonster},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Ptr<PlayerSkillModel> skill = skillOf(each.skillType);
+        ASSERT_TRUE(skill);
+        if (each.selectOther)
+            characters->SelectInfo(other);
+        else
+            characters->Reset();
+        AppGameSceneManager::I()->Dispatch(PartyEditScene::Event::ShowSkillPop,
+                                           Value(Make<PlayerSkillInfo>(skill, skill->PlayerSkillStatus(), 1, false)));
+        Settle();
+        const auto popup = TopScreen().As<SkillDetailPopScene>();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->Param()->PreviewCharacter, each.character);
+        EXPECT_EQ(popup->Param()->PreviewMonster, each.monster);
+        popup->Complete();
+        Settle();
+        ASSERT_EQ(TopScreen().As<PartyUnitChangeCharaMoumonScene>(), screen);
+    }
 }
 
 } // namespace
