@@ -15,6 +15,7 @@
 #include "outgame/units/status/UIGenericStatus.h"
 #include "support/engine/Frames.h"
 #include "support/game/ShowWidget.h"
+#include "support/game/SpriteSets.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -24,26 +25,14 @@ namespace {
 
 using namespace Testing;
 
-/// A set of `count` sprites, each an art sprite, so that two neighbouring values have different ones.
-template <class TSet>
-Ptr<TSet> AddSet(const std::string& name, int count) {
-    const char* art[] = {"UI/Art/IconStar", "UI/Art/IconCheck", "UI/Art/IconLock", "UI/Art/IconGem"};
-    std::string sprites;
-    for (int i = 0; i < count; ++i)
-        sprites += std::string(i ? ", " : "") + "\"" + art[i % 4] + "\"";
-    Resources::Add(name + ".json",
-                   R"({"type": ")" + std::string(TypeOf<TSet>().Name()) + R"(", "sprites": [)" + sprites + "]}");
-    return Resources::Load<TSet>(name);
-}
-
 struct CharacterCellTest : testing::Test {
     void SetUp() override {
-        frames = AddSet<ThumbnailFrameSpriteSet>("CellFrames", 8);
-        stars = AddSet<ThumbnailStarSpriteSet>("CellStars", 8);
-        AddSet<ThumbnailElementFrameSpriteSet>("CellElementFrames", 4);
-        AddSet<ThumbnailJobFrameSpriteSet>("CellJobFrames", 4);
-        AddSet<ElementalSpriteSet>("CellElements", 5);
-        AddSet<WeaponSpriteSet>("CellWeapons", 5);
+        frames = AddSpriteSet<ThumbnailFrameSpriteSet>("CellFrames", 8);
+        stars = AddSpriteSet<ThumbnailStarSpriteSet>("CellStars", 8);
+        AddSpriteSet<ThumbnailElementFrameSpriteSet>("CellElementFrames", 4);
+        AddSpriteSet<ThumbnailJobFrameSpriteSet>("CellJobFrames", 4);
+        AddSpriteSet<ElementalSpriteSet>("CellElements", 5);
+        AddSpriteSet<WeaponSpriteSet>("CellWeapons", 5);
         Store<CharacterModel>(R"({"CharacterId": 1, "IconId": 1})");
         for (const char* record : {R"({"PlayableCharacterId": 1, "CharacterId": 1, "Rarity": 3, "MountType": 2,
                                        "ElementalType": 1})",
@@ -172,8 +161,8 @@ struct MaterialCellTest : testing::Test {
     void SetUp() override {
         assets = StartAssets();
         LoadTexts();
-        backgrounds = AddSet<ThumbnailBGSpriteSet>("CellBackgrounds", 6);
-        itemFrames = AddSet<ThumbnailItemFrameSpriteSet>("CellItemFrames", 6);
+        backgrounds = AddSpriteSet<ThumbnailBGSpriteSet>("CellBackgrounds", 6);
+        itemFrames = AddSpriteSet<ThumbnailItemFrameSpriteSet>("CellItemFrames", 6);
         Store<MaterialModel>(R"({"MaterialId": 1, "Rarity": 2})");
         Store<MaterialModel>(R"({"MaterialId": 2, "MonsterModelId": 1, "Rarity": 5})");
         const Handle<SceneObject> widget = ShowWidget(R"(

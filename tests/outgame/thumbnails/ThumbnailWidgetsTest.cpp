@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Page.h"
+#include "support/game/SpriteSets.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,8 @@ namespace {
 
 using namespace Testing;
 
-/// A set of `count` sprites, each an art sprite, with none at the indexes in `gaps`.
-template <class TSet>
-Ptr<TSet> AddSet(const std::string& name, int count, std::set<int> gaps = {}) {
-    const char* art[] = {"UI/Art/IconStar", "UI/Art/IconCheck", "UI/Art/IconLock", "UI/Art/IconGem"};
-    std::string sprites;
-    for (int i = 0; i < count; ++i)
-        sprites += std::string(i ? ", " : "") + (gaps.contains(i) ? "null" : "\"" + std::string(art[i % 4]) + "\"");
-    Resources::Add(name + ".json",
-                   R"({"type": ")" + std::string(TypeOf<TSet>().Name()) + R"(", "sprites": [)" + sprites + "]}");
-    return Resources::Load<TSet>(name);
-}
-
 TEST(ThumbnailStar, ShowsAsManyStarsAsTheTypeCountsWithItsSprite) {
-    const auto set = AddSet<ThumbnailStarSpriteSet>("TestStars", 13);
+    const auto set = AddSpriteSet<ThumbnailStarSpriteSet>("TestStars", 13);
     const Handle<ThumbnailStar> row = ShowPage(R"("ThumbnailStar": {"spriteSet": "TestStars",
         "stars": ["#./S1", "#./S2", "#./S3", "#./S4", "#./S5"]},
         "/S1": {"RectTransform": {}, "Image": {}}, "/S2": {"RectTransform": {}, "Image": {}},
@@ -54,9 +43,9 @@ TEST(ThumbnailStar, ShowsAsManyStarsAsTheTypeCountsWithItsSprite) {
 }
 
 TEST(ThumbnailElementBG, AnItemFrameTakesTheItemSetAndOtherwiseTheElementAndTheLargerOfGradeAndStars) {
-    const auto normal = AddSet<SpriteSetAsset>("BgNormal", 4);
-    const auto fire = AddSet<SpriteSetAsset>("BgFire", 3, {1});
-    const auto items = AddSet<ThumbnailFrameSpriteSet>("BgItems", 14);
+    const auto normal = AddSpriteSet<SpriteSetAsset>("BgNormal", 4);
+    const auto fire = AddSpriteSet<SpriteSetAsset>("BgFire", 3, {1});
+    const auto items = AddSpriteSet<ThumbnailFrameSpriteSet>("BgItems", 14);
     const Handle<ThumbnailElementBG> background =
         ShowPage(R"("Image": {}, "ThumbnailElementBG": {"image": "#.", "normal": "BgNormal", "fire": "BgFire",
                     "item": "BgItems"})")
@@ -84,17 +73,17 @@ TEST(ThumbnailElementBG, AnItemFrameTakesTheItemSetAndOtherwiseTheElementAndTheL
 }
 
 TEST(ThumbnailSpriteSets, TheLimitBreakSetShowsStepsOneToFiveOnly) {
-    const auto set = AddSet<ThumbnailLimitBreakSpriteSet>("LimitBreaks", 7);
+    const auto set = AddSpriteSet<ThumbnailLimitBreakSpriteSet>("LimitBreaks", 7);
     EXPECT_FALSE(set->Get(ThumbnailLimitBreakType::None));
     EXPECT_EQ(set->Get(ThumbnailLimitBreakType::One), set->ElementAt(1));
     EXPECT_EQ(set->Get(ThumbnailLimitBreakType::Five), set->ElementAt(5));
     EXPECT_FALSE(set->GetSprite(6));
-    EXPECT_FALSE(AddSet<ThumbnailFrameSpriteSet>("Frames", 2)->Get(ThumbnailFrameType::Orb)) << "past the end";
+    EXPECT_FALSE(AddSpriteSet<ThumbnailFrameSpriteSet>("Frames", 2)->Get(ThumbnailFrameType::Orb)) << "past the end";
 }
 
 TEST(ThumbnailFrame, EachOfItsThreeImagesShowsOnlyWhereItsSetHasASprite) {
-    AddSet<ThumbnailFrameSpriteSet>("FrameAll", 29);
-    AddSet<ThumbnailFrameSpriteSet>("FrameElement", 29, {ToNumber(ThumbnailFrameType::ItemGold)});
+    AddSpriteSet<ThumbnailFrameSpriteSet>("FrameAll", 29);
+    AddSpriteSet<ThumbnailFrameSpriteSet>("FrameElement", 29, {ToNumber(ThumbnailFrameType::ItemGold)});
     const Handle<SceneObject> page = ShowPage(R"("ThumbnailFrame": {"frameSpriteSet": "FrameAll",
         "elementalFrameSpriteSet": "FrameElement", "frame": "#./Frame", "elementalFrame": "#./Element",
         "jobFrame": "#./Job"},
