@@ -330,13 +330,73 @@ Ptr<UpgradeOptionMonsterController> UpgradeOptionMonsterDataContainer::CreateOpt
     return Make<UpgradeOptionMonsterController>(std::move(info), m_Calculator);
 }
 
+namespace {
+
+/// One step's free companions in their order, with each kind's in the same order, so that a target finds its
+/// duplicates without a search: those taken are always the first of their kind, and the first of the pool.
+class LimitBreakPool {
+public:
+    explicit LimitBreakPool(std::vector<Ptr<UserOptionMonsterModel>> free) : m_Free(std::move(free)) {
+        m_Taken.assign(m_Free.size(), false);
+        for (size_t index = 0; index < m_Free.size(); ++index)
+            m_Kinds[m_Free[index]->OptionMonsterId].Places.push_back(index);
+    }
+
+    bool IsEmpty() const { return m_Left == 0; }
+
+    Ptr<UserOptionMonsterModel> TakeFirst() {
+        while (m_Taken[m_Next])
+            ++m_Next;
+        Take(m_Next);
+        return m_Free[m_Next];
+    }
+
+    /// The first `count` of that kind, taken; none when there are fewer.
+    std::vector<Ptr<UserOptionMonsterModel>> TakeDuplicates(int64_t kind, int32_t count) {
+        std::vector<Ptr<UserOptionMonsterModel>> taken;
+        const auto found = m_Kinds.find(kind);
+        if (found == m_Kinds.end())
+            return taken;
+        Kind& same = found->second;
+        while (same.Next < same.Places.size() && m_Taken[same.Places[same.Next]])
+            ++same.Next;
+        if (std::ssize(same.Places) - static_cast<std::ptrdiff_t>(same.Next) < count)
+            return taken;
+        for (int32_t index = 0; index < count; ++index) {
+            const size_t place = same.Places[same.Next++];
+            Take(place);
+            taken.push_back(m_Free[place]);
+        }
+        return taken;
+    }
+
+private:
+    struct Kind {
+        std::vector<size_t> Places;
+        size_t Next = 0;
+    };
+
+    void Take(size_t place) {
+        m_Taken[place] = true;
+        --m_Left;
+    }
+
+    std::vector<Ptr<UserOptionMonsterModel>> m_Free;
+    std::vector<bool> m_Taken;
+    std::unordered_map<int64_t, Kind> m_Kinds;
+    size_t m_Next = 0;
+    size_t m_Left = m_Free.size();
+};
+
+} // namespace
+
 // Each step's protected companions (in a party, then favourites, the later first) are taken as targets before the
 // free ones; a target takes its duplicates from the free pool, and one that finds too few gets no set.
 std::vector<LimitBreakSet> UpgradeOptionMonsterDataContainer::CreateLimitBreakableOptionMonsterSetList() const {
     std::vector<LimitBreakSet> sets;
     for (int32_t step = 0; step < m_Calculator->MaxLimitBreakStep(); ++step) {
         std::vector<Ptr<UpgradeOptionMonsterInfo>> protectedOnes;
-        std::vector<Ptr<UserOptionMonsterModel>> pool;
+        std::vector<Ptr<UserOptionMonsterModel>> free;
         for (const Ptr<UpgradeOptionMonsterInfo>& entry : m_UserOptionMonster) {
             if (entry->Model()->LimitBreakStep != step)
                 continue;
@@ -344,21 +404,21 @@ std::vector<LimitBreakSet> UpgradeOptionMonsterDataContainer::CreateLimitBreakab
             if (assigned || entry->GetIsFavorite())
                 protectedOnes.push_back(entry);
             else
-                pool.push_back(entry->Model());
+                free.push_back(entry->Model());
         }
         std::ranges::stable_sort(protectedOnes, {}, [](const Ptr<UpgradeOptionMonsterInfo>& entry) {
             return entry->ProvidableInfo() && entry->ProvidableInfo()->IsAssigned() ? 2 : 1;
         });
-        while (!pool.empty()) {
+        LimitBreakPool pool(std::move(free));
+        while (!pool.IsEmpty()) {
             Ptr<UserOptionMonsterModel> target;
             if (!protectedOnes.empty()) {
                 target = protectedOnes.back()->Model();
                 protectedOnes.pop_back();
             } else {
-                target = pool.front();
-                pool.erase(pool.begin());
+                target = pool.TakeFirst();
             }
-            if (pool.empty())
+            if (pool.IsEmpty())
                 break;
             const Ptr<OptionMonsterModel> master = target->OptionMonster();
             const Ptr<LimitBreakCostModel> cost =
@@ -368,17 +428,10 @@ std::vector<LimitBreakSet> UpgradeOptionMonsterDataContainer::CreateLimitBreakab
                                  target->OptionMonsterId, step);
                 continue;
             }
-            std::vector<Ptr<UserOptionMonsterModel>> materials;
-            for (const Ptr<UserOptionMonsterModel>& candidate : pool) {
-                if (std::ssize(materials) >= cost->CostNum)
-                    break;
-                if (candidate->OptionMonsterId == target->OptionMonsterId)
-                    materials.push_back(candidate);
-            }
+            std::vector<Ptr<UserOptionMonsterModel>> materials =
+                pool.TakeDuplicates(target->OptionMonsterId, std::max(cost->CostNum, 0));
             if (std::ssize(materials) < cost->CostNum)
                 continue;
-            for (const Ptr<UserOptionMonsterModel>& material : materials)
-                std::erase(pool, material);
             sets.push_back({target, std::move(materials)});
         }
     }
