@@ -25,9 +25,9 @@ void StockWeapons(const std::string& userId, int count) {
     for (int index = 0; index < count; ++index) {
         const int weaponId = 1 + index % 24;
         if (!Database::I().Weapons().FindByKey(weaponId))
-            Testing::Store<WeaponModel>(Engine::Format(
-                R"({{"WeaponId": {0}, "Rarity": {1}, "ElementalType": {2}, "WeaponType": {3}}})", weaponId,
-                1 + index % 4, index % 5, 1 + index % 3));
+            Testing::Store<WeaponModel>(
+                Engine::Format(R"({{"WeaponId": {0}, "Rarity": {1}, "ElementalType": {2}, "WeaponType": {3}}})",
+                               weaponId, 1 + index % 4, index % 5, 1 + index % 3));
         Testing::Store<UserWeaponModel>(Engine::Format(
             R"({{"UserId": "{0}", "UserWeaponId": "{0}-{1}", "WeaponId": {2}, "Level": {3}, "IsFavorite": {4}}})",
             userId, index, weaponId, 1 + index % 30, index % 40 == 0 ? "true" : "false"));
@@ -52,8 +52,11 @@ VELK_BENCHMARK(SaleWeaponListLoadAndSort) {
     Testing::SignIn("many");
     if (Make<SaleItemList>(GeneralItemType::Weapon, 0)->GetBaseList().size() != 1000)
         throw std::runtime_error("the list does not hold the thousand weapons");
-    if (Bench::IsProfiling())
+    if (Bench::IsProfiling()) {
         Bench::Profiled("load and sort 1,000 weapons", open);
+        Testing::SignIn("few");
+        Bench::Profiled("load and sort 100 weapons", open);
+    }
     Bench::ReportRatio("load and sort the bag's 1,000 weapons, against 100", times.at(0), times.at(1), 20);
 }
 

@@ -19,8 +19,8 @@ namespace {
 constexpr int KINDS = 500;
 constexpr int STEPS = 3;
 
-/// Companions of so many kinds, taken in turn, two rounds of the kinds at each of three steps, one in fifty a favourite; going up a step takes one
-/// duplicate at rarity 1 and two at rarity 2.
+/// Companions of so many kinds, taken in turn, two rounds of the kinds at each of three steps, one in fifty a
+/// favourite; going up a step takes one duplicate at rarity 1 and two at rarity 2.
 void StockCompanions(const std::string& userId, int count, int kinds) {
     for (int index = 0; index < count; ++index)
         Testing::Store<UserOptionMonsterModel>(Engine::Format(
@@ -66,8 +66,8 @@ void StockMasters() {
                 {"LimitBreakStep": 1, "LimitBreakCost": {"CostNum": 2, "CostMoney": 2000}},
                 {"LimitBreakStep": 2, "LimitBreakCost": {"CostNum": 2, "CostMoney": 3000}}]}]})"));
     for (int kind = 1; kind <= KINDS; ++kind)
-        Testing::Store<OptionMonsterModel>(Engine::Format(R"({{"OptionMonsterId": {0}, "Rarity": {1}}})", kind,
-                                                          1 + kind % 2));
+        Testing::Store<OptionMonsterModel>(
+            Engine::Format(R"({{"OptionMonsterId": {0}, "Rarity": {1}}})", kind, 1 + kind % 2));
 }
 
 VELK_BENCHMARK(LimitBreakSets) {
@@ -95,7 +95,8 @@ VELK_BENCHMARK(LongPressRepeatFrame) {
     Testing::RunFrames(10);
     if (entry->Count() < 10)
         throw std::runtime_error("the held button does not repeat");
-    Bench::ReportNoAllocation("a frame of a held plus button raising a material's count", [] { Testing::RunFrames(1); });
+    Bench::ReportNoAllocation("a frame of a held plus button raising a material's count",
+                              [] { Testing::RunFrames(1); });
     controller->Dispose();
 }
 
