@@ -23,6 +23,7 @@
 #include "data/registry/Database.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/services/Records.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,12 @@ TEST(Prices, OptionMonstersRoundPricesDownAndEvaluationsToEven) {
     }
     owned->LimitBreakStep = 2;
     EXPECT_EQ(owned->Evaluation(), 0);
-    EXPECT_THROW(owned->SellPrice(), Exception);
+    // A step or rarity without its row has no price, so that the lists that show it still open.
+    Testing::ExpectWarning("No price for companion");
+    EXPECT_EQ(owned->SellPrice(), 0);
+    master->Rarity = Rarity::Star5;
+    owned->LimitBreakStep = 1;
+    EXPECT_EQ(owned->SellPrice(), 0);
 }
 
 TEST(Prices, MoneyIsTheFirstMoneyItem) {

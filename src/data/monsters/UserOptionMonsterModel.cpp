@@ -5,6 +5,8 @@
 #include "data/record/RecordSearch.h"
 #include "data/registry/Database.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
+#include "engine/core/Log.h"
+#include "engine/core/format/Format.h"
 #include "engine/math/Math.h"
 
 namespace Velk {
@@ -40,12 +42,22 @@ Ptr<OptionMonsterSkillStatusModel> UserOptionMonsterModel::SkillStatus() const {
     return OptionMonster()->OptionMonsterSkill()->SkillStatus(LimitBreakStep);
 }
 
+// Without its master, its rarity's row or its step's row, a companion has no price, as one without a cost row has no
+// limit break.
 int32_t UserOptionMonsterModel::SellPrice() const {
     const auto master = OptionMonster();
-    const auto byRarity = FindSingleBy(Database::I().OptionMonsterUpgradeData()->OptionMonsterRarityDependences,
-                                       &OptionMonsterRarityDependenceModel::Rarity, master->Rarity);
-    const auto byStep = FindSingleBy(byRarity->OptionMonsterLimitBreakDependences,
-                                     &OptionMonsterLimitBreakDependenceModel::LimitBreakStep, LimitBreakStep);
+    const auto& upgrades = Database::I().OptionMonsterUpgradeData();
+    const auto byRarity = master && upgrades ? FindSingleBy(upgrades->OptionMonsterRarityDependences,
+                                                            &OptionMonsterRarityDependenceModel::Rarity, master->Rarity)
+                                             : nullptr;
+    const auto byStep = byRarity ? FindSingleBy(byRarity->OptionMonsterLimitBreakDependences,
+                                                &OptionMonsterLimitBreakDependenceModel::LimitBreakStep, LimitBreakStep)
+                                 : nullptr;
+    if (!byStep) {
+        EngineLog::Warning(
+            Format("[UserOptionMonsterModel] No price for companion {0} at step {1}", OptionMonsterId, LimitBreakStep));
+        return 0;
+    }
     return Math::FloorToInt(byStep->PriceCoefficient * static_cast<float>(master->Price));
 }
 

@@ -558,19 +558,7 @@ void ItemRecipeMenuScene::OnClickRecipeDetail(const Ptr<ItemRecipeModel>& recipe
     }
 }
 
-namespace {
-
-/// The entry that a paged detail reports, as itself or as its detail interface.
-template <class TInfo, class TDetail>
-Ptr<TInfo> ReportedInfo(const Value& value) {
-    if (value.Is<Ptr<TInfo>>())
-        return value.As<Ptr<TInfo>>();
-    if (value.Is<Ptr<TDetail>>())
-        return value.As<Ptr<TDetail>>().template As<TInfo>();
-    return nullptr;
-}
-
-} // namespace
+namespace {} // namespace
 
 bool ItemRecipeMenuScene::OnCloseWeaponDetail(const Value& value) {
     const Ptr<WeaponInfo> info = ReportedInfo<WeaponInfo, IHasWeaponDetail>(value);

@@ -123,7 +123,7 @@ Routine LimitBreakHelpDialogScene::OnCreateSceneImpl() {
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
     const auto viewModel = Manage(Make<UpgradeHelpWindowViewModel>());
     viewModel->Setup(Param().As<std::string>());
-    viewModel->OnClose.Add(this, [this] { Complete(); });
+    viewModel->OnClickClose.Add(this, [this] { Complete(); });
     layout->SetViewModel(viewModel);
 }
 

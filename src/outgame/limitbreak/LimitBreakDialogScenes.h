@@ -137,16 +137,17 @@ private:
     void OnDirectionEnd();
 };
 
-/// The help text of a limit break.
+/// A help window: one message and a button that closes it.
 class UpgradeHelpWindowViewModel final : public VelkViewModel {
 public:
-    void Setup(std::string text) { m_Text.Set(std::move(text)); }
+    void Setup(std::string message) { m_Message.Set(std::move(message)); }
+    std::string Message() const { return m_Message.Get(); }
 
-    Action<> OnClose;
-    VELK_EVENT(Close) { OnClose(); }
+    Action<> OnClickClose;
+    VELK_EVENT(Close) { OnClickClose(); }
 
 private:
-    Property<std::string> m_Text{this, "Text"};
+    Property<std::string> m_Message{this, "Message"};
 };
 
 class LimitBreakHelpDialogScene final : public PopupScene<> {

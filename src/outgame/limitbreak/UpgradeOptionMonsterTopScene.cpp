@@ -17,6 +17,7 @@
 #include "net/endpoints/units/UnitApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/limitbreak/LimitBreakDialogScenes.h"
+#include "outgame/limitbreak/LimitBreakStepDialogScenes.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/sale/SaleItemSelectScene.h"
@@ -80,6 +81,8 @@ Routine UpgradeOptionMonsterTopScene::OnCreateSceneImpl() {
     m_StatusFrameViewModel = Manage(Make<UpgradeOptionMonsterStatusFrameViewModel>());
     m_StatusFrameViewModel->OnChangeFavorite.Add(this, &UpgradeOptionMonsterTopScene::OnChangeFavorite);
     m_StatusFrameViewModel->OnClickDetails.Add(this, &UpgradeOptionMonsterTopScene::OnClickDetail);
+    m_StatusFrameViewModel->OnClickOptionMonsterLimitBreakDetails.Add(
+        this, &UpgradeOptionMonsterTopScene::OnClickLimitBreakDetail);
     m_StatusFrameViewModel->OnUpdatePossessionMoney(m_PossessionMoney);
     m_SelectViewModel = Manage(Make<UpgradeOptionMonsterLimitBreakSelectViewModel>());
     m_SelectViewModel->OnClickLimitBreak.Add(this, &UpgradeOptionMonsterTopScene::OnClickLimitBreak);
@@ -215,6 +218,21 @@ void UpgradeOptionMonsterTopScene::OnClickDetail(const Ptr<UpgradeOptionMonsterI
     param->SetInfo(entry->Info());
     if (const auto scenes = AppGameSceneManager::I())
         scenes->Dispatch(InGameScene::Event::DetailPopOptionMonster, Value(param));
+}
+
+void UpgradeOptionMonsterTopScene::OnClickLimitBreakDetail(const Ptr<UpgradeOptionMonsterInfo>& entry) {
+    if (!entry || !entry->Model() || !m_UpgradeData)
+        return;
+    const Ptr<UpgradeOptionMonsterController> controller = m_UpgradeData->CreateOptionMonsterUpgradeController(entry);
+    const std::vector<const OptionMonsterSkillItems*> steps = controller->GetSkillItems();
+    const int32_t current = controller->CurrentLimitBreakStep();
+    if (current < 0 || current >= std::ssize(steps))
+        return;
+    const auto param = Make<UpgradeLimitBreakStepOpmonSkillListDialogScene::SceneParam>();
+    param->CurrentLimitBreakStep = current;
+    for (const OptionMonsterSkillItems* lines : steps)
+        param->Details.push_back(lines ? std::optional(*lines) : std::nullopt);
+    Push<UpgradeLimitBreakStepOpmonSkillListDialogScene>(Value(param));
 }
 
 bool UpgradeOptionMonsterTopScene::DetailPopOptionMonster(const Value& param) {

@@ -66,6 +66,8 @@ private:
     void OnUpdateSelection(const Ptr<ThumbnailViewModel>& thumbnail);
     void OnChangeFavorite(bool isFavorite);
     void OnClickDetail(const Ptr<UpgradeOptionMonsterInfo>& entry);
+    /// The skill changes of each step, from the step that the next limit break reaches.
+    void OnClickLimitBreakDetail(const Ptr<UpgradeOptionMonsterInfo>& entry);
     void OnClickLimitBreak();
     void OnClickHelp();
     void SetController(Ptr<UpgradeOptionMonsterController> controller);

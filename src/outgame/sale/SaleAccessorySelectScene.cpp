@@ -8,11 +8,13 @@
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 
 namespace Velk {
 
 VELK_REGISTER(SaleAccessorySelectScene) {
     VELK_SCENE_EVENT(InGameScene::Event::DetailPopAccessory, OnDetailAccessory);
+    VELK_SCENE_EVENT(PartyDetailPopupSceneAccessory::Event::LastSelectedAccessory, OnLastSelectedAccessory);
 }
 
 void SaleAccessorySelectScene::OnShowDetail(const Ptr<ProvidableItemInfo>& entry) {
@@ -44,6 +46,17 @@ bool SaleAccessorySelectScene::OnDetailAccessory(const Value& value) {
     param->infoList = std::move(infos);
     param->initialIndex = index;
     return false;
+}
+
+bool SaleAccessorySelectScene::OnLastSelectedAccessory(const Value& value) {
+    const Ptr<AccessoryInfo> shown = ReportedInfo<AccessoryInfo, IHasAccessoryDetail>(value);
+    if (!shown || !shown->UserAccessory)
+        return true;
+    return TapLastShown([&](const ProvidableItemInfo& entry) {
+        const auto* accessory = dynamic_cast<const ProvidableAccessoryInfo*>(&entry);
+        return accessory && accessory->Info()->UserAccessory &&
+               accessory->Info()->UserAccessory->UserAccessoryId == shown->UserAccessory->UserAccessoryId;
+    });
 }
 
 void SaleAccessorySelectScene::OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<Object>& skill,

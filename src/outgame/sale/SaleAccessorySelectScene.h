@@ -24,6 +24,8 @@ private:
 
     /// The pop-up pages through the list as shown, from the accessory asked for.
     bool OnDetailAccessory(const Value& value);
+    /// The accessory that the pop-up showed last becomes the one previewed.
+    bool OnLastSelectedAccessory(const Value& value);
 };
 
 } // namespace Velk

@@ -78,6 +78,21 @@ int32_t SaleItemSelectScene::IndexOfTappedSkill(const std::vector<Ptr<PassiveSki
     return found != skills.end() ? static_cast<int32_t>(found - skills.begin()) : index;
 }
 
+bool SaleItemSelectScene::TapLastShown(const std::function<bool(const ProvidableItemInfo&)>& isShownLast) {
+    if (!m_Model)
+        return true;
+    const Ptr<SaleItemList> list = m_Model->GetSaleItemList();
+    for (const Ptr<ProvidableItemInfo>& entry : list->GetList()) {
+        if (!entry || !isShownLast(*entry))
+            continue;
+        list->TapThumbnail(entry);
+        if (list->SelectLimitCount() > 1)
+            list->TapThumbnail(entry);
+        break;
+    }
+    return true;
+}
+
 void SaleItemSelectScene::ReloadSelect() {
     if (!m_ViewModel)
         return;

@@ -56,6 +56,10 @@ protected:
     static int32_t IndexOfTappedSkill(const std::vector<Ptr<PassiveSkillModel>>& skills, const Ptr<Object>& skill,
                                       int32_t index);
 
+    /// Taps the first entry shown that the detail pop-up showed last; with several to choose, twice, so that the
+    /// selection keeps its members and the preview moves to it. Ends the dispatch.
+    bool TapLastShown(const std::function<bool(const ProvidableItemInfo&)>& isShownLast);
+
     void ReloadSelect();
     void Refresh();
     void OnToggleFavorite(const Ptr<ProvidableItemInfo>& entry);

@@ -20,9 +20,16 @@ protected:
     Routine OnCreateSceneImpl() override;
     /// The abilities of the filled slots, from the tapped one; an empty slot shows its help.
     void OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<Object>& skill, int32_t index) override;
+    /// Asks the in-game screen below for the monster's detail pop-up, remembering its favourite mark.
+    void OnShowDetail(const Ptr<ProvidableItemInfo>& entry) override;
 
 private:
     VELK_REFLECT(SaleMountMonsterSelectScene);
+
+    /// The pop-up pages through the list as shown, from the monster asked for.
+    bool OnDetailMonster(const Value& value);
+    /// The monster that the pop-up showed last becomes the one previewed.
+    bool OnLastSelectedMonster(const Value& value);
 
     void OnClickSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<PlayerSkillInfo>& skill);
 };

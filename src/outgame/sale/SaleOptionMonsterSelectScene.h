@@ -13,8 +13,17 @@ public:
     std::string DefaultSort() const override { return "Obtaining"; }
     std::string KeyName() const override { return "SaleOptionMonster"; }
 
+protected:
+    /// Asks the in-game screen below for the companion's detail pop-up.
+    void OnShowDetail(const Ptr<ProvidableItemInfo>& entry) override;
+
 private:
     VELK_REFLECT(SaleOptionMonsterSelectScene);
+
+    /// The pop-up pages through the list as shown, from the companion asked for.
+    bool OnDetailMonster(const Value& value);
+    /// The companion that the pop-up showed last becomes the one previewed.
+    bool OnLastSelectedMonster(const Value& value);
 };
 
 } // namespace Velk

@@ -8,11 +8,13 @@
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 
 namespace Velk {
 
 VELK_REGISTER(SaleWeaponSelectScene) {
     VELK_SCENE_EVENT(InGameScene::Event::DetailPopWeapon, OnDetailWeapon);
+    VELK_SCENE_EVENT(PartyDetailPopupSceneWeapon::Event::LastSelectedWeapon, OnLastSelectedWeapon);
 }
 
 void SaleWeaponSelectScene::OnShowDetail(const Ptr<ProvidableItemInfo>& entry) {
@@ -43,6 +45,17 @@ bool SaleWeaponSelectScene::OnDetailWeapon(const Value& value) {
     param->infoList = std::move(infos);
     param->initialIndex = index;
     return false;
+}
+
+bool SaleWeaponSelectScene::OnLastSelectedWeapon(const Value& value) {
+    const Ptr<WeaponInfo> shown = ReportedInfo<WeaponInfo, IHasWeaponDetail>(value);
+    if (!shown || !shown->UserWeapon)
+        return true;
+    return TapLastShown([&](const ProvidableItemInfo& entry) {
+        const auto* weapon = dynamic_cast<const ProvidableWeaponInfo*>(&entry);
+        return weapon && weapon->Info()->UserWeapon &&
+               weapon->Info()->UserWeapon->UserWeaponId == shown->UserWeapon->UserWeaponId;
+    });
 }
 
 void SaleWeaponSelectScene::OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<Object>& skill,

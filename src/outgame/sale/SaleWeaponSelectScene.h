@@ -24,6 +24,8 @@ private:
 
     /// The pop-up pages through the list as shown, from the weapon asked for.
     bool OnDetailWeapon(const Value& value);
+    /// The weapon that the pop-up showed last becomes the one previewed.
+    bool OnLastSelectedWeapon(const Value& value);
 };
 
 } // namespace Velk

@@ -5,6 +5,8 @@
 #include "data/registry/Database.h"
 #include "net/store/SaveData.h"
 #include "outgame/limitbreak/LimitBreakDialogScenes.h"
+#include "outgame/limitbreak/LimitBreakStepDialogScenes.h"
+#include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -144,6 +146,27 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ADirectionWithoutAResultClosesWhenItEnd
     EXPECT_TRUE(TopScreen().As<UpgradeLimitBreakScene>());
     EXPECT_TRUE(RunUntil([&] { return TopScreen() == top; }));
     EXPECT_EQ(completed, 1);
+}
+
+// The status frame opens the companion's steps at the step that the next limit break reaches; a tab shows another.
+TEST_F(UpgradeOptionMonsterTopSceneTest, TheStatusFrameOpensTheStepsAtTheNextOne) {
+    const auto top = Open();
+    ASSERT_TRUE(top && Selected(*top));
+    Tap(FindUI("Detail/Body/Step/Steps"));
+    SettleScreens();
+    const auto steps = TopScreen().As<UpgradeLimitBreakStepOpmonSkillListDialogScene>();
+    ASSERT_TRUE(steps && steps->ViewModel());
+    EXPECT_EQ(steps->ViewModel()->TabIndex(), 0) << "step 1 for a companion at step 0";
+    EXPECT_EQ(steps->ViewModel()->CurrentLimitBreakStep(), 0);
+    ASSERT_TRUE(steps->ViewModel()->Status());
+    EXPECT_FALSE(steps->ViewModel()->Status()->HasAnyUpdate()) << "these companions have no skill to change";
+    screen.Screenshot("option-monster-steps");
+    Tap(FindUI("Tabs/Step3"));
+    SettleScreens();
+    EXPECT_EQ(steps->ViewModel()->TabIndex(), 2);
+    Tap(FindUI("Buttons/Close"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), top);
 }
 
 } // namespace

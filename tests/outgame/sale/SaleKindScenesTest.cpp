@@ -1,6 +1,11 @@
 #include "outgame/sale/SaleWeaponSelectScene.h"
 
+#include "data/battle/BattleRecords.h"
 #include "data/boot/BootEnums.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "ingame/flow/InGameScene.h"
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
@@ -11,13 +16,17 @@
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
 #include "outgame/sale/SaleListViewModels.h"
+#include "outgame/sale/SaleMountMonsterSelectScene.h"
+#include "outgame/sale/SaleOptionMonsterSelectScene.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
 namespace Velk {
@@ -90,6 +99,74 @@ TEST_F(SaleKindScenesTest, TheCharacterListShowsTheCharactersHeldAndSellsNone) {
     EXPECT_FALSE(list->CanSellItem());
     EXPECT_TRUE(FindUI("UICharacterList(Clone)")) << "in its own layout";
     screen.Screenshot("character-list");
+}
+
+// The preview's detail of a companion or a mount monster pages through the list as shown, from that one; the one shown
+// last when the pop-up closes becomes the one previewed.
+TEST_F(SaleKindScenesTest, AMonstersDetailPagesThroughTheShownListAndTheLastShownIsPreviewed) {
+    using enum FixedDataType;
+    LoadMasterData({OptionMonster, OptionMonsterSkill, MountMonster, Monster, PlayableCharacter, Character,
+                    CharacterProfile, PlayerSkill, PlayerTapSkill, PlayerStepSkill});
+    // What the boot gives: the prices of companions and the combat power of mount monsters.
+    Database::I().SetOptionMonsterUpgradeData(Record<OptionMonsterUpgradeDataModel>("{}"));
+    Database::I().SetCombatPowerCoefficient(Make<CombatPowerCoefficientModel>());
+    {
+        const auto companions = PushScreen<SaleOptionMonsterSelectScene>();
+        ASSERT_TRUE(companions && companions->Model());
+        const auto shown = companions->Model()->GetSaleItemList()->GetList();
+        ASSERT_GE(shown.size(), 3u);
+        const auto* second = dynamic_cast<const ProvidableOptionMonsterInfo*>(shown.at(1).Get());
+        ASSERT_TRUE(second);
+        const auto param = Make<DetailPopParameterOptionMonster>();
+        param->SetInfo(second->Info());
+        AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopOptionMonster, Value(param));
+        ASSERT_TRUE(param->infoList);
+        EXPECT_EQ(param->infoList->size(), shown.size());
+        EXPECT_EQ(param->initialIndex, 1);
+
+        const auto* third = dynamic_cast<const ProvidableOptionMonsterInfo*>(shown.at(2).Get());
+        ASSERT_TRUE(third);
+        AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneOptionMonster::Event::LastSelectedMonster,
+                                           Value(Ptr<IHasOptionMonsterDetail>(third->Info())));
+        EXPECT_EQ(companions->ViewModel()->CurrentDetailViewItem(), shown.at(2)) << "the last shown is previewed";
+    }
+    const auto mounts = PushScreen<SaleMountMonsterSelectScene>();
+    ASSERT_TRUE(mounts && mounts->Model());
+    const auto shown = mounts->Model()->GetSaleItemList()->GetList();
+    ASSERT_GE(shown.size(), 2u);
+    const auto* last = dynamic_cast<const ProvidableMountMonsterInfo*>(shown.back().Get());
+    ASSERT_TRUE(last && last->Info()->UserMountMonster);
+    const auto param = Make<DetailPopParameterMountMonster>();
+    param->SetInfo(last->Info());
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(param));
+    ASSERT_TRUE(param->infoList);
+    EXPECT_EQ(param->infoList->size(), shown.size());
+    EXPECT_EQ(param->initialIndex, static_cast<int32_t>(shown.size()) - 1);
+    EXPECT_EQ(param->IsPrevFavorite, last->Info()->UserMountMonster->IsFavorite);
+    AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneMountMonster::Event::LastSelectedMonster,
+                                       Value(last->Info()));
+    EXPECT_EQ(mounts->ViewModel()->CurrentDetailViewItem(), shown.back());
+}
+
+// In multiple selection the weapon shown last is previewed and the selection keeps its members.
+TEST_F(SaleKindScenesTest, TheWeaponShownLastIsPreviewedAndTheSelectionKept) {
+    const auto weapons = PushScreen<SaleWeaponSelectScene>();
+    ASSERT_TRUE(weapons && weapons->Model());
+    const Ptr<SaleItemList> list = weapons->Model()->GetSaleItemList();
+    list->SetMultipleSelection(true);
+    const auto shown = list->GetList();
+    ASSERT_GE(shown.size(), 3u);
+    list->TapThumbnail(shown.at(0));
+    list->TapThumbnail(shown.at(2));
+    const auto selected = list->SelectedCount();
+    const auto* third = dynamic_cast<const ProvidableWeaponInfo*>(shown.at(2).Get());
+    ASSERT_TRUE(third);
+    const auto* first = dynamic_cast<const ProvidableWeaponInfo*>(shown.at(0).Get());
+    AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneWeapon::Event::LastSelectedWeapon,
+                                       Value(Ptr<IHasWeaponDetail>(first->Info())));
+    EXPECT_EQ(list->SelectedCount(), selected) << "its members kept";
+    EXPECT_EQ(weapons->ViewModel()->CurrentDetailViewItem(), shown.at(0)) << "the preview moved to it";
+    EXPECT_EQ(list->SelectedItems().back(), shown.at(0)) << "at the end of the selection order";
 }
 
 } // namespace

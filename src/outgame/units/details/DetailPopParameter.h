@@ -55,6 +55,16 @@ public:
     int32_t initialIndex = 0;
 };
 
+/// The entry that a paged detail reports as shown last, as itself or as its detail interface; none for another kind.
+template <class TInfo, class TDetail>
+Ptr<TInfo> ReportedInfo(const Value& value) {
+    if (value.Is<Ptr<TInfo>>())
+        return value.As<Ptr<TInfo>>();
+    if (value.Is<Ptr<TDetail>>())
+        return value.As<Ptr<TDetail>>().template As<TInfo>();
+    return nullptr;
+}
+
 class DetailPopParameterCharacter final : public DetailPopParameter<Ptr<UserCharacterInfo>> {
 public:
     DetailPopParameterCharacter();
