@@ -80,6 +80,12 @@ Json& BuildingPositions(Call& call) {
     return positions;
 }
 
+/// The player's content flags: the performances still to be shown, such as a rank reached or a stamp earned.
+Json ContentFlags(const Json& userData) {
+    const Json flags = userData.value("userGameContentFlags", Json::array());
+    return flags.is_array() ? flags : Json::array();
+}
+
 Json FarmTop(Call& call) {
     const bool hasLoginBonus = StampsTheDay(call);
     CountDueEggs(call);
@@ -95,7 +101,7 @@ Json FarmTop(Call& call) {
             {"hasLoginBonus", hasLoginBonus},
             {"tutorialTypes", PendingTutorials(*call.account)},
             {"userFlags", userData.value("userFlags", Json::array())},
-            {"userGameContentFlags", Json::array()},
+            {"userGameContentFlags", ContentFlags(userData)},
             {"dialogs", Json::array()},
             {"userGeneralItemDataSet", ItemDataSet(call)}};
 }

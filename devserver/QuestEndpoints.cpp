@@ -8,6 +8,7 @@
 #include "devserver/Releases.h"
 
 #include <algorithm>
+#include <set>
 #include <fmt/format.h>
 
 namespace DevServer {
@@ -16,6 +17,7 @@ namespace {
 /// `QuestState` as the client numbers it.
 enum class QuestState {
     Locked = 2,
+    JustOpened = 4,
     New = 5,
     Accepted = 6,
     Cleared = 7
@@ -38,6 +40,7 @@ constexpr int FREE_WALK_QUEST = 3;
 constexpr int MOUNT_MONSTER_ITEM_TYPE = 6;
 
 // The server's own record of the player's quests lies beside the boot data: {"cleared": [ids], "accepted": [ids],
+// "justOpened": [the rank groups' Important quests that a clear has opened and no rank list has shown yet],
 // "session": the running quest or null}. A session is {"questId", "floor", "placed": the floor as sent, "progress",
 // "revives"}.
 
@@ -317,13 +320,16 @@ const Json* GroupClearedBy(const Call& call, int questId) {
     return nullptr;
 }
 
-/// `GameContentFlagType` of a rank group opened in Normal and in Hard.
+/// `GameContentFlagType` of a rank reached and of a rank group opened, in Normal and in Hard.
+constexpr int NORMAL_RANK_UP = 1;
+constexpr int HARD_RANK_UP = 2;
 constexpr int NORMAL_GROUP_OPENED = 3;
 constexpr int HARD_GROUP_OPENED = 4;
 constexpr int HARD = 2;
 
-/// The rank of the group's difficulty moves on to the next group, when it stood at this one; the group opened waits
-/// for its performance under a content flag whose low 32 bits are its rank. Returns the flags added.
+/// The rank of the group's difficulty moves on to the next group, when it stood at this one; the rank reached waits
+/// for the home's rank-up performance and the group opened for its own, each under a content flag whose low 32 bits
+/// are the new rank. Returns the flags added.
 Json MoveRankOn(Call& call, const Json& group) {
     const int difficulty = group.value("difficulty", 1);
     const Json& groups = call.samples.rankQuests.at("rankQuestGroups");
@@ -338,6 +344,8 @@ Json MoveRankOn(Call& call, const Json& group) {
             rank.value("currentRankQuestGroupId", 0) == group.at("questGroupId")) {
             rank["rank"] = next->value("rank", 1);
             rank["currentRankQuestGroupId"] = next->at("questGroupId");
+            added.push_back(
+                {{"type", difficulty == HARD ? HARD_RANK_UP : NORMAL_RANK_UP}, {"value", next->value("rank", 1)}});
             added.push_back({{"type", difficulty == HARD ? HARD_GROUP_OPENED : NORMAL_GROUP_OPENED},
                              {"value", next->value("rank", 1)}});
         }
@@ -407,6 +415,40 @@ Json ReleaseAtFirstClear(Call& call, int questId, Json& contentFlags) {
     return set;
 }
 
+/// The rank groups' Important quests that the player may set out on now: in a group that the player's rank in its
+/// difficulty reaches, neither locked nor cleared.
+std::set<int> OpenImportantQuests(Call& call) {
+    std::set<int> open;
+    const Json ranks = UserDataSet(call)["userCurrentQuest"].value("ranks", Json::array());
+    for (const Json& group : call.samples.rankQuests.at("rankQuestGroups")) {
+        const bool reached = std::ranges::any_of(ranks, [&](const Json& rank) {
+            return rank.value("difficulty", 0) == group.value("difficulty", 1) &&
+                   group.value("rank", 1) <= rank.value("rank", 0);
+        });
+        if (!reached)
+            continue;
+        for (const Json& id : group.at("quests")) {
+            const int questId = id.get<int>();
+            const QuestState state = StateOf(call, questId);
+            if (FindQuest(call, questId).at("quest").value("label", 0) == IMPORTANT && state != QuestState::Locked &&
+                state != QuestState::Cleared)
+                open.insert(questId);
+        }
+    }
+    return open;
+}
+
+/// The Important quests that a clear has opened wait for a rank list to show them as just opened.
+void MarkJustOpened(Call& call, const std::set<int>& openBefore) {
+    Json& marks = QuestRecord(call)["justOpened"];
+    if (!marks.is_array())
+        marks = Json::array();
+    for (const int questId : OpenImportantQuests(call)) {
+        if (!openBefore.contains(questId))
+            AddOnce(marks, questId);
+    }
+}
+
 Json ClearQuest(Call& call) {
     Json& session = RunningSession(call);
     const int questId = session.at("questId");
@@ -417,7 +459,10 @@ Json ClearQuest(Call& call) {
     Json other = CreditFloor(call, session, quest, changes, false);
     Json set = Json::array();
     Json contentFlags = Json::array();
-    if (!Contains(QuestRecord(call)["cleared"], questId)) {
+    const bool isFirstClear = !Contains(QuestRecord(call)["cleared"], questId);
+    std::set<int> openBefore;
+    if (isFirstClear) {
+        openBefore = OpenImportantQuests(call);
         reward["stageFirstClearRewards"] =
             GrantRewards(call, quest.at("quest").value("firstClearRewards", Json::array()), changes);
         set = ReleaseAtFirstClear(call, questId, contentFlags);
@@ -425,6 +470,8 @@ Json ClearQuest(Call& call) {
     for (const Json& item : GrantRewards(call, quest.at("quest").value("clearRewards", Json::array()), changes))
         other.push_back(item);
     AddOnce(QuestRecord(call)["cleared"], questId);
+    if (isFirstClear)
+        MarkJustOpened(call, openBefore);
     CountMissionAction(call, "questClear");
     if (IsFreeWalkPlaceQuest(call, questId))
         changes["userAttribute"] = GrantFreeWalkClearPoints(call, questId);
@@ -581,6 +628,18 @@ Json RankQuestStampCheck(Call& call) {
     return Json::object();
 }
 
+/// A quest that a clear has opened is sent as just opened by the first rank list that shows it, and then as new.
+void AnnounceJustOpened(Call& call, Json& quest) {
+    Json& marks = QuestRecord(call)["justOpened"];
+    if (!marks.is_array() || quest.value("state", QuestState::New) != QuestState::New)
+        return;
+    const auto mark = std::ranges::find(marks, quest.at("questId"));
+    if (mark == marks.end())
+        return;
+    marks.erase(mark);
+    quest["state"] = QuestState::JustOpened;
+}
+
 Json RankQuestList(Call& call) {
     const int groupId =
         call.body.value("questGroupId", 0) != 0 ? call.body.value("questGroupId", 0) : CurrentRankGroupId(call);
@@ -595,6 +654,7 @@ Json RankQuestList(Call& call) {
     int cleared = 0;
     for (const Json& questId : group->at("quests")) {
         quests.push_back(QuestFor(call, questId));
+        AnnounceJustOpened(call, quests.back());
         cleared += quests.back()["state"] == QuestState::Cleared;
     }
     const int total = static_cast<int>(quests.size());

@@ -189,27 +189,62 @@ TEST_F(ReleaseServerTest, AGroupsClearMovesTheRankOn) {
     EXPECT_EQ(Call("/api/rank-quest/change-difficulty", {{"difficulty", 2}}).at("maxRank"), 1);
 }
 
-// The group that a rank's clear opens waits for its announcement under a content flag of its difficulty whose value
-// is its rank: the clear answers it, the quest top lists it with the highest rank, and its sighting takes it away.
-TEST_F(ReleaseServerTest, AnOpenedGroupIsMarkedUntilItsAnnouncementIsSeen) {
+// The rank that a group's clear reaches and the group it opens wait for their performances under content flags of
+// the difficulty whose value is the new rank: the clear answers them, the home and the quest top list them, the quest
+// top with the highest rank, and each one's sighting takes it away.
+TEST_F(ReleaseServerTest, AReachedRankAndAnOpenedGroupAreMarkedUntilTheirPerformancesAreSeen) {
+    constexpr int NORMAL_RANK_UP = 1;
     constexpr int NORMAL_GROUP_OPENED = 3;
     RegisterIn("rank-up");
-    const Json opened = Json::parse(R"([{"type": 3, "value": 2}])");
-    const Json stamped = Json::parse(R"([{"type": 5, "value": 1}])");
-    Json both = opened;
-    both.insert(both.end(), stamped.begin(), stamped.end());
-    EXPECT_EQ(Clear(QUEST_D).at("questResult").at("userGameContentFlags"), both);
+    const Json rankedUp = Json::parse(R"({"type": 1, "value": 2})");
+    const Json opened = Json::parse(R"({"type": 3, "value": 2})");
+    const Json stamped = Json::parse(R"({"type": 5, "value": 1})");
+    const Json all = Json::array({rankedUp, opened, stamped});
+    EXPECT_EQ(Clear(QUEST_D).at("questResult").at("userGameContentFlags"), all);
+    EXPECT_EQ(Call("/api/farm/top").at("userGameContentFlags"), all) << "the home plays the rank-up and the stamp";
     const Json top = Call("/api/quest/top");
-    EXPECT_EQ(top.at("userGameContentFlags"), both);
+    EXPECT_EQ(top.at("userGameContentFlags"), all);
     EXPECT_EQ(top.at("maxRank"), 4) << "the highest rank of Normal, not the player's";
     EXPECT_TRUE(Clear(QUEST_D).at("questResult").at("userGameContentFlags").empty()) << "a replay opens nothing";
     Call("/api/rank-quest/stamp-check");
-    EXPECT_EQ(Call("/api/quest/top").at("userGameContentFlags"), opened);
+    EXPECT_EQ(Call("/api/quest/top").at("userGameContentFlags"), Json::array({rankedUp, opened}));
+    Call("/api/rank-quest/check-rank-up-performance", {{"type", NORMAL_RANK_UP}, {"value", 2}});
+    EXPECT_EQ(Call("/api/farm/top").at("userGameContentFlags"), Json::array({opened}));
 
     Call("/api/rank-quest/check-new-quest-group", {{"type", NORMAL_GROUP_OPENED}, {"value", 1}});
-    EXPECT_EQ(Call("/api/quest/top").at("userGameContentFlags"), opened) << "another rank's sighting keeps it";
+    EXPECT_EQ(Call("/api/quest/top").at("userGameContentFlags"), Json::array({opened}))
+        << "another rank's sighting keeps it";
     Call("/api/rank-quest/check-new-quest-group", {{"type", NORMAL_GROUP_OPENED}, {"value", 2}});
     EXPECT_TRUE(Call("/api/quest/top").at("userGameContentFlags").empty());
+}
+
+// An Important quest that a clear opens, by its own conditions or with its group, is sent once as just opened, by the
+// first rank list of its group; an Important quest that was open already is not.
+TEST_F(ReleaseServerTest, AnImportantQuestThatAClearOpensIsShownOnceAsJustOpened) {
+    constexpr int JUST_OPENED = 4;
+    constexpr int NEW = 5;
+    const auto stateIn = [](const Json& list, int questId) {
+        for (const Json& quest : list.at("quests"))
+            if (quest.at("questId") == questId)
+                return quest.at("state").get<int>();
+        return 0;
+    };
+    RegisterIn("road");
+    Clear(QUEST_A);
+    Clear(QUEST_B);
+    EXPECT_NE(stateIn(Call("/api/rank-quest/list"), QUEST_D), JUST_OPENED) << "D is still locked";
+    Clear(QUEST_C);
+    EXPECT_EQ(stateIn(Call("/api/rank-quest/list"), QUEST_D), JUST_OPENED) << "C's clear opened D";
+    EXPECT_EQ(stateIn(Call("/api/rank-quest/list"), QUEST_D), NEW) << "shown once";
+
+    RegisterIn("rank-up");
+    EXPECT_EQ(stateIn(Call("/api/rank-quest/list"), QUEST_D), NEW) << "open before any clear";
+    Clear(QUEST_D);
+    Clear(QUEST_D);
+    const Json group1002 = Call("/api/rank-quest/list", {{"questGroupId", 1002}});
+    EXPECT_EQ(stateIn(group1002, GROUP_1002_IMPORTANT), JUST_OPENED) << "opened with its group";
+    EXPECT_EQ(stateIn(group1002, 100500001), NEW) << "only the Important quest is announced";
+    EXPECT_EQ(stateIn(Call("/api/rank-quest/list", {{"questGroupId", 1002}}), GROUP_1002_IMPORTANT), NEW);
 }
 
 // A rank group's first clear presses the next stamp on the card, its icon the group's, and the stamp waits for its
