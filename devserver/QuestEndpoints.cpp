@@ -8,8 +8,8 @@
 #include "devserver/Releases.h"
 
 #include <algorithm>
-#include <set>
 #include <fmt/format.h>
+#include <set>
 
 namespace DevServer {
 namespace {

@@ -14,6 +14,7 @@
 #include "net/session/NetworkManager.h"
 #include "net/session/ServerTime.h"
 #include "outgame/quests/detail/QuestDetailPopupScene.h"
+#include "outgame/quests/directions/QuestUnlockRankupQuestScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "presentation/graphics/ScreenshotBlur.h"
@@ -50,10 +51,15 @@ struct RankQuestSelectSceneTest : testing::Test {
         SignInNewPlayer();
     }
 
-    Handle<RankQuestSelectScene> Open() {
+    /// The rank's list, as the server sends it but with `justOpened` in the state of a quest just opened.
+    Handle<RankQuestSelectScene> Open(std::optional<int> justOpened = std::nullopt) {
         const auto param = Make<RankQuestSelectScene::Parameter>();
         param->Response = Request(Make<RankQuestListApi>());
         response = param->Response;
+        for (const auto& each : response->Quests) {
+            if (justOpened == each->QuestId)
+                each->State = QuestState::JustOpened;
+        }
         param->ListRank = 1;
         param->FromHome = true;
         const auto screen = PushScreen<RankQuestSelectScene>(Value(param));
@@ -212,6 +218,68 @@ TEST_F(RankQuestSelectSceneTest, AReloadSelectsTheFirstOpenQuestAndTellsTheCache
     EXPECT_EQ(list->DetailViewModel()->Quest()->QuestId, QUEST_A);
     EXPECT_TRUE(FindUIText(QuestOf(QUEST_A).Name)) << "the list shows again";
     EXPECT_TRUE(FindUI("Departure"));
+}
+
+// The rank-up quest just opened stands sealed in the list under the dimmed release until a tap; then its frame and
+// the panel rise above the dimming to play their opening, and once it has faded both are back where they stood.
+TEST_F(RankQuestSelectSceneTest, AJustOpenedRankUpQuestIsReleasedOverItsFrameAndPanelAfterATap) {
+    const auto list = Open(QUEST_D);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(TopScreen().As<QuestUnlockRankupQuestScene>()); }));
+    Ptr<QuestModel> questD;
+    for (const auto& each : response->Quests)
+        if (each->QuestId == QUEST_D)
+            questD = each;
+    const Handle<Transform> frameTransform = list->SelectViewModel()->GetItemViewModel(questD)->GetTransform();
+    ASSERT_TRUE(frameTransform) << "the layout hands the frame its transform";
+    const Handle<SceneObject> frame = frameTransform->GetSceneObject();
+    const Handle<Transform> content = frame->GetTransform()->Parent();
+    const int order = frame->GetTransform()->SiblingIndex();
+    const Handle<SceneObject> panelObject = FindUI("UIQuestMenuLeftPopup_New(Clone)/Panel");
+    ASSERT_TRUE(panelObject);
+    const Handle<Transform> panel = panelObject->GetTransform();
+    const Handle<Transform> panelParent = panel->Parent();
+    const Vector3 frameAt = frame->GetTransform()->Position();
+    const Vector3 panelAt = panel->Position();
+    const std::string layout = "UIUnlockRankupQuest(Clone)";
+    EXPECT_EQ(TextOfUI(layout + "/Belt/Text"), "A key mission has been unlocked!");
+    const Handle<Transform> lock = frame->GetTransform()->Find("Locked");
+    ASSERT_TRUE(lock);
+    EXPECT_TRUE(lock->GetSceneObject()->IsActiveSelf()) << "shown locked";
+    ASSERT_TRUE(RunUntil([&layout] {
+        const Handle<SceneObject> tap = FindUI(layout + "/Tap");
+        return tap && IsReachable(tap);
+    }));
+    EXPECT_EQ(frame->GetTransform()->Parent(), content) << "nothing is lifted before the tap";
+    screen.Screenshot("rank-up-quest-release");
+
+    const Handle<SceneObject> liftedItem = FindUI(layout + "/Lifted/Item");
+    const Handle<SceneObject> liftedPopup = FindUI(layout + "/Lifted/Popup");
+    ASSERT_TRUE(liftedItem && liftedPopup);
+    Tap(FindUI(layout + "/Tap"));
+    RunFrames(2);
+    EXPECT_TRUE(frame->GetTransform()->IsChildOf(liftedItem->GetTransform()));
+    EXPECT_TRUE(panel->IsChildOf(liftedPopup->GetTransform()));
+    // Lifted into the direction's own layer, which lies nearer: the same place on the screen.
+    const auto onScreen = [](const Handle<Transform>& transform) { return transform->Position().XY(); };
+    EXPECT_EQ(onScreen(frame->GetTransform()), frameAt.XY()) << "lifted where it stood";
+    EXPECT_EQ(onScreen(panel), panelAt.XY());
+    EXPECT_FALSE(lock->GetSceneObject()->IsActiveSelf()) << "its real state";
+    screen.Screenshot("rank-up-quest-unlock");
+
+    EXPECT_TRUE(TopScreen().As<QuestUnlockRankupQuestScene>()) << "until the dimming has faded";
+    ASSERT_TRUE(RunUntil([] { return !TopScreen().As<QuestUnlockRankupQuestScene>(); }));
+    EXPECT_EQ(frame->GetTransform()->Parent(), content);
+    EXPECT_EQ(frame->GetTransform()->SiblingIndex(), order) << "in its place in the list";
+    EXPECT_EQ(panel->Parent(), panelParent);
+    EXPECT_EQ(onScreen(frame->GetTransform()), frameAt.XY()) << "back where it stood";
+    EXPECT_EQ(onScreen(panel), panelAt.XY());
+    EXPECT_EQ(list->DetailViewModel()->Quest()->QuestId, QUEST_D);
+}
+
+TEST_F(RankQuestSelectSceneTest, AListWithoutAJustOpenedQuestPlaysNoRelease) {
+    Open();
+    RunFrames(10);
+    EXPECT_TRUE(TopScreen().As<RankQuestSelectScene>());
 }
 
 TEST_F(RankQuestSelectSceneTest, AFailedReloadShowsTheOldListAgainAndCompletes) {

@@ -2,7 +2,9 @@
 
 namespace Velk {
 
-VELK_REGISTER(TransformSetter) {}
+VELK_REGISTER(TransformSetter) {
+    VELK_FIELDS(m_Transform);
+}
 
 VELK_REGISTER(RectTransformPositionSetter) {
     VELK_FIELDS(m_RectTransform);

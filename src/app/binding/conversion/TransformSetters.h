@@ -6,9 +6,13 @@
 
 namespace Velk {
 
-/// Hands the view model its own transform.
+/// Hands the view model its own transform, unless the layout names another, such as the root of an item whose
+/// binders sit below its context.
 class TransformSetter : public Setter<Handle<Transform>> {
-    void Bind() override { OnValueChanged(GetTransform()); }
+    VELK_REFLECT(TransformSetter);
+    void Bind() override { OnValueChanged(m_Transform ? m_Transform : GetTransform()); }
+
+    Handle<Transform> m_Transform;
 };
 
 /// Writes a rectangle's anchored position when it is bound: its own, unless the layout names another.

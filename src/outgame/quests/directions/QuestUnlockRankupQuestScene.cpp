@@ -15,21 +15,20 @@ VELK_REGISTER(QuestUnlockRankupQuestScene) {
 Routine QuestUnlockRankupQuestScene::OnCreateSceneImpl() {
     const Ptr<Parameter> param = Param();
     const bool freeWalk = param && !param->FreeWalkItemViewModel.empty();
-    if (!freeWalk) {
-        // The rank-up form, with the quest's frame and detail panel, waits on the rank quest list's frames.
-        VELK_PENDING("UIUnlockRankupQuestDirection::PlayRankup");
-        Complete();
-        co_return;
+    if (freeWalk) {
+        m_VoiceController = Make<FreeWalkRandomReleaseVoiceController>();
+        m_VoiceController->Setup({});
     }
-    m_VoiceController = Make<FreeWalkRandomReleaseVoiceController>();
-    m_VoiceController->Setup({});
-    co_await LoadDirectionLayout(FREE_WALK_LAYOUT);
+    co_await LoadDirectionLayout(freeWalk ? FREE_WALK_LAYOUT : RANKUP_LAYOUT);
     const Handle<UIUnlockRankupQuestDirection> direction = FindDirection<UIUnlockRankupQuestDirection>();
-    if (!direction) {
+    if (!direction || !param) {
         Complete();
         co_return;
     }
-    direction->Play(param->FreeWalkItemViewModel);
+    if (freeWalk)
+        direction->Play(param->FreeWalkItemViewModel);
+    else
+        direction->Play(param->ItemViewModel, param->PopupViewModel);
 }
 
 bool QuestUnlockRankupQuestScene::OnComplete() {

@@ -6,12 +6,18 @@ namespace Velk {
 
 class FreeWalkQuestItemViewModel;
 class FreeWalkRandomReleaseVoiceController;
+class QuestFrameViewModel;
+class QuestPopupViewModel;
 
-/// What the opening of quests in a list is given.
+/// What the opening of quests in a list is given: a rank-up quest's frame with its detail panel, or the items of
+/// free-walk quests.
 class QuestUnlockRankupQuestParameter final : public Object {
 public:
     /// Once the popup is gone.
     Action<> OnComplete;
+    /// The frame of the rank-up quest opened, and the detail panel shown with it.
+    Ptr<QuestFrameViewModel> ItemViewModel;
+    Ptr<QuestPopupViewModel> PopupViewModel;
     /// The items of the free-walk quests opened.
     std::vector<Ptr<FreeWalkQuestItemViewModel>> FreeWalkItemViewModel;
 };

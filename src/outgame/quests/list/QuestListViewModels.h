@@ -56,6 +56,8 @@ public:
     void OnNotifiedCurrentTime(DateTime now);
 
     const Ptr<SelectableQuestItem>& Item() const { return m_Model; }
+    /// The frame's own transform, which its layout hands over once the frame exists.
+    Handle<Transform> GetTransform() const { return m_Transform.Get(); }
     /// Whether the quest may still be entered at the last time it was told.
     bool Acceptable() const { return m_Acceptable.Get(); }
 

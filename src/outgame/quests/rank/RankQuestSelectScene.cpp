@@ -27,8 +27,11 @@
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/quests/detail/QuestDetailCache.h"
 #include "outgame/quests/detail/QuestStoryDialogScene.h"
+#include "outgame/quests/directions/QuestUnlockRankupQuestScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
 #include "platform/native/NativeUtil.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
@@ -49,6 +52,10 @@ constexpr const char* SCOUT_HINT_BUTTON = "OK";
 
 Ptr<MyUser> Me() {
     return UserManager::IsValid() ? UserManager::I()->My() : nullptr;
+}
+
+Ptr<TutorialController> Tutorial() {
+    return GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
 }
 
 } // namespace
@@ -95,6 +102,73 @@ Routine RankQuestSelectScene::OnCreateSceneImpl() {
         Setup(param->Response, param->SelectedQuestParam ? param->SelectedQuestParam->QuestId : 0);
     if (m_DetailPopup)
         co_await WaitUntil([this] { return m_DetailPopup->IsLoaded(); });
+}
+
+void RankQuestSelectScene::OnCompleteCreateScene() {
+    QuestListScene::OnCompleteCreateScene();
+    StartCreateComplete();
+}
+
+void RankQuestSelectScene::OnCompleteShowUI() {
+    QuestListScene::OnCompleteShowUI();
+    m_IsHide = false;
+}
+
+void RankQuestSelectScene::OnCompleteHideUI() {
+    QuestListScene::OnCompleteHideUI();
+    m_IsHide = true;
+}
+
+void RankQuestSelectScene::StartCreateComplete() {
+    const Ptr<RankQuestListResponse> response = GetCurrentResponse();
+    if (response && response->IsRankUpQuestJustOpened()) {
+        StartRoutine(RankupQuestReleasedDirection());
+        return;
+    }
+    StartWaitingTutorials();
+}
+
+void RankQuestSelectScene::StartWaitingTutorials() const {
+    const Ptr<TutorialController> tutorial = Tutorial();
+    if (!tutorial)
+        return;
+    if (tutorial->IsUITutorialRunning()) {
+        tutorial->GetUITutorial()->StartCurrentStep();
+        return;
+    }
+    if (!tutorial->CanStartTutorial() || !tutorial->HasTutorial(TutorialType::AfterQuestAcceptance))
+        return;
+    tutorial->StartTutorial({}, false, {tutorial, [tutorial = tutorial.Get()] {
+                                            if (tutorial->CurrentStepIs(UITutorialStep::DepartureIconMenuQuest))
+                                                tutorial->GetUITutorial()->ForwardStep();
+                                        }});
+}
+
+Routine RankQuestSelectScene::RankupQuestReleasedDirection() {
+    co_await WaitWhile([this] { return m_IsHide || !IsActive(); });
+    const Ptr<RankQuestListResponse> response = GetCurrentResponse();
+    const Ptr<QuestModel> target = response ? response->CurrentReleasedRankUpQuest() : nullptr;
+    if (!target || !m_SelectViewModel)
+        co_return;
+    // The list's layout hands each frame its transform once the frame exists.
+    Ptr<QuestFrameViewModel> frame = m_SelectViewModel->GetItemViewModel(target);
+    co_await NextFrame();
+    while (!frame || !frame->GetTransform()) {
+        co_await NextFrame();
+        if (!m_SelectViewModel)
+            co_return;
+        frame = m_SelectViewModel->GetItemViewModel(target);
+    }
+    const auto unlock = Make<QuestUnlockRankupQuestScene::Parameter>();
+    unlock->ItemViewModel = frame;
+    unlock->PopupViewModel = m_DetailViewModel;
+    unlock->OnComplete = {this, [this, target] {
+                              if (!m_SelectViewModel)
+                                  return;
+                              m_SelectViewModel->PlayQuestAnimation(target, QUEST_UNLOCK_ANIMATION);
+                              m_SelectViewModel->PlayQuestAnimation(target, "");
+                          }};
+    Push<QuestUnlockRankupQuestScene>(Value(unlock));
 }
 
 void RankQuestSelectScene::FinishImpl() {
@@ -155,10 +229,11 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
 
     SetupDetailPopup(DETAIL_LAYOUT, DETAIL_PRIORITY);
     Select(ItemToSelect(selectQuestId));
+    // The rank-up quest just opened stands locked and sealed until its release has played.
     if (const Ptr<QuestModel> released = response->CurrentReleasedRankUpQuest()) {
-        m_SelectViewModel->PlayQuestAnimation(released, QUEST_HIDE_ANIMATION);
         if (const auto frame = m_SelectViewModel->GetItemViewModel(released))
             frame->SetQuestState(QuestState::Locked);
+        m_SelectViewModel->PlayQuestAnimation(released, QUEST_HIDE_ANIMATION);
     }
 }
 
@@ -245,6 +320,7 @@ void RankQuestSelectScene::RequestUpdate(Action<> onComplete) {
                                                                                              : QuestGroupBadge{})));
             onComplete.Invoke();
             SetupRankHeader();
+            StartCreateComplete();
         }));
     // A failed reload keeps the list that was shown, so that the screen neither stays blank nor waits for ever.
     request->ObserveFail(Action<Error>(this, [this, onComplete](const Error&) {

@@ -53,6 +53,9 @@ public:
 protected:
     void StartImpl() override;
     Routine OnCreateSceneImpl() override;
+    void OnCompleteCreateScene() override;
+    void OnCompleteShowUI() override;
+    void OnCompleteHideUI() override;
     void FinishImpl() override;
     Routine OnResumeScene() override;
     void OnStartResumeScene() override;
@@ -67,11 +70,18 @@ private:
 
     void Setup(const Ptr<RankQuestListResponse>& response, int32_t selectQuestId);
     void SetupRankHeader() const;
+    /// After the list is set up: the just-opened rank-up quest's release, or else the tutorials that wait here.
+    void StartCreateComplete();
+    void StartWaitingTutorials() const;
+    /// Once the screen is shown and on top, the opened rank-up quest's frame and panel play their unlock.
+    Routine RankupQuestReleasedDirection();
     void OnClickDeparture(const Ptr<QuestModel>& quest);
     bool OnRequestResumeUpdate();
     bool OnRequestStoreReview();
     bool OnUpdateParty();
 
+    /// The screen's UI has finished hiding and not yet finished showing again.
+    bool m_IsHide = false;
     bool m_RequestUpdateList = false;
     bool m_RequestUpdateParty = false;
     bool m_RequestStoreReview = false;
