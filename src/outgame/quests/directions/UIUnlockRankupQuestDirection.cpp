@@ -6,6 +6,7 @@
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "outgame/quests/directions/QuestUnlockRankupQuestScene.h"
@@ -73,6 +74,7 @@ void UIUnlockRankupQuestDirection::LiftRankupQuest(const Ptr<QuestFrameViewModel
     m_Item.clear();
     m_ItemParent.clear();
     m_ItemSiblingIndex.clear();
+    m_ItemSpacer.clear();
     if (item && item->GetTransform()) {
         Remember(item->GetTransform());
         Lift(m_Item.back(), m_ItemParent.back(), m_TemporaryItemParent);
@@ -110,6 +112,7 @@ void UIUnlockRankupQuestDirection::LiftFreeWalkQuests(const std::vector<Ptr<Free
     m_Item.clear();
     m_ItemParent.clear();
     m_ItemSiblingIndex.clear();
+    m_ItemSpacer.clear();
     std::vector<Handle<RectTransform>> temporaries;
     for (const Ptr<FreeWalkQuestItemViewModel>& item : items) {
         if (!item || !item->GetTransform())
@@ -128,13 +131,25 @@ void UIUnlockRankupQuestDirection::LiftFreeWalkQuests(const std::vector<Ptr<Free
         Lift(m_Item[index], m_ItemParent[index], temporaries[index]);
 }
 
-void UIUnlockRankupQuestDirection::Remember(const Handle<Transform>& item) {
-    m_Item.push_back(item);
-    m_ItemParent.push_back(item->Parent());
-    m_ItemSiblingIndex.push_back(item->SiblingIndex());
-}
-
 namespace {
+
+/// An empty rectangle of the item's size where the item stands among its siblings, so that a list laid out in rows
+/// does not close up behind a lifted item.
+Handle<SceneObject> KeepRoom(const Handle<Transform>& item) {
+    const Handle<RectTransform> rect = item.As<RectTransform>();
+    if (!rect || !item->Parent())
+        return nullptr;
+    const Handle<SceneObject> spacer = SceneObject::Create("Spacer", item->Parent());
+    const Handle<RectTransform> room = RectTransform::Of(*spacer);
+    room->SetAnchors(rect->AnchorMin(), rect->AnchorMax());
+    room->SetPivot(rect->Pivot());
+    room->SetSizeDelta(rect->SizeDelta());
+    const Handle<LayoutElement> layout = spacer->AddComponent<LayoutElement>();
+    layout->SetPreferredWidth(rect->Size().x);
+    layout->SetPreferredHeight(rect->Size().y);
+    spacer->GetTransform()->SetSiblingIndex(item->SiblingIndex());
+    return spacer;
+}
 
 /// Back under its parent with its own placement, at its old place among its siblings, which a list's layout follows.
 void Return(const Handle<Transform>& target, const Handle<Transform>& parent, int siblingIndex) {
@@ -146,13 +161,24 @@ void Return(const Handle<Transform>& target, const Handle<Transform>& parent, in
 
 } // namespace
 
+void UIUnlockRankupQuestDirection::Remember(const Handle<Transform>& item) {
+    m_Item.push_back(item);
+    m_ItemParent.push_back(item->Parent());
+    m_ItemSiblingIndex.push_back(item->SiblingIndex());
+    m_ItemSpacer.push_back(KeepRoom(item));
+}
+
 void UIUnlockRankupQuestDirection::PutBack() {
-    for (std::size_t index = 0; index < m_Item.size(); ++index)
+    for (std::size_t index = 0; index < m_Item.size(); ++index) {
+        if (m_ItemSpacer[index])
+            Engine::Destroy(m_ItemSpacer[index]);
         Return(m_Item[index], m_ItemParent[index], m_ItemSiblingIndex[index]);
+    }
     Return(m_Popup, m_PopupParent, m_PopupSiblingIndex);
     m_Item.clear();
     m_ItemParent.clear();
     m_ItemSiblingIndex.clear();
+    m_ItemSpacer.clear();
     m_Popup = nullptr;
     m_PopupParent = nullptr;
 }

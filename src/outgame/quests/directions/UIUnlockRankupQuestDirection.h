@@ -61,6 +61,8 @@ private:
     std::vector<Handle<Transform>> m_ItemParent;
     std::vector<Handle<Transform>> m_Item;
     std::vector<int> m_ItemSiblingIndex;
+    /// What keeps each lifted item's room in its list until it is back.
+    std::vector<Handle<SceneObject>> m_ItemSpacer;
     Action<> m_QuestFrameDirection;
     Handle<Transform> m_PopupParent;
     Handle<Transform> m_Popup;
