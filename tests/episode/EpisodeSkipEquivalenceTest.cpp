@@ -5,10 +5,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/post/PostEffect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/Text.h"
 #include "episode/EpisodeAssetName.h"
 #include "episode/EpisodeScene.h"
+#include "episode/commands/CameraPlacementCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
 #include "episode/stage/EpisodeGraphicsController.h"
@@ -17,6 +19,7 @@
 #include "episode/ui/UIEpisodeCharaEmoteIcon.h"
 #include "episode/ui/UIEpisodeLayeredRenderer.h"
 #include "ingame/popups/UIEpisodeFieldTitle.h"
+#include "presentation/camera/CameraBehaviour.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/PostEffects.h"
 #include "support/engine/Frames.h"
@@ -45,17 +48,32 @@ struct StageState {
     bool backLayer = false;
     bool mainCamera = false;
     CameraBehaviourType camera = CameraBehaviourType::Follow;
+    /// Where the camera's behaviour places the main camera and where it looks, to a hundredth.
+    Vector3 cameraPosition;
+    Vector3 cameraForward;
     /// The 2D talk view's sepia; none on the 3D screen.
     std::optional<float> sepia;
 
     bool operator==(const StageState&) const = default;
 };
 
+std::string Print(Vector3 value) {
+    std::ostringstream out;
+    out << "(" << value.x << ", " << value.y << ", " << value.z << ")";
+    return out.str();
+}
+
 std::ostream& operator<<(std::ostream& out, const StageState& state) {
     return out << "{field title " << state.fieldTitle << ", emote " << state.emote << ", layered alpha "
                << state.layeredAlpha << " front " << state.frontLayer << " back " << state.backLayer << ", main camera "
-               << state.mainCamera << ", camera " << EnumName(state.camera) << ", sepia "
+               << state.mainCamera << ", camera " << EnumName(state.camera) << " at " << Print(state.cameraPosition)
+               << " looking " << Print(state.cameraForward) << ", sepia "
                << (state.sepia ? std::to_string(*state.sepia) : std::string("none")) << "}";
+}
+
+Vector3 Hundredths(Vector3 value) {
+    const auto round = [](float x) { return std::round(x * 100) / 100 + 0.0f; };
+    return {round(value.x), round(value.y), round(value.z)};
 }
 
 bool IsActive(const Handle<Component>& component) {
@@ -87,6 +105,10 @@ StageState Take(const Handle<UIEpisode>& ui, const Handle<EpisodeTalkView>& view
     const Handle<Camera> camera = CameraManager::I()->MainCamera();
     state.mainCamera = camera && camera->IsEnabled();
     state.camera = CameraManager::I()->CurrentBehaviourType();
+    if (const Ptr<CameraBehaviourBase> placing = CameraManager::I()->Behaviour(state.camera)) {
+        state.cameraPosition = Hundredths(placing->Property()->position);
+        state.cameraForward = Hundredths(placing->Property()->rotation * Vector3(0, 0, 1));
+    }
     return state;
 }
 
@@ -143,13 +165,9 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
                                         }});
     }
 
-    /// The tour's script, with a probe after its header that keeps the episode and whose exit step, the first to run
-    /// after the closing's completions, takes the state.
-    EpisodeCommands Tour(const std::string& name) {
-        const Ptr<Future<EpisodeCommands>> script = EpisodeScriptUnpacker(EpisodeAssetName(name)).Unpack();
-        EXPECT_TRUE(RunUntil([&] { return script->Completed(); }));
-        EXPECT_TRUE(script->Succeeded());
-        EpisodeCommands commands = script->Succeeded() ? script->GetValue() : EpisodeCommands{};
+    /// The script with a probe after its header that keeps the episode, and whose exit step, the first to run after
+    /// the closing's completions, takes the state.
+    EpisodeCommands WithStateProbe(EpisodeCommands commands) {
         const auto probe = EpisodeStage::Probe("state");
         probe->onExecute = {stage.holder,
                             [this](const Ptr<ExecuteParameter>& parameter) { episode = parameter->episode; }};
@@ -159,12 +177,20 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
         return commands;
     }
 
-    /// Plays the tour as a player would, tapping on and giving the name it has, until the point is reached, if there
-    /// is one, and skips there.
-    StageState Play(const std::string& name, const SkipPoint* skipAt) {
+    EpisodeCommands Tour(const std::string& name) {
+        const Ptr<Future<EpisodeCommands>> script = EpisodeScriptUnpacker(EpisodeAssetName(name)).Unpack();
+        EXPECT_TRUE(RunUntil([&] { return script->Completed(); }));
+        EXPECT_TRUE(script->Succeeded());
+        return script->Succeeded() ? script->GetValue() : EpisodeCommands{};
+    }
+
+    /// Plays the tour, or a script, as a player would, tapping on and giving the name it has, until the point is
+    /// reached, if there is one, and skips there.
+    StageState Play(const std::string& name, const SkipPoint* skipAt) { return Play(name, Tour(name), skipAt); }
+    StageState Play(const std::string& name, EpisodeCommands script, const SkipPoint* skipAt) {
         taken.reset();
         episode = nullptr;
-        const EpisodeCommands commands = Tour(name);
+        const EpisodeCommands commands = WithStateProbe(std::move(script));
         const int skipIndex = skipAt ? IndexOf(commands, *skipAt) : -1;
         // As the game asks for its episodes: between fades, so that the closing fades out before its completions.
         const Ptr<EpisodeParameter> request = EpisodeStage::Request(name);
@@ -230,6 +256,54 @@ TEST_F(EpisodeSkipEquivalenceTest, SkippingTheTalkLeavesItsSepiaAsPlayingThrough
     for (const SkipPoint& point : TALK_SKIP_POINTS) {
         SCOPED_TRACE(point.name);
         EXPECT_EQ(Play(TOUR_TALK, &point), played);
+    }
+}
+
+/// A cut, then an orbit and a move that take their time, between messages: the move ends where the orbit's last look
+/// still holds.
+EpisodeCommands CameraScript() {
+    EpisodeCommands commands = EpisodeStage::Script({});
+    const auto cut = Make<FixedCameraEpisodeCommand>();
+    cut->Position = {0, 3, -8};
+    cut->Rotation = {10, 0, 0};
+    cut->Fov = 50;
+    const auto move = Make<MoveCameraEpisodeCommand>();
+    move->StartPosition = {0, 3, -8};
+    move->MovedPosition = {4, 3, -8};
+    move->MoveTime = 2;
+    const auto orbit = Make<RotateAxisCameraEpisodeCommand>();
+    orbit->StartPosition = {0, 2, -5};
+    orbit->CenterPosition = {0, 2, 0};
+    orbit->Degrees = 90;
+    orbit->Time = 1;
+    orbit->Axis = UIEpisodeParam::Axis::Y;
+    const auto message = [](std::string name) {
+        const auto probe = EpisodeStage::Probe(std::move(name));
+        probe->WaitForTap = true;
+        return probe;
+    };
+    for (const Ptr<EpisodeCommandBase>& command :
+         std::initializer_list<Ptr<EpisodeCommandBase>>{cut, message("first"), orbit, move, message("last")})
+        commands.push_back(command);
+    return commands;
+}
+
+const SkipPoint CAMERA_SKIP_POINTS[] = {
+    {"AtTheFirstMessage", "ProbeEpisodeCommand", 1, nullptr, 5},
+    {"HalfwayThroughTheMove", "MoveCameraEpisodeCommand", 0, nullptr, 60},
+    {"HalfwayRoundTheOrbit", "RotateAxisCameraEpisodeCommand", 0, nullptr, 30},
+    {"AtTheLastMessage", "ProbeEpisodeCommand", 2, nullptr, 5},
+};
+
+// The placement cameras end where playing them through leaves them, whenever the episode is skipped: an orbit and a
+// move that never began, or were under way, complete at their ends.
+TEST_F(EpisodeSkipEquivalenceTest, SkippingCameraPlacementsLeavesTheCameraWherePlayingThroughDoes) {
+    const StageState played = Play("4_900_001_003", CameraScript(), nullptr);
+    EXPECT_EQ(played.cameraPosition, Vector3(4, 3, -8)) << "the move's end: " << played;
+    EXPECT_EQ(played.cameraForward, Vector3(1, 0, 0)) << "the orbit's last look, at its centre: " << played;
+    for (const SkipPoint& point : CAMERA_SKIP_POINTS) {
+        SCOPED_TRACE(point.name);
+        EXPECT_EQ(Play("4_900_001_003", CameraScript(), &point), played);
     }
 }
 
