@@ -28,7 +28,7 @@ VELK_ENUM(TextIdCommon,
     Dungeon, RuinsDungeon2, Tower, Subjugation, Gathering, Defense, Sword = 89, Axe, Spear, Wand, DateTimeFormat,
     BreederMission, Or, LevelLimit, MountMonsterEXP, WorldMap, ConsumeSp, AbilityTaught, SkillAbility, Map,
     ExploreDetails, DailyMission, SpecialTraining, Unknown, Objective, AppleID, Steam, Facebook, Password, Attack,
-    GPAttack, Clear, UniqueParameter, DateFormat, Day, Night, Minute, Second, Minute2, Second2, Set, Difficulty, ReviveTicketHeld, ReviveTicketNeeded, BreederTotalPoint, BreederNextPoint, Bow);
+    GPAttack, Clear, UniqueParameter, DateFormat, Day, Night, Minute, Second, Minute2, Second2, Set, Difficulty, ReviveTicketHeld, ReviveTicketNeeded, BreederTotalPoint, BreederNextPoint, Bow, TwoHandedRod);
 
 VELK_ENUM(TextIdItem,
     Orb = 0, Coin, PayingOrb, FreeOrb, Material, Bookmark, TimeBookmark, TreasureMap, MonsterStone, GachaTicket,
@@ -74,7 +74,7 @@ VELK_ENUM(TextIdStatus,
     MoveLeftRight, Next, RoomNumber, BreedingNumber, OpenWhenFinished, NumberOfPvE, NoPeadline, PvETournamentRecord,
     Character, AlchemyPossible, LimitBreakPossible, CharaAbilityNone, InitialSkill, NoOptionMonster,
      SkillEffectUp, SkillStrengthened, FriendOfFriend, ListPhysicalAttack, ListPhysicalDefense, ListLimitBreak,
-    ListLimitBreakCount, ListBattlePower);
+    ListLimitBreakCount, ListBattlePower, ElementNameFire);
 
 VELK_ENUM(TextIdHeading,
     Party = 0, Empowered, Quest, Gacha, Multi, Mission, Present, Sort, Refine, SkillInfo, CharaInfo, BuddyInfo,

@@ -5,6 +5,7 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "outgame/lists/MountTypeExtension.h"
+#include "outgame/thumbnails/TypeNameExtensions.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 #include "text/TextHolder.h"
@@ -94,6 +95,20 @@ TEST(MountTypeExtension, AMountTypeIsNamedInThePlayersLanguageAndNumberedForItsI
     LoadTexts(Multilingual::Language::English);
     EXPECT_EQ(MountTypeExtension::GetName(MountType::RapidMagic), "Rapid Magic");
     EXPECT_EQ(MountTypeExtension::GetName(static_cast<MountType>(6)), "");
+}
+
+TEST(TypeNameExtensions, WeaponTypesAndElementsKeepTheirJapaneseNamesAndHaveEnglishOnes) {
+    LoadTexts(Multilingual::Language::Japanese);
+    const std::string japaneseWeapons[]{"", "剣", "斧", "槍", "両手杖", "弓", ""};
+    for (int type = 0; type <= 6; ++type)
+        EXPECT_EQ(WeaponTypeExtension::GetName(static_cast<WeaponType>(type)), japaneseWeapons[type]) << type;
+    const std::string japaneseElements[]{"無", "炎", "風", "雷", "水", "光", "闇", ""};
+    for (int type = 0; type <= 7; ++type)
+        EXPECT_EQ(ElementalTypeExtension::GetName(static_cast<ElementalType>(type)), japaneseElements[type]) << type;
+    LoadTexts(Multilingual::Language::English);
+    EXPECT_EQ(WeaponTypeExtension::GetName(WeaponType::Rod), "Staff");
+    EXPECT_EQ(ElementalTypeExtension::GetName(ElementalType::Fire), "Fire");
+    EXPECT_EQ(ElementalTypeExtension::GetName(static_cast<ElementalType>(-1)), "");
 }
 
 } // namespace
