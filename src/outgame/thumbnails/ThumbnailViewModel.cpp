@@ -1,5 +1,7 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
+#include "app/animation/SimpleAnimationControllerViewModel.h"
+
 #include "app/scenes/AppGameSceneManager.h"
 #include "assets/AssetPath.h"
 #include "data/breeding/BreedingRecords.h"
@@ -94,6 +96,16 @@ void ColorControlTextViewModel::Setup(std::string text, bool iconActive, bool co
 
 ThumbnailViewModel::ThumbnailViewModel() {
     m_Language.Set(static_cast<int32_t>(TextHolder::CurrentLanguage()));
+    m_MatchElementAnimation.Set(Make<SimpleAnimationControllerViewModel>());
+    m_RareEffectAnimation.Set(Make<SimpleAnimationControllerViewModel>());
+}
+
+Ptr<ISimpleAnimationPresenter> ThumbnailViewModel::MatchElmAnimationPresenter() const {
+    return m_MatchElementAnimation.Get()->GetPresenter();
+}
+
+Ptr<ISimpleAnimationPresenter> ThumbnailViewModel::RareEffectAnimationPresenter() const {
+    return m_RareEffectAnimation.Get()->GetPresenter();
 }
 
 std::string ThumbnailViewModel::CreateAdditionalInfoText(AdditionalInfoType type, int32_t value) {

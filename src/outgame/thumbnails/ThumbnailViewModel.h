@@ -11,6 +11,7 @@ namespace Velk {
 
 struct CharacterModel;
 struct CharacterThumbnailModel;
+struct EnemyThumbnailModel;
 struct PlayableCharacterModel;
 struct AccessoryModel;
 struct FarmBuildingModel;
@@ -35,6 +36,8 @@ struct UserMaterialModel;
 struct UserOptionMonsterModel;
 struct UserWeaponModel;
 class AccessoryInfo;
+class ISimpleAnimationPresenter;
+class SimpleAnimationControllerViewModel;
 class FarmMountMonsterInfo;
 class FarmSelectableMountMonsterInfo;
 class SelectableAccessoryInfo;
@@ -248,10 +251,22 @@ public:
     void SetSelectCount(int32_t count) { m_SelectCount.Set(count); }
     void SetGrowLimit(bool growLimit) { m_IsGrowLimit.Set(growLimit); }
     /// Marks a monster with an empty slot that no owned character could fill.
-    void SetNotExistsSkillTrainingCharacter(bool notExists) { m_IsNotExistsSkillTrainingCharacter.Set(notExists); }
+    void SetNotExistsSkillTrainerCharacter(bool notExists) { m_IsNotExistsSkillTrainingCharacter.Set(notExists); }
     void SetAdditonalText(const std::string& text, bool iconActive, bool colorToggle);
     void OnChangeSelected(bool selected) { m_IsSelect.Set(selected); }
     void OnChangeInteractable(bool interactable) { SetDefaultOverlay(!interactable, "", false); }
+    void OnChangeDisplayOverlay(bool canSelect) { SetDefaultOverlay(!canSelect, "", false); }
+
+    /// The element-match effect, which the layout plays.
+    Ptr<ISimpleAnimationPresenter> MatchElmAnimationPresenter() const;
+    /// The rare enemy's effect.
+    Ptr<ISimpleAnimationPresenter> RareEffectAnimationPresenter() const;
+
+    /// An enemy met on the way, or in the monster dictionary: locked ones show the bare frame, unmet ones in the
+    /// dictionary the undefined look and met but unowned ones a silhouette; a rare one plays its effect.
+    void Setup(const Ptr<EnemyThumbnailModel>& enemy, bool monsterDictionaryView);
+    bool IsLocked() const { return m_IsLocked.Get(); }
+    bool IsBoss() const { return m_IsBoss.Get(); }
 
     AssetPath::AssetPathData IconAssetPath() const { return m_IconAssetPath.Get(); }
     ThumbnailStarType GetRarity() const { return m_Rarity.Get(); }
@@ -330,8 +345,10 @@ private:
     Property<bool> m_IsDisplayOverlayUnderBadge{this, "IsDisplayOverlayUnderBadge"};
     Property<bool> m_IsDisplayOverlay{this, "IsDisplayOverlay"};
     Property<std::string> m_OverlayText{this, "OverlayText"};
+    Property<Ptr<SimpleAnimationControllerViewModel>> m_MatchElementAnimation{this, "MatchElementAnimation"};
     Property<bool> m_IsBoss{this, "IsBoss"};
     Property<bool> m_IsNew{this, "IsNew"};
+    Property<Ptr<SimpleAnimationControllerViewModel>> m_RareEffectAnimation{this, "RareEffectAnimation"};
     Property<bool> m_BonusDropBadgeActivate{this, "BonusDropBadgeActivate"};
     Property<bool> m_BossDropBadgeActivate{this, "BossDropBadgeActivate"};
     Property<bool> m_FirstClearBadgeActivate{this, "FirstClearBadgeActivate"};

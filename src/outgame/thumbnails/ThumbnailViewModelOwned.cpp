@@ -1,7 +1,9 @@
 // The set-ups of owned records and of the wrappers that lists hold them in.
+#include "app/animation/SimpleAnimationControllerViewModel.h"
 #include "assets/AssetPath.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/enemies/EnemyThumbnailModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/items/MaterialRecords.h"
@@ -383,6 +385,30 @@ void ThumbnailViewModel::Setup(const Ptr<MountMonsterThumbnailModel>& entry, con
     m_ThumbnailFrameType.Set(ElementToFrameType(entry->ElementalType));
     SetDictionaryMarks(status);
     SetText(additionalText);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<EnemyThumbnailModel>& enemy, bool monsterDictionaryView) {
+    static constexpr const char* RARE_EFFECT = "show";
+    Model = enemy;
+    m_IsLocked.Set(enemy->IsLocked);
+    m_ThumbnailFrameType.Set(ThumbnailFrameType::ItemWhite);
+    if (enemy->IsLocked)
+        return;
+    m_IconAssetPath.Set(AssetPath::MonsterIcon::NameData(enemy->IconId));
+    m_IsNew.Set(enemy->IsNewInDungeon());
+    m_IsBoss.Set(enemy->IsBoss);
+    if (enemy->IsRare)
+        RareEffectAnimationPresenter()->Play(RARE_EFFECT);
+    else
+        RareEffectAnimationPresenter()->Stop();
+    if (monsterDictionaryView) {
+        if (MonsterIndexStatusExtensions::IsUnidentified(enemy->MonsterIndexStatus))
+            SetupUndefined();
+        else if (enemy->MonsterIndexStatus == MonsterIndexStatus::NewIdentified ||
+                 enemy->MonsterIndexStatus == MonsterIndexStatus::Identified)
+            m_IsSilhouette.Set(true);
+    }
+    SetMinipopDetail(Make<MinipopDetail>(std::string(enemy->Name)));
 }
 
 void ThumbnailViewModel::Setup(const Ptr<OptionMonsterThumbnailModel>& entry, const std::string& additionalText) {

@@ -1,3 +1,5 @@
+#include "app/animation/SimpleAnimationControllerViewModel.h"
+#include "data/enemies/EnemyThumbnailModel.h"
 #include "data/monsters/MonsterIndexRecords.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
@@ -82,6 +84,39 @@ TEST(ThumbnailDictionarySetupsTest, AnEntryWithoutItsMonsterRecordShowsAsUnmet) 
     EXPECT_TRUE(thumbnail->IsUndefinedObject());
     EXPECT_FALSE(thumbnail->IsSilhouette());
     EXPECT_EQ(thumbnail->FrameType(), ThumbnailFrameType::Element_Fire);
+}
+
+TEST(ThumbnailDictionarySetupsTest, AnEnemyInTheDictionaryShowsItsStateAndARareOnePlaysItsEffect) {
+    for (const DictionaryCase& c : Cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        auto enemy = Make<EnemyThumbnailModel>();
+        enemy->Name = "Slime";
+        enemy->IconId = 321;
+        enemy->MonsterIndexStatus = c.status;
+        enemy->IsRare = c.status == MonsterIndexStatus::Obtained;
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        thumbnail->Setup(enemy, /*monsterDictionaryView=*/true);
+        EXPECT_EQ(thumbnail->IsUndefinedObject(), c.undefined);
+        EXPECT_EQ(thumbnail->IsSilhouette(), c.silhouette);
+        EXPECT_EQ(thumbnail->GetMinipopDetail()->Name, "Slime");
+        const auto rare = thumbnail->RareEffectAnimationPresenter().As<SimpleAnimationControllerViewModel>();
+        EXPECT_EQ(rare->IsPlaying(), enemy->IsRare);
+    }
+
+    auto locked = Make<EnemyThumbnailModel>();
+    locked->IsLocked = true;
+    locked->IconId = 321;
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    thumbnail->Setup(locked, false);
+    EXPECT_TRUE(thumbnail->IsLocked());
+    EXPECT_EQ(thumbnail->FrameType(), ThumbnailFrameType::ItemWhite);
+    EXPECT_EQ(thumbnail->IconAssetPath().AssetName, "") << "a locked enemy shows the bare frame";
+    EXPECT_FALSE(thumbnail->GetMinipopDetail());
+
+    auto met = Make<EnemyThumbnailModel>();
+    met->MonsterIndexStatus = MonsterIndexStatus::Identified;
+    thumbnail->Setup(met, /*monsterDictionaryView=*/false);
+    EXPECT_FALSE(thumbnail->IsSilhouette()) << "on the way, not in the dictionary";
 }
 
 } // namespace

@@ -199,7 +199,7 @@ void FarmBuddyAssignViewModel::SetupTrainingThumbnail(ThumbnailViewModel& thumbn
     });
     const Ptr<UserMountMonsterModel>& monster = item->Model;
     if (monster && monster->HasEmptyPassiveSkillStatus())
-        thumbnail.SetNotExistsSkillTrainingCharacter(!m_SkillTraining->IsTrainableCharacterExists(monster));
+        thumbnail.SetNotExistsSkillTrainerCharacter(!m_SkillTraining->IsTrainableCharacterExists(monster));
     else
         thumbnail.SetupCustomOverlay(" ");
     if (strategy)

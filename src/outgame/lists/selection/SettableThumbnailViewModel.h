@@ -33,6 +33,8 @@ public:
     void Setup(const Ptr<WeaponInfo>& info, const std::string& additionalInfoText);
     void Setup(const Ptr<AccessoryInfo>& info, const std::string& additionalInfoText);
     void Setup(const Ptr<FarmMountMonsterInfo>& info);
+    /// Outside the monster dictionary's view.
+    void Setup(const Ptr<EnemyThumbnailModel>& enemy);
     void Setup(const Ptr<SelectableUserCharacterInfo>& entry);
     void Setup(const Ptr<SelectableMountMonsterInfo>& entry, const std::string& additionalInfoText);
     void Setup(const Ptr<SelectableOptionMonsterInfo>& entry);
