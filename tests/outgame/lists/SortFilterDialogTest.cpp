@@ -8,6 +8,7 @@
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/Texts.h"
 
 namespace Velk {
@@ -111,6 +112,16 @@ TEST(SortFilterDialogViewModel, WithOnlyFiltersItOpensOnTheFilterTabAndWithOnlyS
     EXPECT_EQ(ColumnSizes(*sorts), (std::vector<std::size_t>{4, 1}));
     EXPECT_TRUE(sorts->Columns()[1]->HasHeadLine());
     EXPECT_EQ(sorts->GetCurrentSelectSort(), "") << "nothing is preselected without a sort";
+}
+
+TEST(SortPriorityMarker, WritesItsNumberAndKnowsItsRectangle) {
+    const auto widget =
+        ShowWidget(R"("RectTransform": {"size": 40}, "SortPriorityMarker": {"priorityNumberText": "#./N"},
+                                     "/N": {"Text": {}})");
+    const auto marker = widget->GetComponent<SortPriorityMarker>();
+    marker->UpdatePriorityNumber(12);
+    EXPECT_EQ(widget->Find("N")->GetComponent<Engine::Text>()->GetText(), "12");
+    EXPECT_EQ(marker->GetRectTransform(), RectTransform::Of(*widget));
 }
 
 struct SortFilterDialogTest : ScreenTest {

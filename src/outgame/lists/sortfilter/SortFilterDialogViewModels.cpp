@@ -1,5 +1,7 @@
 #include "outgame/lists/sortfilter/SortFilterDialogViewModels.h"
 
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/lists/sortfilter/FilterStrategies.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 
@@ -41,6 +43,9 @@ VELK_REGISTER(SortButtonViewModel) {}
 VELK_REGISTER(SortButtonColumnViewModel) {}
 VELK_REGISTER(SortFilterDialogViewModel) {}
 VELK_REGISTER(SortFilterConditionButtonViewModel) {}
+VELK_REGISTER(SortPriorityMarker) {
+    VELK_FIELDS(m_PriorityNumberText);
+}
 
 SortButtonViewModel::SortButtonViewModel() {
     for (const char* mark : MARKED_SORTS)
@@ -189,6 +194,15 @@ void SortFilterConditionButtonViewModel::Setup(const SortFilterDirector& directo
     m_IsOrderByDescending.Set(director.CurrentSortOrderByDescending());
     if (const auto& names = director.GetSortStrategyName(); !names.empty())
         m_PassiveSkillCountSort.Set(names.front() == SortStrategyBase::PASSIVE_SKILL_COUNT);
+}
+
+void SortPriorityMarker::WhenCreated() {
+    m_RectTransform = GetComponent<Engine::RectTransform>();
+}
+
+void SortPriorityMarker::UpdatePriorityNumber(int32_t number) {
+    if (m_PriorityNumberText)
+        m_PriorityNumberText->SetText(std::to_string(number));
 }
 
 } // namespace Velk

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "app/binding/VelkViewModel.h"
+#include "engine/scene/Component.h"
 #include "outgame/thumbnails/SelectableItem.h"
+
+namespace Engine {
+class RectTransform;
+class Text;
+} // namespace Engine
 
 namespace Velk {
 
@@ -117,6 +123,21 @@ private:
     Property<std::string> m_ActiveSort{this, "ActiveSort"};
     Property<bool> m_PassiveSkillCountSort{this, "IsPassiveSkillCountSort"};
     Property<bool> m_IsOrderByDescending{this, "IsOrderByDescending"};
+};
+
+/// The number that marks a sort's place among several, in its own rectangle.
+class SortPriorityMarker final : public Component {
+public:
+    const Handle<Engine::RectTransform>& GetRectTransform() const { return m_RectTransform; }
+    void UpdatePriorityNumber(int32_t number);
+
+private:
+    VELK_REFLECT(SortPriorityMarker);
+
+    void WhenCreated() override;
+
+    Handle<Engine::RectTransform> m_RectTransform;
+    Handle<Text> m_PriorityNumberText;
 };
 
 } // namespace Velk
