@@ -89,6 +89,9 @@ VELK_BENCHMARK(QuestEntranceRegulationCheck) {
         QuestEntranceRegulationChecker checker(regulations);
         Bench::DoNotOptimize(checker.IsSatisfied(units));
     };
+    // Counted warm, as they are timed: a first call also binds the library's symbols.
+    ours();
+    plainCheck();
     Bench::Profiled("regulations", ours);
     Bench::Profiled("plain loops", plainCheck);
     const auto [oursTime, plainTime] = Bench::TimeAlternately(ours, plainCheck);

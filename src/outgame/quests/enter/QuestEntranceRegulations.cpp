@@ -103,15 +103,12 @@ class ValueListRule : public QuestEntranceRegulationBase {
 public:
     bool ExistsTargetUnit(const QuestEntranceRegulationContentModel& content) const {
         const auto& values = content.*List;
-        if (values.empty())
-            return false;
-        KeepCacheOfUnits();
-        return std::ranges::any_of(values, [&](const TValue value) {
-            for (size_t index = 0; index < PartyUnits.size(); ++index)
-                if (PartyUnits[index] && ValueAt(index) == value)
+        const auto& units = PartyUnits();
+        for (const TValue value : values)
+            for (size_t index = 0; index < units.size(); ++index)
+                if (units[index] && ValueAt(index) == value)
                     return true;
-            return false;
-        });
+        return false;
     }
     bool IsRequiredMatterSatisfied(const QuestEntranceRegulationContentModel& content) const override {
         return ExistsTargetUnit(content);
@@ -120,30 +117,23 @@ public:
         return !ExistsTargetUnit(content);
     }
     bool IsAvailableMatterSatisfied(const QuestEntranceRegulationContentModel& content) const override {
-        KeepCacheOfUnits();
-        for (size_t index = 0; index < PartyUnits.size(); ++index)
-            if (PartyUnits[index] && !Contains(content.*List, ValueAt(index)))
+        const auto& units = PartyUnits();
+        for (size_t index = 0; index < units.size(); ++index)
+            if (units[index] && !Contains(content.*List, ValueAt(index)))
                 return false;
         return true;
     }
 
 private:
-    /// Forgets the values read when the units are no longer those they were read for. The cache holds the units, so
-    /// another list can never pass for them.
-    void KeepCacheOfUnits() const {
-        if (m_CachedUnits == PartyUnits)
-            return;
-        m_CachedUnits = PartyUnits;
-        m_Values.assign(PartyUnits.size(), std::nullopt);
-    }
+    void OnPartyUnitsChanged() override { m_Values.assign(PartyUnits().size(), std::nullopt); }
     TValue ValueAt(size_t index) const {
         std::optional<TValue>& value = m_Values[index];
         if (!value)
-            value = ValueOf(*PartyUnits[index]);
+            value = ValueOf(*PartyUnits()[index]);
         return *value;
     }
 
-    mutable std::vector<Ptr<UserPartyUnitModel>> m_CachedUnits;
+    /// By the index of the unit, once read.
     mutable std::vector<std::optional<TValue>> m_Values;
 };
 
@@ -165,7 +155,7 @@ class QuestEntranceRegulationUnitNumber final : public QuestEntranceRegulationBa
 public:
     bool IsAvailableMatterSatisfied(const QuestEntranceRegulationContentModel& content) const override {
         const auto units = std::ranges::count_if(
-            PartyUnits, [](const Ptr<UserPartyUnitModel>& unit) { return unit && unit->IsExistUserChara(); });
+            PartyUnits(), [](const Ptr<UserPartyUnitModel>& unit) { return unit && unit->IsExistUserChara(); });
         return units <= content.UnitNumber;
     }
 
@@ -230,12 +220,12 @@ bool QuestEntranceRegulationBase::IsAvailableMatterSatisfied(const QuestEntrance
 }
 
 bool QuestEntranceRegulationBase::IsAnyPlayerUnit(const UnitPredicate& predicate) const {
-    return std::ranges::all_of(PartyUnits,
+    return std::ranges::all_of(PartyUnits(),
                                [&](const Ptr<UserPartyUnitModel>& unit) { return !unit || predicate(*unit); });
 }
 
 bool QuestEntranceRegulationBase::IsExistEachPlayerUnit(const UnitPredicate& predicate) const {
-    return std::ranges::any_of(PartyUnits,
+    return std::ranges::any_of(PartyUnits(),
                                [&](const Ptr<UserPartyUnitModel>& unit) { return unit && predicate(*unit); });
 }
 
@@ -266,13 +256,30 @@ QuestEntranceRegulationChecker::QuestEntranceRegulationChecker(
     std::optional<std::vector<Ptr<QuestEntranceRegulationModel>>> regulations)
     : m_Regulations(std::move(regulations)) {}
 
+QuestEntranceRegulationChecker::QuestEntranceRegulationChecker(const QuestEntranceRegulationChecker& other)
+    : m_Regulations(other.m_Regulations), m_PlayerUnits(other.m_PlayerUnits) {}
+
+QuestEntranceRegulationChecker& QuestEntranceRegulationChecker::operator=(const QuestEntranceRegulationChecker& other) {
+    if (this != &other) {
+        m_Regulations = other.m_Regulations;
+        m_PlayerUnits = other.m_PlayerUnits;
+        std::ranges::for_each(m_Rules, [](auto& rule) { rule.reset(); });
+    }
+    return *this;
+}
+
+QuestEntranceRegulationChecker::QuestEntranceRegulationChecker(QuestEntranceRegulationChecker&&) noexcept = default;
+QuestEntranceRegulationChecker& QuestEntranceRegulationChecker::operator=(QuestEntranceRegulationChecker&&) noexcept =
+    default;
+QuestEntranceRegulationChecker::~QuestEntranceRegulationChecker() = default;
+
 bool QuestEntranceRegulationChecker::IsSatisfied(std::vector<Ptr<UserPartyUnitModel>> units) {
     if (!m_Regulations)
         return false;
     if (m_Regulations->empty())
         return true;
     m_PlayerUnits = std::move(units);
-    m_Rules.clear();
+    std::ranges::for_each(m_Rules, [](auto& rule) { rule.reset(); });
     try {
         return std::ranges::any_of(*m_Regulations, [this](const Ptr<QuestEntranceRegulationModel>& regulation) {
             return IsSatisfiedRegulation(*regulation);
@@ -284,12 +291,16 @@ bool QuestEntranceRegulationChecker::IsSatisfied(std::vector<Ptr<UserPartyUnitMo
 }
 
 QuestEntranceRegulationBase& QuestEntranceRegulationChecker::RuleOf(QuestEntranceRegulationType type) const {
-    for (const auto& [ruleType, rule] : m_Rules)
-        if (ruleType == type)
-            return *rule;
-    std::shared_ptr<QuestEntranceRegulationBase> rule = QuestEntranceRegulationFactory::Create(type);
-    rule->PartyUnits = m_PlayerUnits;
-    return *m_Rules.emplace_back(type, std::move(rule)).second;
+    const auto index = static_cast<std::size_t>(type);
+    if (index < RULE_KINDS && m_Rules[index])
+        return *m_Rules[index];
+    // An unknown type throws here.
+    std::unique_ptr<QuestEntranceRegulationBase> rule = QuestEntranceRegulationFactory::Create(type);
+    if (index >= RULE_KINDS)
+        throw std::invalid_argument(Format("Invalid regulation type (type:{0}).", NameOf(type)));
+    rule->SetPartyUnits(m_PlayerUnits);
+    m_Rules[index] = std::move(rule);
+    return *m_Rules[index];
 }
 
 bool QuestEntranceRegulationChecker::IsSatisfiedRegulation(const QuestEntranceRegulationModel& regulation) const {

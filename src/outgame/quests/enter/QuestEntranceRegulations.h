@@ -12,7 +12,12 @@ public:
     virtual ~QuestEntranceRegulationBase() = default;
 
     /// The units judged; absent entries are skipped.
-    std::vector<Ptr<UserPartyUnitModel>> PartyUnits;
+    const std::vector<Ptr<UserPartyUnitModel>>& PartyUnits() const { return m_PartyUnits; }
+    /// Judges those units from now on, forgetting what was read of the units before.
+    void SetPartyUnits(std::vector<Ptr<UserPartyUnitModel>> units) {
+        m_PartyUnits = std::move(units);
+        OnPartyUnitsChanged();
+    }
 
     /// By the content's request type; an unknown one throws.
     bool IsSatisfied(const QuestEntranceRegulationContentModel& content) const;
@@ -30,6 +35,10 @@ protected:
     bool IsExistEachPlayerUnit(const UnitPredicate& predicate) const;
     /// The rule's class name, for the messages of the questions it cannot answer.
     virtual std::string_view RuleName() const = 0;
+    virtual void OnPartyUnitsChanged() {}
+
+private:
+    std::vector<Ptr<UserPartyUnitModel>> m_PartyUnits;
 };
 
 /// Makes the rule of a regulation type, anew for every use; the unit rule and unknown types throw.
@@ -43,6 +52,12 @@ class QuestEntranceRegulationChecker {
 public:
     /// None means the quest says nothing, which admits no party; an empty list admits every party.
     explicit QuestEntranceRegulationChecker(std::optional<std::vector<Ptr<QuestEntranceRegulationModel>>> regulations);
+    /// A copy judges the same regulations over the same units, with rules of its own.
+    QuestEntranceRegulationChecker(const QuestEntranceRegulationChecker& other);
+    QuestEntranceRegulationChecker& operator=(const QuestEntranceRegulationChecker& other);
+    QuestEntranceRegulationChecker(QuestEntranceRegulationChecker&&) noexcept;
+    QuestEntranceRegulationChecker& operator=(QuestEntranceRegulationChecker&&) noexcept;
+    ~QuestEntranceRegulationChecker();
 
     /// Any failure while judging, such as a rule asked what it cannot answer, admits nothing and ends the check.
     bool IsSatisfied(std::vector<Ptr<UserPartyUnitModel>> units);
@@ -50,13 +65,15 @@ public:
     bool IsSatisfiedRegulation(const QuestEntranceRegulationModel& regulation) const;
 
 private:
-    /// The rule of that type over the units of the current check, made once per check. A copy of the checker shares
-    /// the rules with its units until either starts a check of its own.
+    /// One more than the highest regulation type.
+    static constexpr std::size_t RULE_KINDS = 10;
+
+    /// The rule of that type over the units of the current check, made once per check, by its type.
     QuestEntranceRegulationBase& RuleOf(QuestEntranceRegulationType type) const;
 
     std::optional<std::vector<Ptr<QuestEntranceRegulationModel>>> m_Regulations;
     std::vector<Ptr<UserPartyUnitModel>> m_PlayerUnits;
-    mutable std::vector<std::pair<QuestEntranceRegulationType, std::shared_ptr<QuestEntranceRegulationBase>>> m_Rules;
+    mutable std::array<std::unique_ptr<QuestEntranceRegulationBase>, RULE_KINDS> m_Rules;
 };
 
 namespace QuestEntranceRegulationContentModelExtensions {

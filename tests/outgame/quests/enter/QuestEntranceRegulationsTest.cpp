@@ -140,16 +140,16 @@ TEST_F(QuestEntranceRegulationsTest, ACheckerOrARuleUsedAgainJudgesTheUnitsItIsG
     const auto fire = Record<QuestEntranceRegulationContentModel>(
         R"({"RequestType": 1, "RegulationTypes": [3], "ElementalTypes": [1]})");
     const auto element = QuestEntranceRegulationFactory::Create(QuestEntranceRegulationType::Element);
-    element->PartyUnits = UnitsOf(1);
+    element->SetPartyUnits(UnitsOf(1));
     EXPECT_TRUE(element->IsSatisfied(*fire));
-    element->PartyUnits = UnitsOf(2);
+    element->SetPartyUnits(UnitsOf(2));
     EXPECT_FALSE(element->IsSatisfied(*fire)) << "the rule reads the new units";
 }
 
 TEST_F(QuestEntranceRegulationsTest, ARuleAskedWhatItCannotAnswerThrowsWhenUsedAlone) {
     const auto content = Record<QuestEntranceRegulationContentModel>(R"({"RequestType": 3, "RegulationTypes": [1]})");
     const auto person = QuestEntranceRegulationFactory::Create(QuestEntranceRegulationType::Person);
-    person->PartyUnits = UnitsOf(1);
+    person->SetPartyUnits(UnitsOf(1));
     EXPECT_THROW(person->IsSatisfied(*content), std::exception);
     EXPECT_THROW(QuestEntranceRegulationFactory::Create(QuestEntranceRegulationType::Unit), std::exception);
 }
