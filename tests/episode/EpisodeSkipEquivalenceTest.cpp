@@ -39,7 +39,8 @@ using namespace Testing;
 constexpr const char* TOUR = "4_900_001_001";
 constexpr const char* TOUR_TALK = "4_900_001_002";
 
-/// What the tour leaves on the stage once every command is complete, as the screen's closing lets the commands exit.
+/// What an episode leaves on the stage once every command is complete, as the screen's closing lets the commands
+/// exit.
 struct StageState {
     bool fieldTitle = false;
     bool emote = false;
@@ -112,13 +113,13 @@ StageState Take(const Handle<UIEpisode>& ui, const Handle<EpisodeTalkView>& view
     return state;
 }
 
-/// Where the tour is skipped: a moment after the command of that class, the nth of its class in the script from 0,
+/// Where an episode is skipped: a moment after the command of that class, the nth of its class in the script from 0,
 /// has begun.
-/// What stands on the stage then, which the skip must take away as the rest of the tour would, if anything.
 struct SkipPoint {
     const char* name;
     const char* command;
     int nth;
+    /// What stands on the stage then, which the skip must take away as the rest of the episode would, if anything.
     bool (*standing)(const StageState&);
     /// Frames between the command beginning and the skip.
     int delay = 20;
@@ -222,10 +223,10 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
                 return false;
             },
             120);
-        EXPECT_TRUE(ended) << "the tour did not end";
+        EXPECT_TRUE(ended) << "the episode did not end";
         if (skipAt)
-            EXPECT_TRUE(skipping) << "the tour never reached the point";
-        EXPECT_TRUE(taken) << "the tour's commands never exited";
+            EXPECT_TRUE(skipping) << "the episode never reached the point";
+        EXPECT_TRUE(taken) << "the episode's commands never exited";
         return taken.value_or(StageState{});
     }
 
