@@ -15,6 +15,7 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameScene.h"
@@ -41,7 +42,9 @@
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
+#include "support/engine/Sounds.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SoundStage.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
@@ -795,6 +798,70 @@ TEST_F(UnitChangeTest, TheSkillPreviewTakesTheCharacterWhoseMountTypeTheSkillFit
         Settle();
         ASSERT_EQ(TopScreen().As<PartyUnitChangeCharaMoumonScene>(), screen);
     }
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+constexpr float EQUIP_LEVEL = 0.5f;
+constexpr float SKILL_LEVEL = 0.25f;
+
+/// A sound manager made before the client's screens, as the client makes it.
+struct WithSoundStage {
+    SoundStage sounds;
+};
+
+/// The editor over a sound manager that plays the equip and skill sounds at levels of their own.
+struct UnitChangeSoundTest : WithSoundStage, UnitChangeTest {
+    UnitChangeSoundTest() {
+        sounds.AddEffect(1010001, EQUIP_LEVEL, 0.5);
+        sounds.AddEffect(1010002, SKILL_LEVEL, 0.5);
+        Audio::StartRecording();
+    }
+
+    /// Whether the sound of that level played since the last call.
+    static bool Heard(float level) {
+        const std::vector<float> heard = TakeLeftChannel();
+        return std::ranges::any_of(heard, [&](float sample) { return std::abs(sample - level) < 0.01f; });
+    }
+};
+
+TEST_F(UnitChangeSoundTest, PuttingOnAWeaponOrASkillPlaysItsSoundAndTakingOffPlaysNone) {
+    (void)TakeLeftChannel();
+    Ptr<UserWeaponModel> free;
+    for (const auto& element : Make<PartyUnitChangeListWeaponModel>(Unit(1), Party())->GetInfoList())
+        if (element->Info() && !element->Info()->IsAssigned())
+            free = element->Info()->UserWeapon;
+    ASSERT_TRUE(free);
+    Submit<PartyUnitChangeEquipmentsSceneSubmitParameterWeapon>(PartyEditSceneEvent::SubmitChangeWeapon,
+                                                                Make<WeaponInfo>(free), 1);
+    EXPECT_FALSE(DialogOpen());
+    Settle();
+    EXPECT_EQ(Sent("/api/party/edit"), 1u);
+    EXPECT_TRUE(Heard(EQUIP_LEVEL)) << "a weapon put on";
+
+    Submit<PartyUnitChangeEquipmentsSceneSubmitParameterWeapon, WeaponInfo>(PartyEditSceneEvent::SubmitChangeWeapon,
+                                                                            nullptr, 1);
+    Settle();
+    EXPECT_EQ(Sent("/api/party/edit"), 2u);
+    EXPECT_TRUE(Unit(1)->Unit()->UserWeaponId.empty());
+    EXPECT_FALSE(Heard(EQUIP_LEVEL)) << "a weapon taken off";
+
+    const auto skills = Make<PartyUnitChangeListSkillModel>(Unit(1), ComboCommandType::FlickForward);
+    const auto list = skills->GetInfoList();
+    ASSERT_EQ(list.size(), 2u);
+    Submit<PartyUnitChangeFlickSkillSceneSubmitParameter>(PartyEditSceneEvent::SubmitChangeUnitSkill,
+                                                          list.back()->Info(), 1,
+                                                          [](PartyUnitChangeFlickSkillSceneSubmitParameter& param) {
+                                                              param.commandType = ComboCommandType::FlickForward;
+                                                          });
+    Settle();
+    EXPECT_EQ(Sent("/api/party/edit"), 3u);
+    EXPECT_TRUE(Heard(SKILL_LEVEL)) << "a skill put on";
+    EXPECT_EQ(completions, 3);
 }
 
 } // namespace
