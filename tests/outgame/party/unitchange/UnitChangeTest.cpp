@@ -866,3 +866,99 @@ TEST_F(UnitChangeSoundTest, PuttingOnAWeaponOrASkillPlaysItsSoundAndTakingOffPla
 
 } // namespace
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// A No to the question of any submission leaves every unit as it was, sends nothing and keeps the change screen open;
+/// a Yes to the question of taking another unit's mount monster moves it in one save.
+TEST_F(UnitChangeTest, ANoToAnyQuestionAppliesNothing) {
+    const Ptr<UserCharacterModel> unfitting = CharacterNotFitting(*Party(), *Unit(2)->Unit(), userId);
+    ASSERT_TRUE(unfitting);
+    const auto slotOf = [&](ComboCommandType type) {
+        for (const Ptr<PlayerSkillSlotModel>& slot : Unit(1)->Unit()->PlayerSkillSlots)
+            if (slot->CommandType == type)
+                return slot;
+        return Ptr<PlayerSkillSlotModel>();
+    };
+    const Ptr<PlayerSkillModel> backSkill = Database::I().PlayerSkills().Find([&](const Ptr<PlayerSkillModel>& each) {
+        return each->PlayerSkillId == slotOf(ComboCommandType::FlickBack)->SkillId;
+    });
+    ASSERT_TRUE(backSkill);
+    struct Case {
+        const char* name;
+        std::function<void()> submit;
+    };
+    const Case cases[] = {
+        {"a character of another mount type",
+         [&] {
+             Submit<PartyUnitChangeCharaMoumonSceneSubmitParameterCharacter>(PartyEditSceneEvent::SubmitChangeCharacter,
+                                                                             Make<UserCharacterInfo>(unfitting), 2);
+         }},
+        {"removing a character",
+         [&] {
+             Submit<PartyUnitChangeCharaMoumonSceneSubmitParameterCharacter, UserCharacterInfo>(
+                 PartyEditSceneEvent::SubmitChangeCharacter, nullptr, 1);
+         }},
+        {"unit 1's mount monster for unit 2",
+         [&] {
+             Submit<PartyUnitChangeCharaMoumonSceneSubmitParameterMoumon>(
+                 PartyEditSceneEvent::SubmitChangeMountMonster,
+                 Make<MountMonsterInfo>(Unit(1)->Unit()->UserMountMonster()), 2);
+         }},
+        {"unit 2's weapon for unit 1",
+         [&] {
+             Submit<PartyUnitChangeEquipmentsSceneSubmitParameterWeapon>(
+                 PartyEditSceneEvent::SubmitChangeWeapon, Make<WeaponInfo>(Unit(2)->Unit()->UserWeapon()), 1);
+         }},
+        {"the back skill on the forward command",
+         [&] {
+             Submit<PartyUnitChangeFlickSkillSceneSubmitParameter>(
+                 PartyEditSceneEvent::SubmitChangeUnitSkill,
+                 Make<PlayerSkillInfo>(backSkill, backSkill->PlayerSkillStatus(), 1, false), 1,
+                 [](PartyUnitChangeFlickSkillSceneSubmitParameter& param) {
+                     param.commandType = ComboCommandType::FlickForward;
+                 });
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.submit();
+        ASSERT_TRUE(DialogOpen());
+        Answer(false);
+        EXPECT_EQ(Sent("/api/party/edit"), 0u);
+        EXPECT_EQ(completions, 0);
+        EXPECT_FALSE(Party()->IsUnitModified()) << "every unit as saved";
+    }
+}
+
+TEST_F(UnitChangeTest, AYesToTakingAnotherUnitsMountMonsterMovesItInOneSave) {
+    // Unit 2 takes a character of the mount type of unit 1's mount monster, as its list would offer that monster.
+    const Ptr<UserMountMonsterModel> taken = Unit(1)->Unit()->UserMountMonster();
+    const MountType mountType = taken->MountMonster()->MountType;
+    for (const Ptr<UserCharacterModel>& character : Database::I().UserCharacters())
+        if (std::string(character->UserId) == userId && character->PlayableCharacter() &&
+            character->PlayableCharacter()->MountType == mountType &&
+            std::ranges::none_of(Party()->Units(), [&](const Ptr<PartyEditUnitModel>& unit) {
+                return std::string(unit->Unit()->UserCharacterId) == std::string(character->UserCharacterId);
+            })) {
+            Unit(2)->SetCharacter(std::string(character->UserCharacterId));
+            break;
+        }
+    ASSERT_EQ(Unit(2)->Unit()->UserCharacter()->PlayableCharacter()->MountType, mountType);
+    const std::string monster(taken->UserMountMonsterId);
+    Submit<PartyUnitChangeCharaMoumonSceneSubmitParameterMoumon>(PartyEditSceneEvent::SubmitChangeMountMonster,
+                                                                 Make<MountMonsterInfo>(taken), 2);
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_TRUE(FindUIText(taken->MountMonster()->Name + " is in unit 1.\nMove it here?"));
+    Answer(true);
+    EXPECT_EQ(Sent("/api/party/edit"), 1u);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(Unit(1)->Unit()->UserMountMonsterId.empty());
+    EXPECT_EQ(std::string(Unit(2)->Unit()->UserMountMonsterId), monster);
+    EXPECT_FALSE(Unit(1)->IsModified()) << "reset to the saved records";
+    EXPECT_FALSE(Unit(2)->IsModified());
+}
+
+} // namespace
+} // namespace Velk
