@@ -1,6 +1,7 @@
 #include "outgame/party/unitchange/panels/PartyUnitChangeStatusViewModels.h"
 
 #include "app/binding/SimpleModel.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,26 @@ TEST(StatusPanelModeTest, EachKindCyclesThroughItsModesAndAnUnknownOneStartsAgai
     EXPECT_EQ(SkillPanel::GetNextMode(S::Status), S::EasyBreakMonsters);
     EXPECT_EQ(SkillPanel::GetNextMode(S::EasyBreakMonsters), S::Status);
     EXPECT_EQ(SkillPanel::GetNextMode(Unknown<S>()), S::Status);
+}
+
+TEST(StatusPanelModeTest, EachModeIsTitledByItsPage) {
+    Testing::LoadTexts();
+    using C = CharaPanel::Mode;
+    using M = MoumonPanel::Mode;
+    using E = EquipmentPanel::Mode;
+    const std::pair<std::string, std::string> titles[] = {
+        {CharaPanel::GetModeText(C::Status), "Stats"},
+        {CharaPanel::GetModeText(C::OmegaDrive), "Omega Drive"},
+        {CharaPanel::GetModeText(C::FlickSkill), "Flick Skill"},
+        {MoumonPanel::GetModeText(M::PassiveSkill), "Ability"},
+        {MoumonPanel::GetModeText(M::Status), "Stats"},
+        {MoumonPanel::GetModeText(M::FlickSkill), "Flick Skill"},
+        {MoumonPanel::GetModeText(M::LongTapSkill), "Tap Skill"},
+        {EquipmentPanel::GetModeText(E::Status), "Stats"},
+        {EquipmentPanel::GetModeText(E::PassiveSkills), "Ability"},
+    };
+    for (size_t place = 0; place < std::size(titles); ++place)
+        EXPECT_EQ(titles[place].first, titles[place].second) << place;
 }
 
 TEST(StatusPanelModeTest, AModeOutsideTheTableHasNoTitle) {
