@@ -12,6 +12,7 @@
 #include "episode/EpisodeScene.h"
 #include "episode/commands/CameraPlacementCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
+#include "episode/commands/SoundCommands.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
 #include "episode/stage/EpisodeGraphicsController.h"
 #include "episode/ui/EpisodeTalkView.h"
@@ -22,11 +23,13 @@
 #include "presentation/camera/CameraBehaviour.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/PostEffects.h"
+#include "presentation/sound/field/FieldMusicStates.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/EpisodeStage.h"
 #include "support/game/MainCamera.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SoundStage.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
 
@@ -54,6 +57,8 @@ struct StageState {
     Vector3 cameraForward;
     /// The 2D talk view's sepia; none on the 3D screen.
     std::optional<float> sepia;
+    /// The field music's states from the top, each with its music; none without a sound manager.
+    std::vector<std::pair<FieldMusicPlayer::States, int32_t>> fieldMusic;
 
     bool operator==(const StageState&) const = default;
 };
@@ -69,7 +74,10 @@ std::ostream& operator<<(std::ostream& out, const StageState& state) {
                << state.layeredAlpha << " front " << state.frontLayer << " back " << state.backLayer << ", main camera "
                << state.mainCamera << ", camera " << EnumName(state.camera) << " at " << Print(state.cameraPosition)
                << " looking " << Print(state.cameraForward) << ", sepia "
-               << (state.sepia ? std::to_string(*state.sepia) : std::string("none")) << "}";
+               << (state.sepia ? std::to_string(*state.sepia) : std::string("none")) << ", field music";
+    for (const auto& [fieldState, bgm] : state.fieldMusic)
+        out << " " << EnumName(fieldState) << ":" << bgm;
+    return out << "}";
 }
 
 Vector3 Hundredths(Vector3 value) {
@@ -110,6 +118,9 @@ StageState Take(const Handle<UIEpisode>& ui, const Handle<EpisodeTalkView>& view
         state.cameraPosition = Hundredths(placing->Property()->position);
         state.cameraForward = Hundredths(placing->Property()->rotation * Vector3(0, 0, 1));
     }
+    if (SoundManager::IsValid() && SoundManager::I()->FieldSound())
+        for (const Ptr<FieldMusicState>& music : SoundManager::I()->FieldSound()->GetStateStack())
+            state.fieldMusic.emplace_back(music->GetState(), music->BgmId());
     return state;
 }
 
@@ -305,6 +316,56 @@ TEST_F(EpisodeSkipEquivalenceTest, SkippingCameraPlacementsLeavesTheCameraWhereP
     for (const SkipPoint& point : CAMERA_SKIP_POINTS) {
         SCOPED_TRACE(point.name);
         EXPECT_EQ(Play("4_900_001_003", CameraScript(), &point), played);
+    }
+}
+
+/// Over the field's exploring music, a switch to the boss's and the field music of a state made ready, between
+/// messages.
+EpisodeCommands MusicScript() {
+    EpisodeCommands commands = EpisodeStage::Script({});
+    const auto boss = Make<ChangeFieldBgmModeEpisodeCommand>();
+    boss->Mode = Episode::BgmMode::BossBattle;
+    const auto ready = Make<SetFieldMusicEpisodeCommand>();
+    ready->MusicType = Episode::FieldMusicType::Explore;
+    ready->BgmId = 3;
+    const auto message = [](std::string name) {
+        const auto probe = EpisodeStage::Probe(std::move(name));
+        probe->WaitForTap = true;
+        return probe;
+    };
+    for (const Ptr<EpisodeCommandBase>& command : std::initializer_list<Ptr<EpisodeCommandBase>>{
+             message("first"), boss, message("boss"), ready, message("last")})
+        commands.push_back(command);
+    return commands;
+}
+
+const SkipPoint MUSIC_SKIP_POINTS[] = {
+    {"BeforeTheBossMusic", "ProbeEpisodeCommand", 1, nullptr, 5},
+    {"UnderTheBossMusic", "ProbeEpisodeCommand", 2, nullptr, 5},
+    {"AtTheLastMessage", "ProbeEpisodeCommand", 3, nullptr, 5},
+};
+
+// The field music's states end as playing through leaves them, whenever the episode is skipped: a switch to the
+// boss's music that never came is made by its completion.
+TEST_F(EpisodeSkipEquivalenceTest, SkippingFieldMusicLeavesTheStatesThatPlayingThroughLeaves) {
+    SoundStage sound;
+    for (const int32_t bgm : {1, 2, 3})
+        sound.AddMusic(bgm, 0.5f);
+    const auto explore = [] {
+        SoundManager::StopFieldSoundAll();
+        SoundManager::PrepareFieldSound(FieldMusicPlayer::States::Explore, 1);
+        SoundManager::PrepareFieldSound(FieldMusicPlayer::States::Boss, 2);
+        SoundManager::ChangeFieldSoundState(FieldMusicPlayer::States::Explore);
+        RunSeconds(0.5);
+    };
+    explore();
+    const StageState played = Play("4_900_001_005", MusicScript(), nullptr);
+    ASSERT_FALSE(played.fieldMusic.empty());
+    EXPECT_EQ(played.fieldMusic.front().first, FieldMusicPlayer::States::Boss) << played;
+    for (const SkipPoint& point : MUSIC_SKIP_POINTS) {
+        SCOPED_TRACE(point.name);
+        explore();
+        EXPECT_EQ(Play("4_900_001_005", MusicScript(), &point), played);
     }
 }
 
