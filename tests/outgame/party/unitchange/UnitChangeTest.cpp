@@ -962,3 +962,89 @@ TEST_F(UnitChangeTest, AYesToTakingAnotherUnitsMountMonsterMovesItInOneSave) {
 
 } // namespace
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// The records of the shown list, in the shown order.
+std::vector<std::string> ShownMonsters(const PartyUnitChangeCharaMoumonScene& screen) {
+    std::vector<std::string> ids;
+    for (const Ptr<ThumbnailViewModel>& thumbnail : screen.ViewModel()->PartyUnitChangeList()->SortedThumbnails())
+        if (const auto element = thumbnail->Model.As<SelectableMountMonsterInfo>(); element && element->Info())
+            ids.push_back(std::string(element->Info()->UserMountMonster->UserMountMonsterId));
+    return ids;
+}
+
+/// On the character screen the mount-monster list keeps its own order across tab switches and visits, apart from
+/// the character list's.
+TEST_F(UnitChangeTest, TheMountMonsterTabKeepsItsOwnOrderAcrossTabSwitchesAndVisits) {
+    const auto open = [&](PartyUnitChangeTarget target) {
+        const auto param = Make<PartyUnitChangeCharaMoumonScene::Parameter>();
+        param->partyModel = Party();
+        param->targetUnit = Unit(1);
+        param->initialTarget = target;
+        const auto screen = PushScreen<PartyUnitChangeCharaMoumonScene>(Value(param));
+        Settle();
+        return screen;
+    };
+    const auto screen = open(PartyUnitChangeTarget::Character);
+    ASSERT_TRUE(screen);
+    screen->ViewModel()->OnClickMoumonTab();
+    const std::vector<std::string> descending = ShownMonsters(*screen);
+    ASSERT_GE(descending.size(), 2u);
+    AppGameSceneManager::I()->Dispatch("TOGGLE_SORT_ORDER_BY_DESCENDING");
+    EXPECT_FALSE(screen->Director()->CurrentSortOrderByDescending());
+    const std::vector<std::string> ascending = ShownMonsters(*screen);
+    EXPECT_NE(ascending, descending);
+
+    screen->ViewModel()->OnClickCharacterTab();
+    EXPECT_TRUE(screen->Director()->CurrentSortOrderByDescending()) << "the character list keeps its own order";
+    screen->ViewModel()->OnClickMoumonTab();
+    EXPECT_FALSE(screen->Director()->CurrentSortOrderByDescending());
+    EXPECT_EQ(ShownMonsters(*screen), ascending) << "the mount-monster list is sorted as it was left";
+
+    screen->Complete();
+    Settle();
+    const auto again = open(PartyUnitChangeTarget::Moumon);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->Director()->CurrentSortOrderByDescending()) << "stored for the next visit";
+    EXPECT_EQ(ShownMonsters(*again), ascending);
+    again->ViewModel()->OnClickCharacterTab();
+    EXPECT_TRUE(again->Director()->CurrentSortOrderByDescending());
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// A save that the server refuses still ends the submission: the touched units go back to the saved records and the
+/// change screen is told to close.
+TEST_F(UnitChangeTest, ARefusedSaveUndoesTheChangeOnScreenAndStillLetsTheScreenClose) {
+    const std::string first(Unit(1)->Unit()->UserWeaponId);
+    const std::string second(Unit(2)->Unit()->UserWeaponId);
+    ASSERT_FALSE(second.empty());
+    server->Misbehave("/api/party/edit", Fault::Error(DevServer::ErrorType::Notification, "Not now"));
+    Submit<PartyUnitChangeEquipmentsSceneSubmitParameterWeapon>(PartyEditSceneEvent::SubmitChangeWeapon,
+                                                                Make<WeaponInfo>(Unit(2)->Unit()->UserWeapon()), 1);
+    ASSERT_TRUE(DialogOpen()) << "the question of taking unit 2's weapon";
+    SettleScreens();
+    Tap(FindUI("Buttons/Submit"));
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        Settle();
+        return Sent("/api/party/edit") > 0 && FindUI("Dialog/Frame/Buttons/Submit");
+    })) << "the refusal is told";
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        Settle();
+        return completions > 0;
+    }));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(std::string(Unit(1)->Unit()->UserWeaponId), first) << "unit 1 as saved";
+    EXPECT_EQ(std::string(Unit(2)->Unit()->UserWeaponId), second) << "unit 2 keeps its weapon";
+    EXPECT_FALSE(Party()->IsUnitModified());
+}
+
+} // namespace
+} // namespace Velk
