@@ -76,7 +76,7 @@ void UIUnlockRankupQuestDirection::LiftRankupQuest(const Ptr<QuestFrameViewModel
     m_ItemSiblingIndex.clear();
     m_ItemSpacer.clear();
     if (item && item->GetTransform()) {
-        Remember(item->GetTransform());
+        Remember(item->GetTransform(), static_cast<bool>(m_TemporaryItemParent));
         Lift(m_Item.back(), m_ItemParent.back(), m_TemporaryItemParent);
     }
     m_Popup = popup ? popup->GetRoot() : nullptr;
@@ -117,7 +117,7 @@ void UIUnlockRankupQuestDirection::LiftFreeWalkQuests(const std::vector<Ptr<Free
     for (const Ptr<FreeWalkQuestItemViewModel>& item : items) {
         if (!item || !item->GetTransform())
             continue;
-        Remember(item->GetTransform());
+        Remember(item->GetTransform(), static_cast<bool>(m_TemporaryItemParent));
         item->SetLocked(false);
         item->PlayAnimation(ITEM_UNLOCK);
         if (m_TemporaryItemParent) {
@@ -161,11 +161,11 @@ void Return(const Handle<Transform>& target, const Handle<Transform>& parent, in
 
 } // namespace
 
-void UIUnlockRankupQuestDirection::Remember(const Handle<Transform>& item) {
+void UIUnlockRankupQuestDirection::Remember(const Handle<Transform>& item, bool isLifted) {
     m_Item.push_back(item);
     m_ItemParent.push_back(item->Parent());
     m_ItemSiblingIndex.push_back(item->SiblingIndex());
-    m_ItemSpacer.push_back(KeepRoom(item));
+    m_ItemSpacer.push_back(isLifted ? KeepRoom(item) : nullptr);
 }
 
 void UIUnlockRankupQuestDirection::PutBack() {

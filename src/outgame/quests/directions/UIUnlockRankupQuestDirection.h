@@ -46,7 +46,8 @@ private:
     void ListenToTap();
     void LiftRankupQuest(const Ptr<QuestFrameViewModel>& item, const Ptr<QuestPopupViewModel>& popup);
     void LiftFreeWalkQuests(const std::vector<Ptr<FreeWalkQuestItemViewModel>>& items);
-    void Remember(const Handle<Transform>& item);
+    /// Keeps the item's parent and place, and its room in a list when it is to be lifted.
+    void Remember(const Handle<Transform>& item, bool isLifted);
     void PutBack();
 
     Handle<RectTransform> m_TemporaryItemParent;
