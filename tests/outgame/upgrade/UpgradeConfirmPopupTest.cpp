@@ -1,0 +1,44 @@
+#include "outgame/upgrade/UpgradeConfirmPopup.h"
+
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+// The upgrade button closes the pop-up and only then runs the caller's action; cancel closes it without.
+TEST(UpgradeConfirmPopup, AConfirmationRunsOnceThePopupHasGoneAndACancelRunsNothing) {
+    StartScreens();
+    OffScreen screen;
+    int confirmed = 0;
+    const auto param = Make<UIUpgradeConfirmPopupScene::Parameter>();
+    param->OnClickEnhaunce = [&] {
+        EXPECT_FALSE(TopScreen().As<UIUpgradeConfirmPopupScene>()) << "the pop-up has gone first";
+        ++confirmed;
+    };
+    const auto below = TopScreen();
+
+    const auto popup = PushScreen<UIUpgradeConfirmPopupScene>(Value(param));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<UIUpgradeConfirmPopupScene>());
+    screen.Screenshot("upgrade-confirm");
+    Tap(FindUI("Buttons/Ok"));
+    SettleScreens();
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(TopScreen(), below);
+
+    PushScreen<UIUpgradeConfirmPopupScene>(Value(param));
+    SettleScreens();
+    Tap(FindUI("Buttons/Cancel"));
+    SettleScreens();
+    EXPECT_EQ(confirmed, 1) << "cancelled";
+    EXPECT_EQ(TopScreen(), below);
+}
+
+} // namespace
+} // namespace Velk
