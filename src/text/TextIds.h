@@ -322,7 +322,7 @@ VELK_ENUM(TextIdSystem,
     RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems,
     TimeUpLostNothing, OptionResetCategory, OptionComingSoon, StackNotSold, RankQuestScoutHint,
     UnlockGeneration3, UnlockGeneration4, UnlockGeneration5, CoolTimeReduction, OrbStoreComingSoon, TradeShopLineupChanged, PurchasedOrbCount,
-    ShopAlertNotice, ShopWarehouseNotice, ShopWarehouseResultNotice, UpgradeConfirm);
+    ShopAlertNotice, ShopWarehouseNotice, ShopWarehouseResultNotice, UpgradeConfirm, OverLimitBreakConfirm, OverLimitBreakAgree);
 // clang-format on
 
 } // namespace Multilingual
