@@ -1,7 +1,12 @@
 #include "data/monsters/UserOptionMonsterModel.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "outgame/limitbreak/LimitBreakStepDialogScenes.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
+#include "outgame/units/skills/SkillFrameViewModel.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 
@@ -42,6 +47,103 @@ TEST(LimitBreakStepDialog, EachTabShowsItsStepsSkillChanges) {
     ExpectWarning("no step 4");
     dialog.OnClickItem(3);
     EXPECT_FALSE(dialog.Status()->HasAnyUpdate()) << "a tab past the list shows nothing";
+}
+
+/// An equipment's five steps: abilities learned at 1 and 3, levelled at 2 and 4, none at 5.
+std::vector<Ptr<UpgradePassiveSkillItem>> EquipmentSteps() {
+    std::vector<Ptr<UpgradePassiveSkillItem>> steps;
+    const auto skill = [&](const char* name, int32_t step, int32_t current, int32_t next, const char* triggers) {
+        const auto item = Make<UpgradePassiveSkillItem>(
+            Record<PassiveSkillModel>(std::string(R"({"PassiveSkillId": )") + std::to_string(step) + R"(, "Name": ")" +
+                                      name + R"(", "Triggers": )" + triggers + "}"),
+            step);
+        item->CurrentLevel = current;
+        item->NextLevel = next;
+        steps.push_back(item);
+    };
+    skill("Guard", 1, 0, 1, "[]");
+    skill("Guard", 2, 1, 2, "[]");
+    skill("Counter", 3, 0, 1, R"([{"Type": 1}])");
+    skill("Counter", 4, 1, 2, R"([{"Type": 1}])");
+    steps.push_back(Make<UpgradePassiveSkillItem>(5));
+    return steps;
+}
+
+// With current step 2 the third row is the next step's and comes chosen; the rows before and after are marked so.
+TEST(LimitBreakStepDialog, TheAbilityRowsMarkTheNextStepAndChooseIt) {
+    LimitBreakStepPassiveSkillListDialogViewModel dialog;
+    dialog.Setup(EquipmentSteps(), 3);
+    ASSERT_EQ(dialog.Items().Count(), 5);
+    using Status = LimitBreakStepStatus;
+    const Status statuses[] = {Status::BeforeStep, Status::BeforeStep, Status::CurrentStep, Status::AfterStep};
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(dialog.Items().GetAt(index)->GetStatus(), statuses[index]) << index;
+    const auto third = dialog.Items().GetAt(2);
+    EXPECT_TRUE(third->IsSelected());
+    EXPECT_TRUE(third->IsNewSkill()) << "learned at the next step";
+    EXPECT_FALSE(third->IsLevelUpSkill());
+    EXPECT_FALSE(dialog.Items().GetAt(3)->IsLevelUpSkill()) << "only the next step's row is marked";
+    EXPECT_EQ(third->PassiveSkill()->Name(), "Counter");
+    EXPECT_EQ(dialog.Name(), "Counter");
+    EXPECT_FALSE(dialog.IsPassive()) << "it has triggers";
+    EXPECT_TRUE(dialog.IsNewPassiveSkill());
+    EXPECT_EQ(dialog.Step(), ThumbnailLimitBreakType::Three);
+
+    dialog.ClickItem(dialog.Items().GetAt(1));
+    EXPECT_FALSE(third->IsSelected());
+    EXPECT_TRUE(dialog.Items().GetAt(1)->IsSelected());
+    EXPECT_TRUE(dialog.IsPassive());
+    EXPECT_EQ(dialog.BeforeLevel(), 1);
+    EXPECT_EQ(dialog.AfterLevel(), 2);
+
+    const auto none = dialog.Items().GetAt(4);
+    EXPECT_TRUE(none->IsNone());
+    EXPECT_EQ(none->LimitBreakStep(), ThumbnailLimitBreakType::Five);
+    dialog.ClickItem(none);
+    EXPECT_TRUE(dialog.IsNone()) << "a step without an ability shows only its step";
+    EXPECT_EQ(dialog.Step(), ThumbnailLimitBreakType::Five);
+    EXPECT_EQ(dialog.AfterLevel(), 2) << "the detail is left as it was";
+}
+
+TEST(LimitBreakStepDialog, TheAbilityDialogOpensAtTheNextStepAndCloses) {
+    StartScreens();
+    OffScreen screen;
+    const auto below = TopScreen();
+    const auto param = Make<UpgradeLimitBreakStepAbilityListDialogScene::SceneParam>();
+    param->Skills = EquipmentSteps();
+    param->CurrentLimitBreakStep = 1;
+    const auto dialog = PushScreen<UpgradeLimitBreakStepAbilityListDialogScene>(Value(param));
+    SettleScreens();
+    ASSERT_TRUE(dialog && dialog->ViewModel());
+    EXPECT_TRUE(dialog->ViewModel()->Items().GetAt(1)->IsSelected()) << "step 2 comes chosen";
+    screen.Screenshot("limit-break-abilities");
+    Tap(FindAllUI("Content/Row(Clone)").at(3));
+    SettleScreens();
+    EXPECT_EQ(dialog->ViewModel()->Name(), "Counter");
+    EXPECT_EQ(dialog->ViewModel()->AfterLevel(), 2);
+    Tap(FindUI("Buttons/Close"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), below);
+}
+
+// A step row tells whether its step changes a skill, and follows its entry's selection.
+TEST(LimitBreakStepDialog, AStepRowFollowsItsEntry) {
+    LoadTexts();
+    const auto monster = Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 1})");
+    const auto changes = Make<SelectableOptionMonsterSkillItems>(Make<LimitBreakStepSkillLines>(OptionMonsterSkillItems{
+        Make<UpgradeOptionMonsterDetail>(*monster, OptionMonsterSkillUpgradeCategory::CoolTime, 10, -2)}));
+    LimitBreakStepUpgradeFrameViewModel row;
+    row.Setup(2, changes, LimitBreakStepStatus::AfterStep);
+    EXPECT_EQ(row.LimitBreakStep(), 2);
+    EXPECT_EQ(row.GetStatus(), LimitBreakStepStatus::AfterStep);
+    EXPECT_TRUE(row.IsSkillUpgrade());
+    EXPECT_FALSE(row.IsSelected());
+    changes->Select();
+    EXPECT_TRUE(row.IsSelected());
+    LimitBreakStepUpgradeFrameViewModel empty;
+    empty.Setup(3, Make<SelectableOptionMonsterSkillItems>(Make<LimitBreakStepSkillLines>(OptionMonsterSkillItems{})),
+                LimitBreakStepStatus::BeforeStep);
+    EXPECT_FALSE(empty.IsSkillUpgrade());
 }
 
 } // namespace
