@@ -31,11 +31,14 @@
 #include "outgame/party/unitchange/PartyUnitChangeEquipmentsViewModel.h"
 #include "outgame/party/unitchange/PartyUnitChangeFlickSkillScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeMinionsScene.h"
+#include "outgame/party/unitchange/PartyUnitChangeSkillViewModel.h"
 #include "outgame/party/unitchange/PartyUnitChangeSubmitParameters.h"
 #include "outgame/party/unitchange/UnitChangeSortFilter.h"
 #include "outgame/party/unitchange/lists/PartyUnitChangeListModels.h"
 #include "outgame/party/unitchange/lists/PartyUnitChangeListSkillModel.h"
+#include "outgame/party/unitchange/lists/PartyUnitChangeListSkillViewModel.h"
 #include "outgame/party/unitchange/lists/PartyUnitChangeListViewModel.h"
+#include "outgame/party/unitchange/panels/PartyUnitChangeStatusViewModels.h"
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/SkillDetailPopScene.h"
 #include "outgame/units/details/DetailPopParameter.h"
@@ -1044,6 +1047,67 @@ TEST_F(UnitChangeTest, ARefusedSaveUndoesTheChangeOnScreenAndStillLetsTheScreenC
     EXPECT_EQ(std::string(Unit(1)->Unit()->UserWeaponId), first) << "unit 1 as saved";
     EXPECT_EQ(std::string(Unit(2)->Unit()->UserWeaponId), second) << "unit 2 keeps its weapon";
     EXPECT_FALSE(Party()->IsUnitModified());
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// Renaming the selected mount monster in its detail popup redraws the after panel with the new name.
+TEST_F(UnitChangeTest, RenamingTheSelectedMountMonsterRedrawsTheAfterPanel) {
+    const auto param = Make<PartyUnitChangeCharaMoumonScene::Parameter>();
+    param->partyModel = Party();
+    param->targetUnit = Unit(1);
+    param->initialTarget = PartyUnitChangeTarget::Moumon;
+    const auto screen = PushScreen<PartyUnitChangeCharaMoumonScene>(Value(param));
+    Settle();
+    ASSERT_TRUE(screen);
+    const Ptr<PartyUnitChangeListMoumonModel> monsters = screen->MoumonListModel();
+    Ptr<SelectableMountMonsterInfo> other;
+    for (const auto& element : monsters->GetInfoList())
+        if (element->Info() && element->Info() != monsters->CurrentInfo())
+            other = element;
+    ASSERT_TRUE(other);
+    monsters->SelectInfo(other);
+    const Ptr<PartyUnitChangeStatusMoumonViewModel> after = screen->ViewModel()->MoumonAfter();
+    EXPECT_EQ(after->CharaName(), other->Info()->UserMountMonster->GetName());
+    other->Info()->UserMountMonster->Name = "Old Faithful";
+    AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneMountMonster::Event::UpdateNickName);
+    EXPECT_EQ(after->CharaName(), "Old Faithful");
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// A command without a skill: the before panel says so, nothing is selected, any skill turns the submit button on;
+/// the home button follows the opener.
+TEST_F(UnitChangeTest, ASkillScreenForAnEmptyCommandSelectsNothingAndHidesHomeWhenAsked) {
+    for (const Ptr<PlayerSkillSlotModel>& slot : Unit(1)->Unit()->PlayerSkillSlots)
+        if (slot->CommandType == ComboCommandType::FlickForward)
+            slot->SkillId = 0;
+    const auto param = Make<PartyUnitChangeFlickSkillScene::Parameter>();
+    param->model = Unit(1);
+    param->targetCommandType = ComboCommandType::FlickForward;
+    param->IsActiveHomebutton = false;
+    const auto screen = PushScreen<PartyUnitChangeFlickSkillScene>(Value(param));
+    Settle();
+    ASSERT_TRUE(screen);
+    const Ptr<PartyUnitChangeSkillViewModel> view = screen->ViewModel();
+    EXPECT_FALSE(view->IsAvtiveHome());
+    EXPECT_TRUE(view->SkillBefore()->NoAssignedSkill());
+    EXPECT_EQ(view->SkillBefore()->EmptyText(), "Empty");
+    EXPECT_FALSE(screen->ListModel()->SelectedInfo());
+    EXPECT_FALSE(view->PartyUnitChangeList()->SubmitInteractable());
+    const auto skills = screen->ListModel()->GetInfoList();
+    ASSERT_FALSE(skills.empty());
+    screen->ListModel()->SelectInfo(skills.front());
+    EXPECT_TRUE(view->PartyUnitChangeList()->SubmitInteractable());
+    EXPECT_FALSE(view->SkillAfter()->NoAssignedSkill()) << "the after panel shows the tapped skill";
 }
 
 } // namespace
