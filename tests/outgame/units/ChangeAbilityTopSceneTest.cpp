@@ -1,13 +1,19 @@
 #include "outgame/units/abilitychange/ChangeAbilityTopScene.h"
 
+#include "app/input/InputManager.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/UIManager.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "devserver/Fault.h"
+#include "engine/content/Resources.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/abilitychange/ChangeAbilityConfirmScene.h"
 #include "outgame/units/abilitychange/ChangeAbilityTopViewModels.h"
 #include "support/engine/Frames.h"
@@ -15,6 +21,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/MasterData.h"
+#include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/TestServer.h"
 
@@ -172,6 +179,49 @@ TEST_F(ChangeAbilityTopSceneTest, ADrawAnswerWithoutTheMonsterClosesTheScreenWit
     EXPECT_NE(TopScreen(), scene) << "the draw closes the screen";
     EXPECT_FALSE(performed) << "with no performance";
     EXPECT_EQ(server.Requests("/api/passive-skill-gacha/lot").size(), 1u);
+}
+
+// The tutorial's draw answered without its monster has drawn nothing: the tutorial ends, so that no highlight is left
+// over the list, the server hears it completed, and the screen closes with no performance, as a refused draw does.
+TEST_F(ChangeAbilityTopSceneTest, ATutorialDrawAnsweredWithoutTheMonsterEndsTheTutorialAndClosesTheScreen) {
+    const auto scene = Open("-mount19");
+    ASSERT_TRUE(EnterChoice(scene));
+    scene->ViewModel()->ClickConfirm();
+    SettleScreens();
+    const auto confirm = TopScreen().As<ChangeAbilityConfirmScene>();
+    ASSERT_TRUE(confirm);
+    Resources::Add("UITutorialData/TutorialHighlightSet_ChangeAbility.json",
+                   R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
+                       "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [
+                           {"HighlightType": "Highlight", "Step": "TapSubmitChangeAbilityExecute",
+                            "IsAutoFinishOnSceneChange": true},
+                           {"HighlightType": "Wait"}]}})");
+    SceneObject::Create("Input")->AddComponent<InputManager>();
+    const Ptr<TutorialController> tutorial = SceneObject::Create("Game")->AddComponent<GameManager>()->TutorialCtrl();
+    tutorial->SetTutorialTypes({TutorialType::PassiveSkillGacha});
+    tutorial->StartTutorial({tutorial, [](bool) {}}, false, {tutorial, [] {}});
+    RunFrames(2);
+    ASSERT_TRUE(tutorial->CurrentStepIs(UITutorialStep::TapSubmitChangeAbilityExecute));
+
+    server->Misbehave("/api/tutorial/passive-skill-gacha-lot", Fault::Replace(DevServer::Answer::FromJson("{}")));
+    bool performed = false;
+    confirm->ViewModel()->Submit();
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        performed = performed || (scene && scene->Progress()->Value() == State::GachaPerformance);
+        return !scene || TopScreen() != scene;
+    }));
+    SettleScreens();
+    SettleNetwork();
+    EXPECT_NE(TopScreen(), scene) << "the screen closes";
+    EXPECT_FALSE(performed) << "with no performance";
+    EXPECT_EQ(server.Requests("/api/tutorial/passive-skill-gacha-lot").size(), 1u);
+    EXPECT_TRUE(server.Requests("/api/passive-skill-gacha/lot").empty());
+    EXPECT_FALSE(tutorial->IsUITutorialRunning()) << "no highlight is left behind";
+    EXPECT_FALSE(UIManager::I()->TutorialHighlight);
+    const auto completions = server.Requests("/api/tutorial/complete");
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_EQ(DevServer::Json::from_msgpack(completions[0].body).value("tutorialTypes", DevServer::Json()),
+              DevServer::Json::array({46}));
 }
 
 TEST_F(ChangeAbilityTopSceneTest, ATapOnAnAbilityOfTheChoiceOpensItsDetailActiveOrInactive) {

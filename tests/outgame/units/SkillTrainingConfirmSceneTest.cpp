@@ -50,6 +50,23 @@ struct SkillTrainingConfirmSceneTest : SkillTrainingFixture {
         return RunUntilInRealTime([&] { return !confirm->IsApiRunning(); });
     }
 
+    /// The training's tutorial, at the step that lifts the confirmation's start.
+    static Ptr<TutorialController> StartTutorialAtTheStart() {
+        Resources::Add("UITutorialData/TutorialHighlightSet_PassiveSkillTraining.json",
+                       R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
+                           "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [
+                               {"HighlightType": "Highlight", "Step": "SubmitStartPassiveSkillTraining",
+                                "IsAutoFinishOnSceneChange": true},
+                               {"HighlightType": "Wait"}]}})");
+        SceneObject::Create("Input")->AddComponent<InputManager>();
+        const Ptr<TutorialController> tutorial =
+            SceneObject::Create("Game")->AddComponent<GameManager>()->TutorialCtrl();
+        tutorial->SetTutorialTypes({TutorialType::PassiveSkillTraining});
+        tutorial->StartTutorial({tutorial, [](bool) {}}, false, {tutorial, [] {}});
+        RunFrames(2);
+        return tutorial;
+    }
+
     Ptr<SkillTraining> training;
     Ptr<SkillTrainingProgress> progress = Make<SkillTrainingProgress>();
     Handle<TrainingStartListener> listener;
@@ -110,17 +127,7 @@ TEST_F(SkillTrainingConfirmSceneTest, AnAnswerWithoutTheMonsterAnnouncesNothing)
 // ends the tutorial, so that its dialog is not left under the highlight: the server hears the tutorial completed, and
 // the start, usable again, sends the ordinary training.
 TEST_F(SkillTrainingConfirmSceneTest, ARefusedTutorialTrainingEndsTheTutorialAndLeavesTheConfirmationUsable) {
-    Resources::Add("UITutorialData/TutorialHighlightSet_PassiveSkillTraining.json",
-                   R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
-                       "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [
-                           {"HighlightType": "Highlight", "Step": "SubmitStartPassiveSkillTraining",
-                            "IsAutoFinishOnSceneChange": true},
-                           {"HighlightType": "Wait"}]}})");
-    SceneObject::Create("Input")->AddComponent<InputManager>();
-    const Ptr<TutorialController> tutorial = SceneObject::Create("Game")->AddComponent<GameManager>()->TutorialCtrl();
-    tutorial->SetTutorialTypes({TutorialType::PassiveSkillTraining});
-    tutorial->StartTutorial({tutorial, [](bool) {}}, false, {tutorial, [] {}});
-    RunFrames(2);
+    const Ptr<TutorialController> tutorial = StartTutorialAtTheStart();
     ASSERT_TRUE(tutorial->CurrentStepIs(UITutorialStep::SubmitStartPassiveSkillTraining));
 
     server->Misbehave("/api/tutorial/passive-skill-train",
@@ -150,6 +157,27 @@ TEST_F(SkillTrainingConfirmSceneTest, ARefusedTutorialTrainingEndsTheTutorialAnd
     EXPECT_EQ(body.value("slotNo", -1), 2);
     EXPECT_EQ(body.value("rarity", -1), 3);
     EXPECT_EQ(server.Requests("/api/passive-skill-training/train").size(), 1u) << "the start works again";
+    EXPECT_EQ(listener->started, 1);
+}
+
+// A tutorial training that comes back without the monster has trained nothing and leaves the tutorial at its start:
+// the start stays lifted and usable, and the next tap sends the tutorial's training again.
+TEST_F(SkillTrainingConfirmSceneTest, ATutorialTrainingAnsweredWithoutTheMonsterLeavesTheStartToTryAgain) {
+    const Ptr<TutorialController> tutorial = StartTutorialAtTheStart();
+    ASSERT_TRUE(tutorial->CurrentStepIs(UITutorialStep::SubmitStartPassiveSkillTraining));
+
+    server->Misbehave("/api/tutorial/passive-skill-train", Fault::Replace(DevServer::Answer::FromJson("{}")));
+    ASSERT_TRUE(Train());
+    SettleScreens();
+    SettleNetwork();
+    EXPECT_EQ(TopScreen(), confirm);
+    EXPECT_EQ(listener->started, 0) << "no direction plays";
+    EXPECT_TRUE(tutorial->CurrentStepIs(UITutorialStep::SubmitStartPassiveSkillTraining));
+    EXPECT_TRUE(UIManager::I()->TutorialHighlight) << "the start stays lifted";
+
+    ASSERT_TRUE(Train());
+    EXPECT_EQ(server.Requests("/api/tutorial/passive-skill-train").size(), 2u) << "the tutorial's training again";
+    EXPECT_TRUE(server.Requests("/api/passive-skill-training/train").empty());
     EXPECT_EQ(listener->started, 1);
 }
 
