@@ -181,6 +181,32 @@ TEST_F(SkillTrainingConfirmSceneTest, ATutorialTrainingAnsweredWithoutTheMonster
     EXPECT_EQ(listener->started, 1);
 }
 
+// Under the training's tutorial the way back is shut, so a confirmation that the player cannot pay for would hold them
+// for ever: the tutorial ends there, the server hears it completed, and back returns to the trainers.
+TEST_F(SkillTrainingConfirmSceneTest, ATutorialConfirmationThePlayerCannotPayForEndsTheTutorialAndBackWorks) {
+    const Ptr<TutorialController> tutorial = StartTutorialAtTheStart();
+    ASSERT_TRUE(tutorial->CurrentStepIs(UITutorialStep::SubmitStartPassiveSkillTraining));
+    EXPECT_FALSE(confirm->IsEnableEscape()) << "back is shut under the tutorial";
+
+    training->RequiredMoney = 100000000;
+    const auto unpaid =
+        PushScreen<SkillTrainingConfirmScene>(Value(Make<SkillTrainingSceneBaseParameter>(training, progress)));
+    SettleScreens();
+    SettleNetwork();
+    ASSERT_FALSE(unpaid->ViewModel()->CanSubmit());
+    EXPECT_FALSE(tutorial->IsUITutorialRunning());
+    EXPECT_FALSE(UIManager::I()->TutorialHighlight) << "no overlay is left over the screen";
+    const auto completions = server.Requests("/api/tutorial/complete");
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_EQ(DevServer::Json::from_msgpack(completions[0].body).value("tutorialTypes", DevServer::Json()),
+              DevServer::Json::array({43}));
+    EXPECT_TRUE(unpaid->IsEnableEscape());
+    Tap(FindUI("Buttons/Back"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), confirm) << "back leaves the confirmation";
+    EXPECT_TRUE(server.Requests("/api/tutorial/passive-skill-train").empty());
+}
+
 TEST_F(SkillTrainingConfirmSceneTest, TooLittleMoneyKeepsStartOffAndBackReturnsBelow) {
     training->RequiredMoney = 100000000;
     const auto viewModel = Make<SkillTrainingConfirmViewModel>();

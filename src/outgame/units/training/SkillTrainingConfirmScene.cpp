@@ -13,6 +13,7 @@
 #include "net/endpoints/tutorial/TutorialUnitApis.h"
 #include "net/endpoints/units/PassiveSkillApis.h"
 #include "outgame/tutorial/UITutorial.h"
+#include "app/utility/diagnostics/VelkLog.h"
 #include "outgame/units/training/SkillTraining.h"
 #include "outgame/units/training/SkillTrainingProgress.h"
 
@@ -93,6 +94,15 @@ Routine SkillTrainingConfirmScene::OnCreateSceneImpl() {
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
     layout->SetViewModel(m_ViewModel);
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    EndTutorialOnShortage();
+}
+
+void SkillTrainingConfirmScene::EndTutorialOnShortage() {
+    const Ptr<UITutorial> tutorial = RunningTutorial();
+    if (m_ViewModel->CanSubmit() || !tutorial || tutorial->GetTutorialType() != TutorialType::PassiveSkillTraining)
+        return;
+    VELK_LOG_INFO(VelkLog::UI(), "The training's tutorial ends at a confirmation that the player cannot pay for");
+    tutorial->ForceFinish();
 }
 
 std::vector<Ptr<PassiveSkillTrainingModel>> SkillTrainingConfirmScene::FittingTrainings() const {

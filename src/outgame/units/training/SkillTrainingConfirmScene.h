@@ -76,6 +76,9 @@ private:
     std::vector<Ptr<PassiveSkillTrainingModel>> FittingTrainings() const;
     Routine StartSkillTraining();
     Routine TutorialSkillTraining();
+    /// The training's tutorial cannot go on past a start that the player cannot pay for, and it keeps the way back
+    /// shut: it ends, as on a refused request, so that the player can leave the confirmation.
+    void EndTutorialOnShortage();
     /// A refused training goes no further: the confirmation stays, usable again.
     void AfterTraining(bool succeeded);
 
