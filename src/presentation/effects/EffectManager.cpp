@@ -112,6 +112,11 @@ EffectManager::TemplateLoad EffectManager::LoadStart(const std::string& name,
     return load;
 }
 
+bool EffectManager::IsPlayableEffect(int hash) const {
+    const Ptr<EffectContainer> container = GetContainer(hash);
+    return container && container->asset;
+}
+
 Ptr<EffectManager::EffectContainer> EffectManager::GetContainer(int hash) const {
     const auto found = std::ranges::find(m_Containers, hash, &EffectContainer::Hash);
     return found != m_Containers.end() ? *found : nullptr;

@@ -48,6 +48,8 @@ public:
     /// One holder for each distinct name, in the order of arrival.
     RoutineHandle LoadEffect(std::vector<std::string> names, Action<Holders> onLoaded = {});
     bool IsCacheEffect(int hash) const { return static_cast<bool>(GetContainer(hash)); }
+    /// Loaded with its template, so that it can be played: a failed load is cached without one.
+    bool IsPlayableEffect(int hash) const;
     Ptr<EffectContainer> GetContainer(int hash) const;
 
     /// An idle instance or a new one, which goes back after this frame unless it is played. None, with an error, for

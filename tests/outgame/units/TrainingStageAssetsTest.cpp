@@ -1,12 +1,16 @@
+#include "actors/character/Character.h"
 #include "app/root/GameCommonScene.h"
 #include "app/shell/GameManager.h"
 #include "data/boot/DataSets.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "outgame/units/abilitychange/ChangeAbilityTopScene.h"
+#include "outgame/units/abilitychange/ChangeAbilityTopViewModels.h"
 #include "outgame/units/trainingstage/SkillTrainingSceneController.h"
 #include "presentation/effects/EffectManager.h"
 #include "support/engine/ExpectedErrors.h"
@@ -27,7 +31,7 @@ using namespace Testing;
 
 /// The ability change over the built stage, whose monster the test can swap for one of another mount type.
 struct TrainingStageAssetsTest : ::testing::Test {
-    TrainingStageAssetsTest() {
+    explicit TrainingStageAssetsTest(std::set<std::string> absentBundles = {}) {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
@@ -35,8 +39,28 @@ struct TrainingStageAssetsTest : ::testing::Test {
         userId = SignInNewPlayer();
         using enum FixedDataType;
         LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, PassiveSkill});
-        assets = StartAssets();
+        assets = StartAssets(std::move(absentBundles));
         PushScreen<GameCommonScene>();
+    }
+
+    /// The ability change on its sample monster, and the list's other monster, of another mount type.
+    struct Opened {
+        Handle<ChangeAbilityTopScene> top;
+        Handle<SkillTrainingSceneController> stage;
+        Ptr<SelectableItem<UserMountMonsterModel>> other;
+    };
+
+    Opened Open() {
+        const auto param = Make<ChangeAbilityTopScene::Parameter>();
+        param->InitialSelectUserMonsterId = userId + "-mount19";
+        Opened opened{.top = PushScreen<ChangeAbilityTopScene>(Value(param))};
+        SettleScreens();
+        opened.stage = opened.top->SceneController();
+        const Ptr<UserMountMonsterModel> first = opened.top->Model()->TargetMountMonster();
+        for (const auto& item : *opened.top->Model()->MountMonsters())
+            if (item->Model != first)
+                opened.other = item;
+        return opened;
     }
 
     TestServer server;
@@ -44,6 +68,98 @@ struct TrainingStageAssetsTest : ::testing::Test {
     std::string userId;
     Handle<ResourceManager> assets;
 };
+
+/// A part of the stage or of its performance that is not there: a field of the stage emptied at the other monster's
+/// place, or bundles that the host lacks.
+struct MissingStagePart {
+    const char* name;
+    const char* field;
+    std::set<std::string> absentBundles;
+    std::vector<const char*> warnings;
+};
+
+void PrintTo(const MissingStagePart& part, std::ostream* out) {
+    *out << part.name;
+}
+
+struct TrainingStageMissingPartTest : TrainingStageAssetsTest, ::testing::WithParamInterface<MissingStagePart> {
+    TrainingStageMissingPartTest() : TrainingStageAssetsTest(GetParam().absentBundles) {}
+
+    /// Empties the entry of a list field of the stage at an index.
+    static void EmptyEntry(SkillTrainingSceneController& stage, const char* field, std::size_t index) {
+        const TypeInfo& type = TypeOf<SkillTrainingSceneController>();
+        const FieldInfo* info = type.FindField(field);
+        Value value = info->Get(stage);
+        if (std::string_view(field) == "m_MonsterNodes") {
+            auto nodes = value.As<std::vector<Handle<Transform>>>();
+            ASSERT_LT(index, nodes.size());
+            nodes[index] = nullptr;
+            value = Value(nodes);
+        } else {
+            auto materials = value.As<std::vector<Ptr<Material>>>();
+            ASSERT_LT(index, materials.size());
+            materials[index] = nullptr;
+            value = Value(materials);
+        }
+        info->Set(stage, value);
+    }
+};
+
+// Each missing part leaves what it would have changed as it was, with a log line, and the rest goes on: the other
+// monster is shown, its finish performance ends, and the screen goes on into the ability choice.
+TEST_P(TrainingStageMissingPartTest, LeavesThatPartOutAndTheScreenUsable) {
+    const MissingStagePart& part = GetParam();
+    const Opened opened = Open();
+    ASSERT_TRUE(opened.stage && opened.stage->Monster() && opened.other);
+    const MountMonsterModel& master = *opened.other->Model->MountMonster();
+    if (std::string_view(part.field) == "m_MonsterNodes")
+        EmptyEntry(*opened.stage, part.field, static_cast<std::size_t>(master.MountType) - 1);
+    else if (std::string_view(part.field) == "m_ElementTypeMaterials") {
+        // The sample's two monsters share an element: the other one takes another, whose floor is missing.
+        const ElementalType shown = opened.top->Model()->TargetMountMonster()->MountMonster()->ElementalType;
+        const Ptr<MountMonsterModel> other = opened.other->Model->MountMonster();
+        other->ElementalType = shown == ElementalType::Fire ? ElementalType::Water : ElementalType::Fire;
+        EmptyEntry(*opened.stage, part.field, static_cast<std::size_t>(other->ElementalType));
+    }
+    for (const char* warning : part.warnings)
+        ExpectWarning(warning);
+    const auto floor = TypeOf<SkillTrainingSceneController>()
+                           .FindField("m_ElementRenderer")
+                           ->Get(*opened.stage)
+                           .As<Handle<Renderer>>();
+    ASSERT_TRUE(floor);
+    const Ptr<Material> floorBefore = floor->SharedMaterial();
+
+    opened.top->Model()->MountMonsters()->Select(opened.other);
+    ASSERT_TRUE(RunUntil([&] {
+        return opened.stage->CurrentUserMountMonster() == opened.other->Model && opened.stage->Monster();
+    })) << "the monster is shown all the same";
+    const RoutineHandle finish = opened.stage->PlayFinishMonsterAnimation(opened.other->Model);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !finish.IsRunning(); })) << "the performance finishes";
+    if (std::string_view(part.field) == "m_ElementTypeMaterials")
+        EXPECT_EQ(floor->SharedMaterial(), floorBefore) << "the floor stays as it was";
+    else if (std::string_view(part.field) == "m_MonsterNodes")
+        EXPECT_FALSE(opened.stage->Monster()->GetSceneObject()->GetTransform()->Parent()) << "the monster stands apart";
+
+    opened.top->ViewModel()->ClickGacha();
+    EXPECT_TRUE(RunUntil([&] {
+        return opened.top->Progress()->Value() == ChangeAbilityProgress::State::ChoiceAbilitySelection;
+    })) << "the screen goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachPart, TrainingStageMissingPartTest,
+    ::testing::Values(
+        MissingStagePart{"Stand",
+                         "m_MonsterNodes",
+                         {},
+                         {"The training stage has no node for mount type",
+                          "The training stage plays its finish without the effect"}},
+        MissingStagePart{"Floor", "m_ElementTypeMaterials", {}, {"The training stage has no floor for element"}},
+        MissingStagePart{"VoiceTiming", "", {"farm/trainingstart"}, {"The training stage has no voice timing for"}},
+        MissingStagePart{
+            "Effect", "", {"effect/ef_teaching_finish"}, {"The training stage plays its finish without the effect"}}),
+    [](const ::testing::TestParamInfo<MissingStagePart>& info) { return std::string(info.param.name); });
 
 TEST_F(TrainingStageAssetsTest, AStageWithoutTheCameraPointOfAMountTypeLeavesTheCameraAndStillShowsTheMonster) {
     const auto param = Make<ChangeAbilityTopScene::Parameter>();

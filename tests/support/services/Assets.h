@@ -3,11 +3,15 @@
 #include "assets/resources/ResourceManager.h"
 #include "assets/resources/ResourceShell.h"
 
+#include <set>
+#include <string>
+
 namespace Testing {
 
 /// An initialised ResourceManager over the built content, with no server: downloads are copies, so RunUntil and
-/// virtual time are enough. Raw files are in the cache already.
-Engine::Handle<Velk::ResourceManager> StartAssets();
+/// virtual time are enough. Raw files are in the cache already. A bundle whose path contains one of `absentBundles`
+/// is listed but cannot be fetched, as when the asset host lacks it.
+Engine::Handle<Velk::ResourceManager> StartAssets(std::set<std::string> absentBundles = {});
 
 /// Stands in for the screens: keeps the alerts for the test to answer, and notes what is shown.
 struct RecordingResourceShell : Velk::ResourceShell {

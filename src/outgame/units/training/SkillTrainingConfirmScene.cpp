@@ -3,6 +3,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
+#include "app/utility/diagnostics/VelkLog.h"
 #include "data/account/TutorialRequestRecords.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/characters/UserCharacterModel.h"
@@ -13,7 +14,6 @@
 #include "net/endpoints/tutorial/TutorialUnitApis.h"
 #include "net/endpoints/units/PassiveSkillApis.h"
 #include "outgame/tutorial/UITutorial.h"
-#include "app/utility/diagnostics/VelkLog.h"
 #include "outgame/units/training/SkillTraining.h"
 #include "outgame/units/training/SkillTrainingProgress.h"
 

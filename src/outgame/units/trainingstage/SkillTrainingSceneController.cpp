@@ -438,7 +438,7 @@ Routine SkillTrainingSceneController::FinishRoutine(Ptr<UserMountMonsterModel> u
             EFFECT_NAME, {this, [this](const Ptr<EffectManager::EffectHolder>& held) { m_EffectHolder = held; }});
     OnPlayFinishAnimation();
     if (const Handle<Transform> stand = NodeOf(m_MonsterNodes, master->MountType);
-        stand && EffectManager::IsValid() && EffectManager::I()->IsCacheEffect(m_EffectHash)) {
+        stand && EffectManager::IsValid() && EffectManager::I()->IsPlayableEffect(m_EffectHash)) {
         m_FinishMonsterEffectHandle =
             EffectManager::I()->Play(m_EffectHash, stand->Position(), stand->Rotation(), stand->LossyScale());
         if (m_FinishMonsterEffectHandle)
