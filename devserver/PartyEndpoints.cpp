@@ -11,6 +11,7 @@ namespace {
 constexpr int NAME_MAX_LENGTH = 10;
 constexpr int UNIT_COUNT = 3;
 constexpr int LEADER_NO = 1;
+constexpr int TUTORIAL_PARTY_EDIT = 54;
 /// The places of a unit that name an owned record, with the list of the user's records that each names.
 struct Place {
     const char* field;
@@ -163,17 +164,13 @@ Json Answer(Call& call, const Json& party) {
     return {{"userParty", party}, {"userPartyUnits", units}};
 }
 
-/// Saves the designs of the named units and the name, or refuses them whole.
-Json EditParty(Call& call) {
-    Json* party = FindParty(call, call.body.value("partyNo", 0));
-    call.Require(party != nullptr, "unknownParty");
-    const std::string name = call.Text("name");
-    RequireName(call, name);
-    std::vector<Json*> units = UnitsOf(call, *party);
+/// Puts the designs into the party's units, or refuses them whole.
+void SaveDesigns(Call& call, const Json& party, const Json& designs) {
+    std::vector<Json*> units = UnitsOf(call, party);
     std::vector<Json> designed;
     for (const Json* unit : units)
         designed.push_back(*unit);
-    for (const Json& design : call.body.value("userPartyUnitDesigns", Json::array())) {
+    for (const Json& design : designs) {
         const std::string id = design.value("userPartyUnitId", "");
         const auto found =
             std::ranges::find_if(designed, [&](const Json& unit) { return unit.value("userPartyUnitId", "") == id; });
@@ -185,8 +182,42 @@ Json EditParty(Call& call) {
     RequireUsable(call, designed);
     for (size_t i = 0; i < units.size(); ++i)
         *units[i] = designed[i];
+}
+
+/// Saves the designs of the named units and the name, or refuses them whole.
+Json EditParty(Call& call) {
+    Json* party = FindParty(call, call.body.value("partyNo", 0));
+    call.Require(party != nullptr, "unknownParty");
+    const std::string name = call.Text("name");
+    RequireName(call, name);
+    SaveDesigns(call, *party, call.body.value("userPartyUnitDesigns", Json::array()));
     (*party)["name"] = name;
     return Answer(call, *party);
+}
+
+/// The user's party that holds the unit.
+Json* PartyOfUnit(Call& call, const std::string& userPartyUnitId) {
+    for (const Json& unit : PartyDataSet(call)["userPartyUnits"]) {
+        if (unit.value("userPartyUnitId", "") != userPartyUnitId)
+            continue;
+        for (Json& party : PartyDataSet(call)["userParties"]) {
+            if (party.value("userPartyId", "") == unit.value("userPartyId", ""))
+                return &party;
+        }
+    }
+    return nullptr;
+}
+
+/// The party tutorial's save: the designs of one party's units, by the rules of the ordinary save; the name stays.
+Json TutorialEditParty(Call& call) {
+    const Json request = call.body.value("tutorialRequestPartyEdit", Json::object());
+    call.Require(request.is_object() && request.value("tutorialType", 0) == TUTORIAL_PARTY_EDIT, "invalidPartyUnit");
+    const Json designs = request.value("userPartyUnitDesigns", Json::array());
+    call.Require(designs.is_array() && !designs.empty() && designs.at(0).is_object(), "invalidPartyUnit");
+    Json* party = PartyOfUnit(call, designs.at(0).value("userPartyUnitId", ""));
+    call.Require(party != nullptr, "invalidPartyUnit");
+    SaveDesigns(call, *party, designs);
+    return {{"userPartyUnits", Answer(call, *party).at("userPartyUnits")}};
 }
 
 /// Saves the name and puts the units in the order of their swap numbers, a permutation of 1 to 3.
@@ -223,6 +254,7 @@ using enum Access;
 constexpr Endpoint PARTY_ENDPOINTS[] = {
     {"POST", "/api/party/edit", Bearer, EditParty},
     {"POST", "/api/party/edit-simply", Bearer, EditPartySimply},
+    {"POST", "/api/tutorial/party-edit", Bearer, TutorialEditParty},
 };
 
 } // namespace

@@ -191,4 +191,45 @@ TEST_F(PartyServerTest, TheSimpleEditRenamesAndReordersByAPermutation) {
     EXPECT_EQ(Units(), after);
 }
 
+TEST_F(PartyServerTest, TheTutorialSaveTakesOnePartysDesignsByTheSameRulesAndKeepsItsName) {
+    const std::vector<Json> before = Units();
+    const auto nameOfParty1 = [this] {
+        const Json stored = StoredParty();
+        for (const Json& party : stored.at("userParties"))
+            if (party.value("no", 0) == 1)
+                return party.value("name", "");
+        return std::string();
+    };
+    const std::string name = nameOfParty1();
+    ASSERT_FALSE(name.empty());
+    Json leader = DesignOf(before[0]);
+    Json second = DesignOf(before[1]);
+    for (const char* place : {"userCharacterId", "userWeaponId", "userMountMonsterId"})
+        std::swap(leader[place], second[place]);
+    const auto tutorial = [](int type, const Json& designs) {
+        return Json{{"tutorialRequestPartyEdit",
+                     {{"tutorialType", type}, {"tutorialStep", 0}, {"userPartyUnitDesigns", designs}}}};
+    };
+    Json twice = DesignOf(before[2]);
+    twice["userCharacterId"] = before[0].value("userCharacterId", "");
+    const std::pair<const char*, Json> refused[] = {
+        {"another tutorial's type", tutorial(43, Json{leader, second})},
+        {"no designs", tutorial(54, Json::array())},
+        {"a unit that is not the user's", tutorial(54, Json{{{"userPartyUnitId", "someone-elses"}}})},
+        {"a character in two units", tutorial(54, Json{twice})},
+    };
+    for (const auto& [what, body] : refused) {
+        EXPECT_NE(Send("POST", "/api/tutorial/party-edit", body).status, 200) << what;
+        EXPECT_EQ(Units(), before) << what << ": nothing is saved";
+    }
+
+    const Json saved = Call("POST", "/api/tutorial/party-edit", tutorial(54, Json{leader, second}));
+    ASSERT_EQ(saved["userPartyUnits"].size(), 3u);
+    EXPECT_FALSE(saved.contains("userParty"));
+    EXPECT_EQ(saved["userPartyUnits"][0].value("userCharacterId", ""), before[1].value("userCharacterId", ""));
+    EXPECT_EQ(Units()[0].value("userCharacterId", ""), before[1].value("userCharacterId", ""));
+    EXPECT_EQ(Units()[1].value("userCharacterId", ""), before[0].value("userCharacterId", ""));
+    EXPECT_EQ(nameOfParty1(), name);
+}
+
 } // namespace

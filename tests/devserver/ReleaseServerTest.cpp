@@ -25,6 +25,8 @@ constexpr int QUEST_ACCEPTANCE = 14;
 constexpr int RANKING_QUEST = 62;
 /// The ability change's tutorial, which group 1002 makes pending.
 constexpr int PASSIVE_SKILL_GACHA_TUTORIAL = 46;
+/// The party editing's tutorial, which group 1001 makes pending.
+constexpr int PARTY_EDIT_TUTORIAL = 54;
 /// The recommended training's tutorial, which group 1003 makes pending.
 constexpr int AUTO_TRAINING_TUTORIAL = 61;
 
@@ -137,12 +139,12 @@ TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
     };
     const Row rows[] = {
         {"prologue", {}, PROLOGUE_STAGE, {CLEAR_PROLOGUE}, {QUEST_ACCEPTANCE}},
-        {"rank-up", {}, QUEST_D, With(GROUP_1001_FLAGS, {HOME_MENU}), {}},
+        {"rank-up", {}, QUEST_D, With(GROUP_1001_FLAGS, {HOME_MENU}), {PARTY_EDIT_TUTORIAL}},
         {"rank-up",
          {QUEST_D},
          GROUP_1002_IMPORTANT,
          With(GROUP_1002_FLAGS, {PASSIVE_SKILL_TRAINING}),
-         {PASSIVE_SKILL_TRAINING, PASSIVE_SKILL_GACHA_TUTORIAL, RANKING_QUEST}},
+         {PASSIVE_SKILL_TRAINING, PASSIVE_SKILL_GACHA_TUTORIAL, PARTY_EDIT_TUTORIAL, RANKING_QUEST}},
         {"mid-game", {}, GROUP_1003_IMPORTANT, GROUP_1003_FLAGS, {AUTO_TRAINING_TUTORIAL, RANKING_QUEST}},
         {"road", {}, FREE_WALK, {FREE_WALK_QUEST_BOOST}, {}},
     };
@@ -292,7 +294,8 @@ TEST_F(ReleaseServerTest, ACharacterQuestGroupOpensOnceItsCharactersAreHadAndIts
 }
 
 // Completing a tutorial takes it off the pending list and answers only what that completion set: the first time
-// HomeMenu, then nothing. While it was pending, group 1001's clear held HomeMenu back for it.
+// HomeMenu, then nothing. While it was pending, group 1001's clear held HomeMenu back for it, and made the party
+// editing's tutorial pending after it.
 TEST_F(ReleaseServerTest, ACompletionAnswersOnlyWhatItSet) {
     RegisterIn("new-player");
     EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array({QUEST_ACCEPTANCE}));
@@ -300,11 +303,11 @@ TEST_F(ReleaseServerTest, ACompletionAnswersOnlyWhatItSet) {
         Clear(quest);
     const Json group = Clear(QUEST_D);
     EXPECT_EQ(TypesOf(group.at("userFlags")), GROUP_1001_FLAGS);
-    EXPECT_EQ(group.at("tutorialTypes"), Json::array({QUEST_ACCEPTANCE}));
+    EXPECT_EQ(group.at("tutorialTypes"), Json::array({QUEST_ACCEPTANCE, PARTY_EDIT_TUTORIAL}));
 
     const Json completed = Call("/api/tutorial/complete", {{"tutorialTypes", {QUEST_ACCEPTANCE}}});
     EXPECT_EQ(TypesOf(completed.at("userFlags")), std::vector<int>{HOME_MENU});
-    EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array());
+    EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array({PARTY_EDIT_TUTORIAL}));
     EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {QUEST_ACCEPTANCE}}}).at("userFlags"), Json::array());
     EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {RANKING_QUEST}}}).at("userFlags"), Json::array());
     EXPECT_EQ(Send("POST", "/api/tutorial/complete", {{"tutorialTypes", "all"}}).status, 422);

@@ -137,6 +137,25 @@ void PartyEditScene::OnCompleteCreateScene() {
     SetUIInteractable(true);
 }
 
+void PartyEditScene::ResumeImpl() {
+    UIScene::ResumeImpl();
+    const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+    if (!m_Model || !tutorial || !tutorial->CurrentWaitStepIs(UITutorialStep::SaveRecommendedPartyEdit))
+        return;
+    if (const Ptr<UITutorial>& running = tutorial->GetUITutorial())
+        running->StartCurrentStep();
+    StartRoutine(SaveRecommendedPartyInTutorial());
+}
+
+Routine PartyEditScene::SaveRecommendedPartyInTutorial() {
+    SetUIInteractable(false);
+    // The recommendation is saved here; leaving sends it again only when a unit changed after.
+    m_Model->ResetRecommendedFlag();
+    const auto saved = SavePartyUnitsInTutorial();
+    co_await saved;
+    SetUIInteractable(true);
+}
+
 void PartyEditScene::WireViewModel() {
     m_ViewModel->onClickEditPartyName.Add(this, &PartyEditScene::OpenNameInput);
     m_ViewModel->onClickPrev.Add(this, [this] { SwitchParty(false); });

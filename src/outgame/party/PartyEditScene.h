@@ -96,6 +96,8 @@ public:
 protected:
     Routine OnCreateSceneImpl() override;
     void OnCompleteCreateScene() override;
+    /// Back from a screen above: the party tutorial saves the recommended party there.
+    void ResumeImpl() override;
     void FinishImpl() override;
     bool Escape() override;
 
@@ -115,6 +117,8 @@ private:
     /// on the stage; false when the model could not.
     bool ApplyRecommendation(PartyRecommendor::Condition condition);
     void ClickHomeButton();
+    /// Saves the recommended party as the party tutorial's step, which that save finishes.
+    Routine SaveRecommendedPartyInTutorial();
     /// The stage's animations lock the UI until they end; without a stage the completion runs at once.
     void RunStageAnimation(const std::function<void(UIPartyBackground&, Action<>)>& play, Action<> onComplete);
 
