@@ -5,8 +5,12 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/SceneUIEffectLoader.h"
+#include "app/utility/coordination/ParallelProcessHandler.h"
 #include "net/endpoints/UserApis.h"
 #include "outgame/home/loginbonus/LoginBonusViewModel.h"
+#include "presentation/sound/SoundHolder.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Velk {
 namespace {
@@ -38,6 +42,8 @@ Routine LoginBonusScene::OnCreateSceneImpl() {
     co_await GetLoginBunusInfo();
     const Ptr<UIInstance> layout = m_Instance;
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    m_EffectLoader = Make<SceneUIEffectLoader>();
+    co_await m_EffectLoader->Load(layout);
     m_ViewModel = Manage(Make<LoginBonusViewModel>());
     m_ViewModel->Setup(m_LoginBonus);
     m_ViewModel->OnClickOk.Add(this, [this] { Complete(); });
@@ -46,9 +52,13 @@ Routine LoginBonusScene::OnCreateSceneImpl() {
             pad->Show();
     });
     layout->SetViewModel(m_ViewModel);
+    const Handle<LoginBonusPerformanceSetting> setting = layout->GetComponent<LoginBonusPerformanceSetting>();
+    if (setting)
+        LoadSound(setting, {this, [this, setting] { StartRoutine(StartPerformance(setting)); }});
+    else
+        StartRoutine(StartPerformance(nullptr));
     if (const Handle<UIPadInput> pad = PadInput())
         pad->Hide();
-    StartRoutine(StartPerformanceWhenCreated());
 }
 
 Routine LoginBonusScene::GetLoginBunusInfo() {
@@ -58,14 +68,40 @@ Routine LoginBonusScene::GetLoginBunusInfo() {
         m_LoginBonus = answer->GetValue();
 }
 
-Routine LoginBonusScene::StartPerformanceWhenCreated() {
+void LoginBonusScene::LoadSound(const Handle<LoginBonusPerformanceSetting>& setting, Action<> onComplete) {
+    const auto processes = Make<ParallelProcessHandler>(std::move(onComplete));
+    const int32_t sounds[] = {setting->NextRewardSE(), setting->GetStampSE()};
+    for (std::size_t i = 0; i <= std::size(sounds); ++i)
+        processes->Add();
+    for (const int32_t sound : sounds)
+        StartRoutine(LoadSoundAsset(sound, processes));
+    StartRoutine(WaitCompleteScene(processes));
+}
+
+Routine LoginBonusScene::LoadSoundAsset(int32_t soundId, Ptr<ParallelProcessHandler> processes) {
+    if (soundId > 0 && SoundManager::IsValid())
+        co_await SoundManager::I()->PreloadSoundData(
+            SoundDef::TYPE::SE, soundId, false,
+            {this, [this](const Ptr<Sound::SoundData>&, const Ptr<SoundHolder>& holder) {
+                 if (holder && std::ranges::find(m_SoundHolderList, holder) == m_SoundHolderList.end())
+                     m_SoundHolderList.push_back(holder);
+             }});
+    processes->Sub();
+}
+
+Routine LoginBonusScene::WaitCompleteScene(Ptr<ParallelProcessHandler> processes) {
+    co_await WaitUntil([this] { return m_IsCompleteScene; });
+    processes->Sub();
+}
+
+Routine LoginBonusScene::StartPerformance(Handle<LoginBonusPerformanceSetting> setting) {
     co_await WaitUntil([this] { return m_IsCompleteScene; });
     // A failed request has shown its dialog: the pop-up goes, and the home goes on.
     if (!m_LoginBonus) {
         Complete();
         co_return;
     }
-    co_await m_ViewModel->DoPerformance(m_Instance->GetComponent<LoginBonusPerformanceSetting>());
+    co_await m_ViewModel->DoPerformance(setting);
 }
 
 void LoginBonusScene::OnCompleteCreateScene() {
@@ -75,6 +111,9 @@ void LoginBonusScene::OnCompleteCreateScene() {
 
 void LoginBonusScene::OnCompleteDestroyScene() {
     UIScene::OnCompleteDestroyScene();
+    if (m_EffectLoader)
+        std::exchange(m_EffectLoader, nullptr)->Dispose();
+    m_SoundHolderList.clear();
     if (const Handle<UIPadInput> pad = PadInput())
         pad->Show();
     if (const Ptr<LoginBonusSceneParam> param = Param())

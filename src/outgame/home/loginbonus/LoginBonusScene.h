@@ -5,7 +5,11 @@
 
 namespace Velk {
 
+class LoginBonusPerformanceSetting;
+class ParallelProcessHandler;
 class LoginBonusViewModel;
+class SceneUIEffectLoader;
+class SoundHolder;
 struct UserLoginBonusResponse;
 
 /// What the login bonus screen is opened with.
@@ -40,11 +44,18 @@ private:
     VELK_REFLECT(LoginBonusScene);
 
     Routine GetLoginBunusInfo();
-    Routine StartPerformanceWhenCreated();
+    /// Preloads the setting's two sounds and waits for the screen's creation; calls back once all three are done, a
+    /// sound that fails to load too.
+    void LoadSound(const Handle<LoginBonusPerformanceSetting>& setting, Action<> onComplete);
+    Routine LoadSoundAsset(int32_t soundId, Ptr<ParallelProcessHandler> processes);
+    Routine WaitCompleteScene(Ptr<ParallelProcessHandler> processes);
+    Routine StartPerformance(Handle<LoginBonusPerformanceSetting> setting);
 
     Ptr<UserLoginBonusResponse> m_LoginBonus;
     Ptr<LoginBonusViewModel> m_ViewModel;
     Ptr<UIInstance> m_Instance;
+    Ptr<SceneUIEffectLoader> m_EffectLoader;
+    std::vector<Ptr<SoundHolder>> m_SoundHolderList;
     bool m_IsCompleteScene = false;
 };
 
