@@ -25,6 +25,7 @@
 #include "outgame/lists/MountTypeExtension.h"
 #include "outgame/party/PartyUnitSimpleModelLoading.h"
 #include "outgame/party/UIPartyUnitModelRenderer.h"
+#include "outgame/party/stage/UIPartyEditAnimationSetup.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 
@@ -136,8 +137,11 @@ Ptr<PartyUnitSimpleModelLoading> UIModelRenderer::SetupPartyUnitModels(const Ptr
     const PlayerBuildParam param(*unit);
     const Ptr<CharacterModel> human = param.Human.CharacterModel;
     const CharacterBodyShape bodyShape = BodyShapeOf(human);
-    const Ptr<CharacterLoading> build =
-        CharacterBuilder::SimpleMountMonsterAndHuman(param)->Build(Handle<Component>(this));
+    const Ptr<CharacterBuilder> builder = CharacterBuilder::SimpleMountMonsterAndHuman(param);
+    // The party stage's units take their appear motion from the formation clips of their mount type and body.
+    UIPartyEditAnimationSetupExtensions::UIPartyEditFormationAnimationAsset(*builder, param.MountType(), bodyShape);
+    UIPartyEditAnimationSetupExtensions::UIPartyEditFormationAnimationSetup(*builder);
+    const Ptr<CharacterLoading> build = builder->Build(Handle<Component>(this));
     build->Observe(this, [this, bodyShape](const Handle<Character>& built, const Error& error) {
         if (!error && built && built->GetSceneObject())
             SetupCharacter(built, true, true, true, bodyShape);

@@ -6,7 +6,6 @@
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/MountMonsterModel.h"
-#include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
 #include "outgame/party/PartyEditModel.h"
@@ -54,15 +53,16 @@ void PartyUnitSkillDetailScene::ShowUnitSkillChange(ComboCommandType commandType
 }
 
 bool PartyUnitSkillDetailScene::ShowSkillPop(const Value& value) {
-    if (!value.Is<Ptr<PlayerSkillInfo>>())
+    // An empty frame's info names no skill: there is nothing to detail.
+    if (!value.Is<Ptr<PlayerSkillInfo>>() || !value.As<Ptr<PlayerSkillInfo>>() ||
+        !value.As<Ptr<PlayerSkillInfo>>()->Skill)
         return true;
     const Ptr<Parameter> param = Param();
     const Ptr<UserPartyUnitModel> unit = param && param->model ? param->model->Unit() : nullptr;
     const Ptr<UserCharacterModel> character = unit && !unit->UserCharacterId.empty() ? unit->UserCharacter() : nullptr;
-    const Ptr<UserMountMonsterModel> monster =
-        unit && !unit->UserMountMonsterId.empty() ? unit->UserMountMonster() : nullptr;
+    // A unit without a mount monster previews its skill on its mount type's default one.
     OpenFlickSkillDetail(value.As<Ptr<PlayerSkillInfo>>(), character ? character->PlayableCharacter() : nullptr,
-                         monster ? monster->MountMonster() : nullptr);
+                         character ? unit->GetMountMonsterOrDefault() : nullptr);
     return true;
 }
 

@@ -2,17 +2,22 @@
 
 #include "../VeteranParty.h"
 #include "../recommend/VeteranStock.h"
+#include "actors/character/Character.h"
+#include "app/input/InputManager.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "combat/status/UnitStatusCalculator.h"
 #include "data/boot/BootEnums.h"
+#include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "devserver/Json.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "net/session/NetworkManager.h"
@@ -21,6 +26,7 @@
 #include "outgame/party/UIPartyUnitModelRenderer.h"
 #include "outgame/party/edit/PartyEditViewModel.h"
 #include "outgame/party/leader/PartyChangeLeaderScene.h"
+#include "outgame/party/recommend/RecommendPartyScene.h"
 #include "outgame/party/skills/PartyUnitSkillDetailScene.h"
 #include "outgame/party/skills/PartyUnitSkillDetailViewModel.h"
 #include "outgame/party/stage/UIPartyBackground.h"
@@ -30,7 +36,12 @@
 #include "outgame/party/unitchange/PartyUnitChangeMinionsScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/thumbnails/UIThumbnailBadge.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
+#include "outgame/units/SkillDetailPopScene.h"
 #include "outgame/units/status/UIGenericStatus.h"
+#include "presentation/animation/MotionKey.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/engine/Player.h"
@@ -214,6 +225,50 @@ TEST_F(PartyEditScreenTest, TheLeaderPopupMakesUnitThreeTheLeaderWhichLeavingSav
     EXPECT_EQ(below->homes, 0) << "back is not home";
 }
 
+// During the party tutorial the recommended party is saved as the tutorial's step once the settings close over the
+// editor, which finishes that step; leaving afterwards sends the party no more, only makes it the one in play.
+TEST_F(PartyEditScreenTest, ThePartyTutorialSavesTheRecommendedPartyAsItsStepOnReturnAndLeavingSendsItNoMore) {
+    Resources::Add("UITutorialData/TutorialHighlightSet_MountMonsterPartyEdit.json",
+                   R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
+                       "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [
+                           {"HighlightType": "Wait"},
+                           {"HighlightType": "Highlight", "Step": "SaveRecommendedPartyEdit"},
+                           {"HighlightType": "Wait"}]}})");
+    if (!InputManager::IsValid())
+        SceneObject::Create("Input")->AddComponent<InputManager>();
+    const Ptr<TutorialController> tutorial = GameManager::I()->TutorialCtrl();
+    tutorial->SetTutorialTypes({TutorialType::MountMonsterPartyEdit});
+    tutorial->StartTutorial({tutorial, [](bool) {}}, false, {tutorial, [] {}});
+    Open();
+    const Ptr<UITutorial> running = tutorial->GetUITutorial();
+    ASSERT_TRUE(running);
+    running->FinishCurrentStep();
+    ASSERT_TRUE(tutorial->CurrentWaitStepIs(UITutorialStep::SaveRecommendedPartyEdit));
+
+    Tap(FindUI("Buttons/Recommend"));
+    Settle();
+    ASSERT_TRUE(TopScreen().As<RecommendPartyScene>());
+    Tap(FindUI("Frame/Buttons/Ok"));
+    Settle();
+    ASSERT_EQ(TopScreen().As<PartyEditScene>(), edit);
+    const auto saved = server.RequestsTo("/api/tutorial/party-edit");
+    ASSERT_EQ(saved.size(), 1u);
+    const DevServer::Json request =
+        DevServer::Json::from_msgpack(saved[0].body).value("tutorialRequestPartyEdit", DevServer::Json());
+    EXPECT_EQ(request.value("tutorialType", 0), 54);
+    EXPECT_EQ(request.value("userPartyUnitDesigns", DevServer::Json()).size(), 3u);
+    EXPECT_EQ(Sent("/api/party/edit"), 0u);
+    EXPECT_EQ(running->CurrentStepIndex(), 2) << "the save finished its step";
+    EXPECT_FALSE(edit->Model()->IsModified());
+
+    Tap(FindUI("Bar/Left/Back"));
+    Settle();
+    EXPECT_FALSE(edit);
+    EXPECT_EQ(server.RequestsTo("/api/tutorial/party-edit").size(), 1u);
+    EXPECT_EQ(Sent("/api/party/edit"), 0u);
+    EXPECT_EQ(Sent("/api/party/select"), 1u);
+}
+
 TEST_F(PartyEditScreenTest, AHomeRequestFromTheSkillPopupIsSwallowedSavedAndPassedOn) {
     Open();
     edit->Model()->SetPartyName("Scouts");
@@ -269,6 +324,38 @@ TEST_F(PartyEditScreenTest, TheSkillPopupShowsEachSetSkillWithBothPartsOfItsLeve
     }
 }
 
+// A skill's detail from the skill popup previews the unit's character on its mount monster, or on its mount type's
+// default one when it rides none, so that the preview can play; an empty frame's detail opens nothing.
+TEST_F(PartyEditScreenTest, TheSkillPopupsDetailPreviewsOnTheDefaultMountMonsterWithoutOneAndOpensNothingWhenEmpty) {
+    Open();
+    const Ptr<PartyEditUnitModel> unit = edit->Model()->GetUnit(1);
+    Ptr<PlayerSkillInfo> skill;
+    for (const Ptr<PlayerSkillSlotModel>& slot : unit->Unit()->PlayerSkillSlots)
+        if (!skill && slot->SkillId > 0 && slot->PlayerSkill())
+            skill = Make<PlayerSkillInfo>(slot->PlayerSkill(), slot->PlayerSkill()->PlayerSkillStatus(),
+                                          slot->SkillLevel, true);
+    ASSERT_TRUE(skill) << "the veteran's leader has a flick skill set";
+    unit->Unit()->UserMountMonsterId = "";
+    Tap(FindUI("Units/Unit1/Skills"));
+    Settle();
+    const Handle<PartyUnitSkillDetailScene> popup = TopScreen().As<PartyUnitSkillDetailScene>();
+    ASSERT_TRUE(popup);
+
+    AppGameSceneManager::I()->Dispatch(PartyEditScene::Event::ShowSkillPop,
+                                       Value(Make<PlayerSkillInfo>(nullptr, nullptr, -1, false)));
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<PartyUnitSkillDetailScene>(), popup) << "no detail of no skill";
+
+    AppGameSceneManager::I()->Dispatch(PartyEditScene::Event::ShowSkillPop, Value(skill));
+    SettleScreens();
+    const Handle<SkillDetailPopScene> detail = TopScreen().As<SkillDetailPopScene>();
+    ASSERT_TRUE(detail);
+    const Ptr<UserCharacterModel> character = unit->Unit()->UserCharacter();
+    EXPECT_EQ(detail->Param()->PreviewMonster,
+              Database::I().GetDefaultMountMonster(character->PlayableCharacter()->MountType));
+    EXPECT_TRUE(detail->Param()->CanPreview());
+}
+
 TEST_F(PartyEditScreenTest, TheStageLoadsOnlyChangedUnitsAndSwapsExchangedOnesInPlace) {
     Open();
     const Handle<UIPartyBackground> stage = edit->Background();
@@ -281,6 +368,10 @@ TEST_F(PartyEditScreenTest, TheStageLoadsOnlyChangedUnitsAndSwapsExchangedOnesIn
     for (int index = 0; index < 3; ++index) {
         shown[index] = stage->Renderer(index);
         ASSERT_TRUE(shown[index]) << "unit " << index + 1 << " stands on the stage";
+        // Its formation clips give it the appear motion that it plays as it fades in.
+        EXPECT_TRUE(
+            shown[index]->MountAndHuman()->GetSequencePlayer()->HasMotion(MotionKeyToString::Get(MotionKey::Appear)))
+            << "unit " << index + 1;
     }
     RunSeconds(1);
     EXPECT_EQ(stage->UnitAlphaMul(2), 1) << "faded in";

@@ -633,6 +633,23 @@ void AddTownHuman(SourceFiles& files) {
         }
 }
 
+/// The party stage's formation clips, under the player's town assets: the monster's by mount type and the rider's by
+/// mount type and body shape, each with the appear motion that a unit plays as it fades in; it stands as at rest.
+void AddPartyFormations(SourceFiles& files) {
+    for (int mountType = 1; mountType <= CHARACTER_COUNT; ++mountType) {
+        const std::string monster = Format("mm_{0:D2}_ui_formation", mountType);
+        const std::string monsterFolder = "bundles/character/player/town/" + monster + ".bundle/";
+        files.Add(monsterFolder + "mount_clips.glb", BuildMountClips({"Idle"}));
+        files.AddJson(monsterFolder + monster + ".json", MotionList("mount_clips", {{"appear", "Idle"}}));
+        for (int shape = 0; shape < 3; ++shape) {
+            const std::string rider = Format("pm_{0:D2}_{1:D2}_ui_formation", mountType, shape);
+            const std::string riderFolder = "bundles/character/player/town/" + rider + ".bundle/";
+            files.Add(riderFolder + "ride_clips.glb", BuildHumanRideClips({"RideIdle"}));
+            files.AddJson(riderFolder + rider + ".json", MotionList("ride_clips", {{"appear", "RideIdle"}}));
+        }
+    }
+}
+
 /// Each attack in bundles of its own, named by its attack id: its sequence set, the mount's clips and the rider's
 /// clips of body shape 0. A tap attack has its swing alone; a skill's motion also a loop held while the press lasts.
 /// The master data's skill statuses name these ids.
@@ -862,6 +879,7 @@ const ContentGenerator generator([](SourceFiles& files) {
     }
     AddFaceAtlas(files, 1);
     AddTownHuman(files);
+    AddPartyFormations(files);
     AddFarmAnimationSets(files);
     AddFarmLife(files);
     for (int mountType = 0; mountType <= CHARACTER_COUNT; ++mountType)
