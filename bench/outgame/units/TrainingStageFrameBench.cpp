@@ -92,6 +92,22 @@ VELK_BENCHMARK(ChangeAbilityTopFrames) {
     Require(top->SceneController() && top->SceneController()->Monster(), "the ability change's stage holds no monster");
     Bench::ReportNoAllocation("a steady frame of the ability change top", [] { Testing::RunFrames(1); });
 
+    // The list's monster of another mount type stands elsewhere on the stage: the camera moves there.
+    const MountType mountType = top->Model()->TargetMountMonster()->MountMonster()->MountType;
+    const auto& monsters = *top->Model()->MountMonsters();
+    const auto other = std::find_if(monsters.begin(), monsters.end(), [&](const auto& item) {
+        return item->Model->MountMonster()->MountType != mountType;
+    });
+    Require(other != monsters.end(), "the ability change lists monsters of a single mount type");
+    top->Model()->MountMonsters()->Select(*other);
+    Testing::RunFrames(1);
+    Require(top->SceneController()->IsCameraMoving(), "a monster of another mount type moves no camera");
+    Bench::ReportNoAllocation("a frame of the ability change top in a camera move", [] { Testing::RunFrames(1); });
+    Require(top->SceneController()->IsCameraMoving(), "the camera move ended before its frame was counted");
+    Require(Testing::RunUntil(
+                [&] { return !top->SceneController()->IsCameraMoving() && top->SceneController()->Monster(); }),
+            "the other monster never stood on the stage");
+
     // The draw button shifts the lens and brings the camera nearer to the monster.
     top->ViewModel()->ClickGacha();
     Testing::RunFrames(1);
