@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "outgame/breeding/details/MountMonsterParameterViewModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
@@ -408,6 +409,9 @@ void SaleItemSelectViewModel::ShowMountMonster(const Ptr<UserMountMonsterModel>&
         return;
     m_StatusViewModel.Get()->Setup(monster, false, true, false, true);
     m_AbilityViewModel.Get()->Setup(std::vector<Ptr<PassiveSkillStatusModel>>(monster->PassiveSkills));
+    const auto parameter = Make<MountMonsterParameterViewModel>();
+    parameter->Setup(monster);
+    m_Parameter.Set(parameter);
     m_BattlePower.Set(BattlePowerCalculator::BattlePower(*monster));
     ShowSkills(monster);
     // The sample content has no motions for a mount monster's model on its own, so its thumbnail stands in.

@@ -14,6 +14,8 @@ public:
     std::vector<std::string> OptionSortKeys() const override { return {"Obtaining", "MonsterIndexNo", "UserModelId"}; }
     std::string DefaultSort() const override { return "Obtaining"; }
     std::string KeyName() const override { return "SaleMountMonster"; }
+    /// The sale list, whose numbers page shows the monster's own parameters.
+    static constexpr const char* LAYOUT = "New/Sale/UISaleListMountMonster";
 
 protected:
     /// Also binds the preview's skill taps to the flick-skill detail.
@@ -22,6 +24,7 @@ protected:
     void OnShowPassiveSkill(const Ptr<ProvidableItemInfo>& entry, const Ptr<Object>& skill, int32_t index) override;
     /// Asks the in-game screen below for the monster's detail pop-up, remembering its favourite mark.
     void OnShowDetail(const Ptr<ProvidableItemInfo>& entry) override;
+    const char* LayoutName() const override { return LAYOUT; }
 
 private:
     VELK_REFLECT(SaleMountMonsterSelectScene);

@@ -8,6 +8,7 @@
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "ingame/flow/InGameScene.h"
+#include "outgame/breeding/details/MountMonsterParameterViewModel.h"
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/infos/ProvidableItemInfos.h"
@@ -143,6 +144,22 @@ TEST_F(SaleKindScenesTest, AMonstersDetailPagesThroughTheShownListAndTheLastShow
     EXPECT_EQ(param->infoList->size(), shown.size());
     EXPECT_EQ(param->initialIndex, static_cast<int32_t>(shown.size()) - 1);
     EXPECT_EQ(param->IsPrevFavorite, last->Info()->UserMountMonster->IsFavorite);
+    // Its numbers page shows the monster's parameters; the pages go 0, 1, 2, 4, 5 and round again.
+    EXPECT_TRUE(mounts->ViewModel()->Parameter().As<MountMonsterParameterViewModel>());
+    std::vector<int32_t> pages;
+    for (int flip = 0; flip < 6; ++flip) {
+        pages.push_back(mounts->ViewModel()->CurrentDetailPage());
+        mounts->ViewModel()->SwitchDetailView();
+    }
+    EXPECT_EQ(pages, (std::vector<int32_t>{0, 1, 2, 4, 5, 0}));
+    mounts->ViewModel()->SetDetailPage(1);
+    SettleScreens();
+    EXPECT_EQ(
+        TextOfUI("Page1/Body/Hp/Value"),
+        std::to_string(mounts->ViewModel()->Parameter().As<MountMonsterParameterViewModel>()->HpLevel()->GetValue()))
+        << "the mount's own rows";
+    screen.Screenshot("sale-mount-numbers");
+    mounts->ViewModel()->SetDetailPage(0);
     AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneMountMonster::Event::LastSelectedMonster,
                                        Value(last->Info()));
     EXPECT_EQ(mounts->ViewModel()->CurrentDetailViewItem(), shown.back());
