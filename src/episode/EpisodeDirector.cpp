@@ -27,17 +27,22 @@ namespace {
     return VelkLog::System();
 }
 
-/// The load routines of one script that have not ended.
+/// The routines of one step of a script's commands that have not ended.
 class LoadCounter final : public Object {
 public:
     int32_t running = 0;
 };
 
-/// Counts a load routine down however it ends: at its end, stopped, or by an error.
+/// Counts a routine down however it ends: at its end, stopped, or by an error.
 struct LoadGuard {
     Ptr<LoadCounter> counter;
     ~LoadGuard() { --counter->running; }
 };
+
+Routine CountedStep(Routine step, Ptr<LoadCounter> counter) {
+    const LoadGuard guard{std::move(counter)};
+    co_await step;
+}
 
 std::string CheckPlayable(const EpisodeCommands& commands) {
     if (commands.empty())
@@ -128,6 +133,18 @@ Routine EpisodeDirector::LoadCommand(Ptr<EpisodeCommandBase> command, Ptr<Episod
     co_await command->Load(std::move(resource));
 }
 
+Routine EpisodeDirector::ExitUnshown(Ptr<Episode> episode) {
+    const auto parameter = Make<ExitParameter>(episode, nullptr, nullptr);
+    const auto counter = Make<LoadCounter>();
+    for (const Ptr<EpisodeCommandBase>& command : episode->Commands) {
+        if (!command)
+            continue;
+        ++counter->running;
+        episode->Manager->StartRoutine(CountedStep(command->Exit(parameter), counter));
+    }
+    co_await WaitUntil([counter] { return counter->running < 1; });
+}
+
 Routine EpisodeDirector::Play(Ptr<EpisodeParameter> parameter, Action<> afterStartFade) {
     const CharacterActiveStateSnapshot snapshot =
         CharacterManager::IsValid() ? CharacterManager::I()->TakeActiveStateSnapshot() : CharacterActiveStateSnapshot();
@@ -176,13 +193,16 @@ Routine EpisodeDirector::PlayScreens(Ptr<EpisodeParameter> parameter) {
                            parameter->AssetName, next->EpisodeName, loaded->failure);
             co_return;
         }
-        // A kill asked for while the next one loaded: it opens no screen.
+        const auto episode = Make<Episode>(m_Manager, nextParameter, loaded->commands, loaded->resource);
+        // A kill asked for while the next one loaded: it opens no screen, and its commands give back what their loads
+        // took, as when its screen closes.
         if (m_IsKill) {
+            co_await ExitUnshown(episode);
             if (loaded->resource)
                 loaded->resource->ReleaseAllAsset();
             co_return;
         }
-        m_Episode = Make<Episode>(m_Manager, nextParameter, loaded->commands, loaded->resource);
+        m_Episode = episode;
     }
 }
 

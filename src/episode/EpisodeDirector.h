@@ -64,6 +64,9 @@ private:
     Routine LoadAsset(Ptr<Loaded> loaded);
     Routine LoadCommand(Ptr<EpisodeCommandBase> command, Ptr<EpisodeResource> resource, Ptr<Object> running);
     Routine PlayScreens(Ptr<EpisodeParameter> parameter);
+    /// The exit steps of an episode whose screen never opened, side by side, without screens: what the commands'
+    /// loads took is given back.
+    static Routine ExitUnshown(Ptr<Episode> episode);
     Routine KillRoutine(Action<> onKilled);
     static Routine StartFadeEpisode(Ptr<EpisodeParameter> parameter);
     static Routine EndFadeEpisode(Ptr<Episode> episode, EpisodeTransitionType fallback);

@@ -5,8 +5,10 @@
 #include "app/systemui/UIManager.h"
 #include "episode/EpisodeScene.h"
 #include "episode/commands/FlowEpisodeCommands.h"
+#include "episode/commands/SoundCommands.h"
 #include "support/engine/Frames.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SoundStage.h"
 
 namespace Velk {
 namespace {
@@ -144,6 +146,45 @@ TEST_P(EpisodeKillTest, EndsTheEpisodeAndCallsBackOnceItIsOver) {
     EXPECT_FALSE(TopScreen().Is<EpisodeScene>());
     EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << "the end transition fades back in";
     EXPECT_FALSE(InputManager::I()->IsInputLocked());
+    EXPECT_EQ(stage.manager->CoroutineCount(), 0u);
+}
+
+// A chained episode that has loaded when the kill comes opens no screen, yet what its commands took as they loaded is
+// given back: the music that it would have played is held no longer.
+TEST(EpisodeKillChainTest, AChainedEpisodeKilledOnceLoadedGivesBackWhatItsCommandsHold) {
+    SceneObject::Create("Input")->AddComponent<InputManager>();
+    SoundStage sound;
+    EpisodeStage stage;
+    const Ptr<Sound::SoundData> music = sound.AddMusic(2, 0.5f);
+    const int32_t heldBefore = music->RefCount();
+    const auto message = EpisodeStage::Probe("message");
+    message->WaitForTap = true;
+    const auto slow = EpisodeStage::Probe("chained");
+    slow->LoadFrames = 60;
+    const auto eventMusic = Make<StartEventBgmEpisodeCommand>();
+    eventMusic->BgmId = 2;
+    stage.manager->SetScriptSource({stage.manager, [slow, eventMusic](std::string) -> Ptr<IEpisodeCommandUnpacker> {
+                                        EpisodeCommands commands = EpisodeStage::Script({slow});
+                                        commands.push_back(eventMusic);
+                                        return Make<ProbeUnpacker>(std::move(commands));
+                                    }});
+    const RoutineHandle playing =
+        stage.Play(stage.WatchedRequest(), ChainedTo(EpisodeStage::Script({message}), "1_001_001_002"));
+    ASSERT_TRUE(RunUntil([&] { return message->IsExecuteAlive(); }));
+    RunFrames(3);
+    EpisodeStage::Dispatch("OnClick");
+    ASSERT_TRUE(RunUntil([&] { return eventMusic->IsLoaded(); }));
+    EXPECT_GT(music->RefCount(), heldBefore) << "the chained episode's music is held once loaded";
+
+    int killed = 0;
+    stage.manager->Kill([&killed] { ++killed; });
+    ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }, 20));
+    EXPECT_EQ(killed, 1);
+    const StepLog& log = ProbeEpisodeCommand::Log();
+    EXPECT_EQ(std::ranges::count(log, "enter chained"), 0) << "it opens no screen";
+    EXPECT_EQ(std::ranges::count(log, "execute chained"), 0);
+    EXPECT_EQ(std::ranges::count(log, "exit chained"), 1) << "its commands exit once";
+    EXPECT_EQ(music->RefCount(), heldBefore) << "the killed episode holds its music no longer";
     EXPECT_EQ(stage.manager->CoroutineCount(), 0u);
 }
 
