@@ -1,4 +1,5 @@
 #include "app/animation/SimpleAnimationPlayer.h"
+#include "app/shell/GameManager.h"
 #include "data/GameEnums.h"
 #include "engine/animation/ClipInstance.h"
 #include "engine/content/Resources.h"
@@ -221,6 +222,29 @@ TEST(EpisodeGraphicsTest, AnEpisodeRaisesTheShadowsAndPutsThemBackAfter) {
     EXPECT_EQ(quality.shadowMapSize, 512);
     graphics.ResetGraphicsSetting();
     EXPECT_EQ(quality.shadowDistance, 40) << "a second reset restores nothing more";
+}
+
+// In the prologue an episode draws at the 1080p render scale, and gives the field's scale back with its shadows.
+TEST(EpisodeGraphicsTest, ThePrologueRaisesTheRenderScaleAndPutsItBackAfter) {
+    RenderQuality& quality = RenderQuality::Current();
+    quality.shadowDistance = 40;
+    quality.shadowMapSize = 512;
+    quality.renderScale = 0.5f;
+    const Handle<GameManager> game = SceneObject::Create("Game")->AddComponent<GameManager>();
+    game->SetPrologueSetting();
+    ASSERT_TRUE(game->IsPrologue());
+    const float wanted = GraphicsManager::GetRenderScale(GraphicsManager::Resolution::_1080p);
+    ASSERT_NE(wanted, 0.5f);
+    const Episode episode(nullptr, Make<EpisodeParameter>("1_001_001_001", false), {Make<EpisodeTypeEpisodeCommand>()},
+                          nullptr);
+    EpisodeGraphicsController3D graphics;
+    graphics.ChangeGraphicsSetting(episode);
+    EXPECT_EQ(quality.renderScale, wanted);
+    EXPECT_NE(quality.shadowMapSize, 512) << "the shadows take the quality's own resolution";
+    graphics.ResetGraphicsSetting();
+    EXPECT_EQ(quality.renderScale, 0.5f);
+    EXPECT_EQ(quality.shadowDistance, 40);
+    EXPECT_EQ(quality.shadowMapSize, 512);
 }
 
 } // namespace
