@@ -2,11 +2,14 @@
 
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/upgrade/UpgradeStatusViews.h"
 
 namespace Velk {
 
@@ -51,20 +54,59 @@ Routine ConsumeMoneyItemDialogScene::OnCreateSceneImpl() {
     });
 }
 
-void UpgradedStatusDialogViewModel::SetupOptionMonster(const Ptr<UserOptionMonsterModel>& monster,
-                                                       const OptionMonsterSkillItems* lines, int32_t stepsGained) {
-    m_Name.Set(Make<OptionMonsterInfo>(monster)->GetName());
+void UpgradedStatusDialogViewModel::SetupSteps(std::string name, Ptr<ThumbnailViewModel> thumbnail, int32_t step,
+                                               int32_t limitBreakedStep) {
+    m_Name.Set(std::move(name));
+    m_Thumbnail.Set(std::move(thumbnail));
+    m_CurrentLimitBreakStep.Set(step);
+    m_BeforeLimitBreakStep.Set(step - limitBreakedStep);
+}
+
+void UpgradedStatusDialogViewModel::SetupAbility(const UpgradePassiveSkillItem& skill) {
+    m_StatusActive.Set(true);
+    const auto status = Make<UpgradeStatusViewModel>();
+    status->Setup(skill);
+    m_Status.Set(status);
+}
+
+void UpgradedStatusDialogViewModel::Setup(const Ptr<UserWeaponModel>& weapon, const UpgradePassiveSkillItem& skill,
+                                          int32_t limitBreakedStep) {
+    if (!weapon)
+        return;
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    thumbnail->Setup(weapon, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+    const Ptr<WeaponModel> master = weapon->Weapon();
+    SetupSteps(master ? std::string(master->Name) : std::string(), thumbnail, weapon->LimitBreakStep, limitBreakedStep);
+    SetupAbility(skill);
+}
+
+void UpgradedStatusDialogViewModel::Setup(const Ptr<UserAccessoryModel>& accessory,
+                                          const UpgradePassiveSkillItem& skill, int32_t limitBreakedStep) {
+    if (!accessory)
+        return;
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    thumbnail->Setup(accessory, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+    const Ptr<AccessoryModel> master = accessory->Accessory();
+    SetupSteps(master ? std::string(master->Name) : std::string(), thumbnail, accessory->LimitBreakStep,
+               limitBreakedStep);
+    SetupAbility(skill);
+}
+
+void UpgradedStatusDialogViewModel::Setup(const Ptr<UserOptionMonsterModel>& monster,
+                                          const OptionMonsterSkillItems* lines, int32_t limitBreakedStep) {
+    if (!monster)
+        return;
     const auto thumbnail = Make<ThumbnailViewModel>();
     thumbnail->Setup(monster, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
-    m_Thumbnail.Set(thumbnail);
-    m_StepAfter.Set(monster->LimitBreakStep);
-    m_StepBefore.Set(monster->LimitBreakStep - stepsGained);
-    m_SkillActive.Set(lines != nullptr);
-    if (lines) {
-        const auto skill = Make<UpgradeOptionMonsterStatusViewModel>();
-        skill->Setup(lines);
-        m_Skill.Set(skill);
-    }
+    SetupSteps(Make<OptionMonsterInfo>(monster)->GetName(), thumbnail, monster->LimitBreakStep, limitBreakedStep);
+    m_OpmonStatusActive.Set(lines != nullptr);
+    const auto skill = Make<UpgradeOptionMonsterStatusViewModel>();
+    skill->Setup(lines);
+    m_OpmonStatus.Set(skill);
+}
+
+Ptr<UpgradeStatusViewModel> UpgradedStatusDialogViewModel::Status() const {
+    return m_Status.Get().As<UpgradeStatusViewModel>();
 }
 
 Routine LimitBreakUpgradedeStatusDialogScene::OnCreateSceneImpl() {
@@ -74,7 +116,7 @@ Routine LimitBreakUpgradedeStatusDialogScene::OnCreateSceneImpl() {
     m_ViewModel = Manage(Make<UpgradedStatusDialogViewModel>());
     layout->SetViewModel(m_ViewModel);
     if (param && param->UserOptionMonster)
-        m_ViewModel->SetupOptionMonster(param->UserOptionMonster, param->Detail ? &*param->Detail : nullptr, 1);
+        m_ViewModel->Setup(param->UserOptionMonster, param->Detail ? &*param->Detail : nullptr, 1);
     m_ViewModel->OnClickOk.Add(this, [this] { Complete(); });
 }
 

@@ -4,12 +4,16 @@
 #include "app/dialogs/PopupScene.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterData.h"
 #include "outgame/upgrade/UIUpgradeDirection.h"
+#include "outgame/upgrade/UpgradeDetailInfo.h"
 
 namespace Velk {
 
 class SimpleAnimationController;
 class ThumbnailViewModel;
 class UpgradeOptionMonsterStatusViewModel;
+class UpgradeStatusViewModel;
+struct UserAccessoryModel;
+struct UserWeaponModel;
 struct GeneralItemModel;
 
 /// What an operation consumes, the money owned and required, and the money left afterwards.
@@ -62,25 +66,38 @@ private:
     VELK_REFLECT(LimitBreakConsumeMoneyItemDialogScene);
 };
 
-/// A companion's limit-break result: the step before and after, and the skill changes of the step reached.
+/// A limit break's result: the thing upgraded, its step before and after, and either the ability that the step changed
+/// (a weapon or an accessory) or a companion's skill changes.
 class UpgradedStatusDialogViewModel final : public VelkViewModel {
 public:
-    void SetupOptionMonster(const Ptr<UserOptionMonsterModel>& monster, const OptionMonsterSkillItems* lines,
-                            int32_t stepsGained);
+    void Setup(const Ptr<UserWeaponModel>& weapon, const UpgradePassiveSkillItem& skill, int32_t limitBreakedStep);
+    void Setup(const Ptr<UserAccessoryModel>& accessory, const UpgradePassiveSkillItem& skill,
+               int32_t limitBreakedStep);
+    void Setup(const Ptr<UserOptionMonsterModel>& monster, const OptionMonsterSkillItems* lines,
+               int32_t limitBreakedStep);
 
-    int32_t StepBefore() const { return m_StepBefore.Get(); }
-    int32_t StepAfter() const { return m_StepAfter.Get(); }
+    int32_t StepBefore() const { return m_BeforeLimitBreakStep.Get(); }
+    int32_t StepAfter() const { return m_CurrentLimitBreakStep.Get(); }
+    bool StatusActive() const { return m_StatusActive.Get(); }
+    bool OpmonStatusActive() const { return m_OpmonStatusActive.Get(); }
+    Ptr<UpgradeStatusViewModel> Status() const;
 
     Action<> OnClickOk;
     VELK_EVENT(ClickOk) { OnClickOk(); }
 
 private:
+    void SetupSteps(std::string name, Ptr<ThumbnailViewModel> thumbnail, int32_t step, int32_t limitBreakedStep);
+    void SetupAbility(const UpgradePassiveSkillItem& skill);
+
     Property<std::string> m_Name{this, "Name"};
     DisposableProperty<Ptr<ThumbnailViewModel>> m_Thumbnail{this, "Thumbnail"};
-    Property<int32_t> m_StepBefore{this, "StepBefore"};
-    Property<int32_t> m_StepAfter{this, "StepAfter"};
-    DisposableProperty<Ptr<UpgradeOptionMonsterStatusViewModel>> m_Skill{this, "Upgrade_OptionMonsterInfo"};
-    Property<bool> m_SkillActive{this, "Upgrade_OptionMonsterInfo_Active"};
+    Property<int32_t> m_BeforeLimitBreakStep{this, "BeforeLimitBreakStep"};
+    Property<int32_t> m_CurrentLimitBreakStep{this, "CurrentLimitBreakStep"};
+    Property<bool> m_StatusActive{this, "StatusActive"};
+    /// An UpgradeStatusViewModel.
+    DisposableProperty<Ptr<VelkViewModel>> m_Status{this, "Status"};
+    Property<bool> m_OpmonStatusActive{this, "OpmonStatusActive"};
+    DisposableProperty<Ptr<UpgradeOptionMonsterStatusViewModel>> m_OpmonStatus{this, "OpmonStatus"};
 };
 
 /// The result of a limit break, over the screen that refreshes behind it once it is made.

@@ -1,11 +1,14 @@
 #include "outgame/upgrade/UpgradeStatusViews.h"
 #include "data/equipment/UpgradeRecords.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "outgame/limitbreak/LimitBreakDialogScenes.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterRowViewModels.h"
+#include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 
@@ -177,6 +180,34 @@ TEST(UpgradeOptionMonsterRows, ARowNamesANewYieldAloneAndAKeptOneByItsCounts) {
     gone.Setup(moss(4), nullptr, 1);
     EXPECT_FALSE(gone.IsValueChanged());
     EXPECT_EQ(gone.ProductionName(), "Moss");
+}
+
+// A weapon's result shows its steps and the ability pair; a companion's its skill changes instead.
+TEST(UpgradeStatusViews, ALimitBreaksResultShowsTheStepsAndWhatChanged) {
+    LoadTexts();
+    SignIn("me");
+    Store<WeaponModel>(R"({"WeaponId": 7, "Name": "Oak Blade", "Rarity": 2})");
+    const auto weapon =
+        Record<UserWeaponModel>(R"({"UserId": "me", "UserWeaponId": "w", "WeaponId": 7, "LimitBreakStep": 3})");
+    UpgradedStatusDialogViewModel result;
+    result.Setup(weapon, *Skill("Guard", 1, 2), 1);
+    EXPECT_EQ(result.StepBefore(), 2);
+    EXPECT_EQ(result.StepAfter(), 3);
+    EXPECT_TRUE(result.StatusActive());
+    EXPECT_FALSE(result.OpmonStatusActive());
+    ASSERT_TRUE(result.Status());
+    EXPECT_EQ(result.Status()->AbilityName(), "Guard");
+    EXPECT_EQ(result.Status()->AfterValue(), 2);
+
+    const auto monster =
+        Record<UserOptionMonsterModel>(R"({"UserId": "me", "OptionMonsterId": 1, "LimitBreakStep": 1})");
+    const OptionMonsterSkillItems lines{
+        Make<UpgradeOptionMonsterDetail>(*monster, OptionMonsterSkillUpgradeCategory::CoolTime, 10, -2)};
+    UpgradedStatusDialogViewModel companion;
+    companion.Setup(monster, &lines, 1);
+    EXPECT_EQ(companion.StepBefore(), 0);
+    EXPECT_TRUE(companion.OpmonStatusActive());
+    EXPECT_FALSE(companion.StatusActive());
 }
 
 } // namespace
