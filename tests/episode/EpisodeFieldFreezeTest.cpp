@@ -1,5 +1,7 @@
 #include "combat/bullets/BulletRig.h"
 #include "episode/commands/SoundCommands.h"
+#include "ingame/gimmicks/GimmickController.h"
+#include "ingame/map/MapManager.h"
 #include "presentation/sound/AudioMixerController.h"
 #include "presentation/sound/field/FieldMusicStates.h"
 #include "support/engine/Frames.h"
@@ -62,6 +64,18 @@ TEST_F(EpisodeFieldFreezeTest, ABulletInFlightStandsWhileTheEpisodePlaysAndFlies
     RunSeconds(0.5);
     EXPECT_GT(bullet->GetTransform()->Position().z, held.z + 4) << "it flies on at its speed";
     EXPECT_GT(bullet->Timer(), age);
+}
+
+// The map's gimmicks are paused behind the episode and go on after it: its lock is given back once it is over.
+TEST_F(EpisodeFieldFreezeTest, TheMapsGimmicksArePausedWhileTheEpisodePlays) {
+    const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
+    const Ptr<GimmickController> gimmicks = map->GetGimmickController();
+    ASSERT_TRUE(gimmicks);
+    ASSERT_FALSE(gimmicks->IsPaused());
+    const RoutineHandle playing = PlayUntilTheMessage(EpisodeStage::Script({}));
+    EXPECT_TRUE(gimmicks->IsPaused());
+    TapThrough(playing);
+    EXPECT_FALSE(gimmicks->IsPaused());
 }
 
 // The episode's own music and mixer scene leave with it: the field's music plays again under the field's mixer.
