@@ -5,6 +5,7 @@
 #include "devserver/FreeWalkPlaceEndpoints.h"
 #include "devserver/MissionEndpoints.h"
 #include "devserver/QuestDrops.h"
+#include "devserver/RankingQuestEndpoints.h"
 #include "devserver/Releases.h"
 
 #include <algorithm>
@@ -255,7 +256,15 @@ Json EnterAnswer(Call& call, const Json& session) {
                      {"questTips", call.samples.rankQuests.value("retireTips", Json::array())}}}};
     if (const Json& path = FindQuest(call, questId).value("movingPath", Json()); path.is_object())
         answer["movingPath"] = path;
+    if (const Json& ranking = session.value("ranking", Json()); ranking.is_object())
+        AddRankingForm(call, ranking, answer["questStage"], answer["questOtherData"]);
     return answer;
+}
+
+/// The ranking schedule that the entry names; 0 for an entry of the quest itself.
+int RankingScheduleOf(const Call& call) {
+    const Json& option = call.body.value("questEnterOption", Json());
+    return option.is_object() ? option.value("rankingQuestScheduleId", 0) : 0;
 }
 
 /// Ends the running quest with the answer that clear and retire share.
@@ -280,10 +289,15 @@ Json EnterQuest(Call& call) {
         call.Require(record["session"].at("questId") == questId, "questRunning");
         return EnterAnswer(call, record["session"]);
     }
-    call.Require(StateOf(call, questId) != QuestState::Locked, "questLocked");
+    // A ranking run is opened by its schedule, not by the rank quests before it, and leaves the quest's own state be.
+    const int rankingScheduleId = RankingScheduleOf(call);
+    const Json ranking = rankingScheduleId != 0 ? EnterRanking(call, questId, rankingScheduleId) : Json();
+    if (ranking.is_null())
+        call.Require(StateOf(call, questId) != QuestState::Locked, "questLocked");
     Json boost = IsFreeWalkPlaceQuest(call, questId) ? ChargeFreeWalkEntry(call, questId) : Json::object();
 
-    AddOnce(record["accepted"], questId);
+    if (ranking.is_null())
+        AddOnce(record["accepted"], questId);
     record["session"] = {{"questId", questId},
                          {"floor", 1},
                          {"placed", PlaceFloor(quest, 1, Json::array())},
@@ -291,6 +305,8 @@ Json EnterQuest(Call& call) {
                          {"revives", 0}};
     if (!boost.empty())
         record["session"]["freeWalkBoost"] = std::move(boost);
+    if (!ranking.is_null())
+        record["session"]["ranking"] = ranking;
     CurrentQuest(call, questId, 1);
     return EnterAnswer(call, record["session"]);
 }
@@ -459,9 +475,15 @@ Json ClearQuest(Call& call) {
     Json other = CreditFloor(call, session, quest, changes, false);
     Json set = Json::array();
     Json contentFlags = Json::array();
-    const bool isFirstClear = !Contains(QuestRecord(call)["cleared"], questId);
+    // A ranking run is timed, not counted as a clear of the quest itself: no first clear and nothing released.
+    const Json ranking = session.value("ranking", Json());
+    Json rankingResult;
+    const bool isFirstClear = !ranking.is_object() && !Contains(QuestRecord(call)["cleared"], questId);
     std::set<int> openBefore;
-    if (isFirstClear) {
+    if (ranking.is_object()) {
+        const Json& option = call.body.value("questClearOption", Json());
+        rankingResult = ClearRanking(call, ranking, option.is_object() ? option.value("clearTime", 0) : 0, changes);
+    } else if (isFirstClear) {
         openBefore = OpenImportantQuests(call);
         reward["stageFirstClearRewards"] =
             GrantRewards(call, quest.at("quest").value("firstClearRewards", Json::array()), changes);
@@ -469,7 +491,8 @@ Json ClearQuest(Call& call) {
     }
     for (const Json& item : GrantRewards(call, quest.at("quest").value("clearRewards", Json::array()), changes))
         other.push_back(item);
-    AddOnce(QuestRecord(call)["cleared"], questId);
+    if (!ranking.is_object())
+        AddOnce(QuestRecord(call)["cleared"], questId);
     if (isFirstClear)
         MarkJustOpened(call, openBefore);
     CountMissionAction(call, "questClear");
@@ -478,8 +501,12 @@ Json ClearQuest(Call& call) {
     reward["otherRewards"] = std::move(other);
     reward["userMountMonsterIds"] = session["progress"].value("userMountMonsterIds", Json::array());
     reward["userGeneralItemDataSet"] = std::move(changes);
+    if (rankingResult.is_object() && !rankingResult.at("targetTimeClearReward").is_null())
+        reward["rankingQuestTargetTimeClearReward"] = rankingResult.at("targetTimeClearReward");
     Json answer = EndAnswer(call, quest, std::move(reward));
     answer["questResult"]["userGameContentFlags"] = std::move(contentFlags);
+    if (rankingResult.is_object())
+        answer["questResult"]["rankingQuestClearResult"] = rankingResult.at("rankingQuestClearResult");
     answer["userFlags"] = std::move(set);
     answer["tutorialTypes"] = PendingTutorials(*call.account);
     return answer;

@@ -1,5 +1,7 @@
 #include "devserver/RankingQuestEndpoints.h"
 
+#include "devserver/QuestDrops.h"
+
 #include <algorithm>
 
 namespace DevServer {
@@ -14,9 +16,14 @@ constexpr int QUEST_GROUP_ICON = 2;
 constexpr std::size_t PAGE_ROWS = 20;
 /// A best time that the player has not set.
 constexpr int NO_TIME = -1;
+/// `QuestType` of a ranking run.
+constexpr int RANKING_QUEST = 4;
+/// `RankingQuestScheduleType`: a run in the schedule's term, or one of a schedule played again from its history.
+constexpr int ORIGINAL = 1;
+constexpr int HISTORY = 2;
 
-// The account keeps {"bestTimes": {"SCHEDULE_ID": {"QUEST_ID": centiseconds}}, "noticesGiven": bool,
-// "resultsShown": [SCHEDULE_ID...]} under "rankingQuests".
+// The account keeps {"bestTimes": {"SCHEDULE_ID": {"QUEST_ID": centiseconds}}, "targetRewards": {"SCHEDULE_ID":
+// [QUEST_ID...]}, "noticesGiven": bool, "resultsShown": [SCHEDULE_ID...]} under "rankingQuests".
 
 /// Ends the call with an error that the client tells apart by its code.
 [[noreturn]] void Transfer(const Call& call, int code, const char* message) {
@@ -59,13 +66,33 @@ Json BestTimes(Call& call, const Json& schedule) {
     return times.is_object() ? times : Json::object();
 }
 
+std::string ScheduleKey(const Json& schedule) {
+    return std::to_string(schedule.value("rankingQuestScheduleId", 0));
+}
+
+/// The quests of the schedule whose target-time rewards the player has won.
+Json& TargetRewardsWon(Call& call, const Json& schedule) {
+    Json& bySchedule = Record(call)["targetRewards"];
+    if (!bySchedule.is_object())
+        bySchedule = Json::object();
+    Json& won = bySchedule[ScheduleKey(schedule)];
+    if (!won.is_array())
+        won = Json::array();
+    return won;
+}
+
+bool HasWonTargetReward(Call& call, const Json& schedule, int questId) {
+    const Json& won = TargetRewardsWon(call, schedule);
+    return std::ranges::find(won, Json(questId)) != won.end();
+}
+
 Json QuestsOf(Call& call, const Json& schedule) {
     Json quests = Json::array();
     const Json best = BestTimes(call, schedule);
     for (const Json& quest : schedule.value("quests", Json::array())) {
         Json record = quest;
-        record["bestTime"] = best.value(std::to_string(quest.value("questId", 0)), -1);
-        record["isTargetTimeClearRewardReceived"] = false;
+        record["bestTime"] = best.value(std::to_string(quest.value("questId", 0)), NO_TIME);
+        record["isTargetTimeClearRewardReceived"] = HasWonTargetReward(call, schedule, quest.value("questId", 0));
         record["canRevive"] = false;
         quests.push_back(std::move(record));
     }
@@ -98,6 +125,8 @@ Json Notices(Call& call) {
 }
 
 Json PreviousResult(Call& call, const Json* previous);
+/// The player's place in the schedule's ranking; 0 without a time there.
+int MyRank(Call& call, const Json& schedule);
 
 Json CurrentOriginalSchedule(Call& call) {
     RequireRunning(call);
@@ -119,7 +148,7 @@ Json CurrentOriginalSchedule(Call& call) {
             next = &schedule;
     }
     Json answer = {
-        {"myRank", 0},
+        {"myRank", MyRank(call, *running)},
         {"rankingQuestGroup", GroupOf(*running)},
         {"rankingQuests", QuestsOf(call, *running)},
         {"nextExists", next != nullptr},
@@ -144,7 +173,7 @@ Json HistorySchedule(Call& call) {
                schedule.value("endAt", std::int64_t{0}) <= call.Now();
     });
     call.Require(found != schedules.end(), "unknownRankingQuestSchedule");
-    return {{"myRank", 0},
+    return {{"myRank", MyRank(call, *found)},
             {"rankingQuestGroup", GroupOf(*found)},
             {"rankingQuests", QuestsOf(call, *found)},
             {"originalRankingQuestScheduleId", scheduleId},
@@ -231,6 +260,10 @@ Standings StandingsOf(Call& call, const Json& schedule) {
         standings.rows.push_back(std::move(row));
     }
     return standings;
+}
+
+int MyRank(Call& call, const Json& schedule) {
+    return StandingsOf(call, schedule).mine.value("rank", 0);
 }
 
 /// One page of the ranking: its rows, the last page's index and the player's own row.
@@ -344,10 +377,100 @@ constexpr Endpoint RANKING_QUEST_ENDPOINTS[] = {
     {"GET", "/api/ranking-quest/ranking-reward", Access::Bearer, RankingReward},
 };
 
+const Json* ScheduleQuest(const Json& schedule, int questId) {
+    const auto quests = schedule.find("quests");
+    if (quests == schedule.end() || !quests->is_array())
+        return nullptr;
+    const auto found =
+        std::ranges::find_if(*quests, [&](const Json& quest) { return quest.value("questId", 0) == questId; });
+    return found != quests->end() ? &*found : nullptr;
+}
+
+/// The schedule and quest of a ranking session; both were checked on entering.
+std::pair<const Json&, const Json&> RunOf(const Call& call, const Json& ranking) {
+    const Json* schedule = FindSchedule(call, ranking.value("rankingQuestScheduleId", 0));
+    call.Require(schedule != nullptr, "unknownRankingQuestSchedule");
+    const Json* quest = ScheduleQuest(*schedule, ranking.value("questId", 0));
+    call.Require(quest != nullptr, "unknownRankingQuestSchedule");
+    return {*schedule, *quest};
+}
+
+/// The player's best time on a quest of the schedule; 0 without one, as the run's records give it.
+int PastBestTime(Call& call, const Json& schedule, const Json& quest) {
+    const int best = BestTimes(call, schedule).value(std::to_string(quest.value("questId", 0)), NO_TIME);
+    return std::max(best, 0);
+}
+
+/// The quest's target time; negative when it has none.
+int TargetTime(const Json& quest) {
+    return quest.value("targetTime", NO_TIME);
+}
+
 } // namespace
 
 std::span<const Endpoint> RankingQuestEndpoints() {
     return RANKING_QUEST_ENDPOINTS;
+}
+
+Json EnterRanking(Call& call, int questId, int scheduleId) {
+    // The screen that departs tells a notice from any other refusal, and its top then learns of the stop itself.
+    call.Require(!call.settings.value("rankingStop", false), "rankingQuestStopped");
+    const Json* schedule = FindSchedule(call, scheduleId);
+    call.Require(schedule != nullptr && ScheduleQuest(*schedule, questId) != nullptr, "unknownRankingQuestSchedule");
+    const bool running = IsRunning(call, *schedule);
+    call.Require(running || HasEnded(call, *schedule), "rankingQuestNotOpen");
+    return {{"rankingQuestScheduleId", scheduleId},
+            {"questId", questId},
+            {"scheduleType", running ? ORIGINAL : HISTORY}};
+}
+
+void AddRankingForm(Call& call, const Json& ranking, Json& stage, Json& otherData) {
+    const auto [schedule, quest] = RunOf(call, ranking);
+    stage["questType"] = RANKING_QUEST;
+    if (quest.contains("clearCondition"))
+        stage["clearCondition"] = quest.at("clearCondition");
+    otherData["rankingQuestInGameInfo"] = {{"rankingQuestScheduleId", ranking.value("rankingQuestScheduleId", 0)},
+                                           {"rankingQuestScheduleType", ranking.value("scheduleType", ORIGINAL)},
+                                           {"questGroupName", schedule.value("name", Json(""))},
+                                           {"difficulty", quest.value("difficulty", 0)},
+                                           {"scheduleEndAt", schedule.value("endAt", std::int64_t{0})},
+                                           {"pastBestTime", PastBestTime(call, schedule, quest)},
+                                           {"targetTime", TargetTime(quest)}};
+}
+
+Json ClearRanking(Call& call, const Json& ranking, int clearTime, Json& changes) {
+    const auto [schedule, quest] = RunOf(call, ranking);
+    const int questId = quest.value("questId", 0);
+    const int pastBest = PastBestTime(call, schedule, quest);
+    const int target = TargetTime(quest);
+    // A run in the term enters the ranking while the term lasts; one played from the history never does.
+    const bool isOriginal = ranking.value("scheduleType", ORIGINAL) == ORIGINAL;
+    const bool entryDisabled = isOriginal && !IsRunning(call, schedule);
+    const bool alreadyWon = HasWonTargetReward(call, schedule, questId);
+    // A time below a hundredth of a second is no time at all: it sets no record and wins nothing.
+    const bool timed = clearTime >= 1;
+    if (timed && isOriginal && !entryDisabled && (pastBest == 0 || clearTime < pastBest)) {
+        Json& bySchedule = Record(call)["bestTimes"];
+        if (!bySchedule.is_object())
+            bySchedule = Json::object();
+        bySchedule[ScheduleKey(schedule)][std::to_string(questId)] = clearTime;
+    }
+    Json won = nullptr;
+    const Json reward = quest.value("targetTimeClearReward", Json());
+    if (timed && target >= 0 && clearTime <= target && !alreadyWon && reward.is_object()) {
+        std::vector<std::string> ignored;
+        changes.merge_patch(Grant(call.Data()["userDataSet"], Json::array({reward}), ignored));
+        TargetRewardsWon(call, schedule).push_back(questId);
+        won = reward;
+    }
+    const bool retryable = isOriginal ? IsRunning(call, schedule) : HasEnded(call, schedule);
+    Json result = {{"retryableRankingQuestScheduleId", retryable ? ranking.value("rankingQuestScheduleId", 0) : 0},
+                   {"isRankingEntryDisable", entryDisabled},
+                   {"pastBestTime", pastBest},
+                   {"targetTime", target},
+                   {"targetTimeClearReward", reward.is_object() ? reward : Json(nullptr)},
+                   {"isAlreadyTargetTimeClearRewardReceived", alreadyWon}};
+    return {{"rankingQuestClearResult", std::move(result)}, {"targetTimeClearReward", std::move(won)}};
 }
 
 } // namespace DevServer

@@ -9,11 +9,50 @@ constexpr std::int64_t JUNE_15_2026 = 1'781'524'800;
 constexpr int RIVALS = 47;
 constexpr std::size_t PAGE_ROWS = 20;
 
+/// The running schedule's ranking quest (Hard), its target time and what beating it wins.
+constexpr int SCHEDULE = 2;
+constexpr int RANKING_QUEST = 100200003;
+constexpr int TARGET_TIME = 30000;
+/// The schedule's Easy quest, which has no reward for its target.
+constexpr int EASY_QUEST = 100200001;
+/// The first schedule, over; the third, to come.
+constexpr int PAST_SCHEDULE = 1;
+constexpr int NEXT_SCHEDULE = 3;
+/// The running schedule's last second.
+constexpr std::int64_t SCHEDULE_END = 1'782'864'000;
+
 struct RankingQuestServerTest : Testing::ServiceTest {
     RankingQuestServerTest() {
-        Start([] { return JUNE_15_2026; });
+        Start([this] { return now; });
         Register();
     }
+
+    static bool IsNotice(const Answer& answer) {
+        return answer.status != 200 &&
+               Json::from_msgpack(answer.body).value("type", -1) == static_cast<int>(ErrorType::Notification);
+    }
+
+    Answer Enter(int questId, int schedule) {
+        return Send("POST", "/api/quest/enter",
+                    {{"questId", questId}, {"questEnterOption", {{"rankingQuestScheduleId", schedule}}}});
+    }
+
+    /// Enters the quest for the schedule and clears it in `clearTime`; the clear's answer.
+    Json Run(int questId, int schedule, int clearTime) {
+        const Answer entered = Enter(questId, schedule);
+        EXPECT_EQ(entered.status, 200);
+        return Call("POST", "/api/quest/clear", {{"questClearOption", {{"clearTime", clearTime}}}});
+    }
+
+    Json HardQuest() {
+        const Json top = Call("POST", "/api/ranking-quest/current-original-schedule");
+        for (const Json& quest : top.at("rankingQuests"))
+            if (quest.value("questId", 0) == RANKING_QUEST)
+                return quest;
+        return nullptr;
+    }
+
+    std::int64_t now = JUNE_15_2026;
 
     Json Page(const char* endpoint, int schedule, int page) {
         return Call("GET", std::string("/api/ranking-quest/") + endpoint + "?rankingQuestScheduleId=" +
@@ -56,6 +95,85 @@ TEST_F(RankingQuestServerTest, TheRunningRankingAndAFinishedOneAreAnsweredOnlyIn
     }
     service->Set("rankingStop", true);
     EXPECT_EQ(Send("GET", "/api/ranking-quest/active-ranking?rankingQuestScheduleId=2&scrollIndex=0").status, 422);
+}
+
+TEST_F(RankingQuestServerTest, ARankingRunIsTimedKeepsOnlyAFasterBestTimeAndWinsTheTargetsRewardOnce) {
+    const Answer entered = Enter(RANKING_QUEST, SCHEDULE);
+    ASSERT_EQ(entered.status, 200);
+    const Json enter = Json::from_msgpack(entered.body);
+    EXPECT_EQ(enter.at("questStage").at("questType"), 4) << "a ranking run";
+    const Json& info = enter.at("questOtherData").at("rankingQuestInGameInfo");
+    EXPECT_EQ(info.at("rankingQuestScheduleId"), SCHEDULE);
+    EXPECT_EQ(info.at("rankingQuestScheduleType"), 1) << "in its term";
+    EXPECT_EQ(info.at("pastBestTime"), 0);
+    EXPECT_EQ(info.at("targetTime"), TARGET_TIME);
+    EXPECT_EQ(info.at("scheduleEndAt"), SCHEDULE_END);
+
+    struct Clear {
+        int time;
+        int pastBest;
+        bool wins;
+        bool wonBefore;
+        int bestAfter;
+    };
+    // Within the target first, then slower (kept: the best), then faster (the new best): the reward comes once.
+    for (const Clear& clear : {Clear{29000, 0, true, false, 29000}, Clear{31000, 29000, false, true, 29000},
+                               Clear{11000, 29000, false, true, 11000}}) {
+        const Json answer = clear.time == 29000
+                                ? Call("POST", "/api/quest/clear", {{"questClearOption", {{"clearTime", clear.time}}}})
+                                : Run(RANKING_QUEST, SCHEDULE, clear.time);
+        const Json& result = answer.at("questResult").at("rankingQuestClearResult");
+        EXPECT_EQ(result.at("pastBestTime"), clear.pastBest) << clear.time;
+        EXPECT_EQ(result.at("targetTime"), TARGET_TIME);
+        EXPECT_EQ(result.at("retryableRankingQuestScheduleId"), SCHEDULE);
+        EXPECT_FALSE(result.at("isRankingEntryDisable"));
+        EXPECT_EQ(result.at("isAlreadyTargetTimeClearRewardReceived"), clear.wonBefore) << clear.time;
+        EXPECT_EQ(result.at("targetTimeClearReward").at("count"), 3);
+        EXPECT_EQ(answer.at("questReward").contains("rankingQuestTargetTimeClearReward"), clear.wins) << clear.time;
+        const Json quest = HardQuest();
+        EXPECT_EQ(quest.at("bestTime"), clear.bestAfter) << clear.time;
+        EXPECT_TRUE(quest.at("isTargetTimeClearRewardReceived"));
+    }
+    const Json top = Call("POST", "/api/ranking-quest/current-original-schedule");
+    EXPECT_EQ(top.at("myRank"), 1) << "11000 beats every rival";
+    const Json page = Page("active-ranking", SCHEDULE, 0);
+    EXPECT_EQ(page.at("myUser").at("bestTime"), 11000);
+    EXPECT_EQ(page.at("topUsers").at(0).at("bestTime"), 11000);
+}
+
+TEST_F(RankingQuestServerTest, AnEntryOutsideItsScheduleIsRefusedWithANoticeAndStartsNothing) {
+    EXPECT_TRUE(IsNotice(Enter(RANKING_QUEST, 99))) << "no such schedule";
+    EXPECT_TRUE(IsNotice(Enter(EASY_QUEST, NEXT_SCHEDULE))) << "not one of the schedule's quests";
+    EXPECT_TRUE(IsNotice(Enter(100200002, NEXT_SCHEDULE))) << "a term to come";
+    service->Set("rankingStop", true);
+    EXPECT_TRUE(IsNotice(Enter(RANKING_QUEST, SCHEDULE))) << "stopped";
+    EXPECT_NE(Send("POST", "/api/quest/clear").status, 200) << "no run was started";
+}
+
+TEST_F(RankingQuestServerTest, ARunPastItsTermOrFromTheHistoryEntersNoRanking) {
+    // From the history: the schedule is played again, the time counts nowhere, and it may be played again.
+    const Json history = Run(100200002, PAST_SCHEDULE, 9000);
+    const Json& fromHistory = history.at("questResult").at("rankingQuestClearResult");
+    EXPECT_FALSE(fromHistory.at("isRankingEntryDisable"));
+    EXPECT_EQ(fromHistory.at("retryableRankingQuestScheduleId"), PAST_SCHEDULE);
+    EXPECT_EQ(Page("ranking-result", PAST_SCHEDULE, 0).at("myUser").at("bestTime"), -1);
+
+    // The term ends during the run: the clear is told so, keeps no time and offers no retry.
+    ASSERT_EQ(Enter(RANKING_QUEST, SCHEDULE).status, 200);
+    now = SCHEDULE_END;
+    const Json late = Call("POST", "/api/quest/clear", {{"questClearOption", {{"clearTime", 25000}}}});
+    const Json& result = late.at("questResult").at("rankingQuestClearResult");
+    EXPECT_TRUE(result.at("isRankingEntryDisable"));
+    EXPECT_EQ(result.at("retryableRankingQuestScheduleId"), 0);
+    EXPECT_EQ(Page("ranking-result", SCHEDULE, 0).at("myUser").at("bestTime"), -1);
+}
+
+TEST_F(RankingQuestServerTest, AClearWithoutATimeSetsNoRecordAndWinsNothing) {
+    for (const int time : {0, -5}) {
+        const Json answer = Run(RANKING_QUEST, SCHEDULE, time);
+        EXPECT_FALSE(answer.at("questReward").contains("rankingQuestTargetTimeClearReward")) << time;
+        EXPECT_EQ(HardQuest().at("bestTime"), -1) << time;
+    }
 }
 
 } // namespace
