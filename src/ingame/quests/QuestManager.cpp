@@ -436,6 +436,8 @@ void QuestManager::OnInGameStart() {
         StartTimeLimitTimer();
         StartBattleQuest();
     }
+    if (m_RankingQuestController)
+        WatchRankingQuestStart();
     if (QuestEventManager::IsValid())
         QuestEventManager::I()->SetupQuestEvent(m_QuestStage, m_QuestFloor);
     m_ClearActionQuest = nullptr;
@@ -705,6 +707,7 @@ void QuestManager::StopQuest() {
         m_FreeWalkBoostController->Release();
     if (m_FreeWalkChallengeController)
         m_FreeWalkChallengeController->Release();
+    UnwatchRankingQuestStart();
     if (m_RankingQuestController)
         m_RankingQuestController->Release();
     m_DefenseQuestController = nullptr;
@@ -1141,6 +1144,32 @@ void QuestManager::SetBossTalkCutIn() {
         return;
     boss->OnStartSomeBattle.Add(this, &QuestManager::OnCompleteBossEffect);
     m_IsOnCompleteBossEffect = true;
+}
+
+void QuestManager::WatchRankingQuestStart() {
+    if (m_IsWatchingRankingQuestStart || !InGameManager::IsValid() || !InGameManager::I()->Situation())
+        return;
+    const Ptr<BossBattleController> boss = InGameManager::I()->Situation()->BossBattle();
+    if (!boss)
+        return;
+    m_IsWatchingRankingQuestStart = true;
+    boss->AddOnActiveBossBattle({this, &QuestManager::OnRankingQuestBossBattleActive});
+}
+
+void QuestManager::UnwatchRankingQuestStart() {
+    if (!std::exchange(m_IsWatchingRankingQuestStart, false) || !InGameManager::IsValid() ||
+        !InGameManager::I()->Situation())
+        return;
+    if (const Ptr<BossBattleController> boss = InGameManager::I()->Situation()->BossBattle())
+        boss->RemoveOnActiveBossBattle({this, &QuestManager::OnRankingQuestBossBattleActive});
+}
+
+void QuestManager::OnRankingQuestBossBattleActive(const BossBattleSituation*) {
+    if (!m_IsWatchingRankingQuestStart)
+        return;
+    UnwatchRankingQuestStart();
+    if (m_RankingQuestController)
+        m_RankingQuestController->Start();
 }
 
 void QuestManager::OnCompleteBossEffect() {

@@ -30,6 +30,7 @@ class PlayerActionRecord;
 class QuestElapsedTimer;
 class QuestResultData;
 class RankingQuestController;
+class BossBattleSituation;
 struct QuestClearResponse;
 struct QuestEnterResponse;
 struct QuestNextFloorResponse;
@@ -268,6 +269,10 @@ private:
     void RunQuestRoutine(Routine routine);
     void GoHome() const;
     void OnCompleteBossEffect();
+    /// A ranking run's clock starts with its first active boss battle.
+    void WatchRankingQuestStart();
+    void UnwatchRankingQuestStart();
+    void OnRankingQuestBossBattleActive(const BossBattleSituation* situation);
     void OnWatchedUnitTarget();
     void CheckBattleStartTalk(const Handle<Character>& target, const ISituationCondition& condition);
     void WatchTargeting(const Ptr<PlayerUnit>& unit, bool isWatched);
@@ -321,6 +326,7 @@ private:
     RoutineHandle m_QuestRoutine;
     bool m_IsOnTimerInterval = false;
     bool m_IsOnCompleteBossEffect = false;
+    bool m_IsWatchingRankingQuestStart = false;
     uint32_t m_ManySameEnemyPopTimerId = 0;
     std::vector<int32_t> m_TalkCutInIndexList;
     std::vector<int32_t> m_TalkCutInTargetEnemyUniqueIdList;

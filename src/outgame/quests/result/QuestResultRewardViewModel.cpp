@@ -2,6 +2,7 @@
 
 #include "data/enemies/EnemyThumbnailModel.h"
 #include "data/items/GeneralItemModel.h"
+#include "data/quests/RankingQuestRecords.h"
 #include "data/stages/QuestResultRecords.h"
 #include "engine/core/format/Format.h"
 #include "ingame/freewalk/FreeWalkBoostController.h"
@@ -38,6 +39,8 @@ void QuestResultRewardViewModel::Setup(const Ptr<QuestResultReward>& reward,
     (isFreeWalk ? m_AdventureClearActivate : m_QuestClearActivate).Set(true);
     const Ptr<QuestResultGetItemViewModel> items = m_GetItemList.Get();
     items->onCompletePerformance.Add(this, [this] { OnCompletePerformance(); });
+    const Ptr<RankingQuestResultViewModel> ranking = m_RankingQuestResult.Get();
+    ranking->onCompletePerformance.Add(this, [this] { OnCompletePerformance(); });
     m_ButtonTypeProvider = buttonType;
     if (state)
         ModelBind(state,
@@ -54,6 +57,10 @@ void QuestResultRewardViewModel::Setup(const Ptr<QuestResultReward>& reward,
         m_CompleteRewardThumbnail.Set(thumbnail);
         m_CompleteRewardText.Set(Format(TextHolder::SystemTxt(TextIdSystem::GetItem),
                                         GeneralItemModelExtensions::GetName(*reward->completeReward)));
+    }
+    if (reward->isRankingQuest && reward->rankingQuestClearResult) {
+        ranking->Setup(*reward->rankingQuestClearResult, reward->rankingQuestClearTime);
+        m_RetryInteractable.Set(reward->rankingQuestClearResult->RetryableRankingQuestScheduleId != 0);
     }
     m_GetItemListActivate.Set(false);
     m_RankingQuestResultActivate.Set(false);
@@ -94,6 +101,7 @@ void QuestResultRewardViewModel::ChangeState(QuestResultRewardState next) {
     case RankingQuestResult:
         m_TransitionEventSet.nextTransition = &m_RankingQuestResultTransitionEvent;
         RegisterButtonTransition();
+        m_TransitionEventSet.onCompleteShowTransition.Add(this, [this] { m_RankingQuestResult.Get()->PlayPerformance(); });
         m_RankingQuestResultActivate.Set(true);
         break;
     case NewPopEnemy:

@@ -3,6 +3,7 @@
 #include "app/animation/SimpleAnimationControllerViewModel.h"
 #include "app/binding/VelkViewModel.h"
 #include "app/transitions/UITransitionPlayerViewModel.h"
+#include "outgame/quests/ranking/RankingQuestResultViewModel.h"
 #include "outgame/quests/result/QuestResultGetItemViewModel.h"
 
 namespace Velk {
@@ -52,6 +53,8 @@ public:
     void TerminatePerformance();
     void SetInteractableButton(bool interactable) { m_ButtonInteractable.Set(interactable); }
     Ptr<QuestResultGetItemViewModel> GetItemList() const { return m_GetItemList.Get(); }
+    Ptr<RankingQuestResultViewModel> RankingQuestResult() const { return m_RankingQuestResult.Get(); }
+    bool RetryInteractable() const { return m_RetryInteractable.Get(); }
     QuestResultRewardState State() const { return m_State; }
 
     Action<> onNext;
@@ -115,6 +118,8 @@ private:
     DisposableProperty<Ptr<ThumbnailViewModel>> m_CompleteRewardThumbnail{this, "CompleteRewardThumbnail"};
     Property<std::string> m_CompleteRewardText{this, "CompleteRewardText"};
     Property<bool> m_RankingQuestResultActivate{this, "RankingQuestResultActivate"};
+    Property<Ptr<RankingQuestResultViewModel>> m_RankingQuestResult{this, "RankingQuestResult",
+                                                                    Make<RankingQuestResultViewModel>()};
     Property<Ptr<SimpleAnimationControllerViewModel>> m_ClearAnimation{this, "ClearAnimation",
                                                                        Make<SimpleAnimationControllerViewModel>()};
     Property<UITransitionPlayerBinderEvent> m_GetItemTransitionEvent{this, "GetItemTransitionEvent"};

@@ -14,6 +14,8 @@
 #include "outgame/breeding/levelup/MountMonsterLevelUpPopupScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/menu/QuestMenuPopupScene.h"
+#include "outgame/quests/ranking/RankingQuestRewardPopupScene.h"
+#include "outgame/quests/ranking/RankingQuestResultViewModel.h"
 #include "outgame/quests/result/QuestResultGetItemViewModel.h"
 #include "outgame/quests/result/QuestResultReward.h"
 #include "outgame/quests/result/QuestResultRewardScene.h"
@@ -244,6 +246,35 @@ TEST_P(QuestResultSceneTest, TheLevelUpPopupFollowsTheItemsByItselfAndHoldsTheQu
         << "the popup's end moves on to the next quest";
     EXPECT_EQ(rewards->ShownState(), QuestResultRewardState::NextQuest);
     EXPECT_EQ(backHomes, 0);
+}
+
+TEST_P(QuestResultSceneTest, ARankingClearShowsItsPanelWithTheRecordsEffectThenPopsTheWonReward) {
+    // A clear in 80 s beats the best of 85 s and the target of 90 s, whose reward it wins.
+    param->defaultState = QuestResultScene::State::Reward;
+    param->isRankingQuest = true;
+    param->rankingQuestClearTime = 8000;
+    Notify(R"({"QuestReward": {"RankingQuestTargetTimeClearReward": {"Type": 10, "Id": 1, "Count": 3}},
+               "QuestResult": {"UserCurrentQuest": {"QuestId": 0}, "RankingQuestClearResult": {
+                   "RetryableRankingQuestScheduleId": 2, "PastBestTime": 8500, "TargetTime": 9000,
+                   "TargetTimeClearReward": {"Type": 10, "Id": 1, "Count": 3}}}})");
+    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RankingQuestResult; }, 5));
+    const Handle<QuestResultRewardScene> rewards = Rewards();
+    const Ptr<RankingQuestResultViewModel> panel = rewards->ViewModel()->RankingQuestResult();
+    EXPECT_EQ(panel->ClearTimeText(), "01:20.00");
+    EXPECT_TRUE(panel->IsUpdateBestTime());
+    EXPECT_TRUE(rewards->ViewModel()->RetryInteractable()) << "the result names a schedule to retry";
+    EXPECT_FALSE(TopScreen().As<RankingQuestRewardPopupScene>()) << "the popup waits for the panel";
+
+    ASSERT_TRUE(RunUntil([&] { return panel->ShowAnimation() == "show"; }, 5))
+        << "the panel's animation starts once it has shown in";
+    ASSERT_TRUE(RunUntil([&] { return panel->BestTimeEffect(); }, 5)) << "at the animation's cue";
+    RunSeconds(0.2);
+    screen.Screenshot(GetParam() == Multilingual::Language::English ? "ranking-result-en" : "ranking-result-ja");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(TopScreen().As<RankingQuestRewardPopupScene>()); }, 5))
+        << "the won reward pops up when the panel's animation has ended";
+    EXPECT_EQ(rewards->ShownState(), QuestResultRewardState::RankingQuestReward);
 }
 
 TEST_P(QuestResultSceneTest, TheNextQuestIsOfferedAndItsCancelLeadsHome) {
