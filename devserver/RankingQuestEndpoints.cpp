@@ -22,8 +22,9 @@ constexpr int RANKING_QUEST = 4;
 constexpr int ORIGINAL = 1;
 constexpr int HISTORY = 2;
 
-// The account keeps {"bestTimes": {"SCHEDULE_ID": {"QUEST_ID": centiseconds}}, "targetRewards": {"SCHEDULE_ID":
-// [QUEST_ID...]}, "noticesGiven": bool, "resultsShown": [SCHEDULE_ID...]} under "rankingQuests".
+// The account keeps {"bestTimes": {"SCHEDULE_ID": {"QUEST_ID": centiseconds}}, "bestParties": {"SCHEDULE_ID": the
+// units of the ranking quest's best record}, "targetRewards": {"SCHEDULE_ID": [QUEST_ID...]}, "noticesGiven": bool,
+// "resultsShown": [SCHEDULE_ID...]} under "rankingQuests".
 
 /// Ends the call with an error that the client tells apart by its code.
 [[noreturn]] void Transfer(const Call& call, int code, const char* message) {
@@ -205,7 +206,31 @@ int PlayerBestTime(Call& call, const Json& schedule) {
     return NO_TIME;
 }
 
-Json PlayerRow(Call& call, int bestTime) {
+/// The units of the party that the player sets out with.
+Json CurrentPartyUnits(Call& call) {
+    Json& userData = call.Data()["userDataSet"];
+    const int partyNo = userData["userAttribute"].value("currentPartyNo", 1);
+    const Json parties = userData["userPartyDataSet"].value("userParties", Json::array());
+    const auto party = std::ranges::find_if(parties, [&](const Json& each) { return each.value("no", 0) == partyNo; });
+    Json units = Json::array();
+    if (party == parties.end())
+        return units;
+    for (const Json& unit : userData["userPartyDataSet"].value("userPartyUnits", Json::array()))
+        if (unit.value("userPartyId", "") == party->value("userPartyId", ""))
+            units.push_back(unit);
+    return units;
+}
+
+/// The party of the player's best record in the schedule; the current one for a record that kept none.
+Json BestRecordParty(Call& call, const Json& schedule) {
+    const Json& parties = Record(call)["bestParties"];
+    if (parties.is_object())
+        if (const auto found = parties.find(ScheduleKey(schedule)); found != parties.end() && found->is_array())
+            return *found;
+    return CurrentPartyUnits(call);
+}
+
+Json PlayerRow(Call& call, const Json& schedule, int bestTime) {
     const Json& attribute = call.Data()["userDataSet"]["userAttribute"];
     return {{"userId", call.account->value("userId", "")},
             {"name", attribute.value("name", "")},
@@ -213,7 +238,7 @@ Json PlayerRow(Call& call, int bestTime) {
             {"bestTime", bestTime},
             {"characterIconId", 1},
             {"emblemId", attribute.value("emblemId", 0)},
-            {"userPartyUnits", Json::array()}};
+            {"userPartyUnits", BestRecordParty(call, schedule)}};
 }
 
 /// The rows of a schedule's ranking by best time: the content's rivals, each a step slower than the one before,
@@ -246,7 +271,7 @@ Standings StandingsOf(Call& call, const Json& schedule) {
     }
     Standings standings;
     const int bestTime = PlayerBestTime(call, schedule);
-    standings.mine = PlayerRow(call, bestTime);
+    standings.mine = PlayerRow(call, schedule, bestTime);
     if (bestTime != NO_TIME) {
         const auto after =
             std::ranges::find_if(rows, [&](const Json& row) { return bestTime < row.value("bestTime", 0); });
@@ -454,6 +479,8 @@ Json ClearRanking(Call& call, const Json& ranking, int clearTime, Json& changes)
         if (!bySchedule.is_object())
             bySchedule = Json::object();
         bySchedule[ScheduleKey(schedule)][std::to_string(questId)] = clearTime;
+        if (quest.value("isRankingTarget", false))
+            Record(call)["bestParties"][ScheduleKey(schedule)] = CurrentPartyUnits(call);
     }
     Json won = nullptr;
     const Json reward = quest.value("targetTimeClearReward", Json());

@@ -11,7 +11,7 @@ constexpr std::size_t PAGE_ROWS = 20;
 
 /// The running schedule's ranking quest (Hard), its target time and what beating it wins.
 constexpr int SCHEDULE = 2;
-constexpr int RANKING_QUEST = 100200003;
+constexpr int RANKING_QUEST = 100200902;
 constexpr int TARGET_TIME = 30000;
 /// The schedule's Easy quest, which has no reward for its target.
 constexpr int EASY_QUEST = 100200001;
@@ -138,6 +138,8 @@ TEST_F(RankingQuestServerTest, ARankingRunIsTimedKeepsOnlyAFasterBestTimeAndWins
     EXPECT_EQ(top.at("myRank"), 1) << "11000 beats every rival";
     const Json page = Page("active-ranking", SCHEDULE, 0);
     EXPECT_EQ(page.at("myUser").at("bestTime"), 11000);
+    ASSERT_FALSE(page.at("myUser").at("userPartyUnits").empty()) << "the party that set the record";
+    EXPECT_EQ(page.at("myUser").at("userPartyUnits").at(0).at("no"), 1);
     EXPECT_EQ(page.at("topUsers").at(0).at("bestTime"), 11000);
 }
 

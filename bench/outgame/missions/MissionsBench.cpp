@@ -35,6 +35,11 @@ VELK_BENCHMARK(MissionListChange) {
     const auto [manyTime, fewTime] = Bench::TimeAlternately([&] { many.first->ChangeType(MissionType::Daily); },
                                                             [&] { few.first->ChangeType(MissionType::Daily); });
     Bench::ReportRatio("change a tab of 300 missions against one of 30", manyTime, fewTime, 15);
+    // Under callgrind each change is counted alone, for the same ratio in instructions.
+    if (Bench::IsProfiling()) {
+        Bench::Profiled("change a tab of 300 missions", [&] { many.first->ChangeType(MissionType::Daily); });
+        Bench::Profiled("change a tab of 30 missions", [&] { few.first->ChangeType(MissionType::Daily); });
+    }
 }
 
 } // namespace

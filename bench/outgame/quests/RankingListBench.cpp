@@ -1,7 +1,13 @@
 #include "data/quests/RankingQuestRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "net/endpoints/quests/RankingQuestApis.h"
 #include "outgame/quests/ranking/RankingQuestUserListViewModel.h"
 #include "support/Figure.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Page.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/ScratchKeys.h"
 #include "support/services/Texts.h"
 
 namespace Velk {
@@ -44,6 +50,24 @@ VELK_BENCHMARK(RankingListPaging) {
         {[&] { empty = ListOf(0); }, [&] { empty->UpdateRank(first); }},
     });
     Bench::ReportRatio("append the tenth page of 100 rows against the first", times[0], times[1], 2);
+    // Under callgrind each append is counted alone, for the same ratio in instructions.
+    if (Bench::IsProfiling()) {
+        long_ = ListOf(9);
+        empty = ListOf(0);
+        Bench::Profiled("append the tenth page of 100 rows", [&] { long_->UpdateRank(tenth); });
+        Bench::Profiled("append the first page of 100 rows", [&] { empty->UpdateRank(first); });
+    }
+}
+
+VELK_BENCHMARK(RankingListFrame) {
+    Testing::StartScreens();
+    Testing::UseScratchKeys();
+    const auto page = Testing::ShowPage(R"("/List": {"template": "UI/New/RankingQuest/UIRankingQuestRank"})");
+    const Handle<SceneObject> layout = page->Find("List");
+    const auto list = ListOf(2);
+    layout->GetComponent<ContextBinder>()->SetContext(list);
+    Testing::RunFrames(10);
+    Bench::ReportNoAllocation("a steady frame of the ranking list, 200 rows bound", [] { Testing::RunFrames(1); });
 }
 
 } // namespace

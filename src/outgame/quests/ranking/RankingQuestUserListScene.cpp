@@ -13,6 +13,7 @@
 #include "outgame/quests/ranking/RankingQuestRewardListViewModel.h"
 #include "outgame/quests/ranking/RankingQuestScenes.h"
 #include "outgame/quests/ranking/RankingQuestUserListViewModel.h"
+#include "outgame/units/unitdetail/PartyUnitDetailScene.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -30,6 +31,14 @@ void Dispatch(const char* event, Value argument = {}) {
 void CaptureBlur() {
     if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I(); scenes && UIManager::IsValid())
         scenes->Dispatch(Value(HomeTopScene::Event::CaptureBlur), Value(UIManager::I()->GetCamera()));
+}
+
+/// The unit detail over a ranked player's party, opened at that unit.
+Value UnitDetailOf(const Ptr<RankingPlayerViewModel>& row, int32_t unitNo) {
+    const auto detail = Make<PartyUnitDetailScene::Parameter>();
+    detail->model = Make<RankingUserPartyUnitDetail>(row ? row->Model : nullptr);
+    detail->targetUnitNo = unitNo;
+    return Value(detail);
 }
 
 } // namespace
@@ -91,6 +100,10 @@ void RankingQuestUserListScene<TParam, TResponse>::Connect() {
     m_ViewModel->OnClickMyUnit.Add(this, [this](const Ptr<RankingPlayerViewModel>& row) {
         if (row && row->Model)
             this->template Push<RankingQuestBestRecordPartyUnitScene>(Value(row->Model));
+    });
+    m_ViewModel->OnClickPartyUnit.Add(this, [this](const Ptr<RankingPlayerViewModel>& row, int32_t unitNo) {
+        if (row && row->Model)
+            this->template Push<PartyUnitDetailScene>(UnitDetailOf(row, unitNo));
     });
     m_ViewModel->OnClickRewardListButton.Add(this, [this] {
         const auto rewards = Make<RankingQuestRewardListScene::Parameter>();
@@ -183,6 +196,10 @@ Routine RankingQuestBestRecordPartyUnitScene::OnCreateSceneImpl() {
     m_ViewModel = Manage(Make<RankingPlayerWindowViewModel>());
     m_ViewModel->Setup(Param());
     m_ViewModel->OnClickClose.Add(this, [this] { Complete(); });
+    m_ViewModel->OnClickUnitButton.Add(this, [this](const Ptr<RankingPlayerViewModel>& row, int32_t unitNo) {
+        if (row && row->Model)
+            Push<PartyUnitDetailScene>(UnitDetailOf(row, unitNo));
+    });
     layout->SetViewModel(m_ViewModel);
 }
 

@@ -4,6 +4,8 @@
 #include "app/binding/VelkViewModel.h"
 #include "assets/AssetPathCategory.h"
 #include "outgame/lists/emblems/EmblemViewModel.h"
+#include "outgame/party/top/PartyTopViewModel.h"
+#include "outgame/units/unitdetail/IPartyUnitDetails.h"
 
 namespace Velk {
 
@@ -11,11 +13,16 @@ struct IRankingQuestRankingInfo;
 struct RankingQuestGroupModel;
 struct RankingQuestUserModel;
 
-/// One player of a ranking: name, title, rank, best time and leader.
+/// One player of a ranking: name, title, rank, best time, leader and the three units of the best record's party. A
+/// tap on a unit names the row and the unit's number.
 class RankingPlayerViewModel : public VelkViewModel {
 public:
+    static constexpr std::size_t PARTY_UNITS = 3;
+
     /// None leaves the row as it is.
     void Setup(const Ptr<RankingQuestUserModel>& user);
+    /// The unit in place `index` (0 to 2) of the party.
+    Ptr<PartyTopUnitViewModel> PartyUnit(std::size_t index) const { return m_PartyUnits.at(index)->Get(); }
 
     int32_t Rank() const { return m_Rank.Get(); }
     std::string RankText() const { return m_RankText.Get(); }
@@ -26,8 +33,11 @@ public:
     AssetPath::AssetPathData LeaderCharacterIcon() const { return m_LeaderCharacterIcon.Get(); }
 
     Ptr<RankingQuestUserModel> Model;
+    Action<const Ptr<RankingPlayerViewModel>&, int32_t> OnClickUnitButton;
 
 private:
+    void OnClickUnit(const Ptr<UserPartyUnitModel>& unit);
+
     Property<std::string> m_UserName{this, "UserName"};
     DisposableProperty<Ptr<EmblemViewModel>> m_Emblem{this, "Emblem"};
     Property<int32_t> m_Rank{this, "Rank"};
@@ -35,6 +45,11 @@ private:
     Property<AssetPath::AssetPathData> m_LeaderCharacterIcon{this, "LeaderCharacterIcon"};
     Property<bool> m_ExistBestTime{this, "ExistBestTime"};
     Property<std::string> m_BestTime{this, "BestTime"};
+    DisposableProperty<Ptr<PartyTopUnitViewModel>> m_PartyUnit1{this, "PartyUnit1"};
+    DisposableProperty<Ptr<PartyTopUnitViewModel>> m_PartyUnit2{this, "PartyUnit2"};
+    DisposableProperty<Ptr<PartyTopUnitViewModel>> m_PartyUnit3{this, "PartyUnit3"};
+    std::array<DisposableProperty<Ptr<PartyTopUnitViewModel>>*, PARTY_UNITS> m_PartyUnits{&m_PartyUnit1, &m_PartyUnit2,
+                                                                                          &m_PartyUnit3};
 };
 
 /// A player's row in a window of its own, which closes.
@@ -64,6 +79,8 @@ public:
     AssetPath::AssetPathData MonsterIcon() const { return m_MonsterIcon.Get(); }
 
     Action<Ptr<RankingPlayerViewModel>> OnClickMyUnit;
+    /// A unit of a row of "Ranking"; the own row's taps go through `OnClickMyUnit`.
+    Action<const Ptr<RankingPlayerViewModel>&, int32_t> OnClickPartyUnit;
     Action<> OnClickRewardListButton;
     Action<> OnReachScrollBottom;
 
@@ -74,6 +91,22 @@ private:
     Property<bool> m_CanConfirmReward{this, "CanConfirmReward"};
     DisposableProperty<Ptr<RankingPlayerViewModel>> m_My{this, "My"};
     DisposableCollection<RankingPlayerViewModel> m_Ranking{this, "Ranking"};
+};
+
+/// A ranking row's party as the unit detail pages through it: one edit unit per unit of the best record, in order.
+class RankingUserPartyUnitDetail final : public Object, public IPartyUnitDetails {
+public:
+    explicit RankingUserPartyUnitDetail(const Ptr<RankingQuestUserModel>& user);
+
+    const std::vector<Ptr<PartyEditUnitModel>>& Units() const override { return m_EditUnits; }
+    Ptr<PartyEditUnitModel> GetUnit(int32_t unitNo) const override;
+    int32_t GetAssignedUnitCount() const override;
+    std::vector<Ptr<UserPartyUnitModel>> GetIncludedUserPartyUnits() const override;
+
+    Ptr<RankingQuestUserModel> Model;
+
+private:
+    std::vector<Ptr<PartyEditUnitModel>> m_EditUnits;
 };
 
 } // namespace Velk

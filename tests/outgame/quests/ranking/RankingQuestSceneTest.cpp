@@ -75,7 +75,8 @@ TEST_F(RankingQuestSceneTest, TheHardQuestShowsItsTimesAndRewardAndDepartsForIts
     const RankingQuestViewModel& model = *hard->ViewModel();
     EXPECT_EQ(model.Difficulty(), QuestDifficulty::Hard);
     EXPECT_EQ(model.TargetTime(), "05:00.00");
-    EXPECT_FALSE(model.HasBestTime()) << "not run yet";
+    EXPECT_TRUE(model.HasBestTime()) << "the player's best of the schedule";
+    EXPECT_EQ(model.BestTime(), "07:30.00");
     ASSERT_TRUE(model.Reward());
     EXPECT_FALSE(model.IsClear()) << "its reward is not won yet";
     EXPECT_TRUE(model.IsRanking());
@@ -88,7 +89,7 @@ TEST_F(RankingQuestSceneTest, TheHardQuestShowsItsTimesAndRewardAndDepartsForIts
     ASSERT_TRUE(enter);
     const auto param = enter->Param().As<QuestEnterScene::RankingQuestParameter>();
     ASSERT_TRUE(param && param->Quest);
-    EXPECT_EQ(param->Quest->QuestId, 100200003);
+    EXPECT_EQ(param->Quest->QuestId, 100200902);
     EXPECT_EQ(param->ScheduleId, 2);
     EXPECT_EQ(param->Title, "草原スプリント（サンプル）");
 }

@@ -10,6 +10,9 @@
 #include "outgame/quests/ranking/RankingQuestTopViewModel.h"
 #include "outgame/quests/ranking/RankingQuestUserListViewModel.h"
 #include "outgame/quests/ranking/RankingQuestViewModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "outgame/party/PartyEditModel.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -29,8 +32,9 @@ using DevServer::Json;
 
 /// The middle of the sample's second schedule; the first has ended.
 constexpr std::int64_t JUNE_15_2026 = 1781524800;
-/// The sample's rivals, in pages of 20: pages 0 to 2.
+/// The sample's rivals and, last, the player's best of 7:30 on the hard difficulty, in pages of 20: pages 0 to 2.
 constexpr int RIVALS = 47;
+constexpr int ROWS = RIVALS + 1;
 
 struct RankingQuestUserListSceneTest : testing::Test {
     RankingQuestUserListSceneTest() : server(DevServer::Options{.clock = [] { return JUNE_15_2026; }}) {
@@ -96,9 +100,12 @@ TEST_F(RankingQuestUserListSceneTest, TheRunningRankingPagesInOneAtATimeUpToItsL
     EXPECT_EQ(model.Ranking()[0]->RankText(), "#1");
     EXPECT_EQ(model.Ranking()[0]->BestTime(), "02:00.00");
     ASSERT_TRUE(model.My());
-    EXPECT_FALSE(model.My()->ExistBestTime()) << "the player has not run it";
+    EXPECT_EQ(model.My()->BestTime(), "07:30.00");
+    EXPECT_EQ(model.My()->Rank(), ROWS) << "slower than every rival";
+    EXPECT_TRUE(model.My()->PartyUnit(0)->IsPartyUnit()) << "the party of the player's record";
     screen.Screenshot("ranking-quest-current-list");
 
+    const Ptr<RankingPlayerViewModel> firstRow = model.Ranking()[0];
     // The bottom reached again while a page is on its way asks for nothing more.
     list->ViewModel()->ReachScrollBottom();
     list->ViewModel()->ReachScrollBottom();
@@ -111,8 +118,10 @@ TEST_F(RankingQuestUserListSceneTest, TheRunningRankingPagesInOneAtATimeUpToItsL
     }
     EXPECT_EQ(PagesAsked("/api/ranking-quest/active-ranking"), (std::vector<std::string>{"0", "1", "2"}))
         << "none beyond the last page";
-    ASSERT_EQ(model.Ranking().Count(), RIVALS);
-    EXPECT_EQ(model.Ranking()[RIVALS - 1]->Rank(), RIVALS);
+    ASSERT_EQ(model.Ranking().Count(), ROWS);
+    EXPECT_EQ(model.Ranking()[0], firstRow) << "a page is appended; the rows before it stay as they were";
+    EXPECT_EQ(model.Ranking()[ROWS - 1]->Rank(), ROWS);
+    EXPECT_EQ(model.Ranking()[ROWS - 1]->Model->UserId, model.My()->Model->UserId);
 }
 
 TEST_F(RankingQuestUserListSceneTest, PagingStopsAtAnEmptyPageAndAfterAFailedOne) {
@@ -200,6 +209,45 @@ TEST_F(RankingQuestUserListSceneTest, ARowShowsItsTimeOnlyWhenThereIsOneAndAnUnk
     untouched.Setup(nullptr);
     EXPECT_FALSE(untouched.Model);
     EXPECT_FALSE(untouched.Emblem());
+}
+
+TEST_F(RankingQuestUserListSceneTest, ARowShowsThreeUnitsOfItsPartyAndATapNamesTheUnitForItsDetail) {
+    std::string characterId;
+    for (const Ptr<UserCharacterModel>& character : Database::I().UserCharacters())
+        characterId = character->UserCharacterId;
+    ASSERT_FALSE(characterId.empty());
+    // A party of one leaves two places empty; one of four shows its first three.
+    for (const int32_t units : {1, 4}) {
+        const auto user = Make<RankingQuestUserModel>();
+        for (int32_t no = 1; no <= units; ++no) {
+            const auto unit = Make<UserPartyUnitModel>();
+            unit->No = no;
+            unit->UserCharacterId = characterId;
+            user->UserPartyUnits.push_back(unit);
+        }
+        const auto row = Make<RankingPlayerViewModel>();
+        row->Setup(user);
+        for (std::size_t index = 0; index < RankingPlayerViewModel::PARTY_UNITS; ++index)
+            EXPECT_EQ(row->PartyUnit(index)->IsPartyUnit(), std::cmp_less(index, units)) << units << " " << index;
+        std::vector<int32_t> tapped;
+        row->OnClickUnitButton.Add(row.Get(), [&](const Ptr<RankingPlayerViewModel>& from, int32_t unitNo) {
+            EXPECT_EQ(from, row);
+            tapped.push_back(unitNo);
+        });
+        row->PartyUnit(0)->Click();
+        row->PartyUnit(2)->Click();
+        EXPECT_EQ(tapped, (units == 1 ? std::vector<int32_t>{1} : std::vector<int32_t>{1, 3}))
+            << "an empty place names no unit";
+
+        // The detail pages through that player's party.
+        const RankingUserPartyUnitDetail detail(user);
+        EXPECT_EQ(detail.GetAssignedUnitCount(), units);
+        EXPECT_EQ(detail.Units().size(), static_cast<std::size_t>(units));
+        ASSERT_TRUE(detail.GetUnit(1));
+        EXPECT_EQ(detail.GetUnit(1)->Unit()->UserCharacterId, characterId);
+        EXPECT_FALSE(detail.GetUnit(99)) << "no such unit";
+        EXPECT_EQ(detail.GetIncludedUserPartyUnits().size(), static_cast<std::size_t>(units));
+    }
 }
 
 TEST_F(RankingQuestUserListSceneTest, TheRewardListShowsTheSchedulesBandsAndANoticeRebuildsTheTop) {
