@@ -444,9 +444,8 @@ Json EnterRanking(Call& call, int questId, int scheduleId) {
     call.Require(schedule != nullptr && ScheduleQuest(*schedule, questId) != nullptr, "unknownRankingQuestSchedule");
     const bool running = IsRunning(call, *schedule);
     call.Require(running || HasEnded(call, *schedule), "rankingQuestNotOpen");
-    return {{"rankingQuestScheduleId", scheduleId},
-            {"questId", questId},
-            {"scheduleType", running ? ORIGINAL : HISTORY}};
+    return {
+        {"rankingQuestScheduleId", scheduleId}, {"questId", questId}, {"scheduleType", running ? ORIGINAL : HISTORY}};
 }
 
 void AddRankingForm(Call& call, const Json& ranking, Json& stage, Json& otherData) {

@@ -101,7 +101,8 @@ void QuestResultRewardViewModel::ChangeState(QuestResultRewardState next) {
     case RankingQuestResult:
         m_TransitionEventSet.nextTransition = &m_RankingQuestResultTransitionEvent;
         RegisterButtonTransition();
-        m_TransitionEventSet.onCompleteShowTransition.Add(this, [this] { m_RankingQuestResult.Get()->PlayPerformance(); });
+        m_TransitionEventSet.onCompleteShowTransition.Add(this,
+                                                          [this] { m_RankingQuestResult.Get()->PlayPerformance(); });
         m_RankingQuestResultActivate.Set(true);
         break;
     case NewPopEnemy:
