@@ -349,6 +349,21 @@ TEST_F(EpisodeScreenGraphicsTest, AnEnvironmentFromOutsideTakesTheOwnOnesPlaceUn
     EXPECT_TRUE(own->IsInitialized());
 }
 
+// A member built for the episode whose build fails is reported in the log and stays out of the cast.
+TEST(EpisodeCastTest, AMemberThatCannotBeBuiltIsLeftOutWithAnError) {
+    EpisodeCharacterSet cast;
+    cast.ReserveCreateMonsterIfDontReserve(false, 11, 999999, 1, 1, 1, 0, false, false);
+    Testing::ExpectError("m_0999999 is not in the manifest");
+    Testing::ExpectError("en_000001_seq_list is not in the manifest");
+    Testing::ExpectError("could not be built");
+    const Handle<SceneObject> host = SceneObject::Create("Host");
+    const Handle<EpisodeLayoutHelper> layout = host->AddComponent<EpisodeLayoutHelper>();
+    const RoutineHandle create = layout->StartRoutine(cast.CreateCharacter(layout));
+    ASSERT_TRUE(Testing::RunUntil([&] { return !create.IsRunning(); }));
+    EXPECT_TRUE(cast.Members().empty());
+    EXPECT_FALSE(cast.GetCharacter(11, true, 1));
+}
+
 TEST(EpisodeCastTest, ABorrowedMonsterThatIsNotInTheFieldIsLeftOutWithAnErrorUnlessItMayBeMissing) {
     for (const bool acceptUnsafe : {false, true}) {
         EpisodeCharacterSet cast;
