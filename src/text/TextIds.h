@@ -74,7 +74,9 @@ VELK_ENUM(TextIdStatus,
     MoveLeftRight, Next, RoomNumber, BreedingNumber, OpenWhenFinished, NumberOfPvE, NoPeadline, PvETournamentRecord,
     Character, AlchemyPossible, LimitBreakPossible, CharaAbilityNone, InitialSkill, NoOptionMonster,
      SkillEffectUp, SkillStrengthened, FriendOfFriend, ListPhysicalAttack, ListPhysicalDefense, ListLimitBreak,
-    ListLimitBreakCount, ListBattlePower, ElementNameFire);
+    ListLimitBreakCount, ListBattlePower, ElementNameFire, SortTypeGetOrder, SortTypeLevel, SortTypeRare,
+    SortTypeAttribute, SortTypePhysicalAttack, SortTypePhysicalDefense, SortTypeMagicAttack, SortTypeMagicDefense,
+    SortTypeNo);
 
 VELK_ENUM(TextIdHeading,
     Party = 0, Empowered, Quest, Gacha, Multi, Mission, Present, Sort, Refine, SkillInfo, CharaInfo, BuddyInfo,

@@ -4,11 +4,13 @@
 #include "data/equipment/WeaponRecords.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/sortfilter/EquipmentSortProcessors.h"
 #include "outgame/party/recommend/OptionMonsterSortProcessor.h"
 #include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +96,47 @@ TEST_F(ModelSortProcessorTest, ThePriorityThenTheUnusedBackPrioritiesOrderAndThe
         << "filtering alone keeps the order and the deleted";
 }
 
+TEST_F(ModelSortProcessorTest, AnAssignedWeaponComesFirstInEitherDirectionAndSeveralListsSortAsOne) {
+    const auto unit = Record<UserPartyUnitModel>(R"({"UserWeaponId": "a"})");
+    const std::vector<Ptr<WeaponInfo>> withUnit{weapons[0], Make<WeaponInfo>(weapons[2]->UserWeapon, unit), weapons[1]};
+    SortConditionParameter byAttack;
+    byAttack.priority = GenericSortType::PhysicalAttack;
+    EXPECT_TRUE(byAttack.IsAscendOrder) << "a new condition sorts upward";
+    for (const bool ascending : {true, false}) {
+        WeaponSortProcessor sorter;
+        byAttack.IsAscendOrder = ascending;
+        sorter.SetSortCondition(byAttack);
+        sorter.SetAssignedFirst(true);
+        EXPECT_EQ(Sorted(sorter, withUnit).front(), "c") << ascending;
+        sorter.SetAssignedFirst(false);
+        EXPECT_EQ(Sorted(sorter, withUnit).front(), ascending ? "a" : "c") << ascending;
+    }
+
+    MultipleModelSortProcessor<WeaponInfo> multiple;
+    byAttack.IsAscendOrder = false;
+    multiple.SetSortCondition(byAttack);
+    const auto sorted = multiple.Sort({{weapons[0], weapons[1]}, {weapons[2]}});
+    EXPECT_EQ(Ids(sorted, [](const WeaponInfo& info) { return std::string(info.UserWeapon->UserWeaponId); }),
+              (std::vector<std::string>{"c", "b", "a"}))
+        << "ties by the element, and no ids: the lists' order";
+}
+
+TEST(ModelSortProcessor, SortTypesAreLabelledInThePlayersLanguage) {
+    LoadTexts(Multilingual::Language::Japanese);
+    EXPECT_EQ(ModelSortProcessor::ConvertSortTypeToStr(GenericSortType::PhysicalAttack), "物理攻撃");
+    EXPECT_EQ(ModelSortProcessor::ConvertSortTypeToStr(GenericSortType::GetOrder), "入手順");
+    EXPECT_EQ(ModelSortProcessor::ConvertSortTypeToStr(GenericSortType::No), "図鑑順");
+    EXPECT_EQ(ModelSortProcessor::ConvertSortTypeToStr(GenericSortType::BattlePower), "戦闘力");
+    EXPECT_EQ(ModelSortProcessor::ConvertSortTypeToStr(GenericSortType::ID), "");
+    LoadTexts(Multilingual::Language::English);
+    EXPECT_EQ(ModelSortProcessor::ConvertSortTypeToStr(GenericSortType::MagicDefense), "Magic Defense");
+}
+
 TEST_F(ModelSortProcessorTest, TheRecommendationsSortComparesOnlyItsMeasureAndKeepsEqualsInTheirOrder) {
     WeaponSortProcessorRecommend sorter;
     SortConditionParameter condition;
     condition.priority = GenericSortType::PhysicalAttack;
+    condition.IsAscendOrder = false;
     sorter.SetSortCondition(condition);
     EXPECT_EQ(Sorted(sorter, weapons), (std::vector<std::string>{"c", "a", "b", "d", "e"}))
         << "no back priority breaks the ties";
@@ -116,6 +155,7 @@ TEST(OptionMonsterRecommendSortTest, AHealerWinsATieForTheFirstSlotButNotForTheS
     SortConditionParameter condition;
     condition.priority = GenericSortType::OpmonEval;
     condition.prioritySub = GenericSortType::RecommendRoleOrder;
+    condition.IsAscendOrder = false;
     const auto order = [&](const OptionMonsterSortProcessor& sorter) {
         return Ids(sorter.Sort(monsters), [](const OptionMonsterInfo& info) {
             return std::string(info.UserOptionMonster->UserOptionMonsterId);

@@ -2,6 +2,7 @@
 
 #include "outgame/lists/sortfilter/SortFilterTargets.h"
 #include "outgame/units/status/UIGenericStatus.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {
@@ -13,6 +14,44 @@ int32_t ThreeWay(T a, T b) {
 }
 
 } // namespace
+
+std::string ModelSortProcessor::ConvertSortTypeToStr(GenericSortType type) {
+    using namespace Multilingual;
+    switch (type) {
+    case GenericSortType::GetOrder:
+        return TextHolder::StatusTxt(TextIdStatus::SortTypeGetOrder);
+    case GenericSortType::Level:
+        return TextHolder::StatusTxt(TextIdStatus::SortTypeLevel);
+    case GenericSortType::Rare:
+        return TextHolder::StatusTxt(TextIdStatus::SortTypeRare);
+    case GenericSortType::Attribute:
+        return TextHolder::StatusTxt(TextIdStatus::SortTypeAttribute);
+    case GenericSortType::HP:
+        return TextHolder::StatusTxt(TextIdStatus::Hp);
+    case GenericSortType::SP:
+        return TextHolder::StatusTxt(TextIdStatus::Sp);
+    case GenericSortType::PhysicalAttack:
+        return TextHolder::StatusTxt(TextIdStatus::SortTypePhysicalAttack);
+    case GenericSortType::PhysicalDefense:
+        return TextHolder::StatusTxt(TextIdStatus::SortTypePhysicalDefense);
+    case GenericSortType::AttributeValue:
+        return TextHolder::StatusTxt(TextIdStatus::ElementValue);
+    case GenericSortType::MagicAttack:
+        return TextHolder::StatusTxt(TextIdStatus::SortTypeMagicAttack);
+    case GenericSortType::MagicDefense:
+        return TextHolder::StatusTxt(TextIdStatus::SortTypeMagicDefense);
+    case GenericSortType::LimitBreak:
+        return TextHolder::StatusTxt(TextIdStatus::ListLimitBreak);
+    case GenericSortType::TalentValue:
+        return TextHolder::StatusTxt(TextIdStatus::TalentValue);
+    case GenericSortType::BattlePower:
+        return TextHolder::StatusTxt(TextIdStatus::ListBattlePower);
+    case GenericSortType::No:
+        return TextHolder::StatusTxt(TextIdStatus::SortTypeNo);
+    default:
+        return {};
+    }
+}
 
 bool ModelSortProcessor::IsFilteredOut(const UIGenericStatus* status) const {
     if (!status)

@@ -13,6 +13,8 @@ VELK_ENUM(GenericSortType, None = 0, GetOrder = 1, Level = 2, Rare = 3, Attribut
           LimitBreak = 12, TalentValue = 13, BattlePower = 14, No = 15, ID = 16, UserModelId = 17, MountType = 18,
           Role = 19, OpmonEval = 20, RecommendRoleOrder = 21);
 
+VELK_ENUM(GenericFilterType, Element = 0, Job = 1, Rare = 2, MinionRole = 3);
+
 /// What a model sort keeps out and orders by.
 struct SortConditionParameter {
     GenericSortType priority = GenericSortType::None;
@@ -21,7 +23,10 @@ struct SortConditionParameter {
     std::vector<MountType> ignoreJobs;
     std::vector<int32_t> ignoreRares;
     std::vector<OptionMonsterRole> ignoreOptionMonsterRoles;
-    bool IsAscendOrder = false;
+    /// The sort types and filter groups that the sort-condition dialog does not offer.
+    std::optional<std::vector<GenericSortType>> ignoreSortTypes;
+    std::optional<std::vector<GenericFilterType>> ignoreFilterTypes;
+    bool IsAscendOrder = true;
 };
 
 /// The base of the model sorters: it keeps a sort condition, filters a list by it and sorts what is left. The
@@ -37,6 +42,12 @@ public:
 
     const SortConditionParameter& SortCondition() const { return m_SortCondition; }
     void SetSortCondition(SortConditionParameter condition) { m_SortCondition = std::move(condition); }
+    void ChangeSortAscendOrder(bool isAscend) { m_SortCondition.IsAscendOrder = isAscend; }
+    /// Entries in a party come first, in either direction.
+    void SetAssignedFirst(bool isOn) { m_IsAssignedFirst = isOn; }
+
+    /// The sort type's label in the player's language; empty for the types without one.
+    static std::string ConvertSortTypeToStr(GenericSortType type);
 
     /// The generic statuses' comparison of the type, the recommendation's when `recommend`; 0 when either entry has
     /// no status.
@@ -74,6 +85,8 @@ protected:
         if (m_SortCondition.priority == GenericSortType::None)
             return;
         std::ranges::stable_sort(list, [&](const T& a, const T& b) {
+            if (const int32_t assigned = CompareAssigned(*a, *b); assigned != 0)
+                return assigned < 0;
             return CompareByKeys([&](GenericSortType type) { return compare(type, *a, *b); }) < 0;
         });
     }
@@ -114,6 +127,15 @@ protected:
             return processor.CompareNotGenericStatusSort(type, a, b);
         };
     }
+    /// With assigned-first on, an entry in a party before one that is not; 0 for entries that cannot be in one.
+    template <class T>
+    int32_t CompareAssigned(const T& a, const T& b) const {
+        if constexpr (requires { a.IsAssigned(); }) {
+            if (m_IsAssignedFirst && a.IsAssigned() != b.IsAssigned())
+                return a.IsAssigned() ? -1 : 1;
+        }
+        return 0;
+    }
     /// Whether the condition leaves out an entry of this status by its main element or its rarity.
     bool IsFilteredOut(const UIGenericStatus* status) const;
 
@@ -127,6 +149,33 @@ protected:
 
 private:
     SortConditionParameter m_SortCondition;
+    bool m_IsAssignedFirst = false;
+};
+
+/// Sorts the entries of several lists as one, by their generic statuses alone.
+template <class TModel>
+class MultipleModelSortProcessor final : public ModelSortProcessor {
+public:
+    using List = std::vector<Ptr<TModel>>;
+
+    List Sort(const std::vector<List>& lists) const {
+        List all;
+        for (const List& list : lists)
+            all.insert(all.end(), list.begin(), list.end());
+        return SortAndFilterModel(
+            std::move(all), [](const SortConditionParameter&, List&) {},
+            [](GenericSortType type, const TModel& a, const TModel& b) {
+                return CompareNotGenericStatusSort(type, a, b);
+            });
+    }
+
+    /// None by get order, talent value and number; by the generic status for every other type.
+    static int32_t CompareNotGenericStatusSort(GenericSortType type, const IHasGenericStatus& a,
+                                               const IHasGenericStatus& b) {
+        if (type == GenericSortType::GetOrder || type == GenericSortType::TalentValue || type == GenericSortType::No)
+            return 0;
+        return CompareStatuses(type, a, b, false);
+    }
 };
 
 } // namespace Velk
