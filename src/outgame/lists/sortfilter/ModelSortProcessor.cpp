@@ -5,6 +5,12 @@
 #include "text/TextHolder.h"
 
 namespace Velk {
+
+VELK_REGISTER(SortConditionParameter) {
+    VELK_FIELDS(priority, prioritySub, ignoreElementals, ignoreJobs, ignoreRares, ignoreOptionMonsterRoles,
+                ignoreSortTypes, ignoreFilterTypes, IsAscendOrder);
+}
+
 namespace {
 
 /// The sign of a - b, which cannot overflow.
