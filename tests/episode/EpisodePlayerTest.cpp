@@ -51,6 +51,23 @@ TEST_F(EpisodePlayerTest, EachStepRunsForAllCommandsBeforeTheNextAndExecutesInSc
     EXPECT_TRUE(TopScreen().Is<AppGameScene>() && !TopScreen().Is<EpisodeScene>()) << "the screen has closed";
 }
 
+// A command of a class that the reader did not know is none: every step passes over it, and the script plays on as
+// if it were not there, the completions at the close included.
+TEST_F(EpisodePlayerTest, ACommandThatIsNoneIsPassedOverByEveryStep) {
+    const auto running = EpisodeStage::Probe("A");
+    running->Immediate = true;
+    running->Forever = true;
+    EpisodeCommands commands = EpisodeStage::Script({running});
+    commands.push_back(nullptr);
+    commands.push_back(EpisodeStage::Probe("B"));
+    commands.push_back(nullptr);
+    PlayThrough(commands);
+    EXPECT_EQ(log, (Steps{"load A", "load B", "enter A", "enter B", "execute A", "execute B", "executed B",
+                          "complete A skipping", "exit A", "exit B"}));
+    EXPECT_EQ(stage.completed, std::vector<std::string>{"1_001_001_001"});
+    EXPECT_FALSE(stage.manager->IsPlaying());
+}
+
 TEST_F(EpisodePlayerTest, CommandsThatEndAtTheirFirstStepCostNoFrame) {
     const auto waiting = EpisodeStage::Probe("wait");
     waiting->WaitForTap = true;
