@@ -1,6 +1,7 @@
 #include "devserver/BreederMissionEndpoints.h"
 
 #include "devserver/QuestDrops.h"
+#include "devserver/Releases.h"
 
 #include <fmt/format.h>
 
@@ -11,6 +12,9 @@ enum MissionState {
     COMPLETED = 3,
     RECEIVED = 4
 };
+
+/// The tutorial that teaches claiming: the client ends it without telling, so a claim is what completes it.
+constexpr int RECEIVE_TUTORIAL = 66;
 
 /// Received missions are listed ten to a page.
 constexpr std::size_t RECEIVED_PAGE = 10;
@@ -109,6 +113,7 @@ Json Receive(Call& call, const std::vector<int>& ids) {
         kept.push_back(std::move(mission));
     }
     missions = std::move(kept);
+    CompleteTutorials(*call.account, call.samples.rules, Json::array({RECEIVE_TUTORIAL}));
 
     const int before = state.value("totalRankPoint", 0);
     const int after = before + points;
