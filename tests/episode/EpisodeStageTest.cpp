@@ -182,6 +182,15 @@ TEST_F(EpisodeLayoutTest, AMissingMarkFallsBackToTheSoloOneOrGivesNoPlacement) {
     EXPECT_EQ(at, Vector3(5, 5, 5)) << "the script's values stay";
 }
 
+// A body size that the offset table has no entry for stands the member on its mark, with no offset.
+TEST_F(EpisodeLayoutTest, ABodySizeBeyondTheOffsetTableStandsOnTheMark) {
+    Vector3 at;
+    float yaw = 0;
+    helper->GetCharacterPositionAndRotation(Episode::AvaterLayoutType::Pair, Episode::AvaterLayoutPositionType::A,
+                                            location, false, static_cast<Episode::AvaterBodySizeType>(25), at, yaw);
+    EXPECT_TRUE(IsNear(at, Vector3(9, 0, 20)));
+}
+
 TEST(EpisodeCastTest, AReservationWithoutAUniqueIdRepeatsAnyOfItsKindIdAndModel) {
     EpisodeCharacterSet cast;
     cast.ReserveCreateMonsterIfDontReserve(false, 11, 110, 1, 1, 2, -1, false, false);
