@@ -1,5 +1,6 @@
 #include "actors/character/Character.h"
 #include "actors/motions/CharacterAnimationSet.h"
+#include "actors/motions/UniqueMotions.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -87,6 +88,34 @@ TEST_F(EpisodeAnimationTest, NoneAndUniqueClipPlayNothingButAreRecorded) {
         EXPECT_EQ(player->PlayingMotionType(), type);
         RunFrames(2);
         EXPECT_EQ(character->CurrentSequenceType(), MotionKey::WalkForward) << "nothing else plays";
+    }
+}
+
+// A motion that the character has a clip of its own for plays that clip through its personal motions, which report
+// no end: a looping clip completes at once, another at its length.
+TEST_F(EpisodeAnimationTest, APersonalClipCompletesAtOnceWhenItLoopsElseAtItsEnd) {
+    const auto list = Make<CharacterUniqueMotionList>();
+    const Handle<HumanUniqueMotionController> controller =
+        character->GetSceneObject()->AddComponent<HumanUniqueMotionController>();
+    controller->Setup(character, list);
+    const auto personal = Make<EpisodeAnimationPlayer>(character);
+    for (const bool loops : {true, false}) {
+        SCOPED_TRACE(loops ? "a looping clip" : "a clip played once");
+        const Ptr<AnimationClip> own = Clip(loops, 0.75f);
+        list->SetIdleMotion(own);
+        int completions = 0;
+        personal->PlaySequence(MotionKey::Idle, false, [&] { ++completions; });
+        RunFrames(1);
+        EXPECT_EQ(main->PlayingClip(), own);
+        if (loops) {
+            EXPECT_EQ(completions, 1);
+            continue;
+        }
+        EXPECT_EQ(completions, 0);
+        RunSeconds(0.5);
+        EXPECT_EQ(completions, 0);
+        RunSeconds(0.5);
+        EXPECT_EQ(completions, 1);
     }
 }
 
