@@ -8,6 +8,8 @@
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/lists/sortfilter/Strategies.h"
+#include "outgame/lists/status/StatusLabelViewModel.h"
+#include "outgame/upgrade/UpgradeStatusViews.h"
 #include "presentation/uimodel/UIModelRenderData.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 
@@ -185,6 +187,12 @@ void UpgradeOptionMonsterStatusFrameViewModel::UpdateLimitBreakFrame(
     m_IsFavorite.Set(record->IsFavorite);
     m_StepBefore.Set(controller->CurrentLimitBreakStep());
     m_StepAfter.Set(controller->NextLimitBreakStep());
+    const auto label = Make<StatusLabelViewModel>();
+    label->Setup(*record);
+    m_StatusLabelViewModel.Set(label);
+    const auto steps = Make<UpgradeStatusViewModel>();
+    steps->Setup(controller->CurrentLimitBreakStep(), controller->NextLimitBreakStep());
+    m_UpgradeLimitBreak.Set(steps);
     const Action<Ptr<UpgradeOptionMonsterController>> refresh{
         this, [this](const Ptr<UpgradeOptionMonsterController>& updated) {
             UpdateParameterProperty(updated->GetNextLimitBreakParam());
@@ -194,6 +202,14 @@ void UpgradeOptionMonsterStatusFrameViewModel::UpdateLimitBreakFrame(
         [refresh](const Ptr<UpgradeOptionMonsterController>& bound) { bound->OnUpdateParameter.Add(refresh); },
         [refresh](const Ptr<UpgradeOptionMonsterController>& bound) { bound->OnUpdateParameter.Remove(refresh); });
     UpdateParameterProperty(controller->GetNextLimitBreakParam());
+}
+
+Ptr<StatusLabelViewModel> UpgradeOptionMonsterStatusFrameViewModel::StatusFrame() const {
+    return m_StatusLabelViewModel.Get().As<StatusLabelViewModel>();
+}
+
+Ptr<UpgradeStatusViewModel> UpgradeOptionMonsterStatusFrameViewModel::UpgradeLimitBreak() const {
+    return m_UpgradeLimitBreak.Get().As<UpgradeStatusViewModel>();
 }
 
 Ptr<UIModelRendererViewModel> UpgradeOptionMonsterStatusFrameViewModel::ModelView() const {

@@ -8,7 +8,9 @@
 
 namespace Velk {
 
+class StatusLabelViewModel;
 class UIModelRendererViewModel;
+class UpgradeStatusViewModel;
 
 using OptionMonsterSelectable = SelectableItem<UserOptionMonsterModel>;
 
@@ -108,6 +110,9 @@ public:
     bool HasEnoughMoney() const { return m_HasEnoughMoney.Get(); }
     Ptr<UpgradeOptionMonsterStatusViewModel> NextStep() const { return m_UpgradeOptionMonsterInfo.Get(); }
     Ptr<UIModelRendererViewModel> ModelView() const;
+    Ptr<StatusLabelViewModel> StatusFrame() const;
+    /// The step before and after.
+    Ptr<UpgradeStatusViewModel> UpgradeLimitBreak() const;
 
     Action<bool> OnChangeFavorite;
     Action<Ptr<UpgradeOptionMonsterInfo>> OnClickDetails;
@@ -126,6 +131,10 @@ private:
     /// A UIModelRendererViewModel.
     DisposableProperty<Ptr<VelkViewModel>> m_Model{this, "Model"};
     Property<std::string> m_Name{this, "Name"};
+    /// A StatusLabelViewModel.
+    DisposableProperty<Ptr<VelkViewModel>> m_StatusLabelViewModel{this, "StatusFrame"};
+    /// An UpgradeStatusViewModel.
+    DisposableProperty<Ptr<VelkViewModel>> m_UpgradeLimitBreak{this, "Upgrade_LimitBreak"};
     DisposableProperty<Ptr<ThumbnailViewModel>> m_Thumbnail{this, "Thumbnail"};
     Property<bool> m_IsAssinged{this, "IsAssigned"};
     DisposableProperty<Ptr<ThumbnailViewModel>> m_AssignedPartyMember{this, "AssignedPartyMember"};

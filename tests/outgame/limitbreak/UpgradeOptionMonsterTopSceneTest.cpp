@@ -7,6 +7,7 @@
 #include "outgame/limitbreak/LimitBreakDialogScenes.h"
 #include "outgame/limitbreak/LimitBreakStepDialogScenes.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
+#include "outgame/upgrade/UpgradeStatusViews.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -74,6 +75,11 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ALimitBreakAsksWithTheDuplicateAndShows
     ASSERT_TRUE(target);
     EXPECT_EQ(top->StatusFrame()->StepBefore(), 0);
     EXPECT_EQ(top->StatusFrame()->StepAfter(), 1);
+    ASSERT_TRUE(top->StatusFrame()->UpgradeLimitBreak());
+    EXPECT_EQ(top->StatusFrame()->UpgradeLimitBreak()->BeforeValue(), 0);
+    EXPECT_EQ(top->StatusFrame()->UpgradeLimitBreak()->AfterValue(), 1);
+    EXPECT_EQ(TextOfUI("Detail/Body/Step/Values/After"), "1");
+    ASSERT_TRUE(top->StatusFrame()->StatusFrame());
     EXPECT_TRUE(top->SelectViewModel()->CanLimitBreak());
     const Ptr<UIModelRendererViewModel> model = top->StatusFrame()->ModelView();
     ASSERT_TRUE(model);
