@@ -8,6 +8,7 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/quests/QuestRegulationRecords.h"
+#include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 
@@ -121,6 +122,10 @@ TEST_F(ModelInfosTest, OnlyActiveEntriesAndItemsWithSomeLeftAreKept) {
     const auto left = ActiveModelArrayGenerator::GenerateMaterial(materials);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0]->MaterialId, 2);
+    const std::vector entries{Make<ProvidableMaterialInfo>(materials[1], std::nullopt),
+                              Make<ProvidableMaterialInfo>(materials[0], std::nullopt)};
+    const auto counted = ActiveModelArrayGenerator::GeenrateItem(entries);
+    EXPECT_EQ(counted, std::vector{entries[0]}) << "the entry of which none is left goes";
 }
 
 } // namespace

@@ -80,7 +80,7 @@ void MountMonsterDetailAbilityViewModel::ShowAbility(int32_t index) {
         return;
     const Ptr<AbilitySummaryViewModel> icon = m_Abilities[index];
     icon->SetActive(true);
-    icon->SetAnimation(AbilityIconViewModel::SHOW_ANIMATION_NAME);
+    icon->SetAnimation(AbilityIconViewModel::ShowAnimationName);
 }
 
 void MountMonsterDetailAbilityViewModel::HideAbility(int32_t index) {

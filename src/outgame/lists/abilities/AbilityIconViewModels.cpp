@@ -123,7 +123,7 @@ void AbilityIconViewModel::PlayEffect() {
 
 void AbilityIconViewModel::ShowAbility() {
     m_IsActive.Set(true);
-    m_ChangeRarityAnimation.Set(SHOW_ANIMATION_NAME);
+    m_ChangeRarityAnimation.Set(ShowAnimationName);
     m_IsEnableChangeRarityEffect.Set(true);
     m_ChangeEffectRarity.Set(static_cast<int32_t>(m_Rarity.Get()));
 }

@@ -21,10 +21,10 @@ using AbilityIconStateProvider = Ptr<IModelProvider<AbilityIconState>>;
 /// The icon of an ability: its rarity frame, whether it holds one, its unique mark and the animation it plays.
 class AbilityIconViewModel : public VelkViewModel {
 public:
-    static constexpr const char* SHOW_ANIMATION_NAME = "show";
+    static constexpr const char* ShowAnimationName = "show";
 
-    static constexpr const char* START_CHANGE_ANIMATION_NAME = "start";
-    static constexpr const char* END_CHANGE_ANIMATION_NAME = "end";
+    static constexpr const char* StartChangeAnimationName = "start";
+    static constexpr const char* EndChangeAnimationName = "end";
 
     /// A passive-skill slot: an empty one shows only its frame.
     void Setup(const Ptr<PassiveSkillStatusModel>& slot);

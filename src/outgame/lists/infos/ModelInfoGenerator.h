@@ -80,6 +80,16 @@ std::vector<Ptr<UserLimitBreakMaterialModel>> GenerateLimitBreakMaterial(
 std::vector<Ptr<UserUpgradeMaterialModel>> GenerateUpgradeMaterial(
     const std::vector<Ptr<UserUpgradeMaterialModel>>& materials);
 
+/// Entries of which some are left. The name is spelt so.
+template <class Entry>
+std::vector<Ptr<Entry>> GeenrateItem(const std::vector<Ptr<Entry>>& materials) {
+    std::vector<Ptr<Entry>> kept;
+    for (const Ptr<Entry>& entry : materials)
+        if (entry && entry->Count() > 0)
+            kept.push_back(entry);
+    return kept;
+}
+
 } // namespace ActiveModelArrayGenerator
 
 } // namespace Velk

@@ -65,7 +65,7 @@ TEST(MountMonsterDetailOverviewViewModel, ATapReportsTheSlotItsPlaceAmongItsKind
     EXPECT_FALSE(ability->Abilities()[0]->IsActive()) << "a place outside the row shows nothing";
     ability->ShowAbility(0);
     EXPECT_TRUE(ability->Abilities()[0]->IsActive());
-    EXPECT_EQ(ability->Abilities()[0]->ChangeRarityAnimation(), AbilityIconViewModel::SHOW_ANIMATION_NAME);
+    EXPECT_EQ(ability->Abilities()[0]->ChangeRarityAnimation(), AbilityIconViewModel::ShowAnimationName);
 
     overview->Setup(Ptr<UserMountMonsterModel>());
     EXPECT_FALSE(overview->IsMountMonsterSelected());
