@@ -45,6 +45,7 @@ class SelectableMountMonsterInfo;
 class SelectableOptionMonsterInfo;
 class SelectableUserCharacterInfo;
 class SelectableWeaponInfo;
+class UpgradeTargetInfoBase;
 class MountMonsterInfo;
 class OptionMonsterInfo;
 class SelectableItemBase;
@@ -210,6 +211,11 @@ public:
     void Setup(const Ptr<SelectableOptionMonsterInfo>& entry);
     void Setup(const Ptr<SelectableWeaponInfo>& entry);
     void Setup(const Ptr<SelectableAccessoryInfo>& entry);
+
+    /// A target of an upgrade list: a character's or a companion's picture, its text, and its mark following its
+    /// selection.
+    void Setup(const Ptr<UpgradeTargetInfoBase>& target);
+    void OnSelectionChange(const Ptr<UpgradeTargetInfoBase>& target);
 
     /// Follows the entry's selection, after the caller's own set-up of the record it holds; the entry becomes the
     /// model. Bindings of earlier set-ups are released first.

@@ -15,11 +15,13 @@
 #include "outgame/farm/FarmAssignedStatus.h"
 #include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/limitbreak/UpgradeOptionMonsterData.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/party/unitchange/lists/SelectableUnitElementInfo.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/upgrade/UpgradeDataContainer.h"
 
 namespace Velk {
 namespace {
@@ -320,6 +322,30 @@ void ThumbnailViewModel::Setup(const Ptr<SelectableWeaponInfo>& entry) {
 
 void ThumbnailViewModel::Setup(const Ptr<SelectableAccessoryInfo>& entry) {
     SetupUnitEntry(entry, ADDITIONAL_INFO_EMPTY);
+}
+
+// Upgrade targets.
+
+void ThumbnailViewModel::Setup(const Ptr<UpgradeTargetInfoBase>& target) {
+    Model = target;
+    if (const auto character = target.As<UpgradeCharacterInfo>())
+        SetupUserItemThumbnail(character->Model());
+    else if (const auto companion = target.As<UpgradeOptionMonsterInfo>())
+        SetupUserItemThumbnail(companion->Model());
+    ModelBind(
+        target,
+        [this](const Ptr<UpgradeTargetInfoBase>& bound) {
+            bound->OnSelectionChange.Add(this, &ThumbnailViewModel::OnSelectionChange);
+        },
+        [this](const Ptr<UpgradeTargetInfoBase>& bound) {
+            bound->OnSelectionChange.Remove(this, &ThumbnailViewModel::OnSelectionChange);
+        });
+    SetText(target->AdditionalInfo);
+    m_IsSelect.Set(target->IsSelect);
+}
+
+void ThumbnailViewModel::OnSelectionChange(const Ptr<UpgradeTargetInfoBase>& target) {
+    m_IsSelect.Set(target->IsSelect);
 }
 
 // Any selectable record.

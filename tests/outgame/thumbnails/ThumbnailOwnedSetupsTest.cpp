@@ -1,5 +1,6 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
+#include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MountMonsterModel.h"
@@ -10,6 +11,7 @@
 #include "data/registry/Database.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/upgrade/UpgradeDataContainer.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -111,6 +113,21 @@ TEST_F(ThumbnailOwnedSetupsTest, ASelectableEntryIsFollowedUntilTheNextSelectabl
     first->UnSelect();
     first->Select();
     EXPECT_FALSE(thumbnail->IsSelect()) << "the first entry is no longer followed";
+}
+
+TEST_F(ThumbnailOwnedSetupsTest, AnUpgradeTargetShowsItsTextAndItsMarkFollowsItsSelection) {
+    const auto target = Make<UpgradeCharacterInfo>(Record<UserCharacterModel>(R"({"UserCharacterId": "c1"})"));
+    target->AdditionalInfo = "Lv 9";
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    thumbnail->Setup(Ptr<UpgradeTargetInfoBase>(target));
+    EXPECT_EQ(thumbnail->Model, Ptr<Object>(target));
+    EXPECT_EQ(thumbnail->AdditionalInfo()->Text(), "Lv 9");
+    EXPECT_FALSE(thumbnail->IsSelect());
+    target->Select();
+    EXPECT_TRUE(thumbnail->IsSelect());
+    thumbnail->Dispose();
+    target->UnSelect();
+    EXPECT_TRUE(thumbnail->IsSelect()) << "disposed, it follows the target no more";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "outgame/lists/selection/SettableThumbnailViewModel.h"
 
 #include "outgame/farm/buddy/FarmInfos.h"
+#include "outgame/limitbreak/UpgradeOptionMonsterData.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/party/unitchange/lists/SelectableUnitElementInfo.h"
 
@@ -67,6 +68,10 @@ void SettableThumbnailViewModel::Setup(const Ptr<FarmMountMonsterInfo>& info) {
 
 void SettableThumbnailViewModel::Setup(const Ptr<EnemyThumbnailModel>& enemy) {
     ShowNewThumbnail()->Setup(enemy, false);
+}
+
+void SettableThumbnailViewModel::Setup(const Ptr<UpgradeOptionMonsterInfo>& target) {
+    ShowNewThumbnail()->Setup(Ptr<UpgradeTargetInfoBase>(target));
 }
 
 void SettableThumbnailViewModel::Setup(const Ptr<SelectableUserCharacterInfo>& entry) {

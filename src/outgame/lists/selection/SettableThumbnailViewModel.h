@@ -9,6 +9,7 @@ namespace Velk {
 
 class AccessoryInfo;
 class FarmMountMonsterInfo;
+class UpgradeOptionMonsterInfo;
 class MountMonsterInfo;
 class OptionMonsterInfo;
 class UserCharacterInfo;
@@ -35,6 +36,7 @@ public:
     void Setup(const Ptr<FarmMountMonsterInfo>& info);
     /// Outside the monster dictionary's view.
     void Setup(const Ptr<EnemyThumbnailModel>& enemy);
+    void Setup(const Ptr<UpgradeOptionMonsterInfo>& target);
     void Setup(const Ptr<SelectableUserCharacterInfo>& entry);
     void Setup(const Ptr<SelectableMountMonsterInfo>& entry, const std::string& additionalInfoText);
     void Setup(const Ptr<SelectableOptionMonsterInfo>& entry);
