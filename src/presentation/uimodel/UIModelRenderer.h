@@ -63,6 +63,9 @@ public:
     /// ground the camera is kept at.
     static constexpr const char* CHARACTER_NODE_NAME = "CharacterNode";
     static constexpr const char* GROUND_NAME = "Ground";
+    /// The floor that a renderer's own ground gives the models standing on it.
+    static inline const Vector3 GROUND_SIZE{50, 1, 50};
+    static inline const Vector3 GROUND_CENTER{0, -0.5f, 0};
 
     static constexpr float CAMERA_POSITION_OFFSET_Z = 10;
     static constexpr float DEFAULT_MODEL_POSITION_X = 0;

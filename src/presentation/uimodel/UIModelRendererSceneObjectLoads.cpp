@@ -25,8 +25,6 @@ namespace {
 constexpr const char* EGG_ROOT_NAME = "EggRoot";
 constexpr const char* EGG_CHILD_NAME = "egg";
 constexpr const char* BUILDING_ROOT_NAME = "BuildingRoot";
-const Vector3 GROUND_SIZE{50, 1, 50};
-const Vector3 GROUND_CENTER{0, -0.5f, 0};
 
 Handle<SceneObject> NewChild(const char* name, const Handle<Transform>& parent, KeepPose keep) {
     const Handle<SceneObject> object = SceneObject::Create(name);

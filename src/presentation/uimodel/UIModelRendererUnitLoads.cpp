@@ -19,6 +19,7 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "data/skills/SkillEnums.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/ShapeColliders.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/LayerDefine.h"
@@ -117,14 +118,31 @@ void UIModelRenderer::SetupSkillPreviewUnit(const Handle<Character>& character,
     if (const Handle<CharacterController> capsule = character->GetCharacterController())
         capsule->SetEnabled(true);
 
-    Vector3 ground;
-    if (const Handle<Transform> groundNode = ChildOf(self, GROUND_NAME)) {
-        ground = groundNode->LocalPosition();
-        groundNode->GetSceneObject()->SetLayer(LayerDefine::Ground);
+    // The unit moves under physics: without a ground of the layout's it would fall out of the picture, so it gets a
+    // floor under its feet. The set-up has aimed the camera at the unit, which stands at the model position rather
+    // than at the renderer: the camera's depth is measured from where it is now.
+    Handle<Transform> groundNode = ChildOf(self, GROUND_NAME);
+    if (!groundNode) {
+        const Handle<SceneObject> floor = SceneObject::Create(GROUND_NAME);
+        groundNode = floor->GetTransform();
+        groundNode->SetParent(self, KeepPose::Local);
+        // The capsule comes to rest a skin width above what it meets: the floor lies that much lower.
+        const Handle<CharacterController> capsule = character->GetCharacterController();
+        groundNode->SetPosition(characterTransform->Position() - Vector3(0, capsule ? capsule->SkinWidth() : 0, 0));
+        groundNode->SetLocalRotation(Quaternion::Identity());
+        const Handle<BoxCollider> box = floor->AddComponent<BoxCollider>();
+        box->SetSize(GROUND_SIZE);
+        box->SetCenter(GROUND_CENTER);
+        character->GetSceneObject()->GetComponent<OnDestroyCallbackComponent>()->OnDestroyAction.Add([floor] {
+            if (floor)
+                Destroy(floor);
+        });
     }
+    const Vector3 ground = groundNode->LocalPosition();
+    groundNode->GetSceneObject()->SetLayer(LayerDefine::Ground);
     if (m_UI3DCamera) {
         const Handle<Transform> camera = m_UI3DCamera->GetTransform();
-        const Vector3 start = m_DefaultCameraPosition;
+        const Vector3 start = camera->LocalPosition();
         const Vector3 forward = camera->Forward();
         const float scale = GetCanvasCorrectionScale();
         const float depth = Vector3::Dot(start - ground, forward);

@@ -5,6 +5,10 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/party/PartyEditModel.h"
@@ -18,6 +22,7 @@
 #include "outgame/units/unitdetail/UnitDetailPages.h"
 #include "outgame/units/unitdetail/UnitDetailSkillTabViewModels.h"
 #include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
+#include "presentation/uimodel/UIModelRenderer.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -255,6 +260,35 @@ TEST_F(PartyUnitDetailTest, FlickFramesFollowTheSlotsAndTheFirstSkillStartsSelec
     for (const ComboCommandType input : {ComboCommandType::FlickForward, ComboCommandType::FlickLeft,
                                          ComboCommandType::FlickRight, ComboCommandType::FlickBack})
         EXPECT_FALSE(flick->IsActive(input));
+}
+
+/// How many pixels of the renderer's picture a model covers, as the next frame draws it.
+int DrawnPixels(OffScreen& screen, const Handle<UIModelRenderer>& renderer) {
+    screen.Capture();
+    const Bitmap picture = Graphics::ReadPixels(*renderer->RenderTexture());
+    return static_cast<int>(std::ranges::count_if(picture.pixels, [](Color32 pixel) { return pixel.a > 0; }));
+}
+
+// A previewed unit moves under physics: it stands on the renderer's ground in the camera's view, not falling away.
+TEST_F(PartyUnitDetailTest, EachSkillPreviewDrawsItsUnitStandingInView) {
+    const auto detail = Open(1);
+    for (const auto& [tab, path] : {std::pair{Tab::FlickSkill, "FlickPage/Selected/Model/Renderer"},
+                                    std::pair{Tab::OmegaDrive, "OmegaDrivePage/Model/Renderer"}}) {
+        SCOPED_TRACE(path);
+        detail->ViewModel()->SetTab(tab);
+        SettleScreens();
+        const Handle<SceneObject> shown = FindUI(path);
+        ASSERT_TRUE(shown);
+        const Handle<UIModelRenderer> renderer = shown->GetComponent<UIModelRenderer>();
+        ASSERT_TRUE(renderer && renderer->LoadedObject() && renderer->RenderTexture());
+        const float standing = renderer->LoadedObject()->GetTransform()->Position().y;
+        EXPECT_GT(DrawnPixels(screen, renderer), 0);
+        for (int frame = 0; frame < 60; ++frame)
+            screen.Capture();
+        EXPECT_NEAR(renderer->LoadedObject()->GetTransform()->Position().y, standing, 0.01f);
+        EXPECT_GT(DrawnPixels(screen, renderer), 0) << "still in view a second later";
+        screen.Screenshot(std::string("unit-detail-preview-") + (tab == Tab::FlickSkill ? "flick" : "omega-drive"));
+    }
 }
 
 } // namespace
