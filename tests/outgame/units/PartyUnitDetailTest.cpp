@@ -12,6 +12,8 @@
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/party/PartyEditModel.h"
+#include "outgame/party/PartyEditScene.h"
+#include "outgame/party/stage/UIPartyBackground.h"
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/SkillDetailPopViewModel.h"
 #include "outgame/units/details/DetailPopParameter.h"
@@ -133,6 +135,10 @@ TEST_F(PartyUnitDetailTest, ATabShowsItsPageAloneAndTheStatusOpensTheBreakdownOf
         for (const Tab other : {Tab::Parameter, Tab::Ability, Tab::FlickSkill, Tab::OmegaDrive, Tab::Minimon})
             EXPECT_EQ(viewModel->IsActive(other), other == tab);
         EXPECT_EQ(viewModel->IsActiveSkills(), tab == Tab::FlickSkill || tab == Tab::OmegaDrive || tab == Tab::Minimon);
+        // The stage's units stand behind the status alone; the other pages hide them.
+        const Handle<UIPartyBackground> stage = detail->Param()->backgroundUI;
+        ASSERT_TRUE(stage && stage->ModelRenderer());
+        EXPECT_EQ(stage->ModelRenderer()->GetSceneObject()->IsActiveInHierarchy(), tab == Tab::Parameter);
     }
     Tap(FindUI("StatusPage/Breakdown"));
     SettleScreens();
@@ -289,6 +295,28 @@ TEST_F(PartyUnitDetailTest, EachSkillPreviewDrawsItsUnitStandingInView) {
         EXPECT_GT(DrawnPixels(screen, renderer), 0) << "still in view a second later";
         screen.Screenshot(std::string("unit-detail-preview-") + (tab == Tab::FlickSkill ? "flick" : "omega-drive"));
     }
+}
+
+// Opened from party editing, the detail stands over the editor's own stage, and going back brings the editor back.
+TEST_F(PartyUnitDetailTest, FromPartyEditingItUsesTheEditorsStageAndGoingBackBringsTheEditorBack) {
+    PushScreen<GameCommonScene>();
+    const auto param = Make<PartyEditSceneParam>();
+    param->UserId = userId;
+    const auto edit = PushScreen<PartyEditScene>(Value(param));
+    SettleScreensAndNetwork();
+    ASSERT_TRUE(edit);
+    Tap(FindUI("Units/Unit3/Detail"));
+    SettleScreensAndNetwork();
+    const auto detail = TopScreen().As<PartyUnitDetailScene>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->SelectedUnitNo(), 3);
+    EXPECT_TRUE(detail->IsPreventDeactivatePrevSceneModelRenderer()) << "the editor's stage stays on under it";
+    EXPECT_FALSE(FindUI("Units/Unit3/Detail")) << "the editor's front window gives way";
+
+    Tap(FindUI("Bar/Left/Back"));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(TopScreen().As<PartyEditScene>(), edit);
+    EXPECT_TRUE(FindUI("Units/Unit3/Detail")) << "the editor came back";
 }
 
 } // namespace

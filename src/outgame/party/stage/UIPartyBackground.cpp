@@ -263,8 +263,11 @@ void UIPartyBackground::DropUp(Action<> onComplete) {
 }
 
 void UIPartyBackground::SetRendererActive(bool active) {
-    if (m_ModelRenderer)
-        m_ModelRenderer->SetActive(active);
+    if (!m_ModelRenderer)
+        return;
+    // The renderer's own activation only reapplies its blur: the stage hides with the renderer's object.
+    m_ModelRenderer->GetSceneObject()->SetActive(active);
+    m_ModelRenderer->SetActive(active);
 }
 
 void UIPartyBackground::StartUnitEditWindowAnimation() {

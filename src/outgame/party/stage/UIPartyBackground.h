@@ -52,6 +52,7 @@ public:
     Routine Deinit() override;
 
     int32_t CurrentZoomUnitNo() const { return m_CurrentZoomUnitNo; }
+    const Handle<UIModelRenderer>& ModelRenderer() const { return m_ModelRenderer; }
     const Handle<UIPartyUnitModelRenderer>& Renderer(int32_t index) const { return m_Renderers.at(index); }
     float UnitAlphaMul(int32_t index) const { return m_UnitAlphaMul.at(index); }
     bool IsLoading(int32_t index) const { return static_cast<bool>(m_Loadings.at(index)); }
