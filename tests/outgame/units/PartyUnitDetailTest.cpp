@@ -118,6 +118,19 @@ TEST_F(PartyUnitDetailTest, PagingWrapsAtBothEndsAndPassesOverSlotsWithoutAChara
     }
 }
 
+TEST_F(PartyUnitDetailTest, APartyOfOneShowsNoPagingAndItsButtonsCannotPage) {
+    party->GetUnit(2)->DissoluteUnit();
+    party->GetUnit(3)->DissoluteUnit();
+    const auto detail = Open(1);
+    ASSERT_TRUE(detail && detail->ViewModel());
+    EXPECT_FALSE(detail->ViewModel()->IsActivePaging());
+    EXPECT_FALSE(FindUI("Paging/Next"));
+    // Paging from the one unit wraps round to itself.
+    detail->ChangeUnit(2);
+    SettleScreens();
+    EXPECT_EQ(detail->SelectedUnitNo(), 1);
+}
+
 TEST_F(PartyUnitDetailTest, ATabShowsItsPageAloneAndTheStatusOpensTheBreakdownOfTheUnitShown) {
     const auto detail = Open(1);
     ASSERT_TRUE(detail);
