@@ -29,6 +29,8 @@ constexpr int PASSIVE_SKILL_GACHA_TUTORIAL = 46;
 constexpr int PARTY_EDIT_TUTORIAL = 54;
 /// The recommended training's tutorial, which group 1003 makes pending.
 constexpr int AUTO_TRAINING_TUTORIAL = 61;
+/// The breeder missions' tutorials, which group 1001 makes pending.
+const std::vector<int> BREEDER_MISSION_TUTORIALS = {56, 66, 67};
 
 const std::vector<int> GROUP_1001_FLAGS = {21, 28, 41, 52, 53, 56};
 const std::vector<int> GROUP_1002_FLAGS = {8, 10, 44, 48, 51, 54};
@@ -139,12 +141,17 @@ TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
     };
     const Row rows[] = {
         {"prologue", {}, PROLOGUE_STAGE, {CLEAR_PROLOGUE}, {QUEST_ACCEPTANCE}},
-        {"rank-up", {}, QUEST_D, With(GROUP_1001_FLAGS, {HOME_MENU}), {PARTY_EDIT_TUTORIAL}},
+        {"rank-up",
+         {},
+         QUEST_D,
+         With(GROUP_1001_FLAGS, {HOME_MENU}),
+         With(BREEDER_MISSION_TUTORIALS, {PARTY_EDIT_TUTORIAL})},
         {"rank-up",
          {QUEST_D},
          GROUP_1002_IMPORTANT,
          With(GROUP_1002_FLAGS, {PASSIVE_SKILL_TRAINING}),
-         {PASSIVE_SKILL_TRAINING, PASSIVE_SKILL_GACHA_TUTORIAL, PARTY_EDIT_TUTORIAL, RANKING_QUEST}},
+         With(BREEDER_MISSION_TUTORIALS,
+              {PASSIVE_SKILL_TRAINING, PASSIVE_SKILL_GACHA_TUTORIAL, PARTY_EDIT_TUTORIAL, RANKING_QUEST})},
         {"mid-game", {}, GROUP_1003_IMPORTANT, GROUP_1003_FLAGS, {AUTO_TRAINING_TUTORIAL, RANKING_QUEST}},
         {"road", {}, FREE_WALK, {FREE_WALK_QUEST_BOOST}, {}},
     };
@@ -303,11 +310,11 @@ TEST_F(ReleaseServerTest, ACompletionAnswersOnlyWhatItSet) {
         Clear(quest);
     const Json group = Clear(QUEST_D);
     EXPECT_EQ(TypesOf(group.at("userFlags")), GROUP_1001_FLAGS);
-    EXPECT_EQ(group.at("tutorialTypes"), Json::array({QUEST_ACCEPTANCE, PARTY_EDIT_TUTORIAL}));
+    EXPECT_EQ(group.at("tutorialTypes"), Json::array({QUEST_ACCEPTANCE, 56, 66, 67, PARTY_EDIT_TUTORIAL}));
 
     const Json completed = Call("/api/tutorial/complete", {{"tutorialTypes", {QUEST_ACCEPTANCE}}});
     EXPECT_EQ(TypesOf(completed.at("userFlags")), std::vector<int>{HOME_MENU});
-    EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array({PARTY_EDIT_TUTORIAL}));
+    EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array({56, 66, 67, PARTY_EDIT_TUTORIAL}));
     EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {QUEST_ACCEPTANCE}}}).at("userFlags"), Json::array());
     EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {RANKING_QUEST}}}).at("userFlags"), Json::array());
     EXPECT_EQ(Send("POST", "/api/tutorial/complete", {{"tutorialTypes", "all"}}).status, 422);
@@ -341,3 +348,17 @@ TEST_F(ReleaseServerTest, ACompletionAnswersTheGradeItOpensAndTheParties) {
 }
 
 } // namespace
+
+// The client ends the claiming tutorial without telling the server, so the first claim is what completes it there: the
+// breeder missions' tutorials pending, a claim leaves the two others, and a failed claim changes nothing.
+TEST_F(ReleaseServerTest, AClaimCompletesTheClaimingTutorial) {
+    RegisterIn("breeder-mission-tutorial");
+    EXPECT_EQ(Sorted(Call("/api/farm/top").at("tutorialTypes")), (std::vector<int>{56, 66, 67}));
+
+    EXPECT_NE(Send("POST", "/api/breeder-mission/receive", {{"breederMissionId", 103}}).status, 200);
+    EXPECT_EQ(Sorted(Call("/api/farm/top").at("tutorialTypes")), (std::vector<int>{56, 66, 67}));
+
+    const Json claimed = Call("/api/breeder-mission/receive", {{"breederMissionId", 101}});
+    EXPECT_EQ(claimed.at("receivedRewards").size(), 1u) << claimed;
+    EXPECT_EQ(Sorted(Call("/api/farm/top").at("tutorialTypes")), (std::vector<int>{56, 67}));
+}

@@ -315,6 +315,10 @@ void BreederMissionScene::MergeAndEnd(std::vector<Ptr<BreederMissionModel>> miss
     if (!missions.empty())
         m_ViewModel->AddBreederMission(std::move(missions));
     m_IsReceiveProcess = false;
+    // A claim without a new class comes back from its reward dialog while the gauge still runs: the tutorial that
+    // waits for the claim goes on once the screen, still on top, is done with it.
+    if (IsActive() && !IsBusy())
+        ForwardTutorialAt(UITutorialStep::WaitReceiveBreederMission);
 }
 
 // Hints, ranks and received missions
