@@ -266,6 +266,22 @@ TEST_F(StartStateServerTest, TheFullStockCoversItsList) {
 }
 
 // A registration fills in the account's id and the times after it, in Unix seconds.
+// A mount monster or weapon at zero counts for nothing in a unit's power, so the recommendation passed over them:
+// every mount monster of the full stock carries its values, and every weapon its master's attack and element points.
+TEST_F(StartStateServerTest, EveryMountMonsterAndWeaponOfTheFullStockCarriesItsValues) {
+    const Json account = RegisterIn("rank-up");
+    const Json& stock = account.at("data").at("userDataSet").at("userGeneralItemDataSet");
+    for (const Json& owned : stock.at("userMountMonsters"))
+        for (const char* value : {"hp", "sp", "attack", "physicalDefense", "magicalDefense"})
+            EXPECT_GT(owned.value(value, 0), 0) << owned.at("userMountMonsterId") << " " << value;
+    for (const Json& owned : stock.at("userWeapons")) {
+        const Json master = MasterRecord("weapons.json", "weapons", "weaponId", owned.at("weaponId"));
+        EXPECT_GT(owned.value("attack", 0), 0) << owned.at("userWeaponId");
+        EXPECT_EQ(owned.value("attack", 0), master.value("attack", 0)) << owned.at("userWeaponId");
+        EXPECT_EQ(owned.value("elementalPoint", 0), master.value("elementalPoint", 0)) << owned.at("userWeaponId");
+    }
+}
+
 TEST(StartStates, ARegistrationFillsInTheIdAndTheTimes) {
     const Json state = {{"eggs", {{{"hatchAt", "{registered+7d}"}, {"owner", "{userId}"}}}},
                         {"stampedAt", "{registered}"},
