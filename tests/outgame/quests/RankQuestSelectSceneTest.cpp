@@ -15,6 +15,7 @@
 #include "net/session/ServerTime.h"
 #include "outgame/quests/detail/QuestDetailPopupScene.h"
 #include "outgame/quests/directions/QuestUnlockRankupQuestScene.h"
+#include "outgame/home/HomeTopScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "presentation/graphics/ScreenshotBlur.h"
@@ -42,6 +43,20 @@ auto Request(const Ptr<TApi>& api) {
     const auto answer = NetworkManager::I()->Request(api);
     EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
     return answer->GetValue();
+}
+
+/// Counts the departures that the screens above tell the home of.
+struct DepartureLog : AppGameScene {
+    bool OnDeparture(const Value&) {
+        ++departures;
+        return false;
+    }
+
+    int departures = 0;
+};
+
+VELK_REGISTER(DepartureLog) {
+    VELK_SCENE_EVENT(HomeTopScene::Event::Departure, OnDeparture);
 }
 
 struct RankQuestSelectSceneTest : testing::Test {
@@ -111,6 +126,8 @@ TEST_F(RankQuestSelectSceneTest, ListsTheRankUpQuestFirstAndDepartsWithTheTapped
 }
 
 TEST_F(RankQuestSelectSceneTest, ARefusedEntryShowsItsMessageKeepsTheEnterScreenAndTheNextDepartureEnters) {
+    const auto home = PushScreen<DepartureLog>();
+    SettleScreens();
     const auto list = Open();
     ASSERT_TRUE(list->SelectViewModel());
     Tap(FrameOf(QUEST_A));
@@ -126,6 +143,7 @@ TEST_F(RankQuestSelectSceneTest, ARefusedEntryShowsItsMessageKeepsTheEnterScreen
     Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"));
     SettleScreens();
     EXPECT_FALSE(quest->IsQuestStart());
+    EXPECT_EQ(home->departures, 0) << "the home is not told of a departure";
     ASSERT_TRUE(TopScreen().As<QuestEnterScene>()) << "the enter screen stays, to be left";
     PressKey(Key::Escape);
     SettleScreens();
@@ -133,6 +151,8 @@ TEST_F(RankQuestSelectSceneTest, ARefusedEntryShowsItsMessageKeepsTheEnterScreen
 
     Tap(FindUI("Departure"));
     ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); })) << "a second departure enters";
+    SettleScreens();
+    EXPECT_EQ(home->departures, 1) << "the entry that went through sets out once";
 }
 
 TEST_F(RankQuestSelectSceneTest, TheListLiesOverTheBlurredStillThatTheScreenBelowHolds) {
