@@ -57,6 +57,9 @@ VELK_BENCHMARK(CharacterQuestGroupPages) {
     const auto few = Top(40);
     const auto [manyTime, fewTime] =
         Bench::TimeAlternately([&] { SortFilterAndPage(many, director); }, [&] { SortFilterAndPage(few, director); });
+    // Under callgrind, each size's instructions alone.
+    Bench::Profiled("400 groups", [&] { SortFilterAndPage(many, director); });
+    Bench::Profiled("40 groups", [&] { SortFilterAndPage(few, director); });
     Bench::ReportRatio("sort, filter and page 400 character quest groups against 40", manyTime, fewTime, 15);
 }
 

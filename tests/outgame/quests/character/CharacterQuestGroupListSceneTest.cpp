@@ -11,6 +11,7 @@
 #include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/CharacterQuestApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/lists/sortfilter/SortFilterDialogScene.h"
 #include "outgame/quests/character/CharacterQuestGroupSelectViewModel.h"
 #include "outgame/quests/character/CharacterQuestReleaseConditionDialogSceneScene.h"
 #include "outgame/quests/character/CharacterQuestReleaseConditionViewModels.h"
@@ -219,6 +220,29 @@ TEST_F(CharacterQuestGroupListSceneTest, PacksShowNoRewardSlotAndTheRarityTabsOf
     EXPECT_EQ(FindAllUI("Reward").size(), 4u);
     ASSERT_TRUE(FindUI("Condition/Sort"));
     EXPECT_EQ(TextOfUI("Condition/Sort/Label"), "Filter") << "the server's order has no name of its own";
+}
+
+// Only the groups that can be played pass the filter: Ilse's and Joren's wait for their characters. A package passes
+// whatever the filter, even one that is still locked.
+TEST_F(CharacterQuestGroupListSceneTest, AFilterNarrowsTheRarityTabsAndKeepsEveryPackage) {
+    const Handle<CharacterQuestGroupListScene> list = Open();
+    ASSERT_TRUE(list && list->ViewModel());
+    TapAndSettle(FindUI("Tabs/Rarity4"));
+    ASSERT_EQ(list->ViewModel()->SortedCollection().size(), 6u);
+    TapAndSettle(FindUI("Condition/Sort"));
+    ASSERT_TRUE(TopScreen().As<SortFilterDialogScene>());
+    TapAndSettle(FindUI("Playable/Options/All"));
+    TapAndSettle(FindUI("Buttons/Ok"));
+    ASSERT_EQ(TopScreen().As<CharacterQuestGroupListScene>(), list);
+    ASSERT_EQ(list->ViewModel()->SortedCollection().size(), 4u);
+    EXPECT_FALSE(list->ViewModel()->ShouldPaging());
+
+    TapAndSettle(FindUI("Tabs/Package"));
+    ASSERT_EQ(list->ViewModel()->Label(), Label::Package);
+    EXPECT_EQ(list->ViewModel()->SortedCollection().size(), 4u) << "every package stays under the filter";
+    EXPECT_EQ(list->ViewModel()->Groups().Count(), 3);
+    TapAndSettle(FindUI("Tabs/Rarity4"));
+    EXPECT_EQ(list->ViewModel()->SortedCollection().size(), 4u) << "the filter holds across the tabs";
 }
 
 TEST_F(CharacterQuestGroupListSceneTest, ALockedGroupTellsItsConditionsAndTheScoutOpensTheShopForWhatIsMissing) {
