@@ -3,9 +3,37 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 
+#include <array>
 #include <cmath>
 
 namespace Velk {
+
+namespace {
+
+/// Where each of the six parameters stands: in the calculator, in its kind's master data and in the owned monster.
+struct Parameter {
+    MountMonsterStatusCalculator::StatusFactor MountMonsterStatusCalculator::* factor;
+    int32_t MountMonsterModel::* base;
+    float MountMonsterModel::* coefficient;
+    int32_t UserMountMonsterModel::* level;
+};
+
+using Calculator = MountMonsterStatusCalculator;
+using Master = MountMonsterModel;
+using Owned = UserMountMonsterModel;
+constexpr std::array<Parameter, 6> PARAMETERS{{
+    {&Calculator::HpFactor, &Master::BaseHp, &Master::HpLevelCoefficient, &Owned::HpLevel},
+    {&Calculator::SpFactor, &Master::BaseSp, &Master::SpLevelCoefficient, &Owned::SpLevel},
+    {&Calculator::AtkFactor, &Master::BaseAttack, &Master::AttackLevelCoefficient, &Owned::AttackLevel},
+    {&Calculator::PhysicalDefFactor, &Master::BasePhysicalDefense, &Master::PhysicalDefenseLevelCoefficient,
+     &Owned::PhysicalDefenseLevel},
+    {&Calculator::MagicalDefFactor, &Master::BaseMagicalDefense, &Master::MagicalDefenseLevelCoefficient,
+     &Owned::MagicalDefenseLevel},
+    {&Calculator::ElementPointFactor, &Master::BaseElementalPoint, &Master::ElementalPointLevelCoefficient,
+     &Owned::ElementalPointLevel},
+}};
+
+} // namespace
 
 void MountMonsterStatusCalculator::SetMountMonster(const MountMonsterModel& master) {
     ApplyBaseStats(master);
@@ -19,30 +47,18 @@ void MountMonsterStatusCalculator::SetUserMountMonster(const UserMountMonsterMod
 }
 
 void MountMonsterStatusCalculator::ApplyBaseStats(const MountMonsterModel& master) {
-    HpFactor.BaseStats = master.BaseHp;
-    SpFactor.BaseStats = master.BaseSp;
-    AtkFactor.BaseStats = master.BaseAttack;
-    PhysicalDefFactor.BaseStats = master.BasePhysicalDefense;
-    MagicalDefFactor.BaseStats = master.BaseMagicalDefense;
-    ElementPointFactor.BaseStats = master.BaseElementalPoint;
+    for (const Parameter& parameter : PARAMETERS)
+        (this->*parameter.factor).BaseStats = master.*parameter.base;
 }
 
 void MountMonsterStatusCalculator::ApplyTrainingCoefficient(const MountMonsterModel& master) {
-    HpFactor.TrainingLevelCoefficient = master.HpLevelCoefficient;
-    SpFactor.TrainingLevelCoefficient = master.SpLevelCoefficient;
-    AtkFactor.TrainingLevelCoefficient = master.AttackLevelCoefficient;
-    PhysicalDefFactor.TrainingLevelCoefficient = master.PhysicalDefenseLevelCoefficient;
-    MagicalDefFactor.TrainingLevelCoefficient = master.MagicalDefenseLevelCoefficient;
-    ElementPointFactor.TrainingLevelCoefficient = master.ElementalPointLevelCoefficient;
+    for (const Parameter& parameter : PARAMETERS)
+        (this->*parameter.factor).TrainingLevelCoefficient = master.*parameter.coefficient;
 }
 
 void MountMonsterStatusCalculator::ApplyTraining(const UserMountMonsterModel& monster) {
-    HpFactor.TrainingLevel = monster.HpLevel;
-    SpFactor.TrainingLevel = monster.SpLevel;
-    AtkFactor.TrainingLevel = monster.AttackLevel;
-    PhysicalDefFactor.TrainingLevel = monster.PhysicalDefenseLevel;
-    MagicalDefFactor.TrainingLevel = monster.MagicalDefenseLevel;
-    ElementPointFactor.TrainingLevel = monster.ElementalPointLevel;
+    for (const Parameter& parameter : PARAMETERS)
+        (this->*parameter.factor).TrainingLevel = monster.*parameter.level;
 }
 
 int32_t MountMonsterStatusCalculator::CalcStatus(const StatusFactor& factor) {

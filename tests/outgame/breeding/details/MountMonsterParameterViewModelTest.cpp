@@ -57,6 +57,27 @@ TEST_F(MountMonsterParameterViewModelTest, TheCalculatorAddsTheCoefficientPerLev
     EXPECT_EQ(owned.Attack(), 31);
 }
 
+// Each parameter takes its own base, coefficient and level, and none of another's.
+TEST_F(MountMonsterParameterViewModelTest, TheCalculatorKeepsEachParameterApart) {
+    const auto master = Record<MountMonsterModel>(
+        R"({"MountMonsterId": 3, "BaseHp": 1000, "BaseSp": 2000, "BaseAttack": 3000, "BasePhysicalDefense": 4000,
+            "BaseMagicalDefense": 5000, "BaseElementalPoint": 6000, "HpLevelCoefficient": 1,
+            "SpLevelCoefficient": 10, "AttackLevelCoefficient": 100, "PhysicalDefenseLevelCoefficient": 200,
+            "MagicalDefenseLevelCoefficient": 300, "ElementalPointLevelCoefficient": 400})");
+    const auto monster = Record<UserMountMonsterModel>(
+        R"({"HpLevel": 2, "SpLevel": 3, "AttackLevel": 4, "PhysicalDefenseLevel": 5, "MagicalDefenseLevel": 6,
+            "ElementalPointLevel": 7})");
+    MountMonsterStatusCalculator calculator;
+    calculator.SetMountMonster(*master);
+    calculator.ApplyTraining(*monster);
+    EXPECT_EQ(calculator.Hp(), 1000 + 1 * 1);
+    EXPECT_EQ(calculator.Sp(), 2000 + 2 * 10);
+    EXPECT_EQ(calculator.Attack(), 3000 + 3 * 100);
+    EXPECT_EQ(calculator.PhysicalDefense(), 4000 + 4 * 200);
+    EXPECT_EQ(calculator.MagicalDefense(), 5000 + 5 * 300);
+    EXPECT_EQ(calculator.ElementPoint(), 6000 + 6 * 400);
+}
+
 // An owned monster: each row's level against the monster's maximum, its experience within the level and its value as
 // the battle numbers give it; both attack rows show the one attack, and a parameter at the maximum has a full gauge.
 TEST_F(MountMonsterParameterViewModelTest, AnOwnedMonstersRowsShowItsLevelsExperienceAndValues) {
