@@ -13,4 +13,24 @@ const std::string& FriendBreedingText::LimitExceeded() {
     return TextHolder::SystemTxt(TextIdSystem::FinishedTodayText);
 }
 
+const std::string& FriendBreedingText::ConfirmLeave() {
+    return TextHolder::SystemTxt(TextIdSystem::ConfirmLeaveFriendBreeding);
+}
+
+const std::string& FriendBreedingText::ConfirmSetMountMonster() {
+    return TextHolder::SystemTxt(TextIdSystem::ConfirmFixBreedingMountMonster);
+}
+
+const std::string& FriendBreedingText::ConfirmDisappearMonster() {
+    return TextHolder::SystemTxt(TextIdSystem::FriendBreedingBuddyDisappears);
+}
+
+const std::string& FriendBreedingText::DisconnectSelf() {
+    return TextHolder::ErrorTxt(TextIdError::Disconnect);
+}
+
+const std::string& FriendBreedingText::DisconnectFriend() {
+    return TextHolder::SystemTxt(TextIdSystem::FriendLeftFromFriendBreeding);
+}
+
 } // namespace Velk
