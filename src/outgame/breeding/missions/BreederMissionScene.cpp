@@ -107,6 +107,7 @@ Routine BreederMissionScene::OnCreateSceneImpl() {
     m_ViewModel->OnToggleReceiveFilter.Add(this, &BreederMissionScene::OnToggleReceiveFilter);
     m_ViewModel->OnScrollViewContentBottom.Add(this, &BreederMissionScene::OnScrollBottom);
     layout->SetViewModel(m_ViewModel);
+    StartRoutine(PassUnclaimableTutorial());
 }
 
 void BreederMissionScene::ResumeImpl() {
@@ -255,6 +256,18 @@ Routine BreederMissionScene::ReceiveProcess(Ptr<Receipt> receipt) {
     m_RankListCache = nullptr;
     if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
         scenes->Dispatch(RankQuestSelectScene::ReceiveEvent::RequestResumeUpdate);
+}
+
+// The claiming tutorial lifts the claim buttons; on a list without a finished mission it would lift nothing and leave
+// the player under its overlay, so it is passed over, its claim and its wait alike.
+Routine BreederMissionScene::PassUnclaimableTutorial() {
+    co_await WaitUntil([this] {
+        const Ptr<TutorialController> tutorial = Tutorial();
+        return IsActive() && !IsBusy() && tutorial && tutorial->IsUITutorialRunning() &&
+               tutorial->CurrentStepIs(UITutorialStep::ReceiveBreederMission) && !m_ViewModel->CanReceive();
+    });
+    ForwardTutorialAt(UITutorialStep::ReceiveBreederMission);
+    ForwardTutorialAt(UITutorialStep::WaitReceiveBreederMission);
 }
 
 Routine BreederMissionScene::WaitUntilCanPush() {

@@ -71,6 +71,7 @@ private:
     void MergeAndEnd(std::vector<Ptr<BreederMissionModel>> missions);
     /// Waits until this screen may push another.
     Routine WaitUntilCanPush();
+    Routine PassUnclaimableTutorial();
     bool IsReceivedShown() const { return m_EnableReceiveFilter; }
 
     Ptr<UserBreederRankModel> m_CurrentUserBreederRank;
