@@ -2,6 +2,8 @@
 
 #include "SkillTrainingFixture.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
@@ -190,7 +192,12 @@ TEST_F(SkillTrainingTopSceneTest, OpenedFromBreedingBackReturnsToTheBreedingWith
     EXPECT_EQ(std::string(fromBreeding->Training()->TrainUserMountMonster()->UserMountMonsterId), userId + "-mount6");
 
     PressKey(Key::Escape);
-    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(TopScreen().As<BreedingScene>()); }));
+    bool faded = false;
+    ASSERT_TRUE(RunUntilInRealTime([&faded] {
+        faded = faded || UIManager::I()->Fade()->IsFadeOut();
+        return static_cast<bool>(TopScreen().As<BreedingScene>());
+    }));
+    EXPECT_TRUE(faded) << "the screen leaves through black";
     const auto breeding = TopScreen().As<BreedingScene>();
     ASSERT_TRUE(breeding->Param());
     EXPECT_EQ(breeding->Param()->MaleUserMountMonsterId, userId + "-mount5");
