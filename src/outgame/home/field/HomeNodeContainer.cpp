@@ -2,21 +2,14 @@
 
 #include "data/gimmicks/GimmickParams.h"
 #include "ingame/gimmicks/GimmickSetting.h"
+#include "outgame/farm/field/PositionNodeGroupExtension.h"
 
 #include <charconv>
 
 namespace Velk {
 namespace {
 
-constexpr int32_t FREE_BUDDY_NO_MIN = 1;
-constexpr int32_t FREE_BUDDY_NO_MAX = 99;
-constexpr int32_t FREE_BUDDY_ARRIVAL_NO_MIN = 101;
-constexpr int32_t FREE_BUDDY_ARRIVAL_NO_MAX = 199;
 constexpr size_t QUEST_CAMERA_CAPACITY = 2;
-
-bool IsBetween(PositionNodeGroup group, PositionNodeGroup first, PositionNodeGroup last) {
-    return static_cast<int>(group) >= static_cast<int>(first) && static_cast<int>(group) <= static_cast<int>(last);
-}
 
 /// A decimal integer from 0 to `count` - 1, the whole text; none otherwise.
 std::optional<int> SlotOf(const std::string& text, int count) {
@@ -65,13 +58,12 @@ void HomeNodeContainer::Sort(const Ptr<PositionNode>& node) {
     using enum PositionNodeGroup;
     const PositionNodeGroup group = node->Group();
     const int32_t no = node->No();
-    if (IsBetween(group, HomePartyUnit1, HomePartyUnit3)) {
+    if (PositionNodeGroupExtension::IsHomePartyBuddy(group)) {
         m_PartyMonsterNodeList.push_back(node->Node);
-    } else if (IsBetween(group, HomeFreeBuddyPointA, HomeFreeBuddyPointE)) {
-        if (no >= FREE_BUDDY_NO_MIN && no <= FREE_BUDDY_NO_MAX)
-            m_FreeMonsterNodeList.push_back(node);
-        else if (no >= FREE_BUDDY_ARRIVAL_NO_MIN && no <= FREE_BUDDY_ARRIVAL_NO_MAX)
-            m_FreeMonsterNodeListArrival.push_back(node);
+    } else if (PositionNodeGroupExtension::IsHomeFreeBuddy(group, no)) {
+        m_FreeMonsterNodeList.push_back(node);
+    } else if (PositionNodeGroupExtension::IsHomeFreeBuddyArrival(group, no)) {
+        m_FreeMonsterNodeListArrival.push_back(node);
     } else if (group == HomeNpc) {
         switch (no) {
         case NODE_NO_NPC_QUEST:
@@ -107,7 +99,7 @@ void HomeNodeContainer::Sort(const Ptr<PositionNode>& node) {
 
 bool HomeNodeContainer::SortPartyTop(const Ptr<PositionNode>& node) {
     using enum PositionNodeGroup;
-    if (node->Group() != PartyTopCharacter && node->Group() != PartyTopMountMonster)
+    if (!PositionNodeGroupExtension::IsPartyTopUnit(node->Group()))
         return false;
     const auto unit = std::ranges::find(m_PartyTopUnitNodes, node->No(), &PartyTopUnitNode::No);
     if (unit == m_PartyTopUnitNodes.end())
