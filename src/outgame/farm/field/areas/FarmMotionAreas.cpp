@@ -394,15 +394,75 @@ void FarmRideArea::Release() {
     m_Character1->Release();
 }
 
-// Ball toss.
+// A pair with a prop.
 
-FarmBallTossArea::FarmBallTossArea(Ptr<FarmUserMountMonsterParam> first, Ptr<FarmUserMountMonsterParam> second,
-                                   Handle<Transform> node)
-    : m_FirstCharacter(std::move(first)), m_SecondCharacter(std::move(second)), m_Node(std::move(node)) {
+FarmPairObjectArea::FarmPairObjectArea(Handle<Transform> node) : m_Node(std::move(node)) {
     m_Character1->SetExclusiveEventLock(m_ExclusiveEventLock);
     m_Character2->SetExclusiveEventLock(m_ExclusiveEventLock);
     m_Object->SetExclusiveEventLock(m_ExclusiveEventLock);
 }
+
+FarmMotionArea::Placement FarmPairObjectArea::PlacementOf() const {
+    return {.node = m_Node,
+            .first = m_Character1,
+            .second = m_Character2,
+            .secondRot = SecondCharacterRotation(),
+            .obj = m_Object,
+            .objRot = ObjectRotation()};
+}
+
+void FarmPairObjectArea::StartRoutine() {
+    HandlePlaysOf(m_Character1, true);
+    m_Character1->Play(0);
+    m_Character2->Play(0);
+    m_Object->Play(0);
+    StopOnMapManager(m_Routine);
+    m_Routine = StartFixPosition(PlacementOf());
+}
+
+void FarmPairObjectArea::OnLoop() {
+    m_Character1->ResetEvents();
+    m_Character2->ResetEvents();
+    m_Object->ResetEvents();
+}
+
+void FarmPairObjectArea::OnAnimationForward(float deltaTime) {
+    m_Character1->ForwardEvents(deltaTime);
+    m_Character2->ForwardEvents(deltaTime);
+    m_Object->ForwardEvents(deltaTime);
+}
+
+void FarmPairObjectArea::Activate() {
+    FarmMotionArea::Activate();
+    m_Character1->SetActive(true);
+    m_Character2->SetActive(true);
+    m_Object->SetActive(true);
+    SyncTransform(PlacementOf());
+    StartRoutine();
+}
+
+void FarmPairObjectArea::Deactivate() {
+    FarmMotionArea::Deactivate();
+    StopOnMapManager(m_Routine);
+    HandlePlaysOf(m_Character1, false);
+    HandlePlaysOf(m_Character2, false);
+    m_Character1->SetActive(false);
+    m_Character2->SetActive(false);
+    m_Object->SetActive(false);
+}
+
+void FarmPairObjectArea::Release() {
+    StopOnMapManager(m_Routine);
+    m_Character1->Release();
+    m_Character2->Release();
+    m_Object->Release();
+}
+
+// Ball toss.
+
+FarmBallTossArea::FarmBallTossArea(Ptr<FarmUserMountMonsterParam> first, Ptr<FarmUserMountMonsterParam> second,
+                                   Handle<Transform> node)
+    : FarmPairObjectArea(std::move(node)), m_FirstCharacter(std::move(first)), m_SecondCharacter(std::move(second)) {}
 
 bool FarmBallTossArea::ShouldRotateObjectAnimation() const {
     return TypeOf(m_SecondCharacter) < TypeOf(m_FirstCharacter);
@@ -416,13 +476,8 @@ std::string FarmBallTossArea::ObjectAnimationName() const {
     return "obj_" + MountTypeCombinationString(TypeOf(m_FirstCharacter), TypeOf(m_SecondCharacter));
 }
 
-FarmMotionArea::Placement FarmBallTossArea::PlacementOf() const {
-    return {.node = m_Node,
-            .first = m_Character1,
-            .second = m_Character2,
-            .secondRot = SecondCharacterRotation(),
-            .obj = m_Object,
-            .objRot = ShouldRotateObjectAnimation() ? Quaternion::Euler(0, 180, 0) : Quaternion::Identity()};
+Quaternion FarmBallTossArea::ObjectRotation() const {
+    return ShouldRotateObjectAnimation() ? Quaternion::Euler(0, 180, 0) : Quaternion::Identity();
 }
 
 Routine FarmBallTossArea::Setup() {
@@ -433,53 +488,6 @@ Routine FarmBallTossArea::Setup() {
     const auto ball = m_Object->Setup(ObjectPrefabName, AnimationPrefix, ObjectAnimationName());
     co_await Future<>::WaitForCompletion(first, second, ball);
     SyncTransform(PlacementOf());
-}
-
-void FarmBallTossArea::StartRoutine() {
-    HandlePlaysOf(m_Character1, true);
-    m_Character1->Play(0);
-    m_Character2->Play(0);
-    m_Object->Play(0);
-    StopOnMapManager(m_Routine);
-    m_Routine = StartFixPosition(PlacementOf());
-}
-
-void FarmBallTossArea::OnLoop() {
-    m_Character1->ResetEvents();
-    m_Character2->ResetEvents();
-    m_Object->ResetEvents();
-}
-
-void FarmBallTossArea::OnAnimationForward(float deltaTime) {
-    m_Character1->ForwardEvents(deltaTime);
-    m_Character2->ForwardEvents(deltaTime);
-    m_Object->ForwardEvents(deltaTime);
-}
-
-void FarmBallTossArea::Activate() {
-    FarmMotionArea::Activate();
-    m_Character1->SetActive(true);
-    m_Character2->SetActive(true);
-    m_Object->SetActive(true);
-    SyncTransform(PlacementOf());
-    StartRoutine();
-}
-
-void FarmBallTossArea::Deactivate() {
-    FarmMotionArea::Deactivate();
-    StopOnMapManager(m_Routine);
-    HandlePlaysOf(m_Character1, false);
-    HandlePlaysOf(m_Character2, false);
-    m_Character1->SetActive(false);
-    m_Character2->SetActive(false);
-    m_Object->SetActive(false);
-}
-
-void FarmBallTossArea::Release() {
-    StopOnMapManager(m_Routine);
-    m_Character1->Release();
-    m_Character2->Release();
-    m_Object->Release();
 }
 
 MonsterPairs FarmBallTossArea::GetMonsterCharacter() const {
@@ -493,11 +501,7 @@ MonsterPairs FarmBallTossArea::GetMonsterCharacter() const {
 
 FarmFrisbeeArea::FarmFrisbeeArea(Ptr<UserCharacterModel> first, Ptr<FarmUserMountMonsterParam> second,
                                  Handle<Transform> node)
-    : m_FirstCharacter(std::move(first)), m_SecondCharacter(std::move(second)), m_Node(std::move(node)) {
-    m_Character1->SetExclusiveEventLock(m_ExclusiveEventLock);
-    m_Character2->SetExclusiveEventLock(m_ExclusiveEventLock);
-    m_Object->SetExclusiveEventLock(m_ExclusiveEventLock);
-}
+    : FarmPairObjectArea(std::move(node)), m_FirstCharacter(std::move(first)), m_SecondCharacter(std::move(second)) {}
 
 namespace {
 
@@ -521,14 +525,6 @@ std::string FarmFrisbeeArea::ObjectAnimationName() const {
     return "obj_" + T(TypeOf(m_SecondCharacter)) + "_" + BodyShapeOf(ProfileOf(m_FirstCharacter));
 }
 
-FarmMotionArea::Placement FarmFrisbeeArea::PlacementOf() const {
-    return {.node = m_Node,
-            .first = m_Character1,
-            .second = m_Character2,
-            .secondRot = SecondCharacterRotation(),
-            .obj = m_Object};
-}
-
 Routine FarmFrisbeeArea::Setup() {
     const auto first = m_Character1->Setup(m_FirstCharacter, AnimationPrefix, CharacterAnimationName());
     const auto second = m_Character2->Setup(m_SecondCharacter, AnimationPrefix, MonsterAnimationName());
@@ -538,53 +534,6 @@ Routine FarmFrisbeeArea::Setup() {
     LogFailure("catcher", second);
     LogFailure("frisbee", frisbee);
     SyncTransform(PlacementOf());
-}
-
-void FarmFrisbeeArea::StartRoutine() {
-    HandlePlaysOf(m_Character1, true);
-    m_Character1->Play(0);
-    m_Character2->Play(0);
-    m_Object->Play(0);
-    StopOnMapManager(m_Routine);
-    m_Routine = StartFixPosition(PlacementOf());
-}
-
-void FarmFrisbeeArea::OnLoop() {
-    m_Character1->ResetEvents();
-    m_Character2->ResetEvents();
-    m_Object->ResetEvents();
-}
-
-void FarmFrisbeeArea::OnAnimationForward(float deltaTime) {
-    m_Character1->ForwardEvents(deltaTime);
-    m_Character2->ForwardEvents(deltaTime);
-    m_Object->ForwardEvents(deltaTime);
-}
-
-void FarmFrisbeeArea::Activate() {
-    FarmMotionArea::Activate();
-    m_Character1->SetActive(true);
-    m_Character2->SetActive(true);
-    m_Object->SetActive(true);
-    SyncTransform(PlacementOf());
-    StartRoutine();
-}
-
-void FarmFrisbeeArea::Deactivate() {
-    FarmMotionArea::Deactivate();
-    StopOnMapManager(m_Routine);
-    HandlePlaysOf(m_Character1, false);
-    HandlePlaysOf(m_Character2, false);
-    m_Character1->SetActive(false);
-    m_Character2->SetActive(false);
-    m_Object->SetActive(false);
-}
-
-void FarmFrisbeeArea::Release() {
-    StopOnMapManager(m_Routine);
-    m_Character1->Release();
-    m_Character2->Release();
-    m_Object->Release();
 }
 
 MonsterPairs FarmFrisbeeArea::GetMonsterCharacter() const {

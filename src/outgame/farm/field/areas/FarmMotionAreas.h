@@ -153,8 +153,32 @@ private:
     RoutineHandle m_Routine;
 };
 
+/// Two members and a prop that plays between them: the prop's clip, events and showing follow the pair's.
+class FarmPairObjectArea : public FarmMotionArea {
+public:
+    explicit FarmPairObjectArea(Handle<Transform> node);
+
+    void StartRoutine() override;
+    void Activate() override;
+    void Deactivate() override;
+    void Release() override;
+    void OnLoop() override;
+    void OnAnimationForward(float deltaTime) override;
+
+protected:
+    /// The prop's turn about the node; none by default.
+    virtual Quaternion ObjectRotation() const { return Quaternion::Identity(); }
+    Placement PlacementOf() const;
+
+    Handle<Transform> m_Node;
+    Ptr<FarmMotionCharacter> m_Character1 = Make<FarmMotionCharacter>();
+    Ptr<FarmMotionCharacter> m_Character2 = Make<FarmMotionCharacter>();
+    Ptr<FarmMotionObject> m_Object = Make<FarmMotionObject>();
+    RoutineHandle m_Routine;
+};
+
 /// Two mount monsters tossing a ball.
-class FarmBallTossArea final : public FarmMotionArea {
+class FarmBallTossArea final : public FarmPairObjectArea {
 public:
     static constexpr const char* AnimationPrefix = "balltoss";
     static constexpr const char* ObjectPrefabName = "ball";
@@ -166,32 +190,20 @@ public:
     std::string MonsterAnimationName(MountType type, bool isFirst) const;
     std::string ObjectAnimationName() const;
 
-    void StartRoutine() override;
-    void Activate() override;
-    void Deactivate() override;
-    void Release() override;
     std::vector<std::pair<std::string, Handle<FarmCharacterController>>> GetMonsterCharacter() const override;
-    void OnLoop() override;
-    void OnAnimationForward(float deltaTime) override;
     const Ptr<FarmMotionObject>& Ball() const { return m_Object; }
 
 protected:
     Routine Setup() override;
+    Quaternion ObjectRotation() const override;
 
 private:
-    Placement PlacementOf() const;
-
     Ptr<FarmUserMountMonsterParam> m_FirstCharacter;
     Ptr<FarmUserMountMonsterParam> m_SecondCharacter;
-    Handle<Transform> m_Node;
-    Ptr<FarmMotionCharacter> m_Character1 = Make<FarmMotionCharacter>();
-    Ptr<FarmMotionCharacter> m_Character2 = Make<FarmMotionCharacter>();
-    Ptr<FarmMotionObject> m_Object = Make<FarmMotionObject>();
-    RoutineHandle m_Routine;
 };
 
 /// A character throwing a frisbee for a mount monster.
-class FarmFrisbeeArea final : public FarmMotionArea {
+class FarmFrisbeeArea final : public FarmPairObjectArea {
 public:
     static constexpr const char* AnimationPrefix = "frisbee";
     static constexpr const char* ObjectPrefabName = "frisbee";
@@ -202,27 +214,14 @@ public:
     std::string MonsterAnimationName() const;
     std::string ObjectAnimationName() const;
 
-    void StartRoutine() override;
-    void Activate() override;
-    void Deactivate() override;
-    void Release() override;
     std::vector<std::pair<std::string, Handle<FarmCharacterController>>> GetMonsterCharacter() const override;
-    void OnLoop() override;
-    void OnAnimationForward(float deltaTime) override;
 
 protected:
     Routine Setup() override;
 
 private:
-    Placement PlacementOf() const;
-
     Ptr<UserCharacterModel> m_FirstCharacter;
     Ptr<FarmUserMountMonsterParam> m_SecondCharacter;
-    Handle<Transform> m_Node;
-    Ptr<FarmMotionCharacter> m_Character1 = Make<FarmMotionCharacter>();
-    Ptr<FarmMotionCharacter> m_Character2 = Make<FarmMotionCharacter>();
-    Ptr<FarmMotionObject> m_Object = Make<FarmMotionObject>();
-    RoutineHandle m_Routine;
 };
 
 /// A mount monster being groomed. Its clip's timed events are not advanced, so they never fire.
