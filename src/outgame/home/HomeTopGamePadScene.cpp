@@ -87,6 +87,7 @@ void HomeTopGamePadScene::JoinEvents() {
     m_ViewModel->OnQuest.Add(this, [] { DispatchToHome(HomeTopScene::Event::Quest); });
     m_ViewModel->OnFarm.Add(this, [] { DispatchToHome(HomeTopScene::Event::FarmMenu); });
     m_ViewModel->OnScout.Add(this, [] { DispatchToHome(HomeTopScene::Event::Scout); });
+    m_ViewModel->OnGacha.Add(this, [] { DispatchToHome(HomeTopScene::OPEN_GACHA_TOP); });
     m_ViewModel->OnParty.Add(this, [] { DispatchToHome(HomeTopScene::Event::Party); });
     m_ViewModel->OnSubMenu.Add(this, [] { DispatchToHome(UIOutGameHeaderViewModel::CLICK_MENU); });
     m_ViewModel->OnBreederMission.Add(this, [] { DispatchToHome(HomeTopScene::Event::BreederMission); });

@@ -46,6 +46,7 @@
 #include "outgame/breeding/missions/BreederMissionScene.h"
 #include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
+#include "outgame/gacha/GachaTopScene.h"
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/home/HomeTopGamePadScene.h"
 #include "outgame/home/HomeTopViewModel.h"
@@ -176,6 +177,7 @@ VELK_REGISTER(HomeTopScene) {
     VELK_SCENE_EVENT(HomeTopScene::Event::FarmMenu, FarmMenu);
     VELK_SCENE_EVENT(HomeTopScene::Event::Party, FarmParty);
     VELK_SCENE_EVENT(HomeTopScene::Event::Scout, FarmScout);
+    VELK_SCENE_EVENT(HomeTopScene::OPEN_GACHA_TOP, OpenGachaTop);
     VELK_SCENE_EVENT(HomeTopScene::Event::BreederMission, BreederMission);
     VELK_SCENE_EVENT(HomeTopScene::Event::Gate, FarmGate);
     VELK_SCENE_EVENT(TutorialController::UPDATE_USER_FLAG, OnUpdateUserFlag);
@@ -272,6 +274,10 @@ Routine HomeTopScene::OnCreateSceneImpl() {
     menus->OnFarm = dispatch(Event::FarmMenu);
     menus->OnParty = dispatch(Event::Party);
     menus->OnScout = dispatch(Event::Scout);
+    menus->OnGacha = {this, [] {
+                          if (const auto scenes = AppGameSceneManager::I())
+                              scenes->Dispatch(OPEN_GACHA_TOP);
+                      }};
     menus->OnBreederMission = dispatch(Event::BreederMission);
     menus->Setup(m_Menu);
     menu->SetViewModel(menus);
@@ -515,6 +521,11 @@ bool HomeTopScene::FarmScout() {
         return true;
     }
     PushIfActiveScene<CharacterShopScene>();
+    return true;
+}
+
+bool HomeTopScene::OpenGachaTop() {
+    PushIfActiveScene<GachaTopScene>();
     return true;
 }
 

@@ -60,6 +60,8 @@ public:
                      TutorialScoutReleaseEffect = 12, RequestTutorialPopRankupPerformance = 13,
                      DepartureModifiedQuest = 14, Departure = 15, OnCompleteHome = 16, CaptureBlur = 17,
                      SetSequentialEventFieldSoundState = 18, ExitSequentialEventFieldSoundState = 19);
+    /// The home menu's draws button: opens the gacha top over the town.
+    static constexpr const char* OPEN_GACHA_TOP = "OpenGachaTop";
 
     /// A departure that a screen over the home asks for: the quest, and what to do once the player has entered it.
     class DepartureModifiedQuestParam final : public Object {
@@ -185,6 +187,7 @@ private:
     /// A locked menu shows the unlock hint.
     bool FarmMenu();
     bool FarmScout();
+    bool OpenGachaTop();
     bool FarmParty();
     bool BreederMission();
     bool FarmGate();

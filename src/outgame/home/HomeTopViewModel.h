@@ -23,6 +23,7 @@ public:
     Action<> OnFarm;
     Action<> OnParty;
     Action<> OnScout;
+    Action<> OnGacha;
     Action<> OnBreederMission;
     Action<> OnSubMenu;
     Action<> OnProfile;
@@ -33,6 +34,7 @@ private:
     VELK_EVENT(Farm) { OnFarm.Invoke(); }
     VELK_EVENT(Party) { OnParty.Invoke(); }
     VELK_EVENT(Scout) { OnScout.Invoke(); }
+    VELK_EVENT(Gacha) { OnGacha.Invoke(); }
     VELK_EVENT(BreederMission) { OnBreederMission.Invoke(); }
     VELK_EVENT(SubMenu) { OnSubMenu.Invoke(); }
     VELK_EVENT(Profile) { OnProfile.Invoke(); }

@@ -34,6 +34,7 @@
 #include "outgame/breeding/missions/BreederMissionScene.h"
 #include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/UIFarmGimmickMenu.h"
+#include "outgame/gacha/GachaTopScene.h"
 #include "outgame/home/HomeHatchingDialogViewModel.h"
 #include "outgame/home/HomeTopGamePadScene.h"
 #include "outgame/home/HomeTopViewModel.h"
@@ -657,6 +658,39 @@ TEST_F(HomeTopSceneTest, EachReleasedMenuOpensItsScreenOnlyWhileTheHomeIsOnTop) 
         SettleScreens();
         ASSERT_EQ(TopScreen().As<HomeTopScene>(), home);
     }
+    AppGameSceneManager::I()->RemoveComponent(opening);
+}
+
+// The draws button takes taps from the start, no flag needed, and opens the gacha top over the town, but not while
+// another screen lies over the home.
+TEST_F(HomeTopSceneTest, TheDrawsButtonOpensTheGachaTop) {
+    Open();
+    ArriveInTown();
+    const auto button = FindUI("Menu/Gacha");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->GetComponent<Button>()->IsInteractable());
+    struct Opening final : SceneManagement::GameSceneManagerComponent {
+        void OnPrepareScene(const Ptr<SceneManagement::GameScene>& scene) override { scenes.push_back(scene); }
+        std::vector<Handle<SceneManagement::GameScene>> scenes;
+    };
+    const auto opening = Make<Opening>();
+    AppGameSceneManager::I()->AddComponent(opening);
+    AddSampleLayout("Over");
+    const auto over = AppGameSceneManager::I()->Push<SampleScreen>(SampleScreenParam{.name = "Over"});
+    SettleScreens();
+    opening->scenes.clear();
+    AppGameSceneManager::I()->Dispatch(std::string(HomeTopScene::OPEN_GACHA_TOP));
+    SettleScreens();
+    EXPECT_TRUE(opening->scenes.empty()) << "not while another screen lies over the home";
+    over->Complete();
+    SettleScreens();
+    ASSERT_EQ(TopScreen().As<HomeTopScene>(), home);
+
+    opening->scenes.clear();
+    Tap(FindUI("Menu/Gacha"));
+    SettleScreens();
+    ASSERT_FALSE(opening->scenes.empty());
+    EXPECT_TRUE(opening->scenes[0].As<GachaTopScene>());
     AppGameSceneManager::I()->RemoveComponent(opening);
 }
 
