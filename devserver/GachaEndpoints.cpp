@@ -186,11 +186,87 @@ Json Lot(Call& call) {
     return answer;
 }
 
+/// The gacha and handle that the tutorial draws from, as the samples name them; none when they name none.
+std::pair<const Json*, const Json*> TutorialHandle(const Call& call) {
+    const auto found = call.samples.gacha.find("tutorialGacha");
+    if (found == call.samples.gacha.end() || !found->is_object())
+        return {nullptr, nullptr};
+    const int gachaId = found->value("gachaId", 0);
+    const int handleId = found->value("gachaHandleId", 0);
+    for (const Json& gacha : ArrayIn(call.samples.gacha, "gachas"))
+        if (gacha.value("gachaId", 0) == gachaId)
+            for (const Json& handle : ArrayIn(gacha, "gachaHandles"))
+                if (handle.value("gachaHandleId", 0) == handleId)
+                    return {&gacha, &handle};
+    return {nullptr, nullptr};
+}
+
+Json TutorialInfo(Call& call) {
+    const auto [gacha, handle] = TutorialHandle(call);
+    call.Require(handle != nullptr, "gachaRefused");
+    return {{"gachas", Json::array({RecordOf(*gacha)})},
+            {"tutorialGachaId", gacha->value("gachaId", 0)},
+            {"tutorialGachaHandleId", handle->value("gachaHandleId", 0)}};
+}
+
+/// The tutorial's draw costs nothing and credits nothing: it is kept until the player takes it, and a new one replaces
+/// it. Its characters are named by kind, as none of them is the player's yet.
+Json TutorialLot(Call& call) {
+    const auto [gacha, handle] = TutorialHandle(call);
+    call.Require(handle != nullptr && !call.account->value("tutorialGachaReflected", false), "gachaRefused");
+    Json kept = Json::array();
+    Json items = Json::array();
+    for (int index = 0; index < handle->value("lotCount", 0); ++index) {
+        const Json& rate = DrawOne(call, *gacha);
+        const Json& item = rate.at("item");
+        kept.push_back(item);
+        items.push_back({{"rarity", rate.value("rarity", 1)},
+                         {"isAlreadyOwned", item.value("type", 0) == PLAYABLE_CHARACTER &&
+                                                HeldCharacter(call, item.value("id", std::int64_t{0})) != nullptr},
+                         {"userGeneralItem",
+                          {{"type", item.value("type", 0)},
+                           {"id", std::to_string(item.value("id", 0))},
+                           {"count", item.value("count", 1)}}}});
+    }
+    (*call.account)["tutorialGachaLot"] = kept;
+    return {{"gachaResult", {{"gachaResultItems", items}, {"userGeneralItemDataSet", Json::object()}}}};
+}
+
+/// Credits the kept tutorial draw once: a character held already is not credited again.
+Json TutorialReflect(Call& call) {
+    Json& account = *call.account;
+    call.Require(account.contains("tutorialGachaLot") && !account.value("tutorialGachaReflected", false),
+                 "gachaRefused");
+    Json changes = Json::object();
+    for (const Json& item : account.at("tutorialGachaLot")) {
+        if (item.value("type", 0) == PLAYABLE_CHARACTER) {
+            const std::int64_t id = item.value("id", std::int64_t{0});
+            if (HeldCharacter(call, id))
+                continue;
+            const Json character = NewCharacter(call, id);
+            HeldCharacters(call).push_back(character);
+            changes["userCharacters"].push_back(character);
+            continue;
+        }
+        std::vector<std::string> ignored;
+        const Json granted = Grant(call.Data()["userDataSet"], Json::array({item}), ignored);
+        for (const auto& [list, records] : granted.items())
+            for (const Json& record : records)
+                changes[list].push_back(record);
+    }
+    account.erase("tutorialGachaLot");
+    account["tutorialGachaReflected"] = true;
+    return {{"userGeneralItemDataSet", changes}};
+}
+
 using enum Access;
 
 constexpr Endpoint GACHA_ENDPOINTS[] = {
     {"GET", "/api/gacha/info", Bearer, Info},
     {"POST", "/api/gacha/lot", Bearer, Lot},
+    {"GET", "/api/tutorial/gacha-info", Bearer, TutorialInfo},
+    {"POST", "/api/tutorial/gacha-lot", Bearer, TutorialLot},
+    {"POST", "/api/tutorial/gacha-reflect", Bearer, TutorialReflect},
 };
 
 } // namespace

@@ -75,7 +75,7 @@ void OfferRetry(const Action<>& retry);
 Ptr<GachaConfirmSceneParam> ConfirmParam(const Ptr<GachaHandle>& handle, const Action<>& onOK);
 /// The results of a draw as the server answered it, once the draw is remembered and the handle's token renewed. None
 /// when the draw failed or came back empty: the player is then offered to send it again.
-Ptr<GachaResultScene2Parameter> TakeResult(const Ptr<GachaHandle>& handle, const Ptr<GachaLotResponse>& response,
+Ptr<GachaResultScene2Parameter> TakeResult(const Ptr<GachaHandle>& handle, const Ptr<IGachaLotResponse>& response,
                                            const Action<>& retry);
 /// The full screen fades out to white, and calls back.
 void FadeToWhite(const Action<>& onComplete);

@@ -122,7 +122,7 @@ void GachaResultScene2::Close() {
 
 namespace GachaLot {
 
-Ptr<GachaResultScene2Parameter> TakeResult(const Ptr<GachaHandle>& handle, const Ptr<GachaLotResponse>& response,
+Ptr<GachaResultScene2Parameter> TakeResult(const Ptr<GachaHandle>& handle, const Ptr<IGachaLotResponse>& response,
                                            const Action<>& retry) {
     if (!response) {
         OfferRetry(retry);

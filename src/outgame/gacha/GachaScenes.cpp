@@ -508,10 +508,16 @@ void GachaResultScene::StartImpl() {
         CameraManager::I()->ChangeFollowCamera(-1);
     }
     m_ViewModel = Manage(Make<GachaPresentationViewModel>());
-    m_ViewModel->SetCanRetry(Param()->response && Param()->response->GetCanRetry());
+    // A tutorial's draw may always be drawn again until the player keeps one.
+    const bool tutorial = GameManager::IsValid() && GameManager::I()->IsTutorialMapEvent();
+    m_ViewModel->SetTutorial(tutorial);
+    m_ViewModel->SetCanRetry(tutorial || (Param()->response && Param()->response->GetCanRetry()));
     m_ViewModel->OnClickBackToGacha.Add(this, [] { DispatchToScenes(Event::BackToGachaTop); });
     m_ViewModel->OnClickHome.Add(this, [] { DispatchToScenes(HOME); });
-    m_ViewModel->OnClickDrawAgain.Add(this, [] { DispatchToScenes(Event::OnClickDrawAgainButton); });
+    m_ViewModel->OnClickReflect.Add(this, [] { DispatchToScenes(Event::ReflectResult); });
+    m_ViewModel->OnClickDrawAgain.Add(this, [tutorial] {
+        DispatchToScenes(tutorial ? Event::OnClickTutorialDrawAgainButton : Event::OnClickDrawAgainButton);
+    });
     UI()->Load(LAYOUT, false, DEFAULT_UI_PRIORITY)->SetViewModel(m_ViewModel);
 }
 
@@ -536,13 +542,14 @@ bool GachaResultScene::OnReflectResult() {
 void GachaResultScene::SendReflect() {
     const auto api = Make<TutorialGachaReflectApi>();
     api->Param->MapEventId = GameManager::IsValid() ? GameManager::I()->TutorialMapEventId() : 0;
-    NetworkManager::I()->Request(api, true)->Observe(this, [this](const Error& error) {
-        if (!error)
-            return;
-        UICommonDialog::YesNo(TextHolder::ErrorTxt(TextIdError::GachaReflectErrorRetry),
-                              {this, [this] { SendReflect(); }}, {this, [this] { Complete(); }})
-            ->Show();
-    });
+    NetworkManager::I()->Request(api, true)->Observe(Action<Ptr<TutorialGachaReflectResponse>, Error>(
+        this, [this](const Ptr<TutorialGachaReflectResponse>& response, const Error& error) {
+            if (!error && response)
+                return;
+            UICommonDialog::YesNo(TextHolder::ErrorTxt(TextIdError::GachaReflectErrorRetry),
+                                  {this, [this] { SendReflect(); }}, {this, [this] { Complete(); }})
+                ->Show();
+        }));
 }
 
 bool GachaResultScene::OnBackToGachaTop() {

@@ -13,6 +13,7 @@
 #include "data/shops/GachaRecords.h"
 #include "ingame/map/MapManager.h"
 #include "net/endpoints/items/GachaApis.h"
+#include "net/endpoints/tutorial/TutorialShopApis.h"
 #include "net/session/ServerTime.h"
 #include "outgame/gacha/GachaConfirmScene.h"
 #include "outgame/gacha/GachaResultScene2.h"
@@ -73,17 +74,46 @@ void GachaTopScene::SetHomeVisible(bool visible) {
 
 Routine GachaTopScene::FetchGacha() {
     m_Fetched = false;
-    const auto answer = Request(Make<GachaInfoApi>());
-    co_await answer;
-    const Ptr<GachaInfoResponse> response = !answer->Failed() ? answer->GetValue() : nullptr;
+    Ptr<IGachaInfoResponse> response;
+    if (IsTutorialDraw()) {
+        const auto answer = Request(Make<TutorialGachaInfoApi>());
+        co_await answer;
+        if (!answer->Failed())
+            response = answer->GetValue();
+    } else {
+        const auto answer = Request(Make<GachaInfoApi>());
+        co_await answer;
+        if (!answer->Failed())
+            response = answer->GetValue();
+    }
     if (!response)
         co_return;
     m_Fetched = true;
     UpdateGachaSet(*response);
 }
 
-void GachaTopScene::UpdateGachaSet(const GachaInfoResponse& response) {
-    m_GachaSet->Update(Make<GachaSet>(std::vector<Ptr<GachaModel>>(response.Gachas.begin(), response.Gachas.end())));
+void GachaTopScene::UpdateGachaSet(const IGachaInfoResponse& response) {
+    const auto& gachas = response.GetGachas();
+    m_GachaSet->Update(Make<GachaSet>(std::vector<Ptr<GachaModel>>(gachas.begin(), gachas.end())));
+}
+
+bool GachaTopScene::IsTutorialDraw() {
+    return GameManager::IsValid() && GameManager::I()->IsTutorialMapEvent();
+}
+
+Routine GachaTopScene::SendLot(Ptr<GachaHandle> handle) {
+    m_LotResponse = nullptr;
+    if (IsTutorialDraw()) {
+        const auto answer = Request(Make<TutorialGachaLotApi>());
+        co_await answer;
+        if (!answer->Failed())
+            m_LotResponse = answer->GetValue();
+        co_return;
+    }
+    const auto answer = Request(GachaLot::CreateApi(*handle));
+    co_await answer;
+    if (!answer->Failed())
+        m_LotResponse = answer->GetValue();
 }
 
 Routine GachaTopScene::OnResumeScene() {
@@ -128,11 +158,10 @@ void GachaTopScene::ConfirmLotGacha(const Ptr<GachaHandle>& handle) {
 }
 
 Routine GachaTopScene::LotGacha(Ptr<GachaHandle> handle) {
-    const auto answer = Request(GachaLot::CreateApi(*handle));
-    co_await answer;
+    co_await SendLot(handle);
+    const Ptr<IGachaLotResponse> response = std::exchange(m_LotResponse, nullptr);
     const Ptr<GachaResultScene2::Parameter> result =
-        GachaLot::TakeResult(handle, !answer->Failed() ? answer->GetValue() : nullptr,
-                             {this, [this, handle] { StartRoutine(LotGacha(handle)); }});
+        GachaLot::TakeResult(handle, response, {this, [this, handle] { StartRoutine(LotGacha(handle)); }});
     if (!result)
         co_return;
     const Ptr<LockHandle> lock = Manage(HandleInputLock());
@@ -173,9 +202,8 @@ bool GachaTopScene::OnLotFromPresentation(const Value& value) {
 }
 
 Routine GachaTopScene::LotForPresentation(Ptr<GachaHandle> handle, Ptr<GachaMainScene::LotParam> lot) {
-    const auto answer = Request(GachaLot::CreateApi(*handle));
-    co_await answer;
-    const Ptr<GachaLotResponse> response = !answer->Failed() ? answer->GetValue() : nullptr;
+    co_await SendLot(handle);
+    const Ptr<IGachaLotResponse> response = std::exchange(m_LotResponse, nullptr);
     if (!response) {
         GachaLot::OfferRetry({this, [this, handle, lot] { StartRoutine(LotForPresentation(handle, lot)); }});
         co_return;

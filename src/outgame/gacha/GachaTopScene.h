@@ -6,7 +6,8 @@
 namespace Velk {
 
 class GachaMainSceneLotParam;
-struct GachaInfoResponse;
+struct IGachaInfoResponse;
+struct IGachaLotResponse;
 struct GachaShowcaseItemModel;
 
 /// The gacha top: the gachas on offer, the shown one's showcase and its single and ten-draw buttons, over the home
@@ -37,10 +38,14 @@ private:
 
     /// A failed request leaves the set shown as it was, and m_Fetched false.
     Routine FetchGacha();
-    void UpdateGachaSet(const GachaInfoResponse& response);
+    void UpdateGachaSet(const IGachaInfoResponse& response);
     void OpenTicketList();
     void OpenCharacterDetail(const Ptr<GachaShowcaseItemModel>& item);
     Routine LotGacha(Ptr<GachaHandle> handle);
+    /// During a tutorial map event the list and the draw are the tutorial's, sent without fields.
+    static bool IsTutorialDraw();
+    /// Sends the handle's draw, or the tutorial's, into m_LotResponse; none when it failed.
+    Routine SendLot(Ptr<GachaHandle> handle);
     static void SetHomeVisible(bool visible);
     /// The presentation's result stage hands back: the list is fetched again as the top comes back.
     bool OnReload();
@@ -54,6 +59,7 @@ private:
     Ptr<GachaTopViewModel::GachaSetProvider> m_GachaSet = Make<GachaTopViewModel::GachaSetProvider>();
     Ptr<GachaTopViewModel> m_ViewModel;
     bool m_Fetched = false;
+    Ptr<IGachaLotResponse> m_LotResponse;
     bool m_IsReloadRequested = false;
     bool m_IsUnderPresentation = false;
 };

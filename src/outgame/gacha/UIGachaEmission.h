@@ -34,18 +34,23 @@ public:
     VELK_EVENT(ClickBackToGacha) { OnClickBackToGacha(); }
     VELK_EVENT(ClickHome) { OnClickHome(); }
     VELK_EVENT(ClickDrawAgain) { OnClickDrawAgain(); }
+    VELK_EVENT(ClickReflect) { OnClickReflect(); }
 
     void SetSkipEnabled(bool enabled) { m_IsSkipEnabled.Set(enabled); }
     bool IsSkipEnabled() const { return m_IsSkipEnabled.Get(); }
     void SetInteractable(bool interactable) { m_Interactable.Set(interactable); }
     bool Interactable() const { return m_Interactable.Get(); }
     void SetCanRetry(bool canRetry) { m_CanRetry.Set(canRetry); }
+    /// A tutorial's draw is kept or drawn again; the way back and home wait until it is kept.
+    void SetTutorial(bool tutorial) { m_IsTutorial.Set(tutorial); }
+    bool IsTutorial() const { return m_IsTutorial.Get(); }
 
     Action<> OnClickBackground;
     Action<> OnClickSkip;
     Action<> OnClickBackToGacha;
     Action<> OnClickHome;
     Action<> OnClickDrawAgain;
+    Action<> OnClickReflect;
 
 private:
     VELK_REFLECT(GachaPresentationViewModel);
@@ -53,6 +58,7 @@ private:
     Property<bool> m_IsSkipEnabled{this, "IsSkipEnabled"};
     Property<bool> m_Interactable{this, "Interactable", true};
     Property<bool> m_CanRetry{this, "CanRetry"};
+    Property<bool> m_IsTutorial{this, "IsTutorial"};
 };
 
 /// The name frame of an emitted item: its name, its stars and the badge of a new one.

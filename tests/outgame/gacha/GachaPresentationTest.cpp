@@ -5,8 +5,15 @@
 #include "app/root/GameCommonScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "data/account/UserAttributeModel.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/items/UserGeneralItemModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "data/shops/GachaResultModel.h"
 #include "engine/scene/SceneObject.h"
 #include "net/endpoints/items/GachaApis.h"
 #include "outgame/gacha/GachaConfirmScene.h"
@@ -199,6 +206,69 @@ TEST_F(GachaPresentationTest, ASkipGoesToTheResultAndDrawingAgainPresentsTheNewA
     EXPECT_NE(GachaLot::LastDraw(), presented);
     EXPECT_EQ(Stacked(TypeOf<GachaResultScene>()), 0) << "the result stage gave way to the new presentation";
     EXPECT_TRUE(AppGameSceneManager::I()->PeekScene(2).Is<GachaTopScene>());
+}
+
+// During a tutorial map event the top lists the tutorial's gacha and draws it for nothing; its result stage offers to
+// keep the draw or draw again in place of the way back and home. Drawing again presents the new answer; keeping it
+// names the map event and credits the last draw's characters once.
+TEST_F(GachaPresentationTest, ATutorialDrawIsDrawnAgainForNothingAndKeptOnce) {
+    top->Complete();
+    SettleScreens();
+    constexpr std::uint64_t MAP_EVENT = 90010001;
+    GameManager::I()->SetTutorialMapEventId(MAP_EVENT);
+    server.ForgetRequests();
+    top = PushScreen<GachaTopScene>();
+    SettleScreensAndNetwork();
+    ASSERT_TRUE(TopScreen().Is<GachaTopScene>());
+    EXPECT_EQ(server.Requests("/api/tutorial/gacha-info").size(), 1u);
+    EXPECT_EQ(server.Requests("/api/gacha/info").size(), 0u);
+    ASSERT_TRUE(top->ViewModel()) << "the tutorial's gacha is listed";
+    const int32_t orbs = UserManager::I()->My()->CurrentGold()->Gold;
+    const int32_t held = Database::I().UserCharacters().Count();
+
+    Draw(true);
+    Present();
+    AppGameSceneManager::I()->Dispatch(GachaScene::Event::ExecuteGachaSkip);
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaResultScene>(); }, 20));
+    SettleScreens();
+    EXPECT_TRUE(FindUI("Buttons/Reflect")->IsActiveInHierarchy());
+    EXPECT_TRUE(FindUI("Buttons/DrawAgain")->IsActiveInHierarchy()) << "a tutorial's draw may always be drawn again";
+    EXPECT_FALSE(FindUI("Buttons/Back")) << "the way back waits until the draw is kept";
+    EXPECT_FALSE(FindUI("Buttons/Home"));
+    screen.Screenshot("gacha-presentation-tutorial-result");
+
+    Tap(FindUI("Buttons/DrawAgain"));
+    ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<GachaPreProductionScene>(); }));
+    EXPECT_EQ(server.Requests("/api/tutorial/gacha-lot").size(), 2u);
+    EXPECT_EQ(server.Requests("/api/gacha/lot").size(), 0u);
+    EXPECT_EQ(UserManager::I()->My()->CurrentGold()->Gold, orbs) << "the tutorial's draws cost nothing";
+    EXPECT_EQ(Database::I().UserCharacters().Count(), held) << "nor credit anything until one is kept";
+    AppGameSceneManager::I()->Dispatch(GachaScene::Event::ExecuteGachaSkip);
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaResultScene>(); }, 20));
+    SettleScreens();
+
+    Tap(FindUI("Buttons/Reflect"));
+    ASSERT_TRUE(RunUntilInRealTime(
+        [] { return bool(FindUIText("この結果で確定しますか？")) || bool(FindUIText("Keep this result?")); }));
+    SettleScreens();
+    Tap(FindUI("Buttons/Submit"));
+    ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<GachaTopScene>(); }));
+    SettleScreensAndNetwork();
+    const auto reflects = server.Requests("/api/tutorial/gacha-reflect");
+    ASSERT_EQ(reflects.size(), 1u);
+    EXPECT_EQ(DevServer::Json::from_msgpack(reflects[0].body).value("mapEventId", std::uint64_t{0}), MAP_EVENT);
+    const auto last = GachaLot::LastDraw().As<GachaSceneParam>();
+    ASSERT_TRUE(last && last->response && last->response->GetGachaResult());
+    for (const Ptr<GachaResultItemModel>& item : last->response->GetGachaResult()->GachaResultItems) {
+        if (item->UserGeneralItem->Type != GeneralItemType::PlayableCharacter)
+            continue;
+        const int64_t kind = std::stoll(std::string(item->UserGeneralItem->Id));
+        bool found = false;
+        for (const Ptr<UserCharacterModel>& character : Database::I().UserCharacters())
+            found = found || character->PlayableCharacterId == kind;
+        EXPECT_TRUE(found) << "character " << kind << " of the kept draw is held";
+    }
+    GameManager::I()->SetTutorialMapEventId(0);
 }
 
 } // namespace
