@@ -100,6 +100,34 @@ TEST_F(GachaServerTest, EveryRefusedDrawChangesNothing) {
     }
 }
 
+// The tutorial's draws cost nothing and credit nothing until one is kept; keeping credits the last one's characters
+// once, and after it neither another keep nor another tutorial draw is taken, and nothing changes.
+TEST_F(GachaServerTest, TheTutorialDrawIsKeptOnceAndCreditedOnlyThen) {
+    const Json before = Data();
+    EXPECT_NE(Send("POST", "/api/tutorial/gacha-reflect", {{"mapEventId", 1}}).status, 200) << "nothing drawn yet";
+    const Json info = Call("GET", "/api/tutorial/gacha-info");
+    ASSERT_EQ(info.at("gachas").size(), 1u);
+    EXPECT_EQ(info.value("tutorialGachaHandleId", 0), 102);
+    Call("POST", "/api/tutorial/gacha-lot", Json::object());
+    const Json last = Call("POST", "/api/tutorial/gacha-lot", Json::object());
+    EXPECT_EQ(Data(), before) << "the draws cost and credit nothing";
+    const Json& items = last.at("gachaResult").at("gachaResultItems");
+    ASSERT_EQ(items.size(), 10u);
+
+    Call("POST", "/api/tutorial/gacha-reflect", {{"mapEventId", 1}});
+    std::map<std::int64_t, int> held;
+    const Json afterKeep = Data();
+    for (const Json& character : afterKeep.at("userDataSet").at("userGeneralItemDataSet").at("userCharacters"))
+        ++held[character.value("playableCharacterId", std::int64_t{0})];
+    for (const Json& item : items)
+        if (item.at("userGeneralItem").value("type", 0) == 15)
+            EXPECT_EQ(held[std::stoll(item.at("userGeneralItem").value("id", "0"))], 1)
+                << "each character of the last draw is held once";
+    EXPECT_NE(Send("POST", "/api/tutorial/gacha-reflect", {{"mapEventId", 1}}).status, 200);
+    EXPECT_NE(Send("POST", "/api/tutorial/gacha-lot", Json::object()).status, 200);
+    EXPECT_EQ(Data(), afterKeep) << "refusals change nothing";
+}
+
 // A thousand items of ten-draws fall within 4 points of the rate table's shares: 6%, 14% and 80% by rarity.
 TEST_F(GachaServerTest, DrawsMatchTheRateTable) {
     Fill([](Json& items) { items["currentGold"] = {{"gold", 40000}, {"freeGold", 40000}, {"paidGold", 0}}; });
