@@ -1,10 +1,8 @@
 #include "engine/content/Resources.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "outgame/tutorial/TutorialHighlightData.h"
 #include "outgame/tutorial/UITutorialElement.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/TutorialLifts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +11,6 @@ namespace {
 
 using namespace Testing;
 using enum UITutorialStep;
-
-/// The names of the nodes of a layout that a highlight step lifts, active or not.
-std::vector<std::string> LiftedIn(const char* layout, UITutorialStep step) {
-    const Handle<SceneObject> screen = Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>(layout)));
-    std::vector<std::string> lifted;
-    if (!screen)
-        return lifted;
-    for (const Handle<UITutorialElement>& element :
-         screen->GetTransform()->GetComponentsInChildren<UITutorialElement>(Inactive::Include))
-        if (element->Step() == step)
-            lifted.push_back(element->GetSceneObject()->Name());
-    return lifted;
-}
 
 // Under a highlight the player can tap only what it lifts, so each highlight of the party tutorial that waits on a tap
 // lifts the button it waits on, in both data sets. The save of the recommended party lifts nothing: the editor starts

@@ -1,10 +1,8 @@
 #include "engine/content/Resources.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "outgame/tutorial/TutorialHighlightData.h"
 #include "outgame/tutorial/UITutorialElement.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/TutorialLifts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +11,6 @@ namespace {
 
 using namespace Testing;
 using enum UITutorialStep;
-
-/// The names of the nodes of a layout that a highlight step lifts, active or not.
-std::vector<std::string> LiftedIn(const char* layout, UITutorialStep step) {
-    const Handle<SceneObject> screen = Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>(layout)));
-    std::vector<std::string> lifted;
-    if (!screen)
-        return lifted;
-    for (const Handle<UITutorialElement>& element :
-         screen->GetTransform()->GetComponentsInChildren<UITutorialElement>(Inactive::Include))
-        if (element->Step() == step)
-            lifted.push_back(element->GetSceneObject()->Name());
-    return lifted;
-}
 
 /// The steps of a data set that the tutorial shows or waits at, in order, with their types.
 std::vector<std::pair<TutorialHighlightType, UITutorialStep>> StepsOf(const char* set) {
