@@ -282,10 +282,7 @@ void UICharacterListItem::Setup(const Ptr<UserCharacterModel>& userCharacter, in
             DispatchDetail<DetailPopParameterCharacter>(InGameScene::Event::DetailPopCharacter,
                                                         Make<UserCharacterInfo>(userCharacter));
         };
-        if (!onClick)
-            onClick = OnClickAction(this, [open](int32_t) { open(); });
-        if (!onLongTap)
-            onLongTap = OnLongTapAction(this, open);
+        DefaultToDetail(onClick, onLongTap, open);
         const Ptr<PlayableCharacterModel> playable = userCharacter->PlayableCharacter();
         SetupCommon(playable.Get(), index, std::move(onClick), std::move(onLongTap), isForceSetup);
     } else {
@@ -400,10 +397,7 @@ void UIWeaponListItem::Setup(const Ptr<UserWeaponModel>& userWeapon, int32_t ind
             DispatchDetail<DetailPopParameterWeapon>(InGameScene::Event::DetailPopWeapon,
                                                      Ptr<IHasWeaponDetail>(Make<WeaponInfo>(userWeapon)));
         };
-        if (!onClick)
-            onClick = OnClickAction(this, [open](int32_t) { open(); });
-        if (!onLongTap)
-            onLongTap = OnLongTapAction(this, open);
+        DefaultToDetail(onClick, onLongTap, open);
         SetupCommon(userWeapon->Weapon().Get(), index, std::move(onClick), std::move(onLongTap), isForceSetup);
         SetFavorite(userWeapon->IsFavorite);
     } else {
@@ -462,10 +456,7 @@ void UIAccessoryListItem::Setup(const Ptr<UserAccessoryModel>& userAccessory, in
             DispatchDetail<DetailPopParameterAccessory>(InGameScene::Event::DetailPopAccessory,
                                                         Ptr<IHasAccessoryDetail>(Make<AccessoryInfo>(userAccessory)));
         };
-        if (!onClick)
-            onClick = OnClickAction(this, [open](int32_t) { open(); });
-        if (!onLongTap)
-            onLongTap = OnLongTapAction(this, open);
+        DefaultToDetail(onClick, onLongTap, open);
         SetupCommon(userAccessory->Accessory().Get(), index, std::move(onClick), std::move(onLongTap), isForceSetup);
         SetFavorite(userAccessory->IsFavorite);
     } else {
@@ -523,10 +514,7 @@ void UIMountMonsterListItem::Setup(const Ptr<UserMountMonsterModel>& userMountMo
             DispatchDetail<DetailPopParameterMountMonster>(InGameScene::Event::DetailPopMountMonster,
                                                            Make<MountMonsterInfo>(userMountMonster), showLeftButtons);
         };
-        if (!onClick)
-            onClick = OnClickAction(this, [open](int32_t) { open(false); });
-        if (!onLongTap)
-            onLongTap = OnLongTapAction(this, [open] { open(true); });
+        DefaultToDetail(onClick, onLongTap, [open] { open(false); }, [open] { open(true); });
         SetupCommon(userMountMonster->MountMonster().Get(), index, std::move(onClick), std::move(onLongTap),
                     isForceSetup);
         SetFavorite(userMountMonster->IsFavorite);
@@ -590,10 +578,7 @@ void UIOptionMonsterListItem::Setup(const Ptr<UserOptionMonsterModel>& userOptio
                 InGameScene::Event::DetailPopOptionMonster,
                 Ptr<IHasOptionMonsterDetail>(Make<OptionMonsterInfo>(userOptionMonster)));
         };
-        if (!onClick)
-            onClick = OnClickAction(this, [open](int32_t) { open(); });
-        if (!onLongTap)
-            onLongTap = OnLongTapAction(this, open);
+        DefaultToDetail(onClick, onLongTap, open);
         SetupCommon(userOptionMonster->OptionMonster().Get(), index, std::move(onClick), std::move(onLongTap),
                     isForceSetup);
         SetFavorite(userOptionMonster->IsFavorite);

@@ -93,6 +93,19 @@ protected:
     void SetJobSprite(const Ptr<Sprite>& sprite, bool isEnabled);
     IconLoader& Loader();
     void HideAddInfoText();
+    /// A tap and a long tap that the caller left empty open the cell's record in its detail.
+    template <class OpenOnTap, class OpenOnLongTap>
+    void DefaultToDetail(OnClickAction& onClick, OnLongTapAction& onLongTap, OpenOnTap openOnTap,
+                         OpenOnLongTap openOnLongTap) {
+        if (!onClick)
+            onClick = OnClickAction(this, [openOnTap](int32_t) { openOnTap(); });
+        if (!onLongTap)
+            onLongTap = OnLongTapAction(this, openOnLongTap);
+    }
+    template <class Open>
+    void DefaultToDetail(OnClickAction& onClick, OnLongTapAction& onLongTap, Open open) {
+        DefaultToDetail(onClick, onLongTap, open, open);
+    }
 
     Ptr<ThumbnailFrameSpriteSet> m_ThumbnailFrameSpriteSet;
     Ptr<ThumbnailStarSpriteSet> m_ThumbnailStarSpriteSet;
