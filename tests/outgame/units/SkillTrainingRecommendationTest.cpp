@@ -161,5 +161,24 @@ TEST_F(SkillTrainingRecommendationSceneTest, AnAnswerWithoutTheMonsterStaysWithN
     EXPECT_EQ(progress->Value(), SkillTrainingProgress::State::CompleteRecommend);
 }
 
+TEST_F(SkillTrainingRecommendationSceneTest, AnAnswerWhoseMonsterHasFewerSlotsThanPairsFillsOnlyTheSlotsItHas) {
+    const Ptr<UserMountMonsterModel> monster = training->TrainUserMountMonster();
+    const std::string answer = R"({"userMountMonster": {"userId": ")" + userId + R"(", "userMountMonsterId": ")" +
+                               std::string(monster->UserMountMonsterId) + R"(", "mountMonsterId": )" +
+                               std::to_string(monster->MountMonsterId) +
+                               R"(, "passiveSkills": [{"rarity": 3, "passiveSkillId": 5914}]}, "passiveSkillIds": [5914]})";
+    server->Misbehave("/api/passive-skill-training/auto-complete",
+                      Fault::Replace(DevServer::Answer::FromJson(answer)));
+    const std::vector<Ptr<PassiveSkillStatusModel>> before = {training->RecommendResult[1]->Slot,
+                                                              training->RecommendResult[2]->Slot};
+    Confirm();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return TopScreen() == below; }));
+    EXPECT_EQ(progress->Value(), SkillTrainingProgress::State::CompleteRecommend);
+    ASSERT_EQ(training->RecommendResult.size(), 3u);
+    EXPECT_EQ(training->RecommendResult[0]->Slot->PassiveSkillId, 5914) << "the one slot the monster still has";
+    EXPECT_EQ(training->RecommendResult[1]->Slot, before[0]) << "a pair beyond the monster's slots is left as it was";
+    EXPECT_EQ(training->RecommendResult[2]->Slot, before[1]);
+}
+
 } // namespace
 } // namespace Velk
