@@ -161,6 +161,30 @@ TEST_F(ChangeAbilityTopSceneTest, CancelInTheConfirmationSendsNothingAndARefused
     EXPECT_NE(TopScreen(), scene) << "a refused draw closes the screen";
 }
 
+// The information answered with ticket handles only: the choice still opens, but its confirmation asks for nothing.
+TEST_F(ChangeAbilityTopSceneTest, WithoutAMoneyHandleTheConfirmationSendsNoDrawAndTheChoiceStays) {
+    server->Misbehave("/api/passive-skill-gacha/info",
+                      Fault::Replace(DevServer::Answer::FromJson(
+                          R"({"handles": [{"passiveSkillGachaHandleId": 1, "costType": 3, "lockCostType": 3,
+                                           "cost": 1, "lockCost": 1}], "gachaTicketId": 0})")));
+    const auto scene = Open("-mount19");
+    ASSERT_EQ(server.Requests("/api/passive-skill-gacha/info").size(), 1u);
+    EXPECT_FALSE(scene->Model()->GachaHandle());
+    ASSERT_TRUE(EnterChoice(scene));
+    const int32_t money = MyMoney();
+    scene->ViewModel()->ClickConfirm();
+    SettleScreens();
+    const auto confirm = TopScreen().As<ChangeAbilityConfirmScene>();
+    ASSERT_TRUE(confirm);
+    confirm->ViewModel()->Submit();
+    EXPECT_FALSE(RunUntilInRealTime([&] { return !server.Requests("/api/passive-skill-gacha/lot").empty(); }, 1))
+        << "no draw without a money handle";
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), scene);
+    EXPECT_EQ(scene->Progress()->Value(), State::ChoiceAbilitySelection) << "no performance; the choice stays";
+    EXPECT_EQ(MyMoney(), money);
+}
+
 TEST_F(ChangeAbilityTopSceneTest, ADrawAnswerWithoutTheMonsterClosesTheScreenWithNoPerformance) {
     const auto scene = Open("-mount19");
     ASSERT_TRUE(EnterChoice(scene));
