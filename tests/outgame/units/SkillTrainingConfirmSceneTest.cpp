@@ -78,6 +78,7 @@ TEST_F(SkillTrainingConfirmSceneTest, StartSendsTheSlotsPlaceAndRarityAndAnnounc
     const auto viewModel = confirm->ViewModel();
     EXPECT_TRUE(viewModel->IsRandom()) << "two skills fit: the server picks";
     EXPECT_FALSE(viewModel->TrainSlot()->HasSkill()) << "so the empty slot is shown";
+    EXPECT_TRUE(FindUIText("One is taught at random.")) << "and the player is told so";
     EXPECT_EQ(viewModel->TrainableAbility()->Abilities().Count(), 2);
     EXPECT_EQ(viewModel->RequiredMoney(), 1000);
     EXPECT_TRUE(viewModel->CanSubmit());

@@ -163,12 +163,12 @@ TEST_F(SkillTrainingRecommendationSceneTest, AnAnswerWithoutTheMonsterStaysWithN
 
 TEST_F(SkillTrainingRecommendationSceneTest, AnAnswerWhoseMonsterHasFewerSlotsThanPairsFillsOnlyTheSlotsItHas) {
     const Ptr<UserMountMonsterModel> monster = training->TrainUserMountMonster();
-    const std::string answer = R"({"userMountMonster": {"userId": ")" + userId + R"(", "userMountMonsterId": ")" +
-                               std::string(monster->UserMountMonsterId) + R"(", "mountMonsterId": )" +
-                               std::to_string(monster->MountMonsterId) +
-                               R"(, "passiveSkills": [{"rarity": 3, "passiveSkillId": 5914}]}, "passiveSkillIds": [5914]})";
-    server->Misbehave("/api/passive-skill-training/auto-complete",
-                      Fault::Replace(DevServer::Answer::FromJson(answer)));
+    const std::string answer =
+        R"({"userMountMonster": {"userId": ")" + userId + R"(", "userMountMonsterId": ")" +
+        std::string(monster->UserMountMonsterId) + R"(", "mountMonsterId": )" +
+        std::to_string(monster->MountMonsterId) +
+        R"(, "passiveSkills": [{"rarity": 3, "passiveSkillId": 5914}]}, "passiveSkillIds": [5914]})";
+    server->Misbehave("/api/passive-skill-training/auto-complete", Fault::Replace(DevServer::Answer::FromJson(answer)));
     const std::vector<Ptr<PassiveSkillStatusModel>> before = {training->RecommendResult[1]->Slot,
                                                               training->RecommendResult[2]->Slot};
     Confirm();
