@@ -161,8 +161,9 @@ TEST_F(ChangeAbilityTopSceneTest, CancelInTheConfirmationSendsNothingAndARefused
     EXPECT_NE(TopScreen(), scene) << "a refused draw closes the screen";
 }
 
-// The information answered with ticket handles only: the choice still opens, but its confirmation asks for nothing.
-TEST_F(ChangeAbilityTopSceneTest, WithoutAMoneyHandleTheConfirmationSendsNoDrawAndTheChoiceStays) {
+// The information answered with ticket handles only: the choice still opens, with its change button off, and a
+// confirmation reached all the same asks for nothing.
+TEST_F(ChangeAbilityTopSceneTest, WithoutAMoneyHandleTheChangeIsOffAndAConfirmationSendsNoDraw) {
     server->Misbehave("/api/passive-skill-gacha/info",
                       Fault::Replace(DevServer::Answer::FromJson(
                           R"({"handles": [{"passiveSkillGachaHandleId": 1, "costType": 3, "lockCostType": 3,
@@ -171,6 +172,7 @@ TEST_F(ChangeAbilityTopSceneTest, WithoutAMoneyHandleTheConfirmationSendsNoDrawA
     ASSERT_EQ(server.Requests("/api/passive-skill-gacha/info").size(), 1u);
     EXPECT_FALSE(scene->Model()->GachaHandle());
     ASSERT_TRUE(EnterChoice(scene));
+    EXPECT_FALSE(scene->ViewModel()->AbilityChoice()->CanSubmit()) << "no draw to pay for";
     const int32_t money = MyMoney();
     scene->ViewModel()->ClickConfirm();
     SettleScreens();

@@ -95,7 +95,9 @@ void ChangeAbilityChoiceViewModel::UpdateMoneyInfo() {
     m_RequiredMoney.Set(price);
     m_IsShortage.Set(money < price);
     const int32_t locked = m_ChangeAbility ? m_ChangeAbility->GetAbilityLockCount() : 0;
-    m_CanSubmit.Set(locked < m_ChoiceAbilities.Count() && money >= price);
+    // Without a money handle there is no draw to pay for.
+    const bool hasHandle = m_ChangeAbility && m_ChangeAbility->GachaHandle();
+    m_CanSubmit.Set(hasHandle && locked < m_ChoiceAbilities.Count() && money >= price);
     OnUpdateMoneyInfo();
 }
 
