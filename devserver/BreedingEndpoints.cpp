@@ -97,6 +97,19 @@ Pair FindPair(Call& call, const std::vector<std::string>& ids) {
     return pair;
 }
 
+/// One of the player's monsters and a friend's, male first: of one grade, the player's living and of the player's.
+Pair FindFriendPair(Call& call, const std::string& ownId, Json& partner) {
+    const Json* partnerMaster = MasterMountMonster(call, partner.value("mountMonsterId", std::int64_t{0}));
+    call.Require(partnerMaster != nullptr, "noSuchMountMonster");
+    const int partnerGender = partner.value("gender", 0);
+    call.Require(partnerGender == MALE || partnerGender == FEMALE, "breedingWrongGender");
+    const Parent own = FindParent(call, ownId, partnerGender == MALE ? FEMALE : MALE);
+    const Parent other{&partner, partnerMaster};
+    const Pair pair = partnerGender == MALE ? Pair{other, own} : Pair{own, other};
+    call.Require(pair.male.master->value("grade", 0) == pair.female.master->value("grade", 0), "breedingWrongGrade");
+    return pair;
+}
+
 /// What the pair gives: the recipe's child, or else the male's kind one grade up, or else the male's own kind.
 const Json& Child(const Call& call, const Pair& pair) {
     const std::int64_t male = pair.male.master->value("mountMonsterId", std::int64_t{0});
@@ -134,14 +147,17 @@ Json PossibleElements(const Pair& pair) {
     return elements;
 }
 
-Json Preview(Call& call) {
-    const Pair pair = FindPair(call, ParentIds(call));
+Json PreviewPair(Call& call, const Pair& pair) {
     const Json& child = Child(call, pair);
     const std::int64_t childId = child.value("mountMonsterId", std::int64_t{0});
     return {{"mountMonsterId", childId},
             {"isNew", IsNewKind(call, childId)},
             {"elementalTypes", PossibleElements(pair)},
             {"generalItemDataSet", Json::object()}};
+}
+
+Json Preview(Call& call) {
+    return PreviewPair(call, FindPair(call, ParentIds(call)));
 }
 
 /// The egg that a child of that rarity hatches from: the table's, or else its first.
@@ -212,16 +228,16 @@ Json& MakeChild(Call& call, const Json& child, const Inheritance& inheritance) {
 }
 
 /// Breeds the pair: the answer's result and the child as the player now holds it.
-Json Breed(Call& call, const std::vector<std::string>& ids) {
-    const Pair pair = FindPair(call, ids);
+Json BreedPair(Call& call, const Pair& pair) {
     call.Require(!pair.male.record->value("isFavorite", false) && !pair.female.record->value("isFavorite", false),
                  "breedingFavorite");
     const Json& child = Child(call, pair);
     const bool isNew = IsNewKind(call, child.value("mountMonsterId", std::int64_t{0}));
     const Inheritance inheritance = Inherit(pair);
+    // The child joins the player's monsters, which may move the parents' records: their ids are taken first.
+    Json parentIds = {pair.male.record->at("userMountMonsterId"), pair.female.record->at("userMountMonsterId")};
     const Json& born = MakeChild(call, child, inheritance);
-    RecordParents(call, born.at("userMountMonsterId").get<std::string>(),
-                  {pair.male.record->at("userMountMonsterId"), pair.female.record->at("userMountMonsterId")});
+    RecordParents(call, born.at("userMountMonsterId").get<std::string>(), std::move(parentIds));
     return {{"result",
              {{"userMountMonsterId", born.at("userMountMonsterId")},
               {"egg", Egg(call, child)},
@@ -234,6 +250,10 @@ Json Breed(Call& call, const std::vector<std::string>& ids) {
               {"learnPassiveSkills", inheritance.learned},
               {"notLearnPassiveSkills", inheritance.lost}}},
             {"userGeneralItemDataSet", {{"userMountMonsters", Json::array({born})}}}};
+}
+
+Json Breed(Call& call, const std::vector<std::string>& ids) {
+    return BreedPair(call, FindPair(call, ids));
 }
 
 Json Complete(Call& call) {
@@ -398,6 +418,19 @@ void CountDueEggs(Call& call) {
     if (!eggs.is_array() || eggs.empty())
         return;
     EggStatus(call, static_cast<int>(std::ranges::count_if(eggs, [&](const Json& egg) { return IsDue(call, egg); })));
+}
+
+Json FriendBreedingPreview(Call& call, const std::string& ownId, Json partner) {
+    return PreviewPair(call, FindFriendPair(call, ownId, partner));
+}
+
+Json FriendBreed(Call& call, const std::string& ownId, Json partner) {
+    return BreedPair(call, FindFriendPair(call, ownId, partner));
+}
+
+int MountMonsterGrade(const Call& call, const Json& monster) {
+    const Json* master = MasterMountMonster(call, monster.value("mountMonsterId", std::int64_t{0}));
+    return master ? master->value("grade", 0) : 0;
 }
 
 std::span<const Endpoint> BreedingEndpoints() {

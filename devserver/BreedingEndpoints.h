@@ -14,4 +14,12 @@ std::span<const Endpoint> BreedingEndpoints();
 /// status as it is.
 void CountDueEggs(Call& call);
 
+/// What one of the player's monsters and another player's monster of the other sex give, as the breeding preview
+/// answers it; refused as a breeding of the player's own pair would be.
+Json FriendBreedingPreview(Call& call, const std::string& ownId, Json partner);
+/// Breeds one of the player's monsters with another player's: the child is the player's.
+Json FriendBreed(Call& call, const std::string& ownId, Json partner);
+/// The grade of a monster's kind; 0 for a kind that the master rows lack.
+int MountMonsterGrade(const Call& call, const Json& monster);
+
 } // namespace DevServer

@@ -357,6 +357,13 @@ void RecordParents(Call& call, const std::string& childId, Json parentIds) {
     (*call.account)["lastBredMountMonsterId"] = childId;
 }
 
+void RecordFriendsMonster(Call& call, const Json& monster, const std::string& userName) {
+    Json& entry = FamilyTree(call)[monster.value("userMountMonsterId", "")];
+    entry["monster"] = monster;
+    entry["userName"] = userName;
+    entry["isFriend"] = true;
+}
+
 std::span<const Endpoint> MonsterIndexEndpoints() {
     return MONSTER_INDEX_ENDPOINTS;
 }

@@ -12,5 +12,7 @@ std::span<const Endpoint> MonsterIndexEndpoints();
 
 /// Keeps the parents of a monster just bred for its family tree.
 void RecordParents(Call& call, const std::string& childId, Json parentIds);
+/// Keeps a friend's monster that was a parent of one of the player's, for the family tree.
+void RecordFriendsMonster(Call& call, const Json& monster, const std::string& userName);
 
 } // namespace DevServer
