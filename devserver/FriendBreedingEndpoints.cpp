@@ -121,7 +121,6 @@ Json Invite(Call& call) {
     return Json::object();
 }
 
-
 // The room itself. The room friend plays the other side: each poll of the room moves it one step, as a player would
 // who answers what the player did.
 
@@ -192,11 +191,9 @@ bool Fits(const Call& call, const Json& one, const Json& other) {
 Json FittingMonster(const Call& call, const Json& room) {
     const Json* chosen = OwnMonster(call, room.value("userMountMonsterId", ""));
     for (const Json& monster : FriendMonsters(call, room.at("friendUserId").get<std::string>())) {
-        if (chosen ? Fits(call, monster, *chosen)
-                   : std::ranges::any_of(OwnMonsters(call), [&](const Json& own) {
-                         return own.value("status", 0) != DELETED && !own.value("isFavorite", false) &&
-                                Fits(call, monster, own);
-                     }))
+        if (chosen ? Fits(call, monster, *chosen) : std::ranges::any_of(OwnMonsters(call), [&](const Json& own) {
+                return own.value("status", 0) != DELETED && !own.value("isFavorite", false) && Fits(call, monster, own);
+            }))
             return monster;
     }
     return Json();
@@ -211,7 +208,7 @@ int GuestFriendStep(Call& call, Json& room, int own, int friendStatus) {
         room["friendMonster"] = FittingMonster(call, room);
         return room["friendMonster"].is_null() ? JOIN : READY;
     }
-    if (friendStatus == READY && own == PREVIEW)
+    if (friendStatus == READY && (own == PREVIEW || own == CONFIRM))
         return PREVIEW;
     if (friendStatus == PREVIEW && own == CONFIRM)
         return CONFIRM;
@@ -229,7 +226,7 @@ int HostFriendStep(Call& call, Json& room, int own, int friendStatus) {
     }
     if (friendStatus == READY && own == READY)
         return PREVIEW;
-    if (friendStatus == PREVIEW && own == PREVIEW)
+    if (friendStatus == PREVIEW && (own == PREVIEW || own == CONFIRM))
         return CONFIRM;
     if (friendStatus == CONFIRM && own == CONFIRM)
         return COMPLETE;
@@ -289,10 +286,11 @@ Json ChangeRoomStatus(Call& call) {
     const int friendStatus = room.value("friendStatus", NONE);
     const bool hasMonster = !room.value("userMountMonsterId", "").empty();
     const bool bothReady = hasMonster && !room.value("friendMonster", Json()).is_null() && friendStatus >= READY;
-    const bool allowed = !room.value("completed", false) &&
-                         (status == JOIN || (status == READY && hasMonster) ||
-                          (status == PREVIEW && bothReady && (room.value("isHost", false) || friendStatus == PREVIEW)) ||
-                          (status == CONFIRM && room.value("status", JOIN) == PREVIEW));
+    const bool allowed =
+        !room.value("completed", false) &&
+        (status == JOIN || (status == READY && hasMonster) ||
+         (status == PREVIEW && bothReady && (room.value("isHost", false) || friendStatus == PREVIEW)) ||
+         (status == CONFIRM && room.value("status", JOIN) == PREVIEW));
     call.Require(allowed, "friendBreedingNotNow");
     room["status"] = status;
     return {{"status", status}};

@@ -64,7 +64,13 @@ struct FriendBreedingServerTest : Testing::ServiceTest {
 };
 
 /// The statuses of a room's member, as the client numbers them.
-enum { JOIN = 1, READY = 2, PREVIEW = 3, CONFIRM = 4, COMPLETE = 5 };
+enum {
+    JOIN = 1,
+    READY = 2,
+    PREVIEW = 3,
+    CONFIRM = 4,
+    COMPLETE = 5
+};
 
 TEST_F(FriendBreedingServerTest, MakesRoomsWithSixDigitNumbersOfTheirOwn) {
     const Json first = Call("POST", "/api/friend-breeding/create-room", {{"friendUserId", ""}});
@@ -233,9 +239,9 @@ TEST_F(FriendBreedingServerTest, TheFriendPlaysTheHostOfItsRoomAndGoesBackWithTh
             mine = monster.at("userMountMonsterId");
     }
     ASSERT_FALSE(mine.empty());
-    EXPECT_NE(TrySend("POST", "/api/friend-breeding/change-room-status", {{"roomId", roomId}, {"status", PREVIEW}})
-                  .status,
-              200)
+    EXPECT_NE(
+        TrySend("POST", "/api/friend-breeding/change-room-status", {{"roomId", roomId}, {"status", PREVIEW}}).status,
+        200)
         << "the guest waits for the host's preview";
     Status(roomId, READY);
     EXPECT_EQ(Poll(roomId).at("friendRoomStatus"), PREVIEW);
@@ -291,11 +297,14 @@ TEST_F(FriendBreedingServerTest, ARoomTakesOnlyThePlayersLivingMonsterAndItsStat
         Json body;
         const char* what;
     } refused[] = {
-        {"/api/friend-breeding/choose-mount-monster", {{"roomId", roomId}, {"userMountMonsterId", "sample-mira-mount1"}},
+        {"/api/friend-breeding/choose-mount-monster",
+         {{"roomId", roomId}, {"userMountMonsterId", "sample-mira-mount1"}},
          "the friend's monster"},
-        {"/api/friend-breeding/choose-mount-monster", {{"roomId", roomId}, {"userMountMonsterId", "nobody"}},
+        {"/api/friend-breeding/choose-mount-monster",
+         {{"roomId", roomId}, {"userMountMonsterId", "nobody"}},
          "no monster"},
-        {"/api/friend-breeding/choose-mount-monster", {{"roomId", "room-other"}, {"userMountMonsterId", OwnMale()}},
+        {"/api/friend-breeding/choose-mount-monster",
+         {{"roomId", "room-other"}, {"userMountMonsterId", OwnMale()}},
          "another room"},
         {"/api/friend-breeding/change-room-status", {{"roomId", roomId}, {"status", READY}}, "ready without a monster"},
         {"/api/friend-breeding/change-room-status", {{"roomId", roomId}, {"status", CONFIRM}}, "confirm unpreviewed"},
@@ -306,9 +315,9 @@ TEST_F(FriendBreedingServerTest, ARoomTakesOnlyThePlayersLivingMonsterAndItsStat
         EXPECT_NE(TrySend("POST", path, body).status, 200) << what;
     Call("POST", "/api/friend-breeding/choose-mount-monster", {{"roomId", roomId}, {"userMountMonsterId", OwnMale()}});
     Status(roomId, READY);
-    EXPECT_NE(TrySend("POST", "/api/friend-breeding/change-room-status", {{"roomId", roomId}, {"status", PREVIEW}})
-                  .status,
-              200)
+    EXPECT_NE(
+        TrySend("POST", "/api/friend-breeding/change-room-status", {{"roomId", roomId}, {"status", PREVIEW}}).status,
+        200)
         << "a preview before the friend is ready";
     EXPECT_NE(TrySend("GET", "/api/friend-breeding/preview?roomId=" + roomId).status, 200) << "no pair yet";
 }
