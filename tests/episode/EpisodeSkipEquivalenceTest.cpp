@@ -250,6 +250,8 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
 // Skipping the tour at any point leaves the stage as playing it to its end does: the field title gone, no emote, the
 // layered effect off and away, the camera as it was.
 TEST_F(EpisodeSkipEquivalenceTest, SkippingAtEachOfFivePointsLeavesTheStateThatPlayingThroughLeaves) {
+    // No field is under the stage here, so the thornback that the cut-in names is not there to join the cast.
+    ExpectError("指定したIDのモンスターがおらず");
     const StageState played = Play(TOUR, nullptr);
     EXPECT_FALSE(played.fieldTitle || played.emote) << played;
     EXPECT_EQ(played.layeredAlpha, 0) << played;

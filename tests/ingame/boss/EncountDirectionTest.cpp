@@ -16,6 +16,7 @@
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/boss/BossEncountDirectionScene.h"
 #include "ingame/boss/CoroutineHandler.h"
@@ -349,6 +350,23 @@ TEST(UIEncountDirection, AnEpisodesRareBossCutInNamesTheBossAndClosesAfterATapOn
         ++taps->value;
         ASSERT_TRUE(RunUntil([&] { return completed->value == 1; }));
     }
+}
+
+TEST(UIEncountDirection, TheBossInfoSlidesInOntoItsPlaceAndHoldsThere) {
+    // The clip moves the info's body about its rest, which must be where the layout puts the info.
+    EncountRig rig;
+    const auto show = Make<EpisodeEncountDirectionParam>();
+    show->CharaName = "Gorath";
+    rig.ui->ShowRareBossDirection(show);
+    const Handle<Transform> info = rig.ui->GetTransform()->Find("Direction/Info");
+    const Handle<Transform> body = info->Find("Body");
+    RunFrames();
+    EXPECT_LT(body->Position().x, info->Position().x - 100) << "it starts to the left";
+    RunSeconds(1);
+    const auto infoCorners = info->GetComponent<RectTransform>()->WorldCorners();
+    const auto bodyCorners = body->GetComponent<RectTransform>()->WorldCorners();
+    for (std::size_t corner = 0; corner < infoCorners.size(); ++corner)
+        EXPECT_TRUE(IsNear(bodyCorners[corner], infoCorners[corner], 10)) << "corner " << corner;
 }
 
 TEST(UIEncountDirection, ATapBeforeTheTouchAreaShowsAlreadyClosesTheFirstMetCutIn) {
