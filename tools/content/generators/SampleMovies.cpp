@@ -1,4 +1,5 @@
-// The two opening movies: hills drifting past, under a dawn and then by day.
+// The two opening movies, hills drifting past under a dawn and then by day, and the episodes' movie of the same hills
+// at dusk.
 
 #include "content/SourceFiles.h"
 #include "content/generators/sound/Compositions.h"
@@ -95,6 +96,10 @@ const ContentBuilder::ContentGenerator generator([](ContentBuilder::SourceFiles&
     const Bytes second = MakeMovie(day, Excerpt(tune, 15));
     files.Add("raw/OP_S2.mp4", second);
     files.Add("raw/OP_S2_en.mp4", second);
+    const Scenery dusk{{0.18f, 0.12f, 0.32f, 1}, {0.98f, 0.5f, 0.3f, 1}, {0.1f, 0.07f, 0.12f, 1}, 60, 150};
+    const Bytes episode = MakeMovie(dusk, Excerpt(tune, 0));
+    files.Add("raw/EP_MOVIE_001.mp4", episode);
+    files.Add("raw/EP_MOVIE_001_en.mp4", episode);
 });
 
 } // namespace
