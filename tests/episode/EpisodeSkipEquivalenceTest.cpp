@@ -24,6 +24,7 @@
 #include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/PostEffects.h"
 #include "presentation/sound/field/FieldMusicStates.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/EpisodeStage.h"
@@ -251,7 +252,7 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
 // layered effect off and away, the camera as it was.
 TEST_F(EpisodeSkipEquivalenceTest, SkippingAtEachOfFivePointsLeavesTheStateThatPlayingThroughLeaves) {
     // No field is under the stage here, so the thornback that the cut-in names is not there to join the cast.
-    ExpectError("指定したIDのモンスターがおらず");
+    Testing::ExpectError("指定したIDのモンスターがおらず");
     const StageState played = Play(TOUR, nullptr);
     EXPECT_FALSE(played.fieldTitle || played.emote) << played;
     EXPECT_EQ(played.layeredAlpha, 0) << played;
