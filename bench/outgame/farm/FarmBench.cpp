@@ -82,6 +82,9 @@ VELK_BENCHMARK(FarmBuddyList) {
     Own("few", 100);
     const auto [manyTime, fewTime] = Bench::TimeAlternately([] { OpenList("many"); }, [] { OpenList("few"); });
     Bench::ReportRatio("open, sort and show the buddy list of 1,000 monsters against 100", manyTime, fewTime, 20);
+    // Under callgrind, each list's instructions alone, for a ratio that the machine's load does not move.
+    Bench::Profiled("buddy list of 1,000", [] { OpenList("many"); });
+    Bench::Profiled("buddy list of 100", [] { OpenList("few"); });
 }
 
 /// Counts its firings, as a cheap stand-in for an effect or a sound.

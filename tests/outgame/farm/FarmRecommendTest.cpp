@@ -159,6 +159,39 @@ TEST(MountMonsterSortProcessor, DropsDeletedMonstersOnSortOnlyAndComparesWhatThe
     EXPECT_EQ(shown, (Infos{list[1], list[2]})) << "the Wide monster goes";
 }
 
+TEST(MountMonsterSortProcessor, TiesGoByElementThenKindThenLevelThenUserIdInDictionaryOrderAllReversedDescending) {
+    Store<MountMonsterModel>(R"({"MountMonsterId": 1, "ElementalType": 1})");
+    Store<MountMonsterModel>(R"({"MountMonsterId": 2, "ElementalType": 1})");
+    Store<MountMonsterModel>(R"({"MountMonsterId": 3, "ElementalType": 2})");
+    const auto monster = [](const std::string& id, int64_t master, int level) {
+        return Make<MountMonsterInfo>(Record<UserMountMonsterModel>(
+            R"({"UserMountMonsterId": ")" + id + R"(", "MountMonsterId": )" + std::to_string(master) +
+            R"(, "Level": )" + std::to_string(level) + R"(, "Hp": 500})"));
+    };
+    // All alike in HP, the sort's priority.
+    const Infos list = {monster("wind", 3, 1), monster("kind2", 2, 1), monster("level9", 1, 9), monster("B1", 1, 3),
+                        monster("a1", 1, 3)};
+    const auto ids = [](const Infos& sorted) {
+        std::vector<std::string> result;
+        for (const auto& info : sorted)
+            result.emplace_back(info->UserMountMonster->UserMountMonsterId);
+        return result;
+    };
+    MountMonsterSortProcessor processor;
+    SortConditionParameter condition;
+    condition.priority = GenericSortType::HP;
+    processor.SetSortCondition(condition);
+    // Fire before wind, the smaller kind first, the lower level first, then "a1" before "B1" as a dictionary has it.
+    EXPECT_EQ(ids(processor.Sort(list)), (std::vector<std::string>{"a1", "B1", "level9", "kind2", "wind"}));
+    processor.ChangeSortAscendOrder(false);
+    EXPECT_EQ(ids(processor.Sort(list)), (std::vector<std::string>{"wind", "kind2", "level9", "B1", "a1"}));
+
+    // The recommendation's sort knows no element, kind or id: equals keep the list's order.
+    MountMonsterSortProcessorRecommend recommend;
+    recommend.SetSortCondition(condition);
+    EXPECT_EQ(ids(recommend.Sort(list)), ids(list));
+}
+
 /// A veteran's first farm, with its standing buildings, which train HP, attack and physical defence: the third
 /// monster is at its limit there, the fourth at every maximum; slots 1 and 2 hold the first two, slot 3 is empty.
 struct FarmRecommendSceneTest : testing::Test {

@@ -68,10 +68,13 @@ int32_t MountMonsterStatusCalculator::CalcStatus(const StatusFactor& factor) {
 int32_t MountMonsterStatusCalculator::CalcStatus(int32_t base, int32_t trainingLevel, float coefficient) {
     const float levels = static_cast<float>(trainingLevel - 1);
     const float gained = levels * coefficient;
-    const double value = std::floor(gained + static_cast<float>(base));
+    const float value = std::floor(gained + static_cast<float>(base));
+    // A coefficient that is not a number adds nothing, as at level 1.
+    if (std::isnan(value))
+        return base;
     // Master data out of range saturates rather than overflowing.
-    return static_cast<int32_t>(
-        std::clamp(value, double(std::numeric_limits<int32_t>::min()), double(std::numeric_limits<int32_t>::max())));
+    return static_cast<int32_t>(std::clamp(static_cast<double>(value), double(std::numeric_limits<int32_t>::min()),
+                                           double(std::numeric_limits<int32_t>::max())));
 }
 
 } // namespace Velk

@@ -1,5 +1,6 @@
 #include "outgame/lists/sortfilter/ModelSortProcessor.h"
 
+#include "engine/core/strings/Unicode.h"
 #include "outgame/lists/sortfilter/SortFilterTargets.h"
 #include "outgame/units/status/UIGenericStatus.h"
 #include "text/TextHolder.h"
@@ -141,7 +142,7 @@ int32_t ModelSortProcessor::CompareModelKeys(GenericSortType type, const ModelKe
     case GenericSortType::ID:
         return CompareLongValue(leftKeys.masterId, rightKeys.masterId);
     case GenericSortType::UserModelId:
-        return ThreeWay(leftKeys.userModelId, rightKeys.userModelId);
+        return ThreeWay(Engine::Unicode::Collate(leftKeys.userModelId, rightKeys.userModelId), 0);
     default:
         return CompareStatuses(type, a, b, false);
     }

@@ -59,7 +59,7 @@ public:
         std::string_view userModelId;
     };
     /// The order that the model lists share: none by get order, talent value and number, by the master ids, by the
-    /// user model ids as text, and by the generic status for every other type.
+    /// user model ids in dictionary order, and by the generic status for every other type.
     static int32_t CompareModelKeys(GenericSortType type, const ModelKeys& leftKeys, const ModelKeys& rightKeys,
                                     const IHasGenericStatus& a, const IHasGenericStatus& b);
 

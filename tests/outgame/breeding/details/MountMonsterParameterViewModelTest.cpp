@@ -42,6 +42,16 @@ TEST_F(MountMonsterParameterViewModelTest, TheCalculatorAddsTheCoefficientPerLev
         {100, 11, 0.1f, 101}, // ten tenths make exactly one in single precision
         {-5, 2, 0.5f, -5},    // toward minus infinity
         {2147483000, 100000, 1000.0f, std::numeric_limits<int32_t>::max()}, // saturates
+        // Each step rounds to single precision: in double each comes out one off.
+        {0, 11, 0.7f, 7},              // 10 x 0.69999999 rounds to 7
+        {1000, 101, 0.01f, 1001},      // 100 x 0.0099999998 rounds to 1
+        {8388609, 2, 0.5f, 8388610},   // 8388609.5 lies between two floats and rounds to the even one
+        {8388608, 2, 0.75f, 8388609},  // 8388608.75 rounds up
+        {16777217, 1, 0.0f, 16777216}, // beyond 2^24 the base itself rounds
+        // Master data that is not a number adds nothing; an infinite one saturates.
+        {100, 4, std::numeric_limits<float>::quiet_NaN(), 100},
+        {100, 1, std::numeric_limits<float>::infinity(), 100},
+        {100, 2, -std::numeric_limits<float>::infinity(), std::numeric_limits<int32_t>::min()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MountMonsterStatusCalculator::CalcStatus(c.base, c.level, c.coefficient), c.value) << c.base;
