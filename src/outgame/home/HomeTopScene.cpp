@@ -894,14 +894,15 @@ bool HomeTopScene::IsIdleActive() const {
     return scenes && (scenes->IsActiveScene(*this) || IsActiveGamePadScene()) && !scenes->IsBusy();
 }
 
-bool HomeTopScene::OpenQuest() {
-    if (!IsIdleActive())
+bool HomeTopScene::OpenQuest(const Value& selected) {
+    const QuestOpenParam* preselected = selected.TryGet<QuestOpenParam>();
+    if (!preselected && !IsIdleActive())
         return true;
     if (const Ptr<TutorialController> tutorial = Tutorial(); tutorial && tutorial->IsUITutorialRunning())
         if (const Handle<UITutorial> running = tutorial->GetUITutorial())
             running->FinishCurrentStep();
     if (Menu::IsReleaseScout()) {
-        OpenQuestTop();
+        OpenQuestTop(preselected ? std::optional(*preselected) : std::nullopt);
         return true;
     }
     // Early in the game the counter opens the current rank's quests.
@@ -911,7 +912,7 @@ bool HomeTopScene::OpenQuest() {
     return true;
 }
 
-void HomeTopScene::OpenQuestTop() {
+void HomeTopScene::OpenQuestTop(std::optional<QuestOpenParam> selected) {
     if (CharacterManager::IsValid() && CharacterManager::I()->PlayerUnitSet() && !m_IsFollowingUnits) {
         m_IsFollowingUnits = true;
         CharacterManager::I()->PlayerUnitSet()->RegisterChangeUnitEvent({this, &HomeTopScene::OnChangeUnit}, true);
@@ -920,9 +921,10 @@ void HomeTopScene::OpenQuestTop() {
     if (param && param->homeController)
         param->homeController->ChangeFixedCamera(HomeController::FarmCameraType::QuestCounter,
                                                  {this, [this] { CaptureBlur(); }},
-                                                 {this, &HomeTopScene::StandAtQuestCounter}, /*fade=*/true,
-                                                 /*immediate=*/false);
+                                                 {this, &HomeTopScene::StandAtQuestCounter},
+                                                 /*fade=*/!selected, /*immediate=*/false);
     const auto top = Make<QuestTopScene::Parameter>();
+    top->SelectedQuestParam = selected;
     top->OnBack = {this, &HomeTopScene::BackFromQuestTop};
     Push<QuestTopScene>(Value(top));
 }

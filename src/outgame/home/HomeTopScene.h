@@ -5,6 +5,7 @@
 #include "app/sceneui/SharedUIType.h"
 #include "app/utility/coordination/PauseActionStacker.h"
 #include "engine/math/Vector3.h"
+#include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/header/IHasOutGameHeader.h"
 #include "outgame/home/AllFarm.h"
 #include "outgame/home/field/HomeController.h"
@@ -135,9 +136,13 @@ protected:
 private:
     VELK_REFLECT(HomeTopScene);
 
-    bool OpenQuest();
-    /// The camera turns to the quest counter, where the player stands, and the quest top opens over it.
-    void OpenQuestTop();
+    /// The quest top, or early in the game the current rank's quests; a `QuestOpenParam` given with the event (as the
+    /// farm counter hands back from a breeding for a quest) opens the quest top at that quest, even while the home is
+    /// still coming back.
+    bool OpenQuest(const Value& selected = {});
+    /// The camera turns to the quest counter, where the player stands, and the quest top opens over it, at the quest
+    /// given; the screen fades on the way only without one.
+    void OpenQuestTop(std::optional<QuestOpenParam> selected = std::nullopt);
     /// At the quest counter, as the camera's fade hides the move: the counter's bubble goes and the player stands at
     /// the counter, boarded, with its collider off, and the home's layouts are out of sight.
     void StandAtQuestCounter();

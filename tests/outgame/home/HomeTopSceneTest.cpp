@@ -711,6 +711,28 @@ TEST_F(HomeTopSceneTest, OnceTheScoutIsOpenTheCounterOpensTheQuestTopWhoseBackCo
     EXPECT_TRUE(TopScreen().As<QuestTopScene>()) << "and opens the quest top again";
 }
 
+// A screen over the home that closes with a quest (the farm counter after a breeding for a quest) opens the quest top
+// at that quest, which lists its rank's quests with it chosen.
+TEST_F(HomeTopSceneTest, AQuestHandedBackFromAScreenAboveOpensTheQuestTopAtThatQuest) {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    Store<UserFlagModel>(R"({"UserFlagId": "f52", "Type": 52, "Value": true})");
+    Open();
+    ArriveInTown();
+    AddSampleLayout("Over");
+    const auto over = AppGameSceneManager::I()->Push<SampleScreen>(SampleScreenParam{.name = "Over"});
+    SettleScreens();
+    const QuestOpenParam quest{.QuestGroupId = 1001, .QuestId = 100200001};
+    over->Complete(Value(HomeTopScene::Event::Quest), Value(quest));
+    SettleScreensAndNetwork();
+    const auto list = TopScreen().As<RankQuestSelectScene>();
+    ASSERT_TRUE(list) << "the quest top went on to the quest's list";
+    const auto param =
+        static_cast<const SceneManagement::GameScene&>(*list).Param().As<Ptr<RankQuestSelectScene::Parameter>>();
+    ASSERT_TRUE(param && param->SelectedQuestParam);
+    EXPECT_EQ(param->SelectedQuestParam->QuestId, quest.QuestId);
+    EXPECT_EQ(server.Requests("/api/rank-quest/list").size(), 1u);
+}
+
 TEST_F(HomeTopSceneTest, TheHeadersMenuButtonOpensTheSubMenu) {
     Open();
     ArriveInTown();

@@ -20,6 +20,7 @@
 #include "outgame/breeding/search/BreedingSearchConditionScene.h"
 #include "outgame/breeding/top/BreedingViewController.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
+#include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/tutorial/TutorialController.h"
@@ -265,9 +266,12 @@ bool BreedingScene::OnStartBreeding() {
         ->ObserveSuccess(this,
                          [this](const Ptr<MountMonsterBornResultModel>& result) {
                              m_LastBornResult = result;
-                             const Ptr<BreedingResultScene::Parameter> shown = BreedingResultScene::Parameter::Of(
-                                 result, {m_Breeding->LeftUserMountMonster(), m_Breeding->RightUserMountMonster()});
+                             const Ptr<UserMountMonsterModel> male = m_Breeding->LeftUserMountMonster();
+                             const Ptr<UserMountMonsterModel> female = m_Breeding->RightUserMountMonster();
+                             const Ptr<BreedingResultScene::Parameter> shown =
+                                 BreedingResultScene::Parameter::Of(result, {male, female});
                              shown->ViewController = m_BreedingViewController;
+                             shown->ReplacedCloseMonsterDetail = CloseOfBornDetail(male, female);
                              // The parents are gone: they left the pair for the egg.
                              m_Breeding->Refresh();
                              // The result lets the banners go once it is done.
@@ -280,6 +284,22 @@ bool BreedingScene::OnStartBreeding() {
                 UIManager::I()->UnlockNotification();
         });
     return true;
+}
+
+Action<> BreedingScene::CloseOfBornDetail(const Ptr<UserMountMonsterModel>& male,
+                                          const Ptr<UserMountMonsterModel>& female) {
+    const Ptr<Parameter> param = Param();
+    if (!param || param->IsFriendBreeding() || !param->ReturnQuest || !male || !female)
+        return {};
+    // A pair changed on the way is a breeding of the player's own, which ends as any other.
+    if (std::string_view(male->UserMountMonsterId) != param->MaleUserMountMonsterId ||
+        std::string_view(female->UserMountMonsterId) != param->FemaleUserMountMonsterId)
+        return {};
+    const QuestOpenParam quest = *param->ReturnQuest;
+    return {this, [quest] {
+                if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+                    scenes->Dispatch(Value(FarmCounterScene::SceneEvent::GoToQuest), Value(quest));
+            }};
 }
 
 bool BreedingScene::OnShowFrontUI() {

@@ -100,6 +100,9 @@ private:
     void OnClickSearch();
     void SelectPair(const Ptr<UserMountMonsterModel>& male, const Ptr<UserMountMonsterModel>& female);
     void BackAction();
+    /// What closing the born monster's detail does instead: a breeding of the preset pair that a quest sent goes back
+    /// to that quest; any other closes the detail as usual (none).
+    Action<> CloseOfBornDetail(const Ptr<UserMountMonsterModel>& male, const Ptr<UserMountMonsterModel>& female);
 
     bool OnStartBreeding();
     bool OnShowFrontUI();

@@ -28,6 +28,7 @@
 #include "outgame/breeding/search/BreedingSearchConditionScene.h"
 #include "outgame/breeding/search/BreedingSearchPairSelectScene.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
+#include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
@@ -420,6 +421,87 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     Settle();
     EXPECT_TRUE(TopScreen().As<BreedingScene>());
     EXPECT_FALSE(breeding->ViewModel()->BlackBoardVisible()) << "the queued events ran on the resume";
+}
+
+/// Stands below the breeding as the farm counter does, and keeps the quest that a breeding goes back to.
+class QuestReturnScene : public UIScene<> {
+public:
+    bool OnGoToQuest(const Value& value) {
+        if (const QuestOpenParam* quest = value.TryGet<QuestOpenParam>())
+            returnedTo = *quest;
+        return true;
+    }
+
+    std::optional<QuestOpenParam> returnedTo;
+};
+
+VELK_REGISTER(QuestReturnScene) {
+    VELK_SCENE_EVENT(FarmCounterScene::SceneEvent::GoToQuest, OnGoToQuest);
+}
+
+/// Breeds what the confirmation on top shows, through the result and the abilities, to the child's detail.
+Handle<PartyDetailPopupSceneMountMonster> BreedToChildsDetail() {
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    Tap(FindUI("Birth/Next"));
+    SettleScreensAndNetwork();
+    const auto abilities = TopScreen().As<BreedingAbilityScene>();
+    if (!abilities || !RunUntil([&] { return abilities->IsCompletePerformance(); }, 10))
+        return nullptr;
+    SettleScreensAndNetwork();
+    Tap(FindUI("Footer/Next"));
+    SettleScreensAndNetwork();
+    return TopScreen().As<PartyDetailPopupSceneMountMonster>();
+}
+
+constexpr QuestOpenParam LOCKED_QUEST{.QuestGroupId = 1004, .QuestId = 100500023};
+
+// The pair that a quest's obtain popup sent, once bred, goes back to that quest as the child's detail closes: the
+// counter below takes the quest, and with it everything above it.
+TEST_F(BreedingSceneTest, ClosingTheChildsDetailOfThePairAQuestSentGoesBackToThatQuest) {
+    const auto below = PushScreen<QuestReturnScene>();
+    Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4"), LOCKED_QUEST));
+    const auto detail = BreedToChildsDetail();
+    ASSERT_TRUE(detail);
+    EXPECT_FALSE(below->returnedTo) << "not before the detail closes";
+    PressKey(Key::Escape);
+    SettleScreens();
+    ASSERT_TRUE(below->returnedTo);
+    EXPECT_EQ(below->returnedTo->QuestGroupId, LOCKED_QUEST.QuestGroupId);
+    EXPECT_EQ(below->returnedTo->QuestId, LOCKED_QUEST.QuestId);
+}
+
+// A pair changed after the quest sent it, or a breeding without a quest, closes the child's detail back to the
+// breeding as any breeding does.
+TEST_F(BreedingSceneTest, ClosingTheChildsDetailOfAnyOtherPairComesBackToTheBreeding) {
+    struct Case {
+        const char* name;
+        std::optional<QuestOpenParam> quest;
+        bool changePair;
+    };
+    const Case cases[] = {{"a pair changed on the way", LOCKED_QUEST, true}, {"no quest", std::nullopt, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto below = PushScreen<QuestReturnScene>();
+        const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4"), c.quest));
+        if (c.changePair) {
+            Tap(FindUI("Buttons/Cancel"));
+            Settle();
+            const auto male = Database::I().UserMountMonsters().FindByKey(Id("mount2"));
+            const auto female = Database::I().UserMountMonsters().FindByKey(Id("mount4"));
+            ASSERT_TRUE(male && female);
+            AppGameSceneManager::I()->Dispatch(Value(BreedingScene::Events::SetPair), Value(std::pair(male, female)));
+            Settle();
+            ASSERT_TRUE(TopScreen().As<BreedingConfirmDialogScene>());
+        }
+        ASSERT_TRUE(BreedToChildsDetail());
+        PressKey(Key::Escape);
+        Settle();
+        EXPECT_EQ(TopScreen(), breeding);
+        EXPECT_FALSE(below->returnedTo);
+        below->Complete();
+        Settle();
+    }
 }
 
 // The abilities' teaching button leaves the breeding for teaching, with the child chosen first and the screen out of
