@@ -927,6 +927,14 @@ void HomeTopScene::OpenQuestTop(std::optional<QuestOpenParam> selected) {
     top->SelectedQuestParam = selected;
     top->OnBack = {this, &HomeTopScene::BackFromQuestTop};
     Push<QuestTopScene>(Value(top));
+    // A quest handed back comes from a screen that faded out as it went: the quest top comes out of that black.
+    if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I(); scenes && selected)
+        scenes->InvokeAfterTransition({this, [] {
+                                           const Handle<UIFade> fade =
+                                               UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+                                           if (fade && fade->IsFadeOut())
+                                               fade->In();
+                                       }});
 }
 
 void HomeTopScene::OnChangeUnit(const Ptr<PlayerUnit>& current, const Ptr<PlayerUnit>& /*previous*/) {

@@ -721,9 +721,14 @@ TEST_F(HomeTopSceneTest, AQuestHandedBackFromAScreenAboveOpensTheQuestTopAtThatQ
     AddSampleLayout("Over");
     const auto over = AppGameSceneManager::I()->Push<SampleScreen>(SampleScreenParam{.name = "Over"});
     SettleScreens();
+    // The counter fades out as it goes.
+    UIManager::I()->Fade()->Out(UIFade::FadeOutColor, {}, 0.5f);
+    RunSeconds(1);
     const QuestOpenParam quest{.QuestGroupId = 1001, .QuestId = 100200001};
     over->Complete(Value(HomeTopScene::Event::Quest), Value(quest));
     SettleScreensAndNetwork();
+    RunSeconds(1);
+    EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << "the quest's list comes out of the black";
     const auto list = TopScreen().As<RankQuestSelectScene>();
     ASSERT_TRUE(list) << "the quest top went on to the quest's list";
     const auto param =
