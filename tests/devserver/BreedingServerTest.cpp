@@ -156,10 +156,15 @@ TEST_F(BreedingPreviewServerTest, ThePreviewNamesTheChildAndWhetherItIsNewWithou
     EXPECT_EQ(known->MountMonsterId, 112);
     EXPECT_FALSE(known->IsNew);
 
-    // Kind 1 grade 1 with a female of kind 121 grows the male's kind to 112 as well; kind 2 grows to 122, held too.
-    const auto grown = Preview("mount2", "mount7");
+    // Without a recipe the male's kind grows a grade: kind 2 with a female of kind 131 grows to 122, held too.
+    const auto grown = Preview("mount2", "mount10");
     ASSERT_TRUE(grown);
     EXPECT_EQ(grown->MountMonsterId, 122);
+    // Kind 2 with the Young Back (121) gives the Mist Back (162) by its recipe, a kind not held yet.
+    const auto recipe = Preview("mount2", "mount7");
+    ASSERT_TRUE(recipe);
+    EXPECT_EQ(recipe->MountMonsterId, 162);
+    EXPECT_TRUE(recipe->IsNew);
 
     const auto api = Velk::Make<Velk::BreedingPreviewApi>();
     api->Param->UserMountMonsterIds.push_back(userId + "-mount4");
@@ -200,7 +205,8 @@ TEST_F(BreedingPreviewServerTest, TheSearchFindsTheKindsThatThePlayersPairsGiveA
     api->Param->MountMonsterId = 122;
     const auto pairs = Answer(api);
     ASSERT_TRUE(pairs);
-    ASSERT_EQ(pairs->Pairs.size(), 5u) << "the grade-1 male of kind 2 with each grade-1 female";
+    ASSERT_EQ(pairs->Pairs.size(), 4u)
+        << "the grade-1 male of kind 2 with each grade-1 female but the Young Back, with which it gives the Mist Back";
     for (const auto& pair : pairs->Pairs) {
         ASSERT_EQ(pair->UserMountMonsterIds.size(), 2u);
         EXPECT_EQ(std::string(pair->UserMountMonsterIds[0]), userId + "-mount2");

@@ -29,6 +29,8 @@ constexpr int PASSIVE_SKILL_GACHA_TUTORIAL = 46;
 constexpr int PARTY_EDIT_TUTORIAL = 54;
 /// The recommended training's tutorial, which group 1003 makes pending.
 constexpr int AUTO_TRAINING_TUTORIAL = 61;
+/// The tutorial on quests locked behind a mount monster, which group 1003 makes pending.
+constexpr int MONSTER_INDEX_TUTORIAL = 63;
 /// The breeder missions' tutorials, which group 1001 makes pending.
 const std::vector<int> BREEDER_MISSION_TUTORIALS = {56, 66, 67};
 
@@ -152,7 +154,11 @@ TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
          With(GROUP_1002_FLAGS, {PASSIVE_SKILL_TRAINING}),
          With(BREEDER_MISSION_TUTORIALS,
               {PASSIVE_SKILL_TRAINING, PASSIVE_SKILL_GACHA_TUTORIAL, PARTY_EDIT_TUTORIAL, RANKING_QUEST})},
-        {"mid-game", {}, GROUP_1003_IMPORTANT, GROUP_1003_FLAGS, {AUTO_TRAINING_TUTORIAL, RANKING_QUEST}},
+        {"mid-game",
+         {},
+         GROUP_1003_IMPORTANT,
+         GROUP_1003_FLAGS,
+         {AUTO_TRAINING_TUTORIAL, RANKING_QUEST, MONSTER_INDEX_TUTORIAL}},
         {"road", {}, FREE_WALK, {FREE_WALK_QUEST_BOOST}, {}},
     };
     for (const Row& row : rows) {
