@@ -1,6 +1,15 @@
 #include "outgame/breeding/missions/BreederMissionDetailViewModel.h"
 
 #include "data/breeding/BreederRecords.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/binding/binders/ContextBinder.h"
+#include "outgame/breeding/missions/BreederMissionViewModel.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Sounds.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
+#include "support/game/SoundStage.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -127,6 +136,64 @@ TEST_F(BreederRankPanelTest, AtTheTopTheGaugeIsFullAndARunEndsAtOnce) {
     EXPECT_FLOAT_EQ(panel->GaugeValue(), 1);
     EXPECT_FLOAT_EQ(panel->MaxGaugeValue(), 1);
     panel->PlayRankUp(50, {}, UserRank(950, top, 700), onComplete);
+    EXPECT_EQ(completions, 1);
+}
+
+// On the virtual clock, as the screen's layout runs it: a claim worth two ranks runs the gauge through both laps over
+// the gauge's loop, with the rank-up sound at each rank passed, and the run ends once the gauge and the one emblem
+// change left pending have ended; the loop stops with the gauge.
+TEST(BreederRankPanelClockTest, AGaugeRunAcrossTwoRanksPlaysBothSoundsAndWaitsForOneEmblemChange) {
+    StartScreens();
+    SoundStage sounds;
+    constexpr float GAUGE_LEVEL = 0.125f;
+    constexpr float RANK_UP_LEVEL = 0.25f;
+    sounds.AddEffect(BreederMissionDetailViewModel::GAUGE_SE, GAUGE_LEVEL, 10);
+    sounds.AddEffect(BreederMissionDetailViewModel::RANK_UP_SE, RANK_UP_LEVEL, 0.05);
+    const auto missions = Make<BreederMissionViewModel>();
+    missions->Setup(UserRank(70, Rank(1, 0), 100), {}, false);
+    const Handle<SceneObject> layout = ShowWidget(R"("template": "UI/New/BreederMission/UIBreederMissionTop")");
+    layout->GetComponent<ContextBinder>()->SetContext(missions);
+    RunFrames(2);
+    const Ptr<BreederMissionDetailViewModel> panel = missions->DetailViewModel();
+    ASSERT_TRUE(panel);
+
+    int completions = 0;
+    std::vector<int32_t> ranks;
+    bool completedBeforeTheGaugeEnded = false;
+    Audio::StartRecording();
+    panel->PlayRankUp(250, {Rank(2, 100), Rank(3, 300)}, UserRank(320, Rank(3, 300), 600), [&] { ++completions; });
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (ranks.empty() || ranks.back() != panel->CurrentRank())
+                ranks.push_back(panel->CurrentRank());
+            if (completions > 0 && panel->TotalPoint() != 320)
+                completedBeforeTheGaugeEnded = true;
+            return completions > 0;
+        },
+        10))
+        << "two ranks passed leave one emblem change to wait for";
+    const std::vector<float> heard = TakeLeftChannel();
+    EXPECT_EQ(ranks, (std::vector<int32_t>{1, 2, 3})) << "the gauge passes each rank in turn";
+    EXPECT_FALSE(completedBeforeTheGaugeEnded);
+    EXPECT_EQ(panel->TotalPoint(), 320);
+    EXPECT_EQ(panel->ClassName(), "Rank 3");
+    EXPECT_TRUE(panel->VisibleImageAsset());
+    EXPECT_FALSE(panel->VisibleBeforeImageAsset());
+
+    const auto near = [](float level, float wanted) { return std::abs(level - wanted) < 0.01f; };
+    EXPECT_TRUE(std::ranges::any_of(heard, [&](float level) { return near(level, GAUGE_LEVEL); })) << "the loop";
+    int rankUps = 0;
+    bool inRankUp = false;
+    for (const float level : heard) {
+        const bool now = level > RANK_UP_LEVEL - 0.01f;
+        rankUps += now && !inRankUp;
+        inRankUp = now;
+    }
+    EXPECT_EQ(rankUps, 2) << "the rank-up sound once for each rank passed";
+    RunSeconds(0.5);
+    const std::vector<float> after = TakeLeftChannel();
+    EXPECT_TRUE(std::ranges::all_of(after, [&](float level) { return near(level, 0); })) << "the loop has stopped";
+    RunSeconds(1);
     EXPECT_EQ(completions, 1);
 }
 
