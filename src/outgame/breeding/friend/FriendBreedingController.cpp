@@ -152,7 +152,7 @@ void FriendBreedingController::OnChangeFriendMonster(const Ptr<UserMountMonsterM
 }
 
 void FriendBreedingController::LogFailure(const Ptr<IFuture<>>& step, const char* what) {
-    step->ObserveFail(this, [what](const Error& error) {
+    step->ObserveFail(this, [=](const Error& error) {
         VELK_LOG_WARNING(VelkLog::UI(), "The friend breeding's step failed: {} ({})", what, error.Message());
     });
 }
