@@ -9,10 +9,12 @@
 #include "outgame/farm/FarmCharacterController.h"
 #include "outgame/farm/FarmMountMonsterParam.h"
 #include "outgame/farm/field/areas/FarmMotionAreas.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,33 @@ TEST_F(FarmMotionAreaStage, APropWaitsAsideUntilItsAreaPlacesIt) {
         << "the greater type throws first, so the ball's clip is turned";
     area->Release();
     ball->Release();
+}
+
+// A member whose model is missing is left out: the area's set-up still completes, so that the home goes on, and the
+// member that loaded stands on the spot alone.
+TEST_F(FarmMotionAreaStage, AMemberThatCannotLoadIsLeftOutAndTheSetUpStillCompletes) {
+    LoadTexts();
+    Store<MonsterModel>(R"({"MonsterId": 9, "ModelId": 999})");
+    Store<MountMonsterModel>(R"({"MountMonsterId": 9, "MonsterId": 9, "MountType": 2})");
+    Store<UserMountMonsterModel>(R"({"UserId": "me", "UserMountMonsterId": "lost", "MountMonsterId": 9})");
+    ExpectError("is not in the manifest");
+    const auto area = Make<FarmPlayingArea>(Monster("s"), Monster("lost"), node);
+    const auto built = Make<Future<>>();
+    MapManager::I()->StartRoutine(area->SetupFuture(built));
+    ASSERT_TRUE(RunUntil([&] { return built->Completed(); }));
+    EXPECT_TRUE(built->Succeeded());
+    area->StartRoutine();
+    RunFrames(2);
+    std::vector<std::string> standing;
+    for (const auto& [id, monster] : area->GetMonsterCharacter()) {
+        if (!monster || !monster->GetCharacter())
+            continue;
+        standing.push_back(id);
+        EXPECT_NEAR(monster->Component::GetTransform()->Position().x, 2, 1e-4f);
+        EXPECT_NEAR(monster->Component::GetTransform()->Position().z, 3, 1e-4f);
+    }
+    EXPECT_EQ(standing, std::vector<std::string>{"s"});
+    area->Release();
 }
 
 } // namespace
