@@ -123,11 +123,6 @@ bool IsUserFlag(UserFlagType type) {
     return GameManager::IsValid() && GameManager::I()->IsUserFlag(type);
 }
 
-/// The first badge of the type, read from the registry each time.
-Ptr<BadgeModel> BadgeOf(BadgeType type) {
-    return Database::I().Badges().Find([type](const Ptr<BadgeModel>& badge) { return badge->Type == type; });
-}
-
 } // namespace
 
 bool HomeTopScene::Menu::IsReleaseFarm() {
@@ -154,20 +149,16 @@ bool HomeTopScene::Menu::IsReleaseHomeMenu() {
     return IsUserFlag(UserFlagType::HomeMenu);
 }
 
-Ptr<BadgeModel> HomeTopScene::Menu::QuestBadge() {
-    return BadgeOf(BadgeType::HomeQuest);
+Ptr<BadgeModel> HomeTopScene::Menu::GetBadge(BadgeType type, const Ptr<BadgeModel>& cache) {
+    if (cache)
+        return cache;
+    return Database::I().Badges().Find([type](const Ptr<BadgeModel>& badge) { return badge->Type == type; });
 }
 
-Ptr<BadgeModel> HomeTopScene::Menu::FreeWalkBadge() {
-    return BadgeOf(BadgeType::HomeFreeWalkQuest);
-}
-
-Ptr<BadgeModel> HomeTopScene::Menu::FarmBadge() {
-    return BadgeOf(BadgeType::HomeFarm);
-}
-
-Ptr<BadgeModel> HomeTopScene::Menu::BreederMissionBadge() {
-    return BadgeOf(BadgeType::HomeBreederMission);
+Ptr<BadgeModel> HomeTopScene::Menu::CachedBadge(BadgeType type) const {
+    Ptr<BadgeModel>& cache = m_BadgeCache[type];
+    cache = GetBadge(type, cache);
+    return cache;
 }
 
 VELK_REGISTER(HomeTopSceneParam) {}
@@ -364,14 +355,14 @@ void HomeTopScene::RefreshQuestBubble() const {
         return;
     m_QuestMenu->PopupButton()->SetButtonInteractable(true);
     m_QuestMenu->PopupButton()->SetActive(true);
-    m_QuestMenu->SetBadge(Menu::QuestBadge());
+    m_QuestMenu->SetBadge(m_Menu ? m_Menu->QuestBadge() : nullptr);
 }
 
 void HomeTopScene::RefreshFieldBubbles() const {
     if (m_FarmMenu) {
         m_FarmMenu->PopupButton()->SetActive(Menu::IsReleaseFarm());
         if (Menu::IsReleaseFarm())
-            m_FarmMenu->SetBadge(Menu::FarmBadge());
+            m_FarmMenu->SetBadge(m_Menu ? m_Menu->FarmBadge() : nullptr);
     }
     if (m_ScoutMenu) {
         m_ScoutMenu->PopupButton()->SetActive(Menu::IsReleaseScout());
@@ -383,7 +374,7 @@ void HomeTopScene::RefreshFieldBubbles() const {
     if (m_FreeWalkMenu) {
         m_FreeWalkMenu->PopupButton()->SetActive(Menu::IsReleaseFreeWalkQuest());
         if (Menu::IsReleaseFreeWalkQuest())
-            m_FreeWalkMenu->SetBadge(Menu::FreeWalkBadge());
+            m_FreeWalkMenu->SetBadge(m_Menu ? m_Menu->FreeWalkBadge() : nullptr);
     }
 }
 

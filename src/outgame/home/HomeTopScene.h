@@ -4,6 +4,7 @@
 #include "app/scenes/UIScene.h"
 #include "app/sceneui/SharedUIType.h"
 #include "app/utility/coordination/PauseActionStacker.h"
+#include "data/boot/BootEnums.h"
 #include "engine/math/Vector3.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/header/IHasOutGameHeader.h"
@@ -83,19 +84,28 @@ public:
         static bool IsReleaseFreeWalkQuest();
         static bool IsReleaseHomeMenu();
         static bool IsReleaseUpgrade() { return true; }
-        static Ptr<BadgeModel> QuestBadge();
-        static Ptr<BadgeModel> FreeWalkBadge();
-        static Ptr<BadgeModel> FarmBadge();
-        static Ptr<BadgeModel> BreederMissionBadge();
+        /// The cached badge when there is one, else the registry's first badge of the type.
+        static Ptr<BadgeModel> GetBadge(BadgeType type, const Ptr<BadgeModel>& cache);
+        /// Each badge is looked up once a refresh: the bubbles and the menu's views show the same record.
+        Ptr<BadgeModel> QuestBadge() const { return CachedBadge(BadgeType::HomeQuest); }
+        Ptr<BadgeModel> FreeWalkBadge() const { return CachedBadge(BadgeType::HomeFreeWalkQuest); }
+        Ptr<BadgeModel> FarmBadge() const { return CachedBadge(BadgeType::HomeFarm); }
+        Ptr<BadgeModel> BreederMissionBadge() const { return CachedBadge(BadgeType::HomeBreederMission); }
         /// Some farm holds a mount monster that it trains no further.
         bool FarmMountMonsterGrowLimitBadge() const { return m_AllFarm.HasGrowLimitMountMonster(); }
 
-        /// Tells the menu's views to read it again.
-        void Resume() { onChangedValue.Invoke(*this); }
+        /// Forgets the badges read so far and tells the menu's views to read it again.
+        void Resume() {
+            m_BadgeCache.clear();
+            onChangedValue.Invoke(*this);
+        }
         Action<const Menu&> onChangedValue;
 
     private:
+        Ptr<BadgeModel> CachedBadge(BadgeType type) const;
+
         AllFarm m_AllFarm;
+        mutable std::map<BadgeType, Ptr<BadgeModel>> m_BadgeCache;
     };
 
     bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }

@@ -25,13 +25,13 @@ void HomeTopViewModel::Setup(const Ptr<HomeTopScene::Menu>& menu) {
 }
 
 void HomeTopViewModel::Refresh(const HomeTopScene::Menu& menu) {
-    m_QuestBadge.Set(BadgeFrom(HomeTopScene::Menu::QuestBadge()));
-    const auto farm = BadgeFrom(HomeTopScene::Menu::FarmBadge());
+    m_QuestBadge.Set(BadgeFrom(menu.QuestBadge()));
+    const auto farm = BadgeFrom(menu.FarmBadge());
     if (menu.FarmMountMonsterGrowLimitBadge())
         farm->SetupExclamation(true);
     m_FarmBadge.Set(farm);
-    m_BreederMissionBadge.Set(BadgeFrom(HomeTopScene::Menu::BreederMissionBadge()));
-    m_FreeWalkBadge.Set(BadgeFrom(HomeTopScene::Menu::FreeWalkBadge()));
+    m_BreederMissionBadge.Set(BadgeFrom(menu.BreederMissionBadge()));
+    m_FreeWalkBadge.Set(BadgeFrom(menu.FreeWalkBadge()));
 
     m_InteractableFreeWalkQuestButton.Set(HomeTopScene::Menu::IsReleaseFreeWalkQuest());
     m_InteractableFarmButton.Set(HomeTopScene::Menu::IsReleaseFarm());

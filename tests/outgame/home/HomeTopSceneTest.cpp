@@ -806,5 +806,35 @@ TEST_F(HomeTopSceneTest, ThePadsMenuButtonOpensTheGamePadMenuWhoseMenusTheHomeOp
     EXPECT_TRUE(TopScreen().As<SubMenuScene>()) << "and the home's own menu works as before";
 }
 
+TEST(HomeTopSceneMenu, KeepsEachBadgeItFoundUntilItsNextRefresh) {
+    const auto given = Record<BadgeModel>(R"({"Type": 5, "Enable": true, "Count": 7})");
+    EXPECT_EQ(HomeTopScene::Menu::GetBadge(BadgeType::HomeFarm, given), given) << "a cached badge wins";
+    EXPECT_FALSE(HomeTopScene::Menu::GetBadge(BadgeType::HomeFarm, nullptr)) << "no record of the type";
+
+    Store<BadgeModel>(R"({"Type": 5, "Enable": true, "Count": 1})");
+    Store<BadgeModel>(R"({"Type": 1, "Enable": true, "Count": 2})");
+    HomeTopScene::Menu menu;
+    int refreshes = 0;
+    menu.onChangedValue = [&refreshes](const HomeTopScene::Menu&) { ++refreshes; };
+    ASSERT_TRUE(menu.FarmBadge());
+    EXPECT_EQ(menu.FarmBadge()->Count, 1);
+    EXPECT_EQ(menu.QuestBadge()->Count, 2) << "each type has its own";
+    EXPECT_FALSE(menu.BreederMissionBadge());
+
+    const Ptr<BadgeModel> read = menu.FarmBadge();
+    Store<BadgeModel>(R"({"Type": 5, "Enable": true, "Count": 4})");
+    EXPECT_EQ(menu.FarmBadge(), read);
+    EXPECT_EQ(menu.FarmBadge()->Count, 4) << "the registry updates the record in place";
+    Store<BadgeModel>(R"({"Type": 6, "Enable": true, "Count": 3})");
+    EXPECT_EQ(menu.BreederMissionBadge()->Count, 3) << "a type found missing is looked for again";
+
+    Database::I().Clear();
+    EXPECT_EQ(menu.FarmBadge(), read) << "until the next refresh the record found stands";
+    menu.Resume();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(menu.FarmBadge()) << "a refresh reads the registry again";
+    EXPECT_FALSE(menu.QuestBadge());
+}
+
 } // namespace
 } // namespace Velk

@@ -54,9 +54,9 @@ Routine LoginBonusScene::OnCreateSceneImpl() {
     layout->SetViewModel(m_ViewModel);
     const Handle<LoginBonusPerformanceSetting> setting = layout->GetComponent<LoginBonusPerformanceSetting>();
     if (setting)
-        LoadSound(setting, {this, [this, setting] { StartRoutine(StartPerformance(setting)); }});
+        LoadSound(setting, {this, [this, setting] { StartRoutine(StartPerformanceOnceCreated(setting)); }});
     else
-        StartRoutine(StartPerformance(nullptr));
+        StartRoutine(StartPerformanceOnceCreated(nullptr));
     if (const Handle<UIPadInput> pad = PadInput())
         pad->Hide();
 }
@@ -94,14 +94,14 @@ Routine LoginBonusScene::WaitCompleteScene(Ptr<ParallelProcessHandler> processes
     processes->Sub();
 }
 
-Routine LoginBonusScene::StartPerformance(Handle<LoginBonusPerformanceSetting> setting) {
+Routine LoginBonusScene::StartPerformanceOnceCreated(Handle<LoginBonusPerformanceSetting> setting) {
     co_await WaitUntil([this] { return m_IsCompleteScene; });
     // A failed request has shown its dialog: the pop-up goes, and the home goes on.
     if (!m_LoginBonus) {
         Complete();
         co_return;
     }
-    co_await m_ViewModel->DoPerformance(setting);
+    m_ViewModel->StartPerformance(setting);
 }
 
 void LoginBonusScene::OnCompleteCreateScene() {

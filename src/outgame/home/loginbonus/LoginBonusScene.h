@@ -49,7 +49,7 @@ private:
     void LoadSound(const Handle<LoginBonusPerformanceSetting>& setting, Action<> onComplete);
     Routine LoadSoundAsset(int32_t soundId, Ptr<ParallelProcessHandler> processes);
     Routine WaitCompleteScene(Ptr<ParallelProcessHandler> processes);
-    Routine StartPerformance(Handle<LoginBonusPerformanceSetting> setting);
+    Routine StartPerformanceOnceCreated(Handle<LoginBonusPerformanceSetting> setting);
 
     Ptr<UserLoginBonusResponse> m_LoginBonus;
     Ptr<LoginBonusViewModel> m_ViewModel;

@@ -6,6 +6,7 @@
 #include "net/endpoints/UserApis.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "presentation/sound/SoundManager.h"
+#include "assets/resources/ResourceManager.h"
 
 namespace Velk {
 
@@ -84,6 +85,12 @@ void LoginBonusViewModel::Finish() {
     OnCompletePerformance.Invoke();
 }
 
+void LoginBonusViewModel::StartPerformance(const Handle<LoginBonusPerformanceSetting>& setting) {
+    m_PerformanceCoroutine.Stop();
+    m_PerformanceCoroutine = ResourceManager::IsValid() ? ResourceManager::I()->StartRoutine(DoPerformance(setting))
+                                                        : RoutineHost::Global().Start(DoPerformance(setting), this);
+}
+
 Routine LoginBonusViewModel::DoPerformance(Handle<LoginBonusPerformanceSetting> setting) {
     m_Setting = setting;
     const Ptr<LoginBonusDayRewardViewModel> today = DayReward(m_TodayIndex);
@@ -102,7 +109,7 @@ Routine LoginBonusViewModel::DoPerformance(Handle<LoginBonusPerformanceSetting> 
     }
     co_await WaitSeconds(setting->TimeUntilNextReward());
     m_IsNextReward.Set(true);
-    m_NextAnimation.Set(NEXT_ANIMATION);
+    m_NextAnimation.Set(NextAnimationName);
     co_await WaitUntil([this] { return m_IsCompleteNextAnimation; });
     Finish();
 }

@@ -64,10 +64,14 @@ private:
 class LoginBonusViewModel final : public VelkViewModel {
 public:
     static constexpr int32_t REWARD_COUNT = 5;
-    static constexpr const char* NEXT_ANIMATION = "next";
+    static constexpr const char* NextAnimationName = "next";
 
     /// The first five rewards; today is the last marked so, or else the first.
     void Setup(const Ptr<UserLoginBonusResponse>& response);
+    /// Starts `DoPerformance` on the resource manager, apart from the screen's own routines, which keeps the card
+    /// until it ends; a performance already running is stopped first.
+    void StartPerformance(const Handle<LoginBonusPerformanceSetting>& setting);
+    bool IsPerforming() const { return m_PerformanceCoroutine.IsRunning(); }
     /// Plays the stamp and what follows it; without a setting only OK is offered.
     Routine DoPerformance(Handle<LoginBonusPerformanceSetting> setting);
     Routine WaitSeconds(float seconds);
@@ -97,6 +101,7 @@ private:
 
     Ptr<UserLoginBonusResponse> m_Response;
     Handle<LoginBonusPerformanceSetting> m_Setting;
+    RoutineHandle m_PerformanceCoroutine;
     int32_t m_TodayIndex = 0;
     bool m_IsNextPage = false;
     bool m_IsCompleteNextAnimation = false;

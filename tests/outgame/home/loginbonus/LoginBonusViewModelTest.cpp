@@ -50,7 +50,7 @@ struct LoginBonusViewModelTest : testing::Test {
             for (int index = 0; index < card->DayRewardCount(); ++index)
                 if (card->DayReward(index)->GetAnimation() == LoginBonusDayRewardViewModel::GET_ANIMATION)
                     card->DayReward(index)->OnCompleteGetAnimation();
-            if (card->NextAnimation() == LoginBonusViewModel::NEXT_ANIMATION) {
+            if (card->NextAnimation() == LoginBonusViewModel::NextAnimationName) {
                 card->OnNextReward();
                 card->OnCompleteNextAnimation();
             }
@@ -102,6 +102,36 @@ TEST_F(LoginBonusViewModelTest, WithoutItsSettingTheCardStillOffersOkAndOkIsTake
     card->OnClickOkEvent();
     EXPECT_FALSE(card->IsOk()) << "the button goes as it is pressed";
     EXPECT_EQ(oks, 1);
+}
+
+TEST_F(LoginBonusViewModelTest, AStartedPerformanceRunsOnItsOwnHostAndEndsWithTheCard) {
+    const Handle<LoginBonusPerformanceSetting> setting = host->AddComponent<LoginBonusPerformanceSetting>();
+    auto card = Make<LoginBonusViewModel>();
+    card->Setup(Card(5, 2));
+    int completed = 0;
+    card->OnCompletePerformance.Add([&completed] { ++completed; });
+    card->StartPerformance(setting);
+    EXPECT_TRUE(card->IsPerforming());
+    EXPECT_EQ(card->DayReward(1)->GetAnimation(), LoginBonusDayRewardViewModel::GET_ANIMATION);
+    card->StartPerformance(setting);
+    card->DayReward(1)->OnCompleteGetAnimation();
+    ASSERT_TRUE(RunUntil([&] { return !card->IsPerforming(); }));
+    EXPECT_EQ(Shown(*card), "RRN..");
+    EXPECT_EQ(completed, 1) << "a second start replaced the first";
+    EXPECT_TRUE(card->IsOk());
+
+    // The layout that gave the setting may go: the performance runs on, and keeps its card.
+    const Handle<SceneObject> layout = SceneObject::Create("Layout");
+    card = Make<LoginBonusViewModel>();
+    card->Setup(Card(5, 3));
+    card->StartPerformance(layout->AddComponent<LoginBonusPerformanceSetting>());
+    const Ptr<LoginBonusDayRewardViewModel> today = card->DayReward(2);
+    const Ptr<LoginBonusDayRewardViewModel> next = card->DayReward(3);
+    Destroy(layout);
+    card = nullptr;
+    today->OnCompleteGetAnimation();
+    RunFrames(3);
+    EXPECT_TRUE(next->IsNextReward());
 }
 
 } // namespace
