@@ -72,6 +72,7 @@ public:
     const Ptr<PartyEditViewModel>& ViewModel() const { return m_ViewModel; }
     /// None until the stage's layout is loaded.
     const Handle<UIPartyBackground>& Background() const { return m_BackgroundUI; }
+    const Handle<UIPartyEdit>& FrontWindow() const { return m_PartyEditUI; }
 
     /// Saves the shown party when it changed, then calls back.
     Routine SavePartyIfModified(Action<> onComplete);

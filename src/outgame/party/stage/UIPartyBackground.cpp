@@ -2,10 +2,14 @@
 
 #include "actors/character/Character.h"
 #include "app/animation/SimpleAnimationController.h"
+#include "app/systemui/UIManager.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "framework/futures/IFuture.h"
 #include "outgame/party/PartyUnitSimpleModelLoading.h"
 #include "outgame/party/UIPartyUnitModelRenderer.h"
@@ -29,33 +33,51 @@ VELK_REGISTER(UIPartyBackground) {
                 m_RightOptionMonsterModelRelatedPosition, m_OpmonScaleMultiplier, m_CameraPosition, m_CameraFarClip,
                 m_CameraFOV, m_AnimationDelay, m_AppearFadeTime, m_BasePos, m_AnimationController, m_ModelRenderer,
                 m_UnitFrameGroup, m_UnitAlpha1, m_UnitAlpha2, m_UnitAlpha3, m_UnitAlpha1Opmon, m_UnitAlpha2Opmon,
-                m_UnitAlpha3Opmon, m_Unit1Scale, m_Unit2Scale, m_Unit3Scale);
+                m_UnitAlpha3Opmon, m_Unit1Scale, m_Unit2Scale, m_Unit3Scale, m_UI3DCameraLocalPosition);
 }
 VELK_REGISTER(UIPartyUnitFrame) {
     VELK_FIELDS(m_Objects);
 }
+VELK_REGISTER(PartyEditModelArea) {
+    VELK_FIELDS(rectTransform, unitNo);
+}
 VELK_REGISTER(UIPartyEdit) {
-    VELK_FIELDS(m_AnimationController);
+    VELK_FIELDS(m_AnimationController, m_ModelArea1, m_ModelArea2, m_ModelArea3);
 }
 
 void UIPartyBackground::WhenStarted() {
     UIWindowBase::WhenStarted();
     if (m_ModelRenderer && m_ModelRenderer->GetCamera())
         m_CameraTransform = m_ModelRenderer->GetCamera()->GetTransform();
-    m_UI3DCameraLocalPosition = m_CameraPosition * m_CanvasScaleRate;
+    m_CanvasScaleRate = CanvasScaleRate();
+    // The animated position is in the reference resolution's units, as the clips write it: the rate applies once,
+    // where the camera is placed.
+    m_UI3DCameraLocalPosition = m_CameraPosition;
     // A unit whose assets the home field already holds is built before the stage starts: its camera is set here.
     if (std::ranges::any_of(
             m_Renderers, [](const Handle<UIPartyUnitModelRenderer>& renderer) { return static_cast<bool>(renderer); }))
         ApplyCameraSetting();
 }
 
+float UIPartyBackground::CanvasScaleRate() {
+    if (!UIManager::IsValid() || !UIManager::I()->SceneUIRoot())
+        return 1;
+    const Handle<RectTransform>& root = UIManager::I()->SceneUIRoot();
+    const Handle<CanvasScaler> scaler = root->GetComponentInParent<CanvasScaler>();
+    const float reference = scaler ? scaler->ReferenceResolution().y : 0;
+    const float height = root->Size().y;
+    return reference > 0 && height > 0 ? height / reference : 1;
+}
+
 void UIPartyBackground::ApplyCameraSetting() {
     if (!m_CameraTransform || !m_ModelRenderer)
         return;
-    m_CameraTransform->SetLocalPosition(m_UI3DCameraLocalPosition);
+    m_CameraTransform->SetLocalPosition(m_UI3DCameraLocalPosition * m_CanvasScaleRate);
     const Handle<Camera> camera = m_ModelRenderer->GetCamera();
     camera->orthographic = false;
-    camera->farClip = m_CameraFarClip;
+    // A canvas taller than the reference's moves the camera back by its rate, so the units keep their size on
+    // screen; the far clip follows, or they would fall behind it.
+    camera->farClip = m_CameraFarClip * m_CanvasScaleRate;
     camera->fieldOfView = m_CameraFOV;
 }
 
@@ -292,6 +314,26 @@ void UIPartyUnitFrame::Empty() {
     for (const Handle<SceneObject>& object : m_Objects)
         if (object)
             object->SetActive(false);
+}
+
+void UIPartyEdit::WhenStarted() {
+    UIWindowBase::WhenStarted();
+    ComputeModelAreas();
+}
+
+void UIPartyEdit::ComputeModelAreas() {
+    // The panels stand where the window's layout puts them, which may not have run yet.
+    if (const Handle<RectTransform> window = GetComponent<RectTransform>())
+        Layout::RebuildNow(*window);
+    const Handle<Camera> camera = UIManager::IsValid() ? UIManager::I()->GetCamera() : nullptr;
+    for (PartyEditModelArea* area : {&m_ModelArea1, &m_ModelArea2, &m_ModelArea3}) {
+        if (!area->rectTransform)
+            continue;
+        const Vector3 world = area->rectTransform->Position();
+        const Vector2 centre = camera ? camera->WorldToScreenPoint(world).XY() : world.XY();
+        const Vector2 size = area->rectTransform->Size();
+        area->screenRect = Rect(centre - size * 0.5f, size);
+    }
 }
 
 void UIPartyEdit::RunAnimationToChangeLeader() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sceneui/UIWindowBase.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
@@ -52,6 +53,9 @@ public:
     Routine Deinit() override;
 
     int32_t CurrentZoomUnitNo() const { return m_CurrentZoomUnitNo; }
+    /// The scene UI root's height over its reference height: above 1 on a screen narrower than the reference's.
+    static float CanvasScaleRate();
+    float CurrentCanvasScaleRate() const { return m_CanvasScaleRate; }
     const Handle<UIModelRenderer>& ModelRenderer() const { return m_ModelRenderer; }
     const Handle<UIPartyUnitModelRenderer>& Renderer(int32_t index) const { return m_Renderers.at(index); }
     float UnitAlphaMul(int32_t index) const { return m_UnitAlphaMul.at(index); }
@@ -118,15 +122,35 @@ private:
     std::vector<Handle<SceneObject>> m_Objects;
 };
 
-/// The front window of the party edit screen: its clips towards the leader change and back.
+/// Where on the screen a unit's panel stands: its rect, its unit number and, once the window has started, its
+/// rectangle in screen pixels.
+struct PartyEditModelArea {
+    Handle<RectTransform> rectTransform;
+    int32_t unitNo = 0;
+    Rect screenRect;
+};
+
+/// The front window of the party edit screen: its clips towards the leader change and back, and the screen
+/// rectangles of the three unit panels.
 class UIPartyEdit final : public UIWindowBase {
 public:
     void RunAnimationToChangeLeader();
     void RunAnimationFromChangeLeader();
+    /// Each area's rectangle: centred on the screen point of its rect as the UI camera sees it, of the rect's size.
+    void ComputeModelAreas();
+
+    const PartyEditModelArea& ModelArea1() const { return m_ModelArea1; }
+    const PartyEditModelArea& ModelArea2() const { return m_ModelArea2; }
+    const PartyEditModelArea& ModelArea3() const { return m_ModelArea3; }
 
 private:
     VELK_REFLECT(UIPartyEdit);
+    void WhenStarted() override;
+
     Handle<SimpleAnimationController> m_AnimationController;
+    PartyEditModelArea m_ModelArea1;
+    PartyEditModelArea m_ModelArea2;
+    PartyEditModelArea m_ModelArea3;
 };
 
 } // namespace Velk

@@ -19,6 +19,7 @@
 #include "devserver/Json.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/window/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
@@ -439,6 +440,51 @@ TEST_F(PartyEditScreenTest, TheStageLooksAtItsUnitsInPerspectiveAlsoWhenTheyStan
     EXPECT_FALSE(again->orthographic) << "the riders would fill the screen";
     EXPECT_EQ(again->fieldOfView, fieldOfView);
     EXPECT_TRUE(IsNear(again->GetTransform()->LocalPosition(), at));
+}
+
+TEST_F(PartyEditScreenTest, TheFrontWindowKnowsWhereOnTheScreenEachUnitsPanelStands) {
+    Open();
+    const Handle<UIPartyEdit> front = edit->FrontWindow();
+    ASSERT_TRUE(front);
+    const PartyEditModelArea* areas[] = {&front->ModelArea1(), &front->ModelArea2(), &front->ModelArea3()};
+    for (int32_t no = 1; no <= 3; ++no) {
+        const PartyEditModelArea& area = *areas[no - 1];
+        EXPECT_EQ(area.unitNo, no);
+        ASSERT_TRUE(area.rectTransform) << no;
+        EXPECT_EQ(area.rectTransform->GetSceneObject(), FindUI("Units/Unit" + std::to_string(no))) << no;
+        // At the reference resolution a canvas unit is a pixel: the panel's 400 by 232, on the screen.
+        EXPECT_NEAR(area.screenRect.width, 400, 0.5f) << no;
+        EXPECT_NEAR(area.screenRect.height, 232, 0.5f) << no;
+        EXPECT_GE(area.screenRect.x, 0) << no;
+        EXPECT_LE(area.screenRect.x + area.screenRect.width, 1280.5f) << no;
+        EXPECT_LT(area.screenRect.y, 360) << "the panels stand along the bottom, unit " << no;
+    }
+    EXPECT_LT(areas[0]->screenRect.x, areas[1]->screenRect.x);
+    EXPECT_LT(areas[1]->screenRect.x, areas[2]->screenRect.x);
+    EXPECT_NEAR(areas[1]->screenRect.Center().x, 640, 1) << "unit 2 in the middle";
+}
+
+TEST_F(PartyEditScreenTest, OnANarrowerScreenTheStageStandsBackByTheCanvasRateWithItsUnitsInsideTheFarClip) {
+    Screen::SetResolution(1024, 768);
+    Open();
+    const Handle<UIPartyBackground> stage = edit->Background();
+    ASSERT_TRUE(stage);
+    ASSERT_TRUE(RunUntil([&] {
+        return stage->Renderer(0) && stage->Renderer(1) && stage->Renderer(2) && !stage->IsLoading(0) &&
+               !stage->IsLoading(1) && !stage->IsLoading(2);
+    }));
+    RunSeconds(1);
+    // The canvas follows the width: 1280 by 960 units, a third taller than the reference's 720.
+    EXPECT_NEAR(stage->CurrentCanvasScaleRate(), 960.0f / 720.0f, 1e-3f);
+    const Handle<Camera> camera = StageCamera(stage);
+    ASSERT_TRUE(camera);
+    EXPECT_NEAR(camera->GetTransform()->LocalPosition().z, 320.27f * 960 / 720, 0.05f) << "the rate applies once";
+    EXPECT_NEAR(camera->farClip, 400.0f * 960 / 720, 0.05f);
+    for (int index = 0; index < 3; ++index) {
+        const float depth = camera->WorldToScreenPoint(stage->Renderer(index)->RootTransform()->Position()).z;
+        EXPECT_GT(depth, camera->nearClip) << "unit " << index + 1;
+        EXPECT_LT(depth, camera->farClip) << "unit " << index + 1 << " stands inside the far clip";
+    }
 }
 
 TEST_F(PartyEditScreenTest, AUnitsCharacterCarriesNoPartyBadgeWhileItsMountMonsterDoes) {
