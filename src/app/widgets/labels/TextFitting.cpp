@@ -1,6 +1,5 @@
 #include "app/widgets/labels/TextFitting.h"
 
-#include "app/widgets/labels/GlyphMesh.h"
 #include "engine/core/Log.h"
 #include "engine/core/strings/Unicode.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -10,9 +9,7 @@ namespace Velk {
 VELK_REGISTER(TextLayout) {
     VELK_FIELDS(m_MinWidth, m_MaxWidth, m_MaxHeight, m_EllipsisText);
 }
-VELK_REGISTER(UITextWidthShrinker) {
-    VELK_FIELDS(m_UseRichText);
-}
+VELK_REGISTER(UITextWidthShrinker) {}
 VELK_REGISTER(UITextEllipsis) {
     VELK_FIELDS(m_TargetText, m_TripleReaderWidth);
     VELK_METHODS(SetText, UpdateText, SetFontSize);
@@ -81,35 +78,13 @@ void UITextWidthShrinker::ModifyMesh(UIMesh& mesh) {
     if (m_Text->GetHorizontalOverflow() != HorizontalOverflow::Overflow)
         StartRoutine(StopWrapping());
 
-    const float letterOffset = static_cast<float>(m_Text->FontSize()) * rate;
-    MeasureShifts(letterOffset);
-    for (int index = 0; index < Glyph::CountIn(mesh); ++index) {
-        const Glyph glyph(mesh, index);
-        // A glyph narrower than the offset stops at no width, where it would turn inside out.
-        const float inset = std::min(-letterOffset, glyph.TopRight().x - glyph.TopLeft().x) / 2;
-        glyph.TopLeft().x += inset;
-        glyph.BottomLeft().x += inset;
-        glyph.TopRight().x -= inset;
-        glyph.BottomRight().x -= inset;
-        glyph.Move(m_Shifts.at(glyph.SourceIndex()), 0);
-    }
-}
-
-void UITextWidthShrinker::MeasureShifts(float letterOffset) {
-    const std::vector<StyledCharacter>& source = m_Text->CurrentLayout().Source();
-    const float alignment = AnchorFractions(m_Text->Alignment()).x;
-    const auto takesPlace = [this](const StyledCharacter& character) { return !(m_UseRichText && character.isMarkup); };
-    m_Shifts.assign(source.size(), 0);
-    for (auto character = source.begin(); character != source.end();) {
-        const auto lineEnd = std::ranges::find(character, source.end(), U'\n', &StyledCharacter::code);
-        float position = -alignment * static_cast<float>(std::count_if(character, lineEnd, takesPlace) - 1);
-        for (; character != lineEnd; ++character) {
-            if (takesPlace(*character))
-                m_Shifts[character - source.begin()] = letterOffset * position++;
-        }
-        if (character != source.end())
-            ++character;
-    }
+    // Each line narrows towards the point of the rectangle that its alignment holds, every glyph and every gap by the
+    // same share: a narrow glyph keeps its share of its own width rather than losing all of it.
+    const Rect rect = GetRectTransform()->GetRect();
+    const float anchor = rect.x + rect.width * AnchorFractions(m_Text->Alignment()).x;
+    const float scale = 1 + rate;
+    for (UIVertex& vertex : mesh.Vertices())
+        vertex.position.x = anchor + (vertex.position.x - anchor) * scale;
 }
 
 Routine UITextWidthShrinker::StopWrapping() {

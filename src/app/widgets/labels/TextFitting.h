@@ -26,8 +26,9 @@ private:
     Typesetter m_Typesetter;
 };
 
-/// Squeezes the label on its object when it is wider than its rectangle, and stops it wrapping. Each character gives up
-/// the same share of the font size, which suits full-width text.
+/// Squeezes the label on its object when it is wider than its rectangle, and stops it wrapping. Each line narrows by
+/// one share of its width, so full-width characters give up the same share of the font size and a narrow letter keeps
+/// its share of its own width.
 class UITextWidthShrinker final : public MeshEffect {
 public:
     /// Zero when the text fits, else negative: -0.25 takes away a quarter.
@@ -37,13 +38,9 @@ public:
 private:
     VELK_REFLECT(UITextWidthShrinker);
     void WhenCreated() override;
-    void MeasureShifts(float letterOffset);
     Routine StopWrapping();
 
-    bool m_UseRichText = true;
     Handle<Text> m_Text;
-    /// How far each character of the text moves.
-    std::vector<float> m_Shifts;
 };
 
 /// Sets a label's text, cutting it and adding "..." when its lines do not fit the rectangle's height.

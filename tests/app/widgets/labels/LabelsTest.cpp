@@ -73,6 +73,26 @@ TEST(Labels, TheShrinkerSqueezesALineIntoItsRectangle) {
         EXPECT_NEAR(glyphs.at(glyph * 4).position.x - glyphs[0].position.x, 15 * glyph, 1) << glyph;
 }
 
+TEST(Labels, ASqueezedLineOfLettersKeepsEveryNarrowLetterAndFitsItsRectangle) {
+    for (const char* alignment : {"UpperLeft", "MiddleCenter", "LowerRight"}) {
+        const auto label = ShowWidget(std::string(R"("RectTransform": {"sizeDelta": [120, 30]}, "Text": {"fontSize": 24,
+            "alignment": ")") + alignment + R"(", "text": "Limit ill iii WW"}, "UITextWidthShrinker": {})");
+        const Rect rect = label->GetComponent<RectTransform>()->GetRect();
+        const std::vector<UIVertex> vertices = VerticesOf(label);
+        ASSERT_EQ(vertices.size() % 4, 0u);
+        float left = vertices.at(0).position.x;
+        float right = left;
+        for (std::size_t glyph = 0; glyph < vertices.size() / 4; ++glyph) {
+            const float width = vertices[glyph * 4 + 1].position.x - vertices[glyph * 4].position.x;
+            EXPECT_GT(width, 0.5f) << alignment << ": glyph " << glyph << " lost its width";
+            left = std::min(left, vertices[glyph * 4].position.x);
+            right = std::max(right, vertices[glyph * 4 + 1].position.x);
+        }
+        EXPECT_GE(left, rect.x - 1) << alignment;
+        EXPECT_LE(right, rect.x + rect.width + 1) << alignment;
+    }
+}
+
 TEST(Labels, LongTextsEndInAnEllipsis) {
     const std::string longText = "あいうえおかきくけこさしすせそ";
     const auto cut =
