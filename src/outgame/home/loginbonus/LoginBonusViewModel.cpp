@@ -1,12 +1,12 @@
 #include "outgame/home/loginbonus/LoginBonusViewModel.h"
 
+#include "assets/resources/ResourceManager.h"
 #include "data/account/MenuRecords.h"
 #include "data/items/GeneralItemModel.h"
 #include "engine/core/Clock.h"
 #include "net/endpoints/UserApis.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "presentation/sound/SoundManager.h"
-#include "assets/resources/ResourceManager.h"
 
 namespace Velk {
 

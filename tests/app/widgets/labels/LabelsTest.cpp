@@ -75,8 +75,10 @@ TEST(Labels, TheShrinkerSqueezesALineIntoItsRectangle) {
 
 TEST(Labels, ASqueezedLineOfLettersKeepsEveryNarrowLetterAndFitsItsRectangle) {
     for (const char* alignment : {"UpperLeft", "MiddleCenter", "LowerRight"}) {
-        const auto label = ShowWidget(std::string(R"("RectTransform": {"sizeDelta": [120, 30]}, "Text": {"fontSize": 24,
-            "alignment": ")") + alignment + R"(", "text": "Limit ill iii WW"}, "UITextWidthShrinker": {})");
+        const std::string members = R"("RectTransform": {"sizeDelta": [120, 30]},
+            "Text": {"fontSize": 24, "text": "Limit ill iii WW", "alignment": ")" +
+                                    std::string(alignment) + R"("}, "UITextWidthShrinker": {})";
+        const auto label = ShowWidget(members);
         const Rect rect = label->GetComponent<RectTransform>()->GetRect();
         const std::vector<UIVertex> vertices = VerticesOf(label);
         ASSERT_EQ(vertices.size() % 4, 0u);
