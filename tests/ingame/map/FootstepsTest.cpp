@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "ingame/LayerDefine.h"
 #include "ingame/map/MapManager.h"
+#include "outgame/farm/FarmAnimationEvents.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/SoundIds.h"
@@ -152,6 +153,41 @@ TEST_F(Footsteps, NoOtherUnitOfThePartyMakesSteps) {
     ASSERT_NE(characters->CurrentPlayerCharacter(), unit);
     EXPECT_EQ(RunFor(unit, 1), std::vector<std::string>{});
     EXPECT_EQ(loudestStep, 0);
+}
+
+// A farm member's footstep goes by the kind of ground under its move node and its mount type, and off the ground it
+// makes nothing.
+TEST_F(Footsteps, AFarmMonstersStepOnThePlazaIsTheStoneStepOfAMount) {
+    LoadScene(AssetPath::TownScene::NameData(HOME_TOWN));
+    const std::optional<RaycastHit> ground =
+        Physics::Raycast(Ray({0, 100, -14}, Vector3::Down()), 200, {.layerMask = 1 << LayerDefine::Ground});
+    ASSERT_TRUE(ground);
+    const Handle<SceneObject> monster = SceneObject::Create("Monster");
+    const Handle<SceneObject> move = SceneObject::Create("c_move");
+    move->GetTransform()->SetParent(monster->GetTransform());
+    monster->GetTransform()->SetPosition(ground->point);
+    monster->AddComponent<AudioListener>();
+    FarmAnimationFootStepEvent step({});
+    step.Setup(monster, MountType::Strike);
+    const auto played = [&](const char* name) {
+        const auto container = EffectManager::I()->GetContainer(EffectManager::NameToHash(name));
+        return container && container->GetCacheCount() > 0;
+    };
+
+    Audio::StartRecording();
+    step.Invoke();
+    RunFrames(6);
+    const std::vector<float> heard = TakeLeftChannel();
+    EXPECT_TRUE(played("ef_footstep_rock_mount"));
+    EXPECT_FALSE(played("ef_footstep_rock")) << "a monster steps as a mount";
+    EXPECT_NEAR(heard.empty() ? 0 : std::ranges::max(heard), ROCK_LEVEL, 0.02f);
+
+    monster->GetTransform()->SetPosition(ground->point + Vector3(0, 3, 0));
+    Audio::StartRecording();
+    step.Invoke();
+    RunFrames(6);
+    const std::vector<float> aloft = TakeLeftChannel();
+    EXPECT_EQ(aloft.empty() ? 0 : std::ranges::max(aloft), 0) << "nothing under its feet";
 }
 
 } // namespace
