@@ -1,4 +1,5 @@
 #include "combat/bullets/BulletRig.h"
+#include "episode/EpisodeParameter.h"
 #include "episode/commands/SoundCommands.h"
 #include "ingame/gimmicks/GimmickController.h"
 #include "ingame/map/MapManager.h"
@@ -38,6 +39,10 @@ struct EpisodeFieldFreezeTest : BulletRig {
         EXPECT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
     }
     std::vector<SCENE_TYPE> Mixer() const { return sound.Manager->GetAudioMixerController()->GetStackContents(); }
+    std::optional<SCENE_TYPE> MixerTop() const {
+        const std::vector<SCENE_TYPE> stack = Mixer();
+        return stack.empty() ? std::nullopt : std::optional(stack.front());
+    }
     std::vector<States> FieldStates() const {
         std::vector<States> states;
         for (const auto& state : sound.Manager->FieldSound()->GetStateStack())
@@ -109,6 +114,125 @@ TEST_F(EpisodeFieldFreezeTest, TheFieldsMusicAndMixerAfterAnEpisodeAreThoseBefor
     EXPECT_EQ(sound.Manager->FieldSound()->GetCurrentId(), 1);
     EXPECT_EQ(Mixer(), mixerBefore);
     EXPECT_NEAR(LevelAfter(1), 0.5f, 1e-3f) << "the field's music plays again at its level";
+}
+
+// What each sound command leaves on the field-music stack and the mixer, played through and skipped: a skip before the
+// command runs its completion instead, which only some of them have. Taken as the episode closes, before its end gives
+// the field back its music and mixer.
+TEST_F(EpisodeFieldFreezeTest, EachSoundCommandLeavesItsFieldStateAndMixerPlayedOrSkipped) {
+    using Mode = Episode::BgmMode;
+    using Scene = Episode::SoundSceneTyoe;
+    struct Case {
+        const char* name;
+        std::function<Ptr<EpisodeCommandBase>()> command;
+        States fieldBefore;
+        std::vector<States> played, skipped;
+        /// The mixer's top at the close, when the command changes it; with `menuBefore` the menu's is pushed first.
+        std::optional<SCENE_TYPE> mixerPlayed, mixerSkipped;
+        bool menuBefore = false;
+    };
+    const auto mode = [](Mode value) {
+        return [value]() -> Ptr<EpisodeCommandBase> {
+            const auto command = Make<ChangeFieldBgmModeEpisodeCommand>();
+            command->Mode = value;
+            return command;
+        };
+    };
+    const auto push = [](Scene value) {
+        return [value]() -> Ptr<EpisodeCommandBase> {
+            const auto command = Make<PushSoundSceneEpisodeCommand>();
+            command->SceneType = value;
+            return command;
+        };
+    };
+    const auto exit = [](Scene value) {
+        return [value]() -> Ptr<EpisodeCommandBase> {
+            const auto command = Make<ExitSoundSceneEpisodeCommand>();
+            command->SceneType = value;
+            return command;
+        };
+    };
+    const auto stopAll = []() -> Ptr<EpisodeCommandBase> { return Make<StopAllBgmEpisodeCommand>(); };
+    const auto eventMusic = []() -> Ptr<EpisodeCommandBase> {
+        const auto command = Make<StartEventBgmEpisodeCommand>();
+        command->BgmId = 2;
+        return command;
+    };
+    const Case cases[] = {
+        {"normal mode", mode(Mode::Normal), States::Boss, {States::Explore}, {States::Boss}},
+        {"boss battle mode", mode(Mode::BossBattle), States::Explore, {States::Boss}, {States::Boss}},
+        {"mute", mode(Mode::Mute), States::Explore, {States::Episode}, {States::Episode}},
+        {"battle mode", mode(Mode::Battle), States::Explore, {States::Explore}, {States::Explore}},
+        {"stop all", stopAll, States::Explore, {States::Episode}, {States::Episode}},
+        {"event music", eventMusic, States::Explore, {States::Episode, States::Explore}, {States::Explore}},
+        {"pushed menu mixer",
+         push(Scene::Menu),
+         States::Explore,
+         {States::Explore},
+         {States::Explore},
+         SCENE_TYPE::Menu,
+         std::nullopt},
+        {"exited menu mixer",
+         exit(Scene::Menu),
+         States::Explore,
+         {States::Explore},
+         {States::Explore},
+         std::nullopt,
+         std::nullopt,
+         true},
+    };
+    sound.AddMusic(1, 0.5f);
+    sound.AddMusic(2, 0.25f);
+    sound.AddMusic(3, 0.125f);
+    for (const Case& each : cases) {
+        for (const bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(each.name) + (skip ? ", skipped" : ", played"));
+            SoundManager::PrepareFieldSound(States::Explore, 1);
+            SoundManager::PrepareFieldSound(States::Boss, 3);
+            SoundManager::ChangeFieldSoundState(each.fieldBefore);
+            RunSeconds(0.5);
+            ASSERT_EQ(FieldStates(), std::vector{each.fieldBefore});
+            const std::optional<SCENE_TYPE> mixerBefore = MixerTop();
+            if (each.menuBefore) {
+                SoundManager::PushSceneType(SCENE_TYPE::Menu, 0);
+                RunFrames();
+                ASSERT_EQ(MixerTop(), SCENE_TYPE::Menu);
+            }
+
+            std::vector<States> fieldAtClose;
+            std::optional<SCENE_TYPE> mixerAtClose;
+            const auto taken = EpisodeStage::Probe("taken");
+            taken->onExit = {stage.holder, [&](const Ptr<ExitParameter>&) {
+                                 fieldAtClose = FieldStates();
+                                 mixerAtClose = MixerTop();
+                             }};
+            const Ptr<ProbeEpisodeCommand> first = WaitingMessage();
+            EpisodeCommands commands = EpisodeStage::Script({});
+            commands.insert(commands.end(), {taken, first, each.command(), message});
+            const RoutineHandle playing = stage.Play(EpisodeStage::Request(), commands);
+            ASSERT_TRUE(RunUntil([&] { return first->IsExecuteAlive(); }));
+            if (skip) {
+                EXPECT_TRUE(EpisodeStage::Dispatch(EpisodeParameter::COMPLETE_EPISODE_EVENT));
+            } else {
+                EXPECT_TRUE(EpisodeStage::Dispatch("OnClick"));
+                ASSERT_TRUE(RunUntil([&] { return message->IsExecuteAlive(); }));
+                RunSeconds(1.5);
+                EXPECT_TRUE(EpisodeStage::Dispatch("OnClick"));
+            }
+            ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+            EXPECT_EQ(fieldAtClose, skip ? each.skipped : each.played);
+            const std::optional<SCENE_TYPE> changed = skip ? each.mixerSkipped : each.mixerPlayed;
+            EXPECT_EQ(mixerAtClose, changed ? changed : mixerBefore);
+
+            // The next case starts from the field as it was.
+            SoundManager::StopFieldSoundAll();
+            for (const SCENE_TYPE pushed : Mixer())
+                if (pushed != mixerBefore)
+                    SoundManager::ExitSceneType(pushed, 0);
+            RunSeconds(0.5);
+            ASSERT_EQ(MixerTop(), mixerBefore);
+        }
+    }
 }
 
 } // namespace
