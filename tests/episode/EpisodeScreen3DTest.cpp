@@ -10,9 +10,12 @@
 #include "episode/ui/UIEpisodeCharaEmoteIcon.h"
 #include "episode/ui/UIEpisodeFadeController.h"
 #include "episode/ui/UIEpisodeLayeredRenderer.h"
+#include "presentation/sound/SoundIds.h"
+#include "presentation/sound/library/objects/SoundObject.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/ShowWidget.h"
+#include "support/game/SoundStage.h"
 
 namespace Velk {
 namespace {
@@ -111,6 +114,20 @@ TEST_F(EpisodeScreen3DTest, ABalloonIsSizedForTheLongestOfTheMessagesThatFollowI
 }
 
 TEST_F(EpisodeScreen3DTest, ATapDuringTypingShowsTheWholeMessageAndTheNextEndsIt) {
+    Testing::SoundStage sound;
+    sound.AddEffect(SE_ID::EPISODE_TAP_MESSAGE, 0.25f);
+    const RoutineHandle loading = sound.Manager->StartRoutine(
+        sound.Manager->PreloadSoundData(SoundDef::TYPE::SystemSE, SE_ID::EPISODE_TAP_MESSAGE, false));
+    ASSERT_TRUE(Testing::RunUntil([&] { return !loading.IsRunning(); }));
+    // The tap sounds asked for since the last look.
+    const auto taken = [&] {
+        int count = 0;
+        for (const Handle<Sound::SoundObject>& object : sound.Manager->GetComponentsInChildren<Sound::SoundObject>()) {
+            count += object->GetDataID() == static_cast<uint32_t>(SE_ID::EPISODE_TAP_MESSAGE);
+            object->StopImmediately();
+        }
+        return count;
+    };
     const std::string message = "A long message that types out slowly.";
     const RoutineHandle routine = Say("Ferryman", message, Episode::BalloonType::Normal, {}, 0.2f);
     RunSeconds(0.5f);
@@ -120,9 +137,11 @@ TEST_F(EpisodeScreen3DTest, ATapDuringTypingShowsTheWholeMessageAndTheNextEndsIt
     RunFrames(2);
     EXPECT_EQ(box->Message(), message);
     EXPECT_TRUE(routine.IsRunning()) << "the whole message shows, and waits for the next tap";
+    EXPECT_EQ(taken(), 0) << "showing the rest is silent";
     Tap();
     RunFrames(2);
     EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(taken(), 1) << "the tap that ends the message sounds once";
     EXPECT_TRUE(box->GetSceneObject()->IsActiveSelf()) << "the balloon stays until it is closed";
 }
 
