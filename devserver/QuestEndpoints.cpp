@@ -31,6 +31,9 @@ enum class GroupBadge {
 };
 
 constexpr int FULL_PROGRESS = 100;
+/// The end of a quest that has none in the sample data: at the boot data's `unlimitedExpireAtThreshold`, so that the
+/// client takes it for a quest that never closes.
+constexpr std::int64_t NEVER_ENDS_AT = 4102444800;
 /// `QuestLabel` of the quest whose first clear clears its rank group.
 constexpr int IMPORTANT = 2;
 /// `QuestType` of a rank quest.
@@ -151,6 +154,8 @@ Json QuestFor(Call& call, int questId) {
         quest["unlockTriggers"].push_back(
             MountMonsterObtainTrigger(call, FindQuest(call, questId).at("unlockMountMonster")));
     quest["clearCount"] = Contains(QuestRecord(call)["cleared"], questId) ? 1 : 0;
+    if (!quest.contains("endAt"))
+        quest["endAt"] = NEVER_ENDS_AT;
     return quest;
 }
 

@@ -125,6 +125,17 @@ TEST_F(RankQuestSelectSceneTest, ListsTheRankUpQuestFirstAndDepartsWithTheTapped
     EXPECT_EQ(paths, (std::vector<std::string>{"/api/farm/update", "/api/quest/enter"}));
 }
 
+TEST_F(RankQuestSelectSceneTest, AQuestWithoutAnEndShowsNoTimeLeft) {
+    // The threshold of the sample boot data, at which the server also puts the end of a quest that has none.
+    const auto boot = Make<BootMasterDataSetModel>();
+    boot->UnlimitedExpireAtThreshold = DateTime::FromUnixSeconds(4102444800);
+    Database::I().UpdateOtherData(boot);
+    const auto list = Open();
+    ASSERT_TRUE(list->DetailViewModel() && list->DetailViewModel()->Quest());
+    EXPECT_TRUE(list->DetailViewModel()->Quest()->IsUnlimitedTimeQuest());
+    EXPECT_FALSE(list->DetailViewModel()->HasTimeLimit()) << "no clock reading that the time is up";
+}
+
 TEST_F(RankQuestSelectSceneTest, ARefusedEntryShowsItsMessageKeepsTheEnterScreenAndTheNextDepartureEnters) {
     const auto home = PushScreen<DepartureLog>();
     SettleScreens();

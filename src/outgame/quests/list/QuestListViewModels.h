@@ -99,6 +99,7 @@ public:
             OnClickDepartureQuest(quest);
     }
     VELK_EVENT(ClickCompleteReward) { OnClickCompleteReward.Invoke(); }
+    void ClickModeChange() { OnClickModeChange.Invoke(Ptr<QuestSelectViewModel>(this)); }
 
     void Setup(std::vector<Ptr<SelectableQuestItem>> items, std::string groupName, bool availableModeChange,
                QuestDifficulty difficulty, bool activeModeChange);
@@ -114,8 +115,13 @@ public:
     /// The button of the group's completion reward, which only some lists have.
     void SetActiveCompleteReward(bool active) { m_IsActiveCompleteReward.Set(active); }
     bool IsActiveCompleteReward() const { return m_IsActiveCompleteReward.Get(); }
+    bool AvailableModeChange() const { return m_AvailableModeChange.Get(); }
+    bool ActiveModeChange() const { return m_ActiveModeChange.Get(); }
+    bool IsHard() const { return m_IsHard.Get(); }
 
     Action<Ptr<QuestFrameViewModel>> OnClickItem;
+    /// The difficulty switch.
+    Action<Ptr<QuestSelectViewModel>> OnClickModeChange;
     Action<Ptr<QuestModel>> OnClickDepartureQuest;
     Action<> OnClickCompleteReward;
 
@@ -129,6 +135,7 @@ private:
     Property<bool> m_IsHard{this, "IsHard"};
     Property<bool> m_IsEpisodeQuest{this, "IsEpisodeQuest"};
     Property<bool> m_IsLock{this, "IsLock"};
+    EventMethod m_ClickModeChange{this, "ClickDifficultySelection", &QuestSelectViewModel::ClickModeChange};
 };
 
 /// The item detail of a quest reward that the player may not see yet.

@@ -8,6 +8,7 @@
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "data/account/ProgressRecords.h"
+#include "data/quests/QuestGroupRecords.h"
 #include "data/quests/QuestModel.h"
 #include "data/quests/TriggerRecords.h"
 #include "data/quests/UserCurrentQuestModel.h"
@@ -26,6 +27,7 @@
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/quests/detail/QuestDetailCache.h"
+#include "outgame/quests/detail/QuestDifficultySelectScene.h"
 #include "outgame/quests/detail/QuestStoryDialogScene.h"
 #include "outgame/quests/directions/QuestUnlockRankupQuestScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
@@ -64,6 +66,7 @@ VELK_REGISTER(RankQuestSelectScene) {
     VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestResumeUpdate, OnRequestResumeUpdate);
     VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestStoreReview, OnRequestStoreReview);
     VELK_SCENE_EVENT(QuestEnterScene::Event::OnUpdateParty, OnUpdateParty);
+    VELK_SCENE_EVENT(QuestDifficultySelectScene::SceneEvent::Select, OnSelectDifficulty);
 }
 
 QuestOpenParam& RankQuestSelectParameter::SelectedQuest() {
@@ -223,6 +226,7 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
     m_SelectViewModel->Setup(m_Items, response->Title, isModeChangeAvailable, difficulty,
                              isForAnyQuest && isModeChangeAvailable);
     m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickItem(frame); }};
+    m_SelectViewModel->OnClickModeChange = {this, [this](const Ptr<QuestSelectViewModel>&) { OnClickModeChange(); }};
     m_SelectViewModel->OnClickDepartureQuest = {this,
                                                 [this](const Ptr<QuestModel>& quest) { OnClickDeparture(quest); }};
     m_QuestSelect->SetViewModel(m_SelectViewModel);
@@ -248,6 +252,59 @@ void RankQuestSelectScene::OnClickDeparture(const Ptr<QuestModel>& quest) {
         }
     }
     PushQuestEnter(quest, openPartySelect);
+}
+
+void RankQuestSelectScene::OnClickModeChange() {
+    if (!m_SelectViewModel || !m_SelectViewModel->ActiveModeChange())
+        return;
+    Push<QuestDifficultySelectScene>(Value(m_SelectViewModel->Difficulty));
+}
+
+bool RankQuestSelectScene::OnSelectDifficulty(const Value& difficulty) {
+    const QuestDifficulty target = difficulty.AsOr<QuestDifficulty>(QuestDifficulty::Easy);
+    // Only Normal and Hard have rank groups; the list already showing the choice asks nothing.
+    if ((target == QuestDifficulty::Normal || target == QuestDifficulty::Hard) && m_SelectViewModel &&
+        m_SelectViewModel->Difficulty != target)
+        ChangeDifficulty(target);
+    return true;
+}
+
+void RankQuestSelectScene::ChangeDifficulty(QuestDifficulty target) {
+    const auto api = Make<RankQuestChangeDifficultyApi>();
+    api->Param->Difficulty = target;
+    Request(api)->ObserveSuccess(Action<Ptr<RankQuestChangeDifficultyResponse>>(
+        this, [this](const Ptr<RankQuestChangeDifficultyResponse>& changed) {
+            const Ptr<Parameter> param = Param();
+            if (!param || !changed)
+                return;
+            if (param->OnChangeDifficulty)
+                param->OnChangeDifficulty(changed);
+            const auto group = std::ranges::find_if(changed->QuestGroups, [&](const Ptr<QuestGroupModel>& each) {
+                return each && each->Rank == param->ListRank;
+            });
+            if (group == changed->QuestGroups.end())
+                return;
+            const int32_t groupId = (*group)->QuestGroupId;
+            const auto list = Make<RankQuestListApi>();
+            list->Param->QuestGroupId = groupId;
+            Request(list)->ObserveSuccess(
+                Action<Ptr<RankQuestListResponse>>(this, [this, groupId](const Ptr<RankQuestListResponse>& response) {
+                    ShowChangedList(response, groupId);
+                }));
+        }));
+}
+
+void RankQuestSelectScene::ShowChangedList(const Ptr<RankQuestListResponse>& list, int32_t questGroupId) {
+    const Ptr<Parameter> param = Param();
+    if (!param)
+        return;
+    param->Response = list;
+    param->SelectedQuest().QuestGroupId = questGroupId;
+    if (list && list->IsRankUpQuestJustOpened() && m_SelectViewModel)
+        m_SelectViewModel->Setup({}, "", false, QuestDifficulty::Normal, false);
+    Setup(list, -1);
+    StartCreateComplete();
+    SetupRankHeader();
 }
 
 void RankQuestSelectScene::OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) {

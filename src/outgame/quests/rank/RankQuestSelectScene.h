@@ -76,6 +76,12 @@ private:
     /// Once the screen is shown and on top, the opened rank-up quest's frame and panel play their unlock.
     Routine RankupQuestReleasedDirection();
     void OnClickDeparture(const Ptr<QuestModel>& quest);
+    /// The difficulty switch asks which difficulty to show; the choice comes back as the popup's Select.
+    void OnClickModeChange();
+    bool OnSelectDifficulty(const Value& difficulty);
+    /// Switches the player's difficulty, then shows the same rank of the new difficulty, when it has one.
+    void ChangeDifficulty(QuestDifficulty target);
+    void ShowChangedList(const Ptr<RankQuestListResponse>& list, int32_t questGroupId);
     bool OnRequestResumeUpdate();
     bool OnRequestStoreReview();
     bool OnUpdateParty();

@@ -4,13 +4,16 @@
 #include "app/systemui/UIManager.h"
 #include "data/account/ProgressRecords.h"
 #include "data/quests/QuestGroupRecords.h"
+#include "data/quests/QuestModel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Text.h"
 #include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/quests/detail/QuestDifficultySelectScene.h"
 #include "outgame/quests/directions/QuestRankUnlockDirectionScene.h"
+#include "outgame/quests/list/QuestListViewModels.h"
 #include "outgame/quests/rank/QuestRankGroupListViewModel.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "support/engine/Frames.h"
@@ -257,6 +260,46 @@ TEST_F(QuestRankGroupListSceneTest, ARefusedDifficultyChangeGivesTheInputBackAnd
     ASSERT_TRUE(list->ListViewModel()->GetRankGroupFrameViewModel(1));
     EXPECT_EQ(list->ListViewModel()->GetRankGroupFrameViewModel(1)->Model()->QuestGroupId, 2001);
     screen.Screenshot("rank-group-list-hard");
+}
+
+TEST_F(QuestRankGroupListSceneTest, TheRankListsSwitchAsksForADifficultyAndShowsTheSameRankOfTheOneChosen) {
+    const Handle<QuestRankGroupListScene> groups = Open();
+    ASSERT_TRUE(groups);
+    TapAndSettle(FrameOf(1));
+    const Handle<RankQuestSelectScene> quests = TopScreen().As<RankQuestSelectScene>();
+    ASSERT_TRUE(quests && quests->SelectViewModel());
+    EXPECT_TRUE(quests->SelectViewModel()->AvailableModeChange()) << "Hard has reached rank 1";
+    EXPECT_TRUE(quests->SelectViewModel()->ActiveModeChange());
+    const auto askFor = [&](const char* choice) {
+        TapAndSettle(FindUI("ModeChange"));
+        const Handle<QuestDifficultySelectScene> popup = TopScreen().As<QuestDifficultySelectScene>();
+        ASSERT_TRUE(popup && popup->ViewModel());
+        EXPECT_EQ(popup->ViewModel()->Difficulty(), quests->SelectViewModel()->Difficulty)
+            << "the shown one preselected";
+        if (choice)
+            Tap(FindUI(std::string("Frame/Body/") + choice));
+        TapAndSettle(FindUI(choice ? "Frame/Buttons/Ok" : "Frame/Buttons/Cancel"));
+        EXPECT_EQ(TopScreen().As<RankQuestSelectScene>(), quests);
+    };
+    askFor(nullptr);
+    askFor("Normal");
+    EXPECT_TRUE(server.Requests("/api/rank-quest/change-difficulty").empty())
+        << "cancel, or the shown one, asks nothing";
+
+    askFor("Hard");
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        SettleNetwork();
+        return quests->SelectViewModel() && quests->SelectViewModel()->IsHard();
+    }));
+    SettleScreens();
+    const auto changes = server.Requests("/api/rank-quest/change-difficulty");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(DevServer::Json::from_msgpack(changes[0].body).value("difficulty", 0), 2);
+    EXPECT_EQ(quests->Param()->SelectedQuestParam->QuestGroupId, 2001) << "Hard's rank 1";
+    ASSERT_TRUE(quests->DetailViewModel()->Quest());
+    EXPECT_EQ(quests->DetailViewModel()->Quest()->QuestId, 100510001);
+    EXPECT_EQ(groups->ListViewModel()->RankItemList().Count(), 1) << "the rank groups below follow the change";
+    screen.Screenshot("rank-quest-list-hard");
 }
 
 struct QuestRankGroupListRoadTest : QuestRankGroupListSceneTest {
