@@ -5,6 +5,8 @@ namespace {
 
 /// Bounds the mesh of a tiny tile on a large rectangle; the tiles grow instead.
 constexpr float MOST_TILES_PER_AXIS = 128;
+/// The two borders and the middle's tiles, with room for a tile more that rounding may cut.
+constexpr std::size_t MOST_BANDS_PER_AXIS = static_cast<std::size_t>(MOST_TILES_PER_AXIS) + 3;
 
 /// A stretch of one axis and the texture coordinates that cover it.
 struct Band {
@@ -15,6 +17,20 @@ struct Band {
     bool isMiddle = false;
 };
 
+/// The bands of one axis, kept on the stack: a mesh rebuilt every frame, as under a scrolling list, takes no memory.
+struct Bands {
+    std::array<Band, MOST_BANDS_PER_AXIS> items;
+    std::size_t count = 0;
+
+    /// An empty band is left out.
+    void Add(const Band& band) {
+        if (band.length > 0 && count < items.size())
+            items[count++] = band;
+    }
+    const Band* begin() const { return items.data(); }
+    const Band* end() const { return items.data() + count; }
+};
+
 float BorderShrink(const ImageGeometry& image, int axis) {
     const float size = image.rect.Size()[axis];
     const float borders = image.border[axis] + image.border[axis + 2];
@@ -22,7 +38,7 @@ float BorderShrink(const ImageGeometry& image, int axis) {
 }
 
 /// The near border, the middle (cut into tiles) and the far border.
-std::vector<Band> BandsAlong(const ImageGeometry& image, int axis, float tileLength) {
+Bands BandsAlong(const ImageGeometry& image, int axis, float tileLength) {
     const float size = image.rect.Size()[axis];
     const float shrink = std::min(BorderShrink(image, 0), BorderShrink(image, 1));
     const float nearLength = image.border[axis] * shrink;
@@ -32,15 +48,14 @@ std::vector<Band> BandsAlong(const ImageGeometry& image, int axis, float tileLen
     const float innerMin = image.innerUv.Min()[axis];
     const float innerMax = image.innerUv.Max()[axis];
 
-    std::vector<Band> bands;
-    bands.push_back({image.rect.Min()[axis], nearLength, image.uv.Min()[axis], innerMin - image.uv.Min()[axis]});
+    Bands bands;
+    bands.Add({image.rect.Min()[axis], nearLength, image.uv.Min()[axis], innerMin - image.uv.Min()[axis]});
     const float tile = tileLength > 0 ? std::max(tileLength, middleLength / MOST_TILES_PER_AXIS) : middleLength;
     for (float covered = 0; covered < middleLength; covered += tile) {
         const float length = std::min(tile, middleLength - covered);
-        bands.push_back({middleStart + covered, length, innerMin, (innerMax - innerMin) * length / tile, true});
+        bands.Add({middleStart + covered, length, innerMin, (innerMax - innerMin) * length / tile, true});
     }
-    bands.push_back({middleStart + middleLength, farLength, innerMax, image.uv.Max()[axis] - innerMax});
-    std::erase_if(bands, [](const Band& band) { return !(band.length > 0); });
+    bands.Add({middleStart + middleLength, farLength, innerMax, image.uv.Max()[axis] - innerMax});
     return bands;
 }
 
@@ -116,7 +131,7 @@ void ImageGeometry::AddSliced(UIMesh& mesh) const {
 }
 
 void ImageGeometry::AddTiled(UIMesh& mesh, Vector2 tileSize) const {
-    const std::vector<Band> rows = BandsAlong(*this, 1, tileSize.y);
+    const Bands rows = BandsAlong(*this, 1, tileSize.y);
     for (const Band& column : BandsAlong(*this, 0, tileSize.x)) {
         for (const Band& row : rows) {
             if (fillCenter || !column.isMiddle || !row.isMiddle) {
