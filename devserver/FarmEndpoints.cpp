@@ -247,6 +247,64 @@ std::pair<bool, bool> TrainSteps(Call& call, Json& monster, const std::map<int, 
     return {before != monster, levelUp};
 }
 
+/// The mount monsters that ride with the units of the current party.
+std::set<std::string> PartyMountMonsterIds(Call& call) {
+    Json& userData = call.Data()["userDataSet"];
+    const int partyNo = userData.value("userAttribute", Json::object()).value("currentPartyNo", 0);
+    const Json& parties = userData["userPartyDataSet"];
+    std::string partyId;
+    for (const Json& party : parties.value("userParties", Json::array()))
+        if (party.value("no", 0) == partyNo)
+            partyId = party.value("userPartyId", "");
+    std::set<std::string> riding;
+    for (const Json& unit : parties.value("userPartyUnits", Json::array()))
+        if (const std::string id = unit.value("userMountMonsterId", "");
+            !id.empty() && unit.value("userPartyId", "") == partyId)
+            riding.insert(id);
+    return riding;
+}
+
+} // namespace
+
+Json TrainPartyMountMonsters(Call& call, std::int64_t exp, Json& changes) {
+    const std::set<std::string> riding = PartyMountMonsterIds(call);
+    Json results = Json::array();
+    for (Json& monster : call.Data()["userDataSet"]["userGeneralItemDataSet"]["userMountMonsters"]) {
+        const std::string id = monster.value("userMountMonsterId", "");
+        if (!riding.contains(id) || monster.value("status", 0) != 0)
+            continue;
+        const Json* master =
+            call.samples.FindMasterRow("mountMonsters", "mountMonsterId", monster.value("mountMonsterId", 0LL));
+        const int element = master ? master->value("elementalType", 0) : 0;
+        std::map<int, std::int64_t> gain;
+        for (const TrainedParameter& parameter : TRAINED_PARAMETERS)
+            gain[parameter.effectType] = exp;
+        gain[ELEMENT_EFFECT_TYPE * 100 + element] = exp;
+        const Json before = monster;
+        TrainFor(call, monster, gain, 1);
+        const std::int64_t maxLevel = monster.value("parameterMaxLevel", std::int64_t{0});
+        Json raised = Json::array();
+        bool allAtMaximum = true;
+        for (const TrainedParameter& parameter : TRAINED_PARAMETERS) {
+            if (before.value(parameter.level, 0) != monster.value(parameter.level, 0))
+                raised.push_back(parameter.effectType);
+            allAtMaximum = allAtMaximum && monster.value(parameter.level, std::int64_t{0}) >= maxLevel;
+        }
+        if (element != 0) {
+            if (before.value("elementalPointLevel", 0) != monster.value("elementalPointLevel", 0))
+                raised.push_back(ELEMENT_EFFECT_TYPE);
+            allAtMaximum = allAtMaximum && monster.value("elementalPointLevel", std::int64_t{0}) >= maxLevel;
+        }
+        results.push_back({{"userMountMonsterId", id},
+                           {"levelUpTrainedStatusTypes", std::move(raised)},
+                           {"isAllLevelMax", allAtMaximum}});
+        changes["userMountMonsters"].push_back(monster);
+    }
+    return {{"trainedExp", exp}, {"userMountMonsterQuestResults", std::move(results)}};
+}
+
+namespace {
+
 /// The living monsters in the farm's slots, in slot order.
 std::vector<Json*> SlotMonsters(Call& call) {
     Json& userData = call.Data()["userDataSet"];

@@ -496,6 +496,10 @@ Json ClearQuest(Call& call) {
     }
     for (const Json& item : GrantRewards(call, quest.at("quest").value("clearRewards", Json::array()), changes))
         other.push_back(item);
+    // A quest that trains the party's mount monsters says so in its file; a ranking run trains none.
+    Json training;
+    if (const std::int64_t exp = quest.value("mountMonsterExp", std::int64_t{0}); exp > 0 && !ranking.is_object())
+        training = TrainPartyMountMonsters(call, exp, changes);
     if (!ranking.is_object())
         AddOnce(QuestRecord(call)["cleared"], questId);
     if (isFirstClear)
@@ -512,6 +516,8 @@ Json ClearQuest(Call& call) {
     answer["questResult"]["userGameContentFlags"] = std::move(contentFlags);
     if (rankingResult.is_object())
         answer["questResult"]["rankingQuestClearResult"] = rankingResult.at("rankingQuestClearResult");
+    if (training.is_object())
+        answer["questResult"]["mountMonsterQuestResultDataSet"] = std::move(training);
     answer["userFlags"] = std::move(set);
     answer["tutorialTypes"] = PendingTutorials(*call.account);
     return answer;
