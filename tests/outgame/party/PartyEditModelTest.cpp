@@ -3,6 +3,7 @@
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/skills/PlayerSkillRecords.h"
+#include "outgame/party/edit/PartyEditViewModel.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
 
@@ -128,6 +129,23 @@ TEST_F(PartyEditModelTest, ElementSettersChangeOnlyTheirPlacesAndResetRestoresTh
     EXPECT_FALSE(unit->IsModified());
     EXPECT_EQ(std::string(unit->Unit()->UserCharacterId), "cp1-2");
     EXPECT_EQ(model->GetUnit(4), nullptr);
+}
+
+TEST_F(PartyEditModelTest, AUnitNumberedOutsideOneToThreeHasNoSlotView) {
+    Store<UserPartyModel>(R"({"UserId": "u1", "UserPartyId": "p5", "No": 5, "Name": "Party 5"})");
+    for (const int no : {2, 4})
+        Store<UserPartyUnitModel>(R"({"UserId": "u1", "UserPartyId": "p5", "UserPartyUnitId": "p5-)" +
+                                  std::to_string(no) + R"(", "No": )" + std::to_string(no) +
+                                  R"(, "UserCharacterId": "cp5-)" + std::to_string(no) + R"("})");
+    const auto odd = Make<PartyEditModel>(Make<PartyEditInfoModel>("u1", 5));
+    ASSERT_EQ(odd->Units().size(), 2u);
+    const auto view = Make<PartyEditViewModel>();
+    view->Setup(odd);
+    ASSERT_TRUE(view->PartyUnit(2)->Model());
+    EXPECT_EQ(view->PartyUnit(2)->Model()->Unit()->No, 2);
+    EXPECT_FALSE(view->PartyUnit(1)->Model()) << "no unit is numbered 1";
+    EXPECT_FALSE(view->PartyUnit(3)->Model()) << "unit 4 takes no slot";
+    EXPECT_FALSE(view->PartyUnit(4)) << "there are three slots";
 }
 
 } // namespace

@@ -487,6 +487,124 @@ TEST_F(PartyEditScreenTest, OnANarrowerScreenTheStageStandsBackByTheCanvasRateWi
     }
 }
 
+/// Runs frames until the stage's three units stand and none is loading.
+bool StandsLoaded(const Handle<UIPartyBackground>& stage) {
+    return RunUntil([&] {
+        return stage->Renderer(0) && stage->Renderer(1) && stage->Renderer(2) && !stage->IsLoading(0) &&
+               !stage->IsLoading(1) && !stage->IsLoading(2);
+    });
+}
+
+float ScaleOf(const Handle<UIPartyUnitModelRenderer>& renderer) {
+    return renderer->MountAndHuman()->Component::GetTransform()->LocalScale().x;
+}
+
+TEST_F(PartyEditScreenTest, TheStagesClipsZoomMoveAndDropAsTheirTableSays) {
+    Open();
+    const Handle<UIPartyBackground> stage = edit->Background();
+    ASSERT_TRUE(stage && StandsLoaded(stage));
+    RunSeconds(1);
+    struct Step {
+        const char* what;
+        std::function<void(Action<>)> run;
+        int32_t zoomed;
+        int completions;
+    };
+    const Step steps[] = {
+        {"zoom out with none zoomed: only the reset", [&](Action<> done) { stage->ZoomOut(done); }, 0, 1},
+        {"zoom onto no unit", [&](Action<> done) { stage->ZoomIn(4, done); }, 0, 0},
+        {"a move with none zoomed", [&](Action<> done) { stage->ChangeUnit(2, done); }, 0, 0},
+        {"zoom onto unit 1", [&](Action<> done) { stage->ZoomIn(1, done); }, 1, 1},
+        {"a move to the unit zoomed", [&](Action<> done) { stage->ChangeUnit(1, done); }, 1, 0},
+        {"a move from 1 to 3", [&](Action<> done) { stage->ChangeUnit(3, done); }, 3, 1},
+        {"a move back from 3 to 2", [&](Action<> done) { stage->ChangeUnit(2, done); }, 2, 1},
+        {"the drop keeps the zoom", [&](Action<> done) { stage->DropDown(done); }, 2, 1},
+        {"and so does the rise", [&](Action<> done) { stage->DropUp(done); }, 2, 1},
+        {"zoom out", [&](Action<> done) { stage->ZoomOut(done); }, 0, 1},
+    };
+    for (const Step& step : steps) {
+        int completions = 0;
+        step.run(Action<>([&completions] { ++completions; }));
+        RunSeconds(1);
+        EXPECT_EQ(stage->CurrentZoomUnitNo(), step.zoomed) << step.what;
+        EXPECT_EQ(completions, step.completions) << step.what;
+    }
+
+    // The clips write the stage's animated values: zoomed onto unit 1, it grows and the others fade out.
+    stage->ZoomIn(1, {});
+    RunSeconds(1);
+    EXPECT_NEAR(ScaleOf(stage->Renderer(0)), 1.35f, 1e-3f);
+    EXPECT_NEAR(ScaleOf(stage->Renderer(1)), 1, 1e-3f);
+    stage->ZoomOut({});
+    RunSeconds(1);
+    EXPECT_NEAR(ScaleOf(stage->Renderer(0)), 1, 1e-3f) << "played backward, the clip puts it back";
+
+    // The detail screen's jump: zoomed at once, without a clip's time.
+    stage->ZoomEnd(3);
+    RunFrames(1);
+    EXPECT_EQ(stage->CurrentZoomUnitNo(), 3);
+}
+
+TEST_F(PartyEditScreenTest, ReloadedUnitsShowInTurnATenthApartEachFadingInFromAThirdOfItsOpacity) {
+    Open();
+    const Handle<UIPartyBackground> stage = edit->Background();
+    ASSERT_TRUE(stage && StandsLoaded(stage));
+    RunSeconds(1);
+    // Units 1 and 3 lose their weapons; unit 2 stays as it is.
+    std::vector<Ptr<UserPartyUnitModel>> changed;
+    for (const Ptr<PartyEditUnitModel>& unit : edit->Model()->Units())
+        changed.push_back(unit->Unit()->Clone<UserPartyUnitModel>());
+    changed[0]->UserWeaponId = "";
+    changed[2]->UserWeaponId = "";
+    const std::array<Handle<UIPartyUnitModelRenderer>, 3> before{stage->Renderer(0), stage->Renderer(1),
+                                                                 stage->Renderer(2)};
+    stage->SetupEditPartyUnit3DModels(changed);
+    EXPECT_FALSE(stage->IsLoading(1));
+
+    // The assets are held already, so a load may end within the call: frame 0 is the call's own.
+    constexpr float FRAME = 1.0f / 60;
+    std::array<int, 3> firstFrame{-1, -1, -1};
+    std::array<float, 3> firstValue{};
+    const auto look = [&](int frame) {
+        for (const int index : {0, 2})
+            if (firstFrame[index] < 0 && stage->Renderer(index) && stage->Renderer(index) != before[index] &&
+                stage->UnitAlphaMul(index) > 0) {
+                firstFrame[index] = frame;
+                firstValue[index] = stage->UnitAlphaMul(index);
+            }
+    };
+    look(0);
+    for (int frame = 1; frame < 600 && (firstFrame[0] < 0 || firstFrame[2] < 0); ++frame) {
+        RunFrames(1);
+        look(frame);
+    }
+    ASSERT_GE(firstFrame[0], 0);
+    ASSERT_GE(firstFrame[2], 0);
+    EXPECT_GE((firstFrame[2] - firstFrame[0]) * FRAME, 0.1f - FRAME) << "unit 3 waits a tenth after unit 1";
+    for (const int index : {0, 2})
+        EXPECT_NEAR(firstValue[index], 1 - 0.2f / 0.3f, 0.02f) << "the fade divides by 0.3, unit " << index + 1;
+    EXPECT_EQ(stage->Renderer(1), before[1]) << "unit 2 was not loaded again";
+    RunSeconds(1);
+    EXPECT_EQ(stage->UnitAlphaMul(0), 1);
+    EXPECT_EQ(stage->UnitAlphaMul(2), 1);
+}
+
+TEST_F(PartyEditScreenTest, WithoutItsStageTheEditorSkipsTheStagesAnimationAndTakesInputAgain) {
+    Open();
+    ASSERT_TRUE(edit->Background());
+    Destroy(edit->Background()->GetSceneObject());
+    RunFrames(2);
+    ASSERT_FALSE(edit->Background());
+    for (int round = 0; round < 2; ++round) {
+        Tap(FindUI("Buttons/Leader"));
+        Settle();
+        ASSERT_TRUE(TopScreen().As<PartyChangeLeaderScene>()) << "round " << round << ": the editor took the tap";
+        Tap(FindUI("Frame/Buttons/Back"));
+        Settle();
+        ASSERT_EQ(TopScreen().As<PartyEditScene>(), edit) << round;
+    }
+}
+
 TEST_F(PartyEditScreenTest, AUnitsCharacterCarriesNoPartyBadgeWhileItsMountMonsterDoes) {
     Open();
     for (int32_t no = 1; no <= 3; ++no) {

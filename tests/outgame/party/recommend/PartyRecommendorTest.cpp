@@ -285,6 +285,45 @@ TEST_F(PartyRecommendorTest, ARequiredCharacterTakesTheLastSlotBehindTheStronges
         EXPECT_EQ(result[no - 1]->No, no);
 }
 
+TEST_F(PartyRecommendorTest, TwoRequiredCharactersOfOneRegulationTakeSlotsTwoAndThreeBehindTheStrongestUnit) {
+    Units free;
+    ASSERT_TRUE(Recommend({}, free));
+    std::set<int32_t> owned;
+    for (const auto& character : characters)
+        owned.insert(character->PlayableCharacterId);
+    // Two weak characters of masters that the account does not have yet.
+    std::vector<int32_t> newcomers;
+    for (const auto& master : Database::I().PlayableCharacters())
+        if (!owned.contains(master->PlayableCharacterId) && master->MountType != MountType::None &&
+            newcomers.size() < 2)
+            newcomers.push_back(master->PlayableCharacterId);
+    ASSERT_EQ(newcomers.size(), 2u);
+    for (std::size_t i = 0; i < newcomers.size(); ++i) {
+        const auto weakling = Store<UserCharacterModel>(
+            R"({"UserId": ")" + userId + R"(", "UserCharacterId": "weakling)" + std::to_string(i) +
+            R"(", "PlayableCharacterId": )" + std::to_string(newcomers[i]) +
+            R"(, "Status": 1, "Level": 1, "Hp": 1, "Sp": 1, "Attack": 1, "PhysicalDefense": 1, "MagicalDefense": 1})");
+        characters.push_back(Database::I().UserCharacters().Find([&](const Ptr<UserCharacterModel>& each) {
+            return std::string_view(each->UserCharacterId) == std::string_view(weakling->UserCharacterId);
+        }));
+    }
+
+    // One content naming both characters splits into two checks: one for slot 2 and one for slot 3.
+    PartyRecommendor::Condition condition;
+    condition.QuestRegulations.push_back(
+        Regulation(RegulationRequestType::Required, QuestEntranceRegulationType::Character,
+                   [&](auto& content) { content.PlayableCharacterIds.assign(newcomers.begin(), newcomers.end()); }));
+    Units result;
+    ASSERT_TRUE(Recommend(condition, result));
+    ASSERT_EQ(result.size(), 3u);
+    EXPECT_EQ(std::string(result[0]->UserCharacterId), std::string(free[0]->UserCharacterId))
+        << "slot 1 is the strongest unit";
+    EXPECT_EQ(std::string(result[1]->UserCharacterId), "weakling0");
+    EXPECT_EQ(std::string(result[2]->UserCharacterId), "weakling1");
+    for (int32_t no = 1; no <= 3; ++no)
+        EXPECT_EQ(result[no - 1]->No, no);
+}
+
 TEST_F(PartyRecommendorTest, SkillsFillEmptySlotsUnlessOverridingAndOnlyThoseTheUnitsSpPays) {
     // Every monster teaches the flick skills of its mount type, at level 2.
     for (const auto& monster : mountMonsters) {
