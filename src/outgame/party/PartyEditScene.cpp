@@ -102,10 +102,10 @@ bool PartyEditScene::IsActiveHome() const {
 
 std::string PartyEditScene::ValidatePartyName(const std::string& name) {
     const int length = Unicode::Utf16Length(name);
-    if (length < PARTY_NAME_MIN)
-        return Format(TextHolder::SystemTxt(TextIdSystem::InputUserNameValidateGTE), PARTY_NAME_MIN);
-    if (length > PARTY_NAME_MAX)
-        return Format(TextHolder::SystemTxt(TextIdSystem::InputUserNameValidateLTE), PARTY_NAME_MAX);
+    if (length < PART_NAME_MIN)
+        return Format(TextHolder::SystemTxt(TextIdSystem::InputUserNameValidateGTE), PART_NAME_MIN);
+    if (length > PART_NAME_MAX)
+        return Format(TextHolder::SystemTxt(TextIdSystem::InputUserNameValidateLTE), PART_NAME_MAX);
     return {};
 }
 

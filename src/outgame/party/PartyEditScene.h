@@ -47,8 +47,8 @@ public:
 
     using SceneParam = PartyEditSceneParam;
     /// The bounds of a party's name, in UTF-16 units.
-    static constexpr int32_t PARTY_NAME_MIN = 1;
-    static constexpr int32_t PARTY_NAME_MAX = 10;
+    static constexpr int32_t PART_NAME_MIN = 1;
+    static constexpr int32_t PART_NAME_MAX = 10;
     VELK_MEMBER_ENUM(Event, ShowUnit = 0, ChangePartyMember = 1, ComeBack = 2, ComeBackFromChangeLeader = 3,
                      ShowChangeCharacter = 4, ShowChangeBuddy = 5, ShowChangeMinion = 6, ShowChangeWeapon = 7,
                      ShowChangeAccessory = 8, ShowUnitSkill = 10, ShowSkillPop = 12, ShowPassiveSkillPop = 13);

@@ -8,6 +8,7 @@
 #include "app/shell/GameManager.h"
 #include "combat/status/UnitStatusCalculator.h"
 #include "data/boot/BootEnums.h"
+#include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/monsters/MountMonsterModel.h"
@@ -43,6 +44,7 @@
 #include "outgame/units/status/UIGenericStatus.h"
 #include "presentation/animation/MotionKey.h"
 #include "presentation/sequences/SequencePlayer.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/engine/Player.h"
@@ -587,6 +589,33 @@ TEST_F(PartyEditScreenTest, ReloadedUnitsShowInTurnATenthApartEachFadingInFromAT
     RunSeconds(1);
     EXPECT_EQ(stage->UnitAlphaMul(0), 1);
     EXPECT_EQ(stage->UnitAlphaMul(2), 1);
+}
+
+TEST_F(PartyEditScreenTest, AUnitWhoseModelCannotLoadLeavesItsSlotEmptyAndTheOthersStanding) {
+    Open();
+    const Handle<UIPartyBackground> stage = edit->Background();
+    ASSERT_TRUE(stage && StandsLoaded(stage));
+    ExpectError("h_999999");
+    Store<CharacterModel>(R"({"CharacterId": 999999, "ModelId": 999999})");
+    Store<PlayableCharacterModel>(
+        R"({"PlayableCharacterId": 999999, "CharacterId": 999999, "MountType": 1, "Rarity": 3})");
+    Store<UserCharacterModel>(R"({"UserId": ")" + userId +
+                              R"(", "UserCharacterId": "unloadable", "PlayableCharacterId": 999999, "Status": 1,
+                                  "Level": 1})");
+    std::vector<Ptr<UserPartyUnitModel>> changed;
+    for (const Ptr<PartyEditUnitModel>& unit : edit->Model()->Units())
+        changed.push_back(unit->Unit()->Clone<UserPartyUnitModel>());
+    changed[1]->UserCharacterId = "unloadable";
+    changed[1]->UserMountMonsterId = "";
+    changed[1]->UserWeaponId = "";
+    const Handle<UIPartyUnitModelRenderer> first = stage->Renderer(0);
+    const Handle<UIPartyUnitModelRenderer> third = stage->Renderer(2);
+    stage->SetupEditPartyUnit3DModels(changed);
+    ASSERT_TRUE(RunUntil([&] { return !stage->IsLoading(1); }));
+    RunSeconds(1);
+    EXPECT_FALSE(stage->Renderer(1)) << "the slot stays empty";
+    EXPECT_EQ(stage->Renderer(0), first);
+    EXPECT_EQ(stage->Renderer(2), third);
 }
 
 TEST_F(PartyEditScreenTest, WithoutItsStageTheEditorSkipsTheStagesAnimationAndTakesInputAgain) {
