@@ -114,6 +114,9 @@ void BreedingConfirmDialogScene::OnChangeState(FriendBreedingUserState state) {
 }
 
 void BreedingConfirmDialogScene::OnClickOk() {
+    // While the friend decides, the player's answer would cross the friend's.
+    if (m_ViewModel && m_ViewModel->IsWaitFriendDecision())
+        return;
     if (m_Controller->CheckFavoriteBreedingMonster())
         return;
     if (IsAllowedParents(*m_Controller)) {

@@ -12,7 +12,20 @@
 #include "data/registry/Database.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/registry/MyUser.h"
+#include "data/social/FriendRecords.h"
+#include "engine/core/format/Format.h"
+#include "data/registry/UserManager.h"
 #include "outgame/breeding/BreedingModels.h"
+#include "outgame/breeding/friend/FriendBreedingController.h"
+#include "outgame/breeding/friend/FriendBreedingInviteScene.h"
+#include "outgame/breeding/friend/FriendBreedingMenuScene.h"
+#include "outgame/breeding/friend/FriendBreedingRoom.h"
+#include "outgame/breeding/friend/FriendBreedingText.h"
+#include "outgame/home/field/HomeController.h"
+#include "ingame/map/MapManager.h"
+#include "platform/native/NativeUtil.h"
 #include "outgame/breeding/parents/BreedingConfirmDialogScene.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
@@ -74,6 +87,7 @@ VELK_REGISTER(BreedingScene) {
     VELK_SCENE_EVENT(BreedingScene::Events::ToSkillTraining, OnToSkillTraining);
     VELK_SCENE_EVENT(BreedingScene::Events::ToSkillTrainingContinuable, OnToSkillTrainingContinuable);
     VELK_SCENE_EVENT(BreedingScene::Events::ToChangeAbility, OnToChangeAbility);
+    VELK_SCENE_EVENT(FriendBreedingInviteScene::SceneEvent::Invite, OnInvite);
 }
 VELK_REGISTER(BreedingSceneParameter) {}
 
@@ -120,6 +134,8 @@ SceneUITransitionConfig BreedingScene::GetSceneUITransitionConfig() const {
 }
 
 IBreedingController& BreedingScene::CurrentController() const {
+    if (m_FriendBreedingController)
+        return *m_FriendBreedingController;
     return *m_Breeding;
 }
 
@@ -145,7 +161,8 @@ Routine BreedingScene::OnCreateSceneImpl() {
     if (!friendBreeding)
         tasks.push_back(MountMonsterExpUpdater::I().RequestUpdate(false));
 
-    m_ViewModel->Setup(m_Breeding->MonsterPair(), IsUserFlag(UserFlagType::BreedingSearch), friendBreeding);
+    m_ViewModel->Setup(m_Breeding->MonsterPair(), m_FriendBreeding, IsUserFlag(UserFlagType::BreedingSearch),
+                       friendBreeding);
     m_ViewModel->OnClickBreeding = {this, &BreedingScene::OnClickBreeding};
     m_ViewModel->OnClickBack = {this, &BreedingScene::OnClickBack};
     m_ViewModel->OnClickHelp = {this, &BreedingScene::OnClickHelp};
@@ -153,6 +170,9 @@ Routine BreedingScene::OnCreateSceneImpl() {
     m_ViewModel->OnClickRightSide = {this, [this] { OnClickSide(Breeding::Location::Right); }};
     m_ViewModel->OnRequestOpenDetail = {this, &BreedingScene::OnOpenDetail};
     m_ViewModel->OnClickSearch = {this, &BreedingScene::OnClickSearch};
+    m_ViewModel->OnClickSetMonster = {this, &BreedingScene::OnClickSetMonster};
+    m_ViewModel->OnClickInvitation = {this, &BreedingScene::OnClickInvitation};
+    m_ViewModel->OnClickRoomNumber = {this, &BreedingScene::OnClickRoomNumber};
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
     layout->SetViewModel(m_ViewModel);
     co_await WaitUntil([tasks, layout] {
@@ -161,6 +181,8 @@ Routine BreedingScene::OnCreateSceneImpl() {
 
     if (param)
         SelectPair(FindMonster(param->MaleUserMountMonsterId), FindMonster(param->FemaleUserMountMonsterId));
+    if (friendBreeding)
+        InitFriendBreeding(!param->IsJoinRoom);
 }
 
 void BreedingScene::OnCompleteCreateScene() {
@@ -237,10 +259,10 @@ void BreedingScene::OnClickSide(Breeding::Location location) {
         return;
     const Ptr<Parameter> param = Param();
     const bool friendBreeding = param && param->IsFriendBreeding();
-    // In a friend's room the sides open by the room's state, which its controller keeps.
-    if (friendBreeding)
+    if (friendBreeding && !CanOpenFriendSide(location))
         return;
-    Push<BreedingMountMonsterAssignScene>(Value(Make<BreedingMountMonsterAssign>(m_Breeding, location, false)));
+    Push<BreedingMountMonsterAssignScene>(
+        Value(Make<BreedingMountMonsterAssign>(m_Breeding, location, friendBreeding)));
 }
 
 void BreedingScene::OnOpenDetail(const Ptr<UserMountMonsterModel>& monster, const Action<>& onComplete) {
@@ -272,6 +294,10 @@ bool BreedingScene::OnStartBreeding() {
                                  BreedingResultScene::Parameter::Of(result, {male, female});
                              shown->ViewController = m_BreedingViewController;
                              shown->ReplacedCloseMonsterDetail = CloseOfBornDetail(male, female);
+                             if (m_FriendBreedingController) {
+                                 shown->ReplacedCloseMonsterDetail = {this, &BreedingScene::AfterFriendBreeding};
+                                 EndFriendBreeding();
+                             }
                              // The parents are gone: they left the pair for the egg.
                              m_Breeding->Refresh();
                              // The result lets the banners go once it is done.
@@ -384,6 +410,155 @@ bool BreedingScene::OnClickBackEvent() {
     if (IsActive())
         OnClickBack();
     return true;
+}
+
+bool BreedingScene::OnInvite(const Value& invited) {
+    if (const auto* record = invited.TryGet<Ptr<FriendBreedingFriendModel>>();
+        record && *record && (*record)->Friend)
+        m_InvitedUserIds.push_back(std::string((*record)->Friend->UserId));
+    return true;
+}
+
+// Friend breeding
+
+void BreedingScene::InitFriendBreeding(bool isHost) {
+    if (m_FriendBreedingController)
+        return;
+    const Ptr<Parameter> param = Param();
+    const Ptr<MyUser> my = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
+    const Ptr<UserAttributeModel> self = my ? my->Attribute() : nullptr;
+    const UserAttributeModel& attribute = self ? *self : *Make<UserAttributeModel>();
+    m_FriendBreedingController = Make<FriendBreedingController>(m_Breeding->MonsterPair(), attribute);
+    m_FriendBreedingController->InitRoom(isHost, param->RoomId, param->RoomNumber, param->RoomInfoInterval, attribute,
+                                         param->Friend);
+    m_FriendBreedingController->OnAbort().Add(this, &BreedingScene::OnAbort);
+    m_FriendBreedingController->SubscribeChangeState({this, &BreedingScene::OnFriendStateChange});
+    m_FriendBreedingController->OnUpdateLeftCount.Add(this, &BreedingScene::OnUpdateLeftCount);
+    if (isHost)
+        m_FriendBreedingController->OnJoinFriend().Add(this, [this](const Ptr<FriendModel>&) { OnFriendJoined(); });
+    Manage(m_FriendBreedingController);
+    m_FriendBreeding->Update(m_FriendBreedingController);
+    if (!isHost)
+        OnFriendJoined();
+}
+
+void BreedingScene::OnFriendJoined() {
+    MountMonsterExpUpdater::I().RequestUpdate(true);
+}
+
+void BreedingScene::OnUpdateLeftCount(int left) {
+    if (const Handle<HomeController> home = MapManager::IsValid() ? MapManager::I()->GetHomeController() : nullptr)
+        home->SetFriendBreedingLeftCount(left);
+    m_FriendBreedingRemains->Update(left);
+}
+
+void BreedingScene::OnFriendStateChange(FriendBreedingUserState state) {
+    if (!m_FriendBreedingController)
+        return;
+    const bool isHost = m_FriendBreedingController->IsHost();
+    if ((isHost && state == FriendBreedingUserState::WaitGuestPreview) ||
+        (!isHost && state == FriendBreedingUserState::WaitAcceptMonster))
+        StartRoutine(PushFriendConfirm());
+}
+
+Routine BreedingScene::PushFriendConfirm() {
+    if (m_IsPushingConfirm)
+        co_return;
+    m_IsPushingConfirm = true;
+    // The confirmation shows both parents: it waits for the friend's monster and for the screen to be on top.
+    co_await WaitUntil([this] {
+        return !m_FriendBreedingController || (m_FriendBreedingController->FriendMonster() && IsActive() &&
+                                               AppGameSceneManager::I() && !AppGameSceneManager::I()->IsBusy());
+    });
+    m_IsPushingConfirm = false;
+    if (!m_FriendBreedingController)
+        co_return;
+    Push<BreedingConfirmDialogScene>(Value(Ptr<IBreedingController>(m_FriendBreedingController)));
+}
+
+void BreedingScene::OnAbort(FriendBreedingAbortReason reason) {
+    if (m_FriendBreedingController &&
+        m_FriendBreedingController->Room()->SelfState() == FriendBreedingUserState::Breeding)
+        return;
+    const std::string message = reason == FriendBreedingAbortReason::DisconnectFriend
+                                    ? FriendBreedingText::DisconnectFriend()
+                                    : FriendBreedingText::DisconnectSelf();
+    CommonDialogParam::Ok("", message, TextHolder::ButtonTxt(TextIdButton::OK))
+        ->Small()
+        ->OnSubmit({this, [this] { BackAction(); }})
+        ->Show();
+}
+
+bool BreedingScene::CanOpenFriendSide(Breeding::Location location) const {
+    const Ptr<FriendBreedingController>& room = m_FriendBreedingController;
+    if (!room || !room->IsConnected() || !room->Friend()->IsConnected() ||
+        room->Room()->SelfState() != FriendBreedingUserState::WaitMonsterSelect)
+        return false;
+    const Ptr<UserMountMonsterModel>& side =
+        location == Breeding::Location::Left ? room->MaleMonster() : room->FemaleMonster();
+    const Ptr<UserMountMonsterModel>& other =
+        location == Breeding::Location::Left ? room->FemaleMonster() : room->MaleMonster();
+    if (room->IsHost() && !room->MaleMonster() && !room->FemaleMonster())
+        return true;
+    if (side)
+        return room->IsMyMonster(side);
+    return other && !room->IsMyMonster(other);
+}
+
+void BreedingScene::OnClickSetMonster() {
+    if (!m_FriendBreedingController)
+        return;
+    const Ptr<UserMountMonsterModel> own = m_FriendBreedingController->SelfMonster();
+    if (!own)
+        return;
+    if (own->IsFavorite) {
+        CommonDialogParam::Ok("", Format(TextHolder::SystemTxt(TextIdSystem::NoBreedingBecauseFavorites), own->GetName()),
+                              TextHolder::ButtonTxt(TextIdButton::OK))
+            ->Small()
+            ->Show();
+        return;
+    }
+    CommonDialogParam::YesNo(TextHolder::ButtonTxt(TextIdButton::OK3), FriendBreedingText::ConfirmSetMountMonster())
+        ->Small()
+        ->OnSubmit({this, [this] {
+                        if (m_FriendBreedingController)
+                            m_FriendBreedingController->FixSelectedMountMonster();
+                    }})
+        ->Show();
+}
+
+void BreedingScene::OnClickInvitation() {
+    const auto param = Make<FriendBreedingInviteScene::Parameter>();
+    param->InvitedFriendUserIds = m_InvitedUserIds;
+    Push<FriendBreedingInviteScene>(Value(param));
+}
+
+void BreedingScene::OnClickRoomNumber() {
+    if (m_FriendBreedingController)
+        NivoraNative::NativeUtil::CopyToClipboard(std::to_string(m_FriendBreedingController->RoomNumber()));
+}
+
+/// The room is over once it bred: its polling ended with the answer, and the player's seat sends no leave.
+void BreedingScene::EndFriendBreeding() {
+    if (!m_FriendBreedingController)
+        return;
+    const Ptr<FriendBreedingController> controller = std::exchange(m_FriendBreedingController, nullptr);
+    Unmanage(controller);
+    controller->Dispose();
+    m_FriendBreeding->Update(nullptr);
+}
+
+/// After a friend breeding the born monster's detail leads back to the friend-breeding menu, or out once none is
+/// left today.
+void BreedingScene::AfterFriendBreeding() {
+    const Handle<HomeController> home = MapManager::IsValid() ? MapManager::I()->GetHomeController() : nullptr;
+    const int left = home ? home->FriendBreedingLeftCount() : m_FriendBreedingRemains->GetValue();
+    // The born monster's detail stands above: leaving or changing the screen takes it along.
+    if (left < 1) {
+        Complete();
+        return;
+    }
+    Change<FriendBreedingMenuScene>();
 }
 
 bool BreedingScene::OnClickHomeEvent() {

@@ -8,12 +8,14 @@
 #include "app/sceneui/SharedUIType.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/breeding/Breeding.h"
+#include "outgame/breeding/friend/FriendBreedingSession.h"
 #include "outgame/header/IHasOutGameHeader.h"
 
 namespace Velk {
 
 class BreedingViewController;
 class BreedingViewModel;
+class FriendBreedingController;
 struct FriendModel;
 struct MountMonsterBornResultModel;
 struct UserMountMonsterModel;
@@ -76,6 +78,9 @@ public:
     SceneUITransitionConfig GetSceneUITransitionConfig() const override;
 
     const Ptr<Breeding>& SoloController() const { return m_Breeding; }
+    /// The room's controller while the screen is in a friend's room, else none.
+    const Ptr<FriendBreedingController>& FriendController() const { return m_FriendBreedingController; }
+    const std::vector<std::string>& InvitedUserIds() const { return m_InvitedUserIds; }
     IBreedingController& CurrentController() const;
     const Ptr<BreedingViewModel>& ViewModel() const { return m_ViewModel; }
     const Ptr<MountMonsterBornResultModel>& LastBornResult() const { return m_LastBornResult; }
@@ -116,12 +121,32 @@ private:
     bool OnUpdateNickName();
     bool OnClickBackEvent();
     bool OnClickHomeEvent();
+    bool OnInvite(const Value& invited);
+
+    void InitFriendBreeding(bool isHost);
+    void OnFriendStateChange(FriendBreedingUserState state);
+    void OnAbort(FriendBreedingAbortReason reason);
+    void OnUpdateLeftCount(int left);
+    void OnFriendJoined();
+    void OnClickSetMonster();
+    void OnClickInvitation();
+    void OnClickRoomNumber();
+    bool CanOpenFriendSide(Breeding::Location location) const;
+    Routine PushFriendConfirm();
+    void AfterFriendBreeding();
+    void EndFriendBreeding();
 
     Ptr<Breeding> m_Breeding;
     Ptr<BreedingViewModel> m_ViewModel;
     Ptr<BreedingViewController> m_BreedingViewController;
     std::deque<Events> m_ResumeEvent;
     Ptr<MountMonsterBornResultModel> m_LastBornResult;
+    Ptr<FriendBreedingController> m_FriendBreedingController;
+    Ptr<SimpleModel<Ptr<FriendBreedingController>>> m_FriendBreeding =
+        Make<SimpleModel<Ptr<FriendBreedingController>>>();
+    std::vector<std::string> m_InvitedUserIds;
+    Ptr<SimpleModel<int32_t>> m_FriendBreedingRemains = Make<SimpleModel<int32_t>>();
+    bool m_IsPushingConfirm = false;
 };
 
 } // namespace Velk

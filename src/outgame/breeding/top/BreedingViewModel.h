@@ -4,10 +4,14 @@
 #include "data/GameEnums.h"
 #include "data/monsters/MonsterEnums.h"
 #include "engine/render/RenderTexture.h"
+#include "outgame/breeding/Breeding.h"
+#include "outgame/breeding/friend/FriendBreedingUserViewModel.h"
 
 namespace Velk {
 
 class BreedingMonsterPair;
+class FriendBreedingController;
+class FriendBreedingUser;
 struct MountMonsterModel;
 struct UserMountMonsterModel;
 
@@ -46,8 +50,12 @@ class BreedingViewModel : public VelkViewModel {
 public:
     VELK_MEMBER_ENUM(AmbienceType, Mysterious = 0, Grass = 1);
 
-    /// Follows the pair's sides into the slots.
-    void Setup(const Ptr<BreedingMonsterPair>& pair, bool enableSearch, bool isFriendBreeding);
+    /// Follows the pair's sides into the slots, and in a friend's room the room's controller as it is published.
+    void Setup(const Ptr<BreedingMonsterPair>& pair, const Ptr<SimpleModel<Ptr<FriendBreedingController>>>& friendBreeding,
+               bool enableSearch, bool isFriendBreeding);
+    void Setup(const Ptr<BreedingMonsterPair>& pair, bool enableSearch, bool isFriendBreeding) {
+        Setup(pair, nullptr, enableSearch, isFriendBreeding);
+    }
     /// The slots of the direction alone, from two kinds.
     void Setup(const MountMonsterModel& left, const MountMonsterModel& right);
     /// Whether both parents are seated.
@@ -64,6 +72,20 @@ public:
     bool IsEnableSearch() const { return m_IsEnableSearch.Get(); }
     bool IsEnableHome() const { return m_IsEnableHome.Get(); }
     bool FadeTextureEnable() const { return m_FadeTextureEnable.Get(); }
+    bool IsFriendBreeding() const { return m_IsFriendBreeding.Get(); }
+    bool IsGuestJoined() const { return m_IsGuestJoined.Get(); }
+    bool IsWaitHostMonsterSelect() const { return m_IsWaitHostMonsterSelect.Get(); }
+    bool IsEnableLeftMonsterSelect() const { return m_IsEnableLeftMonsterSelect.Get(); }
+    bool IsEnableRightMonsterSelect() const { return m_IsEnableRightMonsterSelect.Get(); }
+    std::string WaitingUserName() const { return m_WaitingUserName.Get(); }
+    int32_t RoomNumber() const { return m_RoomNumber.Get(); }
+    Ptr<FriendBreedingUserViewModel> LeftUser() const { return m_LeftUser.Get(); }
+    Ptr<FriendBreedingUserViewModel> RightUser() const { return m_RightUser.Get(); }
+    bool IsEnableNotificationIndicator() const { return m_IsEnableNotificationIndicator.Get(); }
+    std::string NotificationMessage() const { return m_NotificationMessage.Get(); }
+    std::string NotificationAnimation() const { return m_NotificationAnimation.Get(); }
+    std::string MonsterSelectNotificationAnimation() const { return m_MonsterSelectNotificationAnimation.Get(); }
+    bool CanSetMountMonster() const { return m_CanSetMountMonster.Get(); }
 
     Action<> OnClickBreeding;
     Action<> OnClickBack;
@@ -79,6 +101,24 @@ public:
 
 private:
     void UpdateFusionButton();
+    void SetupFriendBreeding(const Ptr<FriendBreedingController>& controller);
+    void ReleaseFriendBreeding();
+    void OnConnect();
+    void FollowFriendRecord(const Ptr<FriendBreedingUser>& friendSeat);
+    void Join();
+    void OnGuestFriendMonster(const Ptr<UserMountMonsterModel>& monster);
+    void OnSelfState(FriendBreedingUserState state);
+    void OnFriendState(FriendBreedingUserState state);
+    void OnSelfReject() { m_IsSelfReject = true; }
+    void OnFriendMonsterChange(const Ptr<UserMountMonsterModel>& monster);
+    void UpdateWaitHostMessage();
+    /// Shows a notice; the trigger is emptied first so that the same one plays again.
+    void Notify(std::string message, bool indicator, std::string animation);
+    void HideShownNotice();
+    /// The player's card and the friend's, the player's on the left when `selfLeft`, with only that side to choose.
+    void PlaceCards(bool selfLeft);
+    void SetNoneCards();
+    void SetSelectable(bool left, bool right);
     void ShowLeft(const Ptr<UserMountMonsterModel>& monster);
     void ShowRight(const Ptr<UserMountMonsterModel>& monster);
 
@@ -107,6 +147,22 @@ private:
     Property<bool> m_IsEnableLeftMonsterSelect{this, "IsEnableLeftMonsterSelect", true};
     Property<bool> m_IsEnableRightMonsterSelect{this, "IsEnableRightMonsterSelect", true};
     Property<int32_t> m_AmbiencePlayerActive{this, "AmbiencePlayerActive"};
+    Property<bool> m_IsGuestJoined{this, "IsGuestJoined"};
+    Property<bool> m_IsWaitHostMonsterSelect{this, "IsWaitHostMonsterSelect"};
+    Property<std::string> m_WaitingUserName{this, "WaitingUserName"};
+    Property<int32_t> m_RoomNumber{this, "RoomNumber"};
+    DisposableProperty<Ptr<FriendBreedingUserViewModel>> m_LeftUser{this, "LeftUser"};
+    DisposableProperty<Ptr<FriendBreedingUserViewModel>> m_RightUser{this, "RightUser"};
+    Property<bool> m_IsEnableNotificationIndicator{this, "IsEnableNotificationIndicator"};
+    Property<std::string> m_NotificationMessage{this, "NotificationMessage"};
+    Property<std::string> m_NotificationAnimation{this, "NotificationAnimation"};
+    Property<std::string> m_MonsterSelectNotificationAnimation{this, "MonsterSelectNotificationAnimation"};
+    Property<bool> m_CanSetMountMonster{this, "CanSetMountMonster"};
+
+    Ptr<FriendBreedingController> m_FriendController;
+    std::vector<Ptr<IModelBinding>> m_FriendBindings;
+    bool m_IsSelfReject = false;
+    bool m_IsJoined = false;
     DataBinding::EventMethod m_OnClickBreeding{this, "OnClickBreeding", &BreedingViewModel::ClickBreeding};
     DataBinding::EventMethod m_OnClickBack{this, "OnClickBack", &BreedingViewModel::ClickBack};
     DataBinding::EventMethod m_ClickLeft{this, "ClickLeft", &BreedingViewModel::ClickLeftSide};
