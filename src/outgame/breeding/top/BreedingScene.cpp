@@ -7,25 +7,23 @@
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
+#include "data/account/UserAttributeModel.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
-#include "ingame/flow/InGameScene.h"
-#include "ingame/popups/InGameTutorialDialogScene.h"
-#include "data/account/UserAttributeModel.h"
 #include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
 #include "data/social/FriendRecords.h"
 #include "engine/core/format/Format.h"
-#include "data/registry/UserManager.h"
+#include "ingame/flow/InGameScene.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/popups/InGameTutorialDialogScene.h"
 #include "outgame/breeding/BreedingModels.h"
 #include "outgame/breeding/friend/FriendBreedingController.h"
 #include "outgame/breeding/friend/FriendBreedingInviteScene.h"
 #include "outgame/breeding/friend/FriendBreedingMenuScene.h"
 #include "outgame/breeding/friend/FriendBreedingRoom.h"
 #include "outgame/breeding/friend/FriendBreedingText.h"
-#include "outgame/home/field/HomeController.h"
-#include "ingame/map/MapManager.h"
-#include "platform/native/NativeUtil.h"
 #include "outgame/breeding/parents/BreedingConfirmDialogScene.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
@@ -35,6 +33,7 @@
 #include "outgame/breeding/top/BreedingViewModel.h"
 #include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
+#include "outgame/home/field/HomeController.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
@@ -42,6 +41,7 @@
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/training/SkillTrainingMountMonsterSelectScene.h"
 #include "outgame/units/training/SkillTrainingTopScene.h"
+#include "platform/native/NativeUtil.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -413,8 +413,7 @@ bool BreedingScene::OnClickBackEvent() {
 }
 
 bool BreedingScene::OnInvite(const Value& invited) {
-    if (const auto* record = invited.TryGet<Ptr<FriendBreedingFriendModel>>();
-        record && *record && (*record)->Friend)
+    if (const auto* record = invited.TryGet<Ptr<FriendBreedingFriendModel>>(); record && *record && (*record)->Friend)
         m_InvitedUserIds.push_back(std::string((*record)->Friend->UserId));
     return true;
 }
@@ -512,7 +511,8 @@ void BreedingScene::OnClickSetMonster() {
     if (!own)
         return;
     if (own->IsFavorite) {
-        CommonDialogParam::Ok("", Format(TextHolder::SystemTxt(TextIdSystem::NoBreedingBecauseFavorites), own->GetName()),
+        CommonDialogParam::Ok("",
+                              Format(TextHolder::SystemTxt(TextIdSystem::NoBreedingBecauseFavorites), own->GetName()),
                               TextHolder::ButtonTxt(TextIdButton::OK))
             ->Small()
             ->Show();
@@ -520,7 +520,8 @@ void BreedingScene::OnClickSetMonster() {
     }
     CommonDialogParam::YesNo(TextHolder::ButtonTxt(TextIdButton::OK3), FriendBreedingText::ConfirmSetMountMonster())
         ->Small()
-        ->OnSubmit({this, [this] {
+        ->OnSubmit({this,
+                    [this] {
                         if (m_FriendBreedingController)
                             m_FriendBreedingController->FixSelectedMountMonster();
                     }})

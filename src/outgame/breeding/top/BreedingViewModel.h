@@ -51,8 +51,9 @@ public:
     VELK_MEMBER_ENUM(AmbienceType, Mysterious = 0, Grass = 1);
 
     /// Follows the pair's sides into the slots, and in a friend's room the room's controller as it is published.
-    void Setup(const Ptr<BreedingMonsterPair>& pair, const Ptr<SimpleModel<Ptr<FriendBreedingController>>>& friendBreeding,
-               bool enableSearch, bool isFriendBreeding);
+    void Setup(const Ptr<BreedingMonsterPair>& pair,
+               const Ptr<SimpleModel<Ptr<FriendBreedingController>>>& friendBreeding, bool enableSearch,
+               bool isFriendBreeding);
     void Setup(const Ptr<BreedingMonsterPair>& pair, bool enableSearch, bool isFriendBreeding) {
         Setup(pair, nullptr, enableSearch, isFriendBreeding);
     }

@@ -535,7 +535,7 @@ TEST_F(BreedingSceneTest, TheConfirmationsTeachingLeavesForTeachingTheParentWith
 
 TEST_F(BreedingSceneTest, ASearchGoesFromTheWantedChildToAPairThatTheConfirmationTakesMaleFirst) {
     const auto breeding = Open();
-    Tap(FindUI("Center/Search"));
+    Tap(FindUI("Solo/Search"));
     Settle();
     const auto condition = TopScreen().As<BreedingSearchConditionScene>();
     ASSERT_TRUE(condition);

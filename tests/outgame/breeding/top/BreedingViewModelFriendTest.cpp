@@ -1,0 +1,157 @@
+#include "data/account/UserAttributeModel.h"
+#include "data/battle/BattleRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "data/social/FriendRecords.h"
+#include "framework/binding/model/IContext.h"
+#include "outgame/breeding/BreedingModels.h"
+#include "outgame/breeding/friend/FriendBreedingController.h"
+#include "outgame/breeding/friend/FriendBreedingRoom.h"
+#include "outgame/breeding/friend/FriendBreedingUserViewModel.h"
+#include "outgame/breeding/top/BreedingViewModel.h"
+#include "support/services/NetworkTest.h"
+#include "support/services/Records.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+using State = FriendBreedingUserState;
+using Status = FriendBreedingRoomStatus;
+
+/// The breeding screen's view model over a room whose seats the test moves itself: the room the controller polls is
+/// none the server knows, so its first poll ends the polling.
+struct BreedingViewModelFriendTest : NetworkTest {
+    BreedingViewModelFriendTest() { Register(); }
+
+    void Open(bool isHost) {
+        const auto self = Make<UserAttributeModel>();
+        self->UserId = "me";
+        self->Name = "Me";
+        friendRecord->UserId = "friend";
+        friendRecord->Name = "Mira";
+        controller = Make<FriendBreedingController>(pair, *self);
+        viewModel->Setup(pair, holder, false, true);
+        controller->InitRoom(isHost, "no-such-room", 123456, 3, *self, isHost ? nullptr : friendRecord);
+        holder->Update(controller);
+        EXPECT_TRUE(RunUntilInRealTime([&] { return !controller->Session()->IsPolling(); }));
+    }
+
+    Ptr<UserMountMonsterModel> Monster(const std::string& userId, Gender gender) const {
+        const auto coefficients = Make<CombatPowerCoefficientModel>();
+        coefficients->Correction = 1;
+        Database::I().SetCombatPowerCoefficient(coefficients);
+        Store<MountMonsterModel>(R"({"MountMonsterId": 1, "Grade": 1, "Name": "Runner"})");
+        const auto monster = Make<UserMountMonsterModel>();
+        monster->MountMonsterId = 1;
+        monster->UserId = userId;
+        monster->UserMountMonsterId = userId + (gender == Gender::Male ? "-male" : "-female");
+        monster->Gender = gender;
+        return monster;
+    }
+
+    const Ptr<FriendBreedingRoom> Room() const { return controller->Room(); }
+
+    Ptr<BreedingMonsterPair> pair = Make<BreedingMonsterPair>();
+    Ptr<SimpleModel<Ptr<FriendBreedingController>>> holder = Make<SimpleModel<Ptr<FriendBreedingController>>>();
+    Ptr<BreedingViewModel> viewModel = Make<BreedingViewModel>();
+    Ptr<FriendModel> friendRecord = Make<FriendModel>();
+    Ptr<FriendBreedingController> controller;
+};
+
+// A guest waits for the host's monster, then sits on the other side: the host's male puts the guest's card on the
+// right and leaves only the right side to choose, a female the reverse.
+TEST_F(BreedingViewModelFriendTest, TheGuestsCardTakesTheSideThatTheHostsMonsterLeaves) {
+    const struct {
+        Gender hostGender;
+        bool selfLeft;
+    } cases[] = {{Gender::Male, false}, {Gender::Female, true}};
+    for (const auto& [hostGender, selfLeft] : cases) {
+        SCOPED_TRACE(hostGender == Gender::Male ? "a male host" : "a female host");
+        pair->Clear();
+        viewModel = Make<BreedingViewModel>();
+        holder = Make<SimpleModel<Ptr<FriendBreedingController>>>();
+        Open(false);
+        EXPECT_TRUE(viewModel->IsFriendBreeding());
+        EXPECT_EQ(viewModel->NotificationMessage(), "Waiting for the host...");
+        EXPECT_FALSE(viewModel->IsEnableLeftMonsterSelect());
+        EXPECT_FALSE(viewModel->IsEnableRightMonsterSelect());
+        EXPECT_TRUE(viewModel->LeftUser()->IsNone());
+
+        Room()->UpdateFriend(*friendRecord);
+        Room()->UpdateFriendMountMonster(Monster("friend", hostGender));
+        EXPECT_EQ(viewModel->NotificationAnimation(), "hide");
+        EXPECT_EQ(viewModel->LeftUser()->IsFriend(), !selfLeft);
+        EXPECT_EQ(viewModel->RightUser()->IsFriend(), selfLeft);
+        EXPECT_EQ(viewModel->IsEnableLeftMonsterSelect(), selfLeft);
+        EXPECT_EQ(viewModel->IsEnableRightMonsterSelect(), !selfLeft);
+        EXPECT_FALSE(viewModel->FusionButtonInteractable()) << "a guest never starts";
+        controller->Dispose();
+    }
+}
+
+// Only the host starts, and only once both have fixed their monsters.
+TEST_F(BreedingViewModelFriendTest, TheHostsBreedButtonWaitsForBothToFinishChoosing) {
+    Open(true);
+    EXPECT_EQ(viewModel->NotificationMessage(), "Waiting for a friend to join...");
+    Room()->UpdateFriend(*friendRecord);
+    EXPECT_EQ(viewModel->NotificationMessage(), "Mira has joined.");
+    EXPECT_TRUE(viewModel->IsWaitHostMonsterSelect());
+    controller->SetMonster(Monster("me", Gender::Male));
+    EXPECT_TRUE(viewModel->CanSetMountMonster()) << "the player's own monster may be fixed";
+    EXPECT_TRUE(viewModel->IsEnableLeftMonsterSelect());
+    EXPECT_FALSE(viewModel->IsEnableRightMonsterSelect()) << "the female side is the friend's";
+
+    const struct {
+        Status own;
+        Status friendStatus;
+        bool pressable;
+    } steps[] = {
+        {Status::Join, Status::Join, false},
+        {Status::Ready, Status::Join, false},
+        {Status::Join, Status::Ready, false},
+        {Status::Ready, Status::Ready, true},
+    };
+    for (const auto& [own, friendStatus, pressable] : steps) {
+        Room()->SetSelfRoomStatus(own);
+        Room()->UpdateFriendRoomStatus(friendStatus);
+        EXPECT_EQ(viewModel->FusionButtonInteractable(), pressable)
+            << "own " << static_cast<int>(own) << ", friend " << static_cast<int>(friendStatus);
+    }
+    EXPECT_FALSE(viewModel->CanSetMountMonster()) << "fixed";
+    EXPECT_FALSE(viewModel->LeftUser()->IsFriend()) << "the male is the player's: the player's card on the left";
+    EXPECT_TRUE(viewModel->RightUser()->IsReady());
+}
+
+// The same notice twice plays its trigger again; after the player's own rejection the way back hides the notice
+// instead of telling that the host chose again, and the next preview forgets the rejection.
+TEST_F(BreedingViewModelFriendTest, ANoticeReplaysAndTheRejectersWayBackHidesIt) {
+    Open(true);
+    Room()->UpdateFriend(*friendRecord);
+    std::vector<std::string> triggers;
+    const PropertySubscription following =
+        DataBinding::IContextExtensions::SubscribeProperty(*viewModel, "NotificationAnimation", [&](const Value&) {
+            triggers.push_back(viewModel->NotificationAnimation());
+        });
+    controller->SetMonster(Monster("me", Gender::Male));
+    Room()->UpdateFriendMountMonster(Monster("friend", Gender::Female));
+    Room()->SetSelfRoomStatus(Status::Ready);
+    Room()->SetSelfRoomStatus(Status::Preview);
+    Room()->UpdateFriendRoomStatus(Status::Preview);
+    controller->OnSelfReject();
+    Room()->SetSelfState(State::WaitMonsterSelect);
+    EXPECT_NE(viewModel->NotificationMessage(), "The host wants to choose again.");
+    Room()->SetSelfState(State::WaitAcceptMonster);
+    triggers.clear();
+    Room()->SetSelfState(State::WaitMonsterSelect);
+    Room()->SetSelfState(State::WaitAcceptMonster);
+    Room()->SetSelfState(State::WaitMonsterSelect);
+    EXPECT_EQ(viewModel->NotificationMessage(), "The host wants to choose again.");
+    EXPECT_EQ(triggers, (std::vector<std::string>{"", "notify", "", "notify"})) << "each notice fires anew";
+}
+
+} // namespace
+} // namespace Velk
