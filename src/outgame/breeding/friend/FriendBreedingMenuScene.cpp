@@ -88,15 +88,15 @@ Routine FriendBreedingMenuScene::CreateRoom() {
 }
 
 bool FriendBreedingMenuScene::OnJoinRoom(const Value& value) {
-    const Ptr<FriendBreedingJoinRoomResponse>* response = value.TryGet<Ptr<FriendBreedingJoinRoomResponse>>();
-    if (const Ptr<BreedingScene::Parameter> param = response ? JoinParameter(*response) : nullptr)
+    // The answer comes as the shared record it is, which only the checked cast reads.
+    if (const Ptr<BreedingScene::Parameter> param = JoinParameter(value.As<Ptr<FriendBreedingJoinRoomResponse>>()))
         Change<BreedingScene>(Value(param));
     return true;
 }
 
 bool FriendBreedingMenuScene::OnJoinByNumber(const Value& value) {
-    const auto* response = value.TryGet<Ptr<FriendBreedingJoinRoomByNumberResponse>>();
-    if (const Ptr<BreedingScene::Parameter> param = response ? JoinParameter(*response) : nullptr)
+    if (const Ptr<BreedingScene::Parameter> param =
+            JoinParameter(value.As<Ptr<FriendBreedingJoinRoomByNumberResponse>>()))
         Change<BreedingScene>(Value(param));
     return true;
 }

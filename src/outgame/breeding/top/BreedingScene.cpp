@@ -413,8 +413,8 @@ bool BreedingScene::OnClickBackEvent() {
 }
 
 bool BreedingScene::OnInvite(const Value& invited) {
-    if (const auto* record = invited.TryGet<Ptr<FriendBreedingFriendModel>>(); record && *record && (*record)->Friend)
-        m_InvitedUserIds.push_back(std::string((*record)->Friend->UserId));
+    if (const auto record = invited.As<Ptr<FriendBreedingFriendModel>>(); record && record->Friend)
+        m_InvitedUserIds.push_back(std::string(record->Friend->UserId));
     return true;
 }
 
