@@ -5,7 +5,10 @@
 #include "data/monsters/MonsterIndexRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "net/endpoints/progress/MonsterIndexApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/dictionary/MonsterDictionaryEntryViewModels.h"
@@ -83,6 +86,35 @@ TEST(MonsterDictionaryStageTest, ANarrowScreenWidensTheFieldOfViewToKeepTheFrami
     EXPECT_FLOAT_EQ(MonsterDictionarySceneController::FitFieldOfView(30, 4.0f / 3.0f), 40);
     EXPECT_FLOAT_EQ(MonsterDictionarySceneController::FitFieldOfView(30, 16.0f / 9.0f), 30);
     EXPECT_FLOAT_EQ(MonsterDictionarySceneController::FitFieldOfView(30, 21.0f / 9.0f), 30);
+}
+
+// A stage whose node arrays lack a mount type's entry stands that monster, and its camera, on entry 0.
+TEST(MonsterDictionaryStageTest, AMountTypeWithoutItsOwnNodeStandsOnTheFirstEntry) {
+    Resources::Add("Stage.json", R"({
+        "Transform": {},
+        "MonsterDictionarySceneController": {"monsterNodes": ["#First", "#Second"], "cameraNodes": ["#First"]},
+        "/First": {"Transform": {}},
+        "/Second": {"Transform": {}}
+    })");
+    const Handle<SceneObject> stage = Instantiate(Resources::Load<SceneObject>("Stage"));
+    const auto controller = stage->GetComponent<MonsterDictionarySceneController>();
+    ASSERT_TRUE(controller);
+    const Handle<Transform> first = stage->GetTransform()->Find("First");
+    const Handle<Transform> second = stage->GetTransform()->Find("Second");
+    struct Case {
+        MountType type;
+        Handle<Transform> monster;
+        Handle<Transform> camera;
+    };
+    const Case cases[] = {{MountType::None, first, first},
+                          {MountType::Strike, second, first},
+                          {MountType::Wide, first, first},
+                          {MountType::RapidMagic, first, first}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(EnumName(each.type));
+        EXPECT_EQ(controller->GetMonsterTransform(each.type), each.monster);
+        EXPECT_EQ(controller->GetCameraTransform(each.type), each.camera);
+    }
 }
 
 /// A veteran's account, signed in: it owns mount monster 1 and has met 161 and 162, but not 163.
