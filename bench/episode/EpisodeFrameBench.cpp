@@ -1,5 +1,8 @@
+#include "engine/scene/SceneObject.h"
+#include "episode/Episode.h"
 #include "episode/EpisodeAssetName.h"
 #include "episode/EpisodeScene.h"
+#include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
 #include "episode/ui/UIEpisode.h"
 #include "presentation/camera/CameraManager.h"
@@ -60,6 +63,83 @@ VELK_BENCHMARK(EpisodeSteadyFrameOnABalloon) {
                               [] { Testing::RunFrames(1); });
     if (balloons() != 1)
         throw std::logic_error("The balloon went while it was measured");
+}
+
+// Typing in twelve balloons at once against typing in one, on the tour's screen over the field's camera: each balloon
+// shows another character every third frame, so twelve may cost at most twice a frame with one. Before each batch of
+// frames the screen's balloons go back to its pool and the side's open afresh and begin to type six long lines; a
+// side whose typing has ended within a batch begins again, once in some eight hundred frames.
+VELK_BENCHMARK(EpisodeTypingBalloons) {
+    constexpr float SECONDS_PER_CHARACTER = 0.05f;
+    const std::string line = "The ferry crosses slowly under the evening sky";
+    const std::string message = line + "\n" + line + "\n" + line + "\n" + line + "\n" + line + "\n" + line;
+
+    Testing::StartAssets();
+    Testing::StartMainCamera()->ChangeFollowCamera();
+    EpisodeStage stage;
+    PlayEveryEpisodeAsHeaderOnly(stage.manager);
+    const Ptr<Future<EpisodeCommands>> script = EpisodeScriptUnpacker(EpisodeAssetName(TOUR)).Unpack();
+    if (!Testing::RunUntil([&] { return script->Completed(); }) || !script->Succeeded())
+        throw std::logic_error("The tour's script did not load");
+    const RoutineHandle playing = stage.Play(EpisodeStage::Request(TOUR), script->GetValue());
+    Handle<UIEpisode3D> screen;
+    int frames = 0;
+    if (!Testing::RunUntil([&] {
+            if (++frames % 15 == 0)
+                EpisodeStage::Dispatch("OnClick");
+            const Handle<EpisodeScene> scene = Testing::TopScreen().As<EpisodeScene>();
+            screen = scene ? scene->EpisodeUI().As<UIEpisode3D>() : nullptr;
+            return screen && !screen->CurrentBalloons().empty();
+        }))
+        throw std::logic_error("The tour did not reach its first balloon");
+    // The balloons' own episode, of a 3D header, beside the tour's.
+    const auto header = Make<EpisodeTypeEpisodeCommand>();
+    header->EpisodeType = Episode::EpisodeType::Episode3D;
+    const auto parameter = Make<ExecuteParameter>(
+        Make<Episode>(nullptr, Make<EpisodeParameter>(TOUR, false), EpisodeCommands{header}, nullptr), screen, nullptr,
+        false);
+
+    std::vector<RoutineHandle> typing;
+    int typingBalloons = 0;
+    const auto open = [&](int balloons) {
+        typingBalloons = balloons;
+        for (const RoutineHandle& each : std::exchange(typing, {}))
+            each.Stop();
+        screen->ReturnAllMessageBox();
+        for (int i = 0; i < balloons; ++i) {
+            const Vector2 at(-450.0f + 300.0f * static_cast<float>(i % 4), 200.0f - 150.0f * static_cast<float>(i / 4));
+            typing.push_back(screen->StartRoutine(screen->PlayMessage(
+                parameter, true, at, "Ferryman " + std::to_string(i), message, Episode::BalloonType::Normal,
+                Episode::BalloonPointType::Bottom, {}, SECONDS_PER_CHARACTER, nullptr, false, false, false, {})));
+        }
+    };
+    const auto begin = [&](int balloons) {
+        open(balloons);
+        Testing::RunFrames(20);
+        if (screen->CurrentBalloons().size() != static_cast<std::size_t>(balloons))
+            throw std::logic_error("The balloons did not open");
+    };
+    const auto type = [&] {
+        if (!std::ranges::all_of(typing, [](const RoutineHandle& each) { return each.IsRunning(); }))
+            open(typingBalloons);
+        Testing::RunFrames(1);
+    };
+    const std::vector<double> times = Bench::TimeAlternately({{[&] { begin(1); }, type}, {[&] { begin(12); }, type}});
+    Bench::ReportRatio("a frame of the tour typing in twelve balloons against one", times[1], times[0], 2);
+    if (Bench::IsProfiling()) {
+        begin(1);
+        Bench::Profiled("a frame of the tour typing in one balloon", [&] {
+            for (int frame = 0; frame < 60; ++frame)
+                type();
+        });
+        begin(12);
+        Bench::Profiled("a frame of the tour typing in twelve balloons", [&] {
+            for (int frame = 0; frame < 60; ++frame)
+                type();
+        });
+    }
+    if (!playing.IsRunning())
+        throw std::logic_error("The tour ended while it was measured");
 }
 
 } // namespace
