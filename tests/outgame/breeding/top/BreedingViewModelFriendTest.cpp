@@ -153,5 +153,45 @@ TEST_F(BreedingViewModelFriendTest, ANoticeReplaysAndTheRejectersWayBackHidesIt)
     EXPECT_EQ(triggers, (std::vector<std::string>{"", "notify", "", "notify"})) << "each notice fires anew";
 }
 
+// A player's card shows waiting to join, preparing or ready by the seat's state; the later steps keep what it shows.
+TEST_F(BreedingViewModelFriendTest, APlayersCardFollowsTheSeatThroughTheChoosingStepsOnly) {
+    Open(true);
+    const auto card = Make<FriendBreedingUserViewModel>();
+    card->SetupFriend(controller);
+    const struct {
+        State state;
+        bool waitToJoin;
+        bool inPreparation;
+        bool ready;
+    } steps[] = {
+        {State::None, true, false, false},
+        {State::WaitJoin, true, false, false},
+        {State::WaitFriendBackToMonsterSelect, false, true, false},
+        {State::WaitMonsterSelect, false, true, false},
+        {State::FinishMonsterSelect, false, false, true},
+        {State::WaitGuestPreview, false, false, true},
+        {State::WaitAcceptMonster, false, false, true},
+        {State::AcceptedMonster, false, false, true},
+        {State::Breeding, false, false, true},
+        {State::WaitMonsterSelect, false, true, false},
+        {State::Finished, false, true, false},
+    };
+    for (const auto& [state, waitToJoin, inPreparation, ready] : steps) {
+        Room()->SetFriendState(state);
+        EXPECT_EQ(card->IsWaitToJoin(), waitToJoin) << static_cast<int>(state);
+        EXPECT_EQ(card->IsInPreparation(), inPreparation) << static_cast<int>(state);
+        EXPECT_EQ(card->IsReady(), ready) << static_cast<int>(state);
+    }
+    EXPECT_TRUE(card->IsFriend());
+    EXPECT_EQ(card->Name(), "");
+    Room()->UpdateFriend(*friendRecord);
+    EXPECT_EQ(card->Name(), "Mira") << "the friend's card follows the seat's name";
+
+    const auto none = Make<FriendBreedingUserViewModel>();
+    none->SetupNone();
+    EXPECT_TRUE(none->IsNone());
+    EXPECT_FALSE(none->IsWaitToJoin() || none->IsInPreparation() || none->IsReady() || none->IsFriend());
+}
+
 } // namespace
 } // namespace Velk
