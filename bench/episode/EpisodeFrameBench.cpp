@@ -142,5 +142,48 @@ VELK_BENCHMARK(EpisodeTypingBalloons) {
         throw std::logic_error("The tour ended while it was measured");
 }
 
+// The tour under its layered effect, with the ferryman's balloon and three more open and typed out, over the field's
+// camera: nothing is made while it waits for a tap. (The tour has no cast that walks.)
+VELK_BENCHMARK(EpisodeSteadyFrameUnderTheLayeredEffect) {
+    Testing::StartAssets();
+    Testing::StartMainCamera()->ChangeFollowCamera();
+    EpisodeStage stage;
+    PlayEveryEpisodeAsHeaderOnly(stage.manager);
+    const Ptr<Future<EpisodeCommands>> script = EpisodeScriptUnpacker(EpisodeAssetName(TOUR)).Unpack();
+    if (!Testing::RunUntil([&] { return script->Completed(); }) || !script->Succeeded())
+        throw std::logic_error("The tour's script did not load");
+    const RoutineHandle playing = stage.Play(EpisodeStage::Request(TOUR), script->GetValue());
+    Handle<UIEpisode3D> screen;
+    int frames = 0;
+    if (!Testing::RunUntil(
+            [&] {
+                const Handle<EpisodeScene> scene = Testing::TopScreen().As<EpisodeScene>();
+                screen = scene ? scene->EpisodeUI().As<UIEpisode3D>() : nullptr;
+                const bool there = screen && screen->LayeredEffectAlpha() > 0.99f && !screen->CurrentBalloons().empty();
+                if (!there && ++frames % 15 == 0)
+                    EpisodeStage::Dispatch("OnClick");
+                return there;
+            },
+            60))
+        throw std::logic_error("The tour did not reach its layered effect");
+    const auto header = Make<EpisodeTypeEpisodeCommand>();
+    header->EpisodeType = Episode::EpisodeType::Episode3D;
+    const auto parameter = Make<ExecuteParameter>(
+        Make<Episode>(nullptr, Make<EpisodeParameter>(TOUR, false), EpisodeCommands{header}, nullptr), screen, nullptr,
+        false);
+    for (int i = 0; i < 3; ++i)
+        screen->StartRoutine(
+            screen->PlayMessage(parameter, false, Vector2(-300.0f + 300.0f * static_cast<float>(i), -150), "Rider",
+                                "The far shore is open.", Episode::BalloonType::Normal,
+                                Episode::BalloonPointType::Bottom, {}, -1, nullptr, false, false, false, {}));
+    Testing::RunSeconds(3);
+    if (screen->CurrentBalloons().size() != 4 || !playing.IsRunning())
+        throw std::logic_error("The four balloons do not wait under the layered effect");
+    Bench::ReportNoAllocation("a steady frame of the tour under its layered effect with four balloons open",
+                              [] { Testing::RunFrames(1); });
+    if (screen->CurrentBalloons().size() != 4 || screen->LayeredEffectAlpha() < 0.99f)
+        throw std::logic_error("The balloons or the layered effect went while it was measured");
+}
+
 } // namespace
 } // namespace Velk
