@@ -6,6 +6,7 @@
 #include "data/registry/Database.h"
 #include "data/social/FriendRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/window/Platform.h"
 #include "net/endpoints/farm/FriendBreedingApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/friend/FriendBreedingController.h"
@@ -96,6 +97,10 @@ TEST_F(BreedingSceneFriendTest, TheHostOpensEitherEmptySideOnceTheFriendIsIn) {
     ASSERT_TRUE(Reaches(breeding, State::WaitMonsterSelect, State::WaitMonsterSelect));
     EXPECT_TRUE(Opens("Male/Choose"));
     EXPECT_TRUE(Opens("Female/Choose"));
+
+    Tap(FindUI("Friend/RoomNumber"));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(Platform::ClipboardText(), std::to_string(room->Number)) << "the room's number as plain digits";
 }
 
 TEST_F(BreedingSceneFriendTest, AGuestOpensOnlyTheSideAcrossFromTheHostsMonster) {
