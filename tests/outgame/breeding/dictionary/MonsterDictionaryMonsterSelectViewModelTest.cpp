@@ -1,6 +1,11 @@
 #include "outgame/breeding/dictionary/MonsterDictionaryMonsterSelectViewModel.h"
 
 #include "data/monsters/MonsterIndexRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/binding/binders/ContextBinder.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/Records.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +84,27 @@ TEST(MonsterDictionaryMonsterSelectViewModelTest, ASortPagesThroughTheSortedEntr
     list->ClickPrev();
     EXPECT_EQ(list->Thumbnails().Count(), 0) << "a list that a filter empties stays on its empty page";
     EXPECT_EQ(list->CurrentPageIndex(), 0);
+}
+
+// The list's page marks a monster met or owned since the list was last seen as new, and no other.
+TEST(MonsterDictionaryMonsterSelectViewModelTest, ThePageMarksTheNewlyMetAndTheNewlyOwned) {
+    StartScreens();
+    std::vector<Ptr<MountMonsterThumbnailModel>> entries;
+    for (const int status : {0, 1, 2, 3, 4})
+        entries.push_back(Record<MountMonsterThumbnailModel>(
+            R"({"IndexNo": )" + std::to_string(status + 1) + R"(, "MountMonsterId": 1, "MonsterThumbnail": )" +
+            R"({"MonsterIndexStatus": )" + std::to_string(status) + "}}"));
+    const auto list = Make<MonsterDictionaryMonsterSelectViewModel>();
+    list->Setup(entries);
+    const Handle<SceneObject> layout = ShowWidget(R"("template": "UI/New/Dictionary/UIDictionarySelectThumbnailList")");
+    layout->GetComponent<ContextBinder>()->SetContext(list);
+    RunFrames(2);
+    std::vector<bool> marked;
+    for (const Handle<Transform>& node : layout->GetComponentsInChildren<Transform>(Inactive::Include))
+        if (node->GetSceneObject()->Path().ends_with("Thumbnail(Clone)/New"))
+            marked.push_back(node->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(marked, (std::vector<bool>{false, true, false, true, false}))
+        << "unmet, newly met, met, newly owned, owned";
 }
 
 } // namespace
