@@ -1,15 +1,19 @@
 #include "app/animation/SimpleAnimationController.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "episode/ui/CanvasGroupController.h"
+#include "episode/ui/EpisodeModelRenderers.h"
 #include "episode/ui/EpisodeTalkView.h"
 #include "episode/ui/UIEpisode.h"
 #include "episode/ui/UIEpisodeItemPresenter.h"
+#include "ingame/LayerDefine.h"
 #include "support/engine/Frames.h"
 #include "support/game/ShowWidget.h"
 
@@ -180,6 +184,23 @@ TEST(EpisodeTalkViewTest, InitializeDrawsEveryCameraIntoThePictureUnderTheManage
     talk->Dispose();
     Destroy(view);
     Destroy(manager);
+}
+
+// The cast stands on the players' layer when the episode builds it and on the enemies' when it is borrowed from the
+// field: a rig's camera, which draws the one character lent to it, sees both, and the stage's camera neither.
+TEST(EpisodeTalkViewTest, TheRigsCamerasSeeTheCastsLayersAndTheStagesCameraDoesNot) {
+    const Handle<SceneObject> view = Instantiate(Resources::Load<SceneObject>("UI/New/Episode/EpisodeTalkView"));
+    const auto rigs = view->GetComponentsInChildren<EpisodeModelRenderProperty>(Inactive::Include);
+    ASSERT_EQ(rigs.size(), 3u);
+    for (const Handle<EpisodeModelRenderProperty>& rig : rigs) {
+        SCOPED_TRACE(rig->GetSceneObject()->Name());
+        EXPECT_TRUE(rig->GetCamera()->SeesLayer(LayerDefine::Player));
+        EXPECT_TRUE(rig->GetCamera()->SeesLayer(LayerDefine::Enemy));
+    }
+    const Handle<Camera> stage = view->GetTransform()->Find("Camera")->GetComponent<Camera>();
+    EXPECT_FALSE(stage->SeesLayer(LayerDefine::Player));
+    EXPECT_FALSE(stage->SeesLayer(LayerDefine::Enemy));
+    Destroy(view);
 }
 
 } // namespace
