@@ -11,6 +11,7 @@
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
@@ -589,9 +590,14 @@ Routine PartyEditScene::LoadParty(std::vector<Ptr<UserPartyUnitModel>> units) {
     auto building = std::make_shared<int>(0);
     if (MapManager::IsValid() && MapManager::I()->GetMapType() == MapType::Town) {
         const Ptr<UserPartyUnitModel> leader = LeaderOf(units);
+        // The character that the player plays now. The unit's record is the registry's, into which the save has
+        // already merged the new leader: it is the last resort, for a unit whose character has no record.
         const Ptr<PlayerUnit> current = characters.CurrentPlayerUnit();
-        const std::string currentCharacter =
-            current && current->UserPartyUnit ? std::string(current->UserPartyUnit->UserCharacterId) : std::string();
+        std::string currentCharacter;
+        if (current && current->UserCharacter)
+            currentCharacter = std::string(current->UserCharacter->UserCharacterId);
+        else if (current && current->UserPartyUnit)
+            currentCharacter = std::string(current->UserPartyUnit->UserCharacterId);
         if (leader && std::string(leader->UserCharacterId) != currentCharacter) {
             // Taking the old leader out raises no change of unit: the new one takes its place below.
             party->RemoveUnitInSafetySpot(LEADER_NO, false);

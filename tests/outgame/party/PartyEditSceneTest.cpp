@@ -134,6 +134,28 @@ TEST_F(PartyEditSceneTest, InTownANewLeaderIsBuiltAsAHumanInPlaceOfTheOldOneWhoL
     RunFrames(3);
 }
 
+TEST_F(PartyEditSceneTest, InTownTheLeaderIsRebuiltAlsoWhenTheSaveHasMergedTheNewLeaderIntoItsRecord) {
+    const Handle<ResourceManager> assets = StartAssets();
+    Store<CharacterModel>(R"({"CharacterId": 9, "ModelId": 1})");
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 9, "CharacterId": 9, "MountType": 1})");
+    Store<UserCharacterModel>(R"({"UserCharacterId": "c9", "PlayableCharacterId": 9})");
+    OnMap(1);
+    const Ptr<PlayerUnit> before = characters->CurrentPlayerUnit();
+    ASSERT_TRUE(before);
+    before->UserCharacter = Store<UserCharacterModel>(R"({"UserCharacterId": "c1", "PlayableCharacterId": 9})");
+    const Handle<Character> oldLeader = before->Player;
+    // The saved answer is merged into the registry's records in place: unit 1's record, which the field's leader
+    // holds, names the new leader's character before the reload.
+    units[0]->UserCharacterId = "c9";
+    ASSERT_TRUE(Load(units));
+    const Ptr<PlayerUnit> current = characters->CurrentPlayerUnit();
+    ASSERT_TRUE(current);
+    EXPECT_NE(current->Player, oldLeader) << "the leader that the field shows is the new one";
+    ASSERT_TRUE(current->UserCharacter);
+    EXPECT_EQ(std::string(current->UserCharacter->UserCharacterId), "c9");
+    RunFrames(3);
+}
+
 TEST_F(PartyEditSceneTest, WithoutACurrentUnitALoadEndsAtOnce) {
     characters->PlayerUnitSet()->RemoveAllUnit();
     ASSERT_TRUE(Load(units));
