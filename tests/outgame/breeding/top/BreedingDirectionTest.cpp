@@ -1,0 +1,116 @@
+#include "outgame/breeding/top/BreedingViewController.h"
+
+#include "data/monsters/MountMonsterModel.h"
+#include "engine/content/JsonSerializer.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "ingame/map/MapSetting.h"
+#include "outgame/breeding/top/BreedingAssetData.h"
+#include "outgame/breeding/top/FarmBreedingDirectionLightController.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/uimodel/SimpleCharacterCreator.h"
+#include "support/engine/Frames.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+/// Clips by mount type, their lengths telling them apart: the left side's idles last 1 to 3 seconds by mount type 0
+/// to 2, the right side's 11 to 13, and the walks 21 to 23 and 31 to 33.
+Ptr<BreedingAssetData> AssetData() {
+    const auto table = [](int first) {
+        Json::Elements clips;
+        for (int index = 0; index < 3; ++index)
+            clips.push_back(Json(Json::Members{{"length", first + index}}));
+        return Json(Json::Members{{"clips", Json(std::move(clips))}});
+    };
+    const auto data = Make<BreedingAssetData>();
+    ReadJson(Json(Json::Members{{"typeIdleAnimationLeft", table(1)},
+                                {"typeIdleAnimationRight", table(11)},
+                                {"typeWalkAnimationLeft", table(21)},
+                                {"typeWalkAnimationRight", table(31)},
+                                {"breedingBgmDelay", 2.5}}),
+             *data);
+    return data;
+}
+
+Ptr<MountMonsterModel> Kind(MountType mountType) {
+    const auto kind = Make<MountMonsterModel>();
+    kind->MountType = mountType;
+    return kind;
+}
+
+float LengthOf(const Ptr<AnimationClip>& clip) {
+    return clip ? clip->Length() : 0;
+}
+
+// Each side idles and walks by its own mount type; clearing one side resets only its type and clip.
+TEST(BreedingViewControllerTest, EachSideTakesTheClipsOfItsOwnMountType) {
+    const auto controller = Make<BreedingViewController>();
+    controller->SetAssetData(AssetData());
+    EXPECT_EQ(controller->AssetData()->BreedingBgmDelay(), 2.5f);
+    EXPECT_EQ(controller->LeftMonster()->Name(), "Left");
+    EXPECT_EQ(controller->RightMonster()->Name(), "Right");
+
+    controller->ChangeLeftMonster(Kind(static_cast<MountType>(2)));
+    controller->ChangeRightMonster(Kind(static_cast<MountType>(1)));
+    EXPECT_EQ(LengthOf(controller->LeftMonster()->Clip()), 3);
+    EXPECT_EQ(LengthOf(controller->RightMonster()->Clip()), 12);
+    EXPECT_EQ(LengthOf(controller->GetLeftMonsterWalkMotionClip()), 23);
+    EXPECT_EQ(LengthOf(controller->GetRightMonsterWalkMotionClip()), 32);
+
+    controller->ChangeRightMonster(Ptr<MountMonsterModel>());
+    EXPECT_EQ(controller->RightMountType(), MountType::None);
+    EXPECT_FALSE(controller->RightMonster()->CurrentCharacter());
+    EXPECT_EQ(LengthOf(controller->RightMonster()->Clip()), 11) << "the idle of no mount type";
+    EXPECT_EQ(controller->LeftMountType(), static_cast<MountType>(2)) << "the left side stays";
+    EXPECT_EQ(LengthOf(controller->GetLeftMonsterIdleMotionClip()), 3);
+
+    controller->ChangeLeftMonster(Kind(static_cast<MountType>(9)));
+    EXPECT_FALSE(controller->LeftMonster()->Clip()) << "a mount type beyond the table has no clip";
+}
+
+TEST(BreedingViewControllerTest, TheDirectionsStatusIsToldAsItStartsAndEnds) {
+    const auto controller = Make<BreedingViewController>();
+    std::vector<std::string> told;
+    controller->OnChangeDirectionStatus.Add([&](const Ptr<BreedingViewController>& changed) {
+        told.push_back(changed->IsDirectionPlaying() ? "playing" : "still");
+    });
+    controller->OnCompleteTimeLine.Add([&] { told.push_back("ended"); });
+    controller->PlayDirection();
+    controller->OnCompleteTimelineAnimation();
+    EXPECT_EQ(told, (std::vector<std::string>{"playing", "ended", "still"}));
+}
+
+// The stage's setting goes over the field's while the controller is enabled, and disabling it takes back exactly
+// the one it pushed, leaving another screen's in place.
+TEST(FarmBreedingDirectionLightControllerTest, ItTakesBackOnlyTheSettingItPushed) {
+    const auto manager =
+        Instantiate(Resources::Load<SceneObject>("Graphics/GraphicsManager"))->GetComponent<GraphicsManager>();
+    const auto field = SceneObject::Create()->AddComponent<MapSetting>();
+    manager->SetCurrentMapSetting(field);
+    const auto other = SceneObject::Create()->AddComponent<MapSetting>();
+    const auto stage = SceneObject::Create("Stage");
+    stage->SetActive(false);
+    const auto own = stage->AddComponent<MapSetting>();
+    for (const Handle<MapSetting>& outGame : {other, own})
+        ReadJson(Json(Json::Members{{"isOutGame", true}}), *outGame);
+    const auto light = stage->AddComponent<FarmBreedingDirectionLightController>();
+    light->SetDefaultMapSetting(own);
+
+    stage->SetActive(true);
+    EXPECT_TRUE(light->IsActive());
+    EXPECT_FALSE(field->IsEnabled()) << "the field's setting pauses";
+    const auto others = manager->PushOutGameMapSetting(other);
+    light->SetEnabled(false);
+    EXPECT_FALSE(light->IsActive());
+    EXPECT_TRUE(other->IsEnabled()) << "another screen's setting stays on top";
+    EXPECT_FALSE(field->IsEnabled());
+    light->SetEnabled(false);
+    manager->PopOutGameMapSetting(others);
+    EXPECT_TRUE(field->IsEnabled()) << "nothing of the stage's is left on the stack";
+}
+
+} // namespace
+} // namespace Velk
