@@ -9,6 +9,7 @@ namespace {
 enum class QuestState {
     None = 1,
     WaitingDirectOpen = 3,
+    JustOpened = 4,
     New = 5,
     Accepted = 6,
     Cleared = 7
@@ -58,10 +59,31 @@ const Json* QuestOffer(const Call& call, int questId) {
     return found != quests.end() ? &*found : nullptr;
 }
 
+/// A quest that its offer keeps back until a release rule opens it (content/server/release-rules.json).
+bool IsKeptBack(const Call& call, int questId, const Json& offer) {
+    if (!offer.value("releasedByRule", false))
+        return false;
+    static const Json none = Json::object();
+    const Json& released = Array(Member(*call.account, "freeWalk", none), "released");
+    return std::ranges::find(released, Json(questId)) == released.end();
+}
+
 const Json& RequireOffer(const Call& call, int questId) {
     const Json* offer = QuestOffer(call, questId);
-    call.Require(offer != nullptr && call.samples.quests.contains(questId), "notFreeWalkQuest");
+    call.Require(offer != nullptr && call.samples.quests.contains(questId) && !IsKeptBack(call, questId, *offer),
+                 "notFreeWalkQuest");
     return *offer;
+}
+
+/// The place's quests that are on offer now, in the place's order; those kept back are left out.
+std::vector<int> OfferedQuests(const Call& call, const Json& group) {
+    std::vector<int> offered;
+    for (const Json& questId : Array(group, "quests")) {
+        const Json* offer = QuestOffer(call, questId.get<int>());
+        if (offer && !IsKeptBack(call, questId.get<int>(), *offer))
+            offered.push_back(questId.get<int>());
+    }
+    return offered;
 }
 
 Json& Attribute(Call& call) {
@@ -79,6 +101,8 @@ QuestState StateOf(Call& call, int questId) {
     const Json& offer = RequireOffer(call, questId);
     if (offer.value("waitingDirectOpen", false) && !Contains(FreeWalkRecord(call)["opened"], questId))
         return QuestState::WaitingDirectOpen;
+    if (Contains(FreeWalkRecord(call)["justOpened"], questId))
+        return QuestState::JustOpened;
     if (quests.is_object() && Contains(quests.value("accepted", Json::array()), questId))
         return QuestState::Accepted;
     return QuestState::New;
@@ -128,13 +152,13 @@ Json GroupRecordOf(Call& call, const Json& group, bool markSeen) {
     Json names = Json::array();
     Json& seen = FreeWalkRecord(call)["seenPlaces"];
     if (group.value("announced", false) && !Contains(seen, groupId)) {
-        for (const Json& questId : Array(group, "quests"))
-            names.push_back(call.samples.quests.at(questId.get<int>()).at("quest").value("name", ""));
+        for (const int questId : OfferedQuests(call, group))
+            names.push_back(call.samples.quests.at(questId).at("quest").value("name", ""));
         if (markSeen)
             seen.push_back(groupId);
     }
-    const bool badge = std::ranges::any_of(Array(group, "quests"), [&](const Json& questId) {
-        return StateOf(call, questId.get<int>()) == QuestState::WaitingDirectOpen;
+    const bool badge = std::ranges::any_of(OfferedQuests(call, group), [&](int questId) {
+        return StateOf(call, questId) == QuestState::WaitingDirectOpen;
     });
     return {{"mapGroupId", groupId},
             {"name", group.value("name", "")},
@@ -155,8 +179,8 @@ const Json* GroupOf(const Call& call, int questId) {
 
 Json QuestsOf(Call& call, const Json& group) {
     Json quests = Json::array();
-    for (const Json& questId : Array(group, "quests"))
-        quests.push_back(QuestRecordOf(call, questId.get<int>()));
+    for (const int questId : OfferedQuests(call, group))
+        quests.push_back(QuestRecordOf(call, questId));
     return quests;
 }
 
@@ -184,8 +208,14 @@ Json Info(Call& call) {
 Json List(Call& call) {
     const int groupId = call.body.value("mapGroupId", 0);
     for (const Json& group : Array(FreeWalk(call), "groups")) {
-        if (group.value("mapGroupId", -1) == groupId)
-            return {{"freeWalkQuests", QuestsOf(call, group)}};
+        if (group.value("mapGroupId", -1) != groupId)
+            continue;
+        Json quests = QuestsOf(call, group);
+        // A quest just opened is announced by the first list that shows it, and only by that one.
+        Json& justOpened = FreeWalkRecord(call)["justOpened"];
+        for (auto id = justOpened.begin(); justOpened.is_array() && id != justOpened.end();)
+            id = Contains(Array(group, "quests"), id->get<int>()) ? justOpened.erase(id) : id + 1;
+        return {{"freeWalkQuests", std::move(quests)}};
     }
     call.Require(false, "unknownFreeWalkPlace");
     return {};

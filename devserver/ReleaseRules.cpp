@@ -30,6 +30,10 @@ ReleaseRules::ReleaseRules(const Json& file, const std::set<int>& quests, const 
                 throw std::runtime_error(fmt::format("{} opens an unknown rank group, {}", FILE_NAME,
                                                      rank.at("currentRankQuestGroupId").dump()));
         }
+        for (const int quest : m_Events.back().second.freeWalkQuests) {
+            if (!quests.contains(quest))
+                throw std::runtime_error(fmt::format("{} opens an unknown free-walk quest, {}", FILE_NAME, quest));
+        }
     }
     for (const Json& rule : file.value("completions", Json::array())) {
         RequireEvent(rule.at("elseOn"), quests, rankGroups);
@@ -91,6 +95,8 @@ ReleaseRules::Release ReleaseRules::ReadRelease(const Json& rule) const {
     for (const Json& name : rule.value("makesPending", Json::array()))
         release.tutorials.push_back(TutorialNamed(name));
     release.ranks = rule.value("opensRanks", Json::array());
+    for (const Json& quest : rule.value("opensFreeWalkQuests", Json::array()))
+        release.freeWalkQuests.push_back(quest.get<int>());
     return release;
 }
 

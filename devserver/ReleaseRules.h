@@ -7,7 +7,8 @@
 
 namespace DevServer {
 
-/// content/server/release-rules.json: which events of play set which user flags and make which tutorials pending.
+/// content/server/release-rules.json: which events of play set which user flags, make which tutorials pending and open
+/// which ranks and free-walk quests.
 /// Flags and tutorials go by the client's names; a tutorial is made pending only once it is entered in the file's
 /// "tutorials", and a flag that completing a tutorial sets comes at its fallback event while the tutorial is not
 /// pending on the account.
@@ -19,6 +20,8 @@ public:
         std::vector<int> tutorials;
         /// Whole rank records, by difficulty, that the account gains.
         Json ranks = Json::array();
+        /// Free-walk quests that the offer keeps back until a rule opens them.
+        std::vector<int> freeWalkQuests;
     };
 
     struct Completion {
@@ -29,8 +32,8 @@ public:
     };
 
     ReleaseRules() = default;
-    /// Throws, naming it, on a flag or tutorial that the file does not know, and on an event that names a quest or
-    /// a rank group that is not in `quests` or `rankGroups`.
+    /// Throws, naming it, on a flag or tutorial that the file does not know, and on an event that names, or a release
+    /// that opens, a quest or a rank group that is not in `quests` or `rankGroups`.
     ReleaseRules(const Json& file, const std::set<int>& quests, const std::set<int>& rankGroups);
 
     /// Throws, naming it, when the client knows no flag or tutorial of that type.

@@ -50,6 +50,17 @@ void Apply(Json& account, const ReleaseRules& rules, const ReleaseRules::Release
         if (!held)
             ranks.push_back(rank);
     }
+    // A free-walk quest released is announced as just opened by the next list of its place that shows it.
+    Json& freeWalk = account["freeWalk"];
+    for (const int quest : release.freeWalkQuests) {
+        for (const char* list : {"released", "justOpened"}) {
+            Json& ids = freeWalk[list];
+            if (!ids.is_array())
+                ids = Json::array();
+            if (std::ranges::find(ids, Json(quest)) == ids.end())
+                ids.push_back(quest);
+        }
+    }
 }
 
 } // namespace

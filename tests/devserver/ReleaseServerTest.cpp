@@ -262,6 +262,28 @@ TEST_F(ReleaseServerTest, AnImportantQuestThatAClearOpensIsShownOnceAsJustOpened
     EXPECT_EQ(stateIn(Call("/api/rank-quest/list", {{"questGroupId", 1002}}), GROUP_1002_IMPORTANT), NEW);
 }
 
+// The first free-walk clear opens a dungeon of the same place, which the place's quests left out until then; its list
+// shows it just opened once, then as new.
+TEST_F(ReleaseServerTest, TheFirstFreeWalkClearOpensAKeptBackQuestThatItsPlaceShowsOnceAsJustOpened) {
+    constexpr int HOLLOW_ROUNDS = 100300021;
+    constexpr int JUST_OPENED = 4;
+    constexpr int NEW = 5;
+    const auto stateIn = [this](int questId) {
+        const Json list = Call("/api/free-walk-quest/list", {{"mapGroupId", 1}});
+        for (const Json& quest : list.at("freeWalkQuests"))
+            if (quest.at("questId") == questId)
+                return quest.at("state").get<int>();
+        return 0;
+    };
+    RegisterIn("road");
+    EXPECT_EQ(stateIn(FREE_WALK), NEW);
+    EXPECT_EQ(stateIn(HOLLOW_ROUNDS), 0) << "kept back";
+    Clear(FREE_WALK);
+    EXPECT_EQ(stateIn(HOLLOW_ROUNDS), JUST_OPENED);
+    EXPECT_EQ(stateIn(HOLLOW_ROUNDS), NEW) << "shown once";
+    EXPECT_EQ(stateIn(FREE_WALK), 7) << "cleared";
+}
+
 // A rank group's first clear presses the next stamp on the card, its icon the group's, and the stamp waits for its
 // performance until that is checked; the card holds nine.
 TEST_F(ReleaseServerTest, AGroupsFirstClearEarnsAStampThatWaitsForItsPerformance) {

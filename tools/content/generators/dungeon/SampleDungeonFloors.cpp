@@ -35,22 +35,27 @@ struct QuestPlan {
 
 /// Mossy Hollow: a path north from the start into a four-gate room, with the annihilation room east of it, the trans
 /// room west and the challenge room north, and the reward room beyond that; its second floor is a path into one room
-/// turned to face it. The keep: its boss room alone, held for two rounds.
+/// turned to face it. Its free-walk rounds walk the same floors. The keep: its boss room alone, held for two rounds.
+const std::vector<FloorPlan>& MossyHollow() {
+    static const std::vector<FloorPlan> floors{{1,
+                                                {{1, "DG0001_start01"},
+                                                 {2, "DG0001_path01", 1, Side::North, Side::South},
+                                                 {3, "DG0001_room01", 2, Side::North, Side::South},
+                                                 {4, "DG0001_room02", 3, Side::East, Side::West},
+                                                 {5, "DG0001_task01", 3, Side::North, Side::South},
+                                                 {6, "DG0001_reward01", 5, Side::North, Side::South},
+                                                 {7, "DG0001_trans01", 3, Side::West, Side::East}}},
+                                               {2,
+                                                {{1, "DG0001_start01"},
+                                                 {2, "DG0001_path01", 1, Side::North, Side::South},
+                                                 {3, "DG0001_room02", 2, Side::North, Side::West}}}};
+    return floors;
+}
+
 const std::vector<QuestPlan>& Plans() {
     static const std::vector<QuestPlan> plans{
-        {100400001,
-         {{1,
-           {{1, "DG0001_start01"},
-            {2, "DG0001_path01", 1, Side::North, Side::South},
-            {3, "DG0001_room01", 2, Side::North, Side::South},
-            {4, "DG0001_room02", 3, Side::East, Side::West},
-            {5, "DG0001_task01", 3, Side::North, Side::South},
-            {6, "DG0001_reward01", 5, Side::North, Side::South},
-            {7, "DG0001_trans01", 3, Side::West, Side::East}}},
-          {2,
-           {{1, "DG0001_start01"},
-            {2, "DG0001_path01", 1, Side::North, Side::South},
-            {3, "DG0001_room02", 2, Side::North, Side::West}}}}},
+        {100400001, MossyHollow()},
+        {100300021, MossyHollow()},
         {100400002, {{1, {{1, "DG0001_boss01"}, {1, "DG0001_boss01"}}}}},
     };
     return plans;

@@ -14,8 +14,8 @@ using namespace Velk;
 /// The burst that the victory screen's layout plays.
 constexpr const char* VICTORY_EFFECT = "ef_ui_result_victory";
 
-constexpr int32_t SAMPLE_QUEST_IDS[] = {100200001, 100200002, 100200003, 100200004, 100200005, 100200901,
-                                        100200902, 100300001, 100300002, 100300003, 100400001, 100400002};
+constexpr int32_t SAMPLE_QUEST_IDS[] = {100200001, 100200002, 100200003, 100200004, 100200005, 100200901, 100200902,
+                                        100300001, 100300002, 100300003, 100300021, 100400001, 100400002};
 
 const ContentGenerator generator([](SourceFiles& files) {
     AssetBatchDownloadList batch;
