@@ -8,11 +8,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/party/PartyEditModel.h"
 #include "outgame/party/PartyEditScene.h"
+#include "outgame/party/UIPartyUnitModelRenderer.h"
 #include "outgame/party/stage/UIPartyBackground.h"
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/SkillDetailPopViewModel.h"
@@ -26,6 +28,7 @@
 #include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
+#include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -308,6 +311,53 @@ TEST_F(PartyUnitDetailTest, EachSkillPreviewDrawsItsUnitStandingInView) {
         EXPECT_GT(DrawnPixels(screen, renderer), 0) << "still in view a second later";
         screen.Screenshot(std::string("unit-detail-preview-") + (tab == Tab::FlickSkill ? "flick" : "omega-drive"));
     }
+}
+
+/// Where the stage shows a unit's feet, in screen pixels, as its camera sees it now.
+Vector2 StandingPointOf(const UIPartyBackground& stage, int32_t unitNo) {
+    const Handle<UIPartyUnitModelRenderer>& unit = stage.Renderer(unitNo - 1);
+    EXPECT_TRUE(unit && unit->RootTransform());
+    if (!unit || !unit->RootTransform())
+        return {};
+    const Vector3 viewport =
+        stage.ModelRenderer()->GetCamera()->WorldToViewportPoint(unit->RootTransform()->Position());
+    return ScreenPointOf(stage.ModelRenderer(), {viewport.x, viewport.y});
+}
+
+// Zoomed in, the stage shows the unit of the detail left of its panel, also after paging; zooming out puts the
+// units back where the editor shows them.
+TEST_F(PartyUnitDetailTest, TheZoomedStageShowsTheUnitShownClearOfThePanel) {
+    PushScreen<GameCommonScene>();
+    const auto param = Make<PartyEditSceneParam>();
+    param->UserId = userId;
+    const auto edit = PushScreen<PartyEditScene>(Value(param));
+    SettleScreensAndNetwork();
+    RunSecondsWithLoads(1);
+    ASSERT_TRUE(edit && edit->Background());
+    const UIPartyBackground& stage = *edit->Background();
+    const float unzoomed = StandingPointOf(stage, 3).x;
+
+    Tap(FindUI("Units/Unit3/Detail"));
+    SettleScreensAndNetwork();
+    RunSeconds(1);
+    const auto detail = TopScreen().As<PartyUnitDetailScene>();
+    ASSERT_TRUE(detail);
+    const float panelLeft = ScreenPointOf(FindUI("Detail/Tabs"), {0, 0.5f}).x;
+    for (const int32_t unitNo : {3, 1}) {
+        SCOPED_TRACE(unitNo);
+        EXPECT_EQ(detail->SelectedUnitNo(), unitNo);
+        const Vector2 feet = StandingPointOf(stage, unitNo);
+        EXPECT_GT(feet.x, 0);
+        EXPECT_LT(feet.x, panelLeft - 100) << "the unit stands clear of the panel";
+        screen.Screenshot("unit-detail-stage-unit-" + std::to_string(unitNo));
+        Tap(FindUI("Paging/Next"));
+        RunSeconds(1);
+    }
+
+    Tap(FindUI("Bar/Left/Back"));
+    SettleScreensAndNetwork();
+    RunSeconds(1);
+    EXPECT_NEAR(StandingPointOf(stage, 3).x, unzoomed, 1);
 }
 
 // Opened from party editing, the detail stands over the editor's own stage, and going back brings the editor back.
