@@ -1,12 +1,15 @@
 #include "devserver/FriendEndpoints.h"
 
+#include "devserver/ProfileEndpoints.h"
+
 #include <algorithm>
 
 namespace DevServer {
 namespace {
 
 // The account's "friends" holds its relations by the other player's user id: {"status", "acceptedAt"}. A player with
-// no entry has none. The sample players are content/server/friends.json's; they have no accounts of their own.
+// no entry has none. The sample players are content/server/friends.json's; they have no accounts of their own, only
+// the party that their details show and the counts of their play records.
 
 enum FriendStatus {
     None = 1,
@@ -107,18 +110,28 @@ std::string Query(const Call& call, const char* name) {
     return found == call.request.query.end() ? std::string() : found->second;
 }
 
-/// A player's details by user id, or by player id when there is none; an empty answer for no such player.
+/// The member of the sample player's party, as it stands in the roster; empty when the player has none.
+Json PartyMember(const Json& player, const char* member, Json empty) {
+    return player.value("party", Json::object()).value(member, std::move(empty));
+}
+
+/// A player's details by user id, or by player id when there is none; an empty answer for no such player. The party
+/// and everything its units hold go with it, so that the client can show them as it shows its own.
 Json FriendDetail(Call& call) {
     const std::string userId = Query(call, "toUserId");
     const Json* player = userId.empty() ? FindPlayer(call, "personalCode", Query(call, "personalCode"))
                                         : FindPlayer(call, "userId", userId);
     if (!player)
         return Json::object();
-    return {{"friend", RecordOf(call, *player)},   {"userPartyUnits", Json::array()},
-            {"userCharacters", Json::array()},     {"userMountMonsters", Json::array()},
-            {"userOptionMonsters", Json::array()}, {"userWeapons", Json::array()},
-            {"userAccessories", Json::array()},    {"friendStatus", StatusOf(call, player->value("userId", ""))},
-            {"playRecordGroups", Json::array()}};
+    Json detail = {{"friend", RecordOf(call, *player)},
+                   {"friendStatus", StatusOf(call, player->value("userId", ""))},
+                   {"playRecordGroups", PlayRecordGroups(call, player->value("playRecords", Json::object()))}};
+    if (Json party = PartyMember(*player, "userParty", Json()); !party.is_null())
+        detail["userParty"] = std::move(party);
+    for (const char* member : {"userPartyUnits", "userCharacters", "userMountMonsters", "userOptionMonsters",
+                               "userWeapons", "userAccessories"})
+        detail[member] = PartyMember(*player, member, Json::array());
+    return detail;
 }
 
 /// The sample player that the body names; refused when there is none.

@@ -130,34 +130,18 @@ Json UpdateNewEmblems(Call& call) {
     return Json::object();
 }
 
-/// The account's counts that the play records show. A day is played when the home stamps it, the registration's
-/// day included; the monsters bred are those that the start state gave and each breeding since.
-int CountOf(const Call& call, const std::string& count) {
-    if (count == "questsCleared") {
-        const Json& quests = call.account->value("quests", Json::object());
-        return static_cast<int>(quests.value("cleared", Json::array()).size());
-    }
-    if (count == "monstersBred")
-        return call.account->value("monstersBred", 0);
-    if (count == "daysPlayed")
-        return call.account->value("daysPlayed", 1);
-    return 0;
+/// The account's counts that the play records show, by the names that play-records.json gives them. A day is played
+/// when the home stamps it, the registration's day included; the monsters bred are those that the start state gave
+/// and each breeding since.
+Json AccountCounts(const Call& call) {
+    const Json& quests = call.account->value("quests", Json::object());
+    return {{"questsCleared", quests.value("cleared", Json::array()).size()},
+            {"monstersBred", call.account->value("monstersBred", 0)},
+            {"daysPlayed", call.account->value("daysPlayed", 1)}};
 }
 
 Json UserDetail(Call& call) {
-    Json groups = Json::array();
-    for (const Json& group : call.samples.playRecords.at("groups")) {
-        Json records = Json::array();
-        for (const Json& record : group.at("records")) {
-            std::string text = record.value("text", "");
-            const auto at = text.find("{0}");
-            if (at != std::string::npos)
-                text.replace(at, 3, std::to_string(CountOf(call, record.value("count", ""))));
-            records.push_back({{"title", record.value("title", "")}, {"text", text}});
-        }
-        groups.push_back({{"title", group.value("title", "")}, {"records", records}});
-    }
-    return {{"playRecordGroups", groups}};
+    return {{"playRecordGroups", PlayRecordGroups(call, AccountCounts(call))}};
 }
 
 using enum Access;
@@ -172,6 +156,22 @@ constexpr Endpoint PROFILE_ENDPOINTS[] = {
 };
 
 } // namespace
+
+Json PlayRecordGroups(const Call& call, const Json& counts) {
+    Json groups = Json::array();
+    for (const Json& group : call.samples.playRecords.at("groups")) {
+        Json records = Json::array();
+        for (const Json& record : group.at("records")) {
+            std::string text = record.value("text", "");
+            const auto at = text.find("{0}");
+            if (at != std::string::npos)
+                text.replace(at, 3, std::to_string(counts.value(record.value("count", ""), 0)));
+            records.push_back({{"title", record.value("title", "")}, {"text", text}});
+        }
+        groups.push_back({{"title", group.value("title", "")}, {"records", records}});
+    }
+    return groups;
+}
 
 std::span<const Endpoint> ProfileEndpoints() {
     return PROFILE_ENDPOINTS;

@@ -1,6 +1,8 @@
 #include "devserver/Store.h"
 #include "support/game/ServiceTest.h"
 
+#include <set>
+
 using namespace DevServer;
 
 namespace {
@@ -57,6 +59,55 @@ TEST_F(FriendServerTest, FindsAPlayerByTheWholePlayerIdOnly) {
     EXPECT_EQ(Call("GET", "/api/friend/detail?toUserId=sample-kael").value("friendStatus", 0), 3);
     for (const char* code : {"10000000%25", "10000000", "100000001%27%20OR%201=1", "999999999"})
         EXPECT_FALSE(Call("GET", std::string("/api/friend/detail?personalCode=") + code).contains("friend")) << code;
+}
+
+/// The ids of the answer's records of that kind.
+std::set<std::string> IdsOf(const Json& detail, const char* member, const char* key) {
+    std::set<std::string> ids;
+    for (const Json& record : detail.at(member))
+        ids.insert(record.value(key, ""));
+    return ids;
+}
+
+// A sample player's detail carries its party's units with everything that they name, all of that player's; a player
+// without a party has empty lists. The play records count what the roster says.
+TEST_F(FriendServerTest, ADetailCarriesThePlayersUnitsWithAllThatTheyHold) {
+    struct Case {
+        const char* userId;
+        std::size_t units;
+        const char* questsCleared;
+    };
+    for (const Case& each : {Case{"sample-mira", 2, "64"}, Case{"sample-sol", 1, "120"}, Case{"sample-kael", 1, "9"},
+                             Case{"sample-tove", 1, "40"}, Case{"sample-ren", 1, "30"}, Case{"sample-ilse", 0, "0"}}) {
+        SCOPED_TRACE(each.userId);
+        const Json detail = Call("GET", std::string("/api/friend/detail?toUserId=") + each.userId);
+        const Json& units = detail.at("userPartyUnits");
+        ASSERT_EQ(units.size(), each.units);
+        const std::set<std::string> characters = IdsOf(detail, "userCharacters", "userCharacterId");
+        const std::set<std::string> weapons = IdsOf(detail, "userWeapons", "userWeaponId");
+        const std::set<std::string> mounts = IdsOf(detail, "userMountMonsters", "userMountMonsterId");
+        const std::set<std::string> companions = IdsOf(detail, "userOptionMonsters", "userOptionMonsterId");
+        const std::set<std::string> accessories = IdsOf(detail, "userAccessories", "userAccessoryId");
+        for (const Json& unit : units) {
+            EXPECT_EQ(unit.value("userPartyId", ""), detail.at("userParty").value("userPartyId", ""));
+            EXPECT_TRUE(characters.contains(unit.value("userCharacterId", "")));
+            EXPECT_TRUE(weapons.contains(unit.value("userWeaponId", "")));
+            EXPECT_TRUE(mounts.contains(unit.value("userMountMonsterId", "")));
+            for (const char* side : {"leftUserOptionMonsterId", "rightUserOptionMonsterId"})
+                if (unit.contains(side))
+                    EXPECT_TRUE(companions.contains(unit.value(side, ""))) << side;
+            for (const char* place : {"userAccessory1Id", "userAccessory2Id"})
+                if (unit.contains(place))
+                    EXPECT_TRUE(accessories.contains(unit.value(place, ""))) << place;
+            EXPECT_EQ(unit.at("playerSkillSlots").size(), 4u);
+        }
+        for (const char* member : {"userPartyUnits", "userCharacters", "userWeapons", "userMountMonsters",
+                                   "userOptionMonsters", "userAccessories"})
+            for (const Json& record : detail.at(member))
+                EXPECT_EQ(record.value("userId", ""), each.userId) << member;
+        EXPECT_EQ(detail.at("playRecordGroups").at(0).at("records").at(0).value("text", ""), each.questsCleared);
+    }
+    EXPECT_FALSE(Call("GET", "/api/friend/detail?toUserId=sample-ilse").contains("userParty"));
 }
 
 TEST_F(FriendServerTest, AcceptsRejectsWithdrawsAndEndsByTheRelation) {

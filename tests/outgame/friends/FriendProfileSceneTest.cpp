@@ -2,14 +2,27 @@
 
 #include "app/dialogs/CommonDialogScene.h"
 #include "app/shell/GameManager.h"
+#include "data/boot/BootEnums.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/SceneObject.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/profile/ProfileViewModel.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/status/GenericStatusViewModel.h"
+#include "outgame/units/status/UIGenericStatus.h"
+#include "outgame/units/unitdetail/PartyUnitDetailViewModel.h"
+#include "outgame/units/unitdetail/ProfilePartyUnitDetailScene.h"
+#include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
+#include "presentation/uimodel/UIModelRenderer.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/TestServer.h"
 
@@ -26,6 +39,15 @@ struct FriendProfileSceneTest : testing::Test {
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
         userId = SignInNewPlayer();
+    }
+
+    /// What the unit detail screens read besides the answer: the masters and the models.
+    void LoadUnitAssets() {
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, Weapon, Accessory, PlayableCharacter, Character, PassiveSkill, PlayerSkill,
+                        OptionMonster, OptionMonsterSkill, Monster, CharacterProfile, PlayerTapSkill, PlayerStepSkill,
+                        Hate});
+        assets = StartAssets();
     }
 
     Ptr<FriendDetailResponse> Detail(const std::string& toUserId) {
@@ -59,6 +81,7 @@ struct FriendProfileSceneTest : testing::Test {
 
     TestServer server;
     OffScreen screen;
+    Handle<ResourceManager> assets;
     std::string userId;
     std::vector<std::pair<FriendStatus, std::string>> reported;
 };
@@ -182,6 +205,56 @@ TEST_F(FriendProfileSceneTest, AFriendsDetailPopupsHaveNoRenameOrFavourite) {
     EXPECT_FALSE(weapon->isExistFavorite);
     EXPECT_FALSE(option->isExistFavorite);
     EXPECT_FALSE(accessory->isExistFavorite);
+}
+
+// The unit detail of another player's profile shows the unit that the detail answered with, whose character,
+// equipment and monsters came with the answer: its model, its battle power, its companions. A player without a unit
+// opens empty panels.
+TEST_F(FriendProfileSceneTest, AnotherPlayersUnitDetailShowsTheAnswersUnitWithItsModel) {
+    LoadUnitAssets();
+    struct Case {
+        const char* userId;
+        const char* characterId;
+        bool companions;
+    };
+    for (const Case& each : {Case{"sample-mira", "sample-mira-character1", true},
+                             Case{"sample-kael", "sample-kael-character1", false}, Case{"sample-ilse", "", false}}) {
+        SCOPED_TRACE(each.userId);
+        const auto profile = Open(each.userId);
+        ASSERT_TRUE(profile);
+        Tap(FindUI("UnitButtons/Detail"));
+        SettleScreensAndNetwork();
+        RunSecondsWithLoads(1);
+        const auto detail = TopScreen().As<ProfilePartyUnitDetailScene>();
+        ASSERT_TRUE(detail && detail->ViewModel());
+        const Ptr<UserPartyUnitModel> unit = detail->Param()->UserPartyUnitModel;
+        const Handle<SceneObject> picture = FindUI("Picture/Model/Renderer");
+        ASSERT_TRUE(picture);
+        const Handle<UIModelRenderer> renderer = picture->GetComponent<UIModelRenderer>();
+        if (*each.characterId) {
+            ASSERT_TRUE(unit && unit->UserCharacter());
+            EXPECT_EQ(std::string(unit->UserCharacterId), each.characterId);
+            EXPECT_EQ(std::string(unit->UserCharacter()->UserId), each.userId);
+            const Ptr<UIGenericStatus>& status = detail->ViewModel()->Status()->UnitStatus()->Status();
+            ASSERT_TRUE(status);
+            EXPECT_GT(status->Hp(), unit->UserCharacter()->Hp) << "the character's own and its mount's";
+            EXPECT_EQ(detail->ViewModel()->Minion()->OpmonSkillLeftActive(), each.companions);
+            ASSERT_TRUE(renderer && renderer->LoadedObject() && renderer->RenderTexture());
+            screen.Capture();
+            const Bitmap drawn = Graphics::ReadPixels(*renderer->RenderTexture());
+            EXPECT_GT(std::ranges::count_if(drawn.pixels, [](Color32 pixel) { return pixel.a > 0; }), 1000);
+        } else {
+            EXPECT_FALSE(unit);
+            EXPECT_FALSE(detail->ViewModel()->Status()->UnitStatus()->Status());
+            EXPECT_FALSE(renderer && renderer->LoadedObject());
+        }
+        screen.Screenshot(std::string("friend-unit-detail-") + (each.userId + 7));
+        PressKey(Engine::Key::Escape);
+        SettleScreens();
+        PressKey(Engine::Key::Escape);
+        SettleScreens();
+        EXPECT_FALSE(TopScreen().As<FriendProfileScene>());
+    }
 }
 
 } // namespace

@@ -244,6 +244,7 @@ TEST_F(StatusFrameScreenTest, TheFrameShowsAModelOrALargeIconAndOnlyACharacterOp
     EXPECT_FALSE(frame->StatusLabelActive());
 }
 
+// A friend's unit shows its model only when it has a character whose master is known, as the player's own does.
 TEST_F(StatusFrameTest, AFriendWithoutPartyUnitsShowsItsLabelAndTitleButNoModel) {
     const auto response = Record<FriendDetailResponse>(R"({"Friend": {"Name": "Kaito", "ActiveType": 1}})");
     UserDetails details;
@@ -256,6 +257,15 @@ TEST_F(StatusFrameTest, AFriendWithoutPartyUnitsShowsItsLabelAndTitleButNoModel)
     EXPECT_FALSE(frame->ModelActive());
 
     response->UserPartyUnits.push_back(Record<UserPartyUnitModel>(R"({"UserPartyUnitId": "u"})"));
+    frame->Setup(details);
+    EXPECT_FALSE(frame->ModelActive()) << "a unit without a character";
+    response->UserPartyUnits[0]->UserCharacterId = "c-unknown";
+    Store<UserCharacterModel>(R"({"UserCharacterId": "c-unknown", "PlayableCharacterId": 99})");
+    frame->Setup(details);
+    EXPECT_FALSE(frame->ModelActive()) << "a character whose master is missing";
+
+    Character(1)->UpdateDatabase();
+    response->UserPartyUnits[0]->UserCharacterId = "c1";
     frame->Setup(details);
     EXPECT_TRUE(frame->ModelActive());
     EXPECT_EQ(frame->Model()->Target(), Ptr<Object>(response->UserPartyUnits[0]));

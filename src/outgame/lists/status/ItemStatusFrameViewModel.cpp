@@ -73,9 +73,12 @@ void ItemStatusFrameViewModel::Setup(const UserDetails& userDetails) {
         label->Setup(*user, userDetails.PersonalId());
     m_EmblemActive.Set(true);
     m_EmblemViewModel.Get()->Setup(user ? user->Emblem : nullptr);
-    // A player without party units has no model to show.
-    if (response && !response->UserPartyUnits.empty() && response->UserPartyUnits.front())
-        ShowModel(response->UserPartyUnits.front());
+    // A player without party units has no model to show, nor has a unit without a character, or whose character's
+    // master record is missing.
+    const Ptr<UserPartyUnitModel> unit =
+        response && !response->UserPartyUnits.empty() ? response->UserPartyUnits.front() : nullptr;
+    if (unit && unit->IsExistUserChara())
+        ShowModel(unit);
     else
         m_ModelActive.Set(false);
 }
