@@ -1,3 +1,5 @@
+#include "app/input/InputManager.h"
+#include "app/input/pad/UIPadInput.h"
 #include "app/root/GameCommonScene.h"
 #include "data/boot/DataSets.h"
 #include "data/equipment/AccessoryRecords.h"
@@ -19,6 +21,7 @@
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/SkillDetailPopViewModel.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/modelviewer/FullModelViewerScenes.h"
 #include "outgame/units/skills/SkillFrameViewModel.h"
 #include "outgame/units/unitdetail/PartyUnitDetailScene.h"
 #include "outgame/units/unitdetail/PartyUnitStatusDetailScene.h"
@@ -30,7 +33,9 @@
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
+#include "support/engine/Pad.h"
 #include "support/engine/Player.h"
+#include "support/game/GamepadCursor.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
@@ -311,6 +316,59 @@ TEST_F(PartyUnitDetailTest, EachSkillPreviewDrawsItsUnitStandingInView) {
         EXPECT_GT(DrawnPixels(screen, renderer), 0) << "still in view a second later";
         screen.Screenshot(std::string("unit-detail-preview-") + (tab == Tab::FlickSkill ? "flick" : "omega-drive"));
     }
+}
+
+// On a gamepad the Y button's "Details" is offered only on the tabs whose pages open a detail by it, the ability and
+// companion tabs, on the party's unit detail and the profile's alike; the full-screen model adds its zoom and its
+// camera, and each screen's entries go with it.
+TEST_F(PartyUnitDetailTest, TheGamepadGuideOffersDetailsOnlyWhereAPageOpensOne) {
+    SceneObject::Create("Input")->AddComponent<InputManager>();
+    RunFrames();
+    const Pad pad;
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
+    ASSERT_TRUE(cursor);
+    const auto offersDetails = [&] {
+        const std::vector<std::string> texts = GuideTexts(cursor);
+        return std::ranges::find(texts, "Details") != texts.end();
+    };
+    const auto checkTabs = [&](PartyUnitDetailViewModel& viewModel) {
+        for (const auto& [tab, details] :
+             {std::pair{Tab::Parameter, false}, std::pair{Tab::Ability, true}, std::pair{Tab::FlickSkill, false},
+              std::pair{Tab::OmegaDrive, false}, std::pair{Tab::Minimon, true}, std::pair{Tab::Parameter, false}}) {
+            SCOPED_TRACE(static_cast<int>(tab));
+            viewModel.SetTab(tab);
+            SettleScreens();
+            EXPECT_EQ(offersDetails(), details);
+        }
+    };
+
+    const auto detail = Open(1);
+    ASSERT_TRUE(detail && detail->ViewModel());
+    checkTabs(*detail->ViewModel());
+    detail->ViewModel()->SetTab(Tab::Ability);
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    EXPECT_FALSE(detail);
+    EXPECT_FALSE(offersDetails()) << "the closed detail's entry went with it";
+
+    const auto param = Make<ProfilePartyUnitDetailScene::Parameter>();
+    param->UserPartyUnitModel = party->GetUnit(1)->Unit();
+    const auto profile = PushScreen<ProfilePartyUnitDetailScene>(Value(param));
+    SettleScreens();
+    ASSERT_TRUE(profile && profile->ViewModel());
+    checkTabs(*profile->ViewModel());
+
+    const std::vector<std::string> below = GuideTexts(cursor);
+    Tap(FindUI("Picture/Zoom"));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<FullModelViewerSceneUnit>());
+    const std::vector<std::string> viewer = GuideTexts(cursor);
+    ASSERT_GE(viewer.size(), 2u);
+    EXPECT_EQ(std::vector(viewer.end() - 2, viewer.end()), (std::vector<std::string>{"Zoom", "Camera"}));
+    Tap(FindUI("Bar/Left/Back"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<ProfilePartyUnitDetailScene>(), profile);
+    EXPECT_EQ(GuideTexts(cursor), below) << "the viewer's entries went with it";
 }
 
 /// Where the stage shows a unit's feet, in screen pixels, as its camera sees it now.
