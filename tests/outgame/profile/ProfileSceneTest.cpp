@@ -203,5 +203,87 @@ TEST_F(ProfileSceneTest, ThePublicSettingSavesAChangedChoiceAfterClosingAndTheSa
     EXPECT_EQ(UserManager::I()->My()->Attribute()->PrivacySettings, FriendPrivacySettings::Secret);
 }
 
+// A name, comment, title or privacy change that the server refuses tells the player so and leaves the profile, the
+// titles and the stored attribute as they were.
+TEST_F(ProfileSceneTest, ARefusedChangeLeavesTheProfileAsItWas) {
+    const Ptr<UserAttributeModel> attribute = UserManager::I()->My()->Attribute();
+    const std::string name = attribute->Name;
+    const std::string comment = attribute->Message;
+    const auto refuse = [&](const char* path) {
+        server->Misbehave(path, Fault::Error(DevServer::ErrorType::Notification, "Not now."));
+    };
+    const auto dismissRefusal = [&] {
+        ASSERT_TRUE(FindUIText("Not now."));
+        Tap(FindUI("Buttons/Submit"));
+        Settle();
+    };
+    const auto typeInto = [&](const char* opener, const std::string& text) {
+        Tap(FindUI(opener));
+        Settle();
+        ASSERT_TRUE(FindUI("Body/Input"));
+        Tap(FindUI("Body/Input"));
+        PressKey(Key::A, Key::LeftCtrl);
+        Type(text);
+        Tap(FindUI("Buttons/Ok"));
+        Settle();
+    };
+
+    refuse("/api/user/change-name");
+    typeInto("Buttons/ChangeName", "Tenletters");
+    dismissRefusal();
+    EXPECT_EQ(server.Requests("/api/user/change-name").size(), 1u);
+    EXPECT_EQ(profile->ViewModel()->StatusFrame()->StatusLabel()->Name(), name);
+    EXPECT_EQ(std::string(attribute->Name), name);
+    while (!TopScreen().As<ProfileScene>() && FindUI("Buttons/Cancel")) {
+        Tap(FindUI("Buttons/Cancel"));
+        Settle();
+    }
+    ASSERT_EQ(TopScreen().As<ProfileScene>(), profile);
+
+    refuse("/api/user/change-message");
+    typeInto("Comment/Edit", "A comment never kept");
+    dismissRefusal();
+    EXPECT_EQ(server.Requests("/api/user/change-message").size(), 1u);
+    EXPECT_EQ(profile->ViewModel()->CommentLabel(), comment);
+    EXPECT_EQ(std::string(attribute->Message), comment);
+    while (!TopScreen().As<ProfileScene>() && FindUI("Buttons/Cancel")) {
+        Tap(FindUI("Buttons/Cancel"));
+        Settle();
+    }
+    ASSERT_EQ(TopScreen().As<ProfileScene>(), profile);
+
+    refuse("/api/emblem/set");
+    const auto titles = OpenTitles();
+    ASSERT_TRUE(titles);
+    titles->ViewModel()->ClickEmblem(Tile(*titles, 1002));
+    titles->ViewModel()->ClickDecide();
+    Settle();
+    dismissRefusal();
+    EXPECT_EQ(server.Requests("/api/emblem/set").size(), 1u);
+    EXPECT_FALSE(titles->ViewModel()->HeaderEmblemActive()) << "no title is worn";
+    EXPECT_TRUE(titles->ViewModel()->CanClickDecide()) << "the chosen title can be decided again";
+    EXPECT_FALSE(attribute->Emblem);
+    EXPECT_FALSE(profile->ViewModel()->StatusFrame()->Emblem()->IsSet());
+    titles->CompleteScene();
+    Settle();
+
+    refuse("/api/user/change-privacy-settings");
+    std::vector<FriendPrivacySettings> told;
+    const auto param = Make<PublicSettingScene::Parameter>();
+    param->PrivacySettings = attribute->PrivacySettings;
+    param->OnDecidePrivacySetting = [&](FriendPrivacySettings setting) { told.push_back(setting); };
+    const FriendPrivacySettings privacy = attribute->PrivacySettings;
+    PushScreen<PublicSettingScene>(Value(param));
+    Settle();
+    Tap(FindUI(privacy == FriendPrivacySettings::Secret ? "Body/All" : "Body/Secret"));
+    Tap(FindUI("Buttons/Decide"));
+    Settle();
+    dismissRefusal();
+    EXPECT_EQ(server.Requests("/api/user/change-privacy-settings").size(), 1u);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(attribute->PrivacySettings, privacy);
+    EXPECT_EQ(TopScreen().As<ProfileScene>(), profile);
+}
+
 } // namespace
 } // namespace Velk
