@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/lists/status/ItemStatusFrameViewModel.h"
 #include "outgame/profile/ProfileViewModel.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/status/GenericStatusViewModel.h"
@@ -24,6 +25,7 @@
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
 namespace Velk {
@@ -255,6 +257,30 @@ TEST_F(FriendProfileSceneTest, AnotherPlayersUnitDetailShowsTheAnswersUnitWithIt
         SettleScreens();
         EXPECT_FALSE(TopScreen().As<FriendProfileScene>());
     }
+}
+
+// A detail answer that carries only the player's record reads as empty: no play records, no model, and the unit detail
+// opens with empty panels.
+TEST_F(FriendProfileSceneTest, ADetailWithoutUnitsOrRecordsOpensEmptyPanels) {
+    LoadUnitAssets();
+    const auto parameter = Make<FriendProfileScene::Parameter>();
+    parameter->FriendDetailResponse = Record<FriendDetailResponse>(
+        R"({"Friend": {"UserId": "sample-sol", "Name": "Sol", "PersonalCode": "100000002"}, "FriendStatus": 4})");
+    parameter->PersonalId = "100000002";
+    const auto profile = PushScreen<FriendProfileScene>(Value(parameter));
+    SettleScreensAndNetwork();
+    ASSERT_TRUE(profile && profile->ViewModel());
+    EXPECT_EQ(profile->ViewModel()->RecordGroupCount(), 0);
+    EXPECT_FALSE(profile->ViewModel()->StatusFrame()->ModelActive());
+    EXPECT_EQ(Buttons(), "FriendButtons/Unfollow");
+    Tap(FindUI("UnitButtons/Detail"));
+    SettleScreensAndNetwork();
+    const auto detail = TopScreen().As<ProfilePartyUnitDetailScene>();
+    ASSERT_TRUE(detail && detail->ViewModel());
+    EXPECT_FALSE(detail->ViewModel()->Status()->UnitStatus()->Status());
+    Tap(FindUI("Tabs/Ability"));
+    SettleScreens();
+    EXPECT_EQ(detail->ActiveMenuType(), PartyUnitDetailViewModel::Tab::Ability) << "the tabs still switch";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "data/social/EmblemRecords.h"
+#include "devserver/Fault.h"
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/window/Platform.h"
@@ -201,6 +202,25 @@ TEST_F(ProfileSceneTest, ThePublicSettingSavesAChangedChoiceAfterClosingAndTheSa
     EXPECT_EQ(bodies[0].value("privacySettings", 0), 3);
     EXPECT_EQ(told, std::vector{FriendPrivacySettings::Secret});
     EXPECT_EQ(UserManager::I()->My()->Attribute()->PrivacySettings, FriendPrivacySettings::Secret);
+}
+
+// A detail answer without play records, or a title list without titles, reads as empty: the profile shows no record
+// groups and the titles their empty state, with nothing to decide.
+TEST_F(ProfileSceneTest, AnswersWithoutRecordsOrTitlesReadAsEmpty) {
+    Tap(FindUI("Bar/Left/Back"));
+    Settle();
+    ASSERT_FALSE(profile);
+    server->Misbehave("/api/user/detail", Fault::Replace(DevServer::Answer::FromJson("{}")));
+    server->Misbehave("/api/emblem/list", Fault::Replace(DevServer::Answer::FromJson("{}")));
+    profile = PushScreen<ProfileScene>();
+    Settle();
+    ASSERT_TRUE(profile && profile->ViewModel());
+    EXPECT_EQ(profile->ViewModel()->RecordGroupCount(), 0);
+    const auto titles = OpenTitles();
+    ASSERT_TRUE(titles);
+    EXPECT_TRUE(titles->ViewModel()->Tiles().empty());
+    EXPECT_TRUE(titles->ViewModel()->IsUnSelect()) << "the empty state";
+    EXPECT_FALSE(titles->ViewModel()->CanClickDecide());
 }
 
 // A name, comment, title or privacy change that the server refuses tells the player so and leaves the profile, the

@@ -13,6 +13,7 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "outgame/units/status/GenericStatusViewModel.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/services/Records.h"
 #include <gtest/gtest.h>
 
@@ -171,6 +172,21 @@ TEST_F(UIGenericStatusTest, TheCharacterValuesConstructorKeepsNoLimitBreakAndEmp
     EXPECT_FALSE(given.IsActiveElementPoint2());
     EXPECT_EQ(UIGenericStatus::CreateEmpty()->Name(), "");
     EXPECT_FALSE(UIGenericStatus().Name().has_value());
+}
+
+// A party unit whose weapon's master record is missing shows no status, with one line in the log, rather than stopping
+// the screen; one without a character shows none.
+TEST_F(UIGenericStatusTest, APartyUnitNamingAMissingMasterShowsNoStatusAndSaysSo) {
+    Store<UserCharacterModel>(R"({"UserCharacterId": "c", "PlayableCharacterId": 3, "Level": 5, "Hp": 100})");
+    Store<UserWeaponModel>(R"({"UserWeaponId": "w", "WeaponId": 404, "Level": 1})");
+    const auto unit = Record<UserPartyUnitModel>(
+        R"({"UserPartyUnitId": "friend-unit", "UserCharacterId": "c", "UserWeaponId": "w"})");
+    ExpectWarning("The party unit friend-unit names a record that the master data lacks");
+    const UIGenericStatus status(*unit);
+    EXPECT_EQ(Show(status), (Shown{"(none)", 0, 0, 0, 0, 0, 0, false, false, false, false}));
+
+    const auto empty = Record<UserPartyUnitModel>(R"({"UserPartyUnitId": "empty-unit"})");
+    EXPECT_EQ(Show(UIGenericStatus(*empty)), Show(status));
 }
 
 TEST_F(UIGenericStatusTest, SumAddsTheValuesAndTakesTheFirstElementOrAllOfThem) {
