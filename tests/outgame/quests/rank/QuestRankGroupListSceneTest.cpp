@@ -302,6 +302,29 @@ TEST_F(QuestRankGroupListSceneTest, TheRankListsSwitchAsksForADifficultyAndShows
     screen.Screenshot("rank-quest-list-hard");
 }
 
+TEST_F(QuestRankGroupListSceneTest, ADifficultyWithoutTheListsRankChangesNothingOnTheList) {
+    const Handle<QuestRankGroupListScene> groups = Open();
+    ASSERT_TRUE(groups);
+    TapAndSettle(FrameOf(1));
+    const Handle<RankQuestSelectScene> quests = TopScreen().As<RankQuestSelectScene>();
+    ASSERT_TRUE(quests && quests->SelectViewModel());
+    const auto before = quests->SelectViewModel();
+    server->Misbehave("/api/rank-quest/change-difficulty",
+                      Fault::Replace(Answer::FromJson(R"({"questGroups": [], "maxRank": 0})")));
+    server.ForgetRequests();
+    TapAndSettle(FindUI("ModeChange"));
+    Tap(FindUI("Frame/Body/Hard"));
+    TapAndSettle(FindUI("Frame/Buttons/Ok"));
+    SettleNetwork();
+    SettleScreens();
+    EXPECT_EQ(server.Requests("/api/rank-quest/change-difficulty").size(), 1u);
+    EXPECT_TRUE(server.Requests("/api/rank-quest/list").empty()) << "no group of rank 1 to ask for";
+    EXPECT_EQ(TopScreen().As<RankQuestSelectScene>(), quests);
+    EXPECT_EQ(quests->SelectViewModel(), before) << "the list stays as it was";
+    EXPECT_EQ(quests->Param()->SelectedQuestParam->QuestGroupId, 1001);
+    EXPECT_FALSE(UIManager::I()->IsLocked());
+}
+
 struct QuestRankGroupListRoadTest : QuestRankGroupListSceneTest {
     QuestRankGroupListRoadTest() : QuestRankGroupListSceneTest("road") {}
 };
