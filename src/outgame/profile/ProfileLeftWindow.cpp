@@ -107,13 +107,17 @@ void UIProfileLeftWindow::UpdateFriendStatus(FriendStatus friendStatus) {
         m_StatusFrameLabel->SetFriendLabel(friendStatus);
 }
 
-void UIProfileLeftWindow::LoadAndDisplayCharacter(const Ptr<UserPartyUnitModel>& unit) {
-    if (!m_ModelRenderer || !unit || !unit->IsExistUserChara())
-        return;
-    if (const Handle<Camera> camera = m_ModelRenderer->GetCamera()) {
+void UIProfileLeftWindow::ApplyCameraSize() {
+    if (const Handle<Camera> camera = m_ModelRenderer ? m_ModelRenderer->GetCamera() : nullptr) {
         camera->orthographic = true;
         camera->orthographicSize = m_ModelRendererCameraSizeCharacter;
     }
+}
+
+void UIProfileLeftWindow::LoadAndDisplayCharacter(const Ptr<UserPartyUnitModel>& unit) {
+    if (!m_ModelRenderer || !unit || !unit->IsExistUserChara())
+        return;
+    ApplyCameraSize();
     if (const Ptr<PartyUnitSimpleModelLoading> previous = std::exchange(m_Loading, nullptr))
         previous->Cancel();
     const Ptr<PartyUnitSimpleModelLoading> loading = m_ModelRenderer->SetupPartyUnitModels(unit, false);
@@ -129,6 +133,8 @@ void UIProfileLeftWindow::OnModelLoaded(const Ptr<PartyUnitSimpleModelLoading>& 
     m_Loading = nullptr;
     if (!renderer)
         return;
+    // The renderer frames a loaded character by its own setting: the window's size holds over it.
+    ApplyCameraSize();
     ShowModelRenderer(SHOW_TWEEN_DURATION);
     m_ModelRenderer->SetImageEnabled(true);
     renderer->SetLocalPosition(m_ModelRendererOffsetPosCharacter, Vector3::Zero(), Vector3::Zero());

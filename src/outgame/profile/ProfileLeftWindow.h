@@ -81,6 +81,7 @@ public:
 private:
     VELK_REFLECT(UIProfileLeftWindow);
 
+    void ApplyCameraSize();
     void OnModelLoaded(const Ptr<PartyUnitSimpleModelLoading>& loading,
                        const Handle<UIPartyUnitModelRenderer>& renderer);
     void FadeModel(float alpha, float duration, const char* id, const char* opposite, const Action<>& onComplete);

@@ -5,12 +5,15 @@
 #include "data/boot/BootEnums.h"
 #include "data/social/FriendRecords.h"
 #include "devserver/Json.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "net/endpoints/social/FriendApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/friends/UserDetails.h"
 #include "outgame/profile/ProfileLeftWindow.h"
 #include "outgame/profile/userdetail/UserDetailViewModel.h"
+#include "presentation/uimodel/UIModelRenderer.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -39,7 +42,8 @@ struct UserDetailTest : testing::Test {
         SceneObject::Create("Game")->AddComponent<GameManager>();
         SignInNewPlayer();
         using enum FixedDataType;
-        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster});
+        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, Weapon, Accessory, OptionMonster,
+                        PassiveSkill, PlayerSkill, Hate});
         assets = StartAssets();
     }
 
@@ -90,21 +94,33 @@ struct UserDetailTest : testing::Test {
                 view.OnlineStatusIsDungeonLabel(), view.OnlineStatusIsOfflineLabel()};
     }
 
+    /// How many pixels of the left window's picture the unit's model covers, as the next frame draws it.
+    static int DrawnModelPixels(OffScreen& screen) {
+        const Handle<SceneObject> picture = FindUI("Left/Model/Renderer");
+        const Handle<UIModelRenderer> renderer = picture ? picture->GetComponent<UIModelRenderer>() : nullptr;
+        if (!renderer || !renderer->RenderTexture() || !renderer->Image()->IsEnabled())
+            return 0;
+        screen.Capture();
+        const Bitmap drawn = Graphics::ReadPixels(*renderer->RenderTexture());
+        return static_cast<int>(std::ranges::count_if(drawn.pixels, [](Color32 pixel) { return pixel.a > 0; }));
+    }
+
     /// Opens each of the server's sample players in turn: the buttons of the relation, the privacy, the name and
-    /// combat power on the left, and a shot of each; Escape closes it.
+    /// combat power on the left with the model of the player's unit, and a shot of each; Escape closes it.
     void ShowEachSamplePlayer(const std::string& shotPrefix) {
         struct Case {
             const char* userId;
             Shown shown;
+            bool hasUnit;
         };
         // submit, approval, withdraw, unfollow, unit detail, online, dungeon, offline
         const std::vector<Case> cases = {
-            {"sample-mira", {false, false, false, true, true, true, false, false}},  // friend, public
-            {"sample-sol", {false, false, false, true, true, false, true, false}},   // close friend, friends only
-            {"sample-kael", {false, true, false, false, true, false, false, true}},  // received, public
-            {"sample-tove", {false, false, true, false, false, false, false, true}}, // sent, private
-            {"sample-ren", {true, false, false, false, true, true, false, false}},   // none, public
-            {"sample-ilse", {true, false, false, false, false, false, false, true}}, // none, private
+            {"sample-mira", {false, false, false, true, true, true, false, false}, true},  // friend, public
+            {"sample-sol", {false, false, false, true, true, false, true, false}, true},   // close friend, friends only
+            {"sample-kael", {false, true, false, false, true, false, false, true}, true},  // received, public
+            {"sample-tove", {false, false, true, false, false, false, false, true}, true}, // sent, private
+            {"sample-ren", {true, false, false, false, true, true, false, false}, true},   // none, public
+            {"sample-ilse", {true, false, false, false, false, false, false, true}, false}, // none, private, no party
         };
         for (const Case& each : cases) {
             const auto scene = Open(each.userId);
@@ -113,6 +129,8 @@ struct UserDetailTest : testing::Test {
             EXPECT_EQ(TextOfUI("Left/Label/Name"), std::string(scene->Param()->FriendDetailResponse->Friend->Name));
             if (std::string_view(each.userId) == "sample-sol")
                 EXPECT_EQ(TextOfUI("Left/Label/Power"), "24100");
+            RunSecondsWithLoads(1);
+            EXPECT_EQ(DrawnModelPixels(screen) > 1000, each.hasUnit) << "the model of the player's unit";
             screen.Screenshot(shotPrefix + (each.userId + 7));
             PressKey(Engine::Key::Escape);
             SettleScreens();
