@@ -22,6 +22,8 @@ enum class CostType {
 };
 
 constexpr std::int64_t SECONDS_PER_MINUTE = 60;
+// The general item type of free-walk points, as a reward lists them.
+constexpr int FREE_WALK_POINT_ITEM = 27;
 
 // The account keeps {"seenPlaces": [map group ids], "opened": [quest ids opened for points]} under "freeWalk".
 
@@ -307,9 +309,12 @@ Json ChargeFreeWalkEntry(Call& call, int questId) {
     return bought;
 }
 
-Json GrantFreeWalkClearPoints(Call& call, int questId) {
-    if (IsFreeWalkPlaceQuest(call, questId))
-        Attribute(call)["freeWalkPoint"] = Purse(call) + FreeWalk(call).value("clearPoints", 0);
+Json GrantFreeWalkClearPoints(Call& call, int questId, Json& rewards) {
+    const int points = IsFreeWalkPlaceQuest(call, questId) ? FreeWalk(call).value("clearPoints", 0) : 0;
+    if (points > 0) {
+        Attribute(call)["freeWalkPoint"] = Purse(call) + points;
+        rewards.push_back({{"type", FREE_WALK_POINT_ITEM}, {"id", 0}, {"count", points}});
+    }
     return Attribute(call);
 }
 

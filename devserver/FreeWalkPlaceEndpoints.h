@@ -16,7 +16,8 @@ bool IsFreeWalkPlaceQuest(const Call& call, int questId);
 /// then charges it once; refuses with a notice, changing nothing, otherwise. Returns what the stage's free-walk record
 /// gains: the boost bought, or nothing.
 Json ChargeFreeWalkEntry(Call& call, int questId);
-/// The points that a free-walk clear earns, added to the player's; the attribute as it now stands.
-Json GrantFreeWalkClearPoints(Call& call, int questId);
+/// The points that a free-walk clear earns, added to the player's and listed among the clear's `rewards`; the
+/// attribute as it now stands.
+Json GrantFreeWalkClearPoints(Call& call, int questId, Json& rewards);
 
 } // namespace DevServer

@@ -506,7 +506,7 @@ Json ClearQuest(Call& call) {
         MarkJustOpened(call, openBefore);
     CountMissionAction(call, "questClear");
     if (IsFreeWalkPlaceQuest(call, questId))
-        changes["userAttribute"] = GrantFreeWalkClearPoints(call, questId);
+        changes["userAttribute"] = GrantFreeWalkClearPoints(call, questId, other);
     reward["otherRewards"] = std::move(other);
     reward["userMountMonsterIds"] = session["progress"].value("userMountMonsterIds", Json::array());
     reward["userGeneralItemDataSet"] = std::move(changes);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "devserver/Store.h"
 #include "support/game/ServiceTest.h"
 
@@ -144,6 +146,9 @@ TEST_F(FreeWalkPlaceServerTest, AFreeWalkClearGrantsPoints) {
     EXPECT_EQ(cleared["questReward"]["userGeneralItemDataSet"]["userAttribute"].value("freeWalkPoint", -1),
               START_POINTS + 30);
     EXPECT_EQ(Points(), START_POINTS + 30);
+    const Json& rewards = cleared["questReward"]["otherRewards"];
+    EXPECT_NE(std::ranges::find(rewards, Json{{"type", 27}, {"id", 0}, {"count", 30}}), rewards.end())
+        << "the result counts up the points granted: " << rewards.dump();
 }
 
 } // namespace
