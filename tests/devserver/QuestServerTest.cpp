@@ -42,6 +42,7 @@ constexpr int KEEP_QUEST = 100400002;
 /// each), and comes again 30 s after its last enemy went.
 constexpr int FREE_WALK = 100300001;
 constexpr int MONEY = 4;
+constexpr int FREE_WALK_POINT = 27;
 constexpr int EXP = 3;
 constexpr int STONE = 10;
 
@@ -595,7 +596,8 @@ TEST_F(QuestServerTest, AFreeWalkGroupComesAgainWithNewIdsAndDropsAndEveryDefeat
     const int moneyBefore = Money();
     const auto cleared = Clear({{DEFEAT, 301}, {DEFEAT, 302}, {DEFEAT, 302}, {DEFEAT, 302}});
     ASSERT_TRUE(cleared);
-    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 30}, {STONE, 1}, {STONE, 1}}));
+    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards),
+              (std::vector<Item>{{MONEY, 30}, {STONE, 1}, {STONE, 1}, {FREE_WALK_POINT, 30}}));
     EXPECT_EQ(Money(), moneyBefore + 30);
     EXPECT_EQ(Stones(), 4);
 }
@@ -621,7 +623,8 @@ TEST_F(QuestServerTest, AFreeWalkPairingWithoutAPairingDropIsRefusedAndPaysNothi
     EXPECT_EQ(Money(), money) << "the defeat that came with them is not paid";
     const auto cleared = Clear({{DEFEAT, 301}});
     ASSERT_TRUE(cleared);
-    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 30}})) << "paid once, at the clear";
+    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 30}, {FREE_WALK_POINT, 30}}))
+        << "paid once, at the clear, with the expedition's points";
 }
 
 // The field's rewards are paid when the player asks, as far as the floor's enemies go, and only in a free-walk quest.

@@ -21,6 +21,8 @@
 #include "support/services/Texts.h"
 #include "text/TextHolder.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 namespace Velk {
@@ -218,7 +220,8 @@ TEST_F(PauseTabsTest, TheRankingTimesShowAsGivenAndABestTimeOnlyWhenThereIsOne) 
 
 TEST(RankingTimeText, DropsWholeHoursAndShowsHundredths) {
     const std::vector<std::pair<int32_t, const char*>> table = {
-        {0, "00:00.00"}, {99, "00:00.99"}, {6000, "01:00.00"}, {7234, "01:12.34"}, {360000 + 6100, "01:01.00"}};
+        {0, "00:00.00"},        {99, "00:00.99"}, {6000, "01:00.00"}, {7234, "01:12.34"}, {360000 + 6100, "01:01.00"},
+        {INT32_MAX, "13:56.47"}}; // 5965 h 13 min 56.47 s, without overflow
     for (const auto& [centiSeconds, text] : table)
         EXPECT_EQ(UIRankingQuestTimer::GetRankingTimeText(centiSeconds), text) << centiSeconds;
 }

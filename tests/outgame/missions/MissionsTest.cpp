@@ -150,5 +150,21 @@ TEST_F(MissionMainSceneTest, OneRewardThenTheRestOfTheTabAreClaimedEachOnce) {
     EXPECT_FALSE(missions->Model()->HasReceivableMissions(MissionType::Daily));
 }
 
+TEST_F(MissionMainSceneTest, AListAnswerWithoutItsListsLeavesEveryTabEmpty) {
+    ASSERT_TRUE(missions->ViewModel());
+    ASSERT_EQ(missions->ViewModel()->GetMissions().Count(), 3);
+    server->Misbehave("/api/mission/list", Fault::Replace(Answer::FromJson("{}")));
+    AppGameSceneManager::I()->Dispatch(MissionMainScene::Event::Refresh);
+    Settle();
+    ASSERT_EQ(server.RequestsTo("/api/mission/list").size(), 2u);
+    const MissionTopViewModel& view = *missions->ViewModel();
+    for (const MissionType type : {MissionType::Daily, MissionType::Weekly, MissionType::Normal, MissionType::Event}) {
+        missions->ViewModel()->ChangeTab(static_cast<int32_t>(type));
+        EXPECT_EQ(view.GetMissions().Count(), 0) << static_cast<int>(type);
+        EXPECT_FALSE(view.HasMissions()) << static_cast<int>(type);
+        EXPECT_FALSE(view.Badge(type)->IsEnabled()) << static_cast<int>(type);
+    }
+}
+
 } // namespace
 } // namespace Velk

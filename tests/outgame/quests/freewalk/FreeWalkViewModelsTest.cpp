@@ -7,6 +7,11 @@
 #include "outgame/quests/freewalk/FreeWalkPointConfirm.h"
 #include "outgame/quests/freewalk/FreeWalkQuestBoostSelectScene.h"
 #include "outgame/quests/freewalk/FreeWalkQuestSelectViewModel.h"
+#include "outgame/quests/freewalk/FreeWalkRandomReleaseVoiceController.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Sounds.h"
+#include "support/game/SoundStage.h"
 #include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +207,35 @@ TEST(FreeWalkQuestSelectViewModelTest, ShowsFourMonstersMetFirstWithoutTheLocked
     model.Setup(nullptr, {quest}, 0, info, 0, true);
     EXPECT_EQ(model.MonsterInfo().Count(), 4);
     EXPECT_EQ(model.ItemInfo().Count(), 3);
+}
+
+/// Loads the guide's line over a stage that holds the lines or none, plays it, and tells the level heard.
+float HearReleaseVoice(bool present) {
+    Testing::SoundStage stage;
+    for (const int32_t line : FreeWalkRandomReleaseVoiceController::FreeWalkRnadomVoice) {
+        if (present)
+            stage.AddVoice(FreeWalkRandomReleaseVoiceController::VOICE_CHARACTER_ID, line, 0.5f);
+    }
+    const auto voice = Make<FreeWalkRandomReleaseVoiceController>();
+    int loaded = 0;
+    voice->Setup({voice, [&] { ++loaded; }});
+    Testing::RunFrames(5);
+    EXPECT_EQ(loaded, 1) << "the wait ends either way";
+    EXPECT_EQ(voice->IsLoaded(), present);
+    Testing::TakeLeftChannel();
+    voice->Play();
+    const float level = Testing::LevelAfter(0.2);
+    voice->Release();
+    return level;
+}
+
+TEST(FreeWalkReleaseVoiceTest, TheGuidesLineIsPlayedOnceLoaded) {
+    EXPECT_NEAR(HearReleaseVoice(true), 0.5f, 0.01f);
+}
+
+TEST(FreeWalkReleaseVoiceTest, ALineThatFailsToLoadIsSkipped) {
+    Testing::ExpectError("voice/00050001");
+    EXPECT_NEAR(HearReleaseVoice(false), 0.0f, 0.01f);
 }
 
 } // namespace

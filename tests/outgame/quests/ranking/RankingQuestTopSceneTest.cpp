@@ -149,6 +149,34 @@ TEST_F(RankingQuestTopSceneTest, AScheduleThatCannotBeHadCompletesTheScreenAfter
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(RankingQuestTopSceneTest, AScheduleWithoutItsListsOrKnownIconsShowsNoneOfThem) {
+    server->Misbehave("/api/ranking-quest/current-original-schedule", Fault::Replace(Answer::FromJson(R"({
+        "myRank": 4, "rankingQuestGroup": {"rankingQuestScheduleId": 2, "name": "Bare"},
+        "previousRankingQuestScheduleId": 1, "previousRankingQuestIconType": 9, "previousRankingQuestIconId": 5,
+        "nextExists": true, "nextRankingQuestGroup": {"rankingQuestScheduleId": 3, "iconType": 9, "iconId": 5}})")));
+    const auto top = Open();
+    ASSERT_TRUE(top && top->ViewModel());
+    EXPECT_EQ(TopScreen().As<RankingQuestTopScene>(), top) << "no result and no notice to show";
+    const auto& model = *top->ViewModel();
+    EXPECT_EQ(model.QuestTitle(), "Bare");
+    for (const QuestDifficulty difficulty : {QuestDifficulty::Easy, QuestDifficulty::Normal, QuestDifficulty::Hard})
+        EXPECT_FALSE(model.GetDifficultyProperty(difficulty)) << "no quests, no frame";
+    EXPECT_TRUE(model.IsVisiblePreviousRanking());
+    EXPECT_TRUE(model.PrevRankingMonsterIcon().AssetName.empty()) << "an icon type the client does not know";
+    EXPECT_TRUE(model.ExistNext());
+    EXPECT_TRUE(Sent("/api/user/read-dialog").empty()) << "no notices to read";
+    EXPECT_EQ(completed, 0);
+}
+
+TEST(RankingQuestTopViewModelTest, AnIconIsPickedByItsTypeAndAnUnknownTypeHasNone) {
+    EXPECT_FALSE(RankingQuestIcon(RankingQuestIconType::MonsterId, 5).AssetName.empty());
+    EXPECT_FALSE(RankingQuestIcon(RankingQuestIconType::QuestGroupId, 5).AssetName.empty());
+    EXPECT_NE(RankingQuestIcon(RankingQuestIconType::MonsterId, 5).AssetName,
+              RankingQuestIcon(RankingQuestIconType::QuestGroupId, 5).AssetName);
+    for (const int unknown : {0, 3, 9})
+        EXPECT_TRUE(RankingQuestIcon(static_cast<RankingQuestIconType>(unknown), 5).AssetName.empty()) << unknown;
+}
+
 TEST(RankingQuestTopViewModelTest, EachDifficultyHasItsFrameAndTheRankingQuestFollowsTheRank) {
     LoadTexts();
     RankingQuestCurrentOriginalScheduleResponse schedule;
