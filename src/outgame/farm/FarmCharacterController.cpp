@@ -137,8 +137,17 @@ void FarmCharacterController::ClearRotate() {
 }
 
 void FarmCharacterController::Play(const Ptr<CharacterAnimationSet>& set, double startTime) {
-    if (set && m_AnimationPlayer.IsValid())
-        set->Play(m_AnimationPlayer, startTime);
+    if (!m_AnimationPlayer.IsValid())
+        return;
+    if (!set) {
+        WarnMissingClipSet();
+        return;
+    }
+    set->Play(m_AnimationPlayer, startTime);
+}
+
+void FarmCharacterController::WarnMissingClipSet() const {
+    EngineLog::Warning("A farm character was asked to play a clip set that its assets lack");
 }
 
 void FarmCharacterController::PlayIdle(bool isImmediate, bool isNormal) {
@@ -153,8 +162,10 @@ void FarmCharacterController::PlayIdle(bool isImmediate, bool isNormal) {
         return;
     }
     const Ptr<CharacterAnimationSet>& set = isNormal ? m_IdleNormal : m_Idle;
-    if (!set)
+    if (!set) {
+        WarnMissingClipSet();
         return;
+    }
     if (isImmediate)
         set->PlayImmediate(m_AnimationPlayer);
     else
@@ -535,7 +546,8 @@ Routine FarmCharacterController::RandomAttack() {
 
 void FarmCharacterController::PlayAttackRandom() {
     ForceIgnoreRootMotion();
-    Play(RandomAttackAnimation(), 0);
+    if (const Ptr<CharacterAnimationSet> attack = RandomAttackAnimation())
+        Play(attack, 0);
 }
 
 void FarmCharacterController::PlayCommon(std::string_view name) {

@@ -142,7 +142,9 @@ private:
         void OnUnlocked(Locker&) override {}
     };
 
+    /// Nothing, with a warning, for a clip set that the character's assets lack.
     void Play(const Ptr<CharacterAnimationSet>& set, double startTime);
+    void WarnMissingClipSet() const;
     /// One of the attack clip sets, drawn evenly; none without any.
     Ptr<CharacterAnimationSet> RandomAttackAnimation() const;
     void SetLookTarget(const Vector3& point);

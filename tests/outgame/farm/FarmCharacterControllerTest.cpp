@@ -187,6 +187,44 @@ TEST_F(FarmMonster, APushCoversItsDistanceInItsTimeAndNoTimeMovesNothing) {
     EXPECT_EQ(monster->Physics()->Velocity(), Vector3::Zero());
 }
 
+TEST_F(FarmMonster, MissingClipSetsAndAttacksPlayNothing) {
+    // Assets that hold only the idle loop and no attack clip, and a monster given no attack ids.
+    const Ptr<AnimationClip> idle = Clip("idle_001");
+    const Ptr<CharacterAnimationSet> idleSet = controller->CommonAnimation("idle_001");
+    controller = monster->GetSceneObject()->AddComponent<FarmCharacterController>();
+    controller->Initialize(monster, {idleSet}, {});
+    controller->SetParameter(MountType::Strike, {}, MonsterVoiceCategory::Cute);
+    RunFrames(1);
+    ASSERT_EQ(Playing(), idle);
+    EXPECT_FALSE(controller->CommonAnimation("run_f"));
+    const std::uint64_t sequencePlays = monster->GetSequencePlayer()->PlayCount();
+
+    ExpectWarning("a clip set that its assets lack");
+    ExpectWarning("without attack ids");
+    ExpectWarning("without attack clips");
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"run", [&] { controller->PlayRun(false, 0); }},
+        {"calm run", [&] { controller->PlayRun(true, 0); }},
+        {"walk", [&] { controller->PlayWalk(0); }},
+        {"calm idle", [&] { controller->PlayIdle(false, true); }},
+        {"run in place", [&] { controller->RunMotion_IgnoreRootMotion(); }},
+        {"no set at all", [&] { controller->PlayExtarnal(Ptr<CharacterAnimationSet>(), 0); }},
+        {"an unknown common name", [&] { controller->PlayCommon("no_such_action"); }},
+        {"an attack sequence", [&] { controller->PlayRandomAttackSequence(); }},
+        {"an attack clip", [&] { controller->PlayAttackRandom(); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        ask();
+        RunFrames(2);
+        EXPECT_EQ(Playing(), idle) << what;
+        EXPECT_EQ(monster->GetSequencePlayer()->PlayCount(), sequencePlays) << what;
+    }
+    const RoutineHandle attack = controller->StartRoutine(controller->RandomAttack());
+    RunFrames(2);
+    EXPECT_FALSE(attack.IsRunning()) << "an attack without clips ends at once";
+    EXPECT_EQ(Playing(), idle);
+}
+
 TEST(FarmMonsterEmotes, AJoinMotionIsTheClipAtItsMountTypeOrNoneBeyondTheList) {
     const auto emotes = Make<FarmMonsterEmoteAnimationSet>();
     const std::vector<Ptr<AnimationClip>> clips = {Make<AnimationClip>(), Make<AnimationClip>(), Make<AnimationClip>()};

@@ -13,7 +13,9 @@
 #include "outgame/breeding/friend/FriendBreedingMenuScene.h"
 #include "outgame/breeding/top/BreedingScene.h"
 #include "outgame/farm/MountMonsterTopViewModel.h"
+#include "outgame/farm/buildings/FarmBuildingManageScene.h"
 #include "outgame/farm/counter/FarmEntranceScene.h"
+#include "outgame/farm/slots/FarmMountMonsterViewModels.h"
 #include "outgame/sale/SaleMountMonsterSelectScene.h"
 #include "outgame/units/abilitychange/ChangeAbilityTopScene.h"
 #include "outgame/units/training/SkillTrainingMountMonsterSelectScene.h"
@@ -151,6 +153,46 @@ TEST_F(FarmCounterSceneTest, EntranceGetsTheFarmAndTheRegistrysSlotsAsTheyAreWhe
     Tap(FindUI("Top/Back"));
     SettleScreens();
     EXPECT_EQ(counter->ViewModel()->AssignedMountMonsterCount(), 1);
+}
+
+TEST_F(FarmCounterSceneTest, AnswersWithoutSlotsBuildingsOrPositionsShowAnEmptyFarm) {
+    SetFlags({UserFlagType::ReleaseFarm});
+    // Every answer leaves its lists out, so the registry holds no slot, building or position of the farm.
+    server->Misbehave("/api/farm/update", Fault::Replace(Answer::FromJson("{}")));
+    server->Misbehave("/api/mount-monster/top", Fault::Replace(Answer::FromJson("{}")));
+    const auto all = [](const auto&) { return true; };
+    Database::I().UserFarmMountMonsters().Delete(all);
+    Database::I().UserFarmBuildings().Delete(all);
+    Database::I().UserFarmBuildingPositions().Delete(all);
+    const auto param = Make<FarmCounterScene::SceneParam>();
+    param->UserFarmModels.push_back(Store<UserFarmModel>(R"({"UserFarmId": "farm1"})"));
+    const auto counter = PushScreen<FarmCounterScene>(Value(param));
+    SettleNetwork();
+    SettleScreens();
+    ASSERT_TRUE(counter);
+    const Ptr<MountMonsterTopViewModel> model = counter->ViewModel();
+    EXPECT_TRUE(model->IsOpenFarm());
+    EXPECT_EQ(model->MountMonsterSlotCount(), 0);
+    EXPECT_EQ(model->AssignedMountMonsterCount(), 0);
+    EXPECT_FALSE(model->HasGrowLimitMonster()) << "no monster to hold at its limit";
+    EXPECT_EQ(counter->FriendBreedingLeftCount(), 0) << "an absent count is none left";
+
+    Tap(FindUI("Menu/Farm"));
+    SettleScreens();
+    const Handle<FarmEntranceScene> entrance = TopScreen().As<FarmEntranceScene>();
+    ASSERT_TRUE(entrance);
+    ASSERT_TRUE(entrance->FarmDetail());
+    EXPECT_TRUE(entrance->FarmDetail()->UserFarmBuildings().empty());
+    EXPECT_EQ(entrance->FarmDetail()->ExpHp(), 0);
+    EXPECT_TRUE(entrance->MountMonsters().empty());
+    for (int index = 0; index < FarmMountMonsterAssignViewModel::MonsterMax; ++index)
+        EXPECT_TRUE(entrance->ViewModel()->Slot(index)->IsLocked()) << "slot " << index + 1 << " has no record";
+
+    Tap(FindUI("Buttons/Buildings"));
+    SettleScreens();
+    const Handle<FarmBuildingManageScene> buildings = TopScreen().As<FarmBuildingManageScene>();
+    ASSERT_TRUE(buildings);
+    EXPECT_TRUE(buildings->Positions().empty());
 }
 
 TEST_F(FarmCounterSceneTest, ClosedButtonsTellHowToOpenThem) {

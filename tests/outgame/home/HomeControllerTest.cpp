@@ -1,12 +1,16 @@
 #include "outgame/home/field/HomeController.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/farm/UserFarmRecords.h"
 #include "data/gimmicks/GimmickParams.h"
+#include "data/maps/MapGenerateRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "outgame/farm/FarmMotionArea.h"
 #include "outgame/farm/FarmMountMonsterParam.h"
 #include "outgame/farm/field/areas/FarmMotionAreas.h"
 #include "outgame/home/field/HomeIdleCharacterAreaController.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/engine/Frames.h"
+#include "support/services/Assets.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,21 @@ TEST(HomeCameras, ThePlayerStaysOpaqueUntilTheCameraHasPassedItAndThenFadesInToT
         EXPECT_FALSE(std::isnan(alpha));
         EXPECT_FLOAT_EQ(alpha, test.alpha) << test.rate << " from " << test.start;
     }
+}
+
+TEST(HomeMotions, AHomeAnswerWithoutThemSetsUpNoArea) {
+    const Handle<ResourceManager> assets = Testing::StartAssets();
+    const Handle<HomeController> home = SceneObject::Create("Home")->AddComponent<HomeController>();
+    home->Initialize(Make<MapGenerateInfoModel>());
+    ASSERT_TRUE(home->HomeDataSet()) << "an absent data set reads as an empty one";
+    EXPECT_TRUE(home->HomeDataSet()->HomeMotions.empty());
+    // The set-up builds the field and its areas, then waits for the home screen, which this test has none of.
+    home->StartRoutine(home->Setup());
+    Testing::RunSeconds(2);
+    ASSERT_TRUE(home->NodeContainer());
+    EXPECT_TRUE(home->HomeMotionAreas().empty());
+    home->UpdateHomeMotions({});
+    EXPECT_TRUE(home->HomeDataSet()->HomeMotions.empty());
 }
 
 } // namespace
