@@ -1,6 +1,7 @@
 #include "outgame/gacha/GachaScenes.h"
 
 #include <bit>
+#include <charconv>
 
 #include "actors/character/CharacterManager.h"
 #include "app/dialogs/UICommonDialog.h"
@@ -14,6 +15,7 @@
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
+#include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
@@ -70,6 +72,18 @@ void FadeIn(float time, const Action<>& then) {
 void DispatchToScenes(const Value& event, const Value& param = {}) {
     if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
         scenes->Dispatch(event, param);
+}
+
+/// A tutorial's draw names its characters by kind, as none of them is the player's until the draw is kept; 0 when the
+/// id names no kind.
+int64_t KindOfUnkeptCharacter(const UserGeneralItemModel& drawn) {
+    const std::string_view text = drawn.Id;
+    int64_t kind = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), kind);
+    if (error != std::errc() || end != text.data() + text.size() || kind <= 0 || kind > INT32_MAX ||
+        !Database::I().PlayableCharacters().FindByKey(static_cast<int32_t>(kind)))
+        return 0;
+    return kind;
 }
 
 Handle<SceneObject> FindInScene(const Handle<Scene>& scene, std::string_view name) {
@@ -410,6 +424,8 @@ Routine GachaEmissionScene::PlayItem(int32_t index) {
     } else if (type == GeneralItemType::PlayableCharacter) {
         if (const Ptr<UserCharacterModel> character = drawn->GetUserCharacter())
             id = character->PlayableCharacterId;
+        else if (GameManager::IsValid() && GameManager::I()->IsTutorialMapEvent())
+            id = KindOfUnkeptCharacter(*drawn);
     } else {
         // Only weapons, accessories and characters are emitted; anything else is passed over.
         VELK_LOG_WARNING(VelkLog::UI(), "Drawn item {0} is of a kind that the emission does not show", index);

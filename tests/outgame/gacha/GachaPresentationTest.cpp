@@ -14,6 +14,7 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "data/shops/GachaResultModel.h"
+#include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "net/endpoints/items/GachaApis.h"
 #include "outgame/gacha/GachaConfirmScene.h"
@@ -268,6 +269,52 @@ TEST_F(GachaPresentationTest, ATutorialDrawIsDrawnAgainForNothingAndKeptOnce) {
             found = found || character->PlayableCharacterId == kind;
         EXPECT_TRUE(found) << "character " << kind << " of the kept draw is held";
     }
+    GameManager::I()->SetTutorialMapEventId(0);
+}
+
+// The fault: a tutorial's draw names its characters by kind, as none is the player's before the draw is kept, and the
+// emission found no record for them and passed every one over. Each drawn character is shown, by its kind.
+TEST_F(GachaPresentationTest, ATutorialDrawShowsEachCharacterThatIsNotThePlayersYet) {
+    top->Complete();
+    SettleScreens();
+    GameManager::I()->SetTutorialMapEventId(90010001);
+    top = PushScreen<GachaTopScene>();
+    SettleScreensAndNetwork();
+    Draw(true);
+    const auto last = GachaLot::LastDraw().As<GachaSceneParam>();
+    ASSERT_TRUE(last && last->response && last->response->GetGachaResult());
+    std::vector<int32_t> drawn;
+    for (const Ptr<GachaResultItemModel>& item : last->response->GetGachaResult()->GachaResultItems)
+        if (item->UserGeneralItem->Type == GeneralItemType::PlayableCharacter)
+            drawn.push_back(std::stoi(std::string(item->UserGeneralItem->Id)));
+    ASSERT_FALSE(drawn.empty()) << "the sample tutorial draw holds characters";
+    // The master records that the client downloads at boot, which this screen test has none of.
+    for (const int32_t kind : drawn) {
+        Store<CharacterProfileModel>(Format(R"({{"CharacterProfileId": {0}, "Name": "Rider {0}"}})", kind));
+        Store<CharacterModel>(Format(
+            R"({{"CharacterId": {0}, "Name": "Scout・Rider {0}", "CharacterProfileId": {0}, "IconId": 1}})", kind));
+        Store<PlayableCharacterModel>(
+            Format(R"({{"PlayableCharacterId": {0}, "CharacterId": {0}, "Rarity": 2}})", kind));
+    }
+
+    Present();
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaEmissionScene>(); }, 20));
+    std::vector<int32_t> shown;
+    Ptr<GachaResultItemModel> seen;
+    for (int taps = 0; !TopScreen().Is<GachaResultScene>() && taps < 400; ++taps) {
+        if (const auto emission = TopScreen().As<GachaEmissionScene>();
+            emission && emission->Emission() && emission->State() == GachaEmissionScene::EmissionState::ShowItem) {
+            const auto& set = emission->Emission()->CurrentSet();
+            if (set.IsValid && set.ResultItemModel != seen && set.PlayableCharacterModel) {
+                seen = set.ResultItemModel;
+                shown.push_back(set.PlayableCharacterModel->PlayableCharacterId);
+            }
+        }
+        AppGameSceneManager::I()->Dispatch(GachaScene::Event::OnClickGachaBG);
+        RunSeconds(0.25);
+    }
+    ASSERT_TRUE(TopScreen().Is<GachaResultScene>());
+    EXPECT_EQ(shown, drawn);
     GameManager::I()->SetTutorialMapEventId(0);
 }
 
