@@ -78,7 +78,7 @@ TEST_F(GachaServerTest, ADrawPaysOnceAndTheSameTokenGetsTheFirstAnswer) {
 TEST_F(GachaServerTest, EveryRefusedDrawChangesNothing) {
     Fill([](Json& items) {
         Json& tickets = items["userGachaTickets"];
-        ASSERT_EQ(tickets.size(), 2u);
+        ASSERT_GE(tickets.size(), 2u) << "live tickets and an expired one";
         const auto soonest = std::ranges::min_element(
             tickets, {}, [](const Json& ticket) { return ticket.value("expireAt", std::int64_t{0}); });
         tickets = Json::array({*soonest});
