@@ -21,6 +21,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/window/Screen.h"
 #include "outgame/gacha/GachaScenes.h"
+#include "outgame/lists/MountTypeExtension.h"
+#include "presentation/uimodel/UIModelRenderer.h"
 
 namespace Velk {
 namespace {
@@ -71,7 +73,7 @@ VELK_REGISTER(UIGachaEmission) {
     VELK_FIELDS(m_UIAnimation, m_CharacterAnimation, m_AccessoryAnimation, m_WeaponAnimation, m_VelkNameText,
                 m_SetActiveObjects, m_BeltParent, m_TopBeltInfo, m_BottomBeltInfo, m_OneLineNameFrame,
                 m_TwoLineNameFrame, m_ModelImage, m_AccessoryImage, m_OneLineQuoteText, m_TwoLineQuoteText, m_MedalRoot,
-                m_MedalImages, m_MedalTexts);
+                m_MedalImages, m_MedalTexts, m_ModelRenderer);
     VELK_METHODS(InvokePlayShowItenNameFrameAnimation, PlayStarEffect);
 }
 VELK_REGISTER(UIGachaEmissionItemRoot) {
@@ -213,7 +215,8 @@ void UIGachaEmission::Setup(const GachaResultItemModelSet& set) {
 }
 
 void UIGachaEmission::Cleanup() {
-    SetShown(m_ModelImage, false);
+    ReleaseModels();
+    ShowModelImage(false);
     SetShown(m_AccessoryImage, false);
     SetShown(m_MedalRoot, false);
     SetShown(m_BeltParent, false);
@@ -270,9 +273,53 @@ Routine UIGachaEmission::MoveBelt(std::vector<Handle<RectTransform>> elements, f
     }
 }
 
+void UIGachaEmission::ShowModelImage(bool shown) {
+    // The renderer stays active, so that a model loads while its image is hidden.
+    if (m_ModelRenderer)
+        m_ModelRenderer->SetImageEnabled(shown);
+    else
+        SetShown(m_ModelImage, shown);
+}
+
+void UIGachaEmission::ReleaseModels() {
+    if (m_CharacterLoading)
+        m_CharacterLoading->Cancel();
+    m_CharacterLoading = nullptr;
+    if (m_WeaponLoading)
+        m_WeaponLoading->Cancel();
+    m_WeaponLoading = nullptr;
+    if (m_ShownWeapon)
+        Destroy(m_ShownWeapon);
+    m_ShownWeapon = nullptr;
+    m_ShownCharacter = nullptr;
+    if (m_ModelRenderer)
+        m_ModelRenderer->Clear();
+}
+
+Ptr<WeaponModel> UIGachaEmission::SampleWeaponOf(const PlayableCharacterModel& character) {
+    const WeaponType type = MountTypeExtension::ToWeaponType(character.MountType);
+    Ptr<WeaponModel> fallback;
+    for (const Ptr<WeaponModel>& weapon : Database::I().Weapons()) {
+        if (!weapon || weapon->WeaponType != type)
+            continue;
+        if (weapon->Use == WeaponUse::GachaResultSample)
+            return weapon;
+        if (!fallback && weapon->Use == WeaponUse::Default)
+            fallback = weapon;
+    }
+    return fallback;
+}
+
 void UIGachaEmission::ShowWeapon() {
     if (m_VelkNameText)
         m_VelkNameText->SetText("");
+    if (m_ModelRenderer && ResourceManager::IsValid()) {
+        m_WeaponLoading =
+            m_ModelRenderer->LoadWeaponModel(m_Set.WeaponModel, {this, [this](const Handle<SceneObject>& root) {
+                                                                     m_WeaponLoading = nullptr;
+                                                                     m_ShownWeapon = root;
+                                                                 }});
+    }
     Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndLoadItem));
     Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndItemPerformance));
     PlayShowItemAnimation();
@@ -295,9 +342,19 @@ void UIGachaEmission::ShowCharacter() {
         m_VelkNameText->SetText(VelkNameOf(std::string(m_Set.CharacterModel->MkName)));
         SetShown(m_VelkNameText, true);
     }
-    if (m_ModelImage && ResourceManager::IsValid())
-        m_ModelLoader.Load(AssetPath::GachaCharacter::NameData(m_Set.CharacterModel->IconId, CHARACTER_IMAGE_FRONT))
-            ->ObserveSuccess(this, [this](const Ptr<Texture>& texture) { m_ModelImage->SetTexture(texture); });
+    if (m_ModelRenderer && ResourceManager::IsValid()) {
+        // The character stands in its model; one that cannot be built shows its picture instead.
+        m_CharacterLoading = m_ModelRenderer->LoadAndControllCharacterModel(
+            m_Set.CharacterModel, SampleWeaponOf(*m_Set.PlayableCharacterModel), false,
+            {this, [this](const Handle<Character>& character) {
+                 m_CharacterLoading = nullptr;
+                 m_ShownCharacter = character;
+                 if (!character)
+                     ShowCharacterPicture();
+             }});
+    } else {
+        ShowCharacterPicture();
+    }
     Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndLoadItem));
     PlayUIAnimation(ANIM_VELK, {this, [this] {
                                     SetShown(m_VelkNameText, false);
@@ -308,6 +365,12 @@ void UIGachaEmission::ShowCharacter() {
                                     Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndItemPerformance));
                                     PlayShowItemAnimation();
                                 }});
+}
+
+void UIGachaEmission::ShowCharacterPicture() {
+    if (m_ModelImage && ResourceManager::IsValid())
+        m_ModelLoader.Load(AssetPath::GachaCharacter::NameData(m_Set.CharacterModel->IconId, CHARACTER_IMAGE_FRONT))
+            ->ObserveSuccess(this, [this](const Ptr<Texture>& texture) { m_ModelImage->SetTexture(texture); });
 }
 
 void UIGachaEmission::PlayQuote() {
@@ -324,7 +387,7 @@ void UIGachaEmission::PlayQuote() {
 }
 
 void UIGachaEmission::PlayCut() {
-    SetShown(m_ModelImage, true);
+    ShowModelImage(true);
     PlayUIAnimation(ANIM_CUT_PERFORMANCE,
                     {this, [this] {
                          Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndItemPerformance));
@@ -367,7 +430,7 @@ void UIGachaEmission::PlayShowItemAnimation() {
     if (Kind() == GeneralItemType::Accessory)
         SetShown(m_AccessoryImage, true);
     else
-        SetShown(m_ModelImage, true);
+        ShowModelImage(true);
     PlayUIAnimation(ANIM_FADEOUT_ON_LAST, {this, &UIGachaEmission::AfterFadeInOnLast});
 }
 

@@ -7,6 +7,7 @@
 #include "data/items/ItemEnums.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Texture.h"
+#include "presentation/uimodel/UIModelRenderer.h"
 
 namespace Engine {
 class CanvasScaler;
@@ -136,6 +137,10 @@ public:
     static bool IsHighRarity(Rarity rarity) { return rarity > Rarity::Star3; }
     /// The name in upper case, with every character but A to Z and 0 to 9 left out.
     static std::string VelkNameOf(const std::string& mkName);
+
+    /// The weapon a drawn character holds: the first shown in gacha results of its mount type's weapon type, else the
+    /// first default one of that type; none when there is neither.
+    static Ptr<WeaponModel> SampleWeaponOf(const PlayableCharacterModel& character);
     /// "{first part of the character's name before "・"}\n{the person's name}".
     static std::string TwoLineNameOf(const std::string& characterName, const std::string& profileName);
     /// With the reference resolution (w, h) and s = screen height / h: the screen's width / s when w s is narrower
@@ -177,6 +182,9 @@ private:
     void ShowWeapon();
     void ShowAccessory();
     void ShowCharacter();
+    void ShowCharacterPicture();
+    void ReleaseModels();
+    void ShowModelImage(bool shown);
     void PlayQuote();
     void PlayCut();
     void PlayShowItemAnimation();
@@ -217,6 +225,12 @@ private:
     Handle<UIGachaEmissionNameFrame> m_NameFrameInUse;
     ResourceHolderLoader<Texture> m_ModelLoader;
     ResourceHolderLoader<Texture> m_AccessoryLoader;
+    /// Draws the drawn character or weapon into the model image.
+    Handle<UIModelRenderer> m_ModelRenderer;
+    Ptr<UIModelRenderer::CharacterLoading> m_CharacterLoading;
+    Ptr<UIModelRenderer::SceneObjectLoading> m_WeaponLoading;
+    Handle<Character> m_ShownCharacter;
+    Handle<SceneObject> m_ShownWeapon;
 };
 
 /// Passes a clip's call for the name frame to the emission window it is placed in.

@@ -9,6 +9,7 @@
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/items/UserGeneralItemModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
@@ -96,6 +97,27 @@ TEST(UIGachaEmissionTest, NamesCanvasWidthAndTheCameraFollowTheScreen) {
     EXPECT_EQ(UIGachaEmission::CalcFixedCameraPosition(UIGachaEmission::UI3DCAMERA_CHARACTER_GLOBALPOS, false,
                                                        reference, {2400, 1080}),
               UIGachaEmission::UI3DCAMERA_CHARACTER_GLOBALPOS);
+}
+
+// A drawn character holds the first weapon shown in gacha results of its mount type's weapon type, else the first
+// default one of that type.
+TEST(UIGachaEmissionTest, TheDrawnCharacterHoldsTheResultsSampleWeaponOfItsType) {
+    Testing::Store<WeaponModel>(R"({"WeaponId": 1, "WeaponType": 3, "Use": 1})");
+    Testing::Store<WeaponModel>(R"({"WeaponId": 2, "WeaponType": 1, "Use": 2})");
+    Testing::Store<WeaponModel>(R"({"WeaponId": 3, "WeaponType": 3, "Use": 2})");
+    Testing::Store<WeaponModel>(R"({"WeaponId": 4, "WeaponType": 3, "Use": 2})");
+    Testing::Store<WeaponModel>(R"({"WeaponId": 5, "WeaponType": 5, "Use": 1})");
+    Testing::Store<WeaponModel>(R"({"WeaponId": 6, "WeaponType": 5, "Use": 3})");
+    const struct {
+        MountType mount;
+        int32_t weapon;
+    } cases[] = {{MountType::Wide, 3}, {MountType::Strike, 2}, {MountType::RapidMagic, 5}, {MountType::None, 0}};
+    for (const auto& test : cases) {
+        PlayableCharacterModel character;
+        character.MountType = test.mount;
+        const Ptr<WeaponModel> weapon = UIGachaEmission::SampleWeaponOf(character);
+        EXPECT_EQ(weapon ? weapon->WeaponId : 0, test.weapon) << static_cast<int>(test.mount);
+    }
 }
 
 /// A veteran at the gacha top, whose draws are then presented.
