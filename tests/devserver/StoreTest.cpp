@@ -213,4 +213,64 @@ TEST_F(StoreTest, AServerKilledAtAnyWriteOfAClearCreditsTheQuestOnceOrNotAtAll) 
     }
 }
 
+// A draw writes the charged and credited account, its answer and the commit. Killed after any of them, the server
+// comes back with the draw and its charge both there or neither; the client's resend with the same token and key then
+// gets the first answer of a server that was never broken, and pays once.
+TEST_F(StoreTest, AServerKilledAtAnyWriteOfADrawKeepsTheDrawAndItsChargeTogether) {
+    constexpr int WRITES_OF_A_DRAW = 3;
+    const Json lot = {{"gachaHandleId", 102}, {"currentAmount", 0}, {"requiredAmount", 300}, {"token", "ten"}};
+    const auto orbsAndCharacters = [](const Json& account) {
+        const Json& items = account.at("data").at("userDataSet").at("userGeneralItemDataSet");
+        return std::pair{items.at("currentGold").value("gold", -1),
+                         items.value("userCharacters", Json::array()).size()};
+    };
+    const std::filesystem::path unbroken = std::filesystem::path(directory) += "-unbroken";
+    for (int write = 1; write <= WRITES_OF_A_DRAW; ++write) {
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directories(directory);
+        Start();
+        service->SetStartState("veteran");
+        const std::string token = Register("register").headers.at("authorization");
+        const Json accountBefore = OneAccount(directory);
+        const auto [orbsBefore, charactersBefore] = orbsAndCharacters(accountBefore);
+
+        service.reset();
+        std::filesystem::remove_all(unbroken);
+        std::filesystem::copy(directory, unbroken, std::filesystem::copy_options::recursive);
+        const Answer expected = [&] {
+            GameService whole(unbroken, Options::DefaultContentDirectory(), Options::DefaultAssetRoot());
+            return PostTo(whole, "/api/gacha/lot", lot, "lot", token);
+        }();
+        ASSERT_EQ(expected.status, 200);
+        const Json accountDrawn = OneAccount(unbroken);
+        std::filesystem::remove_all(unbroken);
+        ASSERT_EQ(orbsAndCharacters(accountDrawn).first, orbsBefore - 300);
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Start(write);
+            Post("/api/gacha/lot", lot, "lot", token);
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE) << "the server was not ended at write " << write;
+
+        const bool committed = write == WRITES_OF_A_DRAW;
+        const auto [orbsAfterKill, charactersAfterKill] = orbsAndCharacters(OneAccount(directory));
+        EXPECT_EQ(orbsAfterKill, committed ? orbsBefore - 300 : orbsBefore) << "after write " << write;
+        EXPECT_EQ(charactersAfterKill, committed ? orbsAndCharacters(accountDrawn).second : charactersBefore)
+            << "after write " << write;
+        EXPECT_EQ(OneAccount(directory), committed ? accountDrawn : accountBefore) << "after write " << write;
+
+        Start();
+        const Answer resent = Post("/api/gacha/lot", lot, "lot", token);
+        EXPECT_EQ(resent.status, expected.status) << "the resend after write " << write;
+        EXPECT_EQ(resent.body, expected.body) << "the resend after write " << write;
+        EXPECT_EQ(OneAccount(directory), accountDrawn) << "paid and credited once after the resend of write " << write;
+    }
+}
+
 } // namespace
