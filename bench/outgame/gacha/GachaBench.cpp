@@ -1,5 +1,7 @@
 #include "app/scenes/AppGameSceneManager.h"
+#include "assets/resources/ResourceManager.h"
 #include "data/account/UserAttributeModel.h"
+#include "data/boot/BootEnums.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
@@ -13,9 +15,14 @@
 #include "outgame/gacha/UIGachaEmission.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/ShowWidget.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
+#include "support/services/TestServer.h"
 #include "support/services/Texts.h"
 
 namespace Velk {
@@ -52,6 +59,36 @@ VELK_BENCHMARK(GachaEmissionSteadyFrame) {
                 static_cast<double>(emission->Emission()->TopBeltCount() + emission->Emission()->BottomBeltCount()),
                 "elements");
     Bench::ReportNoAllocation("a steady frame of the emission, its belts scrolling", [] { Testing::RunFrames(1); });
+}
+
+VELK_BENCHMARK(GachaEmissionCharacterSteadyFrame) {
+    // A veteran's drawn character standing in its model, with its weapon, the belts scrolling behind it.
+    Testing::TestServer server;
+    Testing::OffScreen screen;
+    server.SetStartState("veteran");
+    Testing::LoadTexts();
+    Testing::StartScreens();
+    const std::string userId = Testing::SignInNewPlayer();
+    using enum FixedDataType;
+    Testing::LoadMasterData({PlayableCharacter, Character, CharacterProfile, Weapon});
+    const Handle<ResourceManager> assets = Testing::StartAssets();
+    const auto response = Testing::Record<GachaLotResponse>(Format(R"({{"GachaResult": {{"GachaResultItems": [
+        {{"UserGeneralItem": {{"Type": 15, "Id": "{0}-character5", "Count": 1}}, "Rarity": 2, "IsAlreadyOwned": true}}]}},
+        "CanRetry": true}})",
+                                                                   userId));
+    const auto param = Make<GachaSceneParam>();
+    param->response = response;
+    AppGameSceneManager::I()->Push<GachaEmissionScene>(Value(param));
+    const bool shown = Testing::RunUntilInRealTime([] {
+        const auto emission = Testing::TopScreen().As<GachaEmissionScene>();
+        return emission && emission->State() == GachaEmissionScene::EmissionState::ShowItem && emission->Emission() &&
+               emission->Emission()->ShownCharacter();
+    });
+    if (!shown)
+        throw std::runtime_error("the emission never stood its character");
+    Testing::RunSeconds(1);
+    Bench::ReportNoAllocation("a steady frame of the emission, its character standing and its belts scrolling",
+                              [] { Testing::RunFrames(1); });
 }
 
 /// A gacha featuring three characters that the gacha sends beside its showcase, with its two handles.

@@ -164,6 +164,8 @@ public:
     std::size_t TopBeltCount() const { return m_TopBelts.size(); }
     std::size_t BottomBeltCount() const { return m_BottomBelts.size(); }
     bool IsBeltsMoving() const { return !m_BeltRoutines.empty(); }
+    /// The drawn character standing in its model; none while it loads, or when it shows as its picture.
+    const Handle<Character>& ShownCharacter() const { return m_ShownCharacter; }
     /// Which medal shows, 0 for four stars to 2 for two; -1 for none.
     int32_t ShownMedal() const;
     bool IsMedalRootShown() const;
