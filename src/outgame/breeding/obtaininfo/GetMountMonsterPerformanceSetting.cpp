@@ -1,11 +1,20 @@
 #include "outgame/breeding/obtaininfo/GetMountMonsterPerformanceSetting.h"
 
+#include "framework/debuggui/FieldMarkers.h"
+
 namespace Velk {
 
 VELK_REGISTER(GetMountMonsterPerformanceSetting) {
-    VELK_FIELDS(m_TimeUntilNew, m_TimeFromNewToStatus, m_TimeFromStatusToAbility, m_TimeFromAbilityToBadge,
-                m_IntervalTimeAbilityBadge, m_StartPerformaceSE, m_ShowAbilityListSE, m_AbilityBadgeSEs,
-                m_StatusBonusSEs);
+    using Nivora::EditorLabelAttribute;
+    VELK_FIELD(m_TimeUntilNew).With(EditorLabelAttribute{"New が表示されるまでの時間"});
+    VELK_FIELD(m_TimeFromNewToStatus).With(EditorLabelAttribute{"Newからステータスが表示されるまでの時間"});
+    VELK_FIELD(m_TimeFromStatusToAbility).With(EditorLabelAttribute{"ステータスからアビリティが表示されるまでの時間"});
+    VELK_FIELD(m_TimeFromAbilityToBadge).With(EditorLabelAttribute{"アビリティからバッジが表示されるまでの時間"});
+    VELK_FIELD(m_IntervalTimeAbilityBadge).With(EditorLabelAttribute{"アビリティバッジ表示間隔"});
+    VELK_FIELD(m_StartPerformaceSE).With(EditorLabelAttribute{"演出開始時SE"});
+    VELK_FIELD(m_ShowAbilityListSE).With(EditorLabelAttribute{"アビリティリスト表示時SE"});
+    VELK_FIELD(m_AbilityBadgeSEs).With(EditorLabelAttribute{"アビリティバッジSE"});
+    VELK_FIELD(m_StatusBonusSEs).With(EditorLabelAttribute{"ステータスボーナス表示SE"});
 }
 
 } // namespace Velk

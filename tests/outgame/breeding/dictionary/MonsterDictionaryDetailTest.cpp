@@ -12,7 +12,10 @@
 #include "net/endpoints/progress/MonsterIndexApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/dictionary/MonsterDictionaryEntryViewModels.h"
+#include "outgame/breeding/dictionary/MonsterDictionaryListScenes.h"
+#include "outgame/breeding/dictionary/MonsterDictionaryMonsterSelectViewModel.h"
 #include "outgame/breeding/dictionary/MonsterDictionarySceneController.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/details/PartyDetailPopupSceneBase.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -41,6 +44,62 @@ std::vector<Ptr<MountMonsterThumbnailModel>> Row(std::string_view states) {
         row.push_back(Entry(static_cast<int64_t>(row.size()),
                             state == '-' ? MonsterIndexStatus::Unidentified : MonsterIndexStatus::Identified));
     return row;
+}
+
+// Each dictionary state with what it gates: the tests on it, its thumbnail, whether it counts as owned, and whether
+// the detail's Prev and Next stop on it.
+struct IndexStateRow {
+    MonsterIndexStatus status;
+    bool unidentified, identified, obtained, isNew;
+    bool undefinedFrame, silhouette;
+    bool steppedOn;
+};
+constexpr IndexStateRow INDEX_STATES[] = {
+    {MonsterIndexStatus::Unidentified, true, false, false, false, true, false, false},
+    {MonsterIndexStatus::NewIdentified, false, true, false, true, false, true, true},
+    {MonsterIndexStatus::Identified, false, true, false, false, false, true, true},
+    {MonsterIndexStatus::NewObtained, false, false, true, true, false, false, true},
+    {MonsterIndexStatus::Obtained, false, false, true, false, false, false, true},
+};
+
+TEST(MonsterDictionaryIndexStateTest, EachStateGatesTheThumbnailTheCountAndTheStepping) {
+    namespace X = MonsterIndexStatusExtensions;
+    for (const IndexStateRow& row : INDEX_STATES) {
+        SCOPED_TRACE(EnumName(row.status));
+        EXPECT_EQ(X::IsUnidentified(row.status), row.unidentified);
+        EXPECT_EQ(X::IsIdentified(row.status), row.identified);
+        EXPECT_EQ(X::IsObtained(row.status), row.obtained);
+        EXPECT_EQ(X::IsNew(row.status), row.isNew);
+
+        const auto mount = Record<MountMonsterThumbnailModel>(
+            R"({"IndexNo": 7, "MountMonsterId": 7, "MonsterThumbnail": {"IconId": 7, "MonsterIndexStatus": )" +
+            std::to_string(static_cast<int>(row.status)) + "}}");
+        const auto option = Record<OptionMonsterThumbnailModel>(
+            R"({"IndexNo": 7, "OptionMonsterId": 7, "MonsterThumbnail": {"IconId": 7, "MonsterIndexStatus": )" +
+            std::to_string(static_cast<int>(row.status)) + "}}");
+        for (const bool isMount : {true, false}) {
+            SCOPED_TRACE(isMount ? "mount monster" : "option monster");
+            const auto thumbnail = Make<ThumbnailViewModel>();
+            if (isMount)
+                thumbnail->Setup(mount, "7");
+            else
+                thumbnail->Setup(option, "7");
+            EXPECT_EQ(thumbnail->IsUndefinedObject(), row.undefinedFrame);
+            EXPECT_EQ(thumbnail->IconAssetPath().AssetName.empty(), row.undefinedFrame) << "an icon once met";
+            EXPECT_EQ(thumbnail->IsSilhouette(), row.silhouette);
+            EXPECT_EQ(thumbnail->IsNew(), row.isNew);
+        }
+
+        const auto list = Make<MonsterDictionaryMonsterSelectViewModel>();
+        list->Setup(std::vector{mount, Entry(8, MonsterIndexStatus::Identified)});
+        EXPECT_EQ(list->CurrentMonsterCount(), row.obtained ? 1 : 0);
+        EXPECT_EQ(list->TotalMonsterCount(), 2);
+
+        const std::vector<Ptr<MountMonsterThumbnailModel>> row3{Entry(1, MonsterIndexStatus::Obtained), mount,
+                                                                Entry(3, MonsterIndexStatus::Obtained)};
+        EXPECT_EQ(Detail::StepIndex(row3, 0, 1), row.steppedOn ? 1 : 2);
+        EXPECT_EQ(Detail::StepIndex(row3, 2, -1), row.steppedOn ? 1 : 0);
+    }
 }
 
 TEST(MonsterDictionaryDetailStepTest, StepsSkipUnmetEntriesAndGoRoundTheEnds) {
@@ -145,6 +204,35 @@ struct MonsterDictionaryDetailSceneTest : testing::Test {
     TestServer server;
     OffScreen screen;
 };
+
+TEST_F(MonsterDictionaryDetailSceneTest, AThumbnailOpensItsDetailOnceMetAndAsASilhouetteUntilOwned) {
+    std::vector<Ptr<MountMonsterThumbnailModel>> entries;
+    for (const IndexStateRow& row : INDEX_STATES)
+        entries.push_back(Entry(row.obtained ? 1 : 161, row.status));
+    const auto param = Make<MonsterDictionaryMountMonsterListScene::Parameter>();
+    param->Thumbnails = entries;
+    const auto list = PushScreen<MonsterDictionaryMountMonsterListScene>(Value(param));
+    Settle();
+    ASSERT_TRUE(list && list->ViewModel());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const IndexStateRow& row = INDEX_STATES[i];
+        SCOPED_TRACE(EnumName(row.status));
+        const std::size_t asked = server.Requests("/api/monster-index/mount-monster-detail").size();
+        list->ViewModel()->ClickThumbnail(list->ViewModel()->Thumbnails()[static_cast<int>(i)]);
+        Settle();
+        EXPECT_EQ(server.Requests("/api/monster-index/mount-monster-detail").size(),
+                  asked + (row.unidentified ? 0 : 1));
+        const Handle<Detail> detail = TopScreen().As<Detail>();
+        ASSERT_EQ(bool(detail), !row.unidentified);
+        if (!detail)
+            continue;
+        EXPECT_EQ(detail->CurrentThumbnailIndex(), static_cast<int>(i));
+        EXPECT_EQ(detail->ViewModel()->IsSilhouette(), row.silhouette);
+        PressKey(Key::Escape);
+        Settle();
+        ASSERT_TRUE(TopScreen().Is<MonsterDictionaryMountMonsterListScene>());
+    }
+}
 
 TEST_F(MonsterDictionaryDetailSceneTest, AChangeThatFailsLeavesNextGoingOnFromTheMonsterShown) {
     const std::vector<Ptr<MountMonsterThumbnailModel>> entries{
