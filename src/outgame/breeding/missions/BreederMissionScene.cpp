@@ -285,11 +285,12 @@ Routine BreederMissionScene::LoadEmblemChangeEffect(Ptr<BreederRankModel> rank) 
         co_return;
     m_IsLoadingEffect = true;
     EffectManager::I()->LoadEffect(name, {this, [this, name, rank](const Ptr<EffectManager::EffectHolder>& holder) {
-                                              if (holder) {
-                                                  m_ViewModel->RegisterEffect(rank->Rank,
-                                                                              EffectManager::NameToHash(name));
+                                              if (holder)
                                                   m_EffectHolders.push_back(holder);
-                                              }
+                                              // One that failed to load is left out, as one the content lacks.
+                                              const int hash = EffectManager::NameToHash(name);
+                                              if (holder && EffectManager::I()->IsPlayableEffect(hash))
+                                                  m_ViewModel->RegisterEffect(rank->Rank, hash);
                                               m_IsLoadingEffect = false;
                                           }});
     co_await WaitUntil([this] { return !m_IsLoadingEffect; });

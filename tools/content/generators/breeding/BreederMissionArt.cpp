@@ -2,7 +2,8 @@
 #include "engine/core/format/Format.h"
 
 // The breeder missions' pictures: the emblem of each sample breeder class (content/server/breeder-missions.json) in
-// its large, band and small forms, the breeder point, and the picture of the sample hint.
+// its large, band and small forms with the effect that bursts over the emblem as the class is reached, the breeder
+// point, and the picture of the sample hint.
 
 namespace ContentBuilder {
 namespace {
@@ -31,6 +32,21 @@ std::string BandSvg(const char* colour) {
                   colour);
 }
 
+/// Sparks of the class's colour fly out of the emblem and a ring flares behind it, once; on the interface's layer.
+std::string EmblemChangeEffect(const char* colour) {
+    return std::string(R"({"layer": 5,)"
+                       R"("/Sparks": {"layer": 5, "ParticleSystem": {"settings": {"duration": 0.8, "loop": false, )"
+                       R"("rate": 60, "shape": "Circle", "radius": 30, "lifetime": [0.4, 0.8], "speed": [120, 260], )"
+                       R"("drag": 2, "size": [6, 14], "color": ")") +
+           colour +
+           R"(", "sizeOverLife": [[0, 0], [0.2, 1], [1, 0]]}}, "ParticleRenderer": {"sortingOrder": 10000}, )"
+           R"("ParticleGraphic": {}},)"
+           R"("/Ring": {"layer": 5, "ParticleSystem": {"settings": {"duration": 0.3, "loop": false, "rate": 10, )"
+           R"("shape": "Circle", "radius": 4, "lifetime": [0.4, 0.5], "speed": [200, 240], "drag": 3, )"
+           R"("size": [60, 90], "color": "#fff4c8", "sizeOverLife": [[0, 0.4], [0.3, 1], [1, 0]]}}, )"
+           R"("ParticleRenderer": {"sortingOrder": 10000}, "ParticleGraphic": {}}})";
+}
+
 constexpr const char* POINT_SVG =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">)"
     R"(<rect width="128" height="128" rx="14" fill="#222b3a"/>)"
@@ -51,6 +67,8 @@ const ContentGenerator generator([](SourceFiles& files) {
         files.AddText(Format("bundles/ui/item/breedermissionemblem/large/bme_{0:D6}.svg", icon), emblem);
         files.AddText(Format("bundles/ui/item/breedermissionemblem/small/bme_{0:D6}.svg", icon), emblem);
         files.AddText(Format("bundles/ui/item/breedermissionemblem/large_band/bme_{0:D6}.svg", icon), BandSvg(colour));
+        files.AddText(Format("bundles/effect/ef_et001_uibreedermission_emblem_change_{0:D6}.json", icon),
+                      EmblemChangeEffect(colour));
     }
     files.AddText("bundles/ui/home/breedermission/point_icon.svg", POINT_SVG);
     files.AddText("bundles/ui/home/breedermissionhint/hint_breeding.svg", HINT_SVG);
