@@ -2,6 +2,7 @@
 
 #include "app/shell/GameManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "outgame/breeding/missions/BreederMissionRewardDialogScene.h"
 #include "outgame/breeding/missions/BreederRankScenes.h"
 #include "presentation/effects/EffectManager.h"
@@ -35,20 +36,32 @@ struct BreederMissionClaim {
         SettleScreensAndNetwork();
     }
 
-    /// Claims the first finished mission, and runs on until the rewards of the classes reached are shown; whether the
-    /// emblem's change burst on the way.
+    /// Claims the first finished mission, and runs on until the rewards of the classes reached are shown, declining
+    /// the download's alert for each picture or effect that fails; whether the emblem's change burst on the way.
     bool ClaimAcrossTheClasses() {
         Tap(FindUI("Missions/Viewport/Content/BreederMissionRow(Clone)/Receive"));
-        EXPECT_TRUE(RunUntil([] { return TopScreen().Is<BreederMissionRewardDialogScene>(); }, 10));
+        bool burst = false;
+        const auto runUntil = [&](const auto& shown) {
+            for (int alerts = 0;; ++alerts) {
+                if (!RunUntil(
+                        [&] {
+                            burst = burst || !PlayingEffectPositions().empty();
+                            return shown() || FindUI("Alert(Clone)/Dialog/Frame/Buttons/Cancel");
+                        },
+                        20))
+                    return false;
+                if (shown())
+                    return true;
+                if (alerts == 10)
+                    return false;
+                ++declinedAlerts;
+                Tap(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Cancel"));
+            }
+        };
+        EXPECT_TRUE(runUntil([] { return TopScreen().Is<BreederMissionRewardDialogScene>(); }));
         SettleScreens();
         Tap(FindUI("DialogBase_W920_H494_BreederMissionReward(Clone)/Frame/Buttons/Ok"));
-        bool burst = false;
-        EXPECT_TRUE(RunUntil(
-            [&burst] {
-                burst = burst || !PlayingEffectPositions().empty();
-                return TopScreen().Is<BreederMissionRankupRewardDialogScene>();
-            },
-            20))
+        EXPECT_TRUE(runUntil([] { return TopScreen().Is<BreederMissionRankupRewardDialogScene>(); }))
             << "the claim runs on to the class reached";
         return burst;
     }
@@ -57,20 +70,39 @@ struct BreederMissionClaim {
     OffScreen screen;
     Handle<ResourceManager> assets;
     Handle<BreederMissionScene> scene;
+    int declinedAlerts = 0;
 };
 
 TEST(BreederMissionSceneTest, TheEmblemOfAClassReachedBurstsWithItsEffect) {
     BreederMissionClaim claim({});
     ASSERT_TRUE(claim.scene);
+    EXPECT_TRUE(FindUI("Rank/Emblem/Current/Picture")->GetComponent<RawImage>()->GetTexture());
     EXPECT_TRUE(claim.ClaimAcrossTheClasses());
+    EXPECT_EQ(claim.declinedAlerts, 0);
 }
 
-// An emblem picture or an effect that cannot be fetched is left out, and the claim goes on to the class reached
-// without a word in the log.
-TEST(BreederMissionSceneTest, AnEmblemOrEffectThatFailsToLoadIsLeftOutAndTheClaimGoesOn) {
-    BreederMissionClaim claim({"breedermissionemblem", "uibreedermission_emblem_change"});
+// Emblem pictures that cannot be fetched are left out: the rank panel shows none, and the claim goes on.
+TEST(BreederMissionSceneTest, AnEmblemPictureThatFailsToLoadIsLeftOutAndTheClaimGoesOn) {
+    BreederMissionClaim claim({"breedermissionemblem"});
     ASSERT_TRUE(claim.scene);
+    const auto picture = [] { return FindUI("Rank/Emblem/Current/Picture")->GetComponent<RawImage>()->GetTexture(); };
+    EXPECT_FALSE(picture());
+    claim.ClaimAcrossTheClasses();
+    EXPECT_EQ(claim.declinedAlerts, 0) << "a picture is only looked for";
+    EXPECT_TRUE(claim.scene);
+    EXPECT_FALSE(picture());
+}
+
+// An emblem change whose effect fails to load is left out: the emblem still changes, no effect is asked to play, and
+// the log holds no error.
+TEST(BreederMissionSceneTest, AnEmblemEffectThatFailsToLoadIsLeftOutAndTheClaimGoesOn) {
+    BreederMissionClaim claim({});
+    ASSERT_TRUE(claim.scene);
+    EffectManager::I()->TemplateSource = [](const AssetPath::AssetPathData& path) -> EffectManager::TemplateLoad {
+        return Future<Ptr<SceneObject>>::FromError(Exception("No such effect: " + path.AssetName));
+    };
     EXPECT_FALSE(claim.ClaimAcrossTheClasses());
+    EXPECT_EQ(claim.declinedAlerts, 0);
     EXPECT_TRUE(claim.scene);
 }
 
