@@ -5,6 +5,7 @@
 #include "data/monsters/MonsterIndexRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "devserver/Fault.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,7 @@
 #include "outgame/breeding/dictionary/MonsterDictionaryListScenes.h"
 #include "outgame/breeding/dictionary/MonsterDictionaryMonsterSelectViewModel.h"
 #include "outgame/breeding/dictionary/MonsterDictionarySceneController.h"
+#include "outgame/breeding/dictionary/MonsterDictionaryTopScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/details/PartyDetailPopupSceneBase.h"
 #include "support/engine/Frames.h"
@@ -204,6 +206,36 @@ struct MonsterDictionaryDetailSceneTest : testing::Test {
     TestServer server;
     OffScreen screen;
 };
+
+// Answers that leave out their lists read as empty ones: no badges on the menu, and lists with nothing in them.
+TEST_F(MonsterDictionaryDetailSceneTest, AbsentBadgeAndThumbnailListsCountAsEmpty) {
+    for (const char* path :
+         {"/api/monster-index/top", "/api/monster-index/mount-monster", "/api/monster-index/option-monster"})
+        server->Misbehave(path, Fault::Replace(DevServer::Answer::FromJson("{}")));
+    PushScreen<MonsterDictionaryTopScene>();
+    Settle();
+    ASSERT_TRUE(TopScreen().Is<MonsterDictionaryTopScene>());
+    EXPECT_TRUE(FindUI("Buttons/MountMonster"));
+    EXPECT_FALSE(FindUI("Buttons/MountMonster/New")) << "nothing new";
+    EXPECT_FALSE(FindUI("Buttons/OptionMonster/New"));
+
+    Tap(FindUI("Buttons/MountMonster"));
+    Settle();
+    const auto mounts = TopScreen().As<MonsterDictionaryMountMonsterListScene>();
+    ASSERT_TRUE(mounts);
+    EXPECT_EQ(mounts->ViewModel()->TotalMonsterCount(), 0);
+    EXPECT_EQ(mounts->ViewModel()->Thumbnails().Count(), 0);
+    EXPECT_EQ(mounts->ViewModel()->TotalPageCount(), 0);
+    PressKey(Key::Escape);
+    Settle();
+
+    Tap(FindUI("Buttons/OptionMonster"));
+    Settle();
+    const auto options = TopScreen().As<MonsterDictionaryOptionMonsterListScene>();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->ViewModel()->TotalMonsterCount(), 0);
+    EXPECT_EQ(options->ViewModel()->Thumbnails().Count(), 0);
+}
 
 TEST_F(MonsterDictionaryDetailSceneTest, AThumbnailOpensItsDetailOnceMetAndAsASilhouetteUntilOwned) {
     std::vector<Ptr<MountMonsterThumbnailModel>> entries;

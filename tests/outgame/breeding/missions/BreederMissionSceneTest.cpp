@@ -1,6 +1,7 @@
 #include "outgame/breeding/missions/BreederMissionScene.h"
 
 #include "app/shell/GameManager.h"
+#include "devserver/Fault.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "outgame/breeding/missions/BreederMissionRewardDialogScene.h"
@@ -25,13 +26,18 @@ using namespace Testing;
 /// A veteran's missions over the built content, less the bundles named: the first finished mission's claim takes the
 /// breeder two classes up.
 struct BreederMissionClaim {
-    explicit BreederMissionClaim(std::set<std::string> absentBundles) {
+    explicit BreederMissionClaim(std::set<std::string> absentBundles, bool open = true) {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
         SceneObject::Create("Effects")->AddComponent<EffectManager>();
         SignInNewPlayer();
         assets = StartAssets(std::move(absentBundles));
+        if (open)
+            Open();
+    }
+
+    void Open() {
         scene = PushScreen<BreederMissionScene>();
         SettleScreensAndNetwork();
     }
@@ -104,6 +110,28 @@ TEST(BreederMissionSceneTest, AnEmblemEffectThatFailsToLoadIsLeftOutAndTheClaimG
     EXPECT_FALSE(claim.ClaimAcrossTheClasses());
     EXPECT_EQ(claim.declinedAlerts, 0);
     EXPECT_TRUE(claim.scene);
+}
+
+// Answers without their lists read as empty ones: a breeder with no missions listed sees the board empty, and classes
+// ahead that the server leaves out show an empty class list.
+TEST(BreederMissionSceneTest, AbsentMissionAndRankListsCountAsEmpty) {
+    BreederMissionClaim board({}, /*open=*/false);
+    board.server->Misbehave("/api/breeder-mission/list", Fault::Replace(DevServer::Answer::FromJson(R"json({
+        "userBreederRank": {"totalRankPoint": 40, "nextRequiredTotalRankPoint": 100,
+            "breederRank": {"rank": 1, "name": "Hatchling (SAMPLE)", "iconId": 1, "requiredTotalRankPoint": 0,
+                "nextRequiredRankPoint": 100}}})json")));
+    board.Open();
+    ASSERT_TRUE(board.scene) << "the board stays open";
+    ASSERT_TRUE(board.scene->ViewModel());
+    EXPECT_FALSE(FindUI("Missions/Viewport/Content/BreederMissionRow(Clone)"));
+    EXPECT_FALSE(board.scene->ViewModel()->CanReceive());
+    EXPECT_TRUE(FindUIText("Hatchling (SAMPLE)"));
+
+    board.server->Misbehave("/api/breeder-mission/rank-list", Fault::Replace(DevServer::Answer::FromJson("{}")));
+    Tap(FindUI("Rank/ClassInfo"));
+    EXPECT_TRUE(RunUntil([] { return TopScreen().Is<BreederRankListScene>(); }, 5));
+    SettleScreens();
+    EXPECT_FALSE(FindUI("BreederRankRow(Clone)")) << "no classes ahead";
 }
 
 } // namespace
