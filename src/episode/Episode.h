@@ -68,6 +68,10 @@ public:
     VELK_MEMBER_ENUM(SoundSceneTyoe, Normal = 0, Episode = 1, EpisodeFieldCamera = 2, Menu = 3, Gacha = 4, Dungeon = 5,
                      Forest = 6, Breeding = 7, BreedingCutScene = 8, Num = 9);
     VELK_MEMBER_ENUM(EpisodeEffectLayerStyle, None = 0, Additive = 1);
+    /// Where an episode effect stands: in the world, or on a human or monster of the cast.
+    VELK_MEMBER_ENUM(EffectTarget, None = 0, Human = 1, Monster = 2);
+    /// Which way an emote effect stands off its member's head.
+    VELK_MEMBER_ENUM(EpisodeEffectPlacement, None = 0, Left = 1, Center = 2, Right = 3);
     VELK_MEMBER_ENUM(BalloonType, Normal = 0, Mind = 1, Surprise = 2);
     /// Where a balloon's tail sits.
     VELK_MEMBER_ENUM(BalloonPointType, UpperLeft1 = 0, Top = 1, UpperRight1 = 2, Left = 3, Right = 4, LowerLeft1 = 5,

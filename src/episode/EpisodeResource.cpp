@@ -1,5 +1,7 @@
 #include "episode/EpisodeResource.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterEffectPlayer.h"
 #include "assets/resources/ResourceManager.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/render/Texture.h"
@@ -11,7 +13,9 @@
 #include "episode/stage/EpisodeCharacterSet.h"
 #include "episode/stage/EpisodeLayoutHelper.h"
 #include "episode/stage/EpisodeStageSets.h"
+#include "presentation/effects/EffectManager.h"
 #include "presentation/graphics/GraphicsManager.h"
+#include "presentation/sequences/SequenceEvent.h"
 
 namespace Velk {
 namespace {
@@ -35,6 +39,8 @@ Routine EpisodeResource::LoadAsset(Ptr<EpisodeResource> self, Cache<T> EpisodeRe
 
 EpisodeResource::EpisodeResource(Handle<Component> host)
     : m_Manager(std::move(host)), m_EpisodeCharacterSet(Make<EpisodeCharacterSet>()) {
+    m_LoopEffectList.reserve(8);
+    m_LoopCharacterEffectList.reserve(8);
     if (m_Manager)
         m_EpisodeLayoutHelper = m_Manager->GetComponent<EpisodeLayoutHelper>();
 }
@@ -222,10 +228,74 @@ void EpisodeResource::ReleaseAllAsset() {
             players[j]->Dispose();
         m_EmotionHandlers.pop_back();
     }
+    while (!m_LoopEffectList.empty()) {
+        if (const EffectLease& effect = m_LoopEffectList.back().Handler)
+            effect->Release();
+        m_LoopEffectList.pop_back();
+    }
+    for (std::size_t i = m_LoopCharacterEffectList.size(); i-- > 0;)
+        StopOn(m_LoopCharacterEffectList[i].character, m_LoopCharacterEffectList[i].ev);
+    m_LoopCharacterEffectList.clear();
     for (std::size_t i = m_SceneObjectCache.size(); i-- > 0;)
         if (const Handle<SceneObject>& instance = m_SceneObjectCache[i].Instance)
             Destroy(instance);
     m_SceneObjectCache.clear();
+}
+
+EffectLease EpisodeResource::AddAndGetLoopEffect(const std::string& effectName) {
+    for (EpisodeEffect& record : m_LoopEffectList) {
+        if (record.EffectName == effectName && !record.IsPlaying && record.Handler) {
+            record.IsPlaying = true;
+            return record.Handler;
+        }
+    }
+    // An effect that is not loaded has no instance to give: the manager reports it, and nothing is recorded.
+    const EffectLease effect =
+        EffectManager::IsValid() ? EffectManager::I()->GetEffect(EffectManager::NameToHash(effectName)) : nullptr;
+    if (!effect)
+        return nullptr;
+    effect->IsAutoRelease = false;
+    m_LoopEffectList.push_back({effectName, effect, true});
+    return effect;
+}
+
+void EpisodeResource::StopLoopEffect(const std::string& effectName, bool release) {
+    const auto found = std::ranges::find(m_LoopEffectList, effectName, &EpisodeEffect::EffectName);
+    if (found == m_LoopEffectList.end())
+        return;
+    if (const EffectLease& effect = found->Handler) {
+        effect->Stop();
+        if (m_Manager)
+            effect->GetTransform()->SetParent(m_Manager->GetTransform());
+        if (release)
+            effect->Release();
+    }
+    found->IsPlaying = false;
+    // A record whose instance went away can never play again.
+    if (release || !found->Handler)
+        m_LoopEffectList.erase(found);
+}
+
+Ptr<SequenceEvent> EpisodeResource::AddAndGetCharacterLoopEffectEvent(int effectHash,
+                                                                      const Handle<Character>& character) {
+    auto event = Make<SequenceEvent>();
+    m_LoopCharacterEffectList.push_back({effectHash, character, event});
+    return event;
+}
+
+void EpisodeResource::StopCharacterLoopEffect(int effectHash, const Handle<Character>& character) {
+    const auto found = std::ranges::find_if(m_LoopCharacterEffectList, [&](const EpisodeCharacterEffect& record) {
+        return record.effectHash == effectHash && record.character == character;
+    });
+    if (found == m_LoopCharacterEffectList.end())
+        return;
+    StopOn(found->character, found->ev);
+    m_LoopCharacterEffectList.erase(found);
+}
+
+void EpisodeResource::StopOn(const Handle<Character>& character, const Ptr<SequenceEvent>& event) {
+    if (character && character->EffectPlayer())
+        character->EffectPlayer()->Stop(event);
 }
 
 void EpisodeResource::RegisterProp(const AssetPathData& path, int32_t uniqueId) {

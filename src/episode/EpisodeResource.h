@@ -2,6 +2,7 @@
 
 #include "assets/AssetPathCategory.h"
 #include "framework/futures/Future.h"
+#include "presentation/effects/EffectHandler.h"
 
 namespace Engine {
 class AnimationClip;
@@ -19,6 +20,7 @@ class EmotionPlayer;
 class EpisodeCharacterSet;
 class EpisodeLayoutHelper;
 class EpisodeProp;
+class SequenceEvent;
 
 /// What one loaded episode script holds: the assets its commands load in their load step and look up by the same path
 /// later, the instances made of loaded templates, the additive scenes, and the cast. Keys join bundle name, asset
@@ -85,6 +87,19 @@ public:
     void RegisterProp(const AssetPathData& path, int32_t uniqueId);
     Ptr<EpisodeProp> GetProp(const AssetPathData& path, int32_t uniqueId) const;
 
+    /// A looping effect of that name to place and play: the first of the name that stopped, or a new instance that
+    /// stays out of the pool until it is released here. None when the effect is not loaded.
+    EffectLease AddAndGetLoopEffect(const std::string& effectName);
+    /// The first of the name stops, its particles living out, and goes back under the host; with `release`, back to
+    /// the effect pool and forgotten.
+    void StopLoopEffect(const std::string& effectName, bool release);
+    /// A new event, kept with the hash and the character, under which the caller plays the effect on it.
+    Ptr<SequenceEvent> AddAndGetCharacterLoopEffectEvent(int effectHash, const Handle<Character>& character);
+    /// Stops the first effect of that hash kept for that very character, and forgets it.
+    void StopCharacterLoopEffect(int effectHash, const Handle<Character>& character);
+    std::size_t LoopEffectCount() const { return m_LoopEffectList.size(); }
+    std::size_t CharacterLoopEffectCount() const { return m_LoopCharacterEffectList.size(); }
+
     /// bundle + asset + the suffix of the unique id.
     static std::string AssetKey(const AssetPathData& path, int32_t uniqueId);
 
@@ -101,6 +116,8 @@ private:
                            Action<> onComplete);
     Routine Instantiate(AssetPathData path, int32_t uniqueId, Action<> onComplete);
 
+    static void StopOn(const Handle<Character>& character, const Ptr<SequenceEvent>& event);
+
     Routine FillEmotionPool(AssetPathData path, int count, Action<> onComplete);
 
     /// The pooled players of one emotion template, by bundle + asset.
@@ -108,6 +125,18 @@ private:
         std::string Key;
         Ptr<SceneObject> Prefab;
         std::vector<Ptr<EmotionPlayer>> Emotions;
+    };
+
+    struct EpisodeEffect {
+        std::string EffectName;
+        EffectLease Handler;
+        bool IsPlaying = false;
+    };
+
+    struct EpisodeCharacterEffect {
+        int effectHash = 0;
+        Handle<Character> character;
+        Ptr<SequenceEvent> ev;
     };
 
     struct SceneObjectCache {
@@ -126,6 +155,8 @@ private:
     Ptr<EpisodeCharacterSet> m_EpisodeCharacterSet;
     Cache<EpisodeProp> m_PropCache;
     std::vector<EmotionHandler> m_EmotionHandlers;
+    std::vector<EpisodeEffect> m_LoopEffectList;
+    std::vector<EpisodeCharacterEffect> m_LoopCharacterEffectList;
 };
 
 } // namespace Velk

@@ -1,5 +1,9 @@
 #include "episode/commands/EmoteAndLayerCommands.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterEffectPlayer.h"
+#include "actors/character/CharacterTransform.h"
+#include "app/utility/hierarchy/TransformExtension.h"
 #include "assets/AssetPath.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -7,6 +11,8 @@
 #include "episode/EpisodeResource.h"
 #include "episode/stage/EpisodeStageSets.h"
 #include "episode/ui/UIEpisode.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/effects/EffectManager.h"
 
 namespace Velk {
 
@@ -15,6 +21,9 @@ VELK_REGISTER(Show2dEmoteIconEpisodeCommand) {
 }
 VELK_REGISTER(Hide2dEmoteIconEpisodeCommand) {
     VELK_FIELDS(EmoteBalloonId, IsImmediateExecute);
+}
+VELK_REGISTER(ShowPresetEmote3dEpisodeCommand) {
+    VELK_FIELDS(Id, Prefabname, Target, Distance, Placement, TargetId, UniqueId, IsTrack, Rotate, Scale, Offset);
 }
 VELK_REGISTER(Start2dBgEffectEpisodeCommand) {
     VELK_FIELDS(EffectId, FadeTime, IsImmediateExecute, InvisibleCharacterLayer);
@@ -49,6 +58,62 @@ void Dispose(const Handle<UIEpisode3D>& screen, const Ptr<EpisodeTalk3dStatus>& 
 } // namespace
 
 // Emotes.
+
+Vector3 ShowPresetEmote3dEpisodeCommand::PlacementOffset() const {
+    const float d = static_cast<float>(Distance) * 0.1f;
+    Vector3 side;
+    switch (Placement) {
+    case Episode::EpisodeEffectPlacement::Left:
+        side = Vector3(-1, 1, 0) * d;
+        break;
+    case Episode::EpisodeEffectPlacement::Right:
+        side = Vector3(1, 1, 0) * d;
+        break;
+    case Episode::EpisodeEffectPlacement::Center:
+        side = Vector3(0, 1, 0) * d;
+        break;
+    case Episode::EpisodeEffectPlacement::None:
+        break;
+    }
+    return side + Offset;
+}
+
+Routine ShowPresetEmote3dEpisodeCommand::DoLoad(Ptr<EpisodeResource> /*resource*/) {
+    if (!Prefabname.empty() && EffectManager::IsValid())
+        co_await EffectManager::I()->LoadEffect(Prefabname);
+}
+
+Routine ShowPresetEmote3dEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
+    const Ptr<EpisodeResource>& resource = parameter->Resource();
+    const int hash = EffectManager::NameToHash(Prefabname);
+    const bool isMonster = Target == Episode::EffectTarget::Monster;
+    const Handle<Character> member = resource ? resource->GetCharacter(TargetId, isMonster, UniqueId) : nullptr;
+    if (!member || !member->EffectPlayer())
+        co_return;
+    // Without the bone the emote sits at the member's root.
+    const char* boneName = isMonster ? "c_mouth" : "j_head";
+    Handle<Transform> bone = TransformExtension::FindChildByName(member->GetTransform(), boneName);
+    if (bone && !(member->Transforms() && member->Transforms()->Find(boneName)))
+        bone = nullptr;
+    const Handle<Transform> at = bone ? bone : member->GetTransform();
+    const Handle<Camera> camera = FindMainCamera();
+    const Vector3 forward = camera ? camera->GetTransform()->Forward() : Vector3::Forward();
+    const Vector3 angles = (Quaternion::AngleAxis(Rotate, forward) * at->Rotation()).EulerAngles();
+    m_EffectEventPlayer.emplace();
+    m_EffectEventPlayer->Initialize(bone ? std::string(boneName) : std::string(), false, PlacementOffset(), angles,
+                                    Vector3(Scale, Scale, Scale));
+    m_EffectEventPlayer->SetTrack(IsTrack, false, false);
+    m_EffectEventPlayer->SetCameraTrack(true);
+    m_EffectEventPlayer->SetGrounding(false, 0);
+    m_EffectEventPlayer->Play(hash, resource->AddAndGetCharacterLoopEffectEvent(hash, member), member,
+                              *member->EffectPlayer());
+}
+
+Routine ShowPresetEmote3dEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
+    if (const Ptr<EpisodeResource>& resource = parameter->Resource())
+        resource->StopLoopEffect(Prefabname, true);
+    co_return;
+}
 
 Routine Show2dEmoteIconEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {
     m_BalloonTypePath = AssetPath::EmoteIconBalloon::NameData(EmoteBalloonId);

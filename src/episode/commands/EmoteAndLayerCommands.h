@@ -2,7 +2,9 @@
 
 #include "assets/AssetPathCategory.h"
 #include "engine/math/Vector2.h"
+#include "episode/Episode.h"
 #include "episode/EpisodeCommandBase.h"
+#include "presentation/effects/EffectEventPlayer.h"
 
 namespace Velk {
 
@@ -40,6 +42,36 @@ protected:
 
 private:
     VELK_REFLECT(Hide2dEmoteIconEpisodeCommand);
+};
+
+/// An emote effect that loops at a cast member's head (a monster's mouth), standing off it to one side and turned
+/// about the camera's view; it stays until the episode's end.
+class ShowPresetEmote3dEpisodeCommand final : public EpisodeCommandBase {
+public:
+    /// Not used.
+    int32_t Id = 0;
+    std::string Prefabname;
+    Episode::EffectTarget Target = Episode::EffectTarget::None;
+    int32_t Distance = 0;
+    Episode::EpisodeEffectPlacement Placement = Episode::EpisodeEffectPlacement::None;
+    int32_t TargetId = 0;
+    int32_t UniqueId = 0;
+    bool IsTrack = false;
+    float Rotate = 0;
+    float Scale = 0;
+    Vector3 Offset;
+
+    /// The offset from the bone that Distance, Placement and Offset give.
+    Vector3 PlacementOffset() const;
+
+protected:
+    Routine DoLoad(Ptr<EpisodeResource> resource) override;
+    Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
+    Routine DoExit(Ptr<ExitParameter> parameter) override;
+
+private:
+    VELK_REFLECT(ShowPresetEmote3dEpisodeCommand);
+    std::optional<EffectEventPlayer> m_EffectEventPlayer;
 };
 
 /// The layered background effect of a set: its back and front canvases, drawn by the layer cameras around the
