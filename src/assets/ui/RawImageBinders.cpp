@@ -6,6 +6,7 @@ namespace Velk {
 
 VELK_REGISTER(RawImageAssetBinder) {}
 VELK_REGISTER(RawImageTextureBinder) {}
+VELK_REGISTER(AssetPathBoolConverter) {}
 
 void RawImageAssetBinder::OnValueChanged(const AssetPath::AssetPathData& path) {
     m_Image->SetEnabled(false);

@@ -3,6 +3,7 @@
 #include "assets/resources/ResourceLoader.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/binding/binders/Binder.h"
+#include "framework/binding/converters/Converter.h"
 
 namespace Velk {
 
@@ -26,6 +27,14 @@ private:
     void OnValueChanged(const Ptr<Texture>& texture) override { m_RawImage->SetTexture(texture); }
 
     Handle<RawImage> m_RawImage;
+};
+
+/// Whether an asset path names an asset: for a picture that may be absent, whose node then makes no room for it.
+class AssetPathBoolConverter final : public DataBinding::Converter<AssetPath::AssetPathData, bool> {
+private:
+    bool ConvertFromValue(const Ptr<DataBinding::IContext>&, const AssetPath::AssetPathData& path) override {
+        return !path.AssetBundleName.empty() && !path.AssetName.empty();
+    }
 };
 
 } // namespace Velk

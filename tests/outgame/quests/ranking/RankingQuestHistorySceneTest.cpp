@@ -62,6 +62,8 @@ TEST_F(RankingQuestHistorySceneTest, TheLastResultThenTheNoticesFollowAndABanner
     ASSERT_TRUE(result && result->ViewModel()) << "the result comes first";
     EXPECT_EQ(result->ViewModel()->RankText(), "#12");
     EXPECT_TRUE(result->ViewModel()->MonsterIcon().AssetName.empty()) << "the history names no schedule icon";
+    EXPECT_FALSE(FindUI("Place/Icon")) << "and makes no room for one beside the place";
+    EXPECT_TRUE(FindUI("Place/Rank"));
     screen.Screenshot("ranking-quest-rank-result");
     Tap(FindUI("UIRankingQuestRankResult(Clone)/Tap"));
     Settle();

@@ -67,6 +67,7 @@ TEST_F(RankingQuestTopSceneTest, TheLastResultAndTheNoticesShowOneAfterTheOtherA
     EXPECT_EQ(result->ViewModel()->Rank(), 12);
     EXPECT_TRUE(result->ViewModel()->HasEmblemReward());
     EXPECT_EQ(result->ViewModel()->Rewards().Count(), 1);
+    EXPECT_TRUE(FindUI("Place/Icon")) << "the schedule's icon beside the place";
     EXPECT_FALSE(FindUI("Frame/Body/Message")) << "the notices wait for it";
     Tap(FindUI("UIRankingQuestRankResult(Clone)/Tap"));
     Settle();
