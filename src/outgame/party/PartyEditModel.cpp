@@ -330,10 +330,19 @@ void PartyEditModel::ChangeCurrentParty(int32_t partyNo) {
     if (GameManager::IsValid() && GameManager::I()->IsTutorialExecute())
         return;
     const int32_t max = m_InnerModel->GetPartyMaxNo();
-    if (partyNo < 1)
-        partyNo = max;
-    else if (partyNo > max)
-        partyNo = 1;
+    const int32_t shown = m_InnerModel->Party() ? m_InnerModel->Party()->No : 0;
+    const int32_t step = partyNo < shown ? -1 : 1;
+    const std::vector<Ptr<UserPartyModel>> parties = m_InnerModel->GetUserParties();
+    // The pager wraps round; a number without a party goes on the same way to the next one that has one.
+    for (int32_t tried = 0; tried <= max; ++tried) {
+        if (partyNo < 1)
+            partyNo = max;
+        else if (partyNo > max)
+            partyNo = 1;
+        if (std::ranges::any_of(parties, [partyNo](const Ptr<UserPartyModel>& party) { return party->No == partyNo; }))
+            break;
+        partyNo += step;
+    }
     m_InnerModel->ChangeParty(partyNo);
     ResetEditDataByInnerModel();
     onChangeParty(*this);

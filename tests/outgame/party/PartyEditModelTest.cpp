@@ -2,6 +2,7 @@
 
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "outgame/party/edit/PartyEditViewModel.h"
 #include "support/game/ScreenTest.h"
@@ -106,6 +107,26 @@ TEST_F(PartyEditModelTest, PagingWrapsRoundThePartiesBelowThirtyAndDropsUnsavedE
                                                     "name Party " + std::to_string(test.shown)}));
     }
     EXPECT_EQ(model->GetModifiedUnitsFrom(0).size(), 3u) << "against the party that was in play at the start";
+}
+
+TEST_F(PartyEditModelTest, PagingOntoANumberWithoutAPartyGoesOnTheSameWayToTheNextThatHasOne) {
+    Database::I().UserParties().Delete([](const Ptr<UserPartyModel>& party) { return party->No == 2; });
+    struct Case {
+        std::function<void()> page;
+        int32_t shown;
+    };
+    const Case cases[] = {
+        {[this] { model->ChangePartyNext(); }, 3},     {[this] { model->ChangePartyPrev(); }, 1},
+        {[this] { model->ChangeCurrentParty(2); }, 3}, {[this] { model->ChangePartyNext(); }, 1},
+        {[this] { model->ChangeCurrentParty(0); }, 3}, {[this] { model->ChangeCurrentParty(2); }, 1},
+    };
+    for (const Case& test : cases) {
+        test.page();
+        ASSERT_TRUE(model->InnerModel()->Party());
+        EXPECT_EQ(model->InnerModel()->Party()->No, test.shown);
+        EXPECT_EQ(CharacterOf(2), "cp" + std::to_string(test.shown) + "-2") << "its units show";
+        EXPECT_EQ(model->PartyName(), "Party " + std::to_string(test.shown));
+    }
 }
 
 TEST_F(PartyEditModelTest, ElementSettersChangeOnlyTheirPlacesAndResetRestoresTheSavedUnit) {
