@@ -1,10 +1,15 @@
 #include "outgame/party/PartyEditModel.h"
 
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "outgame/party/edit/PartyEditViewModel.h"
+#include "outgame/units/PlayerSkillInfo.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
 
@@ -167,6 +172,59 @@ TEST_F(PartyEditModelTest, AUnitNumberedOutsideOneToThreeHasNoSlotView) {
     EXPECT_FALSE(view->PartyUnit(1)->Model()) << "no unit is numbered 1";
     EXPECT_FALSE(view->PartyUnit(3)->Model()) << "unit 4 takes no slot";
     EXPECT_FALSE(view->PartyUnit(4)) << "there are three slots";
+}
+
+TEST(PartyUnitSkills, ADirectionListsTheCharactersAndTheMountMonstersSkillsOnceWithBothLevelsAdded) {
+    // Skill 1 goes forward and is the character's and the monster's; 2 goes left, the monster's; 3 forward, the
+    // default mount monster's first skill.
+    for (const auto& [id, command] : {std::pair{1, 2}, {2, 3}, {3, 2}})
+        Store<PlayerSkillModel>("{\"PlayerSkillId\": " + std::to_string(id) +
+                                ", \"CommandType\": " + std::to_string(command) + "}");
+    Store<PlayableCharacterModel>(
+        R"({"PlayableCharacterId": 7, "CharacterId": 4, "PlayerSkillId": 1, "MountType": 1})");
+    Store<UserCharacterModel>(R"({"UserCharacterId": "hero", "PlayableCharacterId": 7, "PlayerSkillLevel": 3})");
+    Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "steed", "MountMonsterId": 9,
+        "PlayerSkills": [{"PlayerSkillId": 1, "Level": 2}, {"PlayerSkillId": 2, "Level": 4}]})");
+    Store<MountMonsterModel>(R"({"MountMonsterId": 90, "MountType": 1, "IsDefault": true, "PlayerSkill1Id": 3})");
+
+    struct Case {
+        const char* what;
+        const char* unit;
+        ComboCommandType direction;
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> skills; // id, character level, monster level
+    };
+    const Case cases[] = {
+        {"both grant it",
+         R"({"UserCharacterId": "hero", "UserMountMonsterId": "steed"})",
+         ComboCommandType::FlickForward,
+         {{1, 3, 2}}},
+        {"the monster's alone",
+         R"({"UserCharacterId": "hero", "UserMountMonsterId": "steed"})",
+         ComboCommandType::FlickLeft,
+         {{2, 0, 4}}},
+        {"none that way",
+         R"({"UserCharacterId": "hero", "UserMountMonsterId": "steed"})",
+         ComboCommandType::FlickBack,
+         {}},
+        {"riding none: the default's first at level 1",
+         R"({"UserCharacterId": "hero"})",
+         ComboCommandType::FlickForward,
+         {{1, 3, 0}, {3, 0, 1}}},
+        {"a monster id naming no record rides none",
+         R"({"UserCharacterId": "hero", "UserMountMonsterId": "gone"})",
+         ComboCommandType::FlickLeft,
+         {}},
+        {"an empty unit", "{}", ComboCommandType::FlickForward, {}},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> listed;
+        for (const Ptr<PlayerSkillInfo>& info :
+             UserPartyUnitModelExtensions::GetSkillsBelongTo(*Record<UserPartyUnitModel>(test.unit), test.direction)) {
+            listed.emplace_back(info->Skill->PlayerSkillId, info->CharaSkillLevel(), info->MoumonSkillLevel());
+            EXPECT_EQ(info->Level(), info->CharaSkillLevel() + info->MoumonSkillLevel()) << test.what;
+        }
+        EXPECT_EQ(listed, test.skills) << test.what;
+    }
 }
 
 } // namespace
