@@ -194,19 +194,44 @@ Inheritance Inherit(const Pair& pair) {
     return inheritance;
 }
 
-/// A new monster of that kind, added to the player's.
+/// The parameters of a monster record, each with the base value of its kind's master record and its training level.
+struct NewbornParameter {
+    const char* value;
+    const char* base;
+    const char* level;
+    const char* exp;
+};
+constexpr NewbornParameter NEWBORN_PARAMETERS[] = {
+    {"hp", "baseHp", "hpLevel", "hpExp"},
+    {"sp", "baseSp", "spLevel", "spExp"},
+    {"attack", "baseAttack", "attackLevel", "attackExp"},
+    {"physicalDefense", "basePhysicalDefense", "physicalDefenseLevel", "physicalDefenseExp"},
+    {"magicalDefense", "baseMagicalDefense", "magicalDefenseLevel", "magicalDefenseExp"},
+    {"elementalPoint", "baseElementalPoint", "elementalPointLevel", "elementalPointExp"},
+};
+/// How far a new monster's level and each of its parameters may be trained.
+constexpr int NEWBORN_MAX_LEVEL = 10;
+
+/// A new monster of that kind, added to the player's: untrained, each parameter at its kind's base value.
 Json& AddMonster(Call& call, const Json& kind, const std::string& id, int gender, Json passiveSkills) {
+    Json monster = {{"userId", call.account->at("userId")},
+                    {"userMountMonsterId", id},
+                    {"mountMonsterId", kind.at("mountMonsterId")},
+                    {"gender", gender},
+                    {"level", 1},
+                    {"maxLevel", NEWBORN_MAX_LEVEL},
+                    {"parameterMaxLevel", NEWBORN_MAX_LEVEL},
+                    {"isNew", true},
+                    {"isBreedingAvailable", true},
+                    {"obtainedAt", call.Now()},
+                    {"passiveSkills", std::move(passiveSkills)}};
+    for (const NewbornParameter& parameter : NEWBORN_PARAMETERS) {
+        monster[parameter.value] = kind.value(parameter.base, 0);
+        monster[parameter.level] = 1;
+        monster[parameter.exp] = 0;
+    }
     Json& monsters = MountMonsters(call);
-    monsters.push_back({{"userId", call.account->at("userId")},
-                        {"userMountMonsterId", id},
-                        {"mountMonsterId", kind.at("mountMonsterId")},
-                        {"gender", gender},
-                        {"level", 1},
-                        {"maxLevel", 10},
-                        {"isNew", true},
-                        {"isBreedingAvailable", true},
-                        {"obtainedAt", call.Now()},
-                        {"passiveSkills", std::move(passiveSkills)}});
+    monsters.push_back(std::move(monster));
     return monsters.back();
 }
 

@@ -56,6 +56,30 @@ TEST_F(BreedingServerTest, BreedingMakesTheRecipesChildWithItsEggAndKeepsIt) {
     EXPECT_NE(again.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("gender"), born.at("gender"));
 }
 
+TEST_F(BreedingServerTest, TheChildIsUntrainedWithItsKindsBaseParameters) {
+    const Json bred = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount1"), Id("mount4")}}});
+    const Json& born = bred.at("userGeneralItemDataSet").at("userMountMonsters").at(0);
+    // Kind 112 has a base HP of 200 and a base attack of 20, and no other base values.
+    const struct {
+        const char* value;
+        const char* level;
+        int expected;
+    } parameters[] = {
+        {"hp", "hpLevel", 200},
+        {"sp", "spLevel", 0},
+        {"attack", "attackLevel", 20},
+        {"physicalDefense", "physicalDefenseLevel", 0},
+        {"magicalDefense", "magicalDefenseLevel", 0},
+        {"elementalPoint", "elementalPointLevel", 0},
+    };
+    for (const auto& [value, level, expected] : parameters) {
+        EXPECT_EQ(born.value(value, -1), expected) << value;
+        EXPECT_EQ(born.value(level, -1), 1) << level;
+    }
+    EXPECT_EQ(born.value("parameterMaxLevel", 0), 10);
+    EXPECT_EQ(StoredMonsters().back().value("hp", -1), 200) << "as the server keeps it";
+}
+
 TEST_F(BreedingServerTest, WithoutARecipeTheMalesKindGrowsAGrade) {
     const Json bred = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount5"), Id("mount19")}}});
     EXPECT_EQ(bred.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("mountMonsterId"), 113);
@@ -120,6 +144,8 @@ TEST_F(HatchingServerTest, EggsHatchOnceTheyAreDueAndOnlyOnce) {
     const Json& born = hatched.at("userGeneralItemDataSet").at("userMountMonsters");
     ASSERT_EQ(born.size(), 2u);
     EXPECT_EQ(born[0].at("mountMonsterId"), 113);
+    EXPECT_EQ(born[0].value("hp", -1), 300) << "a hatched monster has its kind's base HP";
+    EXPECT_EQ(born[0].value("attackLevel", -1), 1);
     EXPECT_EQ(hatched.at("results")[0].at("userMountMonsterId"), born[0].at("userMountMonsterId"));
     EXPECT_EQ(hatched.at("results")[1].at("egg").at("rarity"), 1) << "the kind's rarity";
     EXPECT_EQ(hatched.at("userGeneralItemDataSet").at("userMountMonsterEggStatus").at("eggCount"), 0);
@@ -173,6 +199,25 @@ TEST_F(BreedingPreviewServerTest, ThePreviewNamesTheChildAndWhetherItIsNewWithou
     TakeAlert().onButton();
     EXPECT_TRUE(Testing::RunUntilInRealTime([&] { return refused->Completed(); }));
     EXPECT_FALSE(refused->Succeeded()) << "the female on the left";
+}
+
+TEST_F(BreedingPreviewServerTest, TheClientReadsTheChildsParametersAsThePreviewShowedThem) {
+    const auto api = Velk::Make<Velk::BreedingCompleteApi>();
+    api->Param->UserMountMonsterIds.push_back(userId + "-mount2");
+    api->Param->UserMountMonsterIds.push_back(userId + "-mount7");
+    const auto bred = Answer(api);
+    ASSERT_TRUE(bred && bred->UserGeneralItemDataSet);
+    ASSERT_EQ(bred->UserGeneralItemDataSet->UserMountMonsters.size(), 1u);
+    const auto& child = bred->UserGeneralItemDataSet->UserMountMonsters[0];
+    ASSERT_TRUE(child);
+    // The Mist Back (162) has a base HP of 100 and a base attack of 10: the detail's numbers before any training.
+    EXPECT_EQ(child->MountMonsterId, 162);
+    EXPECT_EQ(child->Hp, 100);
+    EXPECT_EQ(child->Attack, 10);
+    EXPECT_EQ(child->Sp, 0);
+    EXPECT_EQ(child->HpLevel, 1);
+    EXPECT_EQ(child->ElementalPointLevel, 1);
+    EXPECT_EQ(child->ParameterMaxLevel, 10);
 }
 
 TEST_F(BreedingPreviewServerTest, TheSearchFindsTheKindsThatThePlayersPairsGiveAndThePairsForOne) {

@@ -2,7 +2,10 @@
 
 #include "data/monsters/UserMountMonsterModel.h"
 #include "outgame/breeding/BreedingModels.h"
+#include "outgame/breeding/friend/FriendBreedingText.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 
@@ -36,6 +39,9 @@ void BreedingConfirmViewModel::Setup(const Ptr<UserMountMonsterModel>& left, con
     m_IsEnableLeftSkillTraining.Set(left && left->HasEmptyPassiveSkillStatus());
     m_IsEnableRightSkillTraining.Set(right && right->HasEmptyPassiveSkillStatus());
     m_IsVisibleSkillTraining.Set(canMoveToSkillTraining);
+    // Only solo breeding may jump to skill training; with a friend, each side gives up its own monster alone.
+    m_DisappearText.Set(canMoveToSkillTraining ? TextHolder::SystemTxt(TextIdSystem::BuddyDisappears)
+                                               : FriendBreedingText::ConfirmDisappearMonster());
     UnbindAllModel();
     if (state)
         ModelBind(state, Action<FriendBreedingUserState>{this, [this](FriendBreedingUserState current) {

@@ -32,6 +32,8 @@ public:
     ElementalType BreedElementalType2() const { return m_BreedElementalType2.Get(); }
     bool IsMultiElement() const { return m_IsMultiElement.Get(); }
     bool IsWaitFriendDecision() const { return m_IsWaitFriendDecision.Get(); }
+    /// Who leaves once the child is born: both parents in solo breeding, the own monster alone with a friend.
+    std::string DisappearText() const { return m_DisappearText.Get(); }
 
     Action<> OnClickOk;
     Action<> OnClickCancel;
@@ -64,6 +66,7 @@ private:
     Property<ElementalType> m_BreedElementalType2{this, "BreedElementalType2"};
     Property<bool> m_IsMultiElement{this, "IsMultiElement"};
     Property<bool> m_IsWaitFriendDecision{this, "IsWaitFriendDecision"};
+    Property<std::string> m_DisappearText{this, "DisappearText"};
     DataBinding::EventMethod m_OnClickOkEvent{this, "OnClickOkEvent", &BreedingConfirmViewModel::ClickOk};
     DataBinding::EventMethod m_OnClickCancelEvent{this, "OnClickCancelEvent", &BreedingConfirmViewModel::ClickCancel};
     DataBinding::EventMethod m_ClickLeftSkillTraining{this, "ClickLeftSkillTraining",

@@ -46,6 +46,7 @@
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -653,6 +654,16 @@ TEST(BreedingConfirmViewModelTest, ANewChildShowsTwoOfItsPossibleElementsAndAKno
 
     model.Setup(nullptr, nullptr, nullptr, nullptr, true);
     EXPECT_FALSE(model.BreedMonsterActive()) << "a failed preview hides the child";
+    model.Dispose();
+}
+
+TEST(BreedingConfirmViewModelTest, SoloBreedingWarnsThatBothParentsLeaveAndAFriendRoomThatTheOwnMonsterDoes) {
+    Testing::LoadTexts();
+    BreedingConfirmViewModel model;
+    model.Setup(nullptr, nullptr, nullptr, nullptr, /*canMoveToSkillTraining=*/true);
+    EXPECT_EQ(model.DisappearText(), "Both parents will leave after breeding.");
+    model.Setup(nullptr, nullptr, nullptr, nullptr, /*canMoveToSkillTraining=*/false);
+    EXPECT_EQ(model.DisappearText(), "Your mount will leave after breeding.");
     model.Dispose();
 }
 
