@@ -632,6 +632,7 @@ TEST(FarmBuddyAssignViewModelTest, PagingWalksTheFivePagesAndComesBackToTheFirst
 }
 
 TEST(BreedingConfirmViewModelTest, ANewChildShowsTwoOfItsPossibleElementsAndAKnownOneNone) {
+    Testing::LoadTexts();
     BreedingPreviewResponse answer;
     answer.IsNew = true;
     answer.ElementalTypes = {ElementalType::Fire, ElementalType::Water, ElementalType::Wind};
