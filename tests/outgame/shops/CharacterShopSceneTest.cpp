@@ -230,6 +230,33 @@ TEST_F(CharacterShopSceneTest, TheCutSceneShowsEachCharacterInTurnAndClosesAfter
     EXPECT_EQ(completed, 1);
 }
 
+// The fault: a character that cannot be set up (its character record is missing) left the cut scene waiting, and
+// the shop hung after a paid purchase. It is shown without its name, the others around it as usual, and the cut
+// scene completes once after the last.
+TEST_F(CharacterShopSceneTest, ACharacterThatCannotBeSetUpIsPassedOverAndTheCutSceneStillCompletes) {
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 4040, "CharacterId": 4040, "Rarity": 4})");
+    const auto param = Make<CharacterShopCutScene::Parameter>();
+    for (const int id : {1002, 4040, 1003})
+        param->Models.push_back(Database::I().PlayableCharacters().FindByKey(id));
+    param->Models.push_back(nullptr);
+    int started = 0;
+    int completed = 0;
+    param->OnCutSceneStart.Add(param, [&] { ++started; });
+    param->OnComplete.Add(param, [&] { ++completed; });
+    const auto cutScene = PushScreen<CharacterShopCutScene>(Value(param));
+    ASSERT_TRUE(cutScene) << "the cut scene finished loading";
+    EXPECT_EQ(started, 1);
+    for (const char* name : {"ダエル", "", "グウェン"}) {
+        ASSERT_TRUE(cutScene);
+        EXPECT_EQ(cutScene->ViewModel()->CharacterName(), name);
+        EXPECT_EQ(completed, 0);
+        Tap(FindUI("UICharacterShopResult(Clone)/Tap"));
+        SettleScreens();
+    }
+    EXPECT_FALSE(cutScene);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST(CharacterShopCutScene, NamesTheClipsAndTheArrivalSounds) {
     using enum MountType;
     EXPECT_EQ(CharacterShopCutScene::ClipName(Gender::Female, Wide, 2, Rarity::Star4), "gf_03_02_0");
