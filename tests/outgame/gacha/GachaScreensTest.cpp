@@ -8,15 +8,19 @@
 #include "data/account/UserAttributeModel.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/ServerClock.h"
 #include "data/registry/UserManager.h"
 #include "data/shops/GachaRecords.h"
+#include "data/shops/GachaResultModel.h"
 #include "devserver/Json.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "net/endpoints/items/GachaApis.h"
 #include "outgame/shops/OrbShopScene.h"
 #include "outgame/units/abilitychange/AbilityGachaTicketListViewModel.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -166,6 +170,35 @@ TEST_F(GachaTopViewModelTest, TheShowcaseWrapsAndAppliesTheNextCharacterAfterIts
     view->OnClickCharacterDetail.Add([&](const Ptr<GachaShowcaseItemModel>& item) { detail = item; });
     view->ClickCharacterDetail();
     EXPECT_EQ(detail, shown->CurrentModel());
+}
+
+// What a draw's answer may lack or hold beyond what the results show: no result or no item list shows no results,
+// and an item that is not one of the player's characters (another kind, a character that is not in the box, an item
+// without its content) is passed over, which the log tells.
+TEST_F(GachaTopViewModelTest, TheResultsShowOnlyThePlayersDrawnCharactersWhateverTheAnswerHolds) {
+    Store<UserCharacterModel>(R"({"UserCharacterId": "uc-1", "PlayableCharacterId": 1002})");
+    ExpectWarning("A drawn item that is no character of the player's is not shown");
+    const struct {
+        const char* result;
+        std::size_t shown;
+    } cases[] = {
+        {nullptr, 0},
+        {R"({})", 0},
+        {R"({"GachaResultItems": []})", 0},
+        {R"({"GachaResultItems": [{"UserGeneralItem": {"Type": 15, "Id": "uc-1"}}]})", 1},
+        {R"({"GachaResultItems": [{"UserGeneralItem": {"Type": 1, "Id": "uc-1"}}, {}, null,
+            {"UserGeneralItem": {"Type": 15, "Id": "uc-1"}}, {"UserGeneralItem": {"Type": 15, "Id": "uc-9"}}]})",
+         1},
+    };
+    for (const auto& [result, shown] : cases) {
+        SCOPED_TRACE(result ? result : "no result");
+        GachaLotResponse answer;
+        if (result)
+            answer.GachaResult = Record<GachaResultModel>(result);
+        const auto model = Make<GachaResultViewModel>();
+        model->Setup(nullptr, answer);
+        EXPECT_EQ(model->Thumbnails().size(), shown);
+    }
 }
 
 TEST(GachaShowcaseViewModelTest, TheAliasLeavesOutThePersonsNameAndTheSeparator) {
