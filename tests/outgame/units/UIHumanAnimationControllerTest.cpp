@@ -1,6 +1,12 @@
 #include "outgame/units/attributes/UIHumanAnimationController.h"
 
+#include "actors/character/Character.h"
+#include "actors/motions/CharacterAnimationClipPlayer.h"
 #include "data/characters/CharacterRecords.h"
+#include "data/registry/Database.h"
+#include "support/engine/Frames.h"
+#include "support/game/SampleHuman.h"
+#include "support/services/Assets.h"
 #include "support/services/Records.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +32,41 @@ TEST(UIHumanAnimationController, TheIdleClipFollowsTheGenderAndTheBodyShape) {
         EXPECT_NE(whole.find(c.clip), std::string::npos) << whole;
         EXPECT_NE(whole.find("ui/character/animation"), std::string::npos) << whole;
     }
+}
+
+/// The sample human standing, and a character record whose profile names the gender and the body shape.
+struct IdleClipLoad : testing::Test {
+    IdleClipLoad() { human = BuildSampleHuman(assets); }
+    ~IdleClipLoad() override { Database::I().CharacterProfiles().Clear(); }
+
+    /// Starts the idle of a profile; true once its completion came.
+    bool Animate(const char* profile) {
+        Database::I().CharacterProfiles().Clear();
+        Database::I().CharacterProfiles().Update(Record<CharacterProfileModel>(profile), false);
+        CharacterModel character;
+        character.CharacterProfileId = 1;
+        bool completed = false;
+        controller->SetAndLoadAnimation(human, character, [&] { completed = true; });
+        (void)RunUntil([&] { return completed; }, 5);
+        return completed;
+    }
+
+    Handle<ResourceManager> assets = StartAssets();
+    Handle<Character> human;
+    Ptr<UIHumanAnimationController> controller = Make<UIHumanAnimationController>();
+};
+
+TEST_F(IdleClipLoad, AClipThatLoadsPlaysAtOnceAndOneThatFailsLeavesTheCharacterUnanimated) {
+    ASSERT_TRUE(human);
+    EXPECT_TRUE(Animate(R"({"CharacterProfileId": 1, "Gender": 1, "BodyShape": 1})"));
+    const Ptr<CharacterAnimationClipPlayer> first = controller->ClipPlayer();
+    EXPECT_TRUE(first->IsUsing()) << "the male idle of body shape 1 plays";
+
+    // No content has a body shape 9: its load fails.
+    EXPECT_FALSE(Animate(R"({"CharacterProfileId": 1, "Gender": 2, "BodyShape": 9})"));
+    EXPECT_FALSE(first->IsUsing()) << "the earlier idle was handed back before the next load";
+    EXPECT_FALSE(controller->ClipPlayer()->IsUsing()) << "nothing plays on the character";
+    controller->Dispose();
 }
 
 } // namespace

@@ -29,10 +29,11 @@ void UIHumanAnimationController::SetAndLoadAnimation(const Handle<Character>& ch
     const Ptr<CharacterProfileModel> profile = characterModel.CharacterProfile();
     if (!profile || !ResourceManager::IsValid())
         return;
+    // Without its idle the character only stands: a failed load troubles nobody.
     ResourceManager::I()->Load<AnimationClip>(
         CreateAssetPath(*profile),
         {this, [this, player, onComplete](const Ptr<AnimationClip>& clip) { Play(player, clip, onComplete); }},
-        /*isCache=*/false);
+        /*isCache=*/false, [](const Ptr<ResourceManager::Holder>&, const Error&) {});
 }
 
 void UIHumanAnimationController::Play(const Ptr<CharacterAnimationClipPlayer>& player, const Ptr<AnimationClip>& clip,
