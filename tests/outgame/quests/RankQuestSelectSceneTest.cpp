@@ -67,13 +67,16 @@ struct RankQuestSelectSceneTest : testing::Test {
     }
 
     /// The rank's list, as the server sends it but with `justOpened` in the state of a quest just opened.
-    Handle<RankQuestSelectScene> Open(std::optional<int> justOpened = std::nullopt) {
+    /// `storyOnly`'s quest only plays its story.
+    Handle<RankQuestSelectScene> Open(std::optional<int> justOpened = std::nullopt, int storyOnly = 0) {
         const auto param = Make<RankQuestSelectScene::Parameter>();
         param->Response = Request(Make<RankQuestListApi>());
         response = param->Response;
         for (const auto& each : response->Quests) {
             if (justOpened == each->QuestId)
                 each->State = QuestState::JustOpened;
+            if (storyOnly == each->QuestId)
+                each->ClearAction = QuestClearAction::ReadEpisode;
         }
         param->ListRank = 1;
         param->FromHome = true;
@@ -234,6 +237,48 @@ TEST_F(RankQuestSelectSceneTest, ALockedQuestListsWhatOpensItAndTheDetailIsAsked
         EXPECT_EQ(TopScreen(), list);
     }
     EXPECT_EQ(server.Requests("/api/quest/detail").size(), 1u) << "the screen keeps the details it was given";
+}
+
+TEST_F(RankQuestSelectSceneTest, AFramesDetailButtonShowsItsQuestAndAStoryOnlyQuestIsReadFromTheList) {
+    const auto list = Open(std::nullopt, QUEST_A);
+    const auto detailOf = [&](int questId) { return FrameOf(questId)->GetTransform()->Find("Detail"); };
+    ASSERT_TRUE(detailOf(QUEST_D) && detailOf(QUEST_A));
+    EXPECT_TRUE(detailOf(QUEST_D)->GetSceneObject()->IsActiveInHierarchy());
+    EXPECT_FALSE(detailOf(QUEST_A)->GetSceneObject()->IsActiveInHierarchy()) << "a story has no detail";
+
+    server.ForgetRequests();
+    Tap(detailOf(QUEST_D)->GetSceneObject());
+    ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(TopScreen().As<QuestDetailPopupScene>()); }));
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<QuestDetailPopupScene>()->Param()->Quest->QuestId, QUEST_D);
+    EXPECT_EQ(list->DetailViewModel()->Quest()->QuestId, QUEST_D) << "the detail button leaves the selection";
+    Tap(FindUI("Buttons/Close"));
+    SettleScreens();
+    ASSERT_EQ(TopScreen(), list);
+
+    // The event itself refuses a story-only or a locked quest, whatever the layout shows.
+    for (const int questId : {QUEST_A, QUEST_B}) {
+        const auto found =
+            std::ranges::find_if(response->Quests, [&](const auto& each) { return each->QuestId == questId; });
+        ASSERT_NE(found, response->Quests.end());
+        list->SelectViewModel()->ShowDetail(list->SelectViewModel()->GetItemViewModel(*found));
+        SettleScreens();
+        EXPECT_EQ(TopScreen(), list) << questId;
+    }
+    EXPECT_EQ(server.Requests("/api/quest/detail").size(), 1u);
+
+    Tap(FrameOf(QUEST_A));
+    SettleScreens();
+    ASSERT_TRUE(FindUI("ReadEpisode")) << "a story-only quest is read, not departed";
+    EXPECT_FALSE(FindUI("Departure"));
+    server.ForgetRequests();
+    Tap(FindUI("ReadEpisode"));
+    SettleNetwork();
+    const auto enters = server.Requests("/api/quest/enter");
+    ASSERT_EQ(enters.size(), 1u) << "the quest starts at once, with no enter screen";
+    EXPECT_EQ(DevServer::Json::from_msgpack(enters[0].body).value("questId", 0), QUEST_A);
+    EXPECT_TRUE(UIManager::I()->IsLocked()) << "the input waits for the quest";
+    EXPECT_FALSE(TopScreen().As<QuestEnterScene>());
 }
 
 TEST_F(RankQuestSelectSceneTest, AReloadSelectsTheFirstOpenQuestAndTellsTheCacheAndTheBadge) {

@@ -135,6 +135,7 @@ void CharacterQuestSelectScene::Setup(int32_t selectQuestId) {
     m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickItem(frame); }};
     m_SelectViewModel->OnClickDepartureQuest = {this,
                                                 [this](const Ptr<QuestModel>& quest) { OnClickDepartureQuest(quest); }};
+    ConnectListButtons();
     m_SelectViewModel->OnClickCompleteReward = {this, &CharacterQuestSelectScene::OnClickCompleteReward};
     m_SelectViewModel->SetActiveCompleteReward(response->NewPopEnemyAfterClear || response->CompleteReward);
     m_QuestSelect->SetViewModel(m_SelectViewModel);
@@ -154,14 +155,6 @@ void CharacterQuestSelectScene::OnClickDepartureQuest(const Ptr<QuestModel>& que
         return;
     }
     PushQuestEnter(quest, IsPartyEditReleased());
-}
-
-void CharacterQuestSelectScene::ReadQuest(const Ptr<QuestModel>& quest) {
-    if (!QuestManager::IsValid())
-        return;
-    ReleaseEpisodeStartLock();
-    m_EpisodeStartLockHandle = UIManager::IsValid() ? Manage(UIManager::I()->HandleLock()) : nullptr;
-    QuestManager::I()->StartQuest(quest->QuestId, {}, false, true, nullptr, false);
 }
 
 void CharacterQuestSelectScene::OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) {
@@ -236,15 +229,6 @@ Routine CharacterQuestSelectScene::OnResumeScene() {
         co_await WaitUntil([updated] { return *updated; });
     }
     co_await UIScene::OnResumeScene();
-}
-
-void CharacterQuestSelectScene::PauseImpl() {
-    ReleaseEpisodeStartLock();
-}
-
-void CharacterQuestSelectScene::ReleaseEpisodeStartLock() {
-    if (m_EpisodeStartLockHandle)
-        std::exchange(m_EpisodeStartLockHandle, nullptr)->Dispose();
 }
 
 void CharacterQuestSelectScene::InvokeOnBack() const {

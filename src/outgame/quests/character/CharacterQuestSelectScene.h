@@ -49,7 +49,6 @@ protected:
     Routine OnCreateSceneImpl() override;
     void OnCompleteCreateScene() override;
     Routine OnResumeScene() override;
-    void PauseImpl() override;
     void FinishImpl() override;
     bool Escape() override;
     void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) override;
@@ -60,13 +59,8 @@ private:
 
     void Setup(int32_t selectQuestId);
     void OnClickDepartureQuest(const Ptr<QuestModel>& quest);
-    /// A story quest is read at once, with the input locked until the screen pauses.
-    void ReadQuest(const Ptr<QuestModel>& quest);
     void OnClickCompleteReward();
     bool OnShopPurchase();
-    void ReleaseEpisodeStartLock();
-
-    Ptr<LockHandle> m_EpisodeStartLockHandle;
     bool m_RequestUpdateList = false;
     bool m_IsListRequestFailed = false;
 };

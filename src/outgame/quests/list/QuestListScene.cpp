@@ -4,6 +4,7 @@
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIManager.h"
 #include "data/account/ProgressRecords.h"
 #include "data/quests/QuestModel.h"
 #include "data/registry/Database.h"
@@ -77,6 +78,24 @@ void QuestListScene::ShowDetail(const Ptr<QuestModel>& quest) {
     if (!m_Details)
         m_Details = Make<QuestDetailCache>();
     m_Details->Open(*this, quest);
+}
+
+void QuestListScene::ConnectListButtons() {
+    m_SelectViewModel->OnShowDetail = {this, [this](const Ptr<QuestModel>& quest) { ShowDetail(quest); }};
+    m_SelectViewModel->OnClickReadEpisode = {this, [this](const Ptr<QuestModel>& quest) { ReadQuest(quest); }};
+}
+
+void QuestListScene::ReadQuest(const Ptr<QuestModel>& quest) {
+    if (!quest || !QuestManager::IsValid())
+        return;
+    ReleaseEpisodeStartLock();
+    m_EpisodeStartLockHandle = UIManager::IsValid() ? Manage(UIManager::I()->HandleLock()) : nullptr;
+    QuestManager::I()->StartQuest(quest->QuestId, {}, false, true, nullptr, false);
+}
+
+void QuestListScene::ReleaseEpisodeStartLock() {
+    if (m_EpisodeStartLockHandle)
+        std::exchange(m_EpisodeStartLockHandle, nullptr)->Dispose();
 }
 
 void QuestListScene::OnClickEpisode(const Ptr<QuestModel>& quest) {

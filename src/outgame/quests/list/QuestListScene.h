@@ -4,6 +4,10 @@
 #include "app/sceneui/SharedUIType.h"
 #include "outgame/header/IHasOutGameHeader.h"
 
+namespace Nivora {
+class LockHandle;
+} // namespace Nivora
+
 namespace Velk {
 
 class QuestDetailCache;
@@ -45,6 +49,12 @@ protected:
     void Select(const Ptr<SelectableQuestItem>& item);
     void OnClickItem(const Ptr<QuestFrameViewModel>& frame);
     void ShowDetail(const Ptr<QuestModel>& quest);
+    /// The list's own detail and read buttons, on a list view model just made.
+    void ConnectListButtons();
+    /// A story-only quest is read at once, with the input locked until the screen pauses.
+    void ReadQuest(const Ptr<QuestModel>& quest);
+    void ReleaseEpisodeStartLock();
+    void PauseImpl() override { ReleaseEpisodeStartLock(); }
     void OnClickEpisode(const Ptr<QuestModel>& quest);
     /// Opens the enter screen for the quest; its entry sets out from the home.
     void PushQuestEnter(const Ptr<QuestModel>& quest, bool openPartySelect);
@@ -66,6 +76,7 @@ protected:
     std::vector<Ptr<SelectableQuestItem>> m_Items;
     Ptr<QuestModel> m_Model;
     bool m_IsImmediateClose = false;
+    Ptr<LockHandle> m_EpisodeStartLockHandle;
 
 private:
     VELK_REFLECT(QuestListScene);

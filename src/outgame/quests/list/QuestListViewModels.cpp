@@ -135,6 +135,10 @@ void QuestSelectViewModel::PlayQuestAnimation(const Ptr<QuestModel>& quest, std:
         frame->PlayAnimation(std::move(name));
 }
 
+bool QuestSelectViewModel::IsWithoutDetail(const Ptr<QuestModel>& quest) {
+    return quest->IsEpisodeQuest() || quest->State == QuestState::Locked;
+}
+
 Ptr<QuestModel> QuestSelectViewModel::SelectedQuest() const {
     const auto found = std::ranges::find_if(m_CurrentItems, [](const auto& item) { return item->Selected(); });
     return found != m_CurrentItems.end() ? (*found)->Model : nullptr;

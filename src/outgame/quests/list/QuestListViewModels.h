@@ -94,6 +94,16 @@ public:
         if (OnClickItem)
             OnClickItem(frame);
     }
+    /// A frame's detail button: a story-only or locked quest has no detail to show.
+    VELK_EVENT(ShowDetail, const Ptr<QuestFrameViewModel>& frame) {
+        const Ptr<QuestModel> quest = frame && frame->Item() ? frame->Item()->Model : nullptr;
+        if (quest && OnShowDetail && !IsWithoutDetail(quest))
+            OnShowDetail(quest);
+    }
+    VELK_EVENT(ClickReadEpisode) {
+        if (const Ptr<QuestModel> quest = SelectedQuest(); quest && OnClickReadEpisode)
+            OnClickReadEpisode(quest);
+    }
     VELK_EVENT(ClickDepartureQuest) {
         if (const Ptr<QuestModel> quest = SelectedQuest(); quest && OnClickDepartureQuest)
             OnClickDepartureQuest(quest);
@@ -122,10 +132,15 @@ public:
     Action<Ptr<QuestFrameViewModel>> OnClickItem;
     /// The difficulty switch.
     Action<Ptr<QuestSelectViewModel>> OnClickModeChange;
+    Action<Ptr<QuestModel>> OnShowDetail;
+    /// The read button of a quest that only plays its story.
+    Action<Ptr<QuestModel>> OnClickReadEpisode;
     Action<Ptr<QuestModel>> OnClickDepartureQuest;
     Action<> OnClickCompleteReward;
 
 private:
+    static bool IsWithoutDetail(const Ptr<QuestModel>& quest);
+
     std::vector<Ptr<SelectableQuestItem>> m_CurrentItems;
     Property<bool> m_IsActiveCompleteReward{this, "IsActiveCompleteReward", false};
     DisposableCollection<QuestFrameViewModel> m_Quests{this, "Quests"};

@@ -54,6 +54,7 @@ void QuestSelectScene::Setup() {
     m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickItem(frame); }};
     m_SelectViewModel->OnClickDepartureQuest = {this,
                                                 [this](const Ptr<QuestModel>& quest) { OnClickDepartureQuest(quest); }};
+    ConnectListButtons();
     m_QuestSelect->SetViewModel(m_SelectViewModel);
     SetupDetailPopup(DETAIL_LAYOUT, DETAIL_PRIORITY);
     if (!m_Items.empty())
@@ -68,14 +69,6 @@ void QuestSelectScene::OnClickDepartureQuest(const Ptr<QuestModel>& quest) {
         return;
     }
     PushQuestEnter(quest, IsPartyEditReleased());
-}
-
-void QuestSelectScene::ReadQuest(const Ptr<QuestModel>& quest) {
-    if (!quest || !QuestManager::IsValid())
-        return;
-    ReleaseEpisodeStartLock();
-    m_EpisodeStartLockHandle = UIManager::IsValid() ? Manage(UIManager::I()->HandleLock()) : nullptr;
-    QuestManager::I()->StartQuest(quest->QuestId, {}, false, true, nullptr, false);
 }
 
 void QuestSelectScene::RequestUpdate(Action<> onComplete) {
@@ -99,17 +92,8 @@ bool QuestSelectScene::ClickHome() {
     return false;
 }
 
-void QuestSelectScene::PauseImpl() {
-    ReleaseEpisodeStartLock();
-}
-
 void QuestSelectScene::FinishImpl() {
     ReleaseEpisodeStartLock();
-}
-
-void QuestSelectScene::ReleaseEpisodeStartLock() {
-    if (m_EpisodeStartLockHandle)
-        std::exchange(m_EpisodeStartLockHandle, nullptr)->Dispose();
 }
 
 } // namespace Velk

@@ -2,10 +2,6 @@
 
 #include "outgame/quests/list/QuestListScene.h"
 
-namespace Nivora {
-class LockHandle;
-} // namespace Nivora
-
 namespace Velk {
 
 /// What a plain list of quests is opened with.
@@ -44,7 +40,6 @@ public:
 
 protected:
     Routine OnCreateSceneImpl() override;
-    void PauseImpl() override;
     void FinishImpl() override;
     void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) override;
     void InvokeOnBack() const override;
@@ -55,11 +50,6 @@ private:
 
     void Setup();
     void OnClickDepartureQuest(const Ptr<QuestModel>& quest);
-    /// A story quest is read at once, with the input locked until the screen pauses.
-    void ReadQuest(const Ptr<QuestModel>& quest);
-    void ReleaseEpisodeStartLock();
-
-    Ptr<LockHandle> m_EpisodeStartLockHandle;
 };
 
 } // namespace Velk

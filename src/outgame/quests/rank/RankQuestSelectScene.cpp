@@ -175,6 +175,7 @@ Routine RankQuestSelectScene::RankupQuestReleasedDirection() {
 }
 
 void RankQuestSelectScene::FinishImpl() {
+    ReleaseEpisodeStartLock();
     if (const auto scenes = AppGameSceneManager::I())
         scenes->Dispatch(InGameScene::Event::GoOutUnMovableScene);
 }
@@ -229,6 +230,8 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
     m_SelectViewModel->OnClickModeChange = {this, [this](const Ptr<QuestSelectViewModel>&) { OnClickModeChange(); }};
     m_SelectViewModel->OnClickDepartureQuest = {this,
                                                 [this](const Ptr<QuestModel>& quest) { OnClickDeparture(quest); }};
+    ConnectListButtons();
+    m_SelectViewModel->OnClickReadEpisode = {this, [this](const Ptr<QuestModel>& quest) { OnClickReadEpisode(quest); }};
     m_QuestSelect->SetViewModel(m_SelectViewModel);
 
     SetupDetailPopup(DETAIL_LAYOUT, DETAIL_PRIORITY);
@@ -239,6 +242,12 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
             frame->SetQuestState(QuestState::Locked);
         m_SelectViewModel->PlayQuestAnimation(released, QUEST_HIDE_ANIMATION);
     }
+}
+
+void RankQuestSelectScene::OnClickReadEpisode(const Ptr<QuestModel>& quest) {
+    if (const Ptr<TutorialController> tutorial = Tutorial(); tutorial && tutorial->IsUITutorialRunning())
+        tutorial->GetUITutorial()->ForwardStep();
+    ReadQuest(quest);
 }
 
 void RankQuestSelectScene::OnClickDeparture(const Ptr<QuestModel>& quest) {
@@ -433,7 +442,13 @@ bool RankQuestSelectScene::ClickHome() {
 }
 
 bool RankQuestSelectScene::Escape() {
-    if (IsActive() && !(UIManager::IsValid() && UIManager::I()->Fade() && UIManager::I()->Fade()->IsFadeOutKeep()))
+    // A story quest starting, a tutorial running or about to show a new character, a fade held out: no way back.
+    const Ptr<TutorialController> tutorial = Tutorial();
+    const bool isTutorialBusy =
+        tutorial && (tutorial->IsUITutorialRunning() ||
+                     tutorial->HasTutorial({TutorialType::CharacterJoin2, TutorialType::CharacterJoin3}));
+    const bool isFadeHeld = UIManager::IsValid() && UIManager::I()->Fade() && UIManager::I()->Fade()->IsFadeOutKeep();
+    if (!m_EpisodeStartLockHandle && IsActive() && !isTutorialBusy && !isFadeHeld)
         ClickBack();
     return true;
 }

@@ -75,6 +75,8 @@ private:
     void StartWaitingTutorials() const;
     /// Once the screen is shown and on top, the opened rank-up quest's frame and panel play their unlock.
     Routine RankupQuestReleasedDirection();
+    /// A story-only quest starts from the list, a running tutorial's step forwarded.
+    void OnClickReadEpisode(const Ptr<QuestModel>& quest);
     void OnClickDeparture(const Ptr<QuestModel>& quest);
     /// The difficulty switch asks which difficulty to show; the choice comes back as the popup's Select.
     void OnClickModeChange();
