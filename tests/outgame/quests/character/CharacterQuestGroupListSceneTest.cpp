@@ -107,6 +107,28 @@ TEST(CharacterQuestGroupSelectViewModelTest, TabBadgesFollowGroupsThatCanBePlaye
     EXPECT_FALSE(list->HasTabBadge(Label::Rarity3));
 }
 
+TEST(CharacterQuestGroupSelectViewModelTest, AnAnswerMissingItsContainersOrTheirGroupsShowsEmptyTabs) {
+    const char* answers[] = {
+        "{}",
+        R"({"CharacterQuestGroupContainers": []})",
+        R"({"CharacterQuestGroupContainers": [{"CharacterQuestGroupLabel": 2}]})",
+        R"({"CharacterQuestGroupContainers": [{"CharacterQuestGroupLabel": 2, "CharacterQuestGroups": [{"QuestGroupId": 7}]}]})",
+    };
+    for (const char* answer : answers) {
+        const auto list = Make<CharacterQuestGroupSelectViewModel>();
+        list->Setup(Record<CharacterQuestTopResponse>(answer), Label::Package, 0);
+        for (const int tab : {0, 1, 2, 3}) {
+            list->ClickLabel(tab);
+            list->UpdateCollection(list->BaseCollection(), nullptr);
+            const bool holdsTheGroup =
+                tab == 1 && std::string_view(answer).find("QuestGroupId") != std::string_view::npos;
+            EXPECT_EQ(IdsOnPage(*list), holdsTheGroup ? std::vector<int>{7} : std::vector<int>{}) << answer << tab;
+            EXPECT_FALSE(list->ShouldPaging()) << answer << tab;
+        }
+        list->UpdateBadge(7, Badge::Playable);
+    }
+}
+
 TEST(CharacterQuestGroupSelectViewModelTest, AnElementOutsideTheFourHasTheNeutralEffect) {
     const std::pair<ElementalType, int> effects[] = {{ElementalType{}, 0},
                                                      {static_cast<ElementalType>(1), 1},
