@@ -7,6 +7,7 @@
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
+#include "assets/resources/ResourceManager.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
@@ -29,6 +30,7 @@
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
 #include "outgame/breeding/result/BreedingResultScene.h"
 #include "outgame/breeding/search/BreedingSearchConditionScene.h"
+#include "outgame/breeding/top/BreedingAssetData.h"
 #include "outgame/breeding/top/BreedingViewController.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
 #include "outgame/farm/FarmCounterScene.h"
@@ -154,6 +156,7 @@ Routine BreedingScene::OnCreateSceneImpl() {
 
     // Each opening task counts as done once it ends, answered or not: a failure is told by the network's own handling.
     std::vector<Ptr<IFuture<>>> tasks;
+    tasks.push_back(LoadAssetData());
     const Ptr<TutorialController> tutorial = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
     if (tutorial && tutorial->GetUITutorial() &&
         tutorial->GetUITutorial()->GetTutorialType() == TutorialType::FarmBreed)
@@ -310,6 +313,33 @@ bool BreedingScene::OnStartBreeding() {
                 UIManager::I()->UnlockNotification();
         });
     return true;
+}
+
+Ptr<IFuture<>> BreedingScene::LoadAssetData() {
+    const auto loaded = Make<Future<>>();
+    if (!ResourceManager::IsValid()) {
+        loaded->Success();
+        return loaded;
+    }
+    ResourceManager::I()
+        ->TryLoad<BreedingAssetData>(AssetPath::FarmBreeding::NameData(ASSET_DATA_NAME))
+        ->Observe(this, [this, loaded](const Ptr<BreedingAssetData>& data, const Error& error) {
+            if (data) {
+                m_BreedingViewController->SetAssetData(data);
+                const Ptr<BreedingMonsterPair>& pair = m_Breeding->MonsterPair();
+                pair->OnChangeMaleMonster.Add(this, [this](const Ptr<UserMountMonsterModel>& male) {
+                    m_BreedingViewController->ChangeLeftMonster(male);
+                });
+                pair->OnChangeFemaleMonster.Add(this, [this](const Ptr<UserMountMonsterModel>& female) {
+                    m_BreedingViewController->ChangeRightMonster(female);
+                });
+            } else {
+                VELK_LOG_WARNING(VelkLog::UI(), "The breeding direction's data did not load: {}", error.ToString());
+            }
+            // The screen opens either way.
+            loaded->Success();
+        });
+    return loaded;
 }
 
 Action<> BreedingScene::CloseOfBornDetail(const Ptr<UserMountMonsterModel>& male,

@@ -108,6 +108,9 @@ private:
     /// What closing the born monster's detail does instead: a breeding of the preset pair that a quest sent goes back
     /// to that quest; any other closes the detail as usual (none).
     Action<> CloseOfBornDetail(const Ptr<UserMountMonsterModel>& male, const Ptr<UserMountMonsterModel>& female);
+    /// The direction's data into the view controller, whose stage characters then follow the pair; without it the
+    /// parents stand still, with a warning.
+    Ptr<IFuture<>> LoadAssetData();
 
     bool OnStartBreeding();
     bool OnShowFrontUI();

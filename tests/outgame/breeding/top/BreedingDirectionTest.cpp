@@ -1,15 +1,19 @@
 #include "outgame/breeding/top/BreedingViewController.h"
 
+#include "assets/resources/ResourceManager.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "engine/content/JsonSerializer.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "ingame/map/MapSetting.h"
 #include "outgame/breeding/top/BreedingAssetData.h"
+#include "outgame/breeding/top/BreedingBgViewModel.h"
+#include "outgame/breeding/top/BreedingScene.h"
 #include "outgame/breeding/top/FarmBreedingDirectionLightController.h"
 #include "presentation/graphics/GraphicsManager.h"
 #include "presentation/uimodel/SimpleCharacterCreator.h"
 #include "support/engine/Frames.h"
+#include "support/services/Assets.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,42 @@ TEST(FarmBreedingDirectionLightControllerTest, ItTakesBackOnlyTheSettingItPushed
     light->SetEnabled(false);
     manager->PopOutGameMapSetting(others);
     EXPECT_TRUE(field->IsEnabled()) << "nothing of the stage's is left on the stack";
+}
+
+// The sample direction's data loads from the content: each mount type idles and walks on clips of its own.
+TEST(BreedingAssetDataTest, TheSampleDataHasAnIdleAndAWalkForEachMountTypeOnEitherSide) {
+    Testing::StartAssets();
+    const auto loading = ResourceManager::I()->TryLoad<BreedingAssetData>(
+        AssetPath::FarmBreeding::NameData(BreedingScene::ASSET_DATA_NAME));
+    ASSERT_TRUE(Testing::RunUntil([&] { return loading->Completed(); }));
+    const Ptr<BreedingAssetData> data = loading->Succeeded() ? loading->GetValue() : nullptr;
+    ASSERT_TRUE(data) << loading->GetError().ToString();
+    EXPECT_GT(data->BreedingBgmDelay(), 0);
+    for (const MountType mountType : {MountType::Strike, MountType::Power, MountType::Wide})
+        for (const bool left : {true, false}) {
+            const Ptr<AnimationClip> idle = data->IdleClip(left, mountType);
+            const Ptr<AnimationClip> walk = data->WalkClip(left, mountType);
+            ASSERT_TRUE(idle && walk) << static_cast<int>(mountType);
+            EXPECT_NE(idle, walk);
+        }
+    EXPECT_FALSE(data->IdleClip(true, MountType::None));
+}
+
+// The stage binds two creators that follow the view controller's sides: a change of a side reaches its own alone.
+TEST(BreedingBgViewModelTest, EachSideFollowsItsOwnStageCharacter) {
+    const auto controller = Make<BreedingViewController>();
+    controller->SetAssetData(AssetData());
+    const auto model = Make<BreedingBgViewModel>();
+    model->Setup(controller);
+    ASSERT_TRUE(model->LeftMonster() && model->RightMonster());
+    controller->ChangeLeftMonster(Kind(static_cast<MountType>(2)));
+    EXPECT_EQ(LengthOf(model->LeftMonster()->CurrentClip()), 3);
+    EXPECT_FALSE(model->RightMonster()->CurrentClip()) << "the right side has nobody yet";
+    controller->ChangeRightMonster(Kind(static_cast<MountType>(1)));
+    EXPECT_EQ(LengthOf(model->RightMonster()->CurrentClip()), 12);
+    EXPECT_TRUE(model->LeftMonster()->Model());
+    EXPECT_FALSE(model->UICamera());
+    model->Dispose();
 }
 
 } // namespace
