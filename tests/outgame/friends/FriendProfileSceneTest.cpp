@@ -7,6 +7,7 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/lists/status/ItemStatusFrameViewModel.h"
@@ -131,6 +132,16 @@ TEST_F(FriendProfileSceneTest, EachActionIsSentThenSwitchesTheButtonsAndTellsThe
         EXPECT_EQ(reported, (std::vector<std::pair<FriendStatus, std::string>>{{c.after, c.player}}));
         scene->CompleteScene();
         SettleScreens();
+    }
+}
+
+// Another player's name and message are shown as the player wrote them: markup in them is not read as styling.
+TEST_F(FriendProfileSceneTest, AnotherPlayersNameAndMessageAreNotReadAsMarkup) {
+    Open("sample-mira");
+    for (const char* text : {"ミラ", "夜はだいたい配合ルームを開いています。"}) {
+        const auto label = FindUIText(text);
+        ASSERT_TRUE(label) << text;
+        EXPECT_FALSE(label->SupportsRichText()) << text;
     }
 }
 
