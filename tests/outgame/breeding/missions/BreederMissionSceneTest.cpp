@@ -134,5 +134,24 @@ TEST(BreederMissionSceneTest, AbsentMissionAndRankListsCountAsEmpty) {
     EXPECT_FALSE(FindUI("BreederRankRow(Clone)")) << "no classes ahead";
 }
 
+// A class list the server refuses leaves the board free again: its message shows, no list opens, and the board is not
+// left busy, so a later tap can ask again.
+TEST(BreederMissionSceneTest, ARefusedClassListLeavesTheBoardFree) {
+    BreederMissionClaim board({});
+    ASSERT_TRUE(board.scene);
+    ASSERT_FALSE(board.scene->IsBusy());
+    board.server->Misbehave("/api/breeder-mission/rank-list",
+                            Fault::Error(DevServer::ErrorType::Notification, "Not now."));
+    Tap(FindUI("Rank/ClassInfo"));
+    SettleScreensAndNetwork();
+    EXPECT_TRUE(FindUIText("Not now."));
+    EXPECT_FALSE(TopScreen().Is<BreederRankListScene>());
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    EXPECT_FALSE(board.scene->IsBusy()) << "the failed request clears the flag it set";
+    Tap(FindUI("Rank/ClassInfo"));
+    EXPECT_TRUE(RunUntil([] { return TopScreen().Is<BreederRankListScene>(); }, 5)) << "a second tap asks again";
+}
+
 } // namespace
 } // namespace Velk
