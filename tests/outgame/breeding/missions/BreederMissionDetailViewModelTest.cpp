@@ -121,6 +121,36 @@ TEST_F(BreederRankPanelTest, TheGaugeCountsPointsAndRanksFrameByFrame) {
     EXPECT_EQ(completions, 1);
 }
 
+// Laps past the ranks the server listed stay on the last rank listed, or on the rank the run began in when it listed
+// none: the panel never reads past its steps nor names a rank it was not given.
+TEST(BreederRankPanel, ALapBeyondTheRankStepsShowsTheLastStepOrTheCurrentRank) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> steps;
+        int32_t rank;
+        const char* className;
+    };
+    const Case cases[] = {
+        {"one step listed", {{2, 100}}, 2, "Rank 2"},
+        {"no step listed", {}, 1, "Rank 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RankPanel fresh;
+        std::vector<Ptr<BreederRankModel>> steps;
+        for (const auto& [rank, required] : c.steps)
+            steps.push_back(Rank(rank, required));
+        const auto reached = UserRank(970, steps.empty() ? Rank(1, 0) : steps.back(), 1000);
+        fresh.panel->PlayRankUp(900, steps, reached, fresh.onComplete);
+        for (const float value : {1.5f, 2.5f, 3.5f}) {
+            SCOPED_TRACE(value);
+            fresh.panel->OnUpdateDynamicGaugeValue(value);
+            EXPECT_EQ(fresh.panel->CurrentRank(), c.rank);
+            EXPECT_EQ(fresh.panel->ClassName(), c.className);
+        }
+    }
+}
+
 TEST_F(BreederRankPanelTest, ARunInsideTheRankEndsWithTheGauge) {
     panel->PlayRankUp(10, {}, UserRank(80, Rank(1, 0), 100), onComplete);
     panel->OnUpdateDynamicGaugeValue(panel->TargetGaugeValue());
