@@ -259,5 +259,33 @@ TEST_F(EpisodeEffectCommandsTest, APresetEmoteLoopsAtTheMonstersMouthUntilTheRel
     EXPECT_FALSE(effect->IsEmitting());
 }
 
+TEST_F(EpisodeEffectCommandsTest, APresetEmotesExitStopsItsOwnLoopOnItsMemberAndNoWorldLoop) {
+    const EffectLease world = resource->AddAndGetLoopEffect("spark");
+    ASSERT_TRUE(world);
+    world->Play();
+    const auto emote = Make<ShowPresetEmote3dEpisodeCommand>();
+    emote->Prefabname = "spark";
+    emote->Target = Episode::EffectTarget::Monster;
+    emote->TargetId = MONSTER;
+    emote->UniqueId = UNIQUE;
+    emote->Scale = 1;
+    RunToEnd(emote->Load(resource));
+    RunToEnd(emote->Execute(execute));
+    RunToEnd(emote->Execute(execute));
+    ASSERT_EQ(resource->CharacterLoopEffectCount(), 2u);
+    ASSERT_EQ(Playing().size(), 3u);
+    std::vector<Handle<EffectHandler>> emotes;
+    for (const Handle<EffectHandler>& effect : Playing())
+        if (effect.Get() != world.operator->())
+            emotes.push_back(effect);
+
+    RunToEnd(emote->Exit(exit));
+    EXPECT_EQ(resource->CharacterLoopEffectCount(), 0u) << "both emotes of the command stop at its exit";
+    for (const Handle<EffectHandler>& effect : emotes)
+        EXPECT_FALSE(effect->IsEmitting());
+    EXPECT_EQ(resource->LoopEffectCount(), 1u) << "a world loop of the same name is another command's";
+    EXPECT_TRUE(world->IsEmitting());
+}
+
 } // namespace
 } // namespace Velk

@@ -107,11 +107,18 @@ Routine ShowPresetEmote3dEpisodeCommand::DoExecute(Ptr<ExecuteParameter> paramet
     m_EffectEventPlayer->SetGrounding(false, 0);
     m_EffectEventPlayer->Play(hash, resource->AddAndGetCharacterLoopEffectEvent(hash, member), member,
                               *member->EffectPlayer());
+    m_Looping.push_back(member);
 }
 
 Routine ShowPresetEmote3dEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
-    if (const Ptr<EpisodeResource>& resource = parameter->Resource())
-        resource->StopLoopEffect(Prefabname, true);
+    // The emote loops as an effect of its member, so that is the loop to stop, once for every execute that
+    // started one.
+    if (const Ptr<EpisodeResource>& resource = parameter->Resource()) {
+        const int hash = EffectManager::NameToHash(Prefabname);
+        for (const Handle<Character>& member : m_Looping)
+            resource->StopCharacterLoopEffect(hash, member);
+    }
+    m_Looping.clear();
     co_return;
 }
 

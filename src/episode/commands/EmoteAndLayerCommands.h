@@ -8,6 +8,7 @@
 
 namespace Velk {
 
+class Character;
 class EpisodeEffectBgSetData;
 
 /// An emote balloon on the 3D screen under the key of its number; a skip shows it at once.
@@ -45,7 +46,7 @@ private:
 };
 
 /// An emote effect that loops at a cast member's head (a monster's mouth), standing off it to one side and turned
-/// about the camera's view; it stays until the episode's end.
+/// about the camera's view; it stays until the episode's end, when the command's exit stops it.
 class ShowPresetEmote3dEpisodeCommand final : public EpisodeCommandBase {
 public:
     /// Not used.
@@ -72,6 +73,8 @@ protected:
 private:
     VELK_REFLECT(ShowPresetEmote3dEpisodeCommand);
     std::optional<EffectEventPlayer> m_EffectEventPlayer;
+    /// The members whose emote loop an execute started, to be stopped at the exit.
+    std::vector<Handle<Character>> m_Looping;
 };
 
 /// The layered background effect of a set: its back and front canvases, drawn by the layer cameras around the
