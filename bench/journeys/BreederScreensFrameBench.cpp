@@ -6,6 +6,7 @@
 #include "journeys/runner/FirstRun.h"
 #include "journeys/runner/Steps.h"
 #include "support/Figure.h"
+#include "support/engine/Frames.h"
 #include "support/game/ScreenTest.h"
 
 namespace Journeys {
@@ -79,23 +80,7 @@ VELK_BENCHMARK(BreederMissionListScrolling) {
             missions ? missions->GetComponent<Engine::ScrollRect>() : nullptr;
         if (!list)
             throw std::runtime_error("the mission list has no scroll view");
-        const auto contentAt = [&](float at) {
-            list->SetVerticalNormalizedPosition(at);
-            host.RunFrame();
-            return list->Content()->AnchoredPosition().y;
-        };
-        if (contentAt(1) == contentAt(0))
-            throw std::runtime_error("the mission list is too short to scroll");
-        // The list glides from its top to its end and back, a frame at a time.
-        float position = 1;
-        float step = -0.02f;
-        const auto frame = [&] {
-            position += step;
-            if (position <= 0 || position >= 1)
-                step = -step;
-            list->SetVerticalNormalizedPosition(std::clamp(position, 0.0f, 1.0f));
-            host.RunFrame();
-        };
+        const auto frame = Testing::GlidingListFrame(*list, 0.02f, [&] { host.RunFrame(); }, "mission list");
         for (int warm = 0; warm < WARM_UP_FRAMES; ++warm)
             frame();
         const auto rows = Testing::FindUI("Missions/Viewport/Content")->GetTransform()->ChildCount();

@@ -177,23 +177,7 @@ VELK_BENCHMARK(FarmBuddyListScrolling) {
     if (!list)
         throw std::runtime_error("the buddy list has no scroll view");
     Testing::RunSeconds(1);
-    const auto contentAt = [&](float at) {
-        list->SetVerticalNormalizedPosition(at);
-        Testing::RunFrames(1);
-        return list->Content()->AnchoredPosition().y;
-    };
-    if (contentAt(1) == contentAt(0))
-        throw std::runtime_error("the buddy list is too short to scroll");
-    // The list glides from its top to its end and back, a frame at a time.
-    float position = 1;
-    float step = -0.02f;
-    const auto frame = [&] {
-        position += step;
-        if (position <= 0 || position >= 1)
-            step = -step;
-        list->SetVerticalNormalizedPosition(std::clamp(position, 0.0f, 1.0f));
-        Testing::RunFrames(1);
-    };
+    const auto frame = Testing::GlidingListFrame(*list, 0.02f, [&] { Testing::RunFrames(1); }, "buddy list");
     for (int warm = 0; warm < 120; ++warm)
         frame();
     Bench::Note("monsters in the buddy list", static_cast<double>(buddy->ViewModel()->Thumbnails().size()), "");

@@ -78,23 +78,7 @@ VELK_BENCHMARK(FriendListScrolling) {
     const Handle<ScrollRect> list = Testing::FindUI("List")->GetComponent<ScrollRect>();
     if (!list)
         throw std::runtime_error("the friend list has no scroll view");
-    const auto contentAt = [&](float at) {
-        list->SetVerticalNormalizedPosition(at);
-        Testing::RunFrames(1);
-        return list->Content()->AnchoredPosition().y;
-    };
-    if (contentAt(1) == contentAt(0))
-        throw std::runtime_error("the friend list is too short to scroll");
-    // The list glides from its top to its end and back, a frame at a time.
-    float position = 1;
-    float step = -0.01f;
-    const auto frame = [&] {
-        position += step;
-        if (position <= 0 || position >= 1)
-            step = -step;
-        list->SetVerticalNormalizedPosition(std::clamp(position, 0.0f, 1.0f));
-        Testing::RunFrames(1);
-    };
+    const auto frame = Testing::GlidingListFrame(*list, 0.01f, [&] { Testing::RunFrames(1); }, "friend list");
     for (int warm = 0; warm < 220; ++warm)
         frame();
     Bench::Note("rows in the friend list", static_cast<double>(scene->ViewModel()->Friends().Count()), "");

@@ -68,9 +68,8 @@ void Breeding::Refresh() {
     SelectRightMountMonster(nullptr);
 }
 
-bool Breeding::CheckFavoriteBreedingMonster() {
-    const Ptr<UserMountMonsterModel>& male = m_MonsterPair->MaleMonster();
-    const Ptr<UserMountMonsterModel>& female = m_MonsterPair->FemaleMonster();
+bool IBreedingController::RefuseFavoriteParents(const Ptr<UserMountMonsterModel>& male,
+                                                const Ptr<UserMountMonsterModel>& female) {
     const bool maleIsFavorite = male && male->IsFavorite;
     if (!maleIsFavorite && !(female && female->IsFavorite))
         return false;
@@ -80,6 +79,10 @@ bool Breeding::CheckFavoriteBreedingMonster() {
         ->Small()
         ->Show();
     return true;
+}
+
+bool Breeding::CheckFavoriteBreedingMonster() {
+    return RefuseFavoriteParents(m_MonsterPair->MaleMonster(), m_MonsterPair->FemaleMonster());
 }
 
 bool Breeding::CanBreedDivirav() const {

@@ -53,6 +53,10 @@ public:
     virtual Ptr<IFuture<>> RequestBreedingPreview(IApiRequester& requester) = 0;
     /// Breeds the pair on the server.
     virtual Ptr<IFuture<Ptr<MountMonsterBornResultModel>>> RequestBreedingComplete(IApiRequester& requester) = 0;
+
+protected:
+    /// True, after telling the player which one, when either parent of the pair is a favourite.
+    static bool RefuseFavoriteParents(const Ptr<UserMountMonsterModel>& male, const Ptr<UserMountMonsterModel>& female);
 };
 
 /// Breeding two of the player's own monsters. The top screen makes one each time it opens.

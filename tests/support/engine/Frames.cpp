@@ -4,8 +4,12 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/http/HttpTransfer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
+#include <algorithm>
 #include <chrono>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 using namespace Engine;
@@ -79,6 +83,25 @@ bool RunUntilWithNetwork(const std::function<bool()>& condition, double virtualS
         }
     }
     return true;
+}
+
+std::function<void()> GlidingListFrame(ScrollRect& list, float step, const std::function<void()>& runFrame,
+                                       std::string_view what) {
+    const auto contentAt = [&](float at) {
+        list.SetVerticalNormalizedPosition(at);
+        runFrame();
+        return list.Content()->AnchoredPosition().y;
+    };
+    if (contentAt(1) == contentAt(0))
+        throw std::runtime_error("the " + std::string(what) + " is too short to scroll");
+    // The list glides from its top to its end and back, a frame at a time.
+    return [list = &list, runFrame, position = 1.0f, step = -step]() mutable {
+        position += step;
+        if (position <= 0 || position >= 1)
+            step = -step;
+        list->SetVerticalNormalizedPosition(std::clamp(position, 0.0f, 1.0f));
+        runFrame();
+    };
 }
 
 } // namespace Testing

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
+namespace Engine {
+class ScrollRect;
+}
+
 /// Tests run on virtual time, sixty frames to the second.
 namespace Testing {
 
@@ -21,5 +28,10 @@ void RunSecondsWithLoads(double seconds);
 /// given, runs each frame in place of the world, and gives up when it returns false, as a client does once it quits.
 [[nodiscard]] bool RunUntilWithNetwork(const std::function<bool()>& condition, double virtualSeconds = 30,
                                        const std::function<bool()>& step = {});
+
+/// One frame of `list` gliding along its length by `step` of it, turning back at either end, the frame run by
+/// `runFrame`: for the steady frames of a scrolling list. Throws, naming `what`, when the list is too short to scroll.
+std::function<void()> GlidingListFrame(Engine::ScrollRect& list, float step, const std::function<void()>& runFrame,
+                                       std::string_view what);
 
 } // namespace Testing

@@ -1,16 +1,13 @@
 #include "outgame/breeding/friend/FriendBreedingController.h"
 
-#include "app/dialogs/CommonDialogParam.h"
 #include "app/shell/GameManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
-#include "engine/core/format/Format.h"
 #include "ingame/map/MapManager.h"
 #include "outgame/breeding/BreedingModels.h"
 #include "outgame/breeding/friend/FriendBreedingRoom.h"
 #include "outgame/home/field/HomeController.h"
-#include "text/TextHolder.h"
 
 namespace Velk {
 
@@ -244,17 +241,7 @@ void FriendBreedingController::Reject() {
 }
 
 bool FriendBreedingController::CheckFavoriteBreedingMonster() {
-    const Ptr<UserMountMonsterModel>& male = MaleMonster();
-    const Ptr<UserMountMonsterModel>& female = FemaleMonster();
-    const bool maleIsFavorite = male && male->IsFavorite;
-    if (!maleIsFavorite && !(female && female->IsFavorite))
-        return false;
-    const std::string name = (maleIsFavorite ? male : female)->GetName();
-    CommonDialogParam::Ok("", Format(TextHolder::SystemTxt(TextIdSystem::NoBreedingBecauseFavorites), name),
-                          TextHolder::ButtonTxt(TextIdButton::OK))
-        ->Small()
-        ->Show();
-    return true;
+    return RefuseFavoriteParents(MaleMonster(), FemaleMonster());
 }
 
 bool FriendBreedingController::CanBreedDivirav() const {
