@@ -86,8 +86,8 @@ TEST(HomeMotions, AHomeAnswerWithoutThemSetsUpNoArea) {
     EXPECT_TRUE(home->HomeDataSet()->HomeMotions.empty());
     // The set-up builds the field and its areas, then waits for the home screen, which this test has none of.
     home->StartRoutine(home->Setup());
-    Testing::RunSeconds(2);
-    ASSERT_TRUE(home->NodeContainer());
+    // The field's assets load on the worker pool, which may lag on a busy machine.
+    ASSERT_TRUE(Testing::RunUntil([&] { return static_cast<bool>(home->NodeContainer()); }));
     EXPECT_TRUE(home->HomeMotionAreas().empty());
     home->UpdateHomeMotions({});
     EXPECT_TRUE(home->HomeDataSet()->HomeMotions.empty());
