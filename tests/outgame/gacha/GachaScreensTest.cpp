@@ -304,10 +304,8 @@ TEST_F(GachaTopSceneTest, ARetriedDrawSendsTheSameTokenAndPaysOnce) {
     EXPECT_EQ(handle->Token(), token);
     ASSERT_TRUE(FindUIText("The connection failed."));
     Tap(FindUI("Buttons/Submit"));
-    SettleScreensAndNetwork();
-    RunSeconds(1);
-    SettleScreens();
-    ASSERT_TRUE(TopScreen().Is<GachaResultScene2>());
+    // The result's models load on the worker pool, which a busy machine may take long over.
+    ASSERT_TRUE(RunUntilWithNetwork([] { return TopScreen().Is<GachaResultScene2>(); }));
     const auto lots = server.Requests("/api/gacha/lot");
     ASSERT_EQ(lots.size(), 2u);
     EXPECT_EQ(DevServer::Json::from_msgpack(lots[1].body).value("token", ""), token);

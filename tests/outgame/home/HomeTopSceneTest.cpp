@@ -726,11 +726,14 @@ TEST_F(HomeTopSceneTest, AQuestHandedBackFromAScreenAboveOpensTheQuestTopAtThatQ
     RunSeconds(1);
     const QuestOpenParam quest{.QuestGroupId = 1001, .QuestId = 100200001};
     over->Complete(Value(HomeTopScene::Event::Quest), Value(quest));
+    // The quest top and its list load on the worker pool, which a busy machine may take long over.
+    ASSERT_TRUE(RunUntilWithNetwork([] { return bool(TopScreen().As<RankQuestSelectScene>()); }))
+        << "the quest top went on to the quest's list";
     SettleScreensAndNetwork();
-    RunSeconds(1);
+    RunSecondsWithLoads(1);
     EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << "the quest's list comes out of the black";
     const auto list = TopScreen().As<RankQuestSelectScene>();
-    ASSERT_TRUE(list) << "the quest top went on to the quest's list";
+    ASSERT_TRUE(list);
     const auto param =
         static_cast<const SceneManagement::GameScene&>(*list).Param().As<Ptr<RankQuestSelectScene::Parameter>>();
     ASSERT_TRUE(param && param->SelectedQuestParam);
