@@ -51,17 +51,29 @@ VELK_BENCHMARK(SortFilterExecute) {
     const auto many = Infos(2000);
     const auto few = Infos(1000);
     const auto director = Director();
+    std::vector<int32_t> numbers;
+    for (const auto& info : many)
+        numbers.push_back(info->Weapon()->WeaponId);
+    const auto plainSort = [&] {
+        std::vector<int32_t> sorted = numbers;
+        std::ranges::stable_sort(sorted);
+        Bench::DoNotOptimize(sorted);
+    };
+    if (Bench::IsProfiling()) {
+        // Under callgrind each side is counted alone, warm: the instruction counts judge the ratios.
+        (void)director->Execute(many);
+        (void)director->Execute(few);
+        plainSort();
+        Bench::Profiled("sort and filter 2,000 weapons", [&] { (void)director->Execute(many); });
+        Bench::Profiled("sort and filter 1,000 weapons", [&] { (void)director->Execute(few); });
+        Bench::Profiled("sort 2,000 integers", plainSort);
+        return;
+    }
     const auto [manyTime, fewTime] =
         Bench::TimeAlternately([&] { (void)director->Execute(many); }, [&] { (void)director->Execute(few); });
     Bench::ReportRatio("sort and filter 2,000 weapons against 1,000", manyTime, fewTime, 3);
 
-    std::vector<int32_t> numbers;
-    for (const auto& info : many)
-        numbers.push_back(info->Weapon()->WeaponId);
-    const double plain = Bench::Time([&] {
-        std::vector<int32_t> sorted = numbers;
-        std::ranges::stable_sort(sorted);
-    });
+    const double plain = Bench::Time(plainSort);
     Bench::ReportRatio("sort and filter 2,000 weapons against sorting 2,000 integers", manyTime, plain, 40);
 }
 
@@ -70,6 +82,15 @@ VELK_BENCHMARK(WeaponInfoArray) {
     const auto manyUnits = Units(300);
     const auto fewUnits = Units(30);
     const ModelInfoGenerator generator;
+    if (Bench::IsProfiling()) {
+        (void)generator.CreateWeaponInfoArray(weapons, manyUnits, nullptr);
+        (void)generator.CreateWeaponInfoArray(weapons, fewUnits, nullptr);
+        Bench::Profiled("wrap 1,000 weapons with 300 party units",
+                        [&] { (void)generator.CreateWeaponInfoArray(weapons, manyUnits, nullptr); });
+        Bench::Profiled("wrap 1,000 weapons with 30 party units",
+                        [&] { (void)generator.CreateWeaponInfoArray(weapons, fewUnits, nullptr); });
+        return;
+    }
     const auto [manyTime, fewTime] =
         Bench::TimeAlternately([&] { (void)generator.CreateWeaponInfoArray(weapons, manyUnits, nullptr); },
                                [&] { (void)generator.CreateWeaponInfoArray(weapons, fewUnits, nullptr); });

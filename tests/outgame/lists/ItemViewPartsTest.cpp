@@ -8,6 +8,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/ShowWidget.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {
@@ -63,6 +64,21 @@ TEST(UIStarCreater, ARowIsMadeOnceShowingItsLastStarsAndAnUpdateShowsTheLastOfAn
     EXPECT_EQ(widget->GetTransform()->Children().size(), 2u) << "made once";
     UIStarCreater::UpdateRarity(row, Rarity::Star3);
     EXPECT_EQ(enabled(row), "..***");
+}
+
+TEST(UIStarCreater, WithoutATemplateOfItsOwnItLoadsTheSharedRowAndFillsItFromTheRight) {
+    const auto assets = StartAssets();
+    const auto widget = ShowWidget(R"("UIStarCreater": {"size": "MEDIUM"})");
+    const auto creater = widget->GetComponent<UIStarCreater>();
+    creater->Create(UIStarCreater::ITEM_STAR_TYPE::DEFAULT, Rarity::Star3);
+    ASSERT_TRUE(RunUntil([&] { return creater->IsLoaded; })) << "the shared row loads from its bundle";
+    const auto children = widget->GetTransform()->Children();
+    ASSERT_EQ(children.size(), 1u);
+    std::string stars;
+    for (const auto& star : children[0]->Children())
+        stars += star->GetSceneObject()->GetComponent<Image>()->IsEnabled() ? '*' : '.';
+    EXPECT_EQ(stars, "..***");
+    EXPECT_TRUE(children[0]->GetSceneObject()->IsActiveInHierarchy());
 }
 
 TEST(UIStarCreater, WithoutATemplateItSaysSoAndMakesNothing) {
