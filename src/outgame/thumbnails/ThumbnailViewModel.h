@@ -38,8 +38,11 @@ struct UserWeaponModel;
 class AccessoryInfo;
 class ISimpleAnimationPresenter;
 class SimpleAnimationControllerViewModel;
+class FarmCharacterInfo;
 class FarmMountMonsterInfo;
+class FarmSelectableCharacterInfo;
 class FarmSelectableMountMonsterInfo;
+class FarmSelectableOptionMonsterInfo;
 class SelectableAccessoryInfo;
 class SelectableMountMonsterInfo;
 class SelectableOptionMonsterInfo;
@@ -172,6 +175,16 @@ public:
     /// focused, the cover with its reason.
     void Setup(const Ptr<FarmSelectableMountMonsterInfo>& entry, const std::string& additionalText,
                const Ptr<Object>& badgeStatus);
+    /// A farm's character, with the badge of its party and skill-training marks.
+    void Setup(const Ptr<FarmCharacterInfo>& info, const std::string& additionalText);
+    /// An entry of a farm's character or companion selection list: the placeholder shows the unset look; a unit shows
+    /// its mark and number as they change, the badge of its farm status and, when it cannot be chosen, the cover with
+    /// its reason.
+    void Setup(const Ptr<FarmSelectableCharacterInfo>& entry, const std::string& additionalText);
+    void Setup(const Ptr<FarmSelectableOptionMonsterInfo>& entry, const std::string& additionalText);
+    /// The selection number, then the mark, of a farm entry that changed.
+    void UpdateFarmCharacterInfo(const Ptr<FarmSelectableCharacterInfo>& entry);
+    void UpdateFarmOptionMonsterInfo(const Ptr<FarmSelectableOptionMonsterInfo>& entry);
 
     /// Owned equipment: the master record's thumbnail, the step capped by the weapon's maximum, the marks, and the
     /// detail of the owned weapon, whose favourite button an active weapon has.
@@ -284,6 +297,7 @@ public:
     bool IsDisplayUnset() const { return m_IsDisplayUnset.Get(); }
     bool IsUndefinedObject() const { return m_UndefinedObject.Get(); }
     bool IsSelect() const { return m_IsSelect.Get(); }
+    int32_t SelectCount() const { return m_SelectCount.Get(); }
     bool IsDisplayOverlay() const { return m_IsDisplayOverlay.Get(); }
     bool IsDisplayOverlayUnderBadge() const { return m_IsDisplayOverlayUnderBadge.Get(); }
     std::string OverlayText() const { return m_OverlayText.Get(); }

@@ -175,6 +175,65 @@ void ThumbnailViewModel::Setup(const Ptr<FarmMountMonsterInfo>& info, const std:
     SetAssignedBadge(overrideAssignBadgeStatus ? overrideAssignBadgeStatus : Ptr<Object>(info->AssignedStatus));
 }
 
+void ThumbnailViewModel::Setup(const Ptr<FarmCharacterInfo>& info, const std::string& additionalText) {
+    Model = info;
+    if (!info || !info->UserCharacter) {
+        SetupUnset();
+        return;
+    }
+    SetupUserItemThumbnail(info->UserCharacter);
+    SetText(additionalText);
+    SetAssignedBadge(Ptr<Object>(info->AssignedStatus));
+}
+
+void ThumbnailViewModel::Setup(const Ptr<FarmSelectableCharacterInfo>& entry, const std::string& additionalText) {
+    Model = entry;
+    ModelBind(
+        entry,
+        [this](const Ptr<FarmSelectableCharacterInfo>& bound) { bound->onValueChanged.Add(this, &ThumbnailViewModel::UpdateFarmCharacterInfo); },
+        [this](const Ptr<FarmSelectableCharacterInfo>& bound) {
+            bound->onValueChanged.Remove(this, &ThumbnailViewModel::UpdateFarmCharacterInfo);
+        });
+    if (entry->IsUnset() || !entry->Info->UserCharacter) {
+        SetupUnset();
+        return;
+    }
+    SetupUserItemThumbnail(entry->Info->UserCharacter);
+    SetText(additionalText);
+    m_IsSelect.Set(entry->IsSelect());
+    SetAssignedBadge(Ptr<Object>(entry->Info->AssignedStatus));
+    SetDefaultOverlay(!entry->CanSelect(), entry->CantSelectDescription(), false);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<FarmSelectableOptionMonsterInfo>& entry, const std::string& additionalText) {
+    Model = entry;
+    ModelBind(
+        entry,
+        [this](const Ptr<FarmSelectableOptionMonsterInfo>& bound) { bound->onValueChanged.Add(this, &ThumbnailViewModel::UpdateFarmOptionMonsterInfo); },
+        [this](const Ptr<FarmSelectableOptionMonsterInfo>& bound) {
+            bound->onValueChanged.Remove(this, &ThumbnailViewModel::UpdateFarmOptionMonsterInfo);
+        });
+    if (entry->IsUnset() || !entry->Info->UserOptionMonster) {
+        SetupUnset();
+        return;
+    }
+    SetupUserItemThumbnail(entry->Info->UserOptionMonster);
+    SetText(additionalText);
+    m_IsSelect.Set(entry->IsSelect());
+    SetAssignedBadge(Ptr<Object>(entry->Info->AssignedStatus));
+    SetDefaultOverlay(!entry->CanSelect(), entry->CantSelectDescription(), false);
+}
+
+void ThumbnailViewModel::UpdateFarmCharacterInfo(const Ptr<FarmSelectableCharacterInfo>& entry) {
+    m_SelectCount.Set(entry->Count());
+    m_IsSelect.Set(entry->IsSelect());
+}
+
+void ThumbnailViewModel::UpdateFarmOptionMonsterInfo(const Ptr<FarmSelectableOptionMonsterInfo>& entry) {
+    m_SelectCount.Set(entry->Count());
+    m_IsSelect.Set(entry->IsSelect());
+}
+
 void ThumbnailViewModel::ShowSelection(const FarmSelectableMountMonsterInfo& entry) {
     m_IsSelect.Set(entry.IsSelect());
     m_SelectCount.Set(entry.Count());

@@ -1,5 +1,6 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
+#include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
@@ -9,6 +10,11 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
+#include "outgame/farm/FarmAssignedStatus.h"
+#include "outgame/farm/buddy/FarmInfos.h"
+#include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/lists/selection/SettableThumbnailViewModel.h"
+#include "outgame/lists/selection/SimpleCanSelectCondition.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/upgrade/UpgradeDataContainer.h"
@@ -128,6 +134,51 @@ TEST_F(ThumbnailOwnedSetupsTest, AnUpgradeTargetShowsItsTextAndItsMarkFollowsIts
     thumbnail->Dispose();
     target->UnSelect();
     EXPECT_TRUE(thumbnail->IsSelect()) << "disposed, it follows the target no more";
+}
+
+/// A farm entry of either kind: the placeholder looks unset; a unit shows its farm status as its badge, its cover
+/// while it cannot be chosen, and its mark and number as they change, until the thumbnail is disposed.
+template <class Entry, class Info, class Record>
+void CheckFarmEntry(const Ptr<Record>& record) {
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    thumbnail->Setup(Entry::CreateUnsetInfo(), "-");
+    EXPECT_TRUE(thumbnail->IsDisplayUnset());
+
+    const auto entry = Make<Entry>(Make<Info>(record));
+    entry->SetCanSelectCondition(Make<SimpleCanSelectCondition>(false, "Training"));
+    const auto shown = Make<ThumbnailViewModel>();
+    shown->Setup(entry, "Lv 4");
+    EXPECT_EQ(shown->Model, Ptr<Object>(entry));
+    EXPECT_FALSE(shown->IsDisplayUnset());
+    EXPECT_EQ(shown->AdditionalInfo()->Text(), "Lv 4");
+    EXPECT_EQ(shown->AssignedBadgeType().template As<Ptr<Object>>(), Ptr<Object>(entry->Info->AssignedStatus));
+    EXPECT_TRUE(shown->IsDisplayOverlay());
+    EXPECT_EQ(shown->OverlayText(), "Training");
+    entry->Select(2);
+    EXPECT_TRUE(shown->IsSelect());
+    EXPECT_EQ(shown->SelectCount(), 2);
+    entry->UnSelect();
+    EXPECT_FALSE(shown->IsSelect());
+    EXPECT_EQ(shown->SelectCount(), 0);
+    shown->Dispose();
+    entry->Select(1);
+    EXPECT_FALSE(shown->IsSelect()) << "disposed, it follows the entry no more";
+}
+
+TEST_F(ThumbnailOwnedSetupsTest, FarmCharactersAndCompanionsShowTheirStatusCoverAndSelectionNumber) {
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 3, "CharacterId": 3})");
+    CheckFarmEntry<FarmSelectableCharacterInfo, FarmCharacterInfo>(
+        Record<UserCharacterModel>(R"({"UserCharacterId": "c1", "PlayableCharacterId": 3})"));
+    CheckFarmEntry<FarmSelectableOptionMonsterInfo, FarmOptionMonsterInfo>(
+        Record<UserOptionMonsterModel>(R"({"UserOptionMonsterId": "o1", "OptionMonsterId": 9})"));
+
+    const auto character =
+        Make<FarmCharacterInfo>(Record<UserCharacterModel>(R"({"UserCharacterId": "c2", "PlayableCharacterId": 3})"));
+    const auto slot = Make<SettableThumbnailViewModel>();
+    slot->Setup(character);
+    EXPECT_EQ(slot->GetModel(), Ptr<Object>(character));
+    EXPECT_EQ(slot->Thumbnail()->AdditionalInfo()->Text(), "-");
+    EXPECT_EQ(slot->Thumbnail()->AssignedBadgeType().As<Ptr<Object>>(), Ptr<Object>(character->AssignedStatus));
 }
 
 } // namespace

@@ -66,6 +66,10 @@ void SettableThumbnailViewModel::Setup(const Ptr<FarmMountMonsterInfo>& info) {
     ShowNewThumbnail()->Setup(info, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
 }
 
+void SettableThumbnailViewModel::Setup(const Ptr<FarmCharacterInfo>& info) {
+    ShowNewThumbnail()->Setup(info, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+}
+
 void SettableThumbnailViewModel::Setup(const Ptr<EnemyThumbnailModel>& enemy) {
     ShowNewThumbnail()->Setup(enemy, false);
 }

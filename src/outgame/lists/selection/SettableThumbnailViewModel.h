@@ -8,6 +8,7 @@
 namespace Velk {
 
 class AccessoryInfo;
+class FarmCharacterInfo;
 class FarmMountMonsterInfo;
 class UpgradeOptionMonsterInfo;
 class MountMonsterInfo;
@@ -34,6 +35,7 @@ public:
     void Setup(const Ptr<WeaponInfo>& info, const std::string& additionalInfoText);
     void Setup(const Ptr<AccessoryInfo>& info, const std::string& additionalInfoText);
     void Setup(const Ptr<FarmMountMonsterInfo>& info);
+    void Setup(const Ptr<FarmCharacterInfo>& info);
     /// Outside the monster dictionary's view.
     void Setup(const Ptr<EnemyThumbnailModel>& enemy);
     void Setup(const Ptr<UpgradeOptionMonsterInfo>& target);

@@ -26,9 +26,17 @@ struct CastEntry {
     bool Fails = false;
 };
 
-/// Direct-mapped: a pair that another pair pushed out is worked out again.
-constexpr size_t CAST_ENTRIES = 512;
-thread_local std::array<CastEntry, CAST_ENTRIES> t_Casts;
+/// Sets of two entries, the one used last first: a pair that two others pushed out of its set is worked out again.
+constexpr size_t CAST_SETS = 256;
+thread_local std::array<std::array<CastEntry, 2>, CAST_SETS> t_Casts;
+
+/// The set of a pair. The type descriptors lie at aligned addresses, close together, so their bits are mixed first:
+/// the low bits alone would put most pairs into a few sets.
+size_t CastSet(const std::type_info* type, const std::type_info* target) {
+    const auto mixed = reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull ^
+                       reinterpret_cast<uintptr_t>(target) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<size_t>(mixed >> 32) % CAST_SETS;
+}
 
 } // namespace
 
@@ -38,13 +46,18 @@ const void* RememberedCast(const Object& element, const std::type_info& target,
                            const void* (*cast)(const Object& element)) {
     const std::type_info* type = &typeid(element);
     const auto* whole = static_cast<const char*>(dynamic_cast<const void*>(&element));
-    const size_t slot = (std::hash<const void*>()(type) * 31 + std::hash<const void*>()(&target)) % CAST_ENTRIES;
-    CastEntry& entry = t_Casts[slot];
-    if (entry.Type != type || entry.Target != &target) {
-        const auto* found = static_cast<const char*>(cast(element));
-        entry = {type, &target, found ? found - whole : 0, !found};
+    std::array<CastEntry, 2>& set = t_Casts[CastSet(type, &target)];
+    const auto holds = [&](const CastEntry& entry) { return entry.Type == type && entry.Target == &target; };
+    if (!holds(set[0])) {
+        if (holds(set[1])) {
+            std::swap(set[0], set[1]);
+        } else {
+            const auto* found = static_cast<const char*>(cast(element));
+            set[1] = set[0];
+            set[0] = {type, &target, found ? found - whole : 0, !found};
+        }
     }
-    return entry.Fails ? nullptr : whole + entry.Offset;
+    return set[0].Fails ? nullptr : whole + set[0].Offset;
 }
 
 } // namespace Detail
