@@ -190,7 +190,9 @@ void ThumbnailViewModel::Setup(const Ptr<FarmSelectableCharacterInfo>& entry, co
     Model = entry;
     ModelBind(
         entry,
-        [this](const Ptr<FarmSelectableCharacterInfo>& bound) { bound->onValueChanged.Add(this, &ThumbnailViewModel::UpdateFarmCharacterInfo); },
+        [this](const Ptr<FarmSelectableCharacterInfo>& bound) {
+            bound->onValueChanged.Add(this, &ThumbnailViewModel::UpdateFarmCharacterInfo);
+        },
         [this](const Ptr<FarmSelectableCharacterInfo>& bound) {
             bound->onValueChanged.Remove(this, &ThumbnailViewModel::UpdateFarmCharacterInfo);
         });
@@ -209,7 +211,9 @@ void ThumbnailViewModel::Setup(const Ptr<FarmSelectableOptionMonsterInfo>& entry
     Model = entry;
     ModelBind(
         entry,
-        [this](const Ptr<FarmSelectableOptionMonsterInfo>& bound) { bound->onValueChanged.Add(this, &ThumbnailViewModel::UpdateFarmOptionMonsterInfo); },
+        [this](const Ptr<FarmSelectableOptionMonsterInfo>& bound) {
+            bound->onValueChanged.Add(this, &ThumbnailViewModel::UpdateFarmOptionMonsterInfo);
+        },
         [this](const Ptr<FarmSelectableOptionMonsterInfo>& bound) {
             bound->onValueChanged.Remove(this, &ThumbnailViewModel::UpdateFarmOptionMonsterInfo);
         });

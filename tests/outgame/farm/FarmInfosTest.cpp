@@ -112,9 +112,8 @@ void CheckSelectableEntry(const Ptr<Record>& record) {
     EXPECT_FALSE(entry->template GetCanSelectCondition<Entry>()) << "a condition of another kind is none";
 
     std::vector<std::pair<bool, int32_t>> told;
-    entry->onValueChanged.Add(entry, [&](const Ptr<Entry>& changed) {
-        told.emplace_back(changed->IsSelect(), changed->Count());
-    });
+    entry->onValueChanged.Add(
+        entry, [&](const Ptr<Entry>& changed) { told.emplace_back(changed->IsSelect(), changed->Count()); });
     entry->Select(3);
     entry->UnSelect();
     EXPECT_EQ(told, (std::vector<std::pair<bool, int32_t>>{{true, 3}, {false, 0}}));

@@ -2,12 +2,17 @@
 
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/widgets/buttons/UISelectableButton.h"
+#include "app/widgets/scrolling/BindingItems.h"
+#include "app/widgets/toggles/UIToggles.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
 #include "net/store/SaveData.h"
 #include "outgame/lists/sortcondition/SortableUIScene.h"
+#include "outgame/lists/sortcondition/UISortScrollView.h"
 #include "support/engine/Player.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/Texts.h"
 
 namespace Velk {
@@ -158,6 +163,55 @@ TEST_F(SelectSortConditionTest, AScreenOfSeveralListsCreatesTheMissingConditions
     AppGameSceneManager::I()->Dispatch(Value(SortableUISceneEvent::SubmitAscenedOrder));
     EXPECT_FALSE(StoredCondition("Accessories").IsAscendOrder);
     EXPECT_TRUE(StoredCondition("Weapons").IsAscendOrder) << "only the list on show";
+}
+
+TEST_F(SelectSortConditionTest, ASortScrollViewShowsItsCountsKeyAndOrderAndItsControlsAskItsScreen) {
+    const auto screen = PushScreen<SortedListScreen>();
+    ASSERT_TRUE(screen);
+    const Handle<SceneObject> window = ShowWidget(R"(
+        "RectTransform": {"size": [300, 400]},
+        "UISortScrollView": {"scrollContent": "#./List", "sortPriorityText1": "#./Key", "sortPriorityArrow": "#./Arrow",
+                             "sortPriorityText2": "#./Second", "sortOrderToggle": "#./Order",
+                             "currentPosseseCountText": "#./Held"},
+        "/Row": {"active": false, "RectTransform": {"size": [300, 50]}, "UIScrollViewContentBindingItem": {}},
+        "/List": {"RectTransform": {"size": [300, 200]}, "/Content": {"RectTransform": {"anchor": "TopEdge"}},
+                  "ScrollRect": {"content": "#Content"}, "UIScrollViewContent": {}},
+        "/Key": {"Text": {}}, "/Arrow": {}, "/Second": {"Text": {}},
+        "/Order": {"UIToggleObject": {"onObject": "#./On", "offObject": "#./Off"}, "/On": {}, "/Off": {}},
+        "/Held": {"Text": {}})");
+    const auto view = window->GetComponent<UISortScrollView>();
+    EXPECT_FALSE(window->Find("Arrow")->IsActiveSelf()) << "one key shows no arrow";
+    EXPECT_FALSE(window->Find("Second")->IsActiveSelf());
+
+    std::vector<int> shown;
+    int made = 0;
+    view->Setup(
+        window->Find("Row")->GetComponent<UIScrollViewContentBindingItem>(), 12, 300,
+        [&](const Handle<UIScrollViewContentBindingItem>&) { ++made; },
+        [&](int index, const Handle<UIScrollViewContentBindingItem>&) { shown.push_back(index); });
+    EXPECT_EQ(window->Find("Held")->GetComponent<Text>()->GetText(), "12");
+    EXPECT_GT(made, 0);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0) << "the list starts at its first element";
+    const std::vector<int> firstView = shown;
+    shown.clear();
+    view->Refresh();
+    EXPECT_EQ(shown, firstView) << "a refresh updates every element in view";
+
+    view->UpdateSortConditionUI("Level", false);
+    EXPECT_EQ(window->Find("Key")->GetComponent<Text>()->GetText(), "Level");
+    EXPECT_FALSE(window->Find("Order")->GetComponent<UIToggleObject>()->IsOn());
+    view->UpdateOrderToggle(true);
+    EXPECT_TRUE(window->Find("Order")->GetComponent<UIToggleObject>()->IsOn());
+
+    view->OnClickChangeSortOrder();
+    EXPECT_EQ(screen->toggled, 1);
+    view->OnClickChangeSortCondition();
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().Is<SelectSortConditionScene>());
+
+    view->Clear();
+    EXPECT_EQ(window->Find("List")->GetComponent<UIScrollViewContent>()->TotalElementCount(), 0);
 }
 
 } // namespace
