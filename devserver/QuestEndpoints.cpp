@@ -193,8 +193,11 @@ const Json& FloorOf(const Json& quest, int floor) {
     return quest.at("floors").at(floor - 1);
 }
 
-/// The floor as the client gets it. The events whose ids the last floor reserved start with it.
+/// The floor as the client gets it. The events whose ids the last floor reserved start with it. A quest that is only
+/// read has no floor: null.
 Json PlaceFloor(const Json& quest, int floor, const Json& reservedEventIds) {
+    if (floor > static_cast<int>(quest.value("floors", Json::array()).size()))
+        return nullptr;
     Json placed = PlaceDrops(FloorOf(quest, floor));
     for (Json& event : placed["questEventDataSet"]["questEvents"]) {
         if (std::ranges::find(reservedEventIds, event.at("questEventId")) != reservedEventIds.end())
@@ -211,6 +214,8 @@ void LogIgnored(const Call& call, const std::vector<std::string>& ignored) {
 /// Credits what the interactions of the session's current floor earn beyond those paid off during it, keeping on a
 /// retire only what it keeps; adds it to the run's progress and returns the items.
 Json CreditFloor(Call& call, Json& session, const Json& quest, Json& changes, bool isRetire) {
+    if (session.at("placed").is_null())
+        return Json::array();
     Earnings earnings = EarnAfter(session.at("placed"), FloorOf(quest, session.at("floor")), PaidInteractions(session),
                                   call.body.value("interactions", Json::array()));
     const Json items = isRetire ? KeptOnRetire(earnings.items) : earnings.items;
