@@ -2,9 +2,13 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIManager.h"
 #include "data/boot/DataSets.h"
+#include "data/items/UserGeneralItemModel.h"
 #include "data/quests/QuestModel.h"
 #include "data/quests/TriggerRecords.h"
 #include "data/registry/Database.h"
+#include "data/registry/UserManager.h"
+#include "engine/content/Resources.h"
+#include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -18,6 +22,10 @@
 #include "outgame/quests/directions/QuestUnlockRankupQuestScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
+#include "outgame/sale/SaleItemTopScene.h"
+#include "outgame/sale/SaleWeaponSelectScene.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
 #include "presentation/graphics/ScreenshotBlur.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -169,6 +177,76 @@ TEST_F(RankQuestSelectSceneTest, ARefusedEntryShowsItsMessageKeepsTheEnterScreen
     EXPECT_EQ(home->departures, 1) << "the entry that went through sets out once";
 }
 
+TEST_F(RankQuestSelectSceneTest, ABagOverItsCapacityAsksToSellAndYesOpensTheSaleOfWhatIsOver) {
+    const auto list = Open();
+    Tap(FrameOf(QUEST_A));
+    SettleScreens();
+    const std::string me(UserManager::I()->My()->UserId());
+    Store<UserGeneralItemDataSetModel>(Format(R"({{"UserWeapons":[{{"UserWeaponId":"w","UserId":"{0}"}}],
+        "UserMountMonsters":[{{"UserMountMonsterId":"m","UserId":"{0}"}}]}})",
+                                              me));
+    struct Case {
+        std::string_view capacities;
+        const TypeInfo* sale;
+    };
+    for (const Case& each : {Case{R"([{"Type":1,"Max":0}])", &TypeOf<SaleWeaponSelectScene>()},
+                             Case{R"([{"Type":1,"Max":0},{"Type":6,"Max":0}])", &TypeOf<SaleItemTopScene>()}}) {
+        SCOPED_TRACE(each.capacities);
+        Database::I().UpdateItemCapacities(
+            Record<BootMasterDataSetModel>(Format(R"({{"ItemCapacities":{0}}})", each.capacities)));
+        const std::string message = UserManager::I()->My()->CheckItemCapacitiesOver().message;
+        ASSERT_FALSE(message.empty());
+        server.ForgetRequests();
+
+        // No keeps the list, and nothing is entered.
+        Tap(FindUI("Departure"));
+        SettleScreens();
+        EXPECT_EQ(TextOfUI("Frame/Body/Message"), message);
+        EXPECT_EQ(TextOfUI("Frame/Buttons/Submit/Label"), TextHolder::ButtonTxt(TextIdButton::Sell));
+        EXPECT_EQ(TextOfUI("Frame/Buttons/Cancel/Label"), TextHolder::ButtonTxt(TextIdButton::Close));
+        screen.Screenshot("rank-quest-list-bag-full");
+        Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Cancel"));
+        SettleScreens();
+        EXPECT_EQ(TopScreen(), list);
+
+        // Yes goes to sell.
+        Tap(FindUI("Departure"));
+        SettleScreens();
+        Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"));
+        SettleScreens();
+        ASSERT_TRUE(TopScreen());
+        EXPECT_EQ(&TopScreen()->GetTypeInfo(), each.sale);
+        EXPECT_TRUE(server.Requests("/api/quest/enter").empty()) << "the full bag held the departure back";
+        EXPECT_FALSE(quest->IsQuestStart());
+        for (int back = 0; back < 3 && TopScreen() != list; ++back) {
+            PressKey(Key::Escape);
+            SettleScreensAndNetwork();
+        }
+        ASSERT_EQ(TopScreen(), list);
+    }
+}
+
+TEST_F(RankQuestSelectSceneTest, DepartingForwardsTheRunningTutorialsStep) {
+    Resources::Add("UITutorialData/QuestAcceptance.json",
+                   R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
+                       "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [
+                           {"HighlightType": "Wait", "Step": "DepartureQuest"},
+                           {"HighlightType": "Wait", "Step": "TapHeaderHome"}]}})");
+    const Ptr<TutorialController> tutorial =
+        (GameManager::IsValid() ? GameManager::I() : SceneObject::Create("Game")->AddComponent<GameManager>())
+            ->TutorialCtrl();
+    tutorial->SetTutorialTypes({TutorialType::AfterQuestAcceptance});
+    Open();
+    ASSERT_TRUE(tutorial->CurrentStepIs(UITutorialStep::DepartureQuest))
+        << "the list starts the tutorial waiting on it";
+    Tap(FrameOf(QUEST_A));
+    SettleScreens();
+    server->Misbehave("/api/farm/update", Fault::Replace(Answer::FromJson("{}")));
+    Tap(FindUI("Departure"));
+    EXPECT_TRUE(tutorial->CurrentStepIs(UITutorialStep::TapHeaderHome)) << "the departure moves the tutorial on";
+    ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
+}
+
 TEST_F(RankQuestSelectSceneTest, TheListLiesOverTheBlurredStillThatTheScreenBelowHolds) {
     const Color town(0.8f, 0.6f, 0.3f);
     AddPlainMainCamera(town);
@@ -209,10 +287,15 @@ TEST_F(RankQuestSelectSceneTest, ALimitedQuestCountsDownOnTheServersClockAndClos
 
 TEST_F(RankQuestSelectSceneTest, ALockedQuestCannotDepart) {
     const auto list = Open();
-    Tap(FrameOf(QUEST_B));
+    const Handle<SceneObject> frameB = FrameOf(QUEST_B);
+    Tap(frameB);
     SettleScreens();
     EXPECT_EQ(list->DetailViewModel()->Quest()->QuestId, QUEST_B);
     EXPECT_FALSE(FindUI("Departure")->GetComponent<Button>()->IsInteractable());
+    const Handle<Transform> detail = frameB->GetTransform()->Find("Detail");
+    ASSERT_TRUE(detail);
+    EXPECT_FALSE(detail->GetSceneObject()->IsActiveInHierarchy()) << "a locked quest's frame offers no detail";
+    EXPECT_TRUE(FrameOf(QUEST_A)->GetTransform()->Find("Detail")->GetSceneObject()->IsActiveInHierarchy());
 }
 
 TEST_F(RankQuestSelectSceneTest, ALockedQuestListsWhatOpensItAndTheDetailIsAskedForOnce) {

@@ -70,6 +70,8 @@ private:
     Property<QuestState> m_QuestState{this, "QuestState"};
     Property<bool> m_IsLocked{this, "IsLocked"};
     Property<bool> m_IsCleared{this, "IsCleared"};
+    /// The frame's detail button shows: a story-only or locked quest has no detail to open.
+    Property<bool> m_HasDetail{this, "HasDetail"};
     Property<int> m_RewardRankPoint{this, "RewardRankPoint"};
     Property<bool> m_HasRankPoint{this, "HasRankPoint"};
     Property<bool> m_IsSelected{this, "IsSelected"};

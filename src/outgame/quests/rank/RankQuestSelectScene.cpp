@@ -253,14 +253,29 @@ void RankQuestSelectScene::OnClickReadEpisode(const Ptr<QuestModel>& quest) {
 void RankQuestSelectScene::OnClickDeparture(const Ptr<QuestModel>& quest) {
     if (QuestEnterScene::ShowIfUnavailable(*quest))
         return;
+    if (const Ptr<TutorialController> tutorial = Tutorial(); tutorial && tutorial->IsUITutorialRunning())
+        tutorial->GetUITutorial()->ForwardStep();
     const bool openPartySelect = IsPartyEditReleased() && quest->QuestId != CAPACITY_CHECKED_QUEST_ID;
     if (!openPartySelect && Me()) {
         if (const MyUser::CapacitiesOver over = Me()->CheckItemCapacitiesOver(); !over.message.empty()) {
-            CommonDialogParam::Ok(TextHolder::ErrorTxt(TextIdError::ErrorTitle), over.message)->Show();
+            AskToSell(over);
             return;
         }
     }
     PushQuestEnter(quest, openPartySelect);
+}
+
+void RankQuestSelectScene::AskToSell(const MyUser::CapacitiesOver& over) {
+    // The same sale screen as the enter screen's question opens, under this screen's own yes button.
+    const TypeInfo* sale = QuestEnterScene::SaleChoiceFor(over.types).saleScene;
+    CommonDialogParam::YesNo(TextHolder::ErrorTxt(TextIdError::ErrorTitle), over.message,
+                             TextHolder::ButtonTxt(TextIdButton::Sell), TextHolder::ButtonTxt(TextIdButton::Close))
+        ->OnSubmit({this,
+                    [this, sale] {
+                        if (sale)
+                            Push(*sale, {});
+                    }})
+        ->Show();
 }
 
 void RankQuestSelectScene::OnClickModeChange() {

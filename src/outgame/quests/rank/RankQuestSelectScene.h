@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/registry/MyUser.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/home/field/HomePartyUpdateController.h"
 #include "outgame/quests/list/QuestListScene.h"
@@ -78,6 +79,9 @@ private:
     /// A story-only quest starts from the list, a running tutorial's step forwarded.
     void OnClickReadEpisode(const Ptr<QuestModel>& quest);
     void OnClickDeparture(const Ptr<QuestModel>& quest);
+    /// A bag over its capacity holds the departure back: the player may go to sell, on the screen for the one kind
+    /// over it, or the sale top for several.
+    void AskToSell(const MyUser::CapacitiesOver& over);
     /// The difficulty switch asks which difficulty to show; the choice comes back as the popup's Select.
     void OnClickModeChange();
     bool OnSelectDifficulty(const Value& difficulty);
