@@ -10,6 +10,7 @@
 #include "data/registry/Database.h"
 #include "data/stages/QuestEventModel.h"
 #include "data/stages/QuestEventParams.h"
+#include "data/stages/QuestStageRecords.h"
 #include "devserver/Json.h"
 #include "devserver/Server.h"
 #include "engine/core/format/Json.h"
@@ -36,6 +37,8 @@ constexpr int QUEST_D = 100200004;
 constexpr int DUNGEON_QUEST = 100400001;
 /// The cameras' test field, open from the start.
 constexpr int CAMERA_QUEST = 100200005;
+/// Rank 3's quest that is cleared by reading its story: it has no floor.
+constexpr int STORY_QUEST = 100500013;
 /// The sample keep: an auto-generated dungeon whose one floor holds two boss rounds.
 constexpr int KEEP_QUEST = 100400002;
 /// A free-walk field: group 1 has a point of unit 301 (three of it, 30 money each) and one of unit 302 (two, a stone
@@ -336,6 +339,21 @@ TEST_F(QuestServerTest, ClearGrantsTheFirstClearRewardsOnceAndEndsTheQuest) {
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->QuestReward->StageFirstClearRewards.empty());
     EXPECT_EQ(Money(), 1300 + 100);
+}
+
+TEST_F(QuestServerTest, AQuestReadAsAStoryEntersWithoutAFloorAndItsClearPaysItsFirstClear) {
+    const auto entered = Enter(STORY_QUEST);
+    ASSERT_TRUE(entered) << refusal;
+    ASSERT_TRUE(entered->QuestStage);
+    EXPECT_EQ(entered->QuestStage->StageType, QuestStageType::Episode);
+    EXPECT_EQ(entered->QuestStage->ClearAction, QuestClearAction::ReadEpisode);
+    EXPECT_FALSE(entered->QuestCurrentFloor) << "a story has no floor to place";
+    const auto cleared = Clear();
+    ASSERT_TRUE(cleared) << refusal;
+    EXPECT_EQ(Items(cleared->QuestReward->StageFirstClearRewards), (std::vector<Item>{{MONEY, 100}}));
+    EXPECT_TRUE(cleared->QuestReward->OtherRewards.empty());
+    EXPECT_EQ(Money(), 1000 + 100);
+    EXPECT_FALSE(Clear()) << "the story is over";
 }
 
 TEST_F(QuestServerTest, RequestsOutOfOrderAreRefusedAndChangeNothing) {
