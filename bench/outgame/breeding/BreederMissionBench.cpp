@@ -36,6 +36,14 @@ VELK_BENCHMARK(BreederMissionFill) {
         const auto view = Make<BreederMissionViewModel>();
         view->Setup(rank, missions, false);
     };
+    if (Bench::IsProfiling()) {
+        // Under callgrind each side is counted alone, warm: the instruction counts judge the ratio.
+        fill(many);
+        fill(few);
+        Bench::Profiled("fill the mission screen with 500 missions", [&] { fill(many); });
+        Bench::Profiled("fill the mission screen with 50 missions", [&] { fill(few); });
+        return;
+    }
     const auto [manyTime, fewTime] = Bench::TimeAlternately([&] { fill(many); }, [&] { fill(few); });
     Bench::ReportRatio("fill the mission screen with 500 missions against 50", manyTime, fewTime, 20);
 }

@@ -36,6 +36,14 @@ VELK_BENCHMARK(MonsterDictionarySortAndPage) {
         list->PageTo(entries.back());
         list->ClickNext();
     };
+    if (Bench::IsProfiling()) {
+        // Under callgrind each side is counted alone, warm: the instruction counts judge the ratio.
+        run(many);
+        run(few);
+        Bench::Profiled("sort and page 2,000 dictionary entries", [&] { run(many); });
+        Bench::Profiled("sort and page 200 dictionary entries", [&] { run(few); });
+        return;
+    }
     const auto [manyTime, fewTime] = Bench::TimeAlternately([&] { run(many); }, [&] { run(few); });
     Bench::ReportRatio("sort and page 2,000 dictionary entries against 200", manyTime, fewTime, 20);
 }

@@ -5,6 +5,7 @@
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "engine/core/format/Format.h"
 #include "engine/core/strings/Unicode.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/sortfilter/SortFilterTargets.h"
@@ -19,6 +20,8 @@ namespace {
 using namespace Multilingual;
 
 constexpr int NAME_THUMBNAIL_LENGTH = 5;
+/// Small enough that "Unidentified" fits the width of a thumbnail, so that its text wraps between its words.
+constexpr const char* UNIDENTIFIED_NAME_FORMAT = "<size=14>{0}</size>";
 
 template <class T>
 const T* As(const Object& element) {
@@ -345,7 +348,8 @@ private:
     void WriteText(ThumbnailViewModel& thvm, const IHasNameSortStrategyValue& source) const override {
         const auto* indexed = GetCompareModel<IHasMonsterIndexStatus>(thvm);
         if (indexed && indexed->GetMonsterIndexStatus() == MonsterIndexStatus::Unidentified) {
-            thvm.SetAdditonalText(TextHolder::Get(TextIdItem::UnidentifiedName), false, true);
+            thvm.SetAdditonalText(Format(UNIDENTIFIED_NAME_FORMAT, TextHolder::Get(TextIdItem::UnidentifiedName)),
+                                  false, true);
             return;
         }
         const std::string name = Value(source);

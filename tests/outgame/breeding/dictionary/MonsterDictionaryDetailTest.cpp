@@ -1,12 +1,19 @@
 #include "outgame/breeding/dictionary/MonsterDictionaryDetailScenes.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterRenderer.h"
+#include "actors/companions/OptionMonsterController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "data/boot/FixedDataRecords.h"
 #include "data/monsters/MonsterIndexRecords.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "devserver/Fault.h"
 #include "engine/content/Resources.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -23,6 +30,8 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
@@ -292,6 +301,133 @@ TEST_F(MonsterDictionaryDetailSceneTest, AChangeThatFailsLeavesNextGoingOnFromTh
     EXPECT_EQ(detail->CurrentMountMonster()->MountMonsterId, 1);
     EXPECT_FALSE(detail->ViewModel()->IsSilhouette());
     EXPECT_EQ(server.Requests("/api/monster-index/mount-monster-detail").size(), 3u);
+}
+
+// A detail whose list holds no other met monster pages onto the same one, and asks for it again.
+TEST_F(MonsterDictionaryDetailSceneTest, WithOneMetEntryNextAndPrevLoadTheSameMonsterAgain) {
+    const Handle<Detail> detail =
+        Open({Entry(163, MonsterIndexStatus::Unidentified), Entry(1, MonsterIndexStatus::Obtained),
+              Entry(163, MonsterIndexStatus::Unidentified)},
+             1);
+    ASSERT_TRUE(detail);
+    EXPECT_FALSE(detail->ViewModel()->IsActivePaging());
+    for (const auto direction : {PartyDetailPopupSceneEvent::Next, PartyDetailPopupSceneEvent::Prev}) {
+        SCOPED_TRACE(EnumName(direction));
+        const std::size_t asked = server.Requests("/api/monster-index/mount-monster-detail").size();
+        Step(direction);
+        EXPECT_EQ(server.Requests("/api/monster-index/mount-monster-detail").size(), asked + 1);
+        EXPECT_EQ(detail->CurrentThumbnailIndex(), 1);
+        EXPECT_EQ(detail->CurrentMountMonster()->MountMonsterId, 1);
+    }
+}
+
+// Stepping three monsters on, onto another page of the list as it is sorted, and leaving shows the list at that page.
+TEST_F(MonsterDictionaryDetailSceneTest, LeavingAfterSteppingOnShowsTheListAtThePageOfTheLastMonsterShown) {
+    std::vector<Ptr<MountMonsterThumbnailModel>> entries;
+    for (int i = 0; i < 30; ++i) {
+        const auto [id, status] = i == 0 || i == 25 ? std::pair{1, MonsterIndexStatus::Obtained}
+                                  : i == 23         ? std::pair{161, MonsterIndexStatus::Identified}
+                                  : i == 24         ? std::pair{162, MonsterIndexStatus::NewIdentified}
+                                                    : std::pair{163, MonsterIndexStatus::Unidentified};
+        entries.push_back(Record<MountMonsterThumbnailModel>(
+            R"({"IndexNo": )" + std::to_string(i + 1) + R"(, "MountMonsterId": )" + std::to_string(id) +
+            R"(, "MonsterThumbnail": {"MonsterIndexStatus": )" + std::to_string(static_cast<int>(status)) + "}}"));
+    }
+    const auto param = Make<MonsterDictionaryMountMonsterListScene::Parameter>();
+    param->Thumbnails = entries;
+    const auto list = PushScreen<MonsterDictionaryMountMonsterListScene>(Value(param));
+    Settle();
+    ASSERT_TRUE(list && list->ViewModel());
+    const auto sorted = list->ViewModel()->SortedMountMonsterThumbnails();
+    const int first = static_cast<int>(std::ranges::find(sorted, entries[0]) - sorted.begin());
+    int last = first;
+    for (int step = 0; step < 3; ++step)
+        last = Detail::StepIndex(sorted, last, 1);
+    ASSERT_NE(first / 24, last / 24) << "the fixture steps onto another page";
+
+    list->ViewModel()->PageTo(entries[0]);
+    list->ViewModel()->ClickThumbnail(list->ViewModel()->Thumbnails()[first % 24]);
+    Settle();
+    const Handle<Detail> detail = TopScreen().As<Detail>();
+    ASSERT_TRUE(detail);
+    for (int step = 0; step < 3; ++step)
+        Step(PartyDetailPopupSceneEvent::Next);
+    EXPECT_EQ(detail->CurrentThumbnailIndex(), last);
+    PressKey(Key::Escape);
+    Settle();
+    ASSERT_TRUE(TopScreen().Is<MonsterDictionaryMountMonsterListScene>());
+    ASSERT_EQ(list->ViewModel()->CurrentPageIndex(), last / 24);
+    EXPECT_EQ(list->ViewModel()->PageEntries().at(last % 24), sorted[last]);
+}
+
+/// The dictionary's top over its stage, from the built content.
+struct MonsterDictionaryStageSceneTest : MonsterDictionaryDetailSceneTest {
+    Handle<MonsterDictionarySceneController> OpenStage() {
+        const auto top = PushScreen<MonsterDictionaryTopScene>();
+        Settle();
+        return top ? top->SceneController() : nullptr;
+    }
+
+    static bool Shown(const Ptr<Future<bool>>& shown) {
+        return RunUntil([&] { return shown->Completed(); }) && shown->Succeeded() && shown->GetValue();
+    }
+
+    static std::size_t ModelsOn(const Handle<MonsterDictionarySceneController>& stage) {
+        return stage->GetSceneObject()->GetComponentsInChildren<Character>(Inactive::Include).size();
+    }
+
+    Handle<ResourceManager> assets = [] {
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, Monster});
+        return StartAssets();
+    }();
+};
+
+// A load cut short by a removal shows nothing. Of two loads in a row only the second stands, on its mount type's node,
+// as a silhouette when asked, on the stage's layer; an option monster stands on the first node, kept to its height.
+TEST_F(MonsterDictionaryStageSceneTest, OnlyTheLastLoadStandsOnItsNodeAndARemovalCutsALoadShort) {
+    const Handle<MonsterDictionarySceneController> stage = OpenStage();
+    ASSERT_TRUE(stage);
+    const Ptr<MountMonsterModel> strike = Database::I().GetDefaultMountMonster(MountType::Strike);
+    const Ptr<MountMonsterModel> wide = Database::I().GetDefaultMountMonster(MountType::Wide);
+    ASSERT_TRUE(strike && wide);
+
+    // Its first build waits for its assets.
+    const auto cut = stage->Setup(strike, false);
+    ASSERT_FALSE(cut->Completed());
+    stage->RemoveCharacters();
+    EXPECT_TRUE(Shown(cut));
+    RunFrames(2);
+    EXPECT_FALSE(stage->Monster());
+    EXPECT_EQ(ModelsOn(stage), 0u);
+
+    const auto first = stage->Setup(strike, false);
+    const auto second = stage->Setup(wide, true);
+    EXPECT_TRUE(Shown(first)) << "a cancelled load is done too";
+    ASSERT_TRUE(Shown(second));
+    RunFrames(2);
+    const Handle<Character> shown = stage->Monster();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(ModelsOn(stage), 1u);
+    EXPECT_EQ(shown->GetTransform()->Parent(), stage->GetMonsterTransform(MountType::Wide));
+    EXPECT_EQ(shown->GetSceneObject()->Layer(), 25);
+    EXPECT_FALSE(shown->IsEnabled()) << "a model on show runs no character update";
+    ASSERT_TRUE(shown->GetCharacterRenderer());
+    const Ptr<Material> silhouette = shown->GetCharacterRenderer()->GetMainFirstMaterial();
+    ASSERT_TRUE(silhouette);
+
+    ASSERT_TRUE(Shown(stage->Setup(strike, false)));
+    ASSERT_TRUE(stage->Monster());
+    EXPECT_EQ(stage->Monster()->GetTransform()->Parent(), stage->GetMonsterTransform(MountType::Strike));
+    EXPECT_NE(stage->Monster()->GetCharacterRenderer()->GetMainFirstMaterial(), silhouette) << "an owned monster";
+    EXPECT_EQ(ModelsOn(stage), 1u);
+
+    const auto option = Record<OptionMonsterModel>(R"({"OptionMonsterId": 1, "MonsterId": 101, "ScaleFactor": 0.7})");
+    ASSERT_TRUE(Shown(stage->Setup(option, true)));
+    ASSERT_TRUE(stage->Monster());
+    EXPECT_EQ(stage->Monster()->GetTransform()->Parent(), stage->GetMonsterTransform(MountType::None));
+    EXPECT_TRUE(stage->Monster()->GetSceneObject()->GetComponent<OptionMonsterHeightCanceler>());
+    EXPECT_EQ(stage->Monster()->GetCharacterRenderer()->GetMainFirstMaterial(), silhouette);
 }
 
 } // namespace

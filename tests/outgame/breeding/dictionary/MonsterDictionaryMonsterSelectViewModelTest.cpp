@@ -3,10 +3,13 @@
 #include "data/monsters/MonsterIndexRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
+#include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,48 @@ TEST(MonsterDictionaryMonsterSelectViewModelTest, ThePageMarksTheNewlyMetAndTheN
             marked.push_back(node->GetSceneObject()->IsActiveSelf());
     EXPECT_EQ(marked, (std::vector<bool>{false, true, false, true, false}))
         << "unmet, newly met, met, newly owned, owned";
+}
+
+// Sorted by a key, each thumbnail shows the key's value in place of its number: the name, or for a monster not met yet
+// the unidentified text, which wraps between its words and not inside one.
+TEST(MonsterDictionaryMonsterSelectViewModelTest, ASortShowsItsValueUnderEachThumbnailAndAnUnmetNameWrapsBetweenWords) {
+    StartScreens();
+    LoadTexts();
+    std::vector<Ptr<MountMonsterThumbnailModel>> entries;
+    for (const auto& [number, name, status] : {std::tuple{1, "Ash", 4}, {2, "Bramble", 2}, {3, "Cinder", 0}})
+        entries.push_back(Record<MountMonsterThumbnailModel>(
+            R"({"IndexNo": )" + std::to_string(number) + R"(, "MountMonsterId": 1, "MonsterThumbnail": {"Name": ")" +
+            name + R"(", "MonsterIndexStatus": )" + std::to_string(status) + "}}"));
+    const auto list = Make<MonsterDictionaryMonsterSelectViewModel>();
+    list->Setup(entries);
+    ASSERT_TRUE(list->Thumbnails()[1]->AdditionalInfo());
+    EXPECT_EQ(list->Thumbnails()[1]->AdditionalInfo()->Text(), "2") << "before a sort, the dictionary number";
+    const auto director = Make<SortFilterDirector>();
+    director->SetStrategies({"Name"}, {});
+    list->UpdateCollection(director->Execute(entries), director);
+    const Handle<SceneObject> layout = ShowWidget(R"("template": "UI/New/Dictionary/UIDictionarySelectThumbnailList")");
+    layout->GetComponent<ContextBinder>()->SetContext(list);
+    RunFrames(2);
+
+    std::vector<Handle<Text>> labels;
+    for (const Handle<Transform>& node : layout->GetComponentsInChildren<Transform>())
+        if (node->GetSceneObject()->Path().ends_with("Thumbnail(Clone)/Count/Text"))
+            labels.push_back(node->GetSceneObject()->GetComponent<Text>());
+    ASSERT_EQ(labels.size(), 3u);
+    std::vector<std::string> shown;
+    for (const Handle<Text>& label : labels)
+        shown.push_back(label->GetText());
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("<size=20>Ash</size>", "<size=20>Bramb...</size>",
+                                                     "<size=14>Unidentified Item</size>"));
+    const auto unmet = std::ranges::find_if(
+        labels, [](const Handle<Text>& label) { return label->GetText().find("Unidentified") != std::string::npos; });
+    ASSERT_NE(unmet, labels.end());
+    const Typesetter& set = (*unmet)->CurrentLayout();
+    for (std::size_t line = 1; line < set.Lines().size(); ++line) {
+        const int start = set.Lines()[line].start;
+        ASSERT_GT(start, 0);
+        EXPECT_EQ(set.Source()[start - 1].code, U' ') << "line " << line << " starts inside a word";
+    }
 }
 
 } // namespace
