@@ -1,5 +1,6 @@
 #include "outgame/breeding/details/MountMonsterAbilityListViewModel.h"
 
+#include "app/binding/SimpleModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
 
@@ -23,7 +24,7 @@ void MountMonsterAbilityListViewModel::Setup(const Ptr<UserMountMonsterModel>& m
 }
 
 void MountMonsterAbilityListViewModel::Setup(const std::vector<Ptr<PassiveSkillStatusModel>>& slots, bool isSort,
-                                             bool /*isEffect*/) {
+                                             bool isEffect) {
     std::vector<Ptr<PassiveSkillStatusModel>> ordered;
     std::ranges::copy_if(slots, std::back_inserter(ordered), [](const auto& slot) { return slot != nullptr; });
     m_TrainedAbilitiyCount.Set(
@@ -32,9 +33,14 @@ void MountMonsterAbilityListViewModel::Setup(const std::vector<Ptr<PassiveSkillS
     if (isSort)
         std::ranges::stable_sort(ordered, std::greater<>{}, [](const auto& slot) { return ListOrderKey(*slot); });
     m_Abilities.Clear();
-    for (const Ptr<PassiveSkillStatusModel>& slot : ordered) {
+    for (std::size_t index = 0; index < ordered.size(); ++index) {
         const auto icon = Make<AbilitySummaryViewModel>();
-        icon->Setup(slot);
+        // Without effects, each icon is drawn plainly whatever its rarity.
+        if (isEffect)
+            icon->Setup(ordered[index]);
+        else
+            icon->Setup(ordered[index], static_cast<int32_t>(index),
+                        Make<SimpleModel<AbilityIconState>>(AbilityIconState::NoEffect));
         m_Abilities.Add(icon);
     }
 }

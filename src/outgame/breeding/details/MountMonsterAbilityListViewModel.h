@@ -12,7 +12,8 @@ class MountMonsterAbilityListViewModel final : public VelkViewModel {
 public:
     /// The monster's active slots.
     void Setup(const Ptr<UserMountMonsterModel>& monster, bool isSort, bool isEffect);
-    /// With the sort flag, learned slots come first by rarity, then empty ones by rarity, ties in slot order.
+    /// With the sort flag, learned slots come first by rarity, then empty ones by rarity, ties in slot order. Without
+    /// the effect flag, no icon plays its rarity effect.
     void Setup(const std::vector<Ptr<PassiveSkillStatusModel>>& slots, bool isSort, bool isEffect);
 
     int32_t TrainedAbilityCount() const { return m_TrainedAbilitiyCount.Get(); }

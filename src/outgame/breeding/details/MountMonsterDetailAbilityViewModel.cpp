@@ -5,12 +5,6 @@
 namespace Velk {
 namespace {
 
-Ptr<AbilitySummaryViewModel> IconOf(const Ptr<PassiveSkillStatusModel>& slot) {
-    const auto icon = Make<AbilitySummaryViewModel>();
-    icon->Setup(slot);
-    return icon;
-}
-
 int32_t IndexIn(const Collection<AbilitySummaryViewModel>& icons, const Ptr<AbilitySummaryViewModel>& icon) {
     const std::vector<Ptr<AbilitySummaryViewModel>> all = icons.ToArray();
     for (std::size_t i = 0; i < all.size(); ++i)
@@ -23,18 +17,28 @@ int32_t IndexIn(const Collection<AbilitySummaryViewModel>& icons, const Ptr<Abil
 
 VELK_REGISTER(MountMonsterDetailAbilityViewModel) {}
 
+AbilityIconStateProvider MountMonsterDetailAbilityViewModel::StateProviderOf(
+    const Ptr<PassiveSkillStatusModel>& slot) const {
+    return slot && slot->HasPassiveSkill() ? AbilityIconStateProvider(m_Learned)
+                                           : AbilityIconStateProvider(m_NotLearned);
+}
+
 void MountMonsterDetailAbilityViewModel::Setup(const std::vector<Ptr<PassiveSkillStatusModel>>& activeSlots,
                                                const std::vector<Ptr<PassiveSkillStatusModel>>& inactiveSlots) {
+    const auto icons = [this](const std::vector<Ptr<PassiveSkillStatusModel>>& slots, bool isInactive) {
+        std::vector<Ptr<AbilitySummaryViewModel>> made;
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            const auto icon = Make<AbilitySummaryViewModel>();
+            icon->Setup(slots[index], static_cast<int32_t>(index), StateProviderOf(slots[index]));
+            icon->SetInactive(isInactive);
+            made.push_back(icon);
+        }
+        return made;
+    };
     m_Abilities.Clear();
-    std::vector<Ptr<AbilitySummaryViewModel>> active;
-    for (const Ptr<PassiveSkillStatusModel>& slot : activeSlots)
-        active.push_back(IconOf(slot));
-    m_Abilities.AddRange(active);
+    m_Abilities.AddRange(icons(activeSlots, false));
     m_InactiveAbilities.Clear();
-    std::vector<Ptr<AbilitySummaryViewModel>> inactive;
-    for (const Ptr<PassiveSkillStatusModel>& slot : inactiveSlots)
-        inactive.push_back(IconOf(slot));
-    m_InactiveAbilities.AddRange(inactive);
+    m_InactiveAbilities.AddRange(icons(inactiveSlots, true));
 }
 
 void MountMonsterDetailAbilityViewModel::SetState(const Ptr<IModelProvider<AbilityIconState>>& learned,
@@ -50,12 +54,12 @@ AbilityIconState MountMonsterDetailAbilityViewModel::StateOf(const PassiveSkillS
 
 void MountMonsterDetailAbilityViewModel::Refresh(const std::vector<Ptr<PassiveSkillStatusModel>>& activeSlots,
                                                  const std::vector<Ptr<PassiveSkillStatusModel>>& inactiveSlots) {
-    const auto refresh = [](const Collection<AbilitySummaryViewModel>& icons,
-                            const std::vector<Ptr<PassiveSkillStatusModel>>& slots) {
+    const auto refresh = [this](const Collection<AbilitySummaryViewModel>& icons,
+                                const std::vector<Ptr<PassiveSkillStatusModel>>& slots) {
         const std::vector<Ptr<AbilitySummaryViewModel>> all = icons.ToArray();
         // Slots beyond the icons are ignored, and icons beyond the slots keep what they show.
         for (std::size_t i = 0; i < all.size() && i < slots.size(); ++i)
-            all[i]->Setup(slots[i]);
+            all[i]->Setup(slots[i], static_cast<int32_t>(i), StateProviderOf(slots[i]));
     };
     refresh(m_Abilities, activeSlots);
     refresh(m_InactiveAbilities, inactiveSlots);

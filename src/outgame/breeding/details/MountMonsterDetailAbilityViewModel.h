@@ -9,7 +9,8 @@ namespace Velk {
 
 struct PassiveSkillStatusModel;
 
-/// The icons of a monster's active and inactive slots, with the state in which learned slots and empty ones are drawn.
+/// The icons of a monster's active and inactive slots, each drawn in the state of learned slots or of empty ones, the
+/// inactive ones in their own look.
 class MountMonsterDetailAbilityViewModel final : public VelkViewModel {
 public:
     void Setup(const std::vector<Ptr<PassiveSkillStatusModel>>& activeSlots,
@@ -33,6 +34,8 @@ public:
     AbilityIconState NotLearnedState() const { return m_NotLearned->GetValue(); }
     /// The state in which the icon of that slot is drawn.
     AbilityIconState StateOf(const PassiveSkillStatusModel& slot) const;
+    /// What the icon of that slot follows: the learned state when it holds a skill, the empty one when not.
+    AbilityIconStateProvider StateProviderOf(const Ptr<PassiveSkillStatusModel>& slot) const;
 
 private:
     VELK_REFLECT(MountMonsterDetailAbilityViewModel);

@@ -32,13 +32,22 @@ TEST(MountMonsterDetailOverviewViewModel, SwitchingTwiceShowsAndHidesTheListAndT
     EXPECT_TRUE(overview->IsMountMonsterSelected());
     EXPECT_EQ(overview->Ability()->Abilities().Count(), 2);
     EXPECT_EQ(overview->Ability()->InactiveAbilities().Count(), 1);
+    const Ptr<AbilitySummaryViewModel> learned = overview->Ability()->Abilities()[0];
+    const Ptr<AbilitySummaryViewModel> empty = overview->Ability()->Abilities()[1];
+    EXPECT_TRUE(learned->IsEnableRarityEffect());
+    EXPECT_FALSE(empty->IsEnableRarityEffect());
+    EXPECT_FALSE(learned->IsInactive());
+    EXPECT_TRUE(overview->Ability()->InactiveAbilities()[0]->IsInactive()) << "an inactive slot in its own look";
 
     overview->ClickSwitchView();
     EXPECT_TRUE(overview->IsShowAbilityList());
     EXPECT_EQ(overview->Ability()->LearnedState(), AbilityIconState::NoEffect) << "no rarity effect under the list";
+    EXPECT_FALSE(learned->IsEnableRarityEffect()) << "the learned icon follows";
     overview->ClickSwitchView();
     EXPECT_FALSE(overview->IsShowAbilityList());
     EXPECT_EQ(overview->Ability()->LearnedState(), AbilityIconState::Normal);
+    EXPECT_TRUE(learned->IsEnableRarityEffect());
+    EXPECT_FALSE(empty->IsEnableRarityEffect());
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
     EXPECT_EQ(ends, 2);
 }
