@@ -156,7 +156,7 @@ TEST_F(SortStrategiesTest, TheNameUnderAThumbnailIsCutAfterFiveLettersOrUnidenti
     EXPECT_EQ(ThumbnailText(name, Make<Valued>(1, "Drake")), "<size=20>Drake</size>");
     const auto unknown = Make<Valued>(1, "Dragon");
     unknown->indexStatus = MonsterIndexStatus::Unidentified;
-    EXPECT_EQ(ThumbnailText(name, unknown), "<size=14>Unidentified Item</size>");
+    EXPECT_EQ(ThumbnailText(name, unknown), "<size=13>Unidentified Item</size>");
 }
 
 TEST_F(SortStrategiesTest, TalentOutsideItsGradesShowsADash) {

@@ -20,8 +20,9 @@ namespace {
 using namespace Multilingual;
 
 constexpr int NAME_THUMBNAIL_LENGTH = 5;
-/// Small enough that "Unidentified" fits the width of a thumbnail, so that its text wraps between its words.
-constexpr const char* UNIDENTIFIED_NAME_FORMAT = "<size=14>{0}</size>";
+/// Small enough that "Unidentified" fits the width of a thumbnail, so that its text wraps between its words, and that
+/// the Japanese text fits on one line.
+constexpr const char* UNIDENTIFIED_NAME_FORMAT = "<size=13>{0}</size>";
 
 template <class T>
 const T* As(const Object& element) {

@@ -131,25 +131,38 @@ TEST(MonsterDictionaryMonsterSelectViewModelTest, ASortShowsItsValueUnderEachThu
     layout->GetComponent<ContextBinder>()->SetContext(list);
     RunFrames(2);
 
-    std::vector<Handle<Text>> labels;
-    for (const Handle<Transform>& node : layout->GetComponentsInChildren<Transform>())
-        if (node->GetSceneObject()->Path().ends_with("Thumbnail(Clone)/Count/Text"))
-            labels.push_back(node->GetSceneObject()->GetComponent<Text>());
-    ASSERT_EQ(labels.size(), 3u);
+    const auto labels = [&layout] {
+        std::vector<Handle<Text>> found;
+        for (const Handle<Transform>& node : layout->GetComponentsInChildren<Transform>())
+            if (node->GetSceneObject()->Path().ends_with("Thumbnail(Clone)/Count/Text"))
+                found.push_back(node->GetSceneObject()->GetComponent<Text>());
+        return found;
+    };
+    ASSERT_EQ(labels().size(), 3u);
     std::vector<std::string> shown;
-    for (const Handle<Text>& label : labels)
+    for (const Handle<Text>& label : labels())
         shown.push_back(label->GetText());
     EXPECT_THAT(shown, testing::UnorderedElementsAre("<size=20>Ash</size>", "<size=20>Bramb...</size>",
-                                                     "<size=14>Unidentified Item</size>"));
-    const auto unmet = std::ranges::find_if(
-        labels, [](const Handle<Text>& label) { return label->GetText().find("Unidentified") != std::string::npos; });
-    ASSERT_NE(unmet, labels.end());
-    const Typesetter& set = (*unmet)->CurrentLayout();
-    for (std::size_t line = 1; line < set.Lines().size(); ++line) {
-        const int start = set.Lines()[line].start;
+                                                     "<size=13>Unidentified Item</size>"));
+    const auto unmetLines = [&labels](std::string_view text) {
+        for (const Handle<Text>& label : labels())
+            if (label->GetText().find(text) != std::string::npos)
+                return label->CurrentLayout();
+        ADD_FAILURE() << "no thumbnail reads " << text;
+        return Typesetter();
+    };
+    const Typesetter english = unmetLines("Unidentified");
+    EXPECT_EQ(english.Lines().size(), 2u);
+    for (std::size_t line = 1; line < english.Lines().size(); ++line) {
+        const int start = english.Lines()[line].start;
         ASSERT_GT(start, 0);
-        EXPECT_EQ(set.Source()[start - 1].code, U' ') << "line " << line << " starts inside a word";
+        EXPECT_EQ(english.Source()[start - 1].code, U' ') << "line " << line << " starts inside a word";
     }
+
+    LoadTexts(Multilingual::Language::Japanese);
+    list->UpdateCollection(director->Execute(entries), director);
+    RunFrames(2);
+    EXPECT_EQ(unmetLines("未鑑定アイテム").Lines().size(), 1u) << "the Japanese text on one line";
 }
 
 } // namespace
