@@ -2,9 +2,11 @@
 #include "engine/core/format/Format.h"
 #include "engine/core/format/Json.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/thumbnails/ThumbnailWidgets.h"
 
 // The parts of an item or unit thumbnail: the frame of each frame type and the star of each star type, one sprite at
-// the index of each value.
+// the index of each value; and those of the list cells: their frames by rarity, the rings of their element and job
+// marks by rarity, and their backgrounds.
 
 namespace ContentBuilder {
 namespace {
@@ -32,6 +34,16 @@ std::string StarSvg(const std::string& colour) {
            Format(R"(fill="{0}" stroke="#1a1410" stroke-width="1.4" stroke-linejoin="round"/>)", colour) + "</svg>";
 }
 
+std::string RingSvg(const std::string& colour) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)" +
+           Format(R"(<circle cx="16" cy="16" r="13.5" fill="none" stroke="{0}" stroke-width="3"/>)", colour) + "</svg>";
+}
+
+std::string BackgroundSvg(const std::string& colour) {
+    return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)", SIZE) +
+           Format(R"(<rect x="3" y="3" width="90" height="90" rx="12" fill="{0}"/>)", colour) + "</svg>";
+}
+
 /// Writes the set: the sprite of each value at its index, none where `colours` has no entry.
 void AddSet(SourceFiles& files, const std::string& type, const std::string& name, int count,
             const std::map<int, std::string>& colours, std::string (*svg)(const std::string&)) {
@@ -48,10 +60,13 @@ void AddSet(SourceFiles& files, const std::string& type, const std::string& name
     files.AddJson(Format("resources/{0}/{1}SpriteSet.json", FOLDER, name), set);
 }
 
+/// White, brown, bronze, silver and gold.
+const std::string RARITY_COLOURS[] = {"#d8dce4", "#8a5a3a", "#c07a3e", "#b9c4d6", "#e8b84a"};
+
 std::map<int, std::string> FrameColours() {
     using enum ThumbnailFrameType;
-    // White, brown, bronze, silver and gold, for units and for items alike.
-    const std::string rarity[] = {"#d8dce4", "#8a5a3a", "#c07a3e", "#b9c4d6", "#e8b84a"};
+    // The rarities' colours serve units and items alike.
+    const auto& rarity = RARITY_COLOURS;
     const std::string elements[] = {"#9aa3b2", "#e8553a", "#4fb36a", "#d9a72e", "#3f8fe0", "#e6d27a", "#8a5cc0"};
     std::map<int, std::string> colours;
     for (int i = 0; i < 5; ++i) {
@@ -77,11 +92,43 @@ std::map<int, std::string> StarColours() {
     return colours;
 }
 
+/// A cell's frame and marks by rarity one to four, at indexes 0 to 3.
+std::map<int, std::string> CellRarityColours() {
+    std::map<int, std::string> colours;
+    for (int rarity = 1; rarity <= 4; ++rarity)
+        colours[rarity - 1] = RARITY_COLOURS[rarity];
+    return colours;
+}
+
+std::map<int, std::string> ItemFrameColours() {
+    using enum Velk::ThumbnailItemFrameType;
+    std::map<int, std::string> colours{{ToNumber(NonRarity), "#9aa3b2"}};
+    for (int rarity = 1; rarity <= 4; ++rarity)
+        colours[ToNumber(RarityOne) + rarity - 1] = RARITY_COLOURS[rarity];
+    return colours;
+}
+
+std::map<int, std::string> BackgroundColours() {
+    using enum Velk::ThumbnailBGType;
+    return {{ToNumber(Normal), "#2a3550"},
+            {ToNumber(NonRarityItemNormal), "#2e3a4a"},
+            {ToNumber(NonRarityItemSuper), "#4a3a5e"},
+            {ToNumber(EggNormal), "#36465a"},
+            {ToNumber(EggRare), "#5a4a2e"}};
+}
+
 const ContentGenerator generator([](SourceFiles& files) {
     AddSet(files, "ThumbnailFrameSpriteSet", "Frame", ToNumber(ThumbnailFrameType::Element_Dark) + 1, FrameColours(),
            FrameSvg);
     AddSet(files, "ThumbnailStarSpriteSet", "Star", ToNumber(ThumbnailStarType::GenerationSeven) + 1, StarColours(),
            StarSvg);
+    AddSet(files, "ThumbnailFrameSpriteSet", "CellFrame", 4, CellRarityColours(), FrameSvg);
+    AddSet(files, "ThumbnailElementFrameSpriteSet", "ElementFrame", 4, CellRarityColours(), RingSvg);
+    AddSet(files, "ThumbnailJobFrameSpriteSet", "JobFrame", 4, CellRarityColours(), RingSvg);
+    AddSet(files, "ThumbnailItemFrameSpriteSet", "ItemFrame", ToNumber(Velk::ThumbnailItemFrameType::RarityFour) + 1,
+           ItemFrameColours(), FrameSvg);
+    AddSet(files, "ThumbnailBGSpriteSet", "Background", ToNumber(Velk::ThumbnailBGType::EggRare) + 1,
+           BackgroundColours(), BackgroundSvg);
 });
 
 } // namespace
