@@ -82,5 +82,22 @@ TEST_F(ItemThumbnailLayoutTest, EachElementHasAFrameOfItsOwn) {
     EXPECT_TRUE(frame->IsEnabled());
 }
 
+TEST_F(ItemThumbnailLayoutTest, ServerValuesPastTheirTablesShowNoPictureOrTheFallbackRatherThanReadPastASet) {
+    const Handle<Image> frame = widget->Find("Frame")->GetComponent<Image>();
+    Show(MonsterIndexStatus::Obtained, static_cast<ElementalType>(7));
+    EXPECT_FALSE(frame->GetSprite() && frame->IsEnabled()) << "element 7 has no frame of its own";
+
+    thumbnail->SetupThumbnail({}, static_cast<Rarity>(9), ElementToFrameType(static_cast<ElementalType>(7)),
+                              static_cast<ElementalType>(7), static_cast<WeaponType>(9), ThumbnailLimitBreakType::None);
+    thumbnail->SetAssignedBadge(static_cast<ThumbnailBadgeType>(9));
+    RunFrames(2);
+    EXPECT_EQ(thumbnail->GetRarity(), ThumbnailStarType::RarityOne) << "rarity 9 reads as one star";
+    int stars = 0;
+    for (const auto& star : widget->Find("Stars")->GetTransform()->Children())
+        stars += star->GetSceneObject()->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(stars, 1);
+    EXPECT_FALSE(widget->Find("Badge/Image")->IsActiveInHierarchy()) << "badge type 9 shows no badge";
+}
+
 } // namespace
 } // namespace Velk
