@@ -1,11 +1,14 @@
 #include "outgame/thumbnails/UIThumbnailBadge.h"
 
 #include "app/animation/SimpleAnimationController.h"
+#include "data/items/MaterialRecords.h"
 #include "engine/core/Log.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/thumbnails/ThumbnailAssignBadgeStatus.h"
 #include "outgame/thumbnails/UIThumbnailOverlapItem.h"
 #include "support/game/ShowWidget.h"
+#include "support/game/SpriteSets.h"
 #include "support/services/Texts.h"
 
 namespace Velk {
@@ -117,6 +120,26 @@ TEST(ThumbnailOverlapItem, AMaterialsBackgroundAndACharactersMaterialFollowTheir
               ThumbnailOverlapBGType::CharaLimitBreakMaterial_Rarity3);
     EXPECT_EQ(UIThumbnailOverlapItem::ConvertMaterialCharaBgTextureType(9),
               ThumbnailOverlapBGType::CharaLimitBreakMaterial_Rarity2);
+}
+
+TEST(ThumbnailOverlapItem, ACharactersMaterialWhoseBaseImageIsNoNumberKeepsTheBackgroundBefore) {
+    const auto backgrounds = AddSpriteSet<ThumbnailOverlapBGSpriteSet>("OverlapBackgrounds", 16);
+    const auto widget = ShowWidget(R"(
+        "UIThumbnailOverlapItem": {"icon": "#./Icon", "bgImage": "#./Background", "bgSpriteSet": "OverlapBackgrounds"},
+        "/Icon": {"RawImage": {}}, "/Background": {"Image": {}})");
+    const auto overlap = widget->GetComponent<UIThumbnailOverlapItem>();
+    const auto background = widget->Find("Background")->GetComponent<Image>();
+    const auto material = Make<LimitBreakMaterialModel>();
+    material->Type = LimitBreakMaterialType::Character;
+    material->BaseImage = "4";
+    (void)overlap->SetupLimitBreakMaterial(material);
+    const Ptr<Sprite> rarityFour = background->GetSprite();
+    EXPECT_EQ(rarityFour, backgrounds->Get(ThumbnailOverlapBGType::CharaLimitBreakMaterial_Rarity4));
+    for (const char* notANumber : {"four", "", "4x"}) {
+        material->BaseImage = notANumber;
+        (void)overlap->SetupLimitBreakMaterial(material);
+        EXPECT_EQ(background->GetSprite(), rarityFour) << '"' << notANumber << '"';
+    }
 }
 
 } // namespace
