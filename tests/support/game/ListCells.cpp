@@ -1,9 +1,12 @@
 #include "support/game/ListCells.h"
 
 #include "app/scenes/AppGameSceneManager.h"
+#include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/items/MaterialRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
@@ -72,11 +75,42 @@ Engine::Routine ListCellsScene::OnCreateSceneImpl() {
     co_return;
 }
 
+void ListCellsScene::FillUnits(const Handle<SceneObject>& page) const {
+    // Two of each kind, each cell of its own kind: characters, mount monsters, companions.
+    Database& database = Database::I();
+    const auto firstTwo = [](auto records) {
+        records.resize(std::min<std::size_t>(records.size(), 2));
+        return records;
+    };
+    const auto characters = firstTwo(Mine(database.UserCharacters()));
+    const auto monsters = firstTwo(Mine(database.UserMountMonsters()));
+    const auto companions = firstTwo(Mine(database.UserOptionMonsters()));
+    for (std::size_t place = 0; place < 2; ++place) {
+        const int index = static_cast<int>(place);
+        if (const auto cell = CellAt<UICharacterListItem>(page, "Units", index)) {
+            cell->GetSceneObject()->SetActive(place < characters.size());
+            if (place < characters.size())
+                cell->Setup(characters[place], index, {}, {}, true);
+        }
+        if (const auto cell = CellAt<UIMountMonsterListItem>(page, "Units", index + 2)) {
+            cell->GetSceneObject()->SetActive(place < monsters.size());
+            if (place < monsters.size())
+                cell->Setup(monsters[place], index, {}, {}, true);
+        }
+        if (const auto cell = CellAt<UIOptionMonsterListItem>(page, "Units", index + 4)) {
+            cell->GetSceneObject()->SetActive(place < companions.size());
+            if (place < companions.size())
+                cell->Setup(companions[place], index, {}, {}, true);
+        }
+    }
+}
+
 void ListCellsScene::Fill(const Handle<SceneObject>& page) const {
     Database& database = Database::I();
     std::vector<Ptr<UserPartyUnitModel>> units;
     for (const Ptr<UserPartyUnitModel>& unit : database.UserPartyUnits())
         units.push_back(unit);
+    FillUnits(page);
     const ModelInfoGenerator generator;
     // Two weapons in a party and the favourites first, so that the row shows their marks beside weapons without.
     auto weapons = ActiveModelArrayGenerator::GenerateWeaponInfo(

@@ -11,9 +11,9 @@ public:
     VELK_EVENT(ClickBack);
 };
 
-/// A page that a journey pushes with `open ListCellsScene`: the signed-in user's first weapons and accessories in
-/// their list cells, and a row of consumable cells with the sample materials, the user's limit-break materials and the
-/// symbols of experience, money and gold.
+/// A page that a journey pushes with `open ListCellsScene`: the signed-in user's first characters, mount monsters,
+/// companions, weapons and accessories in their list cells, and a row of consumable cells with the sample materials,
+/// the user's limit-break materials and the symbols of experience, money and gold.
 class ListCellsScene final : public Velk::UIScene<> {
 public:
     static constexpr int CELLS_PER_ROW = 6;
@@ -23,6 +23,7 @@ private:
 
     Engine::Routine OnCreateSceneImpl() override;
     void Fill(const Engine::Handle<Engine::SceneObject>& page) const;
+    void FillUnits(const Engine::Handle<Engine::SceneObject>& page) const;
 };
 
 } // namespace Testing
