@@ -430,5 +430,46 @@ TEST_F(MonsterDictionaryStageSceneTest, OnlyTheLastLoadStandsOnItsNodeAndARemova
     EXPECT_EQ(stage->Monster()->GetCharacterRenderer()->GetMainFirstMaterial(), silhouette);
 }
 
+// A detail puts its monster on the stage with the ground, a seen one as a silhouette; leaving it takes the monster and
+// the ground off the stage, which stays for the list.
+TEST_F(MonsterDictionaryStageSceneTest, ADetailShowsItsMonsterOnTheGroundAndLeavingClearsTheStage) {
+    const Handle<MonsterDictionarySceneController> stage = OpenStage();
+    ASSERT_TRUE(stage);
+    const Handle<SceneObject> ground = stage->GetTransform()->Find("Ground")->GetSceneObject();
+    EXPECT_FALSE(ground->IsActiveSelf()) << "the top hides the ground";
+    Tap(FindUI("Buttons/MountMonster"));
+    Settle();
+    const auto list = TopScreen().As<MonsterDictionaryMountMonsterListScene>();
+    ASSERT_TRUE(list && list->ViewModel());
+    const auto entries = list->ViewModel()->SortedMountMonsterThumbnails();
+    // The veteran owns number 112 and has only seen number 161, both runners, whose mount type the samples move.
+    for (const auto& [number, isSilhouette] : {std::pair{112, false}, {161, true}}) {
+        SCOPED_TRACE(number);
+        const auto entry = std::ranges::find_if(
+            entries, [number](const Ptr<MountMonsterThumbnailModel>& each) { return each->IndexNo == number; });
+        ASSERT_NE(entry, entries.end());
+        list->ViewModel()->PageTo(*entry);
+        const auto& page = list->ViewModel()->PageEntries();
+        const auto at = std::ranges::find(page, Ptr<Object>(*entry)) - page.begin();
+        list->ViewModel()->ClickThumbnail(list->ViewModel()->Thumbnails()[static_cast<int>(at)]);
+        Settle();
+        ASSERT_TRUE(TopScreen().Is<Detail>());
+        ASSERT_TRUE(RunUntil([&] { return bool(stage->Monster()); }));
+        EXPECT_TRUE(ground->IsActiveSelf());
+        const Handle<Detail> detail = TopScreen().As<Detail>();
+        EXPECT_EQ(stage->Monster()->GetTransform()->Parent(),
+                  stage->GetMonsterTransform(detail->CurrentMountMonster()->MountType));
+        EXPECT_EQ(detail->ViewModel()->IsSilhouette(), isSilhouette);
+
+        PressKey(Key::Escape);
+        Settle();
+        ASSERT_TRUE(TopScreen().Is<MonsterDictionaryMountMonsterListScene>());
+        RunFrames(2);
+        EXPECT_FALSE(stage->Monster());
+        EXPECT_EQ(ModelsOn(stage), 0u);
+        EXPECT_FALSE(ground->IsActiveSelf());
+    }
+}
+
 } // namespace
 } // namespace Velk
