@@ -4,6 +4,7 @@
 #include "data/equipment/WeaponRecords.h"
 #include "engine/core/time/DateTime.h"
 #include "net/store/SaveData.h"
+#include "outgame/lists/sortfilter/FilterStrategies.h"
 #include "outgame/lists/sortfilter/SortFilterTargets.h"
 #include "outgame/lists/sortfilter/Strategies.h"
 #include "support/engine/ExpectedErrors.h"
@@ -128,6 +129,71 @@ TEST_F(SortFilterDirectorTest, AnAlwaysFirstEntryLeadsBothWaysAndAnAlwaysVisible
     EXPECT_EQ(Run(), (std::vector<int32_t>{2, 3}));
     director->SetOrderByDescending(true);
     EXPECT_EQ(Run(), (std::vector<int32_t>{2, 3}));
+}
+
+/// The option that a filter of a group stands for, written as its number; -1 for a filter of no group.
+template <class Filter>
+int OptionOf(const FilterStrategyBase& filter) {
+    const auto* grouped = dynamic_cast<const Filter*>(&filter);
+    return grouped ? static_cast<int>(grouped->Parameter()) : -2;
+}
+
+TEST(FilterStrategies, EachOfTheThirtyOneNamesIsAFilterOfItsGroupAndOption) {
+    using Check = int (*)(const FilterStrategyBase&);
+    const auto single = [](auto* sample) -> Check {
+        using Filter = std::remove_pointer_t<decltype(sample)>;
+        return [](const FilterStrategyBase& filter) { return dynamic_cast<const Filter*>(&filter) ? -1 : -2; };
+    };
+    struct Case {
+        const char* name;
+        Check option;
+        int expected;
+    };
+    const Case cases[] = {
+        {F::MOUNT_TYPE_STRIKE, OptionOf<FilterStrategyMountType>, ToNumber(MountType::Strike)},
+        {F::MOUNT_TYPE_POWER, OptionOf<FilterStrategyMountType>, ToNumber(MountType::Power)},
+        {F::MOUNT_TYPE_WIDE, OptionOf<FilterStrategyMountType>, ToNumber(MountType::Wide)},
+        {F::MOUNT_TYPE_HEAVYMAGIC, OptionOf<FilterStrategyMountType>, ToNumber(MountType::HeavyMagic)},
+        {F::GENERATION_1, OptionOf<FilterStrategyGrade>, 1},
+        {F::GENERATION_2, OptionOf<FilterStrategyGrade>, 2},
+        {F::GENERATION_3, OptionOf<FilterStrategyGrade>, 3},
+        {F::GENERATION_4, OptionOf<FilterStrategyGrade>, 4},
+        {F::GENERATION_5, OptionOf<FilterStrategyGrade>, 5},
+        {F::ELEMENTAL_NONE, OptionOf<FilterStrategyElemental>, ToNumber(ElementalType::None)},
+        {F::ELEMENTAL_FIRE, OptionOf<FilterStrategyElemental>, ToNumber(ElementalType::Fire)},
+        {F::ELEMENTAL_WIND, OptionOf<FilterStrategyElemental>, ToNumber(ElementalType::Wind)},
+        {F::ELEMENTAL_THUNDER, OptionOf<FilterStrategyElemental>, ToNumber(ElementalType::Thunder)},
+        {F::ELEMENTAL_WATER, OptionOf<FilterStrategyElemental>, ToNumber(ElementalType::Water)},
+        {F::GENDER_MALE, OptionOf<FilterStrategyGender>, ToNumber(Gender::Male)},
+        {F::GENDER_FEMALE, OptionOf<FilterStrategyGender>, ToNumber(Gender::Female)},
+        {F::RARITY_1, OptionOf<FilterStrategyRarity>, ToNumber(Rarity::Star1)},
+        {F::RARITY_2, OptionOf<FilterStrategyRarity>, ToNumber(Rarity::Star2)},
+        {F::RARITY_3, OptionOf<FilterStrategyRarity>, ToNumber(Rarity::Star3)},
+        {F::RARITY_4, OptionOf<FilterStrategyRarity>, ToNumber(Rarity::Star4)},
+        {F::FAVORITE, single(static_cast<FilterStrategyFavorite*>(nullptr)), -1},
+        {F::ROLL_ATTACKER, OptionOf<FilterStrategyRole>, ToNumber(OptionMonsterRole::Attacker)},
+        {F::ROLL_TANKER, OptionOf<FilterStrategyRole>, ToNumber(OptionMonsterRole::Tanker)},
+        {F::ROLL_HEALER, OptionOf<FilterStrategyRole>, ToNumber(OptionMonsterRole::Healer)},
+        {F::ROLL_BUFFER, OptionOf<FilterStrategyRole>, ToNumber(OptionMonsterRole::Buffer)},
+        {F::ROLL_DEBUFFER, OptionOf<FilterStrategyRole>, ToNumber(OptionMonsterRole::Debuffer)},
+        {F::UNIDENTIFIED, OptionOf<FilterStrategyMonsterIndexStatus>, ToNumber(MonsterIndexStatus::Unidentified)},
+        {F::IDENTIFIED, OptionOf<FilterStrategyMonsterIndexStatus>, ToNumber(MonsterIndexStatus::Identified)},
+        {F::OBTAINED, OptionOf<FilterStrategyMonsterIndexStatus>, ToNumber(MonsterIndexStatus::Obtained)},
+        {F::PLAYABLE, single(static_cast<FilterStrategyPlayable*>(nullptr)), -1},
+        {F::AVAILABLEITEMCREATE, single(static_cast<FilterStrategyAvailableItemCreate*>(nullptr)), -1},
+    };
+    std::vector<std::string> names;
+    for (const Case& each : cases)
+        names.emplace_back(each.name);
+    EXPECT_EQ(FilterStrategyBase::MemberNames(), names) << "the dialog's order";
+    const auto filters = FilterStrategyBase::CreateStrategys();
+    ASSERT_EQ(filters.size(), std::size(cases));
+    for (const Case& each : cases) {
+        const auto found =
+            std::ranges::find_if(filters, [&](const auto& filter) { return filter->IsMatchName(each.name); });
+        ASSERT_NE(found, filters.end()) << each.name;
+        EXPECT_EQ(each.option(**found), each.expected) << each.name;
+    }
 }
 
 TEST_F(SortFilterDirectorTest, FiltersOfAGroupHideTheirOptionsUnlessTheWholeGroupIsOff) {
