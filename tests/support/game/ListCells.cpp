@@ -4,7 +4,10 @@
 #include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
@@ -15,6 +18,7 @@
 #include "outgame/lists/cells/UIMaterialListItem.h"
 #include "outgame/lists/cells/UnitListItems.h"
 #include "outgame/lists/infos/ModelInfoGenerator.h"
+#include "outgame/thumbnails/ThumbnailIcons.h"
 
 namespace Testing {
 
@@ -105,12 +109,41 @@ void ListCellsScene::FillUnits(const Handle<SceneObject>& page) const {
     }
 }
 
+void ListCellsScene::FillRewards(const Handle<SceneObject>& page) const {
+    // One reward of each kind that has a cell of its own, from the first master record of each.
+    Database& database = Database::I();
+    std::vector<Ptr<GeneralItemModel>> rewards;
+    const auto first = [](const auto& table) { return table.begin() != table.end() ? *table.begin() : nullptr; };
+    if (const auto weapon = first(database.Weapons()))
+        rewards.push_back(GeneralItemModel::CreateWithModel(weapon, 1));
+    if (const auto accessory = first(database.Accessories()))
+        rewards.push_back(GeneralItemModel::CreateWithModel(accessory, 1));
+    if (const auto monster = first(database.MountMonsters()))
+        rewards.push_back(GeneralItemModel::CreateWithModel(monster, 1));
+    if (const auto companion = first(database.OptionMonsters()))
+        rewards.push_back(GeneralItemModel::CreateWithModel(companion, 1));
+    if (const auto material = database.Materials().FindByKey(SAMPLE_MONSTER_MATERIAL))
+        rewards.push_back(GeneralItemModel::CreateWithModel(material, 3));
+    rewards.push_back(GeneralItemModel::Create(GeneralItemType::Money, 0, 500));
+    for (int place = 0; place < CELLS_PER_ROW; ++place) {
+        const Handle<SceneObject> node = page->Find("Rewards/Icons/Icon" + std::to_string(place + 1));
+        const Handle<UIThumbnailIcon> icon = node ? node->GetComponent<UIThumbnailIcon>() : nullptr;
+        if (!icon)
+            continue;
+        if (place < static_cast<int>(rewards.size()))
+            icon->SetupIcon(*rewards[static_cast<std::size_t>(place)]);
+        else
+            icon->SetupEmpty();
+    }
+}
+
 void ListCellsScene::Fill(const Handle<SceneObject>& page) const {
     Database& database = Database::I();
     std::vector<Ptr<UserPartyUnitModel>> units;
     for (const Ptr<UserPartyUnitModel>& unit : database.UserPartyUnits())
         units.push_back(unit);
     FillUnits(page);
+    FillRewards(page);
     const ModelInfoGenerator generator;
     // Two weapons in a party and the favourites first, so that the row shows their marks beside weapons without.
     auto weapons = ActiveModelArrayGenerator::GenerateWeaponInfo(
