@@ -17,6 +17,7 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/stages/QuestResultRecords.h"
+#include "engine/core/strings/Strings.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/lists/MountTypeExtension.h"
@@ -26,8 +27,6 @@
 #include "outgame/units/details/DetailPopParameter.h"
 #include "presentation/sound/SoundManager.h"
 #include "text/TextHolder.h"
-
-#include <charconv>
 
 namespace Velk {
 namespace {
@@ -218,12 +217,10 @@ void ThumbnailViewModel::SetupItemThumbnail(const UtilityTicketModel& ticket) {
 
 void ThumbnailViewModel::SetupItemThumbnail(const LimitBreakMaterialModel& material) {
     m_IsOverlap.Set(false);
-    int32_t image = 0;
-    const auto [end, error] =
-        std::from_chars(material.BaseImage.data(), material.BaseImage.data() + material.BaseImage.size(), image);
-    (void)end;
-    SetupSimple(error == std::errc() ? AssetPath::LimitBreakMaterialIcon::NameData(image + LIMIT_BREAK_ICON_OFFSET)
-                                     : AssetPath::AssetPathData{},
+    // A base image that is not a whole number has no picture.
+    const std::optional<int> image = Strings::ParseInt(material.BaseImage);
+    SetupSimple(image ? AssetPath::LimitBreakMaterialIcon::NameData(*image + LIMIT_BREAK_ICON_OFFSET)
+                      : AssetPath::AssetPathData{},
                 ThumbnailFrameType::ItemWhite);
 }
 

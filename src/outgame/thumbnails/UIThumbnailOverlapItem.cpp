@@ -6,11 +6,10 @@
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
 #include "data/items/RecipeRecords.h"
+#include "engine/core/strings/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-
-#include <charconv>
 
 namespace Velk {
 namespace {
@@ -19,11 +18,6 @@ constexpr int32_t LARGE_STONE = 2;
 constexpr int32_t STONE = 1;
 
 /// The decimal number that a text reads as, or none.
-std::optional<int32_t> NumberOf(std::string_view text) {
-    int32_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
 
 } // namespace
 
@@ -162,7 +156,7 @@ UIThumbnailOverlapItem::TextureLoading UIThumbnailOverlapItem::SetupLimitBreakMa
     const Ptr<LimitBreakMaterialModel>& material) {
     if (!material)
         return nullptr;
-    if (const auto baseImage = NumberOf(material->BaseImage))
+    if (const auto baseImage = Strings::ParseInt(material->BaseImage))
         PutBackground(ToNumber(ConvertMaterialCharaBgTextureType(*baseImage)));
     ApplyMask(ToNumber(ThumbnailOverlapMaskType::CharaLimitBreakMaterial));
     PutOverlay(ThumbnailOverlapOverlay::CharaLimitBreakMaterial);

@@ -188,6 +188,17 @@ TEST(ThumbnailSetups, EachKindOfMasterRecordSetsItsPictureFrameStarsAndRole) {
     EXPECT_EQ(building->IconAssetPath().AssetName, "symbol_004") << "a building that trains nothing changes nothing";
 }
 
+TEST(ThumbnailSetups, ALimitBreakMaterialsPictureIsItsBaseImageAfterTheOffsetAndNoneForAnythingButAWholeNumber) {
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    LimitBreakMaterialModel material;
+    for (const auto& [baseImage, asset] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"4", "lim_1004"}, {" 12 ", "lim_1012"}, {"4x", ""}, {"four", ""}, {"", ""}}) {
+        material.BaseImage = baseImage;
+        thumbnail->SetupItemThumbnail(material);
+        EXPECT_EQ(thumbnail->IconAssetPath().AssetName, asset) << '"' << baseImage << '"';
+    }
+}
+
 TEST(ThumbnailSetups, AQuestRewardCarriesItsBadgesAndAnEarlierLookStaysUnlessWritten) {
     const auto thumbnail = Make<ThumbnailViewModel>();
     thumbnail->SetupUndefined("?");
