@@ -57,6 +57,10 @@ bool AnimatedField::BindRegistered(Component& component, std::string_view field)
     return IsBound();
 }
 
+Handle<Component> AnimatedField::OwnerComponent() const {
+    return m_Kind == Kind::Registered && m_Owner ? m_Owner.As<Component>() : nullptr;
+}
+
 float AnimatedField::Get() const {
     switch (m_Kind) {
     case Kind::Active:

@@ -13,6 +13,8 @@ public:
     AnimatedField(const Handle<SceneObject>& object, std::string_view component, std::string_view field);
 
     bool IsBound() const { return static_cast<bool>(m_Owner); }
+    /// The component whose field it is; none for an object's activity or a transform's angle, or when unbound.
+    Handle<Component> OwnerComponent() const;
     float Get() const;
     /// Runs no code of the owner's; `Announce` does that.
     void Set(float value);

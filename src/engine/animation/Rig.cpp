@@ -383,13 +383,24 @@ void Rig::Apply(float totalWeight) {
 }
 
 void Rig::ApplyFields(float totalWeight) {
+    m_Animated.clear();
     for (Field& field : m_Fields) {
         if (field.channel.Resolve(totalWeight, field.rest) && field.target.IsBound()) {
             field.target.Set(field.channel.value);
+            if (Handle<Component> owner = field.target.OwnerComponent();
+                owner && std::ranges::find(m_Animated, owner) == m_Animated.end()) {
+                m_Animated.push_back(std::move(owner));
+            }
         }
     }
     for (std::size_t index = 0; index < m_Fields.size(); ++index) {
         m_Fields[index].target.Announce();
+    }
+    // By index, and each one asked for again: a notice may destroy a component or start another clip.
+    for (std::size_t index = 0; index < m_Animated.size(); ++index) {
+        if (const Handle<Component> owner = m_Animated[index]) {
+            owner->WhenAnimated();
+        }
     }
 }
 

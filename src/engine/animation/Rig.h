@@ -135,6 +135,8 @@ private:
     /// Counts every change of a node's transform, so that a binding knows when to copy its channels' targets again.
     std::uint64_t m_TargetsChanged = 1;
     std::vector<Field> m_Fields;
+    /// The components whose fields the last application wrote, kept to reuse its memory.
+    std::vector<Handle<Component>> m_Animated;
     // Side by side, by node.
     std::vector<Node, RecycledAllocator<Node>> m_Nodes;
     std::vector<RestPose> m_RestPoses;

@@ -10,6 +10,7 @@ namespace Engine {
 namespace Detail {
 class StepLists;
 }
+class Rig;
 
 /// Behaviour attached to a scene object, which owns it. Constructors only set defaults: the fields from content
 /// and the scene object are there from WhenCreated on. An exception in a step is logged and the frame goes on.
@@ -50,6 +51,9 @@ protected:
     virtual void WhenParentChanged() {}
     /// A child was added, removed or moved.
     virtual void WhenChildrenChanged() {}
+    /// An animation has just written its values into fields of this component: once per animator and frame, after
+    /// all of them and their own notices, and only when one of them was written.
+    virtual void WhenAnimated() {}
 
     /// Lower orders run first, in each step and among components that are created together. Constant per class.
     virtual int StepOrder() const { return 0; }
@@ -63,6 +67,7 @@ private:
     friend class SceneObject;
     friend class World;
     friend class Detail::StepLists;
+    friend class Rig;
 
     // The steps of a frame, in order; override them freely. These defaults take the component out of the step, so
     // that it costs nothing, which is why they cannot be called.

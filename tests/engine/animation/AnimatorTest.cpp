@@ -16,6 +16,10 @@ using Testing::IsNear;
 struct AnimatedLamp : Component, IRootMotionListener {
     void Hear(const std::string& text) { heard += text; }
     void FieldsWritten() override { ++writes; }
+    void WhenAnimated() override {
+        ++animations;
+        glowWhenAnimated = glow;
+    }
 
     void WhenRootMoved() override {
         ++rootMotions;
@@ -28,6 +32,8 @@ struct AnimatedLamp : Component, IRootMotionListener {
     bool isLit = false;
     std::string heard;
     int writes = 0;
+    int animations = 0;
+    Vector3 glowWhenAnimated;
     int rootMotions = 0;
 };
 
@@ -362,6 +368,25 @@ TEST_F(AnimatorTest, DrivesFieldsAndNamedFloats) {
     DestroyImmediately(arm->GetSceneObject());
     DestroyImmediately(lamp);
     mixer->Evaluate(0.1f);
+}
+
+TEST_F(AnimatorTest, AComponentHearsOnceAfterAllItsAnimatedFieldsAreWritten) {
+    const auto mixer = animator->PlayClip(Make<AnimationClip>(ClipData{
+        .fields = {{"", "AnimatedLamp", "glow.x", Curve::Linear(0, 0, 1, 1)},
+                   {"", "AnimatedLamp", "glow.y", Curve::Linear(0, 0, 1, 2)},
+                   {"Arm", "SceneObject", "active", Curve::Linear(0, 0, 1, 1)}}}));
+
+    mixer->Evaluate(0.5f);
+    EXPECT_EQ(lamp->animations, 1);
+    // Both fields were already written when it heard.
+    EXPECT_FLOAT_EQ(lamp->glowWhenAnimated.x, 0.5f);
+    EXPECT_FLOAT_EQ(lamp->glowWhenAnimated.y, 1);
+    // The same values again are applied again, and heard again.
+    mixer->Evaluate(0.5f);
+    EXPECT_EQ(lamp->animations, 2);
+
+    // An object's activity is no component's field: the arm has nobody to tell.
+    EXPECT_TRUE(arm->GetSceneObject()->IsActiveSelf());
 }
 
 TEST_F(AnimatorTest, RaisesEachPassedEventOnce) {
