@@ -371,10 +371,10 @@ TEST_F(AnimatorTest, DrivesFieldsAndNamedFloats) {
 }
 
 TEST_F(AnimatorTest, AComponentHearsOnceAfterAllItsAnimatedFieldsAreWritten) {
-    const auto mixer = animator->PlayClip(Make<AnimationClip>(ClipData{
-        .fields = {{"", "AnimatedLamp", "glow.x", Curve::Linear(0, 0, 1, 1)},
-                   {"", "AnimatedLamp", "glow.y", Curve::Linear(0, 0, 1, 2)},
-                   {"Arm", "SceneObject", "active", Curve::Linear(0, 0, 1, 1)}}}));
+    const auto mixer = animator->PlayClip(
+        Make<AnimationClip>(ClipData{.fields = {{"", "AnimatedLamp", "glow.x", Curve::Linear(0, 0, 1, 1)},
+                                                {"", "AnimatedLamp", "glow.y", Curve::Linear(0, 0, 1, 2)},
+                                                {"Arm", "SceneObject", "active", Curve::Linear(0, 0, 1, 1)}}}));
 
     mixer->Evaluate(0.5f);
     EXPECT_EQ(lamp->animations, 1);

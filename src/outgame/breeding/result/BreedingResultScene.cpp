@@ -54,6 +54,7 @@ Routine BreedingResultScene::OnCreateSceneImpl() {
     m_ViewModel = Manage(Make<BreedingResultViewModel>());
     const Ptr<Parameter> param = Param();
     m_ViewModel->Setup(param ? param->Result : nullptr);
+    m_ViewModel->FollowDirection(param ? param->ViewController : nullptr);
     m_ViewModel->OnClickSkip = {this, &BreedingResultScene::Skip};
     m_ViewModel->OnClickNext = {this, &BreedingResultScene::OpenAbility};
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);

@@ -6,6 +6,7 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/core/format/Format.h"
 #include "outgame/breeding/hatching/HatchingBirthViewModel.h"
+#include "outgame/breeding/top/BreedingViewController.h"
 #include "presentation/uimodel/UIModelRenderData.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "text/TextHolder.h"
@@ -29,6 +30,22 @@ void BreedingResultViewModel::Setup(const Ptr<MountMonsterBornResultModel>& resu
     const auto egg = Make<UIModelRendererViewModel>();
     egg->Setup(renderData);
     m_ModelRendererForEgg.Set(egg);
+}
+
+void BreedingResultViewModel::FollowDirection(const Ptr<BreedingViewController>& viewController) {
+    m_ViewController = viewController;
+    m_DirectionStatus = {};
+    if (!m_ViewController)
+        return;
+    m_DirectionStatus =
+        m_ViewController->OnChangeDirectionStatus.Subscribe(this, &BreedingResultViewModel::OnChangeDirectionStatus);
+    OnChangeDirectionStatus(m_ViewController);
+}
+
+void BreedingResultViewModel::OnChangeDirectionStatus(const Ptr<BreedingViewController>& viewController) {
+    const bool playing = viewController && viewController->IsDirectionPlaying();
+    SetSkipButtonActive(playing);
+    m_IsHatchingActive.Set(!playing);
 }
 
 void BreedingResultViewModel::SetSkipButtonActive(bool active) {

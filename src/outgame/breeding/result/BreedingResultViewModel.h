@@ -4,6 +4,7 @@
 
 namespace Velk {
 
+class BreedingViewController;
 class HatchingBirth;
 class HatchingBirthViewModel;
 struct MountMonsterBornResultModel;
@@ -14,6 +15,8 @@ class BreedingResultViewModel final : public VelkViewModel {
 public:
     /// Shows the born monster and its egg; a result without a monster shows the egg alone.
     void Setup(const Ptr<MountMonsterBornResultModel>& result);
+    /// The skip button shows while the direction plays, and the egg and the born monster once it has ended.
+    void FollowDirection(const Ptr<BreedingViewController>& viewController);
     /// On the desktop the skip button shows no key image.
     void SetSkipButtonActive(bool active);
     /// Skips only while the skip button shows.
@@ -38,6 +41,10 @@ private:
     VELK_REFLECT(BreedingResultViewModel);
 
     void ClickNext() { OnClickNext(); }
+    void OnChangeDirectionStatus(const Ptr<BreedingViewController>& viewController);
+
+    Ptr<BreedingViewController> m_ViewController;
+    Subscription m_DirectionStatus;
 
     Property<bool> m_SkipVisible{this, "SkipVisible"};
     Property<bool> m_SkipImageActive{this, "SkipImageActive", true};

@@ -31,6 +31,7 @@
 #include "outgame/breeding/result/BreedingResultScene.h"
 #include "outgame/breeding/search/BreedingSearchConditionScene.h"
 #include "outgame/breeding/top/BreedingAssetData.h"
+#include "outgame/breeding/top/BreedingCutSceneController.h"
 #include "outgame/breeding/top/BreedingViewController.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
 #include "outgame/farm/FarmCounterScene.h"
@@ -44,6 +45,8 @@
 #include "outgame/units/training/SkillTrainingMountMonsterSelectScene.h"
 #include "outgame/units/training/SkillTrainingTopScene.h"
 #include "platform/native/NativeUtil.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/sound/SoundManager.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -56,6 +59,8 @@ constexpr int HEADER_PRIORITY = 100;
 constexpr const char* HELP_DIALOG = "mating_detail";
 constexpr float NEXT_SCREEN_FADE_IN_TIME = 0.5f;
 constexpr float TO_SKILL_TRAINING_FADE_OUT_TIME = 0.3f;
+constexpr int DIRECTION_PRIORITY = 50;
+constexpr float SOUND_SCENE_FADE_TIME = 1.2f;
 
 bool IsUserFlag(UserFlagType type) {
     return GameManager::IsValid() && GameManager::I()->IsUserFlag(type);
@@ -81,6 +86,7 @@ VELK_REGISTER(BreedingScene) {
     VELK_SCENE_EVENT("ClickBack", OnClickBackEvent);
     VELK_SCENE_EVENT("ClickHome", OnClickHomeEvent);
     VELK_SCENE_EVENT(BreedingScene::Events::OnStartBreeding, OnStartBreeding);
+    VELK_SCENE_EVENT(BreedingScene::Events::ClickDirectionSkip, OnClickDirectionSkip);
     VELK_SCENE_EVENT(BreedingScene::Events::ShowFrontUI, OnShowFrontUI);
     VELK_SCENE_EVENT(BreedingScene::Events::RequestResumeEvent, OnRequestResumeEvent);
     VELK_SCENE_EVENT(BreedingScene::Events::ShowBlackBoard, OnShowBlackBoard);
@@ -178,9 +184,37 @@ Routine BreedingScene::OnCreateSceneImpl() {
     m_ViewModel->OnClickRoomNumber = {this, &BreedingScene::OnClickRoomNumber};
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
     layout->SetViewModel(m_ViewModel);
-    co_await WaitUntil([tasks, layout] {
-        return layout->IsLoaded() && std::ranges::all_of(tasks, [](const auto& task) { return task->Completed(); });
+    const Ptr<UIInstance> direction = UI()->Load(DIRECTION_LAYOUT, false, DIRECTION_PRIORITY);
+    co_await WaitUntil([tasks, layout, direction] {
+        return layout->IsLoaded() && direction->IsLoaded() &&
+               std::ranges::all_of(tasks, [](const auto& task) { return task->Completed(); });
     });
+
+    // The stage behind the screen, with its own camera and light; without it the screen works all the same.
+    m_CutSceneController = direction->GetComponent<BreedingCutSceneController>();
+    if (m_CutSceneController) {
+        const auto staged = Make<Future<>>();
+        m_CutSceneController->SetupScene(m_BreedingViewController,
+                                         UIManager::IsValid() ? UIManager::I()->SystemUICamera() : nullptr,
+                                         {this, [staged] { staged->Success(); }}, DIRECTION_STAGE);
+        co_await WaitUntil([staged] { return staged->Completed(); });
+    }
+    if (m_CutSceneController) {
+        if (GraphicsManager::IsValid())
+            GraphicsManager::I()->PauseInGameSetting();
+        m_CutSceneController->EnableMapSetting();
+        m_CutSceneController->ShowScene();
+        if (UIManager::IsValid())
+            UIManager::I()->ForceCaptureBlurImage(m_CutSceneController->CutSceneCamera());
+        // A preset pair goes straight on to the confirmation, over the field.
+        if (GetSceneUITransitionConfig().SkipOpen) {
+            m_CutSceneController->HideScene();
+            m_CutSceneController->DisableMapSettings();
+        }
+    }
+    SoundManager::PushSceneType(SoundDef::SCENE_TYPE::Breeding, SOUND_SCENE_FADE_TIME);
+    SoundManager::PushFieldSoundState(FieldMusicPlayer::States::Idle);
+    m_IsSoundPushed = true;
 
     if (param)
         SelectPair(FindMonster(param->MaleUserMountMonsterId), FindMonster(param->FemaleUserMountMonsterId));
@@ -195,17 +229,58 @@ void BreedingScene::OnCompleteCreateScene() {
 }
 
 void BreedingScene::ResumeImpl() {
+    if (m_CutSceneController) {
+        m_CutSceneController->EnableMapSetting();
+        m_CutSceneController->ShowScene();
+    }
     std::deque<Events> queued;
     std::swap(queued, m_ResumeEvent);
     for (const Events event : queued)
         if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
             scenes->Dispatch(event);
+    if (m_CutSceneController)
+        StartRoutine(ResetSceneOnceLit());
+}
+
+Routine BreedingScene::ResetSceneOnceLit() {
+    co_await WaitUntil([this] { return !m_CutSceneController || m_CutSceneController->MapSettingEnable(); });
+    if (m_CutSceneController && !m_CutSceneController->IsPlaying())
+        m_CutSceneController->ResetScene();
 }
 
 void BreedingScene::OnStartDestroyScene() {
     UIScene::OnStartDestroyScene();
+    if (std::exchange(m_IsSoundPushed, false)) {
+        SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Breeding, SOUND_SCENE_FADE_TIME);
+        SoundManager::ExitFieldSoundState();
+    }
+    CaptureHomeScene();
+    if (m_CutSceneController && GraphicsManager::IsValid())
+        GraphicsManager::I()->ResumeInGameSetting();
+    // The direction's window takes its stage, light and camera down with the layout.
+    m_CutSceneController = nullptr;
     UI()->SetInteractable(false);
     Dispatch(InGameScene::Event::GoOutUnMovableScene);
+}
+
+Routine BreedingScene::OnDestroyScene() {
+    co_await UIScene::OnDestroyScene();
+    if (SoundManager::IsValid())
+        SoundManager::I()->ReleaseAll();
+}
+
+void BreedingScene::CaptureHomeScene() {
+    if (std::exchange(m_IsHomeCaptured, true) || !m_CutSceneController || !UIManager::IsValid())
+        return;
+    m_CutSceneController->DisableMapSettings();
+    m_CutSceneController->HideScene();
+    const auto capture = [] { UIManager::I()->ForceCaptureBlurImage(); };
+    if (GraphicsManager::IsValid())
+        GraphicsManager::I()->TemporaryApplyInGameSetting(capture);
+    else
+        capture();
+    m_CutSceneController->EnableMapSetting();
+    m_CutSceneController->ShowScene();
 }
 
 bool BreedingScene::Escape() {
@@ -297,12 +372,13 @@ bool BreedingScene::OnStartBreeding() {
                                  BreedingResultScene::Parameter::Of(result, {male, female});
                              shown->ViewController = m_BreedingViewController;
                              shown->ReplacedCloseMonsterDetail = CloseOfBornDetail(male, female);
-                             if (m_FriendBreedingController) {
+                             if (m_FriendBreedingController)
                                  shown->ReplacedCloseMonsterDetail = {this, &BreedingScene::AfterFriendBreeding};
-                                 EndFriendBreeding();
-                             }
-                             // The parents are gone: they left the pair for the egg.
-                             m_Breeding->Refresh();
+                             shown->OnDestroy = {this, [this] {
+                                                     if (m_CutSceneController)
+                                                         m_CutSceneController->ResetScene();
+                                                 }};
+                             PlayDirection(result);
                              // The result lets the banners go once it is done.
                              Push<BreedingResultScene>(Value(shown));
                          })
@@ -312,6 +388,28 @@ bool BreedingScene::OnStartBreeding() {
             if (UIManager::IsValid())
                 UIManager::I()->UnlockNotification();
         });
+    return true;
+}
+
+void BreedingScene::PlayDirection(const Ptr<MountMonsterBornResultModel>& result) {
+    if (!m_CutSceneController || !m_CutSceneController->IsSceneLoaded()) {
+        OnCompleteDirection();
+        return;
+    }
+    m_CutSceneController->Play(result, {this, &BreedingScene::OnCompleteDirection}, /*autoReset=*/false);
+}
+
+void BreedingScene::OnCompleteDirection() {
+    if (m_BreedingViewController && m_BreedingViewController->IsDirectionPlaying())
+        m_BreedingViewController->OnCompleteTimelineAnimation();
+    // The parents are gone: they left the pair for the egg.
+    m_Breeding->Refresh();
+    EndFriendBreeding();
+}
+
+bool BreedingScene::OnClickDirectionSkip() {
+    if (m_CutSceneController)
+        m_CutSceneController->DirectionSkip();
     return true;
 }
 

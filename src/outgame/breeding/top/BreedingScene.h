@@ -13,6 +13,7 @@
 
 namespace Velk {
 
+class BreedingCutSceneController;
 class BreedingViewController;
 class BreedingViewModel;
 class FriendBreedingController;
@@ -66,6 +67,8 @@ public:
     static constexpr const char* ASSET_DATA_NAME = "breedingassetdata";
     static constexpr const char* SHOW_FRONT = "show_front";
     static constexpr const char* HIDE_FRONT = "hide_front";
+    static constexpr const char* DIRECTION_LAYOUT = "New/Farm/Breeding/BreedingDirectionScene_TW";
+    static constexpr const char* DIRECTION_STAGE = "breeding";
 
     bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override;
@@ -84,6 +87,9 @@ public:
     IBreedingController& CurrentController() const;
     const Ptr<BreedingViewModel>& ViewModel() const { return m_ViewModel; }
     const Ptr<MountMonsterBornResultModel>& LastBornResult() const { return m_LastBornResult; }
+    const Ptr<BreedingViewController>& ViewController() const { return m_BreedingViewController; }
+    /// The direction's window, once its stage has loaded.
+    const Handle<BreedingCutSceneController>& CutSceneController() const { return m_CutSceneController; }
 
 protected:
     void StartImpl() override;
@@ -91,6 +97,7 @@ protected:
     void OnCompleteCreateScene() override;
     void ResumeImpl() override;
     void OnStartDestroyScene() override;
+    Routine OnDestroyScene() override;
     bool Escape() override;
     void WatchApiRequest(const Ptr<IFuture<>>& request) override { Request(request); }
 
@@ -113,6 +120,13 @@ private:
     Ptr<IFuture<>> LoadAssetData();
 
     bool OnStartBreeding();
+    bool OnClickDirectionSkip();
+    /// Plays the direction of the result, then lets the pair go.
+    void PlayDirection(const Ptr<MountMonsterBornResultModel>& result);
+    void OnCompleteDirection();
+    /// Leaves a current picture of the home field for the screens below, once.
+    void CaptureHomeScene();
+    Routine ResetSceneOnceLit();
     bool OnShowFrontUI();
     bool OnRequestResumeEvent(const Value& event);
     bool OnShowBlackBoard();
@@ -142,6 +156,9 @@ private:
     Ptr<Breeding> m_Breeding;
     Ptr<BreedingViewModel> m_ViewModel;
     Ptr<BreedingViewController> m_BreedingViewController;
+    Handle<BreedingCutSceneController> m_CutSceneController;
+    bool m_IsHomeCaptured = false;
+    bool m_IsSoundPushed = false;
     std::deque<Events> m_ResumeEvent;
     Ptr<MountMonsterBornResultModel> m_LastBornResult;
     Ptr<FriendBreedingController> m_FriendBreedingController;

@@ -77,6 +77,7 @@ void BreedingViewModel::Setup(const Ptr<BreedingMonsterPair>& pair,
 void BreedingViewModel::Setup(const MountMonsterModel& left, const MountMonsterModel& right) {
     m_LeftTarget.Get()->Setup(left);
     m_RightTarget.Get()->Setup(right);
+    UpdateFusionButton();
 }
 
 bool BreedingViewModel::CanBreeding() const {

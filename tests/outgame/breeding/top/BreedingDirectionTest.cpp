@@ -1,18 +1,27 @@
 #include "outgame/breeding/top/BreedingViewController.h"
 
 #include "assets/resources/ResourceManager.h"
+#include "data/breeding/BreedingRecords.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/JsonSerializer.h"
 #include "engine/content/Resources.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "ingame/map/MapSetting.h"
 #include "outgame/breeding/top/BreedingAssetData.h"
+#include "outgame/breeding/top/BreedingBgController.h"
 #include "outgame/breeding/top/BreedingBgViewModel.h"
+#include "outgame/breeding/top/BreedingCutSceneController.h"
 #include "outgame/breeding/top/BreedingScene.h"
 #include "outgame/breeding/top/FarmBreedingDirectionLightController.h"
 #include "presentation/graphics/GraphicsManager.h"
+#include "presentation/graphics/VelkLensFlare.h"
 #include "presentation/uimodel/SimpleCharacterCreator.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Sounds.h"
+#include "support/game/SoundStage.h"
 #include "support/services/Assets.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +159,132 @@ TEST(BreedingBgViewModelTest, EachSideFollowsItsOwnStageCharacter) {
     EXPECT_TRUE(model->LeftMonster()->Model());
     EXPECT_FALSE(model->UICamera());
     model->Dispose();
+}
+
+// The direction's window over the sample stage, with the breeding music at a level of its own.
+struct BreedingCutSceneControllerTest : testing::Test {
+    static constexpr float MUSIC_LEVEL = 0.5f;
+
+    BreedingCutSceneControllerTest() {
+        Testing::StartAssets();
+        Instantiate(Resources::Load<SceneObject>("Graphics/GraphicsManager"));
+        sounds.AddMusic(BreedingCutSceneController::BREEDING_BGM_ID, MUSIC_LEVEL);
+        viewController->SetAssetData(AssetData());
+        window = Instantiate(Resources::Load<SceneObject>("UI/New/Farm/Breeding/BreedingDirectionScene_TW"));
+        cutScene = window->GetComponent<BreedingCutSceneController>();
+        cutScene->SetupScene(viewController, nullptr, [this] { ++setUp; }, BreedingScene::DIRECTION_STAGE);
+        EXPECT_TRUE(Testing::RunUntil([&] { return setUp == 1; }, 10));
+    }
+
+    /// A result whose egg is of that rarity.
+    static Ptr<MountMonsterBornResultModel> Born(int rarity) {
+        const auto result = Make<MountMonsterBornResultModel>();
+        result->Egg = Make<MonsterEggModel>();
+        result->Egg->Rarity = static_cast<Rarity>(rarity);
+        return result;
+    }
+
+    Ptr<Texture> EggTexture() const {
+        return cutScene->EggRenderer()->GetPropertyBlock().GetTexture(
+            PropertyId(BreedingCutSceneController::EGG_TEXTURE_PROPERTY));
+    }
+
+    Testing::SoundStage sounds;
+    Ptr<BreedingViewController> viewController = Make<BreedingViewController>();
+    Handle<SceneObject> window;
+    Handle<BreedingCutSceneController> cutScene;
+    int setUp = 0;
+};
+
+// The stage comes far from the field with the direction's camera under it, the stage's light, lens flare and egg,
+// and the breeding music held.
+TEST_F(BreedingCutSceneControllerTest, TheStageLoadsFarAwayWithTheDirectionsCameraAndItsParts) {
+    const Handle<SceneObject> stage = cutScene->BreedingMapRoot();
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->GetTransform()->Position(), BreedingCutSceneController::STAGE_POSITION);
+    ASSERT_TRUE(cutScene->CutSceneCamera());
+    EXPECT_TRUE(cutScene->CutSceneCamera()->GetTransform()->IsChildOf(stage->GetTransform()));
+    EXPECT_TRUE(cutScene->CutSceneCamera()->IsEnabled());
+    EXPECT_TRUE(cutScene->EggRenderer());
+    ASSERT_TRUE(cutScene->LensFlare());
+    EXPECT_EQ(cutScene->LensFlare()->targetCamera, cutScene->CutSceneCamera());
+    EXPECT_TRUE(cutScene->BgmDataHolder()) << "the breeding music is held";
+    ASSERT_TRUE(cutScene->MapSetting());
+    EXPECT_FALSE(cutScene->MapSetting()->IsEnabled()) << "the stage's light waits for the screen";
+    cutScene->EnableMapSetting();
+    EXPECT_TRUE(cutScene->MapSettingEnable());
+    cutScene->DisableMapSettings();
+    EXPECT_FALSE(cutScene->MapSettingEnable());
+
+    cutScene->Dispose();
+    EXPECT_FALSE(stage) << "the stage goes at once";
+    EXPECT_FALSE(cutScene->BgmDataHolder());
+}
+
+// Played out, the direction walks the parents in, starts the breeding music after its delay and stops it at the end;
+// the egg takes the texture of its rarity, and a rarity without one leaves the egg as it was.
+TEST_F(BreedingCutSceneControllerTest, ThePlayStartsTheMusicAfterItsDelayAndTheEggTakesItsRaritysTexture) {
+    Audio::StartRecording();
+    int ended = 0;
+    cutScene->Play(Born(2), [&] { ++ended; }, false);
+    EXPECT_TRUE(viewController->IsDirectionPlaying());
+    const Ptr<Texture> rare = EggTexture();
+    EXPECT_TRUE(rare);
+    EXPECT_LT(Testing::LevelAfter(1.2), 0.01f) << "the music waits for its delay of 2.5 seconds";
+    EXPECT_NEAR(Testing::LevelAfter(1.6), MUSIC_LEVEL, 0.05f);
+    ASSERT_TRUE(Testing::RunUntil([&] { return ended == 1; }, 10));
+    EXPECT_LT(Testing::LevelAfter(2), 0.01f) << "the end stops the music";
+
+    cutScene->Play(Born(9), [&] { ++ended; }, true);
+    EXPECT_EQ(EggTexture(), rare) << "no texture for that rarity: the egg keeps its own";
+    cutScene->DirectionSkip();
+    ASSERT_TRUE(Testing::RunUntil([&] { return ended == 2; }, 1));
+}
+
+// A skip before the music's delay ends the direction at once, and the breeding music never starts.
+TEST_F(BreedingCutSceneControllerTest, ASkipBeforeTheMusicsDelayKeepsTheMusicFromStarting) {
+    Audio::StartRecording();
+    int ended = 0;
+    cutScene->Play(Born(0), [&] { ++ended; }, true);
+    Testing::RunSeconds(0.5);
+    EXPECT_TRUE(cutScene->IsMusicPending());
+    cutScene->DirectionSkip();
+    ASSERT_TRUE(Testing::RunUntil([&] { return ended == 1; }, 1));
+    EXPECT_FALSE(cutScene->IsMusicPending());
+    EXPECT_LT(Testing::LevelAfter(3), 0.01f);
+}
+
+// The window's tear-down takes the stage's light setting back, shows the field's camera again and destroys the stage.
+TEST_F(BreedingCutSceneControllerTest, TheWindowsTearDownPutsTheLightOffAndTheStageAway) {
+    cutScene->EnableMapSetting();
+    cutScene->ShowScene();
+    const Handle<SceneObject> stage = cutScene->BreedingMapRoot();
+    const auto done = Make<Future<>>();
+    cutScene->StartRoutine([](Handle<BreedingCutSceneController> controller, Ptr<Future<>> finished) -> Routine {
+        co_await controller->Deinit();
+        finished->Success();
+    }(cutScene, done));
+    ASSERT_TRUE(Testing::RunUntil([&] { return done->Completed(); }, 1));
+    EXPECT_FALSE(stage);
+    EXPECT_FALSE(cutScene->MapSettingEnable());
+}
+
+// The stage's background takes the opacity that the animation writes, as the colour of its quad.
+TEST(BreedingBgControllerTest, TheQuadsColourTakesTheAnimatedOpacity) {
+    const auto quad = SceneObject::Create("Bg");
+    const auto renderer = quad->AddComponent<MeshRenderer>();
+    const auto bg = quad->AddComponent<BreedingBgController>();
+    bg->SetBgRenderer(renderer);
+    const auto animator = quad->AddComponent<Animator>();
+    const auto mixer = animator->PlayClip(Make<AnimationClip>(
+        ClipData{.fields = {{"", "BreedingBgController", "m_BgAlpha", Curve::Linear(0, 0, 1, 1)}}}));
+    const PropertyId color(BreedingBgController::COLOR_PROPERTY);
+    EXPECT_FALSE(renderer->GetPropertyBlock().HasProperty(color)) << "nothing until it is animated";
+    mixer->Evaluate(0.25f);
+    EXPECT_FLOAT_EQ(renderer->GetPropertyBlock().GetColor(color).a, 0.25f);
+    EXPECT_FLOAT_EQ(renderer->GetPropertyBlock().GetColor(color).r, 1) << "over white";
+    mixer->Evaluate(0.5f);
+    EXPECT_FLOAT_EQ(renderer->GetPropertyBlock().GetColor(color).a, 0.75f);
 }
 
 } // namespace

@@ -27,6 +27,8 @@
 #include "outgame/breeding/search/BreedingSearchChildSelectScene.h"
 #include "outgame/breeding/search/BreedingSearchConditionScene.h"
 #include "outgame/breeding/search/BreedingSearchPairSelectScene.h"
+#include "outgame/breeding/top/BreedingCutSceneController.h"
+#include "outgame/breeding/top/BreedingViewController.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
 #include "outgame/farm/FarmCounterScene.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
@@ -127,6 +129,7 @@ struct BreedingSceneTest : testing::Test {
         Settle();
         EXPECT_TRUE(TopScreen().As<BreedingResultScene>());
         const std::string born = std::string(breeding->LastBornResult()->UserMountMonsterId);
+        EXPECT_TRUE(RunUntil([&] { return !breeding->ViewController()->IsDirectionPlaying(); }, 10));
         Tap(FindUI("Birth/Next"));
         Settle();
         const auto abilities = TopScreen().As<BreedingAbilityScene>();
@@ -246,7 +249,9 @@ TEST_F(BreedingSceneTest, TheConfirmationShowsThePreviewedChildAndItsOkBreedsThe
     EXPECT_EQ(shown->Parents, (std::vector{male, female})) << "the parents as they were, the male first";
     ASSERT_EQ(server.Requests("/api/breeding/complete").size(), 1u);
     EXPECT_TRUE(breeding->LastBornResult());
-    EXPECT_FALSE(breeding->ViewModel()->LeftTarget()->HasModel());
+    EXPECT_TRUE(breeding->ViewModel()->LeftTarget()->HasModel()) << "the parents walk in the direction first";
+    ASSERT_TRUE(RunUntil([&] { return !breeding->ViewController()->IsDirectionPlaying(); }, 10));
+    EXPECT_FALSE(breeding->ViewModel()->LeftTarget()->HasModel()) << "then they are gone for the egg";
 }
 
 TEST_F(BreedingSceneTest, CancellingTheConfirmationGoesBackToTheChoiceWithThePairKept) {
@@ -391,9 +396,24 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     const auto born = breeding->LastBornResult()->UserMountMonster();
     ASSERT_TRUE(born);
     EXPECT_EQ(result->ViewModel()->BornName(), born->GetName() + " was born!");
-    EXPECT_FALSE(result->ViewModel()->SkipVisible()) << "nothing plays to skip";
+    // The direction plays behind the result, which offers only its skip meanwhile.
+    const Handle<BreedingCutSceneController> cutScene = breeding->CutSceneController();
+    ASSERT_TRUE(cutScene && cutScene->IsSceneLoaded());
+    EXPECT_TRUE(breeding->ViewController()->IsDirectionPlaying());
+    EXPECT_TRUE(result->ViewModel()->SkipVisible());
+    EXPECT_FALSE(result->ViewModel()->IsHatchingActive());
+    EXPECT_FALSE(FindUI("Birth/Next"));
+    RunSeconds(0.5);
+    screen.Screenshot("breeding-direction");
+    Tap(FindUI("Skip"));
+    ASSERT_TRUE(RunUntil([&] { return !breeding->ViewController()->IsDirectionPlaying(); }, 1))
+        << "a skip ends the direction at once";
+    EXPECT_FALSE(cutScene->IsMusicPending()) << "the breeding music that had not started yet never does";
+    EXPECT_FALSE(result->ViewModel()->SkipVisible());
+    EXPECT_TRUE(result->ViewModel()->IsHatchingActive()) << "the egg and the child show once it has ended";
     result->ViewModel()->ClickSkip();
     EXPECT_TRUE(TopScreen().As<BreedingResultScene>()) << "a skip while nothing plays does nothing";
+    Settle();
     screen.Screenshot("breeding-result");
 
     Tap(FindUI("Birth/Next"));
@@ -444,6 +464,10 @@ VELK_REGISTER(QuestReturnScene) {
 Handle<PartyDetailPopupSceneMountMonster> BreedToChildsDetail() {
     Tap(FindUI("Buttons/Submit"));
     SettleScreensAndNetwork();
+    // The direction plays out before the child shows.
+    const auto result = TopScreen().As<BreedingResultScene>();
+    if (!result || !RunUntil([&] { return result->ViewModel()->IsHatchingActive(); }, 10))
+        return nullptr;
     Tap(FindUI("Birth/Next"));
     SettleScreensAndNetwork();
     const auto abilities = TopScreen().As<BreedingAbilityScene>();
