@@ -41,6 +41,7 @@ public:
         : m_Handler(std::move(handler)), m_Threshold(threshold) {}
 
     bool IsLocked() const { return m_LockCount > m_Threshold; }
+    int LockCount() const { return m_LockCount; }
     void Lock() override;
     void Unlock() override;
     Ptr<ILockable> GetLockable() override { return this; }

@@ -351,6 +351,10 @@ void GraphicsManager::OnUnlocked(Locker&) {
     m_GlobalConfig->Apply();
 }
 
+int GraphicsManager::InGameSettingPauseCount() const {
+    return m_InGameSettingLocker ? m_InGameSettingLocker->LockCount() : 0;
+}
+
 void GraphicsManager::ResumeInGameSetting() {
     m_InGameSettingLocker->Unlock();
     if (!m_InGameSettingLocker->IsLocked())

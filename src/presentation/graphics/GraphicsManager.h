@@ -87,6 +87,9 @@ public:
     /// Only the top of the stack is enabled, and the map's environment is paused while there is one.
     Ptr<IOutGamePostProcessProfileHandle> PushOutGameMapSetting(const Handle<MapSetting>& setting);
     void PopOutGameMapSetting(const Ptr<IOutGamePostProcessProfileHandle>& handle);
+    /// How many out-game settings are pushed, and how many times the map's environment is paused.
+    std::size_t OutGameMapSettingCount() const { return m_OutGameMapSettingStack.size(); }
+    int InGameSettingPauseCount() const;
     /// Runs `action` with the map's environment on, whatever is paused or pushed.
     void TemporaryApplyInGameSetting(const Action<>& action);
 

@@ -24,6 +24,8 @@ public:
     Ptr<IFuture<LoadedSound>> Load(SoundDef::TYPE type, int32_t soundId, bool isManaged = true,
                                    bool isResourcesAssets = false);
     /// The data that `Load` would give, if it has been loaded before. It allocates nothing.
+    /// The sounds loaded from bundles and not released.
+    std::size_t LoadedCount() const { return m_CachedSoundDataDict.size(); }
     Ptr<Sound::SoundData> FindLoaded(SoundDef::TYPE type, int32_t soundId, bool isResourcesAssets) const;
     /// Goes by the data's name, which voices cannot be told apart by.
     void Release(const Ptr<Sound::SoundData>& usedSoundData);

@@ -52,6 +52,9 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/TestServer.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/sound/SoundResourceManager.h"
 
 #include <charconv>
 #include <chrono>
@@ -1606,6 +1609,12 @@ Host::Measure MeasureNow() {
                           .textures = Engine::Graphics::HeldTextures()};
     if (Engine::ObjectCensus::IsStarted())
         measure.census = Engine::ObjectCensus::Take();
+    if (Velk::GraphicsManager::IsValid()) {
+        measure.mapSettings = Velk::GraphicsManager::I()->OutGameMapSettingCount();
+        measure.inGamePauses = Velk::GraphicsManager::I()->InGameSettingPauseCount();
+    }
+    if (Velk::SoundManager::IsValid() && Velk::SoundManager::I()->GetResourceManager())
+        measure.loadedSounds = Velk::SoundManager::I()->GetResourceManager()->LoadedCount();
     return measure;
 }
 
@@ -1638,7 +1647,10 @@ std::string CensusGrowth(const Host::Measure& then, const Host::Measure& now) {
 
 std::string Figures(const Host::Measure& measure) {
     return std::to_string(measure.liveObjects) + " live objects, " + Megabytes(measure.allocatedBytes) + " held, " +
-           Megabytes(measure.textures.bytes) + " of it in " + std::to_string(measure.textures.textures) + " textures";
+           Megabytes(measure.textures.bytes) + " of it in " + std::to_string(measure.textures.textures) +
+           " textures, " + std::to_string(measure.mapSettings) + " map settings pushed, " +
+           std::to_string(measure.inGamePauses) + " pauses of the map's, " + std::to_string(measure.loadedSounds) +
+           " sounds loaded";
 }
 
 void MeasureStep(Host& host, const Step& step) {
@@ -1659,13 +1671,21 @@ void ExpectFlat(Host& host, const Step& step) {
     const std::string figures = "since " + name + ", live objects " + std::to_string(then.liveObjects) + " -> " +
                                 std::to_string(now.liveObjects) + ", memory held " + Megabytes(then.allocatedBytes) +
                                 " -> " + Megabytes(now.allocatedBytes) + ", in textures " +
-                                Megabytes(then.textures.bytes) + " -> " + Megabytes(now.textures.bytes);
+                                Megabytes(then.textures.bytes) + " -> " + Megabytes(now.textures.bytes) +
+                                ", map settings pushed " + std::to_string(then.mapSettings) + " -> " +
+                                std::to_string(now.mapSettings) + ", pauses of the map's " +
+                                std::to_string(then.inGamePauses) + " -> " + std::to_string(now.inGamePauses) +
+                                ", sounds loaded " + std::to_string(then.loadedSounds) + " -> " +
+                                std::to_string(now.loadedSounds);
     std::printf("flat %s%s\n", figures.c_str(), CensusGrowth(then, now).c_str());
     std::fflush(stdout);
     const bool isObjectsFlat = now.liveObjects <= then.liveObjects + OBJECT_SLACK;
     const bool isBytesFlat =
         static_cast<double>(now.allocatedBytes) <= static_cast<double>(then.allocatedBytes) * (1 + BYTE_SLACK_SHARE);
-    if (!isObjectsFlat || !isBytesFlat)
+    // Every setting pushed and every pause is taken back, and no sound is left loaded that was not before.
+    const bool isPaired = now.mapSettings == then.mapSettings && now.inGamePauses == then.inGamePauses;
+    const bool isSoundsFlat = now.loadedSounds <= then.loadedSounds;
+    if (!isObjectsFlat || !isBytesFlat || !isPaired || !isSoundsFlat)
         throw JourneyError("not flat " + figures);
 }
 

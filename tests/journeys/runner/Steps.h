@@ -70,6 +70,10 @@ public:
         Engine::DeviceTextures textures;
         /// Empty unless the runner counts objects by class (--census).
         std::vector<Engine::ObjectCensus::Entry> census;
+        /// Out-game map settings pushed, pauses of the map's environment, and sounds loaded from bundles.
+        std::size_t mapSettings = 0;
+        int inGamePauses = 0;
+        std::size_t loadedSounds = 0;
     };
     void KeepMeasure(const std::string& name, Measure measure) { m_Measures[name] = std::move(measure); }
     /// Throws a JourneyError when nothing was measured by that name.

@@ -184,6 +184,7 @@ Routine BreedingScene::OnCreateSceneImpl() {
     m_ViewModel->OnClickRoomNumber = {this, &BreedingScene::OnClickRoomNumber};
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
     layout->SetViewModel(m_ViewModel);
+    m_TopLayout = layout;
     const Ptr<UIInstance> direction = UI()->Load(DIRECTION_LAYOUT, false, DIRECTION_PRIORITY);
     co_await WaitUntil([tasks, layout, direction] {
         return layout->IsLoaded() && direction->IsLoaded() &&
@@ -392,6 +393,9 @@ bool BreedingScene::OnStartBreeding() {
 }
 
 void BreedingScene::PlayDirection(const Ptr<MountMonsterBornResultModel>& result) {
+    // The front goes while the stage plays; the result asks for it again once the child has been seen.
+    if (m_TopLayout)
+        m_TopLayout->SetVisible(false);
     if (!m_CutSceneController || !m_CutSceneController->IsSceneLoaded()) {
         OnCompleteDirection();
         return;
@@ -457,6 +461,8 @@ Action<> BreedingScene::CloseOfBornDetail(const Ptr<UserMountMonsterModel>& male
 }
 
 bool BreedingScene::OnShowFrontUI() {
+    if (m_TopLayout)
+        m_TopLayout->SetVisible(true);
     return true;
 }
 

@@ -17,6 +17,7 @@ class BreedingCutSceneController;
 class BreedingViewController;
 class BreedingViewModel;
 class FriendBreedingController;
+class UIInstance;
 struct FriendModel;
 struct MountMonsterBornResultModel;
 struct UserMountMonsterModel;
@@ -157,6 +158,7 @@ private:
     Ptr<BreedingViewModel> m_ViewModel;
     Ptr<BreedingViewController> m_BreedingViewController;
     Handle<BreedingCutSceneController> m_CutSceneController;
+    Ptr<UIInstance> m_TopLayout;
     bool m_IsHomeCaptured = false;
     bool m_IsSoundPushed = false;
     std::deque<Events> m_ResumeEvent;

@@ -254,6 +254,19 @@ TEST_F(BreedingSceneTest, TheConfirmationShowsThePreviewedChildAndItsOkBreedsThe
     EXPECT_FALSE(breeding->ViewModel()->LeftTarget()->HasModel()) << "then they are gone for the egg";
 }
 
+// A pair whose child the player has never held previews it as an undefined frame with the elements it may take.
+TEST_F(BreedingSceneTest, TheConfirmationOfANewChildShowsItsFrameWithThePossibleElements) {
+    // mount2 is of kind 2 and mount7 of kind 121, whose recipe gives kind 162, which the veteran has never held.
+    Open(BreedingScene::Parameter::Breeding(Id("mount2"), Id("mount7")));
+    const auto confirm = TopScreen().As<BreedingConfirmDialogScene>();
+    ASSERT_TRUE(confirm && confirm->ViewModel());
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return confirm->ViewModel()->BreedMonsterActive(); }, 10));
+    EXPECT_TRUE(confirm->ViewModel()->IsBreedElement()) << "a new child shows what it may be";
+    EXPECT_NE(confirm->ViewModel()->BreedElementalType1(), ElementalType::None);
+    Settle();
+    screen.Screenshot("breeding-confirm-new-child");
+}
+
 TEST_F(BreedingSceneTest, CancellingTheConfirmationGoesBackToTheChoiceWithThePairKept) {
     const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
     ASSERT_TRUE(TopScreen().As<BreedingConfirmDialogScene>());

@@ -4,7 +4,7 @@
 #include "engine/render/Shapes.h"
 
 // The breeding stage's pieces, for both of its stages (the breeding screens' and the staged breeding's): a round
-// meadow floor 6 across with a ring of stones, the egg that the pair makes (its shell the child "egg", whose texture
+// meadow floor 9 across with a ring of stones, the egg that the pair makes (its shell the child "egg", whose texture
 // the egg's rarity replaces), and the quad of the sky behind them.
 namespace ContentBuilder {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 constexpr int SIDES = 48;
 
 std::vector<std::uint8_t> BuildFloor() {
-    const Vector2 meadow[] = {{0, -0.08f}, {3, -0.08f}, {3, 0}, {0, 0}};
+    const Vector2 meadow[] = {{0, -0.08f}, {4.5f, -0.08f}, {4.5f, 0}, {0, 0}};
     const Vector2 ring[] = {{1.05f, 0}, {1.25f, 0}, {1.25f, 0.05f}, {1.05f, 0.05f}};
     Sculpture floor;
     floor.Add(Shapes::Lathe(meadow, SIDES), Matrix4::Identity(), Rgb(0x5d8a4a));
