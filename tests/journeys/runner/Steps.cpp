@@ -45,6 +45,9 @@
 #include "net/session/ErrorType.h"
 #include "outgame/gacha/GachaConfirmScene.h"
 #include "presentation/camera/CameraManager.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/sound/SoundResourceManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
@@ -52,9 +55,6 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/TestServer.h"
-#include "presentation/graphics/GraphicsManager.h"
-#include "presentation/sound/SoundManager.h"
-#include "presentation/sound/SoundResourceManager.h"
 
 #include <charconv>
 #include <chrono>
@@ -1668,15 +1668,14 @@ void ExpectFlat(Host& host, const Step& step) {
     const std::string& name = step.Word(3, "the measure's name");
     const Host::Measure& then = host.MeasureNamed(name);
     const Host::Measure now = MeasureNow();
-    const std::string figures = "since " + name + ", live objects " + std::to_string(then.liveObjects) + " -> " +
-                                std::to_string(now.liveObjects) + ", memory held " + Megabytes(then.allocatedBytes) +
-                                " -> " + Megabytes(now.allocatedBytes) + ", in textures " +
-                                Megabytes(then.textures.bytes) + " -> " + Megabytes(now.textures.bytes) +
-                                ", map settings pushed " + std::to_string(then.mapSettings) + " -> " +
-                                std::to_string(now.mapSettings) + ", pauses of the map's " +
-                                std::to_string(then.inGamePauses) + " -> " + std::to_string(now.inGamePauses) +
-                                ", sounds loaded " + std::to_string(then.loadedSounds) + " -> " +
-                                std::to_string(now.loadedSounds);
+    const std::string figures =
+        "since " + name + ", live objects " + std::to_string(then.liveObjects) + " -> " +
+        std::to_string(now.liveObjects) + ", memory held " + Megabytes(then.allocatedBytes) + " -> " +
+        Megabytes(now.allocatedBytes) + ", in textures " + Megabytes(then.textures.bytes) + " -> " +
+        Megabytes(now.textures.bytes) + ", map settings pushed " + std::to_string(then.mapSettings) + " -> " +
+        std::to_string(now.mapSettings) + ", pauses of the map's " + std::to_string(then.inGamePauses) + " -> " +
+        std::to_string(now.inGamePauses) + ", sounds loaded " + std::to_string(then.loadedSounds) + " -> " +
+        std::to_string(now.loadedSounds);
     std::printf("flat %s%s\n", figures.c_str(), CensusGrowth(then, now).c_str());
     std::fflush(stdout);
     const bool isObjectsFlat = now.liveObjects <= then.liveObjects + OBJECT_SLACK;
