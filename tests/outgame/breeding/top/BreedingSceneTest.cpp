@@ -35,6 +35,7 @@
 #include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/units/training/SkillTrainingTopScene.h"
 #include "support/engine/ExpectedErrors.h"
@@ -254,15 +255,17 @@ TEST_F(BreedingSceneTest, TheConfirmationShowsThePreviewedChildAndItsOkBreedsThe
     EXPECT_FALSE(breeding->ViewModel()->LeftTarget()->HasModel()) << "then they are gone for the egg";
 }
 
-// A pair whose child the player has never held previews it as an undefined frame with the elements it may take.
-TEST_F(BreedingSceneTest, TheConfirmationOfANewChildShowsItsFrameWithThePossibleElements) {
+// A pair whose child the player has never held previews it as an undefined frame, not as its kind.
+TEST_F(BreedingSceneTest, TheConfirmationOfANewChildShowsAnUndefinedFrame) {
     // mount2 is of kind 2 and mount7 of kind 121, whose recipe gives kind 162, which the veteran has never held.
     Open(BreedingScene::Parameter::Breeding(Id("mount2"), Id("mount7")));
     const auto confirm = TopScreen().As<BreedingConfirmDialogScene>();
     ASSERT_TRUE(confirm && confirm->ViewModel());
     ASSERT_TRUE(RunUntilWithNetwork([&] { return confirm->ViewModel()->BreedMonsterActive(); }, 10));
-    EXPECT_TRUE(confirm->ViewModel()->IsBreedElement()) << "a new child shows what it may be";
-    EXPECT_NE(confirm->ViewModel()->BreedElementalType1(), ElementalType::None);
+    ASSERT_TRUE(confirm->ViewModel()->BreedThumbnail());
+    EXPECT_TRUE(confirm->ViewModel()->BreedThumbnail()->IsUndefinedObject()) << "the kind stays a surprise";
+    // The sample kinds have no element, so the frame names none.
+    EXPECT_FALSE(confirm->ViewModel()->IsBreedElement());
     Settle();
     screen.Screenshot("breeding-confirm-new-child");
 }
