@@ -262,6 +262,7 @@ public:
     void HideOverlay();
     void SetupCustomOverlay(const std::string& overlayText);
     void SetCompleteOveray(bool completed) { m_DisplayCompletedIcon.Set(completed); }
+    bool DisplayCompletedIcon() const { return m_DisplayCompletedIcon.Get(); }
     void SetSelect(bool select) { m_IsSelect.Set(select); }
     /// The mark of a recipe that can be made now.
     void SetAvailableRecipeBadge(bool available) { m_AvailableRecipeBadge.Set(available); }

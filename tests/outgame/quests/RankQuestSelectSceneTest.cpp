@@ -479,7 +479,7 @@ TEST(QuestListSort, ImportantFirstThenLockedThenOpenThenClearedKeepingTheGivenOr
                                                      std::to_string(each.label) + R"(, "State": )" +
                                                      std::to_string(each.state) + "}"));
     std::vector<std::string> sorted;
-    for (const auto& item : CreateSortedQuestList(models))
+    for (const auto& item : CreateSortedList(models))
         sorted.push_back(item->Model->Name);
     EXPECT_EQ(sorted,
               (std::vector<std::string>{"after", "rank up", "locked", "locked 2", "open", "open 2", "cleared"}));

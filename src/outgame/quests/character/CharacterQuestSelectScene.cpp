@@ -129,7 +129,7 @@ void CharacterQuestSelectScene::Setup(int32_t selectQuestId) {
     const Ptr<CharacterQuestListResponse> response = param ? param->Resp : nullptr;
     if (!response)
         return;
-    m_Items = CreateSortedQuestList({response->Quests.begin(), response->Quests.end()});
+    m_Items = CreateSortedList({response->Quests.begin(), response->Quests.end()});
     m_SelectViewModel = Manage(Make<QuestSelectViewModel>());
     m_SelectViewModel->Setup(m_Items, response->Title, false, QuestDifficulty::Normal, false);
     m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickItem(frame); }};
@@ -137,7 +137,7 @@ void CharacterQuestSelectScene::Setup(int32_t selectQuestId) {
                                                 [this](const Ptr<QuestModel>& quest) { OnClickDepartureQuest(quest); }};
     ConnectListButtons();
     m_SelectViewModel->OnClickCompleteReward = {this, &CharacterQuestSelectScene::OnClickCompleteReward};
-    m_SelectViewModel->SetActiveCompleteReward(response->NewPopEnemyAfterClear || response->CompleteReward);
+    m_SelectViewModel->SetActiveCompleteRewardButton(response->NewPopEnemyAfterClear || response->CompleteReward);
     m_QuestSelect->SetViewModel(m_SelectViewModel);
     if (m_Items.empty())
         return;

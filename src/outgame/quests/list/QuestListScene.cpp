@@ -23,7 +23,7 @@ namespace Velk {
 VELK_REGISTER(QuestListScene) {
     VELK_SCENE_EVENT("ClickBack", ClickBack);
     VELK_SCENE_EVENT("ClickHome", ClickHome);
-    VELK_SCENE_EVENT("ClickRankMax", ClickRankMax);
+    VELK_SCENE_EVENT("ClickRankMax", ClickRankButton);
     VELK_SCENE_EVENT(QuestStoryDialogScene::Event::StartEpisode, OnStartEpisode);
     VELK_SCENE_EVENT("RequestUpdate", OnRequestUpdate);
     VELK_SCENE_EVENT(QuestManager::QUEST_ENTER_NOTIFICATION_ERROR, OnQuestEnterNotificationError);

@@ -86,7 +86,7 @@ private:
 
     void OnEnter();
     bool OnQuestEnterNotificationError(const Value& error);
-    bool ClickRankMax() { return true; }
+    bool ClickRankButton() { return true; }
     /// A story episode has loaded over the list: the list hides until it has played.
     bool OnStartEpisode();
     bool OnRequestUpdate();

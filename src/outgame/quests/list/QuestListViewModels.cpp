@@ -38,7 +38,11 @@ bool SelectableQuestItem::Acceptable(DateTime now) const {
     return Model->CanAcceptable(now);
 }
 
-std::vector<Ptr<SelectableQuestItem>> CreateSortedQuestList(const std::vector<Ptr<QuestModel>>& quests) {
+TimeSpan SelectableQuestItem::GetSpecialStatusRemainTime(DateTime now) const {
+    return Model->PredeterminedComponentExpireAt - now;
+}
+
+std::vector<Ptr<SelectableQuestItem>> CreateSortedList(const std::vector<Ptr<QuestModel>>& quests) {
     std::vector<std::pair<int64_t, Ptr<SelectableQuestItem>>> keyed;
     const auto count = static_cast<int64_t>(quests.size());
     for (int64_t index = 0; index < count; ++index) {
@@ -77,6 +81,11 @@ void QuestFrameViewModel::Setup(const Ptr<SelectableQuestItem>& item) {
     m_IsRankUpStoryQuest.Set(item->IsRankUpQuest() && isEpisode);
     m_IsStoryQuest.Set(isEpisode && !m_IsRankUpStoryQuest.Get());
     m_IsNormalQuest.Set(!m_IsRankUpQuest.Get() && !m_IsRankUpStoryQuest.Get() && !m_IsStoryQuest.Get());
+    const bool hasDungeonStatus = quest.PredeterminedComponent != QuestPredeterminedComponent::None &&
+                                  quest.IsAvailable(false) && !quest.IsLocked();
+    m_HasDungeonStatus.Set(hasDungeonStatus);
+    if (hasDungeonStatus)
+        m_DungeonStatus.Set(static_cast<DungeonPredeterminedComponent>(quest.PredeterminedComponent));
 }
 
 void QuestFrameViewModel::SetQuestState(QuestState state) {

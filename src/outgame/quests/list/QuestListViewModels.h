@@ -2,6 +2,7 @@
 
 #include "app/binding/DisposableMembers.h"
 #include "app/binding/VelkViewModel.h"
+#include "data/dungeons/DungeonEnums.h"
 #include "data/quests/QuestEnums.h"
 #include "engine/core/time/DateTime.h"
 #include "engine/scene/Transform.h"
@@ -32,6 +33,8 @@ public:
     /// Higher first: the label after an important quest, a rank-up quest, locked, not cleared, available.
     int32_t GetSortWeight() const;
     bool Acceptable(DateTime now) const;
+    /// How long the quest's boss or egg stays on its map.
+    TimeSpan GetSpecialStatusRemainTime(DateTime now) const;
 };
 
 /// The rank-up quest of a rank's list.
@@ -42,7 +45,7 @@ public:
 };
 
 /// Sorts by weight, higher first; equal weights keep the given order. Important quests are rank-up items.
-std::vector<Ptr<SelectableQuestItem>> CreateSortedQuestList(const std::vector<Ptr<QuestModel>>& quests);
+std::vector<Ptr<SelectableQuestItem>> CreateSortedList(const std::vector<Ptr<QuestModel>>& quests);
 
 /// One quest's frame of a list.
 class QuestFrameViewModel : public VelkViewModel {
@@ -60,6 +63,9 @@ public:
     Handle<Transform> GetTransform() const { return m_Transform.Get(); }
     /// Whether the quest may still be entered at the last time it was told.
     bool Acceptable() const { return m_Acceptable.Get(); }
+    bool HasDetail() const { return m_HasDetail.Get(); }
+    bool HasDungeonStatus() const { return m_HasDungeonStatus.Get(); }
+    DungeonPredeterminedComponent DungeonStatus() const { return m_DungeonStatus.Get(); }
 
 private:
     void OnSelectChange(bool selected) { m_IsSelected.Set(selected); }
@@ -85,6 +91,9 @@ private:
     Property<bool> m_IsRankUpStoryQuest{this, "IsRankUpStoryQuest"};
     Property<bool> m_IsNormalQuest{this, "IsNormalQuest"};
     Property<bool> m_IsAvailable{this, "IsAvailable"};
+    /// The boss or the egg that the quest's map holds for now: shown only while the quest can be played.
+    Property<DungeonPredeterminedComponent> m_DungeonStatus{this, "DungeonStatus"};
+    Property<bool> m_HasDungeonStatus{this, "HasDungeonStatus"};
     Property<std::string> m_FrameAnimation{this, "FrameAnimation"};
     Property<Handle<Transform>> m_Transform{this, "Transform"};
 };
@@ -125,8 +134,8 @@ public:
     QuestDifficulty Difficulty = QuestDifficulty::Normal;
 
     /// The button of the group's completion reward, which only some lists have.
-    void SetActiveCompleteReward(bool active) { m_IsActiveCompleteReward.Set(active); }
-    bool IsActiveCompleteReward() const { return m_IsActiveCompleteReward.Get(); }
+    void SetActiveCompleteRewardButton(bool active) { m_ActiveCompleteRewardButton.Set(active); }
+    bool ActiveCompleteRewardButton() const { return m_ActiveCompleteRewardButton.Get(); }
     bool AvailableModeChange() const { return m_AvailableModeChange.Get(); }
     bool ActiveModeChange() const { return m_ActiveModeChange.Get(); }
     bool IsHard() const { return m_IsHard.Get(); }
@@ -144,7 +153,7 @@ private:
     static bool IsWithoutDetail(const Ptr<QuestModel>& quest);
 
     std::vector<Ptr<SelectableQuestItem>> m_CurrentItems;
-    Property<bool> m_IsActiveCompleteReward{this, "IsActiveCompleteReward", false};
+    Property<bool> m_ActiveCompleteRewardButton{this, "ActiveCompleteRewardButton", false};
     DisposableCollection<QuestFrameViewModel> m_Quests{this, "Quests"};
     Property<std::string> m_GroupName{this, "GroupName"};
     Property<bool> m_AvailableModeChange{this, "AvailableModeChange"};

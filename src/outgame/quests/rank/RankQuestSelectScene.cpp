@@ -109,7 +109,7 @@ Routine RankQuestSelectScene::OnCreateSceneImpl() {
 
 void RankQuestSelectScene::OnCompleteCreateScene() {
     QuestListScene::OnCompleteCreateScene();
-    StartCreateComplete();
+    ExecuteCompleteCreateSceneEvent();
 }
 
 void RankQuestSelectScene::OnCompleteShowUI() {
@@ -122,7 +122,7 @@ void RankQuestSelectScene::OnCompleteHideUI() {
     m_IsHide = true;
 }
 
-void RankQuestSelectScene::StartCreateComplete() {
+void RankQuestSelectScene::ExecuteCompleteCreateSceneEvent() {
     const Ptr<RankQuestListResponse> response = GetCurrentResponse();
     if (response && response->IsRankUpQuestJustOpened()) {
         StartRoutine(RankupQuestReleasedDirection());
@@ -205,7 +205,7 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
         return;
     const Ptr<Parameter> param = Param();
     const std::vector<Ptr<QuestModel>> quests(response->Quests.begin(), response->Quests.end());
-    m_Items = CreateSortedQuestList(quests);
+    m_Items = CreateSortedList(quests);
 
     bool isModeChangeAvailable = false;
     const Ptr<MyUser> me = Me();
@@ -327,7 +327,7 @@ void RankQuestSelectScene::ShowChangedList(const Ptr<RankQuestListResponse>& lis
     if (list && list->IsRankUpQuestJustOpened() && m_SelectViewModel)
         m_SelectViewModel->Setup({}, "", false, QuestDifficulty::Normal, false);
     Setup(list, -1);
-    StartCreateComplete();
+    ExecuteCompleteCreateSceneEvent();
     SetupRankHeader();
 }
 
@@ -401,7 +401,7 @@ void RankQuestSelectScene::RequestUpdate(Action<> onComplete) {
                                                                                              : QuestGroupBadge{})));
             onComplete.Invoke();
             SetupRankHeader();
-            StartCreateComplete();
+            ExecuteCompleteCreateSceneEvent();
         }));
     // A failed reload keeps the list that was shown, so that the screen neither stays blank nor waits for ever.
     request->ObserveFail(Action<Error>(this, [this, onComplete](const Error&) {

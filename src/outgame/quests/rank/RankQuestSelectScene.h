@@ -72,7 +72,7 @@ private:
     void Setup(const Ptr<RankQuestListResponse>& response, int32_t selectQuestId);
     void SetupRankHeader() const;
     /// After the list is set up: the just-opened rank-up quest's release, or else the tutorials that wait here.
-    void StartCreateComplete();
+    void ExecuteCompleteCreateSceneEvent();
     void StartWaitingTutorials() const;
     /// Once the screen is shown and on top, the opened rank-up quest's frame and panel play their unlock.
     Routine RankupQuestReleasedDirection();
