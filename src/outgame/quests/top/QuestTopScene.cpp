@@ -31,6 +31,7 @@
 #include "outgame/home/field/HomeController.h"
 #include "outgame/quests/character/CharacterQuestGroupListScene.h"
 #include "outgame/quests/character/CharacterQuestSelectScene.h"
+#include "outgame/quests/directions/FreeWalkQuestUnlockDirectionScene.h"
 #include "outgame/quests/rank/QuestRankGroupListScene.h"
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "outgame/quests/ranking/RankingQuestScenes.h"
@@ -81,7 +82,7 @@ Ptr<UserCurrentQuestModel> CurrentQuest() {
 VELK_REGISTER(QuestTopScene) {
     VELK_SCENE_EVENT("ClickBack", Back);
     VELK_SCENE_EVENT("ClickHome", Home);
-    VELK_SCENE_EVENT("ClickRankMax", OnClickRankButton);
+    VELK_SCENE_EVENT("ClickRankMax", GotoCurrentRankQuest);
     VELK_SCENE_EVENT(QuestTopScene::Event::RequestUpdate, RequestUpdate);
     VELK_SCENE_EVENT(QuestTopScene::Event::BadgeUpdate, BadgeUpdate);
     VELK_SCENE_EVENT(GetMountMonsterInfoPopupScene::SceneEvent::GoToBreeding, GoToBreeding);
@@ -331,7 +332,14 @@ Routine QuestTopScene::OpenRankQuestList(int32_t questGroupId, int32_t listRank,
     Push<RankQuestSelectScene>(Value(param));
 }
 
-bool QuestTopScene::OnClickRankButton() {
+Routine QuestTopScene::OpenFreeWalkReleaseDirection(Action<> onComplete) {
+    co_await WaitUntil([this] { return IsActive(); });
+    const auto param = Make<FreeWalkQuestUnlockDirectionScene::Parameter>();
+    param->OnComplete = std::move(onComplete);
+    Push<FreeWalkQuestUnlockDirectionScene>(Value(param));
+}
+
+bool QuestTopScene::GotoCurrentRankQuest() {
     const Ptr<UserCurrentQuestModel> current = CurrentQuest();
     if (!current)
         return true;

@@ -60,6 +60,8 @@ public:
     /// The answer of this visit, which the screens above read and change; none until it has come.
     const Ptr<QuestTopResponse>& TopResponse() const { return m_TopResponse; }
     const Ptr<QuestTopViewModel>& ViewModel() const { return m_TopViewModel; }
+    /// Once this screen is on top, the belt of the free-walk quests opened; `onComplete` once it has gone.
+    Routine OpenFreeWalkReleaseDirection(Action<> onComplete);
 
 protected:
     void StartImpl() override;
@@ -89,7 +91,8 @@ private:
 
     bool Back();
     bool Home();
-    bool OnClickRankButton();
+    /// The header's rank button: the list of the current rank.
+    bool GotoCurrentRankQuest();
     bool RequestUpdate(const Value& param);
     /// Leaves for the farm counter, which opens breeding at once with the pair the event carries.
     bool GoToBreeding(const Value& breeding);

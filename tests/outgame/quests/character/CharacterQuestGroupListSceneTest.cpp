@@ -162,6 +162,7 @@ TEST(CharacterQuestReleaseConditionDialogViewModelTest, EachKindShowsItsLastGrou
     unknown->Setup(*Record<TriggerModel>(R"({"PlayableCharacterObtain": {"PlayableCharacterId": 999999}})"));
     EXPECT_EQ(unknown->Name(), "") << "a character the master data lacks has no name";
     ASSERT_TRUE(unknown->Thumbnail());
+    EXPECT_TRUE(unknown->Thumbnail()->IsUndefinedObject()) << "and the undefined look";
 }
 
 /// The server answers in its default language, Japanese; the client shows English.

@@ -17,6 +17,7 @@
 #include "outgame/farm/FarmCounterScene.h"
 #include "outgame/quests/character/CharacterQuestGroupListScene.h"
 #include "outgame/quests/character/CharacterQuestSelectScene.h"
+#include "outgame/quests/directions/FreeWalkQuestUnlockDirectionScene.h"
 #include "outgame/quests/rank/QuestRankGroupListScene.h"
 #include "outgame/quests/top/QuestTopViewModel.h"
 #include "outgame/tutorial/TutorialController.h"
@@ -96,6 +97,26 @@ TEST_F(QuestTopSceneTest, AFailedTopRequestGoesBackToTheHomeOnceItsMessageIsClos
     EXPECT_EQ(backs, (std::vector<bool>{true}));
 
     EXPECT_TRUE(Open()) << "a second visit opens the top";
+}
+
+TEST_F(QuestTopSceneTest, TheFreeWalkBeltWaitsUntilTheTopIsUpAndTellsWhenItHasGone) {
+    const Handle<QuestTopScene> top = Open();
+    ASSERT_TRUE(top);
+    const auto above = PushSample({.name = "Above"});
+    int ended = 0;
+    top->StartRoutine(top->OpenFreeWalkReleaseDirection([&ended] { ++ended; }));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(above)) << "not over another screen";
+    above->Complete();
+    ASSERT_TRUE(RunUntil([] {
+        const Handle<SceneObject> tap = FindUI("UIOpenFreeWalkQuest(Clone)/Tap");
+        return tap && IsReachable(tap);
+    })) << "the belt comes once the top is up";
+    EXPECT_EQ(ended, 0);
+    Tap(FindUI("UIOpenFreeWalkQuest(Clone)/Tap"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(top));
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(QuestTopSceneTest, TheEntriesOpenTheRankGroupsAndTheCharacterQuests) {
