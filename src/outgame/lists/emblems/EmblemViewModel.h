@@ -25,8 +25,11 @@ public:
     void UpdateOrganizedEmblem(bool organized);
 
     const Ptr<UserEmblemModel>& Model() const { return m_Model; }
-    /// The new mark as shown, not whether the entry was looked at.
-    bool IsNew() const { return m_IsNew.Get(); }
+    /// The new mark while the entry has not been looked at: false from its first selection on, even while the mark
+    /// still shows, so that a list reports a title it selected as seen.
+    bool IsNew() const { return m_IsNew.Get() && !m_Checked; }
+    /// The new mark as shown.
+    bool ShowsNewMark() const { return m_IsNew.Get(); }
     bool HighLight() const { return m_HighLight.Get(); }
     bool NotGet() const { return m_NotGet.Get(); }
     bool Organized() const { return m_Organized.Get(); }
