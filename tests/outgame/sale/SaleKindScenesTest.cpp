@@ -1,7 +1,9 @@
 #include "outgame/sale/SaleWeaponSelectScene.h"
 
+#include "app/dialogs/CommonDialogScene.h"
 #include "data/battle/BattleRecords.h"
 #include "data/boot/BootEnums.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
@@ -14,6 +16,7 @@
 #include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/sale/CharacterListScene.h"
+#include "outgame/sale/ItemSellPopScenes.h"
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
 #include "outgame/sale/SaleListViewModels.h"
@@ -23,6 +26,7 @@
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
@@ -184,6 +188,77 @@ TEST_F(SaleKindScenesTest, TheWeaponShownLastIsPreviewedAndTheSelectionKept) {
     EXPECT_EQ(list->SelectedCount(), selected) << "its members kept";
     EXPECT_EQ(weapons->ViewModel()->CurrentDetailViewItem(), shown.at(0)) << "the preview moved to it";
     EXPECT_EQ(list->SelectedItems().back(), shown.at(0)) << "at the end of the selection order";
+}
+
+// A mount monster with a nickname, a party place and training raises three warnings, each over the one before: No on
+// the third closes them all and leaves the confirmation open; Yes on each in turn sells.
+TEST_F(SaleKindScenesTest, ThreeWarningsOpenOneOverAnotherAndNoOnTheThirdClosesThemAll) {
+    using enum FixedDataType;
+    LoadMasterData({MountMonster, Monster, PlayableCharacter, Character, CharacterProfile, PlayerSkill, PlayerTapSkill,
+                    PlayerStepSkill});
+    Database::I().SetCombatPowerCoefficient(Make<CombatPowerCoefficientModel>());
+    const auto mounts = PushScreen<SaleMountMonsterSelectScene>();
+    ASSERT_TRUE(mounts && mounts->Model());
+    const Ptr<SaleItemList> list = mounts->Model()->GetSaleItemList();
+    list->SetMultipleSelection(true);
+    const auto shown = list->GetList();
+    const auto find = [&](auto holds) {
+        return std::ranges::find_if(shown, [&](const Ptr<ProvidableItemInfo>& entry) {
+            const auto* mount = dynamic_cast<const ProvidableMountMonsterInfo*>(entry.Get());
+            return mount && holds(*mount->Info()->UserMountMonster);
+        });
+    };
+    const auto named = find([](const UserMountMonsterModel& mount) { return mount.HasNickname(); });
+    ASSERT_NE(named, shown.end()) << "a veteran's party holds a mount monster with a nickname";
+    const auto young = find([](const UserMountMonsterModel& mount) {
+        return !mount.HasNickname() && mount.MountMonster()->Grade == 1;
+    });
+    ASSERT_NE(young, shown.end());
+    list->TapThumbnail(*named);
+    list->TapThumbnail(*young);
+    ASSERT_EQ(list->SelectedCount(), 2);
+    ASSERT_EQ(list->GetSaleAlertMessages().size(), 3u) << "its nickname, its party place and its training";
+    SettleScreens();
+
+    constexpr std::string_view CANCEL = "CommonDialogSmall(Clone)/Frame/Buttons/Cancel";
+    constexpr std::string_view YES = "CommonDialogSmall(Clone)/Frame/Buttons/Submit";
+    // The warnings on the stack above the confirmation; the one on top, which takes the taps, is in view.
+    const auto warningsOpen = [] {
+        int open = 0;
+        for (int depth = 0; const auto scene = AppGameSceneManager::I()->PeekScene(depth); ++depth)
+            open += scene.As<CommonDialogScene>() ? 1 : 0;
+        return open;
+    };
+    const auto topWarningTakesTaps = [&](int count) {
+        return RunUntil([&] { return warningsOpen() == count && FindUI(YES) && IsReachable(FindAllUI(YES).back()); });
+    };
+    const auto openThreeWarnings = [&] {
+        Tap(FindUI("Footer/Sell"));
+        SettleScreens();
+        ASSERT_TRUE(TopScreen().As<ItemSellConfirmPopScene>());
+        Tap(FindUI("Buttons/Submit"));
+        for (int warning = 1; warning < 3; ++warning) {
+            ASSERT_TRUE(topWarningTakesTaps(warning));
+            Tap(FindAllUI(YES).back());
+        }
+        ASSERT_TRUE(topWarningTakesTaps(3)) << "each opens over the one before";
+    };
+    openThreeWarnings();
+    screen.Screenshot("sale-three-warnings");
+    Tap(FindAllUI(CANCEL).back());
+    EXPECT_TRUE(RunUntil([&] { return warningsOpen() == 0; })) << "No on the third closes all three";
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<ItemSellConfirmPopScene>()) << "and leaves the confirmation open";
+    EXPECT_TRUE(server.RequestsTo("/api/bag/sell").empty());
+
+    Tap(FindUI("Buttons/Cancel"));
+    SettleScreens();
+    ASSERT_EQ(TopScreen(), mounts);
+    openThreeWarnings();
+    Tap(FindAllUI(YES).back());
+    SettleScreensAndNetwork();
+    EXPECT_EQ(server.RequestsTo("/api/bag/sell").size(), 1u) << "Yes on the third sells";
+    EXPECT_TRUE(AppGameSceneManager::I()->PeekScene(1).As<ItemSellDonePopScene>()) << "which tells the money won";
 }
 
 } // namespace
