@@ -162,6 +162,7 @@ TEST_F(SaleKindScenesTest, AMonstersDetailPagesThroughTheShownListAndTheLastShow
         TextOfUI("Page1/Body/Hp/Value"),
         std::to_string(mounts->ViewModel()->Parameter().As<MountMonsterParameterViewModel>()->HpLevel()->GetValue()))
         << "the mount's own rows";
+    EXPECT_GT(std::stoi(TextOfUI("Page1/Body/Hp/Value")), 0) << "a sample mount has hit points";
     screen.Screenshot("sale-mount-numbers");
     mounts->ViewModel()->SetDetailPage(0);
     AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneMountMonster::Event::LastSelectedMonster,
