@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/crafting/ItemRecipeCreateConfirmDialogScene.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -273,6 +274,18 @@ TEST_F(ItemRecipeMenuSceneTest, TheAlertNamesTheItemsJoinedByACommaInItsText) {
         EXPECT_EQ(ItemRecipeMenuScene::CreateAlertMessage(test.alert, test.names), test.expected);
     EXPECT_EQ(ItemRecipeMenuScene::CreateAlertMessage(IsAssignedAndFavorite, {"A", "B"}),
               "A,B are equipped and will be taken off.");
+}
+
+// A product that the server sent no preview of opens no detail, and says so once.
+TEST_F(ItemRecipeMenuSceneTest, AProductWithoutAPreviewOpensNothing) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    const auto unlisted = Record<ItemRecipeModel>(R"({"ItemRecipeId": 9, "Rarity": 4,
+        "Item": {"Type": 1, "Id": 999, "Count": 1}, "SourceItems": []})");
+    ExpectWarning("The recipe 9 has no preview of its product");
+    crafting->ViewModel()->OnClickDetail(unlisted);
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<ItemRecipeMenuScene>(), crafting);
 }
 
 } // namespace

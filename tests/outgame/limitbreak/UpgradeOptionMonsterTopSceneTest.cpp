@@ -7,8 +7,10 @@
 #include "outgame/limitbreak/LimitBreakDialogScenes.h"
 #include "outgame/limitbreak/LimitBreakStepDialogScenes.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/upgrade/UpgradeStatusViews.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -173,6 +175,21 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, TheStatusFrameOpensTheStepsAtTheNextOne
     Tap(FindUI("Buttons/Close"));
     SettleScreens();
     EXPECT_EQ(TopScreen(), top);
+}
+
+// A selection that the screen's companions no longer hold (sold or consumed elsewhere) empties the status frame,
+// with one line in the log, rather than showing a companion that is gone.
+TEST_F(UpgradeOptionMonsterTopSceneTest, ASelectionNoLongerListedEmptiesTheStatusFrame) {
+    const auto top = Open();
+    ASSERT_TRUE(top && top->StatusFrame() && top->StatusFrame()->HasModel());
+    const auto gone = Record<UserOptionMonsterModel>(
+        R"({"UserId": "elsewhere", "UserOptionMonsterId": "elsewhere-opmon1", "OptionMonsterId": 1})");
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    thumbnail->Model = Make<OptionMonsterSelectable>(gone);
+    ExpectWarning("The companion elsewhere-opmon1 is no longer listed");
+    top->SelectViewModel()->OnChangeCurrentThumbnailSelection(thumbnail);
+    SettleScreens();
+    EXPECT_FALSE(top->StatusFrame()->HasModel());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/dialogs/CommonDialogScene.h"
 #include "data/battle/BattleRecords.h"
 #include "data/boot/BootEnums.h"
+#include "data/items/MaterialRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
@@ -24,6 +25,7 @@
 #include "outgame/sale/SaleOptionMonsterSelectScene.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -211,9 +213,8 @@ TEST_F(SaleKindScenesTest, ThreeWarningsOpenOneOverAnotherAndNoOnTheThirdClosesT
     };
     const auto named = find([](const UserMountMonsterModel& mount) { return mount.HasNickname(); });
     ASSERT_NE(named, shown.end()) << "a veteran's party holds a mount monster with a nickname";
-    const auto young = find([](const UserMountMonsterModel& mount) {
-        return !mount.HasNickname() && mount.MountMonster()->Grade == 1;
-    });
+    const auto young = find(
+        [](const UserMountMonsterModel& mount) { return !mount.HasNickname() && mount.MountMonster()->Grade == 1; });
     ASSERT_NE(young, shown.end());
     list->TapThumbnail(*named);
     list->TapThumbnail(*young);
@@ -260,6 +261,23 @@ TEST_F(SaleKindScenesTest, ThreeWarningsOpenOneOverAnotherAndNoOnTheThirdClosesT
     SettleScreensAndNetwork();
     EXPECT_EQ(server.RequestsTo("/api/bag/sell").size(), 1u) << "Yes on the third sells";
     EXPECT_TRUE(AppGameSceneManager::I()->PeekScene(1).As<ItemSellDonePopScene>()) << "which tells the money won";
+}
+
+// A stack whose count cannot be chosen, such as limit-break materials, is not sold by the stackable pop-up: it says so,
+// sells nothing and closes.
+TEST_F(SaleKindScenesTest, TheStackableSaleOfAnEntryWithoutACountSellsNothing) {
+    const auto below = TopScreen();
+    const auto material = Record<UserLimitBreakMaterialModel>(R"({"UserId": "me", "Count": 4})");
+    ExpectWarning("opened for an entry without a count");
+    PushScreen<ItemSellPopScene>(Value(Ptr<ProvidableItemInfo>(Make<ProvidableLimitBreakMaterialInfo>(material))));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<ItemSellPopScene>());
+    EXPECT_TRUE(FindUI("UIItemNotSellPopWindow(Clone)")) << "the not-sold notice";
+    EXPECT_FALSE(FindUI("Buttons/Submit"));
+    Tap(FindUI("Buttons/Close"));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(TopScreen(), below);
+    EXPECT_TRUE(server.RequestsTo("/api/bag/sell").empty());
 }
 
 } // namespace
