@@ -143,6 +143,18 @@ TEST_F(LimitBreakServerTest, ALimitBreakConsumesAFreeDuplicateOfTheSameStepAndTh
     EXPECT_EQ(answer.at("userAttribute").value("money", 0LL), Money());
 }
 
+// The same limit break sent again with its key after a restart raises the step once and pays once.
+TEST_F(LimitBreakServerTest, AResendAfterARestartBreaksOnce) {
+    const long long money = Money();
+    const Answer first = SendKeyed("/api/option-monster/limit-break", LimitBreak(3, {4}), "limit-break");
+    ASSERT_EQ(first.status, 200);
+    Start();
+    const Answer again = SendKeyed("/api/option-monster/limit-break", LimitBreak(3, {4}), "limit-break");
+    EXPECT_EQ(again.body, first.body);
+    EXPECT_EQ(StoredCompanion(3).value("limitBreakStep", 0), 1);
+    EXPECT_EQ(Money(), money - 1000);
+}
+
 TEST_F(LimitBreakServerTest, EveryRefusalChangesNothing) {
     // A favourite cannot be consumed: the fourth is marked, and then unmarked again.
     EXPECT_TRUE(Call("POST", "/api/option-monster/favorite", {{"userOptionMonsterId", Companion(4)}})

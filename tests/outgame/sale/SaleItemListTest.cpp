@@ -11,8 +11,11 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "outgame/sale/ItemSellPopScenes.h"
+#include "outgame/sale/SaleItemSelect.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 namespace {
@@ -238,6 +241,26 @@ TEST_F(SaleStackableItemTest, AStackOfOneHasNothingToChoose) {
 TEST_F(SaleStackableItemTest, AStackWithoutACountFrameIsNotSoldByCount) {
     const auto material = Record<UserLimitBreakMaterialModel>(R"({"UserId": "me", "Count": 4})");
     EXPECT_FALSE(SaleStackableItem::Create(Make<ProvidableLimitBreakMaterialInfo>(material)));
+}
+
+// A kind or a category that the client does not know lists nothing, warns of nothing, counts nothing and is named as
+// an item, whatever its number.
+TEST_F(SaleItemListTest, AnUnknownKindListsAndCountsNothing) {
+    for (const int32_t unknown : {-1, 99}) {
+        const auto list = Make<SaleItemList>(static_cast<GeneralItemType>(unknown), 1);
+        EXPECT_TRUE(list->GetBaseList().empty()) << unknown;
+        EXPECT_EQ(list->GetCurrentPossessionCount(), 0) << unknown;
+        EXPECT_TRUE(list->GetSaleAlertMessages().empty()) << unknown;
+        EXPECT_FALSE(list->GetSingleSaleAlertMessage()) << unknown;
+        EXPECT_EQ(SaleItemSelect(static_cast<GeneralItemType>(unknown), 1, false).GetSelectTypeString(),
+                  TextHolder::CommonTxt(TextIdCommon::Item));
+
+        const auto weapons = Make<SaleItemList>(GeneralItemType::Weapon, 1);
+        weapons->SwitchCategory(static_cast<Category>(unknown));
+        EXPECT_TRUE(weapons->GetList().empty()) << unknown;
+        EXPECT_TRUE(weapons->GetSaleAlertMessages().empty()) << unknown;
+        EXPECT_EQ(weapons->GetSelectTypeString(), TextHolder::CommonTxt(TextIdCommon::Item)) << unknown;
+    }
 }
 
 } // namespace
