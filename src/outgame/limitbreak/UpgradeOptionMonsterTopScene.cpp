@@ -23,6 +23,7 @@
 #include "outgame/sale/SaleItemSelectScene.h"
 #include "outgame/tutorial/ClientFirstTimeTutorial.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
@@ -46,6 +47,7 @@ VELK_REGISTER(UpgradeOptionMonsterTopScene) {
     VELK_SCENE_EVENT("ClickBack", ClickBack);
     VELK_SCENE_EVENT(UIOutGameHeaderViewModel::CLICK_TITLE_INFO, ClickTitleInfo);
     VELK_SCENE_EVENT(InGameScene::Event::DetailPopOptionMonster, DetailPopOptionMonster);
+    VELK_SCENE_EVENT(PartyDetailPopupSceneOptionMonster::Event::LastSelectedMonster, OnLastSelectedMonster);
     VELK_SCENE_EVENT(SaleItemSelectScene::Event::OnRefresh, OnRefresh);
 }
 VELK_REGISTER(UpgradeOptionMonsterTopSceneSceneParam) {}
@@ -251,6 +253,26 @@ bool UpgradeOptionMonsterTopScene::DetailPopOptionMonster(const Value& param) {
     detail->infoList = std::move(infos);
     detail->initialIndex = index;
     return false;
+}
+
+bool UpgradeOptionMonsterTopScene::OnLastSelectedMonster(const Value& value) {
+    const Ptr<OptionMonsterInfo> shown = ReportedInfo<OptionMonsterInfo, IHasOptionMonsterDetail>(value);
+    if (!shown || !shown->UserOptionMonster || !m_SelectViewModel)
+        return true;
+    const auto& sorted = m_SelectViewModel->SortedCollection();
+    const auto found = std::ranges::find_if(sorted, [&](const Ptr<OptionMonsterSelectable>& item) {
+        return item->Model->UserOptionMonsterId == shown->UserOptionMonster->UserOptionMonsterId;
+    });
+    if (found == sorted.end()) {
+        VELK_LOG_WARNING(VelkLog::UI(), "The companion {0} shown last is no longer listed",
+                         shown->UserOptionMonster->UserOptionMonsterId);
+        m_FavoriteFlush = StartRoutine(ApplyCurrentSelectionFavorite());
+        m_CachedCurrentSelection = nullptr;
+        SetController(nullptr);
+        return true;
+    }
+    m_SelectViewModel->SelectItem(*found);
+    return true;
 }
 
 void UpgradeOptionMonsterTopScene::OnClickHelp() {

@@ -62,6 +62,8 @@ private:
     bool ClickTitleInfo();
     bool OnRefresh();
     bool DetailPopOptionMonster(const Value& param);
+    /// Selects the companion that the detail pop-up showed last; one no longer listed empties the status frame.
+    bool OnLastSelectedMonster(const Value& value);
     void OnUpdate();
     void OnUpdateSelection(const Ptr<ThumbnailViewModel>& thumbnail);
     void OnChangeFavorite(bool isFavorite);

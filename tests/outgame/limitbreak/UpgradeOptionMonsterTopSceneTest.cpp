@@ -1,5 +1,6 @@
 #include "outgame/limitbreak/UpgradeOptionMonsterTopScene.h"
 
+#include "app/scenes/AppGameSceneManager.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
@@ -7,7 +8,9 @@
 #include "outgame/limitbreak/LimitBreakDialogScenes.h"
 #include "outgame/limitbreak/LimitBreakStepDialogScenes.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
+#include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/upgrade/UpgradeStatusViews.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/ExpectedErrors.h"
@@ -189,6 +192,31 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ASelectionNoLongerListedEmptiesTheStatu
     ExpectWarning("The companion elsewhere-opmon1 is no longer listed");
     top->SelectViewModel()->OnChangeCurrentThumbnailSelection(thumbnail);
     SettleScreens();
+    EXPECT_FALSE(top->StatusFrame()->HasModel());
+}
+
+// The companion that the detail pop-up showed last becomes the selection; one that is no longer listed empties the
+// status frame instead.
+TEST_F(UpgradeOptionMonsterTopSceneTest, TheCompanionShownLastInTheDetailIsSelected) {
+    const auto top = Open();
+    ASSERT_TRUE(top && top->SelectViewModel());
+    const auto& sorted = top->SelectViewModel()->SortedCollection();
+    ASSERT_GE(sorted.size(), 2u) << "two kinds of companion";
+    ASSERT_EQ(Selected(*top), sorted.front()->Model);
+    const auto report = [](const Ptr<UserOptionMonsterModel>& record) {
+        AppGameSceneManager::I()->Dispatch(
+            PartyDetailPopupSceneOptionMonster::Event::LastSelectedMonster,
+            Value(Ptr<IHasOptionMonsterDetail>(Make<OptionMonsterInfo>(record, nullptr, std::nullopt, true))));
+        SettleScreens();
+    };
+    report(sorted.at(1)->Model);
+    EXPECT_EQ(Selected(*top), sorted.at(1)->Model);
+    ASSERT_TRUE(top->StatusFrame()->HasModel());
+    EXPECT_EQ(top->StatusFrame()->Model()->Model(), sorted.at(1)->Model) << "and the status frame shows it";
+
+    ExpectWarning("The companion elsewhere-opmon1 shown last is no longer listed");
+    report(Record<UserOptionMonsterModel>(
+        R"({"UserId": "elsewhere", "UserOptionMonsterId": "elsewhere-opmon1", "OptionMonsterId": 1})"));
     EXPECT_FALSE(top->StatusFrame()->HasModel());
 }
 
