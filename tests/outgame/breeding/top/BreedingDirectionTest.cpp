@@ -10,6 +10,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "ingame/map/MapSetting.h"
+#include "outgame/breeding/friend/UIFriendBreeding.h"
 #include "outgame/breeding/top/BreedingAssetData.h"
 #include "outgame/breeding/top/BreedingBgController.h"
 #include "outgame/breeding/top/BreedingBgViewModel.h"
@@ -285,6 +286,16 @@ TEST(BreedingBgControllerTest, TheQuadsColourTakesTheAnimatedOpacity) {
     EXPECT_FLOAT_EQ(renderer->GetPropertyBlock().GetColor(color).r, 1) << "over white";
     mixer->Evaluate(0.5f);
     EXPECT_FLOAT_EQ(renderer->GetPropertyBlock().GetColor(color).a, 0.75f);
+}
+
+// The friend breeding window holds the direction's data from its set-up on.
+TEST(UIFriendBreedingTest, ItsSetUpLoadsTheDirectionsData) {
+    Testing::StartAssets();
+    const auto window = SceneObject::Create("UIFriendBreeding")->AddComponent<UIFriendBreeding>();
+    EXPECT_FALSE(window->AssetData());
+    window->StartRoutine(window->Init());
+    ASSERT_TRUE(Testing::RunUntil([&] { return window->AssetData() != nullptr; }, 5));
+    EXPECT_GT(window->AssetData()->BreedingBgmDelay(), 0);
 }
 
 } // namespace
