@@ -1,0 +1,36 @@
+#include "content/SourceFiles.h"
+#include "engine/core/format/Format.h"
+#include "engine/core/format/Json.h"
+
+// The motion that a character plays on the upgrade screen when it gains levels: the chest lifts and the head tips back
+// once, over the sample rig. The sample profiles leave personality and body shape at 0 and the playable characters
+// their level-up clip number at 0, so one clip serves them all.
+namespace ContentBuilder::Characters {
+namespace {
+
+using namespace Engine;
+
+constexpr int SAMPLE_PERSONALITY = 0;
+constexpr int SAMPLE_BODY_SHAPE = 0;
+constexpr int SAMPLE_CLIP_NO = 0;
+constexpr float CHEER_SECONDS = 1.2f;
+
+Json Lift(const char* path, float degrees) {
+    const float top = CHEER_SECONDS * 0.4f;
+    return Json::Members{
+        {"path", path},
+        {"rotation", Json::Members{{"times", Json::Elements{0, top, CHEER_SECONDS}},
+                                   {"values", Json::Elements{Json::Elements{0, 0, 0}, Json::Elements{degrees, 0, 0},
+                                                             Json::Elements{0, 0, 0}}}}}};
+}
+
+const ContentGenerator generator([](SourceFiles& files) {
+    const std::string name = Format("h_{0:D2}_{1:D2}_{2:D3}", SAMPLE_PERSONALITY, SAMPLE_BODY_SHAPE, SAMPLE_CLIP_NO);
+    files.AddJson("bundles/character/human/talk/common/" + name + ".bundle/" + name + ".json",
+                  Json::Members{{"type", "AnimationClip"},
+                                {"loop", false},
+                                {"nodes", Json::Elements{Lift("Chest", 8), Lift("j_head", -12)}}});
+});
+
+} // namespace
+} // namespace ContentBuilder::Characters
