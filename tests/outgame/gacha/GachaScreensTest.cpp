@@ -245,6 +245,17 @@ struct GachaTopSceneTest : testing::Test {
         SettleScreens();
     }
 
+    /// The results of a draw, other than `replaced`, once their models have loaded on the worker pool, which a busy
+    /// machine may take long over, and they have come in.
+    static Handle<GachaResultScene2> AwaitResults(const Handle<GachaResultScene2>& replaced = nullptr) {
+        EXPECT_TRUE(RunUntilWithNetwork([&] {
+            const auto results = TopScreen().As<GachaResultScene2>();
+            return results && results != replaced;
+        })) << "the draw's results came";
+        SettleScreens();
+        return TopScreen().As<GachaResultScene2>();
+    }
+
     int32_t Orbs() const { return UserManager::I()->My()->CurrentGold()->Gold; }
 
     TestServer server;
@@ -263,7 +274,7 @@ TEST_F(GachaTopSceneTest, ADrawShowsItsResultsAndClosingFetchesTheListAgain) {
     const std::string token = handle->Token();
     const int32_t before = Orbs();
     Draw(top, false);
-    const auto results = TopScreen().As<GachaResultScene2>();
+    const auto results = AwaitResults();
     ASSERT_TRUE(results && results->ViewModel());
     const auto lots = server.Requests("/api/gacha/lot");
     ASSERT_EQ(lots.size(), 1u);
@@ -355,7 +366,7 @@ TEST_F(GachaTopSceneTest, AFailedListClosesTheTopOnOpeningAndKeepsTheSetAfterADr
     ASSERT_TRUE(TopScreen().Is<GachaTopScene>());
     const Ptr<GachaSet> shown = top->CurrentSet();
     Draw(top, false);
-    ASSERT_TRUE(TopScreen().Is<GachaResultScene2>());
+    ASSERT_TRUE(AwaitResults());
     server->Misbehave("/api/gacha/info", Fault::Error(DevServer::ErrorType::Notification, "Not now"));
     PressKey(Engine::Key::Escape);
     ASSERT_TRUE(RunUntilInRealTime([] { return bool(FindUIText("Not now")); }));
@@ -372,7 +383,7 @@ TEST_F(GachaTopSceneTest, AFailedListClosesTheTopOnOpeningAndKeepsTheSetAfterADr
 TEST_F(GachaTopSceneTest, TenResultsHaveTheirLayoutAndARetryReplacesTheResults) {
     const auto top = Open();
     Draw(top, true);
-    ASSERT_TRUE(TopScreen().Is<GachaResultScene2>());
+    ASSERT_TRUE(AwaitResults());
     EXPECT_TRUE(FindUI("UIGachaResultTen(Clone)"));
     screen.Screenshot("gacha-result-ten");
     PressKey(Engine::Key::Escape);
@@ -382,16 +393,13 @@ TEST_F(GachaTopSceneTest, TenResultsHaveTheirLayoutAndARetryReplacesTheResults) 
     ASSERT_TRUE(TopScreen().Is<GachaTopScene>());
 
     Draw(top, false);
-    const auto results = TopScreen().As<GachaResultScene2>();
+    const auto results = AwaitResults();
     ASSERT_TRUE(results);
     results->ViewModel()->Retry();
     SettleScreens();
     ASSERT_TRUE(TopScreen().Is<GachaConfirmScene>());
     TopScreen().As<GachaConfirmScene>()->ViewModel()->ClickOk();
-    SettleScreensAndNetwork();
-    RunSeconds(1);
-    SettleScreens();
-    ASSERT_TRUE(TopScreen().Is<GachaResultScene2>());
+    ASSERT_TRUE(AwaitResults(results));
     EXPECT_NE(TopScreen().As<GachaResultScene2>(), results);
     EXPECT_TRUE(AppGameSceneManager::I()->PeekScene(1).Is<GachaTopScene>()) << "results never stack";
     EXPECT_EQ(Orbs(), 400 - 300 - 30 - 30);

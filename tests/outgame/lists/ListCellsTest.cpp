@@ -226,7 +226,7 @@ TEST_F(MaterialCellTest, ARecycledCellWhoseEarlierComposedPictureArrivesLastShow
     ASSERT_TRUE(RunUntil([&] { return preload->Completed(); }));
     ASSERT_TRUE(cell->Setup(Material(2), 1));
     ASSERT_TRUE(cell->Setup(Material(1), 2));
-    RunSeconds(2);
+    RunSecondsWithLoads(2);
     EXPECT_FALSE(root->Find("Overlap")->IsActiveSelf()) << "the monster's picture came later and showed itself";
     EXPECT_TRUE(Icon()->GetTexture()) << "the plain picture";
     EXPECT_FLOAT_EQ(Icon()->GetColor().a, 1);

@@ -58,7 +58,7 @@ TEST_F(IconLoadsTest, ARecycledIconWhoseEarlierPictureArrivesLastShowsItsOwn) {
     const auto weapon = icon->Load(*Item(GeneralItemType::Weapon, 1));
     const auto material = icon->Load(*Item(GeneralItemType::Material, 1));
     EXPECT_TRUE(RunUntil([&] { return material->Completed(); }));
-    RunSeconds(2);
+    RunSecondsWithLoads(2);
     ASSERT_TRUE(material->Succeeded());
     EXPECT_FALSE(weapon->Succeeded());
     EXPECT_EQ(picture->GetTexture(), material->GetValue()) << "the weapon's picture came later, and was not wanted";
@@ -71,7 +71,7 @@ TEST_F(IconLoadsTest, ARecycledIconWhoseEarlierComposedPictureArrivesLastHidesIt
     EXPECT_TRUE(composed->IsActiveSelf());
     const auto material = icon->Load(*Item(GeneralItemType::Material, 1));
     EXPECT_TRUE(RunUntil([&] { return material->Completed(); }));
-    RunSeconds(2);
+    RunSecondsWithLoads(2);
     EXPECT_FALSE(monster->Succeeded());
     EXPECT_FALSE(composed->IsActiveSelf()) << "the monster's picture came later, and showed the composed icon again";
     ASSERT_TRUE(material->Succeeded());
@@ -101,7 +101,7 @@ TEST_F(IconLoadsTest, ACutInFaceLoadsThePictureOfItsFaceAndTheLastAskedForStays)
     const auto normal = loader->Character(1, CutInFaceIconType::Normal);
     const auto joy = loader->Character(1, CutInFaceIconType::Joy);
     EXPECT_TRUE(RunUntil([&] { return joy->Completed(); }));
-    RunSeconds(1);
+    RunSecondsWithLoads(1);
     EXPECT_FALSE(normal->Succeeded()) << "cancelled by the later face";
     ASSERT_TRUE(joy->Succeeded());
     ASSERT_TRUE(picture->GetTexture());

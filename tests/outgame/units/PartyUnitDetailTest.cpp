@@ -304,10 +304,13 @@ TEST_F(PartyUnitDetailTest, EachSkillPreviewDrawsItsUnitStandingInView) {
         SCOPED_TRACE(path);
         detail->ViewModel()->SetTab(tab);
         SettleScreens();
-        const Handle<SceneObject> shown = FindUI(path);
-        ASSERT_TRUE(shown);
-        const Handle<UIModelRenderer> renderer = shown->GetComponent<UIModelRenderer>();
-        ASSERT_TRUE(renderer && renderer->LoadedObject() && renderer->RenderTexture());
+        // The unit's model loads on the worker pool, which a busy machine may take long over.
+        Handle<UIModelRenderer> renderer;
+        ASSERT_TRUE(RunUntil([&] {
+            const Handle<SceneObject> shown = FindUI(path);
+            renderer = shown ? shown->GetComponent<UIModelRenderer>() : nullptr;
+            return renderer && renderer->LoadedObject() && renderer->RenderTexture();
+        })) << "the page shows its renderer, with the unit loaded";
         const float standing = renderer->LoadedObject()->GetTransform()->Position().y;
         EXPECT_GT(DrawnPixels(screen, renderer), 0);
         for (int frame = 0; frame < 60; ++frame)

@@ -50,7 +50,9 @@ void StartScreens(Multilingual::Language language) {
 }
 
 void SettleScreens() {
-    EXPECT_TRUE(RunUntil([] { return !AppGameSceneManager::I()->IsBusy(); })) << "A transition never ended";
+    // A transition may wait for an answer, which a busy machine's server may be slow to give: while a request is on its
+    // way, virtual time keeps to real time, so that the client's time-outs mean what they say.
+    EXPECT_TRUE(RunUntilWithNetwork([] { return !AppGameSceneManager::I()->IsBusy(); })) << "A transition never ended";
     RunSeconds(UIInputBlockingLayer::DispatchWait + 0.05);
 }
 
