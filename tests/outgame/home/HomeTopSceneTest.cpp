@@ -152,6 +152,8 @@ TEST_F(HomeTopSceneTest, ADepartureAskedForFromAboveRefusesALockedQuestAndEnters
     EXPECT_EQ(param->Quest->QuestId, 100500024);
     param->onEnter();
     EXPECT_EQ(entered, 1) << "entering it is told to the screen that asked";
+    // The entry asks the server for the party first, which a busy machine's server may be slow to answer.
+    SettleScreensAndNetwork();
 
     Depart(R"({"Type": 1, "Quest": {"QuestId": 100500023, "State": 2}})");
     EXPECT_TRUE(FindUIText("This quest is still locked."));

@@ -42,7 +42,7 @@ struct FriendBreedingInviteSceneTest : testing::Test {
         SceneObject::Create("Game")->AddComponent<GameManager>();
         SignInNewPlayer();
         const auto room = NetworkManager::I()->Request(Make<FriendBreedingCreateRoomApi>(), true);
-        EXPECT_TRUE(RunUntil([room] { return room->Completed(); }, 10));
+        EXPECT_TRUE(RunUntilWithNetwork([room] { return room->Completed(); }, 10));
         below = PushScreen<BelowInvite>();
     }
 

@@ -129,7 +129,7 @@ TEST(BreederMissionSceneTest, AbsentMissionAndRankListsCountAsEmpty) {
 
     board.server->Misbehave("/api/breeder-mission/rank-list", Fault::Replace(DevServer::Answer::FromJson("{}")));
     Tap(FindUI("Rank/ClassInfo"));
-    EXPECT_TRUE(RunUntil([] { return TopScreen().Is<BreederRankListScene>(); }, 5));
+    EXPECT_TRUE(RunUntilWithNetwork([] { return TopScreen().Is<BreederRankListScene>(); }, 5));
     SettleScreens();
     EXPECT_FALSE(FindUI("BreederRankRow(Clone)")) << "no classes ahead";
 }
@@ -150,7 +150,8 @@ TEST(BreederMissionSceneTest, ARefusedClassListLeavesTheBoardFree) {
     SettleScreensAndNetwork();
     EXPECT_FALSE(board.scene->IsBusy()) << "the failed request clears the flag it set";
     Tap(FindUI("Rank/ClassInfo"));
-    EXPECT_TRUE(RunUntil([] { return TopScreen().Is<BreederRankListScene>(); }, 5)) << "a second tap asks again";
+    EXPECT_TRUE(RunUntilWithNetwork([] { return TopScreen().Is<BreederRankListScene>(); }, 5))
+        << "a second tap asks again";
 }
 
 } // namespace

@@ -101,7 +101,8 @@ TEST_F(SubMenuSceneTest, EachEntryPushesItsScreenAndComesBackToTheMenu) {
     };
     for (const Case& test : cases) {
         Tap(FindUI(test.entry));
-        SettleScreens();
+        // Some screens ask the server for their lists as they open, and take taps once it has answered.
+        SettleScreensAndNetwork();
         EXPECT_TRUE(test.opened(TopScreen())) << test.entry;
         Tap(FindUI("Bar/Left/Back"));
         SettleScreens();
@@ -128,7 +129,7 @@ TEST_F(SubMenuSceneTest, BadgesFollowTheirRecordsAndAreReadAgainWhenTheMenuComes
     EXPECT_FALSE(menu->ViewModel()->IsActivePCMenu()) << "the desktop-only entries are for a desktop store build";
 
     Tap(FindUI("Entries/Profile"));
-    SettleScreens();
+    SettleScreensAndNetwork();
     Store<UserFlagModel>(R"({"UserFlagId": "f41", "Type": 41, "Value": true})");
     Database::I().Badges().Clear();
     Store<BadgeModel>(R"({"Type": 4, "Enable": true})");
