@@ -19,6 +19,7 @@
 #include "outgame/sale/SaleItemTopScene.h"
 #include "outgame/upgrade/UIUpgradeDirection.h"
 #include "outgame/upgrade/UpgradeCharaTopViewModel.h"
+#include "outgame/upgrade/UpgradeCharacterFilickSkillStepDialogScene.h"
 #include "outgame/upgrade/UpgradeDataContainer.h"
 #include "outgame/upgrade/UpgradeMiniPopScene.h"
 #include "outgame/upgrade/UpgradeTopScene.h"
@@ -106,6 +107,7 @@ Routine UpgradeCharacterTopScene::OnCreateSceneImpl() {
     });
     m_ViewModel->OnMaxLevelAlert.Add(this, [this] { ShowAlert(TextHolder::Get(TextIdPage::MaxLevel)); });
     m_ViewModel->OnChangeTarget.Add(this, [this](const Ptr<UpgradeCharaTopViewModel>&) { OnChangeTarget(); });
+    m_ViewModel->OnClickFlickSkillDetail.Add(this, &UpgradeCharacterTopScene::OpenFlickSkillSteps);
     m_ViewModel->Setup(Param());
     m_Window->SetViewModel(m_ViewModel);
 
@@ -128,6 +130,13 @@ bool UpgradeCharacterTopScene::Escape() {
         return false;
     Complete();
     return true;
+}
+
+void UpgradeCharacterTopScene::OpenFlickSkillSteps(const Ptr<UpgradeCharacterInfo>& info) {
+    const auto scenes = AppGameSceneManager::I();
+    if (!info || !info->Model() || !IsActive() || (scenes && scenes->IsBusy()))
+        return;
+    Push<UpgradeCharacterFilickSkillStepDialogScene>(Value(info->Model()));
 }
 
 bool UpgradeCharacterTopScene::ClickBack() {

@@ -55,6 +55,8 @@ private:
     void RestoreAfterLevelUp();
     void OnLevelUpSucceeded(const Ptr<CharacterUpgradeResponse>& response, const Ptr<AnimationClip>& motion);
     void ShowAlert(const std::string& text);
+    /// The steps of the shown character's flick skill, when this screen is on top and the stack at rest.
+    void OpenFlickSkillSteps(const Ptr<UpgradeCharacterInfo>& info);
     void OnChangeTarget();
 
     bool m_IsMiniPopPlaying = false;
