@@ -7,24 +7,29 @@
 namespace Velk {
 namespace {
 
-/// A daily tab of that many missions in every state, shown by a bound view model.
-std::pair<Ptr<Missions>, Ptr<MissionTopViewModel>> Tab(int count) {
-    Missions::List daily;
+/// That many missions of a kind, in every state.
+Missions::List Of(MissionType type, int count) {
+    Missions::List list;
     for (int index = 0; index < count; ++index) {
         const auto mission = Make<MissionModel>();
         mission->MissionId = index + 1;
-        mission->Type = MissionType::Daily;
+        mission->Type = type;
         mission->State = static_cast<MissionState>(1 + index % 3);
         mission->Name = "Clear quests {0} times";
         mission->ClearInfo = Make<MissionClearInfoModel>();
         mission->ClearInfo->ClearActionCount = 3;
         mission->ClearInfo->CurrentActionCount = index % 4;
-        daily.push_back(mission);
+        list.push_back(mission);
     }
+    return list;
+}
+
+/// A daily and a weekly tab of that many missions in every state, shown by a bound view model.
+std::pair<Ptr<Missions>, Ptr<MissionTopViewModel>> Tab(int count) {
     const auto model = Make<Missions>(MissionType::Daily);
     const auto view = Make<MissionTopViewModel>();
     view->Setup(model);
-    model->SetLists(std::move(daily), {}, {}, {});
+    model->SetLists(Of(MissionType::Daily, count), Of(MissionType::Weekly, count), {}, {});
     return {model, view};
 }
 
@@ -35,10 +40,21 @@ VELK_BENCHMARK(MissionListChange) {
     const auto [manyTime, fewTime] = Bench::TimeAlternately([&] { many.first->ChangeType(MissionType::Daily); },
                                                             [&] { few.first->ChangeType(MissionType::Daily); });
     Bench::ReportRatio("change a tab of 300 missions against one of 30", manyTime, fewTime, 15);
-    // Under callgrind each change is counted alone, for the same ratio in instructions.
+    // Another tab's missions are all new rows.
+    const auto other = [](const Ptr<Missions>& model) {
+        model->ChangeType(model->CurrentType == MissionType::Daily ? MissionType::Weekly : MissionType::Daily);
+    };
+    const auto [manySwitch, fewSwitch] =
+        Bench::TimeAlternately([&] { other(many.first); }, [&] { other(few.first); });
+    Bench::ReportRatio("switch between tabs of 300 missions against tabs of 30", manySwitch, fewSwitch, 15);
+    // Under callgrind each change is counted alone, for the same ratios in instructions.
     if (Bench::IsProfiling()) {
+        for (const auto& model : {many.first, few.first})
+            model->ChangeType(MissionType::Daily);
         Bench::Profiled("change a tab of 300 missions", [&] { many.first->ChangeType(MissionType::Daily); });
         Bench::Profiled("change a tab of 30 missions", [&] { few.first->ChangeType(MissionType::Daily); });
+        Bench::Profiled("switch between tabs of 300 missions", [&] { other(many.first); });
+        Bench::Profiled("switch between tabs of 30 missions", [&] { other(few.first); });
     }
 }
 

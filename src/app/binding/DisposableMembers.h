@@ -26,6 +26,7 @@ public:
 
     T Get() override { return this->Stored(); }
     T Get() const { return this->Stored(); }
+    IDisposable* AsDisposable() override { return this; }
 
     /// Disposes the old value before anyone hears of the new one. Writing what it holds does nothing.
     void Set(const T& value) {
@@ -69,6 +70,21 @@ public:
         if (removed)
             DisposeHeld(item);
         return removed;
+    }
+
+    /// As Clear then AddRange, with the same events, but the elements that stay are not disposed.
+    void ReplaceAll(const std::vector<Ptr<T>>& items) {
+        std::vector<const Object*> staying;
+        staying.reserve(items.size());
+        for (const Ptr<T>& item : items)
+            staying.push_back(item.GetObject());
+        std::ranges::sort(staying);
+        for (const CollectionItem& held : CollectionBase::Items()) {
+            if (!std::ranges::binary_search(staying, held.Get()))
+                DisposeHeld(held);
+        }
+        CollectionBase::Clear();
+        Collection<T>::AddRange(items);
     }
 
     void Dispose() override {

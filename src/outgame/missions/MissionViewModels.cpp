@@ -29,15 +29,21 @@ void MissionListItemViewModel::Setup(const Ptr<MissionModel>& mission) {
     const int32_t current = mission->ClearInfo ? mission->ClearInfo->CurrentActionCount : 0;
     m_MissionTitle.Set(Format(std::string(mission->Name), required));
     m_Label.Set(std::string(mission->Label));
-    if (mission->Reward) {
-        const auto reward = Make<ThumbnailViewModel>();
-        reward->Setup(mission->Reward, false);
-        m_Reward1.Set(reward);
-    } else {
-        m_Reward1.Set(Undefined());
+    // Set up again for the same reward, the thumbnails stay as they are.
+    if (!m_Reward1.Get() || m_RewardShown != mission->Reward) {
+        m_RewardShown = mission->Reward;
+        if (mission->Reward) {
+            const auto reward = Make<ThumbnailViewModel>();
+            reward->Setup(mission->Reward, false);
+            m_Reward1.Set(reward);
+        } else {
+            m_Reward1.Set(Undefined());
+        }
     }
-    m_Reward2.Set(Undefined());
-    m_Reward3.Set(Undefined());
+    if (!m_Reward2.Get())
+        m_Reward2.Set(Undefined());
+    if (!m_Reward3.Get())
+        m_Reward3.Set(Undefined());
     m_CurrentProgressCount.Set(current);
     m_RequiredProgressCount.Set(required);
     // A mission that asks for nothing is done.
@@ -76,15 +82,28 @@ void MissionTopViewModel::UpdateList() {
     if (!m_Model)
         return;
     const auto missions = m_Model->CurrentMissions();
+    // A mission shown before keeps its item, set up again from its record: a re-sort or a claim builds no rows anew.
+    std::vector<std::pair<const MissionModel*, Ptr<MissionListItemViewModel>>> shown;
+    shown.reserve(m_Missions.Count());
+    for (const Ptr<MissionListItemViewModel>& item : m_Missions) {
+        if (item && item->Mission)
+            shown.emplace_back(item->Mission.Get(), item);
+    }
+    std::ranges::sort(shown, {}, &decltype(shown)::value_type::first);
     std::vector<Ptr<MissionListItemViewModel>> items;
     items.reserve(missions.size());
     for (const Ptr<MissionModel>& mission : missions) {
-        const auto item = Make<MissionListItemViewModel>();
+        Ptr<MissionListItemViewModel> item;
+        const auto found = std::ranges::lower_bound(shown, mission.Get(), {}, &decltype(shown)::value_type::first);
+        if (found != shown.end() && found->first == mission.Get() && found->second) {
+            item = std::exchange(found->second, nullptr);
+        } else {
+            item = Make<MissionListItemViewModel>();
+        }
         item->Setup(mission);
         items.push_back(item);
     }
-    m_Missions.Clear();
-    m_Missions.AddRange(items);
+    m_Missions.ReplaceAll(items);
     m_HasMissions.Set(!missions.empty());
     m_TotalMissionCount.Set(static_cast<int32_t>(missions.size()));
     m_CompletedCount.Set(static_cast<int32_t>(std::ranges::count_if(missions, [](const Ptr<MissionModel>& mission) {

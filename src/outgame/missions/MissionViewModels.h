@@ -11,6 +11,7 @@ namespace Velk {
 
 class Missions;
 struct MissionModel;
+struct GeneralItemModel;
 
 /// One mission: its title, label, reward, progress, time limit and state.
 class MissionListItemViewModel final : public VelkViewModel {
@@ -27,6 +28,8 @@ public:
     Ptr<MissionModel> Mission;
 
 private:
+    /// The reward that "Reward1" shows.
+    Ptr<GeneralItemModel> m_RewardShown;
     Property<std::string> m_MissionTitle{this, "MissionTitle"};
     Property<std::string> m_Label{this, "Label"};
     DisposableProperty<Ptr<ThumbnailViewModel>> m_Reward1{this, "Reward1"};

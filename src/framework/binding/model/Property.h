@@ -51,6 +51,9 @@ public:
     Action<Value>& OnValueChangedEvent() { return _onValueChangedEvent; }
     /// None for an unpublished property.
     Weak<Object> Owner() const { return m_Owner; }
+    /// The property itself when it disposes what it holds with its view model, else none. Cheaper than a cast, which
+    /// a view model of many members would make for each of them as it is disposed.
+    virtual IDisposable* AsDisposable() { return nullptr; }
 
 protected:
     bool Holds(const TypeInfo& type, const void* instance) const;

@@ -1,10 +1,45 @@
 #include "framework/binding/model/ViewModel.h"
 
+#include <array>
+#include <mutex>
+#include <unordered_set>
+
 namespace Nivora::DataBinding {
 namespace {
 
-template <class Member>
-Member Find(const std::vector<std::pair<std::string, Member>>& directory, std::string_view path) {
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+};
+
+std::string_view InternedUnderLock(std::string_view path) {
+    static std::mutex mutex;
+    static std::unordered_set<std::string, PathHash, std::equal_to<>> paths;
+    const std::lock_guard lock(mutex);
+    auto found = paths.find(path);
+    if (found == paths.end())
+        found = paths.emplace(path).first;
+    return *found;
+}
+
+/// The one copy of a published path, which lasts as long as the program. Paths are mostly literals, met again at
+/// the same address with every instance of their class: each thread remembers the last copy found for an address,
+/// and takes it when the text there is still the same.
+std::string_view Interned(std::string_view path) {
+    struct Recent {
+        const char* address = nullptr;
+        std::string_view interned;
+    };
+    static constexpr std::size_t RECENT_COUNT = 512;
+    thread_local std::array<Recent, RECENT_COUNT> recent;
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(path.data()) >> 3) % RECENT_COUNT];
+    if (slot.address != path.data() || slot.interned != path)
+        slot = {path.data(), InternedUnderLock(path)};
+    return slot.interned;
+}
+
+template <class Name, class Member>
+Member Find(const std::vector<std::pair<Name, Member>>& directory, std::string_view path) {
     for (const auto& [name, member] : directory) {
         if (name == path)
             return member;
@@ -13,17 +48,20 @@ Member Find(const std::vector<std::pair<std::string, Member>>& directory, std::s
 }
 
 template <class Member>
-void Publish(std::vector<std::pair<std::string, Member>>& directory, std::string_view path, Member member) {
-    if (Find(directory, path))
-        throw ArgumentException("A view model publishes \"" + std::string(path) + "\" twice");
-    directory.emplace_back(path, std::move(member));
+void Publish(std::vector<std::pair<std::string_view, Member>>& directory, std::string_view path, Member member) {
+    const std::string_view name = Interned(path);
+    for (const auto& entry : directory) {
+        if (entry.first.data() == name.data())
+            throw ArgumentException("A view model publishes \"" + std::string(path) + "\" twice");
+    }
+    directory.emplace_back(name, std::move(member));
 }
 
-template <class Member>
-std::vector<std::string> PathsOf(const std::vector<std::pair<std::string, Member>>& directory) {
+template <class Name, class Member>
+std::vector<std::string> PathsOf(const std::vector<std::pair<Name, Member>>& directory) {
     std::vector<std::string> paths;
     for (const auto& entry : directory)
-        paths.push_back(entry.first);
+        paths.emplace_back(entry.first);
     return paths;
 }
 
@@ -67,7 +105,7 @@ void ViewModel::RegisterCollection(std::string_view path, CollectionBase& collec
 
 void ViewModel::DisposeProperties() {
     for (const auto& [path, property] : _properties) {
-        if (auto* disposable = dynamic_cast<IDisposable*>(property))
+        if (IDisposable* disposable = property->AsDisposable())
             disposable->Dispose();
     }
 }

@@ -37,13 +37,15 @@ private:
     friend class CollectionBase;
     friend class PropertyBase;
 
-    // A view model has few members, and lists make many view models: a vector beats a map.
+    // A view model has few members, and lists make many view models: a vector beats a map. The members' paths are
+    // kept once for the program (every instance of a class publishes the same few), so publishing allocates nothing
+    // and a path that is taken shows by its address.
     template <class Member>
-    using Directory = std::vector<std::pair<std::string, Member>>;
+    using Directory = std::vector<std::pair<std::string_view, Member>>;
 
     Directory<PropertyBase*> _properties;
     Directory<CollectionBase*> _collections;
-    Directory<Ptr<EventProvider>> _eventProviders;
+    std::vector<std::pair<std::string, Ptr<EventProvider>>> _eventProviders;
     std::optional<std::string> m_Name;
 };
 
