@@ -5,14 +5,17 @@
 
 namespace Velk {
 
-VELK_REGISTER(PlaySimpleAnimationControllerBinder) {}
+VELK_REGISTER(PlaySimpleAnimationControllerBinder) {
+    VELK_FIELDS(m_AnimationController);
+}
 
 void PlaySimpleAnimationControllerBinder::OnAwake() {
-    m_AnimationController = GetComponent<SimpleAnimationController>();
+    if (!m_AnimationController)
+        m_AnimationController = GetComponent<SimpleAnimationController>();
 }
 
 void PlaySimpleAnimationControllerBinder::OnValueChanged(const std::string& entryName) {
-    if (!entryName.empty() && GetSceneObject()->IsActiveInHierarchy()) {
+    if (!entryName.empty() && m_AnimationController && GetSceneObject()->IsActiveInHierarchy()) {
         m_AnimationController->Play(entryName);
     }
 }

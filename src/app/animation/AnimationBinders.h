@@ -9,8 +9,10 @@ namespace Velk {
 class AnimationPlayer;
 class SimpleAnimationController;
 
-/// Plays the entry that the text names, while its object is active. An empty text does nothing.
+/// Plays the entry that the text names, while its object is active. An empty text does nothing. The controller is the
+/// one beside it unless the layout names another, such as that of a row whose own context binder is beside it.
 class PlaySimpleAnimationControllerBinder final : public Binder<std::string> {
+    VELK_REFLECT(PlaySimpleAnimationControllerBinder);
     void OnAwake() override;
     void OnValueChanged(const std::string& entryName) override;
 

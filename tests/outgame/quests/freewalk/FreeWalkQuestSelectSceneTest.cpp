@@ -1,5 +1,6 @@
 #include "outgame/quests/freewalk/FreeWalkQuestSelectScene.h"
 
+#include "app/animation/SimpleAnimationController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/account/UserAttributeModel.h"
@@ -162,14 +163,22 @@ TEST_F(FreeWalkQuestSelectSceneTest, AWaitingQuestOpensForItsPriceOnceEvenWhenTh
     ASSERT_EQ(TopScreen().As<FreeWalkReleaseConfirmDialogScene>(), confirm) << "the dialog stays for another try";
     EXPECT_EQ(Points(), START_POINTS);
 
+    const Ptr<FreeWalkQuestModel> waiting = select->ViewModel()->SelectedQuest();
+    const Ptr<FreeWalkQuestItemViewModel> row = select->ViewModel()->GetItemViewModel(waiting);
+    ASSERT_TRUE(row && row->GetTransform());
+    const auto animation = row->GetTransform()->GetComponent<SimpleAnimationController>();
+    ASSERT_TRUE(animation);
     confirm->ViewModel()->ClickOk();
+    EXPECT_TRUE(RunUntilWithNetwork([&] { return animation->IsPlaying(FreeWalkQuestSelectScene::QUEST_UNLOCK_ANIMATION); }))
+        << "its row plays the unlock";
     Settle();
     EXPECT_EQ(Sent("/api/free-walk-quest/open").size(), 2u);
     EXPECT_EQ(TopScreen().As<FreeWalkQuestSelectScene>(), select);
     EXPECT_EQ(Points(), START_POINTS - OPEN_PRICE);
     ASSERT_TRUE(RunUntil([&] { return select->ViewModel()->Playable(); })) << "the opened quest plays";
-    EXPECT_EQ(select->ViewModel()->SelectedQuest()->State, QuestState::Accepted);
-    EXPECT_FALSE(select->ViewModel()->SelectedQuest()->Cost);
+    EXPECT_EQ(waiting->State, QuestState::Accepted);
+    EXPECT_FALSE(waiting->Cost);
+    EXPECT_FALSE(row->IsLocked());
 }
 
 TEST_F(FreeWalkQuestSelectSceneTest, TwoBoostsForThirtyMinutesAreConfirmedAndChargedOnceOnEntering) {
