@@ -324,7 +324,8 @@ VELK_ENUM(TextIdSystem,
     RetireKeptNothing, RetireLostNothing, UseBossDropBonusTicket, FirstEncounterComment, RetireLostItems,
     TimeUpLostNothing, OptionResetCategory, OptionComingSoon, StackNotSold, RankQuestScoutHint,
     UnlockGeneration3, UnlockGeneration4, UnlockGeneration5, CoolTimeReduction, OrbStoreComingSoon, TradeShopLineupChanged, PurchasedOrbCount,
-    ShopAlertNotice, ShopWarehouseNotice, ShopWarehouseResultNotice, UpgradeConfirm, OverLimitBreakConfirm, OverLimitBreakAgree);
+    ShopAlertNotice, ShopWarehouseNotice, ShopWarehouseResultNotice, UpgradeConfirm, OverLimitBreakConfirm, OverLimitBreakAgree,
+    MissionNothingToReceive);
 // clang-format on
 
 } // namespace Multilingual

@@ -44,8 +44,7 @@ VELK_BENCHMARK(MissionListChange) {
     const auto other = [](const Ptr<Missions>& model) {
         model->ChangeType(model->CurrentType == MissionType::Daily ? MissionType::Weekly : MissionType::Daily);
     };
-    const auto [manySwitch, fewSwitch] =
-        Bench::TimeAlternately([&] { other(many.first); }, [&] { other(few.first); });
+    const auto [manySwitch, fewSwitch] = Bench::TimeAlternately([&] { other(many.first); }, [&] { other(few.first); });
     Bench::ReportRatio("switch between tabs of 300 missions against tabs of 30", manySwitch, fewSwitch, 15);
     // Under callgrind each change is counted alone, for the same ratios in instructions.
     if (Bench::IsProfiling()) {

@@ -63,7 +63,11 @@ void MissionMainScene::Refresh() {
 bool MissionMainScene::CanReceive(const ReceiveCheck& check) const {
     if (check.CanReceive())
         return true;
-    CommonDialogParam::Ok(check.GetErrorText())->Large()->Show();
+    // With nothing expired or over a limit, there was nothing to claim: the dialog says so rather than nothing.
+    std::string error = check.GetErrorText();
+    if (error.empty())
+        error = TextHolder::SystemTxt(TextIdSystem::MissionNothingToReceive);
+    CommonDialogParam::Ok(error)->Large()->Show();
     return false;
 }
 
@@ -97,11 +101,7 @@ void MissionMainScene::OnReceive(const Ptr<MissionModel>& mission) {
 void MissionMainScene::OnReceiveAll() {
     if (!IsActive())
         return;
-    std::vector<Ptr<ReceiveCheck::Data>> entries = m_Missions->CheckReceiveAll();
-    // A tab with nothing completed has nothing to claim, nor to explain.
-    if (entries.empty())
-        return;
-    const auto check = Make<ReceiveCheck>(std::move(entries));
+    const auto check = Make<ReceiveCheck>(m_Missions->CheckReceiveAll());
     if (!CanReceive(*check))
         return;
     const auto api = Make<MissionReceiveAllApi>();

@@ -148,6 +148,19 @@ TEST_F(MissionMainSceneTest, OneRewardThenTheRestOfTheTabAreClaimedEachOnce) {
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(Json::from_msgpack(all[0].body).value("missionType", 0), 1);
     EXPECT_FALSE(missions->Model()->HasReceivableMissions(MissionType::Daily));
+    Tap(FindUI("Buttons/Ok"));
+    Settle();
+
+    // Claiming all again, or on a tab without missions, asks nothing and says why.
+    for (const MissionType type : {MissionType::Daily, MissionType::Event}) {
+        missions->ViewModel()->ChangeTab(static_cast<int32_t>(type));
+        missions->ViewModel()->ReceiveAll();
+        Settle();
+        EXPECT_TRUE(FindUIText("There are no mission rewards to claim.")) << static_cast<int>(type);
+        Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"));
+        Settle();
+    }
+    EXPECT_EQ(server.RequestsTo("/api/mission/receive-all").size(), 1u);
 }
 
 TEST_F(MissionMainSceneTest, AListAnswerWithoutItsListsLeavesEveryTabEmpty) {

@@ -169,8 +169,9 @@ TEST_F(FreeWalkQuestSelectSceneTest, AWaitingQuestOpensForItsPriceOnceEvenWhenTh
     const auto animation = row->GetTransform()->GetComponent<SimpleAnimationController>();
     ASSERT_TRUE(animation);
     confirm->ViewModel()->ClickOk();
-    EXPECT_TRUE(RunUntilWithNetwork([&] { return animation->IsPlaying(FreeWalkQuestSelectScene::QUEST_UNLOCK_ANIMATION); }))
-        << "its row plays the unlock";
+    EXPECT_TRUE(RunUntilWithNetwork([&] {
+        return animation->IsPlaying(FreeWalkQuestSelectScene::QUEST_UNLOCK_ANIMATION);
+    })) << "its row plays the unlock";
     Settle();
     EXPECT_EQ(Sent("/api/free-walk-quest/open").size(), 2u);
     EXPECT_EQ(TopScreen().As<FreeWalkQuestSelectScene>(), select);

@@ -280,6 +280,26 @@ TEST_F(RankingQuestUserListSceneTest, TheRewardListShowsTheSchedulesBandsAndANot
     EXPECT_NE(rebuilt, top);
 }
 
+TEST_F(RankingQuestUserListSceneTest, AnswersWithoutRowsOrRewardsStillOpenTheirListsEmpty) {
+    server->Misbehave("/api/ranking-quest/active-ranking", Fault::Replace(Answer::FromJson("{}")));
+    OpenCurrent();
+    const auto list = TopScreen().As<CurrentRankingQuestUserListScene>();
+    ASSERT_TRUE(list && list->ViewModel()) << "the list opens";
+    EXPECT_EQ(list->ViewModel()->Ranking().Count(), 0);
+    EXPECT_FALSE(list->ViewModel()->My() && list->ViewModel()->My()->Model) << "no record of the player's either";
+    list->ViewModel()->ReachScrollBottom();
+    Settle();
+    EXPECT_EQ(PagesAsked("/api/ranking-quest/active-ranking"), (std::vector<std::string>{"0"}))
+        << "an answer without a last page has none after it";
+
+    server->Misbehave("/api/ranking-quest/ranking-reward", Fault::Replace(Answer::FromJson("{}")));
+    list->ViewModel()->ClickRewardListButton();
+    Settle();
+    const auto rewards = TopScreen().As<RankingQuestRewardListScene>();
+    ASSERT_TRUE(rewards && rewards->ViewModel()) << "the reward list opens";
+    EXPECT_EQ(rewards->ViewModel()->List().Count(), 0);
+}
+
 TEST_F(RankingQuestUserListSceneTest, TheOwnRowOpensThePlayersBestRecordWhichClosesByItsButton) {
     OpenCurrent();
     const auto list = TopScreen().As<CurrentRankingQuestUserListScene>();
