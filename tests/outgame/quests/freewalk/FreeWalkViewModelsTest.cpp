@@ -92,6 +92,19 @@ TEST_F(FreeWalkBoostTest, KindsTheQuestLacksAreUnavailableAndAnUnknownKindIsNeit
     EXPECT_EQ(model.CurrentCost(), 30) << "only the known kind costs";
 }
 
+TEST_F(FreeWalkBoostTest, AQuestWithoutCostsOrDurationsOffersNoKindAndCostsOnlyItsDeparture) {
+    FreeWalkBoostSelectViewModel model;
+    model.Setup({}, {}, {DoubleMaterial}, 0, 500, 5);
+    EXPECT_EQ(model.SelectedTimeList().Count(), 0);
+    for (const FreeWalkQuestBoostType kind : {MountMonsterRepopTimeReduction, DoubleMaterial, DoubleExpAndMoney}) {
+        const auto item = model.GetPropertyFromType(kind);
+        ASSERT_TRUE(item) << static_cast<int>(kind);
+        EXPECT_FALSE(item->Available()) << static_cast<int>(kind);
+    }
+    EXPECT_EQ(model.RequireBoostCost(), 0);
+    EXPECT_EQ(model.CurrentCost(), 5);
+}
+
 TEST_F(FreeWalkBoostTest, TheSummaryGroupsTheKindsWithLinesBetweenAndTellsItsStatus) {
     FreeWalkBoostInfoViewModel summary;
     summary.Setup({DoubleMaterial, MountMonsterRepopTimeReduction, DoubleExpAndMoney, MountMonsterLowerPopWeightUp}, 30,
