@@ -109,20 +109,59 @@ Ptr<UpgradeStatusViewModel> UpgradedStatusDialogViewModel::Status() const {
     return m_Status.Get().As<UpgradeStatusViewModel>();
 }
 
+namespace {
+
+/// Each kind's result gains one step.
+constexpr int32_t STEPS_GAINED = 1;
+
+Ptr<UpgradedStatusDialogViewModel> GiveLayout(UIInstance& layout) {
+    const auto viewModel = Make<UpgradedStatusDialogViewModel>();
+    layout.SetViewModel(viewModel);
+    return viewModel;
+}
+
+} // namespace
+
+Ptr<UpgradedStatusDialogViewModel> LimitBreakUpgradedeStatusDialogScene::OptionMonsterParam::Setup(
+    UIInstance& layout) const {
+    const auto viewModel = GiveLayout(layout);
+    if (UserOptionMonster)
+        viewModel->Setup(UserOptionMonster, Detail ? &*Detail : nullptr, STEPS_GAINED);
+    return viewModel;
+}
+
+Ptr<UpgradedStatusDialogViewModel> LimitBreakUpgradedeStatusDialogScene::WeaponParam::Setup(UIInstance& layout) const {
+    const auto viewModel = GiveLayout(layout);
+    if (m_UserWeapon) {
+        const auto skill = m_SkillItem ? m_SkillItem : Make<UpgradePassiveSkillItem>(m_UserWeapon->LimitBreakStep);
+        viewModel->Setup(m_UserWeapon, *skill, STEPS_GAINED);
+    }
+    return viewModel;
+}
+
+Ptr<UpgradedStatusDialogViewModel> LimitBreakUpgradedeStatusDialogScene::AccessoryParam::Setup(
+    UIInstance& layout) const {
+    const auto viewModel = GiveLayout(layout);
+    if (m_UserAccessory) {
+        const auto skill = m_SkillItem ? m_SkillItem : Make<UpgradePassiveSkillItem>(m_UserAccessory->LimitBreakStep);
+        viewModel->Setup(m_UserAccessory, *skill, STEPS_GAINED);
+    }
+    return viewModel;
+}
+
 Routine LimitBreakUpgradedeStatusDialogScene::OnCreateSceneImpl() {
-    const Ptr<OptionMonsterParam> param = Param().As<Ptr<OptionMonsterParam>>();
-    const Ptr<UIInstance> layout = UI()->Load(OptionMonsterParam::RESOURCE_PATH, false, LAYOUT_PRIORITY);
+    const Ptr<SceneParam> param = Param().As<Ptr<SceneParam>>();
+    const Ptr<UIInstance> layout =
+        UI()->Load(param ? param->ResourcePath() : std::string(SceneParam::RESOURCE_PATH), false, LAYOUT_PRIORITY);
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
-    m_ViewModel = Manage(Make<UpgradedStatusDialogViewModel>());
-    layout->SetViewModel(m_ViewModel);
-    if (param && param->UserOptionMonster)
-        m_ViewModel->Setup(param->UserOptionMonster, param->Detail ? &*param->Detail : nullptr, 1);
+    m_ViewModel = param ? param->Setup(*layout) : GiveLayout(*layout);
+    Manage(m_ViewModel);
     m_ViewModel->OnClickOk.Add(this, [this] { Complete(); });
 }
 
 void LimitBreakUpgradedeStatusDialogScene::OnCompleteCreateScene() {
     PopupScene::OnCompleteCreateScene();
-    if (const Ptr<OptionMonsterParam> param = Param().As<Ptr<OptionMonsterParam>>())
+    if (const Ptr<SceneParam> param = Param().As<Ptr<SceneParam>>())
         param->OnCreateScene();
 }
 

@@ -9,6 +9,7 @@
 namespace Velk {
 
 class SimpleAnimationController;
+class UIInstance;
 class ThumbnailViewModel;
 class UpgradeOptionMonsterStatusViewModel;
 class UpgradeStatusViewModel;
@@ -103,15 +104,44 @@ private:
 /// The result of a limit break, over the screen that refreshes behind it once it is made.
 class LimitBreakUpgradedeStatusDialogScene final : public PopupScene<> {
 public:
-    /// A companion's result.
-    class OptionMonsterParam final : public Object {
+    /// What the dialog shows, in which layout: each kind makes the view model, gives it to the layout and fills it.
+    class SceneParam : public Object {
     public:
-        static constexpr const char* RESOURCE_PATH = "New/Upgrade/DialogBase_W920_H626_OptionMonster_LimitBreak_Status";
+        static constexpr const char* RESOURCE_PATH = "New/Upgrade/DialogBase_W920_H626_LimitBreak_Status";
+
+        virtual std::string ResourcePath() const { return RESOURCE_PATH; }
+        virtual Ptr<UpgradedStatusDialogViewModel> Setup(UIInstance& layout) const = 0;
+
+        Action<> OnCreateScene;
+    };
+    /// A companion's result.
+    class OptionMonsterParam final : public SceneParam {
+    public:
+        static constexpr const char* OPTION_MONSTER_RESOURCE_PATH =
+            "New/Upgrade/DialogBase_W920_H626_OptionMonster_LimitBreak_Status";
+
+        std::string ResourcePath() const override { return OPTION_MONSTER_RESOURCE_PATH; }
+        Ptr<UpgradedStatusDialogViewModel> Setup(UIInstance& layout) const override;
 
         Ptr<UserOptionMonsterModel> UserOptionMonster;
         /// The changes of the step reached.
         std::optional<OptionMonsterSkillItems> Detail;
-        Action<> OnCreateScene;
+    };
+    /// A weapon's result: the ability that the step reached brought or raised.
+    class WeaponParam final : public SceneParam {
+    public:
+        Ptr<UpgradedStatusDialogViewModel> Setup(UIInstance& layout) const override;
+
+        Ptr<UserWeaponModel> m_UserWeapon;
+        Ptr<UpgradePassiveSkillItem> m_SkillItem;
+    };
+    /// An accessory's result, as a weapon's.
+    class AccessoryParam final : public SceneParam {
+    public:
+        Ptr<UpgradedStatusDialogViewModel> Setup(UIInstance& layout) const override;
+
+        Ptr<UserAccessoryModel> m_UserAccessory;
+        Ptr<UpgradePassiveSkillItem> m_SkillItem;
     };
     static constexpr int LAYOUT_PRIORITY = 50;
 
@@ -134,7 +164,7 @@ public:
     class Parameter final : public Object {
     public:
         Action<> OnCompleteScene;
-        Ptr<LimitBreakUpgradedeStatusDialogScene::OptionMonsterParam> ChangeSceneParam;
+        Ptr<LimitBreakUpgradedeStatusDialogScene::SceneParam> ChangeSceneParam;
         std::vector<Handle<SimpleAnimationController>> FadeAnimationCtl;
         Handle<RectTransform> TargetRect;
         Velk::UpgradeType UpgradeType = Velk::UpgradeType::OptionMonster;
