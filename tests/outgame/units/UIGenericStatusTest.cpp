@@ -189,6 +189,28 @@ TEST_F(UIGenericStatusTest, APartyUnitNamingAMissingMasterShowsNoStatusAndSaysSo
     EXPECT_EQ(Show(UIGenericStatus(*empty)), Show(status));
 }
 
+// A unit's totals fold the mount monster's values into the character's rates: the panel shows them as they are, not
+// as a rate ("HP 600", never "HP 600%").
+TEST_F(UIGenericStatusTest, APartyUnitShowsItsTotalsAsPlainValues) {
+    Store<UserCharacterModel>(R"({"UserCharacterId": "c", "PlayableCharacterId": 3, "Level": 12, "Hp": 120,
+        "Sp": 100, "Attack": 150, "PhysicalDefense": 100, "MagicalDefense": 100})");
+    Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "m", "MountMonsterId": 7, "Level": 5, "Hp": 500,
+        "Sp": 20, "Attack": 60, "PhysicalDefense": 30, "MagicalDefense": 10})");
+    const auto unit = Record<UserPartyUnitModel>(
+        R"({"UserPartyUnitId": "u", "UserCharacterId": "c", "UserMountMonsterId": "m"})");
+    const auto status = Make<UIGenericStatus>(*unit);
+    EXPECT_EQ(status->Name(), "Daeru");
+    EXPECT_FALSE(status->IsCharacter());
+    EXPECT_GT(status->BattlePower(), 0);
+
+    const auto viewModel = Make<GenericStatusViewModel>();
+    viewModel->Setup(status);
+    EXPECT_EQ(viewModel->GetProperty("HP")->GetValue().As<std::string>(), std::to_string(status->Hp()));
+    EXPECT_EQ(viewModel->GetProperty("PhysicalAttack")->GetValue().As<std::string>(),
+              std::to_string(status->PhysicalAttack()));
+    EXPECT_EQ(status->Hp(), 600) << "the character's 120% of the monster's 500";
+}
+
 TEST_F(UIGenericStatusTest, SumAddsTheValuesAndTakesTheFirstElementOrAllOfThem) {
     const auto fire = Make<UIGenericStatus>("Fire Sword", Rarity::Star1, 10, 10, 30, ElementalType::Fire);
     const auto water = Make<UIGenericStatus>("Water Sword", Rarity::Star1, 5, 5, 20, ElementalType::Water);

@@ -149,6 +149,8 @@ UIGenericStatus::UIGenericStatus(const UserPartyUnitModel& unit) {
                   playable ? playable->Rarity : Velk::Rarity::Star0, character->Level,
                   {total->Hp(), total->Sp(), total->Atk(), total->Def(), total->Atk(), total->Mdef(),
                    total->GetElementValue(element), element});
+    // The totals fold the mount monster's absolute values in: they are no longer a character's rates.
+    m_IsCharacter = false;
     m_BattlePower.SetValue(FullBattlePower(total->Hp(), total->Sp(), total->Atk(), total->Def(), total->Atk(),
                                            total->Mdef(), total->SumAllElementValue()),
                            true);
