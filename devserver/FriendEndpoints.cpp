@@ -50,10 +50,40 @@ const Json* FindPlayer(const Call& call, const char* member, const std::string& 
     return found == players.end() ? nullptr : &*found;
 }
 
+/// The member of the sample player's party, as it stands in the roster; empty when the player has none.
+Json PartyMember(const Json& player, const char* member, Json empty) {
+    return player.value("party", Json::object()).value(member, std::move(empty));
+}
+
+/// The thumbnail of the character of the player's first unit, from the master rows; none when the player has no unit
+/// or its character names no master row.
+Json CharacterThumbnailOf(const Call& call, const Json& player) {
+    const Json units = PartyMember(player, "userPartyUnits", Json::array());
+    if (units.empty())
+        return Json();
+    const std::string characterId = units.front().value("userCharacterId", "");
+    const Json characters = PartyMember(player, "userCharacters", Json::array());
+    const auto owned = std::ranges::find_if(
+        characters, [&](const Json& each) { return each.value("userCharacterId", "") == characterId; });
+    if (characterId.empty() || owned == characters.end())
+        return Json();
+    const auto playable = call.samples.playableCharacters.find(owned->value("playableCharacterId", 0));
+    if (playable == call.samples.playableCharacters.end())
+        return Json();
+    const Json* character =
+        call.samples.FindMasterRow("characters", "characterId", playable->second.value("characterId", 0LL));
+    if (!character)
+        return Json();
+    return {{"characterIconId", character->value("iconId", 0)},
+            {"rarity", playable->second.value("rarity", 0)},
+            {"mountType", playable->second.value("mountType", 0)},
+            {"elementalType", playable->second.value("elementalType", 0)}};
+}
+
 /// The player's record as the client reads it, with the time the friendship began when there is one.
 Json RecordOf(const Call& call, const Json& player) {
     const Json relation = Relations(call).value(player.value("userId", ""), Json::object());
-    return {{"userId", player.at("userId")},
+    Json record = {{"userId", player.at("userId")},
             {"personalCode", player.at("personalCode")},
             {"name", player.value("name", "")},
             {"message", player.value("message", "")},
@@ -64,6 +94,9 @@ Json RecordOf(const Call& call, const Json& player) {
             {"privacySettings", player.value("privacySettings", 1)},
             {"unreadMessageCount", 0},
             {"enableCommunication", IsFriend(relation.value("status", static_cast<int>(None)))}};
+    if (Json thumbnail = CharacterThumbnailOf(call, player); !thumbnail.is_null())
+        record["characterThumbnail"] = std::move(thumbnail);
+    return record;
 }
 
 std::int64_t CountOf(const Call& call, bool (*matches)(int status)) {
@@ -108,11 +141,6 @@ Json ReceivedList(Call& call) {
 std::string Query(const Call& call, const char* name) {
     const auto found = call.request.query.find(name);
     return found == call.request.query.end() ? std::string() : found->second;
-}
-
-/// The member of the sample player's party, as it stands in the roster; empty when the player has none.
-Json PartyMember(const Json& player, const char* member, Json empty) {
-    return player.value("party", Json::object()).value(member, std::move(empty));
 }
 
 /// A player's details by user id, or by player id when there is none; an empty answer for no such player. The party

@@ -10,9 +10,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "net/endpoints/social/FriendApis.h"
 #include "net/session/NetworkManager.h"
+#include "net/store/SaveData.h"
 #include "outgame/friends/UserDetails.h"
 #include "outgame/profile/ProfileLeftWindow.h"
 #include "outgame/profile/userdetail/UserDetailViewModel.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -38,6 +40,8 @@ struct UserDetailTest : testing::Test {
                             int height = 720)
         : screen(width, height) {
         server.SetStartState("veteran");
+        // The server answers in the language that the client asks in.
+        SaveData::SetInt(SaveData::Key::Language, {}, static_cast<int>(language));
         StartScreens(language);
         SceneObject::Create("Game")->AddComponent<GameManager>();
         SignInNewPlayer();
@@ -129,9 +133,21 @@ struct UserDetailTest : testing::Test {
             EXPECT_EQ(TextOfUI("Left/Label/Name"), std::string(scene->Param()->FriendDetailResponse->Friend->Name));
             if (std::string_view(each.userId) == "sample-sol")
                 EXPECT_EQ(TextOfUI("Left/Label/Power"), "24100");
+            // The character's thumbnail of the first unit, drawn by the thumbnail template in its own context: none
+            // of the template's badges, which show while it is bound to nothing.
+            EXPECT_EQ(scene->ViewModel()->CharacterThumbnail()->IsDisplayUnset(), !each.hasUnit) << each.userId;
+            EXPECT_EQ(static_cast<bool>(FindUI("Right/Character/Unset")), !each.hasUnit) << each.userId;
+            for (const char* badge : {"Required", "BossDrop", "Completed"})
+                EXPECT_FALSE(FindUI(std::string("Right/Character/Thumbnail/") + badge)) << each.userId << " " << badge;
             RunSecondsWithLoads(1);
             EXPECT_EQ(DrawnModelPixels(screen) > 1000, each.hasUnit) << "the model of the player's unit";
             screen.Screenshot(shotPrefix + (each.userId + 7));
+            if (scene->ViewModel()->ActiveUnitDetail()) {
+                Tap(FindUI("Unit/ShowDetails"));
+                SettleScreens();
+                EXPECT_TRUE(scene->ViewModel()->ActiveProfileUnitDetail()) << each.userId;
+                screen.Screenshot(shotPrefix + (each.userId + 7) + "-unit");
+            }
             PressKey(Engine::Key::Escape);
             SettleScreens();
             EXPECT_FALSE(TopScreen().As<UserDetailScene>()) << each.userId;
