@@ -84,16 +84,16 @@ Json CharacterThumbnailOf(const Call& call, const Json& player) {
 Json RecordOf(const Call& call, const Json& player) {
     const Json relation = Relations(call).value(player.value("userId", ""), Json::object());
     Json record = {{"userId", player.at("userId")},
-            {"personalCode", player.at("personalCode")},
-            {"name", player.value("name", "")},
-            {"message", player.value("message", "")},
-            {"currentPartyTotalCombatPower", player.value("currentPartyTotalCombatPower", 0)},
-            {"activeAt", call.Now() - player.value("activeAgo", std::int64_t{0})},
-            {"activeType", player.value("activeType", 3)},
-            {"acceptedAt", relation.value("acceptedAt", std::int64_t{0})},
-            {"privacySettings", player.value("privacySettings", 1)},
-            {"unreadMessageCount", 0},
-            {"enableCommunication", IsFriend(relation.value("status", static_cast<int>(None)))}};
+                   {"personalCode", player.at("personalCode")},
+                   {"name", player.value("name", "")},
+                   {"message", player.value("message", "")},
+                   {"currentPartyTotalCombatPower", player.value("currentPartyTotalCombatPower", 0)},
+                   {"activeAt", call.Now() - player.value("activeAgo", std::int64_t{0})},
+                   {"activeType", player.value("activeType", 3)},
+                   {"acceptedAt", relation.value("acceptedAt", std::int64_t{0})},
+                   {"privacySettings", player.value("privacySettings", 1)},
+                   {"unreadMessageCount", 0},
+                   {"enableCommunication", IsFriend(relation.value("status", static_cast<int>(None)))}};
     if (Json thumbnail = CharacterThumbnailOf(call, player); !thumbnail.is_null())
         record["characterThumbnail"] = std::move(thumbnail);
     return record;

@@ -168,6 +168,28 @@ TEST_F(PartyUnitDetailTest, ATabShowsItsPageAloneAndTheStatusOpensTheBreakdownOf
     EXPECT_EQ(breakdown->Param()->model, party->GetUnit(1)->Unit());
 }
 
+// The status page stacks its values, the element heading and the element values one under the other, none reaching
+// into the next.
+TEST_F(PartyUnitDetailTest, TheStatusRowsStandClearOfTheElementHeading) {
+    ASSERT_TRUE(Open(1));
+    const char* stack[] = {"StatusPage/Power",
+                           "StatusPage/Rows/Hp",
+                           "StatusPage/Rows/Sp",
+                           "StatusPage/Rows/Attack",
+                           "StatusPage/Rows/Defence",
+                           "StatusPage/Rows/MagicAttack",
+                           "StatusPage/Rows/MagicDefence",
+                           "StatusPage/ElementHeading",
+                           "StatusPage/Elements"};
+    for (std::size_t below = 1; below < std::size(stack); ++below) {
+        const Handle<SceneObject> upper = FindUI(stack[below - 1]);
+        const Handle<SceneObject> lower = FindUI(stack[below]);
+        ASSERT_TRUE(upper && lower) << stack[below];
+        EXPECT_GE(ScreenPointOf(upper, {0.5f, 0}).y, ScreenPointOf(lower, {0.5f, 1}).y)
+            << stack[below - 1] << " reaches into " << stack[below];
+    }
+}
+
 TEST_F(PartyUnitDetailTest, AProfilesUnitShowsItsTabsWithoutPagingOrBreakdown) {
     PushScreen<GameCommonScene>();
     const auto param = Make<ProfilePartyUnitDetailScene::Parameter>();

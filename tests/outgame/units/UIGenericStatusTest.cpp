@@ -196,8 +196,8 @@ TEST_F(UIGenericStatusTest, APartyUnitShowsItsTotalsAsPlainValues) {
         "Sp": 100, "Attack": 150, "PhysicalDefense": 100, "MagicalDefense": 100})");
     Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "m", "MountMonsterId": 7, "Level": 5, "Hp": 500,
         "Sp": 20, "Attack": 60, "PhysicalDefense": 30, "MagicalDefense": 10})");
-    const auto unit = Record<UserPartyUnitModel>(
-        R"({"UserPartyUnitId": "u", "UserCharacterId": "c", "UserMountMonsterId": "m"})");
+    const auto unit =
+        Record<UserPartyUnitModel>(R"({"UserPartyUnitId": "u", "UserCharacterId": "c", "UserMountMonsterId": "m"})");
     const auto status = Make<UIGenericStatus>(*unit);
     EXPECT_EQ(status->Name(), "Daeru");
     EXPECT_FALSE(status->IsCharacter());
