@@ -98,6 +98,11 @@ TEST_F(CharacterDetailPopupTest, PagingKeepsTheFormOfTheCharacterOpenedOn) {
     const auto popup = Open(OwnedInfos(), 1);
     ASSERT_TRUE(popup);
     screen.Screenshot("character-detail");
+    // The six values stand clear of the heading of the abilities that the character teaches.
+    EXPECT_EQ(FirstOverlapInStack({"StatusPage/Rows/Hp", "StatusPage/Rows/Sp", "StatusPage/Rows/Attack",
+                                   "StatusPage/Rows/Defence", "StatusPage/Rows/MagicDefence", "StatusPage/Rows/Element",
+                                   "StatusPage/AbilityHeading"}),
+              "");
     using enum PartyDetailPopupSceneEvent;
     const std::vector<std::pair<PartyDetailPopupSceneEvent, int>> pages = {{Next, 2}, {Next, 0}, {Prev, 2}};
     for (const auto& [page, shown] : pages) {

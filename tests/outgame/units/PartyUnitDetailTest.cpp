@@ -172,22 +172,10 @@ TEST_F(PartyUnitDetailTest, ATabShowsItsPageAloneAndTheStatusOpensTheBreakdownOf
 // into the next.
 TEST_F(PartyUnitDetailTest, TheStatusRowsStandClearOfTheElementHeading) {
     ASSERT_TRUE(Open(1));
-    const char* stack[] = {"StatusPage/Power",
-                           "StatusPage/Rows/Hp",
-                           "StatusPage/Rows/Sp",
-                           "StatusPage/Rows/Attack",
-                           "StatusPage/Rows/Defence",
-                           "StatusPage/Rows/MagicAttack",
-                           "StatusPage/Rows/MagicDefence",
-                           "StatusPage/ElementHeading",
-                           "StatusPage/Elements"};
-    for (std::size_t below = 1; below < std::size(stack); ++below) {
-        const Handle<SceneObject> upper = FindUI(stack[below - 1]);
-        const Handle<SceneObject> lower = FindUI(stack[below]);
-        ASSERT_TRUE(upper && lower) << stack[below];
-        EXPECT_GE(ScreenPointOf(upper, {0.5f, 0}).y, ScreenPointOf(lower, {0.5f, 1}).y)
-            << stack[below - 1] << " reaches into " << stack[below];
-    }
+    EXPECT_EQ(FirstOverlapInStack({"StatusPage/Power", "StatusPage/Rows/Hp", "StatusPage/Rows/Sp",
+                                   "StatusPage/Rows/Attack", "StatusPage/Rows/Defence", "StatusPage/Rows/MagicAttack",
+                                   "StatusPage/Rows/MagicDefence", "StatusPage/ElementHeading", "StatusPage/Elements"}),
+              "");
 }
 
 TEST_F(PartyUnitDetailTest, AProfilesUnitShowsItsTabsWithoutPagingOrBreakdown) {

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Player.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Texts.h"
 
@@ -93,6 +94,19 @@ std::vector<Handle<SceneObject>> FindAllUI(std::string_view pathEnd) {
             found.push_back(object);
     }
     return found;
+}
+
+std::string FirstOverlapInStack(const std::vector<std::string>& pathEnds) {
+    for (std::size_t below = 1; below < pathEnds.size(); ++below) {
+        const Handle<SceneObject> upper = FindUI(pathEnds[below - 1]);
+        const Handle<SceneObject> lower = FindUI(pathEnds[below]);
+        if (!upper || !lower)
+            return (upper ? pathEnds[below] : pathEnds[below - 1]) + " is not in view";
+        // y grows upwards: the upper one's bottom edge must not lie below the lower one's top edge.
+        if (ScreenPointOf(upper, {0.5f, 0}).y < ScreenPointOf(lower, {0.5f, 1}).y)
+            return pathEnds[below - 1] + " reaches into " + pathEnds[below];
+    }
+    return {};
 }
 
 std::string TextOfUI(std::string_view pathEnd) {

@@ -38,6 +38,10 @@ Engine::Handle<Engine::SceneObject> FindUI(std::string_view pathEnd);
 /// Every UI object in view whose path ends so, in the order of the hierarchy: a list's rows top to bottom.
 std::vector<Engine::Handle<Engine::SceneObject>> FindAllUI(std::string_view pathEnd);
 
+/// Of UI objects in view that should stand one under the other, top first, the first that reaches down into the
+/// next, as "A reaches into B"; empty when none does, and a message when one is not in view.
+std::string FirstOverlapInStack(const std::vector<std::string>& pathEnds);
+
 /// What the label on or under that object says; empty if there is none.
 std::string TextOfUI(std::string_view pathEnd);
 

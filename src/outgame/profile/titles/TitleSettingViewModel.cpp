@@ -1,11 +1,21 @@
 #include "outgame/profile/titles/TitleSettingViewModel.h"
 
+#include "app/utility/diagnostics/VelkLog.h"
 #include "data/social/EmblemRecords.h"
 #include "outgame/lists/emblems/EmblemViewModel.h"
 
 namespace Velk {
 
-void TitleSettingViewModel::Setup(const std::vector<Ptr<UserEmblemModel>>& models) {
+void TitleSettingViewModel::Setup(const std::vector<Ptr<UserEmblemModel>>& answered) {
+    // A title that the master data lacks has nothing to show: it is left out.
+    std::vector<Ptr<UserEmblemModel>> models;
+    for (const Ptr<UserEmblemModel>& model : answered) {
+        if (model && model->Emblem())
+            models.push_back(model);
+        else
+            VELK_LOG_WARNING(VelkLog::UI(), "The title {0} names a record that the master data lacks",
+                             model ? model->EmblemId : 0);
+    }
     m_Emblems.Clear();
     m_Items.clear();
     m_IsUnSelect.Set(models.empty());
