@@ -5,6 +5,9 @@
 #include "app/root/GameCommonScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
+#include "app/utility/hierarchy/TransformExtension.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -17,15 +20,19 @@
 #include "data/shops/GachaResultModel.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/LayerDefine.h"
 #include "net/endpoints/items/GachaApis.h"
 #include "outgame/gacha/GachaConfirmScene.h"
 #include "outgame/gacha/GachaResultScene2.h"
 #include "outgame/gacha/GachaTopScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "presentation/effects/EffectHandler.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/PlayingEffects.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
@@ -197,18 +204,46 @@ TEST_F(GachaPresentationTest, TheOpeningEachEmissionAndTheResultStageLeadBackToT
     EXPECT_EQ(server.Requests("/api/gacha/info").size(), 3u);
 }
 
-// The fault: a second tap while the opening fades out for the first would end it twice and open two emissions.
-TEST_F(GachaPresentationTest, TwoTapsOnTheOpeningEndItOnce) {
+// The fault: a second tap while the opening fades out for the first found the screen already fading out, which calls
+// back at once, so the opening ended there, under a screen not yet dark, and again when the first fade ended. It ends
+// once, when the screen is black, and gives its book effect back once.
+TEST_F(GachaPresentationTest, TwoTapsOnTheOpeningEndItOnceTheScreenBlack) {
+    const Handle<ResourceManager> assets = StartAssets();
+    LoadPlainEffects({"ef_ui_exgauge_trail", "ef_ui_exgauge_activate", "ef_ui_result_victory", "ef_ui_itemget_rare"},
+                     5);
     Draw(false);
     Present();
+    const auto opening = TopScreen().As<GachaPreProductionScene>();
+    const auto mover = [] {
+        const Handle<Scene> gacha = Scene::Find(GachaPreProductionScene::GACHA_SCENE_NAME);
+        for (const Handle<SceneObject>& root : gacha ? gacha->Roots() : std::vector<Handle<SceneObject>>())
+            if (root->Name() == GachaPreProductionScene::BOOK)
+                return TransformExtension::FindChildByName(root, GachaPreProductionScene::BOOK_MOVE);
+        return Handle<Transform>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !opening || (mover() && mover()->ChildCount() > 0); }, 10));
+    ASSERT_TRUE(opening) << "the book effect plays before the opening ends";
+    const Handle<SceneObject> book = mover()->GetChild(0)->GetSceneObject();
+    const Handle<EffectHandler> effect = book->GetComponent<EffectHandler>();
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(book->Layer(), LayerDefine::Movie);
+    EXPECT_EQ(book->GetTransform()->LocalPosition(), Vector3::Zero());
+    int released = 0;
+    effect->OnRelease.Add([&released] { ++released; });
+
+    const Handle<UIFade> fade = UIManager::I()->Fade();
     AppGameSceneManager::I()->Dispatch(GachaScene::Event::OnClickGachaBG);
     RunFrames(2);
     AppGameSceneManager::I()->Dispatch(GachaScene::Event::OnClickGachaBG);
+    EXPECT_FALSE(opening->IsFinished()) << "the second tap changes nothing";
+    ASSERT_TRUE(RunUntil([&] { return !opening || opening->IsFinished(); }, 5));
+    EXPECT_FLOAT_EQ(fade->FadeAlpha(), 1) << "it ends when its black fade does";
+    EXPECT_EQ(released, 1);
     ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaEmissionScene>(); }, 20));
-    EXPECT_EQ(Stacked(TypeOf<GachaEmissionScene>()), 1);
     RunFrames(10);
-    EXPECT_LE(Stacked(TypeOf<GachaEmissionScene>()), 1);
+    EXPECT_EQ(Stacked(TypeOf<GachaEmissionScene>()), 1);
     EXPECT_EQ(Stacked(TypeOf<GachaPreProductionScene>()), 0);
+    EXPECT_EQ(released, 1);
 }
 
 // A skip in the opening goes to the result stage after a black fade; the emission never opens. Drawing again from
