@@ -13,6 +13,11 @@ VELK_RECORD(GachaModel, GachaId, Name, Type, GachaTicketId, GachaHandles, Displa
             ShowcaseTopId, ShowcaseItems, ShowcaseItemDataSet, IsRateDisplayed, RateLink, IsTermDisplayed, StartAt,
             EndAt)
     .Key("GachaId");
+bool GachaModel::IsUnlimitedTimeGacha() const {
+    const DateTime threshold = Database::I().UnlimitedExpireAtThreshold();
+    return threshold != DateTime() && EndAt >= threshold;
+}
+
 VELK_RECORD(GachaHandleModel, GachaHandleId, GachaId, Name, Description, Group, ButtonName, CostType, Cost, LotCount,
             StampCount, PredeterminedResult, StartAt, EndAt)
     .Key("GachaHandleId");

@@ -26,6 +26,9 @@ struct GachaModel final : Model {
     bool IsTermDisplayed = false;
     DateTime StartAt;
     DateTime EndAt;
+
+    /// Ends at or beyond the boot data's mark for "no end", so it has no end to show.
+    bool IsUnlimitedTimeGacha() const;
 };
 
 /// A draw button. Those of one `Group` are shown together.

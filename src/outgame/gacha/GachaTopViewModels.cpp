@@ -42,6 +42,7 @@ void GachaOverviewViewModel::Setup(const Ptr<Velk::Gacha>& gacha) {
         return;
     m_Name.Set(std::string(gacha->Model()->Name));
     m_EndAt.Set(gacha->Model()->EndAt);
+    m_HasEnd.Set(!gacha->Model()->IsUnlimitedTimeGacha());
     m_IsShowTerm.Set(gacha->Model()->IsTermDisplayed);
 }
 

@@ -38,6 +38,7 @@ public:
 
     std::string Name() const { return m_Name.Get(); }
     DateTime EndAt() const { return m_EndAt.Get(); }
+    bool HasEnd() const { return m_HasEnd.Get(); }
     bool IsShowTerm() const { return m_IsShowTerm.Get(); }
 
     Ptr<Velk::Gacha> Gacha;
@@ -49,6 +50,8 @@ private:
     /// The server sends no description; it stays empty.
     Property<std::string> m_Description{this, "Description"};
     Property<DateTime> m_EndAt{this, "EndAt"};
+    /// A gacha without an end counts none down.
+    Property<bool> m_HasEnd{this, "HasEnd"};
     Property<bool> m_IsShowTerm{this, "IsShowTerm"};
 };
 

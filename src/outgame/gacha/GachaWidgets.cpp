@@ -57,7 +57,7 @@ void UIGachaMainBannerItem::Setup(const Ptr<GachaModel>& gacha) {
         m_LimitDateText->SetText("");
     if (!gacha || !ResourceManager::IsValid())
         return;
-    const std::string endAt = gacha->EndAt.ToString();
+    const std::string endAt = gacha->IsUnlimitedTimeGacha() ? std::string() : gacha->EndAt.ToString();
     m_Loader.Load(AssetPath::GachaImage::NameData(Format(BANNER_FORMAT, gacha->BannerId)))
         ->ObserveSuccess(this, [this, endAt](const Ptr<Texture>& texture) {
             if (m_BannerImage) {

@@ -9,6 +9,7 @@
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/ServerClock.h"
 #include "data/registry/UserManager.h"
@@ -88,6 +89,33 @@ TEST_F(GachaTopViewModelTest, TheSelectionReturnsToTheSetupIdAfterEveryNewSet) {
     const auto fresh = Make<GachaTopViewModel>();
     fresh->Setup(sets, -1);
     EXPECT_EQ(fresh->SelectedGacha()->Model()->GachaId, 11);
+}
+
+// A gacha that ends at or beyond the boot data's mark for "no end" shows no end; one with a real end counts it down.
+// Without the mark every end is shown.
+TEST_F(GachaTopViewModelTest, OnlyAGachaWithARealEndShowsIt) {
+    const DateTime noEnd = DateTime::FromUnixSeconds(4102444800);
+    const struct {
+        const char* what;
+        DateTime threshold;
+        DateTime end;
+        bool shown;
+    } cases[] = {
+        {"in a week", noEnd, DateTime::FromUnixSeconds(1700000000), true},
+        {"at the mark", noEnd, noEnd, false},
+        {"beyond it", noEnd, noEnd.AddHours(24), false},
+        {"no mark", DateTime(), noEnd, true},
+    };
+    for (const auto& test : cases) {
+        Database::I().SetUnlimitedExpireAtThreshold(test.threshold);
+        const Ptr<GachaSet> set = SetOf({1});
+        set->Gachas().front()->Model()->EndAt = test.end;
+        sets->Update(set);
+        view->Setup(sets, -1);
+        ASSERT_TRUE(view->Overview()) << test.what;
+        EXPECT_EQ(view->Overview()->HasEnd(), test.shown) << test.what;
+        EXPECT_EQ(view->Overview()->EndAt(), test.end) << test.what;
+    }
 }
 
 // The buttons follow the shown gacha's first two handles, each with its own affordability; a gacha with fewer handles
