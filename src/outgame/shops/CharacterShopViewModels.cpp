@@ -113,6 +113,10 @@ void CharacterShopSingleItemListViewModel::OnSetup() {
     m_IsFree.Set(selected && selected->IsFree());
 }
 
+void CharacterShopPackageItemListViewModel::OnSelectItem(const CharacterShopItem& item) {
+    m_Name.Set(std::string(item.Model->Name));
+}
+
 void CharacterShopSingleItemListViewModel::OnSelectItem(const CharacterShopItem& item) {
     const Ptr<PlayableCharacterModel> playable =
         item.Model->PlayableCharacterIds.empty() ? nullptr : item.Model->PlayableCharacters().front();

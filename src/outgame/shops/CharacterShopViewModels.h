@@ -76,11 +76,18 @@ private:
     Subscription m_ItemBind;
 };
 
-/// The packages, with the selected one's contents.
+/// The packages, with the selected one's name and contents.
 class CharacterShopPackageItemListViewModel final : public CharacterShopItemListBaseViewModel {
+public:
+    std::string Name() const { return m_Name.Get(); }
+
+private:
     Ptr<CharacterShopItemBaseViewModel> CerateItemViewModel(const Ptr<CharacterShop::Selectable>& item) override;
     /// A purchase that shares a character with the selected package changes whether it can be bought.
     void OnSetup() override;
+    void OnSelectItem(const CharacterShopItem& item) override;
+
+    Property<std::string> m_Name{this, "Name"};
 };
 
 /// The characters of one rarity, or the free offer, with the selected one's names.

@@ -131,6 +131,12 @@ TEST_F(CharacterShopSceneTest, OpensOnTheShelfOfTheGivenCharacters) {
         ASSERT_TRUE(shop && shop->ViewModel());
         EXPECT_EQ(shop->ViewModel()->CurrentTab(), each.tab) << each.selected;
         EXPECT_EQ(SelectedId(*shop), each.selected);
+        if (each.tab == CharacterShopViewModel::PACKAGE_TAB) {
+            const auto packages = shop->ViewModel()->CurrentList().Cast<CharacterShopPackageItemListViewModel>();
+            ASSERT_TRUE(packages);
+            EXPECT_EQ(packages->Name(), std::string(packages->CurrentSelectedItem()->Model->Name))
+                << "the selected package is named beside the list";
+        }
         shop->Complete();
         SettleScreens();
     }
