@@ -27,6 +27,7 @@
 #include "outgame/gacha/GachaTopScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "presentation/effects/EffectHandler.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -244,6 +245,42 @@ TEST_F(GachaPresentationTest, TwoTapsOnTheOpeningEndItOnceTheScreenBlack) {
     EXPECT_EQ(Stacked(TypeOf<GachaEmissionScene>()), 1);
     EXPECT_EQ(Stacked(TypeOf<GachaPreProductionScene>()), 0);
     EXPECT_EQ(released, 1);
+}
+
+// An item of a kind that the emission does not show (here a material and an item without its content) is passed over
+// at once, which the log tells, and the emission goes on to the next; one that is last ends the emission.
+TEST_F(GachaPresentationTest, TheEmissionPassesOverAKindItDoesNotShow) {
+    const Ptr<UserCharacterModel> held = *Database::I().UserCharacters().begin();
+    // The held character's master records, which this screen test does not download.
+    const int32_t kind = held->PlayableCharacterId;
+    Store<CharacterProfileModel>(Format(R"({{"CharacterProfileId": {0}, "Name": "Rider {0}"}})", kind));
+    Store<CharacterModel>(
+        Format(R"({{"CharacterId": {0}, "Name": "Scout・Rider {0}", "CharacterProfileId": {0}, "IconId": 1}})", kind));
+    Store<PlayableCharacterModel>(Format(R"({{"PlayableCharacterId": {0}, "CharacterId": {0}, "Rarity": 3}})", kind));
+    ExpectWarning("is of a kind that the emission does not show");
+    const auto param = Make<GachaSceneParam>();
+    const auto answer = Make<GachaLotResponse>();
+    answer->GachaResult = Record<GachaResultModel>(Format(R"({{"GachaResultItems": [
+        {{"UserGeneralItem": {{"Type": 10, "Id": "m-1"}}, "Rarity": 1}},
+        {{"UserGeneralItem": {{"Type": 15, "Id": "{0}"}}, "Rarity": 3}},
+        {{"Rarity": 2}}]}})",
+                                                          std::string(held->UserCharacterId)));
+    param->response = answer;
+    AppGameSceneManager::I()->Push<GachaEmissionScene>(Value(param));
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaEmissionScene>(); }));
+    const auto emission = TopScreen().As<GachaEmissionScene>();
+    int index = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (emission)
+                index = emission->CurrentIndex();
+            return !emission || emission->State() == GachaEmissionScene::EmissionState::ShowItem;
+        },
+        20));
+    ASSERT_TRUE(emission) << "ended at " << index;
+    EXPECT_EQ(emission->CurrentIndex(), 1) << "the material was passed over";
+    AppGameSceneManager::I()->Dispatch(GachaScene::Event::GoNextStep);
+    ASSERT_TRUE(RunUntil([&] { return !emission; }, 20)) << "the last item, not shown, ends the emission";
 }
 
 // A skip in the opening goes to the result stage after a black fade; the emission never opens. Drawing again from
