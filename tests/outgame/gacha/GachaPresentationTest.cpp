@@ -20,6 +20,7 @@
 #include "data/shops/GachaResultModel.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "ingame/LayerDefine.h"
 #include "net/endpoints/items/GachaApis.h"
 #include "outgame/gacha/GachaConfirmScene.h"
@@ -245,6 +246,32 @@ TEST_F(GachaPresentationTest, TwoTapsOnTheOpeningEndItOnceTheScreenBlack) {
     EXPECT_EQ(Stacked(TypeOf<GachaEmissionScene>()), 1);
     EXPECT_EQ(Stacked(TypeOf<GachaPreProductionScene>()), 0);
     EXPECT_EQ(released, 1);
+}
+
+// A stage without its book leaves the book effect out: nothing plays it, and the opening still ends into the emission.
+TEST_F(GachaPresentationTest, AStageWithoutItsBookPlaysNoBookEffect) {
+    const Handle<ResourceManager> assets = StartAssets();
+    LoadPlainEffects({"ef_ui_exgauge_trail", "ef_ui_exgauge_activate", "ef_ui_result_victory", "ef_ui_itemget_rare"},
+                     5);
+    Draw(false);
+    Present();
+    Handle<SceneObject> book;
+    ASSERT_TRUE(RunUntil([&] {
+        const Handle<Scene> gacha = Scene::Find(GachaPreProductionScene::GACHA_SCENE_NAME);
+        for (const Handle<SceneObject>& root : gacha ? gacha->Roots() : std::vector<Handle<SceneObject>>())
+            if (root->Name() == GachaPreProductionScene::BOOK)
+                book = root;
+        return static_cast<bool>(book);
+    }));
+    Destroy(book);
+    int played = 0;
+    for (int frames = 0; !TopScreen().Is<GachaEmissionScene>() && frames < 1200; ++frames) {
+        RunFrames(1);
+        for (const Handle<EffectHandler>& effect : World::FindComponents<EffectHandler>())
+            played += effect->IsPlaying() && effect->GetSceneObject()->Layer() == LayerDefine::Movie ? 1 : 0;
+    }
+    EXPECT_TRUE(TopScreen().Is<GachaEmissionScene>());
+    EXPECT_EQ(played, 0) << "no book effect was played";
 }
 
 // An item of a kind that the emission does not show (here a material and an item without its content) is passed over
