@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "episode/Episode.h"
 #include "episode/EpisodeAssetName.h"
@@ -74,6 +75,9 @@ VELK_BENCHMARK(EpisodeTypingBalloons) {
     const std::string line = "The ferry crosses slowly under the evening sky";
     const std::string message = line + "\n" + line + "\n" + line + "\n" + line + "\n" + line + "\n" + line;
 
+    // Frames of a sixtieth of a second however long they take, so that the balloons have opened before the typing is
+    // measured, and type at the same pace under a profiler.
+    Clock::UseVirtualTime();
     Testing::StartAssets();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;

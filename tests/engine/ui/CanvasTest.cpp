@@ -20,6 +20,8 @@
 #include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 
+#include <cstring>
+
 namespace Engine {
 namespace {
 
@@ -32,6 +34,34 @@ class MeshCounter : public MeshEffect {
 public:
     void ModifyMesh(UIMesh&) override { ++rebuilds; }
     int rebuilds = 0;
+};
+
+/// Clears one quad of its graphic's mesh: in place where the graphic allows it, else by a rebuild.
+class QuadClearer : public MeshEffect {
+public:
+    void ModifyMesh(UIMesh& mesh) override {
+        ++rebuilds;
+        for (int i = cleared * 4; i >= 0 && i < (cleared + 1) * 4 && i < mesh.VertexCount(); ++i)
+            mesh.Vertices()[static_cast<std::size_t>(i)].color.a = 0;
+    }
+    void Clear(int quad) {
+        const int before = std::exchange(cleared, quad);
+        const auto first = static_cast<std::size_t>(std::min(before, quad) * 4);
+        const auto count = static_cast<std::size_t>((std::max(before, quad) + 1) * 4) - first;
+        wasInPlace = GetGraphic()->EditMesh(*this, first, count,
+                                            [&](std::span<UIVertex> built, std::span<const UIVertex> populated) {
+                                                for (std::size_t i = 0; i < built.size(); ++i) {
+                                                    built[i] = populated[i];
+                                                    if ((first + i) / 4 == static_cast<std::size_t>(cleared))
+                                                        built[i].color.a = 0;
+                                                }
+                                            });
+        if (!wasInPlace)
+            RebuildGraphic();
+    }
+    int cleared = 0;
+    int rebuilds = 0;
+    bool wasInPlace = false;
 };
 
 /// Replays one finger coming down.
@@ -312,6 +342,50 @@ TEST_F(UICanvas, PatchedBatchesDrawWhatFreshOnesDo) {
         RunSeconds(0.2);
         EXPECT_TRUE(patched.pixels == screen.Capture().pixels) << text;
     }
+}
+
+// A modifier that changes a few vertices in place draws what a rebuild draws, and rebuilds nothing; beside another
+// modifier, or with a rebuild due, it is refused and rebuilds.
+TEST_F(UICanvas, AMeshEditedInPlaceDrawsWhatARebuildDraws) {
+    Show(R"("/Label": {"RectTransform": {"size": [600, 80]}, "Text": {"text": "Victory over all", "fontSize": 40}})");
+    const Handle<Text> label = Get<Text>("Label");
+    const Handle<QuadClearer> clearer = At("Label")->AddComponent<QuadClearer>();
+    RunFrames();
+    OffScreen screen;
+    const auto expectAsFresh = [&](const std::string& step) {
+        const Bitmap patched = screen.Capture();
+        const std::vector<UIVertex> edited(label->GetMesh().Vertices().begin(), label->GetMesh().Vertices().end());
+        label->SetVerticesDirty();
+        label->RebuildMeshIfOutdated();
+        EXPECT_TRUE(std::ranges::equal(edited, label->GetMesh().Vertices(), [](const UIVertex& a, const UIVertex& b) {
+            return std::memcmp(&a, &b, sizeof(UIVertex)) == 0;
+        })) << step;
+        At("")->SetActive(false);
+        RunFrames();
+        At("")->SetActive(true);
+        EXPECT_TRUE(patched.pixels == screen.Capture().pixels) << step;
+    };
+    for (const int quad : {3, 7, 1, 1, 12}) {
+        const int rebuilds = clearer->rebuilds;
+        clearer->Clear(quad);
+        EXPECT_TRUE(clearer->wasInPlace) << quad;
+        EXPECT_EQ(clearer->rebuilds, rebuilds) << quad;
+        expectAsFresh("quad " + std::to_string(quad));
+    }
+    // Two edits in one frame are drawn together.
+    clearer->Clear(2);
+    clearer->Clear(9);
+    expectAsFresh("two in a frame");
+
+    label->SetText("Victory over all of them");
+    clearer->Clear(4);
+    EXPECT_FALSE(clearer->wasInPlace);
+    expectAsFresh("after a new text");
+    At("Label")->AddComponent<Shadow>();
+    RunFrames();
+    clearer->Clear(5);
+    EXPECT_FALSE(clearer->wasInPlace);
+    expectAsFresh("beside a shadow");
 }
 
 /// A root canvas with a nested one that has batches of its own, and some of everything that a walk reads.

@@ -2,6 +2,7 @@
 
 #include "app/widgets/labels/GlyphMesh.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace Velk {
 
@@ -154,8 +155,33 @@ void MeshTextVertexController::ApplyParameters() {
 }
 
 void TextQueue::UpdateVisibleCount(int count) {
-    m_VisibleTextCount = count;
-    TextUpdate();
+    const int before = std::exchange(m_VisibleTextCount, count);
+    if (!ShowInPlace(before)) {
+        TextUpdate();
+    }
+}
+
+bool TextQueue::ShowInPlace(int before) {
+    const Handle<Graphic> graphic = GetGraphic();
+    if (!graphic || !IsActiveAndEnabled()) {
+        return false;
+    }
+    // Only the glyphs between the two counts change: they take their populated colour or become clear.
+    const int glyphs = Glyph::CountIn(graphic->GetMesh());
+    const int from = std::clamp(std::min(before, m_VisibleTextCount), 0, glyphs);
+    const int to = std::clamp(std::max(before, m_VisibleTextCount), 0, glyphs);
+    const auto first = static_cast<std::size_t>(from * Glyph::CORNER_COUNT);
+    const auto count = static_cast<std::size_t>((to - from) * Glyph::CORNER_COUNT);
+    const int shown = m_VisibleTextCount;
+    return graphic->EditMesh(*this, first, count,
+                             [from, shown](std::span<UIVertex> built, std::span<const UIVertex> populated) {
+                                 for (std::size_t i = 0; i < built.size(); ++i) {
+                                     built[i] = populated[i];
+                                     const auto glyph = from + static_cast<int>(i) / Glyph::CORNER_COUNT;
+                                     if (glyph >= shown)
+                                         built[i].color.a = 0;
+                                 }
+                             });
 }
 
 void TextQueue::ModifyMesh(UIMesh& mesh) {

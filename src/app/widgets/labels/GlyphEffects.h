@@ -70,6 +70,8 @@ public:
 
 private:
     VELK_REFLECT(TextQueue);
+    /// Changes only the glyphs between `before` and the visible count in the label's mesh, where the label allows.
+    bool ShowInPlace(int before);
 
     int m_VisibleTextCount = 0;
 };

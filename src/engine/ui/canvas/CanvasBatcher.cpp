@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/UIMesh.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -36,9 +37,17 @@ void CanvasBatcher::Add(const CanvasItem& item) {
     m_SlotsOutOfDate = m_SlotsOutOfDate || slot.item.state != item.state || slot.item.texture != item.texture ||
                        item.mesh->Vertices().size() > slot.vertices.count ||
                        item.mesh->Indices().size() > slot.indices.count;
+    const bool isPlacedAlike = slot.item.toCanvas == item.toCanvas && slot.item.tint == item.tint;
+    const bool isEditOfWritten = isPlacedAlike && item.editedFrom != 0 && item.editedFrom == slot.item.meshVersion &&
+                                 item.mesh == slot.item.mesh && slot.written >= item.mesh->Vertices().size();
     slot.item = item;
-    if (!m_SlotsOutOfDate) {
-        Write(slot);
+    if (m_SlotsOutOfDate) {
+        return;
+    }
+    if (isEditOfWritten) {
+        WriteEdited(slot);
+    } else {
+        Write(slot, isPlacedAlike);
     }
 }
 
@@ -48,8 +57,8 @@ void CanvasBatcher::End() {
     }
     m_Slots.resize(m_Added);
     AssignSlots();
-    for (const Slot& slot : m_Slots) {
-        Write(slot);
+    for (Slot& slot : m_Slots) {
+        Write(slot, false);
     }
     MakeBatches();
     m_SlotsOutOfDate = false;
@@ -69,6 +78,7 @@ void CanvasBatcher::AssignSlots() {
         JoinRun(slot);
     }
     m_Vertices.resize(vertexCount);
+    m_Sources.resize(vertexCount);
     m_Indices.resize(indexCount);
 }
 
@@ -98,17 +108,53 @@ void CanvasBatcher::JoinRun(Slot& slot) {
     run.indices.count += slot.indices.count;
 }
 
-void CanvasBatcher::Write(const Slot& slot) {
+BatchVertex CanvasBatcher::Written(const Slot& slot, const UIVertex& vertex) const {
     const CanvasItem& item = slot.item;
-    const bool isTinted = item.tint != Color::White();
-    std::ranges::transform(
-        item.mesh->Vertices(), m_Vertices.begin() + slot.vertices.start, [&](const UIVertex& vertex) {
-            return BatchVertex{.position = item.toCanvas.TransformPoint(vertex.position),
-                               .color = isTinted ? Color32(vertex.color.ToColor() * item.tint) : vertex.color,
-                               .uv = vertex.uv0,
-                               .uv1 = vertex.uv1,
-                               .textureSlot = static_cast<float>(slot.textureSlot)};
-        });
+    return BatchVertex{.position = item.toCanvas.TransformPoint(vertex.position),
+                       .color =
+                           item.tint != Color::White() ? Color32(vertex.color.ToColor() * item.tint) : vertex.color,
+                       .uv = vertex.uv0,
+                       .uv1 = vertex.uv1,
+                       .textureSlot = static_cast<float>(slot.textureSlot)};
+}
+
+void CanvasBatcher::WriteEdited(Slot& slot) {
+    const std::span<const UIVertex> vertices = slot.item.mesh->Vertices();
+    for (std::size_t i = slot.item.editedStart; i < slot.item.editedEnd && i < vertices.size(); ++i) {
+        m_Sources[slot.vertices.start + i] = vertices[i];
+        m_Vertices[slot.vertices.start + i] = Written(slot, vertices[i]);
+    }
+}
+
+void CanvasBatcher::Write(Slot& slot, bool onlyChanges) {
+    const CanvasItem& item = slot.item;
+    const auto written = [&](const UIVertex& vertex) { return Written(slot, vertex); };
+    const std::span<const UIVertex> vertices = item.mesh->Vertices();
+    const std::span<UIVertex> sources = std::span(m_Sources).subspan(slot.vertices.start, vertices.size());
+    const std::span<BatchVertex> out = std::span(m_Vertices).subspan(slot.vertices.start, vertices.size());
+    // Vertices are compared as bytes, in blocks, so that a mesh whose few glyphs changed costs little more than a
+    // comparison of its memory. Equal bytes are an equal vertex; unequal bytes only cost a rewrite.
+    static_assert(sizeof(UIVertex) == 9 * sizeof(float), "UIVertex has no padding to compare");
+    constexpr std::size_t BLOCK = 16;
+    const std::size_t kept = onlyChanges ? std::min(slot.written, vertices.size()) : 0;
+    for (std::size_t start = 0; start < kept; start += BLOCK) {
+        const std::size_t end = std::min(start + BLOCK, kept);
+        if (std::memcmp(&vertices[start], &sources[start], (end - start) * sizeof(UIVertex)) == 0) {
+            continue;
+        }
+        for (std::size_t i = start; i < end; ++i) {
+            if (std::memcmp(&vertices[i], &sources[i], sizeof(UIVertex)) != 0) {
+                sources[i] = vertices[i];
+                out[i] = written(vertices[i]);
+            }
+        }
+    }
+    for (std::size_t i = kept; i < vertices.size(); ++i) {
+        sources[i] = vertices[i];
+        out[i] = written(vertices[i]);
+    }
+    // Past a shrunk mesh's end, what was written still matches its kept source.
+    slot.written = onlyChanges ? std::max(slot.written, vertices.size()) : vertices.size();
 
     // The unused end of the slot becomes triangles with no area.
     const auto base = static_cast<std::uint32_t>(slot.vertices.start - m_Runs[slot.run].vertices.start);

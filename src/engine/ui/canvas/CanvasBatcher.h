@@ -2,12 +2,11 @@
 
 #include "engine/core/Ptr.h"
 #include "engine/render/Batch.h"
+#include "engine/ui/graphics/UIMesh.h"
 
 #include <vector>
 
 namespace Engine {
-
-class UIMesh;
 
 /// What consecutive graphics must share to be drawn in one call, apart from room for their textures.
 struct CanvasDrawState {
@@ -24,6 +23,10 @@ struct CanvasItem {
     const UIMesh* mesh = nullptr;
     /// Differs between any two meshes, and between any two contents of one.
     std::uint64_t meshVersion = 0;
+    /// When the mesh was last changed in place from the version `editedFrom`, only these vertices differ from it.
+    std::uint64_t editedFrom = 0;
+    std::size_t editedStart = 0;
+    std::size_t editedEnd = 0;
     Matrix4 toCanvas;
     Color tint;
     Texture* texture = nullptr;
@@ -33,7 +36,9 @@ struct CanvasItem {
 };
 
 /// Merges a canvas's graphics, in drawing order, into few batches. It is given all of them every frame and touches only
-/// what differs from the frame before: a changed item is rewritten in its slot as long as it fits there.
+/// what differs from the frame before: a changed item is rewritten in its slot as long as it fits there, and where only
+/// its mesh changed, only the vertices that differ from the ones it was last written from, or that an edit in place of
+/// the mesh it was last written from names.
 class CanvasBatcher {
 public:
     void Begin();
@@ -54,6 +59,9 @@ private:
         Range indices;
         std::size_t run = 0;
         int textureSlot = 0;
+        /// How many of the slot's vertices were written from the source vertices kept beside them, with the slot's
+        /// present place, transform and tint.
+        std::size_t written = 0;
     };
     /// The slots of one batch, with what the batch borrows.
     struct Run {
@@ -66,12 +74,17 @@ private:
 
     void AssignSlots();
     void JoinRun(Slot& slot);
-    void Write(const Slot& slot);
+    /// With `onlyChanges`, rewrites only the vertices whose source differs from the one kept for them.
+    void Write(Slot& slot, bool onlyChanges);
+    void WriteEdited(Slot& slot);
+    BatchVertex Written(const Slot& slot, const UIVertex& vertex) const;
     void MakeBatches();
 
     std::vector<Slot> m_Slots;
     std::vector<Run> m_Runs;
     std::vector<BatchVertex> m_Vertices;
+    /// What each of `m_Vertices` was written from.
+    std::vector<UIVertex> m_Sources;
     std::vector<std::uint32_t> m_Indices;
     std::vector<Batch> m_Batches;
     std::size_t m_Added = 0;

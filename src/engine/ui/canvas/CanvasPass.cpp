@@ -341,6 +341,9 @@ void CanvasPass::List(Graphic& graphic, Canvas& canvas) {
 void CanvasPass::Draw(Graphic& graphic, const Context& context, const BatchStencil& stencil) {
     CanvasItem item{.mesh = &graphic.m_Mesh,
                     .meshVersion = graphic.m_MeshVersion,
+                    .editedFrom = graphic.m_EditedFrom,
+                    .editedStart = graphic.m_EditedStart,
+                    .editedEnd = graphic.m_EditedEnd,
                     .toCanvas = *context.toCanvas,
                     .tint = graphic.Tint().WithAlpha(graphic.Tint().a * context.alpha),
                     .texture = graphic.m_MeshTexture.Get(),

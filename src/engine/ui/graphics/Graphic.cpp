@@ -93,7 +93,16 @@ void Graphic::SetAllDirty() {
 }
 
 void Graphic::SetVerticesDirty() {
+    m_HasPopulatedMesh = false;
     if (IsActiveAndEnabled() && !std::exchange(m_IsMeshOutdated, true)) {
+        CanvasPass::I().QueueMesh(*this);
+    }
+}
+
+void Graphic::SetModifiersDirty() {
+    if (!m_HasPopulatedMesh) {
+        SetVerticesDirty();
+    } else if (IsActiveAndEnabled() && !std::exchange(m_IsMeshOutdated, true)) {
         CanvasPass::I().QueueMesh(*this);
     }
 }
@@ -104,44 +113,98 @@ void Graphic::SetLayoutDirty() {
     }
 }
 
-void Graphic::RebuildMeshIfOutdated() {
+std::uint64_t Graphic::NextMeshVersion() {
     static std::uint64_t lastVersion = 0;
+    return ++lastVersion;
+}
+
+void Graphic::RebuildMeshIfOutdated() {
     if (!std::exchange(m_IsMeshOutdated, false) || !IsActiveAndEnabled()) {
         return;
     }
-    m_MeshVersion = ++lastVersion;
-    m_MeshTexture = MainTexture();
-    m_Mesh.Clear();
+    m_MeshVersion = NextMeshVersion();
+    m_EditedFrom = 0;
+    const Ptr<Texture> texture = MainTexture();
     m_Bounds = GetRectTransform()->GetRect();
-    if (m_Bounds.width >= 0 && m_Bounds.height >= 0) {
-        PopulateMesh(m_Mesh);
+    const bool isPopulated = m_HasPopulatedMesh && m_PopulatedRect == m_Bounds && texture == m_MeshTexture;
+    m_MeshTexture = texture;
+    if (isPopulated) {
+        m_Mesh = m_PopulatedMesh;
+    } else {
+        m_HasPopulatedMesh = false;
+        m_Mesh.Clear();
+        if (m_Bounds.width >= 0 && m_Bounds.height >= 0) {
+            PopulateMesh(m_Mesh);
+        }
     }
-    ApplyModifiers();
+    ApplyModifiers(!isPopulated);
     for (const UIVertex& vertex : m_Mesh.Vertices()) {
         m_Bounds = m_Bounds.Union({vertex.position.XY(), {}});
     }
     NoticeDrawChange();
 }
 
-void Graphic::ApplyModifiers() {
+void Graphic::ApplyModifiers(bool keepsPopulated) {
     const Ptr<SceneObject> object = GetSceneObject().Pin();
+    int modifiers = 0;
+    m_SoleModifier = nullptr;
     for (std::size_t i = 0; i < object->Components().size(); ++i) {
         Component& component = *object->Components()[i];
         auto* modifier = dynamic_cast<IMeshModifier*>(&component);
         if (modifier && component.IsActiveAndEnabled()) {
+            if (keepsPopulated && !std::exchange(m_HasPopulatedMesh, true)) {
+                m_PopulatedMesh = m_Mesh;
+                m_PopulatedRect = m_Bounds;
+            }
+            m_SoleModifier = ++modifiers == 1 ? modifier : nullptr;
             modifier->ModifyMesh(m_Mesh);
         }
     }
 }
 
+bool Graphic::CanEditMesh(const IMeshModifier& modifier, std::size_t first, std::size_t count) const {
+    if (m_IsMeshOutdated || !m_HasPopulatedMesh || !IsActiveAndEnabled() ||
+        m_PopulatedMesh.Vertices().size() != m_Mesh.Vertices().size() || first + count > m_Mesh.Vertices().size()) {
+        return false;
+    }
+    // A modifier enabled, disabled, added or removed since the last rebuild has asked for another.
+    return m_SoleModifier == &modifier;
+}
+
+void Graphic::MeshEdited(std::size_t first, std::size_t count) {
+    static_assert(std::is_same_v<decltype(Clock::FrameCount()), decltype(m_EditedFrame)>);
+    const std::int32_t frame = Clock::FrameCount();
+    if (m_EditedFrom != 0 && m_EditedFrame == frame) {
+        m_EditedStart = std::min(m_EditedStart, first);
+        m_EditedEnd = std::max(m_EditedEnd, first + count);
+    } else {
+        m_EditedFrom = m_MeshVersion;
+        m_EditedFrame = frame;
+        m_EditedStart = first;
+        m_EditedEnd = first + count;
+    }
+    m_MeshVersion = NextMeshVersion();
+    for (const UIVertex& vertex : m_Mesh.Vertices().subspan(first, count)) {
+        m_Bounds = m_Bounds.Union({vertex.position.XY(), {}});
+    }
+    NoticeDrawChange();
+}
+
 void Graphic::ReserveMesh(int quads) {
     const Ptr<SceneObject> object = GetSceneObject().Pin();
+    const int populated = quads;
+    bool isModified = false;
     for (const Ptr<Component>& component : object->Components()) {
         if (auto* modifier = dynamic_cast<IMeshModifier*>(&*component)) {
             quads = modifier->ReserveFor(quads);
+            isModified = true;
         }
     }
     m_Mesh.Reserve(quads);
+    // The mesh as populated is kept beside the modified one.
+    if (isModified) {
+        m_PopulatedMesh.Reserve(populated);
+    }
 }
 
 void Graphic::PopulateMesh(UIMesh& mesh) {

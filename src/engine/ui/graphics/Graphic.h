@@ -47,7 +47,24 @@ public:
 
     virtual void SetAllDirty();
     virtual void SetVerticesDirty();
+    /// For a mesh modifier whose own settings changed: the next rebuild runs the modifiers again over the mesh the
+    /// graphic last populated, without populating it anew, as long as the rectangle and texture are the same.
+    void SetModifiersDirty();
     void SetLayoutDirty();
+    /// For the graphic's only active mesh modifier, whose change touches a few vertices: changes the built mesh in
+    /// place instead of rebuilding it, so that the canvas rewrites only those. `edit` is given the vertices [first,
+    /// first + count) of the built mesh and the same vertices as populated, before the modifier ran, and must leave
+    /// them as a rebuild with the modifier's new settings would. False, having changed nothing, while a rebuild is due,
+    /// another modifier runs or the range is not in the mesh: the modifier then asks for a rebuild.
+    template <class Edit>
+    bool EditMesh(const IMeshModifier& modifier, std::size_t first, std::size_t count, Edit&& edit) {
+        if (!CanEditMesh(modifier, first, count)) {
+            return false;
+        }
+        edit(m_Mesh.Vertices().subspan(first, count), m_PopulatedMesh.Vertices().subspan(first, count));
+        MeshEdited(first, count);
+        return true;
+    }
     /// Without waiting for the canvas's update.
     void RebuildMeshIfOutdated();
     /// Makes room for a mesh of this many quads and for what the object's mesh modifiers make of it, so that the
@@ -74,7 +91,11 @@ private:
     friend class CanvasPass;
 
     Routine Fade(float duration, bool ignoreTimeScale);
-    void ApplyModifiers();
+    /// With `keepsPopulated`, keeps the mesh as it stands before the first modifier changes it.
+    void ApplyModifiers(bool keepsPopulated);
+    static std::uint64_t NextMeshVersion();
+    bool CanEditMesh(const IMeshModifier& modifier, std::size_t first, std::size_t count) const;
+    void MeshEdited(std::size_t first, std::size_t count);
 
     Color m_Color = Color::White();
     Ptr<Material> m_Material;
@@ -83,8 +104,20 @@ private:
     Color m_TargetTint = Color::White();
     RoutineHandle m_Fade;
     UIMesh m_Mesh;
+    /// The mesh as populated, before the modifiers ran; kept only for a graphic that has modifiers.
+    UIMesh m_PopulatedMesh;
+    Rect m_PopulatedRect;
+    bool m_HasPopulatedMesh = false;
+    /// The one modifier that ran over the mesh at its last rebuild, if only one did.
+    const IMeshModifier* m_SoleModifier = nullptr;
     Ptr<Texture> m_MeshTexture;
     std::uint64_t m_MeshVersion = 0;
+    /// When the mesh was last changed by edits in place, all in one frame: the version they began from, the frame
+    /// and the vertices they touched.
+    std::uint64_t m_EditedFrom = 0;
+    std::int32_t m_EditedFrame = -1;
+    std::size_t m_EditedStart = 0;
+    std::size_t m_EditedEnd = 0;
     /// Holds the mesh and the rectangle.
     Rect m_Bounds;
     int m_Depth = -1;

@@ -21,7 +21,7 @@ void MeshEffect::FieldsWritten() {
 
 void MeshEffect::RebuildGraphic() {
     if (const Handle<Graphic> graphic = GetGraphic()) {
-        graphic->SetVerticesDirty();
+        graphic->SetModifiersDirty();
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "support/game/ShowWidget.h"
 
+#include <cstring>
+
 namespace Velk {
 namespace {
 
@@ -51,6 +53,33 @@ TEST(Labels, ParametersMoveAndTintSingleGlyphs) {
     EXPECT_NEAR(after.at(4).position.y, before.at(4).position.y + 10, 0.01);
     EXPECT_EQ(after.at(4).color, Color32(255, 0, 0, 127));
     EXPECT_EQ(after.at(8).color.a, 0);
+}
+
+// The queue shows and hides glyphs in the label's mesh in place, as a rebuild at each count would, forward and back.
+TEST(Labels, TheQueueRevealsInPlaceAsARebuildWould) {
+    const auto label = ShowWidget(R"("Text": {"text": "Slowly, then all"}, "TextQueue": {"visibleTextCount": 0})");
+    const auto queue = label->GetComponent<TextQueue>();
+    const auto text = label->GetComponent<Text>();
+    const std::vector<UIVertex> populated = [&] {
+        queue->SetEnabled(false);
+        return VerticesOf(label);
+    }();
+    queue->SetEnabled(true);
+    VerticesOf(label);
+    const auto sameBytes = [](const UIVertex& a, const UIVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const int count : {1, 2, 5, 14, 99, 3, -1, 0}) {
+        queue->UpdateVisibleCount(count);
+        const std::vector<UIVertex> shown = VerticesOf(label);
+        ASSERT_EQ(shown.size(), populated.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            UIVertex expected = populated[i];
+            if (static_cast<int>(i / 4) >= count)
+                expected.color.a = 0;
+            EXPECT_TRUE(sameBytes(shown[i], expected)) << count << " shown, vertex " << i;
+        }
+        text->SetVerticesDirty();
+        EXPECT_TRUE(std::ranges::equal(VerticesOf(label), shown, sameBytes)) << count << " shown, rebuilt";
+    }
 }
 
 TEST(Labels, OffsetsOfAWorldLabelDoNotAccumulate) {
