@@ -5,6 +5,7 @@
 #include "ingame/map/MapManager.h"
 #include "presentation/sound/AudioMixerController.h"
 #include "presentation/sound/field/FieldMusicStates.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Sounds.h"
 #include "support/game/EpisodeStage.h"
@@ -230,6 +231,89 @@ TEST_F(EpisodeFieldFreezeTest, EachSoundCommandLeavesItsFieldStateAndMixerPlayed
                 if (pushed != mixerBefore)
                     SoundManager::ExitSceneType(pushed, 0);
             RunSeconds(0.5);
+            ASSERT_EQ(MixerTop(), mixerBefore);
+        }
+    }
+}
+
+// What the effect and voice commands play, played through and skipped. A skip before them plays neither, as neither
+// has a completion; the voice is loaded with the episode, which pushes the episode's mixer then, and a skipped one's
+// load is given back when the episode closes.
+TEST_F(EpisodeFieldFreezeTest, TheEffectAndVoiceCommandsSoundOnlyWhenPlayedAndTheVoiceIsGivenBack) {
+    struct Case {
+        const char* name;
+        std::function<Ptr<EpisodeCommandBase>()> command;
+        /// The clip's level, heard while the message after the command waits; 0 when nothing plays.
+        float heard;
+        std::optional<SCENE_TYPE> mixerWhilePlaying;
+        /// Logged when the command runs; a voice's at its load, so also when skipped.
+        const char* error = nullptr;
+        bool errorAlsoSkipped = false;
+        /// Loads it leaves open once its sound has ended: a sound effect stays loaded for the next.
+        bool keepsItsLoad = false;
+    };
+    sound.AddEffect(5, 0.25f);
+    sound.AddVoice(7, 2, 0.5f);
+    const auto effect = [](int32_t id) {
+        return [id]() -> Ptr<EpisodeCommandBase> {
+            const auto command = Make<PlaySoundEpisodeCommand>();
+            command->SoundId = id;
+            return command;
+        };
+    };
+    const auto voice = [](int32_t card, int32_t number) {
+        return [card, number]() -> Ptr<EpisodeCommandBase> {
+            const auto command = Make<PlayVoiceEpisodeCommand>();
+            command->CharacterId = card;
+            command->VoiceNo = number;
+            return command;
+        };
+    };
+    const Case cases[] = {
+        {"effect", effect(5), 0.25f, std::nullopt, nullptr, false, true},
+        {"unknown effect", effect(6), 0, std::nullopt, "SoundDataが存在しません"},
+        {"voice", voice(7, 2), 0.5f, SCENE_TYPE::Episode},
+        {"unknown voice", voice(7, 3), 0, SCENE_TYPE::Episode, "KeyNotFoundException: voice/00000007/v0000003", true},
+    };
+    const std::optional<SCENE_TYPE> mixerBefore = MixerTop();
+    for (const Case& each : cases) {
+        for (const bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(each.name) + (skip ? ", skipped" : ", played"));
+            const int openBefore = sound.OpenBundleCount();
+            if (each.error && (!skip || each.errorAlsoSkipped))
+                ExpectError(each.error);
+            const Ptr<ProbeEpisodeCommand> first = WaitingMessage();
+            EpisodeCommands commands = EpisodeStage::Script({});
+            commands.insert(commands.end(), {first, each.command(), message});
+            const RoutineHandle playing = stage.Play(EpisodeStage::Request(), commands);
+            ASSERT_TRUE(RunUntil([&] { return first->IsExecuteAlive(); }));
+            EXPECT_EQ(MixerTop(), each.mixerWhilePlaying ? each.mixerWhilePlaying : mixerBefore);
+            TakeLeftChannel();
+            if (skip) {
+                EXPECT_TRUE(EpisodeStage::Dispatch(EpisodeParameter::COMPLETE_EPISODE_EVENT));
+                ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+                EXPECT_EQ(LevelAfter(0.2), 0);
+            } else {
+                EXPECT_TRUE(EpisodeStage::Dispatch("OnClick"));
+                ASSERT_TRUE(RunUntil([&] { return message->IsExecuteAlive(); }));
+                const float level = LevelAfter(0.2);
+                if (each.heard > 0)
+                    EXPECT_GT(level, each.heard / 4) << "it is heard, under the mixer's volumes";
+                else
+                    EXPECT_EQ(level, 0);
+                EXPECT_TRUE(EpisodeStage::Dispatch("OnClick"));
+                ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+            }
+            // The next case starts from the field as it was, the one-second clips ended.
+            for (const SCENE_TYPE pushed : Mixer())
+                if (pushed != mixerBefore)
+                    SoundManager::ExitSceneType(pushed, 0);
+            RunSeconds(1.5);
+            // Skipped, the voice's load is given back at the close; a sound effect stays loaded for the next.
+            if (skip)
+                EXPECT_LE(sound.OpenBundleCount(), openBefore) << "the load is given back at the close";
+            else if (each.keepsItsLoad)
+                EXPECT_EQ(sound.OpenBundleCount(), openBefore + 1);
             ASSERT_EQ(MixerTop(), mixerBefore);
         }
     }
