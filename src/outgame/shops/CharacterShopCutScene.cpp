@@ -2,11 +2,14 @@
 
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "assets/resources/ResourceManager.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "engine/core/format/Format.h"
+#include "outgame/gacha/UIGachaEmission.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/uimodel/UIModelRenderer.h"
 
 namespace Velk {
 namespace {
@@ -139,6 +142,19 @@ void CharacterShopCutScene::SetupCharacter(int32_t playableCharacterId) {
     m_ViewModel->Dispose();
     m_ViewModel = viewModel;
     m_Instance->SetViewModel(viewModel);
+    ShowModel(model);
+}
+
+void CharacterShopCutScene::ShowModel(const PlayableCharacterModel& model) {
+    if (!m_ModelRenderer)
+        if (const auto found = FindComponentsUI<UIModelRenderer>(Inactive::Include); !found.empty())
+            m_ModelRenderer = found.front();
+    if (!m_ModelRenderer)
+        return;
+    m_ModelRenderer->Clear();
+    const Ptr<CharacterModel> character = model.Character();
+    if (character && ResourceManager::IsValid())
+        m_ModelRenderer->LoadAndControllCharacterModel(character, UIGachaEmission::SampleWeaponOf(model), false);
 }
 
 void CharacterShopCutScene::OnClickScreenTap() {

@@ -9,6 +9,7 @@
 namespace Velk {
 
 struct PlayableCharacterModel;
+class UIModelRenderer;
 
 /// What the cut scene presents, and what it tells the screen below.
 struct CharacterShopCutSceneParameter final : Object {
@@ -74,6 +75,9 @@ private:
     VELK_REFLECT(CharacterShopCutScene);
 
     void SetupCharacter(int32_t playableCharacterId);
+    /// Stands the character in its model, holding the sample weapon of its type; until it has loaded, or when it
+    /// cannot be built, the door and the name show alone.
+    void ShowModel(const PlayableCharacterModel& model);
     void OnClickScreenTap();
     bool OnNameActivate();
     bool PlayCurrentCharaVoice();
@@ -81,6 +85,7 @@ private:
 
     Ptr<UIInstance> m_Instance;
     Ptr<CharacterShopCutSceneViewModel> m_ViewModel;
+    Handle<UIModelRenderer> m_ModelRenderer;
     std::deque<int32_t> m_CharacterQueue;
     std::map<int32_t, int32_t> m_CharacterSEDict;
     int32_t m_CurrentCharacterId = 0;
