@@ -81,6 +81,16 @@ bool IBreedingController::RefuseFavoriteParents(const Ptr<UserMountMonsterModel>
     return true;
 }
 
+void IBreedingController::ShowHomeMotions(const std::vector<Ptr<FarmMotionModel>>& motions) {
+    if (motions.empty())
+        return;
+    const Handle<HomeController> home = MapManager::IsValid() ? MapManager::I()->GetHomeController() : nullptr;
+    if (!home)
+        return;
+    home->UpdateHomeMotions(motions);
+    home->RequestRefreshNPC();
+}
+
 bool Breeding::CheckFavoriteBreedingMonster() {
     return RefuseFavoriteParents(m_MonsterPair->MaleMonster(), m_MonsterPair->FemaleMonster());
 }
@@ -142,13 +152,7 @@ Ptr<IFuture<Ptr<MountMonsterBornResultModel>>> Breeding::RequestBreedingComplete
     StartApi(request);
     request->ObserveSuccess(this, [this](const Ptr<BreedingCompleteResponse>& response) {
         m_BornResult = response->Result;
-        if (response->HomeMotions.empty())
-            return;
-        const Handle<HomeController> home = MapManager::IsValid() ? MapManager::I()->GetHomeController() : nullptr;
-        if (!home)
-            return;
-        home->UpdateHomeMotions({response->HomeMotions.begin(), response->HomeMotions.end()});
-        home->RequestRefreshNPC();
+        ShowHomeMotions(response->HomeMotions);
     });
     return request->Concat([](const Ptr<BreedingCompleteResponse>& response) { return response->Result; });
 }

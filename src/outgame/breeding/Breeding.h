@@ -4,12 +4,15 @@
 #include "engine/core/Enum.h"
 #include "framework/futures/IFuture.h"
 
+#include <vector>
+
 namespace Velk {
 
 class BreedingMonsterPair;
 class BreedingPreviewMonster;
 class IApiRequester;
 struct FarmBreedingDataSetModel;
+struct FarmMotionModel;
 struct MountMonsterBornResultModel;
 struct UserMountMonsterModel;
 
@@ -57,6 +60,9 @@ public:
 protected:
     /// True, after telling the player which one, when either parent of the pair is a favourite.
     static bool RefuseFavoriteParents(const Ptr<UserMountMonsterModel>& male, const Ptr<UserMountMonsterModel>& female);
+    /// Hands the home motions that a completed breeding answered to the home town, whose NPCs then play them; none
+    /// changes nothing.
+    static void ShowHomeMotions(const std::vector<Ptr<FarmMotionModel>>& motions);
 };
 
 /// Breeding two of the player's own monsters. The top screen makes one each time it opens.

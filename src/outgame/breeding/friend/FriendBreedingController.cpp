@@ -4,10 +4,8 @@
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
-#include "ingame/map/MapManager.h"
 #include "outgame/breeding/BreedingModels.h"
 #include "outgame/breeding/friend/FriendBreedingRoom.h"
-#include "outgame/home/field/HomeController.h"
 
 namespace Velk {
 
@@ -273,13 +271,7 @@ Ptr<IFuture<Ptr<MountMonsterBornResultModel>>> FriendBreedingController::Request
         OnUpdateLeftCount(response->LeftFriendBreedingDailyCount);
         if (m_Session)
             m_Session->StopPolling();
-        if (response->HomeMotions.empty())
-            return;
-        const Handle<HomeController> home = MapManager::IsValid() ? MapManager::I()->GetHomeController() : nullptr;
-        if (!home)
-            return;
-        home->UpdateHomeMotions({response->HomeMotions.begin(), response->HomeMotions.end()});
-        home->RequestRefreshNPC();
+        ShowHomeMotions(response->HomeMotions);
     });
     return request->Concat([](const Ptr<FriendBreedingCompleteResponse>& response) { return response->Result; });
 }
