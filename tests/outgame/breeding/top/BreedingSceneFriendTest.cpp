@@ -1,3 +1,5 @@
+#include "VeteranBreeding.h"
+
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/battle/BattleRecords.h"
@@ -32,19 +34,7 @@ using State = FriendBreedingUserState;
 
 /// A veteran on the breeding screen of a friend's room, with the room friend Mira, whom the server plays.
 struct BreedingSceneFriendTest : testing::Test {
-    BreedingSceneFriendTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({MountMonster, Monster, PlayableCharacter, Character, PassiveSkill});
-        assets = StartAssets();
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
-    }
+    BreedingSceneFriendTest() { SignInVeteranForBreeding(server, assets); }
 
     template <class TApi>
     static auto Send(const Ptr<TApi>& api) {

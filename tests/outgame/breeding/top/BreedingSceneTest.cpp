@@ -1,5 +1,7 @@
 #include "outgame/breeding/top/BreedingScene.h"
 
+#include "VeteranBreeding.h"
+
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
@@ -63,21 +65,7 @@ using namespace Testing;
 
 /// A veteran's account, signed in, with the mount monsters' master data.
 struct BreedingSceneTest : testing::Test {
-    BreedingSceneTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        userId = SignInNewPlayer();
-        // The parent choice shows the chosen monster's model, whose model and rider come from the master data.
-        using enum FixedDataType;
-        LoadMasterData({MountMonster, Monster, PlayableCharacter, Character, PassiveSkill});
-        assets = StartAssets();
-        // The boot data's, which this account does not fetch.
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
-    }
+    BreedingSceneTest() { userId = SignInVeteranForBreeding(server, assets); }
 
     std::string Id(const std::string& monster) const { return userId + "-" + monster; }
 
