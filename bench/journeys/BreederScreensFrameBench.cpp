@@ -16,14 +16,6 @@ namespace {
 // the dictionary's detail of an owned mount monster, its model standing on the dictionary's stage, and the breeder
 // missions' list gliding from its top to its end and back.
 
-/// The player stands in the home town with its menu shown and the arrival over.
-constexpr std::string_view AT_HOME = R"steps(
-wait scene 10100000001 within 40
-wait scene HomeTopScene
-wait text "Quest" within 60
-wait seconds 1
-)steps";
-
 /// From the sub menu to the detail of an owned mount monster, whose model has loaded and stands.
 constexpr std::string_view TO_DICTIONARY_DETAIL = R"steps(
 tap object Bar/Right/MenuButton

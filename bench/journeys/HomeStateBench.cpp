@@ -12,15 +12,6 @@ namespace {
 // The home of an account far into the game, which holds the full stock and has every menu open, against the home of
 // a new player on the first road: the figures count the development server's work too, alike for both sides.
 
-/// The player stands in the home town with its menu shown and the arrival over.
-constexpr std::string_view AT_HOME = R"steps(
-wait scene 10100000001 within 40
-wait scene HomeTopScene
-wait text "Quest" within 60
-wait seconds 1
-wait text "Quest" within 60
-)steps";
-
 /// From the home town to the home town again through the map cycle, until the home menu shows.
 constexpr std::string_view HOME_AGAIN = R"steps(
 open HomeAgainScene

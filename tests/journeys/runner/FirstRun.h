@@ -45,4 +45,12 @@ tap object DialogBase_W920_H626_CheckList_Global(Clone)/Frame/Buttons/Submit
 wait scene HomeTopScene within 120
 )steps";
 
+/// The player stands in the home town with its menu shown and the arrival over.
+inline constexpr std::string_view AT_HOME = R"steps(
+wait scene 10100000001 within 40
+wait scene HomeTopScene
+wait text "Quest" within 60
+wait seconds 1
+)steps";
+
 } // namespace Journeys
