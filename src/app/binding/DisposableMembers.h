@@ -72,19 +72,11 @@ public:
         return removed;
     }
 
-    /// As Clear then AddRange, with the same events, but the elements that stay are not disposed.
-    void ReplaceAll(const std::vector<Ptr<T>>& items) {
-        std::vector<const Object*> staying;
-        staying.reserve(items.size());
-        for (const Ptr<T>& item : items)
-            staying.push_back(item.GetObject());
-        std::ranges::sort(staying);
-        for (const CollectionItem& held : CollectionBase::Items()) {
-            if (!std::ranges::binary_search(staying, held.Get()))
-                DisposeHeld(held);
-        }
+    /// As Clear then AddRange, with the same events, but disposing none of the elements that it lets go: for a
+    /// caller that keeps some of them and disposes the others itself.
+    void ReplaceAllKeeping(std::span<const CollectionItem> items) {
         CollectionBase::Clear();
-        Collection<T>::AddRange(items);
+        CollectionBase::AddRange(items);
     }
 
     void Dispose() override {

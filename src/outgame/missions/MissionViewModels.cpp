@@ -83,27 +83,34 @@ void MissionTopViewModel::UpdateList() {
         return;
     const auto missions = m_Model->CurrentMissions();
     // A mission shown before keeps its item, set up again from its record: a re-sort or a claim builds no rows anew.
-    std::vector<std::pair<const MissionModel*, Ptr<MissionListItemViewModel>>> shown;
-    shown.reserve(m_Missions.Count());
+    auto& shown = m_Shown;
+    shown.clear();
     for (const Ptr<MissionListItemViewModel>& item : m_Missions) {
         if (item && item->Mission)
             shown.emplace_back(item->Mission.Get(), item);
     }
-    std::ranges::sort(shown, {}, &decltype(shown)::value_type::first);
-    std::vector<Ptr<MissionListItemViewModel>> items;
-    items.reserve(missions.size());
+    std::ranges::sort(shown, {}, &ShownRow::first);
+    auto& items = m_Items;
+    items.clear();
     for (const Ptr<MissionModel>& mission : missions) {
         Ptr<MissionListItemViewModel> item;
-        const auto found = std::ranges::lower_bound(shown, mission.Get(), {}, &decltype(shown)::value_type::first);
+        const auto found = std::ranges::lower_bound(shown, mission.Get(), {}, &ShownRow::first);
         if (found != shown.end() && found->first == mission.Get() && found->second) {
             item = std::exchange(found->second, nullptr);
         } else {
             item = Make<MissionListItemViewModel>();
         }
         item->Setup(mission);
-        items.push_back(item);
+        items.emplace_back(item.GetObject());
     }
-    m_Missions.ReplaceAll(items);
+    // The rows of missions no longer shown go, as a clear of the list would take them.
+    for (const ShownRow& row : shown) {
+        if (row.second)
+            row.second->Dispose();
+    }
+    m_Missions.ReplaceAllKeeping(items);
+    shown.clear();
+    items.clear();
     m_HasMissions.Set(!missions.empty());
     m_TotalMissionCount.Set(static_cast<int32_t>(missions.size()));
     m_CompletedCount.Set(static_cast<int32_t>(std::ranges::count_if(missions, [](const Ptr<MissionModel>& mission) {

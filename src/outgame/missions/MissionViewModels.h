@@ -80,6 +80,10 @@ private:
 
     Ptr<Missions> m_Model;
     DisposableCollection<MissionListItemViewModel> m_Missions{this, "Missions"};
+    /// Kept between list changes, so that one allocates nothing for its own bookkeeping.
+    using ShownRow = std::pair<const MissionModel*, Ptr<MissionListItemViewModel>>;
+    std::vector<ShownRow> m_Shown;
+    std::vector<CollectionItem> m_Items;
     Property<bool> m_HasMissions{this, "HasMissions", true};
     Property<int32_t> m_CompletedCount{this, "CompletedCount"};
     Property<int32_t> m_TotalMissionCount{this, "TotalMissionCount"};

@@ -47,10 +47,15 @@ void Missions::ChangeType(MissionType type) {
 }
 
 void Missions::Sort() {
-    if (List* list = ListOf(CurrentType))
-        std::ranges::stable_sort(*list, {}, [](const Ptr<MissionModel>& mission) {
-            return mission ? StatePriority(mission->State) : StatePriority(MissionState{});
-        });
+    List* list = ListOf(CurrentType);
+    if (!list)
+        return;
+    const auto priority = [](const Ptr<MissionModel>& mission) {
+        return mission ? StatePriority(mission->State) : StatePriority(MissionState{});
+    };
+    // A list in order already, as after a change of tab, stays as it is without the sort's buffer.
+    if (!std::ranges::is_sorted(*list, {}, priority))
+        std::ranges::stable_sort(*list, {}, priority);
 }
 
 bool Missions::HasReceivableMissions(MissionType type) const {
