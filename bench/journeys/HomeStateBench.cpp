@@ -12,6 +12,12 @@ namespace {
 // The home of an account far into the game, which holds the full stock and has every menu open, against the home of
 // a new player on the first road: the figures count the development server's work too, alike for both sides.
 
+/// A second after the arrival the home's field may still be starting, and a trip home must start from play: without
+/// this second look for the menu's label, the first trip begins before the field plays.
+constexpr std::string_view MENU_AGAIN = R"steps(
+wait text "Quest" within 60
+)steps";
+
 /// From the home town to the home town again through the map cycle, until the home menu shows.
 constexpr std::string_view HOME_AGAIN = R"steps(
 open HomeAgainScene
@@ -38,6 +44,7 @@ void AtHomeIn(std::string_view state, const std::function<void(ClientHost&)>& at
     host.EnsureStarted();
     Walk(host, REGISTER_IN_FRANCE);
     Walk(host, AT_HOME);
+    Walk(host, MENU_AGAIN);
     Walk(host, HOME_AGAIN);
     atHome(host);
 }
