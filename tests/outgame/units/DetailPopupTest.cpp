@@ -92,6 +92,34 @@ TEST_F(DetailPopupTest, PagingWrapsAtBothEndsAndRefillsTheDetail) {
     }
 }
 
+TEST_F(DetailPopupTest, PagingRefillsTheLayoutsShownAndLoadsNone) {
+    const auto popup = OpenDetail(0);
+    ASSERT_TRUE(popup);
+    const Handle<Engine::Transform> camera = FindUI("Picture/Model/Renderer/Camera")->GetTransform();
+    // The popup's nodes but the shown weapon's model, which each page replaces by the next weapon's own.
+    const auto layoutNodes = [&popup, &camera] {
+        std::vector<Engine::Transform*> nodes;
+        for (const auto& node :
+             popup->GetSceneUI()->FindComponentsChildren<Engine::Transform>(Engine::Inactive::Include)) {
+            if (!node->IsChildOf(camera))
+                nodes.push_back(node.Get());
+        }
+        std::ranges::sort(nodes);
+        return nodes;
+    };
+    const auto before = layoutNodes();
+    ASSERT_GT(before.size(), 100u);
+    for (const auto page : {PartyDetailPopupSceneEvent::Next, PartyDetailPopupSceneEvent::Next,
+                            PartyDetailPopupSceneEvent::Prev, PartyDetailPopupSceneEvent::Prev}) {
+        Dispatch(page);
+        EXPECT_EQ(ShownName(*popup), NameAt(popup->CurrentIndex()));
+        const auto after = layoutNodes();
+        EXPECT_EQ(after.size(), before.size()) << "a page loads no layout and makes no row";
+        EXPECT_TRUE(after == before) << "a page refills the nodes already there";
+    }
+    EXPECT_EQ(popup->CurrentIndex(), 0);
+}
+
 TEST_F(DetailPopupTest, ClosingSelectsTheWeaponShownLastAndASingleWeaponSendsNothing) {
     const auto popup = OpenDetail(1);
     ASSERT_TRUE(popup);

@@ -2,6 +2,7 @@
 
 #include "app/shell/GameManager.h"
 #include "engine/scene/SceneObject.h"
+#include "net/store/SaveData.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/BareInGameScene.h"
@@ -11,9 +12,15 @@
 
 namespace Testing {
 
-DetailPopupFixture::DetailPopupFixture(std::initializer_list<Velk::FixedDataType> masterData) {
+DetailPopupFixture::DetailPopupFixture(std::initializer_list<Velk::FixedDataType> masterData)
+    : DetailPopupFixture(masterData, Multilingual::Language::English, 1280, 720) {}
+
+DetailPopupFixture::DetailPopupFixture(std::initializer_list<Velk::FixedDataType> masterData,
+                                       Multilingual::Language language, int width, int height)
+    : screen(width, height) {
     server.SetStartState("veteran");
-    StartScreens();
+    Velk::SaveData::SetInt(Velk::SaveData::Key::Language, {}, static_cast<int>(language));
+    StartScreens(language);
     Engine::SceneObject::Create("Game")->AddComponent<Velk::GameManager>();
     userId = SignInNewPlayer();
     LoadMasterData(masterData);

@@ -16,6 +16,9 @@ namespace Testing {
 class DetailPopupFixture : public testing::Test {
 protected:
     explicit DetailPopupFixture(std::initializer_list<Velk::FixedDataType> masterData);
+    /// The same in that language, in a window of that size; the server answers in the language asked in.
+    DetailPopupFixture(std::initializer_list<Velk::FixedDataType> masterData, Multilingual::Language language,
+                       int width, int height);
 
     /// The popup on top once the screens have settled, with its view model; none, failing the test, when the top
     /// screen is another or has none.
