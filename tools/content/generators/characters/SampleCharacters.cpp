@@ -13,6 +13,8 @@ namespace ContentBuilder {
 namespace {
 
 constexpr int CHARACTER_COUNT = 3;
+/// Strike to RapidMagic.
+constexpr int MOUNT_TYPE_COUNT = 5;
 /// The clip number of a townsperson's idle at the home's farm counter.
 constexpr int COUNTER_CLIP = 100;
 
@@ -877,6 +879,9 @@ const ContentGenerator generator([](SourceFiles& files) {
         AddMountModel(files, id);
         AddMounted(files, id);
     }
+    // The mount types that no sample character rides still carry a rider in the mount monsters' skill previews.
+    for (int mountType = CHARACTER_COUNT + 1; mountType <= MOUNT_TYPE_COUNT; ++mountType)
+        AddMounted(files, mountType);
     AddFaceAtlas(files, 1);
     AddTownHuman(files);
     AddPartyFormations(files);
