@@ -57,6 +57,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Velk {
 namespace {
 
@@ -81,6 +83,19 @@ struct UnitChangeTest : testing::Test {
 
     Ptr<PartyEditModel> Party() const { return edit->Model(); }
     Ptr<PartyEditUnitModel> Unit(int32_t no) const { return Party()->GetUnit(no); }
+
+    /// Opens a change screen on the first unit of the party, its parameter set by `set` first.
+    template <class TScreen>
+    Handle<TScreen> OpenChange(const std::function<void(typename TScreen::Parameter&)>& set = {}) {
+        const auto param = Make<typename TScreen::Parameter>();
+        param->partyModel = Party();
+        param->targetUnit = Unit(1);
+        if (set)
+            set(*param);
+        const auto screen = PushScreen<TScreen>(Value(param));
+        Settle();
+        return screen;
+    }
     std::string CharacterOf(int32_t no) const { return std::string(Unit(no)->Unit()->UserCharacterId); }
     bool DialogOpen() const { return static_cast<bool>(AppGameSceneManager::I()->PeekScene().As<CommonDialogScene>()); }
 
@@ -604,31 +619,19 @@ void ExpectSortKeys(const UnitChangeSortFilterHost& host, const std::string& key
 }
 
 TEST_F(UnitChangeTest, EachListSortsUnderItsOwnKeyWithItsOwnDefaults) {
-    const auto character = Make<PartyUnitChangeCharaMoumonScene::Parameter>();
-    character->partyModel = Party();
-    character->targetUnit = Unit(1);
-    const auto characters = PushScreen<PartyUnitChangeCharaMoumonScene>(Value(character));
-    Settle();
+    const auto characters = OpenChange<PartyUnitChangeCharaMoumonScene>();
     ASSERT_TRUE(characters);
     ExpectSortKeys(*characters, "PartyChangeCharacter", "Obtaining", {"Obtaining", "Id"});
     characters->ViewModel()->OnClickMoumonTab();
     ExpectSortKeys(*characters, "PartyChangeMoumon", "CombatPower", {"Obtaining", "MonsterIndexNo", "UserModelId"});
 
-    const auto equipment = Make<PartyUnitChangeEquipmentsScene::Parameter>();
-    equipment->partyModel = Party();
-    equipment->targetUnit = Unit(1);
-    const auto equipments = PushScreen<PartyUnitChangeEquipmentsScene>(Value(equipment));
-    Settle();
+    const auto equipments = OpenChange<PartyUnitChangeEquipmentsScene>();
     ASSERT_TRUE(equipments);
     ExpectSortKeys(*equipments, "PartyChangeWeapon", "CombatPower", {"Obtaining", "Id"});
     equipments->ViewModel()->OnClickAccessoryTab(2);
     ExpectSortKeys(*equipments, "PartyChangeAccessory", "CombatPower", {"Obtaining", "Id"});
 
-    const auto minion = Make<PartyUnitChangeMinionsScene::Parameter>();
-    minion->partyModel = Party();
-    minion->targetUnit = Unit(1);
-    const auto minions = PushScreen<PartyUnitChangeMinionsScene>(Value(minion));
-    Settle();
+    const auto minions = OpenChange<PartyUnitChangeMinionsScene>();
     ASSERT_TRUE(minions);
     ExpectSortKeys(*minions, "PartyChangeMinion", "Obtaining", {"Obtaining", "MonsterIndexNo"});
 }
@@ -640,11 +643,7 @@ namespace Velk {
 namespace {
 
 TEST_F(UnitChangeTest, DetailsPageThroughTheShownRecordsAndTheRecordLastShownIsSelected) {
-    const auto param = Make<PartyUnitChangeCharaMoumonScene::Parameter>();
-    param->partyModel = Party();
-    param->targetUnit = Unit(1);
-    const auto screen = PushScreen<PartyUnitChangeCharaMoumonScene>(Value(param));
-    Settle();
+    const auto screen = OpenChange<PartyUnitChangeCharaMoumonScene>();
     ASSERT_TRUE(screen);
     const Ptr<PartyUnitChangeListViewModel> list = screen->ViewModel()->PartyUnitChangeList();
     ASSERT_TRUE(list);
@@ -741,11 +740,7 @@ namespace {
 /// The skill detail previews a skill on a character of the skill's mount type where it can: the unit's own, else the
 /// one selected (with the master's default mount monster of its type), else none, on the unit's mount monster.
 TEST_F(UnitChangeTest, TheSkillPreviewTakesTheCharacterWhoseMountTypeTheSkillFits) {
-    const auto param = Make<PartyUnitChangeCharaMoumonScene::Parameter>();
-    param->partyModel = Party();
-    param->targetUnit = Unit(1);
-    const auto screen = PushScreen<PartyUnitChangeCharaMoumonScene>(Value(param));
-    Settle();
+    const auto screen = OpenChange<PartyUnitChangeCharaMoumonScene>();
     ASSERT_TRUE(screen);
     const Ptr<PartyUnitChangeListCharaModel> characters = screen->CharacterListModel();
     const Ptr<PlayableCharacterModel> own = Unit(1)->Unit()->UserCharacter()->PlayableCharacter();
@@ -982,13 +977,7 @@ std::vector<std::string> ShownMonsters(const PartyUnitChangeCharaMoumonScene& sc
 /// the character list's.
 TEST_F(UnitChangeTest, TheMountMonsterTabKeepsItsOwnOrderAcrossTabSwitchesAndVisits) {
     const auto open = [&](PartyUnitChangeTarget target) {
-        const auto param = Make<PartyUnitChangeCharaMoumonScene::Parameter>();
-        param->partyModel = Party();
-        param->targetUnit = Unit(1);
-        param->initialTarget = target;
-        const auto screen = PushScreen<PartyUnitChangeCharaMoumonScene>(Value(param));
-        Settle();
-        return screen;
+        return OpenChange<PartyUnitChangeCharaMoumonScene>([&](auto& param) { param.initialTarget = target; });
     };
     const auto screen = open(PartyUnitChangeTarget::Character);
     ASSERT_TRUE(screen);
@@ -1057,12 +1046,8 @@ namespace {
 
 /// Renaming the selected mount monster in its detail popup redraws the after panel with the new name.
 TEST_F(UnitChangeTest, RenamingTheSelectedMountMonsterRedrawsTheAfterPanel) {
-    const auto param = Make<PartyUnitChangeCharaMoumonScene::Parameter>();
-    param->partyModel = Party();
-    param->targetUnit = Unit(1);
-    param->initialTarget = PartyUnitChangeTarget::Moumon;
-    const auto screen = PushScreen<PartyUnitChangeCharaMoumonScene>(Value(param));
-    Settle();
+    const auto screen = OpenChange<PartyUnitChangeCharaMoumonScene>(
+        [&](auto& param) { param.initialTarget = PartyUnitChangeTarget::Moumon; });
     ASSERT_TRUE(screen);
     const Ptr<PartyUnitChangeListMoumonModel> monsters = screen->MoumonListModel();
     Ptr<SelectableMountMonsterInfo> other;
