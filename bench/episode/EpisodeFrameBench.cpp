@@ -19,6 +19,16 @@ namespace {
 
 constexpr const char* TOUR = "4_900_001_001";
 
+/// Plays the sample tour on the stage once its script has loaded; an episode that the manager is asked for meanwhile
+/// plays as its header alone.
+RoutineHandle PlayTheTour(EpisodeStage& stage) {
+    PlayEveryEpisodeAsHeaderOnly(stage.manager);
+    const Ptr<Future<EpisodeCommands>> script = EpisodeScriptUnpacker(EpisodeAssetName(TOUR)).Unpack();
+    if (!Testing::RunUntil([&] { return script->Completed(); }) || !script->Succeeded())
+        throw std::logic_error("The tour's script did not load");
+    return stage.Play(EpisodeStage::Request(TOUR), script->GetValue());
+}
+
 // A frame of an episode that holds still on a message waiting for a tap: the manager, its director and the screen
 // have nothing to make while nothing changes.
 VELK_BENCHMARK(EpisodeSteadyFrame) {
@@ -40,11 +50,7 @@ VELK_BENCHMARK(EpisodeSteadyFrameOnABalloon) {
     Testing::StartAssets();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
-    PlayEveryEpisodeAsHeaderOnly(stage.manager);
-    const Ptr<Future<EpisodeCommands>> script = EpisodeScriptUnpacker(EpisodeAssetName(TOUR)).Unpack();
-    if (!Testing::RunUntil([&] { return script->Completed(); }) || !script->Succeeded())
-        throw std::logic_error("The tour's script did not load");
-    const RoutineHandle playing = stage.Play(EpisodeStage::Request(TOUR), script->GetValue());
+    const RoutineHandle playing = PlayTheTour(stage);
     const auto balloons = [] {
         const Handle<EpisodeScene> screen = Testing::TopScreen().As<EpisodeScene>();
         const Handle<UIEpisode3D> ui = screen ? screen->EpisodeUI().As<UIEpisode3D>() : nullptr;
@@ -81,11 +87,7 @@ VELK_BENCHMARK(EpisodeTypingBalloons) {
     Testing::StartAssets();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
-    PlayEveryEpisodeAsHeaderOnly(stage.manager);
-    const Ptr<Future<EpisodeCommands>> script = EpisodeScriptUnpacker(EpisodeAssetName(TOUR)).Unpack();
-    if (!Testing::RunUntil([&] { return script->Completed(); }) || !script->Succeeded())
-        throw std::logic_error("The tour's script did not load");
-    const RoutineHandle playing = stage.Play(EpisodeStage::Request(TOUR), script->GetValue());
+    const RoutineHandle playing = PlayTheTour(stage);
     Handle<UIEpisode3D> screen;
     int frames = 0;
     if (!Testing::RunUntil([&] {
@@ -152,11 +154,7 @@ VELK_BENCHMARK(EpisodeSteadyFrameUnderTheLayeredEffect) {
     Testing::StartAssets();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
-    PlayEveryEpisodeAsHeaderOnly(stage.manager);
-    const Ptr<Future<EpisodeCommands>> script = EpisodeScriptUnpacker(EpisodeAssetName(TOUR)).Unpack();
-    if (!Testing::RunUntil([&] { return script->Completed(); }) || !script->Succeeded())
-        throw std::logic_error("The tour's script did not load");
-    const RoutineHandle playing = stage.Play(EpisodeStage::Request(TOUR), script->GetValue());
+    const RoutineHandle playing = PlayTheTour(stage);
     Handle<UIEpisode3D> screen;
     int frames = 0;
     if (!Testing::RunUntil(
