@@ -95,7 +95,9 @@ TEST_F(DetailPopupTest, PagingWrapsAtBothEndsAndRefillsTheDetail) {
 TEST_F(DetailPopupTest, PagingRefillsTheLayoutsShownAndLoadsNone) {
     const auto popup = OpenDetail(0);
     ASSERT_TRUE(popup);
-    const Handle<Engine::Transform> camera = FindUI("Picture/Model/Renderer/Camera")->GetTransform();
+    const Handle<SceneObject> modelCamera = FindUI("Picture/Model/Renderer/Camera");
+    ASSERT_TRUE(modelCamera);
+    const Handle<Engine::Transform> camera = modelCamera->GetTransform();
     // The popup's nodes but the shown weapon's model, which each page replaces by the next weapon's own.
     const auto layoutNodes = [&popup, &camera] {
         std::vector<Engine::Transform*> nodes;
