@@ -2,8 +2,6 @@
 #include "app/shell/GameManager.h"
 #include "data/boot/BootEnums.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
-#include "net/session/NetworkManager.h"
 #include "outgame/party/PartyEditScene.h"
 #include "outgame/party/stage/UIPartyBackground.h"
 #include "outgame/party/top/PartyTopScene.h"
@@ -14,7 +12,6 @@
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
-#include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
 namespace Velk {
@@ -23,12 +20,7 @@ namespace {
 /// Signs a new veteran in, with the master data that the party's units name.
 std::string SignInVeteran() {
     SceneObject::Create("Game")->AddComponent<GameManager>();
-    SceneObject::Create("Network")->AddComponent<NetworkManager>();
-    const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-    if (!Testing::RunUntilInRealTime([&] { return answer->Completed(); }) || !answer->Succeeded())
-        throw std::runtime_error("the registration failed");
-    const std::string userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
-    Testing::SignIn(userId);
+    const std::string userId = Testing::SignInNewPlayer();
     Testing::LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
                              FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
                              FixedDataType::PlayerSkill, FixedDataType::Monster});

@@ -5,8 +5,6 @@
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
-#include "net/endpoints/UserApis.h"
-#include "net/session/NetworkManager.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/sortfilter/SortFilterConfig.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
@@ -25,7 +23,7 @@
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
-#include "support/services/Records.h"
+#include "support/services/NewPlayer.h"
 #include "support/services/TestServer.h"
 
 namespace Velk {
@@ -39,12 +37,7 @@ constexpr double OPENING_RATIO_LIMIT = 15;
 /// Signs a new veteran in, with the master data that the party's units name, and opens the party editor.
 Handle<PartyEditScene> OpenVeteransPartyEditor() {
     SceneObject::Create("Game")->AddComponent<GameManager>();
-    SceneObject::Create("Network")->AddComponent<NetworkManager>();
-    const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
-    if (!Testing::RunUntilInRealTime([&] { return answer->Completed(); }) || !answer->Succeeded())
-        throw std::runtime_error("the registration failed");
-    const std::string userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
-    Testing::SignIn(userId);
+    const std::string userId = Testing::SignInNewPlayer();
     Testing::LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character, FixedDataType::MountMonster,
                              FixedDataType::OptionMonster, FixedDataType::Weapon, FixedDataType::Accessory,
                              FixedDataType::PlayerSkill, FixedDataType::Monster});
