@@ -4,12 +4,15 @@
 #include "assets/resources/ResourceManager.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/enemies/EnemyModel.h"
+#include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/core/random/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "outgame/breeding/hatching/HatchingBirthAssetData.h"
 #include "outgame/breeding/hatching/MountTypeAnimation.h"
+#include "presentation/sound/MountMonsterVoice.h"
 #include "presentation/sound/SoundHolder.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/uimodel/UIModelRenderData.h"
@@ -65,6 +68,20 @@ void HatchingBirth::Release() {
 void HatchingBirth::PlayCommentatorVoice() const {
     if (m_CommentatorVoiceSoundHolder && SoundManager::IsValid())
         SoundManager::PlayVoice(COMMENTATOR_ID, m_CommentVoiceId, 0);
+}
+
+void HatchingBirth::PlayBirthVoice() const {
+    const Ptr<MountMonsterModel> master = UserMountMonster ? UserMountMonster->MountMonster() : nullptr;
+    const Ptr<MonsterModel> monster = master ? master->Monster() : nullptr;
+    if (!monster)
+        return;
+    const MonsterVoiceCategory category = monster->VoiceCategory;
+    const int32_t voiceId = MountMonsterVoiceExtensions::GetVoiceId(MountMonsterVoice::Type::Birth, category);
+    if (voiceId <= 0)
+        return;
+    Tweens::DelayedCall(GetVoiceTiming(master->MountType, category), [voiceId] {
+        SoundManager::PlaySE(voiceId, 1, 1, false);
+    })->SetUnscaled();
 }
 
 Ptr<UIModelRenderData> HatchingBirth::CreateEggRenderData() const {

@@ -36,6 +36,9 @@ public:
     Routine Load();
     void Release();
     void PlayCommentatorVoice() const;
+    /// The born monster's cry, as long after now as its mount type and voice family say, whatever the time scale.
+    /// A monster of no voice family, or one the master data lacks, has none.
+    void PlayBirthVoice() const;
     Ptr<UIModelRenderData> CreateEggRenderData() const;
 
     Ptr<SceneObject> GetEggParentTemplate() const;

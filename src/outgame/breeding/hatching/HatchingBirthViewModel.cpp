@@ -59,6 +59,15 @@ void UIModelHatchingBirthEggViewModel::Play2ndSE() {
     PlaySystemSE(SECOND_SE);
 }
 
+Routine HatchingBirthViewModel::LoadEffects() {
+    if (!EffectManager::IsValid())
+        co_return;
+    const auto loaded = std::make_shared<bool>(false);
+    EffectManager::I()->LoadEffect(std::vector<std::string>(DynamicEffectNames.begin(), DynamicEffectNames.end()),
+                                   [loaded](const EffectManager::Holders&) { *loaded = true; });
+    co_await WaitUntil([loaded] { return *loaded; });
+}
+
 MountType HatchingBirthViewModel::MonsterMountType() const {
     const Ptr<MountMonsterModel> master =
         m_Model && m_Model->UserMountMonster ? m_Model->UserMountMonster->MountMonster() : nullptr;

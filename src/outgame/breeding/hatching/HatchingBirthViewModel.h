@@ -57,6 +57,9 @@ public:
     static constexpr int32_t SE_RESULT = 9020004;
     static constexpr int32_t SE_RESULT_HIGH_RARE = 9020005;
 
+    /// Loads the effects that the birth plays on the egg; a load that fails leaves them out.
+    static Routine LoadEffects();
+
     /// Starts the loads and the first clip; once per view model.
     void Setup(const Ptr<HatchingBirth>& model);
     void Skip();

@@ -37,13 +37,7 @@ Routine NewHatchingBirthScene::OnCreateSceneImpl() {
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
     m_EffectLoader = Make<SceneUIEffectLoader>();
     co_await m_EffectLoader->Load(layout);
-    if (EffectManager::IsValid()) {
-        bool loaded = false;
-        EffectManager::I()->LoadEffect(std::vector<std::string>(HatchingBirthViewModel::DynamicEffectNames.begin(),
-                                                                HatchingBirthViewModel::DynamicEffectNames.end()),
-                                       {this, [&loaded](const EffectManager::Holders&) { loaded = true; }});
-        co_await WaitUntil([&loaded] { return loaded; });
-    }
+    co_await HatchingBirthViewModel::LoadEffects();
     layout->SetViewModel(m_ViewModel);
     if (!m_Birth->IsAssetLoaded() || !m_Birth->UserMountMonster) {
         // Without its set-up, or a monster that the registry lacks, there is no performance to play: the birth ends
@@ -57,19 +51,7 @@ Routine NewHatchingBirthScene::OnCreateSceneImpl() {
 }
 
 void NewHatchingBirthScene::OnPlayMonsterVoice() {
-    const Ptr<Parameter> param = Param();
-    const Ptr<UserMountMonsterModel> born = param && param->Result ? param->Result->UserMountMonster() : nullptr;
-    const Ptr<MountMonsterModel> master = born ? born->MountMonster() : nullptr;
-    const Ptr<MonsterModel> monster = master ? master->Monster() : nullptr;
-    if (!monster)
-        return;
-    const MonsterVoiceCategory category = monster->VoiceCategory;
-    const int32_t voiceId = MountMonsterVoiceExtensions::GetVoiceId(MountMonsterVoice::Type::Birth, category);
-    // A monster of no voice family has no cry.
-    if (voiceId <= 0)
-        return;
-    const float delay = m_Birth->GetVoiceTiming(master->MountType, category);
-    Tweens::DelayedCall(delay, [voiceId] { SoundManager::PlaySE(voiceId, 1, 1, false); })->SetUnscaled();
+    m_Birth->PlayBirthVoice();
 }
 
 void NewHatchingBirthScene::OnToAbilityScene() {

@@ -1,16 +1,23 @@
 #include "outgame/breeding/result/BreedingResultScene.h"
 
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "engine/window/Screen.h"
+#include "outgame/breeding/hatching/HatchingBirth.h"
+#include "outgame/breeding/hatching/HatchingBirthViewModel.h"
 #include "outgame/breeding/result/BreedingAbilityScene.h"
 #include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/breeding/result/BreedingResultViewModel.h"
 #include "outgame/breeding/top/BreedingScene.h"
+#include "outgame/breeding/top/BreedingViewController.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
@@ -53,21 +60,58 @@ Ptr<BreedingResultSceneParameter> BreedingResultSceneParameter::Of(Ptr<MountMons
 Routine BreedingResultScene::OnCreateSceneImpl() {
     m_ViewModel = Manage(Make<BreedingResultViewModel>());
     const Ptr<Parameter> param = Param();
-    m_ViewModel->Setup(param ? param->Result : nullptr);
+    const Ptr<MountMonsterBornResultModel> result = param ? param->Result : nullptr;
+    m_ViewModel->Setup(result);
     m_ViewModel->FollowDirection(param ? param->ViewController : nullptr);
-    m_ViewModel->OnClickSkip = {this, &BreedingResultScene::Skip};
-    m_ViewModel->OnClickNext = {this, &BreedingResultScene::OpenAbility};
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
-    layout->SetViewModel(m_ViewModel);
+
+    // The direction has shown the egg: the birth starts from the child.
+    m_Texture = Make<Engine::RenderTexture>(Screen::Width(), Screen::Height(), TEXTURE_DEPTH);
+    m_Birth = Make<HatchingBirth>(result ? result->UserMountMonster() : nullptr, result ? result->Egg : nullptr,
+                                  m_Texture, /*requireEggAnimation=*/false, /*isBreedingResult=*/true,
+                                  result ? std::string_view(result->NewMountMonsterEncounterText) : std::string_view());
+    co_await m_Birth->Load();
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    m_EffectLoader = Make<SceneUIEffectLoader>();
+    co_await m_EffectLoader->Load(layout);
+    co_await HatchingBirthViewModel::LoadEffects();
+
+    m_ViewModel->OnClickSkip = {this, &BreedingResultScene::Skip};
+    layout->SetViewModel(m_ViewModel);
+    if (param && param->ViewController)
+        m_DirectionEnd =
+            param->ViewController->OnCompleteTimeLine.Subscribe(this, &BreedingResultScene::OnEndDirection);
+}
+
+void BreedingResultScene::OnCompleteCreateScene() {
+    UIScene::OnCompleteCreateScene();
+    m_IsCreated = true;
+    m_PadInputController = UIPadInputController::Find();
+    if (m_PadInputController)
+        if (const Handle<UIPadInput> pad = m_PadInputController->GetUIPadInput())
+            pad->Hide();
+    // A direction without its stage, or one that ended while this screen loaded, is over already.
+    const Ptr<Parameter> param = Param();
+    if (!param || !param->ViewController || !param->ViewController->IsDirectionPlaying())
+        OnEndDirection();
 }
 
 void BreedingResultScene::OnStartDestroyScene() {
     UIScene::OnStartDestroyScene();
     // The breeding locked the banners for the result; a result that is left all the same lets them go.
     UnlockNotification();
+    if (m_Birth)
+        m_Birth->Release();
+    if (m_EffectLoader)
+        std::exchange(m_EffectLoader, nullptr)->Dispose();
+    if (m_Texture)
+        std::exchange(m_Texture, nullptr)->Release();
+    m_DirectionEnd = {};
     if (const Ptr<Parameter> param = Param())
         param->OnDestroy();
+    if (m_IsPadGuideEmptied && m_PadInputController)
+        if (const Handle<UIPadInput> pad = m_PadInputController->GetUIPadInput())
+            pad->RemoveGamePadEditGuide(this);
 }
 
 bool BreedingResultScene::Escape() {
@@ -83,10 +127,47 @@ void BreedingResultScene::Skip() {
     Dispatch(Value(BreedingScene::Events::ClickDirectionSkip));
 }
 
+void BreedingResultScene::OnEndDirection() {
+    if (!m_IsCreated || std::exchange(m_IsHatchingStarted, true))
+        return;
+    const Ptr<Parameter> param = Param();
+    const Ptr<MountMonsterBornResultModel> result = param ? param->Result : nullptr;
+    // A new kind is introduced first: the pad waits for its description to end.
+    if (!(result && result->IsNew) && m_PadInputController) {
+        EmptyPadGuide();
+        m_PadInputController->InitalizeUIPadInput(*this, Inactive::Skip);
+    }
+    if (!m_Birth->IsAssetLoaded() || !m_Birth->UserMountMonster) {
+        // Without the birth's set-up, or with a child that the registry lacks, there is no birth to play: the
+        // abilities come at once.
+        OpenAbility();
+        return;
+    }
+    m_ViewModel->PlayHatching(m_Birth, {this, [this] { m_Birth->PlayBirthVoice(); }},
+                              {this, &BreedingResultScene::OpenAbility}, {},
+                              {this, &BreedingResultScene::OnCompleteComment});
+}
+
+void BreedingResultScene::OnCompleteComment() {
+    const Ptr<Parameter> param = Param();
+    if (param && param->Result && param->Result->IsNew && m_PadInputController)
+        m_PadInputController->InitalizeUIPadInput(*this, Inactive::Skip);
+}
+
+void BreedingResultScene::EmptyPadGuide() {
+    if (m_IsPadGuideEmptied || !m_PadInputController)
+        return;
+    if (const Handle<UIPadInput> pad = m_PadInputController->GetUIPadInput()) {
+        pad->SetEmptyGamePadGuide(this);
+        m_IsPadGuideEmptied = true;
+    }
+}
+
 void BreedingResultScene::OpenAbility() {
-    if (m_IsAbilityOpened || m_IsDetailOpened || !IsActive())
+    if (m_IsAbilityOpened || m_IsDetailOpened)
         return;
     m_IsAbilityOpened = true;
+    EmptyPadGuide();
     m_NextType = Breeding::NextEndBreedingType::Next;
     Push<BreedingAbilityScene>(Value(Param()));
 }
@@ -103,6 +184,7 @@ void BreedingResultScene::OnCompleteShowUI() {
         return;
     m_IsAbilityOpened = false;
     Dispatch(Value(BreedingScene::Events::ShowBlackBoard));
+    m_ViewModel->ResetHatching(false);
     const Ptr<Parameter> param = Param();
     const Ptr<UserMountMonsterModel> born = param && param->Result ? param->Result->UserMountMonster() : nullptr;
     if (born && m_NextType != Breeding::NextEndBreedingType::Next) {

@@ -7,6 +7,9 @@
 namespace Velk {
 
 class BreedingResultPassiveSkill;
+class HatchingBirth;
+class SceneUIEffectLoader;
+class UIPadInputController;
 class BreedingResultPlayerSkill;
 class BreedingResultViewModel;
 class BreedingViewController;
@@ -35,8 +38,9 @@ public:
                                                 std::vector<Ptr<UserMountMonsterModel>> parents);
 };
 
-/// The breeding's result: the egg and the child born from it, the child's abilities, then the child's detail over
-/// the breeding screen, or the skill training or ability change that the abilities' footer chose.
+/// The breeding's result: a skip while the direction plays, then the child's birth, which walks off to its
+/// abilities, then the child's detail over the breeding screen, or the skill training or ability change that the
+/// abilities' footer chose.
 class BreedingResultScene : public UIScene<BreedingResultSceneParameter> {
 public:
     using Parameter = BreedingResultSceneParameter;
@@ -45,10 +49,14 @@ public:
     UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
     bool HideUIOnPause() const override { return false; }
 
+    static constexpr int TEXTURE_DEPTH = 32;
+
     const Ptr<BreedingResultViewModel>& ViewModel() const { return m_ViewModel; }
+    const Ptr<HatchingBirth>& Birth() const { return m_Birth; }
 
 protected:
     Routine OnCreateSceneImpl() override;
+    void OnCompleteCreateScene() override;
     void OnStartDestroyScene() override;
     bool Escape() override;
 
@@ -56,6 +64,11 @@ private:
     VELK_REFLECT(BreedingResultScene);
 
     void Skip();
+    /// Once the direction has ended, played out, skipped or never staged: the child's birth.
+    void OnEndDirection();
+    void OnCompleteComment();
+    /// Once: the pad shows no guide over the birth and the abilities.
+    void EmptyPadGuide();
     void OpenAbility();
     bool OnNextType(const Value& next);
     void OnCompleteShowUI() override;
@@ -64,7 +77,15 @@ private:
     void UnlockNotification();
 
     Ptr<BreedingResultViewModel> m_ViewModel;
+    Ptr<HatchingBirth> m_Birth;
+    Ptr<Engine::RenderTexture> m_Texture;
+    Ptr<SceneUIEffectLoader> m_EffectLoader;
+    Ptr<UIPadInputController> m_PadInputController;
+    Subscription m_DirectionEnd;
     bool m_IsSkipped = false;
+    bool m_IsCreated = false;
+    bool m_IsHatchingStarted = false;
+    bool m_IsPadGuideEmptied = false;
     bool m_IsAbilityOpened = false;
     bool m_IsNotificationUnlocked = false;
     bool m_IsDetailOpened = false;

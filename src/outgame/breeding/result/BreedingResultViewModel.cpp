@@ -1,14 +1,11 @@
 #include "outgame/breeding/result/BreedingResultViewModel.h"
 
-#include "actors/character/Character.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/core/format/Format.h"
 #include "outgame/breeding/hatching/HatchingBirthViewModel.h"
 #include "outgame/breeding/top/BreedingViewController.h"
-#include "presentation/uimodel/UIModelRenderData.h"
-#include "presentation/uimodel/UIModelRendererBinding.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -17,19 +14,11 @@ namespace Velk {
 VELK_REGISTER(BreedingResultViewModel) {}
 
 void BreedingResultViewModel::Setup(const Ptr<MountMonsterBornResultModel>& result) {
-    m_IsHatchingActive.Set(true);
     const Ptr<UserMountMonsterModel> born = result ? result->UserMountMonster() : nullptr;
     // A kind that the master data lacks has no name to tell.
     const bool named = born && (born->MountMonster() || born->HasNickname());
     m_BornName.Set(named ? Format(TextHolder::Get(TextIdPage::BreedingBorn), born->GetName()) : std::string());
     m_IsNew.Set(result && result->IsNew);
-    if (!result || !result->Egg)
-        return;
-    const auto renderData = Make<UIModelRenderData>();
-    renderData->SetRenderData(result->Egg);
-    const auto egg = Make<UIModelRendererViewModel>();
-    egg->Setup(renderData);
-    m_ModelRendererForEgg.Set(egg);
 }
 
 void BreedingResultViewModel::FollowDirection(const Ptr<BreedingViewController>& viewController) {
@@ -43,9 +32,7 @@ void BreedingResultViewModel::FollowDirection(const Ptr<BreedingViewController>&
 }
 
 void BreedingResultViewModel::OnChangeDirectionStatus(const Ptr<BreedingViewController>& viewController) {
-    const bool playing = viewController && viewController->IsDirectionPlaying();
-    SetSkipButtonActive(playing);
-    m_IsHatchingActive.Set(!playing);
+    SetSkipButtonActive(viewController && viewController->IsDirectionPlaying());
 }
 
 void BreedingResultViewModel::SetSkipButtonActive(bool active) {
@@ -65,6 +52,7 @@ void BreedingResultViewModel::ClickSkip() {
 void BreedingResultViewModel::PlayHatching(const Ptr<HatchingBirth>& model, Action<> onPlayMonsterVoice,
                                            Action<> onToAbility, Action<> onSkipPerformance,
                                            Action<> onCompleteComment) {
+    m_IsHatchingActive.Set(true);
     m_Hatching = Make<HatchingBirthViewModel>();
     m_Hatching->OnPlayMonsterVoice = std::move(onPlayMonsterVoice);
     m_Hatching->OnToAbility = std::move(onToAbility);
@@ -75,8 +63,9 @@ void BreedingResultViewModel::PlayHatching(const Ptr<HatchingBirth>& model, Acti
 }
 
 void BreedingResultViewModel::ResetHatching(bool isEffectRelease) {
-    if (m_Hatching)
-        m_Hatching->Reset(isEffectRelease);
+    if (const Ptr<HatchingBirthViewModel> hatching = std::exchange(m_Hatching, nullptr))
+        hatching->Reset(isEffectRelease);
+    m_IsHatchingActive.Set(false);
 }
 
 } // namespace Velk

@@ -9,23 +9,23 @@ class HatchingBirth;
 class HatchingBirthViewModel;
 struct MountMonsterBornResultModel;
 
-/// The breeding result: the skip button while the direction plays, and the born monster with its egg, its name and
-/// whether it is a new kind, until the player goes on.
+/// The breeding result: the skip button while the direction plays, then the born monster's birth under its name and
+/// whether it is a new kind.
 class BreedingResultViewModel final : public VelkViewModel {
 public:
-    /// Shows the born monster and its egg; a result without a monster shows the egg alone.
+    /// Names the born monster; a result without a monster names none.
     void Setup(const Ptr<MountMonsterBornResultModel>& result);
-    /// The skip button shows while the direction plays, and the egg and the born monster once it has ended.
+    /// The skip button shows while the direction plays.
     void FollowDirection(const Ptr<BreedingViewController>& viewController);
     /// On the desktop the skip button shows no key image.
     void SetSkipButtonActive(bool active);
     /// Skips only while the skip button shows.
     void ClickSkip();
-    /// Plays the birth performance of the model in the layout's "HatchingBirth" part, with the owner's handlers of
+    /// Plays the birth performance of the model in the layout's "Hatching" part, with the owner's handlers of
     /// the monster's voice, the walk-off's end and a skip.
     void PlayHatching(const Ptr<HatchingBirth>& model, Action<> onPlayMonsterVoice, Action<> onToAbility,
                       Action<> onSkipPerformance, Action<> onCompleteComment = {});
-    /// Ends the birth performance: its picture goes, and after a skip its effects too.
+    /// Ends the birth performance and forgets it: its picture goes, and with the flag its effects too.
     void ResetHatching(bool isEffectRelease);
     const Ptr<HatchingBirthViewModel>& Hatching() const { return m_Hatching; }
 
@@ -35,12 +35,10 @@ public:
     bool IsNew() const { return m_IsNew.Get(); }
 
     Action<> OnClickSkip;
-    Action<> OnClickNext;
 
 private:
     VELK_REFLECT(BreedingResultViewModel);
 
-    void ClickNext() { OnClickNext(); }
     void OnChangeDirectionStatus(const Ptr<BreedingViewController>& viewController);
 
     Ptr<BreedingViewController> m_ViewController;
@@ -49,15 +47,12 @@ private:
     Property<bool> m_SkipVisible{this, "SkipVisible"};
     Property<bool> m_SkipImageActive{this, "SkipImageActive", true};
     Property<bool> m_IsHatchingActive{this, "IsHatchingActive"};
-    /// A UIModelRendererViewModel.
-    DisposableProperty<Ptr<VelkViewModel>> m_ModelRendererForEgg{this, "ModelRendererForEgg"};
     Property<std::string> m_BornName{this, "BornName"};
     Property<bool> m_IsNew{this, "IsNew"};
     /// A HatchingBirthViewModel.
-    DisposableProperty<Ptr<VelkViewModel>> m_HatchingBirth{this, "HatchingBirth"};
+    DisposableProperty<Ptr<VelkViewModel>> m_HatchingBirth{this, "Hatching"};
     Ptr<HatchingBirthViewModel> m_Hatching;
     DataBinding::EventMethod m_ClickSkip{this, "ClickSkip", &BreedingResultViewModel::ClickSkip};
-    DataBinding::EventMethod m_ClickNext{this, "ClickNext", &BreedingResultViewModel::ClickNext};
 };
 
 } // namespace Velk

@@ -17,6 +17,7 @@
 #include "net/endpoints/farm/BreedingApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/BreedingModels.h"
+#include "outgame/breeding/hatching/HatchingBirthViewModel.h"
 #include "outgame/breeding/parents/BreedingConfirmDialogScene.h"
 #include "outgame/breeding/parents/BreedingConfirmViewModel.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
@@ -111,6 +112,13 @@ struct BreedingSceneTest : testing::Test {
 
     static void Settle() { SettleScreensAndNetwork(); }
 
+    /// The child's birth walks off to its abilities by itself.
+    static Handle<BreedingAbilityScene> WaitForAbilities() {
+        (void)RunUntil([] { return TopScreen().As<BreedingAbilityScene>() && TopScreen()->IsActive(); }, 20);
+        Settle();
+        return TopScreen().As<BreedingAbilityScene>();
+    }
+
     /// Breeds a pair and taps that button of the abilities' footer once the reveal is over; the child's id.
     std::string LeaveByAbilitiesFooter(const std::string& button) {
         const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
@@ -119,9 +127,7 @@ struct BreedingSceneTest : testing::Test {
         EXPECT_TRUE(TopScreen().As<BreedingResultScene>());
         const std::string born = std::string(breeding->LastBornResult()->UserMountMonsterId);
         EXPECT_TRUE(RunUntil([&] { return !breeding->ViewController()->IsDirectionPlaying(); }, 10));
-        Tap(FindUI("Birth/Next"));
-        Settle();
-        const auto abilities = TopScreen().As<BreedingAbilityScene>();
+        const auto abilities = WaitForAbilities();
         EXPECT_TRUE(abilities && RunUntil([&] { return abilities->IsCompletePerformance(); }, 10));
         Settle();
         Tap(FindUI(button));
@@ -406,7 +412,7 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     EXPECT_TRUE(breeding->ViewController()->IsDirectionPlaying());
     EXPECT_TRUE(result->ViewModel()->SkipVisible());
     EXPECT_FALSE(result->ViewModel()->IsHatchingActive());
-    EXPECT_FALSE(FindUI("Birth/Next"));
+    EXPECT_FALSE(result->ViewModel()->Hatching()) << "nothing is born while the direction plays";
     RunSeconds(0.5);
     screen.Screenshot("breeding-direction");
     Tap(FindUI("Skip"));
@@ -414,15 +420,21 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
         << "a skip ends the direction at once";
     EXPECT_FALSE(cutScene->IsMusicPending()) << "the breeding music that had not started yet never does";
     EXPECT_FALSE(result->ViewModel()->SkipVisible());
-    EXPECT_TRUE(result->ViewModel()->IsHatchingActive()) << "the egg and the child show once it has ended";
+    ASSERT_TRUE(result->ViewModel()->IsHatchingActive()) << "the child's birth follows the direction";
+    const Ptr<HatchingBirthViewModel> hatching = result->ViewModel()->Hatching();
+    ASSERT_TRUE(hatching);
+    EXPECT_FALSE(hatching->EggRenderer()) << "the direction has shown the egg: the birth starts from the child";
     result->ViewModel()->ClickSkip();
     EXPECT_TRUE(TopScreen().As<BreedingResultScene>()) << "a skip while nothing plays does nothing";
+    // Once the child has loaded it is born, its clip ending towards the abilities, and walks off.
+    ASSERT_TRUE(RunUntil([&] { return hatching->BirthAnimation().starts_with("to_ability_"); }, 10))
+        << hatching->BirthAnimation();
+    EXPECT_FALSE(TopScreen().As<BreedingAbilityScene>()) << "the abilities wait for the walk-off";
+    ASSERT_TRUE(RunUntil([&] { return hatching->IsShowMonster(); }, 3)) << "the child shows in the birth clip";
     Settle();
     screen.Screenshot("breeding-result");
-
-    Tap(FindUI("Birth/Next"));
-    Settle();
-    const auto abilities = TopScreen().As<BreedingAbilityScene>();
+    ASSERT_TRUE(RunUntil([&] { return hatching->BirthAnimation().starts_with("move_"); }, 5));
+    const auto abilities = WaitForAbilities();
     ASSERT_TRUE(abilities) << "the child's abilities come first";
     EXPECT_TRUE(abilities->IsBreeding());
     ASSERT_TRUE(RunUntil([&] { return abilities->IsCompletePerformance(); }, 10));
@@ -472,7 +484,8 @@ Handle<PartyDetailPopupSceneMountMonster> BreedToChildsDetail() {
     const auto result = TopScreen().As<BreedingResultScene>();
     if (!result || !RunUntil([&] { return result->ViewModel()->IsHatchingActive(); }, 10))
         return nullptr;
-    Tap(FindUI("Birth/Next"));
+    // The child is born and walks off to its abilities.
+    (void)RunUntil([] { return TopScreen().As<BreedingAbilityScene>() && TopScreen()->IsActive(); }, 20);
     SettleScreensAndNetwork();
     const auto abilities = TopScreen().As<BreedingAbilityScene>();
     if (!abilities || !RunUntil([&] { return abilities->IsCompletePerformance(); }, 10))
@@ -602,8 +615,13 @@ TEST_F(BreedingSceneTest, ASearchGoesFromTheWantedChildToAPairThatTheConfirmatio
 
     Tap(FindUI("Buttons/Submit"));
     Settle();
-    EXPECT_TRUE(TopScreen().As<BreedingResultScene>());
+    const auto result = TopScreen().As<BreedingResultScene>();
+    ASSERT_TRUE(result);
     EXPECT_FALSE(condition) << "breeding closed the search";
+    // Without its stage the direction is over at once, and the child's birth starts once it has loaded.
+    EXPECT_TRUE(RunUntil(
+        [&] { return result->ViewModel()->Hatching() && !result->ViewModel()->Hatching()->BirthAnimation().empty(); },
+        10));
 }
 
 TEST(BreedingResultSkillsTest, AFlickSkillIsNewWhenNoParentHasItAndLevelledUpWhenOneHasItLower) {
