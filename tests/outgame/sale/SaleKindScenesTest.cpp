@@ -10,6 +10,8 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameScene.h"
 #include "outgame/breeding/details/MountMonsterParameterViewModel.h"
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
@@ -191,6 +193,38 @@ TEST_F(SaleKindScenesTest, TheWeaponShownLastIsPreviewedAndTheSelectionKept) {
     EXPECT_EQ(list->SelectedCount(), selected) << "its members kept";
     EXPECT_EQ(weapons->ViewModel()->CurrentDetailViewItem(), shown.at(0)) << "the preview moved to it";
     EXPECT_EQ(list->SelectedItems().back(), shown.at(0)) << "at the end of the selection order";
+}
+
+// In multiple selection each chosen thumbnail shows its place in the order at its top right corner, clear of the
+// words of the party badge across its top.
+TEST_F(SaleKindScenesTest, TheSelectionNumberLeavesThePartyBadgesWordsInView) {
+    using enum FixedDataType;
+    LoadMasterData({MountMonster, Monster, PlayableCharacter, Character, CharacterProfile, PlayerSkill, PlayerTapSkill,
+                    PlayerStepSkill});
+    Database::I().SetCombatPowerCoefficient(Make<CombatPowerCoefficientModel>());
+    const auto mounts = PushScreen<SaleMountMonsterSelectScene>();
+    ASSERT_TRUE(mounts && mounts->Model());
+    const Ptr<SaleItemList> list = mounts->Model()->GetSaleItemList();
+    list->SetMultipleSelection(true);
+    const auto shown = list->GetList();
+    for (std::size_t index = 0; index < std::min<std::size_t>(shown.size(), 15); ++index)
+        list->TapThumbnail(shown[index]);
+    SettleScreens();
+    int compared = 0;
+    for (const Handle<SceneObject>& number : FindAllUI("Number")) {
+        const Handle<SceneObject> thumbnail = number->GetTransform()->Parent()->GetSceneObject();
+        const Handle<SceneObject> words = thumbnail->Find("Badge/Image/Text");
+        if (!words || !words->IsActiveInHierarchy())
+            continue;
+        const Handle<Text> label = words->GetComponent<Text>();
+        const RectTransform& space = *RectTransform::Of(*thumbnail);
+        const Rect box = RectTransform::Of(*words)->BoundsIn(space);
+        const float width = std::min(label->PreferredWidth(), box.width);
+        const Rect drawn(box.x + (box.width - width) / 2, box.y, width, box.height);
+        EXPECT_FALSE(drawn.Overlaps(RectTransform::Of(*number)->BoundsIn(space))) << label->GetText();
+        ++compared;
+    }
+    EXPECT_GT(compared, 0) << "a chosen mount monster of a party is in view";
 }
 
 // A mount monster with a nickname, a party place and training raises three warnings, each over the one before: No on

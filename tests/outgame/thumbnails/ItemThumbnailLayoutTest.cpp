@@ -1,4 +1,5 @@
 #include "data/monsters/MonsterIndexRecords.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
@@ -97,6 +98,25 @@ TEST_F(ItemThumbnailLayoutTest, ServerValuesPastTheirTablesShowNoPictureOrTheFal
         stars += star->GetSceneObject()->IsActiveSelf() ? 1 : 0;
     EXPECT_EQ(stars, 1);
     EXPECT_FALSE(widget->Find("Badge/Image")->IsActiveInHierarchy()) << "badge type 9 shows no badge";
+}
+
+// The stand-in portraits and monster pictures carry a band of text across their foot, the lowest 16 of their 128
+// rows: a thumbnail's stars stand above it, in the shared thumbnail and in a character's list cell alike.
+TEST(ThumbnailStars, StandAboveTheBandAtThePicturesFoot) {
+    const auto assets = StartAssets();
+    struct Case {
+        const char* layout;
+        const char* picture;
+    };
+    for (const Case& each : {Case{"UI/ItemThumbnail", "Picture"}, Case{"UI/Cells/CharacterListItem", "Icon"}}) {
+        SCOPED_TRACE(each.layout);
+        const Handle<SceneObject> widget =
+            ShowWidget(std::string(R"("template": ")") + each.layout + R"(", "RectTransform": {"size": 112})");
+        const Rect picture = RectTransform::Of(*widget->Find(each.picture))->BoundsIn(*RectTransform::Of(*widget));
+        const Rect stars = RectTransform::Of(*widget->Find("Stars"))->BoundsIn(*RectTransform::Of(*widget));
+        EXPECT_GE(stars.YMin(), picture.YMin() + picture.height * 16 / 128);
+        EXPECT_LE(stars.YMax(), picture.YMax());
+    }
 }
 
 } // namespace
