@@ -206,6 +206,35 @@ TEST_F(ItemRecipeMenuSceneTest, ARefusedCreationLeavesEscapeToThePlayer) {
     EXPECT_TRUE(crafting->IsEnableEscape());
 }
 
+// Answers that leave out their lists and records: the recipe list shows no recipe, and a creation whose answer names
+// no new item ends without its detail and gives the screen back.
+TEST_F(ItemRecipeMenuSceneTest, AnswersWithoutTheirListsReadAsEmpty) {
+    server->Misbehave("/api/item-recipe/list", Fault::Replace(Answer::FromJson("{}")), 1);
+    {
+        const auto crafting = Open();
+        ASSERT_TRUE(crafting && crafting->ViewModel());
+        EXPECT_EQ(SelectedId(*crafting), 0) << "no recipe is owned";
+        EXPECT_FALSE(crafting->ViewModel()->CanCreate());
+        PressKey(Engine::Key::Escape);
+        SettleScreens();
+        EXPECT_NE(TopScreen(), crafting);
+    }
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Accessory));
+    crafting->ViewModel()->ClickCreate();
+    SettleScreens();
+    const auto confirm = TopScreen().As<ItemRecipeCreateConfirmDialogScene>();
+    ASSERT_TRUE(confirm);
+    server->Misbehave(CREATE, Fault::Replace(Answer::FromJson("{}")), 1);
+    confirm->ViewModel()->ClickOk();
+    SettleNetwork();
+    EXPECT_TRUE(RunUntilInRealTime([&] { return !crafting->IsBusy(); })) << "the direction ends";
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<ItemRecipeMenuScene>(), crafting) << "no detail opens";
+    EXPECT_TRUE(crafting->IsEnableEscape());
+}
+
 TEST_F(ItemRecipeMenuSceneTest, TheConsumedWeaponIsTheFirstFreeOneElseTheLightest) {
     struct Case {
         const char* what;

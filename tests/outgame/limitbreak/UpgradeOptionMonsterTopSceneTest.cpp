@@ -124,6 +124,32 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ALimitBreakAsksWithTheDuplicateAndShows
     EXPECT_EQ(TopScreen(), top);
 }
 
+// An accepted limit break whose answer leaves out its records and the consumed list still plays and ends on the
+// result, of the companion as the registry holds it: nothing changes that the server did not send.
+TEST_F(UpgradeOptionMonsterTopSceneTest, AnAnswerWithoutItsRecordsEndsOnTheResultAndChangesNothing) {
+    server->Misbehave("/api/option-monster/limit-break", Fault::Replace(Answer::FromJson("{}")));
+    const auto top = Open();
+    ASSERT_TRUE(top && top->SelectViewModel());
+    const Ptr<UserOptionMonsterModel> target = Selected(*top);
+    ASSERT_TRUE(target);
+    Tap(FindUI("Panel/LimitBreak"));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<LimitBreakConsumeMoneyItemDialogScene>());
+    Tap(FindUI("Buttons/Submit"));
+    SettleNetwork();
+    EXPECT_TRUE(RunUntil([] { return bool(TopScreen().As<LimitBreakUpgradedeStatusDialogScene>()); }));
+    SettleScreens();
+    EXPECT_EQ(target->LimitBreakStep, 0);
+    const auto body = DevServer::Json::from_msgpack(server.Requests("/api/option-monster/limit-break").at(0).body);
+    const auto consumed =
+        Database::I().UserOptionMonsters().FindByKey(body.at("consumedUserOptionMonsterIds").at(0).get<std::string>());
+    ASSERT_TRUE(consumed);
+    EXPECT_NE(consumed->Status, MonsterStatus::Deleted);
+    Tap(FindUI("Buttons/Ok"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), top);
+}
+
 // A refused favourite must not hold up the push that flushes it: the push goes on and the mark comes back.
 TEST_F(UpgradeOptionMonsterTopSceneTest, ARefusedFavouriteLetsThePushGoOnAndPutsTheMarkBack) {
     const auto top = Open();

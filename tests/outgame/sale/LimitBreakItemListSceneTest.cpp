@@ -112,6 +112,20 @@ TEST_F(LimitBreakItemListSceneTest, AFailedDiscardStillClosesAndTheListShowsWhat
     EXPECT_EQ(Header()->PossessionTradeTicketRare3(), 5);
 }
 
+// An accepted discard whose answer leaves out its lists changes nothing held: the confirmation closes and the list
+// still shows both stacks.
+TEST_F(LimitBreakItemListSceneTest, AnAcceptedDiscardWithoutListsInItsAnswerKeepsWhatIsHeld) {
+    server->Misbehave(DISCARD, Fault::Replace(Answer::FromJson("{}")));
+    const auto list = OpenWithEverythingChosen();
+    Tap(FindUI("Footer/Sell"));
+    SettleScreens();
+    Tap(FindUI("Frame/Buttons/Submit"));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(TopScreen(), list);
+    EXPECT_EQ(list->Model()->GetSaleItemList()->GetBaseList().size(), 2u);
+    EXPECT_EQ(HeldTickets103(), 5);
+}
+
 TEST_F(LimitBreakItemListSceneTest, TheHeadersTicketButtonOpensTheTradeShop) {
     const auto list = PushScreen<LimitBreakItemListScene>();
     AppGameSceneManager::I()->Dispatch(UIOutGameHeaderViewModel::CLICK_TRADE_TICKET);

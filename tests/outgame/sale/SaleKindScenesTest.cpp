@@ -195,6 +195,35 @@ TEST_F(SaleKindScenesTest, TheWeaponShownLastIsPreviewedAndTheSelectionKept) {
     EXPECT_EQ(list->SelectedItems().back(), shown.at(0)) << "at the end of the selection order";
 }
 
+// An accepted sale whose answer leaves out its lists (no records, party units or home motions) still ends on the
+// done pop-up, and the list keeps what the registry holds.
+TEST_F(SaleKindScenesTest, AnAcceptedSaleWithoutListsInItsAnswerEndsOnTheDonePopUp) {
+    const auto weapons = PushScreen<SaleWeaponSelectScene>();
+    ASSERT_TRUE(weapons && weapons->Model());
+    const Ptr<SaleItemList> list = weapons->Model()->GetSaleItemList();
+    const auto shown = list->GetList();
+    const auto plain = std::ranges::find_if(shown, [&](const Ptr<ProvidableItemInfo>& entry) {
+        list->TapThumbnail(entry);
+        return list->SelectedCount() == 1 && list->GetSaleAlertMessages().empty();
+    });
+    ASSERT_NE(plain, shown.end()) << "a weapon that raises no warning";
+    SettleScreens();
+    server->Misbehave("/api/bag/sell", Fault::Replace(Answer::FromJson("{}")));
+    Tap(FindUI("Footer/Sell"));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<ItemSellConfirmPopScene>());
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(server.RequestsTo("/api/bag/sell").size(), 1u);
+    EXPECT_TRUE(RunUntil([] {
+        for (int depth = 0; depth < 3; ++depth)
+            if (AppGameSceneManager::I()->PeekScene(depth).As<ItemSellDonePopScene>())
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(weapons->Model()->GetSaleItemList()->GetList().size(), shown.size());
+}
+
 // In multiple selection each chosen thumbnail shows its place in the order at its top right corner, clear of the
 // words of the party badge across its top.
 TEST_F(SaleKindScenesTest, TheSelectionNumberLeavesThePartyBadgesWordsInView) {
