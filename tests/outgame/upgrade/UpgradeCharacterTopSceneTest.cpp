@@ -15,6 +15,8 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
@@ -101,6 +103,37 @@ TEST_F(UpgradeCharacterTopSceneTest, ALevelUpShowsTheServersLevelAndPoolWithNoth
     ASSERT_EQ(server.Requests("/api/character/upgrade").size(), 1u);
     // Once the direction has ended, Escape leaves.
     RunSeconds(4);
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    EXPECT_NE(TopScreen(), upgrade);
+}
+
+// The level-up motion's bundle is missing: the level-up still happens, the screen shows the server's level and pool,
+// plays the direction without the motion and, once the player has read of the missing data, is given back.
+TEST_F(UpgradeCharacterTopSceneTest, ALevelUpWhoseMotionCannotLoadStillShowsTheServersNumbers) {
+    const auto assets = StartAssets({"h_00_00_000"});
+    using enum FixedDataType;
+    LoadMasterData({Character, CharacterProfile});
+    const auto upgrade = Open();
+    ASSERT_TRUE(upgrade && upgrade->ViewModel());
+    Tap(FindUI("Buttons/Plus"));
+    SettleScreens();
+    const int32_t cost = upgrade->ViewModel()->RequireExp();
+    Tap(FindUI("Panel/Ok"));
+    EXPECT_TRUE(RunUntilInRealTime([&] { return upgrade->ViewModel()->CurrentLevel() == 2; }));
+    EXPECT_EQ(upgrade->ViewModel()->PossessionExp(), 300 - cost);
+    // The missing bundle is told the player once; past that, the direction ends and the screen is given back.
+    EXPECT_TRUE(RunUntilInRealTime([] { return bool(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit")); }));
+    Tap(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit"));
+    SettleScreens();
+    EXPECT_TRUE(RunUntilInRealTime([&] {
+        const Handle<SceneObject> plus = FindUI("Buttons/Plus");
+        if (!plus || !IsReachable(plus))
+            return false;
+        Tap(plus);
+        SettleScreens();
+        return upgrade->ViewModel()->LevelUpCount() > 0;
+    })) << "the direction ends and gives the buttons back";
     PressKey(Engine::Key::Escape);
     SettleScreens();
     EXPECT_NE(TopScreen(), upgrade);
