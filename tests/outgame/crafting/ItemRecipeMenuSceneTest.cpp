@@ -4,6 +4,7 @@
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/items/MaterialRecords.h"
+#include "data/items/RecipeRecords.h"
 #include "data/items/UserGeneralItemModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
@@ -303,6 +304,35 @@ TEST_F(ItemRecipeMenuSceneTest, TheAlertNamesTheItemsJoinedByACommaInItsText) {
         EXPECT_EQ(ItemRecipeMenuScene::CreateAlertMessage(test.alert, test.names), test.expected);
     EXPECT_EQ(ItemRecipeMenuScene::CreateAlertMessage(IsAssignedAndFavorite, {"A", "B"}),
               "A,B are equipped and will be taken off.");
+}
+
+// Kinds the client does not know: a weapon of an unknown type lists on no tab, and a tab number past the six shows
+// and selects nothing, while the known recipes keep theirs. (An item of an unknown kind never reaches the screen:
+// the registry refuses the answer that holds it.)
+TEST_F(ItemRecipeMenuSceneTest, UnknownKindsAndTabsListNothingAndSelectNothing) {
+    Store<WeaponModel>(R"({"WeaponId": 900, "Name": "Odd Blade", "Rarity": 1, "WeaponType": 9, "ModelId": 1})");
+    Store<ItemRecipeModel>(R"({"ItemRecipeId": 7, "Rarity": 1, "Item": {"Type": 1, "Id": 900, "Count": 1},
+        "SourceItems": [{"Type": 10, "Id": 1, "Count": 1}]})");
+    std::vector<Ptr<UserItemRecipeModel>> owned;
+    for (const int id : {1, 3, 7})
+        owned.push_back(Record<UserItemRecipeModel>(Format(R"({{"ItemRecipeId": {0}}})", id)));
+    const auto recipes = Make<ItemRecipeSelectViewModel>();
+    recipes->Setup(owned, {TabCategory::Sword, TabCategory::Accessory, static_cast<TabCategory>(9)},
+                   TabCategory::Sword);
+    int listed = 0;
+    for (int tab = 0; tab < ItemRecipeSelectViewModel::TAB_COUNT; ++tab)
+        listed += static_cast<int>(recipes->TabRecipes(static_cast<TabCategory>(tab)).size());
+    EXPECT_EQ(listed, 2) << "the sword's and the brooch's";
+    EXPECT_TRUE(recipes->TabRecipes(static_cast<TabCategory>(9)).empty());
+    EXPECT_FALSE(recipes->IsTabActive(static_cast<TabCategory>(9)));
+    ASSERT_TRUE(recipes->CurrentSelection());
+    recipes->OnClickTab(9);
+    EXPECT_FALSE(recipes->CurrentSelection() && recipes->CurrentSelection()->Model) << "a tab past the list";
+    recipes->OnClickTab(-1);
+    EXPECT_FALSE(recipes->CurrentSelection() && recipes->CurrentSelection()->Model);
+    recipes->OnClickTab(static_cast<int32_t>(TabCategory::Accessory));
+    ASSERT_TRUE(recipes->CurrentSelection() && recipes->CurrentSelection()->Model);
+    EXPECT_EQ(recipes->CurrentSelection()->Model->ItemRecipeId, 3);
 }
 
 // A product that the server sent no preview of opens no detail, and says so once.
