@@ -2,6 +2,7 @@
 
 #include "actors/assembly/CharacterAssets.h"
 #include "app/animation/SimpleAnimationController.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
@@ -10,13 +11,17 @@
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/skills/SkillTrainingRecords.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/format/Format.h"
 #include "net/endpoints/units/UnitApis.h"
 #include "outgame/header/UIOutGameHeaderController.h"
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
+#include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/status/ItemStatusFrameViewModel.h"
 #include "outgame/sale/SaleItemTopScene.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/upgrade/UIUpgradeDirection.h"
 #include "outgame/upgrade/UpgradeCharaTopViewModel.h"
 #include "outgame/upgrade/UpgradeCharacterFilickSkillStepDialogScene.h"
@@ -59,6 +64,7 @@ Ptr<Future<Ptr<AnimationClip>>> LoadLevelUpMotion(const UserCharacterModel& char
 VELK_REGISTER(UpgradeCharacterTopScene) {
     VELK_SCENE_EVENT("ClickBack", ClickBack);
     VELK_SCENE_EVENT(UpgradeCharacterTopScene::Event::OnClickSell, OnClickSell);
+    VELK_SCENE_EVENT(PartyDetailPopupSceneCharacter::Event::LastSelectedCharacter, LastSelectedCharacter);
 }
 
 bool UpgradeCharacterTopScene::IsRequire(SharedUIType type) const {
@@ -108,6 +114,10 @@ Routine UpgradeCharacterTopScene::OnCreateSceneImpl() {
     m_ViewModel->OnMaxLevelAlert.Add(this, [this] { ShowAlert(TextHolder::Get(TextIdPage::MaxLevel)); });
     m_ViewModel->OnChangeTarget.Add(this, [this](const Ptr<UpgradeCharaTopViewModel>&) { OnChangeTarget(); });
     m_ViewModel->OnClickFlickSkillDetail.Add(this, &UpgradeCharacterTopScene::OpenFlickSkillSteps);
+    m_ViewModel->OnChangeGuideButtonInteractable.Add(this, [this] {
+        if (m_PadInputController)
+            m_PadInputController->InitalizeUIPadInput(*this, Inactive::Skip);
+    });
     m_ViewModel->Setup(Param());
     m_Window->SetViewModel(m_ViewModel);
 
@@ -118,6 +128,7 @@ Routine UpgradeCharacterTopScene::OnCreateSceneImpl() {
         m_CachedModelRenderer = renderers.front();
     if (m_CachedModelRenderer)
         m_CachedUIModelRendererRect = RectTransform::Of(*m_CachedModelRenderer->GetSceneObject());
+    m_PadInputController = UIPadInputController::Find();
 }
 
 void UpgradeCharacterTopScene::FinishImpl() {
@@ -143,6 +154,39 @@ bool UpgradeCharacterTopScene::ClickBack() {
     if (!m_IsLevelingUp)
         Complete();
     return true;
+}
+
+// The character detail, paged through the list and closed, names the character it showed last: from the first of the
+// chain, the screen shows that one, or the last of the chain when none is it.
+bool UpgradeCharacterTopScene::LastSelectedCharacter(const Value& value) {
+    const Ptr<UserCharacterInfo> info =
+        value.Is<Ptr<UserCharacterInfo>>() ? value.As<Ptr<UserCharacterInfo>>() : nullptr;
+    if (!IsActive() || !m_ViewModel || !m_ViewModel->Model())
+        return true;
+    const std::string id =
+        info && info->UserCharacter ? std::string(info->UserCharacter->UserCharacterId) : std::string();
+    Ptr<UpgradeCharacterInfo> entry = m_ViewModel->Model();
+    while (const auto previous = entry->LinkPrev.Pin().As<UpgradeCharacterInfo>())
+        entry = previous;
+    while (!(entry->Model() && std::string(entry->Model()->UserCharacterId) == id)) {
+        const auto next = entry->LinkNext.Pin().As<UpgradeCharacterInfo>();
+        if (!next)
+            break;
+        entry = next;
+    }
+    if (entry != m_ViewModel->Model()) {
+        m_ViewModel->Setup(entry);
+        OnChangeTarget();
+    }
+    return true;
+}
+
+void UpgradeCharacterTopScene::OnClickAbility(const Ptr<AbilityIconViewModel>& ability) {
+    const auto training = ability ? ability->GetModel().As<PassiveSkillTrainingModel>() : nullptr;
+    const auto scenes = AppGameSceneManager::I();
+    if (!training || (scenes && scenes->IsBusy()))
+        return;
+    ShowPassiveSkillDetail(training->PassiveSkill());
 }
 
 bool UpgradeCharacterTopScene::OnClickSell() {

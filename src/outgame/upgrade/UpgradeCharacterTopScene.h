@@ -16,6 +16,8 @@ class UIModelRenderer;
 class UIOutGameHeaderController;
 class UIUpgradeDirection;
 class UpgradeCharaTopViewModel;
+class AbilityIconViewModel;
+class UIPadInputController;
 class UpgradeCharacterInfo;
 struct CharacterUpgradeResponse;
 
@@ -38,6 +40,9 @@ public:
 
     const Ptr<UpgradeCharaTopViewModel>& ViewModel() const { return m_ViewModel; }
     bool IsMiniPopPlaying() const { return m_IsMiniPopPlaying; }
+    /// An ability of a character's training opens its detail while this screen is on top; other abilities open
+    /// nothing.
+    void OnClickAbility(const Ptr<AbilityIconViewModel>& ability);
 
 protected:
     Routine OnCreateSceneImpl() override;
@@ -49,6 +54,7 @@ private:
 
     bool ClickBack();
     bool OnClickSell();
+    bool LastSelectedCharacter(const Value& value);
     void OnClickOk(const Ptr<UpgradeCharaTopViewModel>& viewModel);
     Routine LevelUp(Ptr<UpgradeCharaTopViewModel> viewModel);
     /// Gives the UI back to the player and puts the header over the fade again.
@@ -76,6 +82,7 @@ private:
     Ptr<UIInstance> m_Window;
     Ptr<UpgradeCharaTopViewModel> m_ViewModel;
     RoutineHandle m_LevelUp;
+    Ptr<UIPadInputController> m_PadInputController;
 };
 
 } // namespace Velk

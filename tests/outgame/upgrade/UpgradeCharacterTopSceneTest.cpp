@@ -7,8 +7,14 @@
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "data/skills/SkillTrainingRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/upgrade/UpgradeCharaTopViewModel.h"
 #include "outgame/upgrade/UpgradeDataContainer.h"
 #include "support/engine/Frames.h"
@@ -137,6 +143,49 @@ TEST_F(UpgradeCharacterTopSceneTest, ALevelUpWhoseMotionCannotLoadStillShowsTheS
     PressKey(Engine::Key::Escape);
     SettleScreens();
     EXPECT_NE(TopScreen(), upgrade);
+}
+
+// The character detail, paged and closed, names the character it showed last: the screen shows it; one that is not
+// in the list shows the list's last; while the screen is covered nothing changes.
+TEST_F(UpgradeCharacterTopSceneTest, TheCharacterShownLastInTheDetailIsShown) {
+    const auto upgrade = Open();
+    ASSERT_TRUE(upgrade && upgrade->ViewModel());
+    const auto& chain = characters->UserCharacter();
+    ASSERT_GE(chain.size(), 3u);
+    const auto shownId = [&] { return std::string(upgrade->ViewModel()->Model()->Model()->UserCharacterId); };
+    const auto lastSelected = [](const Ptr<UserCharacterModel>& character) {
+        const auto info = Make<UserCharacterInfo>(character);
+        AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneCharacter::Event::LastSelectedCharacter, Value(info));
+        SettleScreens();
+    };
+    lastSelected(chain[2]->Model());
+    EXPECT_EQ(shownId(), std::string(chain[2]->Model()->UserCharacterId));
+    lastSelected(Record<UserCharacterModel>(R"({"UserCharacterId": "someone-else", "UserId": "someone"})"));
+    EXPECT_EQ(shownId(), std::string(chain.back()->Model()->UserCharacterId)) << "not in the list: its last";
+    lastSelected(chain[0]->Model());
+    EXPECT_EQ(shownId(), std::string(chain[0]->Model()->UserCharacterId));
+}
+
+// An ability of a character's training opens its detail over the screen; an ability of another kind opens nothing.
+TEST_F(UpgradeCharacterTopSceneTest, AnAbilityOfTheTrainingOpensItsDetail) {
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 5, "Name": "Keen Edge"})");
+    const auto upgrade = Open();
+    ASSERT_TRUE(upgrade);
+    const auto plain = Make<AbilityIconViewModel>();
+    plain->Setup(Database::I().PassiveSkills().FindByKey(5));
+    upgrade->OnClickAbility(plain);
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), upgrade);
+    const auto trained = Make<AbilityIconViewModel>();
+    trained->Setup(Record<PassiveSkillTrainingModel>(R"({"PassiveSkillId": 5})"));
+    upgrade->OnClickAbility(trained);
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<PassiveSkillDetailPopScene>());
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), upgrade);
+    plain->Dispose();
+    trained->Dispose();
 }
 
 } // namespace
