@@ -85,5 +85,22 @@ TEST_F(FriendBreedingInviteSceneTest, AFriendIsInvitedOnceAndTheRoomHearsOfIt) {
     EXPECT_EQ(server.Requests("/api/friend-breeding/invite").size(), 1u) << "once";
 }
 
+// A friend list that the server refuses leaves the screen open, once its message is closed, with no friend to invite.
+TEST_F(FriendBreedingInviteSceneTest, ARefusedFriendListShowsNoFriend) {
+    server->Misbehave("/api/friend-breeding/friend-list",
+                      Fault::Error(DevServer::ErrorType::Notification, "The list is not available."));
+    const Handle<FriendBreedingInviteScene> scene =
+        AppGameSceneManager::I()->Push<FriendBreedingInviteScene>(Value(Make<FriendBreedingInviteScene::Parameter>()));
+    ASSERT_TRUE(RunUntilWithNetwork([] { return FindUIText("The list is not available.") != nullptr; }, 10));
+    RunSeconds(0.5);
+    ASSERT_TRUE(FindUI("Buttons/Submit"));
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(TopScreen().As<FriendBreedingInviteScene>());
+    EXPECT_EQ(scene->ViewModel()->Friends().Count(), 0);
+    EXPECT_TRUE(scene->ViewModel()->IsNoFriend());
+}
+
 } // namespace
 } // namespace Velk

@@ -624,6 +624,30 @@ TEST_F(BreedingSceneTest, ASearchGoesFromTheWantedChildToAPairThatTheConfirmatio
         10));
 }
 
+// A search that the server refuses closes its waiting dialog and opens no list of children: the condition stays.
+TEST_F(BreedingSceneTest, ARefusedSearchClosesItsWaitingAndOpensNothing) {
+    Open();
+    Tap(FindUI("Solo/Search"));
+    Settle();
+    const auto condition = TopScreen().As<BreedingSearchConditionScene>();
+    ASSERT_TRUE(condition);
+    server->Misbehave("/api/breeding/search-child",
+                      Fault::Error(DevServer::ErrorType::Notification, "The search is not available."));
+    Tap(FindUI("Panel/Submit"));
+    ASSERT_TRUE(RunUntilWithNetwork([] { return FindUIText("The search is not available.") != nullptr; }, 10));
+    RunSeconds(0.5);
+    ASSERT_TRUE(FindUI("Buttons/Submit"));
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    EXPECT_EQ(TopScreen().As<BreedingSearchConditionScene>(), condition) << "no list of children follows";
+    EXPECT_FALSE(FindUIText("The search is not available."));
+    // The search may be asked again.
+    Tap(FindUI("Panel/Submit"));
+    RunSeconds(0.5);
+    Settle();
+    EXPECT_TRUE(TopScreen().As<BreedingSearchChildSelectScene>());
+}
+
 TEST(BreedingResultSkillsTest, AFlickSkillIsNewWhenNoParentHasItAndLevelledUpWhenOneHasItLower) {
     const auto monster = [](std::vector<std::pair<int32_t, int32_t>> skills) {
         const auto made = Make<UserMountMonsterModel>();
