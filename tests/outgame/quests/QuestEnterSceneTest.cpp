@@ -160,6 +160,27 @@ TEST_F(QuestEnterPartySelectTest, AFailingPartyCannotEnterAndAnotherIsSavedBefor
     EXPECT_EQ(server.RequestsTo("/api/quest/enter").size(), 1u) << "an entered screen ignores every later press";
 }
 
+TEST_F(QuestEnterPartySelectTest, ARefusedEntryLeavesTheScreenToSetOutAgain) {
+    const Handle<QuestEnterScene> enter = Open();
+    ASSERT_TRUE(enter && enter->ViewModel());
+    server->Misbehave("/api/quest/enter", Fault::Error(DevServer::ErrorType::Notification, "Closed for today"));
+    Tap(FindUI("Buttons/Enter"));
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        SettleNetwork();
+        return entered > 0;
+    }));
+    SettleScreensAndNetwork();
+    EXPECT_FALSE(quest->IsQuestStart());
+    ASSERT_EQ(TopScreen(), Handle<AppGameScene>(enter)) << "the refused screen stays";
+
+    Tap(FindUI("Buttons/Enter"));
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        SettleNetwork();
+        return quest->IsQuestStart();
+    })) << "its enter button tries again";
+    EXPECT_EQ(server.RequestsTo("/api/quest/enter").size(), 2u);
+}
+
 TEST_F(QuestEnterPartySelectTest, LeavingWithAnotherPartyShownSavesItAndTellsTheScreensBelow) {
     for (const bool paged : {false, true}) {
         SCOPED_TRACE(paged);

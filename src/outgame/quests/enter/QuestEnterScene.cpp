@@ -617,8 +617,12 @@ void QuestEnterScene::OnEnterApiComplete() {
     if (m_LockHandle)
         std::exchange(m_LockHandle, nullptr)->Dispose();
     const Ptr<ParameterBase> param = Param();
-    if (m_IsEnterRefused && param && param->DoFade && UIManager::IsValid() && UIManager::I()->Fade())
-        UIManager::I()->Fade()->In({}, ENTER_FADE_TIME);
+    if (std::exchange(m_IsEnterRefused, false)) {
+        // A refused entry leaves the screen as it was: to be left, or to set out again.
+        m_IsEntering = false;
+        if (param && param->DoFade && UIManager::IsValid() && UIManager::I()->Fade())
+            UIManager::I()->Fade()->In({}, ENTER_FADE_TIME);
+    }
     if (param && param->onEnter)
         param->onEnter();
 }
