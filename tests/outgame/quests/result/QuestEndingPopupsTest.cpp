@@ -72,6 +72,11 @@ TEST_F(QuestEndingPopupsTest, TheBossCompletePopupShowsTheBossesWithoutTheirMark
     ASSERT_TRUE(popup && popup->ViewModel());
     EXPECT_EQ(popup->ViewModel()->BossMonsters().Count(), 2);
     EXPECT_TRUE(std::ranges::none_of(param->bossMonsters, &EnemyThumbnailModel::IsBoss));
+    const auto bosses = FindAllUI("Bosses/Boss(Clone)");
+    EXPECT_EQ(bosses.size(), 2u);
+    for (const auto& boss : bosses)
+        EXPECT_FALSE(boss->Find("Count/Icon")->IsActiveInHierarchy())
+            << "a boss has no text under its picture, nor the ability book over its name";
     screen.Screenshot("boss-complete");
     Tap(FindUI("Buttons/Next"));
     SettleScreens();
