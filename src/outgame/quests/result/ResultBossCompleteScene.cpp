@@ -2,7 +2,6 @@
 
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
-#include "assets/AssetPath.h"
 #include "data/enemies/EnemyThumbnailModel.h"
 #include "data/items/GeneralItemModel.h"
 #include "outgame/quests/result/RewardPopupScene.h"
@@ -34,7 +33,7 @@ void BossCompleteRewardPopViewModel::Setup(const Ptr<GeneralItemModel>& reward,
             continue;
         boss->IsBoss = false;
         const auto thumbnail = Make<ThumbnailViewModel>();
-        thumbnail->SetupSimple(AssetPath::MonsterIcon::NameData(boss->IconId), ThumbnailFrameType::Empty);
+        thumbnail->Setup(boss, /*monsterDictionaryView=*/false);
         m_BossMonsters.Add(thumbnail);
     }
 }

@@ -72,6 +72,13 @@ TEST_F(QuestEndingPopupsTest, TheBossCompletePopupShowsTheBossesWithoutTheirMark
     ASSERT_TRUE(popup && popup->ViewModel());
     EXPECT_EQ(popup->ViewModel()->BossMonsters().Count(), 2);
     EXPECT_TRUE(std::ranges::none_of(param->bossMonsters, &EnemyThumbnailModel::IsBoss));
+    for (int i = 0; i < 2; ++i) {
+        const Ptr<ThumbnailViewModel> boss = popup->ViewModel()->BossMonsters().GetAt(i);
+        EXPECT_EQ(boss->Model, Ptr<Object>(param->bossMonsters[static_cast<std::size_t>(i)]))
+            << "set up from its own record";
+        EXPECT_EQ(boss->FrameType(), ThumbnailFrameType::ItemWhite);
+        EXPECT_FALSE(boss->IsBoss());
+    }
     const auto bosses = FindAllUI("Bosses/Boss(Clone)");
     EXPECT_EQ(bosses.size(), 2u);
     for (const auto& boss : bosses)
