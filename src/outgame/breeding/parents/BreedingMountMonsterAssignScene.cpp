@@ -8,6 +8,7 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "engine/core/format/Format.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/endpoints/farm/MountMonsterApis.h"
@@ -88,6 +89,7 @@ Routine BreedingMountMonsterAssignScene::OnCreateSceneImpl() {
     m_ViewModel = Manage(Make<FarmBuddyAssignViewModel>());
     if (m_Model)
         m_ViewModel->Setup(m_Model);
+    m_ViewModel->OnClickAbility = {this, &BreedingMountMonsterAssignScene::OnClickAbility};
     m_ViewModel->OnClickSkill = {this, &BreedingMountMonsterAssignScene::OnClickSkill};
     m_ViewModel->OnSubmit = {this, &BreedingMountMonsterAssignScene::OnSubmit};
     m_ViewModel->OnShowDetail = {this, &BreedingMountMonsterAssignScene::OnShowDetail};
@@ -204,6 +206,32 @@ void BreedingMountMonsterAssignScene::RemoveFavoriteThenSubmit(const Ptr<UserMou
 void BreedingMountMonsterAssignScene::Assign(const Ptr<UserMountMonsterModel>& monster) {
     m_Model->Model()->DecideMountMonster(m_Model->GetLocation(), monster);
     Complete();
+}
+
+void BreedingMountMonsterAssignScene::OnClickAbility(const Ptr<UserMountMonsterModel>& monster,
+                                                     const Ptr<Object>& ability, int32_t index) {
+    if (!monster)
+        return;
+    // An empty slot opens the help on empty slots.
+    if (const auto slot = ability.As<PassiveSkillStatusModel>(); slot && !slot->HasPassiveSkill()) {
+        OnClickPassiveSkill(slot);
+        return;
+    }
+    // The detail pages through the filled slots in slot order; the list orders its abilities by rarity, so the
+    // tapped one is found by its record, and only a record the slots lack falls back to the list's place.
+    std::vector<Ptr<PassiveSkillModel>> learned;
+    for (const Ptr<PassiveSkillStatusModel>& filled : monster->PassiveSkills)
+        if (filled && filled->HasPassiveSkill())
+            if (Ptr<PassiveSkillModel> skill = filled->PassiveSkill())
+                learned.push_back(std::move(skill));
+    const Ptr<PassiveSkillModel> tappedSkill = ability.As<PassiveSkillModel>();
+    const auto tapped = std::ranges::find_if(learned, [&](const Ptr<PassiveSkillModel>& skill) {
+        return tappedSkill && skill->PassiveSkillId == tappedSkill->PassiveSkillId;
+    });
+    const auto position = tapped != learned.end() ? static_cast<int32_t>(tapped - learned.begin()) : index;
+    if (position < 0 || position >= std::ssize(learned))
+        return;
+    ShowPassiveSkillDetail(learned, position);
 }
 
 void BreedingMountMonsterAssignScene::OnClickSkill(const Ptr<UserMountMonsterModel>& monster,

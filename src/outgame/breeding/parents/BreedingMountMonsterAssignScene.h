@@ -55,6 +55,7 @@ private:
     void Assign(const Ptr<UserMountMonsterModel>& monster);
     void RemoveFavoriteThenSubmit(const Ptr<UserMountMonsterModel>& monster);
     void AskThenAssign(const std::string& message, const Ptr<UserMountMonsterModel>& monster);
+    void OnClickAbility(const Ptr<UserMountMonsterModel>& monster, const Ptr<Object>& ability, int32_t index);
     void OnClickSkill(const Ptr<UserMountMonsterModel>& monster, const Ptr<PlayerSkillInfo>& skill);
     void OnShowDetail(const Ptr<UserMountMonsterModel>& monster);
     void OnToggleFavorite(const Ptr<UserMountMonsterModel>& monster);

@@ -1,0 +1,106 @@
+#include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
+
+#include "data/battle/BattleRecords.h"
+#include "data/breeding/BreedingRecords.h"
+#include "data/farm/UserFarmRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
+#include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
+#include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/lists/abilities/AbilityListViewModel.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
+#include "support/engine/OffScreen.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A father whose abilities sit in the first and third slots, the rarer one last, with an empty slot between them.
+struct BreedingMountMonsterAssignSceneTest : testing::Test {
+    BreedingMountMonsterAssignSceneTest() {
+        server.SetStartState("veteran");
+        StartScreens();
+        userId = SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, Monster, PlayableCharacter, Character});
+        assets = StartAssets();
+        const auto coefficients = Make<CombatPowerCoefficientModel>();
+        coefficients->HpCoefficient = 1;
+        coefficients->Correction = 1;
+        Database::I().SetCombatPowerCoefficient(coefficients);
+        Store<PassiveSkillModel>(R"({"PassiveSkillId": 9811, "Name": "Swift Step", "Rarity": 1})");
+        Store<PassiveSkillModel>(R"({"PassiveSkillId": 9812, "Name": "Iron Hide", "Rarity": 3})");
+        const Ptr<MountMonsterModel> kind =
+            Database::I().MountMonsters().Find([](const auto& master) { return master->Grade == 1; });
+        EXPECT_TRUE(kind);
+        Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "father", "UserId": ")" + userId +
+                                     R"(", "MountMonsterId": )" + std::to_string(kind ? kind->MountMonsterId : 0) +
+                                     R"(, "Gender": 1, "IsBreedingAvailable": true,
+            "PassiveSkills": [{"Rarity": 1, "PassiveSkillId": 9811}, {"Rarity": 0, "PassiveSkillId": 0},
+                              {"Rarity": 3, "PassiveSkillId": 9812}]})");
+        model =
+            Make<BreedingMountMonsterAssign>(Make<Breeding>(Make<FarmBreedingDataSetModel>()), Breeding::Location::Left,
+                                             false, BreedingMountMonsterAssign::MAX_GRADE);
+    }
+
+    /// The father, among the veteran's males.
+    Ptr<FarmSelectableMountMonsterInfo> Father() const {
+        for (const auto& entry : model->SortedInfoList())
+            if (entry->Info && std::string_view(entry->Info->UserMountMonster->UserMountMonsterId) == "father")
+                return entry;
+        return nullptr;
+    }
+
+    TestServer server;
+    Handle<ResourceManager> assets;
+    std::string userId;
+    Ptr<BreedingMountMonsterAssign> model;
+    OffScreen screen;
+};
+
+// The shown father's abilities list the rarer first; a tap opens the detail over his filled slots in slot order, at
+// the tapped ability, and closing it gives the list back.
+TEST_F(BreedingMountMonsterAssignSceneTest, TappingAnAbilityOpensItsDetailAmongTheFilledSlots) {
+    const auto scene = PushScreen<BreedingMountMonsterAssignScene>(Value(model));
+    SettleScreens();
+    const auto father = Father();
+    ASSERT_TRUE(father);
+    ASSERT_TRUE(model->OnClickThumbnail(father));
+    const auto abilities = scene->ViewModel()->Ability()->Abilities().ToArray();
+    ASSERT_EQ(abilities.size(), 2u);
+
+    struct Case {
+        std::size_t tapped;
+        int32_t skillId;
+        int index;
+    };
+    for (const Case test : {Case{0, 9812, 1}, Case{1, 9811, 0}}) {
+        scene->ViewModel()->Ability()->ClickAbility(abilities[test.tapped]);
+        SettleScreens();
+        const auto detail = TopScreen().As<PassiveSkillDetailPopScene>();
+        ASSERT_TRUE(detail) << "tapped " << test.tapped;
+        const auto& infos = detail->Param()->Infos;
+        ASSERT_EQ(infos.size(), 2u) << "the empty slot is left out";
+        EXPECT_EQ(infos[0]->Skill->PassiveSkillId, 9811);
+        EXPECT_EQ(infos[1]->Skill->PassiveSkillId, 9812);
+        EXPECT_EQ(detail->Param()->Index, test.index) << "tapped " << test.tapped;
+        EXPECT_EQ(infos[static_cast<std::size_t>(detail->Param()->Index)]->Skill->PassiveSkillId, test.skillId);
+        PressKey(Key::Escape);
+        SettleScreens();
+        EXPECT_EQ(TopScreen(), scene);
+    }
+}
+
+} // namespace
+} // namespace Velk
