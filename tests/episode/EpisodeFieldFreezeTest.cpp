@@ -309,11 +309,12 @@ TEST_F(EpisodeFieldFreezeTest, TheEffectAndVoiceCommandsSoundOnlyWhenPlayedAndTh
                 if (pushed != mixerBefore)
                     SoundManager::ExitSceneType(pushed, 0);
             RunSeconds(1.5);
-            // Skipped, the voice's load is given back at the close; a sound effect stays loaded for the next.
-            if (skip)
-                EXPECT_LE(sound.OpenBundleCount(), openBefore) << "the load is given back at the close";
-            else if (each.keepsItsLoad)
+            // The voice's load is given back at the close, played or skipped, once the voice has ended; a sound
+            // effect stays loaded for the next.
+            if (each.keepsItsLoad && !skip)
                 EXPECT_EQ(sound.OpenBundleCount(), openBefore + 1);
+            else
+                EXPECT_EQ(sound.OpenBundleCount(), openBefore) << "the load is given back at the close";
             ASSERT_EQ(MixerTop(), mixerBefore);
         }
     }

@@ -6,7 +6,15 @@
 
 namespace Nivora::Sound {
 
+namespace {
+
 constexpr int VOICE_POOL_CAPACITY = 16;
+
+auto IsVoice(int32_t cardId, int32_t voiceNo) {
+    return [=](const Ptr<VoiceData>& voice) { return voice->Key0 == cardId && voice->Key1 == voiceNo; };
+}
+
+} // namespace
 
 void VoiceHelper::Initialize(const Handle<Transform>& rootTransform, Ptr<Velk::SoundResourceManager> resourceManager) {
     m_SoundResourceManager = std::move(resourceManager);
@@ -55,11 +63,18 @@ void VoiceHelper::Load(int32_t cardId, int32_t voiceNo, const Velk::SoundLoadCal
 }
 
 void VoiceHelper::UnLoad(int32_t cardId, int32_t voiceNo) {
-    const auto entry = std::ranges::find_if(
-        m_LoadVoiceData, [=](const Ptr<VoiceData>& voice) { return voice->Key0 == cardId && voice->Key1 == voiceNo; });
+    const auto entry = std::ranges::find_if(m_LoadVoiceData, IsVoice(cardId, voiceNo));
     if (entry == m_LoadVoiceData.end())
         return;
+    const Ptr<VoiceData> voice = *entry;
     m_LoadVoiceData.erase(entry);
+    if (IsLoaded(cardId, voiceNo))
+        return;
+    // A voice still playing keeps its data; its bundle goes once the voice has ended.
+    if (!voice->ShouldRelease()) {
+        m_ReleaseWhenEnded.push_back(voice);
+        return;
+    }
     m_SoundResourceManager->ReleaseVoice(cardId, voiceNo);
 }
 
@@ -69,8 +84,28 @@ void VoiceHelper::UnLoad(std::span<const Velk::VoiceId> voiceIds) {
 }
 
 void VoiceHelper::UnLoadAll() {
-    for (const Ptr<VoiceData>& voice : std::exchange(m_LoadVoiceData, {}))
+    for (const Ptr<VoiceData>& voice : std::exchange(m_LoadVoiceData, {})) {
+        if (voice->ShouldRelease())
+            m_SoundResourceManager->ReleaseVoice(voice->Key0, voice->Key1);
+        else if (std::ranges::find(m_ReleaseWhenEnded, voice) == m_ReleaseWhenEnded.end())
+            m_ReleaseWhenEnded.push_back(voice);
+    }
+}
+
+bool VoiceHelper::IsLoaded(int32_t cardId, int32_t voiceNo) const {
+    return std::ranges::any_of(m_LoadVoiceData, IsVoice(cardId, voiceNo));
+}
+
+void VoiceHelper::ReleaseEnded() {
+    std::erase_if(m_ReleaseWhenEnded, [this](const Ptr<VoiceData>& voice) {
+        // Loaded again meanwhile: the new load's unload gives it back.
+        if (IsLoaded(voice->Key0, voice->Key1))
+            return true;
+        if (!voice->ShouldRelease())
+            return false;
         m_SoundResourceManager->ReleaseVoice(voice->Key0, voice->Key1);
+        return true;
+    });
 }
 
 void VoiceHelper::PlayVoice(int32_t cardId, int32_t voiceNo, int channel) {
@@ -82,6 +117,12 @@ void VoiceHelper::PlayVoice(int32_t cardId, int32_t voiceNo, const Vector3& posi
         if (data && holder && IsChannel(channel))
             m_SoundObjectChannels[channel].Play(data, holder, position);
     };
+    // A preloaded voice plays from its load: its unload is the one that gives it back.
+    if (m_SoundResourceManager && IsLoaded(cardId, voiceNo)) {
+        m_SoundResourceManager->LoadVoice(cardId, voiceNo)
+            ->ObserveSuccess(this, [play](const Velk::LoadedSound& loaded) { play(loaded.Data, loaded.Holder); });
+        return;
+    }
     Load(cardId, voiceNo, {this, play});
 }
 
@@ -93,6 +134,8 @@ void VoiceHelper::StopAll() {
 void VoiceHelper::OnLateUpdate() {
     for (SoundObjectChannel& channel : m_SoundObjectChannels)
         channel.OnLateUpdate();
+    if (!m_ReleaseWhenEnded.empty())
+        ReleaseEnded();
     if (m_doesSetMixer || !m_AudioMixerController)
         return;
     if (const auto group = m_AudioMixerController->GetGroup(Velk::AudioMixerController::GroupTypes::Voice))

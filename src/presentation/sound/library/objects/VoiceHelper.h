@@ -26,12 +26,12 @@ public:
 
     /// Calls back with none and none when the load fails.
     void Load(int32_t cardId, int32_t voiceNo, const Velk::SoundLoadCallback& callBack = nullptr);
-    /// Forgets one load of the voice, and unloads it if nobody holds it.
+    /// Forgets one load of the voice; once no load is left it is unloaded, when it has ended if it is playing.
     void UnLoad(int32_t cardId, int32_t voiceNo);
     void UnLoad(std::span<const Velk::VoiceId> voiceIds);
     void UnLoadAll();
 
-    /// An unknown channel plays nothing.
+    /// An unknown channel plays nothing. A voice not loaded first is loaded, and stays loaded until unloaded.
     void PlayVoice(int32_t cardId, int32_t voiceNo, int channel = 0);
     void PlayVoice(int32_t cardId, int32_t voiceNo, const Vector3& position, int channel = 0);
     void StopAll();
@@ -39,6 +39,8 @@ public:
 
 private:
     bool IsChannel(int channel) const { return channel >= 0 && channel < ChannelCount(); }
+    bool IsLoaded(int32_t cardId, int32_t voiceNo) const;
+    void ReleaseEnded();
 
     Ptr<Velk::SoundResourceManager> m_SoundResourceManager;
     Ptr<SoundObjectPool> m_ObjectPool;
@@ -47,6 +49,8 @@ private:
     std::array<SoundObjectChannel, SOUND_OBJECT_CHANNEL_COUNT> m_SoundObjectChannels;
     /// One entry for each load.
     std::vector<Ptr<VoiceData>> m_LoadVoiceData;
+    /// Unloaded while playing.
+    std::vector<Ptr<VoiceData>> m_ReleaseWhenEnded;
 };
 
 } // namespace Nivora::Sound
