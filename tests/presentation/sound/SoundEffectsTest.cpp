@@ -208,13 +208,40 @@ TEST_F(SoundEffectsTest, AVoiceCutsOffItsChannelPlaysAtItsSquaredScaleAndCanThen
     SoundManager::UnLoadVoice(7, 1);
     EXPECT_EQ(OpenBundleCount(), 2);
 
+    // Unloaded while it played, the first goes once the second has cut it off.
     SoundManager::PlayVoice(7, 2, 2);
     EXPECT_EQ(LevelAfter(0.1), LEVEL / 4);
     EXPECT_EQ(first->RefCount(), 0);
+    EXPECT_EQ(OpenBundleCount(), 1);
     SoundManager::StopVoiceAll();
     SoundManager::UnLoadVoiceAll();
-    EXPECT_EQ(OpenBundleCount(), 1);
-    Manager->ReleaseAll();
+    EXPECT_EQ(OpenBundleCount(), 0);
+}
+
+// A voice loaded first plays from that load, so its one unload gives the bundle back, also when it is unloaded while
+// it plays; a voice loaded twice stays until its second unload.
+TEST_F(SoundEffectsTest, APreloadedVoiceIsGivenBackByItsUnloadOnceItHasPlayed) {
+    AddVoice(7, 1, LEVEL);
+    SoundManager::PreloadVoice(7, 1);
+    EXPECT_EQ(LevelAfter(0.1), 0) << "loaded, not played";
+    SoundManager::PlayVoice(7, 1);
+    EXPECT_EQ(LevelAfter(0.1), LEVEL);
+    SoundManager::UnLoadVoice(7, 1);
+    EXPECT_EQ(OpenBundleCount(), 1) << "it plays on";
+    EXPECT_EQ(LevelAfter(0.1), LEVEL);
+    SoundManager::StopVoiceAll();
+    LevelAfter(0.1);
+    EXPECT_EQ(OpenBundleCount(), 0);
+
+    SoundManager::PreloadVoice(7, 1);
+    SoundManager::PreloadVoice(7, 1);
+    LevelAfter(0.1);
+    SoundManager::PlayVoice(7, 1);
+    SoundManager::UnLoadVoice(7, 1);
+    SoundManager::StopVoiceAll();
+    LevelAfter(0.1);
+    EXPECT_EQ(OpenBundleCount(), 1) << "one load is left";
+    SoundManager::UnLoadVoice(7, 1);
     EXPECT_EQ(OpenBundleCount(), 0);
 }
 
