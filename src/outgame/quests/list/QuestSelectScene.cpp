@@ -1,9 +1,11 @@
 #include "outgame/quests/list/QuestSelectScene.h"
 
+#include "app/dialogs/CommonDialogParam.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/systemui/UIManager.h"
 #include "data/quests/QuestModel.h"
+#include "engine/core/format/Format.h"
 #include "ingame/quests/QuestManager.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
@@ -51,7 +53,7 @@ void QuestSelectScene::Setup() {
     m_Items = CreateSortedList(param ? param->Quests : std::vector<Ptr<QuestModel>>{});
     m_SelectViewModel = Manage(Make<QuestSelectViewModel>());
     m_SelectViewModel->Setup(m_Items, GroupName(param ? param->Rank : 0), false, QuestDifficulty::Normal, false);
-    m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickItem(frame); }};
+    m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickFrame(frame); }};
     m_SelectViewModel->OnClickDepartureQuest = {this,
                                                 [this](const Ptr<QuestModel>& quest) { OnClickDepartureQuest(quest); }};
     ConnectListButtons();
@@ -59,6 +61,17 @@ void QuestSelectScene::Setup() {
     SetupDetailPopup(DETAIL_LAYOUT, DETAIL_PRIORITY);
     if (!m_Items.empty())
         Select(ItemToSelect(0));
+}
+
+void QuestSelectScene::OnClickFrame(const Ptr<QuestFrameViewModel>& frame) {
+    // A locked quest of a plain list only tells what opens it; the selection stays where it was.
+    if (frame && frame->Item() && frame->Item()->Model->State == QuestState::Locked) {
+        CommonDialogParam::Ok(
+            "", Format(TextHolder::SystemTxt(TextIdSystem::LockedRankQuestDialog), frame->Item()->Model->Name))
+            ->Show();
+        return;
+    }
+    OnClickItem(frame);
 }
 
 void QuestSelectScene::OnClickDepartureQuest(const Ptr<QuestModel>& quest) {

@@ -49,6 +49,7 @@ private:
     VELK_REFLECT(QuestSelectScene);
 
     void Setup();
+    void OnClickFrame(const Ptr<QuestFrameViewModel>& frame);
     void OnClickDepartureQuest(const Ptr<QuestModel>& quest);
 };
 

@@ -71,6 +71,30 @@ TEST_F(QuestSelectSceneTest, TheFirstQuestOfTheSortedListIsSelectedAndALockedOne
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(QuestSelectSceneTest, TappingALockedQuestTellsWhatOpensItAndKeepsTheSelection) {
+    const Handle<QuestSelectScene> list = Open(0, false);
+    ASSERT_TRUE(list && list->SelectViewModel());
+    const Ptr<QuestSelectViewModel> select = list->SelectViewModel();
+    const Ptr<QuestFrameViewModel> open = select->GetItemViewModel(list->Param()->Quests[2]);
+    const Ptr<QuestFrameViewModel> locked = select->GetItemViewModel(list->Param()->Quests[1]);
+    ASSERT_TRUE(open && locked);
+
+    select->ClickItem(open);
+    SettleScreens();
+    ASSERT_EQ(select->SelectedQuest()->QuestId, 100200003);
+    EXPECT_TRUE(open->Item()->Selected());
+
+    select->ClickItem(locked);
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("Frame/Body/Message"), "Clear \"Locked\" to unlock.");
+    EXPECT_EQ(select->SelectedQuest()->QuestId, 100200003) << "the locked quest is not selected";
+    EXPECT_FALSE(locked->Item()->Selected());
+    EXPECT_TRUE(open->Item()->Selected());
+    Tap(FindUI("Frame/Buttons/Submit"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(list));
+}
+
 TEST_F(QuestSelectSceneTest, OpenedFromTheHomeItsHomeButtonIsOffAndItsHomeEventClosesIt) {
     const Handle<QuestSelectScene> list = Open(0, true);
     ASSERT_TRUE(list);
