@@ -1,6 +1,5 @@
 #include "outgame/quests/detail/QuestDetailPopupViewModel.h"
 
-#include "assets/AssetPath.h"
 #include "data/enemies/EnemyThumbnailModel.h"
 #include "data/quests/QuestModel.h"
 #include "data/stages/QuestStageRecords.h"
@@ -19,7 +18,9 @@ void PopEnemyListViewModel::Setup(const PopEnemyListModel& group) {
     m_Enemies.Clear();
     for (const Ptr<EnemyThumbnailModel>& enemy : group.EnemyThumbnails) {
         const auto thumbnail = Make<ThumbnailViewModel>();
-        thumbnail->SetupSimple(AssetPath::MonsterIcon::NameData(enemy->IconId), ThumbnailFrameType::Empty);
+        // As the monster dictionary knows it: an enemy not met yet shows no picture, one only seen its shadow.
+        if (enemy)
+            thumbnail->Setup(enemy, true);
         m_Enemies.Add(thumbnail);
     }
 }
