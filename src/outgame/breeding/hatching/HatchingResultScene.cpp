@@ -61,10 +61,9 @@ void HatchingResultScene::OnCompleteDestroyScene() {
 
 bool HatchingResultScene::OnDetailMonster(const Value& param) {
     m_IsHideUIOnPause = true;
-    const Ptr<DetailPopParameterMountMonster>* found = param.TryGet<Ptr<DetailPopParameterMountMonster>>();
-    if (!IsActive() || !found || !*found)
+    const auto detail = param.AsOr<Ptr<DetailPopParameterMountMonster>>(nullptr);
+    if (!IsActive() || !detail)
         return false;
-    const Ptr<DetailPopParameterMountMonster>& detail = *found;
     const Ptr<MountMonsterInfo> shown = detail->Info();
     const std::string shownId =
         shown && shown->UserMountMonster ? std::string(shown->UserMountMonster->UserMountMonsterId) : std::string();

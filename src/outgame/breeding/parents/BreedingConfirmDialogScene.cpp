@@ -5,9 +5,11 @@
 #include "app/sceneui/UIInstance.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
+#include "ingame/flow/InGameScene.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
 #include "outgame/breeding/parents/BreedingConfirmViewModel.h"
 #include "outgame/breeding/top/BreedingScene.h"
+#include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 
 namespace Velk {
@@ -27,6 +29,7 @@ bool PassesRule(bool canBreed, const WireArray<int64_t>& specialParents, int64_t
 
 VELK_REGISTER(BreedingConfirmDialogScene) {
     VELK_SCENE_EVENT(PartyDetailPopupSceneMountMonster::Event::UpdateNickName, OnUpdateNickName);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopMountMonster, OnDetailMonster);
 }
 
 bool BreedingConfirmDialogScene::IsAllowedParents(const IBreedingController& controller) {
@@ -136,6 +139,13 @@ void BreedingConfirmDialogScene::OnClickCancel() {
 bool BreedingConfirmDialogScene::OnUpdateNickName() {
     if (m_ViewModel && m_Controller)
         SetupViewModel();
+    return false;
+}
+
+bool BreedingConfirmDialogScene::OnDetailMonster(const Value& param) {
+    const auto detail = param.AsOr<Ptr<DetailPopParameterMountMonster>>(nullptr);
+    if (IsActive() && detail)
+        detail->isExistFavorite = false;
     return false;
 }
 

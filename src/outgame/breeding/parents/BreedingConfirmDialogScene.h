@@ -44,6 +44,8 @@ private:
     /// Leaves the breeding for teaching that parent, with the pair kept for the way back.
     void ToSkillTraining(const Ptr<UserMountMonsterModel>& parent);
     bool OnUpdateNickName();
+    /// A monster's detail opened over the dialog offers no favourite mark: the pair was checked for favourites.
+    bool OnDetailMonster(const Value& param);
 
     Ptr<IBreedingController> m_Controller;
     Ptr<SimpleModel<FriendBreedingUserState>> m_State = Make<SimpleModel<FriendBreedingUserState>>();

@@ -254,10 +254,9 @@ std::vector<Ptr<FarmSelectableMountMonsterInfo>> BreedingMountMonsterAssignScene
 }
 
 bool BreedingMountMonsterAssignScene::OnDetailMonster(const Value& param) {
-    const Ptr<DetailPopParameterMountMonster>* found = param.TryGet<Ptr<DetailPopParameterMountMonster>>();
-    if (!IsActive() || !found || !*found)
+    const auto detail = param.AsOr<Ptr<DetailPopParameterMountMonster>>(nullptr);
+    if (!IsActive() || !detail)
         return false;
-    const Ptr<DetailPopParameterMountMonster> detail = *found;
     MountMonsterChoice::PageThrough(*detail, ShownMonsters());
     detail->OnComplete = {this, [this] { m_ViewModel->UpdateAllFavorite(); }};
     return false;

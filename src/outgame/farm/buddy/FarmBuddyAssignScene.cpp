@@ -174,10 +174,9 @@ std::vector<Ptr<FarmSelectableMountMonsterInfo>> FarmBuddyAssignScene::ShownMons
 }
 
 bool FarmBuddyAssignScene::OnDetailMonster(const Value& param) {
-    const Ptr<DetailPopParameterMountMonster>* found = param.TryGet<Ptr<DetailPopParameterMountMonster>>();
-    if (!IsActive() || !found || !*found)
+    const auto detail = param.AsOr<Ptr<DetailPopParameterMountMonster>>(nullptr);
+    if (!IsActive() || !detail)
         return false;
-    const Ptr<DetailPopParameterMountMonster> detail = *found;
     const Ptr<MountMonsterInfo> shownInfo = detail->Info();
     const std::string shownId = MountMonsterChoice::IdOf(shownInfo ? shownInfo->UserMountMonster : nullptr);
     if (const Ptr<FarmSelectableMountMonsterInfo> shown = MountMonsterChoice::PageThrough(*detail, ShownMonsters()))

@@ -78,10 +78,10 @@ Ptr<FarmSelectableMountMonsterInfo> PageThrough(DetailPopParameterMountMonster& 
 
 Ptr<FarmSelectableMountMonsterInfo> LastSelected(const Value& param,
                                                  const std::vector<Ptr<FarmSelectableMountMonsterInfo>>& listed) {
-    const Ptr<MountMonsterInfo>* info = param.TryGet<Ptr<MountMonsterInfo>>();
-    if (!info || !*info || !(*info)->UserMountMonster)
+    const auto info = param.AsOr<Ptr<MountMonsterInfo>>(nullptr);
+    if (!info || !info->UserMountMonster)
         return nullptr;
-    const std::string id = IdOf((*info)->UserMountMonster);
+    const std::string id = IdOf(info->UserMountMonster);
     for (const Ptr<FarmSelectableMountMonsterInfo>& entry : listed)
         if (IdOf(entry->Info->UserMountMonster) == id)
             return entry;

@@ -1,5 +1,6 @@
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
 
+#include "app/scenes/AppGameSceneManager.h"
 #include "data/battle/BattleRecords.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/farm/UserFarmRecords.h"
@@ -7,11 +8,15 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "ingame/flow/InGameScene.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/abilities/AbilityListViewModel.h"
+#include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
+#include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -100,6 +105,38 @@ TEST_F(BreedingMountMonsterAssignSceneTest, TappingAnAbilityOpensItsDetailAmongT
         SettleScreens();
         EXPECT_EQ(TopScreen(), scene);
     }
+}
+
+// A detail opened from the list pages through the listed monsters from the one shown; paging there and closing it
+// leaves the last one shown chosen in the list.
+TEST_F(BreedingMountMonsterAssignSceneTest, TheDetailPagesThroughTheListAndHandsBackTheLastShown) {
+    const auto scene = PushScreen<BreedingMountMonsterAssignScene>(Value(model));
+    SettleScreens();
+    const auto father = Father();
+    ASSERT_TRUE(father);
+    const auto& listed = model->SortedInfoList();
+    ASSERT_GE(listed.size(), 2u) << "the veteran's males besides the father";
+    const auto position = std::ranges::find(listed, father) - listed.begin();
+
+    const auto detail = Make<DetailPopParameterMountMonster>();
+    detail->SetInfo(Make<MountMonsterInfo>(father->Info->UserMountMonster));
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(detail));
+    ASSERT_TRUE(detail->infoList) << "the list filled the detail's pages";
+    ASSERT_EQ(detail->infoList->size(), listed.size());
+    EXPECT_EQ(detail->initialIndex, position);
+    EXPECT_EQ((*detail->infoList)[static_cast<std::size_t>(position)]->UserMountMonster,
+              father->Info->UserMountMonster);
+    SettleScreens();
+    while (TopScreen() != scene) {
+        PressKey(Key::Escape);
+        SettleScreens();
+    }
+
+    const auto other = listed[position == 0 ? 1 : 0];
+    AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneMountMonster::Event::LastSelectedMonster,
+                                       Value(Make<MountMonsterInfo>(other->Info->UserMountMonster)));
+    EXPECT_EQ(model->SelectedMountMonster(), other->Info);
+    EXPECT_TRUE(other->IsSelect());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/flow/InGameScene.h"
 #include "net/endpoints/farm/BreedingApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/BreedingModels.h"
@@ -39,6 +40,7 @@
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/units/training/SkillTrainingTopScene.h"
 #include "support/engine/ExpectedErrors.h"
@@ -194,6 +196,28 @@ TEST_F(BreedingSceneTest, AFavouriteParentIsRefusedByItsNameAndThePairStays) {
     EXPECT_TRUE(FindUIText(name + " is a favorite and cannot be bred."));
     EXPECT_FALSE(TopScreen().As<BreedingConfirmDialogScene>());
     EXPECT_TRUE(breeding->ViewModel()->LeftTarget()->HasModel());
+}
+
+// A parent's detail opened over the confirmation offers no favourite mark; behind the confirmation it still does.
+TEST_F(BreedingSceneTest, ADetailOverTheConfirmationOffersNoFavouriteMark) {
+    const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
+    ASSERT_TRUE(breeding);
+    ASSERT_TRUE(TopScreen().As<BreedingConfirmDialogScene>());
+    const auto overConfirmation = Make<DetailPopParameterMountMonster>();
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(overConfirmation));
+    EXPECT_FALSE(overConfirmation->isExistFavorite);
+    Settle();
+    while (!TopScreen().As<BreedingConfirmDialogScene>() && !TopScreen().As<BreedingScene>()) {
+        PressKey(Key::Escape);
+        Settle();
+    }
+    ASSERT_TRUE(TopScreen().As<BreedingConfirmDialogScene>());
+    PressKey(Key::Escape);
+    Settle();
+    ASSERT_TRUE(TopScreen().As<BreedingScene>());
+    const auto overBreeding = Make<DetailPopParameterMountMonster>();
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(overBreeding));
+    EXPECT_TRUE(overBreeding->isExistFavorite);
 }
 
 TEST_F(BreedingSceneTest, ARefusedBreedingKeepsThePairForAnotherTry) {
