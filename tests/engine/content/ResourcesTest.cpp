@@ -2,6 +2,7 @@
 
 #include "Samples.h"
 #include "engine/content/JsonSerializer.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -189,6 +190,28 @@ TEST(Resources, RequestsFinishOnTheNextFrameUnlessTheirFileIsLoadedAlready) {
     EXPECT_FALSE(badAgain->IsDone());
     Testing::RunFrames();
     EXPECT_TRUE(badAgain->GetError().Is<ContentException>());
+}
+
+// A callback that keeps its request until the file arrives, as screens do, would keep both and all that the callback
+// holds for good if the process reset before the next frame: the reset lets go of a pending request's callbacks.
+TEST(Resources, ARequestPendingWhenTheProcessResetsFreesWhatItsCallbackKept) {
+    Resources::Add("Test/Late.json", "{}");
+    Ptr<AssetRequest> request = Resources::LoadAsync<SceneObject>("Test/Late");
+    ASSERT_FALSE(request->IsDone());
+    Ptr<Object> kept = Make<Object>();
+    const Weak<Object> keptWeak = kept;
+    const Weak<AssetRequest> requestWeak = request;
+    bool heard = false;
+    request->WhenDone([request, kept, &heard] { heard = true; });
+    request = nullptr;
+    kept = nullptr;
+    ASSERT_TRUE(keptWeak);
+
+    ResetProcess();
+    EXPECT_FALSE(keptWeak);
+    EXPECT_FALSE(requestWeak);
+    Testing::RunFrames();
+    EXPECT_FALSE(heard);
 }
 
 TEST(Resources, WhatIsLoadedAlreadyIsFoundInAnyCaseWithoutReadingAFile) {

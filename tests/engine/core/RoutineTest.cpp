@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Recycled.h"
 #include "engine/core/WorkerPool.h"
 #include "support/engine/ExpectedErrors.h"
@@ -301,6 +302,35 @@ TEST(WorkerPool, ResultsAndExceptionsArriveOnTheMainThread) {
     EXPECT_FALSE(answer->Result());
     EXPECT_TRUE(doneOnMainThread);
     EXPECT_THROW(failure->Result(), IoException);
+}
+
+// A job whose callback keeps the job itself, pending when the process resets, is freed with what it holds, whether it
+// was still queued or had ended without being handed back; one that is done meanwhile is left as it was.
+TEST(WorkerPool, JobsPendingWhenTheProcessResetsAreFreedWithTheirCallbacks) {
+    const auto done = WorkerPool::Run([] {});
+    bool heard = false;
+    done->WhenDone([&heard] { heard = true; });
+    WorkerPool::WaitUntilIdle();
+    RunFrames();
+    ASSERT_TRUE(heard);
+
+    Ptr<Object> kept = Make<Object>();
+    const Weak<Object> keptWeak = kept;
+    std::vector<Weak<JobBase>> pending;
+    const auto keepItself = [&](const Ptr<JobBase>& job) {
+        job->WhenDone([job, kept] {});
+        pending.emplace_back(job);
+    };
+    for (int job = 0; job < 3; ++job)
+        keepItself(WorkerPool::Run([job] { return job; }));
+    WorkerPool::WaitUntilIdle();
+    keepItself(WorkerPool::Run([] {}));
+    kept = nullptr;
+
+    ResetProcess();
+    EXPECT_FALSE(keptWeak);
+    EXPECT_TRUE(std::ranges::none_of(pending, [](const Weak<JobBase>& job) { return bool(job); }));
+    EXPECT_TRUE(done->IsDone());
 }
 
 // The main thread makes and frees each job, so that its recycled blocks come back to it: however many jobs have run,
