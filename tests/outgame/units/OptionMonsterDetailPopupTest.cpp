@@ -65,6 +65,9 @@ TEST_F(OptionMonsterDetailPopupTest, ItShowsTheMonsterShownAndPagesThroughTheLis
     EXPECT_TRUE(viewModel->IsActivePaging());
     const std::string second = viewModel->MiniMonsterSkill()->SkillName();
     EXPECT_FALSE(second.empty());
+    ASSERT_TRUE(viewModel->MiniMonsterSkill()->Thumbnail()->AdditionalInfo());
+    EXPECT_EQ(viewModel->MiniMonsterSkill()->Thumbnail()->AdditionalInfo()->Text(), "-")
+        << "a companion's thumbnail in its detail says no level";
     screen.Screenshot("option-monster-detail");
     Dispatch(PartyDetailPopupSceneEvent::Next);
     EXPECT_EQ(popup->CurrentIndex(), 0) << "past the last comes the first";

@@ -276,6 +276,13 @@ TEST_F(PartyUnitDetailTest, FlickFramesFollowTheSlotsAndTheFirstSkillStartsSelec
     const Ptr<SkillFrameViewModel> forward = flick->Frame(ComboCommandType::FlickForward);
     EXPECT_TRUE(forward->Selected());
     EXPECT_EQ(flick->SelectedFlickSkill()->SkillName(), forward->Name());
+    // The frame stands for the selectable: the character's and the mount monster's parts, and their sum.
+    EXPECT_EQ(forward->Model, flick->CurrentSkill());
+    const Ptr<PlayerSkillInfo> first = flick->CurrentSkill()->Info();
+    EXPECT_EQ(forward->SubLevel(), first->CharaSkillLevel());
+    EXPECT_EQ(forward->SubLevel2(), first->MoumonSkillLevel());
+    EXPECT_EQ(forward->TotalLevel(), first->Level());
+    EXPECT_EQ(forward->Level(), first->Level());
 
     // A tap on another frame moves the selection and the detail to it, and reports its skill.
     Ptr<PlayerSkillInfo> reported;

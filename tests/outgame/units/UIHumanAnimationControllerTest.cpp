@@ -69,5 +69,14 @@ TEST_F(IdleClipLoad, AClipThatLoadsPlaysAtOnceAndOneThatFailsLeavesTheCharacterU
     controller->Dispose();
 }
 
+TEST_F(IdleClipLoad, AControllerLetGoHandsTheCharacterBack) {
+    ASSERT_TRUE(human);
+    ASSERT_TRUE(Animate(R"({"CharacterProfileId": 1, "Gender": 1, "BodyShape": 1})"));
+    const Ptr<CharacterAnimationClipPlayer> player = controller->ClipPlayer();
+    ASSERT_TRUE(player->IsUsing());
+    controller = nullptr;
+    EXPECT_FALSE(player->IsUsing()) << "the idle ends with the controller, not with the character";
+}
+
 } // namespace
 } // namespace Velk

@@ -17,6 +17,8 @@ struct CharacterProfileModel;
 /// leaves the character as it was.
 class UIHumanAnimationController final : public Object, public IDisposable {
 public:
+    ~UIHumanAnimationController() override { Dispose(); }
+
     /// "pm_00_NN_ui_idle_lp" for a male profile, "pf_00_NN_ui_idle_lp" for any other, NN its body shape.
     static AssetPath::AssetPathData CreateAssetPath(const CharacterProfileModel& profile);
 

@@ -144,13 +144,8 @@ Ptr<SkillFrameViewModel> PartyUnitDetailFlickViewModel::AddSkill(const Ptr<Playe
                                                                  std::vector<Ptr<PlayerSkillInfo>>& infos) {
     const Ptr<PlayerSkillInfo>& info = selectable->Info();
     const auto frame = Make<SkillFrameViewModel>();
-    frame->Model = info->Skill;
-    if (info->Level() == LONG_TAP_LEVEL)
-        frame->Setup(*info->Skill);
-    else if (info->IsTotalLevel())
-        frame->Setup(*info->Skill, info->CharaSkillLevel(), info->MoumonSkillLevel());
-    else
-        frame->Setup(*info->Skill, info->Level(), 0);
+    // The frame shows both level parts and their total, and follows the selectable's selection.
+    frame->Setup(selectable);
     frame->OnClick.Add(this, [this, selectable] { OnSelectSkill(selectable); });
     m_Entries.emplace_back(selectable, frame);
     if (infos.empty()) {

@@ -113,8 +113,10 @@ void OpmonSkillViewModel::Setup(const IHasOptionMonsterDetail& detail) {
     const Ptr<OptionMonsterModel> master = detail.OptionMonster();
     const Ptr<OptionMonsterSkillModel> skill = master ? master->OptionMonsterSkill() : nullptr;
     const Ptr<OptionMonsterSkillStatusModel> status = skill ? skill->SkillStatus(detail.LimitBreakStep()) : nullptr;
-    if (master)
+    if (master) {
         Thumbnail()->SetupItemThumbnail(*master);
+        Thumbnail()->SetAdditonalText("-", /*iconActive=*/false, /*colorToggle=*/true);
+    }
     m_SkillName.Set(skill ? std::string(skill->Name) : std::string());
     m_CoolTimeSec.Set(status ? status->CoolTime : 0);
     m_MaxCharge.Set(status ? status->MaxCharge : 0);
