@@ -6,12 +6,14 @@
 #include "data/equipment/WeaponRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
+#include "outgame/breeding/details/MountMonsterDetailAbilityViewModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/party/PartyEditModel.h"
@@ -304,6 +306,25 @@ TEST_F(PartyUnitDetailTest, FlickFramesFollowTheSlotsAndTheFirstSkillStartsSelec
     for (const ComboCommandType input : {ComboCommandType::FlickForward, ComboCommandType::FlickLeft,
                                          ComboCommandType::FlickRight, ComboCommandType::FlickBack})
         EXPECT_FALSE(flick->IsActive(input));
+}
+
+TEST_F(PartyUnitDetailTest, AMountMonsterWithoutAbilitiesShowsNoneOfTheUnitBefore) {
+    Ptr<UserMountMonsterModel> withAbilities;
+    for (const Ptr<UserMountMonsterModel>& monster : Database::I().UserMountMonsters())
+        if (monster->UserId == userId && !monster->PassiveSkills.empty())
+            withAbilities = monster;
+    ASSERT_TRUE(withAbilities) << "the veteran has a mount monster with abilities";
+    const auto passive = Make<PartyUnitDetailPassiveViewModel_Outgame>();
+    passive->Setup(*Unit(R"("UserCharacterId": "{}-character", "UserMountMonsterId": ")" +
+                         std::string(withAbilities->UserMountMonsterId) + "\""));
+    EXPECT_EQ(passive->MoumonPassiveSkills()->Abilities().Count(),
+              static_cast<int32_t>(withAbilities->PassiveSkills.size()));
+
+    withAbilities->PassiveSkills.clear();
+    passive->Setup(*Unit(R"("UserCharacterId": "{}-character", "UserMountMonsterId": ")" +
+                         std::string(withAbilities->UserMountMonsterId) + "\""));
+    EXPECT_TRUE(passive->MoumonPassiveSkillActive()) << "the section still shows the mount monster";
+    EXPECT_EQ(passive->MoumonPassiveSkills()->Abilities().Count(), 0);
 }
 
 /// How many pixels of the renderer's picture a model covers, as the next frame draws it.

@@ -224,8 +224,8 @@ void PartyUnitDetailPassiveViewModel_Outgame::Setup(const PartyEditUnitModel& un
 void PartyUnitDetailPassiveViewModel_Outgame::Setup(const UserPartyUnitModel& unit) {
     m_MoumonPassiveSkillActive.Set(false);
     if (const Ptr<UserMountMonsterModel> mountMonster = unit.UserMountMonster()) {
-        if (!mountMonster->PassiveSkills.empty())
-            MoumonPassiveSkills()->Setup({mountMonster->PassiveSkills.begin(), mountMonster->PassiveSkills.end()}, {});
+        // A mount monster without abilities shows none, not those of the unit before.
+        MoumonPassiveSkills()->Setup({mountMonster->PassiveSkills.begin(), mountMonster->PassiveSkills.end()}, {});
         m_MoumonThumbnail.Get().As<ThumbnailViewModel>()->Setup(mountMonster, THUMBNAIL_TEXT);
         m_MoumonPassiveSkillActive.Set(true);
     }
