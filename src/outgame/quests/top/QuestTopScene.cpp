@@ -18,6 +18,7 @@
 #include "data/registry/UserManager.h"
 #include "engine/core/format/Format.h"
 #include "episode/EpisodeManager.h"
+#include "episode/EpisodeParameter.h"
 #include "framework/scene/SceneEvents.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/map/MapManager.h"
@@ -249,12 +250,24 @@ void QuestTopScene::ClickRankingQuest() {
         OpenRanking(false);
         return;
     }
-    EpisodeManager::I()->PlayEpisode(RANKING_QUEST_EPISODE, false,
-                                     {this, [this] {
-                                          if (const Handle<HomeController> home = TownHome())
-                                              home->ResetCurrentCameraImmediately();
-                                          OpenRanking(true);
-                                      }});
+    const auto episode = Make<EpisodeParameter>(RANKING_QUEST_EPISODE, false);
+    episode->SetTransition(EpisodeTransitionType::Fade);
+    // The screen stays dark past the story's end: the ranking fades itself in.
+    episode->OnAfterEpisode = {this, [](Ptr<EpisodeAfterParam> after) -> Routine {
+                                   if (after)
+                                       after->Episode.ImmediateKeepFade = true;
+                                   co_return;
+                               }};
+    StartRoutine(PlayRankingTutorialEpisode(episode));
+}
+
+Routine QuestTopScene::PlayRankingTutorialEpisode(Ptr<EpisodeParameter> episode) {
+    co_await EpisodeManager::I()->Play(std::move(episode));
+    if (UIManager::IsValid() && UIManager::I()->Fade())
+        UIManager::I()->Fade()->SetIsFadeOutKeep(false);
+    if (const Handle<HomeController> home = TownHome())
+        home->ResetCurrentCameraImmediately();
+    OpenRanking(true);
 }
 
 void QuestTopScene::OpenRanking(bool forceFadeIn) {

@@ -9,6 +9,7 @@
 
 namespace Velk {
 
+class EpisodeParameter;
 class QuestTopViewModel;
 class UIInstance;
 struct BadgeModel;
@@ -82,6 +83,7 @@ private:
     void ClickQuest(std::optional<QuestOpenParam> selected);
     void ClickRankingQuest();
     void OpenRanking(bool forceFadeIn);
+    Routine PlayRankingTutorialEpisode(Ptr<EpisodeParameter> episode);
     void OnClickCharacterQuest();
     void OnClickBanner(const Ptr<PickUpQuestGroupModel>& banner);
     Routine OpenCharacterQuestBanner(Ptr<PickUpQuestGroupModel> banner);

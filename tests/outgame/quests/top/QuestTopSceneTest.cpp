@@ -2,6 +2,8 @@
 
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "assets/AssetPath.h"
 #include "data/account/ProgressRecords.h"
 #include "data/boot/CommonResourceModel.h"
@@ -19,11 +21,13 @@
 #include "outgame/quests/character/CharacterQuestSelectScene.h"
 #include "outgame/quests/directions/FreeWalkQuestUnlockDirectionScene.h"
 #include "outgame/quests/rank/QuestRankGroupListScene.h"
+#include "outgame/quests/ranking/RankingQuestScenes.h"
 #include "outgame/quests/top/QuestTopViewModel.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/EpisodeStage.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
@@ -162,6 +166,37 @@ TEST_F(QuestTopSceneTest, TheEntriesFollowTheFlagsAsSoonAsTheyAreUpdated) {
     SettleScreens();
     EXPECT_TRUE(top->ViewModel()->IsCharacterQuestActive());
     EXPECT_TRUE(top->ViewModel()->IsRankingQuestActive());
+}
+
+// The ranking tutorial's story ends on a dark screen, kept so until the ranking fades itself in.
+TEST(QuestTopRankingTutorialTest, TheStoryBeforeTheFirstRankingKeepsTheScreenDarkUntilTheRankingOpens) {
+    TestServer server;
+    OffScreen screen;
+    EpisodeStage stage;
+    SignInNewPlayer();
+    PlayEveryEpisodeAsHeaderOnly(stage.manager);
+    if (!GameManager::IsValid())
+        SceneObject::Create("Game")->AddComponent<GameManager>();
+    const Ptr<TutorialController> tutorial = GameManager::I()->TutorialCtrl();
+    Store<UserFlagModel>(R"({"UserFlagId": "f54", "Type": 54, "Value": true})");
+    const auto param = Make<QuestTopScene::Parameter>();
+    PushScreen<QuestTopScene>(Value(param));
+    SettleNetwork();
+    SettleScreens();
+    const Handle<QuestTopScene> top = TopScreen().As<QuestTopScene>();
+    ASSERT_TRUE(top && top->ViewModel()->IsRankingQuestActive());
+    tutorial->SetTutorialTypes({TutorialType::RankingQuest});
+
+    std::optional<bool> keptDarkAtTheEnd;
+    const Subscription watch = stage.manager->onCompleteEpisode.Subscribe(
+        [&](const std::string&) { keptDarkAtTheEnd = UIManager::I()->Fade()->IsFadeOutKeep(); });
+    Tap(FindUI("Entries/RankingQuest"));
+    ASSERT_TRUE(RunUntilWithNetwork(
+        [&] { return TopScreen().As<RankingQuestTopScene>() || TopScreen().As<RankingQuestHistoryScene>(); }));
+    EXPECT_TRUE(stage.failed.empty());
+    EXPECT_EQ(stage.completed, std::vector<std::string>{"4_000_001_007"});
+    EXPECT_EQ(keptDarkAtTheEnd, true) << "the story does not fade the quest top back in at its end";
+    EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOutKeep()) << "the ranking is free to fade in";
 }
 
 TEST_F(QuestTopSceneTest, RankGroupUpdatesAndBadgesFromAboveChangeTheTopsAnswer) {
