@@ -35,13 +35,6 @@ using Category = SaleItemList::Category;
 
 constexpr Vector3 WEAPON_TURN{0, 0, 360};
 
-void ShowEntryState(ThumbnailViewModel& thumbnail, const ProvidableItemInfo& entry, bool selectable) {
-    thumbnail.SetSelect(selectable && entry.IsSelect);
-    thumbnail.SetSelectCount(selectable ? entry.SelectIndex : 0);
-    thumbnail.SetDefaultOverlay(selectable && entry.IsOverlay(), "", false);
-    thumbnail.UpdateFavorite();
-}
-
 } // namespace
 
 VELK_REGISTER(SaleItemListViewModel) {}
@@ -50,16 +43,8 @@ VELK_REGISTER(SaleItemSelectViewModel) {}
 
 Ptr<ThumbnailViewModel> CreateSaleThumbnail(const Ptr<ProvidableItemInfo>& entry, bool selectable) {
     const auto thumbnail = Make<ThumbnailViewModel>();
-    entry->SetupThumbnail(*thumbnail);
-    thumbnail->Model = entry;
-    ThumbnailViewModel* const shown = thumbnail.Get();
-    const Action<Ptr<ProvidableItemInfo>> follow{shown, [shown, selectable](const Ptr<ProvidableItemInfo>& changed) {
-                                                     ShowEntryState(*shown, *changed, selectable);
-                                                 }};
-    thumbnail->ModelBind(
-        entry, [follow](const Ptr<ProvidableItemInfo>& bound) { bound->onValueChanged.Add(follow); },
-        [follow](const Ptr<ProvidableItemInfo>& bound) { bound->onValueChanged.Remove(follow); });
-    ShowEntryState(*thumbnail, *entry, selectable);
+    thumbnail->Setup(entry, selectable);
+    thumbnail->UpdateFavorite();
     return thumbnail;
 }
 

@@ -43,6 +43,9 @@ class FarmMountMonsterInfo;
 class FarmSelectableCharacterInfo;
 class FarmSelectableMountMonsterInfo;
 class FarmSelectableOptionMonsterInfo;
+class FarmTrainingMonsterList;
+class BreedableMonsterList;
+class ProvidableItemInfo;
 class SelectableAccessoryInfo;
 class SelectableMountMonsterInfo;
 class SelectableOptionMonsterInfo;
@@ -175,6 +178,18 @@ public:
     /// focused, the cover with its reason.
     void Setup(const Ptr<FarmSelectableMountMonsterInfo>& entry, const std::string& additionalText,
                const Ptr<Object>& badgeStatus);
+    /// The same in the farm's training list, whose selection count, when a list is given, takes the cover off an
+    /// unselected entry once the selection is below its limit; the badge of the override when given, else of the
+    /// monster's farm assignment.
+    void Setup(const Ptr<FarmSelectableMountMonsterInfo>& entry, const Ptr<FarmTrainingMonsterList>& list,
+               const std::string& additionalText, const Ptr<Object>& overrideAssignBadgeStatus = nullptr);
+    /// An entry of a breeding parent list: the placeholder's cover follows whether the list lets it be chosen.
+    void Setup(const Ptr<FarmSelectableMountMonsterInfo>& entry, const Ptr<BreedableMonsterList>& list);
+    /// The selection number, then the mark, of a farm entry that changed.
+    void UpdateFarmMountMonsterInfo(const Ptr<FarmSelectableMountMonsterInfo>& entry);
+    /// Keeps the cover of an unselected entry only while it is on and the list's selection is at its limit; it never
+    /// puts the cover on.
+    void UpdateSelectedCount(const Ptr<FarmTrainingMonsterList>& list);
     /// A farm's character, with the badge of its party and skill-training marks.
     void Setup(const Ptr<FarmCharacterInfo>& info, const std::string& additionalText);
     /// An entry of a farm's character or companion selection list: the placeholder shows the unset look; a unit shows
@@ -224,6 +239,14 @@ public:
     void Setup(const Ptr<SelectableOptionMonsterInfo>& entry);
     void Setup(const Ptr<SelectableWeaponInfo>& entry);
     void Setup(const Ptr<SelectableAccessoryInfo>& entry);
+
+    /// An entry of a list that things are given up from; a selectable one is drawn again, with its mark and number,
+    /// whenever it changes.
+    void Setup(const Ptr<ProvidableItemInfo>& info, bool selectable);
+    /// The entry's picture, its count (red when the bag is over capacity) or "-", and its cover: under the badges when
+    /// the cover has no text.
+    void SetupProvidableItemInfoIcon(const Ptr<ProvidableItemInfo>& info);
+    void OnSelect(const Ptr<ProvidableItemInfo>& info);
 
     /// A target of an upgrade list: a character's or a companion's picture, its text, and its mark following its
     /// selection.
@@ -333,7 +356,6 @@ public:
 
 private:
     void SetText(const std::string& text);
-    void ShowSelection(const FarmSelectableMountMonsterInfo& entry);
     void SetDictionaryMarks(MonsterIndexStatus status);
     void SetupCurrency(int32_t symbol, ThumbnailFrameType frame, std::optional<int64_t> count);
     void SetupEgg(Rarity rarity);

@@ -15,6 +15,8 @@
 #include "outgame/farm/FarmAssignedStatus.h"
 #include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/farm/buddy/FarmTrainingMonsterList.h"
+#include "outgame/breeding/BreedableMonsterList.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterData.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "outgame/lists/infos/ModelInfos.h"
@@ -146,7 +148,31 @@ void ThumbnailViewModel::Setup(const Ptr<MountMonsterInfo>& info, const std::str
 
 void ThumbnailViewModel::Setup(const Ptr<FarmSelectableMountMonsterInfo>& entry, const std::string& additionalText,
                                const Ptr<Object>& badgeStatus) {
+    Setup(entry, Ptr<FarmTrainingMonsterList>(), additionalText, badgeStatus);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<FarmSelectableMountMonsterInfo>& entry,
+                               const Ptr<FarmTrainingMonsterList>& list, const std::string& additionalText,
+                               const Ptr<Object>& overrideAssignBadgeStatus) {
     Model = entry;
+    ModelBind(
+        entry,
+        [this](const Ptr<FarmSelectableMountMonsterInfo>& bound) {
+            bound->onValueChanged.Add(this, &ThumbnailViewModel::UpdateFarmMountMonsterInfo);
+        },
+        [this](const Ptr<FarmSelectableMountMonsterInfo>& bound) {
+            bound->onValueChanged.Remove(this, &ThumbnailViewModel::UpdateFarmMountMonsterInfo);
+        });
+    if (list) {
+        ModelBind(
+            list,
+            [this](const Ptr<FarmTrainingMonsterList>& bound) {
+                bound->onValueChanged.Add(this, &ThumbnailViewModel::UpdateSelectedCount);
+            },
+            [this](const Ptr<FarmTrainingMonsterList>& bound) {
+                bound->onValueChanged.Remove(this, &ThumbnailViewModel::UpdateSelectedCount);
+            });
+    }
     const Ptr<UserMountMonsterModel> monster = entry->Info ? entry->Info->UserMountMonster : nullptr;
     if (!monster) {
         SetupUnset();
@@ -155,12 +181,36 @@ void ThumbnailViewModel::Setup(const Ptr<FarmSelectableMountMonsterInfo>& entry,
     }
     SetupUserItemThumbnail(monster);
     SetText(additionalText);
-    SetAssignedBadge(badgeStatus);
-    const bool coverWithReason = !entry->CanFocus() && !entry->CanSelect();
-    SetDefaultOverlay(coverWithReason, coverWithReason ? entry->CantSelectDescription() : "", false);
-    ShowSelection(*entry);
-    entry->onValueChanged.Add(this,
-                              [this](const Ptr<FarmSelectableMountMonsterInfo>& changed) { ShowSelection(*changed); });
+    m_IsSelect.Set(entry->IsSelect());
+    m_SelectCount.Set(entry->Count());
+    SetAssignedBadge(overrideAssignBadgeStatus ? overrideAssignBadgeStatus : Ptr<Object>(entry->Info->AssignedStatus));
+    if (!m_IsGrowLimit.Get() && !entry->CanFocus())
+        SetDefaultOverlay(!entry->CanSelect(), entry->CantSelectDescription(), false);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<FarmSelectableMountMonsterInfo>& entry,
+                               const Ptr<BreedableMonsterList>& list) {
+    Setup(entry, Ptr<FarmTrainingMonsterList>(), ADDITIONAL_INFO_EMPTY, nullptr);
+    if (!entry->IsUnset() || !list)
+        return;
+    ModelBind(
+        list,
+        [this](const Ptr<BreedableMonsterList>& bound) {
+            bound->onChangeUnsetOverlay.Add(this, &ThumbnailViewModel::OnChangeDisplayOverlay);
+        },
+        [this](const Ptr<BreedableMonsterList>& bound) {
+            bound->onChangeUnsetOverlay.Remove(this, &ThumbnailViewModel::OnChangeDisplayOverlay);
+        });
+}
+
+void ThumbnailViewModel::UpdateFarmMountMonsterInfo(const Ptr<FarmSelectableMountMonsterInfo>& entry) {
+    m_SelectCount.Set(entry->Count());
+    m_IsSelect.Set(entry->IsSelect());
+}
+
+void ThumbnailViewModel::UpdateSelectedCount(const Ptr<FarmTrainingMonsterList>& list) {
+    const bool reached = list->SelectedCount() >= list->SelectMonsterLimit && !m_IsSelect.Get();
+    SetDefaultOverlay(m_IsDisplayOverlay.Get() && reached, "", false);
 }
 
 void ThumbnailViewModel::Setup(const Ptr<FarmMountMonsterInfo>& info, const std::string& additionalText,
@@ -236,11 +286,6 @@ void ThumbnailViewModel::UpdateFarmCharacterInfo(const Ptr<FarmSelectableCharact
 void ThumbnailViewModel::UpdateFarmOptionMonsterInfo(const Ptr<FarmSelectableOptionMonsterInfo>& entry) {
     m_SelectCount.Set(entry->Count());
     m_IsSelect.Set(entry->IsSelect());
-}
-
-void ThumbnailViewModel::ShowSelection(const FarmSelectableMountMonsterInfo& entry) {
-    m_IsSelect.Set(entry.IsSelect());
-    m_SelectCount.Set(entry.Count());
 }
 
 // Option monsters.

@@ -28,6 +28,13 @@ public:
     virtual int32_t Count() const = 0;
 };
 
+/// A stack entry that a bag holds only so many of.
+class IHasCapacityItemModelCount {
+public:
+    virtual ~IHasCapacityItemModelCount() = default;
+    virtual bool IsCapacityOver() const = 0;
+};
+
 /// One owned thing in a list that the player gives things up from (selling, consuming, discarding): its selection
 /// state, the answers its thumbnail and the screen's rules ask, and the warning flags that a sale counts.
 class ProvidableItemInfo : public Object {
@@ -49,10 +56,14 @@ public:
     virtual bool CanSale() const { return false; }
     /// Greyed out: it cannot be given up, or the list's limit is reached.
     virtual bool IsOverlay() const { return !CanSale() || m_IsSelectLimit; }
+    /// The reason shown on the cover; none for every kind, so the cover lies under the badges.
+    virtual std::string OverlayText() const { return {}; }
     /// Whether the record behind it is a favourite; stacks never are.
     virtual bool IsFavorite() const { return false; }
     /// Sets up a thumbnail of what it stands for.
     virtual void SetupThumbnail(ThumbnailViewModel& thumbnail) const = 0;
+    /// The farm assignments of a unit, which its badge shows; none for other things.
+    virtual Ptr<FarmAssignedStatus> GetFarmAssignedStatus() const { return nullptr; }
 
     // The warning flags that a sale counts.
     virtual bool IsAssigned() const { return false; }
@@ -84,6 +95,7 @@ public:
     std::string Name() const override;
     bool IsOverlay() const override { return false; }
     void SetupThumbnail(ThumbnailViewModel& thumbnail) const override;
+    Ptr<FarmAssignedStatus> GetFarmAssignedStatus() const override { return m_FarmAssignedStatus; }
 
 private:
     Ptr<UserCharacterInfo> m_Info;
@@ -142,6 +154,7 @@ public:
     bool CanSale() const override { return !IsFavorite(); }
     bool IsFavorite() const override;
     void SetupThumbnail(ThumbnailViewModel& thumbnail) const override;
+    Ptr<FarmAssignedStatus> GetFarmAssignedStatus() const override { return m_FarmAssignedStatus; }
     bool IsAssigned() const override { return m_Info->IsAssigned(); }
     bool IsGradeOver1() const override;
     bool IsTrained() const override;
@@ -169,6 +182,7 @@ public:
     bool CanSale() const override;
     bool IsFavorite() const override;
     void SetupThumbnail(ThumbnailViewModel& thumbnail) const override;
+    Ptr<FarmAssignedStatus> GetFarmAssignedStatus() const override { return m_FarmAssignedStatus; }
     bool IsAssigned() const override { return m_Info->IsAssigned(); }
     bool IsLimitBreaked() const override { return LimitBreakStep() > 0; }
 
@@ -181,6 +195,7 @@ private:
 class ProvidableMaterialInfo final : public ProvidableItemInfo,
                                      public IHasSelectItemCountFrame,
                                      public IHasGetItemModelCount,
+                                     public IHasCapacityItemModelCount,
                                      public IHasSortFilterTargetModel {
 public:
     ProvidableMaterialInfo(Ptr<UserMaterialModel> userMaterial, std::optional<int32_t> capacity)
@@ -199,7 +214,7 @@ public:
     void SetSelectCount(int32_t count) override { m_SelectCount = count; }
     int32_t Count() const override;
     /// At or above the bag's capacity; never without one.
-    bool IsCapacityOver() const;
+    bool IsCapacityOver() const override;
 
 private:
     Ptr<UserMaterialModel> m_UserMaterial;
