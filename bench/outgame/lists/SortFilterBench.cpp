@@ -1,6 +1,7 @@
 #include "data/equipment/WeaponRecords.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/lists/infos/ModelInfoGenerator.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "support/Figure.h"
@@ -12,6 +13,9 @@
 
 namespace Velk {
 namespace {
+
+/// The length of the badge's looping clip, in which it changes its label once.
+constexpr double BADGE_CYCLE = 1.5;
 
 /// Owned weapons of every rarity and element, with their master records in the registry.
 std::vector<Ptr<UserWeaponModel>> Weapons(int count) {
@@ -105,9 +109,27 @@ VELK_BENCHMARK(SortFilterListFrame) {
         weapon->UserId = "me";
         weapon->UpdateDatabase();
     }
-    Testing::PushScreen<Testing::SortFilterListScene>();
+    const Engine::Handle<Testing::SortFilterListScene> scene = Testing::PushScreen<Testing::SortFilterListScene>();
     Testing::SettleScreens();
     Bench::ReportNoAllocation("a steady frame of the weapons' list at rest", [] { Testing::RunFrames(1); });
+
+    // Weapons are never in training, so the list's own badges never alternate: every thumbnail is given both
+    // assignments, and one measured stretch is a whole cycle of the badge's clip, which changes each label once.
+    const auto& thumbnails = scene->ViewModel()->Thumbnails();
+    for (int index = 0; index < thumbnails.Count(); ++index)
+        thumbnails[index]->SetAssignedBadge(ThumbnailBadgeType::AssignedPartyAndAssignedFarm);
+    Testing::RunSeconds(3);
+    const auto labels = [] {
+        std::string shown;
+        for (const Engine::Handle<Engine::SceneObject>& label : Testing::FindAllUI("Badge/Image/Text"))
+            shown += label->GetComponent<Engine::Text>()->GetText();
+        return shown;
+    };
+    const std::string before = labels();
+    Testing::RunSeconds(BADGE_CYCLE);
+    Bench::Note("badges whose label changed in one cycle", before != labels() ? 1.0 : 0.0, "(1: they alternate)");
+    Bench::ReportNoAllocation("a cycle of the weapons' list at rest, its badges alternating",
+                              [] { Testing::RunSeconds(BADGE_CYCLE); });
 }
 
 } // namespace

@@ -38,7 +38,9 @@ void AnimationMixer::Evaluate(float seconds) {
 
 void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
     const Ptr<AnimationMixer> keepAlive(this);
-    std::vector<AnimationEvent> events;
+    // An event's handler may evaluate this mixer again, which then starts from an empty room of its own.
+    std::vector<AnimationEvent> events = std::move(m_EventRoom);
+    events.clear();
     RootDelta motion;
     float totalWeight = 0;
     std::array<const Slot*, INPUT_COUNT> counted{};
@@ -81,6 +83,10 @@ void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
     onEvaluated();
     for (const AnimationEvent& event : events) {
         animator.Raise(event);
+    }
+    if (events.capacity() > m_EventRoom.capacity()) {
+        events.clear();
+        m_EventRoom = std::move(events);
     }
 }
 

@@ -57,6 +57,9 @@ private:
 
     Handle<Animator> m_Animator;
     std::array<Slot, INPUT_COUNT> m_Slots;
+    /// The room that the events of an evaluation were gathered in, kept so that a clip whose events fire every cycle
+    /// does not take memory each time.
+    std::vector<AnimationEvent> m_EventRoom;
     bool m_IsPlaying = false;
 };
 

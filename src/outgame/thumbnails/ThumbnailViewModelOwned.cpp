@@ -482,6 +482,8 @@ void ThumbnailViewModel::UpdateFavorite() {
             return monster;
         if (const auto item = Model.As<SelectableItem<UserMountMonsterModel>>())
             return item->Model;
+        if (const auto entry = Model.As<FarmSelectableMountMonsterInfo>(); entry && entry->Info)
+            return entry->Info->UserMountMonster;
         return nullptr;
     }();
     if (mountMonster) {
@@ -490,9 +492,21 @@ void ThumbnailViewModel::UpdateFavorite() {
         m_IsFavorite.Set(mountMonster->IsFavorite);
         return;
     }
-    if (const auto info = Model.As<MountMonsterInfo>(); info && info->UserMountMonster)
+    // An entry of a unit change list answers for the wrapper it holds; an empty one changes nothing.
+    Ptr<Object> wrapper = Model;
+    if (const auto entry = Model.As<SelectableMountMonsterInfo>())
+        wrapper = entry->Info();
+    else if (const auto entry = Model.As<SelectableOptionMonsterInfo>())
+        wrapper = entry->Info();
+    else if (const auto entry = Model.As<SelectableWeaponInfo>())
+        wrapper = entry->Info();
+    else if (const auto entry = Model.As<SelectableAccessoryInfo>())
+        wrapper = entry->Info();
+    if (!wrapper)
+        return;
+    if (const auto info = wrapper.As<MountMonsterInfo>(); info && info->UserMountMonster)
         m_IsFavorite.Set(info->UserMountMonster->IsFavorite);
-    else if (const auto favorite = Model.As<IHasFavoriteModel>())
+    else if (const auto favorite = wrapper.As<IHasFavoriteModel>())
         m_IsFavorite.Set(favorite->IsFavorite());
     else if (const auto record = Model.As<IHasFavorite>())
         m_IsFavorite.Set(record->GetIsFavorite());

@@ -10,6 +10,7 @@
 #include "outgame/farm/buddy/FarmTrainingMonsterList.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/infos/ProvidableItemInfos.h"
+#include "outgame/party/unitchange/lists/SelectableUnitElementInfo.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -166,6 +167,30 @@ TEST_F(ThumbnailSelectionListsTest, ASelectableEntryIsDrawnAgainWithItsMarkAndKe
     nothing->Setup(Ptr<ProvidableItemInfo>(), false);
     EXPECT_EQ(nothing->FrameType(), ThumbnailFrameType::Empty);
     EXPECT_EQ(nothing->AdditionalInfo()->Text(), "-");
+}
+
+TEST_F(ThumbnailSelectionListsTest, TheFavouriteIsReadAgainThroughSelectionEntries) {
+    const auto farmEntry = Monster("a");
+    const auto weapon = Record<UserWeaponModel>(R"({"UserWeaponId": "w1", "WeaponId": 1})");
+    const auto unitEntry = Make<SelectableWeaponInfo>(Make<WeaponInfo>(weapon));
+    const auto farmThumbnail = Make<ThumbnailViewModel>();
+    const auto unitThumbnail = Make<ThumbnailViewModel>();
+    farmThumbnail->Setup(farmEntry, Ptr<FarmTrainingMonsterList>(), "-");
+    unitThumbnail->Setup(unitEntry);
+    ASSERT_FALSE(farmThumbnail->IsFavorite());
+    ASSERT_FALSE(unitThumbnail->IsFavorite());
+
+    farmEntry->Info->UserMountMonster->IsFavorite = true;
+    weapon->IsFavorite = true;
+    farmThumbnail->UpdateFavorite();
+    unitThumbnail->UpdateFavorite();
+    EXPECT_TRUE(farmThumbnail->IsFavorite());
+    EXPECT_TRUE(unitThumbnail->IsFavorite());
+
+    const auto empty = Make<ThumbnailViewModel>();
+    empty->Setup(Make<SelectableWeaponInfo>());
+    empty->UpdateFavorite();
+    EXPECT_FALSE(empty->IsFavorite()) << "an empty entry changes nothing";
 }
 
 } // namespace

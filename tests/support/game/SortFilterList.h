@@ -30,6 +30,8 @@ public:
         m_Abilities.AddRange(abilities);
     }
 
+    const Velk::DisposableCollection<Velk::ThumbnailViewModel>& Thumbnails() const { return m_Thumbnails; }
+
     VELK_EVENT(ClickSort);
     VELK_EVENT(ClickOrder);
     VELK_EVENT(ClickBack);
@@ -59,6 +61,7 @@ public:
     void SetDirector(Engine::Ptr<Velk::SortFilterDirector> director) override { m_Director = std::move(director); }
     void ApplySortFilter() override;
     void Toggle() override;
+    const Engine::Ptr<SortFilterListViewModel>& ViewModel() const { return m_ViewModel; }
 
 private:
     VELK_REFLECT(SortFilterListScene);
