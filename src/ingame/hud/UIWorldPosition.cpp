@@ -157,8 +157,8 @@ void UIWorldPositionTargetBinder::OnAwake() {
 }
 
 void UIWorldPositionTargetBinder::OnValueChanged(const Value& value) {
-    if (const auto* transform = value.TryGet<Handle<Transform>>())
-        UIWorldPositionExtensions::SetTransform(m_WorldPosition, *transform);
+    if (const Handle<Transform> transform = value.AsOr<Handle<Transform>>(nullptr))
+        UIWorldPositionExtensions::SetTransform(m_WorldPosition, transform);
     else if (const auto* point = value.TryGet<Vector3>())
         UIWorldPositionExtensions::SetFixedPosition(m_WorldPosition, *point);
 }

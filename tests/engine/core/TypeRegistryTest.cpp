@@ -162,5 +162,15 @@ TEST(Value, CastsAreCheckedAndConversionsExplicit) {
     EXPECT_THROW(Value(1e30).ConvertTo<int>(), OutOfRangeException);
 }
 
+TEST(Value, AHeldObjectIsReadThroughIsAndAsNotInPlace) {
+    const Ptr<Dog> dog = Make<Dog>();
+    const Value held = dog;
+    EXPECT_EQ(held.TryGet<int>(), nullptr);
+    EXPECT_EQ(held.AsOr<Ptr<Animal>>(nullptr), dog);
+    EXPECT_EQ(Value(Make<Animal>()).AsOr<Ptr<Dog>>(nullptr), nullptr);
+    EXPECT_EQ(Value().AsOr<Ptr<Dog>>(nullptr), nullptr);
+    EXPECT_EQ(*Value(7).TryGet<int>(), 7);
+}
+
 } // namespace
 } // namespace Zoo

@@ -1,14 +1,19 @@
 #include "outgame/farm/buddy/FarmBuddyAssignScene.h"
 
+#include "app/scenes/AppGameSceneManager.h"
 #include "data/battle/BattleRecords.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "devserver/Fault.h"
+#include "ingame/flow/InGameScene.h"
 #include "net/endpoints/farm/FarmApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -147,6 +152,32 @@ TEST_F(FarmBuddyAssignSceneTest, ThePlaceholderClearsAnOccupiedSlotAndARefusalKe
     EXPECT_FALSE(buddy);
     EXPECT_EQ(listener->assigned, 1);
     EXPECT_EQ(std::string(Slot(1)->UserMountMonsterId), "") << "the slot is free";
+}
+
+TEST_F(FarmBuddyAssignSceneTest, TheDetailPagesThroughTheListedMonstersAndTheLastOneShownIsChosenOnReturn) {
+    const auto buddy = Open(Make<FarmBuddyAssign>(Farm(), 3));
+    ASSERT_TRUE(buddy);
+    std::vector<std::string> listed;
+    for (const Ptr<ThumbnailViewModel>& thumbnail : buddy->ViewModel()->Thumbnails())
+        if (const auto entry = thumbnail->Model.As<FarmSelectableMountMonsterInfo>(); entry && entry->Info)
+            listed.push_back(std::string(entry->Info->UserMountMonster->UserMountMonsterId));
+    ASSERT_GE(listed.size(), 2u);
+    const auto monster = [](const std::string& id) {
+        return Make<MountMonsterInfo>(Database::I().UserMountMonsters().FindByKey(id));
+    };
+
+    const auto detail = Make<DetailPopParameterMountMonster>();
+    detail->SetInfo(monster(listed[1]));
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(detail));
+    ASSERT_TRUE(detail->infoList);
+    EXPECT_EQ(detail->infoList->size(), listed.size()) << "the popup pages through the whole list";
+    EXPECT_EQ(detail->initialIndex, 1);
+    SettleScreens();
+
+    AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneMountMonster::Event::LastSelectedMonster,
+                                       Value(monster(listed[1])));
+    ASSERT_TRUE(buddy->ViewModel()->ShownMonster());
+    EXPECT_EQ(std::string(buddy->ViewModel()->ShownMonster()->UserMountMonsterId), listed[1]);
 }
 
 } // namespace

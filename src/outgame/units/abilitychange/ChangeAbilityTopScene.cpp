@@ -419,9 +419,9 @@ void ChangeAbilityTopScene::FillDetail(const Ptr<DetailPopParameterMountMonster>
 }
 
 bool ChangeAbilityTopScene::OnDetailMonster(const Value& param) {
-    const Ptr<DetailPopParameterMountMonster>* found = param.TryGet<Ptr<DetailPopParameterMountMonster>>();
-    if (IsActive() && found && *found && m_ChangeAbility)
-        FillDetail(*found);
+    const Ptr<DetailPopParameterMountMonster> found = param.AsOr<Ptr<DetailPopParameterMountMonster>>(nullptr);
+    if (IsActive() && found && m_ChangeAbility)
+        FillDetail(found);
     return false;
 }
 
@@ -434,10 +434,10 @@ bool ChangeAbilityTopScene::OnChangeNickName() {
 }
 
 bool ChangeAbilityTopScene::OnLastSelectedMonster(const Value& param) {
-    const Ptr<MountMonsterInfo>* info = param.TryGet<Ptr<MountMonsterInfo>>();
-    if (!info || !*info || !m_ChangeAbility)
+    const Ptr<MountMonsterInfo> info = param.AsOr<Ptr<MountMonsterInfo>>(nullptr);
+    if (!info || !m_ChangeAbility)
         return true;
-    const std::string id = IdOf((*info)->UserMountMonster);
+    const std::string id = IdOf(info->UserMountMonster);
     for (const Ptr<SelectableItem<UserMountMonsterModel>>& item : *m_ChangeAbility->MountMonsters())
         if (IdOf(item->Model) == id) {
             m_ChangeAbility->MountMonsters()->Select(item);

@@ -174,11 +174,11 @@ bool SkillTrainingCharacterSelectScene::OnSkillTrainingStart() {
 }
 
 bool SkillTrainingCharacterSelectScene::OnDetailCharacter(const Value& param) {
-    const Ptr<DetailPopParameterCharacter>* found = param.TryGet<Ptr<DetailPopParameterCharacter>>();
+    const Ptr<DetailPopParameterCharacter> found = param.AsOr<Ptr<DetailPopParameterCharacter>>(nullptr);
     const Ptr<SkillTraining> training = Training();
-    if (!IsActive() || !found || !*found || !training)
+    if (!IsActive() || !found || !training)
         return false;
-    const Ptr<UserCharacterInfo> shown = (*found)->Info();
+    const Ptr<UserCharacterInfo> shown = found->Info();
     const std::string shownId = shown ? IdOf(shown->UserCharacter) : std::string();
     std::vector<Ptr<UserCharacterInfo>> infos;
     int32_t index = -1;
@@ -187,17 +187,17 @@ bool SkillTrainingCharacterSelectScene::OnDetailCharacter(const Value& param) {
             index = static_cast<int32_t>(infos.size());
         infos.push_back(Make<UserCharacterInfo>(item->Model));
     }
-    (*found)->infoList = std::move(infos);
-    (*found)->initialIndex = index;
+    found->infoList = std::move(infos);
+    found->initialIndex = index;
     return false;
 }
 
 bool SkillTrainingCharacterSelectScene::OnLastSelectedCharacter(const Value& param) {
-    const Ptr<UserCharacterInfo>* info = param.TryGet<Ptr<UserCharacterInfo>>();
+    const Ptr<UserCharacterInfo> info = param.AsOr<Ptr<UserCharacterInfo>>(nullptr);
     const Ptr<SkillTraining> training = Training();
-    if (!IsActive() || !info || !*info || !training)
+    if (!IsActive() || !info || !training)
         return false;
-    const std::string id = IdOf((*info)->UserCharacter);
+    const std::string id = IdOf(info->UserCharacter);
     for (const Ptr<SelectableItem<UserCharacterModel>>& item : *training->Characters())
         if (IdOf(item->Model) == id) {
             training->Characters()->Select(item);

@@ -214,11 +214,11 @@ void SkillTrainingMountMonsterSelectScene::OnToggleFavorite(const Ptr<UserMountM
 }
 
 bool SkillTrainingMountMonsterSelectScene::OnDetailMonster(const Value& param) {
-    const Ptr<DetailPopParameterMountMonster>* found = param.TryGet<Ptr<DetailPopParameterMountMonster>>();
-    if (!IsActive() || !found || !*found)
+    const Ptr<DetailPopParameterMountMonster> found = param.AsOr<Ptr<DetailPopParameterMountMonster>>(nullptr);
+    if (!IsActive() || !found)
         return false;
-    const Ptr<MountMonsterInfo> shown = (*found)->Info();
-    FillDetail(*found, shown ? shown->UserMountMonster : nullptr);
+    const Ptr<MountMonsterInfo> shown = found->Info();
+    FillDetail(found, shown ? shown->UserMountMonster : nullptr);
     return false;
 }
 
@@ -229,10 +229,10 @@ bool SkillTrainingMountMonsterSelectScene::OnChangeNickName() {
 }
 
 bool SkillTrainingMountMonsterSelectScene::OnLastSelectedMonster(const Value& param) {
-    const Ptr<MountMonsterInfo>* info = param.TryGet<Ptr<MountMonsterInfo>>();
-    if (!IsActive() || !info || !*info || !m_SkillTraining)
+    const Ptr<MountMonsterInfo> info = param.AsOr<Ptr<MountMonsterInfo>>(nullptr);
+    if (!IsActive() || !info || !m_SkillTraining)
         return false;
-    const std::string id = IdOf((*info)->UserMountMonster);
+    const std::string id = IdOf(info->UserMountMonster);
     for (const Ptr<SelectableItem<UserMountMonsterModel>>& item : *m_SkillTraining->MountMonsters())
         if (IdOf(item->Model) == id) {
             m_SkillTraining->MountMonsters()->Select(item);
