@@ -1,6 +1,7 @@
 #include "outgame/units/training/SkillTrainingCharacterSelectScene.h"
 
 #include "SkillTrainingFixture.h"
+#include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/registry/Database.h"
@@ -8,7 +9,11 @@
 #include "data/skills/SkillTrainingRecords.h"
 #include "devserver/Fault.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/flow/InGameScene.h"
 #include "outgame/gacha/ConsumeOrbConfirmScene.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/units/training/SkillTraining.h"
 #include "outgame/units/training/SkillTrainingCharacterSelectViewModels.h"
 #include "outgame/units/training/SkillTrainingConfirmScene.h"
@@ -131,6 +136,25 @@ TEST_F(SkillTrainingCharacterSelectSceneTest, BackClearsTheChoiceAndReturns) {
     SettleScreens();
     EXPECT_EQ(TopScreen(), below);
     EXPECT_FALSE(training->TrainerUserCharacter());
+}
+
+TEST_F(SkillTrainingCharacterSelectSceneTest, TheDetailPagesThroughTheTrainersAndTheLastOneShownIsChosenOnReturn) {
+    const auto& trainers = *training->Characters();
+    ASSERT_GE(trainers.Count(), 2);
+    const Ptr<UserCharacterModel> second = trainers[1]->Model;
+
+    const auto detail = Make<DetailPopParameterCharacter>();
+    detail->SetInfo(Make<UserCharacterInfo>(second));
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopCharacter, Value(detail));
+    ASSERT_TRUE(detail->infoList);
+    EXPECT_EQ(detail->infoList->size(), static_cast<std::size_t>(trainers.Count()))
+        << "the popup pages through every trainer";
+    EXPECT_EQ(detail->initialIndex, 1);
+
+    ASSERT_NE(training->TrainerUserCharacter(), second);
+    AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneCharacter::Event::LastSelectedCharacter,
+                                       Value(Make<UserCharacterInfo>(second)));
+    EXPECT_EQ(training->TrainerUserCharacter(), second) << "the one the detail showed last is chosen";
 }
 
 } // namespace
