@@ -182,9 +182,12 @@ bool FarmBuddyAssignScene::OnDetailMonster(const Value& param) {
     if (const Ptr<FarmSelectableMountMonsterInfo> shown = MountMonsterChoice::PageThrough(*detail, ShownMonsters()))
         detail->IsPrevFavorite = shown->Info->UserMountMonster->IsFavorite;
     const Action<> before = detail->OnComplete;
-    detail->OnComplete = {this, [this, before, detail, shownId] {
+    // The parameter holds this action, so the action holds the parameter weakly.
+    const Weak<DetailPopParameterMountMonster> held = detail;
+    detail->OnComplete = {this, [this, before, held, shownId] {
                               before();
-                              if (detail->IsUpdateFavorite())
+                              if (const DetailPopParameterMountMonster* shown = held.Get();
+                                  shown && shown->IsUpdateFavorite())
                                   m_ViewModel->UpdateFavorite(shownId);
                           }};
     return false;
