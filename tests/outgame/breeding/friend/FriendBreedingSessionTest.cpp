@@ -5,6 +5,7 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/social/FriendRecords.h"
+#include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "outgame/breeding/BreedingModels.h"
 #include "outgame/breeding/friend/FriendBreedingController.h"
@@ -67,6 +68,37 @@ struct FriendBreedingSessionTest : NetworkTest {
         controller->InitRoom(isHost, std::move(roomId), number, interval, *self, host);
         controller->OnAbort().Add([this](FriendBreedingAbortReason reason) { aborts.push_back(reason); });
         controller->SubscribeChangeState({[this](State state) { ownStates.push_back(state); }});
+    }
+
+    /// Both seats at the confirmation, the host's own monster the male mount1.
+    void HostAtTheConfirmation() {
+        Host();
+        ASSERT_TRUE(Reaches(State::WaitMonsterSelect, State::WaitMonsterSelect));
+        controller->SetMonster(Own("-mount1"));
+        controller->FixSelectedMountMonster();
+        ASSERT_TRUE(Reaches(State::FinishMonsterSelect, State::FinishMonsterSelect));
+        controller->ForwardToConfirm();
+        ASSERT_TRUE(Reaches(State::WaitAcceptMonster, State::WaitAcceptMonster));
+    }
+
+    /// From now on every poll answers that the friend, with the monster already in the pair, is at that status.
+    void FriendPollsAt(FriendBreedingRoomStatus status) {
+        const DevServer::Json info = {
+            {"friend", {{"userId", controller->Friend()->UserId()}, {"name", controller->Friend()->Name()}}},
+            {"friendRoomStatus", static_cast<int>(status)},
+            {"friendUserMountMonster",
+             {{"userMountMonsterId", std::string(controller->FriendMonster()->UserMountMonsterId)}}},
+            {"isFriendDiviravBreedable", false},
+            {"isFriendRivadurBreedable", false}};
+        server->Misbehave("/api/friend-breeding/room-info", Fault::Replace(Answer::FromJson(info.dump())), 1000);
+    }
+
+    /// The statuses that the player's change-room-status requests sent, in order.
+    std::vector<int> SentStatuses() const {
+        std::vector<int> statuses;
+        for (const DevServer::Request& request : server.RequestsTo("/api/friend-breeding/change-room-status"))
+            statuses.push_back(DevServer::Json::from_msgpack(request.body).value("status", -1));
+        return statuses;
     }
 
     [[nodiscard]] bool Reaches(State own, State friendState, double seconds = 30) const {
@@ -173,7 +205,88 @@ TEST_F(FriendBreedingSessionTest, ARequestOfTheRoomHoldsThePollUntilAFullInterva
     const std::size_t polls = server.Requests("room-info").size();
     EXPECT_TRUE(RunUntilInRealTime([&] { return change->Completed(); }));
     EXPECT_EQ(server.Requests("room-info").size(), polls) << "no poll while the change was out";
-    EXPECT_GT(session->PollingWaitTime(), 2.5f) << "a full interval from the answer";
+    EXPECT_GT(session->PollingWaitTime(), 2.9f) << "a full interval from the answer";
+
+    // On the virtual clock: the countdown runs from the answer, and the next poll goes out once it is spent.
+    int friendEvents = 0;
+    session->OnUpdateFriend.Add([&](const Ptr<FriendModel>&) { ++friendEvents; });
+    session->OnUpdateFriendStatus.Add([&](FriendBreedingRoomStatus) { ++friendEvents; });
+    session->OnUpdateFriendMountMonster.Add([&](const Ptr<UserMountMonsterModel>&) { ++friendEvents; });
+    const float answered = session->PollingWaitTime();
+    RunFrames(150);
+    EXPECT_NEAR(session->PollingWaitTime(), answered - 150.0f / 60.0f, 0.02f);
+    EXPECT_EQ(server.Requests("room-info").size(), polls) << "no poll before the interval is spent";
+    ASSERT_TRUE(RunUntil([&] { return session->PollingWaitTime() == std::numeric_limits<float>::max(); }, 1))
+        << "the poll goes out when the countdown ends";
+    EXPECT_TRUE(RunUntilWithNetwork([&] { return session->PollingWaitTime() < 3.1f; }, 10));
+    EXPECT_EQ(server.Requests("room-info").size(), polls + 1);
+    EXPECT_EQ(friendEvents, 0) << "a poll that reports nothing new raises nothing";
+    EXPECT_EQ(controller->Room()->FriendState(), State::WaitMonsterSelect);
+}
+
+// The two orders of accepting. Host first: the guest's confirm moves the friend seat, whose handler starts the
+// breeding while the host is still accepted, and only then drops the host back to waiting for the answer (the host
+// test above). Guest first: the host waits at the confirmation until it accepts, and its own answer starts it.
+TEST_F(FriendBreedingSessionTest, AHostThatAcceptsSecondStartsTheBreedingByItsOwnAnswer) {
+    HostAtTheConfirmation();
+    FriendPollsAt(FriendBreedingRoomStatus::Confirm);
+    ASSERT_TRUE(Reaches(State::WaitAcceptMonster, State::AcceptedMonster)) << "the guest accepted first";
+    EXPECT_TRUE(server.Requests("/api/friend-breeding/prepare-complete").empty()) << "the host has not accepted";
+    EXPECT_TRUE(controller->CanBackProgress());
+
+    server->Misbehave("/api/friend-breeding/prepare-complete", Fault::Replace(Answer::FromJson("{}")));
+    controller->Accept();
+    ASSERT_TRUE(Reaches(State::Breeding, State::AcceptedMonster));
+    EXPECT_EQ(server.Requests("/api/friend-breeding/prepare-complete").size(), 1u);
+    using enum FriendBreedingUserState;
+    EXPECT_EQ(ownStates, (std::vector{WaitMonsterSelect, FinishMonsterSelect, WaitGuestPreview, WaitAcceptMonster,
+                                      AcceptedMonster, Breeding}));
+    EXPECT_TRUE(aborts.empty());
+}
+
+// A rejection the room did not take sends the player back to choosing as far as the friend had come: the friend's
+// seat moves to choosing, and the player, still at the confirmation, goes back with it by a second Join.
+TEST_F(FriendBreedingSessionTest, ARejectionTheRoomRefusedTakesTheFriendSeatBackAndTheOwnWithIt) {
+    HostAtTheConfirmation();
+    int rejects = 0;
+    controller->OnSelfReject.Add([&] { ++rejects; });
+    server->Misbehave("/api/friend-breeding/change-room-status", Fault::Error(DevServer::ErrorType::Retryable, ""));
+    const std::size_t sentBefore = SentStatuses().size();
+    controller->Reject();
+    EXPECT_EQ(rejects, 1);
+    ASSERT_TRUE(Reaches(State::WaitMonsterSelect, State::WaitMonsterSelect));
+    const std::vector<int> sent = SentStatuses();
+    ASSERT_EQ(sent.size(), sentBefore + 2);
+    EXPECT_EQ(sent[sentBefore], 1) << "the refused Join";
+    EXPECT_EQ(sent[sentBefore + 1], 1) << "the Join of going back with the friend";
+    EXPECT_TRUE(aborts.empty());
+}
+
+// A notice on a room request ends the room with the player's disconnect, unless the friend is breeding already:
+// then the polling only stops.
+TEST_F(FriendBreedingSessionTest, ANoticeEndsTheRoomUnlessTheFriendIsBreeding) {
+    const struct {
+        State friendSeat;
+        std::vector<FriendBreedingAbortReason> aborts;
+    } cases[] = {
+        {State::FinishMonsterSelect, {FriendBreedingAbortReason::DisconnectSelf}},
+        {State::Breeding, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.friendSeat));
+        Guest();
+        ASSERT_TRUE(Reaches(State::WaitMonsterSelect, State::FinishMonsterSelect));
+        controller->Room()->SetFriendState(c.friendSeat);
+        server->Misbehave("/api/friend-breeding/room-info",
+                          Fault::Error(DevServer::ErrorType::Notification, "The room is gone."));
+        EXPECT_TRUE(RunUntilWithNetwork([&] { return !controller->Session()->IsPolling(); }));
+        EXPECT_EQ(aborts, c.aborts);
+        EXPECT_TRUE(shell->alerts.empty()) << "the room tells it, not the network";
+        controller->Dispose();
+        Settle();
+        aborts.clear();
+        ownStates.clear();
+    }
 }
 
 // A room that the friend left answers the poll with a notice: the room ends with the player's disconnect, the
