@@ -1,5 +1,6 @@
 #include "outgame/breeding/friend/FriendBreedingFriendViewModels.h"
 
+#include "data/characters/CharacterRecords.h"
 #include "data/social/FriendRecords.h"
 #include "outgame/lists/sortfilter/SortFilterDialogViewModels.h"
 
@@ -12,9 +13,19 @@ VELK_REGISTER(FriendBreedingInvitableFriendViewModel) {}
 VELK_REGISTER(FriendBreedingInviteViewModel) {}
 
 void FriendBreedingFriendBaseViewModel::SetFriend(const FriendModel& friendRecord) {
+    // The leader's picture as anyone's, not with a friend's frame.
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    if (friendRecord.CharacterThumbnail)
+        thumbnail->Setup(*friendRecord.CharacterThumbnail, /*isFriend=*/false);
+    else
+        thumbnail->SetupUnset();
+    m_CharacterThumbnail.Set(thumbnail);
     m_Name.Set(std::string(friendRecord.Name));
     m_Message.Set(std::string(friendRecord.Message));
     m_CombatPower.Set(friendRecord.CurrentPartyTotalCombatPower);
+    const auto emblem = Make<EmblemViewModel>();
+    emblem->Setup(friendRecord.Emblem);
+    m_EmblemViewModel.Set(emblem);
     // Logged in, or any state below it, shows as online.
     const UserActiveType type = friendRecord.ActiveType;
     m_OnlineStatusIsOnlineLabel.Set(type <= UserActiveType::Login);

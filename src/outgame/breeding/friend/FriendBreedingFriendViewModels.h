@@ -4,8 +4,10 @@
 #include "app/binding/SimpleModel.h"
 #include "app/binding/VelkViewModel.h"
 #include "engine/core/time/DateTime.h"
+#include "outgame/lists/emblems/EmblemViewModel.h"
 #include "outgame/lists/sortfilter/SortFilterApplyHandler.h"
 #include "outgame/lists/sortfilter/SortFilterDialogViewModels.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 
 namespace Velk {
 
@@ -13,8 +15,8 @@ struct FriendModel;
 struct FriendBreedingFriendModel;
 struct FriendBreedingRoomModel;
 
-/// One friend in friend breeding's lists: name, message, combat power and whether the friend is online, in a quest
-/// or away since when.
+/// One friend in friend breeding's lists: the leader's thumbnail, name, title, message, combat power and whether the
+/// friend is online, in a quest or away since when.
 class FriendBreedingFriendBaseViewModel : public VelkViewModel {
 public:
     void SetFriend(const FriendModel& friendRecord);
@@ -24,6 +26,8 @@ public:
     bool IsOnline() const { return m_OnlineStatusIsOnlineLabel.Get(); }
     bool IsInQuest() const { return m_OnlineStatusIsQuestLabel.Get(); }
     bool IsOffline() const { return m_OnlineStatusIsOfflineLabel.Get(); }
+    Ptr<ThumbnailViewModel> CharacterThumbnail() const { return m_CharacterThumbnail.Get(); }
+    Ptr<EmblemViewModel> Emblem() const { return m_EmblemViewModel.Get(); }
 
 private:
     Property<std::string> m_Name{this, "Name"};
@@ -33,6 +37,8 @@ private:
     Property<bool> m_OnlineStatusIsQuestLabel{this, "OnlineStatusIsQuestLabel"};
     Property<bool> m_OnlineStatusIsOfflineLabel{this, "OnlineStatusIsOfflineLabel"};
     Property<DateTime> m_OfflineLoginDate{this, "OfflineLoginDate"};
+    DisposableProperty<Ptr<ThumbnailViewModel>> m_CharacterThumbnail{this, "CharacterThumbnail"};
+    DisposableProperty<Ptr<EmblemViewModel>> m_EmblemViewModel{this, "EmblemViewModel"};
 };
 
 /// A room to which a friend invited the player, shown by its host.

@@ -1,7 +1,11 @@
 #include "outgame/breeding/friend/FriendBreedingFriendViewModels.h"
 
 #include "app/binding/SimpleModel.h"
+#include "data/characters/CharacterRecords.h"
+#include "data/social/EmblemRecords.h"
 #include "data/social/FriendRecords.h"
+#include "outgame/lists/emblems/EmblemViewModel.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +57,31 @@ TEST(FriendBreedingFriendBaseViewModelTest, TheOnlineLabelFollowsTheFriendsActiv
         EXPECT_EQ(row->IsInQuest(), inQuest) << static_cast<int>(type);
         EXPECT_EQ(row->IsOffline(), offline) << static_cast<int>(type);
     }
+}
+
+// A row shows the friend's leader as anyone's thumbnail and the friend's title; a friend without either shows the
+// empty thumbnail and no title plate.
+TEST(FriendBreedingFriendBaseViewModelTest, ARowShowsTheLeadersThumbnailAndTheTitle) {
+    const Ptr<FriendBreedingRoomModel> room = RoomOf("Mira", UserActiveType::Login);
+    room->Host->CharacterThumbnail = Make<CharacterThumbnailModel>();
+    room->Host->CharacterThumbnail->CharacterIconId = 10101;
+    room->Host->Emblem = Make<EmblemModel>();
+    room->Host->Emblem->Text = "Herder";
+    const auto row = Make<FriendBreedingInvitedRoomViewModel>();
+    row->Setup(room);
+    ASSERT_TRUE(row->CharacterThumbnail());
+    EXPECT_FALSE(row->CharacterThumbnail()->IsDisplayUnset());
+    EXPECT_FALSE(row->CharacterThumbnail()->IsFriend()) << "not framed as a friend";
+    ASSERT_TRUE(row->Emblem());
+    EXPECT_TRUE(row->Emblem()->IsSet());
+    EXPECT_EQ(row->Emblem()->EmblemText(), "Herder");
+
+    const auto bare = Make<FriendBreedingInvitedRoomViewModel>();
+    bare->Setup(RoomOf("Sol", UserActiveType::Login));
+    ASSERT_TRUE(bare->CharacterThumbnail());
+    EXPECT_TRUE(bare->CharacterThumbnail()->IsDisplayUnset());
+    ASSERT_TRUE(bare->Emblem());
+    EXPECT_FALSE(bare->Emblem()->IsSet());
 }
 
 Ptr<FriendBreedingFriendModel> InvitableOf(const std::string& userId, int32_t left) {
