@@ -14,6 +14,7 @@
 #include "outgame/lists/status/ItemStatusFrameViewModel.h"
 #include "outgame/tutorial/ClientFirstTimeTutorial.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/upgrade/UpgradeCharacterTopScene.h"
 #include "outgame/upgrade/UpgradeDataContainer.h"
 #include "outgame/upgrade/UpgradeTopViewModel.h"
@@ -39,6 +40,7 @@ VELK_REGISTER(UpgradeTopScene) {
     VELK_SCENE_EVENT(UpgradeTopScene::Event::OnLevelUpSuccess, OnLevelUpSuccess);
     VELK_SCENE_EVENT(UpgradeCharacterTopScene::Event::UpdateSelect, UpdateSelect);
     VELK_SCENE_EVENT(InGameScene::Event::DetailPopCharacter, DetailPopCharacter);
+    VELK_SCENE_EVENT(PartyDetailPopupSceneCharacter::Event::LastSelectedCharacter, LastSelectedCharacter);
 }
 VELK_REGISTER(UpgradeTopSceneParameter) {}
 
@@ -164,6 +166,22 @@ bool UpgradeTopScene::DetailPopCharacter(const Value& param) {
     detail->infoList = std::move(infos);
     detail->initialIndex = index;
     return false;
+}
+
+// The character detail, paged through the list and closed, names the character it showed last: the list chooses it.
+bool UpgradeTopScene::LastSelectedCharacter(const Value& param) {
+    const Ptr<UserCharacterInfo> shown = param.AsOr<Ptr<UserCharacterInfo>>(nullptr);
+    if (!IsActive() || !shown || !shown->UserCharacter || !m_ViewModel)
+        return true;
+    for (const Ptr<ThumbnailViewModel>& thumbnail : m_ViewModel->CurrentVisibleCollection()) {
+        const Ptr<UpgradeCharacterInfo> info = UpgradeTopViewModel::InfoOf(*thumbnail);
+        if (!info || !info->Model() || info->Model()->UserCharacterId != shown->UserCharacter->UserCharacterId)
+            continue;
+        OnClickThumbnail(thumbnail);
+        UpdateSelect(Value(info));
+        break;
+    }
+    return true;
 }
 
 void UpgradeTopScene::OnClickThumbnail(const Ptr<ThumbnailViewModel>& thumbnail) {

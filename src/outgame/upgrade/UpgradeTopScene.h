@@ -68,6 +68,7 @@ private:
     bool OnLevelUpSuccess(const Value& param);
     bool UpdateSelect(const Value& param);
     bool DetailPopCharacter(const Value& param);
+    bool LastSelectedCharacter(const Value& param);
     void OnClickThumbnail(const Ptr<ThumbnailViewModel>& thumbnail);
     void OnClickSelect();
     void ShowStatusOf(const Ptr<UpgradeCharacterInfo>& info);
