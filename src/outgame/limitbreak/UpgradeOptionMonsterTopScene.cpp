@@ -7,6 +7,7 @@
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/items/GeneralItemModel.h"
+#include "data/items/GeneralItemParams.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/MyUser.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int BACKGROUND_PRIORITY = -100;
 constexpr int LAYOUT_PRIORITY = 1;
+constexpr int FADE_PRIORITY = 0;
 constexpr int HEADER_PRIORITY = 100;
 
 int32_t UserMoney() {
@@ -76,8 +78,14 @@ Routine UpgradeOptionMonsterTopScene::OnCreateSceneImpl() {
     const Ptr<UIInstance> background = GetSharedUI(SharedUIType::UICommonBlurBg, BACKGROUND_PRIORITY);
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
     m_Layout = layout;
-    co_await WaitUntil([layout, header, background] {
-        return layout->IsLoaded() && (!header || header->IsLoaded()) && (!background || background->IsLoaded());
+    const Ptr<UIInstance> fade = UI()->Load(FADE_LAYOUT, false, FADE_PRIORITY);
+    m_FadePriority = fade->Priority();
+    fade->Setup<SimpleAnimationController>({this, [this](const Handle<SimpleAnimationController>& controller) {
+                                                m_CachedFadeAnimationController = controller;
+                                            }});
+    co_await WaitUntil([layout, fade, header, background] {
+        return layout->IsLoaded() && fade->IsLoaded() && (!header || header->IsLoaded()) &&
+               (!background || background->IsLoaded());
     });
     m_PossessionMoney = UserMoney();
     m_StatusFrameViewModel = Manage(Make<UpgradeOptionMonsterStatusFrameViewModel>());
@@ -308,8 +316,9 @@ void UpgradeOptionMonsterTopScene::OnClickLimitBreak() {
              all.insert(all.end(), set->Materials.begin(), set->Materials.end());
              return all;
          }()) {
-        const auto item = GeneralItemModel::CreateWithModel(monster->OptionMonster(), 1);
-        param->ConsumedItems.push_back(item);
+        // Each at level 1, with the step it is at: the target and its duplicates share it.
+        param->ConsumedItems.push_back(
+            GeneralItemParamAsOptionMonsterModel::Create(monster->OptionMonster(), 1, 1, monster->LimitBreakStep));
     }
     param->RequireMoney = m_Controller->RequireNextLimitBreakCost();
     param->PossessionMoney = m_PossessionMoney;
@@ -335,7 +344,8 @@ Routine UpgradeOptionMonsterTopScene::LimitBreak(LimitBreakSet set, std::optiona
     PlayLimitBreakDirection(result);
 }
 
-// The direction plays over the companion's model, under nothing: the header goes below it until the direction ends.
+// The direction plays over the companion's model; the dimming covers the screen's layouts and the header, which goes
+// below it until the direction ends.
 void UpgradeOptionMonsterTopScene::PlayLimitBreakDirection(
     const Ptr<LimitBreakUpgradedeStatusDialogScene::OptionMonsterParam>& result) {
     const auto direction = Make<UpgradeLimitBreakScene::Parameter>();
@@ -344,11 +354,13 @@ void UpgradeOptionMonsterTopScene::PlayLimitBreakDirection(
     const auto renderers = FindComponentsUI<UIModelRenderer>(Inactive::Include);
     if (!renderers.empty())
         direction->TargetRect = RectTransform::Of(*renderers.front()->GetSceneObject());
+    if (m_CachedFadeAnimationController)
+        direction->FadeAnimationCtl.push_back(m_CachedFadeAnimationController);
     if (m_Layout)
         if (const auto fade = m_Layout->GetComponent<SimpleAnimationController>())
             direction->FadeAnimationCtl.push_back(fade);
     if (m_Header) {
-        m_Header->SetPriority(UpgradeLimitBreakScene::LAYOUT_PRIORITY - 1);
+        m_Header->SetPriority(m_FadePriority - 1);
         SortUI();
     }
     direction->OnCompleteScene = {this, [this] {

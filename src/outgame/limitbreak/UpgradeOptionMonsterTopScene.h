@@ -9,6 +9,7 @@
 
 namespace Velk {
 
+class SimpleAnimationController;
 class UIInstance;
 
 struct MenuUpgradeInfoResponse;
@@ -29,6 +30,8 @@ class UpgradeOptionMonsterTopScene : public UIScene<UpgradeOptionMonsterTopScene
 public:
     using SceneParam = UpgradeOptionMonsterTopSceneSceneParam;
     static constexpr const char* LAYOUT = "New/Upgrade/UpgradeOptionMonster/UIUpgradeOptionMonsterTop_New";
+    /// The dimming of the screen while a limit break plays.
+    static constexpr const char* FADE_LAYOUT = "New/Upgrade/UILevelUpFade";
     static constexpr const char* HELP_TUTORIAL = "upgrade_minimon";
 
     bool IsRequire(SharedUIType type) const override;
@@ -95,6 +98,8 @@ private:
     Ptr<UIInstance> m_Header;
     Ptr<UIInstance> m_Layout;
     int m_OriginHeaderPriority = 0;
+    Handle<SimpleAnimationController> m_CachedFadeAnimationController;
+    int m_FadePriority = 0;
     RoutineHandle m_FavoriteFlush;
 };
 

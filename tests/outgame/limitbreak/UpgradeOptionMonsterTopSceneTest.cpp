@@ -1,9 +1,15 @@
 #include "outgame/limitbreak/UpgradeOptionMonsterTopScene.h"
 
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/systemui/UIManager.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/items/GeneralItemParams.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "net/store/SaveData.h"
 #include "outgame/limitbreak/LimitBreakDialogScenes.h"
 #include "outgame/limitbreak/LimitBreakStepDialogScenes.h"
@@ -32,6 +38,8 @@ using namespace Testing;
 
 constexpr const char* REFUSED = "Not your companion (SAMPLE)";
 constexpr const char* FAVORITE = "/api/option-monster/favorite";
+constexpr const char* DIM = "UILevelUpFade(Clone)/Dim";
+constexpr const char* MAIN = "UIUpgradeOptionMonsterTop_New(Clone)";
 
 /// A veteran's six companions of two kinds at step 0, where a limit break takes one duplicate and 1,000 coins;
 /// the screen's first-visit explanation has been read.
@@ -60,6 +68,15 @@ struct UpgradeOptionMonsterTopSceneTest : testing::Test {
         SettleNetwork();
         SettleScreens();
         return screen;
+    }
+    /// The alpha of a group that may be shown or not, since a clear one is out of view; -1 without the group.
+    static float AlphaOf(std::string_view path) {
+        const std::string suffix = "/" + std::string(path);
+        for (const Handle<Transform>& transform : UIManager::I()->GetComponentsInChildren<Transform>())
+            if (transform->GetSceneObject()->Path().ends_with(suffix))
+                if (const auto group = transform->GetSceneObject()->GetComponent<CanvasGroup>())
+                    return group->Alpha();
+        return -1;
     }
     Ptr<UserOptionMonsterModel> Selected(const UpgradeOptionMonsterTopScene& screen) const {
         const auto& selection = screen.SelectViewModel()->CurrentSelection();
@@ -95,10 +112,13 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ALimitBreakAsksWithTheDuplicateAndShows
     Tap(FindUI("Panel/LimitBreak"));
     SettleScreens();
     ASSERT_TRUE(TopScreen().As<LimitBreakConsumeMoneyItemDialogScene>());
+    EXPECT_FLOAT_EQ(AlphaOf(DIM), 0) << "nothing dimmed before the limit break";
     Tap(FindUI("Buttons/Submit"));
     SettleNetwork();
     SettleScreens();
     ASSERT_TRUE(TopScreen().As<UpgradeLimitBreakScene>()) << "the direction plays first";
+    EXPECT_TRUE(RunUntil([] { return AlphaOf(DIM) > 0.99f && AlphaOf(MAIN) < 0.5f; }))
+        << "the dimming covers the screen and its header, and the screen's own panels fade, while it plays";
     PressKey(Engine::Key::Escape);
     SettleScreens();
     EXPECT_TRUE(TopScreen().As<UpgradeLimitBreakScene>()) << "Escape waits for the direction";
@@ -119,9 +139,44 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ALimitBreakAsksWithTheDuplicateAndShows
         Database::I().UserOptionMonsters().FindByKey(body.at("consumedUserOptionMonsterIds").at(0).get<std::string>());
     ASSERT_TRUE(consumed);
     EXPECT_EQ(consumed->Status, MonsterStatus::Deleted);
+    EXPECT_TRUE(RunUntil([] { return AlphaOf(DIM) < 0.01f && AlphaOf(MAIN) > 0.99f; })) << "and lift once it ends";
     Tap(FindUI("Buttons/Ok"));
     SettleScreens();
     EXPECT_EQ(TopScreen(), top);
+}
+
+// The question lists the companion and the duplicates it consumes each at level 1 and at the step they are at.
+TEST_F(UpgradeOptionMonsterTopSceneTest, TheQuestionListsTheCompanionAndItsDuplicatesAtTheirStep) {
+    int64_t kind = 0;
+    for (const Ptr<UserOptionMonsterModel>& record : Database::I().UserOptionMonsters())
+        if (std::string_view(record->UserId) == userId && record->Status == MonsterStatus::Normal) {
+            kind = kind ? kind : record->OptionMonsterId;
+            if (record->OptionMonsterId == kind)
+                record->LimitBreakStep = 1;
+        }
+    ASSERT_NE(kind, 0);
+    const auto top = Open();
+    ASSERT_TRUE(top && top->SelectViewModel());
+    const auto& sorted = top->SelectViewModel()->SortedCollection();
+    const auto raised = std::ranges::find_if(sorted, [](const auto& item) { return item->Model->LimitBreakStep == 1; });
+    ASSERT_NE(raised, sorted.end()) << "the kind at step 1 still has a set";
+    top->SelectViewModel()->SelectItem(*raised);
+    SettleScreens();
+    Tap(FindUI("Panel/LimitBreak"));
+    SettleScreens();
+    const auto question = TopScreen().As<LimitBreakConsumeMoneyItemDialogScene>();
+    ASSERT_TRUE(question);
+    const auto param = question->Param().As<Ptr<ConsumeMoneyItemDialogScene::SceneParam>>();
+    ASSERT_TRUE(param);
+    ASSERT_EQ(param->ConsumedItems.size(), 2u) << "the companion and one duplicate";
+    EXPECT_EQ(param->RequireMoney, 2000) << "the price of step 1";
+    for (const Ptr<GeneralItemModel>& item : param->ConsumedItems) {
+        EXPECT_EQ(item->GetId(), kind);
+        EXPECT_EQ(item->GetLimitBreakStep(), 1);
+        const auto companion = item->GetParam<GeneralItemParamAsOptionMonsterModel>();
+        ASSERT_TRUE(companion);
+        EXPECT_EQ(companion->Level, 1);
+    }
 }
 
 // An accepted limit break whose answer leaves out its records and the consumed list still plays and ends on the
