@@ -166,6 +166,27 @@ TEST_F(UpgradeCharacterTopSceneTest, TheCharacterShownLastInTheDetailIsShown) {
     EXPECT_EQ(shownId(), std::string(chain[0]->Model()->UserCharacterId));
 }
 
+// The flick skill's level at the chosen character level stands out only when it rises.
+TEST_F(UpgradeCharacterTopSceneTest, TheFlickSkillsNextLevelStandsOutOnlyWhenItRises) {
+    Database::I().UpdateUpgradeData(Store<BootMasterDataSetModel>(R"({
+        "CharacterUpgradeData": {"CharacterRarityDependences": [
+            {"Rarity": 3, "UpgradeCostExponent": 1.7, "UpgradeCostConstant": 10, "LevelLimit": 40,
+             "PlayerSkillLevelUpLevels": [2, 10]}]},
+        "PlayableCharacterData": {"MidLevel": 20}})"));
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 1001, "CharacterId": 1001, "Rarity": 3,
+        "MinHp": 300, "MidHp": 900, "MaxHp": 1500, "DefaultPlayerSkillLevel": 1})");
+    for (const auto& info : characters->UserCharacter())
+        info->Model()->PlayerSkillLevel = 1;
+    const auto upgrade = Open();
+    ASSERT_TRUE(upgrade);
+    EXPECT_EQ(TextOfUI("Levels/Next"), "1");
+    EXPECT_FALSE(FindUI("Levels/Raised"));
+    Tap(FindUI("Buttons/Plus"));
+    SettleScreens();
+    EXPECT_FALSE(FindUI("Levels/Next"));
+    EXPECT_EQ(TextOfUI("Levels/Raised"), "2") << "level 2 raises the flick skill a step";
+}
+
 // An ability of a character's training opens its detail over the screen; an ability of another kind opens nothing.
 TEST_F(UpgradeCharacterTopSceneTest, AnAbilityOfTheTrainingOpensItsDetail) {
     Store<PassiveSkillModel>(R"({"PassiveSkillId": 5, "Name": "Keen Edge"})");
