@@ -1,6 +1,7 @@
 #include "outgame/upgrade/CharacterUpgradeController.h"
 
 #include "data/account/UserAttributeModel.h"
+#include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/registry/MyUser.h"
@@ -135,8 +136,19 @@ bool CharacterUpgradeController::HasEnoughNextLevelExp(int32_t level) const {
     return m_PossessionExp >= m_Calculator.RequireExpCostUpto(TargetRarity(), StoredLevel(), level);
 }
 
+// The formula's values at the chosen level, the magical attack being the attack; not the stored status.
 Ptr<UIGenericStatus> CharacterUpgradeController::GetCurrentStatus() const {
-    return m_Model ? Make<UIGenericStatus>(*m_Model) : UIGenericStatus::CreateEmpty();
+    if (!m_Model || !m_PlayableCharacter)
+        return UIGenericStatus::CreateEmpty();
+    const UserCharacterModel& character = *m_Model;
+    const Ptr<CharacterModel> master = m_PlayableCharacter->Character();
+    const int32_t attack = m_Calculator.Attack(character, m_NextLevel);
+    return Make<UIGenericStatus>(
+        master ? std::string(master->Name) : std::string(), m_PlayableCharacter->Rarity, m_NextLevel, LIMIT_BREAK_RANK,
+        LIMIT_BREAK_RANK_LIMIT, m_Calculator.Hp(character, m_NextLevel), m_Calculator.Sp(character, m_NextLevel),
+        attack, m_Calculator.PhysicalDefense(character, m_NextLevel), attack,
+        m_Calculator.MagicalDefense(character, m_NextLevel), m_Calculator.ElementalPoint(character, m_NextLevel),
+        m_PlayableCharacter->ElementalType);
 }
 
 int32_t CharacterUpgradeController::GetLevelLimit(int32_t /*limitBreakStep*/) const {

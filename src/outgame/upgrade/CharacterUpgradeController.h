@@ -49,6 +49,9 @@ public:
     bool HasEnoughNextLevelExp(int32_t level) const;
     /// The status at the chosen level.
     Ptr<UIGenericStatus> GetCurrentStatus() const;
+    /// A character has no limit break: its step and the step's most are both none.
+    static constexpr int32_t LIMIT_BREAK_RANK = 0;
+    static constexpr int32_t LIMIT_BREAK_RANK_LIMIT = 0;
     /// The limit of the character's rarity; a character has no limit break, so the step is not used.
     int32_t GetLevelLimit(int32_t limitBreakStep) const;
 

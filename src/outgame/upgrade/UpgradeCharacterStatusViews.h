@@ -19,6 +19,7 @@ public:
     void SetVisibleMaxUpgradedValue(bool visible) { m_VisibleMaxUpgradedValue.Set(visible); }
     bool VisibleMaxUpgradedValue() const { return m_VisibleMaxUpgradedValue.Get(); }
     Ptr<EstimationValueViewModel> Hp() const { return m_Hp.Get(); }
+    Ptr<EstimationValueViewModel> Elemental() const { return m_Elemental.Get(); }
 
     /// Each change of "VisibleMaxUpgradedValue", with the new value.
     Action<bool> OnClickMaxUpgradeValue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outgame/farm/buddy/AdditionalCanSelectCondition.h"
 #include "outgame/lists/sortfilter/SortFilterTargets.h"
 #include "outgame/upgrade/UpgradeTargetInfoBase.h"
 
@@ -68,12 +69,13 @@ public:
     /// Takes note of a character that a level-up changed.
     void OnUpdateCharacterData(const Ptr<UserCharacterModel>& userCharacter);
 
-    /// Whether a target may be chosen: a character in a party may not.
-    class UpgradeTargetCanSelectCondition final : public Object {
+    /// Whether a target may be chosen: a character in a party may not, and says so over its thumbnail.
+    class UpgradeTargetCanSelectCondition final : public AdditionalCanSelectCondition {
     public:
         explicit UpgradeTargetCanSelectCondition(const UpgradeTargetInfoBase& target);
-        bool CanSelect() const { return m_CanSelect; }
-        const std::string& DisplayOverlayText() const { return m_DisplayOverlayText; }
+        bool CanSelect() const override { return m_CanSelect; }
+        /// Empty for a target that may be chosen.
+        std::optional<std::string> DisplayOverlayText() const override { return m_DisplayOverlayText; }
 
     private:
         bool m_CanSelect = true;

@@ -78,6 +78,22 @@ TEST_F(UpgradeOptionMonsterDataTest, ProtectedCompanionsAreTakenFirstAndNeverCon
              Own("f", 2);
          },
          {"p: f"}},
+        {"a favourite in a party counts as in the party",
+         [] {
+             Own("p", 2, 0, true);
+             Store<UserPartyUnitModel>(R"({"UserId": "me", "UserPartyUnitId": "u", "RightUserOptionMonsterId": "p"})");
+             Own("a", 2, 0, true);
+             Own("f", 2);
+         },
+         {"p: f"}},
+        {"a target short of duplicates leaves them to the next kind",
+         [] {
+             Own("a", 1);
+             Own("b", 1);
+             Own("x", 2);
+             Own("y", 2);
+         },
+         {"x: y"}},
         {"duplicates must share the step; the highest step has no set",
          [] {
              Own("a", 1, 1);

@@ -8,11 +8,13 @@
 #include "data/registry/UserManager.h"
 #include "engine/core/format/Format.h"
 #include "outgame/units/status/EstimationValue.h"
+#include "outgame/units/status/UIGenericStatus.h"
 #include "outgame/upgrade/CharacterUpgradeController.h"
 #include "outgame/upgrade/UpgradeCharaTopViewModel.h"
 #include "outgame/upgrade/UpgradeCharacterDataCalculator.h"
 #include "outgame/upgrade/UpgradeDataContainer.h"
 #include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,52 @@ TEST_F(CharacterUpgradeTest, TheWindowShowsCostPoolStatusAndTheFlickSkillOfTheCh
     screen.viewModel->OnClickMinus();
     screen.viewModel->OnClickMinus();
     EXPECT_FALSE(window.Status()->Hp()->IsChanged());
+}
+
+// The status of the chosen level is the formula's at that level, not the stored one.
+TEST_F(CharacterUpgradeTest, TheChosenLevelsStatusIsTheLinesAtThatLevel) {
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 7, "CharacterId": 7, "Rarity": 3, "ElementalType": 2,
+        "MinHp": 100, "MidHp": 200, "MaxHp": 400, "MinAttack": 10, "MidAttack": 30, "MaxAttack": 50,
+        "MinMagicalDefense": 5, "MidMagicalDefense": 7, "MaxMagicalDefense": 9})");
+    SetPool(1000);
+    const auto controller = Make<CharacterUpgradeController>(Character("hero", 1));
+    struct Case {
+        int levels, level, hp, attack, magicalDefense;
+    };
+    const Case cases[] = {{0, 1, 100, 10, 5}, {1, 2, 150, 20, 6}, {2, 3, 200, 30, 7}, {3, 4, 400, 50, 9}};
+    for (const Case& test : cases) {
+        controller->UpdateLevelCount(test.levels);
+        const Ptr<UIGenericStatus> status = controller->GetCurrentStatus();
+        ASSERT_TRUE(status) << test.level;
+        EXPECT_EQ(status->Level(), test.level);
+        EXPECT_EQ(status->Hp(), test.hp) << test.level << ", though 100 is stored";
+        EXPECT_EQ(status->PhysicalAttack(), test.attack) << test.level;
+        EXPECT_EQ(status->MagicalAttack(), test.attack) << test.level << ": a character's magic is its attack";
+        EXPECT_EQ(status->MagicalDefense(), test.magicalDefense) << test.level;
+        EXPECT_EQ(status->ElementType1(), ElementalType::Wind);
+        EXPECT_EQ(status->Rarity(), Rarity::Star3);
+    }
+}
+
+// A character as an upgrade target: no limit-break step of its own, a most of none; one in a party may not be chosen.
+TEST_F(CharacterUpgradeTest, ACharacterIsATargetWithoutStepsThatAPartyKeeps) {
+    LoadTexts();
+    const Ptr<UpgradeCharacterInfo> free = Character("hero", 1);
+    int32_t step = -1;
+    EXPECT_FALSE(free->TryGetCurrentLimitBreakStep(step));
+    EXPECT_EQ(step, 0);
+    step = -1;
+    EXPECT_TRUE(free->TryGetMaxLimitBreakStep(step));
+    EXPECT_EQ(step, 0);
+    const UpgradeCharacterDataContainer::UpgradeTargetCanSelectCondition freeCondition(*free);
+    const AdditionalCanSelectCondition& condition = freeCondition;
+    EXPECT_TRUE(condition.CanSelect());
+    EXPECT_EQ(condition.DisplayOverlayText(), std::optional<std::string>(""));
+    const Ptr<UpgradeCharacterInfo> assigned = Character("partner", 1);
+    assigned->IsAssigned = true;
+    const UpgradeCharacterDataContainer::UpgradeTargetCanSelectCondition assignedCondition(*assigned);
+    EXPECT_FALSE(assignedCondition.CanSelect());
+    EXPECT_EQ(assignedCondition.DisplayOverlayText(), std::optional<std::string>("In party"));
 }
 
 TEST_F(CharacterUpgradeTest, TheListTakesPlayableCharactersByCharacterIdAndChainsThem) {

@@ -6,6 +6,9 @@
 #include "data/registry/Database.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "outgame/units/skills/SkillFrameViewModel.h"
+#include "outgame/units/status/EstimationValue.h"
+#include "outgame/upgrade/CharacterUpgradeController.h"
+#include "outgame/upgrade/UpgradeCharacterStatusViews.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -63,6 +66,50 @@ TEST_F(FlickSkillStepsTest, TheDialogListsEveryStepWithTheLevelThatUnlocksIt) {
     Tap(FindUI("Buttons/Close"));
     SettleScreens();
     EXPECT_EQ(TopScreen(), below);
+}
+
+// The frame beside the status counts a step for each level the chosen character level unlocks above the skill's own.
+TEST_F(FlickSkillStepsTest, TheFrameRaisesTheSkillByTheStepsTheChosenLevelUnlocks) {
+    struct Case {
+        int32_t skillLevel, toLevel, next;
+    };
+    const Case cases[] = {
+        {2, 25, 3},
+        {2, 9, 2},
+        {2, 20, 3},
+        {2, 30, 4},
+        {1, 9, 1},
+        {1, 10, 2},
+        {1, 99, 4},
+        // A skill at its highest never rises; steps already reached do not count twice.
+        {4, 99, 4},
+        {3, 20, 3},
+    };
+    for (const Case& test : cases) {
+        character->PlayerSkillLevel = test.skillLevel;
+        UpgradeFlickSkillFrameViewModel frame;
+        frame.Setup(character);
+        EXPECT_EQ(frame.MaxLevel(), 4) << "the first level and three steps";
+        frame.SetToCharacterLevel(test.toLevel);
+        EXPECT_EQ(frame.CurrentLevel(), test.skillLevel);
+        EXPECT_EQ(frame.NextLevel(), test.next) << test.skillLevel << " at " << test.toLevel;
+        EXPECT_EQ(frame.IsLevelUp(), test.next != test.skillLevel) << test.skillLevel << " at " << test.toLevel;
+    }
+}
+
+// The status frame follows the character's values; a character without an element shows an empty element pair.
+TEST_F(FlickSkillStepsTest, TheStatusFrameShowsNoElementPairWithoutAnElement) {
+    const UpgradeCharacterStatus status(character);
+    UpgradeCharacterStatusViewModel frame;
+    frame.Setup(status);
+    ASSERT_TRUE(frame.Elemental() && frame.Hp());
+    EXPECT_TRUE(frame.Elemental()->IsEmpty()) << "rarity 3 of no element";
+    EXPECT_FALSE(frame.Hp()->IsEmpty());
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 7, "CharacterId": 7, "Rarity": 3, "ElementalType": 1,
+        "PlayerSkillId": 51000011, "DefaultPlayerSkillLevel": 1})");
+    const UpgradeCharacterStatus fiery(character);
+    frame.Setup(fiery);
+    EXPECT_FALSE(frame.Elemental()->IsEmpty()) << "one of fire shows it";
 }
 
 // A rarity without steps lists none.
