@@ -1,6 +1,7 @@
 #include "outgame/breeding/top/BreedingCutSceneController.h"
 
 #include "actors/character/Character.h"
+#include "app/systemui/UIManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
@@ -13,6 +14,7 @@
 #include "outgame/breeding/top/BreedingViewController.h"
 #include "outgame/breeding/top/FarmBreedingDirectionLightController.h"
 #include "presentation/camera/CameraManager.h"
+#include "presentation/graphics/GraphicsManager.h"
 #include "presentation/graphics/VelkLensFlare.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/timeline/TimelineBindingPlayer.h"
@@ -219,6 +221,48 @@ void BreedingCutSceneController::DisableMapSettings() {
 
 bool BreedingCutSceneController::MapSettingEnable() const {
     return m_MapSetting && m_MapSetting->IsActive();
+}
+
+void BreedingCutSceneController::ShowOverField() {
+    if (GraphicsManager::IsValid() && !std::exchange(m_IsInGameSettingPaused, true))
+        GraphicsManager::I()->PauseInGameSetting();
+    ShowStage();
+    if (UIManager::IsValid())
+        UIManager::I()->ForceCaptureBlurImage(m_CutSceneCamera);
+}
+
+void BreedingCutSceneController::ShowStage() {
+    EnableMapSetting();
+    ShowScene();
+}
+
+void BreedingCutSceneController::ResetSceneOnceLit() {
+    StartRoutine(ResetOnceLit());
+}
+
+Routine BreedingCutSceneController::ResetOnceLit() {
+    co_await WaitUntil([this] { return MapSettingEnable(); });
+    if (!m_IsPlaying)
+        ResetScene();
+}
+
+void BreedingCutSceneController::CaptureHomeScene() {
+    if (std::exchange(m_IsHomeCaptured, true) || !UIManager::IsValid())
+        return;
+    DisableMapSettings();
+    HideScene();
+    const auto capture = [] { UIManager::I()->ForceCaptureBlurImage(); };
+    if (GraphicsManager::IsValid())
+        GraphicsManager::I()->TemporaryApplyInGameSetting(capture);
+    else
+        capture();
+    ShowStage();
+}
+
+void BreedingCutSceneController::LeaveField() {
+    CaptureHomeScene();
+    if (std::exchange(m_IsInGameSettingPaused, false) && GraphicsManager::IsValid())
+        GraphicsManager::I()->ResumeInGameSetting();
 }
 
 void BreedingCutSceneController::Dispose() {

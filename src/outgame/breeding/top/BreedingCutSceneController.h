@@ -51,6 +51,18 @@ public:
     void EnableMapSetting();
     void DisableMapSettings();
     bool MapSettingEnable() const;
+    /// The stage in place of the field as the screen opens: the field's graphics setting paused, the stage's light
+    /// and camera on, and the blurred background taken from the stage's camera.
+    void ShowOverField();
+    /// The stage back in front as a screen above closes: its light and its camera on.
+    void ShowStage();
+    /// Rewinds the timeline once the stage's light is on again, unless a direction is playing by then.
+    void ResetSceneOnceLit();
+    /// Leaves a current picture of the home field for the screens below, once: the stage's light and camera step
+    /// aside for one blurred capture under the field's own graphics setting, then come back.
+    void CaptureHomeScene();
+    /// The field's graphics setting back, once, after a capture of the home field for the screens below.
+    void LeaveField();
     /// Releases the music, destroys the stage and its effects.
     void Dispose();
 
@@ -78,6 +90,7 @@ private:
     Routine PlayRoutine(Action<> onComplete, bool autoReset);
     void SetEgg(const Ptr<MountMonsterBornResultModel>& result);
     void OnTimelineEnd(const Action<>& onComplete, bool autoReset);
+    Routine ResetOnceLit();
 
     // Set in the layout.
     Handle<TimelineBindingPlayer> m_TimelinePlayer;
@@ -99,6 +112,8 @@ private:
     Ptr<Tween> m_BgmChange;
     bool m_IsLoaded = false;
     bool m_IsPlaying = false;
+    bool m_IsHomeCaptured = false;
+    bool m_IsInGameSettingPaused = false;
 };
 
 } // namespace Velk

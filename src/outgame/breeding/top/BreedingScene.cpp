@@ -45,7 +45,6 @@
 #include "outgame/units/training/SkillTrainingMountMonsterSelectScene.h"
 #include "outgame/units/training/SkillTrainingTopScene.h"
 #include "platform/native/NativeUtil.h"
-#include "presentation/graphics/GraphicsManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
@@ -201,12 +200,7 @@ Routine BreedingScene::OnCreateSceneImpl() {
         co_await WaitUntil([staged] { return staged->Completed(); });
     }
     if (m_CutSceneController) {
-        if (GraphicsManager::IsValid())
-            GraphicsManager::I()->PauseInGameSetting();
-        m_CutSceneController->EnableMapSetting();
-        m_CutSceneController->ShowScene();
-        if (UIManager::IsValid())
-            UIManager::I()->ForceCaptureBlurImage(m_CutSceneController->CutSceneCamera());
+        m_CutSceneController->ShowOverField();
         // A preset pair goes straight on to the confirmation, over the field.
         if (GetSceneUITransitionConfig().SkipOpen) {
             m_CutSceneController->HideScene();
@@ -230,23 +224,15 @@ void BreedingScene::OnCompleteCreateScene() {
 }
 
 void BreedingScene::ResumeImpl() {
-    if (m_CutSceneController) {
-        m_CutSceneController->EnableMapSetting();
-        m_CutSceneController->ShowScene();
-    }
+    if (m_CutSceneController)
+        m_CutSceneController->ShowStage();
     std::deque<Events> queued;
     std::swap(queued, m_ResumeEvent);
     for (const Events event : queued)
         if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
             scenes->Dispatch(event);
     if (m_CutSceneController)
-        StartRoutine(ResetSceneOnceLit());
-}
-
-Routine BreedingScene::ResetSceneOnceLit() {
-    co_await WaitUntil([this] { return !m_CutSceneController || m_CutSceneController->MapSettingEnable(); });
-    if (m_CutSceneController && !m_CutSceneController->IsPlaying())
-        m_CutSceneController->ResetScene();
+        m_CutSceneController->ResetSceneOnceLit();
 }
 
 void BreedingScene::OnStartDestroyScene() {
@@ -255,9 +241,8 @@ void BreedingScene::OnStartDestroyScene() {
         SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Breeding, SOUND_SCENE_FADE_TIME);
         SoundManager::ExitFieldSoundState();
     }
-    CaptureHomeScene();
-    if (m_CutSceneController && GraphicsManager::IsValid())
-        GraphicsManager::I()->ResumeInGameSetting();
+    if (m_CutSceneController)
+        m_CutSceneController->LeaveField();
     // The direction's window takes its stage, light and camera down with the layout.
     m_CutSceneController = nullptr;
     UI()->SetInteractable(false);
@@ -268,20 +253,6 @@ Routine BreedingScene::OnDestroyScene() {
     co_await UIScene::OnDestroyScene();
     if (SoundManager::IsValid())
         SoundManager::I()->ReleaseAll();
-}
-
-void BreedingScene::CaptureHomeScene() {
-    if (std::exchange(m_IsHomeCaptured, true) || !m_CutSceneController || !UIManager::IsValid())
-        return;
-    m_CutSceneController->DisableMapSettings();
-    m_CutSceneController->HideScene();
-    const auto capture = [] { UIManager::I()->ForceCaptureBlurImage(); };
-    if (GraphicsManager::IsValid())
-        GraphicsManager::I()->TemporaryApplyInGameSetting(capture);
-    else
-        capture();
-    m_CutSceneController->EnableMapSetting();
-    m_CutSceneController->ShowScene();
 }
 
 bool BreedingScene::Escape() {

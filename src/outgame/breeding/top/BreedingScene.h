@@ -125,9 +125,6 @@ private:
     /// Plays the direction of the result, then lets the pair go.
     void PlayDirection(const Ptr<MountMonsterBornResultModel>& result);
     void OnCompleteDirection();
-    /// Leaves a current picture of the home field for the screens below, once.
-    void CaptureHomeScene();
-    Routine ResetSceneOnceLit();
     bool OnShowFrontUI();
     bool OnRequestResumeEvent(const Value& event);
     bool OnShowBlackBoard();
@@ -159,7 +156,6 @@ private:
     Ptr<BreedingViewController> m_BreedingViewController;
     Handle<BreedingCutSceneController> m_CutSceneController;
     Ptr<UIInstance> m_TopLayout;
-    bool m_IsHomeCaptured = false;
     bool m_IsSoundPushed = false;
     std::deque<Events> m_ResumeEvent;
     Ptr<MountMonsterBornResultModel> m_LastBornResult;

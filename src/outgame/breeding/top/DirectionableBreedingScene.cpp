@@ -20,7 +20,6 @@
 #include "outgame/breeding/top/BreedingViewModel.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
-#include "presentation/graphics/GraphicsManager.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
@@ -145,12 +144,7 @@ Routine DirectionableBreedingScene::OnCreateSceneImpl() {
                                          UIManager::IsValid() ? UIManager::I()->SystemUICamera() : nullptr,
                                          {this, [staged] { staged->Success(); }}, DIRECTION_STAGE);
         co_await WaitUntil([staged] { return staged->Completed(); });
-        if (GraphicsManager::IsValid())
-            GraphicsManager::I()->PauseInGameSetting();
-        m_CutSceneController->EnableMapSetting();
-        m_CutSceneController->ShowScene();
-        if (UIManager::IsValid())
-            UIManager::I()->ForceCaptureBlurImage(m_CutSceneController->CutSceneCamera());
+        m_CutSceneController->ShowOverField();
     }
     SoundManager::PushSceneType(SoundDef::SCENE_TYPE::Breeding, SOUND_SCENE_FADE_TIME);
     SoundManager::PushFieldSoundState(FieldMusicPlayer::States::Idle);
@@ -272,23 +266,15 @@ bool DirectionableBreedingScene::OnCompleteDirection() {
 }
 
 void DirectionableBreedingScene::ResumeImpl() {
-    if (m_CutSceneController) {
-        m_CutSceneController->EnableMapSetting();
-        m_CutSceneController->ShowScene();
-    }
+    if (m_CutSceneController)
+        m_CutSceneController->ShowStage();
     std::deque<Events> queued;
     std::swap(queued, m_ResumeEvent);
     for (const Events event : queued)
         if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
             scenes->Dispatch(event);
     if (m_CutSceneController)
-        StartRoutine(ResetSceneOnceLit());
-}
-
-Routine DirectionableBreedingScene::ResetSceneOnceLit() {
-    co_await WaitUntil([this] { return !m_CutSceneController || m_CutSceneController->MapSettingEnable(); });
-    if (m_CutSceneController && !m_CutSceneController->IsPlaying())
-        m_CutSceneController->ResetScene();
+        m_CutSceneController->ResetSceneOnceLit();
 }
 
 void DirectionableBreedingScene::OnCompleteResumeScene() {
@@ -299,27 +285,12 @@ void DirectionableBreedingScene::OnCompleteResumeScene() {
         tutorial->StartCurrentStep();
 }
 
-void DirectionableBreedingScene::CaptureHomeScene() {
-    if (std::exchange(m_IsHomeCaptured, true) || !m_CutSceneController || !UIManager::IsValid())
-        return;
-    m_CutSceneController->DisableMapSettings();
-    m_CutSceneController->HideScene();
-    const auto capture = [] { UIManager::I()->ForceCaptureBlurImage(); };
-    if (GraphicsManager::IsValid())
-        GraphicsManager::I()->TemporaryApplyInGameSetting(capture);
-    else
-        capture();
-    m_CutSceneController->EnableMapSetting();
-    m_CutSceneController->ShowScene();
-}
-
 void DirectionableBreedingScene::OnStartDestroyScene() {
     UIScene::OnStartDestroyScene();
     if (m_IsSoundPushed)
         SoundManager::ExitFieldSoundState();
-    CaptureHomeScene();
-    if (m_CutSceneController && GraphicsManager::IsValid())
-        GraphicsManager::I()->ResumeInGameSetting();
+    if (m_CutSceneController)
+        m_CutSceneController->LeaveField();
     m_CutSceneController = nullptr;
     SetUIInteractable(false);
     Dispatch(InGameScene::Event::GoOutUnMovableScene);

@@ -60,7 +60,6 @@ private:
     VELK_REFLECT(DirectionableBreedingScene);
 
     Routine FadeInAndStart();
-    Routine ResetSceneOnceLit();
     void OnClickBreeding();
     bool OnStartBreeding();
     bool OnClickDirectionSkip();
@@ -71,7 +70,6 @@ private:
     bool OnCompleteDirection();
     bool OnAmbienceChangeKeyEvent();
     bool OnRequestAmbienceFadeout();
-    void CaptureHomeScene();
 
     Ptr<BreedingViewModel> m_ViewModel;
     Ptr<BreedingViewController> m_BreedingViewController;
@@ -81,7 +79,6 @@ private:
     std::deque<Events> m_ResumeEvent;
     bool m_IsBreeding = false;
     bool m_IsCompleted = false;
-    bool m_IsHomeCaptured = false;
     bool m_IsSoundPushed = false;
     bool m_IsAmbienceFaded = false;
 };

@@ -270,6 +270,62 @@ TEST_F(BreedingCutSceneControllerTest, TheWindowsTearDownPutsTheLightOffAndTheSt
     EXPECT_FALSE(cutScene->MapSettingEnable());
 }
 
+// Both breeding screens show the stage over the field and leave it through the window: the field's graphics setting is
+// paused once and taken back once however often either is asked, the home field is captured once, and the stage stays
+// in front after the capture.
+TEST_F(BreedingCutSceneControllerTest, TheFieldsSettingIsPausedAndTakenBackOnceAndTheHomeIsCapturedOnce) {
+    const Handle<GraphicsManager> graphics = GraphicsManager::I();
+    const int paused = graphics->InGameSettingPauseCount();
+    cutScene->LeaveField();
+    EXPECT_EQ(graphics->InGameSettingPauseCount(), paused) << "nothing to take back before the stage was shown";
+    // The stage's light pauses the field's setting too, while it is on.
+    cutScene->ShowOverField();
+    const int shown = graphics->InGameSettingPauseCount();
+    EXPECT_GT(shown, paused);
+    cutScene->ShowOverField();
+    EXPECT_EQ(graphics->InGameSettingPauseCount(), shown);
+    EXPECT_TRUE(cutScene->MapSettingEnable());
+    EXPECT_TRUE(cutScene->CutSceneCamera()->IsEnabled());
+
+    cutScene->LeaveField();
+    cutScene->LeaveField();
+    EXPECT_EQ(graphics->InGameSettingPauseCount(), shown - 1);
+    EXPECT_TRUE(cutScene->MapSettingEnable()) << "the stage is back in front after the home's capture";
+    EXPECT_TRUE(cutScene->CutSceneCamera()->IsEnabled());
+}
+
+// Back from a screen above, the stage rewinds to its start only once its light is on again, and never under a playing
+// direction.
+TEST_F(BreedingCutSceneControllerTest, TheStageRewindsOnceItsLightIsOnAndNotWhileADirectionPlays) {
+    const Handle<Transform> camera = cutScene->CutSceneCamera()->GetTransform();
+    const Vector3 start = camera->LocalPosition();
+    int ended = 0;
+    cutScene->Play(Born(0), [&] { ++ended; }, false);
+    cutScene->DirectionSkip();
+    ASSERT_TRUE(Testing::RunUntil([&] { return ended == 1; }, 1));
+    const Vector3 end = camera->LocalPosition();
+    ASSERT_NE(end, start) << "the direction moves its camera";
+
+    cutScene->ResetSceneOnceLit();
+    Testing::RunFrames(3);
+    EXPECT_EQ(camera->LocalPosition(), end) << "the stage's light is still off";
+    cutScene->ShowStage();
+    Testing::RunFrames(2);
+    EXPECT_EQ(camera->LocalPosition(), start);
+
+    cutScene->DisableMapSettings();
+    cutScene->ResetSceneOnceLit();
+    cutScene->Play(Born(0), [&] { ++ended; }, false);
+    Testing::RunSeconds(1);
+    const Vector3 playing = camera->LocalPosition();
+    cutScene->ShowStage();
+    Testing::RunFrames(2);
+    EXPECT_NE(camera->LocalPosition(), start) << "a playing direction is not rewound";
+    EXPECT_NE(camera->LocalPosition(), playing) << "it plays on";
+    cutScene->DirectionSkip();
+    ASSERT_TRUE(Testing::RunUntil([&] { return ended == 2; }, 1));
+}
+
 // The stage's background takes the opacity that the animation writes, as the colour of its quad.
 TEST(BreedingBgControllerTest, TheQuadsColourTakesTheAnimatedOpacity) {
     const auto quad = SceneObject::Create("Bg");
