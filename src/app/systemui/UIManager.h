@@ -106,6 +106,7 @@ public:
     /// Holds the notification banner back. Repeated calls hold it once; without the banner they do nothing.
     void LockNotification();
     void UnlockNotification();
+    bool IsNotificationLocked() const { return m_UiNotificationLockHandle != nullptr; }
 
     void RegisterBlurImage(const Handle<IHasRawImage>& setter);
     void UnregisterBlurImage(const Handle<IHasRawImage>& setter);

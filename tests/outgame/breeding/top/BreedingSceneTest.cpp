@@ -4,7 +4,9 @@
 
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/SystemUI.h"
 #include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "data/account/ProgressRecords.h"
 #include "data/battle/BattleRecords.h"
 #include "data/boot/FixedDataRecords.h"
@@ -221,6 +223,9 @@ TEST_F(BreedingSceneTest, ADetailOverTheConfirmationOffersNoFavouriteMark) {
 }
 
 TEST_F(BreedingSceneTest, ARefusedBreedingKeepsThePairForAnotherTry) {
+    const auto banner =
+        UIManager::I()->GetSystemUI()->LoadAndOpen("New/UINotification", SystemUI::Priority::UINotification);
+    ASSERT_TRUE(RunUntil([&] { return UIStateExtensions::IsFinishOpenOrShow(banner->State()); }));
     // A male a grade above the female: the server refuses the pair.
     const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount5"), Id("mount4")));
     ASSERT_TRUE(breeding);
@@ -230,11 +235,15 @@ TEST_F(BreedingSceneTest, ARefusedBreedingKeepsThePairForAnotherTry) {
     const auto confirm = TopScreen().As<BreedingConfirmDialogScene>();
     ASSERT_TRUE(confirm);
     EXPECT_FALSE(confirm->ViewModel()->BreedMonsterActive());
+    // The refused breeding is told the same way, and lets the banners go that it held back.
+    server->Misbehave("/api/breeding/complete", Fault::Delay(std::chrono::milliseconds(300)));
+    Tap(FindUI("Buttons/Submit"));
+    ASSERT_TRUE(RunUntil([&] { return UIManager::I()->IsNotificationLocked(); }, 5))
+        << "the breeding holds the banners back";
+    Settle();
     Tap(FindUI("Buttons/Submit"));
     Settle();
-    // The refused breeding is told the same way.
-    Tap(FindUI("Buttons/Submit"));
-    Settle();
+    EXPECT_FALSE(UIManager::I()->IsNotificationLocked());
     EXPECT_TRUE(TopScreen().As<BreedingScene>());
     EXPECT_EQ(server.Requests("/api/breeding/complete").size(), 1u);
     EXPECT_FALSE(breeding->LastBornResult());
