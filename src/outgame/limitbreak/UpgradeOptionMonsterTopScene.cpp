@@ -12,6 +12,8 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
 #include "net/endpoints/farm/FarmApis.h"
@@ -210,8 +212,30 @@ Routine UpgradeOptionMonsterTopScene::OnDestroyScene() {
     co_await UIScene::OnDestroyScene();
 }
 
-void UpgradeOptionMonsterTopScene::ResumeImpl() {
+// Shown again after a screen above it closed, too: a lock taken for a detail pop-up goes, and the favourite mark is
+// read afresh.
+void UpgradeOptionMonsterTopScene::OnCompleteShowUI() {
+    UIScene::OnCompleteShowUI();
+    if (const Ptr<LockHandle> handle = std::exchange(m_HideOnPauseLockHandle, nullptr))
+        handle->Dispose();
     CaptureFavorite();
+}
+
+bool UpgradeOptionMonsterTopScene::HideUIOnPause() const {
+    return !m_HideOnPauseLocker || m_HideOnPauseLocker->IsLocked();
+}
+
+void UpgradeOptionMonsterTopScene::LayeredScenePauseLockHandler::OnLocked(Locker&) {
+    if (!m_Instance || !m_Instance->Instance())
+        return;
+    const Handle<Transform> root = m_Instance->Instance()->GetTransform();
+    m_Position = root->LocalPosition();
+    root->SetLocalPosition(m_Position + Vector3{0, 0, DEPTH});
+}
+
+void UpgradeOptionMonsterTopScene::LayeredScenePauseLockHandler::OnUnlocked(Locker&) {
+    if (m_Instance && m_Instance->Instance())
+        m_Instance->Instance()->GetTransform()->SetLocalPosition(m_Position);
 }
 
 void UpgradeOptionMonsterTopScene::CaptureFavorite() {
@@ -249,6 +273,8 @@ bool UpgradeOptionMonsterTopScene::DetailPopOptionMonster(const Value& param) {
     const Ptr<DetailPopParameterOptionMonster> detail = param.As<Ptr<DetailPopParameterOptionMonster>>();
     if (!IsActive() || !detail || !m_SelectViewModel)
         return false;
+    if (m_HideOnPauseLocker && !m_HideOnPauseLocker->IsLocked())
+        m_HideOnPauseLockHandle = m_HideOnPauseLocker->HandledLock();
     const Ptr<OptionMonsterInfo> requested = detail->Info().As<OptionMonsterInfo>();
     std::vector<Ptr<IHasOptionMonsterDetail>> infos;
     int32_t index = -1;

@@ -2,6 +2,8 @@
 
 #include "app/scenes/UIScene.h"
 #include "app/sceneui/SharedUIType.h"
+#include "engine/math/Vector3.h"
+#include "framework/core/Locker.h"
 #include "outgame/header/IHasOutGameHeader.h"
 #include "outgame/limitbreak/LimitBreakDialogScenes.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
@@ -48,6 +50,23 @@ public:
     void ApplySortFilter() override;
     void Toggle() override;
 
+    /// Holds one layout back while locked: it goes 200 units along z, and returns where it was when unlocked.
+    class LayeredScenePauseLockHandler final : public Object, public ILockerHandler {
+    public:
+        static constexpr float DEPTH = 200;
+
+        explicit LayeredScenePauseLockHandler(Ptr<UIInstance> instance) : m_Instance(std::move(instance)) {}
+        void OnLocked(Locker& locker) override;
+        void OnUnlocked(Locker& locker) override;
+
+    private:
+        Ptr<UIInstance> m_Instance;
+        Vector3 m_Position;
+    };
+
+    /// Without a lock the UI always hides under another screen; with one, only while it is locked.
+    bool HideUIOnPause() const override;
+
     const Ptr<UpgradeOptionMonsterLimitBreakSelectViewModel>& SelectViewModel() const { return m_SelectViewModel; }
     const Ptr<UpgradeOptionMonsterStatusFrameViewModel>& StatusFrame() const { return m_StatusFrameViewModel; }
 
@@ -56,7 +75,7 @@ protected:
     void OnCompleteCreateScene() override;
     Routine OnPauseScene() override;
     Routine OnDestroyScene() override;
-    void ResumeImpl() override;
+    void OnCompleteShowUI() override;
 
 private:
     VELK_REFLECT(UpgradeOptionMonsterTopScene);
@@ -101,6 +120,9 @@ private:
     Handle<SimpleAnimationController> m_CachedFadeAnimationController;
     int m_FadePriority = 0;
     RoutineHandle m_FavoriteFlush;
+    /// None here: nothing gives this screen a lock, so its UI always hides under another screen.
+    Ptr<Locker> m_HideOnPauseLocker;
+    Ptr<LockHandle> m_HideOnPauseLockHandle;
 };
 
 } // namespace Velk

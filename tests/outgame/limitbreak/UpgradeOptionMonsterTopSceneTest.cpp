@@ -1,6 +1,8 @@
 #include "outgame/limitbreak/UpgradeOptionMonsterTopScene.h"
 
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/sceneui/SceneUI.h"
+#include "app/sceneui/UIInstance.h"
 #include "app/systemui/UIManager.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/GeneralItemParams.h"
@@ -299,6 +301,26 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, TheCompanionShownLastInTheDetailIsSelec
     report(Record<UserOptionMonsterModel>(
         R"({"UserId": "elsewhere", "UserOptionMonsterId": "elsewhere-opmon1", "OptionMonsterId": 1})"));
     EXPECT_FALSE(top->StatusFrame()->HasModel());
+}
+
+// A layout held back by the screen's lock handler goes 200 along z while locked and comes back when unlocked.
+TEST_F(UpgradeOptionMonsterTopSceneTest, ALockedLayoutStandsBackUntilUnlocked) {
+    const auto top = Open();
+    ASSERT_TRUE(top);
+    const Ptr<UIInstance> layout = top->UI()->Load(UpgradeOptionMonsterTopScene::FADE_LAYOUT, false, 0);
+    ASSERT_TRUE(RunUntil([&] { return layout->IsLoaded(); }));
+    const Handle<Transform> root = layout->Instance()->GetTransform();
+    const Vector3 before = root->LocalPosition();
+    const auto handler = Make<UpgradeOptionMonsterTopScene::LayeredScenePauseLockHandler>(layout);
+    const auto locker = Make<Locker>(Weak<ILockerHandler>(Ptr<ILockerHandler>(handler)));
+    const Ptr<LockHandle> first = locker->HandledLock();
+    const Ptr<LockHandle> second = locker->HandledLock();
+    EXPECT_FLOAT_EQ(root->LocalPosition().z, before.z + 200);
+    first->Dispose();
+    EXPECT_FLOAT_EQ(root->LocalPosition().z, before.z + 200) << "held while any lock is";
+    second->Dispose();
+    EXPECT_FLOAT_EQ(root->LocalPosition().z, before.z);
+    EXPECT_FLOAT_EQ(root->LocalPosition().x, before.x);
 }
 
 } // namespace

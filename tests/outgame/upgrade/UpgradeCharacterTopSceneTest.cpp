@@ -1,5 +1,6 @@
 #include "outgame/upgrade/UpgradeCharacterTopScene.h"
 
+#include "app/systemui/UIManager.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/boot/DataSets.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -10,6 +11,7 @@
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/SkillTrainingRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
 #include "outgame/lists/infos/ModelInfos.h"
@@ -17,6 +19,7 @@
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/upgrade/UpgradeCharaTopViewModel.h"
 #include "outgame/upgrade/UpgradeDataContainer.h"
+#include "outgame/upgrade/UpgradeMiniPopScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -185,6 +188,41 @@ TEST_F(UpgradeCharacterTopSceneTest, TheFlickSkillsNextLevelStandsOutOnlyWhenItR
     SettleScreens();
     EXPECT_FALSE(FindUI("Levels/Next"));
     EXPECT_EQ(TextOfUI("Levels/Raised"), "2") << "level 2 raises the flick skill a step";
+}
+
+// An alert is a bubble that stands just above the plus button; a tap while it opens is let go, and a tap once it is
+// open closes it.
+TEST_F(UpgradeCharacterTopSceneTest, AnAlertStandsJustAboveThePlusButtonAndATapOnceOpenClosesIt) {
+    UserManager::I()->My()->Attribute()->CharacterExp = 0;
+    const auto upgrade = Open();
+    ASSERT_TRUE(upgrade);
+    Tap(FindUI("Buttons/Plus"));
+    ASSERT_TRUE(RunUntil([] { return bool(TopScreen().As<UpgradeMiniPopScene>()); }));
+    const auto alert = TopScreen();
+    Handle<UIUpgradeMiniPopup> popup;
+    ASSERT_TRUE(RunUntil([&] { return bool(popup = UIManager::I()->GetComponentInChildren<UIUpgradeMiniPopup>()); }));
+    popup->OnClick();
+    RunSeconds(1);
+    EXPECT_EQ(TopScreen(), alert) << "a tap while the bubble opens is let go";
+
+    const Handle<SceneObject> bubble = FindUI("UIUpgradeMiniPopup(Clone)/Bubble");
+    const Handle<SceneObject> plus = FindUI("Buttons/Plus");
+    ASSERT_TRUE(bubble && plus);
+    const RectTransform& root = *RectTransform::Of(*FindUI("UIUpgradeMiniPopup(Clone)"));
+    const Rect above = RectTransform::Of(*bubble)->BoundsIn(root);
+    const Rect button = RectTransform::Of(*plus)->BoundsIn(root);
+    EXPECT_NEAR(above.YMin() - button.YMax(), 8, 0.5) << "its foot at the button's top, and the layout's 8 above";
+    EXPECT_NEAR(above.x + above.width / 2, button.x + button.width / 2, 0.5) << "centred over it";
+
+    popup->OnClick();
+    popup->OnClick();
+    EXPECT_TRUE(RunUntil([&] { return TopScreen() == upgrade; }));
+    SettleScreens();
+    Tap(FindUI("Buttons/Plus"));
+    ASSERT_TRUE(RunUntil([] { return bool(TopScreen().As<UpgradeMiniPopScene>()); })) << "and the next alert shows";
+    RunSeconds(1);
+    UIManager::I()->GetComponentInChildren<UIUpgradeMiniPopup>()->OnClick();
+    EXPECT_TRUE(RunUntil([&] { return TopScreen() == upgrade; }));
 }
 
 // An ability of a character's training opens its detail over the screen; an ability of another kind opens nothing.
