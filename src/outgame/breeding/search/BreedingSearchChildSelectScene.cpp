@@ -4,6 +4,7 @@
 #include "app/dialogs/CommonDialogScene.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/systemui/ConnectionIndicator.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
@@ -65,7 +66,10 @@ Routine BreedingSearchChildSelectScene::SearchPair() {
     const Ptr<MountMonsterModel> child = m_Monsters->Selected();
     const auto api = Make<BreedingSearchPairApi>();
     api->Param->MountMonsterId = child->MountMonsterId;
-    const auto answer = NetworkManager::I()->Request(api, true, {}, SEARCH_TIME_OUT_SECONDS);
+    // Sent without the UI's lock, which would hold the waiting dialog's own button too: the dialog keeps the screen
+    // below from taps while the search is out.
+    const auto answer = Manage(NetworkManager::I()->Request(api, false, {}, SEARCH_TIME_OUT_SECONDS));
+    const Ptr<LockHandle> indicator = Manage(ConnectionIndicator::I()->HandledLock());
     m_WaitingDialog = nullptr;
     // Its one button gives the search up: whatever answers later is not looked at.
     CommonDialogParam::Close(BreedingSearchText::Search(), BreedingSearchText::SearchTimeAttention(), std::string())
@@ -74,8 +78,13 @@ Routine BreedingSearchChildSelectScene::SearchPair() {
         ->Show();
     co_await WaitUntil([this, answer] { return m_IsAbandoned || (answer->Completed() && m_WaitingDialog); });
     m_IsSearching = false;
-    if (m_IsAbandoned)
+    Unmanage(indicator)->Dispose();
+    Unmanage(answer);
+    if (m_IsAbandoned) {
+        // Given up, the search is dropped: its answer, or its failure, is neither waited for nor told.
+        answer->Dispose();
         co_return;
+    }
     m_WaitingDialog->ForceComplete();
     m_WaitingDialog = nullptr;
     if (!answer->Succeeded())

@@ -4,6 +4,7 @@
 #include "app/dialogs/CommonDialogScene.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/systemui/ConnectionIndicator.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "net/endpoints/farm/BreedingApis.h"
@@ -53,12 +54,15 @@ Routine BreedingSearchConditionScene::SearchChild() {
         api->Param->MountTypes.push_back(type);
     for (const ElementalType type : m_Condition->ElementalTypes())
         api->Param->ElementalTypes.push_back(type);
-    const auto answer = NetworkManager::I()->Request(api, true, {}, SEARCH_TIME_OUT_SECONDS);
+    const auto answer = Manage(NetworkManager::I()->Request(api, true, {}, SEARCH_TIME_OUT_SECONDS));
+    const Ptr<LockHandle> indicator = Manage(ConnectionIndicator::I()->HandledLock());
     m_WaitingDialog = nullptr;
     CommonDialogParam::NoButton(BreedingSearchText::Search(), BreedingSearchText::SearchTimeAttention())
         ->OnOpen({this, [this](const Ptr<CommonDialogHandle>& handle) { m_WaitingDialog = handle; }})
         ->Show();
     co_await WaitUntil([this, answer] { return answer->Completed() && m_WaitingDialog; });
+    Unmanage(indicator)->Dispose();
+    Unmanage(answer);
     // The waiting dialog goes whatever the answer: a failure is told by the network's own handling.
     m_WaitingDialog->ForceComplete();
     m_WaitingDialog = nullptr;

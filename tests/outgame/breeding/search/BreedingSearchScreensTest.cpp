@@ -1,0 +1,82 @@
+#include "outgame/breeding/search/BreedingSearchConditionScene.h"
+
+#include "../top/VeteranBreeding.h"
+#include "app/systemui/ConnectionIndicator.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "outgame/breeding/search/BreedingSearchChildSelectScene.h"
+#include "outgame/breeding/search/BreedingSearchPairSelectScene.h"
+#include "support/engine/Frames.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A veteran on the breeding search's conditions, whose children the server finds.
+struct BreedingSearchScreensTest : testing::Test {
+    BreedingSearchScreensTest() {
+        SignInVeteranForBreeding(server, assets);
+        PushScreen<BreedingSearchConditionScene>();
+        SettleScreensAndNetwork();
+    }
+
+    static bool IndicatorShown() { return ConnectionIndicator::I()->GetComponent<Canvas>()->IsEnabled(); }
+
+    /// Searches the children of the default conditions and waits for their list.
+    [[nodiscard]] bool SearchChildren() {
+        Tap(FindUI("Panel/Submit"));
+        const bool listed =
+            RunUntilWithNetwork([] { return static_cast<bool>(TopScreen().As<BreedingSearchChildSelectScene>()); }, 20);
+        SettleScreensAndNetwork();
+        return listed;
+    }
+
+    TestServer server;
+    Handle<ResourceManager> assets;
+};
+
+// Each search shows that it is connecting while its request is out, and not once it is answered.
+TEST_F(BreedingSearchScreensTest, EachSearchShowsTheConnectionIndicatorWhileItsRequestIsOut) {
+    ASSERT_FALSE(IndicatorShown());
+    server->Misbehave("/api/breeding/search-child", Fault::Delay(std::chrono::milliseconds(400)));
+    Tap(FindUI("Panel/Submit"));
+    EXPECT_TRUE(RunUntil([] { return IndicatorShown(); }, 1)) << "the children's search";
+    ASSERT_TRUE(
+        RunUntilWithNetwork([] { return static_cast<bool>(TopScreen().As<BreedingSearchChildSelectScene>()); }, 20));
+    EXPECT_FALSE(IndicatorShown());
+    SettleScreensAndNetwork();
+
+    server->Misbehave("/api/breeding/search-pair", Fault::Delay(std::chrono::milliseconds(400)));
+    Tap(FindUI("Detail/Submit"));
+    EXPECT_TRUE(RunUntil([] { return IndicatorShown(); }, 1)) << "the pairs' search";
+    ASSERT_TRUE(
+        RunUntilWithNetwork([] { return static_cast<bool>(TopScreen().As<BreedingSearchPairSelectScene>()); }, 20));
+    EXPECT_FALSE(IndicatorShown());
+}
+
+// The pair search can be given up on its waiting dialog while it is out; that drops the request: the connecting mark
+// goes at once, and the answer that comes later opens no pairs over the children.
+TEST_F(BreedingSearchScreensTest, GivingThePairSearchUpDropsItsRequest) {
+    ASSERT_TRUE(SearchChildren());
+    const auto children = TopScreen().As<BreedingSearchChildSelectScene>();
+    server->Misbehave("/api/breeding/search-pair", Fault::Delay(std::chrono::milliseconds(1500)));
+    Tap(FindUI("Detail/Submit"));
+    ASSERT_TRUE(RunUntil([] { return FindUI("Buttons/Cancel") != nullptr; }, 2)) << "the waiting dialog's button";
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsReachable(FindUI("Detail/Submit"))) << "the dialog holds the screen below";
+    ASSERT_TRUE(IsReachable(FindUI("Buttons/Cancel"))) << "while the search is out";
+    Tap(FindUI("Buttons/Cancel"));
+    EXPECT_TRUE(RunUntil([] { return !IndicatorShown(); }, 0.5)) << "the search is dropped, not waited for";
+    EXPECT_FALSE(
+        RunUntilWithNetwork([] { return static_cast<bool>(TopScreen().As<BreedingSearchPairSelectScene>()); }, 4));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(TopScreen(), children);
+    EXPECT_FALSE(FindUI("Buttons/Cancel")) << "the waiting dialog closed";
+}
+
+} // namespace
+} // namespace Velk
