@@ -85,6 +85,26 @@ TEST_F(FriendBreedingInviteSceneTest, AFriendIsInvitedOnceAndTheRoomHearsOfIt) {
     EXPECT_EQ(server.Requests("/api/friend-breeding/invite").size(), 1u) << "once";
 }
 
+// An invitation that the server refuses still counts: the friend cannot be invited again from this room, and the
+// room below hears of it.
+TEST_F(FriendBreedingInviteSceneTest, ARefusedInvitationStillCounts) {
+    const auto scene = Open({});
+    const auto rows = scene->ViewModel()->Friends().ToArray();
+    ASSERT_FALSE(rows.empty());
+    const auto first = rows[0];
+    const std::string id(first->Friend->Friend->UserId);
+    server->Misbehave("/api/friend-breeding/invite",
+                      Fault::Error(DevServer::ErrorType::Notification, "The invitation did not go."));
+    scene->ViewModel()->OnInvite(first);
+    ASSERT_TRUE(RunUntilWithNetwork([] { return FindUIText("The invitation did not go.") != nullptr; }, 10));
+    RunSeconds(0.5);
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    EXPECT_FALSE(first->CanInvite());
+    EXPECT_EQ(scene->InvitedUserIds(), std::vector<std::string>{id});
+    EXPECT_EQ(below->heard, std::vector<std::string>{id});
+}
+
 // A friend list that the server refuses leaves the screen open, once its message is closed, with no friend to invite.
 TEST_F(FriendBreedingInviteSceneTest, ARefusedFriendListShowsNoFriend) {
     server->Misbehave("/api/friend-breeding/friend-list",
