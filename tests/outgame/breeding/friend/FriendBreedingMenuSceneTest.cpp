@@ -1,13 +1,17 @@
 #include "outgame/breeding/friend/FriendBreedingMenuScene.h"
 
+#include "app/sceneui/SceneUI.h"
 #include "app/shell/GameManager.h"
 #include "data/boot/CommonResourceModel.h"
 #include "data/registry/Database.h"
+#include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "outgame/breeding/friend/FriendBreedingFriendViewModels.h"
 #include "outgame/breeding/friend/FriendBreedingInvitationListScene.h"
+#include "outgame/breeding/friend/FriendBreedingJoinByNumberScene.h"
 #include "outgame/breeding/friend/FriendBreedingMenuViewModel.h"
 #include "outgame/breeding/friend/FriendBreedingText.h"
+#include "outgame/breeding/friend/MultiJoinByNumberViewModel.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -70,6 +74,27 @@ TEST_F(FriendBreedingMenuSceneTest, WithNoBreedingLeftTodayAnInvitationIsNotJoin
     SettleScreensAndNetwork();
     EXPECT_TRUE(server.Requests("/api/friend-breeding/join-room").empty());
     EXPECT_EQ(TopScreen().As<FriendBreedingInvitationListScene>(), list);
+}
+
+// A number that names no open room is refused by the server; once told, the dialog takes a number again.
+TEST_F(FriendBreedingMenuSceneTest, ARefusedNumberLeavesTheDialogOpenForAnother) {
+    Tap(FindUI("Buttons/JoinByNumber"));
+    SettleScreensAndNetwork();
+    const auto dialog = TopScreen().As<FriendBreedingJoinByNumberScene>();
+    ASSERT_TRUE(dialog);
+    for (const int digit : {1, 2, 3, 4, 5, 6})
+        dialog->ViewModel()->ClickNumber(digit);
+    dialog->ViewModel()->ClickJoin();
+    EXPECT_FALSE(dialog->UI()->IsInteractable()) << "while the number is out";
+    ASSERT_TRUE(RunUntilWithNetwork([] { return FindUI("Buttons/Submit") != nullptr; }, 10)) << "the refusal is told";
+    RunSeconds(0.5);
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    ASSERT_EQ(TopScreen().As<FriendBreedingJoinByNumberScene>(), dialog);
+    EXPECT_TRUE(dialog->UI()->IsInteractable());
+    const auto sent = server.Requests("/api/friend-breeding/join-room-by-number");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(DevServer::Json::from_msgpack(sent[0].body).value("number", 0), 123456);
 }
 
 } // namespace
