@@ -138,14 +138,16 @@ void UpgradeOptionMonsterStatusViewModel::Setup(const OptionMonsterSkillItems* l
     if (lines && !lines->empty()) {
         m_SkillName.Set(lines->front()->SkillName);
         m_Description.Set(lines->front()->Description);
+        // Until a line of its kind comes, each number pair takes every line's values: without one, the last line's
+        // stand behind a flag that stays false.
         for (const Ptr<UpgradeOptionMonsterDetail>& line : *lines) {
-            if (!m_IsUpgradeCoolTime.Get() && line->Category == OptionMonsterSkillUpgradeCategory::CoolTime) {
-                m_IsUpgradeCoolTime.Set(true);
+            if (!m_IsUpgradeCoolTime.Get()) {
+                m_IsUpgradeCoolTime.Set(line->Category == OptionMonsterSkillUpgradeCategory::CoolTime);
                 m_CoolTimeBeforeValue.Set(line->CurrentValue);
                 m_CoolTimeAfterValue.Set(line->NextValue());
             }
-            if (!m_IsUpgradeSkillCount.Get() && line->Category == OptionMonsterSkillUpgradeCategory::Charge) {
-                m_IsUpgradeSkillCount.Set(true);
+            if (!m_IsUpgradeSkillCount.Get()) {
+                m_IsUpgradeSkillCount.Set(line->Category == OptionMonsterSkillUpgradeCategory::Charge);
                 m_SkillCountBeforeValue.Set(line->CurrentValue);
                 m_SkillCountAfterValue.Set(line->NextValue());
             }

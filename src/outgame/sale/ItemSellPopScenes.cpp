@@ -2,6 +2,7 @@
 
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/dialogs/CommonDialogScene.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
@@ -12,8 +13,6 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "engine/core/format/Format.h"
 #include "engine/math/Math.h"
-#include "ingame/map/MapManager.h"
-#include "outgame/home/field/HomeController.h"
 #include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
@@ -64,15 +63,6 @@ bool IsNowFavorite(const ProvidableItemInfo& entry) {
                         dynamic_cast<const ProvidableMountMonsterInfo*>(&entry) ||
                         dynamic_cast<const ProvidableOptionMonsterInfo*>(&entry);
     return unique && entry.IsFavorite();
-}
-
-void UpdateHomeMotions(const Ptr<BagSellResponse>& response) {
-    if (!response || response->HomeMotions.empty() || !MapManager::IsValid() || !MapManager::I()->IsHome())
-        return;
-    if (const Handle<HomeController> home = MapManager::I()->GetHomeController()) {
-        home->UpdateHomeMotions({response->HomeMotions.begin(), response->HomeMotions.end()});
-        home->RequestRefreshNPC();
-    }
 }
 
 } // namespace
@@ -143,6 +133,10 @@ Ptr<BagSellApi> SaleStackableItem::CreateSellApi() const {
 
 // The stackable pop-up's view model
 
+SaleStackableItemPopViewModel::SaleStackableItemPopViewModel() {
+    m_Money.Set(Make<FromToIntValueViewModel>());
+}
+
 void SaleStackableItemPopViewModel::Setup(const Ptr<SaleStackableItem>& model, int32_t currentMoney) {
     m_Model = model;
     m_CurrentMoney = currentMoney;
@@ -163,8 +157,7 @@ void SaleStackableItemPopViewModel::Refresh() {
     const int32_t count = m_Model->SelectCount();
     const int32_t stack = m_Model->Count();
     m_CurrentSaleCount.Set(count);
-    m_MoneyBefore.Set(m_CurrentMoney);
-    m_MoneyAfter.Set(m_CurrentMoney + m_Model->SalePrice());
+    m_Money.Get()->Set(m_CurrentMoney, m_CurrentMoney + m_Model->SalePrice());
     m_Refreshing = true;
     m_Slider.Set(stack > 1 ? static_cast<float>(count - 1) / static_cast<float>(stack - 1) : 0.0f);
     m_Refreshing = false;
@@ -217,6 +210,12 @@ void ItemSellPopScene::StartImpl() {
     m_ViewModel = Manage(Make<SaleStackableItemPopViewModel>());
     m_ViewModel->Setup(m_Model, SaleItemList::Money());
     m_ViewModel->OnSubmit.Add(this, &ItemSellPopScene::Sell);
+    // The cursor skips a button that has just turned off, and comes back to one that has turned on.
+    m_PadInputController = UIPadInputController::Find();
+    m_ViewModel->OnChangeGuideButtonInteractable.Add(this, [this] {
+        if (m_PadInputController)
+            m_PadInputController->InitalizeUIPadInput(*this, Inactive::Skip);
+    });
     UI()->Load(LAYOUT, false, LAYOUT_PRIORITY)->SetViewModel(m_ViewModel);
 }
 
@@ -234,7 +233,7 @@ Routine ItemSellPopScene::SendSale() {
     m_IsSelling = false;
     if (answer->Failed())
         co_return;
-    UpdateHomeMotions(answer->GetValue());
+    SaleItemSelect::UpdateHomeMotions(answer->GetValue());
     Change<ItemSellDonePopScene>(Value(price));
 }
 

@@ -3,6 +3,7 @@
 #include "app/binding/VelkViewModel.h"
 #include "app/dialogs/PopupScene.h"
 #include "net/endpoints/items/BagApis.h"
+#include "outgame/thumbnails/FromToIntValueViewModel.h"
 
 namespace Velk {
 
@@ -13,6 +14,7 @@ class ProvidableItemInfo;
 class SaleItemSelect;
 class SaleItemSelectedListViewModel;
 class ThumbnailViewModel;
+class UIPadInputController;
 
 /// How many of one stack to sell: at least one, at most the stack.
 class SaleStackableItem final : public Object {
@@ -48,11 +50,13 @@ private:
 /// after.
 class SaleStackableItemPopViewModel final : public VelkViewModel {
 public:
+    SaleStackableItemPopViewModel();
     void Setup(const Ptr<SaleStackableItem>& model, int32_t currentMoney);
 
     int32_t CurrentSaleCount() const { return m_CurrentSaleCount.Get(); }
     int32_t MaxSaleCount() const { return m_MaxSaleCount.Get(); }
-    int32_t MoneyAfter() const { return m_MoneyAfter.Get(); }
+    /// The money now, and after the sale of the chosen count.
+    Ptr<FromToIntValueViewModel> Money() const { return m_Money.Get(); }
     float Slider() const { return m_Slider.Get(); }
     void SetSlider(float value) { m_Slider.Set(value); }
     bool EnableDecrement() const { return m_EnableDecrement.Get(); }
@@ -77,8 +81,7 @@ private:
     Property<std::string> m_ItemName{this, "ItemName"};
     Property<int32_t> m_CurrentSaleCount{this, "CurrentSaleCount"};
     Property<int32_t> m_MaxSaleCount{this, "MaxSaleCount"};
-    Property<int32_t> m_MoneyBefore{this, "MoneyBefore"};
-    Property<int32_t> m_MoneyAfter{this, "MoneyAfter"};
+    DisposableProperty<Ptr<FromToIntValueViewModel>> m_Money{this, "Money"};
     Property<float> m_Slider{this, "Slider"};
     Property<bool> m_EnableDecrement{this, "EnableDecrement"};
     Property<bool> m_EnableIncrement{this, "EnableIncrement"};
@@ -119,6 +122,7 @@ private:
 
     Ptr<SaleStackableItem> m_Model;
     Ptr<SaleStackableItemPopViewModel> m_ViewModel;
+    Ptr<UIPadInputController> m_PadInputController;
     RoutineHandle m_Sale;
     bool m_IsSelling = false;
 };

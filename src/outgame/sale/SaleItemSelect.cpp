@@ -35,14 +35,18 @@ Ptr<BagSellApi> SaleItemSelect::CreateSellApi() {
     return api;
 }
 
-void SaleItemSelect::OnSold(const Ptr<BagSellResponse>& response) {
-    const bool atHome = MapManager::IsValid() && MapManager::I()->IsHome();
-    if (m_IsUpdateHomeMotions && response && !response->HomeMotions.empty() && atHome) {
-        if (const Handle<HomeController> home = MapManager::I()->GetHomeController()) {
-            home->UpdateHomeMotions({response->HomeMotions.begin(), response->HomeMotions.end()});
-            home->RequestRefreshNPC();
-        }
+void SaleItemSelect::UpdateHomeMotions(const Ptr<BagSellResponse>& response) {
+    if (!response || response->HomeMotions.empty() || !MapManager::IsValid() || !MapManager::I()->IsHome())
+        return;
+    if (const Handle<HomeController> home = MapManager::I()->GetHomeController()) {
+        home->UpdateHomeMotions({response->HomeMotions.begin(), response->HomeMotions.end()});
+        home->RequestRefreshNPC();
     }
+}
+
+void SaleItemSelect::OnSold(const Ptr<BagSellResponse>& response) {
+    if (m_IsUpdateHomeMotions)
+        UpdateHomeMotions(response);
     OnAtrributeChanged(Ptr<SaleItemSelect>(this));
     SoundManager::PlaySEforUX(SALE_SOUND);
     if (const auto scenes = AppGameSceneManager::I())

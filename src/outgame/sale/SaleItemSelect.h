@@ -28,6 +28,9 @@ public:
     void CompleteSale();
     /// The screen's title for the kind.
     std::string GetSelectTypeString() const;
+    /// A sale that changed the farm's motions while the player is at home: the home town takes them and rebuilds its
+    /// people. Elsewhere, or without motions in the answer, nothing happens.
+    static void UpdateHomeMotions(const Ptr<BagSellResponse>& response);
 
     Action<Ptr<SaleItemSelect>> OnAtrributeChanged;
     Action<> OnSuccessSell;

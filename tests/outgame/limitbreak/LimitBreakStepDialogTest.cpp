@@ -49,6 +49,31 @@ TEST(LimitBreakStepDialog, EachTabShowsItsStepsSkillChanges) {
     EXPECT_FALSE(dialog.Status()->HasAnyUpdate()) << "a tab past the list shows nothing";
 }
 
+// The cool time and the uses show the first line of their kind; a panel without such a line keeps the last line's
+// values behind its false flag, as the layouts expect.
+TEST(LimitBreakStepDialog, TheSkillPanelKeepsTheLastLinesValuesWhereNoLineIsOfItsKind) {
+    LoadTexts();
+    const auto monster = Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 1, "LimitBreakStep": 1})");
+    using Category = OptionMonsterSkillUpgradeCategory;
+    const OptionMonsterSkillItems lines{Make<UpgradeOptionMonsterDetail>(*monster, Category::Charge, 2, 1),
+                                        Make<UpgradeOptionMonsterDetail>(*monster, Category::Charge, 7, 1),
+                                        Make<UpgradeOptionMonsterDetail>(*monster, Category::AttackPower, 4, 5)};
+    UpgradeOptionMonsterStatusViewModel panel;
+    panel.Setup(&lines);
+    EXPECT_TRUE(panel.IsUpgradeSkillCount());
+    EXPECT_EQ(panel.SkillCountBefore(), 2) << "the first line of the uses";
+    EXPECT_EQ(panel.SkillCountAfter(), 3);
+    EXPECT_FALSE(panel.IsUpgradeCoolTime());
+    EXPECT_EQ(panel.CoolTimeBefore(), 4) << "the last line's, under a false flag";
+    EXPECT_EQ(panel.CoolTimeAfter(), 9);
+    EXPECT_TRUE(panel.IsUpgradeSkillAction());
+    EXPECT_TRUE(panel.HasAnyUpdate());
+
+    UpgradeOptionMonsterStatusViewModel empty;
+    empty.Setup(nullptr);
+    EXPECT_FALSE(empty.HasAnyUpdate());
+}
+
 /// An equipment's five steps: abilities learned at 1 and 3, levelled at 2 and 4, none at 5.
 std::vector<Ptr<UpgradePassiveSkillItem>> EquipmentSteps() {
     std::vector<Ptr<UpgradePassiveSkillItem>> steps;

@@ -5,7 +5,9 @@
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
@@ -180,6 +182,163 @@ TEST_F(SaleItemListTest, DiscardingLimitBreakMaterialsEarnsTheRateRowsTicketsFor
     EXPECT_EQ(list->SelectedItems().front()->GetUserGeneralItemModel()->Count, 3) << "a discard takes the stack";
 }
 
+// One entry of each kind with its flags, chosen alone: the counters it moves, the warning before selling it alone and
+// the warnings before selling it among others, in the order of the list's table.
+TEST_F(SaleItemListTest, EachKindCountsItsFlagsAndWarnsInItsOwnOrder) {
+    Store<AccessoryModel>(R"({"AccessoryId": 1, "Name": "Charm", "Rarity": 4})");
+    Store<OptionMonsterModel>(R"({"OptionMonsterId": 1, "Name": "Imp", "Rarity": 1})");
+    Store<MountMonsterModel>(R"({"MountMonsterId": 1, "Name": "Colt", "Grade": 1})");
+    Store<MountMonsterModel>(R"({"MountMonsterId": 2, "Name": "Drake", "Grade": 2})");
+    Store<MaterialModel>(R"({"MaterialId": 1, "Name": "Ore", "Rarity": 4})");
+    Store<LimitBreakMaterialModel>(R"({"LimitBreakMaterialId": 1, "Name": "Crest", "Type": 1, "Rarity": 4})");
+    using enum TextIdSystem;
+    struct Counts {
+        int32_t assigned, levelOver1, limitBreaked, rarityOver3, gradeOver1, trained, nickname;
+        bool operator==(const Counts&) const = default;
+    };
+    struct Case {
+        const char* what;
+        GeneralItemType type;
+        std::vector<std::string> records; // user record, then a party unit
+        Counts counts;
+        std::optional<TextIdSystem> single;
+        std::vector<TextIdSystem> multiple;
+    };
+    const Case cases[] = {
+        {"a limit-broken weapon is counted, not warned of",
+         GeneralItemType::Weapon,
+         {R"({"UserId": "me", "UserWeaponId": "x1", "WeaponId": 1, "LimitBreakStep": 1})"},
+         {0, 0, 1, 0, 0, 0, 0},
+         std::nullopt,
+         {}},
+        {"an accessory worn second in a unit, of high rarity",
+         GeneralItemType::Accessory,
+         {R"({"UserId": "me", "UserAccessoryId": "a1", "AccessoryId": 1, "Level": 2})",
+          R"({"UserId": "me", "UserPartyUnitId": "ua", "UserAccessory2Id": "a1"})"},
+         {1, 1, 0, 1, 0, 0, 0},
+         SellPartyItems,
+         {SelectItems1, SelectItems2}},
+        {"a companion on the right, limit-broken",
+         GeneralItemType::OptionMonster,
+         {R"({"UserId": "me", "UserOptionMonsterId": "o1", "OptionMonsterId": 1, "LimitBreakStep": 2})",
+          R"({"UserId": "me", "UserPartyUnitId": "uo", "RightUserOptionMonsterId": "o1"})"},
+         {1, 0, 1, 0, 0, 0, 0},
+         SellPartyItems2,
+         {SelectMiniMon1, SelectMiniMon2}},
+        {"a companion limit-broken only",
+         GeneralItemType::OptionMonster,
+         {R"({"UserId": "me", "UserOptionMonsterId": "o2", "OptionMonsterId": 1, "LimitBreakStep": 1})"},
+         {0, 0, 1, 0, 0, 0, 0},
+         SaleAlertLevelOver1,
+         {SelectMiniMon2}},
+        {"a mount trained only",
+         GeneralItemType::MountMonster,
+         {R"({"UserId": "me", "UserMountMonsterId": "m1", "MountMonsterId": 1, "SpExp": 3})"},
+         {0, 0, 0, 0, 0, 1, 0},
+         SaleAlertTrained,
+         {SelectMouMon3}},
+        {"a trained mount of a later generation in a party",
+         GeneralItemType::MountMonster,
+         {R"({"UserId": "me", "UserMountMonsterId": "m2", "MountMonsterId": 2, "ElementalPointExp": 1})",
+          R"({"UserId": "me", "UserPartyUnitId": "um", "UserMountMonsterId": "m2"})"},
+         {1, 0, 0, 0, 1, 1, 0},
+         SellPartyItems2,
+         {SelectMouMon2, SelectMouMon3, SelectMouMon4}},
+        {"a rare material",
+         GeneralItemType::Material,
+         {R"({"UserId": "me", "UserMaterialId": "s1", "MaterialId": 1, "Count": 5})"},
+         {0, 0, 0, 1, 0, 0, 0},
+         std::nullopt,
+         {SelectMaterials1}},
+        {"a rare limit-break material is counted, never warned of",
+         GeneralItemType::LimitBreakMaterial,
+         {R"({"UserId": "me", "UserLimitBreakMaterialId": "l1", "LimitBreakMaterialId": 1, "Count": 2})"},
+         {0, 0, 0, 1, 0, 0, 0},
+         std::nullopt,
+         {}},
+    };
+    for (const Case& test : cases) {
+        Database::I().UserPartyUnits().Clear();
+        Database::I().UserWeapons().Clear();
+        for (const std::string& record : test.records) {
+            if (record.find("UserPartyUnitId") != std::string::npos)
+                Store<UserPartyUnitModel>(record);
+            else if (test.type == GeneralItemType::Weapon)
+                Store<UserWeaponModel>(record);
+            else if (test.type == GeneralItemType::Accessory)
+                Store<UserAccessoryModel>(record);
+            else if (test.type == GeneralItemType::OptionMonster)
+                Store<UserOptionMonsterModel>(record);
+            else if (test.type == GeneralItemType::MountMonster)
+                Store<UserMountMonsterModel>(record);
+            else if (test.type == GeneralItemType::Material)
+                Store<UserMaterialModel>(record);
+            else
+                Store<UserLimitBreakMaterialModel>(record);
+        }
+        const auto list = Make<SaleItemList>(test.type, 1);
+        ASSERT_FALSE(list->GetBaseList().empty()) << test.what;
+        // The last one stored is the case's own.
+        list->TapThumbnail(list->GetBaseList().back());
+        ASSERT_EQ(list->SelectedCount(), 1) << test.what;
+        const Counts counts{list->CountAssigned(),    list->CountLevelOver1(), list->CountLimitBreaked(),
+                            list->CountRarityOver3(), list->CountGradeOver1(), list->CountTrained(),
+                            list->CountHasNickname()};
+        EXPECT_TRUE(counts == test.counts) << test.what;
+        const std::string name = list->SelectedItems().front()->Name();
+        const std::optional<std::string> single =
+            test.single ? std::optional(Format(TextHolder::SystemTxt(*test.single), name)) : std::nullopt;
+        EXPECT_EQ(list->GetSingleSaleAlertMessage(), single) << test.what;
+        std::vector<std::string> multiple;
+        for (const TextIdSystem id : test.multiple)
+            multiple.push_back(Format(TextHolder::SystemTxt(id), list->GetSelectTypeString()));
+        EXPECT_EQ(list->GetSaleAlertMessages(), multiple) << test.what;
+        list->TapThumbnail(list->GetBaseList().back());
+        list->ResetSelect();
+        EXPECT_TRUE(list->GetSaleAlertMessages().empty()) << test.what << ": a reset zeroes the counters";
+    }
+}
+
+// A sort hands the list back in a new order: what was selected stays selected, numbered in the order shown; with
+// nothing selected the first shown is previewed, and an empty list empties the preview.
+TEST_F(SaleItemListTest, ASortKeepsTheSelectionNumberedInTheOrderShown) {
+    const auto list = Make<SaleItemList>(GeneralItemType::Weapon, 1);
+    int sorted = 0;
+    std::vector<Ptr<ProvidableItemInfo>> previewed;
+    list->OnSortCollection.Add(Action<>([&] { ++sorted; }));
+    list->OnSelectItem.Add(
+        Action<Ptr<ProvidableItemInfo>>([&](const Ptr<ProvidableItemInfo>& entry) { previewed.push_back(entry); }));
+    list->SetMultipleSelection(true);
+    for (const char* id : {"w1", "w2", "w5"})
+        list->TapThumbnail(Find(*list, id));
+    std::vector<Ptr<ProvidableItemInfo>> reversed = list->GetBaseList();
+    std::ranges::reverse(reversed);
+    list->UpdateCollection(reversed, nullptr);
+    EXPECT_EQ(list->GetList(), reversed);
+    EXPECT_EQ(sorted, 1);
+    EXPECT_EQ(Find(*list, "w5")->SelectIndex, 1);
+    EXPECT_EQ(Find(*list, "w2")->SelectIndex, 2);
+    EXPECT_EQ(Find(*list, "w1")->SelectIndex, 3);
+    EXPECT_EQ(list->CountAssigned(), 1) << "the counters follow the rebuilt selection";
+
+    list->SetMultipleSelection(false);
+    list->ResetSelect();
+    previewed.clear();
+    list->UpdateCollection(reversed, nullptr);
+    ASSERT_EQ(list->SelectedCount(), 1);
+    EXPECT_EQ(list->SelectedItems().front(), reversed.front()) << "the first shown is previewed";
+
+    Store<MountMonsterModel>(R"({"MountMonsterId": 8, "Name": "Drake"})");
+    const auto empty = Make<SaleItemList>(GeneralItemType::MountMonster, 1);
+    bool emptied = false;
+    empty->OnSelectItem.Add(
+        Action<Ptr<ProvidableItemInfo>>([&](const Ptr<ProvidableItemInfo>& entry) { emptied = !entry; }));
+    EXPECT_TRUE(empty->GetList().empty());
+    empty->UpdateCollection({}, nullptr);
+    EXPECT_TRUE(emptied) << "an empty list empties the preview";
+    EXPECT_FALSE(empty->HasSelectedItem());
+}
+
 TEST_F(SaleItemListTest, TheCharacterListSelectsNothing) {
     const auto list = Make<SaleItemList>(GeneralItemType::PlayableCharacter, 1);
     EXPECT_EQ(list->SelectLimitCount(), 0);
@@ -218,7 +377,8 @@ TEST_F(SaleStackableItemTest, TheSliderPicksTheNearestCountHalvesToEven) {
     viewModel->Increment();
     viewModel->Increment();
     EXPECT_EQ(viewModel->CurrentSaleCount(), 3);
-    EXPECT_EQ(viewModel->MoneyAfter(), 1060);
+    EXPECT_EQ(viewModel->Money()->From(), 1000);
+    EXPECT_EQ(viewModel->Money()->To(), 1060);
     EXPECT_FLOAT_EQ(viewModel->Slider(), 2.0f / 9.0f);
     EXPECT_EQ(model->CreateSellApi()->Param->UserGeneralItems.at(0)->Count, 3);
     viewModel->ClickMax();
