@@ -54,6 +54,15 @@ struct CraftingServerTest : Testing::ServiceTest {
     Json SwordRecipe(const std::string& spear) const {
         return Create(1, {Item(WEAPON, spear), Item(MATERIAL, "", 3, 12), Item(MONEY, "", 1000, 100000)});
     }
+    /// Changes the stored account's attribute while the service is down.
+    template <class F>
+    void ChangeAttribute(F change) {
+        Json account = Store(directory / "server.sqlite").ReadAccounts().at(userId);
+        change(account["data"]["userDataSet"]["userAttribute"]);
+        service.reset();
+        Store(directory / "server.sqlite").WriteAccount(userId, account);
+        Start();
+    }
     Answer SendKeyed(const Json& body, const std::string& key) {
         Request request{.method = "POST", .path = "/api/item-recipe/create", .target = "/api/item-recipe/create"};
         request.headers.Set("Idempotency-Key", key);
@@ -140,6 +149,37 @@ TEST_F(CraftingServerTest, EveryRefusalChangesNothing) {
     }
     ASSERT_EQ(Send("POST", "/api/item-recipe/create", SwordRecipe(spear)).status, 200);
     EXPECT_NE(Send("POST", "/api/item-recipe/create", SwordRecipe(spear)).status, 200) << "the spear is gone";
+}
+
+// Money and experience are the recipe's counts against what the player holds: a player short of either is refused,
+// whatever the request says is held, and nothing changes.
+TEST_F(CraftingServerTest, APlayerShortOfMoneyOrExperienceIsRefused) {
+    const std::string charm = userId + "-accessory1";
+    const Json brooch = Create(3, {Item(ACCESSORY, charm), Item(MATERIAL, "", 2, 12),
+                                   Item(CHARACTER_EXP, "", 100, 100000), Item(MONEY, "", 500, 100000)});
+    struct Case {
+        const char* what;
+        const char* field;
+        long long held;
+    };
+    const Case shortOf[] = {{"money", "money", 499}, {"experience", "characterExp", 99}};
+    for (const Case& test : shortOf) {
+        ChangeAttribute([&](Json& attribute) {
+            attribute["money"] = 100000;
+            attribute["characterExp"] = 100000;
+            attribute[test.field] = test.held;
+        });
+        const Json before = Data();
+        EXPECT_NE(Send("POST", "/api/item-recipe/create", brooch).status, 200) << test.what;
+        EXPECT_EQ(Data(), before) << test.what << ": nothing changes";
+    }
+    ChangeAttribute([](Json& attribute) {
+        attribute["money"] = 500;
+        attribute["characterExp"] = 100;
+    });
+    ASSERT_EQ(Send("POST", "/api/item-recipe/create", brooch).status, 200) << "exactly enough is enough";
+    EXPECT_EQ(Attribute().value("money", -1LL), 0);
+    EXPECT_EQ(Attribute().value("characterExp", -1LL), 0);
 }
 
 TEST_F(CraftingServerTest, AResendAfterARestartMakesOneSword) {

@@ -11,6 +11,7 @@ constexpr int OPTION_MONSTER = 7;
 constexpr int PLAYABLE_CHARACTER = 15;
 constexpr int UTILITY_TICKET = 13;
 constexpr int MATERIAL = 10;
+constexpr int CHARACTER_EXP = 3;
 constexpr int LIMIT_BREAK_MATERIAL = 11;
 constexpr const char* DISCARD = "/api/trade-shop/trade-limit-break-material";
 /// Every sample mount monster sells for this.
@@ -50,6 +51,15 @@ struct SaleServerTest : Testing::ServiceTest {
                 return stock.value("count", 0LL);
         return 0;
     }
+    /// Changes the stored account while the service is down.
+    template <class F>
+    void Change(F change) {
+        Json account = Store(directory / "server.sqlite").ReadAccounts().at(userId);
+        change(account["data"]["userDataSet"]);
+        service.reset();
+        Store(directory / "server.sqlite").WriteAccount(userId, account);
+        Start();
+    }
     Answer SendKeyed(const Json& body, const std::string& key, const char* path = "/api/bag/sell") {
         Request request{.method = "POST", .path = path, .target = path};
         request.headers.Set("Idempotency-Key", key);
@@ -79,7 +89,6 @@ TEST_F(SaleServerTest, ASaleMarksWhatWasSoldPaysTheServersPriceAndTakesItOutOfIt
 }
 
 TEST_F(SaleServerTest, EveryRefusalChangesNothing) {
-    const Json before = Data();
     // The favourite weapon is the 31st of the stock.
     const std::string favourite = userId + "-weapon31";
     Json favouriteWeapon = Owned("userWeapons", "userWeaponId", favourite);
@@ -96,12 +105,21 @@ TEST_F(SaleServerTest, EveryRefusalChangesNothing) {
         {"someone else's", Sale({Item(MOUNT_MONSTER, "someone-mount1")})},
         {"the same twice", Sale({Item(MOUNT_MONSTER, userId + "-mount14"), Item(MOUNT_MONSTER, userId + "-mount14")})},
         {"a good one with a favourite", Sale({Item(MOUNT_MONSTER, userId + "-mount14"), Item(WEAPON, favourite)})},
+        {"a companion in training", Sale({Item(OPTION_MONSTER, userId + "-opmon6")})},
+        {"more of a stack than is held", Sale({Item(MATERIAL, userId + "-material1", 13)})},
+        {"none of a stack", Sale({Item(MATERIAL, userId + "-material1", 0)})},
+        {"a kind that is never sold", Sale({Item(CHARACTER_EXP, "", 10)})},
     };
+    Change([&](Json& data) {
+        data["userFarmAssignDataSet"]["userOptionMonsters"].push_back({{"userOptionMonsterId", userId + "-opmon6"}});
+    });
+    const Json trained = Data();
     for (const Case& test : refused) {
         const Answer answer = Send("POST", "/api/bag/sell", test.body);
         EXPECT_NE(answer.status, 200) << test.what;
-        EXPECT_EQ(Data(), before) << test.what << ": nothing changes";
+        EXPECT_EQ(Data(), trained) << test.what << ": nothing changes";
     }
+    EXPECT_EQ(Owned("userMaterials", "userMaterialId", userId + "-material1").value("count", 0), 12);
     ASSERT_EQ(Send("POST", "/api/bag/sell", Sale({Item(MOUNT_MONSTER, userId + "-mount14")})).status, 200);
     EXPECT_NE(Send("POST", "/api/bag/sell", Sale({Item(MOUNT_MONSTER, userId + "-mount14")})).status, 200)
         << "what is sold is gone";
@@ -127,6 +145,20 @@ TEST_F(SaleServerTest, EquipmentAndCompanionsSellByTheRulesThatTheClientShows) {
     EXPECT_EQ(Money(), before + 200);
     EXPECT_EQ(Owned("userWeapons", "userWeaponId", userId + "-weapon5").value("status", 0), 1);
     EXPECT_EQ(Owned("userOptionMonsters", "userOptionMonsterId", userId + "-opmon6").value("status", 0), 1);
+}
+
+// A stack sells in part by the count asked, at its master price each; a resend pays once.
+TEST_F(SaleServerTest, PartOfAStackSellsAtItsMasterPrice) {
+    const long long before = Money();
+    const std::string stones = userId + "-material1";
+    const Json body = Sale({Item(MATERIAL, stones, 3)});
+    const Answer first = SendKeyed(body, "stones");
+    ASSERT_EQ(first.status, 200);
+    EXPECT_EQ(Owned("userMaterials", "userMaterialId", stones).value("count", 0), 9) << "12 held, 3 sold";
+    EXPECT_EQ(Money(), before + 3 * 10) << "a river stone sells for 10";
+    Start();
+    EXPECT_EQ(SendKeyed(body, "stones").body, first.body);
+    EXPECT_EQ(Owned("userMaterials", "userMaterialId", stones).value("count", 0), 9);
 }
 
 // The veteran holds 4 of a rarity 3 material for characters, 6 of one for weapons and 5 tickets 103; by the boot
