@@ -3,6 +3,7 @@
 #include "app/dialogs/CommonDialogScene.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
 #include "data/items/RecipeRecords.h"
 #include "data/items/UserGeneralItemModel.h"
@@ -11,7 +12,10 @@
 #include "engine/core/format/Format.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "net/endpoints/items/ItemRecipeApis.h"
 #include "outgame/crafting/ItemRecipeCreateConfirmDialogScene.h"
+#include "outgame/crafting/ItemRecipeItemDetailScene.h"
+#include "outgame/crafting/SelectableItemRecipeItem.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -345,6 +349,111 @@ TEST_F(ItemRecipeMenuSceneTest, AProductWithoutAPreviewOpensNothing) {
     crafting->ViewModel()->OnClickDetail(unlisted);
     SettleScreens();
     EXPECT_EQ(TopScreen().As<ItemRecipeMenuScene>(), crafting);
+}
+
+// The brooch's materials' pop-up lists the charm and the stones with the quests that give each, the amount held and
+// the amount needed; experience and money are never listed. It closes back onto the crafting screen.
+TEST_F(ItemRecipeMenuSceneTest, TheMaterialsPopUpListsWhatIsNeitherMoneyNorExperienceWithItsQuests) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Accessory));
+    crafting->ViewModel()->ClickSourceItemList();
+    SettleNetwork();
+    SettleScreens();
+    const auto sources = TopScreen().As<ItemRecipeItemDetailScene>();
+    ASSERT_TRUE(sources && sources->ViewModel());
+    const auto& items = sources->ViewModel()->Items();
+    ASSERT_EQ(items.Count(), 2) << "experience and money are not materials to look for";
+    EXPECT_EQ(items[0]->Name(), "Thorn Charm");
+    EXPECT_EQ(items[0]->RequireAmount(), 1);
+    EXPECT_EQ(items[1]->Name(), "River Stone");
+    EXPECT_EQ(items[1]->Possession(), 12);
+    EXPECT_EQ(items[1]->RequireAmount(), 2);
+    EXPECT_EQ(items[1]->Quests().Count(), 1);
+    screen.Screenshot("crafting-sources");
+    sources->ViewModel()->ClickClose();
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<ItemRecipeMenuScene>(), crafting);
+}
+
+// A quest list without its quests lists the material with none; an answer without its summaries lists nothing.
+TEST_F(ItemRecipeMenuSceneTest, AQuestListWithoutItsArraysReadsAsEmpty) {
+    const auto answer = Record<ItemRecipeQuestListResponse>(R"({"Summaries": [
+        {"SourceItem": {"Type": 10, "Id": 1, "Count": 3}}, {"SourceItem": {"Type": 4, "Id": 0, "Count": 500}}]})");
+    const auto list = Make<RecipeSourceItemListDialogViewModel>();
+    list->Setup({answer->Summaries.begin(), answer->Summaries.end()});
+    ASSERT_EQ(list->Items().Count(), 1);
+    EXPECT_EQ(list->Items()[0]->Quests().Count(), 0);
+    EXPECT_EQ(list->Items()[0]->RequireAmount(), 3);
+
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    server->Misbehave("/api/item-recipe/quest-list", Fault::Replace(Answer::FromJson("{}")), 1);
+    crafting->ViewModel()->ClickSourceItemList();
+    SettleNetwork();
+    SettleScreens();
+    const auto sources = TopScreen().As<ItemRecipeItemDetailScene>();
+    ASSERT_TRUE(sources && sources->ViewModel());
+    EXPECT_EQ(sources->ViewModel()->Items().Count(), 0);
+}
+
+// A recipe can be made when every entry, money included, is held at least at its count: equipment counts the player's
+// own active records, currencies and stacks their amounts, and a kind that is not counted is never enough. Craftable
+// recipes sort first, then by id.
+TEST_F(ItemRecipeMenuSceneTest, ARecipeCanBeMadeWhenEveryEntryIsHeldAtItsCount) {
+    const auto held = [](int type, int64_t id) {
+        return SelectableItemRecipeItem::PossessionOf(
+            *Record<GeneralItemModel>(Format(R"({{"Type": {0}, "Id": {1}}})", type, id)));
+    };
+    const int64_t money = held(4, 0);
+    const int64_t experience = held(3, 0);
+    ASSERT_GT(money, 0);
+    ASSERT_GT(experience, 0);
+    Store<WeaponModel>(R"({"WeaponId": 300, "Name": "Lent Blade", "Rarity": 1, "WeaponType": 1, "Use": 3})");
+    Store<UserWeaponModel>(R"({"UserId": "friend", "UserWeaponId": "lent", "WeaponId": 300})");
+    Store<UserWeaponModel>(
+        Format(R"({{"UserId": "{0}", "UserWeaponId": "gone", "WeaponId": 300, "Status": 1}})", userId));
+    struct Case {
+        const char* what;
+        int type;
+        int64_t id;
+        int64_t count;
+        bool craftable;
+    };
+    const Case cases[] = {
+        {"exactly the money held", 4, 0, money, true},
+        {"a coin more than held", 4, 0, money + 1, false},
+        {"exactly the experience held", 3, 0, experience, true},
+        {"more experience than held", 3, 0, experience + 1, false},
+        {"all twelve stones", 10, 1, 12, true},
+        {"a thirteenth stone", 10, 1, 13, false},
+        {"the spear the player holds", 1, 113, 1, true},
+        {"a blade only a friend and a deleted record hold", 1, 300, 1, false},
+        {"a kind whose holding is not counted", 13, 1, 0, false},
+    };
+    for (const Case& test : cases) {
+        const auto recipe =
+            Record<ItemRecipeModel>(Format(R"({{"ItemRecipeId": 50, "Item": {{"Type": 1, "Id": 108, "Count": 1}},
+                       "SourceItems": [{{"Type": 10, "Id": 1, "Count": 1}}, {{"Type": {0}, "Id": {1}, "Count": {2}}}]}})",
+                                           test.type, test.id, test.count));
+        EXPECT_EQ(SelectableItemRecipeItem::HasEnoughCostFor(*recipe), test.craftable) << test.what;
+    }
+
+    const auto item = [](int64_t id, int64_t stones) {
+        const auto entry = Make<SelectableItemRecipeItem>(Record<ItemRecipeModel>(
+            Format(R"({{"ItemRecipeId": {0}, "SourceItems": [{{"Type": 10, "Id": 1, "Count": {1}}}]}})", id, stones)));
+        entry->UpdateCostInfo();
+        return entry;
+    };
+    std::vector<Ptr<SelectableItemRecipeItem>> order{item(4, 20), item(9, 1), item(2, 20), item(5, 1)};
+    std::ranges::stable_sort(
+        order, [](const auto& left, const auto& right) { return SelectableItemRecipeItem::Before(*left, *right); });
+    std::vector<int64_t> ids;
+    for (const auto& entry : order)
+        ids.push_back(entry->Model->ItemRecipeId);
+    EXPECT_EQ(ids, (std::vector<int64_t>{5, 9, 2, 4}));
+    EXPECT_EQ(order.front()->SortPriority(), SelectableItemRecipeItem::CRAFTABLE_PRIORITY);
+    EXPECT_EQ(order.back()->SortPriority(), SelectableItemRecipeItem::UNCRAFTABLE_PRIORITY);
 }
 
 } // namespace
