@@ -176,6 +176,9 @@ protected:
     Routine OnCreateSceneImpl() override;
     void FinishImpl() override;
     bool Escape() override { return true; }
+    // The direction plays over the screen that asked for it, which stays in view, and takes no cursor.
+    UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
+    bool IsUIPadInputEnable() const override { return false; }
 
 private:
     VELK_REFLECT(UpgradeLimitBreakScene);

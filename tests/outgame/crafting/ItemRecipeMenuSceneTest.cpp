@@ -143,6 +143,19 @@ TEST_F(ItemRecipeMenuSceneTest, RecipesShowTheirProductAndMaterialsReadHeldOverN
     const Vector2 neededLeft = ScreenPointOf(needed, {0, 0.5f});
     EXPECT_NEAR(neededLeft.x, heldRight.x, 12) << "the count needed follows the held count";
     EXPECT_NEAR(neededLeft.y, heldRight.y, 4) << "on the same line";
+
+    const Color enough = held->GetComponent<Text>()->GetColor();
+    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Spear));
+    SettleScreens();
+    const auto spearRows = FindAllUI("Materials/List/Material(Clone)");
+    ASSERT_EQ(spearRows.size(), 2u);
+    const auto shortHeld = spearRows[1]->Find("Thumbnail/Count/Text");
+    ASSERT_TRUE(shortHeld);
+    EXPECT_EQ(shortHeld->GetComponent<Text>()->GetText(), "12");
+    EXPECT_NE(shortHeld->GetComponent<Text>()->GetColor(), enough) << "12 of 20 reads in the warning colour";
+    const auto heldSpear = spearRows[0]->Find("Thumbnail/Count/Text");
+    ASSERT_TRUE(heldSpear);
+    EXPECT_EQ(heldSpear->GetComponent<Text>()->GetColor(), enough);
 }
 
 TEST_F(ItemRecipeMenuSceneTest, PagesOfThePreviewGoRound) {

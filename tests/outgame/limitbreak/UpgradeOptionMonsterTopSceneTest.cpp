@@ -238,6 +238,7 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ADirectionWithoutAResultClosesWhenItEnd
     param->OnCompleteScene = [&completed] { ++completed; };
     PushScreen<UpgradeLimitBreakScene>(Value(param));
     EXPECT_TRUE(TopScreen().As<UpgradeLimitBreakScene>());
+    EXPECT_FALSE(FindUI("TilingPanel")) << "the direction plays over the screen, with no panel between";
     EXPECT_TRUE(RunUntil([&] { return TopScreen() == top; }));
     EXPECT_EQ(completed, 1);
 }
