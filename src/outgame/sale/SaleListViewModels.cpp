@@ -22,6 +22,7 @@
 #include "outgame/sale/SaleItemSelect.h"
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/status/GenericStatusViewModel.h"
+#include "outgame/units/status/UIGenericStatus.h"
 #include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
 #include "presentation/uimodel/UIModelRenderData.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
@@ -428,6 +429,9 @@ void SaleItemSelectViewModel::ShowOptionMonster(const Ptr<UserOptionMonsterModel
     if (!master)
         return;
     m_StatusViewModel.Get()->Setup(*monster);
+    const auto status = Make<GenericStatusViewModel>();
+    status->Setup(Make<UIGenericStatus>(*monster));
+    m_Parameter.Set(status);
     OpmonSkill()->Setup(monster);
     ShowModel(master);
 }

@@ -1,5 +1,7 @@
 #include "outgame/sale/SaleItemList.h"
 
+#include "data/account/UserAttributeModel.h"
+#include "data/boot/DataSets.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/items/GeneralItemModel.h"
@@ -14,6 +16,7 @@
 #include "data/registry/UserManager.h"
 #include "outgame/sale/ItemSellPopScenes.h"
 #include "outgame/sale/SaleItemSelect.h"
+#include "outgame/sale/SaleListViewModels.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 #include "text/TextHolder.h"
@@ -337,6 +340,44 @@ TEST_F(SaleItemListTest, ASortKeepsTheSelectionNumberedInTheOrderShown) {
     empty->UpdateCollection({}, nullptr);
     EXPECT_TRUE(emptied) << "an empty list empties the preview";
     EXPECT_FALSE(empty->HasSelectedItem());
+}
+
+// The list counts the bag before filtering against its capacity, strictly: a full bag is not over. The weapons held
+// count against the player's own limit; a material list counts no possession and sells one stack at a time.
+TEST_F(SaleItemListTest, TheListCountsTheBagAgainstItsCapacity) {
+    Database::I().UpdateItemCapacities(
+        Record<BootMasterDataSetModel>(R"({"ItemCapacities": [{"Type": 1, "Max": 12}, {"Type": 10, "Max": 99}]})"));
+    UserManager::I()->My()->Attribute()->MaxWeaponNum = 100;
+    const auto full = Make<SaleItemListViewModel>();
+    full->Setup(Make<SaleItemList>(GeneralItemType::Weapon, 1));
+    EXPECT_EQ(full->ListItemCount(), 12);
+    EXPECT_EQ(full->ListItemCapacity(), 12);
+    EXPECT_FALSE(full->IsCapacityOver()) << "a full bag is not over";
+    EXPECT_EQ(full->CurrentPossession(), 12);
+    EXPECT_EQ(full->MaxPossession(), 100);
+    EXPECT_TRUE(full->IsActiveMultipleSelectButton());
+    full->SwitchMultipleSelection();
+    EXPECT_TRUE(full->IsMultipleSelection());
+    EXPECT_FALSE(full->IsActiveMultipleSelectButton()) << "in multiple selection the switch is hidden";
+
+    Store<UserWeaponModel>(R"({"UserId": "me", "UserWeaponId": "w13", "WeaponId": 1})");
+    const auto over = Make<SaleItemListViewModel>();
+    over->Setup(Make<SaleItemList>(GeneralItemType::Weapon, 1));
+    EXPECT_TRUE(over->IsCapacityOver());
+
+    Store<MaterialModel>(R"({"MaterialId": 1, "Name": "Herb", "Rarity": 1})");
+    Store<UserMaterialModel>(R"({"UserId": "me", "UserMaterialId": "s1", "MaterialId": 1, "Count": 5})");
+    const auto materials = Make<SaleItemListViewModel>();
+    materials->Setup(Make<SaleItemList>(GeneralItemType::Material, 1));
+    EXPECT_EQ(materials->CurrentPossession(), 0);
+    EXPECT_EQ(materials->MaxPossession(), 0);
+    EXPECT_EQ(materials->ListItemCapacity(), 99);
+    EXPECT_FALSE(materials->IsActiveMultipleSelectButton()) << "materials sell one stack at a time";
+
+    const auto discards = Make<SaleItemListViewModel>();
+    discards->Setup(Make<SaleItemList>(GeneralItemType::LimitBreakMaterial, 1));
+    EXPECT_EQ(discards->ListItemCapacity(), -1) << "no capacity for limit-break materials";
+    EXPECT_TRUE(discards->IsDiscard());
 }
 
 TEST_F(SaleItemListTest, TheCharacterListSelectsNothing) {

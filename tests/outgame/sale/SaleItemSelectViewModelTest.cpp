@@ -6,7 +6,9 @@
 #include "data/equipment/WeaponRecords.h"
 #include "data/items/MaterialRecords.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
@@ -19,6 +21,7 @@
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/skills/SkillFrameViewModel.h"
 #include "outgame/units/status/GenericStatusViewModel.h"
+#include "outgame/units/status/UIGenericStatus.h"
 #include "presentation/uimodel/UIModelRenderData.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -92,6 +95,17 @@ TEST_F(SaleItemSelectViewModelTest, AWeaponTurnsInThreeDimensionsAnAccessoryShow
     EXPECT_TRUE(accessories->ImageActive());
     EXPECT_FALSE(accessories->ModelActive());
     EXPECT_EQ(accessories->ItemImage(), AssetPath::AccessoryIcon_L::NameData(7)) << "its large icon";
+
+    // A companion shows its own numbers, and its master's model.
+    Store<OptionMonsterModel>(R"({"OptionMonsterId": 3, "Name": "Imp", "Rarity": 2})");
+    Store<UserOptionMonsterModel>(R"({"UserId": "me", "UserOptionMonsterId": "o1", "OptionMonsterId": 3,
+                                      "Attack": 57})");
+    const auto companions = Open(GeneralItemType::OptionMonster);
+    EXPECT_TRUE(companions->ModelActive());
+    const auto numbers = companions->Parameter().As<GenericStatusViewModel>();
+    ASSERT_TRUE(numbers) << "the companion's numbers";
+    ASSERT_TRUE(numbers->Status());
+    EXPECT_EQ(numbers->Status()->PhysicalAttack(), 57);
 
     const auto materials = Open(GeneralItemType::Material);
     EXPECT_TRUE(materials->ThumbnailImageActive());
