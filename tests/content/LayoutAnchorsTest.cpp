@@ -14,8 +14,9 @@ namespace Engine {
 namespace {
 
 /// A stretching anchor takes its width (or height) from its parent and its margins: a `size` along that axis is
-/// dropped, so a negative one meant as an inset leaves the node as wide as its parent. Insets are margins.
-void FindDroppedInsets(const Json& node, const std::string& path, std::vector<std::string>& found) {
+/// dropped (the load warns), so a negative one meant as an inset leaves the node as wide as its parent, and a positive
+/// one meant as an outset no wider. Insets and outsets are margins; the size there is 0.
+void FindDroppedSizes(const Json& node, const std::string& path, std::vector<std::string>& found) {
     if (!node.IsObject())
         return;
     if (const Json* transform = node.Find("RectTransform");
@@ -27,15 +28,15 @@ void FindDroppedInsets(const Json& node, const std::string& path, std::vector<st
         const std::array<double, 2> sizes = size.IsNumber()
                                                 ? std::array<double, 2>{size.AsDouble(), size.AsDouble()}
                                                 : std::array<double, 2>{size.At(0).AsDouble(), size.At(1).AsDouble()};
-        if ((horizontal.contains(anchor) && sizes[0] < 0) || (vertical.contains(anchor) && sizes[1] < 0))
+        if ((horizontal.contains(anchor) && sizes[0] != 0) || (vertical.contains(anchor) && sizes[1] != 0))
             found.push_back(path + " (" + anchor + ")");
     }
     for (const auto& [name, child] : node.AsObject())
         if (name.starts_with('/'))
-            FindDroppedInsets(child, path + name, found);
+            FindDroppedSizes(child, path + name, found);
 }
 
-TEST(Layouts, InsetStretchingNodesByMarginsNotByANegativeSize) {
+TEST(Layouts, SizeStretchingNodesByMarginsNotBySizesAlongTheStretch) {
     std::vector<std::string> found;
     int layouts = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("content/resources/UI")) {
@@ -45,7 +46,7 @@ TEST(Layouts, InsetStretchingNodesByMarginsNotByANegativeSize) {
         std::stringstream text;
         text << file.rdbuf();
         ++layouts;
-        FindDroppedInsets(Json::Parse(text.str()), entry.path().generic_string() + ":", found);
+        FindDroppedSizes(Json::Parse(text.str()), entry.path().generic_string() + ":", found);
     }
     EXPECT_GT(layouts, 100);
     EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);

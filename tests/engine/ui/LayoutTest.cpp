@@ -1,5 +1,6 @@
 #include "Layouts.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
@@ -22,6 +23,28 @@ TEST_F(UILayout, RectanglesFollowTheirAnchorsAndTheirParent) {
     Get<RectTransform>("Box")->SetOffsetMin({-410, 20});
     EXPECT_EQ(PlaceOf("Box"), Rect(870, 600, 400, 100));
     EXPECT_EQ(PlaceOf("Box/Bar"), Rect(50, 5, 350, 30));
+}
+
+// A stretching axis takes its length from the parent and the margins; a size written along it is dropped, and the
+// load says so, naming the node. A size of 0 there, or one along the fixed axis, is the plain way to write it.
+TEST_F(UILayout, ASizeAlongAStretchingAxisIsDroppedWithAWarning) {
+    std::vector<std::string> warnings;
+    const Subscription listening = EngineLog::OnEntry().Subscribe([&](const EngineLog::Entry& entry) {
+        if (entry.Level == EngineLog::Level::Warning)
+            warnings.push_back(entry.Text);
+    });
+    Show(R"("/Box": {"RectTransform": {"anchor": "BottomLeft", "size": [200, 100]},
+        "/Wide": {"RectTransform": {"anchor": "BottomEdge", "size": [40, 22]}},
+        "/Tall": {"RectTransform": {"anchor": "LeftEdge", "size": [6, 4], "margin": {"top": -2, "bottom": -2}}},
+        "/Plain": {"RectTransform": {"anchor": "Row", "size": [0, 30], "margin": {"left": 10}}}})");
+    EXPECT_EQ(PlaceOf("Box/Wide"), Rect(0, 78, 200, 22));
+    EXPECT_EQ(PlaceOf("Box/Tall"), Rect(0, -2, 6, 104));
+    EXPECT_EQ(PlaceOf("Box/Plain"), Rect(10, 35, 190, 30));
+    ASSERT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find("width"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("Wide"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("height"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("Tall"), std::string::npos) << warnings[1];
 }
 
 TEST_F(UILayout, ReparentingKeepsTheWorldPlaceOrTheAnchoredOne) {

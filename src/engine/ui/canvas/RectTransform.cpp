@@ -1,9 +1,12 @@
 #include "engine/ui/canvas/RectTransform.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/CanvasPass.h"
 #include "engine/ui/canvas/UIComponent.h"
 #include "engine/ui/layout/Layout.h"
+
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -232,11 +235,19 @@ void RectTransform::FieldsWritten() {
         m_Margin = m_Margin.value_or(RectOffset{});
     }
     m_AnchoredPosition = std::exchange(m_At, std::nullopt).value_or(m_AnchoredPosition);
-    m_SizeDelta = std::exchange(m_Size, std::nullopt).value_or(m_SizeDelta);
+    const std::optional<Vector2> size = std::exchange(m_Size, std::nullopt);
+    m_SizeDelta = size.value_or(m_SizeDelta);
     if (const auto margin = std::exchange(m_Margin, std::nullopt)) {
         const Rect inset = margin->Shrink({});
         for (const int axis : {0, 1}) {
             if (m_AnchorMin[axis] != m_AnchorMax[axis]) {
+                if (size && (*size)[axis] != 0) {
+                    EngineLog::Warning(
+                        fmt::format("A stretching {} takes its length from the parent and the margins, so "
+                                    "a size of {} along it is dropped",
+                                    axis == 0 ? "width" : "height", (*size)[axis]),
+                        GetSceneObject().Get());
+                }
                 m_SizeDelta[axis] = inset.Size()[axis];
                 m_AnchoredPosition[axis] = inset.Min()[axis] + m_SizeDelta[axis] * m_Pivot[axis];
             }
