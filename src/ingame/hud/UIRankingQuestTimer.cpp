@@ -5,6 +5,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "ingame/quests/QuestTimers.h"
 
+#include <algorithm>
+
 namespace Velk {
 
 VELK_REGISTER(UIRankingQuestTimer) {
@@ -21,7 +23,8 @@ constexpr int32_t MINUTES_PER_HOUR = 60;
 } // namespace
 
 std::string UIRankingQuestTimer::GetRankingTimeText(int32_t centiSeconds) {
-    const int64_t milliseconds = static_cast<int64_t>(centiSeconds) * MILLISECONDS_PER_CENTISECOND;
+    // A time before zero (a target or best time the server leaves negative when there is none) shows as zero.
+    const int64_t milliseconds = static_cast<int64_t>(std::max(centiSeconds, 0)) * MILLISECONDS_PER_CENTISECOND;
     const int64_t seconds = milliseconds / MILLISECONDS_PER_SECOND;
     const int64_t minutes = seconds / SECONDS_PER_MINUTE % MINUTES_PER_HOUR;
     return Format("{0:00}:{1:00}.{2:00}", minutes, seconds % SECONDS_PER_MINUTE,

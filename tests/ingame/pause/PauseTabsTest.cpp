@@ -220,8 +220,15 @@ TEST_F(PauseTabsTest, TheRankingTimesShowAsGivenAndABestTimeOnlyWhenThereIsOne) 
 
 TEST(RankingTimeText, DropsWholeHoursAndShowsHundredths) {
     const std::vector<std::pair<int32_t, const char*>> table = {
-        {0, "00:00.00"},        {99, "00:00.99"}, {6000, "01:00.00"}, {7234, "01:12.34"}, {360000 + 6100, "01:01.00"},
-        {INT32_MAX, "13:56.47"}}; // 5965 h 13 min 56.47 s, without overflow
+        {0, "00:00.00"},
+        {99, "00:00.99"},
+        {6000, "01:00.00"},
+        {7234, "01:12.34"},
+        {360000 + 6100, "01:01.00"},
+        {INT32_MAX, "13:56.47"}, // 5965 h 13 min 56.47 s, without overflow
+        {-1, "00:00.00"},
+        {-6123, "00:00.00"},
+        {INT32_MIN, "00:00.00"}}; // before zero: no minus sign
     for (const auto& [centiSeconds, text] : table)
         EXPECT_EQ(UIRankingQuestTimer::GetRankingTimeText(centiSeconds), text) << centiSeconds;
 }
