@@ -35,8 +35,10 @@ void RankingQuestMenuFlow::EnterSound(bool fromHomeScene) {
 }
 
 void RankingQuestMenuFlow::LeaveSound(bool departed, bool fromHomeScene) {
-    if (!departed && fromHomeScene)
+    if (!departed && fromHomeScene) {
         SoundManager::ChangeFieldSoundState(FieldMusicPlayer::States::Explore);
+        SoundManager::ExitMusic();
+    }
     if (m_SoundSceneChanged && SoundManager::IsValid() &&
         SoundManager::I()->CurrentSnapshot() == SoundDef::SCENE_TYPE::UIScene)
         SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::UIScene);

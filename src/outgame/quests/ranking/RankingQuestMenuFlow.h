@@ -14,7 +14,8 @@ public:
     /// Puts on the menus' music over the home field's when the screen is opened from the field, and the UI scene's
     /// sound unless it is on already.
     void EnterSound(bool fromHomeScene);
-    /// Gives the field its music back unless a quest was entered, and leaves the UI scene's sound if it put it on.
+    /// Gives the field its music back, leaving the menus' music, unless a quest was entered; and leaves the UI scene's
+    /// sound if it put it on.
     void LeaveSound(bool departed, bool fromHomeScene);
 
     /// Blurs the home under the screen, seen through the UI camera.
