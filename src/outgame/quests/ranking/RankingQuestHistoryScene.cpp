@@ -1,3 +1,5 @@
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/sceneui/UIInstance.h"
 #include "data/quests/RankingQuestRecords.h"
 #include "framework/scene/SceneEvents.h"
@@ -54,8 +56,9 @@ Routine RankingQuestHistoryScene::OnCreateSceneImpl() {
         this, [this](const Ptr<RankingQuestHistoryListResponse>& response) { m_Response = response; }));
     request->Observe(Action<Error>(this, [this](const Error&) { m_RequestEnded = true; }));
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
-    SetupOutGameHeader(HEADER_PRIORITY);
-    co_await WaitUntil([this, layout] { return layout->IsLoaded() && m_RequestEnded; });
+    const Ptr<UIInstance> header = SetupOutGameHeader(HEADER_PRIORITY);
+    co_await WaitUntil(
+        [this, layout, header] { return layout->IsLoaded() && (!header || header->IsLoaded()) && m_RequestEnded; });
 
     m_ViewModel = Make<RankingQuestGroupListViewModel>();
     // A failed request has had the common handling: the list stays empty.
@@ -129,6 +132,8 @@ bool RankingQuestHistoryScene::ClickBack() {
 // The last schedule's result.
 
 Routine RankingQuestRankResultScene::OnCreateSceneImpl() {
+    if (const Handle<UIPadInput> pad = UIPadInputController::FindUIPadInput())
+        pad->Hide();
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
     RankingQuestMenuFlow::CaptureBlur();

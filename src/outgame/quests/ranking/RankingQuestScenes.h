@@ -268,6 +268,8 @@ public:
     static constexpr const char* LAYOUT = "New/RankingQuest/UIRankingQuestRankResult";
 
     GameSceneType GetGameSceneType() const override { return GameSceneType::Popup; }
+    /// A tap anywhere closes it: the gamepad's cursor and guide stay off.
+    bool IsUIPadInputEnable() const override { return false; }
     const Ptr<RankingQuestRankResultViewModel>& ViewModel() const { return m_ViewModel; }
 
 protected:

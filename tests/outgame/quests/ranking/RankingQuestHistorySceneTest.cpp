@@ -1,3 +1,4 @@
+#include "app/input/pad/UIPadInput.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/items/GeneralItemModel.h"
@@ -8,6 +9,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/GamepadCursor.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
@@ -91,6 +93,24 @@ TEST_F(RankingQuestHistorySceneTest, TheLastResultThenTheNoticesFollowAndABanner
     EXPECT_EQ(finished, 1);
     Open();
     EXPECT_FALSE(TopScreen().As<RankingQuestRankResultScene>()) << "a result shows once";
+}
+
+// The result popup closes on a tap anywhere: the gamepad's cursor and guide are off while it shows, and back for the
+// list once it has closed.
+TEST_F(RankingQuestHistorySceneTest, TheResultPopupHidesTheGamepadCursorUntilItCloses) {
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
+    ASSERT_TRUE(cursor);
+    const auto history = Open();
+    ASSERT_TRUE(TopScreen().As<RankingQuestRankResultScene>());
+    EXPECT_FALSE(cursor->IsVisible());
+    Tap(FindUI("UIRankingQuestRankResult(Clone)/Tap"));
+    Settle();
+    for (int notice = 0; notice < 2 && FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"); ++notice) {
+        Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"));
+        Settle();
+    }
+    ASSERT_EQ(TopScreen(), history);
+    EXPECT_TRUE(cursor->IsVisible());
 }
 
 TEST_F(RankingQuestHistorySceneTest, BannersPageByFiveAndAClosedScheduleShowsNoPicture) {

@@ -1,7 +1,7 @@
 #include "outgame/quests/ranking/RankingQuestMenuFlow.h"
 #include "outgame/quests/ranking/RankingQuestScenes.h"
-#include "support/engine/Frames.h"
 #include "presentation/sound/library/music/MusicPlayer.h"
+#include "support/engine/Frames.h"
 #include "support/game/SoundStage.h"
 
 #include <gtest/gtest.h>
