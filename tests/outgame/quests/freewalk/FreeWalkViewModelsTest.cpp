@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Velk {
 namespace {
 
@@ -244,6 +246,42 @@ float HearReleaseVoice(bool present) {
 
 TEST(FreeWalkReleaseVoiceTest, TheGuidesLineIsPlayedOnceLoaded) {
     EXPECT_NEAR(HearReleaseVoice(true), 0.5f, 0.01f);
+}
+
+// Never set up, the controller draws a line, loads it and plays it once it is there; its waiting form has nothing to
+// wait for then and goes on at once. Set up, the waiting form goes on once the line has been heard through.
+TEST(FreeWalkReleaseVoiceTest, PlayingUnpreparedLoadsFirstAndOnlyAPreparedLineIsWaitedFor) {
+    Testing::SoundStage stage;
+    for (const int32_t line : FreeWalkRandomReleaseVoiceController::FreeWalkRnadomVoice)
+        stage.AddVoice(FreeWalkRandomReleaseVoiceController::VOICE_CHARACTER_ID, line, 0.5f);
+    const auto voice = Make<FreeWalkRandomReleaseVoiceController>();
+    int done = 0;
+    RoutineHost::Global().Start(voice->Play({voice, [&] { ++done; }}));
+    EXPECT_EQ(done, 1) << "nothing loaded: no wait";
+    EXPECT_TRUE(voice->CurrentChoice());
+    Testing::TakeLeftChannel();
+    EXPECT_NEAR(Testing::LevelAfter(0.2), 0.5f, 0.01f) << "played once loaded";
+    EXPECT_TRUE(voice->IsLoaded());
+
+    Testing::RunSeconds(1);
+    RoutineHost::Global().Start(voice->Play({voice, [&] { ++done; }}));
+    Testing::RunSeconds(0.5);
+    EXPECT_EQ(done, 1) << "the one-second line is still playing";
+    Testing::RunSeconds(0.7);
+    EXPECT_EQ(done, 2);
+    voice->Release();
+    EXPECT_FALSE(voice->CurrentChoice());
+    EXPECT_FALSE(voice->IsLoaded());
+}
+
+TEST(FreeWalkReleaseVoiceTest, EachLineIsDrawnAboutAsOftenAsTheOthers) {
+    constexpr int DRAWS = 3000;
+    std::map<int32_t, int> drawn;
+    for (int draw = 0; draw < DRAWS; ++draw)
+        ++drawn[FreeWalkRandomReleaseVoiceController::RandomChoice()];
+    ASSERT_EQ(drawn.size(), FreeWalkRandomReleaseVoiceController::FreeWalkRnadomVoice.size());
+    for (const int32_t line : FreeWalkRandomReleaseVoiceController::FreeWalkRnadomVoice)
+        EXPECT_NEAR(drawn[line], DRAWS / 3, DRAWS / 20) << line;
 }
 
 TEST(FreeWalkReleaseVoiceTest, ALineThatFailsToLoadIsSkipped) {
