@@ -1,9 +1,15 @@
 #include "outgame/upgrade/UpgradeLevelUpScene.h"
 
+#include "app/animation/SimpleAnimationController.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/core/format/Format.h"
+#include "engine/scene/SceneObject.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +44,55 @@ TEST(UpgradeLevelUpScene, PlaysTheDirectionOverItsTargetAndClosesByItself) {
     ASSERT_TRUE(RunUntil([&] { return TopScreen() == below; }, 10));
     SettleScreens();
     EXPECT_EQ(completed, 1);
+}
+
+// The direction ends at the second of its ends: its own clip's (1.4 s in: 0.2 s late and 1.2 s long) and each fade's
+// (from 1.4 s in); its text shows 0.4 s in. Without fades its clip's end is the one; with fades of 3, 1 and 5 s, the
+// 1 s fade's, at 2.4 s.
+TEST(UpgradeLevelUpScene, TheDirectionEndsAtTheSecondOfItsClipsAndFadesEnds) {
+    StartScreens();
+    OffScreen screen;
+    Resources::Add("Clips/Instant.json", R"({"type": "AnimationClip", "length": 0.01})");
+    for (const int seconds : {1, 3, 5})
+        Resources::Add(Engine::Format("Clips/Fade{0}.json", seconds),
+                       Engine::Format(R"({{"type": "AnimationClip", "length": {0}}})", seconds));
+    std::string fades;
+    for (const int seconds : {3, 1, 5})
+        fades += Engine::Format(R"({0}"/Fade{1}": {{"RectTransform": {{}}, "SimpleAnimationController": {{"entries": [
+            {{"name": "start", "clip": "Clips/Instant"}}, {{"name": "finish", "clip": "Clips/Fade{1}"}}]}}}})",
+                                fades.empty() ? "" : ", ", seconds);
+    const Handle<SceneObject> widget = ShowWidget(R"("RectTransform": {}, )" + fades);
+    const auto fade = [&](const char* name) {
+        return widget->GetTransform()->Find(name)->GetSceneObject()->GetComponent<SimpleAnimationController>();
+    };
+    const struct {
+        const char* what;
+        std::vector<Handle<SimpleAnimationController>> fades;
+        double afterText;
+    } cases[] = {
+        {"without fades", {}, 1.0},
+        {"with three fades", {fade("Fade3"), fade("Fade1"), fade("Fade5")}, 2.0},
+    };
+    for (const auto& test : cases) {
+        int completed = 0;
+        double shown = 0;
+        double ended = 0;
+        const auto param = Make<UpgradeLevelUpScene::Parameter>();
+        param->FadeAnimationCtl = test.fades;
+        param->OnVisibleLevelUp = [&] { shown = Engine::Clock::Time(); };
+        param->OnCompleteScene = [&] {
+            ended = Engine::Clock::Time();
+            ++completed;
+        };
+        const auto below = TopScreen();
+        PushScreen<UpgradeLevelUpScene>(Value(param));
+        ASSERT_TRUE(RunUntil([&] { return completed > 0; }, 10)) << test.what;
+        EXPECT_GT(shown, 0) << test.what;
+        EXPECT_NEAR(ended - shown, test.afterText, 0.1) << test.what;
+        RunSeconds(5);
+        EXPECT_EQ(completed, 1) << test.what << ": the later ends change nothing";
+        EXPECT_EQ(TopScreen(), below) << test.what;
+    }
 }
 
 // Pushed bare, as nothing but a journey does, it plays as a character's level-up and closes all the same.
