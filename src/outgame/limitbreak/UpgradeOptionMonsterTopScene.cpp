@@ -316,6 +316,7 @@ void UpgradeOptionMonsterTopScene::OnClickHelp() {
 bool UpgradeOptionMonsterTopScene::ClickTitleInfo() {
     const auto param = Make<InGameTutorialDialogScene::SceneParam>();
     param->assetName = HELP_TUTORIAL;
+    param->isEnableEscape = true;
     Push<InGameTutorialDialogScene>(Value(param));
     return true;
 }

@@ -12,7 +12,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "ingame/popups/InGameTutorialDialogScene.h"
 #include "net/store/SaveData.h"
+#include "outgame/header/UIOutGameHeaderViewModel.h"
 #include "outgame/limitbreak/LimitBreakDialogScenes.h"
 #include "outgame/limitbreak/LimitBreakStepDialogScenes.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
@@ -302,6 +304,19 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, TheCompanionShownLastInTheDetailIsSelec
     report(Record<UserOptionMonsterModel>(
         R"({"UserId": "elsewhere", "UserOptionMonsterId": "elsewhere-opmon1", "OptionMonsterId": 1})"));
     EXPECT_FALSE(top->StatusFrame()->HasModel());
+}
+
+// The header's explanation button opens the screen's explanation, which Escape closes.
+TEST_F(UpgradeOptionMonsterTopSceneTest, TheExplanationOpensFromTheHeaderAndEscapeClosesIt) {
+    const auto top = Open();
+    ASSERT_TRUE(top);
+    AppGameSceneManager::I()->Dispatch(UIOutGameHeaderViewModel::CLICK_TITLE_INFO);
+    ASSERT_TRUE(RunUntil([] { return bool(TopScreen().As<InGameTutorialDialogScene>()); }));
+    ASSERT_TRUE(RunUntil([] { return bool(FindUI("Buttons/Submit")) || bool(FindUI("Buttons/Next")); }))
+        << "its pages loaded";
+    SettleScreens();
+    PressKey(Engine::Key::Escape);
+    EXPECT_TRUE(RunUntil([&] { return TopScreen() == top; }));
 }
 
 // A layout held back by the screen's lock handler goes 200 along z while locked and comes back when unlocked.
