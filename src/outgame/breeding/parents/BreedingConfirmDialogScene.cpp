@@ -1,14 +1,23 @@
 #include "outgame/breeding/parents/BreedingConfirmDialogScene.h"
 
+#include "app/input/pad/GamePadControllInfo.h"
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
 #include "outgame/breeding/parents/BreedingConfirmViewModel.h"
 #include "outgame/breeding/top/BreedingScene.h"
+#include "outgame/tutorial/TutorialController.h"
+#include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 
@@ -16,6 +25,11 @@ namespace Velk {
 namespace {
 
 constexpr int LAYOUT_PRIORITY = 50;
+constexpr float FADE_IN_TIME = 0.3f;
+
+Ptr<TutorialController> Tutorial() {
+    return GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+}
 
 /// Passes unless the player may not breed the kind yet and the two are different special parents of it.
 bool PassesRule(bool canBreed, const WireArray<int64_t>& specialParents, int64_t left, int64_t right) {
@@ -56,6 +70,7 @@ Routine BreedingConfirmDialogScene::OnCreateSceneImpl() {
     m_ViewModel->OnClickCancel = {this, &BreedingConfirmDialogScene::OnClickCancel};
     m_ViewModel->OnClickLeftSkillTraining = {this, [this] { ToSkillTraining(m_Controller->LeftUserMountMonster()); }};
     m_ViewModel->OnClickRightSkillTraining = {this, [this] { ToSkillTraining(m_Controller->RightUserMountMonster()); }};
+    m_ViewModel->OnClickAbility = {this, &BreedingConfirmDialogScene::OnClickAbility};
     // The child shows once its preview arrives. The dialog does not wait for it while opening: a failed preview is
     // told by the network's own handling above this dialog, and the child's area then stays hidden.
     SetupViewModel();
@@ -65,6 +80,40 @@ Routine BreedingConfirmDialogScene::OnCreateSceneImpl() {
     });
     layout->SetViewModel(m_ViewModel);
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
+    EditGuideForTutorial();
+}
+
+void BreedingConfirmDialogScene::OnClickAbility(const Ptr<PassiveSkillStatusModel>& slot) {
+    if (!slot)
+        return;
+    if (slot->HasPassiveSkill())
+        ShowPassiveSkillDetail(slot->PassiveSkill());
+    else if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+        scenes->Dispatch("OPEN_EMPTY_ABILITY_SLOT_HELP");
+}
+
+void BreedingConfirmDialogScene::EditGuideForTutorial() {
+    const Ptr<TutorialController> tutorial = Tutorial();
+    const Ptr<UITutorial> guided = tutorial ? tutorial->GetUITutorial() : nullptr;
+    if (!guided || guided->GetTutorialType() != TutorialType::FarmBreed)
+        return;
+    m_PadInputController = UIPadInputController::Find();
+    if (!m_PadInputController)
+        return;
+    if (const Handle<UIPadInput> pad = m_PadInputController->GetUIPadInput())
+        pad->AddGamePadEditGuide(this, {this, [](const Ptr<GamePadControllInfo>& info) {
+                                            if (info)
+                                                info->isEnableDetail = false;
+                                        }});
+}
+
+void BreedingConfirmDialogScene::OnCompleteOpenUI() {
+    UIScene::OnCompleteOpenUI();
+    if (const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr; fade && fade->IsFadeOut())
+        fade->In({}, FADE_IN_TIME);
+    const Ptr<TutorialController> tutorial = Tutorial();
+    if (const Ptr<UITutorial> guided = tutorial ? tutorial->GetUITutorial() : nullptr; guided && guided->IsRunning())
+        guided->StartCurrentStep();
 }
 
 void BreedingConfirmDialogScene::SetupViewModel() {
@@ -77,6 +126,9 @@ void BreedingConfirmDialogScene::OnStartDestroyScene() {
     if (m_Controller && m_Subscribed)
         m_Controller->UnsubscribeChangeState({this, &BreedingConfirmDialogScene::OnChangeState});
     m_Subscribed = false;
+    if (m_PadInputController)
+        if (const Handle<UIPadInput> pad = m_PadInputController->GetUIPadInput())
+            pad->RemoveGamePadEditGuide(this);
     UIScene::OnStartDestroyScene();
 }
 

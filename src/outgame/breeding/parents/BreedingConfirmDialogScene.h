@@ -7,9 +7,11 @@
 
 namespace Velk {
 
+struct PassiveSkillStatusModel;
 struct UserMountMonsterModel;
 
 class BreedingConfirmViewModel;
+class UIPadInputController;
 
 /// The question before breeding: both parents and the child their preview gives, OK or cancel. It closes when the
 /// breeding's state moves on: back to the choice of parents, or to the breeding itself, which it hands to the screen
@@ -30,6 +32,7 @@ public:
 
 protected:
     Routine OnCreateSceneImpl() override;
+    void OnCompleteOpenUI() override;
     void OnStartDestroyScene() override;
     bool Escape() override;
     void WatchApiRequest(const Ptr<IFuture<>>& request) override { Request(request); }
@@ -46,10 +49,15 @@ private:
     bool OnUpdateNickName();
     /// A monster's detail opened over the dialog offers no favourite mark: the pair was checked for favourites.
     bool OnDetailMonster(const Value& param);
+    /// A learned ability shows its detail, an empty slot what the slot is for.
+    void OnClickAbility(const Ptr<PassiveSkillStatusModel>& slot);
+    /// While the breeding tutorial runs, the gamepad guide offers no detail.
+    void EditGuideForTutorial();
 
     Ptr<IBreedingController> m_Controller;
     Ptr<SimpleModel<FriendBreedingUserState>> m_State = Make<SimpleModel<FriendBreedingUserState>>();
     Ptr<BreedingConfirmViewModel> m_ViewModel;
+    Ptr<UIPadInputController> m_PadInputController;
     bool m_Subscribed = false;
     /// Whether this dialog's preview has arrived; the controller's may be of an earlier pair.
     bool m_HasPreview = false;

@@ -1,8 +1,10 @@
 #include "outgame/breeding/parents/BreedingConfirmViewModel.h"
 
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "outgame/breeding/BreedingModels.h"
 #include "outgame/breeding/friend/FriendBreedingText.h"
+#include "outgame/lists/MountTypeExtension.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
@@ -22,6 +24,11 @@ Ptr<ThumbnailViewModel> ThumbnailOf(const Ptr<UserMountMonsterModel>& monster) {
     return thumbnail;
 }
 
+WeaponType WeaponTypeOf(const Ptr<UserMountMonsterModel>& monster) {
+    const Ptr<MountMonsterModel> kind = monster ? monster->MountMonster() : nullptr;
+    return kind ? MountTypeExtension::ToWeaponType(kind->MountType) : WeaponType::None;
+}
+
 } // namespace
 
 void BreedingConfirmViewModel::Setup(const Ptr<UserMountMonsterModel>& left, const Ptr<UserMountMonsterModel>& right,
@@ -32,6 +39,10 @@ void BreedingConfirmViewModel::Setup(const Ptr<UserMountMonsterModel>& left, con
     m_RightThumbnail.Set(ThumbnailOf(right));
     m_LeftName.Set(left ? left->GetName() : std::string());
     m_RightName.Set(right ? right->GetName() : std::string());
+    m_LeftWeaponType.Set(WeaponTypeOf(left));
+    m_RightWeaponType.Set(WeaponTypeOf(right));
+    m_LeftAbility.Set(AbilitiesOf(left));
+    m_RightAbility.Set(AbilitiesOf(right));
     m_LeftElementalType.Set(left ? left->GetElementalType() : ElementalType::None);
     m_RightElementalType.Set(right ? right->GetElementalType() : ElementalType::None);
     m_LeftStatusBonusRatio.Set(left ? left->StatusBonusRatioEvaluation : StatusBonusRatioEvaluation::None);
@@ -50,6 +61,14 @@ void BreedingConfirmViewModel::Setup(const Ptr<UserMountMonsterModel>& left, con
                                                                  current == FriendBreedingUserState::AcceptedMonster);
                                                          }});
     ApplyPreview(preview);
+}
+
+Ptr<MountMonsterAbilityListViewModel> BreedingConfirmViewModel::AbilitiesOf(const Ptr<UserMountMonsterModel>& parent) {
+    const auto abilities = Make<MountMonsterAbilityListViewModel>();
+    if (parent)
+        abilities->Setup(parent, /*isSort=*/true, /*isEffect=*/true);
+    abilities->OnClickAbility = {this, [this](const Ptr<PassiveSkillStatusModel>& slot) { OnClickAbility(slot); }};
+    return abilities;
 }
 
 void BreedingConfirmViewModel::ApplyPreview(const Ptr<BreedingPreviewMonster>& preview) {

@@ -5,6 +5,7 @@
 #include "data/GameEnums.h"
 #include "data/monsters/MonsterEnums.h"
 #include "outgame/breeding/Breeding.h"
+#include "outgame/breeding/details/MountMonsterAbilityListViewModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
 namespace Velk {
@@ -22,6 +23,11 @@ public:
 
     std::string LeftName() const { return m_LeftName.Get(); }
     std::string RightName() const { return m_RightName.Get(); }
+    WeaponType LeftWeaponType() const { return m_LeftWeaponType.Get(); }
+    WeaponType RightWeaponType() const { return m_RightWeaponType.Get(); }
+    /// The parents' abilities, the rarest first.
+    Ptr<MountMonsterAbilityListViewModel> LeftAbility() const { return m_LeftAbility.Get(); }
+    Ptr<MountMonsterAbilityListViewModel> RightAbility() const { return m_RightAbility.Get(); }
     bool IsEnableLeftSkillTraining() const { return m_IsEnableLeftSkillTraining.Get(); }
     bool IsEnableRightSkillTraining() const { return m_IsEnableRightSkillTraining.Get(); }
     bool IsVisibleSkillTraining() const { return m_IsVisibleSkillTraining.Get(); }
@@ -39,9 +45,12 @@ public:
     Action<> OnClickCancel;
     Action<> OnClickLeftSkillTraining;
     Action<> OnClickRightSkillTraining;
+    /// A tap on either parent's ability, with its slot, which may be empty.
+    Action<Ptr<PassiveSkillStatusModel>> OnClickAbility;
 
 private:
     void ApplyPreview(const Ptr<BreedingPreviewMonster>& preview);
+    Ptr<MountMonsterAbilityListViewModel> AbilitiesOf(const Ptr<UserMountMonsterModel>& parent);
 
     void ClickOk() { OnClickOk(); }
     void ClickCancel() { OnClickCancel(); }
@@ -52,6 +61,10 @@ private:
     DisposableProperty<Ptr<ThumbnailViewModel>> m_RightThumbnail{this, "RightThumbnail"};
     Property<std::string> m_LeftName{this, "LeftName"};
     Property<std::string> m_RightName{this, "RightName"};
+    Property<WeaponType> m_LeftWeaponType{this, "LeftWeaponType"};
+    Property<WeaponType> m_RightWeaponType{this, "RightWeaponType"};
+    DisposableProperty<Ptr<MountMonsterAbilityListViewModel>> m_LeftAbility{this, "LeftAbility"};
+    DisposableProperty<Ptr<MountMonsterAbilityListViewModel>> m_RightAbility{this, "RightAbility"};
     Property<ElementalType> m_LeftElementalType{this, "LeftElementalType"};
     Property<ElementalType> m_RightElementalType{this, "RightElementalType"};
     Property<StatusBonusRatioEvaluation> m_LeftStatusBonusRatio{this, "LeftStatusBonusRatio"};

@@ -26,6 +26,7 @@
 #include "outgame/units/PlayerSkillInfo.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
+#include "presentation/uimodel/UIModelRenderer.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -96,6 +97,7 @@ Routine BreedingMountMonsterAssignScene::OnCreateSceneImpl() {
     m_ViewModel->OnToggleFavorite = {this, &BreedingMountMonsterAssignScene::OnToggleFavorite};
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
     layout->SetViewModel(m_ViewModel);
+    m_UIInstance = layout;
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
 }
 
@@ -120,6 +122,10 @@ void BreedingMountMonsterAssignScene::OnStartDestroyScene() {
     UIScene::OnStartDestroyScene();
     if (m_Model)
         m_Model->OnValueChanged.Remove(this, &BreedingMountMonsterAssignScene::OnFirstValueChanged);
+    // The chosen monster's 3D view goes at once rather than rendering on through the layout's closing.
+    if (const Handle<SceneObject> root = m_UIInstance ? m_UIInstance->Instance() : nullptr)
+        if (const Handle<UIModelRenderer> renderer = root->GetComponentInChildren<UIModelRenderer>(Inactive::Include))
+            Destroy(renderer->GetSceneObject());
 }
 
 void BreedingMountMonsterAssignScene::FinishImpl() {

@@ -68,6 +68,7 @@ private:
 
     Ptr<BreedingMountMonsterAssign> m_Model;
     Ptr<FarmBuddyAssignViewModel> m_ViewModel;
+    Ptr<UIInstance> m_UIInstance;
     Ptr<SortFilterApplyHandler<FarmSelectableMountMonsterInfo>> m_ApplyHandler;
     Ptr<SortFilterDirector> m_Director;
 };

@@ -58,6 +58,7 @@ constexpr int HEADER_PRIORITY = 100;
 constexpr const char* HELP_DIALOG = "mating_detail";
 constexpr float NEXT_SCREEN_FADE_IN_TIME = 0.5f;
 constexpr float TO_SKILL_TRAINING_FADE_OUT_TIME = 0.3f;
+constexpr float REFUSED_FADE_IN_TIME = 0.3f;
 constexpr int DIRECTION_PRIORITY = 50;
 constexpr float SOUND_SCENE_FADE_TIME = 1.2f;
 
@@ -270,12 +271,18 @@ void BreedingScene::SelectPair(const Ptr<UserMountMonsterModel>& male, const Ptr
 }
 
 void BreedingScene::OnClickBreeding() {
-    if (m_Breeding->IsApiRunning() || CurrentController().CheckFavoriteBreedingMonster())
+    if (m_Breeding->IsApiRunning() || CurrentController().CheckFavoriteBreedingMonster()) {
+        // A preset pair that goes no further must not leave the screen dark.
+        if (const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+            fade && fade->IsFadeOut())
+            fade->In({}, REFUSED_FADE_IN_TIME);
         return;
+    }
     CurrentController().ForwardToConfirm();
     const Ptr<Parameter> param = Param();
     if (param && param->IsFriendBreeding())
         return;
+    HideFront();
     Push<BreedingConfirmDialogScene>(Value(Ptr<IBreedingController>(m_Breeding)));
 }
 
@@ -431,9 +438,17 @@ Action<> BreedingScene::CloseOfBornDetail(const Ptr<UserMountMonsterModel>& male
             }};
 }
 
-bool BreedingScene::OnShowFrontUI() {
+void BreedingScene::HideFront() {
+    // Put away rather than faded, so that the screen's own showing as it opens leaves it away.
     if (m_TopLayout)
+        m_TopLayout->SetActive(false);
+}
+
+bool BreedingScene::OnShowFrontUI() {
+    if (m_TopLayout) {
+        m_TopLayout->SetActive(true);
         m_TopLayout->SetVisible(true);
+    }
     return true;
 }
 
@@ -577,6 +592,7 @@ Routine BreedingScene::PushFriendConfirm() {
     m_IsPushingConfirm = false;
     if (!m_FriendBreedingController)
         co_return;
+    HideFront();
     Push<BreedingConfirmDialogScene>(Value(Ptr<IBreedingController>(m_FriendBreedingController)));
 }
 

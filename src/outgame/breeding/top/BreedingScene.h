@@ -125,6 +125,8 @@ private:
     /// Plays the direction of the result, then lets the pair go.
     void PlayDirection(const Ptr<MountMonsterBornResultModel>& result);
     void OnCompleteDirection();
+    /// The confirmation shows the pair in place of the front, which comes back when it closes.
+    void HideFront();
     bool OnShowFrontUI();
     bool OnRequestResumeEvent(const Value& event);
     bool OnShowBlackBoard();

@@ -12,6 +12,7 @@
 #include "data/boot/FixedDataRecords.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
@@ -40,7 +41,9 @@
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/lists/MountTypeExtension.h"
 #include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
@@ -300,12 +303,56 @@ TEST_F(BreedingSceneTest, TheConfirmationOfANewChildShowsAnUndefinedFrame) {
 TEST_F(BreedingSceneTest, CancellingTheConfirmationGoesBackToTheChoiceWithThePairKept) {
     const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
     ASSERT_TRUE(TopScreen().As<BreedingConfirmDialogScene>());
+    EXPECT_FALSE(FindUI("Solo/Search")) << "the confirmation stands in place of the front";
     Tap(FindUI("Buttons/Cancel"));
     Settle();
     EXPECT_TRUE(TopScreen().As<BreedingScene>());
+    EXPECT_TRUE(FindUI("Solo/Search")) << "the front is back";
     EXPECT_EQ(breeding->SoloController()->UserState(), FriendBreedingUserState::WaitMonsterSelect);
     EXPECT_TRUE(breeding->ViewModel()->LeftTarget()->HasModel());
     EXPECT_TRUE(server.Requests("/api/breeding/complete").empty());
+}
+
+// The confirmation shows each parent's weapon, that of its kind's mount type, and its abilities, the learned first; a
+// tapped ability opens its detail.
+TEST_F(BreedingSceneTest, TheConfirmationShowsEachParentsWeaponAndAbilitiesAndATappedOneOpensItsDetail) {
+    const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
+    const auto confirm = TopScreen().As<BreedingConfirmDialogScene>();
+    ASSERT_TRUE(confirm);
+    const BreedingConfirmViewModel& model = *confirm->ViewModel();
+    struct Side {
+        Ptr<UserMountMonsterModel> parent;
+        WeaponType weapon;
+        Ptr<MountMonsterAbilityListViewModel> abilities;
+    };
+    const Side sides[] = {
+        {breeding->SoloController()->LeftUserMountMonster(), model.LeftWeaponType(), model.LeftAbility()},
+        {breeding->SoloController()->RightUserMountMonster(), model.RightWeaponType(), model.RightAbility()},
+    };
+    Ptr<AbilityIconViewModel> learned;
+    Ptr<MountMonsterAbilityListViewModel> learnedList;
+    for (const Side& side : sides) {
+        ASSERT_TRUE(side.parent && side.abilities);
+        EXPECT_EQ(side.weapon, MountTypeExtension::ToWeaponType(side.parent->MountMonster()->MountType));
+        EXPECT_NE(side.weapon, WeaponType::None);
+        EXPECT_EQ(side.abilities->Abilities().Count(), std::ssize(side.parent->PassiveSkills));
+        for (const Ptr<AbilitySummaryViewModel>& icon : side.abilities->Abilities().ToArray())
+            if (!learned && icon->GetModel().As<PassiveSkillStatusModel>() &&
+                icon->GetModel().As<PassiveSkillStatusModel>()->HasPassiveSkill()) {
+                learned = icon;
+                learnedList = side.abilities;
+            }
+    }
+    ASSERT_TRUE(learned) << "one of the pair has learned an ability";
+    learnedList->ClickAbility(learned);
+    Settle();
+    const auto detail = TopScreen().As<PassiveSkillDetailPopScene>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->Param()->Info->Skill->PassiveSkillId,
+              learned->GetModel().As<PassiveSkillStatusModel>()->PassiveSkill()->PassiveSkillId);
+    PressKey(Key::Escape);
+    Settle();
+    EXPECT_EQ(TopScreen(), confirm);
 }
 
 TEST_F(BreedingSceneTest, TwoDifferentSpecialParentsPairOnlyOnceTheirKindMayBeBred) {
