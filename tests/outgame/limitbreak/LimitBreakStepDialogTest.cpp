@@ -74,6 +74,47 @@ TEST(LimitBreakStepDialog, TheSkillPanelKeepsTheLastLinesValuesWhereNoLineIsOfIt
     EXPECT_FALSE(empty.HasAnyUpdate());
 }
 
+// The list of companions to break: a re-sort keeps the one chosen, a filter that hides it chooses the first shown, and
+// nothing shown chooses nothing. Money counts as enough when it equals the cost, and a set-up that keeps the shown
+// thumbnails still counts what it was given.
+TEST(LimitBreakStepDialog, TheCompanionListKeepsItsChoiceThroughASortAndCountsMoneyAtItsCost) {
+    LoadTexts();
+    std::vector<Ptr<UserOptionMonsterModel>> records;
+    for (const char* id : {"a", "b", "c"})
+        records.push_back(Record<UserOptionMonsterModel>(std::string(R"({"UserOptionMonsterId": ")") + id +
+                                                         R"(", "OptionMonsterId": 1})"));
+    const auto list = Make<UpgradeOptionMonsterLimitBreakSelectViewModel>();
+    list->Setup(records, true);
+    EXPECT_TRUE(list->HasAnyItems());
+    EXPECT_EQ(list->ItemCount(), 3);
+    const std::vector<Ptr<OptionMonsterSelectable>> base = list->BaseCollection();
+    ASSERT_EQ(base.size(), 3u);
+    EXPECT_EQ(list->CurrentSelection(), base[0]);
+
+    list->UpdatePossessionMoney(500);
+    list->UpdateRequireMoney(500);
+    EXPECT_TRUE(list->CanLimitBreak()) << "equal amounts are enough";
+    list->UpdateRequireMoney(501);
+    EXPECT_FALSE(list->CanLimitBreak());
+    list->UpdateRequireMoney(500);
+
+    list->SelectItem(base[1]);
+    list->UpdateCollection({base[2], base[1], base[0]}, nullptr);
+    EXPECT_EQ(list->CurrentSelection(), base[1]) << "a re-sort keeps the one chosen";
+    EXPECT_TRUE(base[1]->Selected());
+    list->UpdateCollection({base[2], base[0]}, nullptr);
+    EXPECT_EQ(list->CurrentSelection(), base[2]) << "hidden by a filter, the first shown is chosen";
+    list->UpdateCollection({}, nullptr);
+    EXPECT_FALSE(list->CurrentSelection());
+
+    list->Setup({records[0]}, false);
+    EXPECT_EQ(list->ItemCount(), 1);
+    EXPECT_TRUE(list->CanLimitBreak());
+    list->Setup({}, false);
+    EXPECT_FALSE(list->HasAnyItems());
+    EXPECT_FALSE(list->CanLimitBreak()) << "nothing to break";
+}
+
 /// An equipment's five steps: abilities learned at 1 and 3, levelled at 2 and 4, none at 5.
 std::vector<Ptr<UpgradePassiveSkillItem>> EquipmentSteps() {
     std::vector<Ptr<UpgradePassiveSkillItem>> steps;
