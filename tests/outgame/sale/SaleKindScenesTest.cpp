@@ -343,5 +343,37 @@ TEST_F(SaleKindScenesTest, TheStackableSaleOfAnEntryWithoutACountSellsNothing) {
     EXPECT_TRUE(server.RequestsTo("/api/bag/sell").empty());
 }
 
+// A weapon marked favourite from the preview leaves the multiple selection once the server has taken the mark; in
+// single selection it stays chosen for the preview, and the sale cannot be sent.
+TEST_F(SaleKindScenesTest, AWeaponMadeAFavouriteLeavesTheSelectionOrCannotBeSold) {
+    const auto weapons = PushScreen<SaleWeaponSelectScene>();
+    ASSERT_TRUE(weapons && weapons->Model() && weapons->ViewModel());
+    const Ptr<SaleItemList> list = weapons->Model()->GetSaleItemList();
+    std::vector<Ptr<ProvidableItemInfo>> sellable;
+    for (const Ptr<ProvidableItemInfo>& entry : list->GetList())
+        if (entry->CanSale())
+            sellable.push_back(entry);
+    ASSERT_GE(sellable.size(), 3u);
+    list->SetMultipleSelection(true);
+    list->TapThumbnail(sellable[0]);
+    list->TapThumbnail(sellable[1]);
+    ASSERT_EQ(list->SelectedCount(), 2);
+    weapons->ViewModel()->ToggleFavorite();
+    SettleScreensAndNetwork();
+    EXPECT_EQ(server.Requests("/api/weapon/favorite").size(), 1u);
+    EXPECT_TRUE(sellable[1]->IsFavorite());
+    EXPECT_EQ(list->SelectedItems(), std::vector{sellable[0]}) << "the favourite left the selection";
+    EXPECT_TRUE(weapons->ViewModel()->ListViewModel()->SubmitInteractive());
+
+    list->SetMultipleSelection(false);
+    list->TapThumbnail(sellable[2]);
+    weapons->ViewModel()->ToggleFavorite();
+    SettleScreensAndNetwork();
+    EXPECT_EQ(list->SelectedItems(), std::vector{sellable[2]}) << "still chosen for the preview";
+    EXPECT_TRUE(weapons->ViewModel()->FavoriteToggle());
+    EXPECT_FALSE(list->CanSellItem());
+    EXPECT_FALSE(weapons->ViewModel()->ListViewModel()->SubmitInteractive());
+}
+
 } // namespace
 } // namespace Velk
