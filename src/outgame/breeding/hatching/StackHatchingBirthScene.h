@@ -37,6 +37,8 @@ public:
     UIBGConfig GetUIBGConfig() const override { return UIBGConfig::PATTERN; }
 
     const Ptr<HomeHatchingDialogViewModel>& Dialog() const { return m_DialogViewModel; }
+    /// The one picture that every birth of the stack draws into, while the births run.
+    const Ptr<Engine::RenderTexture>& Texture() const { return m_Texture; }
 
 protected:
     Routine OnCreateSceneImpl() override;

@@ -87,6 +87,10 @@ TEST_P(StackHatchingBirthSceneTest, ASkipInTheFirstOfThreeBirthsGoesStraightToTh
     ASSERT_TRUE(first) << "the birth plays with its set-up loaded";
     RunSeconds(0.5);
     screen.Screenshot(GetParam() == Multilingual::Language::English ? "hatching-birth-en" : "hatching-birth-ja");
+    PressKey(Key::Escape);
+    RunSeconds(0.3);
+    EXPECT_EQ(TopScreen().As<NewHatchingBirthScene>(), first)
+        << "away from the desktop Escape neither skips nor closes";
     first->ViewModel()->ClickSkip();
 
     const auto list = WaitForTop<HatchingResultScene>();
@@ -99,6 +103,34 @@ TEST_P(StackHatchingBirthSceneTest, ASkipInTheFirstOfThreeBirthsGoesStraightToTh
     ASSERT_TRUE(RunUntil([&] { return !stack; }, 5)) << "closing the list ends the stack";
     SettleScreens();
     EXPECT_EQ(completions, 1);
+}
+
+// Every birth of the stack draws into one picture, made for the first and let go before the list opens.
+TEST_P(StackHatchingBirthSceneTest, TheBirthsShareOnePictureThatGoesBeforeTheList) {
+    const auto stack = Open(3);
+    PassDialog(stack);
+    std::vector<Ptr<Engine::RenderTexture>> pictures;
+    std::size_t births = 0;
+    Handle<NewHatchingBirthScene> last;
+    const bool listed = RunUntil(
+        [&] {
+            if (const auto birth = TopScreen() ? TopScreen().As<NewHatchingBirthScene>() : nullptr;
+                birth && birth != last) {
+                last = birth;
+                ++births;
+                pictures.push_back(birth->Param()->RenderTexture);
+                EXPECT_EQ(birth->Param()->RenderTexture, stack->Texture()) << "the stack's own";
+            }
+            return TopScreen() && TopScreen().As<HatchingResultScene>();
+        },
+        10);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(births, 3u);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_TRUE(pictures[0]);
+    EXPECT_EQ(pictures[1], pictures[0]);
+    EXPECT_EQ(pictures[2], pictures[0]);
+    EXPECT_FALSE(stack->Texture()) << "let go before the list";
 }
 
 TEST_P(StackHatchingBirthSceneTest, OneEggIsAnnouncedAsOne) {
