@@ -17,6 +17,7 @@ void CharacterShopItemBaseViewModel::Setup(const Ptr<CharacterShop::Selectable>&
     m_Name.Set(std::string(model.Name));
     m_Price.Set(item->PriceText());
     m_IsShowPaidLabel.Set(!model.IsMoneyPayment && !item->IsFree());
+    m_ImagePath.Set(CreateImageAssetPath(model.ImageId));
     m_SelectedBind = selectable->OnSelectChanged.Subscribe(this, [this](bool selected) { m_IsSelected.Set(selected); });
     m_PurchasedBind = item->OnChangedIsPurchased.Subscribe(this, [this](bool purchased) {
         m_IsPurchased.Set(purchased);
@@ -29,6 +30,14 @@ void CharacterShopItemBaseViewModel::Setup(const Ptr<CharacterShop::Selectable>&
         m_IsShowPaidLabel.Set(false);
     OnSetup(*item);
     m_Model = selectable;
+}
+
+AssetPath::AssetPathData CharacterShopPackageItemViewModel::CreateImageAssetPath(int32_t imageId) const {
+    return AssetPath::CharacterShopBanner::GlobalNameData(imageId);
+}
+
+AssetPath::AssetPathData CharacterShopCharacterItemViewModel::CreateImageAssetPath(int32_t imageId) const {
+    return AssetPath::CharacterImage::NameData(imageId);
 }
 
 void CharacterShopCharacterItemViewModel::OnSetup(const CharacterShopItem& item) {
@@ -115,6 +124,7 @@ void CharacterShopSingleItemListViewModel::OnSetup() {
 
 void CharacterShopPackageItemListViewModel::OnSelectItem(const CharacterShopItem& item) {
     m_Name.Set(std::string(item.Model->Name));
+    m_TopImagePath.Set(AssetPath::CharacterShopTop::GlobalNameData(item.Model->ImageId));
 }
 
 void CharacterShopSingleItemListViewModel::OnSelectItem(const CharacterShopItem& item) {

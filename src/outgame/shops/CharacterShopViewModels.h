@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/binding/VelkViewModel.h"
+#include "assets/AssetPath.h"
 #include "outgame/shops/CharacterShop.h"
 
 namespace Velk {
@@ -11,8 +12,10 @@ public:
     /// Shows the offer and follows its selection and purchase from now on, dropping what it followed before.
     void Setup(const Ptr<CharacterShop::Selectable>& selectable);
     const Ptr<CharacterShop::Selectable>& Model() const { return m_Model; }
+    AssetPath::AssetPathData ImagePath() const { return m_ImagePath.Get(); }
 
 protected:
+    virtual AssetPath::AssetPathData CreateImageAssetPath(int32_t imageId) const = 0;
     virtual void OnSetup(const CharacterShopItem&) {}
 
 private:
@@ -20,17 +23,21 @@ private:
     Property<std::string> m_Price{this, "Price"};
     Property<bool> m_IsPurchased{this, "IsPurchased"};
     Property<bool> m_IsShowPaidLabel{this, "IsShowPaidLabel"};
+    Property<AssetPath::AssetPathData> m_ImagePath{this, "ImagePath"};
     Property<bool> m_IsSelected{this, "IsSelected"};
     Ptr<CharacterShop::Selectable> m_Model;
     Subscription m_SelectedBind;
     Subscription m_PurchasedBind;
 };
 
-/// A package in the package list.
-class CharacterShopPackageItemViewModel final : public CharacterShopItemBaseViewModel {};
+/// A package in the package list, with its banner.
+class CharacterShopPackageItemViewModel final : public CharacterShopItemBaseViewModel {
+    AssetPath::AssetPathData CreateImageAssetPath(int32_t imageId) const override;
+};
 
-/// A character in a single-character list.
+/// A character in a single-character list, with its picture.
 class CharacterShopCharacterItemViewModel final : public CharacterShopItemBaseViewModel {
+    AssetPath::AssetPathData CreateImageAssetPath(int32_t imageId) const override;
     void OnSetup(const CharacterShopItem& item) override;
 
     Property<bool> m_IsMoneyPayment{this, "IsMoneyPayment"};
@@ -76,10 +83,11 @@ private:
     Subscription m_ItemBind;
 };
 
-/// The packages, with the selected one's name and contents.
+/// The packages, with the selected one's name and top picture, in the language of the texts.
 class CharacterShopPackageItemListViewModel final : public CharacterShopItemListBaseViewModel {
 public:
     std::string Name() const { return m_Name.Get(); }
+    AssetPath::AssetPathData TopImagePath() const { return m_TopImagePath.Get(); }
 
 private:
     Ptr<CharacterShopItemBaseViewModel> CerateItemViewModel(const Ptr<CharacterShop::Selectable>& item) override;
@@ -88,6 +96,7 @@ private:
     void OnSelectItem(const CharacterShopItem& item) override;
 
     Property<std::string> m_Name{this, "Name"};
+    Property<AssetPath::AssetPathData> m_TopImagePath{this, "TopImagePath"};
 };
 
 /// The characters of one rarity, or the free offer, with the selected one's names.
