@@ -183,6 +183,7 @@ Routine CharacterShopCutScene::OnCreateSceneImpl() {
     }
     // A layout that cannot be loaded counts as loaded, as does a set that failed.
     co_await WaitUntil([instance = m_Instance, loads] { return instance->IsLoaded() && !loads->KeepWaiting(); });
+    m_CharacterBuilds.clear();
     m_TimelinePlayer = m_Instance->GetComponent<TimelineBindingPlayer>();
 
     SetupStage();
@@ -252,7 +253,9 @@ void CharacterShopCutScene::LoadCharacter(const PlayableCharacterModel& model, c
         }
         loads->Sub();
     };
-    builder->Build(Handle<Component>(this))
+    // The build makes nothing for a handle that nobody holds: the cut scene holds it until the loads have ended.
+    m_CharacterBuilds.push_back(builder->Build(Handle<Component>(this)));
+    m_CharacterBuilds.back()
         ->Observe(Action<Handle<Character>, Error>(this, [loading, done](const Handle<Character>& built, const Error& error) {
             loading->built = error ? nullptr : built;
             done(!error && built);

@@ -128,6 +128,7 @@ private:
     Handle<Camera> m_SceneCamera;
     Ptr<IOutGamePostProcessProfileHandle> m_MapSettingHandle;
     std::map<int32_t, CharacterSet> m_LoadedCharacterDict;
+    std::vector<Ptr<IFuture<Handle<Character>>>> m_CharacterBuilds;
     std::deque<int32_t> m_CharacterQueue;
     std::vector<Ptr<SoundHolder>> m_SeSoundHolders;
     std::map<int32_t, int32_t> m_CharacterSEDict;

@@ -1,4 +1,6 @@
 #include "outgame/shops/CharacterShopScene.h"
+#include "actors/character/Character.h"
+#include "assets/resources/ResourceManager.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -15,7 +17,10 @@
 #include "outgame/shops/CharacterShopCutScene.h"
 #include "outgame/shops/CharacterShopPopups.h"
 #include "outgame/shops/CharacterShopViewModels.h"
+#include "presentation/animation/AnimationSet.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/services/Assets.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -261,6 +266,52 @@ TEST_F(CharacterShopSceneTest, ACharacterThatCannotBeSetUpIsPassedOverAndTheCutS
     }
     EXPECT_FALSE(cutScene);
     EXPECT_EQ(completed, 1);
+}
+
+// On its stage: each character stands on the stage's place for it with its arrival and its loop given to the
+// timeline, the stage camera shows it in place of the main camera, the name frame waits for the arrival's moment,
+// and closing takes the stage away and gives the main camera back.
+TEST_F(CharacterShopSceneTest, TheCutScenePlaysOnItsStageAndShowsTheNameAtTheArrivalsMoment) {
+    const Handle<ResourceManager> assets = StartAssets();
+    Store<CharacterProfileModel>(R"({"CharacterProfileId": 1002, "Name": "ダエル", "Gender": 2})");
+    Store<CharacterModel>(R"({"CharacterId": 1002, "Name": "ダエル", "CharacterProfileId": 1002, "ModelId": 1})");
+    Store<PlayableCharacterModel>(
+        R"({"PlayableCharacterId": 1002, "CharacterId": 1002, "Rarity": 4, "MountType": 1})");
+    // Gwen's record names no model, so hers cannot be built: she is shown by her name alone.
+    ExpectError("h_000000_og is not in the manifest");
+    const auto param = Make<CharacterShopCutScene::Parameter>();
+    for (const int id : {1002, 1003})
+        param->Models.push_back(Database::I().PlayableCharacters().FindByKey(id));
+    const auto cutScene = PushScreen<CharacterShopCutScene>(Value(param));
+    ASSERT_TRUE(RunUntil([&] { return !cutScene || cutScene->Stage(); }, 20));
+    ASSERT_TRUE(cutScene);
+    const Handle<SceneObject> stage = cutScene->Stage();
+    ASSERT_TRUE(cutScene->StageCamera());
+    EXPECT_TRUE(cutScene->StageCamera()->IsActiveAndEnabled());
+    const auto loaded = cutScene->LoadedCharacters().find(1002);
+    ASSERT_NE(loaded, cutScene->LoadedCharacters().end()) << "the motions, camera and model of gf_01_00_0 loaded";
+    const Handle<Character> character = loaded->second.CharacterObject;
+    ASSERT_TRUE(character);
+    EXPECT_TRUE(character->GetSceneObject()->IsActiveInHierarchy());
+    EXPECT_EQ(character->GetTransform()->Parent()->GetSceneObject()->Name(), "Model");
+    const float delay = CharacterShopCutScene::NameFrameDelay(*loaded->second.AnimationSet);
+    EXPECT_GT(delay, 0) << "the arrival names its moment";
+    EXPECT_FALSE(cutScene->ViewModel()->NameFrameActive()) << "the name waits for the timeline and the motion";
+    ASSERT_TRUE(RunUntil([&] { return cutScene->ViewModel()->NameFrameActive(); }, 5));
+    EXPECT_EQ(cutScene->ViewModel()->CharacterName(), "ダエル");
+
+    Tap(FindUI("UICharacterShopResult(Clone)/Tap"));
+    RunFrames(2);
+    EXPECT_EQ(cutScene->CurrentPlayableCharacterId(), 1003);
+    EXPECT_FALSE(character->GetSceneObject()->IsActiveInHierarchy()) << "the first character stepped off";
+    EXPECT_FALSE(cutScene->ViewModel()->NameFrameActive());
+    EXPECT_TRUE(RunUntil([&] { return cutScene->ViewModel()->NameFrameActive(); }, 5))
+        << "without a motion to wait for, her name shows at the timeline's mark";
+    Tap(FindUI("UICharacterShopResult(Clone)/Tap"));
+    ASSERT_TRUE(RunUntil([&] { return !cutScene; }, 5));
+    RunFrames(2);
+    EXPECT_FALSE(stage) << "the stage went with the cut scene";
+    EXPECT_FALSE(character) << "and so did its characters";
 }
 
 TEST(CharacterShopCutScene, NamesTheClipsAndTheArrivalSounds) {
