@@ -171,6 +171,8 @@ void GachaTopViewModel::Select(int32_t gachaId) {
                 chosen = item;
                 break;
             }
+    for (const Ptr<GachaSelectorItemViewModel>& item : m_List)
+        item->SetSelected(false);
     SetupGacha(chosen->Gacha);
     chosen->SetSelected(true);
 }

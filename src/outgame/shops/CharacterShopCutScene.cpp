@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
+#include "ingame/LayerDefine.h"
 #include "outgame/gacha/UIGachaEmission.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "presentation/animation/AnimationSet.h"
@@ -43,6 +44,7 @@ constexpr const char* CAMERA_MOTION = "camera_motion";
 constexpr const char* CAMERA_CLIP = "clip";
 constexpr const char* MAP_SETTINGS = "Mapsettings";
 constexpr const char* STAGE_CAMERA = "Camera";
+constexpr int STAGE_LAYER = LayerDefine::Movie;
 
 /// The arrival sounds by mount type: of a female character, and of any other.
 struct ScoutSounds {
@@ -279,6 +281,9 @@ void CharacterShopCutScene::SetupStage() {
         return;
     m_MapRootObject = Instantiate(Handle<SceneObject>(m_MapObjectPrefab));
     m_MapRootObject->GetTransform()->SetPosition(Vector3::Zero());
+    // The stage and its characters have a layer of their own, which its camera alone draws: the map they stand in
+    // stays out of the picture.
+    TransformExtension::SetLayerWithChildren(m_MapRootObject->GetTransform(), STAGE_LAYER);
     m_MapRootObject->SetActive(false);
     const Handle<TimelineBindingController> binder = m_MapRootObject->GetComponent<TimelineBindingController>();
     if (m_TimelinePlayer && binder) {
@@ -357,6 +362,7 @@ void CharacterShopCutScene::PlaceCharacter(const CharacterSet& set) {
         transform->SetLocalPosition(Vector3::Zero());
         transform->SetLocalRotation(Quaternion::Identity());
     }
+    TransformExtension::SetLayerWithChildren(character->GetTransform(), STAGE_LAYER);
     for (const Handle<SkinnedMeshRenderer>& mesh :
          character->GetSceneObject()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include))
         mesh->updateWhenOffscreen = true;

@@ -8,6 +8,7 @@
 #include "data/registry/UserManager.h"
 #include "data/shops/ShopRecords.h"
 #include "framework/scene/GameSceneManager.h"
+#include "ingame/flow/InGameScene.h"
 #include "net/endpoints/items/CharacterShopApis.h"
 #include "outgame/account/age/AgeInputPopScene.h"
 #include "outgame/account/parental/PasswordInputFieldDialogScene.h"
@@ -80,6 +81,14 @@ Routine CharacterShopScene::OnCreateSceneImpl() {
     m_ViewModel->OnClickTermsOfService.Add(this, [] { UIWebViewScene::ShowSpecifiedCommercialTransactions(); });
     layout->SetViewModel(m_ViewModel);
     co_await WaitUntil([layout, header] { return layout->IsLoaded() && (!header || header->IsLoaded()); });
+    // The shop stands still over the town: the player cannot walk while it is open.
+    SceneManagement::GameSceneManagerBase::I()->Dispatch(Value(InGameScene::Event::IntoUnMovableScene));
+    m_IsUnmovable = true;
+}
+
+void CharacterShopScene::FinishImpl() {
+    if (std::exchange(m_IsUnmovable, false))
+        SceneManagement::GameSceneManagerBase::I()->Dispatch(Value(InGameScene::Event::GoOutUnMovableScene));
 }
 
 void CharacterShopScene::OnClickTab(CharacterShopItemLabel label) {

@@ -46,6 +46,7 @@ public:
 protected:
     Routine OnCreateSceneImpl() override;
     void ResumeImpl() override;
+    void FinishImpl() override;
     void WatchApiRequest(const Ptr<IFuture<>>& request) override { Request(request); }
 
 private:
@@ -69,6 +70,7 @@ private:
     CharacterShopItemLabel m_CurrentTab = CharacterShopItemLabel::FreeRarity4;
     /// The offer of the last submitted or completed purchase, refreshed when the screen comes back.
     Ptr<CharacterShopItem> m_PurchasedItem;
+    bool m_IsUnmovable = false;
 };
 
 } // namespace Velk

@@ -86,6 +86,13 @@ TEST_F(GachaTopViewModelTest, TheSelectionReturnsToTheSetupIdAfterEveryNewSet) {
     EXPECT_EQ(Shown(), 11) << "12 is gone: the first";
     EXPECT_TRUE(view->List()[0]->IsSelected());
 
+    // Selecting by id after a tap marks only the gacha it shows.
+    view->ClickGacha(view->List()[1]);
+    view->Select(11);
+    EXPECT_EQ(Shown(), 11);
+    EXPECT_TRUE(view->List()[0]->IsSelected());
+    EXPECT_FALSE(view->List()[1]->IsSelected()) << "the tapped one is no longer marked";
+
     const auto fresh = Make<GachaTopViewModel>();
     fresh->Setup(sets, -1);
     EXPECT_EQ(fresh->SelectedGacha()->Model()->GachaId, 11);
@@ -348,6 +355,12 @@ TEST_F(GachaTopSceneTest, ARetriedDrawSendsTheSameTokenAndPaysOnce) {
     const auto lots = server.Requests("/api/gacha/lot");
     ASSERT_EQ(lots.size(), 2u);
     EXPECT_EQ(DevServer::Json::from_msgpack(lots[1].body).value("token", ""), token);
+    // The draw names its handle, the balance at sending and the cost; it sends no stamps.
+    const DevServer::Json body = DevServer::Json::from_msgpack(lots[0].body);
+    EXPECT_EQ(body.value("gachaHandleId", 0), handle->Model()->GachaHandleId);
+    EXPECT_EQ(body.value("currentAmount", -1), before);
+    EXPECT_EQ(body.value("requiredAmount", 0), 30);
+    EXPECT_FALSE(body.contains("gachaStampIds")) << body.dump();
     EXPECT_EQ(Orbs(), before - 30);
 }
 
