@@ -94,19 +94,20 @@ Json LoopClip() {
                                                         {Vec(0, 0, 0), Vec(-3, 0, 0), Vec(0, 0, 0)})}}};
 }
 
-/// The camera's move, about the character at the origin, which faces it.
+/// The camera's move, about the character at the origin, which faces it. It ends looking up a little at the whole
+/// character, which then stands clear above the name frame.
 Json CameraClip(bool grand) {
+    const Json endPosition = Vec(0, 1.1f, -4.9f);
+    const Json endRotation = Vec(-9.5f, 0, 0);
     if (grand)
         return Json::Members{
             {"type", "AnimationClip"},
             {"nodes", Json::Elements{
-                          Track("", "position", {0, 1.6f, 3}, {Vec(-2.2f, 2.6f, -4.4f), Vec(-0.6f, 1.5f, -3.8f),
-                                                               Vec(0, 1.25f, -3.4f)}),
-                          Track("", "rotation", {0, 1.6f, 3}, {Vec(18, 26, 0), Vec(4, 8, 0), Vec(2, 0, 0)})}}};
+                          Track("", "position", {0, 1.6f, 3}, {Vec(-2.4f, 2.8f, -5.8f), Vec(-0.7f, 1.6f, -5.2f), endPosition}),
+                          Track("", "rotation", {0, 1.6f, 3}, {Vec(18, 24, 0), Vec(2, 8, 0), endRotation})}}};
     return Json::Members{{"type", "AnimationClip"},
-                         {"nodes", Json::Elements{Track("", "position", {0, 2},
-                                                        {Vec(0, 1.3f, -5.2f), Vec(0, 1.2f, -3.6f)}),
-                                                  Track("", "rotation", {0, 2}, {Vec(3, 0, 0), Vec(2, 0, 0)})}}};
+                         {"nodes", Json::Elements{Track("", "position", {0, 2}, {Vec(0, 1.3f, -6.4f), endPosition}),
+                                                  Track("", "rotation", {0, 2}, {Vec(0, 0, 0), endRotation})}}};
 }
 
 const ContentGenerator generator([](SourceFiles& files) {
