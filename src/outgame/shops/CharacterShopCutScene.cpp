@@ -19,13 +19,13 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "ingame/LayerDefine.h"
+#include "ingame/map/MapSetting.h"
 #include "outgame/gacha/UIGachaEmission.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "presentation/animation/AnimationSet.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/facial/FacialModules.h"
 #include "presentation/graphics/GraphicsManager.h"
-#include "ingame/map/MapSetting.h"
 #include "presentation/sound/SoundHolder.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/timeline/TimelineBindingPlayer.h"
@@ -141,12 +141,13 @@ Routine CharacterShopCutScene::OnCreateSceneImpl() {
         loads->Add();
         ResourceManager::I()
             ->TryLoad<SceneObject>(AssetPath::FarmScenePrefab::NameData(STAGE))
-            ->Observe(Action<Ptr<SceneObject>, Error>(this, [this, loads](const Ptr<SceneObject>& stage, const Error& error) {
-                if (error)
-                    VELK_LOG_WARNING(VelkLog::UI(), "The cut scene's stage did not load: {0}", error.Message());
-                m_MapObjectPrefab = stage;
-                loads->Sub();
-            }));
+            ->Observe(
+                Action<Ptr<SceneObject>, Error>(this, [this, loads](const Ptr<SceneObject>& stage, const Error& error) {
+                    if (error)
+                        VELK_LOG_WARNING(VelkLog::UI(), "The cut scene's stage did not load: {0}", error.Message());
+                    m_MapObjectPrefab = stage;
+                    loads->Sub();
+                }));
     }
     SoundManager::PushSceneType(SoundDef::SCENE_TYPE::Gacha, SCENE_TYPE_BLEND);
     m_CharacterSEDict.clear();
@@ -211,12 +212,12 @@ Routine CharacterShopCutScene::OnCreateSceneImpl() {
         OnNameActivate();
 }
 
-void CharacterShopCutScene::LoadCharacter(const PlayableCharacterModel& model, const Ptr<ParallelProcessHandler>& loads) {
+void CharacterShopCutScene::LoadCharacter(const PlayableCharacterModel& model,
+                                          const Ptr<ParallelProcessHandler>& loads) {
     const Ptr<CharacterModel> character = model.Character();
     const Ptr<CharacterProfileModel> profile = ProfileOf(model);
-    const std::string clip =
-        ClipName(profile ? profile->Gender : Gender::Other, model.MountType,
-                 profile ? static_cast<int32_t>(profile->BodyShape) : 0, model.Rarity);
+    const std::string clip = ClipName(profile ? profile->Gender : Gender::Other, model.MountType,
+                                      profile ? static_cast<int32_t>(profile->BodyShape) : 0, model.Rarity);
     const Ptr<CharacterBuilder> builder =
         character ? CharacterBuilder::Npc(HumanBuildParam(character, UIGachaEmission::SampleWeaponOf(model)), true)
                   : nullptr;
@@ -257,23 +258,25 @@ void CharacterShopCutScene::LoadCharacter(const PlayableCharacterModel& model, c
     };
     // The build makes nothing for a handle that nobody holds: the cut scene holds it until the loads have ended.
     m_CharacterBuilds.push_back(builder->Build(Handle<Component>(this)));
-    m_CharacterBuilds.back()
-        ->Observe(Action<Handle<Character>, Error>(this, [loading, done](const Handle<Character>& built, const Error& error) {
+    m_CharacterBuilds.back()->Observe(
+        Action<Handle<Character>, Error>(this, [loading, done](const Handle<Character>& built, const Error& error) {
             loading->built = error ? nullptr : built;
             done(!error && built);
         }));
     ResourceManager::I()
         ->TryLoad<BlendAnimationSet>(AssetPath::GachaAnimation::NameData(clip))
-        ->Observe(Action<Ptr<BlendAnimationSet>, Error>(this, [loading, done](const Ptr<BlendAnimationSet>& set, const Error& error) {
-            loading->animation = set;
-            done(!error && set && (set->Start || set->Loop));
-        }));
+        ->Observe(Action<Ptr<BlendAnimationSet>, Error>(
+            this, [loading, done](const Ptr<BlendAnimationSet>& set, const Error& error) {
+                loading->animation = set;
+                done(!error && set && (set->Start || set->Loop));
+            }));
     ResourceManager::I()
         ->TryLoad<AnimationClip>(AssetPath::ShopCameraClip::NameData(clip))
-        ->Observe(Action<Ptr<AnimationClip>, Error>(this, [loading, done](const Ptr<AnimationClip>& camera, const Error& error) {
-            loading->camera = camera;
-            done(!error && camera);
-        }));
+        ->Observe(Action<Ptr<AnimationClip>, Error>(
+            this, [loading, done](const Ptr<AnimationClip>& camera, const Error& error) {
+                loading->camera = camera;
+                done(!error && camera);
+            }));
 }
 
 void CharacterShopCutScene::SetupStage() {

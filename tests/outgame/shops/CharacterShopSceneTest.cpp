@@ -20,10 +20,10 @@
 #include "presentation/animation/AnimationSet.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
-#include "support/services/Assets.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
@@ -275,8 +275,7 @@ TEST_F(CharacterShopSceneTest, TheCutScenePlaysOnItsStageAndShowsTheNameAtTheArr
     const Handle<ResourceManager> assets = StartAssets();
     Store<CharacterProfileModel>(R"({"CharacterProfileId": 1002, "Name": "ダエル", "Gender": 2})");
     Store<CharacterModel>(R"({"CharacterId": 1002, "Name": "ダエル", "CharacterProfileId": 1002, "ModelId": 1})");
-    Store<PlayableCharacterModel>(
-        R"({"PlayableCharacterId": 1002, "CharacterId": 1002, "Rarity": 4, "MountType": 1})");
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 1002, "CharacterId": 1002, "Rarity": 4, "MountType": 1})");
     // Gwen's record names no model, so hers cannot be built: she is shown by her name alone.
     ExpectError("h_000000_og is not in the manifest");
     const auto param = Make<CharacterShopCutScene::Parameter>();

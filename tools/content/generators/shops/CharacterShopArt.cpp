@@ -33,18 +33,19 @@ std::string Figure(int x, const char* colour) {
 }
 
 std::string TopSvg(const PackageArt& art, const char* title) {
-    return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="472" height="200" viewBox="0 0 472 200">)"
-                  R"(<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">)"
-                  R"(<stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="#141b30"/></linearGradient></defs>)"
-                  R"svg(<rect width="472" height="200" rx="12" fill="url(#sky)"/>)svg"
-                  R"(<circle cx="236" cy="120" r="84" fill="#ffffff" fill-opacity="0.08"/>)"
-                  R"({1}{2})"
-                  R"(<rect x="0" y="150" width="472" height="50" fill="#141b30" fill-opacity="0.75"/>)"
-                  R"(<text x="236" y="185" font-family="sans-serif" font-size="30" font-weight="bold" )"
-                  R"(text-anchor="middle" fill="#f2c14e">{3}</text>)"
-                  R"(<rect x="3" y="3" width="466" height="194" rx="10" fill="none" stroke="#c9a74a" stroke-width="4"/>)"
-                  R"(</svg>)",
-                  art.sky, Figure(176, art.left), Figure(296, art.right), title);
+    return Format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="472" height="200" viewBox="0 0 472 200">)"
+        R"(<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">)"
+        R"(<stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="#141b30"/></linearGradient></defs>)"
+        R"svg(<rect width="472" height="200" rx="12" fill="url(#sky)"/>)svg"
+        R"(<circle cx="236" cy="120" r="84" fill="#ffffff" fill-opacity="0.08"/>)"
+        R"({1}{2})"
+        R"(<rect x="0" y="150" width="472" height="50" fill="#141b30" fill-opacity="0.75"/>)"
+        R"(<text x="236" y="185" font-family="sans-serif" font-size="30" font-weight="bold" )"
+        R"(text-anchor="middle" fill="#f2c14e">{3}</text>)"
+        R"(<rect x="3" y="3" width="466" height="194" rx="10" fill="none" stroke="#c9a74a" stroke-width="4"/>)"
+        R"(</svg>)",
+        art.sky, Figure(176, art.left), Figure(296, art.right), title);
 }
 
 const ContentGenerator generator([](SourceFiles& files) {

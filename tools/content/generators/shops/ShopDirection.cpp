@@ -63,8 +63,8 @@ Json Track(const char* path, const char* channel, Json::Elements times, Json::El
                          {channel, Json::Members{{"times", std::move(times)}, {"values", std::move(values)}}}};
 }
 
-/// The arrival: a 4-star character bows low and straightens with its chest lifted, another only leans in; each raises its head
-/// as its name shows.
+/// The arrival: a 4-star character bows low and straightens with its chest lifted, another only leans in; each raises
+/// its head as its name shows.
 Json StartClip(bool grand) {
     const float end = grand ? 2.4f : 1.5f;
     const float name = grand ? NAME_AT_GRAND : NAME_AT_PLAIN;
@@ -102,9 +102,10 @@ Json CameraClip(bool grand) {
     if (grand)
         return Json::Members{
             {"type", "AnimationClip"},
-            {"nodes", Json::Elements{
-                          Track("", "position", {0, 1.6f, 3}, {Vec(-2.4f, 2.8f, -5.8f), Vec(-0.7f, 1.6f, -5.2f), endPosition}),
-                          Track("", "rotation", {0, 1.6f, 3}, {Vec(18, 24, 0), Vec(2, 8, 0), endRotation})}}};
+            {"nodes",
+             Json::Elements{
+                 Track("", "position", {0, 1.6f, 3}, {Vec(-2.4f, 2.8f, -5.8f), Vec(-0.7f, 1.6f, -5.2f), endPosition}),
+                 Track("", "rotation", {0, 1.6f, 3}, {Vec(18, 24, 0), Vec(2, 8, 0), endRotation})}}};
     return Json::Members{{"type", "AnimationClip"},
                          {"nodes", Json::Elements{Track("", "position", {0, 2}, {Vec(0, 1.3f, -6.4f), endPosition}),
                                                   Track("", "rotation", {0, 2}, {Vec(0, 0, 0), endRotation})}}};
@@ -119,7 +120,8 @@ const ContentGenerator generator([](SourceFiles& files) {
         for (int mountType = 0; mountType < MOUNT_TYPES; ++mountType) {
             for (const int star : {0, 1}) {
                 const bool grand = star == 0;
-                const std::string name = Format("g{0}_{1:D2}_{2:D2}_{3:D1}", gender, mountType, SAMPLE_BODY_SHAPE, star);
+                const std::string name =
+                    Format("g{0}_{1:D2}_{2:D2}_{3:D1}", gender, mountType, SAMPLE_BODY_SHAPE, star);
                 files.AddJson("bundles/gacha/animation.bundle/" + name + ".json",
                               Json::Members{{"type", "BlendAnimationSet"},
                                             {"Start", "#start"},

@@ -10,8 +10,8 @@
 #include "outgame/breeding/hatching/UnidentifiedCommentVoiceController.h"
 #include "outgame/breeding/missions/BreederRankScenes.h"
 #include "outgame/quests/freewalk/FreeWalkRandomReleaseVoiceController.h"
-#include "outgame/shops/CharacterShopCutScene.h"
 #include "outgame/quests/rank/RankQuestStampScene.h"
+#include "outgame/shops/CharacterShopCutScene.h"
 #include "presentation/sound/MountMonsterVoice.h"
 #include "presentation/sound/SoundUtils.h"
 
@@ -94,7 +94,8 @@ void AddRankQuestStampVoices(SourceFiles& files) {
 /// The line that each sample character (content/server/master/characters.json) says as it arrives in the character
 /// shop's cut scene.
 void AddScoutArrivalVoices(SourceFiles& files) {
-    constexpr int32_t CHARACTERS[] = {1001, 1002, 1003, 1004, 1005, 2001, 2002, 2003, 2004, 2005, 3001, 3002, 3003, 3004};
+    constexpr int32_t CHARACTERS[] = {1001, 1002, 1003, 1004, 1005, 2001, 2002,
+                                      2003, 2004, 2005, 3001, 3002, 3003, 3004};
     for (const int32_t character : CHARACTERS) {
         const auto path = AssetPath::Voice::NameData(character, CharacterShopCutScene::VOICE_NUMBER);
         AddSound(files, "bundles/" + path.AssetBundleName, CharacterShopCutScene::VOICE_NUMBER,
