@@ -4,6 +4,7 @@
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/webview/UIWebViewScene.h"
+#include "data/characters/PlayableCharacterModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "data/shops/ShopRecords.h"
@@ -12,12 +13,15 @@
 #include "net/endpoints/items/CharacterShopApis.h"
 #include "outgame/account/age/AgeInputPopScene.h"
 #include "outgame/account/parental/PasswordInputFieldDialogScene.h"
+#include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/shops/CharacterShop.h"
 #include "outgame/shops/CharacterShopCutScene.h"
 #include "outgame/shops/CharacterShopPopups.h"
 #include "outgame/shops/CharacterShopViewModels.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
+#include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "platform/billing/BillingManager.h"
 #include "platform/billing/VelkBillingBase.h"
 #include "text/TextHolder.h"
@@ -39,6 +43,7 @@ VELK_REGISTER(CharacterShopScene) {
     VELK_SCENE_EVENT(VelkBillingBase::OPEN_BIRTHDAY_CONFIRM, OpenBirthdayConfirm);
     VELK_SCENE_EVENT(VelkBillingBase::OPEN_PASSWORD_CONFIRM, OpenPasswordConfirm);
     VELK_SCENE_EVENT(CharacterShopPurchaseConfirmScene::SceneEvent::Submit, OnSubmitPurchase);
+    VELK_SCENE_EVENT(PartyDetailPopupSceneCharacter::Event::LastSelectedCharacter, OnLastSelectedCharacter);
 }
 VELK_REGISTER(CharacterShopSceneParameter) {}
 
@@ -94,6 +99,34 @@ void CharacterShopScene::FinishImpl() {
 void CharacterShopScene::OnClickTab(CharacterShopItemLabel label) {
     m_CurrentTab = label;
     ForwardTutorialAt(ToNumber(UITutorialStep::TapScoutTargetTab));
+    RebuildCharacterInfos(label);
+}
+
+void CharacterShopScene::RebuildCharacterInfos(CharacterShopItemLabel label) {
+    if (!m_CharacterShop)
+        return;
+    const auto fill = [](std::vector<Ptr<UserCharacterInfo>>& infos, const CharacterShop::Collection& shelf) {
+        infos.clear();
+        for (const Ptr<CharacterShopItem>& item : shelf.GetItems()) {
+            const std::vector<Ptr<PlayableCharacterModel>> characters = item->Model->PlayableCharacters();
+            if (!characters.empty() && characters.front())
+                infos.push_back(Make<UserCharacterInfo>(characters.front()));
+        }
+    };
+    switch (label) {
+    case CharacterShopItemLabel::FreeRarity4:
+    case CharacterShopItemLabel::Rarity4:
+        fill(m_UserCharacterInfos_Rare4, *m_CharacterShop->Rare4);
+        break;
+    case CharacterShopItemLabel::Rarity3:
+        fill(m_UserCharacterInfos_Rare3, *m_CharacterShop->Rare3);
+        break;
+    case CharacterShopItemLabel::Rarity2:
+        fill(m_UserCharacterInfos_Rare2, *m_CharacterShop->Rare2);
+        break;
+    default:
+        break;
+    }
 }
 
 void CharacterShopScene::ForwardTutorialAt(int step) {
@@ -119,8 +152,85 @@ void CharacterShopScene::OnClickPurchase(const Ptr<CharacterShopItem>& item) {
 }
 
 void CharacterShopScene::OnClickDetail(const Ptr<CharacterShopItem>& item) {
-    if (item && item->Model->PlayableCharacterIds.size() > 1 && IsActive())
+    if (!item || !IsActive())
+        return;
+    const auto& ids = item->Model->PlayableCharacterIds;
+    const std::vector<Ptr<PlayableCharacterModel>> characters = item->Model->PlayableCharacters();
+    const bool tutorial = GameManager::IsValid() && GameManager::I()->IsTutorialExecute();
+    if (ids.size() != 1 && !tutorial) {
         Push<CharacterShopPackageDetailScene>(Value(item));
+        return;
+    }
+    if (characters.empty() || !characters.front())
+        return;
+    const auto param = Make<DetailPopParameterCharacter>();
+    if (tutorial) {
+        param->infoList = std::vector<Ptr<UserCharacterInfo>>{Make<UserCharacterInfo>(characters.front())};
+        param->initialIndex = 0;
+        Push<PartyDetailPopupSceneCharacter>(Value(param));
+        return;
+    }
+    // The detail pages through the shelf shown; the packages' tab keeps the pages it had.
+    switch (m_CurrentTab) {
+    case CharacterShopItemLabel::FreeRarity4:
+    case CharacterShopItemLabel::Rarity4:
+        m_UserCharacterInfos = m_UserCharacterInfos_Rare4;
+        break;
+    case CharacterShopItemLabel::Rarity3:
+        m_UserCharacterInfos = m_UserCharacterInfos_Rare3;
+        break;
+    case CharacterShopItemLabel::Rarity2:
+        m_UserCharacterInfos = m_UserCharacterInfos_Rare2;
+        break;
+    default:
+        break;
+    }
+    const auto shown = std::ranges::find_if(m_UserCharacterInfos, [&](const Ptr<UserCharacterInfo>& info) {
+        return info && info->PlayableCharacter && info->PlayableCharacter->PlayableCharacterId == ids.front();
+    });
+    if (shown == m_UserCharacterInfos.end()) {
+        // A character that the pages lack is shown alone.
+        param->infoList = std::vector<Ptr<UserCharacterInfo>>{Make<UserCharacterInfo>(characters.front())};
+        param->initialIndex = 0;
+    } else {
+        param->infoList = m_UserCharacterInfos;
+        param->initialIndex = static_cast<int32_t>(shown - m_UserCharacterInfos.begin());
+    }
+    Push<PartyDetailPopupSceneCharacter>(Value(param));
+}
+
+bool CharacterShopScene::OnLastSelectedCharacter(const Value& value) {
+    const auto info = value.AsOr<Ptr<UserCharacterInfo>>(nullptr);
+    if (!info || !info->PlayableCharacter || !m_CharacterShop)
+        return true;
+    Ptr<CharacterShop::Collection> shelf;
+    switch (m_CurrentTab) {
+    case CharacterShopItemLabel::FreeRarity4:
+        shelf = m_CharacterShop->Free;
+        break;
+    case CharacterShopItemLabel::Rarity4:
+        shelf = m_CharacterShop->Rare4;
+        break;
+    case CharacterShopItemLabel::Rarity3:
+        shelf = m_CharacterShop->Rare3;
+        break;
+    case CharacterShopItemLabel::Rarity2:
+        shelf = m_CharacterShop->Rare2;
+        break;
+    default:
+        return true;
+    }
+    // A character that the shelf does not sell clears its selection; the list keeps its last offer for the buttons.
+    Ptr<CharacterShop::Selectable> found;
+    for (const Ptr<CharacterShop::Selectable>& entry : *shelf) {
+        const auto& ids = entry->Model->Model->PlayableCharacterIds;
+        if (!ids.empty() && ids.front() == info->PlayableCharacter->PlayableCharacterId) {
+            found = entry;
+            break;
+        }
+    }
+    shelf->Select(found);
+    return true;
 }
 
 bool CharacterShopScene::OnSubmitPurchase(const Value& offer) {
@@ -144,6 +254,7 @@ void CharacterShopScene::ResumeImpl() {
     if (!m_PurchasedItem)
         return;
     m_CharacterShop->RefreshItem(std::exchange(m_PurchasedItem, nullptr));
+    RebuildCharacterInfos(m_CurrentTab);
 }
 
 bool CharacterShopScene::OpenBirthdayConfirm(const Value& parameter) {

@@ -11,6 +11,7 @@ namespace Velk {
 class CharacterShop;
 class CharacterShopItem;
 class CharacterShopViewModel;
+class UserCharacterInfo;
 
 /// What the character shop is opened with.
 class CharacterShopSceneParameter final : public Object {
@@ -64,6 +65,10 @@ private:
     void OnClickDetail(const Ptr<CharacterShopItem>& item);
     void OnPurchased(const Ptr<CharacterShopItem>& item);
     void ForwardTutorialAt(int step);
+    /// The character detail's pages for the shelf of a tab: one per offer, from its first character.
+    void RebuildCharacterInfos(CharacterShopItemLabel label);
+    /// The character detail closed on a character: its offer is selected on the shelf shown.
+    bool OnLastSelectedCharacter(const Value& value);
 
     Ptr<CharacterShop> m_CharacterShop;
     Ptr<CharacterShopViewModel> m_ViewModel;
@@ -71,6 +76,10 @@ private:
     /// The offer of the last submitted or completed purchase, refreshed when the screen comes back.
     Ptr<CharacterShopItem> m_PurchasedItem;
     bool m_IsUnmovable = false;
+    std::vector<Ptr<UserCharacterInfo>> m_UserCharacterInfos;
+    std::vector<Ptr<UserCharacterInfo>> m_UserCharacterInfos_Rare4;
+    std::vector<Ptr<UserCharacterInfo>> m_UserCharacterInfos_Rare3;
+    std::vector<Ptr<UserCharacterInfo>> m_UserCharacterInfos_Rare2;
 };
 
 } // namespace Velk

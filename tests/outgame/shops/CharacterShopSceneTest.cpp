@@ -1,5 +1,6 @@
 #include "outgame/shops/CharacterShopScene.h"
 #include "actors/character/Character.h"
+#include "app/scenes/AppGameSceneManager.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/characters/CharacterRecords.h"
@@ -13,10 +14,12 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/shops/CharacterShop.h"
 #include "outgame/shops/CharacterShopCutScene.h"
 #include "outgame/shops/CharacterShopPopups.h"
 #include "outgame/shops/CharacterShopViewModels.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "presentation/animation/AnimationSet.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -266,6 +269,56 @@ TEST_F(CharacterShopSceneTest, ACharacterThatCannotBeSetUpIsPassedOverAndTheCutS
     }
     EXPECT_FALSE(cutScene);
     EXPECT_EQ(completed, 1);
+}
+
+// The detail of a single character pages through the characters of the shelf shown, from the one asked for. Closing
+// it on another selects that one's offer; closing it on a character that the shelf does not sell (a 4-star one that
+// is not free, seen from the free tab) clears the shelf's selection, while the list keeps its offer for the buttons.
+TEST_F(CharacterShopSceneTest, TheDetailPagesThroughTheShelfAndSelectsTheCharacterItClosesOn) {
+    for (const int id : {1001, 1004, 1005, 2001, 2002, 2003, 2004, 2005, 3001, 3002, 3003, 3004}) {
+        Store<CharacterModel>(Engine::Format(R"({{"CharacterId": {0}, "Name": "Scout {0}"}})", id));
+        Store<PlayableCharacterModel>(
+            Engine::Format(R"({{"PlayableCharacterId": {0}, "CharacterId": {0}, "Rarity": 3}})", id));
+    }
+    // These records name no model: the detail shows them without one.
+    ExpectError("h_000000_og is not in the manifest");
+    ExpectError("pm_00_000000_seq_list is not in the manifest");
+    const auto shop = Open();
+    const auto characterOf = [](const Ptr<CharacterShopItem>& item) { return item->Model->PlayableCharacterIds[0]; };
+    Tap(FindUI("Tabs/Rarity3"));
+    SettleScreens();
+    const Ptr<CharacterShop::Collection> shelf = shop->Shop()->Rare3;
+    ASSERT_GE(shelf->Count(), 3);
+    shelf->Select((*shelf)[1]);
+    Tap(FindUI("Characters/Shelf/Selected/Detail"));
+    SettleScreens();
+    auto detail = TopScreen().As<PartyDetailPopupSceneCharacter>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->CurrentIndex(), 1);
+    ASSERT_TRUE(detail->Param()->infoList);
+    EXPECT_EQ(static_cast<int32_t>(detail->Param()->infoList->size()), shelf->Count())
+        << "one page per offer of the shelf";
+    detail->Next();
+    SettleScreens();
+    ASSERT_EQ(detail->CurrentIndex(), 2);
+    PressKey(Key::Escape);
+    SettleScreens();
+    ASSERT_EQ(TopScreen(), shop);
+    EXPECT_EQ(shelf->Selected(), (*shelf)[2]->Model) << "the offer of the character it closed on";
+
+    Tap(FindUI("Tabs/Free"));
+    SettleScreens();
+    const Ptr<CharacterShopItem> free = shop->Shop()->Free->Selected();
+    ASSERT_TRUE(free);
+    Ptr<CharacterShopItem> other;
+    for (const Ptr<CharacterShopItem>& item : shop->Shop()->Rare4->GetItems())
+        if (characterOf(item) != characterOf(free))
+            other = item;
+    ASSERT_TRUE(other);
+    AppGameSceneManager::I()->Dispatch(Value(PartyDetailPopupSceneCharacter::Event::LastSelectedCharacter),
+                                       Value(Make<UserCharacterInfo>(other->Model->PlayableCharacters().front())));
+    EXPECT_FALSE(shop->Shop()->Free->Selected()) << "the free shelf does not sell that character";
+    EXPECT_EQ(shop->ViewModel()->CurrentList()->CurrentSelectedItem(), free) << "the buttons keep the free offer";
 }
 
 // On its stage: each character stands on the stage's place for it with its arrival and its loop given to the

@@ -94,11 +94,11 @@ Json LoopClip() {
                                                         {Vec(0, 0, 0), Vec(-3, 0, 0), Vec(0, 0, 0)})}}};
 }
 
-/// The camera's move, about the character at the origin, which faces it. It ends looking up a little at the whole
+/// The camera's move, about the character at the origin, which faces it. It ends looking down a little on the whole
 /// character, which then stands clear above the name frame.
 Json CameraClip(bool grand) {
     const Json endPosition = Vec(0, 1.1f, -4.9f);
-    const Json endRotation = Vec(-9.5f, 0, 0);
+    const Json endRotation = Vec(9.5f, 0, 0);
     if (grand)
         return Json::Members{
             {"type", "AnimationClip"},
