@@ -17,8 +17,6 @@ namespace {
 constexpr int32_t LARGE_STONE = 2;
 constexpr int32_t STONE = 1;
 
-/// The decimal number that a text reads as, or none.
-
 } // namespace
 
 VELK_REGISTER(ThumbnailOverlapBGSpriteSet) {}

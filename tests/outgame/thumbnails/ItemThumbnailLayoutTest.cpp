@@ -1,12 +1,15 @@
+#include "app/animation/SimpleAnimationController.h"
 #include "data/monsters/MonsterIndexRecords.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
+#include "outgame/thumbnails/ThumbnailAssignBadgeStatus.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "support/engine/Frames.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Assets.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {
@@ -98,6 +101,41 @@ TEST_F(ItemThumbnailLayoutTest, ServerValuesPastTheirTablesShowNoPictureOrTheFal
         stars += star->GetSceneObject()->IsActiveSelf() ? 1 : 0;
     EXPECT_EQ(stars, 1);
     EXPECT_FALSE(widget->Find("Badge/Image")->IsActiveInHierarchy()) << "badge type 9 shows no badge";
+}
+
+/// An assignment state as a screen's own record gives it.
+struct Assignment final : Object, IThumbnailAssignBadgeStatus {
+    bool IsAssignedParty() const override { return party; }
+    bool IsAssignedTraining() const override { return training; }
+    bool IsParameterAllMax() const override { return false; }
+    bool party = false;
+    bool training = false;
+};
+
+// The badge takes either a type or a record with an assignment state; any other value leaves it as it was.
+TEST_F(ItemThumbnailLayoutTest, TheBadgeShowsATypeOrAnAssignmentStateAndIgnoresOtherValues) {
+    LoadTexts();
+    const Handle<SceneObject> badge = widget->Find("Badge");
+    const auto label = [&] { return widget->Find("Badge/Image/Text")->GetComponent<Text>()->GetText(); };
+    const auto both = Make<Assignment>();
+    both->party = true;
+    both->training = true;
+    thumbnail->SetAssignedBadge(Ptr<Object>(both));
+    RunFrames(2);
+    EXPECT_TRUE(badge->IsActiveSelf());
+    EXPECT_EQ(label(), "In party");
+    EXPECT_TRUE(badge->GetComponent<SimpleAnimationController>()->IsPlaying("loop")) << "two assignments alternate";
+    EXPECT_TRUE(RunUntil([&] { return label() == "In training"; })) << "the clip turns the badge over";
+
+    thumbnail->SetAssignedBadge(Ptr<Object>(Make<MonsterThumbnailModel>()));
+    RunFrames(2);
+    EXPECT_TRUE(badge->IsActiveSelf()) << "a record without an assignment state changes nothing";
+    thumbnail->SetAssignedBadge(ThumbnailBadgeType::None);
+    RunFrames(2);
+    EXPECT_FALSE(badge->IsActiveSelf());
+    thumbnail->SetAssignedBadge(Ptr<Object>(Make<Assignment>()));
+    RunFrames(2);
+    EXPECT_FALSE(badge->IsActiveSelf()) << "no assignment, no badge";
 }
 
 // The stand-in portraits and monster pictures carry a band of text across their foot, the lowest 16 of their 128
