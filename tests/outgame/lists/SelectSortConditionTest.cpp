@@ -149,6 +149,37 @@ TEST_F(SelectSortConditionTest, AListScreenStoresItsFirstConditionTakesTheDialog
     EXPECT_EQ(screen->toggled, 2);
 }
 
+// Only the key was changed: the new condition keeps what was left out and the order, and has no second key.
+TEST_F(SelectSortConditionTest, SubmittingANewKeyAloneKeepsTheLeftOutValuesAndTheOrderAndDropsTheSecondKey) {
+    SortConditionParameter stored;
+    stored.priority = GenericSortType::Level;
+    stored.prioritySub = GenericSortType::HP;
+    stored.ignoreRares = {2};
+    stored.ignoreJobs = {MountType::Wide};
+    stored.ignoreOptionMonsterRoles = {static_cast<OptionMonsterRole>(1)};
+    stored.IsAscendOrder = false;
+    SaveData::SetData(SaveData::Key::SortConditions, "Velk.SortedListScreen", stored);
+    SaveData::Save();
+    const auto screen = PushScreen<SortedListScreen>();
+    ASSERT_TRUE(screen);
+    AppGameSceneManager::I()->Dispatch(Value(SortableUISceneEvent::ShowSortCondition));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().Is<SelectSortConditionScene>());
+    Tap(FindUI("Sort/Options/BattlePower"));
+    Tap(FindUI("Buttons/Ok"));
+    SettleScreens();
+    ASSERT_EQ(screen->submitted, 1);
+    const SortConditionParameter submitted = screen->CurrentSortCondition();
+    EXPECT_EQ(submitted.priority, GenericSortType::BattlePower);
+    EXPECT_EQ(submitted.prioritySub, GenericSortType::None);
+    EXPECT_EQ(submitted.ignoreRares, std::vector<int32_t>{2});
+    EXPECT_EQ(submitted.ignoreJobs, std::vector{MountType::Wide});
+    EXPECT_EQ(submitted.ignoreOptionMonsterRoles, std::vector{static_cast<OptionMonsterRole>(1)});
+    EXPECT_TRUE(submitted.ignoreElementals.empty());
+    EXPECT_FALSE(submitted.IsAscendOrder);
+    EXPECT_EQ(submitted.ignoreSortTypes, std::vector{GenericSortType::TalentValue});
+}
+
 TEST_F(SelectSortConditionTest, AScreenOfSeveralListsCreatesTheMissingConditionsAndSetsEveryListsIgnoredGroups) {
     SortConditionParameter stored;
     stored.priority = GenericSortType::Rare;
