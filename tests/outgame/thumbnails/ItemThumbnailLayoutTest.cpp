@@ -1,11 +1,14 @@
 #include "app/animation/SimpleAnimationController.h"
+#include "data/items/MaterialRecords.h"
 #include "data/monsters/MonsterIndexRecords.h"
+#include "engine/render/Material.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "outgame/thumbnails/ThumbnailAssignBadgeStatus.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/thumbnails/UIThumbnailOverlapItem.h"
 #include "support/engine/Frames.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Assets.h"
@@ -125,7 +128,13 @@ TEST_F(ItemThumbnailLayoutTest, TheBadgeShowsATypeOrAnAssignmentStateAndIgnoresO
     EXPECT_TRUE(badge->IsActiveSelf());
     EXPECT_EQ(label(), "In party");
     EXPECT_TRUE(badge->GetComponent<SimpleAnimationController>()->IsPlaying("loop")) << "two assignments alternate";
-    EXPECT_TRUE(RunUntil([&] { return label() == "In training"; })) << "the clip turns the badge over";
+    // The clip, 1.5 s long, turns the badge over once a cycle.
+    RunSeconds(1.2);
+    EXPECT_EQ(label(), "In party");
+    RunSeconds(0.3);
+    EXPECT_EQ(label(), "In training");
+    RunSeconds(1.5);
+    EXPECT_EQ(label(), "In party");
 
     thumbnail->SetAssignedBadge(Ptr<Object>(Make<MonsterThumbnailModel>()));
     RunFrames(2);
@@ -136,6 +145,28 @@ TEST_F(ItemThumbnailLayoutTest, TheBadgeShowsATypeOrAnAssignmentStateAndIgnoresO
     thumbnail->SetAssignedBadge(Ptr<Object>(Make<Assignment>()));
     RunFrames(2);
     EXPECT_FALSE(badge->IsActiveSelf()) << "no assignment, no badge";
+}
+
+// A material that carries a monster is composed on its own background, under its soft mask; a plain one is not.
+TEST_F(ItemThumbnailLayoutTest, AMaterialWithAMonsterIsComposedOnItsBackgroundUnderItsMask) {
+    LoadTexts();
+    const auto material = Make<MaterialModel>();
+    material->MaterialId = 2;
+    material->MonsterModelId = 1;
+    material->BackgroundImageType = MaterialBackgroundImageType::LargeStone;
+    thumbnail->SetupItemThumbnail(*material);
+    const Handle<RawImage> picture = widget->Find("Overlap/Icon")->GetComponent<RawImage>();
+    EXPECT_TRUE(RunUntil([&] { return picture->GetTexture() && picture->GetColor().a > 0; }));
+    const Handle<Image> background = widget->Find("Overlap/Background")->GetComponent<Image>();
+    const auto backgrounds = Resources::Load<ThumbnailOverlapBGSpriteSet>("UI/Thumbnail/OverlapBackgroundSpriteSet");
+    const auto masks = Resources::Load<ThumbnailOverlapMaskSpriteSet>("UI/Thumbnail/OverlapMaskSpriteSet");
+    ASSERT_TRUE(backgrounds && masks);
+    EXPECT_TRUE(background->IsEnabled());
+    EXPECT_EQ(background->GetSprite(), backgrounds->Get(ThumbnailOverlapBGType::BigDevilStoneOverlapBG));
+    const Ptr<Sprite> mask = masks->Get(ThumbnailOverlapMaskType::BigDevilStoneOverlapMask);
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(picture->GetMaterial()->GetTexture("_MaskTexture"), mask->texture);
+    EXPECT_FALSE(widget->Find("Overlap/Cover")->GetComponent<Image>()->IsEnabled()) << "a material has no overlay";
 }
 
 // The stand-in portraits and monster pictures carry a band of text across their foot, the lowest 16 of their 128

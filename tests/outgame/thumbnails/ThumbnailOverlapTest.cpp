@@ -6,6 +6,7 @@
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
 #include "data/items/RecipeRecords.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"

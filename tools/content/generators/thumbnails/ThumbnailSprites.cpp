@@ -3,10 +3,12 @@
 #include "engine/core/format/Json.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/thumbnails/ThumbnailWidgets.h"
+#include "outgame/thumbnails/UIThumbnailOverlapItem.h"
 
 // The parts of an item or unit thumbnail: the frame of each frame type and the star of each star type, one sprite at
 // the index of each value; and those of the list cells: their frames by rarity, the rings of their element and job
-// marks by rarity, and their backgrounds.
+// marks by rarity, and their backgrounds; and those of the composed icon: a background, a soft mask and an overlay for
+// each kind of item whose picture is a model's icon.
 
 namespace ContentBuilder {
 namespace {
@@ -44,9 +46,36 @@ std::string BackgroundSvg(const std::string& colour) {
            Format(R"(<rect x="3" y="3" width="90" height="90" rx="12" fill="{0}"/>)", colour) + "</svg>";
 }
 
-/// Writes the set: the sprite of each value at its index, none where `colours` has no entry.
+/// The composed icon's background: a tinted plate with a lighter ring where the model's icon stands.
+std::string OverlapBackgroundSvg(const std::string& colour) {
+    return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)", SIZE) +
+           Format(R"(<rect x="0" y="0" width="96" height="96" rx="10" fill="{0}"/>)", colour) +
+           R"(<circle cx="48" cy="48" r="34" fill="#ffffff" fill-opacity="0.12"/></svg>)";
+}
+
+/// A soft mask: opaque inside the shape, fading to nothing over its edge. The shape is given as its SVG element.
+std::string OverlapMaskSvg(const std::string& shape) {
+    return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)", SIZE) +
+           R"(<defs><radialGradient id="soft" cx="0.5" cy="0.5" r="0.5">)"
+           R"(<stop offset="0.78" stop-color="#ffffff" stop-opacity="1"/>)"
+           R"(<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>)" +
+           shape + "</svg>";
+}
+
+/// A frame drawn over the composed icon, in the colour given.
+std::string OverlapOverlaySvg(const std::string& colour) {
+    return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)", SIZE) +
+           Format(R"(<circle cx="48" cy="48" r="38" fill="none" stroke="{0}" stroke-width="4"/>)", colour) +
+           Format(R"(<path d="M8 22V8h14M74 8h14v14M88 74v14H74M22 88H8V74" fill="none" stroke="{0}" )"
+                  R"(stroke-width="4" stroke-linecap="round"/>)",
+                  colour) +
+           "</svg>";
+}
+
+/// Writes the set: the sprite of each value at its index, none where `colours` has no entry. A set whose sprites are
+/// used as whole textures (a mask) draws each on a picture of its own rather than on a shared sheet.
 void AddSet(SourceFiles& files, const std::string& type, const std::string& name, int count,
-            const std::map<int, std::string>& colours, std::string (*svg)(const std::string&)) {
+            const std::map<int, std::string>& colours, std::string (*svg)(const std::string&), bool isSheet = true) {
     Json set = Json::Members{{"type", type}, {"sprites", Json::Elements{}}};
     for (int value = 0; value < count; ++value) {
         const auto found = colours.find(value);
@@ -54,7 +83,8 @@ void AddSet(SourceFiles& files, const std::string& type, const std::string& name
             set["sprites"].Append(Json());
             continue;
         }
-        files.AddText(Format("resources/{0}/{1}.atlas/{2}.svg", FOLDER, name, value), svg(found->second));
+        files.AddText(Format("resources/{0}/{1}{2}/{3}.svg", FOLDER, name, isSheet ? ".atlas" : "", value),
+                      svg(found->second));
         set["sprites"].Append(Format("{0}/{1}/{2}", FOLDER, name, value));
     }
     files.AddJson(Format("resources/{0}/{1}SpriteSet.json", FOLDER, name), set);
@@ -117,6 +147,37 @@ std::map<int, std::string> BackgroundColours() {
             {ToNumber(EggRare), "#5a4a2e"}};
 }
 
+std::map<int, std::string> OverlapBackgroundColours() {
+    using enum Velk::ThumbnailOverlapBGType;
+    return {{ToNumber(MaterialOverlapBG), "#3a4a5e"},
+            {ToNumber(SmallDevilStoneOverlapBG), "#4a3a62"},
+            {ToNumber(BigDevilStoneOverlapBG), "#5e3070"},
+            {ToNumber(DungeonTicketOverlapBG), "#2e5a5a"},
+            {ToNumber(MountMonsterAccessory), "#5a4632"},
+            {ToNumber(ItemRecipe), "#6a5a3e"},
+            {ToNumber(CharaLimitBreakMaterial_Rarity2), RARITY_COLOURS[2]},
+            {ToNumber(CharaLimitBreakMaterial_Rarity3), RARITY_COLOURS[3]},
+            {ToNumber(CharaLimitBreakMaterial_Rarity4), RARITY_COLOURS[4]}};
+}
+
+std::map<int, std::string> OverlapMaskShapes() {
+    using enum Velk::ThumbnailOverlapMaskType;
+    const std::string roundedSquare = R"svg(<rect x="4" y="4" width="88" height="88" rx="16" fill="url(#soft)"/>)svg";
+    return {{ToNumber(MaterialOverlapMask), roundedSquare},
+            {ToNumber(SmallDevilStoneOverlapMask), R"svg(<circle cx="48" cy="48" r="36" fill="url(#soft)"/>)svg"},
+            {ToNumber(BigDevilStoneOverlapMask), R"svg(<circle cx="48" cy="48" r="46" fill="url(#soft)"/>)svg"},
+            {ToNumber(DungeonTicketOverlapMask),
+             R"svg(<rect x="4" y="16" width="88" height="64" rx="10" fill="url(#soft)"/>)svg"},
+            {ToNumber(MountMonsterAccessory), R"svg(<circle cx="48" cy="48" r="40" fill="url(#soft)"/>)svg"},
+            {ToNumber(CharaLimitBreakMaterial), roundedSquare}};
+}
+
+std::map<int, std::string> OverlapOverlayColours() {
+    using enum Velk::ThumbnailOverlapOverlay;
+    // `None` draws nothing.
+    return {{ToNumber(MountMonsterAccessory), "#e8b84a"}, {ToNumber(CharaLimitBreakMaterial), "#d8dce4"}};
+}
+
 const ContentGenerator generator([](SourceFiles& files) {
     AddSet(files, "ThumbnailFrameSpriteSet", "Frame", ToNumber(ThumbnailFrameType::Element_Dark) + 1, FrameColours(),
            FrameSvg);
@@ -129,6 +190,15 @@ const ContentGenerator generator([](SourceFiles& files) {
            ItemFrameColours(), FrameSvg);
     AddSet(files, "ThumbnailBGSpriteSet", "Background", ToNumber(Velk::ThumbnailBGType::EggRare) + 1,
            BackgroundColours(), BackgroundSvg);
+    AddSet(files, "ThumbnailOverlapBGSpriteSet", "OverlapBackground",
+           ToNumber(Velk::ThumbnailOverlapBGType::CharaLimitBreakMaterial_Rarity4) + 1, OverlapBackgroundColours(),
+           OverlapBackgroundSvg);
+    AddSet(files, "ThumbnailOverlapMaskSpriteSet", "OverlapMask",
+           ToNumber(Velk::ThumbnailOverlapMaskType::CharaLimitBreakMaterial) + 1, OverlapMaskShapes(), OverlapMaskSvg,
+           /*isSheet=*/false);
+    AddSet(files, "ThumbnailOverlapOverlaySpriteSet", "OverlapOverlay",
+           ToNumber(Velk::ThumbnailOverlapOverlay::CharaLimitBreakMaterial) + 1, OverlapOverlayColours(),
+           OverlapOverlaySvg);
 });
 
 } // namespace
