@@ -13,6 +13,7 @@
 #include "support/game/ShowWidget.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {
@@ -76,6 +77,16 @@ TEST_F(IconLoadsTest, ARecycledIconWhoseEarlierComposedPictureArrivesLastHidesIt
     EXPECT_FALSE(composed->IsActiveSelf()) << "the monster's picture came later, and showed the composed icon again";
     ASSERT_TRUE(material->Succeeded());
     EXPECT_EQ(picture->GetTexture(), material->GetValue());
+}
+
+TEST_F(IconLoadsTest, AnItemWhosePictureIsMissingLeavesTheImageTransparent) {
+    LoadTexts();
+    Store<WeaponModel>(R"({"WeaponId": 98, "ModelId": 998})");
+    const auto weapon = icon->Load(*Item(GeneralItemType::Weapon, 98));
+    ASSERT_TRUE(weapon);
+    EXPECT_TRUE(RunUntil([&] { return weapon->Completed(); }));
+    EXPECT_FALSE(weapon->Succeeded());
+    EXPECT_FLOAT_EQ(picture->GetColor().a, 0);
 }
 
 TEST_F(IconLoadsTest, TheComposedIconsBinderComposesAMaterialWithAMonsterAndIgnoresOtherValues) {

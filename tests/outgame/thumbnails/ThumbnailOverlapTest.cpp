@@ -94,6 +94,18 @@ TEST_F(ThumbnailOverlapTest, ADevilStoneOfNoKnownSizeKeepsTheBackgroundAndMaskBu
     EXPECT_TRUE(root->IsActiveSelf()) << "the composed icon shows once its picture arrives";
 }
 
+// A monster without a picture: the load fails, and the icon stays hidden and its picture transparent.
+TEST_F(ThumbnailOverlapTest, APictureThatFailsToLoadLeavesTheIconHidden) {
+    const auto material = Make<MaterialModel>();
+    material->MonsterModelId = 999;
+    const auto loading = overlap->SetupMaterial(material);
+    ASSERT_TRUE(loading);
+    EXPECT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    EXPECT_FALSE(loading->Succeeded());
+    EXPECT_FALSE(root->IsActiveSelf());
+    EXPECT_FLOAT_EQ(root->Find("Icon")->GetComponent<RawImage>()->GetColor().a, 0);
+}
+
 // Each set-up puts its own background, mask and overlay, and shows the effects only where it has them.
 TEST_F(ThumbnailOverlapTest, EachKindPutsItsBackgroundMaskOverlayAndEffects) {
     const auto stoneMaterial = Make<MaterialModel>();
