@@ -20,7 +20,8 @@ Handle<Image> ImageOf(const Handle<SceneObject>& root, std::string_view path) {
 
 TEST(RoleIcon, AWeaponMountOrRoleShowsItsPictureAndAValueWithoutOneHidesTheRoot) {
     const auto weapons = AddSpriteSet<WeaponSpriteSet>("IconWeapons", 6, {0});
-    const auto roles = AddSpriteSet<OptionMonsterRoleSpriteSet>("IconRoles", 6, {0});
+    // The roles from the attacker to the debuffer stand at indexes 0 to 4.
+    const auto roles = AddSpriteSet<OptionMonsterRoleSpriteSet>("IconRoles", 5);
     const auto widget = ShowWidget(R"(
         "RoleIcon": {"root": "#./Root", "image": "#./Root/Image", "weaponSpriteSet": "IconWeapons",
                      "optionMonsterRoleSpriteSet": "IconRoles"},
@@ -36,8 +37,13 @@ TEST(RoleIcon, AWeaponMountOrRoleShowsItsPictureAndAValueWithoutOneHidesTheRoot)
         icon->Set(static_cast<OptionMonsterRole>(role));
         EXPECT_FALSE(root->IsActiveSelf()) << role;
     }
+    icon->Set(OptionMonsterRole::Attacker);
+    EXPECT_EQ(ImageOf(widget, "Root/Image")->GetSprite(), roles->ElementAt(0));
+    icon->Set(OptionMonsterRole::Tanker);
+    EXPECT_EQ(ImageOf(widget, "Root/Image")->GetSprite(), roles->ElementAt(1));
     icon->Set(OptionMonsterRole::Debuffer);
-    EXPECT_EQ(ImageOf(widget, "Root/Image")->GetSprite(), roles->Get(OptionMonsterRole::Debuffer));
+    EXPECT_EQ(ImageOf(widget, "Root/Image")->GetSprite(), roles->ElementAt(4));
+    EXPECT_TRUE(root->IsActiveSelf());
 }
 
 TEST(ElementIcons, ARowShowsEachElementOrTheNoElementTextAndReplacesItsEarlierRow) {

@@ -29,6 +29,12 @@ Ptr<Sprite> SpriteSetAsset::ElementAt(int index) const {
     return index >= 0 && index < std::ssize(m_Sprites) ? m_Sprites[index] : nullptr;
 }
 
+Ptr<Sprite> OptionMonsterRoleSpriteSet::GetSprite(int value) const {
+    const bool isRole = value >= static_cast<int>(OptionMonsterRole::Attacker) &&
+                        value <= static_cast<int>(OptionMonsterRole::Debuffer);
+    return isRole ? ElementAt(value - static_cast<int>(OptionMonsterRole::Attacker)) : nullptr;
+}
+
 StatusObjectNoIconType StatusObjectNoIconTypeUtility::GetIconType(int no, bool isPinch) {
     using enum StatusObjectNoIconType;
     if (no == 3)

@@ -48,7 +48,12 @@ class ElementalSpriteSet final : public EnumSpriteSet<ElementalType> {};
 class WeaponSpriteSet final : public EnumSpriteSet<WeaponType> {};
 class StatusBonusRatioEvaluationSpriteSet final : public EnumSpriteSet<StatusBonusRatioEvaluation> {};
 class StatusObjectNoIconSpriteSet final : public EnumSpriteSet<StatusObjectNoIconType> {};
-class OptionMonsterRoleSpriteSet final : public EnumSpriteSet<OptionMonsterRole> {};
+/// Holds the roles from the attacker to the debuffer, the first at index 0.
+class OptionMonsterRoleSpriteSet final : public EnumSpriteSet<OptionMonsterRole> {
+public:
+    /// A role's picture; none for a value that is not a role.
+    Ptr<Sprite> GetSprite(int value) const override;
+};
 
 /// Holds the eight reserves, then the locked one.
 class DeformedHeroineIconSpriteSet final : public EnumSpriteSet<DeformedHeroineIconType> {

@@ -128,13 +128,14 @@ const ContentGenerator generator([](SourceFiles& files) {
            {{1, {"SW", OTHER}}, {2, {"AX", OTHER}}, {3, {"SP", OTHER}}, {4, {"RD", OTHER}}, {5, {"BW", OTHER}}}, false);
     AddSet(files, "AdditionalEffectSpriteSet", "AdditionalEffect",
            static_cast<int>(AdditionalEffectType::SustainableHeal) + 1, EffectBadges(), false);
+    // The roles stand from the attacker at index 0 to the debuffer.
     AddSet(files, "OptionMonsterRoleSpriteSet", "OptionMonsterRole",
-           static_cast<int>(Velk::OptionMonsterRole::Debuffer) + 1,
-           {{1, {"ATK", "#c2413a"}},
-            {2, {"TNK", "#3f6fa8"}},
-            {3, {"HEL", "#3f9a5a"}},
-            {4, {"BUF", "#c98a2e"}},
-            {5, {"DBF", "#7a4aa8"}}},
+           static_cast<int>(Velk::OptionMonsterRole::Debuffer),
+           {{0, {"ATK", "#c2413a"}},
+            {1, {"TNK", "#3f6fa8"}},
+            {2, {"HEL", "#3f9a5a"}},
+            {3, {"BUF", "#c98a2e"}},
+            {4, {"DBF", "#7a4aa8"}}},
            true);
 });
 
