@@ -1,6 +1,8 @@
+#include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "ingame/flow/InGameScene.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/selection/SelectableThumbnailListViewModel.h"
 #include "outgame/lists/selection/SelectableThumbnailSetViewModel.h"
@@ -8,9 +10,33 @@
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/party/unitchange/lists/SelectableUnitElementInfo.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "support/game/SampleScreens.h"
+#include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
 
 namespace Velk {
+
+/// A screen that keeps the equipment details it is asked to open.
+class EquipmentDetailScreen final : public Testing::SampleScreen {
+public:
+    bool OnWeapon(const Value& value) {
+        weapons.push_back(value.AsOr<Ptr<DetailPopParameterWeapon>>(nullptr));
+        return true;
+    }
+    bool OnAccessory(const Value& value) {
+        accessories.push_back(value.AsOr<Ptr<DetailPopParameterAccessory>>(nullptr));
+        return true;
+    }
+
+    std::vector<Ptr<DetailPopParameterWeapon>> weapons;
+    std::vector<Ptr<DetailPopParameterAccessory>> accessories;
+};
+
+VELK_REGISTER(EquipmentDetailScreen) {
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopWeapon, OnWeapon);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopAccessory, OnAccessory);
+}
+
 namespace {
 
 using namespace Testing;
@@ -151,6 +177,48 @@ TEST_F(SelectableThumbnailsTest, AThumbnailListSelectsByTapAndShowsEveryEntryOfE
     EXPECT_EQ(list->Thumbnails().Count(), 0);
     list->ClickThumbnail(second);
     EXPECT_EQ(entries->Selected()->UserMountMonsterId, "a") << "a cleared list selects nothing";
+}
+
+// A long press on a pair asks for the detail of its first piece, a weapon's or an accessory's; a pair never set up
+// asks for nothing.
+struct PairDetailTest : ScreenTest {};
+
+TEST_F(PairDetailTest, ALongPressOnAPairAsksForItsFirstPiecesDetail) {
+    AddSampleLayout("Equipment");
+    const Handle<EquipmentDetailScreen> screen =
+        PushScreen<EquipmentDetailScreen>(Value(SampleScreenParam{.name = "Equipment"}));
+    ASSERT_TRUE(screen);
+    const auto pair = Make<SelectableThumbnailSetViewModel>();
+    pair->LongTap(nullptr);
+    EXPECT_TRUE(screen->weapons.empty() && screen->accessories.empty()) << "never set up";
+
+    Store<WeaponModel>(R"({"WeaponId": 1, "Rarity": 2})");
+    const auto weapon = [](const char* id) {
+        return Make<WeaponInfo>(
+            Record<UserWeaponModel>(std::string(R"({"UserWeaponId": ")") + id + R"(", "WeaponId": 1})"));
+    };
+    const auto first = weapon("w1");
+    pair->Setup(Make<SelectableItem<EquipmentPair<WeaponInfo>>>(Make<EquipmentPair<WeaponInfo>>(first, weapon("w2"))));
+    pair->LongTap(nullptr);
+    ASSERT_EQ(screen->weapons.size(), 1u);
+    ASSERT_TRUE(screen->weapons[0]);
+    EXPECT_EQ(screen->weapons[0]->Info(), Ptr<IHasWeaponDetail>(first));
+
+    Store<AccessoryModel>(R"({"AccessoryId": 1, "Rarity": 2})");
+    const auto accessory = [](const char* id) {
+        return Make<AccessoryInfo>(
+            Record<UserAccessoryModel>(std::string(R"({"UserAccessoryId": ")") + id + R"(", "AccessoryId": 1})"));
+    };
+    const auto ring = accessory("a1");
+    const auto accessories = Make<SelectableThumbnailSetViewModel>();
+    accessories->Setup(
+        Make<SelectableItem<EquipmentPair<AccessoryInfo>>>(Make<EquipmentPair<AccessoryInfo>>(ring, accessory("a2"))));
+    EXPECT_NE(accessories->ThumbnailLeft()->Model, accessories->ThumbnailRight()->Model);
+    accessories->LongTap(nullptr);
+    ASSERT_EQ(screen->accessories.size(), 1u);
+    ASSERT_TRUE(screen->accessories[0]);
+    EXPECT_EQ(screen->accessories[0]->Info(), Ptr<IHasAccessoryDetail>(ring));
+    EXPECT_EQ(screen->weapons.size(), 1u);
 }
 
 } // namespace
