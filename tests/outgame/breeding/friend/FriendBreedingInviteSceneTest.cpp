@@ -4,6 +4,7 @@
 #include "app/shell/GameManager.h"
 #include "data/social/FriendRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
 #include "net/endpoints/farm/FriendBreedingApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/friend/FriendBreedingFriendViewModels.h"
@@ -103,6 +104,24 @@ TEST_F(FriendBreedingInviteSceneTest, ARefusedInvitationStillCounts) {
     EXPECT_FALSE(first->CanInvite());
     EXPECT_EQ(scene->InvitedUserIds(), std::vector<std::string>{id});
     EXPECT_EQ(below->heard, std::vector<std::string>{id});
+}
+
+// A friend who is away shows when last seen in place of the online mark.
+TEST_F(FriendBreedingInviteSceneTest, AFriendAwayShowsWhenLastSeen) {
+    server->Misbehave("/api/friend-breeding/friend-list",
+                      Fault::Replace(Answer::FromJson(
+                          R"({"friends": [{"friend": {"userId": "sample-kael", "name": "Kael", "activeType": 3,
+                              "activeAt": 1798761600, "currentPartyTotalCombatPower": 9800},
+                              "leftLimitCount": 1}]})")));
+    const auto scene = Open({});
+    const auto rows = scene->ViewModel()->Friends().ToArray();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0]->IsOffline());
+    const Handle<SceneObject> away = FindUI("Row(Clone)/Offline/Date");
+    ASSERT_TRUE(away) << "shown";
+    EXPECT_FALSE(away->GetComponent<Text>()->GetText().empty());
+    EXPECT_FALSE(FindUI("Row(Clone)/Online"));
+    screen.Screenshot("friend-breeding-invite-away");
 }
 
 // A friend list that the server refuses leaves the screen open, once its message is closed, with no friend to invite.
