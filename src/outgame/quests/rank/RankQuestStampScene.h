@@ -78,6 +78,9 @@ public:
 
     const Ptr<RankQuestStampListResponse>& Response() const { return m_Response; }
     const Ptr<RankQuestStampListViewModel>& ViewModel() const { return m_ViewModel; }
+    /// The 3D scene under the card, while it is up; none when its template could not be had.
+    const Handle<SceneObject>& Background() const { return m_BgRootObject; }
+    const Handle<Camera>& BackgroundCamera() const { return m_BgCamera; }
     bool HasPerformance() const;
     /// The voice preloaded for this card; none when it could not be had.
     int32_t CurrentDirectionVoiceId() const;

@@ -3,14 +3,21 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "assets/AssetPath.h"
+#include "assets/resources/ResourceLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/quests/rank/RankQuestStampViewModels.h"
+#include "presentation/camera/CameraManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/MainCamera.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/TestServer.h"
@@ -179,6 +186,118 @@ TEST_F(RankQuestStampSceneTest, AFailedListCompletesTheCardOnceItsMessageIsClose
     EXPECT_TRUE(UIManager::I()->Fade()->IsFadeOut()) << "it stays black, as after a normal leave";
     EXPECT_TRUE(server.RequestsTo("/api/rank-quest/stamp-check").empty());
 }
+
+/// The card over its built 3D scene (or, without the asset host, over none), with the main camera it turns off while it
+/// is up.
+struct RankQuestStampBackgroundTest : RankQuestStampSceneTest {
+    explicit RankQuestStampBackgroundTest(bool assetHost = true) {
+        if (assetHost)
+            assets = StartAssets();
+        cameras = StartMainCamera();
+    }
+
+    bool MainCameraOn() const { return cameras->MainCamera()->IsEnabled(); }
+
+    Handle<ResourceManager> assets;
+    Handle<CameraManager> cameras;
+};
+
+TEST_F(RankQuestStampBackgroundTest, TheCardLooksThroughItsOwnCameraAndGlowsAsItIsFilled) {
+    struct Case {
+        int stamps;
+        bool redGlow;
+    };
+    for (const Case& each : {Case{3, false}, Case{9, true}}) {
+        const Handle<RankQuestStampScene> card = Open(Card(each.stamps, 0));
+        ASSERT_TRUE(card && card->Background()) << each.stamps;
+        ASSERT_TRUE(card->BackgroundCamera());
+        EXPECT_TRUE(card->BackgroundCamera()->IsEnabled());
+        EXPECT_FALSE(MainCameraOn()) << "the card's camera stands in for the main one";
+        Play();
+        const Handle<SceneObject> red = card->Background()->Find("MapEffects/ef_map_factor_glow_red");
+        const Handle<SceneObject> blue = card->Background()->Find("MapEffects/ef_map_factor_glow");
+        ASSERT_TRUE(red && blue);
+        EXPECT_EQ(red->IsActiveSelf(), each.redGlow) << each.stamps;
+        EXPECT_EQ(blue->IsActiveSelf(), !each.redGlow) << each.stamps;
+
+        const Handle<SceneObject> background = card->Background();
+        Tap(FindUI("Bar/Left/Back"));
+        SettleScreensAndNetwork();
+        EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
+        EXPECT_FALSE(background) << "the scene goes with the card";
+        EXPECT_TRUE(MainCameraOn());
+    }
+}
+
+/// A part of the card's 3D scene that is not there: the whole template, without the asset host, or one child of it. (A
+/// bundle that the host lacks takes the common road of a failed load: retry, or back to the title.)
+struct MissingStampPart {
+    const char* name;
+    bool assetHost;
+    const char* child;
+};
+
+void PrintTo(const MissingStampPart& part, std::ostream* out) {
+    *out << part.name;
+}
+
+struct RankQuestStampMissingPartTest : RankQuestStampBackgroundTest, testing::WithParamInterface<MissingStampPart> {
+    RankQuestStampMissingPartTest() : RankQuestStampBackgroundTest(GetParam().assetHost) {}
+
+    /// Takes the child out of the template that the card will be built from.
+    void RemoveFromTemplate(const char* child) {
+        template_.Load(AssetPath::FarmScenePrefab::NameData(RankQuestStampScene::BACKGROUND));
+        ASSERT_TRUE(RunUntil([this] { return !template_.IsLoading(); }));
+        const Ptr<SceneObject> prefab = template_.GetLoadAsset();
+        ASSERT_TRUE(prefab);
+        const Handle<SceneObject> found = prefab->Find(child);
+        ASSERT_TRUE(found) << child;
+        DestroyImmediately(found);
+    }
+
+    ResourceHolderLoader<SceneObject> template_;
+};
+
+// A missing part only changes the look: a new stamp is pressed on, its tap leaves through black, the stamp is checked
+// and the ending goes on, with the main camera back; a full card at rest takes its complete look and its back leaves.
+TEST_P(RankQuestStampMissingPartTest, OnlyChangesTheLookAndTheCardPlaysAndLeavesAsEver) {
+    const MissingStampPart& part = GetParam();
+    if (part.child)
+        RemoveFromTemplate(part.child);
+    const Handle<RankQuestStampScene> card = Open(Card(4, 4), /*fromQuest=*/true);
+    ASSERT_TRUE(card && card->ViewModel());
+    EXPECT_EQ(bool(card->Background()), part.assetHost);
+    if (card->Background() && part.child)
+        EXPECT_FALSE(card->Background()->Find(part.child)) << "the card is built from the emptied template";
+    EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut());
+
+    Play();
+    EXPECT_EQ(card->ViewModel()->Stamps()[3]->Animation(), RankQuestStampFrameViewModel::START);
+    ASSERT_TRUE(card->ViewModel()->IsActiveTapScreen());
+    Tap(FindUI("TapScreen"));
+    Play(1);
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(server.RequestsTo("/api/rank-quest/stamp-check").size(), 1u);
+    EXPECT_TRUE(MainCameraOn());
+
+    UIManager::I()->Fade()->In({}, 0);
+    const Handle<RankQuestStampScene> full = Open(Card(9, 0));
+    ASSERT_TRUE(full && full->ViewModel());
+    Play();
+    EXPECT_TRUE(full->ViewModel()->ActiveCompleteLoopEffect());
+    Tap(FindUI("Bar/Left/Back"));
+    SettleScreensAndNetwork();
+    EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
+    EXPECT_EQ(completed, 2);
+    EXPECT_TRUE(MainCameraOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RankQuestStampMissingPartTest,
+    testing::Values(MissingStampPart{"Template", false, nullptr}, MissingStampPart{"Glows", true, "MapEffects"},
+                    MissingStampPart{"Camera", true, "Camera"}, MissingStampPart{"MapSettings", true, "Mapsettings"}),
+    [](const testing::TestParamInfo<MissingStampPart>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Velk
