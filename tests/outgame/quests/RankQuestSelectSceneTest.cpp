@@ -464,25 +464,42 @@ TEST_F(RankQuestSelectSceneTest, AFailedReloadShowsTheOldListAgainAndCompletes) 
 namespace Velk {
 namespace {
 
-TEST(QuestListSort, ImportantFirstThenLockedThenOpenThenClearedKeepingTheGivenOrder) {
+// Only a rank's list lifts its Important quest as the rank-up quest; a plain or a character's list sorts it as any
+// other.
+TEST(QuestListSort, AfterImportantFirstThenTheRankUpInARanksListThenLockedThenOpenThenClearedKeepingTheGivenOrder) {
     struct Case {
         const char* name;
         int label;
         int state;
     };
     // State Locked 2, New 5, Cleared 7; label Normal 1, Important 2, AfterImportant 3.
-    const Case quests[] = {{"cleared", 1, 7}, {"open", 1, 5},  {"locked", 1, 2},  {"rank up", 2, 2},
+    const Case quests[] = {{"cleared", 1, 7}, {"open", 1, 5},  {"locked", 1, 2},  {"important", 2, 2},
                            {"open 2", 1, 5},  {"after", 3, 7}, {"locked 2", 1, 2}};
     std::vector<Ptr<QuestModel>> models;
     for (const Case& each : quests)
         models.push_back(Testing::Record<QuestModel>(std::string(R"({"Name": ")") + each.name + R"(", "Label": )" +
                                                      std::to_string(each.label) + R"(, "State": )" +
                                                      std::to_string(each.state) + "}"));
-    std::vector<std::string> sorted;
-    for (const auto& item : CreateSortedList(models))
-        sorted.push_back(item->Model->Name);
-    EXPECT_EQ(sorted,
-              (std::vector<std::string>{"after", "rank up", "locked", "locked 2", "open", "open 2", "cleared"}));
+    struct Sorted {
+        QuestListKind kind;
+        std::vector<std::string> order;
+        bool importantIsRankUp;
+    };
+    for (const Sorted& expected :
+         {Sorted{QuestListKind::Rank, {"after", "important", "locked", "locked 2", "open", "open 2", "cleared"}, true},
+          Sorted{QuestListKind::Plain,
+                 {"after", "locked", "important", "locked 2", "open", "open 2", "cleared"},
+                 false}}) {
+        const std::vector<Ptr<SelectableQuestItem>> items = CreateSortedList(models, expected.kind);
+        std::vector<std::string> sorted;
+        for (const auto& item : items)
+            sorted.push_back(item->Model->Name);
+        EXPECT_EQ(sorted, expected.order);
+        const auto important =
+            std::ranges::find_if(items, [](const auto& item) { return item->Model->Name == "important"; });
+        ASSERT_NE(important, items.end());
+        EXPECT_EQ((*important)->IsRankUpQuest(), expected.importantIsRankUp);
+    }
 }
 
 } // namespace

@@ -129,7 +129,7 @@ void CharacterQuestSelectScene::Setup(int32_t selectQuestId) {
     const Ptr<CharacterQuestListResponse> response = param ? param->Resp : nullptr;
     if (!response)
         return;
-    m_Items = CreateSortedList({response->Quests.begin(), response->Quests.end()});
+    m_Items = CreateSortedList({response->Quests.begin(), response->Quests.end()}, QuestListKind::Plain);
     m_SelectViewModel = Manage(Make<QuestSelectViewModel>());
     m_SelectViewModel->Setup(m_Items, response->Title, false, QuestDifficulty::Normal, false);
     m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickItem(frame); }};

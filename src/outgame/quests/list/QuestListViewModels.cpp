@@ -42,7 +42,7 @@ TimeSpan SelectableQuestItem::GetSpecialStatusRemainTime(DateTime now) const {
     return Model->PredeterminedComponentExpireAt - now;
 }
 
-std::vector<Ptr<SelectableQuestItem>> CreateSortedList(const std::vector<Ptr<QuestModel>>& quests) {
+std::vector<Ptr<SelectableQuestItem>> CreateSortedList(const std::vector<Ptr<QuestModel>>& quests, QuestListKind kind) {
     std::vector<std::pair<int64_t, Ptr<SelectableQuestItem>>> keyed;
     const auto count = static_cast<int64_t>(quests.size());
     for (int64_t index = 0; index < count; ++index) {
@@ -50,7 +50,7 @@ std::vector<Ptr<SelectableQuestItem>> CreateSortedList(const std::vector<Ptr<Que
         if (!quest)
             continue;
         Ptr<SelectableQuestItem> item;
-        if (quest->Label == QuestLabel::Important)
+        if (kind == QuestListKind::Rank && quest->Label == QuestLabel::Important)
             item = Make<SelectableRankUpQuestItem>(quest);
         else
             item = Make<SelectableQuestItem>(quest);

@@ -44,8 +44,16 @@ public:
     bool IsRankUpQuest() const override { return true; }
 };
 
-/// Sorts by weight, higher first; equal weights keep the given order. Important quests are rank-up items.
-std::vector<Ptr<SelectableQuestItem>> CreateSortedList(const std::vector<Ptr<QuestModel>>& quests);
+/// Which list the quests are sorted for: only a rank's list holds rank-up quests; elsewhere an Important quest is a
+/// quest like any other.
+enum class QuestListKind {
+    Plain,
+    Rank
+};
+
+/// Sorts by weight, higher first; equal weights keep the given order. In a rank's list Important quests are rank-up
+/// items.
+std::vector<Ptr<SelectableQuestItem>> CreateSortedList(const std::vector<Ptr<QuestModel>>& quests, QuestListKind kind);
 
 /// One quest's frame of a list.
 class QuestFrameViewModel : public VelkViewModel {

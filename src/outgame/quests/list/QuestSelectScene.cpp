@@ -50,7 +50,7 @@ Routine QuestSelectScene::OnCreateSceneImpl() {
 
 void QuestSelectScene::Setup() {
     const Ptr<Parameter> param = Param();
-    m_Items = CreateSortedList(param ? param->Quests : std::vector<Ptr<QuestModel>>{});
+    m_Items = CreateSortedList(param ? param->Quests : std::vector<Ptr<QuestModel>>{}, QuestListKind::Plain);
     m_SelectViewModel = Manage(Make<QuestSelectViewModel>());
     m_SelectViewModel->Setup(m_Items, GroupName(param ? param->Rank : 0), false, QuestDifficulty::Normal, false);
     m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickFrame(frame); }};

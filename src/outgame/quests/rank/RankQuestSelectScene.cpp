@@ -205,7 +205,7 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
         return;
     const Ptr<Parameter> param = Param();
     const std::vector<Ptr<QuestModel>> quests(response->Quests.begin(), response->Quests.end());
-    m_Items = CreateSortedList(quests);
+    m_Items = CreateSortedList(quests, QuestListKind::Rank);
 
     bool isModeChangeAvailable = false;
     const Ptr<MyUser> me = Me();

@@ -273,8 +273,12 @@ void RankQuestStampScene::FinishImpl() {
         NetworkManager::I()->Request(Make<RankQuestStampCheckApi>(), false);
 }
 
+bool RankQuestStampScene::IsEnableEscape() const {
+    return m_Response && !HasPerformance() && UIScene::IsEnableEscape();
+}
+
 bool RankQuestStampScene::Escape() {
-    if (!m_Response || HasPerformance() || !IsActive())
+    if (!IsEnableEscape())
         return false;
     Back();
     return true;

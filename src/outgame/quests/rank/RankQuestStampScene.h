@@ -72,6 +72,8 @@ public:
     }
     std::string Title() const override;
     bool IsActiveHome() const override;
+    /// Only a card at rest is left with Escape: a performance runs to its tap.
+    bool IsEnableEscape() const override;
     bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {
         return type == UIOutGameHeaderViewModel::FrameType::Title;
     }

@@ -127,6 +127,7 @@ TEST_F(RankQuestStampSceneTest, ANewStampIsPressedOnAndATapAfterItsVoiceLeavesAn
     ASSERT_TRUE(card && card->ViewModel());
     EXPECT_FALSE(FindUI("Bar/Left/Back")) << "no header during a performance";
     EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << "the card fades in as it plays";
+    EXPECT_FALSE(card->IsEnableEscape()) << "the screens below do not hear it either";
     PressKey(Key::Escape);
     SettleScreens();
     EXPECT_EQ(TopScreen(), Handle<AppGameScene>(card)) << "escape waits for the performance";
