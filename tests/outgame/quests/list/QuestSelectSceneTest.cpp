@@ -2,6 +2,7 @@
 
 #include "app/scenes/AppGameSceneManager.h"
 #include "data/quests/QuestModel.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "support/engine/Frames.h"
@@ -69,6 +70,28 @@ TEST_F(QuestSelectSceneTest, TheFirstQuestOfTheSortedListIsSelectedAndALockedOne
     SettleScreens();
     EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
     EXPECT_EQ(backs, 1);
+}
+
+// A title too long for its row used to wrap where its width ran out, in Japanese inside a word; it narrows to one line.
+TEST_F(QuestSelectSceneTest, ATitleTooLongForItsRowNarrowsToOneLine) {
+    const std::string title = "見張り場のひと言（サンプル）見張り場";
+    const auto param = Make<QuestSelectScene::Parameter>();
+    param->Quests.push_back(
+        Record<QuestModel>(R"({"QuestId": 100500013, "Name": ")" + title + R"(", "Label": 1, "State": 5})"));
+    PushScreen<QuestSelectScene>(Value(param));
+    SettleScreens();
+    // The list's frame, not the panel's heading, which has the room.
+    const Handle<SceneObject> frames = FindUI("Quests/Viewport/Content");
+    ASSERT_TRUE(frames);
+    Handle<Text> label;
+    for (int i = 0; i < frames->GetTransform()->ChildCount() && !label; ++i) {
+        const Handle<SceneObject> frameTitle = frames->GetTransform()->GetChild(i)->GetSceneObject()->Find("Title");
+        if (frameTitle && frameTitle->GetComponent<Text>()->GetText() == title)
+            label = frameTitle->GetComponent<Text>();
+    }
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->CurrentLayout().Lines().size(), 1u);
+    screen.Screenshot("quest-select-long-title");
 }
 
 TEST_F(QuestSelectSceneTest, TappingALockedQuestTellsWhatOpensItAndKeepsTheSelection) {
