@@ -1,4 +1,5 @@
 #include "outgame/quests/rank/RankQuestSelectScene.h"
+#include "app/input/pad/UIPadInput.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIManager.h"
 #include "data/boot/DataSets.h"
@@ -31,6 +32,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/BlurredStills.h"
+#include "support/game/GamepadCursor.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
@@ -439,6 +441,27 @@ TEST_F(RankQuestSelectSceneTest, AListWithoutAJustOpenedQuestPlaysNoRelease) {
     Open();
     RunFrames(10);
     EXPECT_TRUE(TopScreen().As<RankQuestSelectScene>());
+}
+
+// The list's controls change with its set-up and with each quest tapped; the gamepad's cursor is set up for them anew.
+TEST_F(RankQuestSelectSceneTest, TheGamepadCursorIsSetUpForTheListAndAgainForEachQuestTapped) {
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
+    ASSERT_TRUE(cursor);
+    cursor->Release();
+    const auto list = Open();
+    ASSERT_TRUE(list->SelectViewModel());
+    EXPECT_TRUE(cursor->IsVisible()) << "after the list's set-up";
+
+    cursor->Release();
+    Tap(FrameOf(QUEST_A));
+    SettleScreens();
+    ASSERT_EQ(list->DetailViewModel()->Quest()->QuestId, QUEST_A);
+    EXPECT_TRUE(cursor->IsVisible()) << "after another quest was chosen";
+
+    cursor->Release();
+    Tap(FrameOf(QUEST_A));
+    SettleScreens();
+    EXPECT_FALSE(cursor->IsVisible()) << "the chosen quest tapped again changes nothing";
 }
 
 TEST_F(RankQuestSelectSceneTest, AFailedReloadShowsTheOldListAgainAndCompletes) {

@@ -132,7 +132,10 @@ void CharacterQuestSelectScene::Setup(int32_t selectQuestId) {
     m_Items = CreateSortedList({response->Quests.begin(), response->Quests.end()}, QuestListKind::Plain);
     m_SelectViewModel = Manage(Make<QuestSelectViewModel>());
     m_SelectViewModel->Setup(m_Items, response->Title, false, QuestDifficulty::Normal, false);
-    m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickItem(frame); }};
+    m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) {
+                                          if (OnClickItem(frame))
+                                              InitializePadInput();
+                                      }};
     m_SelectViewModel->OnClickDepartureQuest = {this,
                                                 [this](const Ptr<QuestModel>& quest) { OnClickDepartureQuest(quest); }};
     ConnectListButtons();
@@ -143,6 +146,7 @@ void CharacterQuestSelectScene::Setup(int32_t selectQuestId) {
         return;
     SetupDetailPopup(DETAIL_LAYOUT, DETAIL_PRIORITY);
     Select(ItemToSelect(selectQuestId));
+    InitializePadInput();
 }
 
 void CharacterQuestSelectScene::OnClickDepartureQuest(const Ptr<QuestModel>& quest) {

@@ -1,5 +1,6 @@
 #include "outgame/quests/list/QuestListScene.h"
 
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
@@ -68,10 +69,16 @@ void QuestListScene::Select(const Ptr<SelectableQuestItem>& item) {
     m_DetailViewModel->Setup(m_Model);
 }
 
-void QuestListScene::OnClickItem(const Ptr<QuestFrameViewModel>& frame) {
+bool QuestListScene::OnClickItem(const Ptr<QuestFrameViewModel>& frame) {
     if (!frame || !frame->Item() || (m_Model && frame->Item()->Model->QuestId == m_Model->QuestId))
-        return;
+        return false;
     Select(frame->Item());
+    return true;
+}
+
+void QuestListScene::InitializePadInput() {
+    if (const Ptr<UIPadInputController> controller = UIPadInputController::Find())
+        controller->InitalizeUIPadInput(*this, Inactive::Include);
 }
 
 void QuestListScene::ShowDetail(const Ptr<QuestModel>& quest) {

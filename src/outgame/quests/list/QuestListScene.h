@@ -47,7 +47,10 @@ protected:
     /// Loads the panel's layout once, and gives it a new view model whose detail and story buttons work.
     void SetupDetailPopup(const char* layout, int priority);
     void Select(const Ptr<SelectableQuestItem>& item);
-    void OnClickItem(const Ptr<QuestFrameViewModel>& frame);
+    /// Selects the tapped quest; false when it was selected already.
+    bool OnClickItem(const Ptr<QuestFrameViewModel>& frame);
+    /// The gamepad's cursor takes the screen's controls as they stand now.
+    void InitializePadInput();
     void ShowDetail(const Ptr<QuestModel>& quest);
     /// The list's own detail and read buttons, on a list view model just made.
     void ConnectListButtons();

@@ -226,7 +226,10 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
     m_SelectViewModel = Manage(Make<QuestSelectViewModel>());
     m_SelectViewModel->Setup(m_Items, response->Title, isModeChangeAvailable, difficulty,
                              isForAnyQuest && isModeChangeAvailable);
-    m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) { OnClickItem(frame); }};
+    m_SelectViewModel->OnClickItem = {this, [this](const Ptr<QuestFrameViewModel>& frame) {
+                                          if (OnClickItem(frame))
+                                              InitializePadInput();
+                                      }};
     m_SelectViewModel->OnClickModeChange = {this, [this](const Ptr<QuestSelectViewModel>&) { OnClickModeChange(); }};
     m_SelectViewModel->OnClickDepartureQuest = {this,
                                                 [this](const Ptr<QuestModel>& quest) { OnClickDeparture(quest); }};
@@ -236,6 +239,7 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
 
     SetupDetailPopup(DETAIL_LAYOUT, DETAIL_PRIORITY);
     Select(ItemToSelect(selectQuestId));
+    InitializePadInput();
     // The rank-up quest just opened stands locked and sealed until its release has played.
     if (const Ptr<QuestModel> released = response->CurrentReleasedRankUpQuest()) {
         if (const auto frame = m_SelectViewModel->GetItemViewModel(released))

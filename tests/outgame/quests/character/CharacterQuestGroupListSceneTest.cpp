@@ -1,5 +1,6 @@
 #include "outgame/quests/character/CharacterQuestGroupListScene.h"
 
+#include "app/input/pad/UIPadInput.h"
 #include "app/shell/GameManager.h"
 #include "data/quests/QuestGroupRecords.h"
 #include "data/quests/QuestModel.h"
@@ -23,6 +24,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/GamepadCursor.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
@@ -322,6 +324,10 @@ TEST_F(CharacterQuestGroupListSceneTest, FailedListsGoBackOnceTheirMessageIsClos
 }
 
 TEST_F(CharacterQuestGroupListSceneTest, TheNamedQuestIsSelectedFirstAndAReloadSelectsTheFirstAndTellsTheList) {
+    // Each set-up of the list sets the gamepad's cursor up for it.
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
+    ASSERT_TRUE(cursor);
+    cursor->Release();
     const auto param = Make<CharacterQuestSelectScene::Parameter>();
     param->QuestGroupId = 6001;
     param->IsPackageQuest = true;
@@ -336,7 +342,9 @@ TEST_F(CharacterQuestGroupListSceneTest, TheNamedQuestIsSelectedFirstAndAReloadS
     EXPECT_EQ(received, 1) << "the list it had to ask for";
     EXPECT_EQ(quests->DetailViewModel()->Quest()->QuestId, 100600001);
     EXPECT_EQ(TextOfUI("Bar/Left/TitleFrame/NamePlate/Title"), "Quest Packs");
+    EXPECT_TRUE(cursor->IsVisible());
 
+    cursor->Release();
     server.ForgetRequests();
     bool reloaded = false;
     quests->RequestUpdate([&] { reloaded = true; });
@@ -346,6 +354,7 @@ TEST_F(CharacterQuestGroupListSceneTest, TheNamedQuestIsSelectedFirstAndAReloadS
     }));
     EXPECT_EQ(server.Requests("/api/character-quest/list").size(), 1u);
     EXPECT_EQ(quests->DetailViewModel()->Quest()->QuestId, 100600002) << "the first quest, not the one before";
+    EXPECT_TRUE(cursor->IsVisible()) << "and the reloaded list too";
 }
 
 TEST_F(CharacterQuestGroupListSceneTest, AStoryOffersTheEpisodesTheQuestHasAndAStoryQuestOffersNone) {
