@@ -161,7 +161,7 @@ void RankQuestStampScene::SetupBackground() {
     const Ptr<SceneObject> prefab = m_BgObjectPrefab.GetLoadAsset();
     if (prefab) {
         m_BgRootObject = Instantiate(Handle<SceneObject>(prefab));
-        m_BgRootObject->GetTransform()->SetPosition(Vector3(0, 0, 0));
+        m_BgRootObject->GetTransform()->SetPosition(BACKGROUND_POSITION);
         m_TimelineBinder = m_BgRootObject->GetComponent<TimelineBindingController>();
     }
     // Without the background the timeline plays all the same, and its signals drive the card.

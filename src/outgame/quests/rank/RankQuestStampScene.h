@@ -3,6 +3,7 @@
 #include "app/scenes/UIScene.h"
 #include "app/sceneui/SharedUIType.h"
 #include "assets/resources/ResourceLoader.h"
+#include "engine/math/Vector3.h"
 #include "outgame/header/IHasOutGameHeader.h"
 
 namespace Nivora::Sound {
@@ -63,6 +64,9 @@ public:
     static constexpr double REST_START_TIME = 0.6;
     static constexpr float FADE_IN_TIME = 0.2f;
     static constexpr float FADE_OUT_TIME = 0.5f;
+    /// Where the card's scene stands: far from the home town, which stays loaded under the card, so that the card's
+    /// camera sees none of the town's people and monsters.
+    static constexpr Vector3 BACKGROUND_POSITION{10000, 0, 0};
 
     /// The voice that a card of that many stamps plays.
     static int32_t DirectionVoiceNo(std::size_t stampCount);

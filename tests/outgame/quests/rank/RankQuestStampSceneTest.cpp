@@ -211,6 +211,9 @@ TEST_F(RankQuestStampBackgroundTest, TheCardLooksThroughItsOwnCameraAndGlowsAsIt
     for (const Case& each : {Case{3, false}, Case{9, true}}) {
         const Handle<RankQuestStampScene> card = Open(Card(each.stamps, 0));
         ASSERT_TRUE(card && card->Background()) << each.stamps;
+        // At the origin its camera looked at the home town's people and monsters around the card.
+        EXPECT_GT((card->Background()->GetTransform()->Position() - Vector3(0, 0, 0)).Magnitude(), 1000)
+            << "the card's scene stands away from the town";
         ASSERT_TRUE(card->BackgroundCamera());
         EXPECT_TRUE(card->BackgroundCamera()->IsEnabled());
         EXPECT_FALSE(MainCameraOn()) << "the card's camera stands in for the main one";
