@@ -1,11 +1,17 @@
 #include "outgame/shops/CharacterShopViewModels.h"
 
+#include "actors/character/Character.h"
+#include "assets/resources/ResourceManager.h"
 #include "data/account/AccountRecords.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "data/shops/ShopRecords.h"
+#include "engine/core/random/Random.h"
+#include "presentation/sequences/SequencePlayer.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/uimodel/UIModelRenderData.h"
 
 #include <algorithm>
 
@@ -127,13 +133,43 @@ void CharacterShopPackageItemListViewModel::OnSelectItem(const CharacterShopItem
     m_TopImagePath.Set(AssetPath::CharacterShopTop::GlobalNameData(item.Model->ImageId));
 }
 
+CharacterShopSingleItemListViewModel::CharacterShopSingleItemListViewModel() {
+    m_ModelRenderer.Set(Make<UIModelRendererViewModel>());
+}
+
 void CharacterShopSingleItemListViewModel::OnSelectItem(const CharacterShopItem& item) {
     const Ptr<PlayableCharacterModel> playable =
         item.Model->PlayableCharacterIds.empty() ? nullptr : item.Model->PlayableCharacters().front();
     const Ptr<CharacterModel> character = playable ? playable->Character() : nullptr;
     const Ptr<CharacterProfileModel> profile = character ? character->CharacterProfile() : nullptr;
+    m_Voice = 0;
+    const auto renderData = Make<UIModelRenderData>();
+    // Without the resources (a test of the shelves alone) there is no model to stand the character in.
+    if (playable && ResourceManager::IsValid()) {
+        const auto& voices = playable->CharacterShopVoiceIds;
+        if (!voices.empty()) {
+            m_Voice = voices[static_cast<std::size_t>(Random::Range(0, static_cast<int32_t>(voices.size())))];
+            SoundManager::PreloadVoice(playable->CharacterId, m_Voice);
+        }
+        const auto param = Make<UIModelRendererCharacterAndAdditionalAnimationParam>();
+        param->PlayableCharacter = playable;
+        param->AssetPath = AssetPath::Human_Talk_Common::NameData(
+            profile ? profile->Personality : 0, profile ? static_cast<int32_t>(profile->BodyShape) : 0,
+            playable->LevelUpMotionClipNo);
+        param->MotionName = DummyMotionName;
+        renderData->OnLoadCompleteCharacter.Add(
+            this, [voice = m_Voice, characterId = playable->CharacterId](const Handle<Character>& shown) {
+                if (shown && shown->GetSequencePlayer())
+                    shown->GetSequencePlayer()->Play(MotionKey::Restart, 0, DummyMotionName, 0, false, 0);
+                if (voice > 0)
+                    SoundManager::PlayVoice(characterId, voice, 0);
+            });
+        renderData->SetRenderData(param);
+    }
+    m_ModelRenderer.Get()->Setup(renderData);
     m_Name.Set(profile ? std::string(profile->Name) : character ? std::string(character->Name) : std::string());
     m_AliasName.Set(character ? std::string(character->AnotherName) : std::string());
+    m_CharacterVoice.Set(profile ? std::string(profile->Voice) : std::string());
 }
 
 CharacterShopItemLabel CharacterShopViewModel::TabToLabel(int32_t tab) {

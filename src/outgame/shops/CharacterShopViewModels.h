@@ -3,6 +3,7 @@
 #include "app/binding/VelkViewModel.h"
 #include "assets/AssetPath.h"
 #include "outgame/shops/CharacterShop.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
 
 namespace Velk {
 
@@ -99,15 +100,28 @@ private:
     Property<AssetPath::AssetPathData> m_TopImagePath{this, "TopImagePath"};
 };
 
-/// The characters of one rarity, or the free offer, with the selected one's names.
+/// The characters of one rarity, or the free offer, with the selected one standing in its model: it plays its shop
+/// motion and says one of its shop lines.
 class CharacterShopSingleItemListViewModel final : public CharacterShopItemListBaseViewModel {
+public:
+    static constexpr const char* DummyMotionName = "ShopMotion";
+
+    CharacterShopSingleItemListViewModel();
+    Ptr<UIModelRendererViewModel> ModelRenderer() const { return m_ModelRenderer.Get(); }
+    /// The shop line chosen for the selected character, 0 for none.
+    int32_t Voice() const { return m_Voice; }
+
+private:
     void OnSelectItem(const CharacterShopItem& item) override;
     Ptr<CharacterShopItemBaseViewModel> CerateItemViewModel(const Ptr<CharacterShop::Selectable>& item) override;
     void OnSetup() override;
 
+    Property<Ptr<UIModelRendererViewModel>> m_ModelRenderer{this, "Model"};
     Property<std::string> m_Name{this, "Name"};
     Property<std::string> m_AliasName{this, "AliasName"};
+    Property<std::string> m_CharacterVoice{this, "CharacterVoice"};
     Property<bool> m_IsFree{this, "IsFree"};
+    int32_t m_Voice = 0;
 };
 
 /// The shop's five tabs: 0 the packages, 1 to 3 the rarities from the highest, 4 the free offer.

@@ -271,6 +271,45 @@ TEST_F(CharacterShopSceneTest, ACharacterThatCannotBeSetUpIsPassedOverAndTheCutS
     EXPECT_EQ(completed, 1);
 }
 
+// The selected character stands in its model playing its shop motion, with the talk clip of its personality and body,
+// and says one of its shop lines, chosen among them; one without lines says nothing.
+TEST_F(CharacterShopSceneTest, TheSelectedCharacterPlaysItsShopMotionAndSaysOneOfItsLines) {
+    const Handle<ResourceManager> assets = StartAssets();
+    for (const auto& [id, voices] : {std::pair{1002, "[7, 8]"}, std::pair{1003, "[]"}}) {
+        Store<CharacterModel>(Engine::Format(R"({{"CharacterId": {0}, "Name": "Scout {0}", "ModelId": 1}})", id));
+        Store<PlayableCharacterModel>(Engine::Format(
+            R"({{"PlayableCharacterId": {0}, "CharacterId": {0}, "Rarity": 3, "CharacterShopVoiceIds": {1}}})", id,
+            voices));
+    }
+    const auto shop = Open();
+    const struct {
+        int32_t character;
+        std::vector<int32_t> voices;
+    } cases[] = {{1002, {7, 8}}, {1003, {0}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.character);
+        const Ptr<CharacterShopItem> item = shop->Shop()->FindItem(each.character);
+        ASSERT_TRUE(item);
+        const Ptr<CharacterShop::Collection> shelf = shop->Shop()->FindCollection(*item);
+        Tap(FindUI(shelf == shop->Shop()->Rare4   ? "Tabs/Rarity4"
+                   : shelf == shop->Shop()->Rare3 ? "Tabs/Rarity3"
+                                                  : "Tabs/Rarity2"));
+        SettleScreens();
+        for (const Ptr<CharacterShop::Selectable>& entry : *shelf)
+            if (entry->Model == item)
+                shelf->Select(entry);
+        const auto list = shop->ViewModel()->CurrentList().Cast<CharacterShopSingleItemListViewModel>();
+        ASSERT_TRUE(list);
+        const auto shown = list->ModelRenderer()->Target().As<UIModelRendererCharacterAndAdditionalAnimationParam>();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->PlayableCharacter->PlayableCharacterId, each.character);
+        EXPECT_EQ(shown->MotionName, CharacterShopSingleItemListViewModel::DummyMotionName);
+        EXPECT_EQ(shown->AssetPath.AssetBundleName, AssetPath::Human_Talk_Common::NameData(0, 0, 0).AssetBundleName);
+        EXPECT_EQ(std::ranges::count(each.voices, list->Voice()), 1) << list->Voice();
+        EXPECT_TRUE(RunUntil([&] { return list->ModelRenderer()->IsLoaded(); }, 10)) << "the model stands";
+    }
+}
+
 // The detail of a single character pages through the characters of the shelf shown, from the one asked for. Closing
 // it on another selects that one's offer; closing it on a character that the shelf does not sell (a 4-star one that
 // is not free, seen from the free tab) clears the shelf's selection, while the list keeps its offer for the buttons.
