@@ -139,8 +139,7 @@ Routine RankQuestStampScene::OnCreateSceneImpl() {
     m_VoiceArrived = !SoundManager::IsValid();
     SoundManager::PreloadVoice(VOICE_CHARACTER_ID, CurrentDirectionVoiceId(),
                                {this, [this](const Ptr<Sound::SoundData>& data, const Ptr<SoundHolder>& holder) {
-                                    m_VoiceData = data;
-                                    m_VoiceHolder = holder;
+                                    m_CurrentSoundDataSet = {data, holder};
                                     m_VoiceArrived = true;
                                 }});
     co_await WaitUntil([this] { return m_VoiceArrived; });
@@ -255,8 +254,8 @@ void RankQuestStampScene::OnCompleteDestroyScene() {
     m_MapSettingHandle = nullptr;
     if (std::exchange(m_IsMusicPushed, false))
         SoundManager::ExitFieldSoundState();
-    if (m_VoiceHolder)
-        m_VoiceHolder->Release();
+    if (m_CurrentSoundDataSet.holder)
+        m_CurrentSoundDataSet.holder->Release();
     if (const Ptr<Parameter> param = Param())
         param->OnComplete();
 }
@@ -306,7 +305,7 @@ Routine RankQuestStampScene::FadeOutAndComplete() {
 }
 
 void RankQuestStampScene::PlayVoice(Action<> onComplete) {
-    const Ptr<AudioClip> clip = m_VoiceData ? m_VoiceData->GetClip() : nullptr;
+    const Ptr<AudioClip> clip = m_CurrentSoundDataSet.data ? m_CurrentSoundDataSet.data->GetClip() : nullptr;
     if (!clip) {
         onComplete();
         return;

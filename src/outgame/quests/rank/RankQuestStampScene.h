@@ -142,8 +142,12 @@ private:
     Handle<SceneObject> m_RedGlow;
     Handle<SceneObject> m_BlueGlow;
     Ptr<IOutGamePostProcessProfileHandle> m_MapSettingHandle;
-    Ptr<Sound::SoundData> m_VoiceData;
-    Ptr<SoundHolder> m_VoiceHolder;
+    /// The preloaded voice: its sound data and the holder that keeps it loaded.
+    struct SoundDataSet {
+        Ptr<Sound::SoundData> data;
+        Ptr<SoundHolder> holder;
+    };
+    SoundDataSet m_CurrentSoundDataSet;
     Ptr<UIPadInputController> m_PadInputController;
     bool m_WaitComplete = false;
     bool m_VoiceArrived = false;
