@@ -5,6 +5,7 @@
 #include "app/shell/GameManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/items/GeneralItemModel.h"
 #include "data/items/UserGeneralItemModel.h"
 #include "data/shops/GachaResultModel.h"
 #include "engine/core/Clock.h"
@@ -12,11 +13,30 @@
 #include "outgame/gacha/GachaConfirmScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
+#include <charconv>
+
 namespace Velk {
 namespace {
 
 /// What a drawn character's thumbnail says under it.
 constexpr const char* ADDITIONAL_TEXT = "-";
+
+/// A drawn item of another kind than a character, which the answer names by its master's id: none when the id is no
+/// number.
+Ptr<GeneralItemModel> OtherDrawnItem(const UserGeneralItemModel& drawn) {
+    if (drawn.Type == GeneralItemType::PlayableCharacter)
+        return nullptr;
+    const std::string_view text = drawn.Id;
+    int64_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size() || id <= 0)
+        return nullptr;
+    const auto item = Make<GeneralItemModel>();
+    item->Type = drawn.Type;
+    item->Id = id;
+    item->Count = std::max(drawn.Count, 1);
+    return item;
+}
 
 } // namespace
 
@@ -35,14 +55,17 @@ void GachaResultViewModel::Setup(const Ptr<GachaHandle>& handle, const IGachaLot
     const Ptr<GachaResultModel> drawn = result.GetGachaResult();
     if (drawn)
         for (const Ptr<GachaResultItemModel>& item : drawn->GachaResultItems) {
-            const Ptr<UserCharacterModel> character =
-                item && item->UserGeneralItem ? item->UserGeneralItem->GetUserCharacter() : nullptr;
-            if (!character) {
+            const Ptr<UserGeneralItemModel> content = item ? item->UserGeneralItem : nullptr;
+            const auto thumbnail = Make<ThumbnailViewModel>();
+            if (const Ptr<UserCharacterModel> character = content ? content->GetUserCharacter() : nullptr) {
+                thumbnail->Setup(character, ADDITIONAL_TEXT, !item->IsAlreadyOwned);
+            } else if (const Ptr<GeneralItemModel> other = content ? OtherDrawnItem(*content) : nullptr) {
+                // Materials and the like come by their master's id, and show as that item with its count.
+                thumbnail->Setup(other);
+            } else {
                 VELK_LOG_WARNING(VelkLog::UI(), "A drawn item that is no character of the player's is not shown");
                 continue;
             }
-            const auto thumbnail = Make<ThumbnailViewModel>();
-            thumbnail->Setup(character, ADDITIONAL_TEXT, !item->IsAlreadyOwned);
             m_Items.Add(thumbnail);
         }
     m_CanRetry.Set(result.GetCanRetry());

@@ -207,9 +207,9 @@ TEST_F(GachaTopViewModelTest, TheShowcaseWrapsAndAppliesTheNextCharacterAfterIts
     EXPECT_EQ(detail, shown->CurrentModel());
 }
 
-// What a draw's answer may lack or hold beyond what the results show: no result or no item list shows no results,
-// and an item that is not one of the player's characters (another kind, a character that is not in the box, an item
-// without its content) is passed over, which the log tells.
+// What a draw's answer may lack or hold beyond what the results show: no result or no item list shows no results; an
+// item of another kind, named by its master's id, shows as that item; and one that is neither (a character that is not
+// in the box, another kind named by no id, an item without its content) is passed over, which the log tells.
 TEST_F(GachaTopViewModelTest, TheResultsShowOnlyThePlayersDrawnCharactersWhateverTheAnswerHolds) {
     Store<UserCharacterModel>(R"({"UserCharacterId": "uc-1", "PlayableCharacterId": 1002})");
     ExpectWarning("A drawn item that is no character of the player's is not shown");
@@ -224,6 +224,9 @@ TEST_F(GachaTopViewModelTest, TheResultsShowOnlyThePlayersDrawnCharactersWhateve
         {R"({"GachaResultItems": [{"UserGeneralItem": {"Type": 1, "Id": "uc-1"}}, {}, null,
             {"UserGeneralItem": {"Type": 15, "Id": "uc-1"}}, {"UserGeneralItem": {"Type": 15, "Id": "uc-9"}}]})",
          1},
+        {R"({"GachaResultItems": [{"UserGeneralItem": {"Type": 10, "Id": "1", "Count": 3}},
+            {"UserGeneralItem": {"Type": 15, "Id": "uc-1"}}, {"UserGeneralItem": {"Type": 10, "Id": "x"}}]})",
+         2},
     };
     for (const auto& [result, shown] : cases) {
         SCOPED_TRACE(result ? result : "no result");
