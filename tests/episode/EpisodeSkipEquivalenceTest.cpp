@@ -1,5 +1,10 @@
+#include "actors/character/ChangeableWeapon.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterRenderer.h"
+#include "actors/character/OptionalModule.h"
 #include "app/dialogs/input/InputFieldDialogScene.h"
 #include "app/scenes/AppGameSceneManager.h"
+#include "assets/AssetPath.h"
 #include "data/account/UserAttributeModel.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
@@ -9,12 +14,15 @@
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/Text.h"
 #include "episode/EpisodeAssetName.h"
+#include "episode/EpisodeResource.h"
 #include "episode/EpisodeScene.h"
 #include "episode/commands/CameraPlacementCommands.h"
+#include "episode/commands/CastExitCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/commands/SoundCommands.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
 #include "episode/stage/EpisodeGraphicsController.h"
+#include "episode/stage/EpisodeStageSets.h"
 #include "episode/ui/EpisodeTalkView.h"
 #include "episode/ui/UIEpisode.h"
 #include "episode/ui/UIEpisodeCharaEmoteIcon.h"
@@ -29,6 +37,7 @@
 #include "support/engine/Player.h"
 #include "support/game/EpisodeStage.h"
 #include "support/game/MainCamera.h"
+#include "support/game/SampleEnemyGround.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
 #include "support/services/Assets.h"
@@ -43,9 +52,29 @@ using namespace Testing;
 constexpr const char* TOUR = "4_900_001_001";
 constexpr const char* TOUR_TALK = "4_900_001_002";
 
+/// Where a member of the cast or a prop stands on the ground, to a hundredth, which way it faces, whether it shows,
+/// what its right hand holds and the face it wears.
+struct CastState {
+    bool there = false;
+    /// Across the ground; the height is only whether it stands on the ground, as a member that has moved under its
+    /// movement controller stands the controller's skin above it.
+    Vector2 place;
+    bool grounded = false;
+    Vector3 forward;
+    bool visible = false;
+    std::string rightHand;
+    CharacterFaceType face = CharacterFaceType::None;
+
+    bool operator==(const CastState&) const = default;
+};
+
 /// What an episode leaves on the stage once every command is complete, as the screen's closing lets the commands
 /// exit.
 struct StageState {
+    /// The tour's ferryman and rider, and its lantern.
+    CastState ferryman;
+    CastState rider;
+    CastState lantern;
     bool fieldTitle = false;
     bool emote = false;
     float layeredAlpha = 0;
@@ -70,8 +99,17 @@ std::string Print(Vector3 value) {
     return out.str();
 }
 
+std::ostream& operator<<(std::ostream& out, const CastState& cast) {
+    if (!cast.there)
+        return out << "{none}";
+    return out << "{at (" << cast.place.x << ", " << cast.place.y << ")" << (cast.grounded ? "" : " off the ground")
+               << " facing " << Print(cast.forward) << (cast.visible ? "" : " hidden") << ", holding '"
+               << cast.rightHand << "', face " << EnumName(cast.face) << "}";
+}
+
 std::ostream& operator<<(std::ostream& out, const StageState& state) {
-    return out << "{field title " << state.fieldTitle << ", emote " << state.emote << ", layered alpha "
+    return out << "{ferryman " << state.ferryman << ", rider " << state.rider << ", lantern " << state.lantern
+               << ", field title " << state.fieldTitle << ", emote " << state.emote << ", layered alpha "
                << state.layeredAlpha << " front " << state.frontLayer << " back " << state.backLayer << ", main camera "
                << state.mainCamera << ", camera " << EnumName(state.camera) << " at " << Print(state.cameraPosition)
                << " looking " << Print(state.cameraForward) << ", sepia "
@@ -100,8 +138,42 @@ std::optional<float> SepiaOf(const Handle<EpisodeTalkView>& view) {
     return sepia && sepia->active ? sepia->progress : 0.0f;
 }
 
-StageState Take(const Handle<UIEpisode>& ui, const Handle<EpisodeTalkView>& view) {
+/// Shown: its object active and its renderer visible.
+CastState PlaceOf(const Handle<SceneObject>& object, const Ptr<CharacterRenderer>& renderer) {
+    CastState cast;
+    if (!object)
+        return cast;
+    cast.there = true;
+    const Vector3 position = Hundredths(object->GetTransform()->Position());
+    cast.place = {position.x, position.z};
+    cast.grounded = std::abs(position.y) < 0.1f;
+    cast.forward = Hundredths(object->GetTransform()->Forward());
+    cast.visible = object->IsActiveInHierarchy() && renderer && renderer->IsVisible();
+    return cast;
+}
+
+CastState HumanOf(const Ptr<EpisodeResource>& resource, int32_t charaId) {
+    const Handle<Character> member = EpisodeCastMember(resource, charaId, false, 1);
+    if (!member)
+        return {};
+    CastState cast = PlaceOf(member->GetSceneObject(), member->GetCharacterRenderer());
+    if (member->Optional().Weapon.IsAttached())
+        if (const Handle<Transform>& right = member->Optional().Weapon.Module()->Right())
+            cast.rightHand = right->GetSceneObject()->Name();
+    if (const Ptr<CharacterRenderer>& renderer = member->GetCharacterRenderer())
+        cast.face = renderer->CurrentFace();
+    return cast;
+}
+
+StageState Take(const Ptr<EpisodeResource>& resource, const Handle<UIEpisode>& ui,
+                const Handle<EpisodeTalkView>& view) {
     StageState state;
+    if (resource) {
+        state.ferryman = HumanOf(resource, 1);
+        state.rider = HumanOf(resource, 2);
+        if (const Ptr<EpisodeProp> lantern = resource->GetProp(AssetPath::Episode_Prop_Model::NameData(1), 1))
+            state.lantern = PlaceOf(lantern->Prop(), lantern->Renderer());
+    }
     const Handle<UIEpisode3D> screen = ui.As<UIEpisode3D>();
     state.sepia = SepiaOf(view);
     const auto fieldTitle = World::FindComponent<UIEpisodeFieldTitle>(Inactive::Include);
@@ -169,6 +241,8 @@ int IndexOf(const EpisodeCommands& commands, const SkipPoint& point) {
 /// The tour on the episode player's stage, with the built content, a main camera and a player who has a name.
 struct EpisodeSkipEquivalenceTest : testing::Test {
     EpisodeSkipEquivalenceTest() {
+        // The meadow that the tour's cast stands on.
+        LayFloor(40);
         StartMainCamera()->ChangeFollowCamera();
         SignIn("rider");
         Store<UserAttributeModel>(R"({"UserId": "rider", "Name": "Rider"})");
@@ -184,8 +258,9 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
         const auto probe = EpisodeStage::Probe("state");
         probe->onExecute = {stage.holder,
                             [this](const Ptr<ExecuteParameter>& parameter) { episode = parameter->episode; }};
-        probe->onExit = {stage.holder,
-                         [this](const Ptr<ExitParameter>& parameter) { taken = Take(parameter->UI, parameter->View); }};
+        probe->onExit = {stage.holder, [this](const Ptr<ExitParameter>& parameter) {
+                             taken = Take(parameter->Resource(), parameter->UI, parameter->View);
+                         }};
         commands.insert(commands.begin() + 1, probe);
         return commands;
     }
@@ -222,7 +297,7 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
                 if (episode && episode->Current() == skipIndex && ++atSkipPoint > skipAt->delay) {
                     skipping = true;
                     const Handle<EpisodeScene> screen = TopScreen().As<EpisodeScene>();
-                    const StageState standing = Take(screen->EpisodeUI(), screen->TalkView());
+                    const StageState standing = Take(episode->Resource, screen->EpisodeUI(), screen->TalkView());
                     if (skipAt->standing)
                         EXPECT_TRUE(skipAt->standing(standing)) << "at the skip: " << standing;
                     EpisodeStage::Dispatch(EpisodeParameter::COMPLETE_EPISODE_EVENT);
@@ -248,12 +323,23 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
     Ptr<Episode> episode;
 };
 
-// Skipping the tour at any point leaves the stage as playing it to its end does: the field title gone, no emote, the
-// layered effect off and away, the camera as it was.
+// Skipping the tour at any point leaves the stage as playing it to its end does: the cast where its runs end, facing
+// the way they ran, the rider's spear and face, the lantern out, the field title gone, no emote, the layered effect
+// off and away, the camera where the tour set it.
 TEST_F(EpisodeSkipEquivalenceTest, SkippingAtEachOfFivePointsLeavesTheStateThatPlayingThroughLeaves) {
     // No field is under the stage here, so the thornback that the cut-in names is not there to join the cast.
     Testing::ExpectError("指定したIDのモンスターがおらず");
     const StageState played = Play(TOUR, nullptr);
+    // The ferryman has run up to the rider and faces the way he ran; the rider has run off, spear in hand,
+    // open-mouthed; the lantern has gone out where it stood.
+    EXPECT_EQ(played.ferryman.place, Vector2(-1.4f, 4)) << played;
+    EXPECT_TRUE(played.ferryman.visible && played.ferryman.grounded) << played;
+    EXPECT_EQ(played.rider.place, Vector2(3.5f, 7)) << played;
+    EXPECT_TRUE(played.rider.visible && played.rider.grounded) << played;
+    EXPECT_EQ(played.rider.rightHand, "wep_0000002(Clone)") << played;
+    EXPECT_EQ(played.rider.face, CharacterFaceType::SmallOpenMouth) << played;
+    EXPECT_TRUE(played.lantern.there && !played.lantern.visible) << played;
+    EXPECT_EQ(played.lantern.place, Vector2(-0.4f, 6.5f)) << played;
     EXPECT_FALSE(played.fieldTitle || played.emote) << played;
     EXPECT_EQ(played.layeredAlpha, 0) << played;
     for (const SkipPoint& point : SKIP_POINTS) {

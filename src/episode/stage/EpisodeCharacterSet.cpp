@@ -154,6 +154,7 @@ Routine EpisodeCharacterSet::CreateCharacter(Handle<Component> host) {
     co_await WaitUntil([&reports] {
         return std::ranges::all_of(reports, [](const Ptr<Future<bool>>& report) { return report->Completed(); });
     });
+    m_Builds.clear();
 }
 
 Ptr<Future<bool>> EpisodeCharacterSet::Create(const Ptr<Member>& member, const Handle<Component>& host,
@@ -167,7 +168,9 @@ Ptr<Future<bool>> EpisodeCharacterSet::Create(const Ptr<Member>& member, const H
 Ptr<Future<bool>> EpisodeCharacterSet::Build(const Ptr<Member>& member, const Handle<Component>& host) {
     const auto report = Make<Future<bool>>();
     const Ptr<CharacterBuilder> builder = BuilderOf(*member);
-    builder->Build(host)->AddCompleted(
+    const Ptr<CharacterBuilder::Loading> loading = builder->Build(host);
+    m_Builds.push_back(loading);
+    loading->AddCompleted(
         {this, [this, member, host, report](const Handle<Character>& character, const Error& error) {
              if (!character) {
                  VelkLog::Character().Error(

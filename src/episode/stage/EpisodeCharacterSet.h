@@ -122,6 +122,8 @@ private:
 
     std::vector<Ptr<Member>> m_DisplayingCharacters;
     std::vector<Ptr<Member>> m_ReserveList;
+    /// The builds under way: a build that nobody holds makes no character and never reports.
+    std::vector<Ptr<Object>> m_Builds;
 };
 
 } // namespace Velk

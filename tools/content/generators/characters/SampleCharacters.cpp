@@ -867,6 +867,51 @@ void AddFarmLife(SourceFiles& files) {
     AddProp(files, "frisbee", {0.6f, 0.08f, 0.6f}, Rgb(0x3A8CE8));
 }
 
+/// The episodes' cast: the common talk set of a human of personality 3 and the middle body shape, which stands at ease
+/// as it talks, and the ferry's lantern, a prop that swings on its post by its own clip.
+void AddEpisodeCast(SourceFiles& files) {
+    const std::string talk = "h_03_00_000";
+    const std::string talkFolder = "bundles/character/human/talk/common_set/" + talk + ".bundle/";
+    GlbWriter clips;
+    AddHumanSkeleton(clips);
+    AddHumanClip(clips, {.name = "TalkLoop", .loop = true}, 4, &HumanTownIdle);
+    files.Add(talkFolder + "talk_clips.glb", clips.Finish());
+    files.AddJson(talkFolder + talk + ".json",
+                  Json::Members{{"type", "BlendAnimationSet"}, {"Loop", "./talk_clips#TalkLoop"}});
+
+    const std::string prop = "prop_0001";
+    const std::string propFolder = "bundles/episode/prop/model/" + prop + ".bundle/";
+    Sculpture post;
+    post.AddBlob({0, 0.7f, 0}, {0.12f, 1.4f, 0.12f}, Rgb(0x6B4A2E));
+    Sculpture lantern;
+    lantern.AddBlob({0, -0.2f, 0}, {0.3f, 0.4f, 0.3f}, Rgb(0xF2C04A));
+    GlbWriter postModel;
+    postModel.AddMesh("Post", post.mesh, {.name = "Post", .shader = "Lit"});
+    files.Add(propFolder + prop + "_post.glb", postModel.Finish());
+    GlbWriter lanternModel;
+    lanternModel.AddMesh("Lantern", lantern.mesh, {.name = "Lantern", .shader = "Lit"});
+    files.Add(propFolder + prop + "_lantern.glb", lanternModel.Finish());
+    files.AddJson(propFolder + prop + ".json",
+                  Json::Members{{"/Post", Json::Members{{"template", "./" + prop + "_post"}}},
+                                {"/Lantern", Json::Members{{"position", Json::Elements{0, 1.4f, 0}},
+                                                           {"template", "./" + prop + "_lantern"}}}});
+    // The swing: the lantern rocks a little either way about its hook, once in two seconds.
+    constexpr int KEYS = 16;
+    constexpr float SWING_SECONDS = 2;
+    Json::Elements times;
+    Json::Elements rotations;
+    for (int key = 0; key <= KEYS; ++key) {
+        const float phase = static_cast<float>(key) / KEYS;
+        times.push_back(phase * SWING_SECONDS);
+        rotations.push_back(Json::Elements{0, 0, 12 * std::sin(2 * Math::PI * phase)});
+    }
+    const std::string swing = prop + "_swing";
+    const Json track =
+        Json::Members{{"path", "Lantern"}, {"rotation", Json::Members{{"times", times}, {"values", rotations}}}};
+    files.AddJson("bundles/episode/prop/motion/" + swing + ".bundle/" + swing + ".json",
+                  Json::Members{{"type", "AnimationClip"}, {"loop", true}, {"nodes", Json::Elements{track}}});
+}
+
 const ContentGenerator generator([](SourceFiles& files) {
     for (int id = 1; id <= CHARACTER_COUNT; ++id) {
         const std::vector<std::uint8_t> human = BuildHuman(PALETTES.at(static_cast<std::size_t>(id - 1)));
@@ -887,6 +932,7 @@ const ContentGenerator generator([](SourceFiles& files) {
     AddPartyFormations(files);
     AddFarmAnimationSets(files);
     AddFarmLife(files);
+    AddEpisodeCast(files);
     for (int mountType = 0; mountType <= CHARACTER_COUNT; ++mountType)
         AddTransitions(files, mountType);
 });
