@@ -2,8 +2,13 @@
 #include "engine/scene/SceneObject.h"
 #include "episode/Episode.h"
 #include "episode/EpisodeAssetName.h"
+#include "episode/EpisodeParameter.h"
 #include "episode/EpisodeScene.h"
+#include "episode/commands/CameraPlacementCommands.h"
+#include "episode/commands/CastEntryCommands.h"
+#include "episode/commands/CastMovementCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
+#include "episode/commands/PresentationCommands.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
 #include "episode/ui/UIEpisode.h"
 #include "presentation/camera/CameraManager.h"
@@ -19,15 +24,113 @@ namespace {
 
 constexpr const char* TOUR = "4_900_001_001";
 
-/// Plays the sample tour on the stage once its script has loaded; an episode that the manager is asked for meanwhile
-/// plays as its header alone.
-RoutineHandle PlayTheTour(EpisodeStage& stage) {
+/// Plays the sample tour on the stage once its script has loaded, with the commands given after its own cast has
+/// entered; an episode that the manager is asked for meanwhile plays as its header alone.
+RoutineHandle PlayTheTour(EpisodeStage& stage, const EpisodeCommands& extra = {}) {
     PlayEveryEpisodeAsHeaderOnly(stage.manager);
     const Ptr<Future<EpisodeCommands>> script = EpisodeScriptUnpacker(EpisodeAssetName(TOUR)).Unpack();
     if (!Testing::RunUntil([&] { return script->Completed(); }) || !script->Succeeded())
         throw std::logic_error("The tour's script did not load");
-    return stage.Play(EpisodeStage::Request(TOUR), script->GetValue());
+    EpisodeCommands commands = script->GetValue();
+    const auto fadeIn = std::ranges::find_if(commands, [](const Ptr<EpisodeCommandBase>& command) {
+        return dynamic_cast<const SceneFadeEpisodeCommand*>(command.Get()) != nullptr;
+    });
+    commands.insert(fadeIn, extra.begin(), extra.end());
+    return stage.Play(EpisodeStage::Request(TOUR), commands);
 }
+
+/// The tour's screen once it shows the layered effect and the ferryman's balloon, with three more balloons opened
+/// beside it and typed out; tapping on the way.
+Handle<UIEpisode3D> OpenFourBalloonsUnderTheLayeredEffect() {
+    Handle<UIEpisode3D> screen;
+    int frames = 0;
+    if (!Testing::RunUntil(
+            [&] {
+                const Handle<EpisodeScene> scene = Testing::TopScreen().As<EpisodeScene>();
+                screen = scene ? scene->EpisodeUI().As<UIEpisode3D>() : nullptr;
+                const bool there = screen && screen->LayeredEffectAlpha() > 0.99f && !screen->CurrentBalloons().empty();
+                if (!there && ++frames % 15 == 0)
+                    EpisodeStage::Dispatch("OnClick");
+                return there;
+            },
+            60))
+        throw std::logic_error("The tour did not reach its layered effect");
+    const auto header = Make<EpisodeTypeEpisodeCommand>();
+    header->EpisodeType = Episode::EpisodeType::Episode3D;
+    const auto parameter = Make<ExecuteParameter>(
+        Make<Episode>(nullptr, Make<EpisodeParameter>(TOUR, false), EpisodeCommands{header}, nullptr), screen, nullptr,
+        false);
+    for (int i = 0; i < 3; ++i)
+        screen->StartRoutine(
+            screen->PlayMessage(parameter, false, Vector2(-300.0f + 300.0f * static_cast<float>(i), -150), "Rider",
+                                "The far shore is open.", Episode::BalloonType::Normal,
+                                Episode::BalloonPointType::Bottom, {}, -1, nullptr, false, false, false, {}));
+    Testing::RunSeconds(3);
+    if (screen->CurrentBalloons().size() != 4)
+        throw std::logic_error("The four balloons did not open under the layered effect");
+    return screen;
+}
+
+/// Walkers beside the tour's cast, in a row before the camera, each of the sample humans in turn, that run slowly on
+/// for the rest of the tour while the script goes on; and the camera orbiting them as slowly.
+EpisodeCommands WalkersAndAnOrbit(int walkers) {
+    constexpr int FIRST_WALKER = 11;
+    constexpr float WALK_SECONDS = 3600;
+    EpisodeCommands commands;
+    for (int i = 0; i < walkers; ++i) {
+        const Vector3 start(-3.5f + static_cast<float>(i), 0, 8.0f + static_cast<float>(i % 2));
+        const auto enter = Make<EnterAvaterPresetEpisodeCommand>();
+        enter->CharaId = FIRST_WALKER + i;
+        enter->UniqueCharacterId = 1;
+        enter->HModelId = 1 + i % 3;
+        enter->HPersonal = 3;
+        enter->Position = start;
+        enter->Rotation = 180;
+        commands.push_back(enter);
+        const auto walk = Make<MoveAvaterEpisodeCommand>();
+        walk->CharaId = enter->CharaId;
+        walk->UniqueCharacterId = 1;
+        walk->StartPosition = start;
+        walk->MovedPosition = start + Vector3(0, 0, -3);
+        walk->Time = WALK_SECONDS;
+        walk->MotionType = Episode::MotionType::Run;
+        walk->IsImmediateExecute = true;
+        commands.push_back(walk);
+    }
+    const auto orbit = Make<RotateAxisCameraEpisodeCommand>();
+    orbit->StartPosition = {0, 1.7f, -3};
+    orbit->CenterPosition = {0, 1, 6};
+    orbit->Axis = UIEpisodeParam::Axis::Y;
+    orbit->Degrees = 40;
+    orbit->Time = WALK_SECONDS;
+    orbit->IsImmediateExecute = true;
+    commands.push_back(orbit);
+    return commands;
+}
+
+/// The tour's busiest moment: walkers running, four balloons open, the camera orbiting, the layered effect.
+struct BusiestMoment {
+    RoutineHandle playing;
+    Handle<UIEpisode3D> screen;
+
+    BusiestMoment(EpisodeStage& stage, int walkers)
+        : playing(PlayTheTour(stage, WalkersAndAnOrbit(walkers))), screen(OpenFourBalloonsUnderTheLayeredEffect()) {
+        if (!playing.IsRunning())
+            throw std::logic_error("The tour ended before its busiest moment");
+    }
+
+    void ExpectStill() const {
+        if (!playing.IsRunning() || screen->CurrentBalloons().size() != 4 || screen->LayeredEffectAlpha() < 0.99f)
+            throw std::logic_error("The busiest moment went while it was measured");
+    }
+
+    /// Skips the rest of the tour and waits for it to end.
+    void End() {
+        EpisodeStage::Dispatch(EpisodeParameter::COMPLETE_EPISODE_EVENT);
+        if (!Testing::RunUntil([&] { return !playing.IsRunning(); }))
+            throw std::logic_error("The tour did not end when skipped");
+    }
+};
 
 // A frame of an episode that holds still on a message waiting for a tap: the manager, its director and the screen
 // have nothing to make while nothing changes.
@@ -149,42 +252,55 @@ VELK_BENCHMARK(EpisodeTypingBalloons) {
 }
 
 // The tour under its layered effect, with the ferryman's balloon and three more open and typed out, over the field's
-// camera: nothing is made while it waits for a tap. (The tour has no cast that walks.)
+// camera: nothing is made while it waits for a tap.
 VELK_BENCHMARK(EpisodeSteadyFrameUnderTheLayeredEffect) {
     Testing::StartAssets();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
     const RoutineHandle playing = PlayTheTour(stage);
-    Handle<UIEpisode3D> screen;
-    int frames = 0;
-    if (!Testing::RunUntil(
-            [&] {
-                const Handle<EpisodeScene> scene = Testing::TopScreen().As<EpisodeScene>();
-                screen = scene ? scene->EpisodeUI().As<UIEpisode3D>() : nullptr;
-                const bool there = screen && screen->LayeredEffectAlpha() > 0.99f && !screen->CurrentBalloons().empty();
-                if (!there && ++frames % 15 == 0)
-                    EpisodeStage::Dispatch("OnClick");
-                return there;
-            },
-            60))
-        throw std::logic_error("The tour did not reach its layered effect");
-    const auto header = Make<EpisodeTypeEpisodeCommand>();
-    header->EpisodeType = Episode::EpisodeType::Episode3D;
-    const auto parameter = Make<ExecuteParameter>(
-        Make<Episode>(nullptr, Make<EpisodeParameter>(TOUR, false), EpisodeCommands{header}, nullptr), screen, nullptr,
-        false);
-    for (int i = 0; i < 3; ++i)
-        screen->StartRoutine(
-            screen->PlayMessage(parameter, false, Vector2(-300.0f + 300.0f * static_cast<float>(i), -150), "Rider",
-                                "The far shore is open.", Episode::BalloonType::Normal,
-                                Episode::BalloonPointType::Bottom, {}, -1, nullptr, false, false, false, {}));
-    Testing::RunSeconds(3);
-    if (screen->CurrentBalloons().size() != 4 || !playing.IsRunning())
+    const Handle<UIEpisode3D> screen = OpenFourBalloonsUnderTheLayeredEffect();
+    if (!playing.IsRunning())
         throw std::logic_error("The four balloons do not wait under the layered effect");
     Bench::ReportNoAllocation("a steady frame of the tour under its layered effect with four balloons open",
                               [] { Testing::RunFrames(1); });
     if (screen->CurrentBalloons().size() != 4 || screen->LayeredEffectAlpha() < 0.99f)
         throw std::logic_error("The balloons or the layered effect went while it was measured");
+}
+
+// The tour's busiest moment: six members running, four balloons open, the camera orbiting them and the layered
+// effect. Nothing is made from frame to frame.
+VELK_BENCHMARK(EpisodeSteadyFrameOfTheBusiestMoment) {
+    Testing::StartAssets();
+    Testing::StartMainCamera()->ChangeFollowCamera();
+    EpisodeStage stage;
+    const BusiestMoment busiest(stage, 6);
+    Bench::ReportNoAllocation("a steady frame of the tour's busiest moment, six members running",
+                              [] { Testing::RunFrames(1); });
+    busiest.ExpectStill();
+}
+
+// The busiest moment with eight members running against one: each walker's animation, skinning and move may add
+// little to the frame, eight costing at most one and a half times one. Frames of a sixtieth of a second, so that the
+// orbit and the walks go at the same pace under a profiler.
+VELK_BENCHMARK(EpisodeEightWalkers) {
+    Clock::UseVirtualTime();
+    Testing::StartAssets();
+    Testing::StartMainCamera()->ChangeFollowCamera();
+    EpisodeStage stage;
+    const auto frame = [] { Testing::RunFrames(1); };
+    double seconds[2] = {};
+    for (const int walkers : {1, 8}) {
+        BusiestMoment busiest(stage, walkers);
+        seconds[walkers == 8] = Bench::Time(frame);
+        if (Bench::IsProfiling())
+            Bench::Profiled(walkers == 8 ? "a frame of the busiest moment with eight walkers"
+                                         : "a frame of the busiest moment with one walker",
+                            [] { Testing::RunFrames(60); });
+        busiest.ExpectStill();
+        busiest.End();
+    }
+    Bench::ReportRatio("a frame of the tour's busiest moment with eight walkers against one", seconds[1], seconds[0],
+                       1.5);
 }
 
 } // namespace

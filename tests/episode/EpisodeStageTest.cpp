@@ -1,3 +1,4 @@
+#include "actors/character/Character.h"
 #include "app/animation/SimpleAnimationPlayer.h"
 #include "app/shell/GameManager.h"
 #include "data/GameEnums.h"
@@ -25,6 +26,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/game/ShowWidget.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {
@@ -371,6 +373,27 @@ TEST(EpisodeCastTest, AMemberThatCannotBeBuiltIsLeftOutWithAnError) {
     ASSERT_TRUE(Testing::RunUntil([&] { return !create.IsRunning(); }));
     EXPECT_TRUE(cast.Members().empty());
     EXPECT_FALSE(cast.GetCharacter(11, true, 1));
+}
+
+// Humans built for the episode from the sample models join the cast, hidden until their commands show them, once
+// their builds are done; a build that nobody held would never have reported and the cast would wait for ever.
+TEST(EpisodeCastTest, HumansBuiltForTheEpisodeJoinTheCast) {
+    const Handle<ResourceManager> assets = Testing::StartAssets();
+    EpisodeCharacterSet cast;
+    for (const int32_t model : {1, 2})
+        cast.ReserveCreateNPCCharacterIfDontReserve(MountType::None, Gender::Male, model, model,
+                                                    CharacterBodyShape::Middle, 0, -1, 0, 0, 0, 1, 3, -1);
+    const Handle<SceneObject> host = SceneObject::Create("Host");
+    const Handle<EpisodeLayoutHelper> layout = host->AddComponent<EpisodeLayoutHelper>();
+    const RoutineHandle create = layout->StartRoutine(cast.CreateCharacter(layout));
+    ASSERT_TRUE(Testing::RunUntil([&] { return !create.IsRunning(); }));
+    ASSERT_EQ(cast.Members().size(), 2u);
+    for (const int32_t model : {1, 2}) {
+        const Handle<Character> member = cast.GetCharacter(model, false, 1);
+        ASSERT_TRUE(member) << model;
+        EXPECT_FALSE(member->GetSceneObject()->IsActiveSelf());
+        EXPECT_TRUE(cast.GetAnimationPlayer(model, false, 1));
+    }
 }
 
 TEST(EpisodeCastTest, ABorrowedMonsterThatIsNotInTheFieldIsLeftOutWithAnErrorUnlessItMayBeMissing) {
