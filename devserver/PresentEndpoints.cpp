@@ -165,11 +165,13 @@ Json AfterReceive(Call& call, std::int64_t askedPage, Json changes) {
 
 Json ReceivePresent(Call& call) {
     const std::int64_t page = call.body.value("currentPage", std::int64_t{1});
-    const Json before = PageOf(Waiting(call), PageToShow(page, Waiting(call).size()));
+    const std::vector<Json> waitingBefore = Waiting(call);
     Json changes = Json::object();
     const int status = ReceiveOne(call, OwnPresent(call, call.Text("userPresentId")), changes);
     Json answer = AfterReceive(call, page, std::move(changes));
-    // A single receive answers only the presents that move up into the page.
+    // A single receive answers only the presents that move up into the page shown, which is the one before when the
+    // receive emptied the last page: nothing moves up into that one.
+    const Json before = PageOf(waitingBefore, answer["displayPage"].get<std::int64_t>());
     Json moved = Json::array();
     for (const Json& present : answer["nextUserPresents"]) {
         if (std::ranges::none_of(before,

@@ -76,6 +76,23 @@ TEST_F(PresentServerTest, ReceivesByTheServersCountAndRefusesAnotherAccountsPres
     EXPECT_EQ(Ids(history.at("userPresents")), std::vector<std::string>{Id(1)});
 }
 
+// Receiving the last present of the last page shows the page before it, into which nothing moves up: the answer
+// brings no presents, so a client that holds that page keeps it as it was.
+TEST_F(PresentServerTest, AReceiveThatEmptiesTheLastPageMovesNothingUpIntoThePageBefore) {
+    const auto receive = [&](const std::string& id) {
+        return Call("POST", "/api/present/receive", {{"userPresentId", id}, {"currentPage", 3}});
+    };
+    const std::vector<std::string> last = Ids(Page(3).at("userPresents"));
+    ASSERT_EQ(last.size(), 5u);
+    for (std::size_t index = 0; index + 1 < last.size(); ++index)
+        ASSERT_EQ(receive(last[index]).value("displayPage", 0), 3);
+    const Json answer = receive(last.back());
+    EXPECT_EQ(answer.value("receiveStatus", 0), RECEIVED);
+    EXPECT_EQ(answer.value("displayPage", 0), 2);
+    EXPECT_EQ(answer.value("totalPage", 0), 2);
+    EXPECT_EQ(answer.at("nextUserPresents").size(), 0u) << answer.at("nextUserPresents").dump();
+}
+
 // Receiving a page answers each present's status in order, the ids received and the page shown after it whole.
 TEST_F(PresentServerTest, ReceivingAPageAnswersEachStatusAndTheNewPage) {
     const Json page = Page(1);

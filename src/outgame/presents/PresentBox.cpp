@@ -158,8 +158,11 @@ void PresentBoxControllerPresent::OnReceived(const std::string& userPresentId, c
     MaxPage = answer.TotalPage;
     TotalPresentCount -= 1;
     CountDownMenu(1);
-    m_ListCache.RemoveElement(NowPage, userPresentId);
-    m_ListCache.AddElements(NowPage, answer.NextUserPresents);
+    // A page shown that is not held is fetched whole: the presents that move up are only the end of it.
+    if (m_ListCache.GetList(NowPage)) {
+        m_ListCache.RemoveElement(NowPage, userPresentId);
+        m_ListCache.AddElements(NowPage, answer.NextUserPresents);
+    }
     m_ListCache.RemoveAfter(NowPage);
     UpdateListAction();
 }

@@ -93,6 +93,29 @@ TEST_F(PresentBoxTest, AReceiveUpdatesItsPageInPlaceAndDropsThePagesAfterIt) {
     EXPECT_EQ(Database::I().GetMenuTopModel()->PresentCount, 38);
 }
 
+// The last present of the last page received, the server shows the page before it. Held, that page stays as it was;
+// not held (the box had opened past the last page), it is asked for whole, not made up of what moved up.
+TEST_F(PresentBoxTest, AReceiveShowingAPageNotHeldAsksForItWhole) {
+    for (const bool held : {true, false}) {
+        PresentBox box;
+        PresentBoxControllerPresent& presents = *box.Presents();
+        if (held)
+            Answer(presents, 2, 3, 21, Presents("b", 10));
+        Answer(presents, 3, 3, 21, Presents("c", 1));
+        ASSERT_EQ(presents.NowPage, 3);
+        PresentReceiveResponse answer;
+        answer.ReceiveStatus = ReceiveStatus::Received;
+        answer.DisplayPage = 2;
+        answer.TotalPage = 2;
+        presents.OnReceived("c1", answer);
+        EXPECT_EQ(presents.NowPage, 2);
+        EXPECT_EQ(presents.TotalPresentCount, 20);
+        EXPECT_FALSE(presents.Cache().GetList(3));
+        EXPECT_EQ(Ids(presents.Cache().GetList(2)).size(), held ? 10u : 0u) << held;
+        EXPECT_EQ(presents.GetNeedRefresh(), !held) << held;
+    }
+}
+
 // Receiving the last page, emptied, the server shows the page before it: the counters go down by the presents sent,
 // not by what that other page held, and only the page shown stays cached.
 TEST_F(PresentBoxTest, AReceiveAllCountsDownByThePresentsSentWhateverPageComesBack) {
