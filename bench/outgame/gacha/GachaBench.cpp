@@ -62,7 +62,8 @@ VELK_BENCHMARK(GachaEmissionSteadyFrame) {
 }
 
 VELK_BENCHMARK(GachaEmissionCharacterSteadyFrame) {
-    // A veteran's drawn character standing in its model, with its weapon, the belts scrolling behind it.
+    // A veteran's drawn character standing in its model with its weapon and playing its loop, the belts scrolling
+    // behind it.
     Testing::TestServer server;
     Testing::OffScreen screen;
     server.SetStartState("veteran");
@@ -82,12 +83,12 @@ VELK_BENCHMARK(GachaEmissionCharacterSteadyFrame) {
     const bool shown = Testing::RunUntilInRealTime([] {
         const auto emission = Testing::TopScreen().As<GachaEmissionScene>();
         return emission && emission->State() == GachaEmissionScene::EmissionState::ShowItem && emission->Emission() &&
-               emission->Emission()->ShownCharacter();
+               emission->Emission()->ShownCharacter() && emission->Emission()->IsLooping();
     });
     if (!shown)
-        throw std::runtime_error("the emission never stood its character");
+        throw std::runtime_error("the emission never stood its character playing its loop");
     Testing::RunSeconds(1);
-    Bench::ReportNoAllocation("a steady frame of the emission, its character standing and its belts scrolling",
+    Bench::ReportNoAllocation("a steady frame of the emission, its character looping and its belts scrolling",
                               [] { Testing::RunFrames(1); });
 }
 

@@ -1,5 +1,8 @@
 #include "outgame/gacha/UIGachaEmission.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterRenderer.h"
+#include "actors/motions/CharacterAnimationClipPlayer.h"
 #include "app/animation/SimpleAnimationController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIManager.h"
@@ -12,6 +15,8 @@
 #include "data/equipment/WeaponRecords.h"
 #include "data/registry/Database.h"
 #include "data/shops/GachaResultModel.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/strings/Regex.h"
 #include "engine/scene/Instantiate.h"
@@ -20,8 +25,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/window/Screen.h"
+#include "outgame/gacha/GachaEmissionAssets.h"
 #include "outgame/gacha/GachaScenes.h"
 #include "outgame/lists/MountTypeExtension.h"
+#include "presentation/animation/CharacterFaceType.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 
 namespace Velk {
@@ -182,6 +189,7 @@ GeneralItemType UIGachaEmission::Kind() const {
 
 void UIGachaEmission::Setup(const GachaResultItemModelSet& set) {
     m_Set = set;
+    ++m_ItemSerial;
     if (!set.IsValid) {
         Raise(static_cast<int32_t>(GachaEmissionScene::Event::GoNextItemOnError));
         return;
@@ -282,6 +290,10 @@ void UIGachaEmission::ShowModelImage(bool shown) {
 }
 
 void UIGachaEmission::ReleaseModels() {
+    if (m_LoopPlayer)
+        m_LoopPlayer->Dispose();
+    m_LoopPlayer = nullptr;
+    m_LoopClip = nullptr;
     if (m_CharacterLoading)
         m_CharacterLoading->Cancel();
     m_CharacterLoading = nullptr;
@@ -342,6 +354,7 @@ void UIGachaEmission::ShowCharacter() {
         m_VelkNameText->SetText(VelkNameOf(std::string(m_Set.CharacterModel->MkName)));
         SetShown(m_VelkNameText, true);
     }
+    LoadLoopClip();
     if (m_ModelRenderer && ResourceManager::IsValid()) {
         // The character stands in its model; one that cannot be built shows its picture instead.
         m_CharacterLoading = m_ModelRenderer->LoadAndControllCharacterModel(
@@ -349,8 +362,16 @@ void UIGachaEmission::ShowCharacter() {
             {this, [this](const Handle<Character>& character) {
                  m_CharacterLoading = nullptr;
                  m_ShownCharacter = character;
-                 if (!character)
+                 if (!character) {
                      ShowCharacterPicture();
+                     return;
+                 }
+                 if (const Ptr<CharacterRenderer>& renderer = character->GetCharacterRenderer())
+                     renderer->SetFaceType(
+                         static_cast<CharacterFaceType>(m_Set.PlayableCharacterModel->GachaResultFaceType));
+                 if (const Handle<Animator> animator = character->MainAnimator())
+                     animator->SetCullingMode(AnimatorCullingMode::AlwaysAnimate);
+                 PlayLoop();
              }});
     } else {
         ShowCharacterPicture();
@@ -365,6 +386,34 @@ void UIGachaEmission::ShowCharacter() {
                                     Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndItemPerformance));
                                     PlayShowItemAnimation();
                                 }});
+}
+
+void UIGachaEmission::LoadLoopClip() {
+    if (!ResourceManager::IsValid())
+        return;
+    const std::string name =
+        GachaEmissionFilePath::GetCharacterLoopMotionName(*m_Set.PlayableCharacterModel, *m_Set.CharacterProfileModel);
+    const int32_t item = m_ItemSerial;
+    // Without its loop the character only stands.
+    ResourceManager::I()->Load<AnimationClip>(
+        AssetPath::GachaAnimation::NameData(name),
+        {this,
+         [this, item](const Ptr<AnimationClip>& clip) {
+             if (item != m_ItemSerial)
+                 return;
+             m_LoopClip = clip;
+             PlayLoop();
+         }},
+        /*isCache=*/false, [name](const Ptr<ResourceManager::Holder>&, const Error&) {
+            VELK_LOG_WARNING(VelkLog::UI(), "The emission has no loop \"{0}\" for its character", name);
+        });
+}
+
+void UIGachaEmission::PlayLoop() {
+    if (m_LoopPlayer || !m_LoopClip || !m_ShownCharacter)
+        return;
+    m_LoopPlayer = Make<CharacterAnimationClipPlayer>(m_ShownCharacter);
+    m_LoopPlayer->PlayImmediate(m_LoopClip);
 }
 
 void UIGachaEmission::ShowCharacterPicture() {
@@ -525,6 +574,9 @@ std::string UIGachaEmission::VelkNameText() const {
 }
 
 void UIGachaEmission::WhenDestroyed() {
+    if (m_LoopPlayer)
+        m_LoopPlayer->Dispose();
+    m_LoopPlayer = nullptr;
     for (RoutineHandle& belt : m_BeltRoutines)
         belt.Stop();
     m_BeltRoutines.clear();

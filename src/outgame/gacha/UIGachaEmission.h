@@ -10,6 +10,7 @@
 #include "presentation/uimodel/UIModelRenderer.h"
 
 namespace Engine {
+class AnimationClip;
 class CanvasScaler;
 class Image;
 class RawImage;
@@ -19,6 +20,7 @@ class Text;
 
 namespace Velk {
 
+class CharacterAnimationClipPlayer;
 class SimpleAnimationController;
 struct AccessoryModel;
 struct CharacterModel;
@@ -166,6 +168,9 @@ public:
     bool IsBeltsMoving() const { return !m_BeltRoutines.empty(); }
     /// The drawn character standing in its model; none while it loads, or when it shows as its picture.
     const Handle<Character>& ShownCharacter() const { return m_ShownCharacter; }
+    /// The loop that the standing character plays, once both it and its clip are there.
+    const Ptr<AnimationClip>& LoopClip() const { return m_LoopClip; }
+    bool IsLooping() const { return m_LoopPlayer != nullptr; }
     /// Which medal shows, 0 for four stars to 2 for two; -1 for none.
     int32_t ShownMedal() const;
     bool IsMedalRootShown() const;
@@ -185,6 +190,9 @@ private:
     void ShowAccessory();
     void ShowCharacter();
     void ShowCharacterPicture();
+    void LoadLoopClip();
+    /// Once the character stands and its loop is loaded, whichever comes last.
+    void PlayLoop();
     void ReleaseModels();
     void ShowModelImage(bool shown);
     void PlayQuote();
@@ -233,6 +241,10 @@ private:
     Ptr<UIModelRenderer::SceneObjectLoading> m_WeaponLoading;
     Handle<Character> m_ShownCharacter;
     Handle<SceneObject> m_ShownWeapon;
+    Ptr<AnimationClip> m_LoopClip;
+    Ptr<CharacterAnimationClipPlayer> m_LoopPlayer;
+    /// Counts the items shown, so that a load of an earlier one is dropped.
+    int32_t m_ItemSerial = 0;
 };
 
 /// Passes a clip's call for the name frame to the emission window it is placed in.

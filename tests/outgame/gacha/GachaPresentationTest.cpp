@@ -18,6 +18,7 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "data/shops/GachaResultModel.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -35,6 +36,7 @@
 #include "support/game/PlayingEffects.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
+#include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
@@ -308,6 +310,41 @@ TEST_F(GachaPresentationTest, TheEmissionPassesOverAKindItDoesNotShow) {
     EXPECT_EQ(emission->CurrentIndex(), 1) << "the material was passed over";
     AppGameSceneManager::I()->Dispatch(GachaScene::Event::GoNextStep);
     ASSERT_TRUE(RunUntil([&] { return !emission; }, 20)) << "the last item, not shown, ends the emission";
+}
+
+// A drawn character stands in its model playing the loop of its kind, weapon type and body shape, named as the
+// emission's assets are; the loop goes with the character when the next item comes.
+TEST_F(GachaPresentationTest, ADrawnCharacterStandsPlayingTheLoopOfItsKind) {
+    const Handle<ResourceManager> assets = StartAssets();
+    using enum FixedDataType;
+    LoadMasterData({PlayableCharacter, Character, CharacterProfile, Weapon});
+    const Ptr<UserCharacterModel> held = *Database::I().UserCharacters().begin();
+    const Ptr<PlayableCharacterModel> playable = held->PlayableCharacter();
+    ASSERT_TRUE(playable && playable->Character() && playable->Character()->CharacterProfile());
+    const auto param = Make<GachaSceneParam>();
+    const auto answer = Make<GachaLotResponse>();
+    answer->GachaResult = Record<GachaResultModel>(Format(R"({{"GachaResultItems": [
+        {{"UserGeneralItem": {{"Type": 15, "Id": "{0}"}}, "Rarity": 2, "IsAlreadyOwned": true}},
+        {{"UserGeneralItem": {{"Type": 15, "Id": "{0}"}}, "Rarity": 2, "IsAlreadyOwned": true}}]}})",
+                                                          std::string(held->UserCharacterId)));
+    param->response = answer;
+    AppGameSceneManager::I()->Push<GachaEmissionScene>(Value(param));
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaEmissionScene>(); }));
+    const auto emission = TopScreen().As<GachaEmissionScene>();
+    ASSERT_TRUE(RunUntil([&] { return !emission || (emission->Emission() && emission->Emission()->IsLooping()); }));
+    ASSERT_TRUE(emission);
+    const Handle<UIGachaEmission> window = emission->Emission();
+    ASSERT_TRUE(window->LoopClip());
+    EXPECT_EQ(window->LoopClip()->Name(),
+              GachaEmissionFilePath::GetCharacterLoopMotionName(*playable, *playable->Character()->CharacterProfile()));
+    EXPECT_TRUE(window->LoopClip()->IsLooping());
+    ASSERT_TRUE(RunUntil([&] { return emission->State() == GachaEmissionScene::EmissionState::ShowItem; }));
+    AppGameSceneManager::I()->Dispatch(GachaScene::Event::GoNextStep);
+    ASSERT_TRUE(RunUntil([&] { return !emission || emission->CurrentIndex() == 1; }));
+    ASSERT_TRUE(emission);
+    EXPECT_FALSE(window->IsLooping() && window->ShownCharacter() == nullptr) << "no loop without its character";
+    ASSERT_TRUE(RunUntil([&] { return !emission || window->IsLooping(); }));
+    EXPECT_TRUE(window->IsLooping()) << "the next character loops in turn";
 }
 
 // A skip in the opening goes to the result stage after a black fade; the emission never opens. Drawing again from
