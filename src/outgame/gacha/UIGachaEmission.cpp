@@ -325,13 +325,18 @@ Ptr<WeaponModel> UIGachaEmission::SampleWeaponOf(const PlayableCharacterModel& c
 void UIGachaEmission::ShowWeapon() {
     if (m_VelkNameText)
         m_VelkNameText->SetText("");
-    if (m_ModelRenderer && ResourceManager::IsValid()) {
-        m_WeaponLoading =
-            m_ModelRenderer->LoadWeaponModel(m_Set.WeaponModel, {this, [this](const Handle<SceneObject>& root) {
-                                                                     m_WeaponLoading = nullptr;
-                                                                     m_ShownWeapon = root;
-                                                                 }});
-    }
+    if (!m_ModelRenderer || !ResourceManager::IsValid())
+        return ShowLoadedWeapon();
+    // A weapon has no performance: it shows once loaded, or once its load has failed.
+    m_WeaponLoading =
+        m_ModelRenderer->LoadWeaponModel(m_Set.WeaponModel, {this, [this](const Handle<SceneObject>& root) {
+                                                                 m_WeaponLoading = nullptr;
+                                                                 m_ShownWeapon = root;
+                                                                 ShowLoadedWeapon();
+                                                             }});
+}
+
+void UIGachaEmission::ShowLoadedWeapon() {
     Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndLoadItem));
     Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndItemPerformance));
     PlayShowItemAnimation();
@@ -354,6 +359,8 @@ void UIGachaEmission::ShowCharacter() {
         m_VelkNameText->SetText(VelkNameOf(std::string(m_Set.CharacterModel->MkName)));
         SetShown(m_VelkNameText, true);
     }
+    m_IsCharacterReady = false;
+    m_IsVelkEnded = false;
     LoadLoopClip();
     if (m_ModelRenderer && ResourceManager::IsValid()) {
         // The character stands in its model; one that cannot be built shows its picture instead.
@@ -364,6 +371,7 @@ void UIGachaEmission::ShowCharacter() {
                  m_ShownCharacter = character;
                  if (!character) {
                      ShowCharacterPicture();
+                     OnCharacterReady();
                      return;
                  }
                  if (const Ptr<CharacterRenderer>& renderer = character->GetCharacterRenderer())
@@ -372,20 +380,34 @@ void UIGachaEmission::ShowCharacter() {
                  if (const Handle<Animator> animator = character->MainAnimator())
                      animator->SetCullingMode(AnimatorCullingMode::AlwaysAnimate);
                  PlayLoop();
+                 OnCharacterReady();
              }});
     } else {
         ShowCharacterPicture();
+        OnCharacterReady();
     }
-    Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndLoadItem));
     PlayUIAnimation(ANIM_VELK, {this, [this] {
-                                    SetShown(m_VelkNameText, false);
-                                    if (IsHighRarity()) {
-                                        PlayQuote();
-                                        return;
-                                    }
-                                    Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndItemPerformance));
-                                    PlayShowItemAnimation();
+                                    m_IsVelkEnded = true;
+                                    AfterVelkAndCharacter();
                                 }});
+}
+
+void UIGachaEmission::OnCharacterReady() {
+    m_IsCharacterReady = true;
+    Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndLoadItem));
+    AfterVelkAndCharacter();
+}
+
+void UIGachaEmission::AfterVelkAndCharacter() {
+    if (!m_IsVelkEnded || !m_IsCharacterReady || m_IsShown)
+        return;
+    SetShown(m_VelkNameText, false);
+    if (IsHighRarity()) {
+        PlayQuote();
+        return;
+    }
+    Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndItemPerformance));
+    PlayShowItemAnimation();
 }
 
 void UIGachaEmission::LoadLoopClip() {

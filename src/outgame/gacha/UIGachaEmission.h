@@ -187,9 +187,14 @@ private:
     void BuildBelts();
     Routine MoveBelt(std::vector<Handle<RectTransform>> elements, float speed);
     void ShowWeapon();
+    void ShowLoadedWeapon();
     void ShowAccessory();
     void ShowCharacter();
     void ShowCharacterPicture();
+    /// The character's load has ended, with its model or its picture: its performance may begin.
+    void OnCharacterReady();
+    /// Once both the name in the game's letters has played and the character is ready: the quote, or the item.
+    void AfterVelkAndCharacter();
     void LoadLoopClip();
     /// Once the character stands and its loop is loaded, whichever comes last.
     void PlayLoop();
@@ -229,6 +234,8 @@ private:
     std::string m_PlayingUIAnimation;
     bool m_IsStartedNameFrameAnimation = false;
     bool m_IsShown = false;
+    bool m_IsCharacterReady = false;
+    bool m_IsVelkEnded = false;
     std::vector<Handle<RectTransform>> m_TopBelts;
     std::vector<Handle<RectTransform>> m_BottomBelts;
     std::vector<RoutineHandle> m_BeltRoutines;

@@ -312,9 +312,10 @@ TEST_F(GachaPresentationTest, TheEmissionPassesOverAKindItDoesNotShow) {
     ASSERT_TRUE(RunUntil([&] { return !emission; }, 20)) << "the last item, not shown, ends the emission";
 }
 
-// A drawn character stands in its model playing the loop of its kind, weapon type and body shape, named as the
-// emission's assets are; the loop goes with the character when the next item comes.
-TEST_F(GachaPresentationTest, ADrawnCharacterStandsPlayingTheLoopOfItsKind) {
+// A drawn character's performance begins once its model is loaded; it stands in it playing the loop of its kind,
+// weapon type and body shape, named as the emission's assets are; the loop goes with the character when the next
+// item comes.
+TEST_F(GachaPresentationTest, ADrawnCharacterIsLoadedBeforeItsPerformanceAndPlaysTheLoopOfItsKind) {
     const Handle<ResourceManager> assets = StartAssets();
     using enum FixedDataType;
     LoadMasterData({PlayableCharacter, Character, CharacterProfile, Weapon});
@@ -331,8 +332,17 @@ TEST_F(GachaPresentationTest, ADrawnCharacterStandsPlayingTheLoopOfItsKind) {
     AppGameSceneManager::I()->Push<GachaEmissionScene>(Value(param));
     ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaEmissionScene>(); }));
     const auto emission = TopScreen().As<GachaEmissionScene>();
-    ASSERT_TRUE(RunUntil([&] { return !emission || (emission->Emission() && emission->Emission()->IsLooping()); }));
+    bool performedBeforeLoaded = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!emission)
+            return true;
+        const Handle<UIGachaEmission>& shown = emission->Emission();
+        if (emission->State() != GachaEmissionScene::EmissionState::Loading && !(shown && shown->ShownCharacter()))
+            performedBeforeLoaded = true;
+        return shown && shown->IsLooping();
+    }));
     ASSERT_TRUE(emission);
+    EXPECT_FALSE(performedBeforeLoaded) << "the performance waits for the character's model";
     const Handle<UIGachaEmission> window = emission->Emission();
     ASSERT_TRUE(window->LoopClip());
     EXPECT_EQ(window->LoopClip()->Name(),
