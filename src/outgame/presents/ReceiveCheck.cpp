@@ -24,31 +24,34 @@ DateTime ServerNow() {
                                                                        : DateTime::Now();
 }
 
+/// The player's own records of a table that count, leaving out those of other players that a profile brought in.
 template <class TTable, class TCounts>
-int32_t CountOf(const TTable& table, TCounts counts) {
-    return static_cast<int32_t>(std::ranges::count_if(table, counts));
+int32_t CountOf(const TTable& table, const std::string& userId, TCounts counts) {
+    return static_cast<int32_t>(std::ranges::count_if(
+        table, [&](const auto& each) { return each && std::string(each->UserId) == userId && counts(each); }));
 }
 
 /// How many of the item's kind the player holds and may hold; none for a kind without a limit.
-std::optional<std::pair<int32_t, int32_t>> Storage(GeneralItemType type, const UserAttributeModel& attribute) {
+std::optional<std::pair<int32_t, int32_t>> Storage(GeneralItemType type, const std::string& userId,
+                                                   const UserAttributeModel& attribute) {
     const Database& db = Database::I();
     switch (type) {
     case GeneralItemType::Weapon:
         return std::pair{
-            CountOf(db.UserWeapons(), [](const auto& each) { return each->Status == EquipmentStatus::Active; }),
+            CountOf(db.UserWeapons(), userId, [](const auto& each) { return each->Status == EquipmentStatus::Active; }),
             attribute.MaxWeaponNum};
     case GeneralItemType::Accessory:
-        return std::pair{
-            CountOf(db.UserAccessories(), [](const auto& each) { return each->Status == EquipmentStatus::Active; }),
-            attribute.MaxAccessoryNum};
+        return std::pair{CountOf(db.UserAccessories(), userId,
+                                 [](const auto& each) { return each->Status == EquipmentStatus::Active; }),
+                         attribute.MaxAccessoryNum};
     case GeneralItemType::MountMonster:
-        return std::pair{
-            CountOf(db.UserMountMonsters(), [](const auto& each) { return each->Status != MonsterStatus::Deleted; }),
-            attribute.MaxMountMonsterNum};
+        return std::pair{CountOf(db.UserMountMonsters(), userId,
+                                 [](const auto& each) { return each->Status != MonsterStatus::Deleted; }),
+                         attribute.MaxMountMonsterNum};
     case GeneralItemType::OptionMonster:
-        return std::pair{
-            CountOf(db.UserOptionMonsters(), [](const auto& each) { return each->Status != MonsterStatus::Deleted; }),
-            attribute.MaxOptionMonsterNum};
+        return std::pair{CountOf(db.UserOptionMonsters(), userId,
+                                 [](const auto& each) { return each->Status != MonsterStatus::Deleted; }),
+                         attribute.MaxOptionMonsterNum};
     default:
         return std::nullopt;
     }
@@ -76,7 +79,7 @@ ReceiveStatus ReceiveCheck::CheckPossess(const GeneralItemModel& item) {
     const Ptr<UserAttributeModel> attribute = user ? user->Attribute() : nullptr;
     if (!attribute)
         return ReceiveStatus::Received;
-    const auto storage = Storage(item.Type, *attribute);
+    const auto storage = Storage(item.Type, std::string(user->UserId()), *attribute);
     if (storage && storage->second < storage->first + item.Count)
         return ReceiveStatus::Limited;
     return ReceiveStatus::Received;

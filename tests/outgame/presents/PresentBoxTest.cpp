@@ -160,8 +160,8 @@ TEST_F(PresentBoxTest, AListAnswerForAnotherPageBecomesThePageShown) {
     EXPECT_EQ(told, 3);
 }
 
-// The check of storage counts the active weapons only and lets a reward fill the storage exactly; an expiry passed
-// makes a present expired; the texts come expired first, each on its line.
+// The check of storage counts the player's own active weapons only and lets a reward fill the storage exactly; an
+// expiry passed makes a present expired; the texts come expired first, each on its line.
 TEST_F(PresentBoxTest, TheReceiveCheckWeighsExpiryAndStorage) {
     UserManager::I()->My()->Attribute()->MaxWeaponNum = 100;
     for (int index = 0; index < 100; ++index)
@@ -170,6 +170,11 @@ TEST_F(PresentBoxTest, TheReceiveCheckWeighsExpiryAndStorage) {
                            index == 0 ? 1 : 0));
     const auto weapon = GeneralItemModel::Create(GeneralItemType::Weapon, 1, 1);
     EXPECT_EQ(ReceiveCheck::CheckPossess(*weapon), ReceiveStatus::Received) << "99 active and one deleted";
+    // A friend's profile leaves that player's weapons in the registry; they take no room of the player's.
+    for (int index = 0; index < 5; ++index)
+        Store<UserWeaponModel>(
+            Engine::Format(R"({{"UserId": "friend", "UserWeaponId": "f{0}", "WeaponId": 1}})", index));
+    EXPECT_EQ(ReceiveCheck::CheckPossess(*weapon), ReceiveStatus::Received) << "another player's weapons";
     Store<UserWeaponModel>(Engine::Format(R"({{"UserId": "{0}", "UserWeaponId": "w100", "WeaponId": 1}})", USER));
     EXPECT_EQ(ReceiveCheck::CheckPossess(*weapon), ReceiveStatus::Limited);
     EXPECT_EQ(ReceiveCheck::Check(*GeneralItemModel::Create(GeneralItemType::Material, 1, 999),
