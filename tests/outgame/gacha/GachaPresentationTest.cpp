@@ -40,6 +40,7 @@
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {
@@ -128,6 +129,59 @@ TEST(UIGachaEmissionTest, TheDrawnCharacterHoldsTheResultsSampleWeaponOfItsType)
         character.MountType = test.mount;
         const Ptr<WeaponModel> weapon = UIGachaEmission::SampleWeaponOf(character);
         EXPECT_EQ(weapon ? weapon->WeaponId : 0, test.weapon) << static_cast<int>(test.mount);
+    }
+}
+
+// Each drawn item shows its stars and, when new, its badge; an owned character shows the medal of its rarity (none
+// for one star, under the medal root all the same), a weapon never a medal.
+TEST(UIGachaEmissionTest, TheNameFrameAndTheMedalFollowTheItemAndWhetherItWasOwned) {
+    LoadTexts();
+    StartScreens();
+    SignIn("drawer");
+    Store<CharacterProfileModel>(R"({"CharacterProfileId": 1, "Name": "Arin"})");
+    Store<CharacterModel>(
+        R"({"CharacterId": 1, "Name": "Guard・Arin", "MkName": "Arin-2", "CharacterProfileId": 1, "IconId": 1})");
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 1, "CharacterId": 1, "Rarity": 2})");
+    Store<UserCharacterModel>(R"({"UserId": "drawer", "UserCharacterId": "c1", "PlayableCharacterId": 1})");
+    Store<WeaponModel>(R"({"WeaponId": 7, "Name": "Lance", "WeaponType": 3})");
+    Store<UserWeaponModel>(R"({"UserId": "drawer", "UserWeaponId": "w1", "WeaponId": 7})");
+    const struct {
+        const char* what;
+        int type;
+        const char* id;
+        int rarity;
+        bool owned;
+        int medal;
+        bool medalRoot;
+    } cases[] = {
+        {"owned four-star character", 15, "c1", 4, true, 0, true},
+        {"owned two-star character", 15, "c1", 2, true, 2, true},
+        {"owned one-star character", 15, "c1", 1, true, -1, true},
+        {"new three-star character", 15, "c1", 3, false, -1, false},
+        {"owned four-star weapon", 1, "w1", 4, true, -1, false},
+    };
+    for (const auto& test : cases) {
+        const auto param = Make<GachaSceneParam>();
+        param->response = Record<GachaLotResponse>(
+            Format(R"({{"GachaResult": {{"GachaResultItems": [{{"UserGeneralItem": {{"Type": {0}, "Id": "{1}",
+                "Count": 1}}, "Rarity": {2}, "IsAlreadyOwned": {3}}}]}}}})",
+                   test.type, test.id, test.rarity, test.owned ? "true" : "false"));
+        AppGameSceneManager::I()->Push<GachaEmissionScene>(Value(param));
+        ASSERT_TRUE(RunUntil([] {
+            const auto emission = TopScreen().As<GachaEmissionScene>();
+            return emission && emission->State() == GachaEmissionScene::EmissionState::ShowItem;
+        })) << test.what;
+        const Handle<UIGachaEmission> window = TopScreen().As<GachaEmissionScene>()->Emission();
+        EXPECT_EQ(window->IsMedalRootShown(), test.medalRoot) << test.what;
+        if (test.medalRoot)
+            EXPECT_EQ(window->ShownMedal(), test.medal) << test.what;
+        ASSERT_TRUE(window->NameFrameInUse()) << test.what;
+        EXPECT_EQ(window->NameFrameInUse()->ShownStars(), test.rarity) << test.what;
+        EXPECT_EQ(window->NameFrameInUse()->IsNewBadgeShown(), !test.owned) << test.what;
+        EXPECT_EQ(window->NameFrameInUse()->ItemName(), test.type == 15 ? "Guard\nArin" : "Lance") << test.what;
+        EXPECT_EQ(window->VelkNameText(), test.type == 15 ? "ARIN2" : "") << test.what;
+        AppGameSceneManager::I()->Dispatch(GachaScene::Event::GoNextStep);
+        ASSERT_TRUE(RunUntil([] { return !TopScreen().Is<GachaEmissionScene>(); })) << test.what;
     }
 }
 
