@@ -19,7 +19,10 @@
 #include "data/registry/UserManager.h"
 #include "data/shops/GachaResultModel.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/content/Resources.h"
 #include "engine/core/format/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "ingame/LayerDefine.h"
@@ -28,7 +31,9 @@
 #include "outgame/gacha/GachaResultScene2.h"
 #include "outgame/gacha/GachaTopScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "presentation/camera/CameraManager.h"
 #include "presentation/effects/EffectHandler.h"
+#include "presentation/graphics/GraphicsManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -302,6 +307,29 @@ TEST_F(GachaPresentationTest, TwoTapsOnTheOpeningEndItOnceTheScreenBlack) {
     EXPECT_EQ(Stacked(TypeOf<GachaEmissionScene>()), 1);
     EXPECT_EQ(Stacked(TypeOf<GachaPreProductionScene>()), 0);
     EXPECT_EQ(released, 1);
+}
+
+// The opening looks through the gacha scene's camera and lifts the graphics onto its layer while it plays; once it
+// has ended the main camera and the layer are as they were.
+TEST_F(GachaPresentationTest, TheOpeningGivesBackTheMainCameraAndTheGraphicsLayer) {
+    const Handle<ResourceManager> assets = StartAssets();
+    SceneObject::Create("Cameras")->AddComponent<CameraManager>();
+    const Handle<Engine::Camera> before = SceneObject::Create("Main")->AddComponent<Engine::Camera>();
+    CameraManager::I()->SetMainCamera(before);
+    const Handle<GraphicsManager> graphics =
+        Instantiate(Resources::Load<SceneObject>("Graphics/GraphicsManager"))->GetComponent<GraphicsManager>();
+    ASSERT_TRUE(graphics);
+    Draw(false);
+    Present();
+    ASSERT_TRUE(
+        RunUntil([&] { return TopScreen().Is<GachaEmissionScene>() || CameraManager::I()->MainCamera() != before; }));
+    EXPECT_EQ(CameraManager::I()->MainCamera()->GetSceneObject()->Name(), GachaPreProductionScene::GACHA_CAMERA);
+    EXPECT_EQ(graphics->GetSceneObject()->Layer(), GachaPreProductionScene::GACHA_GRAPHICS_LAYER);
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaEmissionScene>(); }, 20));
+    RunFrames(2);
+    EXPECT_EQ(CameraManager::I()->MainCamera(), before);
+    EXPECT_EQ(graphics->GetSceneObject()->Layer(), 0);
+    EXPECT_FALSE(Scene::Find(GachaPreProductionScene::GACHA_SCENE_NAME)) << "the gacha scene is unloaded";
 }
 
 // A stage without its book leaves the book effect out: nothing plays it, and the opening still ends into the emission.
