@@ -28,6 +28,7 @@
 #include "outgame/gacha/GachaEmissionAssets.h"
 #include "outgame/gacha/GachaScenes.h"
 #include "outgame/lists/MountTypeExtension.h"
+#include "presentation/animation/AnimationSet.h"
 #include "presentation/animation/CharacterFaceType.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 
@@ -293,6 +294,7 @@ void UIGachaEmission::ReleaseModels() {
     if (m_LoopPlayer)
         m_LoopPlayer->Dispose();
     m_LoopPlayer = nullptr;
+    m_LoopMotion = nullptr;
     m_LoopClip = nullptr;
     if (m_CharacterLoading)
         m_CharacterLoading->Cancel();
@@ -416,14 +418,15 @@ void UIGachaEmission::LoadLoopClip() {
     const std::string name =
         GachaEmissionFilePath::GetCharacterLoopMotionName(*m_Set.PlayableCharacterModel, *m_Set.CharacterProfileModel);
     const int32_t item = m_ItemSerial;
-    // Without its loop the character only stands.
-    ResourceManager::I()->Load<AnimationClip>(
+    // The motion's loop, which the shop's characters play too; without it the character only stands.
+    ResourceManager::I()->Load<BlendAnimationSet>(
         AssetPath::GachaAnimation::NameData(name),
         {this,
-         [this, item](const Ptr<AnimationClip>& clip) {
-             if (item != m_ItemSerial)
+         [this, item](const Ptr<BlendAnimationSet>& motion) {
+             if (item != m_ItemSerial || !motion)
                  return;
-             m_LoopClip = clip;
+             m_LoopMotion = motion;
+             m_LoopClip = motion->Loop ? motion->Loop : motion->Start;
              PlayLoop();
          }},
         /*isCache=*/false, [name](const Ptr<ResourceManager::Holder>&, const Error&) {

@@ -20,6 +20,7 @@ class Text;
 
 namespace Velk {
 
+class BlendAnimationSet;
 class CharacterAnimationClipPlayer;
 class SimpleAnimationController;
 struct AccessoryModel;
@@ -170,6 +171,8 @@ public:
     const Handle<Character>& ShownCharacter() const { return m_ShownCharacter; }
     /// The loop that the standing character plays, once both it and its clip are there.
     const Ptr<AnimationClip>& LoopClip() const { return m_LoopClip; }
+    /// The motion that the loop is taken from, named for the character's kind.
+    const Ptr<BlendAnimationSet>& LoopMotion() const { return m_LoopMotion; }
     bool IsLooping() const { return m_LoopPlayer != nullptr; }
     /// Which medal shows, 0 for four stars to 2 for two; -1 for none.
     int32_t ShownMedal() const;
@@ -248,6 +251,7 @@ private:
     Ptr<UIModelRenderer::SceneObjectLoading> m_WeaponLoading;
     Handle<Character> m_ShownCharacter;
     Handle<SceneObject> m_ShownWeapon;
+    Ptr<BlendAnimationSet> m_LoopMotion;
     Ptr<AnimationClip> m_LoopClip;
     Ptr<CharacterAnimationClipPlayer> m_LoopPlayer;
     /// Counts the items shown, so that a load of an earlier one is dropped.

@@ -31,6 +31,7 @@
 #include "outgame/gacha/GachaResultScene2.h"
 #include "outgame/gacha/GachaTopScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "presentation/animation/AnimationSet.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/graphics/GraphicsManager.h"
@@ -427,7 +428,8 @@ TEST_F(GachaPresentationTest, ADrawnCharacterIsLoadedBeforeItsPerformanceAndPlay
     EXPECT_FALSE(performedBeforeLoaded) << "the performance waits for the character's model";
     const Handle<UIGachaEmission> window = emission->Emission();
     ASSERT_TRUE(window->LoopClip());
-    EXPECT_EQ(window->LoopClip()->Name(),
+    ASSERT_TRUE(window->LoopMotion());
+    EXPECT_EQ(window->LoopMotion()->Name(),
               GachaEmissionFilePath::GetCharacterLoopMotionName(*playable, *playable->Character()->CharacterProfile()));
     EXPECT_TRUE(window->LoopClip()->IsLooping());
     ASSERT_TRUE(RunUntil([&] { return emission->State() == GachaEmissionScene::EmissionState::ShowItem; }));
