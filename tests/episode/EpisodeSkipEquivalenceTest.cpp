@@ -323,16 +323,18 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
     Ptr<Episode> episode;
 };
 
-// Skipping the tour at any point leaves the stage as playing it to its end does: the cast where its runs end, facing
-// the way they ran, the rider's spear and face, the lantern out, the field title gone, no emote, the layered effect
+// Skipping the tour at any point leaves the stage as playing it to its end does: the cast where its runs and turns
+// end, the rider's spear and face, the lantern out, the field title gone, no emote, the layered effect
 // off and away, the camera where the tour set it.
 TEST_F(EpisodeSkipEquivalenceTest, SkippingAtEachOfFivePointsLeavesTheStateThatPlayingThroughLeaves) {
     // No field is under the stage here, so the thornback that the cut-in names is not there to join the cast.
     Testing::ExpectError("指定したIDのモンスターがおらず");
     const StageState played = Play(TOUR, nullptr);
-    // The ferryman has run up to the rider and faces the way he ran; the rider has run off, spear in hand,
-    // open-mouthed; the lantern has gone out where it stood.
+    // The ferryman has run up to the rider and turned to him; the rider has run off, spear in hand, open-mouthed; the
+    // lantern has gone out where it stood.
     EXPECT_EQ(played.ferryman.place, Vector2(-1.4f, 4)) << played;
+    const float turned = 80 * Math::DEG_TO_RAD;
+    EXPECT_EQ(played.ferryman.forward, Hundredths(Vector3(std::sin(turned), 0, std::cos(turned)))) << played;
     EXPECT_TRUE(played.ferryman.visible && played.ferryman.grounded) << played;
     EXPECT_EQ(played.rider.place, Vector2(3.5f, 7)) << played;
     EXPECT_TRUE(played.rider.visible && played.rider.grounded) << played;
