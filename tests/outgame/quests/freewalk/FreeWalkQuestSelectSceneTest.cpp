@@ -8,6 +8,7 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
@@ -180,6 +181,28 @@ TEST_F(FreeWalkQuestSelectSceneTest, AWaitingQuestOpensForItsPriceOnceEvenWhenTh
     EXPECT_EQ(waiting->State, QuestState::Accepted);
     EXPECT_FALSE(waiting->Cost);
     EXPECT_FALSE(row->IsLocked());
+}
+
+// The ways on (the other places, opening the quest) stand inside the quest's panel, clear of its edges and below its
+// price.
+TEST_F(FreeWalkQuestSelectSceneTest, TheButtonsStandInsideThePanelBelowThePrice) {
+    const auto select = OpenPlace(OpenMap(), NIGHT_PLACE);
+    ASSERT_TRUE(select->ViewModel()->CanReleased() && select->ViewModel()->HasRequirePoint());
+    screen.Screenshot("free-walk-quest-select-buttons");
+    const Handle<SceneObject> panel = FindUI("UIAdventureTop_New(Clone)/Panel");
+    ASSERT_TRUE(panel);
+    const RectTransform& space = *RectTransform::Of(*panel);
+    const Rect frame = space.BoundsIn(space);
+    const Rect price = RectTransform::Of(*FindUI("Panel/Cost"))->BoundsIn(space);
+    for (const std::string_view path : {"Buttons/AreaSelect", "Buttons/Release"}) {
+        const Handle<SceneObject> button = FindUI(path);
+        ASSERT_TRUE(button && button->IsActiveInHierarchy()) << path;
+        const Rect bounds = RectTransform::Of(*button)->BoundsIn(space);
+        EXPECT_GT(bounds.x, frame.x) << path;
+        EXPECT_LT(bounds.XMax(), frame.XMax()) << path << " keeps off the panel's right edge";
+        EXPECT_GT(bounds.y, frame.y) << path << " keeps off the panel's bottom edge";
+        EXPECT_LT(bounds.YMax(), price.y) << path << " stands below the price";
+    }
 }
 
 TEST_F(FreeWalkQuestSelectSceneTest, TwoBoostsForThirtyMinutesAreConfirmedAndChargedOnceOnEntering) {
