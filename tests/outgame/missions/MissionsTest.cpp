@@ -4,6 +4,9 @@
 #include "data/account/MissionRecords.h"
 #include "data/items/GeneralItemModel.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Masks.h"
 #include "outgame/missions/MissionMainScene.h"
 #include "outgame/missions/MissionViewModels.h"
 #include "support/engine/Frames.h"
@@ -161,6 +164,26 @@ TEST_F(MissionMainSceneTest, OneRewardThenTheRestOfTheTabAreClaimedEachOnce) {
         Settle();
     }
     EXPECT_EQ(server.RequestsTo("/api/mission/receive-all").size(), 1u);
+}
+
+// Every row of a tab that the list holds whole stands clear of the list's faded edges, its border drawn all round.
+TEST_F(MissionMainSceneTest, TheRowsStandClearOfTheListsFadedEdges) {
+    ASSERT_EQ(missions->ViewModel()->GetMissions().Count(), 3);
+    const Handle<SceneObject> viewport = FindUI("List/Viewport");
+    ASSERT_TRUE(viewport);
+    const RectTransform& space = *RectTransform::Of(*viewport);
+    const Rect view = space.BoundsIn(space);
+    const float fade = static_cast<float>(viewport->GetComponent<RectMask>()->Softness().y);
+    int rows = 0;
+    for (const Handle<Transform>& row : FindUI("List/Viewport/Content")->GetTransform()->Children()) {
+        if (!row->GetSceneObject()->IsActiveInHierarchy())
+            continue;
+        const Rect bounds = RectTransform::Of(*row->GetSceneObject())->BoundsIn(space);
+        EXPECT_LE(bounds.YMax(), view.YMax() - fade) << "row " << rows << " keeps below the faded top";
+        EXPECT_GE(bounds.y, view.y + fade) << "row " << rows << " keeps above the faded bottom";
+        ++rows;
+    }
+    EXPECT_EQ(rows, 3);
 }
 
 TEST_F(MissionMainSceneTest, AListAnswerWithoutItsListsLeavesEveryTabEmpty) {
