@@ -6,6 +6,9 @@
 #include "data/quests/RankingQuestRecords.h"
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Masks.h"
 #include "ingame/quests/QuestManager.h"
 #include "outgame/party/PartyEditModel.h"
 #include "outgame/quests/ranking/RankingQuestRewardListViewModel.h"
@@ -312,6 +315,44 @@ TEST_F(RankingQuestUserListSceneTest, TheOwnRowOpensThePlayersBestRecordWhichClo
     Tap(FindUI("UIRankingQuestPartyRecord(Clone)/Frame/Buttons/Close"));
     Settle();
     EXPECT_EQ(TopScreen(), list);
+}
+
+// The own row holds its units with their mount monsters' corners clear of its border, and the list's first row
+// stands below the list's faded top edge.
+TEST_F(RankingQuestUserListSceneTest, TheOwnRowHoldsItsUnitsAndTheFirstRowIsClearOfTheFadedTop) {
+    OpenCurrent();
+    ASSERT_TRUE(TopScreen().As<CurrentRankingQuestUserListScene>());
+    const Handle<SceneObject> mine = FindUI("Mine/My");
+    ASSERT_TRUE(mine);
+    const RectTransform& row = *RectTransform::Of(*mine);
+    const Rect frame = row.BoundsIn(row);
+    // What the units keep clear of the row's border.
+    constexpr float BORDER = 4;
+    int mounts = 0;
+    for (const std::string_view unit : {"Mine/My/Party/Unit1", "Mine/My/Party/Unit2", "Mine/My/Party/Unit3"}) {
+        for (const std::string_view part : {"/Button/Character", "/Button/MountMonster"}) {
+            const Handle<SceneObject> shown = FindUI(std::string(unit) + std::string(part));
+            if (!shown || !shown->IsActiveInHierarchy())
+                continue;
+            const Rect bounds = RectTransform::Of(*shown)->BoundsIn(row);
+            EXPECT_GE(bounds.y, frame.y + BORDER) << unit << part;
+            EXPECT_LE(bounds.YMax(), frame.YMax() - BORDER) << unit << part;
+            mounts += part.ends_with("MountMonster");
+        }
+    }
+    EXPECT_GT(mounts, 0) << "the player's record has a mount monster";
+
+    const Handle<SceneObject> viewport = FindUI("List/Viewport");
+    ASSERT_TRUE(viewport);
+    const RectTransform& space = *RectTransform::Of(*viewport);
+    const float fade = static_cast<float>(viewport->GetComponent<RectMask>()->Softness().y);
+    float top = -1e9f;
+    for (const Handle<Transform>& each : FindUI("List/Viewport/Content")->GetTransform()->Children()) {
+        if (each->GetSceneObject()->IsActiveInHierarchy())
+            top = std::max(top, RectTransform::Of(*each->GetSceneObject())->BoundsIn(space).YMax());
+    }
+    EXPECT_LE(top, space.BoundsIn(space).YMax() - fade) << "the first row's top border is not faded out";
+    screen.Screenshot("ranking-quest-own-row");
 }
 
 TEST(RankingQuestRewardListItemViewModelTest, ABandOfOnePlaceStillReadsAsARange) {
