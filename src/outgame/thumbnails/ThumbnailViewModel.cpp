@@ -15,6 +15,7 @@
 #include "data/items/RecipeRecords.h"
 #include "data/items/TicketRecords.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/stages/QuestResultRecords.h"
 #include "engine/core/strings/Strings.h"
@@ -385,6 +386,22 @@ void ThumbnailViewModel::SetupItemThumbnail(const GeneralItemModel& item) {
             m_LimitBreakStep.Set(static_cast<ThumbnailLimitBreakType>(item.GetLimitBreakStep()));
         } else {
             SetupSimple({}, ThumbnailFrameType::Empty);
+        }
+        break;
+    case GeneralItemType::OptionMonster:
+        if (const Ptr<OptionMonsterModel> monster = item.GetOptionMonster()) {
+            SetupItemThumbnail(*monster);
+            const auto detail = Make<DetailPopParameterOptionMonster>();
+            detail->SetInfo(Make<SimpleOptionMonsterInfo>(monster, item.GetLimitBreakStep()));
+            detail->isExistFavorite = false;
+            m_DetailParam = detail;
+            m_LimitBreakStep.Set(static_cast<ThumbnailLimitBreakType>(item.GetLimitBreakStep()));
+        }
+        break;
+    case GeneralItemType::PlayableCharacter:
+        if (const Ptr<PlayableCharacterModel> character = item.GetPlayableCharacter()) {
+            SetupItemThumbnail(*character);
+            m_LimitBreakStep.Set(static_cast<ThumbnailLimitBreakType>(item.GetLimitBreakStep()));
         }
         break;
     case GeneralItemType::Material:

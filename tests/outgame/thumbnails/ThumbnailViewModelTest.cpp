@@ -9,7 +9,10 @@
 #include "data/items/MaterialRecords.h"
 #include "data/items/RecipeRecords.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/stages/QuestResultRecords.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/units/details/DetailPopParameter.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -138,6 +141,10 @@ TEST(ThumbnailSetups, EachKindOfMasterRecordSetsItsPictureFrameStarsAndRole) {
     Store<FarmBuildingModel>(R"({"FarmBuildingId": 13, "MotionType": 1})");
     Store<MountMonsterModel>(R"({"MountMonsterId": 8, "IconId": 20, "Grade": 3, "ElementalType": 4,
                                  "MountType": 2})");
+    Store<OptionMonsterModel>(R"({"OptionMonsterId": 6, "IconId": 21, "ElementalType": 2, "Role": 3})");
+    Store<CharacterModel>(R"({"CharacterId": 4, "IconId": 31})");
+    Store<PlayableCharacterModel>(
+        R"({"PlayableCharacterId": 9, "CharacterId": 4, "Rarity": 3, "ElementalType": 2, "MountType": 2})");
     struct Case {
         const char* item;
         std::string asset;
@@ -162,6 +169,10 @@ TEST(ThumbnailSetups, EachKindOfMasterRecordSetsItsPictureFrameStarsAndRole) {
         {R"({"Type": 23, "Id": 12, "Count": 1})", "frm_train_0012", Frame::ItemWhite, Star::RarityZero},
         {R"({"Type": 6, "Id": 8, "Count": 1})", "m_0000020", Frame::Element_Water, Star::GenerationZero,
          ThumbnailLimitBreakType::None, WeaponType::Axe},
+        {R"({"Type": 7, "Id": 6, "Count": 1, "Param": "{\"LimitBreakStep\": 2}"})", "m_0000021", Frame::Element_Wind,
+         Star::RarityZero, static_cast<ThumbnailLimitBreakType>(2)},
+        {R"({"Type": 15, "Id": 9, "Count": 1, "Param": "{\"LimitBreakStep\": 1}"})", "h_000031", Frame::Element_Wind,
+         Star::RarityThree, static_cast<ThumbnailLimitBreakType>(1), WeaponType::Axe},
     };
     for (const Case& test : cases) {
         const auto thumbnail = Make<ThumbnailViewModel>();
@@ -174,6 +185,17 @@ TEST(ThumbnailSetups, EachKindOfMasterRecordSetsItsPictureFrameStarsAndRole) {
         EXPECT_EQ(thumbnail->IsOverlap(), test.overlap) << test.item;
         EXPECT_EQ(static_cast<bool>(thumbnail->Overlap()), test.overlap) << test.item;
     }
+
+    // A companion as an item opens its detail at the item's step, without the favourite button.
+    const auto companion = Make<ThumbnailViewModel>();
+    companion->Setup(
+        Record<GeneralItemModel>(R"({"Type": 7, "Id": 6, "Count": 1, "Param": "{\"LimitBreakStep\": 2}"})"));
+    EXPECT_EQ(companion->OptionMonsterRoleType(), OptionMonsterRole::Healer);
+    const auto detail = companion->DetailParam().As<DetailPopParameterOptionMonster>();
+    ASSERT_TRUE(detail && detail->Info());
+    EXPECT_EQ(detail->Info()->OptionMonster()->OptionMonsterId, 6);
+    EXPECT_EQ(detail->Info()->LimitBreakStep(), 2);
+    EXPECT_FALSE(detail->isExistFavorite);
 
     const auto monster = Make<ThumbnailViewModel>();
     monster->Setup(Record<GeneralItemModel>(R"({"Type": 6, "Id": 8, "Count": 1})"));
