@@ -12,6 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
 #include "net/store/SaveData.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
@@ -34,6 +36,8 @@
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
+
+#include <algorithm>
 
 namespace Velk {
 namespace {
@@ -82,6 +86,14 @@ struct UpgradeOptionMonsterTopSceneTest : testing::Test {
                     return group->Alpha();
         return -1;
     }
+    /// The UI object whose path ends so, in view or not.
+    static Handle<SceneObject> Anywhere(std::string_view path) {
+        const std::string suffix = "/" + std::string(path);
+        for (const Handle<Transform>& transform : UIManager::I()->GetComponentsInChildren<Transform>(Inactive::Include))
+            if (transform->GetSceneObject()->Path().ends_with(suffix))
+                return transform->GetSceneObject();
+        return nullptr;
+    }
     Ptr<UserOptionMonsterModel> Selected(const UpgradeOptionMonsterTopScene& screen) const {
         const auto& selection = screen.SelectViewModel()->CurrentSelection();
         return selection ? selection->Model : nullptr;
@@ -117,12 +129,36 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ALimitBreakAsksWithTheDuplicateAndShows
     SettleScreens();
     ASSERT_TRUE(TopScreen().As<LimitBreakConsumeMoneyItemDialogScene>());
     EXPECT_FLOAT_EQ(AlphaOf(DIM), 0) << "nothing dimmed before the limit break";
+    // The question shows the target and its duplicate by their own pictures.
+    std::vector<Handle<RawImage>> pictures;
+    const Handle<SceneObject> items = Anywhere("Frame/Body/Items");
+    ASSERT_TRUE(items);
+    for (const Handle<Transform>& item : items->GetTransform()->Children())
+        if (item->GetSceneObject()->IsActiveInHierarchy())
+            pictures.push_back(item->Find("Picture")->GetSceneObject()->GetComponent<RawImage>());
+    EXPECT_EQ(pictures.size(), 2u);
+    EXPECT_TRUE(RunUntil([&] {
+        return std::ranges::all_of(pictures,
+                                   [](const Handle<RawImage>& picture) { return bool(picture->GetTexture()); });
+    })) << "each companion's icon loads in place of the gift";
     Tap(FindUI("Buttons/Submit"));
     SettleNetwork();
     SettleScreens();
     ASSERT_TRUE(TopScreen().As<UpgradeLimitBreakScene>()) << "the direction plays first";
     EXPECT_TRUE(RunUntil([] { return AlphaOf(DIM) > 0.99f && AlphaOf(MAIN) < 0.5f; }))
         << "the dimming covers the screen and its header, and the screen's own panels fade, while it plays";
+    // Its banner stands over the companion, clear of the frame's rider and favourite icons.
+    const Handle<SceneObject> detail = Anywhere("Detail/Body");
+    // The direction's layout is the one of the language.
+    const Handle<SceneObject> text = Anywhere("UILimitBreak_en(Clone)/Text");
+    ASSERT_TRUE(detail && text);
+    const RectTransform& frame = *RectTransform::Of(*detail);
+    const Rect banner = RectTransform::Of(*text)->BoundsIn(frame);
+    for (const std::string_view path : {"Detail/Body/Rider", "Detail/Body/Favorite", "Detail/Body/Name"}) {
+        const Handle<SceneObject> icon = Anywhere(path);
+        ASSERT_TRUE(icon) << path;
+        EXPECT_FALSE(banner.Overlaps(RectTransform::Of(*icon)->BoundsIn(frame))) << path;
+    }
     PressKey(Engine::Key::Escape);
     SettleScreens();
     EXPECT_TRUE(TopScreen().As<UpgradeLimitBreakScene>()) << "Escape waits for the direction";
