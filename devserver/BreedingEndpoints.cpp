@@ -135,6 +135,13 @@ bool IsNewKind(Call& call, std::int64_t mountMonsterId) {
     });
 }
 
+/// What the birth tells of a kind that the player meets for the first time; nothing for one met before.
+std::string EncounterText(const Call& call, std::int64_t mountMonsterId, bool isNew) {
+    if (!isNew)
+        return {};
+    return call.samples.breeding.value("encounterTexts", Json::object()).value(std::to_string(mountMonsterId), "");
+}
+
 /// The elements that the child may take: those of its parents' kinds, each once, in order.
 Json PossibleElements(const Pair& pair) {
     std::vector<int> elements;
@@ -263,18 +270,19 @@ Json BreedPair(Call& call, const Pair& pair) {
     Json parentIds = {pair.male.record->at("userMountMonsterId"), pair.female.record->at("userMountMonsterId")};
     const Json& born = MakeChild(call, child, inheritance);
     RecordParents(call, born.at("userMountMonsterId").get<std::string>(), std::move(parentIds));
-    return {{"result",
-             {{"userMountMonsterId", born.at("userMountMonsterId")},
-              {"egg", Egg(call, child)},
-              {"newMountMonsterEncounterText", ""},
-              {"levelUpPlayerSkillIds", Json::array()},
-              {"levelUpPassiveSkillIds", Json::array()},
-              {"isNew", isNew},
-              {"newPassiveSkillRarities", Json::array()},
-              {"downgradePassiveSkillRarities", Json::array()},
-              {"learnPassiveSkills", inheritance.learned},
-              {"notLearnPassiveSkills", inheritance.lost}}},
-            {"userGeneralItemDataSet", {{"userMountMonsters", Json::array({born})}}}};
+    return {
+        {"result",
+         {{"userMountMonsterId", born.at("userMountMonsterId")},
+          {"egg", Egg(call, child)},
+          {"newMountMonsterEncounterText", EncounterText(call, child.value("mountMonsterId", std::int64_t{0}), isNew)},
+          {"levelUpPlayerSkillIds", Json::array()},
+          {"levelUpPassiveSkillIds", Json::array()},
+          {"isNew", isNew},
+          {"newPassiveSkillRarities", Json::array()},
+          {"downgradePassiveSkillRarities", Json::array()},
+          {"learnPassiveSkills", inheritance.learned},
+          {"notLearnPassiveSkills", inheritance.lost}}},
+        {"userGeneralItemDataSet", {{"userMountMonsters", Json::array({born})}}}};
 }
 
 Json Breed(Call& call, const std::vector<std::string>& ids) {
@@ -409,7 +417,8 @@ Json HatchEgg(Call& call) {
         born.push_back(monster);
         results.push_back({{"userMountMonsterId", monster.at("userMountMonsterId")},
                            {"egg", Egg(call, *kind)},
-                           {"newMountMonsterEncounterText", ""},
+                           {"newMountMonsterEncounterText",
+                            EncounterText(call, kind->value("mountMonsterId", std::int64_t{0}), isNew)},
                            {"levelUpPlayerSkillIds", Json::array()},
                            {"levelUpPassiveSkillIds", Json::array()},
                            {"isNew", isNew},

@@ -70,7 +70,7 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
       loginBonus(ReadJson(directory / "login-bonus.json")),
       friends(ReadLocalizedJson(directory / "friends.json", language)),
       monsterIndex(ReadLocalizedJson(directory / "monster-index.json", language)),
-      breeding(ReadJson(directory / "breeding.json")),
+      breeding(ReadLocalizedJson(directory / "breeding.json", language)),
       passiveSkillGacha(ReadJson(directory / "passive-skill-gacha.json")),
       itemRecipeQuests(ReadJson(directory / "item-recipe-quests.json")),
       tradeShop(ReadJson(directory / "trade-shop.json")), gacha(ReadLocalizedJson(directory / "gacha.json", language)) {

@@ -55,7 +55,8 @@ struct SampleData {
     Json mountMonsters = Json::array();
     /// What the monster dictionary tells beyond the master rows: comments, tendencies, skills and quests.
     Json monsterIndex;
-    /// What breeding makes: the recipes that name a pair's child, and the eggs by rarity.
+    /// What breeding makes: the recipes that name a pair's child, the eggs by rarity, and what is told of a kind the
+    /// player meets for the first time.
     Json breeding;
     /// The ability draw's handles, and the skills that it draws by mount type.
     Json passiveSkillGacha;

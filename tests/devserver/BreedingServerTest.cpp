@@ -45,6 +45,7 @@ TEST_F(BreedingServerTest, BreedingMakesTheRecipesChildWithItsEggAndKeepsIt) {
     EXPECT_EQ(born.at("mountMonsterId"), 112) << "the recipe's child";
     EXPECT_EQ(result.at("userMountMonsterId"), born.at("userMountMonsterId"));
     EXPECT_FALSE(result.at("isNew")) << "the veteran holds a monster of kind 112 already";
+    EXPECT_EQ(result.at("newMountMonsterEncounterText"), "") << "a kind met before is not introduced";
     EXPECT_EQ(result.at("egg").at("rarity"), 2) << "the child's rarity";
     EXPECT_TRUE(bred.at("homeMotions").is_array());
 
@@ -54,6 +55,24 @@ TEST_F(BreedingServerTest, BreedingMakesTheRecipesChildWithItsEggAndKeepsIt) {
     const Json again = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount1"), Id("mount4")}}});
     EXPECT_NE(again.at("result").at("userMountMonsterId"), result.at("userMountMonsterId")) << "each child is new";
     EXPECT_NE(again.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("gender"), born.at("gender"));
+}
+
+// A child of a kind that the player has never held is introduced by its kind's first-encounter text, once.
+TEST_F(BreedingServerTest, AChildOfANewKindComesWithItsKindsFirstEncounterText) {
+    // Kind 2 and kind 121 give kind 162, which the veteran does not hold.
+    std::string male;
+    for (const Json& monster : StoredMonsters())
+        if (monster.value("mountMonsterId", 0) == 2 && monster.value("gender", 0) == 1 &&
+            !monster.value("isFavorite", false) && male.empty())
+            male = monster.at("userMountMonsterId").get<std::string>();
+    ASSERT_FALSE(male.empty());
+    const auto breed = [&] {
+        return Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {male, Id("mount7")}}}).at("result");
+    };
+    const Json first = breed();
+    EXPECT_TRUE(first.at("isNew"));
+    EXPECT_EQ(first.at("newMountMonsterEncounterText"),
+              "It is born in the morning mist and fades into it when it sleeps.");
 }
 
 TEST_F(BreedingServerTest, TheChildIsUntrainedWithItsKindsBaseParameters) {
