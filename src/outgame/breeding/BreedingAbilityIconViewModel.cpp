@@ -2,13 +2,14 @@
 
 #include "data/breeding/BreedingRecords.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
 
 namespace Velk {
 
 VELK_REGISTER(BreedingAbilityIconViewModel) {}
 
-void BreedingAbilityIconViewModel::Setup(const BreedingPassiveSkillResultModel& result, bool isNew) {
-    Setup(result.PassiveSkill, isNew);
+void BreedingAbilityIconViewModel::Setup(const BreedingResultPassiveSkill& result) {
+    Setup(result.PassiveSkillStatus, result.IsNew);
 }
 
 void BreedingAbilityIconViewModel::Setup(const Ptr<PassiveSkillStatusModel>& slot, bool isNew) {

@@ -4,12 +4,13 @@
 
 namespace Velk {
 
-struct BreedingPassiveSkillResultModel;
+class BreedingResultPassiveSkill;
 
 /// An ability that a breeding handed down, with its name, its new mark and the animation it plays.
 class BreedingAbilityIconViewModel final : public AbilityIconViewModel {
 public:
-    void Setup(const BreedingPassiveSkillResultModel& result, bool isNew);
+    /// The slot that a breeding's result gives, with the result's new mark.
+    void Setup(const BreedingResultPassiveSkill& result);
     void Setup(const Ptr<PassiveSkillStatusModel>& slot, bool isNew);
 
     void PlayAnimation(std::string name) { m_ShowAnimation.Set(std::move(name)); }

@@ -1,6 +1,7 @@
 #include "outgame/breeding/BreedingAbilityIconViewModel.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
 #include "support/services/Records.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,13 @@ using namespace Testing;
 
 TEST(BreedingAbilityIconViewModelTest, TheIconKeepsItsRarityForItsEffectAndItsSound) {
     Store<PassiveSkillModel>(R"({"PassiveSkillId": 5901, "Name": "Iron Hide", "Rarity": 3})");
-    const auto result = Make<BreedingPassiveSkillResultModel>();
-    result->PassiveSkill = Record<PassiveSkillStatusModel>(R"({"PassiveSkillId": 5901, "Rarity": 3})");
+    const auto result = Make<BreedingResultPassiveSkill>();
+    result->PassiveSkillStatus = Record<PassiveSkillStatusModel>(R"({"PassiveSkillId": 5901, "Rarity": 3})");
     const auto icon = Make<BreedingAbilityIconViewModel>();
-    icon->Setup(*result, true);
+    icon->Setup(*result);
+    EXPECT_FALSE(icon->IsNew()) << "the result's mark";
+    result->IsNew = true;
+    icon->Setup(*result);
     EXPECT_TRUE(icon->IsNew());
     EXPECT_TRUE(icon->HasSkill());
     EXPECT_EQ(icon->Name(), "Iron Hide");

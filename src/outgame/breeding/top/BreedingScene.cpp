@@ -3,6 +3,7 @@
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -42,6 +43,7 @@
 #include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/abilitychange/ChangeAbilityTopScene.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/units/training/SkillTrainingMountMonsterSelectScene.h"
 #include "outgame/units/training/SkillTrainingTopScene.h"
 #include "platform/native/NativeUtil.h"
@@ -96,6 +98,7 @@ VELK_REGISTER(BreedingScene) {
     VELK_SCENE_EVENT(BreedingScene::Events::ToSkillTrainingContinuable, OnToSkillTrainingContinuable);
     VELK_SCENE_EVENT(BreedingScene::Events::ToChangeAbility, OnToChangeAbility);
     VELK_SCENE_EVENT(FriendBreedingInviteScene::SceneEvent::Invite, OnInvite);
+    VELK_SCENE_EVENT(PartyDetailPopupSceneMountMonster::Event::UpdateNickName, OnUpdateNickName);
 }
 VELK_REGISTER(BreedingSceneParameter) {}
 
@@ -200,6 +203,8 @@ Routine BreedingScene::OnCreateSceneImpl() {
                                          {this, [staged] { staged->Success(); }}, DIRECTION_STAGE);
         co_await WaitUntil([staged] { return staged->Completed(); });
     }
+    m_EffectLoader = Make<SceneUIEffectLoader>();
+    co_await m_EffectLoader->Load(layout);
     if (m_CutSceneController) {
         m_CutSceneController->ShowOverField();
         // A preset pair goes straight on to the confirmation, over the field.
@@ -246,6 +251,8 @@ void BreedingScene::OnStartDestroyScene() {
         m_CutSceneController->LeaveField();
     // The direction's window takes its stage, light and camera down with the layout.
     m_CutSceneController = nullptr;
+    if (m_EffectLoader)
+        std::exchange(m_EffectLoader, nullptr)->Dispose();
     UI()->SetInteractable(false);
     Dispatch(InGameScene::Event::GoOutUnMovableScene);
 }
@@ -524,6 +531,16 @@ bool BreedingScene::OnToChangeAbility(const Value& monsterId) {
     param->OnLoadUI = FadeInOnLoad();
     Change<ChangeAbilityTopScene>(Value(param));
     return true;
+}
+
+bool BreedingScene::OnUpdateNickName() {
+    // The pair tells its sides again, which shows a name changed in a detail above.
+    if (!m_FriendBreedingController) {
+        const Ptr<BreedingMonsterPair>& pair = m_Breeding->MonsterPair();
+        pair->SetMaleMonster(pair->MaleMonster());
+        pair->SetFemaleMonster(pair->FemaleMonster());
+    }
+    return false;
 }
 
 bool BreedingScene::OnClickBackEvent() {

@@ -17,6 +17,7 @@ class BreedingCutSceneController;
 class BreedingViewController;
 class BreedingViewModel;
 class FriendBreedingController;
+class SceneUIEffectLoader;
 class UIInstance;
 struct FriendModel;
 struct MountMonsterBornResultModel;
@@ -158,6 +159,7 @@ private:
     Ptr<BreedingViewController> m_BreedingViewController;
     Handle<BreedingCutSceneController> m_CutSceneController;
     Ptr<UIInstance> m_TopLayout;
+    Ptr<SceneUIEffectLoader> m_EffectLoader;
     bool m_IsSoundPushed = false;
     std::deque<Events> m_ResumeEvent;
     Ptr<MountMonsterBornResultModel> m_LastBornResult;

@@ -4,6 +4,7 @@
 #include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -144,8 +145,11 @@ Routine DirectionableBreedingScene::OnCreateSceneImpl() {
                                          UIManager::IsValid() ? UIManager::I()->SystemUICamera() : nullptr,
                                          {this, [staged] { staged->Success(); }}, DIRECTION_STAGE);
         co_await WaitUntil([staged] { return staged->Completed(); });
-        m_CutSceneController->ShowOverField();
     }
+    m_EffectLoader = Make<SceneUIEffectLoader>();
+    co_await m_EffectLoader->Load(top);
+    if (m_CutSceneController)
+        m_CutSceneController->ShowOverField();
     SoundManager::PushSceneType(SoundDef::SCENE_TYPE::Breeding, SOUND_SCENE_FADE_TIME);
     SoundManager::PushFieldSoundState(FieldMusicPlayer::States::Idle);
     m_IsSoundPushed = true;
@@ -292,6 +296,8 @@ void DirectionableBreedingScene::OnStartDestroyScene() {
     if (m_CutSceneController)
         m_CutSceneController->LeaveField();
     m_CutSceneController = nullptr;
+    if (m_EffectLoader)
+        std::exchange(m_EffectLoader, nullptr)->Dispose();
     SetUIInteractable(false);
     Dispatch(InGameScene::Event::GoOutUnMovableScene);
 }

@@ -9,6 +9,7 @@ namespace Velk {
 class BreedingCutSceneController;
 class BreedingViewController;
 class BreedingViewModel;
+class SceneUIEffectLoader;
 class SoundHolder;
 class UIInstance;
 struct MountMonsterModel;
@@ -75,6 +76,7 @@ private:
     Ptr<BreedingViewController> m_BreedingViewController;
     Handle<BreedingCutSceneController> m_CutSceneController;
     Ptr<UIInstance> m_TopLayout;
+    Ptr<SceneUIEffectLoader> m_EffectLoader;
     std::vector<Ptr<SoundHolder>> m_DirectionSounds;
     std::deque<Events> m_ResumeEvent;
     bool m_IsBreeding = false;

@@ -355,6 +355,20 @@ TEST_F(BreedingSceneTest, TheConfirmationShowsEachParentsWeaponAndAbilitiesAndAT
     EXPECT_EQ(TopScreen(), confirm);
 }
 
+// A parent renamed in a detail above shows its new name once the detail tells of it.
+TEST_F(BreedingSceneTest, AParentRenamedInADetailShowsItsNewName) {
+    const auto breeding = Open();
+    breeding->SoloController()->SelectLeftMountMonster(Database::I().UserMountMonsters().FindByKey(Id("mount1")));
+    ASSERT_TRUE(breeding->ViewModel()->LeftTarget()->HasModel());
+    // The stage's parent comes in as its model loads.
+    RunSecondsWithLoads(1);
+    breeding->SoloController()->LeftUserMountMonster()->Name = "Swift";
+    EXPECT_NE(breeding->ViewModel()->LeftTarget()->Name(), "Swift");
+    AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneMountMonster::Event::UpdateNickName);
+    EXPECT_EQ(breeding->ViewModel()->LeftTarget()->Name(), "Swift");
+    EXPECT_TRUE(TopScreen().As<BreedingScene>());
+}
+
 TEST_F(BreedingSceneTest, TwoDifferentSpecialParentsPairOnlyOnceTheirKindMayBeBred) {
     Database::I().SetDiviravParentMountMonsterIds(WireArray<int64_t>{501, 502});
     Database::I().SetRivadurParentMountMonsterIds(WireArray<int64_t>{601, 602});
