@@ -58,6 +58,8 @@ constexpr const char* LAYOUT = "New/Farm/Breeding/UIBreedingTop";
 constexpr int LAYOUT_PRIORITY = 50;
 constexpr int HEADER_PRIORITY = 100;
 constexpr const char* HELP_DIALOG = "mating_detail";
+/// The desktop's help tells of the gamepad's buttons.
+constexpr const char* HELP_DIALOG_DESKTOP_SUFFIX = "_gp";
 constexpr float NEXT_SCREEN_FADE_IN_TIME = 0.5f;
 constexpr float TO_SKILL_TRAINING_FADE_OUT_TIME = 0.3f;
 constexpr float REFUSED_FADE_IN_TIME = 0.3f;
@@ -229,6 +231,14 @@ void BreedingScene::OnCompleteCreateScene() {
         OnClickBreeding();
 }
 
+void BreedingScene::OnCompleteResumeScene() {
+    UIScene::OnCompleteResumeScene();
+    const Ptr<TutorialController> controller = GameManager::IsValid() ? GameManager::I()->TutorialCtrl() : nullptr;
+    const Ptr<UITutorial> tutorial = controller ? controller->GetUITutorial() : nullptr;
+    if (tutorial && tutorial->IsRunning() && !controller->CurrentWaitStepIs(UITutorialStep::TapNextBreedingResult))
+        tutorial->StartCurrentStep();
+}
+
 void BreedingScene::ResumeImpl() {
     if (m_CutSceneController)
         m_CutSceneController->ShowStage();
@@ -313,7 +323,7 @@ void BreedingScene::BackAction() {
 
 void BreedingScene::OnClickHelp() {
     const auto param = Make<InGameTutorialDialogScene::SceneParam>();
-    param->assetName = HELP_DIALOG;
+    param->assetName = std::string(HELP_DIALOG) + (GameManager::IsStandaloneWin() ? HELP_DIALOG_DESKTOP_SUFFIX : "");
     if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
         scenes->Dispatch(std::string("OPEN_TUTORIAL_DIALOG"), Value(param));
 }

@@ -98,6 +98,7 @@ protected:
     Routine OnCreateSceneImpl() override;
     void OnCompleteCreateScene() override;
     void ResumeImpl() override;
+    void OnCompleteResumeScene() override;
     void OnStartDestroyScene() override;
     Routine OnDestroyScene() override;
     bool Escape() override;
