@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "outgame/breeding/dictionary/MonsterDictionaryListScenes.h"
 #include "outgame/breeding/friend/FriendBreedingInviteScene.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
 #include "outgame/crafting/ItemRecipeMenuScene.h"
@@ -136,6 +137,18 @@ TEST(ListScreenSortKeys, EachScreenStoresItsDefaultsUnderItsOwnKeyOnItsFirstVisi
          {"Obtaining", "Obtaining", "Id"},
          true,
          "Character"},
+        {"MonsterDictionaryMountMonsterListScene",
+         Creates<MonsterDictionaryMountMonsterListScene>(),
+         "MountMonsterIndex",
+         {"MonsterIndexNo", "MonsterIndexNo"},
+         false,
+         ""},
+        {"MonsterDictionaryOptionMonsterListScene",
+         Creates<MonsterDictionaryOptionMonsterListScene>(),
+         "OptionMonsterIndex",
+         {"MonsterIndexNo", "MonsterIndexNo"},
+         false,
+         ""},
         {"UpgradeOptionMonsterTopScene",
          Creates<UpgradeOptionMonsterTopScene>(),
          "UpgradeOptionMonster",

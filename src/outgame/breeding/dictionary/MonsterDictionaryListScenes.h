@@ -70,9 +70,10 @@ private:
     Routine OpenDetail(Ptr<Object> tapped);
 };
 
-/// The mount monsters of the dictionary.
+/// The mount monsters of the dictionary, first stored in ascending order.
 class MonsterDictionaryMountMonsterListScene final
-    : public MonsterDictionaryMonsterSelectSceneBase<MountMonsterThumbnailModel> {
+    : public MonsterDictionaryMonsterSelectSceneBase<MountMonsterThumbnailModel>,
+      public ISortDefaultAcsendingOrder {
 public:
     VELK_MEMBER_ENUM(Event, FocusMonster = 0);
 
@@ -86,9 +87,10 @@ private:
     VELK_REFLECT(MonsterDictionaryMountMonsterListScene);
 };
 
-/// The option monsters of the dictionary.
+/// The option monsters of the dictionary, first stored in ascending order.
 class MonsterDictionaryOptionMonsterListScene final
-    : public MonsterDictionaryMonsterSelectSceneBase<OptionMonsterThumbnailModel> {
+    : public MonsterDictionaryMonsterSelectSceneBase<OptionMonsterThumbnailModel>,
+      public ISortDefaultAcsendingOrder {
 public:
     VELK_MEMBER_ENUM(Event, FocusMonster = 0);
 

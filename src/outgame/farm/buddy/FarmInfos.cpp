@@ -2,6 +2,7 @@
 
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
@@ -30,8 +31,16 @@ void UnsetDeck(Info& info) {
 } // namespace
 
 FarmMountMonsterInfo::FarmMountMonsterInfo(Ptr<UserMountMonsterModel> monster) : UserMountMonster(std::move(monster)) {
-    if (UserMountMonster)
-        AssignedStatus->UpdateAssignedStatus(*UserMountMonster);
+    if (!UserMountMonster)
+        return;
+    MountMonster = UserMountMonster->MountMonster();
+    if (MountMonster)
+        Monster = MountMonster->Monster();
+    AssignedStatus->UpdateAssignedStatus(*UserMountMonster);
+}
+
+Ptr<Object> FarmMountMonsterInfo::GetModel() const {
+    return UserMountMonster;
 }
 
 void FarmMountMonsterInfo::Set(int32_t deckNo) {

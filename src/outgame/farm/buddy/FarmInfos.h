@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/RecordViews.h"
 #include "outgame/farm/FarmAssignedStatus.h"
 
 namespace Velk {
 
 struct CharacterModel;
 struct MonsterModel;
+struct MountMonsterModel;
 struct OptionMonsterModel;
 struct PlayableCharacterModel;
 struct UserCharacterModel;
@@ -52,21 +54,26 @@ public:
     Action<Ptr<FarmOptionMonsterInfo>> onValueChanged;
 };
 
-/// An owned mount monster as the farm lists it, with how busy it is and whether the farm still trains it.
-class FarmMountMonsterInfo : public Object {
+/// An owned mount monster as the farm lists it, with how busy it is and whether the farm still trains it. The sorts
+/// and filters read its owned record.
+class FarmMountMonsterInfo : public Object, public IEditFarmAssignedStatus, public IHasSortFilterTargetModel {
 public:
     FarmMountMonsterInfo() = default;
-    /// Reads the monster's assignment from the registry.
+    /// Reads the monster's master records and its assignment from the registry.
     explicit FarmMountMonsterInfo(Ptr<UserMountMonsterModel> monster);
 
     /// Places it on a farm deck unless it is on one, and tells so.
-    void Set(int32_t deckNo);
+    void Set(int32_t deckNo) override;
     /// Takes it off its farm deck, if it is on one, and tells so.
-    void Unset();
+    void Unset() override;
+    /// Tells nobody: the owner of the list sets it before the list is shown.
     void UpdateGrowLimitFlag(bool isGrowLimit) { m_IsGrowLimit = isGrowLimit; }
     bool IsGrowLimit() const { return m_IsGrowLimit; }
+    Ptr<Object> GetModel() const override;
 
     Ptr<UserMountMonsterModel> UserMountMonster;
+    Ptr<MountMonsterModel> MountMonster;
+    Ptr<MonsterModel> Monster;
     Ptr<FarmAssignedStatus> AssignedStatus = Make<FarmAssignedStatus>();
     /// When its deck placement changes.
     Action<Ptr<FarmMountMonsterInfo>> onValueChanged;

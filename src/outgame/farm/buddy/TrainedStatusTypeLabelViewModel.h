@@ -11,10 +11,8 @@ public:
     /// A new label set up with the type.
     static Ptr<TrainedStatusTypeLabelViewModel> Create(MonsterTrainedStatusType type);
 
-    /// The name is the status's own text; None and Random have none.
+    /// The name is the status's own text; None, Random and a value outside the types have none.
     void Setup(MonsterTrainedStatusType type);
-    /// The status text of a trained type; empty for None, Random and a value outside the types.
-    static std::string GetName(MonsterTrainedStatusType type);
 
     MonsterTrainedStatusType Type() const { return m_Type.Get(); }
     std::string Name() const { return m_Name.Get(); }
