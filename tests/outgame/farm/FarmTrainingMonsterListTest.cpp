@@ -22,8 +22,8 @@ struct FarmTrainingMonsterListTest : ::testing::Test {
     }
 
     static Ptr<FarmMountMonsterInfo> Info(const std::string& id) {
-        return Make<FarmMountMonsterInfo>(Store<UserMountMonsterModel>(
-            R"({"UserMountMonsterId": ")" + id + R"(", "UserId": "me", "MountMonsterId": 8})"));
+        return Make<FarmMountMonsterInfo>(Store<UserMountMonsterModel>(R"({"UserMountMonsterId": ")" + id +
+                                                                       R"(", "UserId": "me", "MountMonsterId": 8})"));
     }
 
     /// A list of the monsters; with the entry for no monster first when asked.
@@ -49,8 +49,8 @@ struct FarmTrainingMonsterListTest : ::testing::Test {
         for (const Ptr<FarmSelectableMountMonsterInfo>& entry : list.SelectedSelectableMountMonster()) {
             if (!shown.empty())
                 shown += ' ';
-            shown += entry->IsUnset() ? std::string("-")
-                                      : std::string(entry->Info->UserMountMonster->UserMountMonsterId);
+            shown +=
+                entry->IsUnset() ? std::string("-") : std::string(entry->Info->UserMountMonster->UserMountMonsterId);
             shown += std::to_string(entry->Count());
             if (!entry->IsSelect())
                 shown += "!";

@@ -9,8 +9,9 @@ namespace {
 
 /// Empty for the entry for no monster.
 std::string_view IdOf(const FarmSelectableMountMonsterInfo& entry) {
-    return entry.Info && entry.Info->UserMountMonster ? std::string_view(entry.Info->UserMountMonster->UserMountMonsterId)
-                                                      : std::string_view();
+    return entry.Info && entry.Info->UserMountMonster
+               ? std::string_view(entry.Info->UserMountMonster->UserMountMonsterId)
+               : std::string_view();
 }
 
 } // namespace
