@@ -255,8 +255,12 @@ TEST_F(MonsterDictionaryDetailSceneTest, AThumbnailOpensItsDetailOnceMetAndAsASi
     const auto list = PushScreen<MonsterDictionaryMountMonsterListScene>(Value(param));
     Settle();
     ASSERT_TRUE(list && list->ViewModel());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const IndexStateRow& row = INDEX_STATES[i];
+    // The list goes up in dictionary order, so the owned ones come first.
+    const auto sorted = list->ViewModel()->SortedMountMonsterThumbnails();
+    ASSERT_EQ(sorted.size(), entries.size());
+    EXPECT_EQ(sorted.front()->IndexNo, 1);
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const IndexStateRow& row = INDEX_STATES[std::ranges::find(entries, sorted[i]) - entries.begin()];
         SCOPED_TRACE(EnumName(row.status));
         const std::size_t asked = server.Requests("/api/monster-index/mount-monster-detail").size();
         list->ViewModel()->ClickThumbnail(list->ViewModel()->Thumbnails()[static_cast<int>(i)]);
