@@ -43,12 +43,20 @@ void FarmAssignedStatus::Unset() {
     m_AssignedDeckNo = 0;
 }
 
-bool FarmAssignedStatus::UpdateAssignedStatus(const UserCharacterModel& character) {
+bool FarmAssignedStatus::GetAssignedStatusUserUnit(const UserCharacterModel& character) {
     const std::string_view id = character.UserCharacterId;
-    m_IsAssignedParty = InMyParty(
+    return InMyParty(
         [id](const UserPartyUnitModel& unit) { return unit.IsExistUserChara() && unit.UserCharacterId == id; });
-    m_IsSkillTraining =
-        InSkillTraining([id](const UserSkillTrainingModel& training) { return training.UserCharacterId == id; });
+}
+
+bool FarmAssignedStatus::GetAssignedSkillTraining(const UserCharacterModel& character) {
+    const std::string_view id = character.UserCharacterId;
+    return InSkillTraining([id](const UserSkillTrainingModel& training) { return training.UserCharacterId == id; });
+}
+
+bool FarmAssignedStatus::UpdateAssignedStatus(const UserCharacterModel& character) {
+    m_IsAssignedParty = GetAssignedStatusUserUnit(character);
+    m_IsSkillTraining = GetAssignedSkillTraining(character);
     return false;
 }
 

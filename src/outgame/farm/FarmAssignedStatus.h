@@ -56,6 +56,11 @@ public:
     bool UpdateAssignedStatus(const UserOptionMonsterModel& monster);
     bool UpdateAssignedStatus(const UserFarmBuildingModel& building);
 
+    /// Whether a party of the current user holds the character.
+    static bool GetAssignedStatusUserUnit(const UserCharacterModel& character);
+    /// Whether the character is in a running skill training.
+    static bool GetAssignedSkillTraining(const UserCharacterModel& character);
+
     /// The thumbnail badge of the party and training marks.
     ThumbnailBadgeType CovertToThumbnailBadgeType() const;
 
