@@ -7,6 +7,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIManager.h"
 #include "app/utility/diagnostics/VelkLog.h"
+#include "app/utility/hierarchy/TransformExtension.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/characters/CharacterRecords.h"
@@ -17,8 +18,12 @@
 #include "data/shops/GachaResultModel.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/SpringBone.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/core/format/Format.h"
 #include "engine/core/strings/Regex.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -28,8 +33,11 @@
 #include "outgame/gacha/GachaEmissionAssets.h"
 #include "outgame/gacha/GachaScenes.h"
 #include "outgame/lists/MountTypeExtension.h"
+#include "outgame/lists/icons/IconWidgets.h"
 #include "presentation/animation/AnimationSet.h"
 #include "presentation/animation/CharacterFaceType.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/ui/UIAnimationEffectController.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 
 namespace Velk {
@@ -40,6 +48,8 @@ constexpr const char* NAME_SEPARATOR = "・";
 constexpr Rarity MEDAL_RARITIES[] = {Rarity::Star4, Rarity::Star3, Rarity::Star2};
 /// The picture of a drawn character: the front of its gacha images.
 constexpr int32_t CHARACTER_IMAGE_FRONT = 1;
+/// The weapon a character holds, by its model: "wep_" and the model id in seven digits.
+constexpr const char* HELD_WEAPON_NAME = "wep_{0:D7}";
 /// Belt copies beyond those that fill the canvas, so that one always comes in as another leaves.
 constexpr int BELT_SPARE_ELEMENTS = 2;
 
@@ -69,7 +79,7 @@ void SetShown(const Handle<T>& component, bool shown) {
 
 VELK_REGISTER(GachaPresentationViewModel) {}
 VELK_REGISTER(UIGachaEmissionNameFrame) {
-    VELK_FIELDS(m_ItemNameText, m_Stars, m_NewBadge, m_StarEffects);
+    VELK_FIELDS(m_ItemNameText, m_Stars, m_NewBadge, m_StarEffects, m_RaritySpriteSet);
 }
 VELK_REGISTER(UIGachaEmission::SetActibveObjects) {
     VELK_FIELDS(Key, HighRareObjects, LowRareObjects, TurnOffObjects);
@@ -78,11 +88,11 @@ VELK_REGISTER(UIGachaEmission::GachaUIAnimationInfo) {
     VELK_FIELDS(rectTransform, speed);
 }
 VELK_REGISTER(UIGachaEmission) {
-    VELK_FIELDS(m_UIAnimation, m_CharacterAnimation, m_AccessoryAnimation, m_WeaponAnimation, m_VelkNameText,
-                m_SetActiveObjects, m_BeltParent, m_TopBeltInfo, m_BottomBeltInfo, m_OneLineNameFrame,
-                m_TwoLineNameFrame, m_ModelImage, m_AccessoryImage, m_OneLineQuoteText, m_TwoLineQuoteText, m_MedalRoot,
-                m_MedalImages, m_MedalTexts, m_ModelRenderer);
-    VELK_METHODS(InvokePlayShowItenNameFrameAnimation, PlayStarEffect);
+    VELK_FIELDS(m_UIAnimation, m_CharacterAnimation, m_AccessoryAnimation, m_WeaponAnimation,
+                m_UIAnimationEffectController, m_WeaponScaleData, m_VelkNameText, m_SetActiveObjects, m_BeltParent,
+                m_TopBeltInfo, m_BottomBeltInfo, m_OneLineNameFrame, m_TwoLineNameFrame, m_ModelImage, m_AccessoryImage,
+                m_OneLineQuoteText, m_TwoLineQuoteText, m_MedalRoot, m_MedalImages, m_MedalTexts, m_ModelRenderer);
+    VELK_METHODS(InvokePlayShowItenNameFrameAnimation, PlayStarEffect, SetCamera);
 }
 VELK_REGISTER(UIGachaEmissionItemRoot) {
     VELK_FIELDS(m_Emission);
@@ -95,8 +105,20 @@ void UIGachaEmissionNameFrame::SetItemName(const std::string& name) {
 }
 
 void UIGachaEmissionNameFrame::SetRarity(Rarity rarity) {
-    for (std::size_t index = 0; index < m_Stars.size(); ++index)
+    const Ptr<Sprite> sprite = m_RaritySpriteSet ? m_RaritySpriteSet->Get(rarity) : nullptr;
+    for (std::size_t index = 0; index < m_Stars.size(); ++index) {
         SetShown(m_Stars[index], static_cast<int32_t>(index) < static_cast<int32_t>(rarity));
+        if (sprite && m_Stars[index])
+            if (const Handle<Image> image = m_Stars[index]->GetComponent<Image>())
+                image->SetSprite(sprite);
+    }
+}
+
+Ptr<Sprite> UIGachaEmissionNameFrame::StarSprite(std::size_t index) const {
+    if (index >= m_Stars.size() || !m_Stars[index])
+        return nullptr;
+    const Handle<Image> image = m_Stars[index]->GetComponent<Image>();
+    return image ? image->GetSprite() : nullptr;
 }
 
 void UIGachaEmissionNameFrame::SetNewBadge(bool isNew) {
@@ -213,14 +235,26 @@ void UIGachaEmission::Setup(const GachaResultItemModelSet& set) {
         m_NameFrameInUse->SetNewBadge(!set.ResultItemModel->IsAlreadyOwned);
     }
     BuildBelts();
-    switch (Kind()) {
-    case GeneralItemType::Weapon:
-        return ShowWeapon();
-    case GeneralItemType::Accessory:
-        return ShowAccessory();
-    default:
-        return ShowCharacter();
+    const auto showByKind = [this] {
+        switch (Kind()) {
+        case GeneralItemType::Weapon:
+            return ShowWeapon();
+        case GeneralItemType::Accessory:
+            return ShowAccessory();
+        default:
+            return ShowCharacter();
+        }
+    };
+    if (!m_UIAnimationEffectController || !EffectManager::IsValid()) {
+        m_AreEffectsLoaded = true;
+        return showByKind();
     }
+    const int32_t item = m_ItemSerial;
+    m_UIAnimationEffectController->LoadEffects({this, [this, item, showByKind] {
+                                                    m_AreEffectsLoaded = true;
+                                                    if (item == m_ItemSerial)
+                                                        showByKind();
+                                                }});
 }
 
 void UIGachaEmission::Cleanup() {
@@ -308,6 +342,11 @@ void UIGachaEmission::ReleaseModels() {
     m_ShownCharacter = nullptr;
     if (m_ModelRenderer)
         m_ModelRenderer->Clear();
+    EndCameraCuts();
+    m_CameraCutConfig = nullptr;
+    m_IsCameraCutLoaded = false;
+    // Only one drawn item's models are held at a time.
+    Resources::UnloadUnused();
 }
 
 Ptr<WeaponModel> UIGachaEmission::SampleWeaponOf(const PlayableCharacterModel& character) {
@@ -364,6 +403,7 @@ void UIGachaEmission::ShowCharacter() {
     m_IsCharacterReady = false;
     m_IsVelkEnded = false;
     LoadLoopClip();
+    LoadCameraCut();
     if (m_ModelRenderer && ResourceManager::IsValid()) {
         // The character stands in its model; one that cannot be built shows its picture instead.
         m_CharacterLoading = m_ModelRenderer->LoadAndControllCharacterModel(
@@ -382,6 +422,8 @@ void UIGachaEmission::ShowCharacter() {
                  if (const Handle<Animator> animator = character->MainAnimator())
                      animator->SetCullingMode(AnimatorCullingMode::AlwaysAnimate);
                  PlayLoop();
+                 SettleSpringBones();
+                 ScaleHeldWeapon();
                  OnCharacterReady();
              }});
     } else {
@@ -401,7 +443,7 @@ void UIGachaEmission::OnCharacterReady() {
 }
 
 void UIGachaEmission::AfterVelkAndCharacter() {
-    if (!m_IsVelkEnded || !m_IsCharacterReady || m_IsShown)
+    if (!m_IsVelkEnded || !m_IsCharacterReady || !m_IsCameraCutLoaded || m_IsShown)
         return;
     SetShown(m_VelkNameText, false);
     if (IsHighRarity()) {
@@ -434,6 +476,94 @@ void UIGachaEmission::LoadLoopClip() {
         });
 }
 
+void UIGachaEmission::LoadCameraCut() {
+    // Only a high-rarity character has a cut-in; a missing configuration leaves the camera where it is.
+    if (!IsHighRarity() || !ResourceManager::IsValid()) {
+        m_IsCameraCutLoaded = true;
+        return;
+    }
+    const std::string name =
+        GachaEmissionFilePath::GetCutPerformanceConfigName(*m_Set.PlayableCharacterModel, *m_Set.CharacterProfileModel);
+    const int32_t item = m_ItemSerial;
+    ResourceManager::I()
+        ->Load<GachaCameraCutTypeConfig>(AssetPath::CameraCut::NameData(name), /*isCache=*/false,
+                                         [name](const Ptr<ResourceManager::Holder>&, const Error&) {
+                                             VELK_LOG_WARNING(VelkLog::UI(), "The emission has no camera cuts \"{0}\"",
+                                                              name);
+                                         })
+        ->Observe(Action<Ptr<GachaCameraCutTypeConfig>, Error>{
+            this, [this, item](const Ptr<GachaCameraCutTypeConfig>& config, const Error&) {
+                if (item != m_ItemSerial)
+                    return;
+                m_CameraCutConfig = config;
+                m_IsCameraCutLoaded = true;
+                AfterVelkAndCharacter();
+            }});
+}
+
+void UIGachaEmission::BeginCameraCuts() {
+    const Handle<Camera> camera = m_ModelRenderer ? m_ModelRenderer->GetCamera() : nullptr;
+    if (!camera || m_IsInCameraCuts)
+        return;
+    m_IsInCameraCuts = true;
+    m_FramedCameraPosition = camera->GetTransform()->Position();
+    m_FramedCameraRotation = camera->GetTransform()->Rotation();
+    camera->orthographic = false;
+    camera->fieldOfView = m_ModelRenderer->m_PerspectiveFov;
+}
+
+void UIGachaEmission::EndCameraCuts() {
+    if (!m_IsInCameraCuts)
+        return;
+    m_IsInCameraCuts = false;
+    const Handle<Camera> camera = m_ModelRenderer ? m_ModelRenderer->GetCamera() : nullptr;
+    if (!camera)
+        return;
+    // The appearance is framed by the renderer, which fitted its camera to the model.
+    camera->GetTransform()->SetPositionAndRotation(m_FramedCameraPosition, m_FramedCameraRotation);
+    m_ModelRenderer->ClearParameter();
+}
+
+void UIGachaEmission::SetCamera(int32_t index) {
+    if (!m_CameraCutConfig || index < 0 || static_cast<std::size_t>(index) >= m_CameraCutConfig->Params.size())
+        return;
+    const Handle<Camera> camera = m_ModelRenderer ? m_ModelRenderer->GetCamera() : nullptr;
+    if (!camera || !m_ShownCharacter)
+        return;
+    BeginCameraCuts();
+    // The cuts are placed from the ground the character stands on, which the renderer keeps below the scene.
+    const GachaCameraCutTypeConfig::Param& cut = m_CameraCutConfig->Params[index];
+    camera->GetTransform()->SetPositionAndRotation(m_ShownCharacter->GetTransform()->Position() + cut.Position,
+                                                   Quaternion::Euler(cut.EularAngle));
+}
+
+Vector3 UIGachaEmission::WeaponScaleOf(CharacterBodyShape shape) const {
+    return m_WeaponScaleData ? m_WeaponScaleData->GetScale(shape) : Vector3::One();
+}
+
+void UIGachaEmission::SettleSpringBones() {
+    if (const Ptr<CharacterRenderer>& renderer = m_ShownCharacter->GetCharacterRenderer())
+        if (const Handle<SpringManager>& springs = renderer->MainSpringManager())
+            springs->Settle();
+}
+
+void UIGachaEmission::StopSpringBones() {
+    if (!m_ShownCharacter)
+        return;
+    if (const Ptr<CharacterRenderer>& renderer = m_ShownCharacter->GetCharacterRenderer())
+        if (const Handle<SpringManager>& springs = renderer->MainSpringManager())
+            springs->SetEnabled(false);
+}
+
+void UIGachaEmission::ScaleHeldWeapon() {
+    const Ptr<WeaponModel> weapon = SampleWeaponOf(*m_Set.PlayableCharacterModel);
+    if (!weapon)
+        return;
+    if (const Handle<Transform> held = TransformExtension::FindChildByName(m_ShownCharacter->GetTransform(),
+                                                                           Format(HELD_WEAPON_NAME, weapon->ModelId)))
+        held->SetLocalScale(WeaponScaleOf(m_Set.CharacterProfileModel->BodyShape));
+}
+
 void UIGachaEmission::PlayLoop() {
     if (m_LoopPlayer || !m_LoopClip || !m_ShownCharacter)
         return;
@@ -464,6 +594,7 @@ void UIGachaEmission::PlayCut() {
     ShowModelImage(true);
     PlayUIAnimation(ANIM_CUT_PERFORMANCE,
                     {this, [this] {
+                         EndCameraCuts();
                          Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndItemPerformance));
                          PlayShowItemAnimation();
                      }});
@@ -475,6 +606,7 @@ void UIGachaEmission::SkipToItemAppearance() {
     SetShown(m_VelkNameText, false);
     for (const Handle<Text>& quote : {m_OneLineQuoteText, m_TwoLineQuoteText})
         SetShown(quote, false);
+    EndCameraCuts();
     Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndItemPerformance));
     PlayShowItemAnimation();
 }
@@ -533,6 +665,7 @@ void UIGachaEmission::AfterFadeInOnLast() {
         PlayOn(m_AccessoryAnimation, ANIM_ACCESSORY_HIGH_RARE, nameFrameAfter);
         break;
     default:
+        StopSpringBones();
         PlayOn(m_CharacterAnimation, ANIM_CHARACTER_HIGH_RARE, nameFrameAfter);
         break;
     }

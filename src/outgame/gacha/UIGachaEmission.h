@@ -14,6 +14,7 @@ class AnimationClip;
 class CanvasScaler;
 class Image;
 class RawImage;
+class Sprite;
 class RectTransform;
 class Text;
 } // namespace Engine
@@ -22,7 +23,11 @@ namespace Velk {
 
 class BlendAnimationSet;
 class CharacterAnimationClipPlayer;
+class GachaCameraCutTypeConfig;
+class RaritySpriteSet;
 class SimpleAnimationController;
+class UIAnimationEffectController;
+class UIGachaCharacterEmissionWeaponScaleData;
 struct AccessoryModel;
 struct CharacterModel;
 struct CharacterProfileModel;
@@ -77,6 +82,8 @@ public:
 
     std::string ItemName() const;
     int32_t ShownStars() const;
+    /// The picture that star `index` shows; none for a star the frame does not have.
+    Ptr<Sprite> StarSprite(std::size_t index) const;
     bool IsNewBadgeShown() const;
 
 private:
@@ -86,6 +93,8 @@ private:
     std::vector<Handle<SceneObject>> m_Stars;
     Handle<SceneObject> m_NewBadge;
     std::vector<Handle<SimpleAnimationController>> m_StarEffects;
+    /// The star's picture for each rarity.
+    Ptr<RaritySpriteSet> m_RaritySpriteSet;
 };
 
 /// The window of the emission layout, which reveals one drawn item at a time: its name frame, a phase of loading, a
@@ -161,6 +170,11 @@ public:
     void InvokePlayShowItenNameFrameAnimation();
     /// From a clip's event: the flash of star `index` of the name frame.
     void PlayStarEffect(int32_t index);
+    /// From a clip's event of the cut-in: the camera of cut `index` of the character's camera-cut configuration,
+    /// placed from where the character stands. Ignored for a cut the configuration does not have.
+    void SetCamera(int32_t index);
+    /// The weapon a character of that body shape holds is scaled by this.
+    Vector3 WeaponScaleOf(CharacterBodyShape shape) const;
 
     const GachaResultItemModelSet& CurrentSet() const { return m_Set; }
     const Handle<UIGachaEmissionNameFrame>& NameFrameInUse() const { return m_NameFrameInUse; }
@@ -174,6 +188,10 @@ public:
     /// The motion that the loop is taken from, named for the character's kind.
     const Ptr<BlendAnimationSet>& LoopMotion() const { return m_LoopMotion; }
     bool IsLooping() const { return m_LoopPlayer != nullptr; }
+    /// The cameras of a high-rarity character's cut-in; none for other items, or while it loads.
+    const Ptr<GachaCameraCutTypeConfig>& CameraCutConfig() const { return m_CameraCutConfig; }
+    /// Whether the UI animations' effects have loaded.
+    bool AreEffectsLoaded() const { return m_AreEffectsLoaded; }
     /// Which medal shows, 0 for four stars to 2 for two; -1 for none.
     int32_t ShownMedal() const;
     bool IsMedalRootShown() const;
@@ -199,6 +217,13 @@ private:
     /// Once both the name in the game's letters has played and the character is ready: the quote, or the item.
     void AfterVelkAndCharacter();
     void LoadLoopClip();
+    void LoadCameraCut();
+    /// The cut-in's camera looks through a lens; the renderer's own framing comes back once it ends.
+    void BeginCameraCuts();
+    void EndCameraCuts();
+    void SettleSpringBones();
+    void StopSpringBones();
+    void ScaleHeldWeapon();
     /// Once the character stands and its loop is loaded, whichever comes last.
     void PlayLoop();
     void ReleaseModels();
@@ -217,6 +242,8 @@ private:
     Handle<SimpleAnimationController> m_CharacterAnimation;
     Handle<SimpleAnimationController> m_AccessoryAnimation;
     Handle<SimpleAnimationController> m_WeaponAnimation;
+    Handle<UIAnimationEffectController> m_UIAnimationEffectController;
+    Ptr<UIGachaCharacterEmissionWeaponScaleData> m_WeaponScaleData;
     Handle<Text> m_VelkNameText;
     std::vector<SetActibveObjects> m_SetActiveObjects;
     Handle<SceneObject> m_BeltParent;
@@ -239,6 +266,13 @@ private:
     bool m_IsShown = false;
     bool m_IsCharacterReady = false;
     bool m_IsVelkEnded = false;
+    bool m_IsCameraCutLoaded = false;
+    bool m_AreEffectsLoaded = false;
+    bool m_IsInCameraCuts = false;
+    /// The renderer's own camera, given back after the cut-in.
+    Vector3 m_FramedCameraPosition;
+    Quaternion m_FramedCameraRotation;
+    Ptr<GachaCameraCutTypeConfig> m_CameraCutConfig;
     std::vector<Handle<RectTransform>> m_TopBelts;
     std::vector<Handle<RectTransform>> m_BottomBelts;
     std::vector<RoutineHandle> m_BeltRoutines;

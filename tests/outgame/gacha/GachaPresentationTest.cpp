@@ -2,6 +2,7 @@
 #include "outgame/gacha/GachaScenes.h"
 #include "outgame/gacha/UIGachaEmission.h"
 
+#include "actors/character/Character.h"
 #include "app/root/GameCommonScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
@@ -22,6 +23,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/format/Format.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -35,8 +37,10 @@
 #include "presentation/camera/CameraManager.h"
 #include "presentation/effects/EffectHandler.h"
 #include "presentation/graphics/GraphicsManager.h"
+#include "presentation/uimodel/UIModelRenderer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/NearVectors.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/PlayingEffects.h"
@@ -439,6 +443,71 @@ TEST_F(GachaPresentationTest, ADrawnCharacterIsLoadedBeforeItsPerformanceAndPlay
     EXPECT_FALSE(window->IsLooping() && window->ShownCharacter() == nullptr) << "no loop without its character";
     ASSERT_TRUE(RunUntil([&] { return !emission || window->IsLooping(); }));
     EXPECT_TRUE(window->IsLooping()) << "the next character loops in turn";
+}
+
+// A high-rarity character's cut-in loads the camera cuts of its kind and moves the renderer's camera to each cut, from
+// the ground it stands on, as the cut's clip calls for them; a cut past the last is ignored, and the renderer's own
+// framing comes back for the appearance. Its name frame's stars take the picture of its rarity, and the weapon in
+// its hand is scaled for its body shape.
+TEST_F(GachaPresentationTest, AHighRarityCharacterCutsBetweenTheCamerasOfItsKind) {
+    const Handle<ResourceManager> assets = StartAssets();
+    using enum FixedDataType;
+    LoadMasterData({PlayableCharacter, Character, CharacterProfile, Weapon});
+    const Ptr<UserCharacterModel> held = *Database::I().UserCharacters().begin();
+    const Ptr<PlayableCharacterModel> playable = held->PlayableCharacter();
+    const Ptr<CharacterProfileModel> profile = playable->Character()->CharacterProfile();
+    const auto param = Make<GachaSceneParam>();
+    const auto answer = Make<GachaLotResponse>();
+    answer->GachaResult = Record<GachaResultModel>(Format(R"({{"GachaResultItems": [
+        {{"UserGeneralItem": {{"Type": 15, "Id": "{0}"}}, "Rarity": 4, "IsAlreadyOwned": false}}]}})",
+                                                          std::string(held->UserCharacterId)));
+    param->response = answer;
+    AppGameSceneManager::I()->Push<GachaEmissionScene>(Value(param));
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaEmissionScene>(); }));
+    const auto emission = TopScreen().As<GachaEmissionScene>();
+    ASSERT_TRUE(
+        RunUntil([&] { return !emission || (emission->Emission() && emission->Emission()->CameraCutConfig()); }));
+    ASSERT_TRUE(emission);
+    const Handle<UIGachaEmission> window = emission->Emission();
+    const Ptr<GachaCameraCutTypeConfig> cuts = window->CameraCutConfig();
+    EXPECT_EQ(cuts->Name(), GachaEmissionFilePath::GetCutPerformanceConfigName(*playable, *profile));
+    ASSERT_EQ(cuts->Params.size(), 3u);
+    const Handle<Camera> camera = window->GetComponentInChildren<UIModelRenderer>()->GetCamera();
+    ASSERT_TRUE(camera);
+    const auto atCut = [&](std::size_t index) {
+        return window->ShownCharacter() &&
+               IsNear(camera->GetTransform()->Position(),
+                      window->ShownCharacter()->GetTransform()->Position() + cuts->Params[index].Position);
+    };
+    bool sawFirst = false;
+    ASSERT_TRUE(RunUntil([&] {
+        sawFirst = sawFirst || atCut(0);
+        return atCut(1);
+    })) << "the clip calls for the second cut";
+    EXPECT_TRUE(sawFirst) << "the first cut came before";
+    EXPECT_FALSE(camera->orthographic) << "the cuts look through a lens";
+    EXPECT_TRUE(IsNear(camera->GetTransform()->EulerAngles(), cuts->Params[1].EularAngle, 0.05f));
+    const Vector3 before = camera->GetTransform()->Position();
+    window->SetCamera(static_cast<int32_t>(cuts->Params.size()));
+    EXPECT_EQ(camera->GetTransform()->Position(), before) << "no such cut: the camera stays";
+    ASSERT_TRUE(
+        RunUntil([&] { return !emission || emission->State() == GachaEmissionScene::EmissionState::ShowItem; }));
+    ASSERT_TRUE(emission);
+    EXPECT_TRUE(camera->orthographic) << "the appearance is framed by the renderer again";
+    for (std::size_t index = 0; index < cuts->Params.size(); ++index)
+        EXPECT_FALSE(atCut(index)) << index;
+
+    ASSERT_TRUE(window->NameFrameInUse());
+    const Ptr<Sprite> gold = Resources::Load<Sprite>("UI/Art/EmissionStarGold");
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(window->NameFrameInUse()->StarSprite(0), gold) << "four stars are gold";
+    EXPECT_EQ(window->NameFrameInUse()->StarSprite(3), gold);
+    const Ptr<WeaponModel> weapon = UIGachaEmission::SampleWeaponOf(*playable);
+    ASSERT_TRUE(weapon);
+    const Handle<Transform> inHand = TransformExtension::FindChildByName(window->ShownCharacter()->GetTransform(),
+                                                                         Format("wep_{0:D7}", weapon->ModelId));
+    ASSERT_TRUE(inHand) << "the character holds its weapon";
+    EXPECT_TRUE(IsNear(inHand->LocalScale(), window->WeaponScaleOf(profile->BodyShape)));
 }
 
 // A skip in the opening goes to the result stage after a black fade; the emission never opens. Drawing again from
