@@ -507,6 +507,7 @@ TEST_F(GachaPresentationTest, AHighRarityCharacterCutsBetweenTheCamerasOfItsKind
     const Handle<Transform> inHand = TransformExtension::FindChildByName(window->ShownCharacter()->GetTransform(),
                                                                          Format("wep_{0:D7}", weapon->ModelId));
     ASSERT_TRUE(inHand) << "the character holds its weapon";
+    ASSERT_FALSE(IsNear(window->WeaponScaleOf(profile->BodyShape), Vector3::One())) << "the sample scales differ";
     EXPECT_TRUE(IsNear(inHand->LocalScale(), window->WeaponScaleOf(profile->BodyShape)));
 }
 
