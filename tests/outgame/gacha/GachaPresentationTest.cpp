@@ -437,9 +437,15 @@ TEST_F(GachaPresentationTest, ADrawnCharacterIsLoadedBeforeItsPerformanceAndPlay
               GachaEmissionFilePath::GetCharacterLoopMotionName(*playable, *playable->Character()->CharacterProfile()));
     EXPECT_TRUE(window->LoopClip()->IsLooping());
     ASSERT_TRUE(RunUntil([&] { return emission->State() == GachaEmissionScene::EmissionState::ShowItem; }));
+    // An asset that nothing holds any more, as the last item's models are once they are destroyed.
+    constexpr const char* unheld = "UI/New/Friend/UIFriendList_New";
+    ASSERT_TRUE(Resources::Load<Object>(unheld));
+    ASSERT_TRUE(Resources::Store().FindLoaded(unheld, TypeOf<Object>()));
+    const Ptr<GachaResultItemModel> first = window->CurrentSet().ResultItemModel;
     AppGameSceneManager::I()->Dispatch(GachaScene::Event::GoNextStep);
-    ASSERT_TRUE(RunUntil([&] { return !emission || emission->CurrentIndex() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return !emission || window->CurrentSet().ResultItemModel != first; }));
     ASSERT_TRUE(emission);
+    EXPECT_FALSE(Resources::Store().FindLoaded(unheld, TypeOf<Object>())) << "let go before the next item";
     EXPECT_FALSE(window->IsLooping() && window->ShownCharacter() == nullptr) << "no loop without its character";
     ASSERT_TRUE(RunUntil([&] { return !emission || window->IsLooping(); }));
     EXPECT_TRUE(window->IsLooping()) << "the next character loops in turn";
