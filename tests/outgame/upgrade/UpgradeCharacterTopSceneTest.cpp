@@ -190,6 +190,15 @@ TEST_F(UpgradeCharacterTopSceneTest, TheFlickSkillsNextLevelStandsOutOnlyWhenItR
     EXPECT_EQ(TextOfUI("Levels/Raised"), "2") << "level 2 raises the flick skill a step";
 }
 
+// With the sample master data, the flick-skill box names the character's skill.
+TEST_F(UpgradeCharacterTopSceneTest, TheFlickSkillBoxNamesTheSampleCharactersSkill) {
+    using enum FixedDataType;
+    LoadMasterData({Character, PlayableCharacter, PlayerSkill});
+    const auto upgrade = Open();
+    ASSERT_TRUE(upgrade);
+    EXPECT_EQ(TextOfUI("FlickSkill/Name"), "サンプルライジングカット");
+}
+
 // An alert is a bubble that stands just above the plus button; a tap while it opens is let go, and a tap once it is
 // open closes it.
 TEST_F(UpgradeCharacterTopSceneTest, AnAlertStandsJustAboveThePlusButtonAndATapOnceOpenClosesIt) {
