@@ -543,14 +543,29 @@ std::vector<std::uint8_t> BuildMountClips(const std::vector<std::string>& only =
     return model.Finish();
 }
 
+/// By the weapon's model, which is its kind: 1 a sword with its guard, 2 an axe, its head to one side of a wooden haft,
+/// 3 a spear, a long shaft with a point.
 std::vector<std::uint8_t> BuildWeapon(int kind) {
     Sculpture blade;
     const Color metal = Rgb(0xC9D3DE);
     const Color grip = Rgb(0x5A3B24);
-    blade.AddLimb({{{0, -0.08f, 0}, 0.025f, grip, 0}, {{0, 0.1f, 0}, 0.025f, grip, 0}});
-    blade.AddBlob({0, 0.12f, 0}, {0.2f, 0.04f, 0.05f}, Rgb(0xD9B44A), 0);
-    const float length = kind == 2 ? 0.7f : 0.9f;
-    blade.AddLimb({{{0, 0.14f, 0}, kind == 2 ? 0.06f : 0.035f, metal, 0}, {{0, 0.14f + length, 0}, 0.004f, metal, 0}});
+    const Color wood = Rgb(0x8A6238);
+    switch (kind) {
+    case 2:
+        blade.AddLimb({{{0, -0.08f, 0}, 0.03f, grip, 0}, {{0, 0.78f, 0}, 0.03f, wood, 0}});
+        blade.AddBlob({0.1f, 0.66f, 0}, {0.22f, 0.24f, 0.03f}, metal, 0);
+        break;
+    case 3:
+        blade.AddLimb({{{0, -0.08f, 0}, 0.025f, grip, 0}, {{0, 1.1f, 0}, 0.025f, wood, 0}});
+        blade.AddBlob({0, 1.1f, 0}, {0.07f, 0.05f, 0.07f}, Rgb(0xD9B44A), 0);
+        blade.AddLimb({{{0, 1.12f, 0}, 0.045f, metal, 0}, {{0, 1.34f, 0}, 0.004f, metal, 0}});
+        break;
+    default:
+        blade.AddLimb({{{0, -0.08f, 0}, 0.025f, grip, 0}, {{0, 0.1f, 0}, 0.025f, grip, 0}});
+        blade.AddBlob({0, 0.12f, 0}, {0.2f, 0.04f, 0.05f}, Rgb(0xD9B44A), 0);
+        blade.AddLimb({{{0, 0.14f, 0}, 0.035f, metal, 0}, {{0, 1.04f, 0}, 0.004f, metal, 0}});
+        break;
+    }
     GlbWriter model;
     const int root = model.AddNode("Weapon");
     model.AddMesh("Blade", blade.mesh, {.name = "Metal_mat", .shader = CHARACTER_SHADER}, {root});
