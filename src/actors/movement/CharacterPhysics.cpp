@@ -208,7 +208,7 @@ void CharacterPhysics::SetPosition(const Vector3& position) {
         return;
     transform->SetPosition(position);
     // Only this character has moved: the rest of the world is as the last sync left it.
-    Engine::Physics::SyncTransforms(*transform->GetSceneObject());
+    m_OwnColliders.SyncTransforms(*transform->GetSceneObject());
     TestGround(position);
 }
 

@@ -122,6 +122,8 @@ private:
     std::uint64_t m_PushbackPlacementFoundAt = 0;
     Handle<Transform> m_Transform;
     std::array<RaycastHit, 6> m_HitBuffer;
+    /// The colliders that a teleport syncs: the character's own, its weapons' and whatever else it carries.
+    Engine::Physics::TreeColliders m_OwnColliders;
 
 public:
     Action<> onGrounded;

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/private/LibraryHeap.h"
 #include "engine/physics/private/TriggerTracker.h"
+#include "engine/scene/ComponentChanges.h"
 
 #include <bitset>
 #include <utility>
@@ -70,6 +71,32 @@ void SyncTransforms(const SceneObject& root) {
     }
     for (const Ptr<SceneObject>& child : root.Children()) {
         SyncTransforms(*child);
+    }
+}
+
+void TreeColliders::SyncTransforms(const SceneObject& root) {
+    if (&root != m_Root || m_ComponentsAt != ComponentChanges() || m_HierarchyAt != HierarchyChanges() ||
+        m_RetiredAt != TransformsRetired()) {
+        m_Colliders.clear();
+        Collect(root);
+        m_Root = &root;
+        m_ComponentsAt = ComponentChanges();
+        m_HierarchyAt = HierarchyChanges();
+        m_RetiredAt = TransformsRetired();
+    }
+    for (Collider* collider : m_Colliders) {
+        collider->SyncTransform();
+    }
+}
+
+void TreeColliders::Collect(const SceneObject& object) {
+    for (const Ptr<Component>& component : object.Components()) {
+        if (auto* collider = CachedCast<Collider>(component.Get())) {
+            m_Colliders.push_back(collider);
+        }
+    }
+    for (const Ptr<SceneObject>& child : object.Children()) {
+        Collect(*child);
     }
 }
 

@@ -3,8 +3,10 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -102,6 +104,23 @@ void SyncTransforms();
 /// The same for the enabled colliders on this object and its descendants alone: for code that has moved one object and
 /// queries around it at once, which need not look at every collider in the world.
 void SyncTransforms(const SceneObject& root);
+
+/// The colliders of one object and its descendants, in the order that a walk of its tree meets them, for code that
+/// syncs the same tree often: the walk is made again only once a component was added or removed, or an object moved
+/// in a hierarchy or was destroyed, anywhere. Syncing them does what `SyncTransforms(root)` does.
+class TreeColliders {
+public:
+    void SyncTransforms(const SceneObject& root);
+
+private:
+    void Collect(const SceneObject& object);
+
+    const SceneObject* m_Root = nullptr;
+    std::uint64_t m_ComponentsAt = 0;
+    std::uint64_t m_HierarchyAt = 0;
+    std::uint64_t m_RetiredAt = 0;
+    std::vector<Collider*> m_Colliders;
+};
 
 /// The layer matrix, which rules triggers and controllers but not queries. At first all layers collide. A collider's
 /// contact layers narrow it further (`Collider::SetContactLayers`).

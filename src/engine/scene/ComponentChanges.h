@@ -8,6 +8,10 @@ namespace Engine {
 /// its object's components can be kept until this differs from its reading.
 std::uint64_t ComponentChanges();
 
+/// Counts up whenever an object gets another parent or scene, is created under one, moves among its siblings or is
+/// destroyed, so that what was found by a walk of a tree can be kept until this differs from its reading.
+std::uint64_t HierarchyChanges();
+
 namespace Detail {
 extern std::uint64_t transformsRetired;
 }

@@ -20,7 +20,11 @@ constexpr std::size_t KEPT_CHILDREN = 4;
 
 LayerChangeHook layerChangeHook = nullptr;
 std::uint64_t componentChanges = 0;
-const ProcessReset reset([] { componentChanges = 0; });
+std::uint64_t hierarchyChanges = 0;
+const ProcessReset reset([] {
+    componentChanges = 0;
+    hierarchyChanges = 0;
+});
 
 /// A stable insertion sort of the components by their orders, which stand beside them: std::stable_sort takes a
 /// buffer, and showing and hiding must allocate nothing.
@@ -42,6 +46,10 @@ void SortByOrder(std::vector<Ptr<Component>>& components, std::vector<int>& orde
 
 std::uint64_t ComponentChanges() {
     return componentChanges;
+}
+
+std::uint64_t HierarchyChanges() {
+    return hierarchyChanges;
 }
 
 namespace Detail {
@@ -240,6 +248,7 @@ void SceneObject::SetSiblingIndex(int index) {
                   : std::rotate(begin + to, begin + from, begin + from + 1);
     };
     moveWithin(siblings->begin(), from - siblings->begin(), to - siblings->begin());
+    ++hierarchyChanges;
     if (m_Parent && m_Parent->m_OwnTransform) {
         // The parent's list of child transforms keeps the order of its children.
         m_Parent->m_OwnTransform->LinkHolderChildren();
@@ -291,6 +300,7 @@ void SceneObject::Relink(SceneObject* parent, const Handle<Scene>& scene, KeepPo
     if (m_IsDestroying) {
         return;
     }
+    ++hierarchyChanges;
     const Ptr<SceneObject> self = this;
     const Ptr<SceneObject> oldParent = m_Parent;
     const Ptr<SceneObject> newParent = parent;
@@ -455,6 +465,7 @@ void SceneObject::DestroyNow() {
 
     const Ptr<SceneObject> parent = m_Parent;
     Unlink();
+    ++hierarchyChanges;
     for (Ptr<SceneObject>& object : objects) {
         for (const Ptr<Component>& component : object->m_Components) {
             component->Expire();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/World.h"
 
 #include <random>
 
@@ -193,6 +194,49 @@ TEST(PhysicsTest, SyncingOneObjectMovesOnlyTheCollidersOnItAndBelowIt) {
 
     Physics::SyncTransforms();
     EXPECT_NEAR(hitAt({10, 0, 0}).value().distance, 19, 1e-3);
+}
+
+// A tree's colliders kept between syncs follow what it carries: a weapon put under it and taken off, a collider added
+// to one of its objects, an object of it destroyed.
+TEST(PhysicsTest, KeptTreeCollidersFollowWhatTheTreeCarries) {
+    const auto body = Ball({0, 0, 5}, 1);
+    const Handle<SceneObject> hand = SceneObject::Create("Hand", body->GetTransform());
+    hand->GetTransform()->SetLocalPosition({0, 3, 0});
+    const auto weapon = Ball({0, -3, 5}, 0.5f);
+    Physics::SyncTransforms();
+    const auto hitAt = [](Vector3 from) { return Physics::Raycast({from, Vector3::Forward()}, 100); };
+    Physics::TreeColliders tree;
+    const auto moveBodyTo = [&](float z) {
+        body->GetTransform()->SetPosition({0, 0, z});
+        tree.SyncTransforms(*body->GetSceneObject());
+    };
+    moveBodyTo(10);
+    EXPECT_NEAR(hitAt({0, 0, 0}).value().distance, 9, 1e-3);
+    EXPECT_NEAR(hitAt({0, -3, 0}).value().distance, 4.5f, 1e-3) << "not yet carried";
+
+    weapon->GetTransform()->SetParent(hand->GetTransform(), KeepPose::Local);
+    weapon->GetTransform()->SetLocalPosition({});
+    moveBodyTo(20);
+    EXPECT_NEAR(hitAt({0, 3, 0}).value().distance, 19.5f, 1e-3) << "the weapon in the hand moves with the body";
+
+    weapon->GetTransform()->SetParent(nullptr, KeepPose::World);
+    weapon->GetTransform()->SetPosition({0, -3, 40});
+    moveBodyTo(30);
+    EXPECT_NEAR(hitAt({0, 0, 0}).value().distance, 29, 1e-3);
+    EXPECT_NEAR(hitAt({0, 3, 0}).value().distance, 19.5f, 1e-3) << "a weapon put down no longer goes with the body";
+    Physics::SyncTransforms();
+    EXPECT_NEAR(hitAt({0, -3, 0}).value().distance, 39.5f, 1e-3);
+
+    const auto added = hand->AddComponent<SphereCollider>();
+    added->SetRadius(0.5f);
+    Physics::SyncTransforms();
+    moveBodyTo(50);
+    EXPECT_NEAR(hitAt({0, 3, 0}).value().distance, 49.5f, 1e-3) << "a collider added to the hand";
+
+    DestroyImmediately(hand);
+    moveBodyTo(60);
+    EXPECT_NEAR(hitAt({0, 0, 0}).value().distance, 59, 1e-3) << "the hand destroyed, the body moves on";
+    EXPECT_FALSE(hitAt({0, 3, 0}));
 }
 
 TEST(PhysicsTest, ACollidersNewLayerCountsAtOnceInQueriesAndTriggers) {
