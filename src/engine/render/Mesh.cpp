@@ -111,6 +111,11 @@ void Mesh::SetData(MeshData data) {
         Grow(bounds, position);
     m_Bounds = bounds.value_or(Bounds());
     m_BoneBounds = MeasureBones(m_Data);
+    m_BoundedBones.clear();
+    for (std::size_t bone = 0; bone < m_BoneBounds.size(); ++bone) {
+        if (m_BoneBounds[bone])
+            m_BoundedBones.push_back({bone, *m_BoneBounds[bone]});
+    }
     m_Gpu.stale = true;
     m_CollisionShape.reset();
 }

@@ -69,6 +69,13 @@ public:
 
     /// For each bone, the box in its space around the vertices that it moves, if it moves any.
     const std::vector<std::optional<Bounds>>& BoneBounds() const { return m_BoneBounds; }
+    struct BoundedBone {
+        std::size_t bone = 0;
+        Bounds bounds;
+    };
+    /// The bones that move vertices, with their boxes, in the order of the bones: what a pose's bounds are made of,
+    /// without passing over the bones that move none.
+    const std::vector<BoundedBone>& BoundedBones() const { return m_BoundedBones; }
 
     std::size_t HeldBytes() const override;
     void ReleaseGpuCopy() const override { m_Gpu = {}; }
@@ -80,6 +87,7 @@ private:
     MeshData m_Data;
     Bounds m_Bounds;
     std::vector<std::optional<Bounds>> m_BoneBounds;
+    std::vector<BoundedBone> m_BoundedBones;
     mutable GpuSlot m_Gpu;
     mutable std::shared_ptr<const void> m_CollisionShape;
 };

@@ -145,5 +145,59 @@ TEST(SkinnedMeshRenderer, BoundsFollowTheBonesItIsReboundTo) {
     EXPECT_THAT(skin->WorldBounds().Max(), IsNear(Vector3(7.5f, 0.5f, 0.5f)));
 }
 
+// A cube whose upper half the first bone moves and whose lower half the third moves; the second moves nothing.
+// However the bones are posed, and with a bone missing, every vertex as skinned lies within the bounds, which reach
+// each of the two halves.
+TEST(SkinnedMeshRenderer, BoundsHoldEveryVertexAsSkinnedInAnyPose) {
+    MeshData data = Mesh::Cube()->Data();
+    data.bindPoses = {Matrix4::Translate({0, -1, 0}), Matrix4::Translate({0, 5, 0}), Matrix4::Translate({0, 1, 0})};
+    data.boneWeights.clear();
+    for (const Vector3& position : data.positions)
+        data.boneWeights.push_back(position.y > 0 ? BoneWeights{{0}, {1}} : BoneWeights{{2}, {1}});
+    const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
+    skin->GetTransform()->SetPosition({0, 0, -4});
+    skin->mesh = Make<Mesh>(data);
+    const Handle<Transform> upper = SceneObject::Create("Upper")->GetTransform();
+    const Handle<Transform> unused = SceneObject::Create("Unused")->GetTransform();
+    const Handle<Transform> lower = SceneObject::Create("Lower")->GetTransform();
+    unused->SetPosition({100, 100, 100});
+    skin->bones = {upper, unused, lower};
+
+    const auto skinned = [&](std::size_t vertex) {
+        const std::size_t bone = data.boneWeights[vertex].bones[0];
+        const Matrix4 toWorld = skin->bones[bone]
+                                    ? skin->bones[bone]->LocalToWorld()
+                                    : skin->GetTransform()->LocalToWorld() * data.bindPoses[bone].Inverse();
+        return toWorld.TransformPoint(data.bindPoses[bone].TransformPoint(data.positions[vertex]));
+    };
+    const auto expectHeld = [&](const char* pose) {
+        const Bounds bounds = skin->WorldBounds();
+        for (std::size_t vertex = 0; vertex < data.positions.size(); ++vertex) {
+            const Vector3 at = skinned(vertex);
+            EXPECT_TRUE(Bounds(bounds.center, bounds.extents * 2 + Vector3::One() * 0.002f).Contains(at))
+                << pose << ": vertex " << vertex;
+        }
+        EXPECT_LT(bounds.Max().x, 50) << pose << ": the bone that moves nothing is not in them";
+    };
+    const struct {
+        const char* pose;
+        Vector3 upperAt, upperAngles, lowerAt, lowerAngles;
+    } poses[] = {
+        {"at rest", {0, 1, 0}, {}, {0, -1, 0}, {}},
+        {"apart and turned", {3, 2, 1}, {30, 45, 0}, {-2, -3, 4}, {0, 0, 80}},
+        {"crossed", {0, -2, 0}, {180, 0, 0}, {1, 3, -1}, {10, 20, 30}},
+    };
+    for (const auto& [pose, upperAt, upperAngles, lowerAt, lowerAngles] : poses) {
+        upper->SetPositionAndRotation(upperAt, Quaternion::Euler(upperAngles));
+        lower->SetPositionAndRotation(lowerAt, Quaternion::Euler(lowerAngles));
+        expectHeld(pose);
+    }
+    upper->SetPositionAndRotation({0, 1, 0}, Quaternion::Identity());
+    skin->bones[2] = nullptr;
+    expectHeld("the lower bone missing");
+    EXPECT_THAT(skin->WorldBounds().Min(), IsNear(Vector3(-0.5f, -0.5f, -4.5f)))
+        << "the missing bone's half where the renderer places it";
+}
+
 } // namespace
 } // namespace Engine

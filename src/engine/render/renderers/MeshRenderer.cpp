@@ -46,18 +46,19 @@ Matrix4 SkinnedMeshRenderer::BoneToWorld(std::size_t bone) const {
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
-    std::optional<Bounds> whole;
-    for (std::size_t bone = 0; mesh && bone < mesh->BoneBounds().size(); ++bone) {
-        const std::optional<Bounds>& local = mesh->BoneBounds()[bone];
-        if (!local)
-            continue;
-        const Bounds moved = local->Transformed(BoneToWorld(bone));
-        if (whole)
-            whole->Encapsulate(moved);
-        else
-            whole = moved;
-    }
-    return whole ? *whole : MeshRenderer::WorldBounds();
+    const std::vector<Mesh::BoundedBone>* bounded = mesh ? &mesh->BoundedBones() : nullptr;
+    if (!bounded || bounded->empty())
+        return MeshRenderer::WorldBounds();
+    // Each box placed by its bone's own matrix where the bone is there, read in place rather than copied.
+    const auto placed = [&](const Mesh::BoundedBone& each) {
+        const Handle<Transform>* bone = each.bone < bones.size() ? &bones[each.bone] : nullptr;
+        return bone && *bone ? each.bounds.Transformed((*bone)->LocalToWorld())
+                             : each.bounds.Transformed(BoneToWorld(each.bone));
+    };
+    Bounds whole = placed(bounded->front());
+    for (std::size_t index = 1; index < bounded->size(); ++index)
+        whole.Encapsulate(placed((*bounded)[index]));
+    return whole;
 }
 
 void SkinnedMeshRenderer::Submit(const Camera&, DrawList& list) {
