@@ -1,13 +1,18 @@
 #pragma once
 
 #include "assets/EventCollection.h"
+#include "engine/core/PendingCallbacks.h"
 #include "framework/futures/Future.h"
 
 namespace Nivora {
 
-/// All of a loading that does not depend on the type of its value.
-class LoadingState {
+/// All of a loading that does not depend on the type of its value. A reset with the loading pending drops its
+/// observers, which often keep what keeps the loading (see PendingCallbacks).
+class LoadingState final : private PendingCallbacks {
 public:
+    LoadingState() = default;
+    ~LoadingState() { ReleaseCallbacks(); }
+
     bool IsCanceled() const { return m_Canceled; }
     bool IsCompleted() const { return m_IsCompleted; }
     bool IsSucceeded() const { return m_IsSucceeded; }
@@ -22,6 +27,7 @@ public:
 
 private:
     void Complete(IFuture<>& loading);
+    void DropCallbacks() override;
 
     EventCollection<Ptr<IFuture<>>> m_Observers;
     bool m_Canceled = false;

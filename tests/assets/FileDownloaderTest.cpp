@@ -2,6 +2,7 @@
 #include "assets/download/DownloadExceptions.h"
 #include "assets/download/DownloadMethod.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/storage/Files.h"
 #include "support/engine/Frames.h"
 #include "support/services/TestServer.h"
@@ -120,6 +121,34 @@ TEST(Loading, RemovesOneRegistrationAndIsSilentOnceCancelled) {
     canceled->Success(7);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(canceled->GetValue(), 7);
+}
+
+// A loading pending when the process resets, whose handlers and observers keep it and what a screen would hold, is
+// freed with them. A cancelled or completed loading is listed no longer.
+TEST(Loading, OnePendingWhenTheProcessResetsFreesWhatItsObserversKept) {
+    const std::size_t before = PendingCallbacks::Count();
+    auto loading = Make<Loading<int>>();
+    auto kept = Make<Object>();
+    const Weak<Loading<int>> loadingWeak = loading;
+    const Weak<Object> keptWeak = kept;
+    bool heard = false;
+    loading->AddSucceeded([loading, kept, &heard](int) { heard = true; });
+    loading->ObserveComplete([loading] {});
+    const auto canceled = Make<Loading<int>>();
+    canceled->AddFailed([canceled](const Error&) {});
+    canceled->Cancel();
+    const auto completed = Make<Loading<int>>();
+    completed->AddCompleted([completed](int, const Error&) {});
+    completed->Success(2);
+    EXPECT_EQ(PendingCallbacks::Count(), before + 1);
+    loading = nullptr;
+    kept = nullptr;
+    ASSERT_TRUE(keptWeak);
+
+    ResetProcess();
+    EXPECT_FALSE(keptWeak);
+    EXPECT_FALSE(loadingWeak);
+    EXPECT_FALSE(heard);
 }
 
 } // namespace

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/core/Action.h"
+#include "engine/core/PendingCallbacks.h"
 #include "engine/core/Routine.h"
 
 namespace Engine {
 
 /// Work of the engine that ends on a later frame. Await it, poll it or give it a callback.
 ///
-/// A callback often keeps its own operation until it is done, and so whatever that holds. When the process resets
-/// with the operation still pending, its work is dropped and it would never finish: the reset then drops the callbacks
-/// of every pending operation, which frees such a cycle.
-class AsyncOperation : public Object, public IWaitable {
+/// A callback often keeps its own operation until it is done, and so whatever that holds: a reset with the operation
+/// still pending drops its callbacks (see PendingCallbacks).
+class AsyncOperation : public Object, public IWaitable, private PendingCallbacks {
 public:
-    AsyncOperation();
+    AsyncOperation() = default;
     ~AsyncOperation() override;
 
     bool IsDone() const { return m_IsDone; }
@@ -30,12 +30,9 @@ public:
     void Finish(Error error = {});
 
 private:
-    friend struct PendingOperations;
+    void DropCallbacks() override;
 
     Action<> m_OnDone;
-    // In the list of pending operations until done or destroyed.
-    AsyncOperation* m_PendingPrevious = nullptr;
-    AsyncOperation* m_PendingNext = nullptr;
     Error m_Error;
     float m_Progress = 0;
     bool m_IsDone = false;

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/core/PendingCallbacks.h"
 #include "framework/futures/IFuture.h"
 
 namespace Nivora {
 
-/// All of a future that does not depend on the type of its value.
-class FutureState {
+/// All of a future that does not depend on the type of its value. A reset with the future pending drops its
+/// observers, which often keep what keeps the future (see PendingCallbacks).
+class FutureState final : private PendingCallbacks {
 public:
+    FutureState() = default;
+    ~FutureState() { ReleaseCallbacks(); }
+
     bool Succeeded() const { return (m_Flags & kSucceeded) != 0; }
     bool Completed() const { return (m_Flags & kCompleted) != 0; }
     bool Disposed() const { return (m_Flags & kDisposed) != 0; }
@@ -32,6 +37,7 @@ private:
     };
 
     void RunObservers(IFuture<>& future);
+    void DropCallbacks() override;
 
     Error m_Error;
     Observers m_Observers;

@@ -1,4 +1,5 @@
 #include "framework/futures/Future.h"
+#include "engine/core/ProcessReset.h"
 #include "framework/futures/FutureManager.h"
 #include "support/engine/Frames.h"
 
@@ -24,6 +25,34 @@ TEST(Future, RunsObserversOnceInOrderAndNestsThoseAddedMeanwhile) {
     EXPECT_THAT(calls, ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(future->GetValue(), 1);
     EXPECT_FALSE(future->Failed() || future->GetError());
+}
+
+// A future pending when the process resets, whose observer keeps it and what a screen would hold, is freed with them:
+// its work is gone and would never complete it. Futures that completed or were disposed are listed no longer.
+TEST(Future, APendingFutureWhoseObserverKeepsItIsFreedByAReset) {
+    const std::size_t before = PendingCallbacks::Count();
+    auto future = Make<Future<int>>();
+    auto kept = Make<Object>();
+    const Weak<Future<int>> futureWeak = future;
+    const Weak<Object> keptWeak = kept;
+    bool heard = false;
+    future->ObserveSuccess([future, kept, &heard](int) { heard = true; });
+    future->ObserveFail([future](const Error&) {});
+    const auto completed = Make<Future<int>>();
+    completed->ObserveComplete([completed] {});
+    completed->Success(1);
+    const auto disposed = Make<Future<>>();
+    disposed->ObserveComplete([disposed] {});
+    disposed->Dispose();
+    EXPECT_EQ(PendingCallbacks::Count(), before + 1);
+    future = nullptr;
+    kept = nullptr;
+    ASSERT_TRUE(keptWeak);
+
+    ResetProcess();
+    EXPECT_FALSE(keptWeak);
+    EXPECT_FALSE(futureWeak);
+    EXPECT_FALSE(heard);
 }
 
 TEST(Future, AnObserverMayDropTheFutureAndItsErrorReachesTheCompleter) {
