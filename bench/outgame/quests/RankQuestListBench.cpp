@@ -34,7 +34,7 @@ Ptr<RankQuestListResponse> RankList(int count) {
 void SetUpList(const Ptr<RankQuestListResponse>& response) {
     const std::vector<Ptr<QuestModel>> quests(response->Quests.begin(), response->Quests.end());
     const auto list = Make<QuestSelectViewModel>();
-    list->Setup(CreateSortedList(quests), response->Title, false, QuestDifficulty::Normal, false);
+    list->Setup(CreateSortedList(quests, QuestListKind::Rank), response->Title, false, QuestDifficulty::Normal, false);
     list->Dispose();
 }
 
