@@ -59,10 +59,39 @@ TEST_F(ItemThumbnailLayoutTest, AnUnmetMonsterShowsTheBareSlotWhereAnItemWithout
     const Handle<SceneObject> gift = widget->Find("Icon/Gift");
     RunFrames(2);
     EXPECT_TRUE(gift->IsActiveInHierarchy());
+    EXPECT_TRUE(widget->Find("Icon/Gift/Image")->IsActiveInHierarchy());
     Show(MonsterIndexStatus::Unidentified, ElementalType::Water);
     EXPECT_TRUE(thumbnail->IsUndefinedObject());
     EXPECT_FALSE(gift->IsActiveInHierarchy());
     EXPECT_EQ(widget->Find("Count/Text")->GetComponent<Text>()->GetText(), "No.2") << "its number still shows";
+}
+
+// An empty slot, such as a party's place without a companion, shows the bare slot: no gift, and no text or ability
+// book under it, neither on a thumbnail never bound before nor on one that showed another's text.
+TEST_F(ItemThumbnailLayoutTest, AnEmptySlotShowsTheBareSlotWithNothingUnderIt) {
+    const auto empty = Make<ThumbnailViewModel>();
+    empty->SetupUnset();
+    const auto fresh = ShowWidget(R"("template": "UI/ItemThumbnail", "RectTransform": {"size": 74})");
+    fresh->GetComponent<ContextBinder>()->SetContext(empty);
+    RunFrames(2);
+    EXPECT_FALSE(fresh->Find("Icon/Gift/Image")->IsActiveInHierarchy());
+    EXPECT_FALSE(fresh->Find("Count/Icon")->IsActiveInHierarchy()) << "no ability book";
+    EXPECT_FALSE(fresh->Find("Count")->IsActiveInHierarchy());
+
+    Show(MonsterIndexStatus::Obtained, ElementalType::Water);
+    EXPECT_TRUE(widget->Find("Count/Text")->IsActiveInHierarchy());
+    widget->GetComponent<ContextBinder>()->SetContext(empty);
+    RunFrames(2);
+    EXPECT_FALSE(widget->Find("Count")->IsActiveInHierarchy()) << "the number of the one shown before is gone";
+    EXPECT_FALSE(widget->Find("Icon/Gift/Image")->IsActiveInHierarchy());
+
+    const auto withText = Make<ThumbnailViewModel>();
+    withText->SetupUnset();
+    withText->SetAdditonalText(ThumbnailViewModel::ADDITIONAL_INFO_EMPTY, false, true);
+    widget->GetComponent<ContextBinder>()->SetContext(withText);
+    RunFrames(2);
+    EXPECT_EQ(widget->Find("Count/Text")->GetComponent<Text>()->GetText(), "-")
+        << "a text given to an empty slot shows";
 }
 
 TEST_F(ItemThumbnailLayoutTest, ACountOfAbilitiesShowsTheAbilityBookBesideItAndOtherTextsShowNone) {
@@ -169,8 +198,9 @@ TEST_F(ItemThumbnailLayoutTest, AMaterialWithAMonsterIsComposedOnItsBackgroundUn
     EXPECT_FALSE(widget->Find("Overlap/Cover")->GetComponent<Image>()->IsEnabled()) << "a material has no overlay";
 }
 
-// The stand-in portraits and monster pictures carry a band of text across their foot, the lowest 16 of their 128
-// rows: a thumbnail's stars stand above it, in the shared thumbnail and in a character's list cell alike.
+// The stand-in portraits and monster pictures carry a word at the left of their foot, in the lowest 16 of their 128
+// rows and the columns 10 to 54: a thumbnail's stars stand above it, in the shared thumbnail and in a character's list
+// cell alike, and the level under a thumbnail ends the row right of it.
 TEST(ThumbnailStars, StandAboveTheBandAtThePicturesFoot) {
     const auto assets = StartAssets();
     struct Case {
@@ -185,6 +215,26 @@ TEST(ThumbnailStars, StandAboveTheBandAtThePicturesFoot) {
         const Rect stars = RectTransform::Of(*widget->Find("Stars"))->BoundsIn(*RectTransform::Of(*widget));
         EXPECT_GE(stars.YMin(), picture.YMin() + picture.height * 16 / 128);
         EXPECT_LE(stars.YMax(), picture.YMax());
+    }
+}
+
+TEST(ThumbnailLevel, StandsRightOfTheWordAtThePicturesFoot) {
+    const auto assets = StartAssets();
+    for (const int size : {74, 96, 112}) {
+        SCOPED_TRACE(size);
+        const Handle<SceneObject> widget =
+            ShowWidget(R"("template": "UI/ItemThumbnail", "RectTransform": {"size": )" + std::to_string(size) + "}");
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        const int32_t level = size == 74 ? 1 : 99;
+        thumbnail->SetAdditonalText(
+            ThumbnailViewModel::CreateAdditionalInfoText(ThumbnailViewModel::AdditionalInfoType::Level, level), false,
+            true);
+        widget->GetComponent<ContextBinder>()->SetContext(thumbnail);
+        RunFrames(2);
+        const Handle<Text> text = widget->Find("Count/Text")->GetComponent<Text>();
+        const Rect picture = RectTransform::Of(*widget->Find("Picture"))->BoundsIn(*RectTransform::Of(*widget));
+        const Rect row = RectTransform::Of(*text->GetSceneObject())->BoundsIn(*RectTransform::Of(*widget));
+        EXPECT_GE(row.XMax() - text->PreferredWidth(), picture.XMin() + picture.width * 54 / 128) << text->GetText();
     }
 }
 
