@@ -6,6 +6,7 @@
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceLoader.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/NetworkManager.h"
@@ -199,6 +200,27 @@ struct RankQuestStampBackgroundTest : RankQuestStampSceneTest {
 
     bool MainCameraOn() const { return cameras->MainCamera()->IsEnabled(); }
 
+    /// The card stands over the middle of its scene: a glow is seen only where it reaches out beyond the card's sides,
+    /// through the card's camera and inside the screen.
+    static void ExpectSeenBesideTheCard(const RankQuestStampScene& card, const Handle<SceneObject>& glow) {
+        const std::vector<Handle<Renderer>> drawn = glow->GetComponentsInChildren<Renderer>();
+        ASSERT_FALSE(drawn.empty()) << "a glow that only lights the board is hidden under the card";
+        const Vector2 low = ScreenPointOf(FindUI("Card"), {0, 0});
+        const Vector2 high = ScreenPointOf(FindUI("Card"), {1, 1});
+        const Bounds bounds = drawn.front()->WorldBounds();
+        const Handle<Camera> camera = card.BackgroundCamera();
+        const Vector3 left = camera->WorldToScreenPoint({bounds.Min().x, bounds.center.y, bounds.center.z});
+        const Vector3 right = camera->WorldToScreenPoint({bounds.Max().x, bounds.center.y, bounds.center.z});
+        EXPECT_LT(left.x, low.x - 40);
+        EXPECT_GT(left.x, 0);
+        EXPECT_GT(right.x, high.x + 40);
+        EXPECT_LT(right.x, static_cast<float>(camera->PixelWidth()));
+        for (const Vector3& side : {left, right}) {
+            EXPECT_GT(side.y, low.y) << "level with the card";
+            EXPECT_LT(side.y, high.y);
+        }
+    }
+
     Handle<ResourceManager> assets;
     Handle<CameraManager> cameras;
 };
@@ -223,6 +245,7 @@ TEST_F(RankQuestStampBackgroundTest, TheCardLooksThroughItsOwnCameraAndGlowsAsIt
         ASSERT_TRUE(red && blue);
         EXPECT_EQ(red->IsActiveSelf(), each.redGlow) << each.stamps;
         EXPECT_EQ(blue->IsActiveSelf(), !each.redGlow) << each.stamps;
+        ExpectSeenBesideTheCard(*card, each.redGlow ? red : blue);
 
         const Handle<SceneObject> background = card->Background();
         Tap(FindUI("Bar/Left/Back"));
