@@ -227,6 +227,8 @@ TEST_F(QuestRankGroupListSceneTest, AnOpenedGroupShowsLockedUntilItsDirectionIsT
     EXPECT_EQ(TopScreen().As<QuestRankGroupListScene>(), list);
     EXPECT_TRUE(opened->Animation().empty()) << "unlocked, and ready to play the same again";
     EXPECT_FALSE(response->GetReleasePerformanceUserContentFlag(QuestDifficulty::Normal));
+    // The check goes out as the direction closes; on a busy machine it may still be on its way.
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return !server.Requests("/api/rank-quest/check-new-quest-group").empty(); }));
     const auto seen = server.Requests("/api/rank-quest/check-new-quest-group");
     ASSERT_EQ(seen.size(), 1u);
     const auto body = DevServer::Json::from_msgpack(seen[0].body);
