@@ -15,6 +15,7 @@
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "engine/core/format/Format.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
@@ -246,6 +247,10 @@ void CharacterShopCutScene::LoadCharacter(const PlayableCharacterModel& model,
         } else {
             const Handle<Character>& character = loading->built;
             character->GetSceneObject()->SetActive(false);
+            // The stage has no ground of its own: the character stands where the stage puts it, with nothing of the
+            // map under it to stand on, so its capsule does not let it fall.
+            if (const Handle<CharacterController> capsule = character->GetCharacterController())
+                capsule->SetEnabled(false);
             if (const Ptr<CharacterRenderer>& renderer = character->GetCharacterRenderer()) {
                 renderer->SetSelfShadow(RendererSetting::SelfShadowType::DisableShadow);
                 renderer->SetFaceSelfShadow(RendererSetting::SelfShadowType::DisableShadow, false);

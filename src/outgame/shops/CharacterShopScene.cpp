@@ -3,16 +3,26 @@
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "app/systemui/webview/UIWebViewScene.h"
+#include "assets/AssetPath.h"
+#include "assets/resources/ResourceManager.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "data/shops/ShopRecords.h"
+#include "engine/content/Resources.h"
+#include "engine/core/format/Format.h"
 #include "framework/scene/GameSceneManager.h"
 #include "ingame/flow/InGameScene.h"
+#include "ingame/map/MapManager.h"
+#include "ingame/map/MapSetting.h"
+#include "ingame/map/MapSettingFadeParam.h"
 #include "net/endpoints/items/CharacterShopApis.h"
 #include "outgame/account/age/AgeInputPopScene.h"
 #include "outgame/account/parental/PasswordInputFieldDialogScene.h"
+#include "outgame/home/field/HomeController.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/shops/CharacterShop.h"
 #include "outgame/shops/CharacterShopCutScene.h"
@@ -24,6 +34,9 @@
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "platform/billing/BillingManager.h"
 #include "platform/billing/VelkBillingBase.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/sound/SoundManager.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
 
@@ -33,6 +46,9 @@ namespace {
 constexpr const char* LAYOUT = "New/CharacterShop/UICharacterShop";
 constexpr int HEADER_PRIORITY = 100;
 constexpr int LAYOUT_PRIORITY = 50;
+constexpr const char* PROFILE = "Graphics/UIMapSetting/UI_Profile";
+constexpr int32_t MUSIC = 17;
+constexpr float CLOSING_FADE_TIME = 0.3F;
 
 } // namespace
 
@@ -85,15 +101,135 @@ Routine CharacterShopScene::OnCreateSceneImpl() {
     m_ViewModel->OnClickDetail.Add(this, &CharacterShopScene::OnClickDetail);
     m_ViewModel->OnClickTermsOfService.Add(this, [] { UIWebViewScene::ShowSpecifiedCommercialTransactions(); });
     layout->SetViewModel(m_ViewModel);
+    const Ptr<IFuture<bool>> backdrop =
+        ResourceManager::IsValid()
+            ? ResourceManager::I()->LoadScene(AssetPath::TownScene::NameData(ScoutMapId), LoadSceneMode::Additive)
+            : nullptr;
+    if (MapManager::IsValid())
+        m_InGameScene = Scene::Find(Format("{0:D11}", MapManager::I()->MapId()));
+    const Ptr<AssetRequest> profile = Resources::LoadAsync<PostProcessProfile>(PROFILE);
+    co_await profile;
     co_await WaitUntil([layout, header] { return layout->IsLoaded() && (!header || header->IsLoaded()); });
+    if (backdrop) {
+        co_await backdrop;
+        SetupBackdrop();
+    }
+    EnterShopStage(profile->Result<PostProcessProfile>());
+}
+
+void CharacterShopScene::SetupBackdrop() {
+    m_Scene = Scene::Find(Format("{0:D11}", ScoutMapId));
+    if (!m_Scene)
+        return;
+    for (const Handle<SceneObject>& root : m_Scene->Roots()) {
+        if (!m_Camera)
+            if (const Handle<Camera> camera = root->GetComponent<Camera>()) {
+                m_Camera = camera;
+                root->SetActive(false);
+            }
+        if (!m_MapSetting)
+            m_MapSetting = root->GetComponent<MapSetting>();
+    }
+    SceneObjectActive(m_Scene, false);
+    m_BackdropRoots = m_Scene->Roots();
+}
+
+void CharacterShopScene::SetBackdropActive(bool active) {
+    // Only the hall's own objects: what others stand in the scene while it is the active one stays as it is.
+    for (const Handle<SceneObject>& root : m_BackdropRoots)
+        if (root)
+            root->SetActive(active);
+    if (m_Camera)
+        m_Camera->GetSceneObject()->SetActive(active);
+}
+
+Routine CharacterShopScene::WaitResume(Action<> action) {
+    while (!IsActive())
+        co_await NextFrame();
+    action();
+}
+
+void CharacterShopScene::SceneObjectActive(const Handle<Scene>& scene, bool active) {
+    if (!scene)
+        return;
+    for (const Handle<SceneObject>& root : scene->Roots())
+        root->SetActive(active);
+}
+
+void CharacterShopScene::EnterShopStage(const Ptr<PostProcessProfile>& profile) {
     // The shop stands still over the town: the player cannot walk while it is open.
+    SetHomeCharactersActive(false);
     SceneManagement::GameSceneManagerBase::I()->Dispatch(Value(InGameScene::Event::IntoUnMovableScene));
     m_IsUnmovable = true;
+    SoundManager::PushFieldSoundState(FieldMusicPlayer::States::UXScene);
+    SoundManager::PushMusic(MUSIC);
+    if (!m_Scene)
+        return;
+    m_IsOnShopStage = true;
+    // What of the town was hidden already stays hidden when it comes back.
+    m_InGameRoots.clear();
+    if (m_InGameScene)
+        for (const Handle<SceneObject>& root : m_InGameScene->Roots())
+            if (root->IsActiveSelf())
+                m_InGameRoots.push_back(root);
+    SceneObjectActive(m_InGameScene, false);
+    SceneObjectActive(m_Scene, true);
+    if (m_Camera)
+        m_Camera->GetSceneObject()->SetActive(false);
+    if (GameManager::IsValid())
+        GameManager::I()->Pause(false);
+    Scene::SetActive(m_Scene);
+    if (CameraManager::IsValid())
+        CameraManager::I()->SetMainCamereEnabled(false);
+    if (m_MapSetting) {
+        if (const Handle<MapSettingFadeParam> look = m_MapSetting->DefaultParam(); look && profile)
+            look->OverrideProfile(profile);
+        if (GraphicsManager::IsValid())
+            m_ProfileHandle = GraphicsManager::I()->PushOutGameMapSetting(m_MapSetting);
+        m_MapSetting->ResetPlacementRoots();
+    }
+    if (m_Camera)
+        m_Camera->GetSceneObject()->SetActive(true);
+}
+
+void CharacterShopScene::LeaveShopStage() {
+    if (std::exchange(m_IsUnmovable, false)) {
+        SoundManager::ExitFieldSoundState();
+        SoundManager::ExitMusic();
+    }
+    if (std::exchange(m_IsOnShopStage, false)) {
+        SceneObjectActive(m_Scene, false);
+        for (const Handle<SceneObject>& root : std::exchange(m_InGameRoots, {}))
+            if (root)
+                root->SetActive(true);
+        if (m_InGameScene)
+            Scene::SetActive(m_InGameScene);
+        if (m_ProfileHandle && GraphicsManager::IsValid())
+            GraphicsManager::I()->PopOutGameMapSetting(m_ProfileHandle);
+        m_ProfileHandle = nullptr;
+        if (CameraManager::IsValid())
+            CameraManager::I()->SetMainCamereEnabled(true);
+        if (GameManager::IsValid())
+            GameManager::I()->Resume();
+        if (UIManager::IsValid())
+            if (const Handle<UIFade> fade = UIManager::I()->Fade())
+                fade->In({}, CLOSING_FADE_TIME);
+    }
+    if (m_Scene)
+        Scene::Unload(m_Scene);
+    m_Scene = nullptr;
+    SetHomeCharactersActive(true);
+    SceneManagement::GameSceneManagerBase::I()->Dispatch(Value(InGameScene::Event::GoOutUnMovableScene));
+}
+
+void CharacterShopScene::SetHomeCharactersActive(bool active) {
+    if (MapManager::IsValid())
+        if (const Handle<HomeController>& home = MapManager::I()->GetHomeController())
+            home->SetActiveHomeCharacter(active);
 }
 
 void CharacterShopScene::FinishImpl() {
-    if (std::exchange(m_IsUnmovable, false))
-        SceneManagement::GameSceneManagerBase::I()->Dispatch(Value(InGameScene::Event::GoOutUnMovableScene));
+    LeaveShopStage();
 }
 
 void CharacterShopScene::OnClickTab(CharacterShopItemLabel label) {
@@ -244,6 +380,12 @@ bool CharacterShopScene::OnSubmitPurchase(const Value& offer) {
 void CharacterShopScene::OnPurchased(const Ptr<CharacterShopItem>& item) {
     const auto param = Make<CharacterShopCutScene::Parameter>();
     param->Models = item->Model->PlayableCharacters();
+    // The cut scene has its own stage: the backdrop steps aside while it plays.
+    param->OnCutSceneStart = {this, [this] { SetBackdropActive(false); }};
+    param->OnComplete = {this, [this] {
+                             if (m_IsOnShopStage)
+                                 SetBackdropActive(true);
+                         }};
     Push<CharacterShopCutScene>(Value(param));
     SceneManagement::GameSceneManagerBase::I()->Dispatch(Value(Event::OnShopPurchase));
     m_PurchasedItem = item;

@@ -10,6 +10,9 @@
 #include "data/registry/UserManager.h"
 #include "data/shops/ShopRecords.h"
 #include "engine/core/format/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -403,6 +406,117 @@ TEST_F(CharacterShopSceneTest, TheCutScenePlaysOnItsStageAndShowsTheNameAtTheArr
     RunFrames(2);
     EXPECT_FALSE(stage) << "the stage went with the cut scene";
     EXPECT_FALSE(character) << "and so did its characters";
+}
+
+// The shop stands in its own hall; the cut scene's stage takes the hall's place while it plays, with its character
+// shown on it, and the hall comes back after it.
+TEST_F(CharacterShopSceneTest, TheCutSceneHidesTheHallButNotItsCharacter) {
+    const Handle<ResourceManager> assets = StartAssets();
+    // Both characters of the shelves shown have their models, as the sample ones do.
+    for (const auto& [id, name] : {std::pair{1002, "ダエル"}, std::pair{1003, "グウェン"}}) {
+        Store<CharacterProfileModel>(
+            Engine::Format(R"({{"CharacterProfileId": {0}, "Name": "{1}", "Gender": 2}})", id, name));
+        Store<CharacterModel>(Engine::Format(
+            R"({{"CharacterId": {0}, "Name": "{1}", "CharacterProfileId": {0}, "ModelId": 1}})", id, name));
+        Store<PlayableCharacterModel>(
+            Engine::Format(R"({{"PlayableCharacterId": {0}, "CharacterId": {0}, "Rarity": 3, "MountType": 1}})", id));
+    }
+    const auto shop = Open();
+    ASSERT_TRUE(RunUntil([&] { return !shop || shop->BackdropCamera(); }, 20));
+    ASSERT_TRUE(shop);
+    const Handle<Scene> hall = shop->Backdrop();
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(Scene::Active(), hall) << "the shop stands in its hall";
+    const Handle<Camera> hallCamera = shop->BackdropCamera();
+    ASSERT_FALSE(shop->BackdropRoots().empty());
+    const auto hallShown = [&](bool shown) {
+        return hallCamera->IsActiveAndEnabled() == shown &&
+               std::ranges::all_of(shop->BackdropRoots(), [shown](const Handle<SceneObject>& root) {
+                   return root && root->IsActiveSelf() == shown;
+               });
+    };
+    EXPECT_TRUE(hallShown(true));
+
+    Tap(FindUI("Tabs/Rarity2"));
+    SettleScreens();
+    Tap(FindUIText("グウェン")->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
+    SettleScreens();
+    Tap(FindUI("Characters/Shelf/Selected/Purchase"));
+    SettleScreens();
+    Tap(FindUI("Buttons/Ok"));
+    ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<CharacterShopCutScene>(); }));
+    const auto cutScene = Handle<CharacterShopCutScene>(TopScreen().As<CharacterShopCutScene>());
+    ASSERT_TRUE(RunUntil([&] { return !cutScene || cutScene->Stage(); }, 20));
+    ASSERT_TRUE(cutScene);
+    SettleScreens();
+    const auto loaded = cutScene->LoadedCharacters().find(1003);
+    ASSERT_NE(loaded, cutScene->LoadedCharacters().end());
+    const Handle<Character> character = loaded->second.CharacterObject;
+    ASSERT_TRUE(character);
+    EXPECT_TRUE(hallShown(false)) << "the stage takes the hall's place";
+    EXPECT_TRUE(cutScene->Stage()->IsActiveInHierarchy());
+    EXPECT_TRUE(cutScene->StageCamera()->IsActiveAndEnabled());
+    EXPECT_TRUE(character->GetSceneObject()->IsActiveInHierarchy()) << "the character stands on the stage";
+    // With nothing of the town under it, it stays where the stage puts it.
+    RunSeconds(1);
+    EXPECT_LT((character->GetTransform()->Position() - character->GetTransform()->Parent()->Position()).Magnitude(),
+              0.01F)
+        << character->GetTransform()->LocalPosition().y;
+    for (const Handle<SkinnedMeshRenderer>& mesh :
+         character->GetSceneObject()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        EXPECT_TRUE(mesh->IsActiveAndEnabled()) << mesh->GetSceneObject()->Name();
+        EXPECT_TRUE(cutScene->StageCamera()->SeesLayer(mesh->GetSceneObject()->Layer()))
+            << mesh->GetSceneObject()->Name();
+    }
+
+    Tap(FindUI("UICharacterShopResult(Clone)/Tap"));
+    ASSERT_TRUE(RunUntil([&] { return !cutScene; }, 5));
+    SettleScreens();
+    EXPECT_TRUE(hallShown(true)) << "the hall is back";
+    EXPECT_EQ(Scene::Active(), hall);
+
+    // Closed, the shop leaves the town as it found it.
+    Tap(FindUI("Bar/Left/Back"));
+    ASSERT_TRUE(RunUntil([&] { return !shop; }, 5));
+    SettleScreens();
+    EXPECT_FALSE(hall) << "the hall is unloaded";
+}
+
+// The shop's wait for its turn: the action runs once the screens above it have gone.
+TEST_F(CharacterShopSceneTest, WaitResumeRunsOnceTheShopIsOnTopAgain) {
+    const auto shop = Open();
+    Tap(FindUI("Characters/Shelf/Selected/Purchase"));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().Is<CharacterShopPurchaseConfirmScene>());
+    int runs = 0;
+    shop->StartRoutine(shop->WaitResume({shop, [&] { ++runs; }}));
+    RunFrames(5);
+    EXPECT_EQ(runs, 0) << "the confirmation is on top";
+    Tap(FindUI("Buttons/Cancel"));
+    ASSERT_TRUE(RunUntil([&] { return runs > 0; }, 5));
+    EXPECT_EQ(TopScreen(), shop);
+    RunFrames(5);
+    EXPECT_EQ(runs, 1);
+}
+
+// Every root object of a scene, hidden and shown again; a scene that is gone is passed over.
+TEST_F(CharacterShopSceneTest, SceneObjectActiveHidesAndShowsEveryRootOfAScene) {
+    const Handle<Scene> town = Scene::Active();
+    const Handle<Scene> scene = Scene::Create("Hall");
+    Scene::SetActive(scene);
+    const Handle<SceneObject> first = SceneObject::Create("First");
+    const Handle<SceneObject> second = SceneObject::Create("Second");
+    Scene::SetActive(town);
+    const Handle<SceneObject> elsewhere = SceneObject::Create("Elsewhere");
+    CharacterShopScene::SceneObjectActive(scene, false);
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_FALSE(second->IsActiveSelf());
+    EXPECT_TRUE(elsewhere->IsActiveSelf()) << "another scene's objects stay";
+    CharacterShopScene::SceneObjectActive(scene, true);
+    EXPECT_TRUE(first->IsActiveSelf());
+    EXPECT_TRUE(second->IsActiveSelf());
+    CharacterShopScene::SceneObjectActive(nullptr, false);
+    Scene::Unload(scene);
 }
 
 TEST(CharacterShopCutScene, NamesTheClipsAndTheArrivalSounds) {

@@ -1,9 +1,12 @@
 #include "content/SourceFiles.h"
 #include "engine/core/format/Format.h"
 
-// The character shop's top pictures of the sample packages (content/server/character-shop.json, by image id): the
-// pair that a package holds stand side by side under the package's title, in Japanese and, with the suffix "_en", in
-// English.
+#include <algorithm>
+#include <string_view>
+
+// The character shop's pictures of the sample packages (content/server/character-shop.json, by image id): the top
+// picture, where the pair that a package holds stand side by side under the package's title, and the banner of its
+// row in the list, the pair under the title's first word; in Japanese and, with the suffix "_en", in English.
 namespace ContentBuilder {
 namespace {
 
@@ -48,11 +51,32 @@ std::string TopSvg(const PackageArt& art, const char* title) {
         art.sky, Figure(176, art.left), Figure(296, art.right), title);
 }
 
+std::string BannerSvg(const PackageArt& art, const char* title) {
+    // The title's first word: the pack's own name, without "pack".
+    const std::string_view whole(title);
+    const std::string_view word = whole.substr(0, std::min(whole.find(' '), whole.find("パック")));
+    return Format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200" viewBox="0 0 472 236">)"
+        R"(<defs><linearGradient id="sky" x1="0" y1="0" x2="1" y2="0">)"
+        R"(<stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="#141b30"/></linearGradient></defs>)"
+        R"svg(<rect width="472" height="236" rx="16" fill="url(#sky)"/>)svg"
+        R"({1}{2})"
+        R"(<rect x="0" y="176" width="472" height="60" fill="#141b30" fill-opacity="0.75"/>)"
+        R"(<text x="236" y="222" font-family="sans-serif" font-size="44" font-weight="bold" )"
+        R"(text-anchor="middle" fill="#f2c14e">{3}</text>)"
+        R"(<rect x="4" y="4" width="464" height="228" rx="14" fill="none" stroke="#c9a74a" stroke-width="6"/>)"
+        R"(</svg>)",
+        art.sky, Figure(176, art.left), Figure(296, art.right), std::string(word));
+}
+
 const ContentGenerator generator([](SourceFiles& files) {
     for (const PackageArt& art : PACKAGES) {
         const std::string path = Format("bundles/ui/charactershop/top/charactershop_top_{0:D7}", art.imageId);
         files.AddText(path + ".svg", TopSvg(art, art.japanese));
         files.AddText(path + "_en.svg", TopSvg(art, art.english));
+        const std::string banner = Format("bundles/ui/charactershop/banner/charactershop_banner_{0:D7}", art.imageId);
+        files.AddText(banner + ".svg", BannerSvg(art, art.japanese));
+        files.AddText(banner + "_en.svg", BannerSvg(art, art.english));
     }
 });
 

@@ -6,10 +6,10 @@
 #include "engine/render/Shapes.h"
 
 // The character shop's cut scene: the pieces of its stage "shop_direction" (a round dais under a gate of light and the
-// sky behind them), and for every clip name that a character can have, "g{gender}_{mount type:D2}_{body shape:D2}_
-// {0 for 4 stars, else 1}", the character's arrival motion with the loop it rests in, and the stage camera's move.
-// The sample profiles leave body shape at 0. A 4-star character's arrival is the grander: it bows low and rises as
-// the camera circles in from above; the others step up while the camera dollies in.
+// sky behind them, of which the shop's backdrop hall is built too), and for every clip name that a character can have,
+// "g{gender}_{mount type:D2}_{body shape:D2}_ {0 for 4 stars, else 1}", the character's arrival motion with the loop it
+// rests in, and the stage camera's move. The sample profiles leave body shape at 0. A 4-star character's arrival is the
+// grander: it bows low and rises as the camera circles in from above; the others step up while the camera dollies in.
 namespace ContentBuilder {
 namespace {
 
@@ -38,9 +38,10 @@ std::vector<std::uint8_t> BuildDais() {
 std::vector<std::uint8_t> BuildGate() {
     Sculpture gate;
     const Color gold = Rgb(0xe8c170);
+    // Low enough that the stage camera's last view, looking down a little on the character, holds its lintel.
     for (const float x : {-1.25f, 1.25f})
-        gate.Add(Shapes::Cube(), Matrix4::Compose({x, 1.4f, 0}, Quaternion::Identity(), {0.22f, 2.8f, 0.22f}), gold);
-    gate.Add(Shapes::Cube(), Matrix4::Compose({0, 2.9f, 0}, Quaternion::Identity(), {2.9f, 0.24f, 0.26f}), gold);
+        gate.Add(Shapes::Cube(), Matrix4::Compose({x, 0.95f, 0}, Quaternion::Identity(), {0.22f, 1.9f, 0.22f}), gold);
+    gate.Add(Shapes::Cube(), Matrix4::Compose({0, 1.98f, 0}, Quaternion::Identity(), {2.9f, 0.2f, 0.26f}), gold);
     GlbWriter model;
     model.AddMesh("Gate", gate.mesh, {.name = "Gate", .shader = "Lit", .emission = Rgb(0x5a4320)});
     return model.Finish();
@@ -112,10 +113,13 @@ Json CameraClip(bool grand) {
 }
 
 const ContentGenerator generator([](SourceFiles& files) {
-    const std::string stage = "bundles/farm/sceneprefab/shop_direction.bundle/";
-    files.Add(stage + "Dais.glb", BuildDais());
-    files.Add(stage + "Gate.glb", BuildGate());
-    files.Add(stage + "Sky.glb", BuildSky());
+    // The cut scene's stage, and the shop's backdrop hall built of the same pieces.
+    for (const char* stage :
+         {"bundles/farm/sceneprefab/shop_direction.bundle/", "bundles/map/town/scene/90010004101.bundle/"}) {
+        files.Add(std::string(stage) + "Dais.glb", BuildDais());
+        files.Add(std::string(stage) + "Gate.glb", BuildGate());
+        files.Add(std::string(stage) + "Sky.glb", BuildSky());
+    }
     for (const char* gender : GENDERS) {
         for (int mountType = 0; mountType < MOUNT_TYPES; ++mountType) {
             for (const int star : {0, 1}) {
