@@ -92,7 +92,7 @@ Json RecordOf(const Call& call, const Json& player) {
                    {"activeType", player.value("activeType", 3)},
                    {"acceptedAt", relation.value("acceptedAt", std::int64_t{0})},
                    {"privacySettings", player.value("privacySettings", 1)},
-                   {"unreadMessageCount", 0},
+                   {"unreadMessageCount", player.value("unreadMessageCount", 0)},
                    {"enableCommunication", IsFriend(relation.value("status", static_cast<int>(None)))}};
     if (Json thumbnail = CharacterThumbnailOf(call, player); !thumbnail.is_null())
         record["characterThumbnail"] = std::move(thumbnail);

@@ -16,12 +16,20 @@ std::string ElapsedText(DateTime at) {
 
 } // namespace
 
+FriendListItemViewModel::FriendListItemViewModel() {
+    m_FriendChatBadge.Set(Make<UINotificationBadgeViewModel>());
+}
+
+Ptr<UINotificationBadgeViewModel> FriendListItemViewModel::FriendChatBadge() const {
+    return m_FriendChatBadge.Get().As<UINotificationBadgeViewModel>();
+}
+
 void FriendListItemViewModel::Setup(const Ptr<FriendModel>& record, const Ptr<FriendList>& model) {
     SetFriendInfo(*record);
     SetOnlineStatus(*record);
     SetFriendStatus(model->CurrentType);
     AddHandler(record, model);
-    m_UnreadMessageCount.Set(record->UnreadMessageCount);
+    FriendChatBadge()->SetupNumber(record->UnreadMessageCount);
 }
 
 void FriendListItemViewModel::Setup(const Ptr<RecentPlayedUserModel>& record, const Ptr<FriendList>& model) {
@@ -38,7 +46,7 @@ void FriendListItemViewModel::Setup(const Ptr<RecentPlayedUserModel>& record, co
     m_OfflineLoginText.Set(ElapsedText(record->LastPlayedAt));
     SetFriendStatus(record->FriendStatus);
     AddHandler(user, model);
-    m_UnreadMessageCount.Set(record->FriendStatus == FriendStatus::Friend ? user->UnreadMessageCount : 0);
+    FriendChatBadge()->SetupNumber(record->FriendStatus == FriendStatus::Friend ? user->UnreadMessageCount : 0);
     ModelBind<Ptr<FriendList>>(
         model,
         [this](const Ptr<FriendList>& bound) {

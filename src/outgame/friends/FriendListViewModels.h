@@ -4,6 +4,7 @@
 #include "app/binding/VelkViewModel.h"
 #include "outgame/friends/FriendList.h"
 #include "outgame/lists/sortfilter/SortFilterDialogViewModels.h"
+#include "outgame/notifications/UINotificationBadgeViewModel.h"
 
 namespace Velk {
 
@@ -11,6 +12,8 @@ namespace Velk {
 /// when, and the buttons of the list on show.
 class FriendListItemViewModel final : public VelkViewModel {
 public:
+    FriendListItemViewModel();
+
     void Setup(const Ptr<FriendModel>& record, const Ptr<FriendList>& model);
     /// A player played with lately: the buttons follow the relation, and the time is when they played together.
     void Setup(const Ptr<RecentPlayedUserModel>& record, const Ptr<FriendList>& model);
@@ -28,6 +31,8 @@ public:
     bool IsOnline() const { return m_OnlineStatusIsOnlineLabel.Get(); }
     bool IsInQuest() const { return m_OnlineStatusIsQuestLabel.Get(); }
     bool IsOffline() const { return m_OnlineStatusIsOfflineLabel.Get(); }
+    /// The number of chat messages from this player not read yet.
+    Ptr<UINotificationBadgeViewModel> FriendChatBadge() const;
 
     VELK_EVENT(Party) { Raise(FriendListEvent::Party); }
     VELK_EVENT(Unfollow) { Raise(FriendListEvent::Unfollow); }
@@ -42,7 +47,7 @@ private:
     Property<std::string> m_Name{this, "Name"};
     Property<std::string> m_Message{this, "Message"};
     Property<int32_t> m_CombatPower{this, "CombatPower"};
-    Property<int32_t> m_UnreadMessageCount{this, "UnreadMessageCount"};
+    Property<Ptr<ViewModel>> m_FriendChatBadge{this, "FriendChatBadge"};
     Property<bool> m_ActiveFriendButtonGroup{this, "ActiveFriendButtonGroup"};
     Property<bool> m_ActiveApplyingButtonGroup{this, "ActiveApplyingButtonGroup"};
     Property<bool> m_ActiveApprovalButtonGroup{this, "ActiveApprovalButtonGroup"};

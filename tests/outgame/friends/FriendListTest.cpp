@@ -164,5 +164,29 @@ TEST(FriendListTest, RowsShowTheButtonsOfTheListAndTheTabMovesWithTheAnswer) {
     EXPECT_EQ(view->FriendCount(), 1);
 }
 
+// The chat badge counts a friend's unread messages; a player played with lately who is no friend shows none.
+TEST(FriendListTest, TheChatBadgeCountsUnreadMessagesOfFriendsOnly) {
+    Testing::LoadTexts();
+    Fixture fixture;
+    fixture.model->CurrentType = FriendListType::Friend;
+    auto mira = Player("mira");
+    mira->UnreadMessageCount = 3;
+    const auto row = Make<FriendListItemViewModel>();
+    row->Setup(mira, fixture.model);
+    EXPECT_TRUE(row->FriendChatBadge()->IsEnabled());
+    EXPECT_EQ(row->FriendChatBadge()->Count(), 3);
+
+    for (const auto& [status, shown] : {std::pair{FriendStatus::Friend, true}, std::pair{FriendStatus::Sent, false},
+                                        std::pair{FriendStatus::None, false}}) {
+        auto played = Make<RecentPlayedUserModel>();
+        played->User = mira;
+        played->FriendStatus = status;
+        const auto recent = Make<FriendListItemViewModel>();
+        recent->Setup(played, fixture.model);
+        EXPECT_EQ(recent->FriendChatBadge()->IsEnabled(), shown) << static_cast<int>(status);
+        EXPECT_EQ(recent->FriendChatBadge()->Count(), shown ? 3 : 0) << static_cast<int>(status);
+    }
+}
+
 } // namespace
 } // namespace Velk
