@@ -13,12 +13,16 @@ VELK_REGISTER(SaleMaterialSelectScene) {}
 
 SaleItems::SaleItems(GeneralItemType type) : m_SaleItemSelect(Make<SaleItemSelect>(type, 1, true)) {}
 
-void SaleItems::ClickTab(StackableItemTab tab) {
-    std::optional<SaleItemList::Category> category;
+std::optional<SaleItemList::Category> SaleItems::TabToCategory(StackableItemTab tab) {
     if (tab == StackableItemTab::Material)
-        category = SaleItemList::Category::Materials;
-    else if (tab == StackableItemTab::UtilityTicket)
-        category = SaleItemList::Category::UtilityTickets;
+        return SaleItemList::Category::Materials;
+    if (tab == StackableItemTab::UtilityTicket)
+        return SaleItemList::Category::UtilityTickets;
+    return std::nullopt;
+}
+
+void SaleItems::ClickTab(StackableItemTab tab) {
+    const std::optional<SaleItemList::Category> category = TabToCategory(tab);
     if (!category)
         return;
     m_SaleItemSelect->GetSaleItemList()->SwitchCategory(*category);

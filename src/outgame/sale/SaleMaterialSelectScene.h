@@ -1,6 +1,9 @@
 #pragma once
 
+#include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelectScene.h"
+
+#include <optional>
 
 namespace Velk {
 
@@ -14,7 +17,9 @@ public:
     explicit SaleItems(GeneralItemType type);
 
     const Ptr<SaleItemSelect>& GetSaleItemSelect() const { return m_SaleItemSelect; }
-    /// The category of the tab, if any; a tab with one switches the list to it and refreshes the screen.
+    /// The list category a tab shows, if it has one.
+    static std::optional<SaleItemList::Category> TabToCategory(StackableItemTab tab);
+    /// A tab with a category switches the list to it and refreshes the screen.
     void ClickTab(StackableItemTab tab);
 
 private:
