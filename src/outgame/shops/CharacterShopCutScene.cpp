@@ -60,7 +60,7 @@ constexpr ScoutSounds SCOUT_SOUNDS[] = {
     {MountType::HeavyMagic, 9040031, 9040034},
 };
 
-const char* ShortName(Gender gender) {
+const char* ToShortName(Gender gender) {
     switch (gender) {
     case Gender::Female:
         return "f";
@@ -104,7 +104,7 @@ void CharacterShopCutSceneViewModel::SetWoFadeColor(float r, float g, float b, f
 }
 
 std::string CharacterShopCutScene::ClipName(Gender gender, MountType mountType, int32_t bodyShape, Rarity rarity) {
-    return Format("g{0}_{1:D2}_{2:D2}_{3:D1}", ShortName(gender), ToNumber(mountType), bodyShape,
+    return Format("g{0}_{1:D2}_{2:D2}_{3:D1}", ToShortName(gender), ToNumber(mountType), bodyShape,
                   rarity == Rarity::Star4 ? 0 : 1);
 }
 
