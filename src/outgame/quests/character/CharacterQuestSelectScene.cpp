@@ -155,7 +155,7 @@ void CharacterQuestSelectScene::OnClickDepartureQuest(const Ptr<QuestModel>& que
     if (QuestEnterScene::ShowIfUnavailable(*quest))
         return;
     if (quest->IsEpisodeQuest()) {
-        ReadQuest(quest);
+        OnClickReadQuest(quest);
         return;
     }
     PushQuestEnter(quest, IsPartyEditReleased());

@@ -89,10 +89,10 @@ void QuestListScene::ShowDetail(const Ptr<QuestModel>& quest) {
 
 void QuestListScene::ConnectListButtons() {
     m_SelectViewModel->OnShowDetail = {this, [this](const Ptr<QuestModel>& quest) { ShowDetail(quest); }};
-    m_SelectViewModel->OnClickReadEpisode = {this, [this](const Ptr<QuestModel>& quest) { ReadQuest(quest); }};
+    m_SelectViewModel->OnClickReadEpisode = {this, [this](const Ptr<QuestModel>& quest) { OnClickReadQuest(quest); }};
 }
 
-void QuestListScene::ReadQuest(const Ptr<QuestModel>& quest) {
+void QuestListScene::OnClickReadQuest(const Ptr<QuestModel>& quest) {
     if (!quest || !QuestManager::IsValid())
         return;
     ReleaseEpisodeStartLock();

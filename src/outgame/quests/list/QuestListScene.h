@@ -55,7 +55,7 @@ protected:
     /// The list's own detail and read buttons, on a list view model just made.
     void ConnectListButtons();
     /// A story-only quest is read at once, with the input locked until the screen pauses.
-    void ReadQuest(const Ptr<QuestModel>& quest);
+    void OnClickReadQuest(const Ptr<QuestModel>& quest);
     void ReleaseEpisodeStartLock();
     void PauseImpl() override { ReleaseEpisodeStartLock(); }
     void OnClickEpisode(const Ptr<QuestModel>& quest);

@@ -78,7 +78,7 @@ void QuestSelectScene::OnClickDepartureQuest(const Ptr<QuestModel>& quest) {
     if (!quest || QuestEnterScene::ShowIfUnavailable(*quest))
         return;
     if (quest->IsEpisodeQuest()) {
-        ReadQuest(quest);
+        OnClickReadQuest(quest);
         return;
     }
     PushQuestEnter(quest, IsPartyEditReleased());

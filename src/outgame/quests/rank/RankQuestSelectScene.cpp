@@ -251,7 +251,7 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
 void RankQuestSelectScene::OnClickReadEpisode(const Ptr<QuestModel>& quest) {
     if (const Ptr<TutorialController> tutorial = Tutorial(); tutorial && tutorial->IsUITutorialRunning())
         tutorial->GetUITutorial()->ForwardStep();
-    ReadQuest(quest);
+    OnClickReadQuest(quest);
 }
 
 void RankQuestSelectScene::OnClickDeparture(const Ptr<QuestModel>& quest) {

@@ -63,7 +63,7 @@ bool RankingQuestMenuFlow::ShowTutorial(AppGameScene& scene) {
     tutorial->EndTutorial(TutorialType::RankingQuest, {});
     const auto dialog = Make<InGameTutorialDialogSceneParam>();
     dialog->assetName = RankingQuestTopScene::TUTORIAL_DIALOG;
-    dialog->onFinish = {&scene, [this] { m_ResumeRequested = true; }};
+    dialog->onFinish = {&scene, [this] { m_RequestResumeStable = true; }};
     scene.Push<InGameTutorialDialogScene>(Value(dialog));
     return true;
 }
@@ -71,7 +71,7 @@ bool RankingQuestMenuFlow::ShowTutorial(AppGameScene& scene) {
 void RankingQuestMenuFlow::ShowResult(AppGameScene& scene, Ptr<Model> scheduleResponse) {
     const auto result = Make<RankingQuestRankResultScene::Parameter>();
     result->Response = std::move(scheduleResponse);
-    result->OnComplete = {&scene, [this] { m_ResumeRequested = true; }};
+    result->OnComplete = {&scene, [this] { m_RequestResumeStable = true; }};
     scene.Push<RankingQuestRankResultScene>(Value(result));
 }
 
@@ -79,7 +79,7 @@ void RankingQuestMenuFlow::ShowNotices(AppGameScene& scene, const std::vector<Pt
     if (dialogs.empty())
         return;
     if (m_AlertDialogIndex < dialogs.size()) {
-        m_ResumeRequested = true;
+        m_RequestResumeStable = true;
         CommonDialogParam::Ok(dialogs.at(m_AlertDialogIndex++), TextHolder::ButtonTxt(TextIdButton::OK3))->Show();
         return;
     }

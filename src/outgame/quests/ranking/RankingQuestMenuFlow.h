@@ -33,11 +33,11 @@ public:
     void ShowNotices(AppGameScene& scene, const std::vector<Ptr<DialogModel>>& dialogs);
 
     /// Whether the last step asked the screen to go on with the next; asks no more once told.
-    bool TakeResume() { return std::exchange(m_ResumeRequested, false); }
+    bool TakeResume() { return std::exchange(m_RequestResumeStable, false); }
 
 private:
     size_t m_AlertDialogIndex = 0;
-    bool m_ResumeRequested = false;
+    bool m_RequestResumeStable = false;
     bool m_SoundSceneChanged = false;
 };
 

@@ -107,7 +107,7 @@ void RankingQuestTopScene::OnScheduleError(const Ptr<Net::ApiErrorEventArgs>& ar
                                            const Action<Ptr<Net::ApiErrorEventArgs>>& next) {
     const Ptr<Net::ApiError>& error = args->Error;
     if (error && error->Type == static_cast<int32_t>(ErrorType::TransferErrorCode)) {
-        if (error->Code == EMERGENCY_STOP_RANKING_QUEST) {
+        if (error->Code == EmergencyStopRankingQuest) {
             m_IsEmergencyStop = true;
             args->DequeueRequest();
             // The alert outlasts the screen, which completes under it.
@@ -116,7 +116,7 @@ void RankingQuestTopScene::OnScheduleError(const Ptr<Net::ApiErrorEventArgs>& ar
             Complete();
             return;
         }
-        if (error->Code == RANKING_QUEST_CURRENT_ORIGINAL_MISSING) {
+        if (error->Code == RankingQuestCurrentOriginalMissing) {
             m_TransferHistory = true;
             args->DequeueRequest();
             return;

@@ -69,9 +69,9 @@ public:
     static constexpr const char* LAYOUT = "New/RankingQuest/UIRankingQuestTop";
     static constexpr const char* TUTORIAL_DIALOG = "ranking_quest_tutorial";
     /// What the server answers, as an error of the transfer kind, when there is no current schedule.
-    static constexpr int32_t RANKING_QUEST_CURRENT_ORIGINAL_MISSING = 32001;
+    static constexpr int32_t RankingQuestCurrentOriginalMissing = 32001;
     /// And when ranking quests are stopped.
-    static constexpr int32_t EMERGENCY_STOP_RANKING_QUEST = 32002;
+    static constexpr int32_t EmergencyStopRankingQuest = 32002;
     static constexpr int32_t MENU_MUSIC_ID = 64;
 
     bool IsRequire(SharedUIType type) const override {
