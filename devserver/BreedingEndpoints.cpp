@@ -259,7 +259,64 @@ Json& MakeChild(Call& call, const Json& child, const Inheritance& inheritance) {
     return born;
 }
 
-/// Breeds the pair: the answer's result and the child as the player now holds it.
+/// What leaving the player takes along: the parents' records as they now stand, the party units and home motions
+/// that held them, and whether a farm slot did.
+struct Departure {
+    Json monsters = Json::array();
+    Json partyUnits = Json::array();
+    Json homeMotions = Json::array();
+    bool farmSlotFreed = false;
+};
+
+/// The named monsters of the player's leave: each is deleted and no longer stands in a party unit, a farm slot or
+/// the home field. A name that is not the player's, as a friend's monster, is passed over.
+Departure TakeOut(Call& call, const Json& ids) {
+    Departure departure;
+    const auto named = [&](const Json& id) { return std::ranges::find(ids, id) != ids.end(); };
+    for (Json& monster : MountMonsters(call))
+        if (named(monster.value("userMountMonsterId", Json()))) {
+            monster["status"] = DELETED;
+            departure.monsters.push_back(monster);
+        }
+    Json& userData = call.Data()["userDataSet"];
+    Json& units = userData["userPartyDataSet"]["userPartyUnits"];
+    if (units.is_array())
+        for (Json& unit : units)
+            if (named(unit.value("userMountMonsterId", Json()))) {
+                unit["userMountMonsterId"] = "";
+                departure.partyUnits.push_back(unit);
+            }
+    Json& slots = userData["userFarmAssignDataSet"]["userMountMonsters"];
+    if (slots.is_array())
+        for (Json& slot : slots)
+            if (named(slot.value("userMountMonsterId", Json()))) {
+                slot["userMountMonsterId"] = "";
+                departure.farmSlotFreed = true;
+            }
+    if (auto motions = call.Data().find("homeMotions"); motions != call.Data().end() && motions->is_array()) {
+        bool moved = false;
+        Json kept = Json::array();
+        for (Json motion : *motions) {
+            Json walkers = Json::array();
+            for (const Json& id : motion.value("userMountMonsterIds", Json::array()))
+                if (!named(id))
+                    walkers.push_back(id);
+            moved = moved || walkers.size() != motion.value("userMountMonsterIds", Json::array()).size();
+            if (walkers.empty() && motion.value("userCharacterIds", Json::array()).empty())
+                continue;
+            motion["userMountMonsterIds"] = std::move(walkers);
+            kept.push_back(std::move(motion));
+        }
+        if (moved) {
+            *motions = kept;
+            departure.homeMotions = std::move(kept);
+        }
+    }
+    return departure;
+}
+
+/// Breeds the pair: the answer's result, the child as the player now holds it and the player's parents, which leave.
+/// The answer names the party units that held a parent, and the farm's slots and record when one did.
 Json BreedPair(Call& call, const Pair& pair) {
     call.Require(!pair.male.record->value("isFavorite", false) && !pair.female.record->value("isFavorite", false),
                  "breedingFavorite");
@@ -269,8 +326,14 @@ Json BreedPair(Call& call, const Pair& pair) {
     // The child joins the player's monsters, which may move the parents' records: their ids are taken first.
     Json parentIds = {pair.male.record->at("userMountMonsterId"), pair.female.record->at("userMountMonsterId")};
     const Json& born = MakeChild(call, child, inheritance);
-    RecordParents(call, born.at("userMountMonsterId").get<std::string>(), std::move(parentIds));
-    return {
+    const std::string bornId = born.at("userMountMonsterId").get<std::string>();
+    Json bornRecord = born;
+    RecordParents(call, bornId, parentIds);
+    Departure departure = TakeOut(call, parentIds);
+    Json monsters = Json::array({std::move(bornRecord)});
+    for (Json& parent : departure.monsters)
+        monsters.push_back(std::move(parent));
+    Json answer = {
         {"result",
          {{"userMountMonsterId", born.at("userMountMonsterId")},
           {"egg", Egg(call, child)},
@@ -282,7 +345,16 @@ Json BreedPair(Call& call, const Pair& pair) {
           {"downgradePassiveSkillRarities", Json::array()},
           {"learnPassiveSkills", inheritance.learned},
           {"notLearnPassiveSkills", inheritance.lost}}},
-        {"userGeneralItemDataSet", {{"userMountMonsters", Json::array({born})}}}};
+        {"userGeneralItemDataSet", {{"userMountMonsters", std::move(monsters)}}},
+        {"userPartyUnits", std::move(departure.partyUnits)},
+        {"homeMotions", std::move(departure.homeMotions)}};
+    if (departure.farmSlotFreed) {
+        const Json& userData = call.Data().at("userDataSet");
+        answer["userFarmAssignDataSet"] = userData.at("userFarmAssignDataSet");
+        if (const Json farms = userData.value("userFarms", Json::array()); !farms.empty())
+            answer["userFarm"] = farms.front();
+    }
+    return answer;
 }
 
 Json Breed(Call& call, const std::vector<std::string>& ids) {
@@ -291,10 +363,7 @@ Json Breed(Call& call, const std::vector<std::string>& ids) {
 
 Json Complete(Call& call) {
     Json bred = Breed(call, ParentIds(call));
-    const Json& userData = call.Data().at("userDataSet");
-    bred["userPartyUnits"] = userData.value("userPartyDataSet", Json::object()).value("userPartyUnits", Json::array());
     bred["returnItems"] = Json::array();
-    bred["homeMotions"] = Json::array();
     return bred;
 }
 

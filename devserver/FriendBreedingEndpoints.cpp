@@ -331,10 +331,7 @@ Json RoomComplete(Call& call) {
     const int left = LeftFriendBreedings(call) - 1;
     (*call.account)["leftFriendBreedingDailyCount"] = left;
     (*call.account)["friendBreedingDay"] = DayOf(call.Now());
-    const Json& userData = call.Data().at("userDataSet");
-    bred["userPartyUnits"] = userData.value("userPartyDataSet", Json::object()).value("userPartyUnits", Json::array());
     bred["returnItems"] = Json::array();
-    bred["homeMotions"] = Json::array();
     bred["leftFriendBreedingDailyCount"] = left;
     return bred;
 }

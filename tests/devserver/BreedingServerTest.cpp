@@ -34,6 +34,15 @@ struct BreedingServerTest : Testing::ServiceTest {
             .at("userMountMonsters");
     }
 
+    /// A grade-1 male of kind 2 that is no favourite.
+    std::string KindTwoMale() const {
+        for (const Json& monster : StoredMonsters())
+            if (monster.value("mountMonsterId", 0) == 2 && monster.value("gender", 0) == 1 &&
+                !monster.value("isFavorite", false))
+                return monster.at("userMountMonsterId").get<std::string>();
+        return {};
+    }
+
     std::string userId;
 };
 
@@ -52,19 +61,64 @@ TEST_F(BreedingServerTest, BreedingMakesTheRecipesChildWithItsEggAndKeepsIt) {
     const Json stored = StoredMonsters();
     ASSERT_EQ(stored.size(), before + 1);
     EXPECT_EQ(stored.back().at("userMountMonsterId"), born.at("userMountMonsterId"));
-    const Json again = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount1"), Id("mount4")}}});
+    const Json again = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {KindTwoMale(), Id("mount7")}}});
     EXPECT_NE(again.at("result").at("userMountMonsterId"), result.at("userMountMonsterId")) << "each child is new";
     EXPECT_NE(again.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("gender"), born.at("gender"));
+}
+
+// Both parents leave the player with the breeding: out of the stock, the party, the farm's slots and the home field,
+// stored together with the child and told in the answer.
+TEST_F(BreedingServerTest, BothParentsLeaveWithTheBreeding) {
+    // mount1 stands in the first farm slot and walks the home field with mount3; mount4 walks alone. Put mount4 in a
+    // party unit too.
+    Json account = Store(directory / "server.sqlite").ReadAccounts().at(userId);
+    Json& units = account["data"]["userDataSet"]["userPartyDataSet"]["userPartyUnits"];
+    ASSERT_TRUE(units.is_array() && !units.empty());
+    units[0]["userMountMonsterId"] = Id("mount4");
+    const auto holdsAParent = [&](const Json& unit) {
+        return unit.value("userMountMonsterId", "") == Id("mount1") ||
+               unit.value("userMountMonsterId", "") == Id("mount4");
+    };
+    const auto holding = std::ranges::count_if(units, holdsAParent);
+    service.reset();
+    Store(directory / "server.sqlite").WriteAccount(userId, account);
+    Start();
+
+    const Json bred = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount1"), Id("mount4")}}});
+    const Json& told = bred.at("userGeneralItemDataSet").at("userMountMonsters");
+    ASSERT_EQ(told.size(), 3u) << "the child and both parents";
+    EXPECT_EQ(told.at(0).at("userMountMonsterId"), bred.at("result").at("userMountMonsterId")) << "the child first";
+    for (const Json& parent : {told.at(1), told.at(2)})
+        EXPECT_EQ(parent.value("status", 0), 1) << parent.at("userMountMonsterId");
+    ASSERT_EQ(std::ssize(bred.at("userPartyUnits")), holding) << "only the units that held a parent";
+    for (const Json& unit : bred.at("userPartyUnits"))
+        EXPECT_EQ(unit.value("userMountMonsterId", "?"), "");
+    EXPECT_EQ(bred.at("userFarmAssignDataSet").at("userMountMonsters").at(0).value("userMountMonsterId", "?"), "");
+    EXPECT_TRUE(bred.at("userFarm").is_object());
+    const Json& motions = bred.at("homeMotions");
+    EXPECT_FALSE(motions.empty()) << "the home field without the parents";
+    for (const Json& motion : motions)
+        for (const Json& walker : motion.at("userMountMonsterIds"))
+            EXPECT_TRUE(walker != Id("mount1") && walker != Id("mount4")) << walker;
+
+    const Json stored = Store(directory / "server.sqlite").ReadAccounts().at(userId).at("data");
+    for (const Json& monster : stored.at("userDataSet").at("userGeneralItemDataSet").at("userMountMonsters"))
+        if (monster.at("userMountMonsterId") == Id("mount1") || monster.at("userMountMonsterId") == Id("mount4"))
+            EXPECT_EQ(monster.value("status", 0), 1) << "stored as left";
+    EXPECT_EQ(std::ranges::count_if(stored.at("userDataSet").at("userPartyDataSet").at("userPartyUnits"), holdsAParent),
+              0);
+    EXPECT_EQ(stored.at("homeMotions"), motions);
+    EXPECT_NE(Breed("mount1", "mount4").status, 200) << "parents that left breed no more";
+
+    // A pair that no farm slot holds leaves the farm out of the answer.
+    const Json quiet = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount5"), Id("mount19")}}});
+    EXPECT_FALSE(quiet.contains("userFarmAssignDataSet"));
 }
 
 // A child of a kind that the player has never held is introduced by its kind's first-encounter text, once.
 TEST_F(BreedingServerTest, AChildOfANewKindComesWithItsKindsFirstEncounterText) {
     // Kind 2 and kind 121 give kind 162, which the veteran does not hold.
-    std::string male;
-    for (const Json& monster : StoredMonsters())
-        if (monster.value("mountMonsterId", 0) == 2 && monster.value("gender", 0) == 1 &&
-            !monster.value("isFavorite", false) && male.empty())
-            male = monster.at("userMountMonsterId").get<std::string>();
+    const std::string male = KindTwoMale();
     ASSERT_FALSE(male.empty());
     const auto breed = [&] {
         return Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {male, Id("mount7")}}}).at("result");
@@ -226,9 +280,12 @@ TEST_F(BreedingPreviewServerTest, TheClientReadsTheChildsParametersAsThePreviewS
     api->Param->UserMountMonsterIds.push_back(userId + "-mount7");
     const auto bred = Answer(api);
     ASSERT_TRUE(bred && bred->UserGeneralItemDataSet);
-    ASSERT_EQ(bred->UserGeneralItemDataSet->UserMountMonsters.size(), 1u);
+    ASSERT_EQ(bred->UserGeneralItemDataSet->UserMountMonsters.size(), 3u) << "the child, then both parents";
     const auto& child = bred->UserGeneralItemDataSet->UserMountMonsters[0];
     ASSERT_TRUE(child);
+    for (const auto& parent :
+         {bred->UserGeneralItemDataSet->UserMountMonsters[1], bred->UserGeneralItemDataSet->UserMountMonsters[2]})
+        EXPECT_EQ(parent->Status, Velk::MonsterStatus::Deleted) << parent->UserMountMonsterId;
     // The Mist Back (162) has a base HP of 100 and a base attack of 10: the detail's numbers before any training.
     EXPECT_EQ(child->MountMonsterId, 162);
     EXPECT_EQ(child->Hp, 100);
