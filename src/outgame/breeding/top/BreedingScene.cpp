@@ -10,6 +10,7 @@
 #include "app/utility/diagnostics/VelkLog.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/account/UserAttributeModel.h"
+#include "data/boot/CommonResourceModel.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
@@ -174,9 +175,12 @@ Routine BreedingScene::OnCreateSceneImpl() {
         tasks.push_back(m_Breeding->RequestTutorialBreedingTarget(*this));
     if (!friendBreeding)
         tasks.push_back(MountMonsterExpUpdater::I().RequestUpdate(false));
+    else
+        RefreshInviteBadge();
 
     m_ViewModel->Setup(m_Breeding->MonsterPair(), m_FriendBreeding, IsUserFlag(UserFlagType::BreedingSearch),
                        friendBreeding);
+    m_ViewModel->SetupInvitationBadge(m_InviteBadge);
     m_ViewModel->OnClickBreeding = {this, &BreedingScene::OnClickBreeding};
     m_ViewModel->OnClickBack = {this, &BreedingScene::OnClickBack};
     m_ViewModel->OnClickHelp = {this, &BreedingScene::OnClickHelp};
@@ -362,6 +366,7 @@ bool BreedingScene::OnStartBreeding() {
         ->ObserveSuccess(this,
                          [this](const Ptr<MountMonsterBornResultModel>& result) {
                              m_LastBornResult = result;
+                             RefreshInviteBadge();
                              const Ptr<UserMountMonsterModel> male = m_Breeding->LeftUserMountMonster();
                              const Ptr<UserMountMonsterModel> female = m_Breeding->RightUserMountMonster();
                              const Ptr<BreedingResultScene::Parameter> shown =
@@ -674,6 +679,11 @@ void BreedingScene::OnClickSetMonster() {
                             m_FriendBreedingController->FixSelectedMountMonster();
                     }})
         ->Show();
+}
+
+void BreedingScene::RefreshInviteBadge() {
+    m_InviteBadge->Update(Database::I().Badges().Find(
+        [](const Ptr<BadgeModel>& badge) { return badge->Type == BadgeType::MountMonsterTopBreedingInvitation; }));
 }
 
 void BreedingScene::OnClickInvitation() {

@@ -13,6 +13,7 @@
 
 namespace Velk {
 
+struct BadgeModel;
 class BreedingCutSceneController;
 class BreedingViewController;
 class BreedingViewModel;
@@ -149,6 +150,7 @@ private:
     void OnFriendJoined();
     void OnClickSetMonster();
     void OnClickInvitation();
+    void RefreshInviteBadge();
     void OnClickRoomNumber();
     bool CanOpenFriendSide(Breeding::Location location) const;
     Routine PushFriendConfirm();
@@ -168,6 +170,8 @@ private:
     Ptr<SimpleModel<Ptr<FriendBreedingController>>> m_FriendBreeding =
         Make<SimpleModel<Ptr<FriendBreedingController>>>();
     std::vector<std::string> m_InvitedUserIds;
+    /// The registry's badge of invitations, which the invite button shows.
+    Ptr<SimpleModel<Ptr<BadgeModel>>> m_InviteBadge = Make<SimpleModel<Ptr<BadgeModel>>>();
     Ptr<SimpleModel<int32_t>> m_FriendBreedingRemains = Make<SimpleModel<int32_t>>();
     bool m_IsPushingConfirm = false;
 };

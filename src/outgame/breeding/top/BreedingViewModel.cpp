@@ -74,6 +74,17 @@ void BreedingViewModel::Setup(const Ptr<BreedingMonsterPair>& pair,
     m_IsEnableHome.Set(!isFriendBreeding);
 }
 
+void BreedingViewModel::SetupInvitationBadge(const Ptr<SimpleModel<Ptr<BadgeModel>>>& invitationBadge) {
+    if (invitationBadge)
+        ModelBind(invitationBadge, {this, &BreedingViewModel::ShowInvitationBadge});
+    else
+        ShowInvitationBadge(nullptr);
+}
+
+void BreedingViewModel::ShowInvitationBadge(Ptr<BadgeModel> badge) {
+    m_InvitationBadge.Get()->Setup(badge);
+}
+
 void BreedingViewModel::Setup(const MountMonsterModel& left, const MountMonsterModel& right) {
     m_LeftTarget.Get()->Setup(left);
     m_RightTarget.Get()->Setup(right);

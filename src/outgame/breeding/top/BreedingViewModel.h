@@ -6,9 +6,11 @@
 #include "engine/render/RenderTexture.h"
 #include "outgame/breeding/Breeding.h"
 #include "outgame/breeding/friend/FriendBreedingUserViewModel.h"
+#include "outgame/notifications/UINotificationBadgeViewModel.h"
 
 namespace Velk {
 
+struct BadgeModel;
 class BreedingMonsterPair;
 class FriendBreedingController;
 class FriendBreedingUser;
@@ -57,6 +59,9 @@ public:
     void Setup(const Ptr<BreedingMonsterPair>& pair, bool enableSearch, bool isFriendBreeding) {
         Setup(pair, nullptr, enableSearch, isFriendBreeding);
     }
+    /// The invite button's badge follows the badge of invitations from now on, also at once.
+    void SetupInvitationBadge(const Ptr<SimpleModel<Ptr<BadgeModel>>>& invitationBadge);
+    Ptr<UINotificationBadgeViewModel> InvitationBadge() const { return m_InvitationBadge.Get(); }
     /// The slots of the direction alone, from two kinds.
     void Setup(const MountMonsterModel& left, const MountMonsterModel& right);
     /// Whether both parents are seated.
@@ -102,6 +107,7 @@ public:
 
 private:
     void UpdateFusionButton();
+    void ShowInvitationBadge(Ptr<BadgeModel> badge);
     void SetupFriendBreeding(const Ptr<FriendBreedingController>& controller);
     void ReleaseFriendBreeding();
     void OnConnect();
@@ -145,6 +151,8 @@ private:
     Property<bool> m_FadeTextureEnable{this, "FadeTextureEnable"};
     Property<Ptr<Engine::RenderTexture>> m_ScreenCaptha{this, "ScreenCaptha"};
     Property<bool> m_IsFriendBreeding{this, "IsFriendBreeding"};
+    Property<Ptr<UINotificationBadgeViewModel>> m_InvitationBadge{this, "InvitationBadge",
+                                                                  Make<UINotificationBadgeViewModel>()};
     Property<bool> m_IsEnableLeftMonsterSelect{this, "IsEnableLeftMonsterSelect", true};
     Property<bool> m_IsEnableRightMonsterSelect{this, "IsEnableRightMonsterSelect", true};
     Property<int32_t> m_AmbiencePlayerActive{this, "AmbiencePlayerActive"};

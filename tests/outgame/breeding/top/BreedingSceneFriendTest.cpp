@@ -3,6 +3,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/battle/BattleRecords.h"
+#include "data/boot/CommonResourceModel.h"
 #include "data/boot/FixedDataRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
@@ -15,6 +16,7 @@
 #include "outgame/breeding/friend/FriendBreedingRoom.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssignScene.h"
 #include "outgame/breeding/top/BreedingScene.h"
+#include "outgame/breeding/top/BreedingViewModel.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -22,6 +24,7 @@
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +94,28 @@ TEST_F(BreedingSceneFriendTest, TheHostOpensEitherEmptySideOnceTheFriendIsIn) {
     Tap(FindUI("Friend/RoomNumber"));
     SettleScreensAndNetwork();
     EXPECT_EQ(Platform::ClipboardText(), std::to_string(room->Number)) << "the room's number as plain digits";
+}
+
+// In a room the invite button carries the registry's badge of invitations, read as the screen opens; a badge of
+// another type is not it.
+TEST_F(BreedingSceneFriendTest, TheInviteButtonCarriesTheBadgeOfInvitations) {
+    Database::I().Badges().Clear();
+    Store<BadgeModel>(R"({"Type": 4, "Enable": true})");
+    const auto create = [&] {
+        const auto room = Send(Make<FriendBreedingCreateRoomApi>());
+        return BreedingScene::Parameter::CreateRoom(std::string(room->RoomId), room->Number, room->RoomInfoInterval);
+    };
+    auto breeding = Open(create());
+    ASSERT_TRUE(breeding && breeding->ViewModel()->InvitationBadge());
+    EXPECT_FALSE(breeding->ViewModel()->InvitationBadge()->IsEnabled()) << "no badge of the invitations' type";
+    breeding->Complete();
+    SettleScreensAndNetwork();
+
+    Store<BadgeModel>(R"({"Type": 20, "Enable": true, "Count": 2})");
+    breeding = Open(create());
+    ASSERT_TRUE(breeding);
+    EXPECT_TRUE(breeding->ViewModel()->InvitationBadge()->IsEnabled());
+    EXPECT_TRUE(FindUI("Friend/Invite/Badge")) << "the badge stands on the invite button";
 }
 
 TEST_F(BreedingSceneFriendTest, AGuestOpensOnlyTheSideAcrossFromTheHostsMonster) {

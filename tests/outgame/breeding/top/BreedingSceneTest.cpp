@@ -479,13 +479,11 @@ TEST_F(BreedingSceneTest, AFavouriteParentIsOfferedToBeUnmarkedAndOnceUnmarkedGo
     Answer("Submit");
     ASSERT_EQ(server.Requests("/api/mount-monster/favorite").size(), 1u);
     EXPECT_FALSE(favourite->IsFavorite);
-    // The submit goes on by itself: to the assignment, or to the next warning first.
-    if (TopScreen().As<BreedingMountMonsterAssignScene>()) {
-        EXPECT_FALSE(list->ViewModel()->FavoriteToggle()) << "the detail follows the registry";
-        EXPECT_FALSE(FindUIText("Remove from favorites?"));
-        ASSERT_TRUE(FindUI("CommonDialogSmall(Clone)/Frame/Buttons/Submit"));
-        Answer("Submit");
-    }
+    // The submit goes on by itself: mount21 rides in no party and trains nowhere, so no further warning stands
+    // between it and its seat, and the list closes.
+    EXPECT_FALSE(FindUIText("Remove from favorites?"));
+    EXPECT_FALSE(FindUIText("is in a party."));
+    EXPECT_EQ(TopScreen().As<BreedingScene>(), breeding) << "the list closed once the monster was seated";
     ASSERT_TRUE(breeding->SoloController()->LeftUserMountMonster());
     EXPECT_EQ(std::string(breeding->SoloController()->LeftUserMountMonster()->UserMountMonsterId), Id("mount21"));
 }
