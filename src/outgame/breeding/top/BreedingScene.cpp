@@ -56,7 +56,7 @@ namespace Velk {
 namespace {
 
 constexpr const char* LAYOUT = "New/Farm/Breeding/UIBreedingTop";
-constexpr int LAYOUT_PRIORITY = 50;
+constexpr int LAYOUT_PRIORITY = 10;
 constexpr int HEADER_PRIORITY = 100;
 constexpr const char* HELP_DIALOG = "mating_detail";
 /// The desktop's help tells of the gamepad's buttons.
@@ -515,6 +515,7 @@ bool BreedingScene::OnToSkillTraining(const Value& monsterId) {
     if (const std::string* id = monsterId.TryGet<std::string>())
         param->InitialSelectUserMonsterId = *id;
     param->OnLoadUI = FadeInOnLoad();
+    m_WaitUIClose = true;
     Change<SkillTrainingMountMonsterSelectScene>(Value(param));
     return true;
 }
@@ -529,6 +530,7 @@ bool BreedingScene::OnToSkillTrainingContinuable(const Value& target) {
     param->BreedingMaleMountMonsterIds = chosen->MaleUserMountMonsterId;
     param->BreedingFemaleMountMonsterIds = chosen->FemaleUserMountMonsterId;
     param->OnLoadUI = FadeInOnLoad();
+    m_WaitUIClose = true;
     const auto change = [this, param] { Change<SkillTrainingTopScene>(Value(param)); };
     const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
     if (!fade) {
@@ -544,6 +546,7 @@ bool BreedingScene::OnToChangeAbility(const Value& monsterId) {
     if (const std::string* id = monsterId.TryGet<std::string>())
         param->InitialSelectUserMonsterId = *id;
     param->OnLoadUI = FadeInOnLoad();
+    m_WaitUIClose = true;
     Change<ChangeAbilityTopScene>(Value(param));
     return true;
 }
@@ -717,6 +720,7 @@ void BreedingScene::AfterFriendBreeding() {
         Complete();
         return;
     }
+    m_WaitUIClose = true;
     Change<FriendBreedingMenuScene>();
 }
 

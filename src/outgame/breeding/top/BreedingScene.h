@@ -82,6 +82,9 @@ public:
     UIBGConfig GetUIBGConfig() const override { return UIBGConfig::NONE; }
     bool HideUIOnPause() const override { return false; }
     SceneUITransitionConfig GetSceneUITransitionConfig() const override;
+    /// A screen pushed above does not wait for the breeding's UI to hide; a change to another screen waits for it
+    /// to close.
+    bool WaitUIClose() const override { return m_WaitUIClose; }
 
     const Ptr<Breeding>& SoloController() const { return m_Breeding; }
     /// The room's controller while the screen is in a friend's room, else none.
@@ -174,6 +177,7 @@ private:
     Ptr<SimpleModel<Ptr<BadgeModel>>> m_InviteBadge = Make<SimpleModel<Ptr<BadgeModel>>>();
     Ptr<SimpleModel<int32_t>> m_FriendBreedingRemains = Make<SimpleModel<int32_t>>();
     bool m_IsPushingConfirm = false;
+    bool m_WaitUIClose = false;
 };
 
 } // namespace Velk

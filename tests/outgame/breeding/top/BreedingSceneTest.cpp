@@ -159,6 +159,7 @@ TEST_F(BreedingSceneTest, OpensWithBothSidesEmptyAndEachSideOpensTheChoiceForIts
     const auto breeding = Open();
     ASSERT_TRUE(breeding);
     EXPECT_FALSE(breeding->ViewModel()->FusionButtonInteractable()) << "nothing to breed yet";
+    EXPECT_FALSE(breeding->WaitUIClose()) << "a list pushed above does not wait for the screen's UI";
     EXPECT_TRUE(FindUIText("Tap to choose"));
     EXPECT_TRUE(FindUIText("Male"));
     EXPECT_TRUE(FindUIText("Female"));
@@ -655,6 +656,7 @@ TEST_F(BreedingSceneTest, TheConfirmationsTeachingLeavesForTeachingTheParentWith
     ASSERT_TRUE(confirm);
     EXPECT_FALSE(confirm->ViewModel()->IsEnableRightSkillTraining()) << "every slot of the mother holds an ability";
     confirm->ViewModel()->OnClickRightSkillTraining();
+    EXPECT_TRUE(breeding && breeding->WaitUIClose()) << "leaving for teaching waits for the screen's UI to close";
     RunSeconds(1);
     Settle();
     EXPECT_FALSE(breeding);
