@@ -269,7 +269,7 @@ struct Departure {
 };
 
 /// The named monsters of the player's leave: each is deleted and no longer stands in a party unit, a farm slot or
-/// the home field. A name that is not the player's, as a friend's monster, is passed over.
+/// a motion of the home field. A name that is not the player's, as a friend's monster, is passed over.
 Departure TakeOut(Call& call, const Json& ids) {
     Departure departure;
     const auto named = [&](const Json& id) { return std::ranges::find(ids, id) != ids.end(); };
@@ -293,21 +293,13 @@ Departure TakeOut(Call& call, const Json& ids) {
                 slot["userMountMonsterId"] = "";
                 departure.farmSlotFreed = true;
             }
+    // A motion is played by all of its monsters together: one that a parent took part in ends.
     if (auto motions = call.Data().find("homeMotions"); motions != call.Data().end() && motions->is_array()) {
-        bool moved = false;
         Json kept = Json::array();
-        for (Json motion : *motions) {
-            Json walkers = Json::array();
-            for (const Json& id : motion.value("userMountMonsterIds", Json::array()))
-                if (!named(id))
-                    walkers.push_back(id);
-            moved = moved || walkers.size() != motion.value("userMountMonsterIds", Json::array()).size();
-            if (walkers.empty() && motion.value("userCharacterIds", Json::array()).empty())
-                continue;
-            motion["userMountMonsterIds"] = std::move(walkers);
-            kept.push_back(std::move(motion));
-        }
-        if (moved) {
+        for (const Json& motion : *motions)
+            if (std::ranges::none_of(motion.value("userMountMonsterIds", Json::array()), named))
+                kept.push_back(motion);
+        if (kept.size() != motions->size()) {
             *motions = kept;
             departure.homeMotions = std::move(kept);
         }

@@ -613,12 +613,15 @@ TEST_F(BreedingSceneTest, ClosingTheChildsDetailOfAnyOtherPairComesBackToTheBree
         const char* name;
         std::optional<QuestOpenParam> quest;
         bool changePair;
+        // Bred parents leave: each case breeds a female of its own.
+        const char* female;
     };
-    const Case cases[] = {{"a pair changed on the way", LOCKED_QUEST, true}, {"no quest", std::nullopt, false}};
+    const Case cases[] = {{"a pair changed on the way", LOCKED_QUEST, true, "mount4"},
+                          {"no quest", std::nullopt, false, "mount7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto below = PushScreen<QuestReturnScene>();
-        const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4"), c.quest));
+        const auto breeding = Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id(c.female), c.quest));
         if (c.changePair) {
             Tap(FindUI("Buttons/Cancel"));
             Settle();
