@@ -71,8 +71,10 @@ public:
         }
     }
 
-    /// The held T in place, or null.
+    /// The held T in place, or null. An object is held by its own pointer, not as the caller's Ptr<U> or Handle<U>,
+    /// so those are read with Is and As (or AsOr) instead.
     template <class T>
+        requires(!Detail::IsPtr<T> && !Detail::IsWeak<T>)
     const T* TryGet() const {
         return m_Type == &TypeOf<T>() ? static_cast<const T*>(Data()) : nullptr;
     }
