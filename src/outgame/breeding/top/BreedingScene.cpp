@@ -337,7 +337,7 @@ void BreedingScene::OnClickSide(Breeding::Location location) {
         return;
     const Ptr<Parameter> param = Param();
     const bool friendBreeding = param && param->IsFriendBreeding();
-    if (friendBreeding && !CanOpenFriendSide(location))
+    if (friendBreeding && (!m_FriendBreedingController || !CanOpenFriendSide(*m_FriendBreedingController, location)))
         return;
     Push<BreedingMountMonsterAssignScene>(
         Value(Make<BreedingMountMonsterAssign>(m_Breeding, location, friendBreeding)));
@@ -644,20 +644,19 @@ void BreedingScene::OnAbort(FriendBreedingAbortReason reason) {
         ->Show();
 }
 
-bool BreedingScene::CanOpenFriendSide(Breeding::Location location) const {
-    const Ptr<FriendBreedingController>& room = m_FriendBreedingController;
-    if (!room || !room->IsConnected() || !room->Friend()->IsConnected() ||
-        room->Room()->SelfState() != FriendBreedingUserState::WaitMonsterSelect)
+bool BreedingScene::CanOpenFriendSide(const FriendBreedingController& room, Breeding::Location location) {
+    if (!room.IsConnected() || !room.Friend()->IsConnected() ||
+        room.Room()->SelfState() != FriendBreedingUserState::WaitMonsterSelect)
         return false;
     const Ptr<UserMountMonsterModel>& side =
-        location == Breeding::Location::Left ? room->MaleMonster() : room->FemaleMonster();
+        location == Breeding::Location::Left ? room.MaleMonster() : room.FemaleMonster();
     const Ptr<UserMountMonsterModel>& other =
-        location == Breeding::Location::Left ? room->FemaleMonster() : room->MaleMonster();
-    if (room->IsHost() && !room->MaleMonster() && !room->FemaleMonster())
+        location == Breeding::Location::Left ? room.FemaleMonster() : room.MaleMonster();
+    if (room.IsHost() && !room.MaleMonster() && !room.FemaleMonster())
         return true;
     if (side)
-        return room->IsMyMonster(side);
-    return other && !room->IsMyMonster(other);
+        return room.IsMyMonster(side);
+    return other && !room.IsMyMonster(other);
 }
 
 void BreedingScene::OnClickSetMonster() {

@@ -96,6 +96,10 @@ public:
     const Ptr<BreedingViewController>& ViewController() const { return m_BreedingViewController; }
     /// The direction's window, once its stage has loaded.
     const Handle<BreedingCutSceneController>& CutSceneController() const { return m_CutSceneController; }
+    /// In a friend's room a side opens only while both players are in and the player is choosing: the host either
+    /// side while both are empty, a side that holds the player's own monster, or an empty one across from the
+    /// friend's.
+    static bool CanOpenFriendSide(const FriendBreedingController& room, Breeding::Location location);
 
 protected:
     void StartImpl() override;
@@ -155,7 +159,6 @@ private:
     void OnClickInvitation();
     void RefreshInviteBadge();
     void OnClickRoomNumber();
-    bool CanOpenFriendSide(Breeding::Location location) const;
     Routine PushFriendConfirm();
     void AfterFriendBreeding();
     void EndFriendBreeding();

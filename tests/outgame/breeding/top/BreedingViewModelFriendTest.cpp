@@ -9,6 +9,7 @@
 #include "outgame/breeding/friend/FriendBreedingController.h"
 #include "outgame/breeding/friend/FriendBreedingRoom.h"
 #include "outgame/breeding/friend/FriendBreedingUserViewModel.h"
+#include "outgame/breeding/top/BreedingScene.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
@@ -90,6 +91,52 @@ TEST_F(BreedingViewModelFriendTest, TheGuestsCardTakesTheSideThatTheHostsMonster
         EXPECT_EQ(viewModel->IsEnableRightMonsterSelect(), !selfLeft);
         EXPECT_FALSE(viewModel->FusionButtonInteractable()) << "a guest never starts";
         controller->Dispose();
+    }
+}
+
+// The sides a player may open in a room, as the breeding screen asks before it opens a side's list.
+TEST_F(BreedingViewModelFriendTest, ASideOpensOnlyToAChoosingPlayerForAnEmptyPairOfTheHostsOwnOrAcrossFromTheFriend) {
+    constexpr Gender none = Gender::Other;
+    const struct {
+        const char* what;
+        bool isHost;
+        bool friendIn;
+        Gender own;
+        Gender friends;
+        State self;
+        bool left, right;
+    } cases[] = {
+        {"a host alone", true, false, none, none, State::WaitMonsterSelect, false, false},
+        {"a host with the friend in", true, true, none, none, State::WaitMonsterSelect, true, true},
+        {"a host with its own male", true, true, Gender::Male, none, State::WaitMonsterSelect, true, false},
+        {"a host with its own female", true, true, Gender::Female, none, State::WaitMonsterSelect, false, true},
+        {"a host across from the friend's female", true, true, Gender::Male, Gender::Female, State::WaitMonsterSelect,
+         true, false},
+        {"a host no longer choosing", true, true, Gender::Male, none, State::FinishMonsterSelect, false, false},
+        {"a guest before the host's monster", false, true, none, none, State::WaitMonsterSelect, false, false},
+        {"a guest across from the host's male", false, true, none, Gender::Male, State::WaitMonsterSelect, false, true},
+        {"a guest across from the host's female", false, true, none, Gender::Female, State::WaitMonsterSelect, true,
+         false},
+        {"a guest with its own female", false, true, Gender::Female, Gender::Male, State::WaitMonsterSelect, false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pair->Clear();
+        viewModel = Make<BreedingViewModel>();
+        holder = Make<SimpleModel<Ptr<FriendBreedingController>>>();
+        Open(c.isHost);
+        if (c.friendIn)
+            Room()->UpdateFriend(*friendRecord);
+        if (c.friends != none)
+            Room()->UpdateFriendMountMonster(Monster("friend", c.friends));
+        if (c.own != none)
+            controller->SetMonster(Monster("me", c.own));
+        Room()->SetSelfState(c.self);
+        EXPECT_EQ(BreedingScene::CanOpenFriendSide(*controller, Breeding::Location::Left), c.left);
+        EXPECT_EQ(BreedingScene::CanOpenFriendSide(*controller, Breeding::Location::Right), c.right);
+        controller->Dispose();
+        EXPECT_FALSE(BreedingScene::CanOpenFriendSide(*controller, Breeding::Location::Left)) << "a room left";
     }
 }
 
