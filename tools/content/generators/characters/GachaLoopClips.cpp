@@ -1,4 +1,5 @@
 #include "content/SourceFiles.h"
+#include "content/generators/characters/ClipTracks.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/format/Json.h"
 
@@ -13,16 +14,8 @@ using namespace Engine;
 constexpr int WEAPON_TYPES = 6; // none, then sword to bow
 constexpr int SAMPLE_BODY_SHAPES = 3;
 constexpr float LOOP_SECONDS = 2.4f;
-
-/// A node turned from rest to `x` degrees about its x axis and back over the loop.
-Json Nod(const char* path, float x) {
-    const float half = LOOP_SECONDS / 2;
-    return Json::Members{
-        {"path", path},
-        {"rotation", Json::Members{{"times", Json::Elements{0, half, LOOP_SECONDS}},
-                                   {"values", Json::Elements{Json::Elements{0, 0, 0}, Json::Elements{x, 0, 0},
-                                                             Json::Elements{0, 0, 0}}}}}};
-}
+/// The nod is deepest halfway through the loop.
+constexpr float NOD_PEAK_SECONDS = LOOP_SECONDS / 2;
 
 const ContentGenerator generator([](SourceFiles& files) {
     for (int weapon = 0; weapon < WEAPON_TYPES; ++weapon) {
@@ -30,11 +23,15 @@ const ContentGenerator generator([](SourceFiles& files) {
             const std::string name = Format("gc_{0:D2}_{1:D2}_1", weapon, bodyShape);
             files.AddJson(
                 "bundles/gacha/animation.bundle/" + name + ".json",
-                Json::Members{{"type", "BlendAnimationSet"},
-                              {"Loop", "#loop"},
-                              {"#loop", Json::Members{{"type", "AnimationClip"},
-                                                      {"loop", true},
-                                                      {"nodes", Json::Elements{Nod("Chest", -3), Nod("j_head", 4)}}}}});
+                Json::Members{
+                    {"type", "BlendAnimationSet"},
+                    {"Loop", "#loop"},
+                    {"#loop",
+                     Json::Members{
+                         {"type", "AnimationClip"},
+                         {"loop", true},
+                         {"nodes", Json::Elements{TurnAndBack("Chest", -3, NOD_PEAK_SECONDS, LOOP_SECONDS),
+                                                  TurnAndBack("j_head", 4, NOD_PEAK_SECONDS, LOOP_SECONDS)}}}}});
         }
     }
 });

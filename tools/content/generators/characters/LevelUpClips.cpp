@@ -1,4 +1,5 @@
 #include "content/SourceFiles.h"
+#include "content/generators/characters/ClipTracks.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/format/Json.h"
 
@@ -14,22 +15,17 @@ constexpr int SAMPLE_PERSONALITY = 0;
 constexpr int SAMPLE_BODY_SHAPE = 0;
 constexpr int SAMPLE_CLIP_NO = 0;
 constexpr float CHEER_SECONDS = 1.2f;
-
-Json Lift(const char* path, float degrees) {
-    const float top = CHEER_SECONDS * 0.4f;
-    return Json::Members{
-        {"path", path},
-        {"rotation", Json::Members{{"times", Json::Elements{0, top, CHEER_SECONDS}},
-                                   {"values", Json::Elements{Json::Elements{0, 0, 0}, Json::Elements{degrees, 0, 0},
-                                                             Json::Elements{0, 0, 0}}}}}};
-}
+/// The lift is highest two fifths into the motion.
+constexpr float CHEER_PEAK_SECONDS = CHEER_SECONDS * 0.4f;
 
 const ContentGenerator generator([](SourceFiles& files) {
     const std::string name = Format("h_{0:D2}_{1:D2}_{2:D3}", SAMPLE_PERSONALITY, SAMPLE_BODY_SHAPE, SAMPLE_CLIP_NO);
-    files.AddJson("bundles/character/human/talk/common/" + name + ".bundle/" + name + ".json",
-                  Json::Members{{"type", "AnimationClip"},
-                                {"loop", false},
-                                {"nodes", Json::Elements{Lift("Chest", 8), Lift("j_head", -12)}}});
+    files.AddJson(
+        "bundles/character/human/talk/common/" + name + ".bundle/" + name + ".json",
+        Json::Members{{"type", "AnimationClip"},
+                      {"loop", false},
+                      {"nodes", Json::Elements{TurnAndBack("Chest", 8, CHEER_PEAK_SECONDS, CHEER_SECONDS),
+                                               TurnAndBack("j_head", -12, CHEER_PEAK_SECONDS, CHEER_SECONDS)}}});
 });
 
 } // namespace

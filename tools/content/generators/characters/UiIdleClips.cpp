@@ -1,4 +1,5 @@
 #include "content/SourceFiles.h"
+#include "content/generators/characters/ClipTracks.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/format/Json.h"
 
@@ -11,15 +12,8 @@ using namespace Engine;
 
 constexpr int SAMPLE_BODY_SHAPES = 3;
 constexpr float BREATH_SECONDS = 3;
-
-Json Rotation(const char* path, float degrees) {
-    const float half = BREATH_SECONDS / 2;
-    return Json::Members{
-        {"path", path},
-        {"rotation", Json::Members{{"times", Json::Elements{0, half, BREATH_SECONDS}},
-                                   {"values", Json::Elements{Json::Elements{0, 0, 0}, Json::Elements{degrees, 0, 0},
-                                                             Json::Elements{0, 0, 0}}}}}};
-}
+/// The breath is deepest halfway through the loop.
+constexpr float BREATH_PEAK_SECONDS = BREATH_SECONDS / 2;
 
 const ContentGenerator generator([](SourceFiles& files) {
     for (const char* rider : {"pm", "pf"}) {
@@ -28,7 +22,9 @@ const ContentGenerator generator([](SourceFiles& files) {
             files.AddJson("bundles/ui/character/animation/" + name + ".bundle/" + name + ".json",
                           Json::Members{{"type", "AnimationClip"},
                                         {"loop", true},
-                                        {"nodes", Json::Elements{Rotation("Chest", -3), Rotation("j_head", 4)}}});
+                                        {"nodes", Json::Elements{
+                                                      TurnAndBack("Chest", -3, BREATH_PEAK_SECONDS, BREATH_SECONDS),
+                                                      TurnAndBack("j_head", 4, BREATH_PEAK_SECONDS, BREATH_SECONDS)}}});
         }
     }
 });
