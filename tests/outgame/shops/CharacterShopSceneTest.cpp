@@ -64,6 +64,23 @@ struct CharacterShopSceneTest : testing::Test {
         return item ? std::string(item->Model->CharacterShopItemId) : std::string();
     }
 
+    /// Taps the shelf's tab, then the row of the character named so.
+    static void ChooseOnShelf(const char* tab, std::string_view name) {
+        Tap(FindUI(tab));
+        SettleScreens();
+        const auto row = FindUIText(name);
+        ASSERT_TRUE(row) << name;
+        Tap(row->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
+        SettleScreens();
+    }
+
+    /// Chooses グウェン's offer for money on the 2-star shelf and taps its purchase button.
+    static void AskToBuyGwen() {
+        ASSERT_NO_FATAL_FAILURE(ChooseOnShelf("Tabs/Rarity2", "グウェン"));
+        Tap(FindUI("Characters/Shelf/Selected/Purchase"));
+        SettleScreens();
+    }
+
     /// Whether a text of the layout shows, on a node that is active all the way up.
     static bool Shows(std::string_view text) {
         const auto label = FindUIText(text);
@@ -112,12 +129,7 @@ TEST_F(CharacterShopSceneTest, TappingAnOfferSelectsItAndTellsWhyItCannotBeBough
         {"Tabs/Rarity4", "ソレル", "3003", Purchased},
     };
     for (const auto& each : cases) {
-        Tap(FindUI(each.tab));
-        SettleScreens();
-        const auto row = FindUIText(each.name);
-        ASSERT_TRUE(row) << each.name;
-        Tap(row->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
-        SettleScreens();
+        ASSERT_NO_FATAL_FAILURE(ChooseOnShelf(each.tab, each.name));
         ASSERT_EQ(SelectedId(*shop), each.id) << each.name;
         const Ptr<CharacterShopItem>& selected = shop->ViewModel()->CurrentList()->CurrentSelectedItem();
         EXPECT_EQ(shop->Shop()->GetDisableReason(*selected).Type, each.reason) << each.name;
@@ -157,10 +169,7 @@ TEST_F(CharacterShopSceneTest, OpensOnTheShelfOfTheGivenCharacters) {
 // back in the shop the offer is bought, below those that are not, and still selected.
 TEST_F(CharacterShopSceneTest, ATradeIsConfirmedShownInTheCutSceneAndMarkedBought) {
     const auto shop = Open();
-    Tap(FindUI("Tabs/Rarity2"));
-    SettleScreens();
-    Tap(FindUIText("グウェン")->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
-    SettleScreens();
+    ASSERT_NO_FATAL_FAILURE(ChooseOnShelf("Tabs/Rarity2", "グウェン"));
     ASSERT_EQ(SelectedId(*shop), "5001");
     Tap(FindUI("Characters/Shelf/Selected/Purchase"));
     SettleScreens();
@@ -192,12 +201,7 @@ TEST_F(CharacterShopSceneTest, ATradeIsConfirmedShownInTheCutSceneAndMarkedBough
 // Closing the confirmation by its cancel buys nothing.
 TEST_F(CharacterShopSceneTest, ACancelledConfirmationBuysNothing) {
     const auto shop = Open();
-    Tap(FindUI("Tabs/Rarity2"));
-    SettleScreens();
-    Tap(FindUIText("グウェン")->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
-    SettleScreens();
-    Tap(FindUI("Characters/Shelf/Selected/Purchase"));
-    SettleScreens();
+    ASSERT_NO_FATAL_FAILURE(AskToBuyGwen());
     Tap(FindUI("Buttons/Cancel"));
     SettleScreens();
     RunFrames(30);
@@ -437,12 +441,7 @@ TEST_F(CharacterShopSceneTest, TheCutSceneHidesTheHallButNotItsCharacter) {
     };
     EXPECT_TRUE(hallShown(true));
 
-    Tap(FindUI("Tabs/Rarity2"));
-    SettleScreens();
-    Tap(FindUIText("グウェン")->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
-    SettleScreens();
-    Tap(FindUI("Characters/Shelf/Selected/Purchase"));
-    SettleScreens();
+    ASSERT_NO_FATAL_FAILURE(AskToBuyGwen());
     Tap(FindUI("Buttons/Ok"));
     ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<CharacterShopCutScene>(); }));
     const auto cutScene = Handle<CharacterShopCutScene>(TopScreen().As<CharacterShopCutScene>());
