@@ -75,6 +75,20 @@ struct ItemRecipeMenuSceneTest : testing::Test {
         SettleScreens();
         return crafting;
     }
+    /// Asks to make the brooch, whose charm is neither equipped nor a favourite: the confirmation opens at once.
+    static Handle<ItemRecipeCreateConfirmDialogScene> AskToMakeTheBrooch(const ItemRecipeMenuScene& crafting) {
+        crafting.ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Accessory));
+        crafting.ViewModel()->ClickCreate();
+        SettleScreens();
+        return TopScreen().As<ItemRecipeCreateConfirmDialogScene>();
+    }
+    /// Opens the pop-up of the selected recipe's materials.
+    static Handle<ItemRecipeItemDetailScene> OpenTheMaterials(const ItemRecipeMenuScene& crafting) {
+        crafting.ViewModel()->ClickSourceItemList();
+        SettleNetwork();
+        SettleScreens();
+        return TopScreen().As<ItemRecipeItemDetailScene>();
+    }
     static int64_t SelectedId(const ItemRecipeMenuScene& crafting) {
         const auto& selection = crafting.ViewModel()->CurrentSelection();
         return selection && selection->Model ? selection->Model->ItemRecipeId : 0;
@@ -194,10 +208,7 @@ TEST_F(ItemRecipeMenuSceneTest, ACreationWarnsOfTheEquippedSpearAsksAndSendsWhat
 TEST_F(ItemRecipeMenuSceneTest, ACancelledConfirmationSendsNothing) {
     const auto crafting = Open();
     ASSERT_TRUE(crafting && crafting->ViewModel());
-    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Accessory));
-    crafting->ViewModel()->ClickCreate();
-    SettleScreens();
-    const auto confirm = TopScreen().As<ItemRecipeCreateConfirmDialogScene>();
+    const auto confirm = AskToMakeTheBrooch(*crafting);
     ASSERT_TRUE(confirm) << "the charm is neither equipped nor a favourite: no alert";
     confirm->ViewModel()->ClickCancel();
     SettleNetwork();
@@ -209,10 +220,7 @@ TEST_F(ItemRecipeMenuSceneTest, ACancelledConfirmationSendsNothing) {
 TEST_F(ItemRecipeMenuSceneTest, ARefusedCreationLeavesEscapeToThePlayer) {
     const auto crafting = Open();
     ASSERT_TRUE(crafting && crafting->ViewModel());
-    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Accessory));
-    crafting->ViewModel()->ClickCreate();
-    SettleScreens();
-    const auto confirm = TopScreen().As<ItemRecipeCreateConfirmDialogScene>();
+    const auto confirm = AskToMakeTheBrooch(*crafting);
     ASSERT_TRUE(confirm);
     server->Misbehave(CREATE, Fault::Error(DevServer::ErrorType::Notification, "Not now (SAMPLE)"));
     confirm->ViewModel()->ClickOk();
@@ -239,10 +247,7 @@ TEST_F(ItemRecipeMenuSceneTest, AnswersWithoutTheirListsReadAsEmpty) {
     }
     const auto crafting = Open();
     ASSERT_TRUE(crafting && crafting->ViewModel());
-    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Accessory));
-    crafting->ViewModel()->ClickCreate();
-    SettleScreens();
-    const auto confirm = TopScreen().As<ItemRecipeCreateConfirmDialogScene>();
+    const auto confirm = AskToMakeTheBrooch(*crafting);
     ASSERT_TRUE(confirm);
     server->Misbehave(CREATE, Fault::Replace(Answer::FromJson("{}")), 1);
     confirm->ViewModel()->ClickOk();
@@ -370,10 +375,7 @@ TEST_F(ItemRecipeMenuSceneTest, TheMaterialsPopUpListsWhatIsNeitherMoneyNorExper
     const auto crafting = Open();
     ASSERT_TRUE(crafting && crafting->ViewModel());
     crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Accessory));
-    crafting->ViewModel()->ClickSourceItemList();
-    SettleNetwork();
-    SettleScreens();
-    const auto sources = TopScreen().As<ItemRecipeItemDetailScene>();
+    const auto sources = OpenTheMaterials(*crafting);
     ASSERT_TRUE(sources && sources->ViewModel());
     const auto& items = sources->ViewModel()->Items();
     ASSERT_EQ(items.Count(), 2) << "experience and money are not materials to look for";
@@ -402,10 +404,7 @@ TEST_F(ItemRecipeMenuSceneTest, AQuestListWithoutItsArraysReadsAsEmpty) {
     const auto crafting = Open();
     ASSERT_TRUE(crafting && crafting->ViewModel());
     server->Misbehave("/api/item-recipe/quest-list", Fault::Replace(Answer::FromJson("{}")), 1);
-    crafting->ViewModel()->ClickSourceItemList();
-    SettleNetwork();
-    SettleScreens();
-    const auto sources = TopScreen().As<ItemRecipeItemDetailScene>();
+    const auto sources = OpenTheMaterials(*crafting);
     ASSERT_TRUE(sources && sources->ViewModel());
     EXPECT_EQ(sources->ViewModel()->Items().Count(), 0);
 }
