@@ -53,6 +53,18 @@ struct SaleItemListTest : testing::Test {
                 return entry;
         return nullptr;
     }
+    /// Taps the weapons of those ids in turn.
+    static void TapEach(SaleItemList& list, std::initializer_list<const char*> ids) {
+        for (const char* id : ids)
+            list.TapThumbnail(Find(list, id));
+    }
+    /// The weapon list in multiple selection, with the weapons of those ids tapped in turn.
+    static Ptr<SaleItemList> ChosenTogether(std::initializer_list<const char*> ids) {
+        const auto list = Make<SaleItemList>(GeneralItemType::Weapon, 1);
+        list->SetMultipleSelection(true);
+        TapEach(*list, ids);
+        return list;
+    }
     static std::vector<int32_t> Numbers(const SaleItemList& list) {
         std::vector<int32_t> numbers;
         for (const Ptr<ProvidableItemInfo>& entry : list.SelectedItems())
@@ -88,15 +100,13 @@ TEST_F(SaleItemListTest, MultipleSelectionNumbersWithoutGapsAndStopsAtTen) {
     ASSERT_TRUE(list->EnableMultipleSelect());
     list->SetMultipleSelection(true);
     EXPECT_EQ(list->SelectLimitCount(), SaleItemList::MULTIPLE_SELECT_LIMIT);
-    for (const char* id : {"w1", "w3", "w5", "w6", "w7"})
-        list->TapThumbnail(Find(*list, id));
+    TapEach(*list, {"w1", "w3", "w5", "w6", "w7"});
     EXPECT_EQ(Numbers(*list), (std::vector{1, 2, 3, 4})) << "the favourite is skipped";
     list->TapThumbnail(Find(*list, "w5"));
     EXPECT_EQ(Numbers(*list), (std::vector{1, 2, 3}));
     EXPECT_EQ(Find(*list, "w7")->SelectIndex, 3);
 
-    for (const char* id : {"w2", "w4", "w5", "w8", "w9", "w10", "w11"})
-        list->TapThumbnail(Find(*list, id));
+    TapEach(*list, {"w2", "w4", "w5", "w8", "w9", "w10", "w11"});
     EXPECT_EQ(list->SelectedCount(), 10);
     EXPECT_TRUE(Find(*list, "w12")->IsSelectLimit()) << "the rest is marked as out of reach";
     EXPECT_FALSE(Find(*list, "w1")->IsSelectLimit());
@@ -112,10 +122,7 @@ TEST_F(SaleItemListTest, MultipleSelectionNumbersWithoutGapsAndStopsAtTen) {
 }
 
 TEST_F(SaleItemListTest, WarningsFollowTheFlagsOfWhatIsSelected) {
-    const auto list = Make<SaleItemList>(GeneralItemType::Weapon, 1);
-    list->SetMultipleSelection(true);
-    for (const char* id : {"w1", "w2", "w4", "w5"})
-        list->TapThumbnail(Find(*list, id));
+    const auto list = ChosenTogether({"w1", "w2", "w4", "w5"});
     EXPECT_EQ(list->CountAssigned(), 1);
     EXPECT_EQ(list->CountRarityOver3(), 1);
     EXPECT_EQ(list->CountLevelOver1(), 1);
@@ -312,8 +319,7 @@ TEST_F(SaleItemListTest, ASortKeepsTheSelectionNumberedInTheOrderShown) {
     list->OnSelectItem.Add(
         Action<Ptr<ProvidableItemInfo>>([&](const Ptr<ProvidableItemInfo>& entry) { previewed.push_back(entry); }));
     list->SetMultipleSelection(true);
-    for (const char* id : {"w1", "w2", "w5"})
-        list->TapThumbnail(Find(*list, id));
+    TapEach(*list, {"w1", "w2", "w5"});
     std::vector<Ptr<ProvidableItemInfo>> reversed = list->GetBaseList();
     std::ranges::reverse(reversed);
     list->UpdateCollection(reversed, nullptr);

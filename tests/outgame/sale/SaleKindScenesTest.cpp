@@ -54,6 +54,34 @@ struct SaleKindScenesTest : testing::Test {
         assets = StartAssets();
     }
 
+    /// The sample masters that a list of mount monsters shows, with the combat power that the boot gives.
+    static void LoadMountMonsterMasters() {
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, Monster, PlayableCharacter, Character, CharacterProfile, PlayerSkill,
+                        PlayerTapSkill, PlayerStepSkill});
+        Database::I().SetCombatPowerCoefficient(Make<CombatPowerCoefficientModel>());
+    }
+
+    /// Asks the screen below for the detail of the shown entry at `index`, as the preview's detail button does; the
+    /// parameter that it filled, which should page through the whole list as shown from that entry.
+    template <class Entry, class Parameter>
+    static Ptr<Parameter> AskForTheDetailOf(const std::vector<Ptr<ProvidableItemInfo>>& shown, std::size_t index,
+                                            InGameScene::Event event) {
+        const auto* entry = dynamic_cast<const Entry*>(shown.at(index).Get());
+        EXPECT_TRUE(entry) << "the entry at " << index << " is of the list's kind";
+        if (!entry)
+            return nullptr;
+        const auto param = Make<Parameter>();
+        param->SetInfo(entry->Info());
+        AppGameSceneManager::I()->Dispatch(event, Value(param));
+        EXPECT_TRUE(param->infoList) << "the detail is given the list";
+        if (!param->infoList)
+            return nullptr;
+        EXPECT_EQ(param->infoList->size(), shown.size());
+        EXPECT_EQ(param->initialIndex, static_cast<int32_t>(index));
+        return param;
+    }
+
     TestServer server;
     OffScreen screen;
     Handle<ResourceManager> assets;
@@ -81,15 +109,11 @@ TEST_F(SaleKindScenesTest, AWeaponsDetailPagesThroughTheShownListFromThatWeapon)
     ASSERT_TRUE(weapons && weapons->Model());
     const auto shown = weapons->Model()->GetSaleItemList()->GetList();
     ASSERT_GE(shown.size(), 3u);
-    const auto* third = dynamic_cast<const ProvidableWeaponInfo*>(shown.at(2).Get());
-    ASSERT_TRUE(third);
-    const auto param = Make<DetailPopParameterWeapon>();
-    param->SetInfo(third->Info());
-    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopWeapon, Value(param));
-    ASSERT_TRUE(param->infoList);
-    EXPECT_EQ(param->infoList->size(), shown.size());
-    EXPECT_EQ(param->initialIndex, 2);
-    EXPECT_EQ(param->Info(), Ptr<IHasWeaponDetail>(third->Info()));
+    const auto param = AskForTheDetailOf<ProvidableWeaponInfo, DetailPopParameterWeapon>(
+        shown, 2, InGameScene::Event::DetailPopWeapon);
+    ASSERT_TRUE(param);
+    EXPECT_EQ(param->Info(),
+              Ptr<IHasWeaponDetail>(dynamic_cast<const ProvidableWeaponInfo*>(shown.at(2).Get())->Info()));
 }
 
 // The bag's characters list every character the player holds; a tap only shows one, as none can be sold.
@@ -114,24 +138,17 @@ TEST_F(SaleKindScenesTest, TheCharacterListShowsTheCharactersHeldAndSellsNone) {
 // last when the pop-up closes becomes the one previewed.
 TEST_F(SaleKindScenesTest, AMonstersDetailPagesThroughTheShownListAndTheLastShownIsPreviewed) {
     using enum FixedDataType;
-    LoadMasterData({OptionMonster, OptionMonsterSkill, MountMonster, Monster, PlayableCharacter, Character,
-                    CharacterProfile, PlayerSkill, PlayerTapSkill, PlayerStepSkill});
-    // What the boot gives: the prices of companions and the combat power of mount monsters.
+    LoadMasterData({OptionMonster, OptionMonsterSkill});
+    LoadMountMonsterMasters();
+    // What the boot gives: the prices of companions.
     Database::I().SetOptionMonsterUpgradeData(Record<OptionMonsterUpgradeDataModel>("{}"));
-    Database::I().SetCombatPowerCoefficient(Make<CombatPowerCoefficientModel>());
     {
         const auto companions = PushScreen<SaleOptionMonsterSelectScene>();
         ASSERT_TRUE(companions && companions->Model());
         const auto shown = companions->Model()->GetSaleItemList()->GetList();
         ASSERT_GE(shown.size(), 3u);
-        const auto* second = dynamic_cast<const ProvidableOptionMonsterInfo*>(shown.at(1).Get());
-        ASSERT_TRUE(second);
-        const auto param = Make<DetailPopParameterOptionMonster>();
-        param->SetInfo(second->Info());
-        AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopOptionMonster, Value(param));
-        ASSERT_TRUE(param->infoList);
-        EXPECT_EQ(param->infoList->size(), shown.size());
-        EXPECT_EQ(param->initialIndex, 1);
+        ASSERT_TRUE((AskForTheDetailOf<ProvidableOptionMonsterInfo, DetailPopParameterOptionMonster>(
+            shown, 1, InGameScene::Event::DetailPopOptionMonster)));
 
         const auto* third = dynamic_cast<const ProvidableOptionMonsterInfo*>(shown.at(2).Get());
         ASSERT_TRUE(third);
@@ -145,12 +162,9 @@ TEST_F(SaleKindScenesTest, AMonstersDetailPagesThroughTheShownListAndTheLastShow
     ASSERT_GE(shown.size(), 2u);
     const auto* last = dynamic_cast<const ProvidableMountMonsterInfo*>(shown.back().Get());
     ASSERT_TRUE(last && last->Info()->UserMountMonster);
-    const auto param = Make<DetailPopParameterMountMonster>();
-    param->SetInfo(last->Info());
-    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(param));
-    ASSERT_TRUE(param->infoList);
-    EXPECT_EQ(param->infoList->size(), shown.size());
-    EXPECT_EQ(param->initialIndex, static_cast<int32_t>(shown.size()) - 1);
+    const auto param = AskForTheDetailOf<ProvidableMountMonsterInfo, DetailPopParameterMountMonster>(
+        shown, shown.size() - 1, InGameScene::Event::DetailPopMountMonster);
+    ASSERT_TRUE(param);
     EXPECT_EQ(param->IsPrevFavorite, last->Info()->UserMountMonster->IsFavorite);
     // Its numbers page shows the monster's parameters; the pages go 0, 1, 2, 4, 5 and round again.
     EXPECT_TRUE(mounts->ViewModel()->Parameter().As<MountMonsterParameterViewModel>());
@@ -227,10 +241,7 @@ TEST_F(SaleKindScenesTest, AnAcceptedSaleWithoutListsInItsAnswerEndsOnTheDonePop
 // In multiple selection each chosen thumbnail shows its place in the order at its top right corner, clear of the
 // words of the party badge across its top.
 TEST_F(SaleKindScenesTest, TheSelectionNumberLeavesThePartyBadgesWordsInView) {
-    using enum FixedDataType;
-    LoadMasterData({MountMonster, Monster, PlayableCharacter, Character, CharacterProfile, PlayerSkill, PlayerTapSkill,
-                    PlayerStepSkill});
-    Database::I().SetCombatPowerCoefficient(Make<CombatPowerCoefficientModel>());
+    LoadMountMonsterMasters();
     const auto mounts = PushScreen<SaleMountMonsterSelectScene>();
     ASSERT_TRUE(mounts && mounts->Model());
     const Ptr<SaleItemList> list = mounts->Model()->GetSaleItemList();
@@ -259,10 +270,7 @@ TEST_F(SaleKindScenesTest, TheSelectionNumberLeavesThePartyBadgesWordsInView) {
 // A mount monster with a nickname, a party place and training raises three warnings, each over the one before: No on
 // the third closes them all and leaves the confirmation open; Yes on each in turn sells.
 TEST_F(SaleKindScenesTest, ThreeWarningsOpenOneOverAnotherAndNoOnTheThirdClosesThemAll) {
-    using enum FixedDataType;
-    LoadMasterData({MountMonster, Monster, PlayableCharacter, Character, CharacterProfile, PlayerSkill, PlayerTapSkill,
-                    PlayerStepSkill});
-    Database::I().SetCombatPowerCoefficient(Make<CombatPowerCoefficientModel>());
+    LoadMountMonsterMasters();
     const auto mounts = PushScreen<SaleMountMonsterSelectScene>();
     ASSERT_TRUE(mounts && mounts->Model());
     const Ptr<SaleItemList> list = mounts->Model()->GetSaleItemList();
