@@ -1,7 +1,6 @@
 #include "outgame/profile/userdetail/UserDetailScene.h"
 
 #include "app/dialogs/CommonDialogScene.h"
-#include "app/shell/GameManager.h"
 #include "data/boot/BootEnums.h"
 #include "data/social/FriendRecords.h"
 #include "devserver/Json.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "net/endpoints/social/FriendApis.h"
 #include "net/session/NetworkManager.h"
-#include "net/store/SaveData.h"
 #include "outgame/friends/UserDetails.h"
 #include "outgame/profile/ProfileLeftWindow.h"
 #include "outgame/profile/userdetail/UserDetailViewModel.h"
@@ -19,11 +17,11 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/Looks.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/VeteranSignIn.h"
 #include "support/services/Assets.h"
-#include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
-#include "support/services/NewPlayer.h"
 #include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -39,15 +37,10 @@ struct UserDetailTest : testing::Test {
     explicit UserDetailTest(Multilingual::Language language = Multilingual::Language::English, int width = 1280,
                             int height = 720)
         : screen(width, height) {
-        server.SetStartState("veteran");
-        // The server answers in the language that the client asks in.
-        SaveData::SetInt(SaveData::Key::Language, {}, static_cast<int>(language));
-        StartScreens(language);
-        SceneObject::Create("Game")->AddComponent<GameManager>();
-        SignInNewPlayer();
         using enum FixedDataType;
-        LoadMasterData({MountMonster, PlayableCharacter, Character, Monster, Weapon, Accessory, OptionMonster,
-                        PassiveSkill, PlayerSkill, Hate});
+        SignInVeteran(server, language,
+                      {MountMonster, PlayableCharacter, Character, Monster, Weapon, Accessory, OptionMonster,
+                       PassiveSkill, PlayerSkill, Hate});
         assets = StartAssets();
     }
 
@@ -160,13 +153,6 @@ struct UserDetailTest : testing::Test {
     std::vector<std::pair<FriendStatus, std::string>> told;
 };
 
-/// A language and a window size that the screen is shown in.
-struct Look {
-    Multilingual::Language language;
-    int width, height;
-    const char* name;
-};
-
 struct UserDetailLookTest : UserDetailTest, testing::WithParamInterface<Look> {
     UserDetailLookTest() : UserDetailTest(GetParam().language, GetParam().width, GetParam().height) {}
 };
@@ -175,16 +161,7 @@ TEST_P(UserDetailLookTest, EachSamplePlayerShowsTheButtonsOfTheRelationAndItsPri
     ShowEachSamplePlayer(std::string("user-detail-") + GetParam().name + "-");
 }
 
-INSTANTIATE_TEST_SUITE_P(, UserDetailLookTest,
-                         testing::Values(Look{Multilingual::Language::English, 1280, 720, "en-1280x720"},
-                                         Look{Multilingual::Language::Japanese, 1280, 720, "ja-1280x720"},
-                                         Look{Multilingual::Language::English, 1920, 1080, "en-1920x1080"},
-                                         Look{Multilingual::Language::Japanese, 1920, 1080, "ja-1920x1080"}),
-                         [](const testing::TestParamInfo<Look>& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(, UserDetailLookTest, testing::ValuesIn(EVERY_LOOK), LookTestName);
 
 TEST_F(UserDetailTest, ActionsChangeTheButtonsOnlyOnceTheServerTookThem) {
     // Approving a received request: its text, then the friend buttons, and the opener is told.

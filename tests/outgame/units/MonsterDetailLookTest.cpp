@@ -12,6 +12,7 @@
 #include "support/engine/Player.h"
 #include "support/game/BareInGameScene.h"
 #include "support/game/DetailPopups.h"
+#include "support/game/Looks.h"
 #include "support/game/ScreenTest.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,6 @@ namespace Velk {
 namespace {
 
 using namespace Testing;
-
-/// A language and a window size that the popups are shown in.
-struct Look {
-    Multilingual::Language language;
-    int width, height;
-    const char* name;
-};
 
 /// A veteran's mount monsters and companions, whose detail popups the in-game root opens in each language and size.
 struct MonsterDetailLookTest : DetailPopupFixture, testing::WithParamInterface<Look> {
@@ -107,16 +101,7 @@ TEST_P(MonsterDetailLookTest, TheMountMonsterCompanionAndEggPopupsShowTheirRowsA
     Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonsterDetailLookTest,
-                         testing::Values(Look{Multilingual::Language::English, 1280, 720, "en-1280x720"},
-                                         Look{Multilingual::Language::Japanese, 1280, 720, "ja-1280x720"},
-                                         Look{Multilingual::Language::English, 1920, 1080, "en-1920x1080"},
-                                         Look{Multilingual::Language::Japanese, 1920, 1080, "ja-1920x1080"}),
-                         [](const testing::TestParamInfo<Look>& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(, MonsterDetailLookTest, testing::ValuesIn(EVERY_LOOK), LookTestName);
 
 } // namespace
 } // namespace Velk

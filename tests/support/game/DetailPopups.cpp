@@ -1,14 +1,10 @@
 #include "support/game/DetailPopups.h"
 
-#include "app/shell/GameManager.h"
-#include "engine/scene/SceneObject.h"
-#include "net/store/SaveData.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/BareInGameScene.h"
-#include "support/services/MasterData.h"
+#include "support/game/VeteranSignIn.h"
 #include "support/services/NetworkTest.h"
-#include "support/services/NewPlayer.h"
 
 namespace Testing {
 
@@ -18,12 +14,7 @@ DetailPopupFixture::DetailPopupFixture(std::initializer_list<Velk::FixedDataType
 DetailPopupFixture::DetailPopupFixture(std::initializer_list<Velk::FixedDataType> masterData,
                                        Multilingual::Language language, int width, int height)
     : screen(width, height) {
-    server.SetStartState("veteran");
-    Velk::SaveData::SetInt(Velk::SaveData::Key::Language, {}, static_cast<int>(language));
-    StartScreens(language);
-    Engine::SceneObject::Create("Game")->AddComponent<Velk::GameManager>();
-    userId = SignInNewPlayer();
-    LoadMasterData(masterData);
+    userId = SignInVeteran(server, language, masterData);
     assets = StartAssets();
     PushScreen<BareInGameScene>();
     SettleScreens();
