@@ -124,6 +124,109 @@ TEST_F(EpisodeCameraTest, AMoveStartsAtItsStartEndsAtItsEndAndIsStoppedByTheNext
     EXPECT_TRUE(IsNear(Main()->Position(), {3, 3, 3})) << "the move no longer drives the camera";
 }
 
+// Each camera command's complete step, run mid-way as a skip runs it, leaves the placement its execute step ends at.
+TEST_F(EpisodeCameraTest, EachCompleteStepLeavesTheCameraWhereItsExecuteEnds) {
+    const auto moveOf = [](bool bezier) {
+        const auto move = Make<MoveCameraEpisodeCommand>();
+        move->StartPosition = {0, 1, 0};
+        move->MovedPosition = {10, 1, 0};
+        move->MoveTime = 3;
+        move->IsTarget = true;
+        move->TargetPosition = {10, 1, 10};
+        move->IsChangeFov = true;
+        move->StartFov = 60;
+        move->MovedFov = 30;
+        move->IsUseBezier = bezier;
+        return move;
+    };
+    const auto move = moveOf(false);
+    const auto bezier = moveOf(true);
+    bezier->StartTangent = {0, 6, 0};
+    bezier->MovedTangent = {10, 6, 0};
+    const auto orbit = Make<RotateAxisCameraEpisodeCommand>();
+    orbit->StartPosition = {0, 2, -5};
+    orbit->CenterPosition = {0, 2, 0};
+    orbit->Degrees = 90;
+    orbit->Time = 3;
+    orbit->Axis = UIEpisodeParam::Axis::Y;
+    struct Case {
+        const char* what;
+        Ptr<CameraEpisodeCommandBase> command;
+        Vector3 position, forward;
+        float fov;
+    };
+    for (const Case& c : {Case{"a straight move", move, {10, 1, 0}, {0, 0, 1}, 30},
+                          Case{"a Bezier move", bezier, {10, 1, 0}, {0, 0, 1}, 30},
+                          Case{"an orbit", orbit, {-5, 2, 0}, {1, 0, 0}, -1}}) {
+        const auto start = Make<FixedCameraPresetEpisodeCommand>();
+        start->Position = {0, 5, -20};
+        start->Fov = 60;
+        Run(start);
+        RunFrames(2);
+        const RoutineHandle routine = Run(c.command);
+        RunSeconds(1);
+        EXPECT_FALSE(IsNear(Main()->Position(), c.position, 0.1f)) << c.what << ": still on its way";
+        // A skip stops the command and the routines it registered, then completes it.
+        routine.Stop();
+        stage.manager->KillAllCoroutine();
+        c.command->Complete(onStage.parameter);
+        RunFrames(2);
+        EXPECT_TRUE(IsNear(Main()->Position(), c.position, 1e-3f)) << c.what;
+        EXPECT_TRUE(IsNear(Main()->Rotation() * Vector3(0, 0, 1), c.forward, 1e-3f)) << c.what;
+        if (c.fov > 0)
+            EXPECT_NEAR(CameraManager::I()->MainCamera()->fieldOfView, c.fov, 1e-3) << c.what;
+    }
+}
+
+TEST_F(EpisodeCameraTest, AFixedCamerasBlendTakesItsDuration) {
+    const auto start = Make<FixedCameraEpisodeCommand>();
+    start->Position = {0, 0, 0};
+    start->Fov = 60;
+    Run(start);
+    RunFrames(2);
+    const auto blend = Make<FixedCameraEpisodeCommand>();
+    blend->Position = {6, 0, 0};
+    blend->Fov = 60;
+    blend->Duration = 1.5f;
+    Run(blend);
+    RunSeconds(0.75);
+    EXPECT_GT(Main()->Position().x, 0.5f);
+    EXPECT_LT(Main()->Position().x, 5.5f) << "half-way through its blend";
+    RunSeconds(1);
+    EXPECT_TRUE(IsNear(Main()->Position(), {6, 0, 0}, 1e-3f));
+}
+
+// A preset placement that dollies in cuts to a point behind its place and blends forward; an exit of the episode
+// before the blend is over snaps it to its place.
+TEST_F(EpisodeCameraTest, APresetDollyCutsBehindBlendsForwardAndAnExitSnapsItHome) {
+    const auto presetAt = [](Vector3 position) {
+        const auto preset = Make<FixedCameraPresetEpisodeCommand>();
+        preset->Position = position;
+        preset->Fov = 50;
+        preset->Duration = 2;
+        preset->PresetMove = Episode::CameraPresetMoveType::DollyIn;
+        return preset;
+    };
+    const auto preset = presetAt({0, 1, 0});
+    Run(preset);
+    RunFrames(2);
+    EXPECT_TRUE(IsNear(Main()->Position(), {0, 1, -0.3f}, 0.02f)) << "behind its place along the view";
+    RunSeconds(1);
+    const float halfWay = Main()->Position().z;
+    EXPECT_GT(halfWay, -0.29f);
+    EXPECT_LT(halfWay, -0.01f);
+    stage.manager->StartRoutine(preset->Exit(Make<ExitParameter>(onStage.episode, nullptr, nullptr)));
+    RunFrames(1);
+    EXPECT_TRUE(IsNear(Main()->Position(), {0, 1, 0}, 1e-3f)) << "the exit ends the blend";
+
+    const auto late = presetAt({0, 1, 5});
+    Run(late);
+    RunSeconds(2.5);
+    stage.manager->StartRoutine(late->Exit(Make<ExitParameter>(onStage.episode, nullptr, nullptr)));
+    RunFrames(1);
+    EXPECT_TRUE(IsNear(Main()->Position(), {0, 1, 5}, 1e-3f));
+}
+
 TEST(EpisodeCameraMathTest, BezierPointsDollyOriginsAndAxes) {
     const Vector3 p0{0, 0, 0}, p1{0, 1, 0}, p2{1, 1, 0}, p3{1, 0, 0};
     EXPECT_TRUE(IsNear(MoveCameraEpisodeCommand::GetBezierPoint(p0, p1, p2, p3, 0), p0));

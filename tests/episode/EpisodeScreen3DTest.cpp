@@ -1,3 +1,5 @@
+#include "app/systemui/UIFade.h"
+#include "app/systemui/UIManager.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -14,6 +16,7 @@
 #include "presentation/sound/library/objects/SoundObject.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/EpisodeStage.h"
 #include "support/game/ShowWidget.h"
 #include "support/game/SoundStage.h"
 
@@ -270,6 +273,91 @@ TEST_F(EpisodeScreen3DTest, AFadeOutStartsFromItsColourMadeClearOrFromWhereARunn
     RunSeconds(0.3f);
     EXPECT_TRUE(again) << "a fade-in of a clear screen still ends";
     EXPECT_FALSE(fade->Image()->IsEnabled());
+}
+
+/// The 3D screen's fade beside the client's own screen fade and loading display.
+struct EpisodeFadePartsTest : testing::Test {
+    EpisodeFadePartsTest() {
+        const Handle<SceneObject> widget = Testing::ShowWidget(R"("template": "UI/New/Episode/UIEpisode3D")");
+        screen = widget->GetComponent<UIEpisode3D>();
+        screen->Setup(true);
+        fade = screen->FadeController();
+    }
+    const Handle<UIFade>& AppFade() const { return UIManager::I()->Fade(); }
+
+    EpisodeStage stage;
+    Handle<UIEpisode3D> screen;
+    Handle<UIEpisodeFadeController> fade;
+};
+
+// A system fade drives the client's fade or its loading display beside the screen's own, by its type; the caller
+// hears once, when every part has ended.
+TEST_F(EpisodeFadePartsTest, ASystemFadeDrivesThePartOfItsTypeBesideTheLocalOneAndEndsOnceAllHave) {
+    struct Case {
+        bool isSystem;
+        EpisodeTransitionType type;
+        bool appFade, loading;
+    };
+    using Type = EpisodeTransitionType;
+    for (const Case& c : {Case{false, Type::Fade, false, false}, Case{false, Type::Tips, false, false},
+                          Case{true, Type::Fade, true, false}, Case{true, Type::Tips, false, true},
+                          Case{true, Type::None, false, false}, Case{true, Type::WhiteFade, false, false}}) {
+        const std::string what = std::to_string(c.isSystem) + " " + std::to_string(static_cast<int>(c.type));
+        ASSERT_FALSE(AppFade()->IsFadeOut()) << what;
+        AppFade()->SetIsFadeOutKeep(true);
+        int ends = 0;
+        fade->FadeOut(c.isSystem, c.type, Color(0, 0, 0, 1), [&ends] { ++ends; }, 0.5f);
+        RunFrames(2);
+        // The loading display covers the client's fade with black as it shows, and leaves it so.
+        if (!c.loading)
+            EXPECT_EQ(AppFade()->IsFadeOut(), c.appFade) << what;
+        EXPECT_EQ(UIManager::I()->IsShowLoadingTips(), c.loading) << what;
+        EXPECT_EQ(AppFade()->IsFadeOutKeep(), !c.appFade) << what << ": only the client's fade clears its keep";
+        AppFade()->SetIsFadeOutKeep(false);
+        ASSERT_TRUE(Testing::RunUntil([&ends] { return ends > 0; })) << what;
+        RunSeconds(1);
+        EXPECT_EQ(ends, 1) << what;
+        EXPECT_EQ(fade->Image()->GetColor(), Color(0, 0, 0, 1)) << what;
+        if (c.appFade)
+            EXPECT_TRUE(AppFade()->IsCompletedFadeOut()) << what << ": the caller waited for the slower part";
+
+        fade->FadeIn(c.isSystem, c.type, [&ends] { ++ends; }, 0.5f);
+        ASSERT_TRUE(Testing::RunUntil([&ends] { return ends > 1; })) << what;
+        RunSeconds(1);
+        EXPECT_EQ(ends, 2) << what;
+        EXPECT_FALSE(UIManager::I()->IsShowLoadingTips()) << what;
+        EXPECT_FALSE(fade->Image()->IsEnabled()) << what;
+        if (c.loading) {
+            AppFade()->In({}, 0);
+            RunFrames(2);
+        }
+        EXPECT_FALSE(AppFade()->IsFadeOut()) << what;
+    }
+}
+
+TEST_F(EpisodeFadePartsTest, TheRoutineFadeOutStartsAtOnceAndASystemFadeInAFrameLater) {
+    bool out = false;
+    RoutineHandle routine = screen->StartRoutine(
+        fade->FadeOutCoroutine(true, EpisodeTransitionType::Fade, Color(0, 0, 0, 1), [&out] { out = true; }, 0.5f));
+    EXPECT_TRUE(AppFade()->IsFadeOut()) << "the client's fade begins at once";
+    EXPECT_TRUE(fade->Image()->IsEnabled());
+    ASSERT_TRUE(Testing::RunUntil([&routine] { return !routine.IsRunning(); }));
+    EXPECT_TRUE(out);
+    EXPECT_TRUE(AppFade()->IsCompletedFadeOut());
+    EXPECT_EQ(fade->Image()->GetColor().a, 1);
+
+    bool in = false;
+    routine =
+        screen->StartRoutine(fade->FadeInCoroutine(true, EpisodeTransitionType::Fade, [&in] { in = true; }, 0.5f));
+    EXPECT_TRUE(AppFade()->IsFadeOut()) << "nothing starts before the next frame";
+    EXPECT_EQ(fade->Image()->GetColor().a, 1);
+    RunFrames(1);
+    EXPECT_FALSE(AppFade()->IsFadeOut());
+    EXPECT_TRUE(routine.IsRunning());
+    ASSERT_TRUE(Testing::RunUntil([&routine] { return !routine.IsRunning(); }));
+    EXPECT_TRUE(in);
+    EXPECT_FALSE(fade->Image()->IsEnabled());
+    EXPECT_FALSE(AppFade()->IsFadeImage());
 }
 
 } // namespace

@@ -48,6 +48,15 @@ void CameraBehaviourBase::RemoveBlend() {
     m_Blend.reset();
 }
 
+void CameraBehaviourBase::FinishBlend() {
+    if (m_Blend && m_Blend->started && m_Blend->destination != m_Property) {
+        m_Property->position = m_Blend->destination->position;
+        m_Property->rotation = m_Blend->destination->rotation;
+        m_Property->fov = m_Blend->destination->fov;
+    }
+    RemoveBlend();
+}
+
 void CameraBehaviourBase::ReflectImmediate() {
     RemoveBlend();
     WriteToCamera();

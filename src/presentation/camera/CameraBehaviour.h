@@ -23,6 +23,9 @@ public:
     /// From `previous` to this behaviour's own property; a negative duration removes the blend.
     void StartBlend(const Ptr<CameraProperty>& previous, float duration, const Curve* curve);
     void RemoveBlend();
+    /// Ends a running blend where it would have ended: an operated behaviour's property, which the blend overwrites
+    /// on its way, takes back the values that it was blending to.
+    void FinishBlend();
     /// Writes the property to the camera now, and keeps the next Execute from writing again.
     void ReflectImmediate();
 

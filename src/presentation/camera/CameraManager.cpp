@@ -331,8 +331,11 @@ void CameraManager::MoveImmediate() {
 }
 
 void CameraManager::ReflectPropertyImmediate() {
-    if (m_CurrentBehaviour)
-        m_CurrentBehaviour->ReflectImmediate();
+    if (!m_CurrentBehaviour)
+        return;
+    // The camera stands where the blend was heading, not where it had got to.
+    m_CurrentBehaviour->FinishBlend();
+    m_CurrentBehaviour->ReflectImmediate();
 }
 
 void CameraManager::SetFreeCamera(bool enable, Vector2 direction, float distance) {

@@ -52,6 +52,7 @@ public:
     void LookDirection(Vector3 direction, bool immediate);
     /// The follow camera jumps to its goal, and the camera is placed at once.
     void MoveImmediate();
+    /// Ends the current behaviour's blend where it was heading, and places the camera there at once.
     void ReflectPropertyImmediate();
 
     void SetFreeCamera(bool enable, Vector2 direction, float distance);

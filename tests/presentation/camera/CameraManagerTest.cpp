@@ -137,6 +137,24 @@ TEST(CameraManagerTest, ABlendOfTheOperatedCameraPassesItsMidpoint) {
     EXPECT_EQ(camera->fieldOfView, 80);
 }
 
+TEST(CameraManagerTest, ABlendEndedAtOnceStandsWhereItWasHeadingAndStaysThere) {
+    CameraRig rig;
+    CameraManager& manager = *rig.manager;
+    manager.ChangeFixedCamera({0, 0, 0}, Quaternion::Identity(), 40, -1, nullptr, true);
+    RunFrames();
+    manager.ChangeFixedCamera({10, 0, 0}, Quaternion::Euler(0, 90, 0), 80, 2);
+    RunSeconds(0.5);
+    const Handle<Camera> camera = manager.MainCamera();
+    ASSERT_LT(camera->GetTransform()->Position().x, 9) << "under way";
+    manager.ReflectPropertyImmediate();
+    EXPECT_EQ(manager.BlendingRate(), -1);
+    EXPECT_TRUE(IsNear(camera->GetTransform()->Position(), Vector3{10, 0, 0}));
+    EXPECT_EQ(camera->fieldOfView, 80);
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsNear(camera->GetTransform()->Position(), Vector3{10, 0, 0})) << "and stays";
+    EXPECT_TRUE(IsNear(camera->GetTransform()->Rotation() * Vector3(0, 0, 1), Vector3{1, 0, 0}));
+}
+
 TEST(CameraManagerTest, ShakesThroughTheShakerAndStopsAtOnce) {
     CameraRig rig;
     CameraManager& manager = *rig.manager;
