@@ -1,5 +1,6 @@
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "app/widgets/labels/GlyphEffects.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -136,10 +137,14 @@ TEST_F(EpisodeScreen3DTest, ATapDuringTypingShowsTheWholeMessageAndTheNextEndsIt
     RunSeconds(0.5f);
     const Handle<Box> box = screen->CurrentBalloons().at(0);
     EXPECT_EQ(box->Message(), message);
+    const int length = Box::VisibleLength(message);
+    ASSERT_GT(box->MessageQueue()->VisibleCount(), 0);
+    ASSERT_LT(box->MessageQueue()->VisibleCount(), length) << "still typing";
     Tap();
     RunFrames(2);
     EXPECT_EQ(box->Message(), message);
-    EXPECT_TRUE(routine.IsRunning()) << "the whole message shows, and waits for the next tap";
+    EXPECT_EQ(box->MessageQueue()->VisibleCount(), length) << "the whole message shows";
+    EXPECT_TRUE(routine.IsRunning()) << "and waits for the next tap";
     EXPECT_EQ(taken(), 0) << "showing the rest is silent";
     Tap();
     RunFrames(2);
@@ -207,8 +212,10 @@ TEST_F(EpisodeScreen3DTest, TheMenuRowOpensOnceAndIgnoresTapsWhileItMoves) {
     RunSeconds(0.5f);
     EXPECT_EQ(screen->Condition(), UIEpisode::MenuCondition::On);
     screen->OnClickMenu();
+    EXPECT_EQ(screen->Condition(), UIEpisode::MenuCondition::Pushing);
+    screen->OnClickMenu();
     RunSeconds(0.5f);
-    EXPECT_EQ(screen->Condition(), UIEpisode::MenuCondition::Off);
+    EXPECT_EQ(screen->Condition(), UIEpisode::MenuCondition::Off) << "a tap while it closes is ignored too";
 }
 
 TEST(EpisodeNarrationLayoutTest, EachOfTheNinePlacesHasItsPositionAnchorAndAlignment) {
@@ -220,7 +227,12 @@ TEST(EpisodeNarrationLayoutTest, EachOfTheNinePlacesHasItsPositionAnchorAndAlign
     };
     for (const Case& c : {Case{Preset::TopLeft, {72, -100}, {0, 1}, TextAnchor::UpperLeft},
                           Case{Preset::Top, {0, -100}, {0.5f, 1}, TextAnchor::UpperCenter},
+                          Case{Preset::TopRight, {-64, -100}, {1, 1}, TextAnchor::UpperRight},
+                          Case{Preset::Left, {72, 0}, {0, 0.5f}, TextAnchor::UpperLeft},
+                          Case{Preset::Center, {0, 0}, {0.5f, 0.5f}, TextAnchor::UpperCenter},
                           Case{Preset::Right, {-64, 0}, {1, 0.5f}, TextAnchor::UpperRight},
+                          Case{Preset::BottomLeft, {72, 32}, {0, 0}, TextAnchor::UpperLeft},
+                          Case{Preset::Bottom, {0, 32}, {0.5f, 0}, TextAnchor::UpperCenter},
                           Case{Preset::BottomRight, {-64, 32}, {1, 0}, TextAnchor::UpperRight},
                           Case{static_cast<Preset>(42), {0, 0}, {0.5f, 0.5f}, TextAnchor::UpperLeft}}) {
         const auto layout = MessageNarration3dEpisodeCommand::LayoutOf(c.layout);

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "episode/Episode.h"
+#include "episode/commands/CastEntryCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/stage/EpisodeCharacterSet.h"
 #include "episode/stage/EpisodeGraphicsController.h"
@@ -191,6 +192,52 @@ TEST_F(EpisodeLayoutTest, ABodySizeBeyondTheOffsetTableStandsOnTheMark) {
     helper->GetCharacterPositionAndRotation(Episode::AvaterLayoutType::Pair, Episode::AvaterLayoutPositionType::A,
                                             location, false, static_cast<Episode::AvaterBodySizeType>(25), at, yaw);
     EXPECT_TRUE(IsNear(at, Vector3(9, 0, 20)));
+}
+
+// With the header's AutoLocation and a registered location, a member enters at its mark of the location's layout,
+// sized by its shape or its mount; without AutoLocation it stands where the script says.
+TEST_F(EpisodeLayoutTest, AMemberEntersAtItsMarkOfTheLocationOnlyUnderAutoLocation) {
+    for (const bool autoLocation : {true, false}) {
+        const auto header = Make<EpisodeTypeEpisodeCommand>();
+        header->EpisodeType = Episode::EpisodeType::Episode3D;
+        header->AutoLocation = autoLocation;
+        const Episode episode(nullptr, Make<EpisodeParameter>("4_900_001_001", false), {header}, nullptr);
+        const auto stage = episode.Status->GetAddtionalStatus<EpisodeTalk3dStatus>();
+        ASSERT_TRUE(stage);
+        stage->RegisterLocationTransform(location, Episode::AvaterLayoutType::Pair);
+        stage->RegisterLayoutHelper(helper);
+
+        EnterAvaterPresetEpisodeCommand rider;
+        rider.Position = {4, 0, 2};
+        rider.Rotation = 45;
+        rider.AvaterPositionType = Episode::AvaterLayoutPositionType::B;
+        rider.HBodyShape = CharacterBodyShape::Big;
+        Vector3 at;
+        float yaw = -1;
+        Size size = Size::None;
+        rider.Placement(*episode.Status, at, yaw, size);
+        EnterMonsterPresetEpisodeCommand monster;
+        monster.Position = {-4, 0, 2};
+        monster.AvaterPositionType = Episode::AvaterLayoutPositionType::D;
+        monster.MountType = MountType::Wide;
+        Vector3 monsterAt;
+        float monsterYaw = -1;
+        Size monsterSize = Size::None;
+        monster.Placement(*episode.Status, monsterAt, monsterYaw, monsterSize);
+        EXPECT_EQ(monsterSize, Size::Wide) << autoLocation;
+        if (autoLocation) {
+            EXPECT_EQ(size, Size::HumanL);
+            // The pair's B mark stands 1 right of the location, D also 4 ahead; a body size offsets it by less than a
+            // unit.
+            EXPECT_TRUE(IsNear(at, Vector3(11, 0, 20), 1)) << at.x << " " << at.z;
+            EXPECT_TRUE(IsNear(monsterAt, Vector3(11, 0, 24), 1)) << monsterAt.x << " " << monsterAt.z;
+        } else {
+            EXPECT_EQ(size, Size::HumanM);
+            EXPECT_EQ(at, Vector3(4, 0, 2));
+            EXPECT_EQ(yaw, 45);
+            EXPECT_EQ(monsterAt, Vector3(-4, 0, 2));
+        }
+    }
 }
 
 TEST(EpisodeCastTest, AReservationWithoutAUniqueIdRepeatsAnyOfItsKindIdAndModel) {

@@ -65,6 +65,8 @@ private:
 class TextQueue final : public MeshEffect {
 public:
     void UpdateVisibleCount(int count);
+    /// How many characters show, from the first.
+    int VisibleCount() const { return m_VisibleTextCount; }
     void TextUpdate() { RebuildGraphic(); }
     void ModifyMesh(UIMesh& mesh) override;
 
