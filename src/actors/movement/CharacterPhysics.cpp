@@ -7,7 +7,9 @@
 #include "actors/movement/Pushback.h"
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/Prefetch.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
@@ -42,6 +44,14 @@ float ScaleAlongRight(const Transform& transform) {
 float Finite(float value) {
     return std::isnan(value) ? 0 : value;
 }
+
+/// Characters placed for a move in this frame, in the order they were placed.
+std::vector<Weak<CharacterPhysics>>& PlacedForMove() {
+    static std::vector<Weak<CharacterPhysics>> placed;
+    return placed;
+}
+
+const ProcessReset resetPlaced([] { PlacedForMove().clear(); });
 
 } // namespace
 
@@ -114,6 +124,8 @@ void CharacterPhysics::CalcMove(Character& /*character*/, Vector3& d) {
         return;
     const Handle<Transform>& controllerTransform = m_ControllerTransform;
     const float wantY = m_IsModelTurned ? 0 : d.y;
+    // A placement's ground test is this one.
+    const bool placed = std::exchange(m_IsPlacedForMove, false);
     TestGround(controllerTransform->Position());
     const bool grounded = IsGrounded && m_Velocity.y <= 0 && wantY <= 0;
     const float dt = Engine::Clock::DeltaTime() * m_TimeScale;
@@ -171,6 +183,9 @@ void CharacterPhysics::CalcMove(Character& /*character*/, Vector3& d) {
     d = {Finite(d.x), Finite(d.y), Finite(d.z)};
     if (d != Vector3())
         m_CharacterController->Move(d);
+    // The move has synced the controller; whatever else the character carries moved with the placement.
+    if (placed)
+        m_OwnColliders.SyncTransforms(*controllerTransform->GetSceneObject());
     ResolvePushbackPose();
     if (controllerTransform->Position().y < FORCE_RESET_MIN_Y_POS)
         onReturnToSafe.Invoke();
@@ -210,7 +225,38 @@ void CharacterPhysics::SetPosition(const Vector3& position) {
     // Only this character has moved: the rest of the world is as the last sync left it.
     m_OwnColliders.SyncTransforms(*transform->GetSceneObject());
     TestGround(position);
+    m_IsPlacedForMove = false;
 }
+
+void CharacterPhysics::PlaceForMove(const Vector3& position) {
+    if (!m_CharacterController) {
+        SetPosition(position);
+        return;
+    }
+    m_ControllerTransform->SetPosition(position);
+    if (!std::exchange(m_IsPlacedForMove, true))
+        PlacedForMove().emplace_back(this);
+}
+
+void CharacterPhysics::FinishPlacement() {
+    if (!std::exchange(m_IsPlacedForMove, false) || !m_ControllerTransform)
+        return;
+    m_OwnColliders.SyncTransforms(*m_ControllerTransform->GetSceneObject());
+    TestGround(m_ControllerTransform->Position());
+}
+
+void CharacterPhysics::FinishPlacements() {
+    // A placement's own events may place others.
+    std::vector<Weak<CharacterPhysics>>& placed = PlacedForMove();
+    for (std::size_t index = 0; index < placed.size(); ++index)
+        if (const Ptr<CharacterPhysics> physics = placed[index].Pin())
+            physics->FinishPlacement();
+    placed.clear();
+}
+
+namespace {
+const FrameHook finishPlacements(FramePhase::AfterFrame, &CharacterPhysics::FinishPlacements);
+} // namespace
 
 void CharacterPhysics::SetVelocity(const Vector3& velocity) {
     m_Velocity = velocity;

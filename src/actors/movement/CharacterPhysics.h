@@ -33,6 +33,12 @@ public:
     void CalcMove(Character& character, Vector3& displacement);
     /// A teleport: places the controller there, lets queries see it at once, and tests the ground there.
     void SetPosition(const Vector3& position);
+    /// The same teleport for a character that its move is about to carry on from there within the frame: the move
+    /// tests the ground there and lets queries see it, so the teleport does neither. A character that makes no move
+    /// this frame has both done for it after the frame's animation step.
+    void PlaceForMove(const Vector3& position);
+    /// Finishes the placements that no move has finished: run after each frame's animation step.
+    static void FinishPlacements();
     float VerticalVelocity() const { return m_Velocity.y; }
     void SetEnableCharacterController(bool enabled);
     /// The character controller's centre and radius, in the character's own space.
@@ -89,6 +95,8 @@ public:
 
 private:
     bool LeaveGround();
+    /// Syncs the colliders and tests the ground where the last `PlaceForMove` put the character, if no move has yet.
+    void FinishPlacement();
     /// Works out the push-back capsule's world pose while the character's transforms are still at hand from its
     /// move, so that the next physics sync reads a ready pose rather than walking up the model's nodes once they have
     /// left the cache. What the collision world holds changes only at that sync, as before.
@@ -124,6 +132,8 @@ private:
     std::array<RaycastHit, 6> m_HitBuffer;
     /// The colliders that a teleport syncs: the character's own, its weapons' and whatever else it carries.
     Engine::Physics::TreeColliders m_OwnColliders;
+    /// Placed by `PlaceForMove`, and neither synced nor tested there since.
+    bool m_IsPlacedForMove = false;
 
 public:
     Action<> onGrounded;

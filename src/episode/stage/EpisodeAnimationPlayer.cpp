@@ -254,6 +254,14 @@ void PlaceThroughPhysics(const Handle<Character>& character, Vector3 position) {
         character->GetTransform()->SetPosition(position);
 }
 
+/// A step of a walk, which the character's own move goes on from within the frame.
+void PlaceForMove(const Handle<Character>& character, Vector3 position) {
+    if (const Ptr<CharacterPhysics>& physics = character->Physics())
+        physics->PlaceForMove(position);
+    else
+        character->GetTransform()->SetPosition(position);
+}
+
 } // namespace
 
 Routine EpisodeCharacterTweener::RotateCharacter(Handle<Character> character, float time, float rotation,
@@ -323,7 +331,7 @@ Routine EpisodeCharacterTweener::MoveCharacter(Handle<Character> character, floa
     const float speed = difference.Magnitude() / time;
     float previousDelta = 0;
     for (float elapsed = 0; elapsed < time;) {
-        PlaceThroughPhysics(character, character->GetTransform()->Position() + direction * speed * previousDelta);
+        PlaceForMove(character, character->GetTransform()->Position() + direction * speed * previousDelta);
         previousDelta = Clock::DeltaTime();
         elapsed += previousDelta;
         co_await NextFrame();
