@@ -16,6 +16,7 @@
 #include "support/engine/Frames.h"
 #include "support/game/EpisodeStage.h"
 #include "support/game/MainCamera.h"
+#include "support/game/SampleEnemyGround.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 
@@ -285,6 +286,8 @@ VELK_BENCHMARK(EpisodeSteadyFrameOfTheBusiestMoment) {
 VELK_BENCHMARK(EpisodeEightWalkers) {
     Clock::UseVirtualTime();
     Testing::StartAssets();
+    // The meadow that the tour's cast and the walkers run on, in view: without it they fall out of the world.
+    Testing::LayFloor(40);
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
     const auto frame = [] { Testing::RunFrames(1); };

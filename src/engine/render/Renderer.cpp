@@ -3,6 +3,9 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/pipeline/Frustum.h"
+
+#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -32,6 +35,13 @@ void Renderer::WhenDisabled() {
     renderers.at(m_ListIndex) = renderers.back();
     renderers.pop_back();
     ReportVisibility(false);
+}
+
+bool Renderer::IsSeenByAny(std::span<const Frustum* const> views) const {
+    if (views.empty())
+        return false;
+    const Bounds bounds = WorldBounds();
+    return std::ranges::any_of(views, [&](const Frustum* view) { return view->Sees(bounds); });
 }
 
 void Renderer::ReportVisibility(bool visible) {

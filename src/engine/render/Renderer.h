@@ -13,6 +13,7 @@ namespace Engine {
 class Camera;
 class DrawList;
 struct DrawOrder;
+class Frustum;
 
 /// A component that cameras draw while it is enabled. It has one material slot for each sub-mesh.
 class Renderer : public Component {
@@ -21,6 +22,9 @@ public:
     static const std::vector<Handle<Renderer>>& All();
 
     virtual Bounds WorldBounds() const = 0;
+    /// Whether any of the views sees the world bounds. A renderer whose bounds gather several boxes may answer as
+    /// soon as a view sees part of them.
+    virtual bool IsSeenByAny(std::span<const Frustum* const> views) const;
     /// Adds this frame's geometry. Called only with a device, and only for cameras that see the bounds.
     virtual void Submit(const Camera& camera, DrawList& list) = 0;
 

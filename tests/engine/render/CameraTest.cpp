@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/render/ViewWatch.h"
+#include "engine/render/pipeline/Frustum.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/window/Screen.h"
@@ -197,6 +198,41 @@ TEST(SkinnedMeshRenderer, BoundsHoldEveryVertexAsSkinnedInAnyPose) {
     expectHeld("the lower bone missing");
     EXPECT_THAT(skin->WorldBounds().Min(), IsNear(Vector3(-0.5f, -0.5f, -4.5f)))
         << "the missing bone's half where the renderer places it";
+}
+
+// The same cube with its halves far apart: a renderer counts as seen where a view sees its whole bounds, whether the
+// view sees the first bone's box, only the other's, or only the gap between them that the bounds span.
+TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
+    MeshData data = Mesh::Cube()->Data();
+    data.bindPoses = {Matrix4::Translate({0, -1, 0}), Matrix4::Translate({0, 1, 0})};
+    data.boneWeights.clear();
+    for (const Vector3& position : data.positions)
+        data.boneWeights.push_back(position.y > 0 ? BoneWeights{{0}, {1}} : BoneWeights{{1}, {1}});
+    const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
+    skin->mesh = Make<Mesh>(data);
+    skin->bones = {SceneObject::Create("Upper")->GetTransform(), SceneObject::Create("Lower")->GetTransform()};
+    skin->bones[0]->SetPosition({6, 0, -4});
+    skin->bones[1]->SetPosition({-6, 0, -4});
+    // Looking down -z from the origin, over x from `left` to `right`.
+    const auto across = [](float left, float right) { return Frustum(Matrix4::Orthographic(left, right, -2, 2, 0.1f, 100)); };
+    const Frustum upper = across(5, 7), lower = across(-7, -5), gap = across(-1, 1), beside = across(20, 22);
+    const struct {
+        const char* views;
+        std::vector<const Frustum*> frusta;
+        bool seen;
+    } cases[] = {
+        {"the upper half's", {&upper}, true},
+        {"the lower half's", {&lower}, true},
+        {"the gap's", {&gap}, true},
+        {"beside", {&beside}, false},
+        {"beside, then the lower half's", {&beside, &lower}, true},
+        {"none", {}, false},
+    };
+    for (const auto& [views, frusta, seen] : cases) {
+        EXPECT_EQ(skin->IsSeenByAny(frusta), seen) << views;
+        EXPECT_EQ(std::ranges::any_of(frusta, [&](const Frustum* view) { return view->Sees(skin->WorldBounds()); }), seen)
+            << views << ": as its bounds are";
+    }
 }
 
 } // namespace

@@ -76,9 +76,10 @@ private:
 
     void SubmitRenderers(const Frustum& frustum, bool castersOnly) {
         m_Scratch.list.Clear();
+        const Frustum* const view[] = {&frustum};
         for (const Handle<Renderer>& renderer : Renderer::All()) {
             if ((renderer->castShadows || !castersOnly) && m_Camera.SeesLayer(renderer->GetSceneObject()->Layer()) &&
-                frustum.Sees(renderer->WorldBounds()))
+                renderer->IsSeenByAny(view))
                 RunLogged(renderer.Get(), [&] { renderer->Submit(m_Camera, m_Scratch.list); });
         }
     }

@@ -16,12 +16,13 @@ struct View {
 };
 
 bool IsSeen(const Renderer& renderer, std::span<const View> views) {
-    if (views.empty())
-        return false;
-    const Bounds bounds = renderer.WorldBounds();
+    static std::vector<const Frustum*> seeing;
+    seeing.clear();
     const int layer = renderer.GetSceneObject()->Layer();
-    return std::ranges::any_of(
-        views, [&](const View& view) { return view.camera->SeesLayer(layer) && view.frustum.Sees(bounds); });
+    for (const View& view : views)
+        if (view.camera->SeesLayer(layer))
+            seeing.push_back(&view.frustum);
+    return renderer.IsSeenByAny(seeing);
 }
 
 /// Collects first and notifies afterwards, since a listener may enable and disable renderers.

@@ -2,6 +2,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/pipeline/Frustum.h"
+
+#include <algorithm>
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -45,20 +48,36 @@ Matrix4 SkinnedMeshRenderer::BoneToWorld(std::size_t bone) const {
     return GetTransform()->LocalToWorld() * mesh->Data().bindPoses[bone].Inverse();
 }
 
+Bounds SkinnedMeshRenderer::Placed(const Mesh::BoundedBone& bounded) const {
+    const Handle<Transform>* bone = bounded.bone < bones.size() ? &bones[bounded.bone] : nullptr;
+    return bone && *bone ? bounded.bounds.Transformed((*bone)->LocalToWorld())
+                         : bounded.bounds.Transformed(BoneToWorld(bounded.bone));
+}
+
 Bounds SkinnedMeshRenderer::WorldBounds() const {
     const std::vector<Mesh::BoundedBone>* bounded = mesh ? &mesh->BoundedBones() : nullptr;
     if (!bounded || bounded->empty())
         return MeshRenderer::WorldBounds();
-    // Each box placed by its bone's own matrix where the bone is there, read in place rather than copied.
-    const auto placed = [&](const Mesh::BoundedBone& each) {
-        const Handle<Transform>* bone = each.bone < bones.size() ? &bones[each.bone] : nullptr;
-        return bone && *bone ? each.bounds.Transformed((*bone)->LocalToWorld())
-                             : each.bounds.Transformed(BoneToWorld(each.bone));
-    };
-    Bounds whole = placed(bounded->front());
+    Bounds whole = Placed(bounded->front());
     for (std::size_t index = 1; index < bounded->size(); ++index)
-        whole.Encapsulate(placed((*bounded)[index]));
+        whole.Encapsulate(Placed((*bounded)[index]));
     return whole;
+}
+
+bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) const {
+    const std::vector<Mesh::BoundedBone>* bounded = mesh ? &mesh->BoundedBones() : nullptr;
+    if (!bounded || bounded->size() < 2 || views.empty())
+        return MeshRenderer::IsSeenByAny(views);
+    const auto seen = [&](const Bounds& bounds) {
+        return std::ranges::any_of(views, [&](const Frustum* view) { return view->Sees(bounds); });
+    };
+    // A view that sees a box sees every box that holds it.
+    Bounds whole = Placed(bounded->front());
+    if (seen(whole))
+        return true;
+    for (std::size_t index = 1; index < bounded->size(); ++index)
+        whole.Encapsulate(Placed((*bounded)[index]));
+    return seen(whole);
 }
 
 void SkinnedMeshRenderer::Submit(const Camera&, DrawList& list) {

@@ -22,6 +22,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
 public:
     /// Follows the present pose.
     Bounds WorldBounds() const override;
+    /// Seen once a view sees the first bone's box, which the whole bounds hold, before the others are placed.
+    bool IsSeenByAny(std::span<const Frustum* const> views) const override;
     void Submit(const Camera& camera, DrawList& list) override;
 
     /// Replaces each bone by the one of the same name at or under `skeleton`, where there is one.
@@ -35,6 +37,8 @@ public:
 
 private:
     Matrix4 BoneToWorld(std::size_t bone) const;
+    /// A bone's box placed by the bone's own matrix where the bone is there, read in place rather than copied.
+    Bounds Placed(const Mesh::BoundedBone& bounded) const;
 
     std::vector<Matrix4> m_Skinning;
 };
