@@ -209,6 +209,32 @@ TEST_F(CharacterPhysicsTest, RisingOrOverNothingIsAirborneAtTheNoGroundHeight) {
     EXPECT_EQ(character->Physics()->HeightFromGround, 3) << "beyond the floor";
 }
 
+// Placed for a move from over nothing onto the floor, the character stands there grounded, and queries find it
+// there, by the end of the frame: whether its move ran after the placement or no move came.
+TEST_F(CharacterPhysicsTest, APlacementForAMoveIsGroundedAndSeenThereByTheEndOfTheFrameMovedOrNot) {
+    const auto foundAt = [](float x) {
+        const std::optional<RaycastHit> hit =
+            Engine::Physics::Raycast(Ray({x, 5, 0}, Vector3::Down()), 10, {.layerMask = 1 << LayerDefine::Player});
+        return hit && hit->collider && hit->collider->GetSceneObject()->Name() == "Actor";
+    };
+    for (const bool moved : {true, false}) {
+        Place({500, 0, 500});
+        ASSERT_FALSE(character->Physics()->IsGrounded);
+        ASSERT_FALSE(foundAt(3));
+        character->Physics()->PlaceForMove({3, 0, 0});
+        if (moved) {
+            Vector3 still;
+            character->Physics()->CalcMove(*character, still);
+        }
+        RunFrames(1);
+        const std::string_view how = moved ? "moved" : "not moved";
+        EXPECT_TRUE(IsNear(character->GetTransform()->Position(), {3, 0, 0}, 0.1f)) << how;
+        EXPECT_TRUE(character->Physics()->IsGrounded) << how;
+        EXPECT_TRUE(foundAt(3)) << how;
+        EXPECT_FALSE(foundAt(500)) << how << ": not where it was";
+    }
+}
+
 TEST_F(CharacterPhysicsTest, WhileItsOffsetModuleTurnsTheModelAWantedRiseIsNotTaken) {
     const auto risesFromTheFloor = [&] {
         Place({0, 0, 0});

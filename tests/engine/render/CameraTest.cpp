@@ -211,10 +211,12 @@ TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
     const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
     skin->mesh = Make<Mesh>(data);
     skin->bones = {SceneObject::Create("Upper")->GetTransform(), SceneObject::Create("Lower")->GetTransform()};
-    skin->bones[0]->SetPosition({6, 0, -4});
-    skin->bones[1]->SetPosition({-6, 0, -4});
-    // Looking down -z from the origin, over x from `left` to `right`.
-    const auto across = [](float left, float right) { return Frustum(Matrix4::Orthographic(left, right, -2, 2, 0.1f, 100)); };
+    skin->bones[0]->SetPosition({6, 0, 4});
+    skin->bones[1]->SetPosition({-6, 0, 4});
+    // Looking along z from the origin, over x from `left` to `right`.
+    const auto across = [](float left, float right) {
+        return Frustum(Matrix4::Orthographic(left, right, -2, 2, 0.1f, 100));
+    };
     const Frustum upper = across(5, 7), lower = across(-7, -5), gap = across(-1, 1), beside = across(20, 22);
     const struct {
         const char* views;
@@ -230,7 +232,8 @@ TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
     };
     for (const auto& [views, frusta, seen] : cases) {
         EXPECT_EQ(skin->IsSeenByAny(frusta), seen) << views;
-        EXPECT_EQ(std::ranges::any_of(frusta, [&](const Frustum* view) { return view->Sees(skin->WorldBounds()); }), seen)
+        EXPECT_EQ(std::ranges::any_of(frusta, [&](const Frustum* view) { return view->Sees(skin->WorldBounds()); }),
+                  seen)
             << views << ": as its bounds are";
     }
 }

@@ -4,8 +4,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/pipeline/Frustum.h"
 
-#include <algorithm>
 #include "engine/scene/Transform.h"
+#include <algorithm>
 
 namespace Engine {
 
