@@ -272,6 +272,8 @@ VELK_BENCHMARK(EpisodeSteadyFrameUnderTheLayeredEffect) {
 // effect. Nothing is made from frame to frame.
 VELK_BENCHMARK(EpisodeSteadyFrameOfTheBusiestMoment) {
     Testing::StartAssets();
+    // The meadow that the runners stand on, in view.
+    Testing::LayFloor(40);
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
     const BusiestMoment busiest(stage, 6);
