@@ -1,5 +1,7 @@
+#include "actors/character/Character.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "episode/Episode.h"
 #include "episode/EpisodeAssetName.h"
 #include "episode/EpisodeParameter.h"
@@ -123,6 +125,11 @@ struct BusiestMoment {
     void ExpectStill() const {
         if (!playing.IsRunning() || screen->CurrentBalloons().size() != 4 || screen->LayeredEffectAlpha() < 0.99f)
             throw std::logic_error("The busiest moment went while it was measured");
+        // A member that falls out of the world is out of view too, and costs a frame otherwise than one that runs.
+        if (std::ranges::any_of(World::FindComponents<Character>(), [](const Handle<Character>& member) {
+                return std::abs(member->GetTransform()->Position().y) > 0.1f;
+            }))
+            throw std::logic_error("A member of the busiest moment is off the ground");
     }
 
     /// Skips the rest of the tour and waits for it to end.
