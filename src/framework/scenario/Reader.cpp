@@ -14,14 +14,9 @@ Reader::Reader(ByteView bytes) : m_Buf(bytes.begin(), bytes.end()) {
     }
 }
 
-ByteView Reader::Take(std::size_t count) {
-    if (count > m_Buf.size() || m_Cur > m_Buf.size() - count)
-        throw FormatException("The script ends at byte " + std::to_string(m_Buf.size()) +
-                              " inside a value that reads " + std::to_string(count) + " bytes from byte " +
-                              std::to_string(m_Cur));
-    const ByteView taken(m_Buf.data() + m_Cur, count);
-    m_Cur += count;
-    return taken;
+void Reader::ThrowShort(std::size_t count) const {
+    throw FormatException("The script ends at byte " + std::to_string(m_Buf.size()) + " inside a value that reads " +
+                          std::to_string(count) + " bytes from byte " + std::to_string(m_Cur));
 }
 
 void Reader::SkipBytes(std::size_t count) {
@@ -67,6 +62,10 @@ float Reader::ReadFloat() {
 }
 
 std::string Reader::ReadString() {
+    return std::string(ReadStringView());
+}
+
+std::string_view Reader::ReadStringView() {
     switch (m_CurrentType) {
     case Common::Type::StringRef: {
         const std::int16_t index = ReadShort();
@@ -77,7 +76,7 @@ std::string Reader::ReadString() {
     }
     case Common::Type::String: {
         const ByteView text = Take(static_cast<std::size_t>(ReadCollectionSize()));
-        return std::string(AsText(text));
+        return AsText(text);
     }
     default:
         throw InvalidOperationException(Common::TypeName(static_cast<std::uint8_t>(m_CurrentType)) + " is not valid");

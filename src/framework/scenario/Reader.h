@@ -28,6 +28,9 @@ public:
     /// By the tag just read: String reads the text, StringRef its index into the table; any other tag throws
     /// InvalidOperationException "{tag} is not valid".
     std::string ReadString();
+    /// The same text without a copy: it lies in the table or in the reader's own bytes, and lives as long as the
+    /// reader.
+    std::string_view ReadStringView();
     /// Moves the cursor past that many bytes.
     void SkipBytes(std::size_t count);
 
@@ -35,7 +38,15 @@ public:
     std::span<const std::string> Strings() const { return m_Strings; }
 
 private:
-    ByteView Take(std::size_t count);
+    /// Asked for every value: the bounds check stands inline, the report of a short script apart.
+    ByteView Take(std::size_t count) {
+        if (count > m_Buf.size() || m_Cur > m_Buf.size() - count)
+            ThrowShort(count);
+        const ByteView taken(m_Buf.data() + m_Cur, count);
+        m_Cur += count;
+        return taken;
+    }
+    [[noreturn]] void ThrowShort(std::size_t count) const;
 
     Common::Type m_CurrentType = Common::Type::Null;
     Bytes m_Buf;

@@ -26,11 +26,13 @@ const TypeInfo* FindByFullName(const std::string& fullName) {
 
 } // namespace
 
-const TypeInfo* TypeCache::Find(const std::string& fullName) {
-    const auto [found, added] = m_Types.try_emplace(fullName, nullptr);
-    if (added)
-        found->second = FindByFullName(fullName);
-    return found->second;
+const TypeInfo* TypeCache::Find(std::string_view fullName) {
+    if (const auto found = m_Types.find(fullName); found != m_Types.end())
+        return found->second;
+    std::string name(fullName);
+    const TypeInfo* type = FindByFullName(name);
+    m_Types.emplace(std::move(name), type);
+    return type;
 }
 
 MemberCacheEntry::MemberCacheEntry(const TypeInfo& type) {
@@ -38,7 +40,7 @@ MemberCacheEntry::MemberCacheEntry(const TypeInfo& type) {
         m_Members[field.Name()] = &field;
 }
 
-const FieldInfo* MemberCacheEntry::Find(const std::string& name) const {
+const FieldInfo* MemberCacheEntry::Find(std::string_view name) const {
     const auto found = m_Members.find(name);
     return found == m_Members.end() ? nullptr : found->second;
 }

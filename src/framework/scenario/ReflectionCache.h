@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TypeInfo.h"
+#include "engine/core/containers/TextMap.h"
 
 namespace Nivora::Scenario {
 
@@ -10,10 +11,10 @@ namespace Nivora::Scenario {
 class TypeCache {
 public:
     /// Null when no such class is registered. Only a full name counts, never the tail of one.
-    const TypeInfo* Find(const std::string& fullName);
+    const TypeInfo* Find(std::string_view fullName);
 
 private:
-    std::unordered_map<std::string, const TypeInfo*> m_Types;
+    TextMap<const TypeInfo*> m_Types;
 };
 
 /// The script members of one class: its registered fields, its bases' among them, by name.
@@ -21,14 +22,14 @@ class MemberCacheEntry {
 public:
     explicit MemberCacheEntry(const TypeInfo& type);
 
-    const FieldInfo* Find(const std::string& name) const;
+    const FieldInfo* Find(std::string_view name) const;
 
     /// Whether instances of the class read themselves, once the first one has been asked: none until then.
     std::optional<bool> ReadsItself() const { return m_ReadsItself; }
     void SetReadsItself(bool readsItself) { m_ReadsItself = readsItself; }
 
 private:
-    std::unordered_map<std::string, const FieldInfo*> m_Members;
+    TextMap<const FieldInfo*> m_Members;
     std::optional<bool> m_ReadsItself;
 };
 

@@ -10,9 +10,10 @@ using Common::Type;
 
 namespace {
 
-std::string ReadName(Reader& reader) {
+/// A member's or a class's name, as a view into the reader, which outlives it.
+std::string_view ReadName(Reader& reader) {
     reader.ReadType();
-    return reader.ReadString();
+    return reader.ReadStringView();
 }
 
 /// A decimal number, as the writer stores a value that is no named member.
@@ -176,11 +177,11 @@ void Unpacker::ReadMembers(const TypeInfo& type, Reader& reader, void* instance)
 void Unpacker::ReadMembers(const MemberCacheEntry& members, Reader& reader, void* instance) {
     const std::int32_t count = reader.ReadCollectionSize();
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::string name = ReadName(reader);
+        const std::string_view name = ReadName(reader);
         if (const FieldInfo* field = members.Find(name)) {
             Unpack(field->Type(), reader, field->Address(instance));
         } else if (m_Strict) {
-            throw InvalidOperationException("unexpected field name: " + name);
+            throw InvalidOperationException("unexpected field name: " + std::string(name));
         } else {
             reader.ReadType();
             Skip(*this, reader);
@@ -235,10 +236,10 @@ void Unpacker::UnpackBool(Unpacker& unpacker, Reader& reader, void* target) {
 }
 
 void Unpacker::UnpackObject(Unpacker& unpacker, Reader& reader, const TypeInfo& declared, void* target) {
-    const std::string name = ReadName(reader);
+    const std::string_view name = ReadName(reader);
     const TypeInfo* type = unpacker.m_Cache.Types.Find(name);
     if (!type)
-        throw FormatException("The script wraps an object of " + name + ", which is not registered");
+        throw FormatException("The script wraps an object of " + std::string(name) + ", which is not registered");
     reader.ReadType();
     if (reader.CurrentType() == Type::Null) {
         declared.Reset(target);

@@ -229,6 +229,14 @@ TEST(UnpackerTest, ABrokenStreamFailsTheWholeRead) {
     }
 }
 
+// The reader checks each value's first byte against the tags by a switch of its own: it must know them all, and no
+// other byte.
+TEST(UnpackerTest, EveryTagAndOnlyATagBeginsAValue) {
+    for (int tag = 0; tag < 256; ++tag)
+        EXPECT_EQ(Common::IsKnownType(static_cast<std::uint8_t>(tag)), IsDefined(static_cast<Common::Type>(tag)))
+            << tag;
+}
+
 TEST(UnpackerTest, ANameMustBeAString) {
     try {
         Read(ScriptBytes(TABLE).Object(PROBE, 1).Int(1).Int(2).Take());
