@@ -5,12 +5,16 @@
 #include "content/generators/sequences/SequenceLists.h"
 
 #include "engine/core/format/Format.h"
+#include "data/characters/CharacterEnums.h"
 #include "engine/render/Bitmap.h"
+#include "episode/commands/CastMovementCommands.h"
 
 // The sample party's characters: three humans about 1.6 high facing +z, their three mount monsters and their
 // weapons, with the clips, motion lists and sequence lists that the builder looks up by their ids.
 namespace ContentBuilder {
 namespace {
+
+using Velk::CharacterBodyShape;
 
 constexpr int CHARACTER_COUNT = 3;
 /// Strike to RapidMagic.
@@ -220,8 +224,50 @@ void AddHumanClip(GlbWriter& model, GlbWriter::Clip clip, float seconds, Pose (*
     AddSampledClip(model, std::move(clip), seconds, motion, H_ROOT, H_SPINE, &Pose::spineOffset);
 }
 
-std::vector<int> AddHumanSkeleton(GlbWriter& model) {
-    return AddSkeleton(model, HUMAN);
+// The big body shape: the middle figure taller and broader, its head only taller, as it stands above the neck.
+constexpr float BIG_HEIGHT = 1.1f;
+constexpr float BIG_BREADTH = 1.3f;
+
+Vector3 Bigger(Vector3 point) {
+    return {point.x * BIG_BREADTH, point.y * BIG_HEIGHT, point.z * BIG_BREADTH};
+}
+
+const std::array<BoneSpec, HUMAN_BONES>& BigHuman() {
+    static const std::array<BoneSpec, HUMAN_BONES> bones = [] {
+        std::array<BoneSpec, HUMAN_BONES> big = HUMAN;
+        for (BoneSpec& bone : big)
+            bone.position = Bigger(bone.position);
+        return big;
+    }();
+    return bones;
+}
+
+/// The skeleton of a body shape; the sample figures are of the middle shape, the episodes' big one of the big.
+std::span<const BoneSpec> HumanSkeleton(CharacterBodyShape shape) {
+    return shape == CharacterBodyShape::Big ? std::span<const BoneSpec>(BigHuman()) : std::span<const BoneSpec>(HUMAN);
+}
+
+std::vector<int> AddHumanSkeleton(GlbWriter& model, CharacterBodyShape shape = CharacterBodyShape::Middle) {
+    return AddSkeleton(model, HumanSkeleton(shape));
+}
+
+/// The middle figure's mesh made big: every part moves with its bones, the head and what it carries scaled only by
+/// the height about the head's joint.
+MeshData Enlarged(MeshData mesh) {
+    const Vector3 head = HUMAN.at(H_HEAD).position;
+    for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+        const std::uint16_t bone = mesh.boneWeights.at(vertex).bones[0];
+        Vector3& position = mesh.positions[vertex];
+        if (bone == H_HEAD || bone == H_STATE0) {
+            position = Bigger(head) + (position - head) * BIG_HEIGHT;
+        } else {
+            position = Bigger(position);
+            const Vector3 normal = mesh.normals.at(vertex);
+            mesh.normals[vertex] =
+                Vector3(normal.x / BIG_BREADTH, normal.y / BIG_HEIGHT, normal.z / BIG_BREADTH).Normalized();
+        }
+    }
+    return mesh;
 }
 
 // The face: a sheet of 3 x 3 faces of 170 pixels, bottom row first, that the face material windows one cell of.
@@ -343,20 +389,23 @@ MeshData SculptFace() {
 
 constexpr const char* CHARACTER_SHADER = "Velk/Character/Standard";
 
-std::vector<std::uint8_t> BuildHuman(const Palette& palette) {
+std::vector<std::uint8_t> BuildHuman(const Palette& palette,
+                                     CharacterBodyShape shape = CharacterBodyShape::Middle) {
+    const bool big = shape == CharacterBodyShape::Big;
     GlbWriter model;
-    const std::vector<int> bones = AddHumanSkeleton(model);
-    model.AddMesh("Body", SculptHuman(palette), {.name = "Body_mat01", .shader = CHARACTER_SHADER}, bones);
-    model.AddMesh("Face", SculptFace(),
+    const std::vector<int> bones = AddHumanSkeleton(model, shape);
+    model.AddMesh("Body", big ? Enlarged(SculptHuman(palette)) : SculptHuman(palette),
+                  {.name = "Body_mat01", .shader = CHARACTER_SHADER}, bones);
+    model.AddMesh("Face", big ? Enlarged(SculptFace()) : SculptFace(),
                   {.name = "Face_mat02", .shader = CHARACTER_SHADER, .texturePng = BuildFaceSheet(), .alphaTest = true},
                   bones);
     return model.Finish();
 }
 
-/// The town motions, in the order of the town motion list.
-std::vector<std::uint8_t> BuildHumanTownClips() {
+/// The town motions, in the order of the town motion list, for a body shape's skeleton.
+std::vector<std::uint8_t> BuildHumanTownClips(CharacterBodyShape shape = CharacterBodyShape::Middle) {
     GlbWriter model;
-    AddHumanSkeleton(model);
+    AddHumanSkeleton(model, shape);
     AddHumanClip(model, {.name = "Idle", .loop = true}, 3, &HumanIdle);
     AddHumanClip(model, {.name = "Run", .loop = true, .rootMotion = "Root"}, HUMAN_RUN_SECONDS, &HumanRun);
     AddHumanClip(model, {.name = "TownIdle", .loop = true}, 4, &HumanTownIdle);
@@ -611,10 +660,14 @@ void AddTownHuman(SourceFiles& files) {
     constexpr int RUN_START_CLIP = 5;
     constexpr int RUN_END_LEFT_CLIP = 6;
     constexpr int RUN_END_RIGHT_CLIP = 7;
-    for (const char* body : {"pm", "pf"}) {
-        const std::string list = Format("{0}_00_000000_motion_list_00", body);
+    // The big body shape has its own list, on its own skeleton, for the episodes' big figure.
+    const std::vector<std::pair<std::string, CharacterBodyShape>> lists{
+        {"pm_00_000000_motion_list_00", CharacterBodyShape::Middle},
+        {"pf_00_000000_motion_list_00", CharacterBodyShape::Middle},
+        {"pm_00_000000_motion_list_01", CharacterBodyShape::Big}};
+    for (const auto& [list, shape] : lists) {
         const std::string folder = "bundles/character/player/animation/" + list + ".bundle/";
-        files.Add(folder + "town_clips.glb", BuildHumanTownClips());
+        files.Add(folder + "town_clips.glb", BuildHumanTownClips(shape));
         files.AddJson(folder + list + ".json", MotionList("town_clips", {{"idle", "Idle"},
                                                                          {"run", "Run"},
                                                                          {"town_idle", "TownIdle"},
@@ -882,17 +935,149 @@ void AddFarmLife(SourceFiles& files) {
     AddProp(files, "frisbee", {0.6f, 0.08f, 0.6f}, Rgb(0x3A8CE8));
 }
 
-/// The episodes' cast: the common talk set of a human of personality 3 and the middle body shape, which stands at ease
-/// as it talks, and the ferry's lantern, a prop that swings on its post by its own clip.
-void AddEpisodeCast(SourceFiles& files) {
-    const std::string talk = "h_03_00_000";
-    const std::string talkFolder = "bundles/character/human/talk/common_set/" + talk + ".bundle/";
+/// The big figure talks broad-chested, its arms held out from its sides, and nods slowly.
+Pose HumanBigTalk(float phase) {
+    Pose pose = HumanIdle(phase);
+    pose.angles[H_CHEST].x = -4;
+    pose.angles[H_HEAD].x = 5 * Wave(phase);
+    pose.angles[H_HEAD].y = 12 * Wave(0.5f * phase);
+    for (const int twin : {0, 1})
+        pose.angles[H_ARM_L + twin].z = (twin == 0 ? -1.0f : 1.0f) * (18 + 3 * Wave(phase));
+    return pose;
+}
+
+/// A talk set's idle loop: the body shape's own stance on its own skeleton.
+std::vector<std::uint8_t> BuildTalkLoop(CharacterBodyShape shape) {
     GlbWriter clips;
-    AddHumanSkeleton(clips);
-    AddHumanClip(clips, {.name = "TalkLoop", .loop = true}, 4, &HumanTownIdle);
-    files.Add(talkFolder + "talk_clips.glb", clips.Finish());
+    AddHumanSkeleton(clips, shape);
+    if (shape == CharacterBodyShape::Big)
+        AddHumanClip(clips, {.name = "TalkLoop", .loop = true}, 5, &HumanBigTalk);
+    else
+        AddHumanClip(clips, {.name = "TalkLoop", .loop = true}, 4, &HumanTownIdle);
+    return clips.Finish();
+}
+
+/// How a body shape turns on the spot: the clip's length for a quarter and for a half turn, and the two marks, as
+/// parts of the length, between which the feet come round. The big figure winds up longer and turns slower.
+struct TurnTiming {
+    float quarterSeconds;
+    float halfSeconds;
+    float start;
+    float end;
+};
+
+constexpr TurnTiming MIDDLE_TURN{0.9f, 1.3f, 0.25f, 0.75f};
+constexpr TurnTiming BIG_TURN{1.1f, 1.6f, 0.3f, 0.8f};
+
+float Clamped(float value, float limit) {
+    return std::clamp(value, -limit, limit);
+}
+
+/// A turn by `degrees` from the talk stance and back to it, at `phase` of the clip: the head leads and the chest
+/// follows as the knees give a little, the feet step round between the marks, the leading foot first, and the body
+/// settles. The turn itself is the clip's root motion.
+Pose HumanTurn(float phase, float degrees, const TurnTiming& timing) {
+    Pose pose = HumanIdle(0);
+    const float stepping = std::clamp((phase - timing.start) / (timing.end - timing.start), 0.0f, 1.0f);
+    const float windUp = EaseInOut(std::min(phase / timing.start, 1.0f));
+    const float settle = EaseInOut(std::clamp((phase - timing.start) / (1 - timing.start), 0.0f, 1.0f));
+    const float lead = windUp * (1 - settle);
+    pose.angles[H_HEAD].y = Clamped(0.35f * degrees, 50) * lead;
+    pose.angles[H_CHEST].y = Clamped(0.15f * degrees, 25) * lead;
+    pose.spineOffset.y = -0.03f * std::sin(Math::PI * phase);
+    const int leading = degrees > 0 ? 1 : 0;
+    for (const int twin : {0, 1}) {
+        const float half = twin == leading ? stepping * 2 : stepping * 2 - 1;
+        const float lift = half > 0 && half < 1 ? std::sin(Math::PI * half) : 0;
+        pose.angles[H_THIGH_L + twin].x = -10 * std::sin(Math::PI * phase) - 25 * lift;
+        pose.angles[H_SHIN_L + twin].x = 15 * std::sin(Math::PI * phase) + 35 * lift;
+        pose.angles[H_ARM_L + twin].x = (twin == leading ? -12.0f : 12.0f) * std::sin(Math::PI * stepping);
+    }
+    pose.travel = {0, 0, 0};
+    return pose;
+}
+
+/// The same sampling as the glTF clips', written as a clip of its own, with the two marks of the turn as events that
+/// name them: keys for the root's turn (its root motion), the body node's place and the turns of the body node and the
+/// nodes after it.
+Json TurnClip(CharacterBodyShape shape, float degrees) {
+    const TurnTiming& timing = shape == CharacterBodyShape::Big ? BIG_TURN : MIDDLE_TURN;
+    const float seconds = std::abs(degrees) > 90 ? timing.halfSeconds : timing.quarterSeconds;
+    const std::span<const BoneSpec> skeleton = HumanSkeleton(shape);
+    const int steps = std::max(1, Math::RoundToInt(seconds * SAMPLED_KEYS_PER_SECOND));
+    Json::Elements times;
+    Json::Elements rootTurns;
+    Json::Elements bodyPlaces;
+    std::vector<Json::Elements> turns(HUMAN_BONES);
+    const auto vec = [](Vector3 value) { return Json(Json::Elements{value.x, value.y, value.z}); };
+    for (int step = 0; step <= steps; ++step) {
+        const float phase = static_cast<float>(step) / steps;
+        const Pose pose = HumanTurn(phase, degrees, timing);
+        const float stepping = std::clamp((phase - timing.start) / (timing.end - timing.start), 0.0f, 1.0f);
+        times.push_back(phase * seconds);
+        rootTurns.push_back(vec({0, degrees * EaseInOut(stepping), 0}));
+        bodyPlaces.push_back(vec(skeleton[H_SPINE].position + pose.spineOffset));
+        for (int bone = H_SPINE; bone < HUMAN_BONES; ++bone)
+            turns[bone].push_back(vec(pose.angles[bone]));
+    }
+    const auto track = [&](const char* path, const char* channel, Json::Elements values) {
+        return Json(Json::Members{{"path", path}, {channel, Json::Members{{"times", times}, {"values", std::move(values)}}}});
+    };
+    Json::Elements nodes{track(HUMAN[H_ROOT].name, "rotation", std::move(rootTurns)),
+                         track(HUMAN[H_SPINE].name, "position", std::move(bodyPlaces))};
+    for (int bone = H_SPINE; bone < HUMAN_BONES; ++bone)
+        nodes.push_back(track(HUMAN[bone].name, "rotation", std::move(turns[bone])));
+    const auto mark = [](float time, const char* name) {
+        return Json(Json::Members{{"time", time}, {"stringParameter", name}});
+    };
+    return Json::Members{
+        {"type", "AnimationClip"},
+        {"loop", false},
+        {"rootMotion", HUMAN[H_ROOT].name},
+        {"nodes", std::move(nodes)},
+        {"events", Json::Elements{mark(timing.start * seconds, Velk::RotateAvaterEpisodeCommand::START_KEY_STRING_PARAM),
+                                  mark(timing.end * seconds, Velk::RotateAvaterEpisodeCommand::END_KEY_STRING_PARAM)}}};
+}
+
+/// The common talk sets of personality 3 by body shape: the talk stance (clip 0), and the four turns (19 and 20 a
+/// quarter and a half turn clockwise, 21 and 22 the same the other way), each going back to the stance.
+void AddTalkSets(SourceFiles& files, CharacterBodyShape shape) {
+    constexpr int PERSONALITY = 3;
+    const auto folderOf = [&](int clip) {
+        return Format("h_{0:D2}_{1:D2}_{2:D3}", PERSONALITY, static_cast<int>(shape), clip);
+    };
+    const std::string talk = folderOf(0);
+    const std::string talkFolder = "bundles/character/human/talk/common_set/" + talk + ".bundle/";
+    files.Add(talkFolder + "talk_clips.glb", BuildTalkLoop(shape));
     files.AddJson(talkFolder + talk + ".json",
                   Json::Members{{"type", "BlendAnimationSet"}, {"Loop", "./talk_clips#TalkLoop"}});
+    using Turns = Velk::RotateAvaterEpisodeCommand;
+    const std::pair<int32_t, float> turns[] = {
+        {Turns::cwClipId_90, 90}, {Turns::cwClipId_180, 180}, {Turns::ccwClipId_90, -90}, {Turns::ccwClipId_180, -180}};
+    for (const auto& [clip, degrees] : turns) {
+        const std::string set = folderOf(clip);
+        const std::string folder = "bundles/character/human/talk/common_set/" + set + ".bundle/";
+        files.Add(folder + "talk_clips.glb", BuildTalkLoop(shape));
+        files.AddJson(folder + "turn.json", TurnClip(shape, degrees));
+        files.AddJson(folder + set + ".json", Json::Members{{"type", "BlendAnimationSet"},
+                                                            {"Start", "./turn"},
+                                                            {"Loop", "./talk_clips#TalkLoop"}});
+    }
+}
+
+/// The episodes' big figure, the ferryman: a human of the big body shape, who has no part in the sample party.
+constexpr int BIG_FIGURE_MODEL = 901;
+constexpr Palette FERRYMAN{Rgb(0x7A5234), Rgb(0xD8C8A0), Rgb(0x9C9C9C)};
+
+/// The episodes' cast: the common talk sets of a human of personality 3 in the middle and the big body shape, which
+/// stand at ease as they talk and turn on the spot, the big figure that uses them, and the ferry's lantern, a prop that
+/// swings on its post by its own clip.
+void AddEpisodeCast(SourceFiles& files) {
+    for (const CharacterBodyShape shape : {CharacterBodyShape::Middle, CharacterBodyShape::Big})
+        AddTalkSets(files, shape);
+    const std::vector<std::uint8_t> ferryman = BuildHuman(FERRYMAN, CharacterBodyShape::Big);
+    files.Add(Format("bundles/character/human/model/h_{0:D6}.glb", BIG_FIGURE_MODEL), ferryman);
+    files.Add(Format("bundles/character/human/outgamemodel/h_{0:D6}_og.glb", BIG_FIGURE_MODEL), ferryman);
 
     const std::string prop = "prop_0001";
     const std::string propFolder = "bundles/episode/prop/model/" + prop + ".bundle/";
