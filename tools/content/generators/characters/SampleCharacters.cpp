@@ -4,8 +4,8 @@
 #include "content/generators/modelling/Skeletons.h"
 #include "content/generators/sequences/SequenceLists.h"
 
-#include "engine/core/format/Format.h"
 #include "data/characters/CharacterEnums.h"
+#include "engine/core/format/Format.h"
 #include "engine/render/Bitmap.h"
 #include "episode/commands/CastMovementCommands.h"
 
@@ -389,8 +389,7 @@ MeshData SculptFace() {
 
 constexpr const char* CHARACTER_SHADER = "Velk/Character/Standard";
 
-std::vector<std::uint8_t> BuildHuman(const Palette& palette,
-                                     CharacterBodyShape shape = CharacterBodyShape::Middle) {
+std::vector<std::uint8_t> BuildHuman(const Palette& palette, CharacterBodyShape shape = CharacterBodyShape::Middle) {
     const bool big = shape == CharacterBodyShape::Big;
     GlbWriter model;
     const std::vector<int> bones = AddHumanSkeleton(model, shape);
@@ -1021,7 +1020,8 @@ Json TurnClip(CharacterBodyShape shape, float degrees) {
             turns[bone].push_back(vec(pose.angles[bone]));
     }
     const auto track = [&](const char* path, const char* channel, Json::Elements values) {
-        return Json(Json::Members{{"path", path}, {channel, Json::Members{{"times", times}, {"values", std::move(values)}}}});
+        return Json(
+            Json::Members{{"path", path}, {channel, Json::Members{{"times", times}, {"values", std::move(values)}}}});
     };
     Json::Elements nodes{track(HUMAN[H_ROOT].name, "rotation", std::move(rootTurns)),
                          track(HUMAN[H_SPINE].name, "position", std::move(bodyPlaces))};
@@ -1035,8 +1035,9 @@ Json TurnClip(CharacterBodyShape shape, float degrees) {
         {"loop", false},
         {"rootMotion", HUMAN[H_ROOT].name},
         {"nodes", std::move(nodes)},
-        {"events", Json::Elements{mark(timing.start * seconds, Velk::RotateAvaterEpisodeCommand::START_KEY_STRING_PARAM),
-                                  mark(timing.end * seconds, Velk::RotateAvaterEpisodeCommand::END_KEY_STRING_PARAM)}}};
+        {"events",
+         Json::Elements{mark(timing.start * seconds, Velk::RotateAvaterEpisodeCommand::START_KEY_STRING_PARAM),
+                        mark(timing.end * seconds, Velk::RotateAvaterEpisodeCommand::END_KEY_STRING_PARAM)}}};
 }
 
 /// The common talk sets of personality 3 by body shape: the talk stance (clip 0), and the four turns (19 and 20 a
@@ -1059,9 +1060,9 @@ void AddTalkSets(SourceFiles& files, CharacterBodyShape shape) {
         const std::string folder = "bundles/character/human/talk/common_set/" + set + ".bundle/";
         files.Add(folder + "talk_clips.glb", BuildTalkLoop(shape));
         files.AddJson(folder + "turn.json", TurnClip(shape, degrees));
-        files.AddJson(folder + set + ".json", Json::Members{{"type", "BlendAnimationSet"},
-                                                            {"Start", "./turn"},
-                                                            {"Loop", "./talk_clips#TalkLoop"}});
+        files.AddJson(
+            folder + set + ".json",
+            Json::Members{{"type", "BlendAnimationSet"}, {"Start", "./turn"}, {"Loop", "./talk_clips#TalkLoop"}});
     }
 }
 
