@@ -152,6 +152,37 @@ TEST_F(FriendBreedingServerTest, TheFriendsRoomIsInvitedToAndJoinedOnlyWhileItIs
     EXPECT_NE(Send("POST", "/api/friend-breeding/join-room", {{"roomId", room.at("roomId")}}).status, 200);
 }
 
+// Each friend-breeding answer carries the badge of invitations: dark with no room to go to, lit with the count while
+// the room friend's room is open, dark again once the friend has left it.
+TEST_F(FriendBreedingServerTest, EveryAnswerTellsTheBadgeOfInvitations) {
+    const auto badgeOf = [](const Json& answer) {
+        for (const Json& badge : answer.at("commonResource").at("badges"))
+            if (badge.at("type") == 20)
+                return badge;
+        return Json();
+    };
+    const auto create = [&] { return Call("POST", "/api/friend-breeding/create-room", {{"friendUserId", ""}}); };
+    const Json before = badgeOf(create());
+    ASSERT_TRUE(before.is_object());
+    EXPECT_FALSE(before.at("enable").get<bool>());
+    EXPECT_EQ(before.at("count"), 0);
+
+    service->InviteToFriendRoom();
+    const Json room = create();
+    for (const Json& answer :
+         {room, Call("GET", "/api/friend-breeding/invite-list"), Poll(room.at("roomId").get<std::string>())}) {
+        const Json badge = badgeOf(answer);
+        ASSERT_TRUE(badge.is_object());
+        EXPECT_TRUE(badge.at("enable").get<bool>());
+        EXPECT_EQ(badge.at("count"), 1);
+    }
+
+    service->LeaveFriendRoom();
+    const Json after = badgeOf(Call("GET", "/api/friend-breeding/invite-list"));
+    ASSERT_TRUE(after.is_object());
+    EXPECT_FALSE(after.at("enable").get<bool>()) << "the friend left";
+}
+
 TEST_F(FriendBreedingServerTest, NoRoomIsMadeOrJoinedOnceTodaysFriendBreedingsAreUsedUp) {
     service->InviteToFriendRoom();
     const Json room = InvitedRoom();

@@ -310,8 +310,7 @@ void BreedingScene::OnClickBreeding() {
 void BreedingScene::OnClickBack() {
     const Ptr<Parameter> param = Param();
     if (param && param->IsFriendBreeding()) {
-        CommonDialogParam::YesNo(TextHolder::SystemTxt(TextIdSystem::ConfirmLeaveFriendBreeding),
-                                 TextHolder::ButtonTxt(TextIdButton::OK3), std::nullopt)
+        CommonDialogParam::YesNo(TextHolder::ButtonTxt(TextIdButton::OK3), FriendBreedingText::ConfirmLeave())
             ->Small()
             ->OnSubmit({this, [this] { BackAction(); }})
             ->Show();
@@ -638,9 +637,14 @@ void BreedingScene::OnAbort(FriendBreedingAbortReason reason) {
     const std::string message = reason == FriendBreedingAbortReason::DisconnectFriend
                                     ? FriendBreedingText::DisconnectFriend()
                                     : FriendBreedingText::DisconnectSelf();
+    // The room is gone: its OK closes the screen, also from under a parent list or the confirmation.
     CommonDialogParam::Ok("", message, TextHolder::ButtonTxt(TextIdButton::OK))
         ->Small()
-        ->OnSubmit({this, [this] { BackAction(); }})
+        ->OnSubmit({this,
+                    [this] {
+                        if (!std::exchange(m_IsLeavingLostRoom, true))
+                            Complete();
+                    }})
         ->Show();
 }
 

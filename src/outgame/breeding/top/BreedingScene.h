@@ -180,6 +180,8 @@ private:
     Ptr<SimpleModel<Ptr<BadgeModel>>> m_InviteBadge = Make<SimpleModel<Ptr<BadgeModel>>>();
     Ptr<SimpleModel<int32_t>> m_FriendBreedingRemains = Make<SimpleModel<int32_t>>();
     bool m_IsPushingConfirm = false;
+    /// A lost room's dialog closes the screen once, however many requests told of the loss.
+    bool m_IsLeavingLostRoom = false;
     bool m_WaitUIClose = false;
 };
 

@@ -71,6 +71,20 @@ struct BreedingSceneFriendTest : testing::Test {
         });
     }
 
+    /// The guest's screen in the room that Mira opened and invited the player to.
+    Handle<BreedingScene> JoinFriendsRoom() {
+        server->InviteToFriendRoom();
+        const auto rooms = Send(Make<FriendBreedingInviteListApi>());
+        EXPECT_FALSE(rooms->Rooms.empty());
+        if (rooms->Rooms.empty())
+            return {};
+        const auto join = Make<FriendBreedingJoinRoomApi>();
+        join->Param->RoomId = rooms->Rooms[0]->RoomId;
+        const auto joined = Send(join);
+        return Open(BreedingScene::Parameter::Join(joined->Room->Host, std::string(joined->Room->RoomId),
+                                                   joined->Room->Number, joined->RoomInfoInterval));
+    }
+
     TestServer server;
     Handle<ResourceManager> assets;
     OffScreen screen;
@@ -96,8 +110,8 @@ TEST_F(BreedingSceneFriendTest, TheHostOpensEitherEmptySideOnceTheFriendIsIn) {
     EXPECT_EQ(Platform::ClipboardText(), std::to_string(room->Number)) << "the room's number as plain digits";
 }
 
-// In a room the invite button carries the registry's badge of invitations, read as the screen opens; a badge of
-// another type is not it.
+// In a room the invite button carries the registry's badge of invitations, read as the screen opens: the server
+// tells it with the room, dark with no invitation (a badge of another type is not it), lit once Mira invites.
 TEST_F(BreedingSceneFriendTest, TheInviteButtonCarriesTheBadgeOfInvitations) {
     Database::I().Badges().Clear();
     Store<BadgeModel>(R"({"Type": 4, "Enable": true})");
@@ -107,32 +121,64 @@ TEST_F(BreedingSceneFriendTest, TheInviteButtonCarriesTheBadgeOfInvitations) {
     };
     auto breeding = Open(create());
     ASSERT_TRUE(breeding && breeding->ViewModel()->InvitationBadge());
-    EXPECT_FALSE(breeding->ViewModel()->InvitationBadge()->IsEnabled()) << "no badge of the invitations' type";
+    EXPECT_FALSE(breeding->ViewModel()->InvitationBadge()->IsEnabled()) << "no invitation";
+    EXPECT_FALSE(FindUI("Friend/Invite/Badge/Mark"));
     breeding->Complete();
     SettleScreensAndNetwork();
 
-    Store<BadgeModel>(R"({"Type": 20, "Enable": true, "Count": 2})");
+    server->InviteToFriendRoom();
     breeding = Open(create());
     ASSERT_TRUE(breeding);
     EXPECT_TRUE(breeding->ViewModel()->InvitationBadge()->IsEnabled());
-    EXPECT_TRUE(FindUI("Friend/Invite/Badge")) << "the badge stands on the invite button";
+    EXPECT_TRUE(FindUI("Friend/Invite/Badge/Mark")) << "the badge stands on the invite button";
 }
 
 TEST_F(BreedingSceneFriendTest, AGuestOpensOnlyTheSideAcrossFromTheHostsMonster) {
-    server->InviteToFriendRoom();
-    const auto rooms = Send(Make<FriendBreedingInviteListApi>());
-    ASSERT_FALSE(rooms->Rooms.empty());
-    const auto join = Make<FriendBreedingJoinRoomApi>();
-    join->Param->RoomId = rooms->Rooms[0]->RoomId;
-    const auto joined = Send(join);
-    const auto breeding = Open(BreedingScene::Parameter::Join(joined->Room->Host, std::string(joined->Room->RoomId),
-                                                              joined->Room->Number, joined->RoomInfoInterval));
+    const auto breeding = JoinFriendsRoom();
     ASSERT_TRUE(Reaches(breeding, State::WaitMonsterSelect, State::FinishMonsterSelect));
     const Ptr<UserMountMonsterModel> hosts = breeding->FriendController()->FriendMonster();
     ASSERT_TRUE(hosts);
     ASSERT_EQ(hosts->Gender, Gender::Male) << "Mira puts in her first monster that the veteran can pair";
     EXPECT_FALSE(Opens("Male/Choose")) << "the host's side";
     EXPECT_TRUE(Opens("Female/Choose"));
+}
+
+// The friend leaving while the player chooses in a parent list: the lost room's OK closes the breeding screen with the
+// list above it, and leaving the room asks the server nothing more of it.
+TEST_F(BreedingSceneFriendTest, ALostRoomsOkClosesTheScreenFromUnderTheParentList) {
+    auto breeding = JoinFriendsRoom();
+    ASSERT_TRUE(Reaches(breeding, State::WaitMonsterSelect, State::FinishMonsterSelect));
+    Tap(FindUI("Female/Choose"));
+    SettleScreensAndNetwork();
+    ASSERT_TRUE(TopScreen().As<BreedingMountMonsterAssignScene>());
+
+    server->LeaveFriendRoom();
+    ASSERT_TRUE(RunUntilWithNetwork([] { return FindUIText("The connection was lost.") != nullptr; }));
+    SettleScreensAndNetwork();
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    EXPECT_FALSE(breeding) << "the screen closed with the list";
+    EXPECT_FALSE(TopScreen().As<BreedingMountMonsterAssignScene>());
+}
+
+// Leaving a room asks first, under the title "Confirm"; No stays in the room.
+TEST_F(BreedingSceneFriendTest, LeavingARoomAsksUnderItsTitleAndNoStays) {
+    const auto room = Send(Make<FriendBreedingCreateRoomApi>());
+    auto breeding =
+        Open(BreedingScene::Parameter::CreateRoom(std::string(room->RoomId), room->Number, room->RoomInfoInterval));
+    ASSERT_TRUE(breeding);
+    breeding->ViewModel()->OnClickBack();
+    SettleScreensAndNetwork();
+    EXPECT_TRUE(FindUIText("Leave friend breeding?"));
+    EXPECT_EQ(TextOfUI("Frame/Banner/Title"), "Confirm");
+    Tap(FindUI("Buttons/Cancel"));
+    SettleScreensAndNetwork();
+    EXPECT_TRUE(breeding && breeding->IsActive());
+    breeding->ViewModel()->OnClickBack();
+    SettleScreensAndNetwork();
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    EXPECT_FALSE(breeding);
 }
 
 } // namespace

@@ -200,6 +200,78 @@ TEST_F(BreedingViewModelFriendTest, ANoticeReplaysAndTheRejectersWayBackHidesIt)
     EXPECT_EQ(triggers, (std::vector<std::string>{"", "notify", "", "notify"})) << "each notice fires anew";
 }
 
+// The guest's own choice: its monster, of the sex that the host's leaves, may be fixed; once fixed the cards stand by
+// the male's owner, the notice waits for the host, and the guest's breed button never lights. Taking its monster
+// out again opens both sides.
+TEST_F(BreedingViewModelFriendTest, TheGuestsCardsAndBreedButtonThroughItsOwnChoice) {
+    const struct {
+        Gender hostGender;
+        bool selfLeft;
+    } cases[] = {{Gender::Male, false}, {Gender::Female, true}};
+    for (const auto& [hostGender, selfLeft] : cases) {
+        SCOPED_TRACE(hostGender == Gender::Male ? "a male host" : "a female host");
+        pair->Clear();
+        viewModel = Make<BreedingViewModel>();
+        holder = Make<SimpleModel<Ptr<FriendBreedingController>>>();
+        Open(false);
+        Room()->UpdateFriend(*friendRecord);
+        Room()->UpdateFriendMountMonster(Monster("friend", hostGender));
+        const Gender own = hostGender == Gender::Male ? Gender::Female : Gender::Male;
+        controller->SetMonster(Monster("me", own));
+        EXPECT_TRUE(viewModel->CanSetMountMonster());
+        EXPECT_EQ(viewModel->IsEnableLeftMonsterSelect(), selfLeft) << "only the player's own side";
+        EXPECT_EQ(viewModel->IsEnableRightMonsterSelect(), !selfLeft);
+
+        controller->SetMonster(nullptr);
+        EXPECT_FALSE(viewModel->CanSetMountMonster()) << "nothing of the player's to fix";
+        EXPECT_TRUE(viewModel->IsEnableLeftMonsterSelect() && viewModel->IsEnableRightMonsterSelect());
+        controller->SetMonster(Monster("me", own));
+
+        Room()->SetSelfRoomStatus(Status::Ready);
+        EXPECT_FALSE(viewModel->CanSetMountMonster()) << "fixed";
+        EXPECT_EQ(viewModel->LeftUser()->IsFriend(), !selfLeft) << "the male's owner on the left";
+        EXPECT_EQ(viewModel->RightUser()->IsFriend(), selfLeft);
+        EXPECT_EQ(viewModel->IsEnableLeftMonsterSelect(), selfLeft);
+        EXPECT_EQ(viewModel->IsEnableRightMonsterSelect(), !selfLeft);
+        EXPECT_EQ(viewModel->NotificationMessage(), "Waiting for the host...") << "both have fixed theirs";
+        EXPECT_TRUE(viewModel->IsEnableNotificationIndicator());
+        EXPECT_EQ(viewModel->NotificationAnimation(), "show");
+        EXPECT_FALSE(viewModel->FusionButtonInteractable()) << "a guest never starts";
+
+        // A second monster of the host's, as a poll may tell it again, moves no card of a guest that chose.
+        Room()->UpdateFriendMountMonster(Monster("friend", hostGender));
+        EXPECT_EQ(viewModel->LeftUser()->IsFriend(), !selfLeft);
+        controller->Dispose();
+    }
+}
+
+// The host's breed button by both seats, and the way back: a rejection sends the host to wait for its guest, and the
+// button goes out again once both choose anew.
+TEST_F(BreedingViewModelFriendTest, TheHostsBreedButtonGoesOutWhenThePreviewIsRejected) {
+    Open(true);
+    Room()->UpdateFriend(*friendRecord);
+    controller->SetMonster(Monster("me", Gender::Male));
+    Room()->UpdateFriendMountMonster(Monster("friend", Gender::Female));
+    Room()->SetSelfRoomStatus(Status::Ready);
+    Room()->UpdateFriendRoomStatus(Status::Ready);
+    ASSERT_TRUE(viewModel->FusionButtonInteractable());
+    Room()->SetSelfRoomStatus(Status::Preview);
+    Room()->UpdateFriendRoomStatus(Status::Preview);
+
+    controller->OnSelfReject();
+    Room()->SetSelfRoomStatus(Status::Join);
+    EXPECT_EQ(Room()->SelfState(), State::WaitFriendBackToMonsterSelect);
+    EXPECT_EQ(viewModel->NotificationMessage(), "Waiting for your guest...");
+    EXPECT_TRUE(viewModel->IsEnableNotificationIndicator());
+    EXPECT_FALSE(viewModel->CanSetMountMonster());
+    EXPECT_FALSE(viewModel->FusionButtonInteractable());
+    Room()->UpdateFriendRoomStatus(Status::Join);
+    EXPECT_EQ(Room()->SelfState(), State::WaitMonsterSelect) << "the guest came back to choosing";
+    EXPECT_TRUE(viewModel->CanSetMountMonster()) << "the player's monster may be fixed again";
+    EXPECT_NE(viewModel->NotificationMessage(), "The host wants to choose again.") << "the host rejected itself";
+    EXPECT_FALSE(viewModel->FusionButtonInteractable());
+}
+
 // A player's card shows waiting to join, preparing or ready by the seat's state; the later steps keep what it shows.
 TEST_F(BreedingViewModelFriendTest, APlayersCardFollowsTheSeatThroughTheChoosingStepsOnly) {
     Open(true);
