@@ -242,10 +242,13 @@ void BreedingViewModel::OnSelfState(FriendBreedingUserState state) {
         if (!m_FriendController->IsConnected() || !m_FriendController->SelfMonster())
             break;
         m_CanSetMountMonster.Set(true);
+        // The notice tells of the other player's rejection: a host hears of its guest's, a guest of its host's.
         if (m_IsSelfReject)
             HideShownNotice();
         else
-            Notify(TextHolder::SystemTxt(TextIdSystem::HostChoseToReselect), false, NOTIFY);
+            Notify(TextHolder::SystemTxt(m_FriendController->IsHost() ? TextIdSystem::GuestChoseToReselect
+                                                                      : TextIdSystem::HostChoseToReselect),
+                   false, NOTIFY);
         break;
     case State::FinishMonsterSelect:
         m_CanSetMountMonster.Set(false);

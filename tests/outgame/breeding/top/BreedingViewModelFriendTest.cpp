@@ -174,7 +174,7 @@ TEST_F(BreedingViewModelFriendTest, TheHostsBreedButtonWaitsForBothToFinishChoos
 }
 
 // The same notice twice plays its trigger again; after the player's own rejection the way back hides the notice
-// instead of telling that the host chose again, and the next preview forgets the rejection.
+// instead of telling that the guest chose again, and the next preview forgets the rejection.
 TEST_F(BreedingViewModelFriendTest, ANoticeReplaysAndTheRejectersWayBackHidesIt) {
     Open(true);
     Room()->UpdateFriend(*friendRecord);
@@ -190,13 +190,13 @@ TEST_F(BreedingViewModelFriendTest, ANoticeReplaysAndTheRejectersWayBackHidesIt)
     Room()->UpdateFriendRoomStatus(Status::Preview);
     controller->OnSelfReject();
     Room()->SetSelfState(State::WaitMonsterSelect);
-    EXPECT_NE(viewModel->NotificationMessage(), "The host wants to choose again.");
+    EXPECT_NE(viewModel->NotificationMessage(), "Your guest wants to choose again.");
     Room()->SetSelfState(State::WaitAcceptMonster);
     triggers.clear();
     Room()->SetSelfState(State::WaitMonsterSelect);
     Room()->SetSelfState(State::WaitAcceptMonster);
     Room()->SetSelfState(State::WaitMonsterSelect);
-    EXPECT_EQ(viewModel->NotificationMessage(), "The host wants to choose again.");
+    EXPECT_EQ(viewModel->NotificationMessage(), "Your guest wants to choose again.") << "the host hears of its guest";
     EXPECT_EQ(triggers, (std::vector<std::string>{"", "notify", "", "notify"})) << "each notice fires anew";
 }
 
@@ -241,6 +241,12 @@ TEST_F(BreedingViewModelFriendTest, TheGuestsCardsAndBreedButtonThroughItsOwnCho
         // A second monster of the host's, as a poll may tell it again, moves no card of a guest that chose.
         Room()->UpdateFriendMountMonster(Monster("friend", hostGender));
         EXPECT_EQ(viewModel->LeftUser()->IsFriend(), !selfLeft);
+
+        // The host rejects the preview: the guest hears of the host's rejection and may fix its monster again.
+        Room()->SetSelfState(State::WaitAcceptMonster);
+        Room()->SetSelfState(State::WaitMonsterSelect);
+        EXPECT_EQ(viewModel->NotificationMessage(), "The host wants to choose again.");
+        EXPECT_TRUE(viewModel->CanSetMountMonster());
         controller->Dispose();
     }
 }
@@ -268,7 +274,7 @@ TEST_F(BreedingViewModelFriendTest, TheHostsBreedButtonGoesOutWhenThePreviewIsRe
     Room()->UpdateFriendRoomStatus(Status::Join);
     EXPECT_EQ(Room()->SelfState(), State::WaitMonsterSelect) << "the guest came back to choosing";
     EXPECT_TRUE(viewModel->CanSetMountMonster()) << "the player's monster may be fixed again";
-    EXPECT_NE(viewModel->NotificationMessage(), "The host wants to choose again.") << "the host rejected itself";
+    EXPECT_NE(viewModel->NotificationMessage(), "Your guest wants to choose again.") << "the host rejected itself";
     EXPECT_FALSE(viewModel->FusionButtonInteractable());
 }
 
