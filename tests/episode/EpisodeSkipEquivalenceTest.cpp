@@ -410,6 +410,48 @@ TEST_F(EpisodeSkipEquivalenceTest, SkippingCameraPlacementsLeavesTheCameraWhereP
     }
 }
 
+/// A cut, then a fixed camera that blends for three seconds over a message, then a move: skipped while the blend is
+/// under way, the move's completion is where the camera ends, as playing through leaves it.
+EpisodeCommands BlendingCameraScript() {
+    EpisodeCommands commands = EpisodeStage::Script({});
+    const auto cut = Make<FixedCameraEpisodeCommand>();
+    cut->Position = {0, 3, -8};
+    cut->Fov = 50;
+    const auto blend = Make<FixedCameraEpisodeCommand>();
+    blend->Position = {6, 3, -8};
+    blend->Fov = 50;
+    blend->Duration = 3;
+    const auto move = Make<MoveCameraEpisodeCommand>();
+    move->StartPosition = {0, 2, -6};
+    move->MovedPosition = {-4, 2, -6};
+    move->MoveTime = 1;
+    const auto message = [](std::string name) {
+        const auto probe = EpisodeStage::Probe(std::move(name));
+        probe->WaitForTap = true;
+        return probe;
+    };
+    for (const Ptr<EpisodeCommandBase>& command : std::initializer_list<Ptr<EpisodeCommandBase>>{
+             cut, message("first"), blend, message("blending"), move, message("last")})
+        commands.push_back(command);
+    return commands;
+}
+
+const SkipPoint BLENDING_CAMERA_SKIP_POINTS[] = {
+    {"AtTheFirstMessage", "ProbeEpisodeCommand", 1, nullptr, 5},
+    {"WhileTheCameraBlends", "ProbeEpisodeCommand", 2, nullptr, 8},
+};
+
+// A camera command completed while an earlier camera still blends sets the camera at once: the blend does not carry
+// it back to where that earlier camera was heading.
+TEST_F(EpisodeSkipEquivalenceTest, SkippingDuringACamerasBlendLeavesTheCameraWherePlayingThroughDoes) {
+    const StageState played = Play("4_900_001_004", BlendingCameraScript(), nullptr);
+    EXPECT_EQ(played.cameraPosition, Vector3(-4, 2, -6)) << "the move's end: " << played;
+    for (const SkipPoint& point : BLENDING_CAMERA_SKIP_POINTS) {
+        SCOPED_TRACE(point.name);
+        EXPECT_EQ(Play("4_900_001_004", BlendingCameraScript(), &point), played);
+    }
+}
+
 /// Over the field's exploring music, a switch to the boss's and the field music of a state made ready, between
 /// messages.
 EpisodeCommands MusicScript() {

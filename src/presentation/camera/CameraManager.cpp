@@ -207,6 +207,9 @@ void CameraManager::ChangeBehaviour(CameraBehaviourType type, float duration, co
         onSelected();
     if (duration > 0 && previous)
         m_CurrentBehaviour->StartBlend(previous->Property(), duration, curve);
+    else if (previous == m_CurrentBehaviour && m_CurrentBehaviour->IsOperated())
+        // Placed again at once: what is set now shows, not where a blend of the last placement was heading.
+        m_CurrentBehaviour->RemoveBlend();
     m_CurrentBehaviour->Enter();
 }
 

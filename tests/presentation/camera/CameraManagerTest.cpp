@@ -155,6 +155,23 @@ TEST(CameraManagerTest, ABlendEndedAtOnceStandsWhereItWasHeadingAndStaysThere) {
     EXPECT_TRUE(IsNear(camera->GetTransform()->Rotation() * Vector3(0, 0, 1), Vector3{1, 0, 0}));
 }
 
+TEST(CameraManagerTest, TheOperatedCameraPlacedAgainAtOnceLeavesTheBlendOfItsLastPlacement) {
+    CameraRig rig;
+    CameraManager& manager = *rig.manager;
+    manager.ChangeFixedCamera({0, 0, 0}, Quaternion::Identity(), 40, -1, nullptr, true);
+    RunFrames();
+    manager.ChangeFixedCamera({10, 0, 0}, Quaternion::Identity(), 40, 2);
+    RunSeconds(0.5);
+    manager.ChangeFixedCamera({0, 5, 0}, Quaternion::Identity(), 60, -1, nullptr, false);
+    EXPECT_EQ(manager.BlendingRate(), -1);
+    RunFrames(2);
+    const Handle<Camera> camera = manager.MainCamera();
+    EXPECT_TRUE(IsNear(camera->GetTransform()->Position(), Vector3{0, 5, 0}));
+    RunSeconds(2);
+    EXPECT_TRUE(IsNear(camera->GetTransform()->Position(), Vector3{0, 5, 0})) << "the old blend does not come back";
+    EXPECT_EQ(camera->fieldOfView, 60);
+}
+
 TEST(CameraManagerTest, ShakesThroughTheShakerAndStopsAtOnce) {
     CameraRig rig;
     CameraManager& manager = *rig.manager;
