@@ -126,6 +126,11 @@ TEST_F(EpisodeCameraTest, AMoveStartsAtItsStartEndsAtItsEndAndIsStoppedByTheNext
 
 // Each camera command's complete step, run mid-way as a skip runs it, leaves the placement its execute step ends at.
 TEST_F(EpisodeCameraTest, EachCompleteStepLeavesTheCameraWhereItsExecuteEnds) {
+    const auto fixed = Make<FixedCameraEpisodeCommand>();
+    fixed->Position = {1, 2, 3};
+    fixed->Rotation = {0, 90, 0};
+    fixed->Fov = 40;
+    fixed->Duration = 3;
     const auto moveOf = [](bool bezier) {
         const auto move = Make<MoveCameraEpisodeCommand>();
         move->StartPosition = {0, 1, 0};
@@ -155,7 +160,8 @@ TEST_F(EpisodeCameraTest, EachCompleteStepLeavesTheCameraWhereItsExecuteEnds) {
         Vector3 position, forward;
         float fov;
     };
-    for (const Case& c : {Case{"a straight move", move, {10, 1, 0}, {0, 0, 1}, 30},
+    for (const Case& c : {Case{"a fixed camera's blend", fixed, {1, 2, 3}, {1, 0, 0}, 40},
+                          Case{"a straight move", move, {10, 1, 0}, {0, 0, 1}, 30},
                           Case{"a Bezier move", bezier, {10, 1, 0}, {0, 0, 1}, 30},
                           Case{"an orbit", orbit, {-5, 2, 0}, {1, 0, 0}, -1}}) {
         const auto start = Make<FixedCameraPresetEpisodeCommand>();
