@@ -45,6 +45,14 @@ VELK_BENCHMARK(BreedingParentList) {
     Testing::LoadTexts();
     Own("many", 1000);
     Own("few", 100);
+    if (Bench::IsProfiling()) {
+        // Under callgrind each side is counted alone, warm: the instruction counts judge the ratio.
+        OpenList("many");
+        OpenList("few");
+        Bench::Profiled("open and sort the parent list of 1,000 monsters", [] { OpenList("many"); });
+        Bench::Profiled("open and sort the parent list of 100 monsters", [] { OpenList("few"); });
+        return;
+    }
     const auto [manyTime, fewTime] = Bench::TimeAlternately([] { OpenList("many"); }, [] { OpenList("few"); });
     Bench::ReportRatio("open and sort the parent list of 1,000 monsters against 100", manyTime, fewTime, 20);
 }
