@@ -264,6 +264,8 @@ TEST_F(BreedingPreviewServerTest, ThePreviewNamesTheChildAndWhetherItIsNewWithou
     ASSERT_TRUE(recipe);
     EXPECT_EQ(recipe->MountMonsterId, 162);
     EXPECT_TRUE(recipe->IsNew);
+    ASSERT_EQ(recipe->ElementalTypes.size(), 1u) << "the Young Back's water; kind 2 has no element";
+    EXPECT_EQ(recipe->ElementalTypes[0], Velk::ElementalType::Water);
 
     const auto api = Velk::Make<Velk::BreedingPreviewApi>();
     api->Param->UserMountMonsterIds.push_back(userId + "-mount4");

@@ -17,6 +17,7 @@
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/endpoints/farm/BreedingApis.h"
 #include "net/session/NetworkManager.h"
@@ -295,9 +296,19 @@ TEST_F(BreedingSceneTest, TheConfirmationOfANewChildShowsAnUndefinedFrame) {
     ASSERT_TRUE(RunUntilWithNetwork([&] { return confirm->ViewModel()->BreedMonsterActive(); }, 10));
     ASSERT_TRUE(confirm->ViewModel()->BreedThumbnail());
     EXPECT_TRUE(confirm->ViewModel()->BreedThumbnail()->IsUndefinedObject()) << "the kind stays a surprise";
-    // The sample kinds have no element, so the frame names none.
-    EXPECT_FALSE(confirm->ViewModel()->IsBreedElement());
+    // Kind 2 has no element and the Young Back is of water: the one possible element stands alone under the frame.
+    EXPECT_TRUE(confirm->ViewModel()->IsBreedElement());
+    EXPECT_FALSE(confirm->ViewModel()->IsMultiElement());
+    EXPECT_EQ(confirm->ViewModel()->BreedElementalType1(), ElementalType::Water);
     Settle();
+    const auto centreX = [](const Handle<SceneObject>& object) {
+        const auto corners = object->GetComponent<RectTransform>()->WorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    };
+    const Handle<SceneObject> element = FindUI("Shown/Elements/First");
+    ASSERT_TRUE(element);
+    EXPECT_FALSE(FindUI("Shown/Elements/Second")) << "no second place for a single element";
+    EXPECT_NEAR(centreX(element), centreX(FindUI("Shown/Elements")), 0.5f) << "centred under the frame";
     screen.Screenshot("breeding-confirm-new-child");
 }
 
