@@ -8,6 +8,9 @@
 #include "data/skills/PassiveSkillRecords.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/breeding/hatching/StackHatchingBirthScene.h"
 #include "outgame/breeding/result/BreedingAbilityMountMonsterDetailViewModel.h"
 #include "outgame/breeding/result/BreedingAbilityViewModel.h"
@@ -235,6 +238,29 @@ TEST_P(BreedingAbilitySceneTest, AfterAHatchingASkipDuringTheRevealClosesAtItsEn
     SettleScreens();
     EXPECT_FALSE(scene);
     EXPECT_EQ(below->skips, 1);
+}
+
+// An ability's name too long for one line wraps under its slot: the label stands below the slot and holds its lines.
+TEST_P(BreedingAbilitySceneTest, ALongAbilityNameWrapsUnderItsSlotAndKeepsClearOfIt) {
+    Store<PassiveSkillModel>(IsEnglish() ? R"({"PassiveSkillId": 5911, "Name": "SAMPLE Keen Edge", "Rarity": 1})"
+                                         : R"({"PassiveSkillId": 5911, "Name": "サンプル鋭い刃", "Rarity": 1})");
+    param->ViewController = Make<BreedingViewController>();
+    const Handle<BreedingAbilityScene> scene = Open();
+    ASSERT_TRUE(RunUntil([&] { return scene->ViewModel()->SkipActive(); }, 5));
+    scene->ViewModel()->SkipPerformance();
+    SettleScreens();
+    const auto names = FindAllUI("Body/Name");
+    const auto slots = FindAllUI("Body/Slot");
+    ASSERT_FALSE(names.empty());
+    ASSERT_FALSE(slots.empty());
+    const Handle<RectTransform> name = names[0]->GetComponent<RectTransform>();
+    const Handle<Text> label = names[0]->GetComponent<Text>();
+    ASSERT_TRUE(label);
+    ASSERT_EQ(label->GetText(), IsEnglish() ? "SAMPLE Keen Edge" : "サンプル鋭い刃");
+    // y grows upwards: the name's top edge lies at or under the slot's bottom edge.
+    EXPECT_LE(name->WorldCorners()[1].y, slots[0]->GetComponent<RectTransform>()->WorldCorners()[0].y + 0.5f);
+    EXPECT_LE(label->PreferredHeight(), name->Size().y + 0.5f) << "every line inside the label";
+    screen.Screenshot(IsEnglish() ? "breeding-abilities-long-name-en" : "breeding-abilities-long-name-ja");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BreedingAbilitySceneTest,
