@@ -219,6 +219,8 @@ TEST_F(HatchingServerTest, EggsHatchOnceTheyAreDueAndOnlyOnce) {
     EXPECT_EQ(born[0].at("mountMonsterId"), 113);
     EXPECT_EQ(born[0].value("hp", -1), 300) << "a hatched monster has its kind's base HP";
     EXPECT_EQ(born[0].value("attackLevel", -1), 1);
+    EXPECT_EQ(born[0].value("statusBonusRatioEvaluation", -1), 3) << "the status bonus its egg carried";
+    EXPECT_EQ(born[1].value("statusBonusRatioEvaluation", -1), 0) << "an egg without one gives none";
     EXPECT_EQ(hatched.at("results")[0].at("userMountMonsterId"), born[0].at("userMountMonsterId"));
     EXPECT_EQ(hatched.at("results")[1].at("egg").at("rarity"), 1) << "the kind's rarity";
     EXPECT_EQ(hatched.at("userGeneralItemDataSet").at("userMountMonsterEggStatus").at("eggCount"), 0);

@@ -3,6 +3,7 @@
 #include "app/binding/BindingNames.h"
 #include "app/widgets/time/TimeText.h"
 #include "data/GameEnums.h"
+#include "data/monsters/MonsterEnums.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "framework/binding/converters/ComparativeType.h"
@@ -66,6 +67,7 @@ class EnumToIntConverter : public Converter<E, int> {
 class ElementalTypeToIntConverter final : public EnumToIntConverter<ElementalType> {};
 class WeaponTypeToIntConverter final : public EnumToIntConverter<WeaponType> {};
 class GenderToIntConverter final : public EnumToIntConverter<Gender> {};
+class StatusBonusRatioEvaluationToIntConverter final : public EnumToIntConverter<StatusBonusRatioEvaluation> {};
 
 class TimeSpanToStringConverter : public Converter<TimeSpan, std::string> {
     VELK_REFLECT(TimeSpanToStringConverter);

@@ -4,7 +4,12 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "outgame/breeding/hatching/HatchingResultSellScene.h"
 #include "outgame/lists/infos/ModelInfos.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "outgame/lists/infos/ProvidableItemInfos.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/Records.h"
 
 #include <gtest/gtest.h>
@@ -14,34 +19,56 @@ namespace {
 
 using namespace Testing;
 
-Ptr<MountMonsterBornResultModel> Born(const std::string& id, int grade, int skills, bool favorite = false) {
+Ptr<MountMonsterBornResultModel> Born(const std::string& id, int grade, int skills, bool favorite = false,
+                                      StatusBonusRatioEvaluation bonus = StatusBonusRatioEvaluation::None) {
     const std::string kind = std::to_string(700 + grade);
     Store<MountMonsterModel>(R"({"MountMonsterId": )" + kind + R"(, "Grade": )" + std::to_string(grade) + "}");
     std::string list;
     for (int skill = 0; skill < skills; ++skill)
         list += (skill ? "," : "") + std::string(R"({"PassiveSkillId": )") + std::to_string(skill + 1) + "}";
     Store<UserMountMonsterModel>(R"({"UserMountMonsterId": ")" + id + R"(", "MountMonsterId": )" + kind +
-                                 R"(, "IsFavorite": )" + (favorite ? "true" : "false") + R"(, "PassiveSkills": [)" +
-                                 list + "]}");
+                                 R"(, "IsFavorite": )" + (favorite ? "true" : "false") +
+                                 R"(, "StatusBonusRatioEvaluation": )" + std::to_string(ToNumber(bonus)) +
+                                 R"(, "PassiveSkills": [)" + list + "]}");
     const auto born = Make<MountMonsterBornResultModel>();
     born->UserMountMonsterId = id;
     return born;
 }
 
-TEST(HatchingResultTest, TheBadgesGoToTheRowsOfTheirGradeAndManySplitInTwo) {
+/// How many of the row's status-bonus pips show.
+int PipsShown(const Handle<SceneObject>& row) {
+    int shown = 0;
+    for (int pip = 1; pip <= 4; ++pip)
+        if (const Handle<Transform> node = row->GetTransform()->Find("StatusBonus/Pip" + std::to_string(pip)))
+            shown += node->GetSceneObject()->IsActiveInHierarchy() ? 1 : 0;
+    return shown;
+}
+
+// Each row of the list as its layout shows it: the badges in the rows of its grade, and a pip for each step of its
+// status bonus from Good to Excellent.
+TEST(HatchingResultTest, TheBadgesGoToTheRowsOfTheirGradeAndTheStatusBonusShowsItsSteps) {
+    StartScreens();
+    using enum StatusBonusRatioEvaluation;
     const struct {
         int grade;
         int skills;
         std::array<int, 4> rows; // up to grade 3, grade 4, top, bottom
+        StatusBonusRatioEvaluation bonus;
+        int pips;
     } cases[] = {
-        {1, 0, {0, 0, 0, 0}},   {3, 3, {3, 0, 0, 0}},  {4, 3, {0, 3, 0, 0}},  {5, 11, {0, 11, 0, 0}},
-        {2, 11, {11, 0, 0, 0}}, {5, 12, {0, 0, 6, 6}}, {5, 13, {0, 0, 6, 7}},
+        {1, 0, {0, 0, 0, 0}, None, 0},       {3, 3, {3, 0, 0, 0}, Good, 1},      {4, 3, {0, 3, 0, 0}, Nice, 2},
+        {5, 11, {0, 11, 0, 0}, Great, 3},    {2, 11, {11, 0, 0, 0}, Excellent, 4}, {5, 12, {0, 0, 6, 6}, None, 0},
+        {5, 13, {0, 0, 6, 7}, Excellent, 4},
     };
+    const Handle<SceneObject> row = ShowWidget(R"("template": "UI/New/Farm/Hatching/Parts/Row")");
     for (const auto& c : cases) {
-        const auto result = Make<HatchingResult>(std::vector{Born("m", c.grade, c.skills)});
+        const auto result = Make<HatchingResult>(std::vector{Born("m", c.grade, c.skills, false, c.bonus)});
         const auto frames = result->GetMountMonsters(false);
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0]->BadgeCounts(), c.rows) << "grade " << c.grade << ", " << c.skills << " skills";
+        row->GetComponent<ContextBinder>()->SetContext(frames[0]);
+        RunFrames(1);
+        EXPECT_EQ(PipsShown(row), c.pips) << EnumName(c.bonus);
     }
 }
 
