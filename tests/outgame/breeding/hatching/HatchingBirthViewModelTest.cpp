@@ -119,6 +119,24 @@ TEST_F(HatchingBirthViewModelTest, ASkipInTheBirthClipClearsItAndLaterStepsDoNot
     EXPECT_EQ(toAbility, 1);
 }
 
+// The walk-off starts a frame after the birth clip ends; a skip in that frame has no clip to cut, and the walk-off
+// still plays to the abilities.
+TEST_F(HatchingBirthViewModelTest, ASkipBetweenTheBirthAndTheWalkOffDoesNotStopTheWalkOff) {
+    const auto viewModel = Play(true);
+    viewModel->OnLoadEgg(nullptr);
+    viewModel->CompleteEggFade();
+    LoadMonster(*viewModel);
+    viewModel->CompleteBirthAnimation();
+    ASSERT_EQ(viewModel->BirthAnimation(), "");
+    viewModel->Skip();
+    EXPECT_EQ(skips, 0);
+    RunFrames(2);
+    EXPECT_EQ(viewModel->BirthAnimation(), "move_rapidmagic");
+    viewModel->CompleteMoveAnimation();
+    EXPECT_EQ(toAbility, 1);
+    EXPECT_EQ(skips, 0) << "the birth ends through its abilities";
+}
+
 TEST_F(HatchingBirthViewModelTest, ANewMonstersPanelRevealsItsStarsAfterItsWaitAndTakesTheNextTapOnceItsLineHasPlayed) {
     const auto viewModel = Play(true, true, "A wanderer of the eastern dunes.");
     ASSERT_TRUE(birth->NewMountMonster);

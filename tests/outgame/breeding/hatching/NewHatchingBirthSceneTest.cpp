@@ -1,0 +1,168 @@
+#include "outgame/breeding/hatching/NewHatchingBirthScene.h"
+
+#include "app/scenes/AppGameSceneManager.h"
+#include "data/breeding/BreedingRecords.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "engine/core/Clock.h"
+#include "outgame/breeding/hatching/HatchingBirthViewModel.h"
+#include "outgame/breeding/hatching/StackHatchingBirthScene.h"
+#include "outgame/breeding/result/BreedingAbilityScene.h"
+#include "outgame/breeding/result/BreedingResultViewModel.h"
+#include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+// The layout's clips: the egg's fade-in, the birth, and the walk-off, each calling its step at its end.
+constexpr double FADE_IN = 0.5;
+constexpr double BIRTH = 2.4;
+constexpr double MOVE = 0.8;
+constexpr double FRAME = 1.0 / 60;
+
+/// Stands under the birth, as the stack does: how often a skip is reported.
+struct BelowBirth : AppGameScene {
+    bool OnHatchingSkip() {
+        ++skips;
+        return true;
+    }
+    int skips = 0;
+};
+
+VELK_REGISTER(BelowBirth) {
+    VELK_SCENE_EVENT(StackHatchingBirthScene::Events::ClickSkip, OnHatchingSkip);
+}
+
+/// A clip that the birth named, and when.
+struct Shown {
+    std::string clip;
+    double at = 0;
+};
+
+/// One hatched egg of a strike monster, born in its screen with the built layout and the sample set-up, on the
+/// virtual clock.
+struct NewHatchingBirthSceneTest : testing::Test {
+    NewHatchingBirthSceneTest() {
+        StartScreens();
+        StartAssets();
+        SignIn("hatcher");
+        Store<MonsterModel>(R"({"MonsterId": 1, "ModelId": 1})");
+        Store<MountMonsterModel>(
+            R"({"MountMonsterId": 1, "MonsterId": 1, "Name": "Meadow Runner", "Grade": 1, "MountType": 1})");
+        Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "born", "MountMonsterId": 1})");
+        below = PushScreen<BelowBirth>();
+    }
+
+    /// Pushed without settling: the birth is watched from its first clip.
+    Handle<NewHatchingBirthScene> Open() {
+        const auto param = Make<BreedingResultSceneParameter>();
+        param->Result = Make<MountMonsterBornResultModel>();
+        param->Result->UserMountMonsterId = "born";
+        param->Result->Egg = Make<MonsterEggModel>();
+        param->RenderTexture = Make<Engine::RenderTexture>(640, 360, 32);
+        AppGameSceneManager::I()->Push<NewHatchingBirthScene>(Value(param));
+        Handle<NewHatchingBirthScene> scene;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                scene = TopScreen() ? TopScreen().As<NewHatchingBirthScene>() : nullptr;
+                return scene && scene->ViewModel() && scene->ViewModel()->Hatching();
+            },
+            10))
+            << "the set-up, the layout and the effects load, and the birth begins";
+        return scene;
+    }
+
+    /// Runs until the condition holds, noting each clip that the birth names as it changes.
+    bool Follow(const Ptr<HatchingBirthViewModel>& birth, const std::function<bool()>& until, double seconds) {
+        return RunUntil(
+            [&] {
+                if (shown.empty() || shown.back().clip != birth->BirthAnimation())
+                    shown.push_back({birth->BirthAnimation(), Clock::UnscaledTime()});
+                return until();
+            },
+            seconds);
+    }
+
+    std::vector<std::string> Clips() const {
+        std::vector<std::string> clips;
+        for (const Shown& entry : shown)
+            clips.push_back(entry.clip);
+        return clips;
+    }
+
+    Handle<BelowBirth> below;
+    std::vector<Shown> shown;
+};
+
+// The egg hides while it loads, fades in once it has, and is born once the fade has ended and the monster has loaded;
+// the birth clip's end clears the clip for a frame and the walk-off's end opens the abilities.
+TEST_F(NewHatchingBirthSceneTest, TheClipsFollowOneAnotherFromTheHiddenEggToTheWalkOff) {
+    const Handle<NewHatchingBirthScene> scene = Open();
+    ASSERT_TRUE(scene);
+    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
+    shown.push_back({birth->BirthAnimation(), Clock::UnscaledTime()});
+    bool shownInBirth = false;
+    ASSERT_TRUE(Follow(
+        birth,
+        [&] {
+            shownInBirth = shownInBirth || (birth->BirthAnimation() == "birth_strike" && birth->IsShowMonster());
+            return TopScreen() && TopScreen().As<BreedingAbilityScene>();
+        },
+        20))
+        << "the walk-off ends in the abilities";
+    const double ended = Clock::UnscaledTime();
+
+    ASSERT_EQ(Clips(), (std::vector<std::string>{"hide_egg", "fadein_egg", "birth_strike", "", "move_strike"}));
+    EXPECT_GE(shown[2].at - shown[1].at, FADE_IN - 1.5 * FRAME) << "the birth waits for the fade-in's end";
+    EXPECT_NEAR(shown[3].at - shown[2].at, BIRTH, 2 * FRAME) << "the birth clip plays to its end";
+    EXPECT_NEAR(shown[4].at - shown[3].at, FRAME, FRAME / 2) << "one frame without a clip";
+    EXPECT_NEAR(ended - shown[4].at, MOVE, 3 * FRAME) << "the walk-off's end opens the abilities";
+    EXPECT_TRUE(shownInBirth) << "the birth clip switches the egg for the monster";
+    EXPECT_EQ(below->skips, 0);
+}
+
+// A skip while the egg is still hidden ends nothing at once; when the loads arrive the birth ends, reporting the skip
+// once, and neither the fade-in nor the birth clip plays.
+TEST_F(NewHatchingBirthSceneTest, ASkipWhileTheEggLoadsEndsTheBirthOnceItHasLoaded) {
+    const Handle<NewHatchingBirthScene> scene = Open();
+    ASSERT_TRUE(scene);
+    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
+    ASSERT_EQ(birth->BirthAnimation(), "hide_egg") << "the egg is still loading";
+    scene->ViewModel()->ClickSkip();
+    EXPECT_EQ(birth->BirthAnimation(), "hide_egg");
+    EXPECT_EQ(below->skips, 0) << "nothing plays yet to be cut";
+    EXPECT_TRUE(Follow(birth, [&] { return !scene; }, 10)) << "the egg's arrival ends the birth";
+    SettleScreens();
+    EXPECT_EQ(Clips(), (std::vector<std::string>{"hide_egg"}));
+    EXPECT_EQ(below->skips, 1);
+    EXPECT_EQ(TopScreen().As<BelowBirth>(), below) << "no abilities after a skip";
+}
+
+// A skip in the birth clip clears it at once and ends the birth; the clip's later steps (the switch to the monster,
+// its cry, the walk-off) never come.
+TEST_F(NewHatchingBirthSceneTest, ASkipInTheBirthClipEndsItAtOnce) {
+    const Handle<NewHatchingBirthScene> scene = Open();
+    ASSERT_TRUE(scene);
+    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
+    ASSERT_TRUE(Follow(birth, [&] { return birth->BirthAnimation() == "birth_strike"; }, 10));
+    RunSeconds(0.3);
+    ASSERT_FALSE(birth->IsShowMonster()) << "before the clip's switch";
+    scene->ViewModel()->ClickSkip();
+    EXPECT_EQ(birth->BirthAnimation(), "") << "cleared at once";
+    EXPECT_EQ(below->skips, 1);
+    EXPECT_TRUE(Follow(birth, [&] { return !scene; }, 2)) << "the birth ends";
+    RunSeconds(BIRTH + MOVE);
+    EXPECT_EQ(Clips(), (std::vector<std::string>{"hide_egg", "fadein_egg", "birth_strike", ""}));
+    EXPECT_FALSE(birth->IsShowMonster()) << "the switch never came";
+    EXPECT_EQ(below->skips, 1) << "reported once";
+    EXPECT_EQ(TopScreen().As<BelowBirth>(), below) << "no abilities after a skip";
+}
+
+} // namespace
+} // namespace Velk
