@@ -71,6 +71,8 @@ public:
     ElementalType ElementEffect() const { return static_cast<ElementalType>(m_ElementEffect.Get()); }
     const Ptr<UnidentifiedMountMonsterDescriptionViewModel>& Description() const { return m_Description; }
     const Ptr<UIModelRendererViewModel>& EggRenderer() const { return m_EggRenderer; }
+    /// The loaded egg's shell, where its effects play; none until it has loaded.
+    const Handle<Transform>& EggNode() const { return m_EggNode; }
     const Ptr<HatchingBirth>& Model() const { return m_Model; }
     /// What the monster's renderer loads; none for an egg alone.
     const Ptr<SimpleCharacterCreate>& MonsterCreate() const { return m_MonsterCreate; }

@@ -6,6 +6,8 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "outgame/breeding/hatching/HatchingBirthViewModel.h"
 #include "outgame/breeding/hatching/StackHatchingBirthScene.h"
 #include "outgame/breeding/result/BreedingAbilityScene.h"
@@ -37,6 +39,17 @@ struct BelowBirth : AppGameScene {
 
 VELK_REGISTER(BelowBirth) {
     VELK_SCENE_EVENT(StackHatchingBirthScene::Events::ClickSkip, OnHatchingSkip);
+}
+
+/// How far the rig that the egg stands in has rocked it from upright, in degrees; 0 before the egg has loaded or
+/// without the rig.
+float EggRock(const HatchingBirthViewModel& birth) {
+    for (Handle<Transform> node = birth.EggNode(); node; node = node->Parent())
+        if (node->GetSceneObject()->Name() == "Shake") {
+            const float roll = node->LocalEulerAngles().z;
+            return std::min(roll, 360 - roll);
+        }
+    return 0;
 }
 
 /// A clip that the birth named, and when.
@@ -108,10 +121,14 @@ TEST_F(NewHatchingBirthSceneTest, TheClipsFollowOneAnotherFromTheHiddenEggToTheW
     const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
     shown.push_back({birth->BirthAnimation(), Clock::UnscaledTime()});
     bool shownInBirth = false;
+    float rocked = 0;
     ASSERT_TRUE(Follow(
         birth,
         [&] {
             shownInBirth = shownInBirth || (birth->BirthAnimation() == "birth_strike" && birth->IsShowMonster());
+            if (birth->BirthAnimation() == "fadein_egg")
+                EXPECT_EQ(EggRock(*birth), 0) << "the egg stands still as it fades in";
+            rocked = std::max(rocked, EggRock(*birth));
             return TopScreen() && TopScreen().As<BreedingAbilityScene>();
         },
         20))
@@ -124,6 +141,7 @@ TEST_F(NewHatchingBirthSceneTest, TheClipsFollowOneAnotherFromTheHiddenEggToTheW
     EXPECT_NEAR(shown[4].at - shown[3].at, FRAME, FRAME / 2) << "one frame without a clip";
     EXPECT_NEAR(ended - shown[4].at, MOVE, 3 * FRAME) << "the walk-off's end opens the abilities";
     EXPECT_TRUE(shownInBirth) << "the birth clip switches the egg for the monster";
+    EXPECT_GT(rocked, 5) << "the birth clip shakes the egg in its rig";
     EXPECT_EQ(below->skips, 0);
 }
 
