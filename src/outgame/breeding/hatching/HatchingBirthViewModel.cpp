@@ -9,7 +9,6 @@
 #include "data/enemies/EnemyModel.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
-#include "engine/core/Clock.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -329,9 +328,7 @@ void HatchingBirthViewModel::ShowDescription() {
 }
 
 Routine HatchingBirthViewModel::RevealRarity() {
-    const Ptr<HatchingBirthViewModel> self(this);
-    for (float left = m_Model->GetDetailToRarityTime(); left > 0; left -= Clock::DeltaTime())
-        co_await NextFrame();
+    co_await WaitSeconds(m_Model->GetDetailToRarityTime());
     if (m_Description)
         m_Description->StartRarityAnimation();
 }

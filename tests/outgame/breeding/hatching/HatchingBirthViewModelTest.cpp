@@ -11,6 +11,8 @@
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace Velk {
@@ -170,6 +172,24 @@ TEST_F(HatchingBirthViewModelTest, ANewMonstersPanelRevealsItsStarsAfterItsWaitA
 TEST_F(HatchingBirthViewModelTest, AFirstEncounterWithoutAMasterRecordShowsNoPanel) {
     const HatchingBirth birthless(nullptr, Make<MonsterEggModel>(), nullptr, true, false, "text");
     EXPECT_FALSE(birthless.NewMountMonster);
+}
+
+// The commentator's line: one of the three for a kind met before, else one of the new kind's rarity, each drawn.
+TEST_F(HatchingBirthViewModelTest, TheCommentatorsLineIsDrawnFromTheMetLinesOrTheNewKindsRarity) {
+    const auto linesOf = [](const Ptr<HatchingBirth>& birth) {
+        std::set<int32_t> lines;
+        for (int draw = 0; draw < 60; ++draw) {
+            RoutineHost::Global().Start(birth->Load());
+            RunFrames(1);
+            lines.insert(birth->CommentVoiceId());
+        }
+        return lines;
+    };
+    Play(true);
+    EXPECT_EQ(linesOf(birth), (std::set<int32_t>{600029, 600030, 600031})) << "a kind met before";
+    Play(true, true, "A wanderer of the eastern dunes.");
+    const std::span<const int32_t> star3 = UnidentifiedCommentVoiceController::GetIdArray(Rarity::Star3);
+    EXPECT_EQ(linesOf(birth), std::set<int32_t>(star3.begin(), star3.end())) << "a new kind of three stars";
 }
 
 TEST_F(HatchingBirthViewModelTest, AnEggAloneEndsOnItsSwitchWithoutAMonster) {

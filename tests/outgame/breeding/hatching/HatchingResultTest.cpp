@@ -35,17 +35,21 @@ Ptr<MountMonsterBornResultModel> Born(const std::string& id, int grade, int skil
     return born;
 }
 
-/// How many of the row's status-bonus pips show.
-int PipsShown(const Handle<SceneObject>& row) {
+/// How many of the row's status-bonus places of a kind ("Pip", "Word") show, and the last that does.
+std::pair<int, int> StatusBonusShown(const Handle<SceneObject>& row, const std::string& kind) {
     int shown = 0;
-    for (int pip = 1; pip <= 4; ++pip)
-        if (const Handle<Transform> node = row->GetTransform()->Find("StatusBonus/Pip" + std::to_string(pip)))
-            shown += node->GetSceneObject()->IsActiveInHierarchy() ? 1 : 0;
-    return shown;
+    int last = 0;
+    for (int step = 1; step <= 4; ++step)
+        if (const Handle<Transform> node = row->GetTransform()->Find("StatusBonus/" + kind + std::to_string(step));
+            node && node->GetSceneObject()->IsActiveInHierarchy()) {
+            ++shown;
+            last = step;
+        }
+    return {shown, last};
 }
 
-// Each row of the list as its layout shows it: the badges in the rows of its grade, and a pip for each step of its
-// status bonus from Good to Excellent.
+// Each row of the list as its layout shows it: the badges in the rows of its grade, and its status bonus as its word
+// with a pip for each step from Good to Excellent.
 TEST(HatchingResultTest, TheBadgesGoToTheRowsOfTheirGradeAndTheStatusBonusShowsItsSteps) {
     StartScreens();
     using enum StatusBonusRatioEvaluation;
@@ -68,7 +72,8 @@ TEST(HatchingResultTest, TheBadgesGoToTheRowsOfTheirGradeAndTheStatusBonusShowsI
         EXPECT_EQ(frames[0]->BadgeCounts(), c.rows) << "grade " << c.grade << ", " << c.skills << " skills";
         row->GetComponent<ContextBinder>()->SetContext(frames[0]);
         RunFrames(1);
-        EXPECT_EQ(PipsShown(row), c.pips) << EnumName(c.bonus);
+        EXPECT_EQ(StatusBonusShown(row, "Pip"), std::pair(c.pips, c.pips)) << EnumName(c.bonus);
+        EXPECT_EQ(StatusBonusShown(row, "Word"), std::pair(c.pips > 0 ? 1 : 0, c.pips)) << EnumName(c.bonus);
     }
 }
 
