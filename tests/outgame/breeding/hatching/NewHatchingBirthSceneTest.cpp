@@ -74,12 +74,7 @@ struct NewHatchingBirthSceneTest : testing::Test {
 
     /// Pushed without settling: the birth is watched from its first clip.
     Handle<NewHatchingBirthScene> Open() {
-        const auto param = Make<BreedingResultSceneParameter>();
-        param->Result = Make<MountMonsterBornResultModel>();
-        param->Result->UserMountMonsterId = "born";
-        param->Result->Egg = Make<MonsterEggModel>();
-        param->RenderTexture = Make<Engine::RenderTexture>(640, 360, 32);
-        AppGameSceneManager::I()->Push<NewHatchingBirthScene>(Value(param));
+        Push("born");
         Handle<NewHatchingBirthScene> scene;
         EXPECT_TRUE(RunUntil(
             [&] {
@@ -89,6 +84,15 @@ struct NewHatchingBirthSceneTest : testing::Test {
             10))
             << "the set-up, the layout and the effects load, and the birth begins";
         return scene;
+    }
+
+    static void Push(const std::string& userMountMonsterId) {
+        const auto param = Make<BreedingResultSceneParameter>();
+        param->Result = Make<MountMonsterBornResultModel>();
+        param->Result->UserMountMonsterId = userMountMonsterId;
+        param->Result->Egg = Make<MonsterEggModel>();
+        param->RenderTexture = Make<Engine::RenderTexture>(640, 360, 32);
+        AppGameSceneManager::I()->Push<NewHatchingBirthScene>(Value(param));
     }
 
     /// Runs until the condition holds, noting each clip that the birth names as it changes.
@@ -180,6 +184,23 @@ TEST_F(NewHatchingBirthSceneTest, ASkipInTheBirthClipEndsItAtOnce) {
     EXPECT_FALSE(birth->IsShowMonster()) << "the switch never came";
     EXPECT_EQ(below->skips, 1) << "reported once";
     EXPECT_EQ(TopScreen().As<BelowBirth>(), below) << "no abilities after a skip";
+}
+
+// A born monster that the registry lacks has nothing to show: its birth ends at once, with no abilities, and the stack
+// goes on.
+TEST_F(NewHatchingBirthSceneTest, ABirthOfAMonsterTheRegistryLacksEndsAtOnce) {
+    Push("gone");
+    bool opened = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            opened = opened || static_cast<bool>(TopScreen().As<NewHatchingBirthScene>());
+            return opened && TopScreen().As<BelowBirth>() == below;
+        },
+        10))
+        << "the birth opens and ends";
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<BelowBirth>(), below);
+    EXPECT_EQ(below->skips, 0) << "an end, not a skip";
 }
 
 } // namespace
