@@ -5,15 +5,20 @@
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "outgame/breeding/hatching/HatchingBirth.h"
 #include "outgame/breeding/hatching/HatchingBirthViewModel.h"
 #include "outgame/breeding/hatching/StackHatchingBirthScene.h"
 #include "outgame/breeding/result/BreedingAbilityScene.h"
 #include "outgame/breeding/result/BreedingResultViewModel.h"
+#include "presentation/sound/MountMonsterVoice.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Sounds.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SoundStage.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
 
@@ -27,6 +32,11 @@ constexpr double FADE_IN = 0.5;
 constexpr double BIRTH = 2.4;
 constexpr double MOVE = 0.8;
 constexpr double FRAME = 1.0 / 60;
+// The birth clip's cues for the cry and the result's jingle, and the sample set-up's delay of a strike monster of the
+// beasts' voice family.
+constexpr double CRY_CUE = 1.2;
+constexpr double JINGLE_CUE = 1.6;
+constexpr double BEAST_CRY_DELAY = 1.3;
 
 /// Stands under the birth, as the stack does: how often a skip is reported.
 struct BelowBirth : AppGameScene {
@@ -50,6 +60,17 @@ float EggRock(const HatchingBirthViewModel& birth) {
             return std::min(roll, 360 - roll);
         }
     return 0;
+}
+
+/// When a sound of this level, alone or over others, is first heard in the recording, in seconds from its start; -1
+/// if never. Every level is a power of two, so that each sum tells which sounds play.
+double FirstHeard(const std::vector<float>& heard, float level) {
+    for (std::size_t sample = 0; sample < heard.size(); ++sample) {
+        const float rest = std::fmod(heard[sample] + 0.005f, 2 * level);
+        if (rest >= level)
+            return static_cast<double>(sample) / Audio::SampleRate();
+    }
+    return -1;
 }
 
 /// A clip that the birth named, and when.
@@ -147,6 +168,36 @@ TEST_F(NewHatchingBirthSceneTest, TheClipsFollowOneAnotherFromTheHiddenEggToTheW
     EXPECT_TRUE(shownInBirth) << "the birth clip switches the egg for the monster";
     EXPECT_GT(rocked, 5) << "the birth clip shakes the egg in its rig";
     EXPECT_EQ(below->skips, 0);
+}
+
+// The cry comes its family's delay after the birth clip's cue for it, the jingle of the egg's rarity at its cue, and
+// the commentator's line for a kind met before as the birth clip ends, with the walk-off.
+TEST_F(NewHatchingBirthSceneTest, TheCryWaitsItsFamilysDelayAfterItsCueAndTheCommentatorSpeaksAsTheBirthEnds) {
+    SoundStage sounds;
+    constexpr float CRY_LEVEL = 0.25f;
+    constexpr float LINE_LEVEL = 0.125f;
+    constexpr float JINGLE_LEVEL = 0.0625f;
+    // The egg's cracks and the monster's showing, short so that they end before the rest.
+    for (const int32_t effect : {UIModelHatchingBirthEggViewModel::FIRST_SE, UIModelHatchingBirthEggViewModel::SECOND_SE,
+                                 HatchingBirthViewModel::SE_SHOW_MONSTER})
+        sounds.AddEffect(effect, 0.5f, 0.1);
+    sounds.AddEffect(HatchingBirthViewModel::SE_RESULT, JINGLE_LEVEL, 0.1);
+    Store<MonsterModel>(R"({"MonsterId": 1, "ModelId": 1, "VoiceCategory": 10})");
+    sounds.AddEffect(MountMonsterVoiceExtensions::GetVoiceId(MountMonsterVoice::Type::Birth, MonsterVoiceCategory::Beast),
+                     CRY_LEVEL, 0.5);
+    for (const int32_t line : HatchingBirth::ALREADY_OUT_VOICE_IDS)
+        sounds.AddVoice(HatchingBirth::COMMENTATOR_ID, line, LINE_LEVEL);
+    const Handle<NewHatchingBirthScene> scene = Open();
+    ASSERT_TRUE(scene);
+    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
+    ASSERT_TRUE(Follow(birth, [&] { return birth->BirthAnimation() == "birth_strike"; }, 10));
+    Audio::StartRecording();
+    ASSERT_TRUE(Follow(birth, [&] { return birth->BirthAnimation().starts_with("move_"); }, 5));
+    RunSeconds(0.5);
+    const std::vector<float> heard = TakeLeftChannel();
+    EXPECT_NEAR(FirstHeard(heard, CRY_LEVEL), CRY_CUE + BEAST_CRY_DELAY, 3 * FRAME) << "the beast's cry";
+    EXPECT_NEAR(FirstHeard(heard, LINE_LEVEL), BIRTH, 3 * FRAME) << "the commentator's line";
+    EXPECT_NEAR(FirstHeard(heard, JINGLE_LEVEL), JINGLE_CUE, 3 * FRAME) << "the jingle of an egg of no rarity";
 }
 
 // A skip while the egg is still hidden ends nothing at once; when the loads arrive the birth ends, reporting the skip
