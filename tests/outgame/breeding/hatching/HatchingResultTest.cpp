@@ -2,11 +2,11 @@
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
-#include "outgame/breeding/hatching/HatchingResultSellScene.h"
-#include "outgame/lists/infos/ModelInfos.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/binding/binders/ContextBinder.h"
+#include "outgame/breeding/hatching/HatchingResultSellScene.h"
+#include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/ShowWidget.h"
@@ -60,7 +60,7 @@ TEST(HatchingResultTest, TheBadgesGoToTheRowsOfTheirGradeAndTheStatusBonusShowsI
         StatusBonusRatioEvaluation bonus;
         int pips;
     } cases[] = {
-        {1, 0, {0, 0, 0, 0}, None, 0},       {3, 3, {3, 0, 0, 0}, Good, 1},      {4, 3, {0, 3, 0, 0}, Nice, 2},
+        {1, 0, {0, 0, 0, 0}, None, 0},       {3, 3, {3, 0, 0, 0}, Good, 1},        {4, 3, {0, 3, 0, 0}, Nice, 2},
         {5, 11, {0, 11, 0, 0}, Great, 3},    {2, 11, {11, 0, 0, 0}, Excellent, 4}, {5, 12, {0, 0, 6, 6}, None, 0},
         {5, 13, {0, 0, 6, 7}, Excellent, 4},
     };

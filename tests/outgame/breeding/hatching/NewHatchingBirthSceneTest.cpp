@@ -178,13 +178,14 @@ TEST_F(NewHatchingBirthSceneTest, TheCryWaitsItsFamilysDelayAfterItsCueAndTheCom
     constexpr float LINE_LEVEL = 0.125f;
     constexpr float JINGLE_LEVEL = 0.0625f;
     // The egg's cracks and the monster's showing, short so that they end before the rest.
-    for (const int32_t effect : {UIModelHatchingBirthEggViewModel::FIRST_SE, UIModelHatchingBirthEggViewModel::SECOND_SE,
-                                 HatchingBirthViewModel::SE_SHOW_MONSTER})
+    for (const int32_t effect : {UIModelHatchingBirthEggViewModel::FIRST_SE,
+                                 UIModelHatchingBirthEggViewModel::SECOND_SE, HatchingBirthViewModel::SE_SHOW_MONSTER})
         sounds.AddEffect(effect, 0.5f, 0.1);
     sounds.AddEffect(HatchingBirthViewModel::SE_RESULT, JINGLE_LEVEL, 0.1);
     Store<MonsterModel>(R"({"MonsterId": 1, "ModelId": 1, "VoiceCategory": 10})");
-    sounds.AddEffect(MountMonsterVoiceExtensions::GetVoiceId(MountMonsterVoice::Type::Birth, MonsterVoiceCategory::Beast),
-                     CRY_LEVEL, 0.5);
+    sounds.AddEffect(
+        MountMonsterVoiceExtensions::GetVoiceId(MountMonsterVoice::Type::Birth, MonsterVoiceCategory::Beast), CRY_LEVEL,
+        0.5);
     for (const int32_t line : HatchingBirth::ALREADY_OUT_VOICE_IDS)
         sounds.AddVoice(HatchingBirth::COMMENTATOR_ID, line, LINE_LEVEL);
     const Handle<NewHatchingBirthScene> scene = Open();
