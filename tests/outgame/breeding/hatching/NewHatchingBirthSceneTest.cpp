@@ -16,6 +16,7 @@
 #include "outgame/breeding/result/BreedingResultViewModel.h"
 #include "presentation/sound/MountMonsterVoice.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/engine/Sounds.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
@@ -32,10 +33,11 @@ constexpr double FADE_IN = 0.5;
 constexpr double BIRTH = 2.4;
 constexpr double MOVE = 0.8;
 constexpr double FRAME = 1.0 / 60;
-// The birth clip's cues for the cry and the result's jingle, and the sample set-up's delay of a strike monster of the
-// beasts' voice family.
+// The birth clip's cues for the cry, the result's jingle and the element's effect, and the sample set-up's delay of a
+// strike monster of the beasts' voice family.
 constexpr double CRY_CUE = 1.2;
 constexpr double JINGLE_CUE = 1.6;
+constexpr double EFFECT_CUE = 1.1;
 constexpr double BEAST_CRY_DELAY = 1.3;
 
 /// Stands under the birth, as the stack does: how often a skip is reported.
@@ -79,7 +81,7 @@ struct Shown {
     double at = 0;
 };
 
-/// One hatched egg of a strike monster, born in its screen with the built layout and the sample set-up, on the
+/// One hatched egg of a strike monster of fire, born in its screen with the built layout and the sample set-up, on the
 /// virtual clock.
 struct NewHatchingBirthSceneTest : testing::Test {
     NewHatchingBirthSceneTest() {
@@ -88,7 +90,8 @@ struct NewHatchingBirthSceneTest : testing::Test {
         SignIn("hatcher");
         Store<MonsterModel>(R"({"MonsterId": 1, "ModelId": 1})");
         Store<MountMonsterModel>(
-            R"({"MountMonsterId": 1, "MonsterId": 1, "Name": "Meadow Runner", "Grade": 1, "MountType": 1})");
+            R"({"MountMonsterId": 1, "MonsterId": 1, "Name": "Meadow Runner", "Grade": 1, "MountType": 1,
+                "ElementalType": 1})");
         Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "born", "MountMonsterId": 1})");
         below = PushScreen<BelowBirth>();
     }
@@ -136,10 +139,12 @@ struct NewHatchingBirthSceneTest : testing::Test {
 
     Handle<BelowBirth> below;
     std::vector<Shown> shown;
+    OffScreen screen;
 };
 
 // The egg hides while it loads, fades in once it has, and is born once the fade has ended and the monster has loaded;
-// the birth clip's end clears the clip for a frame and the walk-off's end opens the abilities.
+// the birth clip shakes the egg, shows the element's glow at its cue and its end clears the clip for a frame, and the
+// walk-off's end opens the abilities.
 TEST_F(NewHatchingBirthSceneTest, TheClipsFollowOneAnotherFromTheHiddenEggToTheWalkOff) {
     const Handle<NewHatchingBirthScene> scene = Open();
     ASSERT_TRUE(scene);
@@ -147,9 +152,14 @@ TEST_F(NewHatchingBirthSceneTest, TheClipsFollowOneAnotherFromTheHiddenEggToTheW
     shown.push_back({birth->BirthAnimation(), Clock::UnscaledTime()});
     bool shownInBirth = false;
     float rocked = 0;
+    double glowAt = -1;
     ASSERT_TRUE(Follow(
         birth,
         [&] {
+            if (glowAt < 0 && FindUI("ElementEffect/Fire")) {
+                glowAt = Clock::UnscaledTime();
+                screen.Screenshot("hatching-birth-fire");
+            }
             shownInBirth = shownInBirth || (birth->BirthAnimation() == "birth_strike" && birth->IsShowMonster());
             if (birth->BirthAnimation() == "fadein_egg")
                 EXPECT_EQ(EggRock(*birth), 0) << "the egg stands still as it fades in";
@@ -167,6 +177,9 @@ TEST_F(NewHatchingBirthSceneTest, TheClipsFollowOneAnotherFromTheHiddenEggToTheW
     EXPECT_NEAR(ended - shown[4].at, MOVE, 3 * FRAME) << "the walk-off's end opens the abilities";
     EXPECT_TRUE(shownInBirth) << "the birth clip switches the egg for the monster";
     EXPECT_GT(rocked, 5) << "the birth clip shakes the egg in its rig";
+    EXPECT_NEAR(glowAt - shown[2].at, EFFECT_CUE, 2 * FRAME) << "the fire's glow at the birth clip's effect cue";
+    for (const char* other : {"Wind", "Thunder", "Water", "Light", "Dark"})
+        EXPECT_FALSE(FindUI(std::string("ElementEffect/") + other)) << other;
     EXPECT_EQ(below->skips, 0);
 }
 
