@@ -18,6 +18,8 @@
 #include "data/registry/UserManager.h"
 #include "data/social/FriendRecords.h"
 #include "engine/core/format/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
@@ -191,6 +193,7 @@ Routine BreedingScene::OnCreateSceneImpl() {
     m_ViewModel->OnClickSetMonster = {this, &BreedingScene::OnClickSetMonster};
     m_ViewModel->OnClickInvitation = {this, &BreedingScene::OnClickInvitation};
     m_ViewModel->OnClickRoomNumber = {this, &BreedingScene::OnClickRoomNumber};
+    CaptureOpeningPicture();
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
     layout->SetViewModel(m_ViewModel);
     m_TopLayout = layout;
@@ -229,8 +232,28 @@ Routine BreedingScene::OnCreateSceneImpl() {
         InitFriendBreeding(!param->IsJoinRoom);
 }
 
+void BreedingScene::CaptureOpeningPicture() {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    constexpr int DEPTH_BITS = 32;
+    m_RenderTexture = RenderTexture::GetTemporary(camera->PixelWidth(), camera->PixelHeight(), DEPTH_BITS);
+    const Ptr<RenderTexture> usualTarget = std::exchange(camera->targetTexture, m_RenderTexture);
+    camera->Render();
+    camera->targetTexture = usualTarget;
+    m_ViewModel->SetFadeTexture(m_RenderTexture);
+}
+
+void BreedingScene::ReleaseOpeningPicture() {
+    if (m_ViewModel)
+        m_ViewModel->SetFadeTexture(nullptr);
+    if (m_RenderTexture)
+        RenderTexture::ReleaseTemporary(std::exchange(m_RenderTexture, nullptr));
+}
+
 void BreedingScene::OnCompleteCreateScene() {
     UIScene::OnCompleteCreateScene();
+    ReleaseOpeningPicture();
     if (m_Breeding->LeftUserMountMonster() && m_Breeding->RightUserMountMonster())
         OnClickBreeding();
 }
@@ -257,6 +280,8 @@ void BreedingScene::ResumeImpl() {
 
 void BreedingScene::OnStartDestroyScene() {
     UIScene::OnStartDestroyScene();
+    // A screen closed while it opened still gives its picture back.
+    ReleaseOpeningPicture();
     if (std::exchange(m_IsSoundPushed, false)) {
         SoundManager::ExitSceneType(SoundDef::SCENE_TYPE::Breeding, SOUND_SCENE_FADE_TIME);
         SoundManager::ExitFieldSoundState();

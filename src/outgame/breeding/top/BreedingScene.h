@@ -6,6 +6,7 @@
 #include "app/scenes/ScreenInterfaces.h"
 #include "app/scenes/UIScene.h"
 #include "app/sceneui/SharedUIType.h"
+#include "engine/render/RenderTexture.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/breeding/Breeding.h"
 #include "outgame/breeding/friend/FriendBreedingSession.h"
@@ -162,12 +163,16 @@ private:
     Routine PushFriendConfirm();
     void AfterFriendBreeding();
     void EndFriendBreeding();
+    void CaptureOpeningPicture();
+    void ReleaseOpeningPicture();
 
     Ptr<Breeding> m_Breeding;
     Ptr<BreedingViewModel> m_ViewModel;
     Ptr<BreedingViewController> m_BreedingViewController;
     Handle<BreedingCutSceneController> m_CutSceneController;
     Ptr<UIInstance> m_TopLayout;
+    /// The home view as the screen opened, under the layout until the opening is done.
+    Ptr<Engine::RenderTexture> m_RenderTexture;
     Ptr<SceneUIEffectLoader> m_EffectLoader;
     bool m_IsSoundPushed = false;
     std::deque<Events> m_ResumeEvent;

@@ -78,6 +78,7 @@ public:
     bool IsEnableSearch() const { return m_IsEnableSearch.Get(); }
     bool IsEnableHome() const { return m_IsEnableHome.Get(); }
     bool FadeTextureEnable() const { return m_FadeTextureEnable.Get(); }
+    Ptr<Engine::RenderTexture> ScreenCaptha() const { return m_ScreenCaptha.Get(); }
     bool IsFriendBreeding() const { return m_IsFriendBreeding.Get(); }
     bool IsGuestJoined() const { return m_IsGuestJoined.Get(); }
     bool IsWaitHostMonsterSelect() const { return m_IsWaitHostMonsterSelect.Get(); }

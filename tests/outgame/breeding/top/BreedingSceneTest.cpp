@@ -16,8 +16,11 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/endpoints/farm/BreedingApis.h"
 #include "net/session/NetworkManager.h"
@@ -181,6 +184,32 @@ TEST_F(BreedingSceneTest, OpensWithBothSidesEmptyAndEachSideOpensTheChoiceForIts
         Settle();
         EXPECT_TRUE(TopScreen().As<BreedingScene>()) << button;
     }
+}
+
+TEST_F(BreedingSceneTest, ItOpensOverAPictureOfTheHomeViewThatGoesOnceItHasOpened) {
+    Handle<Camera> camera = Camera::Main();
+    if (!camera) {
+        camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->isMain = true;
+    }
+    // Pushed without settling, to look at the screen as it opens.
+    const auto breeding = AppGameSceneManager::I()->Push<BreedingScene>(Value(Make<BreedingScene::Parameter>()));
+    ASSERT_TRUE(
+        RunUntil([&] { return breeding && breeding->ViewModel() && breeding->ViewModel()->FadeTextureEnable(); }));
+    const Ptr<RenderTexture> picture = breeding->ViewModel()->ScreenCaptha();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), camera->PixelWidth());
+    EXPECT_EQ(picture->Height(), camera->PixelHeight());
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("UIBreedingTop_en(Clone)/OpeningPicture")); }))
+        << "the layout shows it under the cards";
+    EXPECT_EQ(FindUI("UIBreedingTop_en(Clone)/OpeningPicture")->GetComponent<RawImage>()->GetTexture(), picture);
+    screen.Screenshot("breeding-opening");
+
+    Settle();
+    ASSERT_TRUE(breeding);
+    EXPECT_FALSE(breeding->ViewModel()->FadeTextureEnable());
+    EXPECT_FALSE(breeding->ViewModel()->ScreenCaptha());
+    EXPECT_FALSE(FindUI("UIBreedingTop_en(Clone)/OpeningPicture")) << "the opened screen shows its stage";
 }
 
 TEST_F(BreedingSceneTest, APresetPairIsShownAndGoesStraightToTheConfirmation) {
