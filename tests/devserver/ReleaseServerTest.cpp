@@ -31,6 +31,8 @@ constexpr int PARTY_EDIT_TUTORIAL = 54;
 constexpr int AUTO_TRAINING_TUTORIAL = 61;
 /// The tutorial on quests locked behind a mount monster, which group 1003 makes pending.
 constexpr int MONSTER_INDEX_TUTORIAL = 63;
+/// The special child's staged breeding, which group 1003 makes pending.
+constexpr int BREED_DIVIRAV_TUTORIAL = 69;
 /// The breeder missions' tutorials, which group 1001 makes pending.
 const std::vector<int> BREEDER_MISSION_TUTORIALS = {56, 66, 67};
 
@@ -158,7 +160,7 @@ TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
          {},
          GROUP_1003_IMPORTANT,
          GROUP_1003_FLAGS,
-         {AUTO_TRAINING_TUTORIAL, RANKING_QUEST, MONSTER_INDEX_TUTORIAL}},
+         {AUTO_TRAINING_TUTORIAL, RANKING_QUEST, MONSTER_INDEX_TUTORIAL, BREED_DIVIRAV_TUTORIAL}},
         {"road", {}, FREE_WALK, {FREE_WALK_QUEST_BOOST}, {}},
     };
     for (const Row& row : rows) {
