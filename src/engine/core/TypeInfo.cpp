@@ -371,7 +371,14 @@ Object* TypeInfo::GetObject(const void* pointer) const {
 }
 
 void TypeInfo::SetObject(void* pointer, Object* object) const {
-    void* element = object ? Element().m_Operations.FromObject(object) : nullptr;
+    SetObject(pointer, object, object ? Element().m_Operations.FromObject(object) : nullptr);
+}
+
+void* TypeInfo::FromObject(Object* object) const {
+    return object && m_Operations.FromObject ? m_Operations.FromObject(object) : nullptr;
+}
+
+void TypeInfo::SetObject(void* pointer, Object* object, void* element) const {
     if (object && !element) {
         Detail::ThrowInvalidCast(*object, *Element().m_Id);
     }

@@ -131,6 +131,9 @@ public:
     Object* GetObject(const void* pointer) const;
     /// Throws InvalidCastException if the object is not an Element().
     void SetObject(void* pointer, Object* object) const;
+    /// The same for an object whose Element() part the caller has found already, at `element`: for callers that
+    /// know where that part lies and spare the cast. A null `element` with an object throws as the cast would.
+    void SetObject(void* pointer, Object* object, void* element) const;
 
     // Class and Struct. Bases are known without being listed.
     bool IsRegistered() const { return m_IsRegistered; }
@@ -138,6 +141,8 @@ public:
     Ptr<Object> Create() const;
     /// True for the type itself, its bases and its interfaces.
     bool IsA(const TypeInfo& base) const;
+    /// The object's part of this class, or null when it is none or this is no class.
+    void* FromObject(Object* object) const;
     bool IsInstance(const Object* object) const { return object && object->GetTypeInfo().IsA(*this); }
     std::span<const TypeInfo* const> Bases() const;
     /// Inherited ones first.

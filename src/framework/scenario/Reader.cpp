@@ -2,9 +2,17 @@
 
 #include "engine/core/Error.h"
 
+#include <atomic>
+
 namespace Nivora::Scenario {
 
-Reader::Reader(ByteView bytes) : m_Buf(bytes.begin(), bytes.end()) {
+namespace {
+
+std::atomic<std::uint64_t> readers{0};
+
+} // namespace
+
+Reader::Reader(ByteView bytes) : m_Buf(bytes.begin(), bytes.end()), m_Serial(++readers) {
     Take(1); // the table's array tag, which says nothing more
     const std::int32_t count = ReadCollectionSize();
     m_Strings.reserve(static_cast<std::size_t>(count));
@@ -72,10 +80,12 @@ std::string_view Reader::ReadStringView() {
         if (index < 0 || static_cast<std::size_t>(index) >= m_Strings.size())
             throw FormatException("The script refers to string " + std::to_string(index) + " of a table of " +
                                   std::to_string(m_Strings.size()));
+        m_LastStringIndex = index;
         return m_Strings[static_cast<std::size_t>(index)];
     }
     case Common::Type::String: {
         const ByteView text = Take(static_cast<std::size_t>(ReadCollectionSize()));
+        m_LastStringIndex = -1;
         return AsText(text);
     }
     default:

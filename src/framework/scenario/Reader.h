@@ -34,6 +34,11 @@ public:
     /// Moves the cursor past that many bytes.
     void SkipBytes(std::size_t count);
 
+    /// The index into the string table of the text last read, or -1 for one written in place.
+    int LastStringIndex() const { return m_LastStringIndex; }
+    /// Tells this reader from every other made in the process, for memos of what its table's strings stand for.
+    std::uint64_t Serial() const { return m_Serial; }
+
     std::size_t Position() const { return m_Cur; }
     std::span<const std::string> Strings() const { return m_Strings; }
 
@@ -52,6 +57,8 @@ private:
     Bytes m_Buf;
     std::size_t m_Cur = 2;
     std::vector<std::string> m_Strings;
+    int m_LastStringIndex = -1;
+    std::uint64_t m_Serial = 0;
 };
 
 } // namespace Nivora::Scenario

@@ -45,6 +45,32 @@ const FieldInfo* MemberCacheEntry::Find(std::string_view name) const {
     return found == m_Members.end() ? nullptr : found->second;
 }
 
+const FieldInfo* MemberCacheEntry::Find(std::string_view name, const Reader& reader) const {
+    const int index = reader.LastStringIndex();
+    if (index < 0)
+        return Find(name);
+    if (m_NamesOf != reader.Serial()) {
+        m_NamesOf = reader.Serial();
+        m_ByString.assign(reader.Strings().size(), nullptr);
+        m_Known.assign(reader.Strings().size(), false);
+    }
+    const auto at = static_cast<std::size_t>(index);
+    if (!m_Known[at]) {
+        m_ByString[at] = Find(name);
+        m_Known[at] = true;
+    }
+    return m_ByString[at];
+}
+
+void* MemberCacheEntry::AsElement(const TypeInfo& element, Object& instance, void* complete) {
+    if (m_CastElement != &element) {
+        void* const cast = element.FromObject(&instance);
+        m_CastElement = &element;
+        m_CastOffset = cast ? std::optional(static_cast<char*>(cast) - static_cast<char*>(complete)) : std::nullopt;
+    }
+    return m_CastOffset ? static_cast<char*>(complete) + *m_CastOffset : nullptr;
+}
+
 MemberCacheEntry& MemberCache::Get(const TypeInfo& type) {
     std::unique_ptr<MemberCacheEntry>& entry = m_Entries[&type];
     if (!entry)

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeInfo.h"
 #include "engine/core/containers/TextMap.h"
+#include "framework/scenario/Reader.h"
 
 namespace Nivora::Scenario {
 
@@ -23,6 +24,11 @@ public:
     explicit MemberCacheEntry(const TypeInfo& type);
 
     const FieldInfo* Find(std::string_view name) const;
+    /// The same for the name just read from the script's table: each of its strings is looked up once a script.
+    const FieldInfo* Find(std::string_view name, const Reader& reader) const;
+    /// An instance of the class, whose complete object lies at `complete`, as its base `element`; null when that is
+    /// none of its bases. The first instance is cast, and every later one lies alike.
+    void* AsElement(const TypeInfo& element, Object& instance, void* complete);
 
     /// Whether instances of the class read themselves, once the first one has been asked: none until then.
     std::optional<bool> ReadsItself() const { return m_ReadsItself; }
@@ -31,6 +37,13 @@ public:
 private:
     TextMap<const FieldInfo*> m_Members;
     std::optional<bool> m_ReadsItself;
+    // The members that the strings of the last script's table name, by index, once asked.
+    mutable std::uint64_t m_NamesOf = 0;
+    mutable std::vector<const FieldInfo*> m_ByString;
+    mutable std::vector<bool> m_Known;
+    // Where the instances' part of the element class last asked for lies from their complete objects.
+    const TypeInfo* m_CastElement = nullptr;
+    std::optional<std::ptrdiff_t> m_CastOffset;
 };
 
 /// The member tables of every class, each made on first use.

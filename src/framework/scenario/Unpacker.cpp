@@ -153,6 +153,7 @@ void Unpacker::ReadInstanceOf(const TypeInfo& type, const TypeInfo& declared, Re
         throw InvalidCastException("The script holds a " + type.FullName() + " where a " + declared.FullName() +
                                    " belongs");
     const Ptr<Object> instance = type.Create();
+    void* const complete = dynamic_cast<void*>(instance.Get());
     // The type is the instance's own class, so what its first instance answers holds for all: the cross cast, which
     // walks the class's bases, is asked once.
     MemberCacheEntry& members = m_Cache.Members.Get(type);
@@ -164,10 +165,10 @@ void Unpacker::ReadInstanceOf(const TypeInfo& type, const TypeInfo& declared, Re
     if (custom) {
         custom->Unpack(*this, reader);
     } else {
-        ReadMembers(members, reader, dynamic_cast<void*>(instance.Get()));
+        ReadMembers(members, reader, complete);
         instance->FieldsWritten();
     }
-    declared.SetObject(target, instance.Get());
+    declared.SetObject(target, instance.Get(), members.AsElement(declared.Element(), *instance, complete));
 }
 
 void Unpacker::ReadMembers(const TypeInfo& type, Reader& reader, void* instance) {
@@ -178,7 +179,7 @@ void Unpacker::ReadMembers(const MemberCacheEntry& members, Reader& reader, void
     const std::int32_t count = reader.ReadCollectionSize();
     for (std::int32_t i = 0; i < count; ++i) {
         const std::string_view name = ReadName(reader);
-        if (const FieldInfo* field = members.Find(name)) {
+        if (const FieldInfo* field = members.Find(name, reader)) {
             Unpack(field->Type(), reader, field->Address(instance));
         } else if (m_Strict) {
             throw InvalidOperationException("unexpected field name: " + std::string(name));
@@ -237,7 +238,7 @@ void Unpacker::UnpackBool(Unpacker& unpacker, Reader& reader, void* target) {
 
 void Unpacker::UnpackObject(Unpacker& unpacker, Reader& reader, const TypeInfo& declared, void* target) {
     const std::string_view name = ReadName(reader);
-    const TypeInfo* type = unpacker.m_Cache.Types.Find(name);
+    const TypeInfo* type = unpacker.FindClass(name, reader);
     if (!type)
         throw FormatException("The script wraps an object of " + std::string(name) + ", which is not registered");
     reader.ReadType();
@@ -252,8 +253,25 @@ void Unpacker::UnpackObject(Unpacker& unpacker, Reader& reader, const TypeInfo& 
 
 const TypeInfo* Unpacker::ResolveType(Unpacker& unpacker, Reader& reader, const TypeInfo& declared) {
     if (reader.CurrentType() == Type::Object || reader.CurrentType() == Type::WrappedObject)
-        return unpacker.m_Cache.Types.Find(ReadName(reader));
+        return unpacker.FindClass(ReadName(reader), reader);
     return declared.Kind() == TypeKind::Pointer ? &declared.Element() : &declared;
+}
+
+const TypeInfo* Unpacker::FindClass(std::string_view name, const Reader& reader) {
+    const int index = reader.LastStringIndex();
+    if (index < 0)
+        return m_Cache.Types.Find(name);
+    if (m_ClassesOf != reader.Serial()) {
+        m_ClassesOf = reader.Serial();
+        m_ClassOfString.assign(reader.Strings().size(), nullptr);
+        m_ClassKnown.assign(reader.Strings().size(), false);
+    }
+    const auto at = static_cast<std::size_t>(index);
+    if (!m_ClassKnown[at]) {
+        m_ClassOfString[at] = m_Cache.Types.Find(name);
+        m_ClassKnown[at] = true;
+    }
+    return m_ClassOfString[at];
 }
 
 void Unpacker::SkipObjectBody(Unpacker& unpacker, Reader& reader) {

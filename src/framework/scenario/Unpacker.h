@@ -79,10 +79,16 @@ private:
     /// Strict mode throws "unexpected type: {tag}"; otherwise the value is passed over.
     void Mismatch(Reader& reader);
     static void SkipObjectBody(Unpacker& unpacker, Reader& reader);
+    /// The class that the name just read names, as the cache finds it, each string of a script's table looked up
+    /// once.
+    const TypeInfo* FindClass(std::string_view name, const Reader& reader);
 
     ReflectionCache& m_Cache;
     bool m_Strict = false;
     std::unordered_map<const TypeInfo*, ReadFunction> m_InternalUnpackers;
+    std::uint64_t m_ClassesOf = 0;
+    std::vector<const TypeInfo*> m_ClassOfString;
+    std::vector<bool> m_ClassKnown;
 };
 
 } // namespace Nivora::Scenario

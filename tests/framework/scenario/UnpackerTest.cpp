@@ -281,6 +281,25 @@ TEST(UnpackerTest, AClassIsFoundByItsFullNameOnly) {
     EXPECT_EQ(cache.Types.Find("Engine.Vector3"), &TypeOf<Vector3>());
 }
 
+// One unpacker reads many scripts, each with a table of its own: what an index named in one means nothing in the next,
+// for classes and members alike.
+TEST(UnpackerTest, EachScriptsNamesAreThoseOfItsOwnTable) {
+    Unpacker unpacker;
+    EXPECT_EQ(unpacker.Unpack<Ptr<Probe>>(ScriptBytes(TABLE).Object(PROBE, 1).Ref(NUMBER).Int(4).Take())->Number, 4);
+    std::vector<std::string> members = TABLE;
+    std::swap(members[NUMBER], members[NAME]);
+    const Ptr<Probe> named =
+        unpacker.Unpack<Ptr<Probe>>(ScriptBytes(members).Object(PROBE, 1).Ref(NUMBER).Text("Ria").Take());
+    EXPECT_EQ(named->Name, "Ria");
+    EXPECT_EQ(named->Number, 0);
+    std::vector<std::string> classes = TABLE;
+    std::swap(classes[PROBE], classes[BUD]);
+    std::swap(classes[NUMBER], classes[COUNT]);
+    const Ptr<Bud> bud = unpacker.Unpack<Ptr<Bud>>(ScriptBytes(classes).Object(PROBE, 1).Ref(NUMBER).Int(5).Take());
+    ASSERT_TRUE(bud);
+    EXPECT_EQ(bud->Count, 5);
+}
+
 TEST(UnpackerTest, ARegisteredReaderReplacesTheBuiltInOne) {
     Unpacker unpacker;
     unpacker.RegisterInternalUnpacker(TypeOf<std::string>(), [](Unpacker& self, Reader& reader, void* target) {
