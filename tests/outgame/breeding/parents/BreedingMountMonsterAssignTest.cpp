@@ -1,4 +1,5 @@
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
+#include "app/scenes/IApiRequester.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/monsters/MountMonsterModel.h"
@@ -9,6 +10,7 @@
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/thumbnails/ThumbnailAssignBadgeStatus.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 
@@ -197,6 +199,102 @@ TEST_F(BreedingMountMonsterAssignTest, AParentsThumbnailShowsItsPartyAndFarmBadg
         EXPECT_EQ(badge->IsAssignedParty(), expected[i].party) << i;
         EXPECT_EQ(badge->IsAssignedTraining(), expected[i].farm) << i;
         EXPECT_FALSE(badge->IsParameterAllMax()) << i;
+    }
+}
+
+/// Sends as a screen would, without the screen's locks.
+class PlainRequester final : public IApiRequester {
+protected:
+    void WatchApiRequest(const Ptr<IFuture<>>& /*request*/) override {}
+};
+
+// The server prescribes the veteran's first grade-1 male and female, mount1 and mount4; the lists hold the veteran's
+// monsters and those stored here.
+struct BreedingMountMonsterAssignTutorialTest : NetworkTest {
+    BreedingMountMonsterAssignTutorialTest() : NetworkTest({.startState = "veteran"}), userId(Register()) {
+        SignIn(userId);
+        Store<MountMonsterModel>(R"({"MountMonsterId": 1, "Grade": 1})");
+        Store<MountMonsterModel>(R"({"MountMonsterId": 112, "Grade": 2})");
+        const struct {
+            const char* id;
+            Gender gender;
+            int32_t kind;
+        } stock[] = {
+            {"-mount1", Gender::Male, 1},      {"-male2", Gender::Male, 1},       {"-male3", Gender::Male, 112},
+            {"-male4", Gender::Male, 112},     {"-mount4", Gender::Female, 1},    {"-female2", Gender::Female, 1},
+            {"-female3", Gender::Female, 112}, {"-female4", Gender::Female, 112},
+        };
+        for (const auto& [id, gender, kind] : stock) {
+            const auto monster = Make<UserMountMonsterModel>();
+            monster->UserMountMonsterId = userId + id;
+            monster->UserId = userId;
+            monster->Gender = gender;
+            monster->MountMonsterId = kind;
+            monster->IsBreedingAvailable = true;
+            monster->UpdateDatabase();
+            monsters[id] = monster;
+        }
+        const auto target = breeding->RequestTutorialBreedingTarget(requester);
+        EXPECT_TRUE(RunUntilInRealTime([&] { return target->Completed(); }));
+    }
+
+    /// The monsters that a side of the breeding lists, by their ids without the user's, and "-" for the placeholder.
+    std::vector<std::string> Listed(const Ptr<Breeding>& of, Location side) const {
+        std::vector<std::string> ids;
+        const auto list = Make<BreedingMountMonsterAssign>(of, side, false, 5);
+        for (const auto& entry : list->SortedInfoList())
+            ids.push_back(entry->IsUnset()
+                              ? "-"
+                              : std::string(entry->Info->UserMountMonster->UserMountMonsterId).substr(userId.size()));
+        return ids;
+    }
+
+    std::string userId;
+    Ptr<Breeding> breeding = Make<Breeding>(Make<FarmBreedingDataSetModel>());
+    /// The same sides outside the tutorial.
+    Ptr<Breeding> untaught = Make<Breeding>(Make<FarmBreedingDataSetModel>());
+    PlainRequester requester;
+    std::map<std::string, Ptr<UserMountMonsterModel>> monsters;
+};
+
+TEST_F(BreedingMountMonsterAssignTutorialTest, TheTutorialsPairNarrowsASideToItsMonsterOrKeepsAllWhenNoneIsThere) {
+    ASSERT_EQ(breeding->TutorialTargetUserMountMonsterIds(),
+              (std::vector<std::string>{userId + "-mount1", userId + "-mount4"}));
+    // An empty narrowing is a side that lists every candidate, as outside the tutorial: the veteran's own too.
+    const struct {
+        const char* what;
+        const char* left;
+        const char* right;
+        Location side;
+        std::vector<std::string> narrowed;
+        std::vector<std::string> among;
+    } cases[] = {
+        {"the pair's male alone", nullptr, nullptr, Location::Left, {"-mount1"}, {}},
+        {"the pair's female alone", nullptr, nullptr, Location::Right, {"-mount4"}, {}},
+        {"facing a grade-1 female, still the pair's male alone", nullptr, "-female2", Location::Left, {"-mount1"}, {}},
+        {"the placeholder of the seated monster stays first", "-male2", nullptr, Location::Left, {"-", "-mount1"}, {}},
+        {"facing a grade-2 male, the pair's grade-1 female is no candidate: every grade-2 female",
+         "-male3",
+         nullptr,
+         Location::Right,
+         {},
+         {"-female3", "-female4"}},
+        {"facing a grade-2 female, every grade-2 male", nullptr, "-female4", Location::Left, {}, {"-male3", "-male4"}},
+    };
+    for (const auto& [what, left, right, side, narrowed, among] : cases) {
+        for (const Ptr<Breeding>& of : {breeding, untaught}) {
+            of->Refresh();
+            of->SelectLeftMountMonster(left ? monsters.at(left) : nullptr);
+            of->SelectRightMountMonster(right ? monsters.at(right) : nullptr);
+        }
+        const std::vector<std::string> listed = Listed(breeding, side);
+        if (!narrowed.empty()) {
+            EXPECT_EQ(listed, narrowed) << what;
+            continue;
+        }
+        EXPECT_EQ(listed, Listed(untaught, side)) << what;
+        for (const std::string& id : among)
+            EXPECT_NE(std::ranges::find(listed, id), listed.end()) << what << ": " << id;
     }
 }
 
