@@ -8,14 +8,18 @@
 namespace Velk {
 
 /// Shows the texture at an asset path, and nothing while it loads, when the path is empty or where no resource manager
-/// runs.
+/// runs. A stand-in graphic, where the layout names one, shows in the picture's place whenever the picture shows
+/// nothing, and hides under a picture that shows, so that a picture faded with its parent never shows it through.
 class RawImageAssetBinder final : public DataBinding::Binder<AssetPath::AssetPathData> {
 private:
+    VELK_REFLECT(RawImageAssetBinder);
     using Binder::OnValueChanged;
     void OnAwake() override { m_Image = GetComponent<RawImage>(); }
     void OnValueChanged(const AssetPath::AssetPathData& path) override;
     void Show(const Ptr<Texture>& texture);
+    void ShowStandIn(bool show);
 
+    Handle<Graphic> m_StandIn;
     Handle<RawImage> m_Image;
     ResourceHolderLoader<Texture> m_Loader;
 };

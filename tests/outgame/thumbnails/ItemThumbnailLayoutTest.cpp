@@ -66,6 +66,23 @@ TEST_F(ItemThumbnailLayoutTest, AnUnmetMonsterShowsTheBareSlotWhereAnItemWithout
     EXPECT_EQ(widget->Find("Count/Text")->GetComponent<Text>()->GetText(), "No.2") << "its number still shows";
 }
 
+// The gift stands in the picture's place only while there is no picture: under a picture that shows, it would show
+// through as a screen fades the thumbnail with its window.
+TEST_F(ItemThumbnailLayoutTest, TheGiftHidesUnderAPictureThatShowsAndComesBackWithoutOne) {
+    const Handle<RawImage> picture = widget->Find("Picture")->GetComponent<RawImage>();
+    const Handle<Image> gift = widget->Find("Icon/Gift/Image")->GetComponent<Image>();
+    Show(MonsterIndexStatus::Obtained, ElementalType::Water);
+    ASSERT_TRUE(RunUntil([&] { return picture->IsEnabled(); }));
+    EXPECT_FALSE(gift->IsEnabled());
+
+    const auto withoutPicture = Make<ThumbnailViewModel>();
+    withoutPicture->SetupSimple({}, ThumbnailFrameType::CharaWhite);
+    widget->GetComponent<ContextBinder>()->SetContext(withoutPicture);
+    RunFrames(2);
+    EXPECT_FALSE(picture->IsEnabled());
+    EXPECT_TRUE(gift->IsEnabled() && gift->GetSceneObject()->IsActiveInHierarchy());
+}
+
 // An empty slot, such as a party's place without a companion, shows the bare slot: no gift, and no text or ability
 // book under it, neither on a thumbnail never bound before nor on one that showed another's text.
 TEST_F(ItemThumbnailLayoutTest, AnEmptySlotShowsTheBareSlotWithNothingUnderIt) {
