@@ -98,6 +98,7 @@ TEST_F(RankQuestStampSceneTest, ACardAtRestShowsItsStampsUnderTheHeaderAndItsBac
     EXPECT_EQ(card->ViewModel()->IsCompleted(), Condition::Remained);
     EXPECT_TRUE(FindUI("Bar/Left/Back")) << "the header shows at rest";
     Play();
+    EXPECT_FALSE(FindUI("Card/LoopEffect")) << "an unfinished card has no complete loop";
     EXPECT_TRUE(card->ViewModel()->Stamps()[0]->EffectActive()) << "the rest look lights the stamps earned";
     EXPECT_FALSE(card->ViewModel()->Stamps()[3]->EffectActive());
     EXPECT_FALSE(card->ViewModel()->IsActiveTapScreen());
@@ -118,6 +119,24 @@ TEST_F(RankQuestStampSceneTest, AFullCardAtRestGlowsAsCompleteAndStaysUntilItIsL
     EXPECT_TRUE(card->ViewModel()->ActiveCompleteLoopEffect());
     EXPECT_EQ(TopScreen(), Handle<AppGameScene>(card)) << "the completion's closing is not a rest card's";
     screen.Screenshot("rank-quest-stamps-full");
+
+    // The complete loop is a gold frame round the card: it leaves the card's face as it was.
+    const Handle<SceneObject> loop = FindUI("Card/LoopEffect");
+    ASSERT_TRUE(loop);
+    const Vector2 face = ScreenPointOf(FindUI("Card"), {0.06f, 0.5f});
+    const Vector2 frame = ScreenPointOf(loop, {0.5f, 0}) + Vector2(0, 7);
+    const auto at = [](const Bitmap& drawn, Vector2 point) {
+        return drawn.At(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    const Bitmap looped = screen.Capture();
+    loop->SetActive(false);
+    const Bitmap plain = screen.Capture();
+    loop->SetActive(true);
+    EXPECT_TRUE(IsColor(at(looped, face), at(plain, face).ToColor(), 2)) << "the face is not tinted";
+    const Color32 gold = at(looped, frame);
+    EXPECT_GT(gold.r, at(plain, frame).r + 40) << "the frame shows";
+    EXPECT_GT(gold.r, gold.b + 40) << "the frame is gold";
+
     Tap(FindUI("Bar/Left/Back"));
     SettleScreensAndNetwork();
     EXPECT_EQ(completed, 1);
