@@ -1,5 +1,6 @@
 #include "actors/character/Character.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "episode/Episode.h"
@@ -15,6 +16,7 @@
 #include "episode/ui/UIEpisode.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/Figure.h"
+#include "support/engine/OffScreen.h"
 #include "support/engine/Frames.h"
 #include "support/game/EpisodeStage.h"
 #include "support/game/MainCamera.h"
@@ -289,13 +291,10 @@ VELK_BENCHMARK(EpisodeSteadyFrameOfTheBusiestMoment) {
     busiest.ExpectStill();
 }
 
-// The busiest moment with eight members running against one: each walker's animation, skinning and move may add
-// little to the frame, eight costing at most one and a half times one. Frames of a sixtieth of a second, so that the
-// orbit and the walks go at the same pace under a profiler.
-VELK_BENCHMARK(EpisodeEightWalkers) {
-    Clock::UseVirtualTime();
-    Testing::StartAssets();
-    // The meadow that the tour's cast and the walkers run on, in view: without it they fall out of the world.
+/// Times a frame of the busiest moment with one walker and with eight, on the tour's meadow (without it they fall out
+/// of the world), and reports the ratio; under a profiler, sixty frames of each are counted under `part` and the
+/// number of walkers.
+void CompareEightWalkersWithOne(std::string_view figure, std::string_view part) {
     Testing::LayFloor(40);
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
@@ -305,14 +304,43 @@ VELK_BENCHMARK(EpisodeEightWalkers) {
         BusiestMoment busiest(stage, walkers);
         seconds[walkers == 8] = Bench::Time(frame);
         if (Bench::IsProfiling())
-            Bench::Profiled(walkers == 8 ? "a frame of the busiest moment with eight walkers"
-                                         : "a frame of the busiest moment with one walker",
+            Bench::Profiled(std::string(part) + (walkers == 8 ? " with eight walkers" : " with one walker"),
                             [] { Testing::RunFrames(60); });
         busiest.ExpectStill();
         busiest.End();
     }
-    Bench::ReportRatio("a frame of the tour's busiest moment with eight walkers against one", seconds[1], seconds[0],
-                       1.5);
+    Bench::ReportRatio(figure, seconds[1], seconds[0], 1.5);
+}
+
+// The busiest moment with eight members running against one: each walker's animation, skinning and move may add
+// little to the frame, eight costing at most one and a half times one. Frames of a sixtieth of a second, so that the
+// orbit and the walks go at the same pace under a profiler. Nothing is drawn: there is no graphics device.
+VELK_BENCHMARK(EpisodeEightWalkers) {
+    Clock::UseVirtualTime();
+    Testing::StartAssets();
+    CompareEightWalkersWithOne("a frame of the tour's busiest moment with eight walkers against one",
+                               "a frame of the busiest moment");
+}
+
+// The same as the client runs it: every frame drawn through the graphics device, in a window of the client's size, so
+// that the render pass's own work (culling, each bone's skinning matrix, the draw list, the canvas) is in the frame.
+// The device's driver draws in software here, where a phone's GPU would: its share of the time is not ours. Needs a
+// graphics device, and says so where there is none.
+VELK_BENCHMARK(EpisodeEightWalkersDrawn) {
+    constexpr const char* FIGURE = "a drawn frame of the tour's busiest moment with eight walkers against one";
+    Clock::UseVirtualTime();
+    std::optional<Testing::OffScreen> screen;
+    try {
+        screen.emplace(1280, 720);
+    } catch (const Engine::NotSupportedException& error) {
+        return Bench::Skip(FIGURE, error.what());
+    }
+    if (!Graphics::HasDevice())
+        return Bench::Skip(FIGURE, "there is no graphics device");
+    Testing::StartAssets();
+    Graphics::SetDrawsEveryFrame(true);
+    CompareEightWalkersWithOne(FIGURE, "a drawn frame of the busiest moment");
+    Graphics::SetDrawsEveryFrame(false);
 }
 
 } // namespace

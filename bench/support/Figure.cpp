@@ -274,6 +274,10 @@ void Note(std::string_view figure, double measured, std::string_view unit) {
     std::printf("%-64s %10.4g %s\n", std::string(figure).c_str(), measured, std::string(unit).c_str());
 }
 
+void Skip(std::string_view figure, std::string_view reason) {
+    std::printf("%-64s skipped: %s\n", std::string(figure).c_str(), std::string(reason).c_str());
+}
+
 void ReportNoAllocation(std::string_view figure, const std::function<void()>& body) {
     constexpr int warmUpCalls = 8;
     for (int call = 0; call < warmUpCalls; ++call) {

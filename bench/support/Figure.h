@@ -55,6 +55,9 @@ void Report(std::string_view figure, double measured, double limit, std::string_
 /// A quantity that has no limit.
 void Note(std::string_view figure, double measured, std::string_view unit);
 
+/// A figure that could not be measured here, and why: printed as skipped, never as within its limit.
+void Skip(std::string_view figure, std::string_view reason);
+
 /// Warms `body` up, then reports its allocations against a limit of none; when there are any, it calls `body` once
 /// more and prints the call stack of each allocation.
 void ReportNoAllocation(std::string_view figure, const std::function<void()>& body);
