@@ -113,6 +113,20 @@ EpisodeCommands WalkersAndAnOrbit(int walkers) {
     return commands;
 }
 
+/// The meadow that the tour's cast stands on, in view: without it they fall out of the world, and a frame costs
+/// otherwise than one in which they stand or run.
+void LayTheMeadow() {
+    Testing::LayFloor(40);
+}
+
+/// Throws if a member of the cast is off the ground, fallen through it or out of the world.
+void ExpectTheCastOnTheGround() {
+    if (std::ranges::any_of(World::FindComponents<Character>(), [](const Handle<Character>& member) {
+            return std::abs(member->GetTransform()->Position().y) > 0.1f;
+        }))
+        throw std::logic_error("A member of the tour's cast is off the ground");
+}
+
 /// The tour's busiest moment: walkers running, four balloons open, the camera orbiting, the layered effect.
 struct BusiestMoment {
     RoutineHandle playing;
@@ -127,11 +141,7 @@ struct BusiestMoment {
     void ExpectStill() const {
         if (!playing.IsRunning() || screen->CurrentBalloons().size() != 4 || screen->LayeredEffectAlpha() < 0.99f)
             throw std::logic_error("The busiest moment went while it was measured");
-        // A member that falls out of the world is out of view too, and costs a frame otherwise than one that runs.
-        if (std::ranges::any_of(World::FindComponents<Character>(), [](const Handle<Character>& member) {
-                return std::abs(member->GetTransform()->Position().y) > 0.1f;
-            }))
-            throw std::logic_error("A member of the busiest moment is off the ground");
+        ExpectTheCastOnTheGround();
     }
 
     /// Skips the rest of the tour and waits for it to end.
@@ -161,6 +171,7 @@ VELK_BENCHMARK(EpisodeSteadyFrame) {
 // The same on the sample tour's screen: its first balloon has typed out and waits for a tap, over the field's camera.
 VELK_BENCHMARK(EpisodeSteadyFrameOnABalloon) {
     Testing::StartAssets();
+    LayTheMeadow();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
     const RoutineHandle playing = PlayTheTour(stage);
@@ -183,6 +194,7 @@ VELK_BENCHMARK(EpisodeSteadyFrameOnABalloon) {
                               [] { Testing::RunFrames(1); });
     if (balloons() != 1)
         throw std::logic_error("The balloon went while it was measured");
+    ExpectTheCastOnTheGround();
 }
 
 // Typing in twelve balloons at once against typing in one, on the tour's screen over the field's camera: each balloon
@@ -198,6 +210,7 @@ VELK_BENCHMARK(EpisodeTypingBalloons) {
     // measured, and type at the same pace under a profiler.
     Clock::UseVirtualTime();
     Testing::StartAssets();
+    LayTheMeadow();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
     const RoutineHandle playing = PlayTheTour(stage);
@@ -259,12 +272,14 @@ VELK_BENCHMARK(EpisodeTypingBalloons) {
     }
     if (!playing.IsRunning())
         throw std::logic_error("The tour ended while it was measured");
+    ExpectTheCastOnTheGround();
 }
 
 // The tour under its layered effect, with the ferryman's balloon and three more open and typed out, over the field's
 // camera: nothing is made while it waits for a tap.
 VELK_BENCHMARK(EpisodeSteadyFrameUnderTheLayeredEffect) {
     Testing::StartAssets();
+    LayTheMeadow();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
     const RoutineHandle playing = PlayTheTour(stage);
@@ -275,14 +290,14 @@ VELK_BENCHMARK(EpisodeSteadyFrameUnderTheLayeredEffect) {
                               [] { Testing::RunFrames(1); });
     if (screen->CurrentBalloons().size() != 4 || screen->LayeredEffectAlpha() < 0.99f)
         throw std::logic_error("The balloons or the layered effect went while it was measured");
+    ExpectTheCastOnTheGround();
 }
 
 // The tour's busiest moment: six members running, four balloons open, the camera orbiting them and the layered
 // effect. Nothing is made from frame to frame.
 VELK_BENCHMARK(EpisodeSteadyFrameOfTheBusiestMoment) {
     Testing::StartAssets();
-    // The meadow that the runners stand on, in view.
-    Testing::LayFloor(40);
+    LayTheMeadow();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
     const BusiestMoment busiest(stage, 6);
@@ -291,11 +306,10 @@ VELK_BENCHMARK(EpisodeSteadyFrameOfTheBusiestMoment) {
     busiest.ExpectStill();
 }
 
-/// Times a frame of the busiest moment with one walker and with eight, on the tour's meadow (without it they fall out
-/// of the world), and reports the ratio; under a profiler, sixty frames of each are counted under `part` and the
+/// Times a frame of the busiest moment with one walker and with eight, on the tour's meadow, and reports the ratio; under a profiler, sixty frames of each are counted under `part` and the
 /// number of walkers.
 void CompareEightWalkersWithOne(std::string_view figure, std::string_view part) {
-    Testing::LayFloor(40);
+    LayTheMeadow();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
     const auto frame = [] { Testing::RunFrames(1); };
