@@ -1,6 +1,8 @@
 #include "actors/character/Character.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "episode/Episode.h"
@@ -15,14 +17,17 @@
 #include "episode/script/EpisodeScriptUnpacker.h"
 #include "episode/ui/UIEpisode.h"
 #include "presentation/camera/CameraManager.h"
+#include "presentation/graphics/GlobalGraphicsConfig.h"
+#include "presentation/graphics/GraphicsManager.h"
 #include "support/Figure.h"
-#include "support/engine/OffScreen.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/game/EpisodeStage.h"
 #include "support/game/MainCamera.h"
 #include "support/game/SampleEnemyGround.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
+#include "support/services/ScratchKeys.h"
 
 namespace Velk {
 namespace {
@@ -306,9 +311,16 @@ VELK_BENCHMARK(EpisodeSteadyFrameOfTheBusiestMoment) {
     busiest.ExpectStill();
 }
 
-/// Times a frame of the busiest moment with one walker and with eight, on the tour's meadow, and reports the ratio; under a profiler, sixty frames of each are counted under `part` and the
-/// number of walkers.
-void CompareEightWalkersWithOne(std::string_view figure, std::string_view part) {
+/// Times a frame of the busiest moment with one walker and with eight, on the tour's meadow under the client's
+/// graphics settings, drawn through the graphics device or not, and reports the ratio; under a profiler, sixty frames
+/// of each are counted under `part` and the number of walkers.
+void CompareEightWalkersWithOne(std::string_view figure, std::string_view part, bool drawn) {
+    // The client's graphics settings, whose blink frames the members' faces go through.
+    Testing::UseScratchKeys();
+    const Handle<GraphicsManager> graphics =
+        Instantiate(Resources::Load<SceneObject>("Graphics/GraphicsManager"))->GetComponent<GraphicsManager>();
+    if (!graphics->GlobalConfig() || graphics->GlobalConfig()->blinkFrames.empty())
+        throw std::logic_error("The graphics settings did not load their blink frames");
     LayTheMeadow();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
@@ -316,10 +328,13 @@ void CompareEightWalkersWithOne(std::string_view figure, std::string_view part) 
     double seconds[2] = {};
     for (const int walkers : {1, 8}) {
         BusiestMoment busiest(stage, walkers);
+        // Only the measured frames are drawn: the way there would take a software driver long under a profiler.
+        Graphics::SetDrawsEveryFrame(drawn);
         seconds[walkers == 8] = Bench::Time(frame);
         if (Bench::IsProfiling())
             Bench::Profiled(std::string(part) + (walkers == 8 ? " with eight walkers" : " with one walker"),
                             [] { Testing::RunFrames(60); });
+        Graphics::SetDrawsEveryFrame(false);
         busiest.ExpectStill();
         busiest.End();
     }
@@ -333,13 +348,13 @@ VELK_BENCHMARK(EpisodeEightWalkers) {
     Clock::UseVirtualTime();
     Testing::StartAssets();
     CompareEightWalkersWithOne("a frame of the tour's busiest moment with eight walkers against one",
-                               "a frame of the busiest moment");
+                               "a frame of the busiest moment", false);
 }
 
-// The same as the client runs it: every frame drawn through the graphics device, in a window of the client's size, so
-// that the render pass's own work (culling, each bone's skinning matrix, the draw list, the canvas) is in the frame.
-// The device's driver draws in software here, where a phone's GPU would: its share of the time is not ours. Needs a
-// graphics device, and says so where there is none.
+// The same as the client runs it: each measured frame drawn through the graphics device, in a window of the client's
+// size, so that the render pass's own work (culling, each bone's skinning matrix, the draw list, the canvas) is in the
+// frame. The device's driver draws in software here, where a phone's GPU would: its share of the time is not ours.
+// Needs a graphics device, and says so where there is none.
 VELK_BENCHMARK(EpisodeEightWalkersDrawn) {
     constexpr const char* FIGURE = "a drawn frame of the tour's busiest moment with eight walkers against one";
     Clock::UseVirtualTime();
@@ -352,9 +367,7 @@ VELK_BENCHMARK(EpisodeEightWalkersDrawn) {
     if (!Graphics::HasDevice())
         return Bench::Skip(FIGURE, "there is no graphics device");
     Testing::StartAssets();
-    Graphics::SetDrawsEveryFrame(true);
-    CompareEightWalkersWithOne(FIGURE, "a drawn frame of the busiest moment");
-    Graphics::SetDrawsEveryFrame(false);
+    CompareEightWalkersWithOne(FIGURE, "a drawn frame of the busiest moment", true);
 }
 
 } // namespace
