@@ -111,19 +111,25 @@ void PropertyBlock::AddMissing(const PropertyBlock& other) {
     for (std::size_t index = 0; index < other.m_Entries.size(); ++index) {
         const Entry& entry = other.m_Entries[index];
         const bool inPlace = index < before && m_Entries[index].id == entry.id;
-        if (!inPlace && !Find(entry.id))
+        if (!inPlace && !Find(entry.id)) {
             m_Entries.push_back(entry);
+            MarkHeld(entry.id);
+        }
     }
 }
 
-const PropertyBlock::Entry* PropertyBlock::Find(PropertyId id) const {
+const PropertyBlock::Entry* PropertyBlock::Search(PropertyId id) const {
     const auto found = std::ranges::find(m_Entries, id, &Entry::id);
     return found != m_Entries.end() ? &*found : nullptr;
 }
 
 PropertyBlock::Entry& PropertyBlock::FindOrAdd(PropertyId id) {
-    const auto found = std::ranges::find(m_Entries, id, &Entry::id);
-    return found != m_Entries.end() ? *found : m_Entries.emplace_back(Entry{.id = id});
+    if (MayHold(id)) {
+        if (const auto found = std::ranges::find(m_Entries, id, &Entry::id); found != m_Entries.end())
+            return *found;
+    }
+    MarkHeld(id);
+    return m_Entries.emplace_back(Entry{.id = id});
 }
 
 void KeywordSet::Set(PropertyId keyword, bool enabled) {

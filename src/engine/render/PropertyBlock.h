@@ -6,6 +6,8 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/Texture.h"
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,14 +67,34 @@ public:
     void Merge(const PropertyBlock& other);
     /// Takes the values of `other` that this has not.
     void AddMissing(const PropertyBlock& other);
-    void Clear() { m_Entries.clear(); }
+    void Clear() {
+        m_Entries.clear();
+        m_Held = {};
+    }
     bool IsEmpty() const { return m_Entries.empty(); }
-    const Entry* Find(PropertyId id) const;
+    const Entry* Find(PropertyId id) const {
+        // A draw looks each input up in several blocks, most of which do not hold it.
+        return MayHold(id) ? Search(id) : nullptr;
+    }
 
 private:
+    /// A bit for each id, modulo the bits there are: clear when no entry has an id of that bit.
+    using HeldBits = std::array<std::uint64_t, 4>;
+    static constexpr int BITS_PER_WORD = 64;
+
+    bool MayHold(PropertyId id) const {
+        const auto bit = static_cast<unsigned>(id.Index()) % (BITS_PER_WORD * std::tuple_size_v<HeldBits>);
+        return (m_Held[bit / BITS_PER_WORD] >> (bit % BITS_PER_WORD)) & 1;
+    }
+    void MarkHeld(PropertyId id) {
+        const auto bit = static_cast<unsigned>(id.Index()) % (BITS_PER_WORD * std::tuple_size_v<HeldBits>);
+        m_Held[bit / BITS_PER_WORD] |= std::uint64_t{1} << (bit % BITS_PER_WORD);
+    }
+    const Entry* Search(PropertyId id) const;
     Entry& FindOrAdd(PropertyId id);
 
     std::vector<Entry> m_Entries;
+    HeldBits m_Held{};
 };
 
 /// Switches that select a shader's variant. Each is a preprocessor macro in its source.

@@ -66,6 +66,32 @@ TEST(Material, MergingTakesEachValueOnceWhateverTheOrder) {
     EXPECT_EQ(material->Clone()->GetVector("_MainTex_ST"), Vector4(1, 1, 0, 0));
 }
 
+TEST(Material, ABlockTellsApartIdsThatItsQuickTestCannot) {
+    // Ids a multiple of 256 apart fall on the same bit of the test that skips blocks without an id.
+    const PropertyId first("_Shared");
+    PropertyId second;
+    for (int i = 0; !second || second.Index() % 256 != first.Index() % 256; ++i)
+        second = PropertyId("_Shared" + std::to_string(i));
+    PropertyBlock block;
+    block.SetFloat(first, 1);
+    EXPECT_FALSE(block.HasProperty(second));
+    block.SetFloat(second, 2);
+    EXPECT_EQ(block.GetFloat(first), 1);
+    EXPECT_EQ(block.GetFloat(second), 2);
+
+    // Values that arrive by merging or as missing ones are found, and none after clearing.
+    for (const bool merged : {true, false}) {
+        PropertyBlock other;
+        merged ? other.Merge(block) : other.AddMissing(block);
+        EXPECT_EQ(other.GetFloat(second), 2);
+        other.Clear();
+        EXPECT_FALSE(other.HasProperty(first));
+        other.SetFloat(second, 3);
+        EXPECT_FALSE(other.HasProperty(first));
+        EXPECT_EQ(other.GetFloat(second), 3);
+    }
+}
+
 TEST(Shader, ErrorsNameTheFileAndTheLine) {
     for (const char* text : {"\n@oops", "\n@pass A blend=sideways", "\n@vertex", "\n@property _X one", "\n@pass A"})
         EXPECT_THAT([&] { Shader::Parse(text, "Bad.shader"); },
