@@ -4,6 +4,8 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/render/Shapes.h"
 
+#include <atomic>
+
 namespace Engine {
 namespace {
 
@@ -103,6 +105,9 @@ std::size_t Mesh::HeldBytes() const {
 void Mesh::SetData(MeshData data) {
     Validate(data);
     m_Data = std::move(data);
+    // Meshes are made on worker threads as they load.
+    static std::atomic<std::uint64_t> lastSerial = 0;
+    m_DataSerial = ++lastSerial;
     if (m_Data.subMeshes.empty())
         m_Data.subMeshes.push_back({0, static_cast<std::uint32_t>(m_Data.indices.size())});
 

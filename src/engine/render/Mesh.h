@@ -61,6 +61,9 @@ public:
     const MeshData& Data() const { return m_Data; }
     /// Throws when streams differ in length, or an index or bone is out of range.
     void SetData(MeshData data);
+    /// Tells this data apart from every other that any mesh has held: what is worked out from it may be kept while
+    /// this stays.
+    std::uint64_t DataSerial() const { return m_DataSerial; }
 
     int SubMeshCount() const { return static_cast<int>(m_Data.subMeshes.size()); }
     /// The sub-mesh that holds a triangle, as a ray hit numbers them; -1 when there is none.
@@ -85,6 +88,7 @@ public:
 
 private:
     MeshData m_Data;
+    std::uint64_t m_DataSerial = 0;
     Bounds m_Bounds;
     std::vector<std::optional<Bounds>> m_BoneBounds;
     std::vector<BoundedBone> m_BoundedBones;

@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+
 #include "engine/render/ViewWatch.h"
 #include "engine/render/pipeline/Frustum.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -236,6 +239,59 @@ TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
                   seen)
             << views << ": as its bounds are";
     }
+}
+
+// Skinned once and drawn by several cameras, a renderer hands each the matrices of the pose there is at that moment:
+// after a bone or an ancestor of one moves, a bone is replaced or goes, or the mesh takes other bind poses.
+TEST(SkinnedMeshRenderer, EachSubmissionHasTheMatricesOfThePoseThereIsThen) {
+    MeshData data = Mesh::Cube()->Data();
+    data.bindPoses = {Matrix4::Translate({0, -1, 0}), Matrix4::Translate({0, 1, 0})};
+    data.boneWeights.clear();
+    for (const Vector3& position : data.positions)
+        data.boneWeights.push_back(position.y > 0 ? BoneWeights{{0}, {1}} : BoneWeights{{1}, {1}});
+    const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
+    skin->GetTransform()->SetPosition({0, 0, 3});
+    skin->mesh = Make<Mesh>(data);
+    skin->SetSharedMaterial(Material::Create("Lit"));
+    const Handle<Transform> body = SceneObject::Create("Body")->GetTransform();
+    skin->bones = {SceneObject::Create("Upper", body)->GetTransform(),
+                   SceneObject::Create("Lower", body)->GetTransform()};
+    skin->bones[0]->SetLocalPosition({0, 1, 0});
+    const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+
+    const auto expectPose = [&](const char* after) {
+        DrawList list;
+        skin->Submit(*camera, list);
+        ASSERT_EQ(list.Items().size(), 1u) << after;
+        const std::span<const Matrix4> submitted = list.Items()[0].mesh.bones;
+        const std::vector<Matrix4>& bindPoses = skin->mesh->Data().bindPoses;
+        ASSERT_EQ(submitted.size(), bindPoses.size()) << after;
+        for (std::size_t bone = 0; bone < bindPoses.size(); ++bone) {
+            const Matrix4 toWorld = skin->bones[bone]
+                                        ? skin->bones[bone]->LocalToWorld()
+                                        : skin->GetTransform()->LocalToWorld() * data.bindPoses[bone].Inverse();
+            const Matrix4 expected = toWorld * bindPoses[bone];
+            for (int column = 0; column < 4; ++column)
+                EXPECT_EQ(submitted[bone].columns[column], expected.columns[column]) << after << ": bone " << bone;
+        }
+    };
+    expectPose("the first submission");
+    expectPose("a second with nothing moved");
+    skin->bones[1]->SetLocalPosition({0, -2, 0});
+    expectPose("a bone moved");
+    body->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 90, 0));
+    expectPose("the bones' parent moved");
+    skin->bones[0] = SceneObject::Create("Elsewhere")->GetTransform();
+    skin->bones[0]->SetPosition({5, 0, 0});
+    expectPose("a bone replaced");
+    Destroy(skin->bones[0]->GetSceneObject());
+    RunFrames(1);
+    expectPose("a bone destroyed");
+    skin->GetTransform()->SetPosition({0, 4, 0});
+    expectPose("the renderer moved, its first bone missing");
+    data.bindPoses = {Matrix4::Translate({0, -3, 0}), Matrix4::Translate({0, 3, 0})};
+    skin->mesh->SetData(data);
+    expectPose("other bind poses");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/pipeline/Frustum.h"
+#include "engine/scene/ComponentChanges.h"
 
 #include "engine/scene/Transform.h"
 #include <algorithm>
@@ -80,10 +81,36 @@ bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) con
     return seen(whole);
 }
 
+const Transform& SkinnedMeshRenderer::PlacementOf(std::size_t bone) const {
+    return bone < bones.size() && bones[bone] ? *bones[bone] : *GetTransform();
+}
+
+bool SkinnedMeshRenderer::IsSkinningCurrent(std::size_t count) const {
+    if (m_Skinning.size() != count || m_SkinnedAt != TransformsRetired() ||
+        m_SkinnedData != (mesh ? mesh->DataSerial() : 0))
+        return false;
+    for (std::size_t bone = 0; bone < count; ++bone) {
+        const Transform& placement = PlacementOf(bone);
+        if (m_SkinnedPoses[bone].placement != &placement || m_SkinnedPoses[bone].version != placement.PoseVersion())
+            return false;
+    }
+    return true;
+}
+
 void SkinnedMeshRenderer::Submit(const Camera&, DrawList& list) {
-    m_Skinning.resize(mesh && !mesh->Data().boneWeights.empty() ? mesh->Data().bindPoses.size() : 0);
-    for (std::size_t bone = 0; bone < m_Skinning.size(); ++bone)
-        m_Skinning[bone] = BoneToWorld(bone) * mesh->Data().bindPoses[bone];
+    // A renderer that several cameras draw in a frame is skinned once, unless its bones move between them.
+    const std::size_t count = mesh && !mesh->Data().boneWeights.empty() ? mesh->Data().bindPoses.size() : 0;
+    if (!IsSkinningCurrent(count)) {
+        m_Skinning.resize(count);
+        m_SkinnedPoses.resize(count);
+        for (std::size_t bone = 0; bone < count; ++bone) {
+            m_Skinning[bone] = BoneToWorld(bone) * mesh->Data().bindPoses[bone];
+            const Transform& placement = PlacementOf(bone);
+            m_SkinnedPoses[bone] = {&placement, placement.PoseVersion()};
+        }
+        m_SkinnedAt = TransformsRetired();
+        m_SkinnedData = mesh ? mesh->DataSerial() : 0;
+    }
     SubmitMesh(list, m_Skinning);
 }
 

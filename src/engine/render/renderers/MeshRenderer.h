@@ -37,10 +37,23 @@ public:
 
 private:
     Matrix4 BoneToWorld(std::size_t bone) const;
+    /// The transform whose pose a bone's matrix follows: the bone's own, or the renderer's where it has none.
+    const Transform& PlacementOf(std::size_t bone) const;
+    /// Whether the skinning matrices were made from the poses there are now, of the mesh's present data.
+    bool IsSkinningCurrent(std::size_t bones) const;
     /// A bone's box placed by the bone's own matrix where the bone is there, read in place rather than copied.
     Bounds Placed(const Mesh::BoundedBone& bounded) const;
 
     std::vector<Matrix4> m_Skinning;
+    /// What the skinning matrices were made from: each bone's placement and its pose's version, read while no
+    /// transform had been retired since `m_SkinnedAt`, and the mesh's data.
+    struct SkinnedPose {
+        const Transform* placement = nullptr;
+        std::uint32_t version = 0;
+    };
+    std::vector<SkinnedPose> m_SkinnedPoses;
+    std::uint64_t m_SkinnedAt = 0;
+    std::uint64_t m_SkinnedData = 0;
 };
 
 } // namespace Engine
