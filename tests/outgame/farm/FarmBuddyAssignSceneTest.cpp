@@ -18,6 +18,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/VeteranSignIn.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
@@ -53,20 +54,10 @@ VELK_REGISTER(AssignListener) {
 /// A veteran's first farm: slot 1 holds the first monster, slot 2 the second, slot 3 is empty.
 struct FarmBuddyAssignSceneTest : testing::Test {
     FarmBuddyAssignSceneTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        userId = SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({MountMonster, Monster, PlayableCharacter, Character});
-        assets = StartAssets();
+        userId = SignInVeteranWithMountMonsters(server, assets);
         // The farm's slots come with its top, as when the home opens.
         const auto top = NetworkManager::I()->Request(Make<FarmTopApi>());
         EXPECT_TRUE(RunUntilInRealTime([&] { return top->Completed(); }));
-        // The boot data's, which this account does not fetch.
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
         listener = PushScreen<AssignListener>();
         SettleScreens();
     }

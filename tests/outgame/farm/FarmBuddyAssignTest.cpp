@@ -13,6 +13,7 @@
 #include "outgame/farm/buddy/FarmMountMonsterStatusParameterViewModel.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "support/game/CombatPower.h"
 #include "support/services/Records.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +44,7 @@ struct FarmBuddyAssignTest : ::testing::Test {
             R"({"UserFarmBuildingId": "b1", "FarmBuildingId": 1, "Level": 1, "IsAssigned": true})");
         farm = Store<UserFarmModel>(R"({"UserFarmId": "farm1"})");
         // The boot data's, which the detail's battle power reads.
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
+        UsePlainCombatPower();
     }
 
     static void Monster(const std::string& id, const std::string& user, int hp, int status = 0) {

@@ -22,6 +22,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/CombatPower.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
@@ -65,10 +66,7 @@ struct FarmCounterSceneTest : testing::Test {
         // The master records of the player's monsters, which the lists that open from here show.
         LoadMasterData({FixedDataType::MountMonster});
         Store<MountMonsterModel>(R"({"MountMonsterId": 0})");
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
+        UsePlainCombatPower();
         Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "m1", "ParameterMaxLevel": 10, "HpLevel": 1})");
         Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "m2", "ParameterMaxLevel": 10, "HpLevel": 1})");
         Store<UserFarmMountMonsterModel>(R"({"UserFarmAssignId": "s1", "No": 1, "UserMountMonsterId": "m1"})");

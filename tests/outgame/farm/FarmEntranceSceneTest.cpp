@@ -19,6 +19,7 @@
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/CombatPower.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
@@ -61,10 +62,7 @@ struct FarmFixture {
         StoreMonster("limited", MAX_LEVEL);
         slots = {StoreSlot(1, "growing"), StoreSlot(2, "limited"), StoreSlot(3, "")};
         // The boot data's, which the buddy choice's battle power reads.
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
+        UsePlainCombatPower();
     }
 
     FarmDetail Detail() const { return FarmDetail(farm, {building}, slots); }

@@ -7,6 +7,7 @@
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/lists/sortfilter/SortFilterTargets.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "support/game/CombatPower.h"
 #include "support/services/Texts.h"
 
 namespace Velk {
@@ -72,10 +73,7 @@ struct Valued final : Object,
 struct SortStrategiesTest : testing::Test {
     void SetUp() override {
         LoadTexts();
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
+        UsePlainCombatPower();
     }
 
     /// The strategy of that name from a fresh set, which stays alive with the test.

@@ -23,6 +23,7 @@
 #include "outgame/units/status/GenericStatusViewModel.h"
 #include "outgame/units/status/UIGenericStatus.h"
 #include "presentation/uimodel/UIModelRenderData.h"
+#include "support/game/CombatPower.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 
@@ -157,10 +158,7 @@ TEST_F(SaleItemSelectViewModelTest, AMountMonsterShowsItsPlayerSkillsAndItsLongT
     Store<UserMountMonsterModel>(R"({"UserId": "me", "UserMountMonsterId": "mm1", "MountMonsterId": 5,
         "PlayerSkills": [{"PlayerSkillId": 11, "Level": 2}, {"PlayerSkillId": 12, "Level": 1}]})");
     // The boot data's, which this test does not load.
-    const auto coefficients = Make<CombatPowerCoefficientModel>();
-    coefficients->HpCoefficient = 1;
-    coefficients->Correction = 1;
-    Database::I().SetCombatPowerCoefficient(coefficients);
+    UsePlainCombatPower();
     const auto viewModel = Open(GeneralItemType::MountMonster);
     const auto flick = viewModel->FlickSkills();
     ASSERT_EQ(flick.size(), 2u);

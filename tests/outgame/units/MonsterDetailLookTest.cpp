@@ -11,6 +11,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/BareInGameScene.h"
+#include "support/game/CombatPower.h"
 #include "support/game/DetailPopups.h"
 #include "support/game/Looks.h"
 #include "support/game/ScreenTest.h"
@@ -30,10 +31,7 @@ struct MonsterDetailLookTest : DetailPopupFixture, testing::WithParamInterface<L
                               FixedDataType::OptionMonster, FixedDataType::OptionMonsterSkill},
                              GetParam().language, GetParam().width, GetParam().height) {
         // The boot data's, which this account does not fetch.
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
+        UsePlainCombatPower();
     }
 
     static std::string Shot(const std::string& screenName) { return screenName + "-" + GetParam().name; }

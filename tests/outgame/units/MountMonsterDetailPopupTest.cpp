@@ -20,6 +20,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/BareInGameScene.h"
+#include "support/game/CombatPower.h"
 #include "support/game/DetailPopups.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
@@ -44,10 +45,7 @@ struct MountMonsterDetailPopupTest : DetailPopupFixture {
         : DetailPopupFixture({FixedDataType::MountMonster, FixedDataType::PlayableCharacter, FixedDataType::Character,
                               FixedDataType::Monster, FixedDataType::PlayerSkill, FixedDataType::PassiveSkill}) {
         // The boot data's, which this account does not fetch.
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
+        UsePlainCombatPower();
         for (const Ptr<UserMountMonsterModel>& monster : Database::I().UserMountMonsters())
             if (monster->UserId == userId && monsters.size() < 2)
                 monsters.push_back(monster);

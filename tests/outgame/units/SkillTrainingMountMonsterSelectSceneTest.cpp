@@ -12,6 +12,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/CombatPower.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
@@ -27,10 +28,7 @@ using namespace Testing;
 struct SkillTrainingMountMonsterSelectSceneTest : SkillTrainingFixture {
     SkillTrainingMountMonsterSelectSceneTest() {
         // The boot data's, which this account does not fetch.
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
+        UsePlainCombatPower();
     }
 
     Handle<SkillTrainingMountMonsterSelectScene> Open(Value parameter = {}) {

@@ -3,6 +3,7 @@
 #include "app/shell/GameManager.h"
 #include "engine/scene/SceneObject.h"
 #include "net/store/SaveData.h"
+#include "support/game/CombatPower.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
@@ -18,6 +19,17 @@ std::string SignInVeteran(TestServer& server, Multilingual::Language language,
     Engine::SceneObject::Create("Game")->AddComponent<Velk::GameManager>();
     std::string userId = SignInNewPlayer();
     LoadMasterData(masterData);
+    return userId;
+}
+
+std::string SignInVeteranWithMountMonsters(TestServer& server, Engine::Handle<Velk::ResourceManager>& assets) {
+    server.SetStartState("veteran");
+    StartScreens();
+    std::string userId = SignInNewPlayer();
+    using enum Velk::FixedDataType;
+    LoadMasterData({MountMonster, Monster, PlayableCharacter, Character});
+    assets = StartAssets();
+    UsePlainCombatPower();
     return userId;
 }
 

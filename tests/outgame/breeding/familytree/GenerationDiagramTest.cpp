@@ -19,6 +19,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/CombatPower.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
@@ -202,10 +203,7 @@ struct GenerationDiagramSceneTest : testing::Test {
         LoadMasterData({MountMonster, Monster, PlayableCharacter, Character});
         assets = StartAssets();
         // The detail popup's battle power needs the boot data's coefficients, which this account does not fetch.
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
+        UsePlainCombatPower();
     }
 
     Ptr<UserMountMonsterModel> Mine(const std::string& monster) const {

@@ -20,6 +20,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/VeteranSignIn.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
@@ -34,16 +35,7 @@ using namespace Testing;
 /// A father whose abilities sit in the first and third slots, the rarer one last, with an empty slot between them.
 struct BreedingMountMonsterAssignSceneTest : testing::Test {
     BreedingMountMonsterAssignSceneTest() {
-        server.SetStartState("veteran");
-        StartScreens();
-        userId = SignInNewPlayer();
-        using enum FixedDataType;
-        LoadMasterData({MountMonster, Monster, PlayableCharacter, Character});
-        assets = StartAssets();
-        const auto coefficients = Make<CombatPowerCoefficientModel>();
-        coefficients->HpCoefficient = 1;
-        coefficients->Correction = 1;
-        Database::I().SetCombatPowerCoefficient(coefficients);
+        userId = SignInVeteranWithMountMonsters(server, assets);
         Store<PassiveSkillModel>(R"({"PassiveSkillId": 9811, "Name": "Swift Step", "Rarity": 1})");
         Store<PassiveSkillModel>(R"({"PassiveSkillId": 9812, "Name": "Iron Hide", "Rarity": 3})");
         const Ptr<MountMonsterModel> kind =

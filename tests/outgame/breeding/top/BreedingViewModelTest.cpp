@@ -5,6 +5,7 @@
 #include "data/registry/Database.h"
 #include "framework/binding/model/Events.h"
 #include "outgame/breeding/BreedingModels.h"
+#include "support/game/CombatPower.h"
 #include "support/services/Records.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,7 @@ namespace {
 using namespace Testing;
 
 Ptr<UserMountMonsterModel> Monster(const std::string& id, const std::string& fields = "") {
-    const auto coefficients = Make<CombatPowerCoefficientModel>();
-    coefficients->HpCoefficient = 1;
-    coefficients->Correction = 1;
-    Database::I().SetCombatPowerCoefficient(coefficients);
+    UsePlainCombatPower();
     Store<MountMonsterModel>(R"({"MountMonsterId": 7, "Grade": 2, "MountType": 2, "Name": "Boulderback"})");
     return Store<UserMountMonsterModel>(R"({"UserMountMonsterId": ")" + id + R"(", "MountMonsterId": 7)" + fields +
                                         "}");

@@ -5,6 +5,7 @@
 #include "data/boot/BootEnums.h"
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
+#include "support/game/CombatPower.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
@@ -27,10 +28,7 @@ inline std::string SignInVeteranForBreeding(TestServer& server, Engine::Handle<V
     // The parent choice shows the chosen monster's model, whose model and rider come from the master data.
     LoadMasterData({MountMonster, Monster, PlayableCharacter, Character, PassiveSkill});
     assets = StartAssets();
-    const auto coefficients = Engine::Make<Velk::CombatPowerCoefficientModel>();
-    coefficients->HpCoefficient = 1;
-    coefficients->Correction = 1;
-    Velk::Database::I().SetCombatPowerCoefficient(coefficients);
+    UsePlainCombatPower();
     return userId;
 }
 
