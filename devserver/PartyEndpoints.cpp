@@ -80,27 +80,6 @@ Json Designed(const Json& unit, const Json& design) {
     return result;
 }
 
-/// A skill in a slot is the unit's own: one that its slot held before, or one that its mount monster has learnt, as
-/// the client only offers those of its character and mount monster.
-bool HasOwnSkills(Call& call, const Json& before, const Json& after) {
-    std::set<int> own;
-    for (const Json& slot : before.value("playerSkillSlots", Json::array()))
-        own.insert(slot.value("skillId", 0));
-    const std::string monster = after.value("userMountMonsterId", "");
-    for (const Json& record : Items(call).value("userMountMonsters", Json::array()))
-        if (!monster.empty() && record.value("userMountMonsterId", "") == monster)
-            for (const Json& skill : record.value("playerSkills", Json::array()))
-                own.insert(skill.value("playerSkillId", 0));
-    const bool sameRiders = before.value("userCharacterId", "") == after.value("userCharacterId", "") &&
-                            before.value("userMountMonsterId", "") == monster;
-    for (const Json& slot : after.at("playerSkillSlots")) {
-        const int skill = slot.value("skillId", 0);
-        if (skill != 0 && sameRiders && !own.contains(skill))
-            return false;
-    }
-    return true;
-}
-
 const Json* OwnedRecord(Call& call, const char* records, const char* key, const std::string& id) {
     const Json& items = Items(call);
     const auto list = items.find(records);
@@ -110,6 +89,58 @@ const Json* OwnedRecord(Call& call, const char* records, const char* key, const 
         if (record.value(key, "") == id)
             return &record;
     return nullptr;
+}
+
+/// The playable character's master row of the user's character; none when the id names none.
+const Json* PlayableCharacterOf(Call& call, const std::string& userCharacterId) {
+    const Json* record =
+        userCharacterId.empty() ? nullptr : OwnedRecord(call, "userCharacters", "userCharacterId", userCharacterId);
+    const auto master = record ? call.samples.playableCharacters.find(record->value("playableCharacterId", 0))
+                               : call.samples.playableCharacters.end();
+    return master == call.samples.playableCharacters.end() ? nullptr : &master->second;
+}
+
+/// The skills that the unit's riders grant, as the client offers them for its slots: the character's own, and those
+/// that its mount monster has learnt; without a mount monster, the first skill of the default mount monster of the
+/// character's mount type.
+std::set<int> SkillsOfRiders(Call& call, const Json& unit) {
+    std::set<int> skills;
+    const Json* playable = PlayableCharacterOf(call, unit.value("userCharacterId", ""));
+    if (playable)
+        skills.insert(playable->value("playerSkillId", 0));
+    const std::string monster = unit.value("userMountMonsterId", "");
+    if (monster.empty()) {
+        const auto isDefault = [&](const Json& master) {
+            return master.value("isDefault", false) && master.value("mountType", 0) == playable->value("mountType", 0);
+        };
+        const auto fallback =
+            playable ? std::ranges::find_if(call.samples.mountMonsters, isDefault) : call.samples.mountMonsters.end();
+        if (fallback != call.samples.mountMonsters.end())
+            skills.insert(fallback->value("playerSkill1Id", 0));
+    } else if (const Json* record = OwnedRecord(call, "userMountMonsters", "userMountMonsterId", monster)) {
+        for (const Json& skill : record->value("playerSkills", Json::array()))
+            skills.insert(skill.value("playerSkillId", 0));
+    }
+    skills.erase(0);
+    return skills;
+}
+
+/// A skill in a slot is the unit's own: one that its slot held before, or one that its riders grant. Only a design
+/// that keeps the riders is held to them, as a unit's slots move with its riders when units change places.
+bool HasOwnSkills(Call& call, const Json& before, const Json& after) {
+    const bool sameRiders = before.value("userCharacterId", "") == after.value("userCharacterId", "") &&
+                            before.value("userMountMonsterId", "") == after.value("userMountMonsterId", "");
+    if (!sameRiders)
+        return true;
+    std::set<int> own = SkillsOfRiders(call, after);
+    for (const Json& slot : before.value("playerSkillSlots", Json::array()))
+        own.insert(slot.value("skillId", 0));
+    for (const Json& slot : after.at("playerSkillSlots")) {
+        const int skill = slot.value("skillId", 0);
+        if (skill != 0 && !own.contains(skill))
+            return false;
+    }
+    return true;
 }
 
 /// The master value of the owned record that the unit's place names; 0 when the place is empty or anything is missing.
@@ -130,13 +161,11 @@ bool FitsItsCharacter(Call& call, const Json& unit) {
         return !hasMonster && unit.value("userWeaponId", "").empty();
     if (!hasMonster)
         return true;
-    const Json* record = OwnedRecord(call, "userCharacters", "userCharacterId", character);
-    const auto master = record ? call.samples.playableCharacters.find(record->value("playableCharacterId", 0))
-                               : call.samples.playableCharacters.end();
-    if (master == call.samples.playableCharacters.end())
+    const Json* playable = PlayableCharacterOf(call, character);
+    if (!playable)
         return false;
     return MasterValue(call, unit, "userMountMonsterId", "userMountMonsters", "userMountMonsterId", "mountMonsters",
-                       "mountMonsterId", "mountType") == master->second.value("mountType", 0);
+                       "mountMonsterId", "mountType") == playable->value("mountType", 0);
 }
 
 /// Refuses the units unless each names only records of the user, none twice, with a mount monster that fits its

@@ -169,6 +169,48 @@ TEST_F(PartyServerTest, AnEditSavesTheDesignsAndTheNameOrRefusesThemWhole) {
         << "ten is the most";
 }
 
+// A unit that keeps its riders may fill its flick slots only with skills that they grant or that its slots held. The
+// leader, once without its mount monster, still has its character's own flick skill, though no slot holds it then.
+TEST_F(PartyServerTest, AUnitThatKeepsItsRidersTakesOnlyTheSkillsTheyGrantOrItsSlotsHeld) {
+    Json leader = DesignOf(Units()[0]);
+    const auto withFlicks = [&](int forward, int left) {
+        Json design = leader;
+        design["flickForwardSkillId"] = forward;
+        design["flickLeftSkillId"] = left;
+        return Json{{"partyNo", 1}, {"name", "Vanguard"}, {"userPartyUnitDesigns", {design}}};
+    };
+    const auto slots = [&] {
+        std::vector<int> skills;
+        const Json leaderNow = Units()[0];
+        for (const Json& slot : leaderNow.at("playerSkillSlots"))
+            skills.push_back(slot.value("skillId", 0));
+        return skills;
+    };
+    ASSERT_EQ(slots().at(0), 51000011) << "the sample leader's character 1001 holds its own skill first";
+    leader["userMountMonsterId"] = "";
+    ASSERT_EQ(Send("POST", "/api/party/edit", withFlicks(0, 0)).status, 200);
+    ASSERT_EQ(slots(), (std::vector<int>{0, 0, 0, 0})) << "every slot emptied";
+
+    struct Case {
+        const char* what;
+        int forward, left;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the character's own skill, which no slot holds now", 51000011, 0, true},
+        {"a skill of the mount monster that the unit left", 51000011, 51000012, false},
+        {"another character's skill", 52000011, 0, false},
+        {"the character's own skill on another flick", 0, 51000011, true},
+    };
+    for (const Case& test : cases) {
+        const std::vector<int> before = slots();
+        const Answer answer = Send("POST", "/api/party/edit", withFlicks(test.forward, test.left));
+        EXPECT_EQ(answer.status == 200, test.taken) << test.what;
+        const std::vector<int> expected = test.taken ? std::vector<int>{test.forward, test.left, 0, 0} : before;
+        EXPECT_EQ(slots(), expected) << test.what;
+    }
+}
+
 TEST_F(PartyServerTest, TheSimpleEditRenamesAndReordersByAPermutation) {
     const std::vector<Json> before = Units();
     const Json saved =
