@@ -1,10 +1,16 @@
+#include "data/boot/DataSets.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/record/RecordWire.h"
+#include "data/registry/Database.h"
+#include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/format/Json.h"
 #include "engine/http/HttpTransfer.h"
 #include "net/endpoints/BootApis.h"
 #include "net/endpoints/farm/FarmApis.h"
 #include "net/masterdata/DataLoadApi.h"
 #include "net/session/NetworkSettings.h"
+#include "outgame/units/PlayerSkillInfo.h"
+#include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 
 using namespace Velk;
@@ -86,4 +92,38 @@ TEST_F(SampleDataTest, TheHomeTownsCharacterAgreesWithTheMasterRecord) {
         return;
     }
     FAIL() << "the home town's character is no master character";
+}
+
+// The boot data ranks the skill levels: every level that a veteran's slots hold falls in a rank that the slot's skill
+// has a status for, and a skill shows the highest level of the ranks as its maximum.
+TEST_F(SampleDataTest, TheSkillRanksCoverTheLevelsThatTheSampleSlotsHold) {
+    server.SetStartState("veteran");
+    Register();
+    Testing::LoadMasterData({FixedDataType::PlayerSkill});
+    const auto info = Await(network->Request(Make<BootRegisteredInfoApi>()));
+    ASSERT_TRUE(info && info->BootMasterDataSet);
+    const std::vector<Ptr<PlayerSkillCommonDataModel>>& ranks = Database::I().PlayerSkillCommonDatas().All();
+    ASSERT_FALSE(ranks.empty()) << "the boot data gives the ranks";
+    int slots = 0;
+    for (const Ptr<UserPartyUnitModel>& unit : Database::I().UserPartyUnits()) {
+        for (const Ptr<PlayerSkillSlotModel>& slot : unit->PlayerSkillSlots) {
+            if (!slot || slot->SkillId < 1)
+                continue;
+            ++slots;
+            const auto rank = std::ranges::find_if(ranks, [&](const Ptr<PlayerSkillCommonDataModel>& row) {
+                return row->MinSkillLevel <= slot->SkillLevel && slot->SkillLevel <= row->MaxSkillLevel;
+            });
+            ASSERT_NE(rank, ranks.end()) << "level " << slot->SkillLevel << " of skill " << slot->SkillId;
+            const Ptr<PlayerSkillModel> skill = Database::I().PlayerSkills().FindByKey(slot->SkillId);
+            ASSERT_TRUE(skill) << slot->SkillId;
+            EXPECT_TRUE(std::ranges::any_of(skill->Statuses,
+                                            [&](const Ptr<PlayerSkillStatusModel>& status) {
+                                                return status && status->Rank == (*rank)->SkillRank;
+                                            }))
+                << "skill " << slot->SkillId << " has a status of rank " << (*rank)->SkillRank;
+            EXPECT_GE(Make<PlayerSkillInfo>(skill, nullptr, slot->SkillLevel, true)->MaxLevel(), slot->SkillLevel)
+                << "the skill's maximum level, " << slot->SkillId;
+        }
+    }
+    EXPECT_GT(slots, 0) << "a veteran's units hold skills";
 }
