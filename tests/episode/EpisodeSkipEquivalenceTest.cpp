@@ -6,9 +6,11 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "assets/AssetPath.h"
 #include "data/account/UserAttributeModel.h"
+#include "data/maps/MapGenerateRecords.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/post/PostEffect.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -22,11 +24,13 @@
 #include "episode/commands/SoundCommands.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
 #include "episode/stage/EpisodeGraphicsController.h"
+#include "episode/stage/EpisodeLayoutHelper.h"
 #include "episode/stage/EpisodeStageSets.h"
 #include "episode/ui/EpisodeTalkView.h"
 #include "episode/ui/UIEpisode.h"
 #include "episode/ui/UIEpisodeCharaEmoteIcon.h"
 #include "episode/ui/UIEpisodeLayeredRenderer.h"
+#include "ingame/map/MapManager.h"
 #include "ingame/popups/UIEpisodeFieldTitle.h"
 #include "presentation/camera/CameraBehaviour.h"
 #include "presentation/camera/CameraManager.h"
@@ -51,6 +55,10 @@ using namespace Testing;
 /// The sample tour: its 3D part, and the 2D talk that the 3D part chains, each played on its own here.
 constexpr const char* TOUR = "4_900_001_001";
 constexpr const char* TOUR_TALK = "4_900_001_002";
+/// The sample crossing, whose talk moves to the jetty's scene and then to the scrolling river's.
+constexpr const char* CROSSING = "4_900_001_007";
+constexpr const char* JETTY = "00000000001_ep_001";
+constexpr const char* RIVER = "00000000001_ep_002";
 
 /// Where a member of the cast or a prop stands on the ground, to a hundredth, which way it faces, whether it shows,
 /// what its right hand holds and the face it wears.
@@ -89,6 +97,16 @@ struct StageState {
     std::optional<float> sepia;
     /// The field music's states from the top, each with its music; none without a sound manager.
     std::vector<std::pair<FieldMusicPlayer::States, int32_t>> fieldMusic;
+    /// The location registered with the 3D talk: its name, where it stands to a hundredth, and the layout; an empty
+    /// name without one.
+    std::string location;
+    Vector3 locationPosition;
+    Episode::AvaterLayoutType layout = Episode::AvaterLayoutType::Solo;
+    /// Once the episode has ended: the active scene, whether the map's scene shows, and the episode scenes still
+    /// loaded.
+    std::string activeScene;
+    bool mapShown = false;
+    std::vector<std::string> episodeScenes;
 
     bool operator==(const StageState&) const = default;
 };
@@ -116,6 +134,11 @@ std::ostream& operator<<(std::ostream& out, const StageState& state) {
                << (state.sepia ? std::to_string(*state.sepia) : std::string("none")) << ", field music";
     for (const auto& [fieldState, bgm] : state.fieldMusic)
         out << " " << EnumName(fieldState) << ":" << bgm;
+    out << ", location '" << state.location << "' at " << Print(state.locationPosition) << " " << EnumName(state.layout)
+        << ", then scene '" << state.activeScene << "'" << (state.mapShown ? " with the map shown" : "")
+        << ", episode scenes";
+    for (const std::string& scene : state.episodeScenes)
+        out << " " << scene;
     return out << "}";
 }
 
@@ -260,6 +283,8 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
                             [this](const Ptr<ExecuteParameter>& parameter) { episode = parameter->episode; }};
         probe->onExit = {stage.holder, [this](const Ptr<ExitParameter>& parameter) {
                              taken = Take(parameter->Resource(), parameter->UI, parameter->View);
+                             TakeLocation(parameter->Status(), *taken);
+                             shownAtClose = ShownEpisodeScenes();
                          }};
         commands.insert(commands.begin() + 1, probe);
         return commands;
@@ -311,15 +336,52 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
             },
             120);
         EXPECT_TRUE(ended) << "the episode did not end";
+        if (taken)
+            TakeScenes(*taken);
         if (skipAt)
             EXPECT_TRUE(skipping) << "the episode never reached the point";
         EXPECT_TRUE(taken) << "the episode's commands never exited";
         return taken.value_or(StageState{});
     }
 
+    static void TakeLocation(EpisodeStatus& status, StageState& state) {
+        const auto talk = status.GetAddtionalStatus<EpisodeTalk3dStatus>();
+        if (!talk || !talk->LocationTransform())
+            return;
+        state.location = talk->LocationTransform()->GetSceneObject()->Name();
+        state.locationPosition = Hundredths(talk->LocationTransform()->Position());
+        state.layout = talk->LayoutType();
+    }
+
+    /// The episode scenes whose roots show.
+    static std::vector<std::string> ShownEpisodeScenes() {
+        std::vector<std::string> shown;
+        for (const char* name : {JETTY, RIVER})
+            if (const Handle<Scene> scene = Scene::Find(name))
+                if (std::ranges::any_of(scene->Roots(), [](const Handle<SceneObject>& root) {
+                        return root && root->IsActiveInHierarchy();
+                    }))
+                    shown.emplace_back(name);
+        return shown;
+    }
+
+    static void TakeScenes(StageState& state) {
+        if (const Handle<Scene> active = Scene::Active())
+            state.activeScene = active->Name();
+        if (MapManager::IsValid())
+            if (const Handle<Scene> map = Scene::Find(MapManager::I()->MapSceneName()))
+                state.mapShown = std::ranges::all_of(
+                    map->Roots(), [](const Handle<SceneObject>& root) { return root && root->IsActiveInHierarchy(); });
+        for (const char* name : {JETTY, RIVER})
+            if (Scene::Find(name))
+                state.episodeScenes.emplace_back(name);
+    }
+
     Handle<ResourceManager> assets = StartAssets();
     EpisodeStage stage;
     std::optional<StageState> taken;
+    /// The episode scenes that show as the closing's completions end, before the commands exit.
+    std::vector<std::string> shownAtClose;
     Ptr<Episode> episode;
 };
 
@@ -347,6 +409,63 @@ TEST_F(EpisodeSkipEquivalenceTest, SkippingAtEachOfFivePointsLeavesTheStateThatP
     for (const SkipPoint& point : SKIP_POINTS) {
         SCOPED_TRACE(point.name);
         EXPECT_EQ(Play(TOUR, &point), played);
+    }
+}
+
+/// Skipped before the talk leaves the field, at the jetty and on the river, with the scenes that show as the
+/// closing's completions end: a completed scene change changes no scene, so only those that were executed show.
+struct SceneSkipPoint {
+    SkipPoint point;
+    std::vector<std::string> shownAtClose;
+};
+
+const SceneSkipPoint CROSSING_SKIP_POINTS[] = {
+    {{"BeforeTheTalkLeavesTheField", "Message3dEpisodeCommand", 0, nullptr}, {}},
+    {{"AtTheJetty", "Message3dEpisodeCommand", 1, nullptr}, {JETTY}},
+    {{"OnTheRiver", "Message3dEpisodeCommand", 2, nullptr}, {RIVER}},
+};
+
+/// The crossing on the camera field's map, whose scene the episode scenes take the place of.
+struct EpisodeSceneSkipEquivalenceTest : EpisodeSkipEquivalenceTest {
+    EpisodeSceneSkipEquivalenceTest() {
+        map = SceneObject::Create("Map")->AddComponent<MapManager>();
+        map->StartRoutine(map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 20100000003, "Type": 2}})"),
+                                          nullptr, false));
+        EXPECT_TRUE(RunUntil([this] { return map->Initialized(); }));
+        stage.manager->Refresh();
+        // The pair's marks of the player's layout rig, about the location.
+        const Handle<SceneObject> rig = SceneObject::Create("ScenarioObject");
+        const Handle<SceneObject> pair = SceneObject::Create("ep_rayout_02shot", rig->GetTransform());
+        for (const auto& [name, x] : {std::pair{"charaA", -0.8f}, std::pair{"charaB", 0.8f}})
+            SceneObject::Create(name, pair->GetTransform())->GetTransform()->SetLocalPosition({x, 0, 0});
+        stage.manager->LayoutHelper()->SetScenarioObject(rig);
+    }
+
+    Handle<MapManager> map;
+};
+
+// Skipping the crossing anywhere leaves what playing it through leaves where the scene changes define it: the location
+// that the last scene change's enter step registered, the jetty's end, before any command ran, with the pair standing
+// at its places; and, once the commands have exited, the field's scene shown again with both episode scenes unloaded.
+TEST_F(EpisodeSceneSkipEquivalenceTest, SkippingTheCrossingLeavesTheLocationAndTheSceneThatPlayingThroughLeaves) {
+    ASSERT_TRUE(Scene::Find(map->MapSceneName())) << "the camera field's scene";
+    const StageState played = Play(CROSSING, nullptr);
+    EXPECT_EQ(shownAtClose, std::vector<std::string>{RIVER}) << "the last scene change's scene shows at the end";
+    EXPECT_EQ(played.location, "JettyEnd") << played;
+    // The jetty's end stands 3 ahead of the location, which faces back at (2, 0, 6).
+    EXPECT_EQ(played.locationPosition, Vector3(2, 0, 3)) << played;
+    EXPECT_EQ(played.layout, Episode::AvaterLayoutType::Pair) << played;
+    EXPECT_TRUE(played.ferryman.there && played.rider.there) << played;
+    // The pair's marks, 0.8 either side of the jetty's end, across the way it faces.
+    EXPECT_EQ(played.ferryman.place, Vector2(2, 2.2f)) << played;
+    EXPECT_EQ(played.rider.place, Vector2(2, 3.8f)) << played;
+    EXPECT_EQ(played.activeScene, map->MapSceneName()) << played;
+    EXPECT_TRUE(played.mapShown) << played;
+    EXPECT_TRUE(played.episodeScenes.empty()) << played;
+    for (const SceneSkipPoint& skip : CROSSING_SKIP_POINTS) {
+        SCOPED_TRACE(skip.point.name);
+        EXPECT_EQ(Play(CROSSING, &skip.point), played);
+        EXPECT_EQ(shownAtClose, skip.shownAtClose);
     }
 }
 
