@@ -30,7 +30,15 @@ void EpisodeTransition::Tips::Execute(Action<> onComplete) {
     if (ui && m_IsFadeOut && !ui->IsShowLoadingTips()) {
         ui->ShowLoading(std::move(onComplete));
     } else if (ui && !m_IsFadeOut && ui->IsShowLoadingTips()) {
-        ui->HideLoading(std::move(onComplete));
+        // The display leaves the screen fade black under it; once it has gone, that fade comes in as well, unless it
+        // is kept black.
+        ui->HideLoading([onComplete] {
+            const Handle<UIFade> fade = ScreenFade();
+            if (fade && fade->IsFadeOut() && !fade->IsFadeOutKeep())
+                fade->In(onComplete, FADE_TIME);
+            else
+                onComplete();
+        });
     } else {
         onComplete();
     }

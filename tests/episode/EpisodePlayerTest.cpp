@@ -10,6 +10,7 @@
 #include "episode/EpisodeDirector.h"
 #include "episode/EpisodeScene.h"
 #include "episode/commands/FlowEpisodeCommands.h"
+#include "episode/commands/PresentationCommands.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
@@ -197,6 +198,41 @@ TEST_F(EpisodePlayerTest, AChainedEpisodeThatCannotBePlayedEndsTheChainAfterWhat
     EXPECT_EQ(stage.afters[0]->Commands.size(), 3u) << "the first episode, the last that played";
     EXPECT_EQ(stage.completed, std::vector<std::string>{"1_001_001_001"})
         << "a chained episode whose script does not load ends the chain after what has played";
+}
+
+// An episode asked for between loading displays, as a check point asks, shows once its system fade-in has come and
+// leaves a clear screen when it ends: the display's black under it goes with it each time, unless it is kept.
+TEST_F(EpisodePlayerTest, AnEpisodeBetweenLoadingDisplaysShowsAndEndsOnAClearScreenUnlessTheFadeIsKept) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept" : "not kept");
+        const Handle<UIFade>& fade = UIManager::I()->Fade();
+        const auto fadeIn = Make<SceneFadeEpisodeCommand>();
+        fadeIn->Type = Episode::SceneFadeType::FadeIn;
+        fadeIn->IsSystem = true;
+        fadeIn->Time = 0.5f;
+        const auto shown = EpisodeStage::Probe("shown");
+        shown->ExecuteFrames = 5;
+        std::optional<bool> blackWhileShown;
+        shown->onExecute = {stage.holder, [&](const Ptr<ExecuteParameter>& parameter) {
+                                blackWhileShown = fade->IsFadeOut();
+                                parameter->episode->ImmediateKeepFade = kept;
+                            }};
+        EpisodeCommands commands = EpisodeStage::Script({});
+        commands.push_back(fadeIn);
+        commands.push_back(shown);
+        const Ptr<EpisodeParameter> request = EpisodeStage::Request();
+        request->SetTransition(EpisodeTransitionType::Tips);
+        PlayThrough(commands, request);
+        ASSERT_TRUE(blackWhileShown);
+        EXPECT_FALSE(*blackWhileShown) << "the episode shows once its fade-in has come";
+        EXPECT_FALSE(UIManager::I()->IsShowLoadingTips());
+        EXPECT_EQ(fade->IsFadeOut(), kept) << "the screen after the episode";
+        fade->SetIsFadeOutKeep(false);
+        if (fade->IsFadeOut()) {
+            fade->In({}, 0);
+            RunFrames(2);
+        }
+    }
 }
 
 } // namespace

@@ -320,7 +320,7 @@ TEST_F(EpisodeFadePartsTest, ASystemFadeDrivesThePartOfItsTypeBesideTheLocalOneA
         int ends = 0;
         fade->FadeOut(c.isSystem, c.type, Color(0, 0, 0, 1), [&ends] { ++ends; }, 0.5f);
         RunFrames(2);
-        // The loading display covers the client's fade with black as it shows, and leaves it so.
+        // The loading display covers the client's fade with black as it shows.
         if (!c.loading)
             EXPECT_EQ(AppFade()->IsFadeOut(), c.appFade) << what;
         EXPECT_EQ(UIManager::I()->IsShowLoadingTips(), c.loading) << what;
@@ -339,11 +339,38 @@ TEST_F(EpisodeFadePartsTest, ASystemFadeDrivesThePartOfItsTypeBesideTheLocalOneA
         EXPECT_EQ(ends, 2) << what;
         EXPECT_FALSE(UIManager::I()->IsShowLoadingTips()) << what;
         EXPECT_FALSE(fade->Image()->IsEnabled()) << what;
-        if (c.loading) {
+        // The loading display's black under it comes in with the fade-in, once the display has gone.
+        EXPECT_FALSE(AppFade()->IsFadeOut()) << what;
+    }
+}
+
+// A system fade-in of type Tips ends only once the client's fade that the loading display left black has come in
+// after it; a fade kept black stays so, and the fade-in still ends.
+TEST_F(EpisodeFadePartsTest, ATipsFadeInBringsTheClientsFadeInAfterTheLoadingDisplayUnlessItIsKept) {
+    for (const bool kept : {false, true}) {
+        const std::string what = kept ? "kept" : "not kept";
+        bool out = false;
+        fade->FadeOut(true, EpisodeTransitionType::Tips, Color(0, 0, 0, 1), [&out] { out = true; }, 0.5f);
+        ASSERT_TRUE(Testing::RunUntil([&out] { return out; })) << what;
+        ASSERT_TRUE(AppFade()->IsFadeOut()) << what << ": the display leaves the client's fade black";
+        AppFade()->SetIsFadeOutKeep(kept);
+        bool in = false;
+        bool blackAfterTheDisplay = false;
+        fade->FadeIn(true, EpisodeTransitionType::Tips, [&in] { in = true; }, 0.5f);
+        ASSERT_TRUE(Testing::RunUntil([&] {
+            if (!UIManager::I()->IsShowLoadingTips() && !in)
+                blackAfterTheDisplay = blackAfterTheDisplay || AppFade()->FadeAlpha() > 0.9f;
+            return in;
+        })) << what;
+        if (!kept)
+            EXPECT_TRUE(blackAfterTheDisplay) << "the client's fade comes in after the display has gone";
+        EXPECT_EQ(AppFade()->IsFadeOut(), kept) << what;
+        EXPECT_EQ(AppFade()->FadeAlpha() > 0.99f, kept) << what;
+        AppFade()->SetIsFadeOutKeep(false);
+        if (kept) {
             AppFade()->In({}, 0);
             RunFrames(2);
         }
-        EXPECT_FALSE(AppFade()->IsFadeOut()) << what;
     }
 }
 

@@ -88,7 +88,19 @@ void UIEpisodeFadeController::StartSystemPart(bool fadeIn, TransitionType type, 
     if (!ui)
         return;
     if (type == TransitionType::Tips) {
-        fadeIn ? ui->HideLoading(parts->EndOne()) : ui->ShowLoading(parts->EndOne());
+        if (!fadeIn) {
+            ui->ShowLoading(parts->EndOne());
+            return;
+        }
+        // The loading display leaves the client's fade black under it as it shows; once it has gone, that fade comes
+        // in too, unless it is kept, so that the screen does not stay black.
+        ui->HideLoading([time, ended = parts->EndOne()] {
+            const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr;
+            if (fade && fade->IsFadeOut() && !fade->IsFadeOutKeep())
+                fade->In(ended, time);
+            else
+                ended();
+        });
     } else if (type == TransitionType::Fade) {
         if (const Handle<UIFade>& fade = ui->Fade()) {
             fade->SetIsFadeOutKeep(false);
