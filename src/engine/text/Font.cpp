@@ -13,12 +13,33 @@
 namespace Engine {
 namespace {
 
-constexpr const char* FONT_DIRECTORY = "/usr/share/fonts/opentype/mplus/";
-constexpr std::array FONT_FILES{"Mplus1-Medium.otf", "Mplus1-Bold.otf"};
+/// For each weight, the fonts that a glyph is looked for in, in order: the typeface of both languages first, then a
+/// font of symbols that it lacks ("※", arrows, stars and shapes). The first holds the "missing" box.
+struct FontFile {
+    const char* directory;
+    const char* name;
+};
+constexpr std::array<std::array<FontFile, 2>, 2> FONT_CHAINS{{
+    {{{"/usr/share/fonts/opentype/mplus/", "Mplus1-Medium.otf"},
+      {"/usr/share/fonts/truetype/dejavu/", "DejaVuSans.ttf"}}},
+    {{{"/usr/share/fonts/opentype/mplus/", "Mplus1-Bold.otf"},
+      {"/usr/share/fonts/truetype/dejavu/", "DejaVuSans-Bold.ttf"}}},
+}};
 
 struct Face {
-    FT_Face handle = nullptr;
+    /// In the order of the weight's chain.
+    std::vector<FT_Face> chain;
     std::unordered_map<char32_t, float> advances;
+
+    /// The first font of the chain that has the character, or the first of all, which draws it as its box.
+    FT_Face For(char32_t character) const {
+        for (const FT_Face face : chain) {
+            if (FT_Get_Char_Index(face, character) != 0) {
+                return face;
+            }
+        }
+        return chain.front();
+    }
 };
 
 } // namespace
@@ -26,19 +47,24 @@ struct Face {
 struct Font::Faces {
     ~Faces() { FT_Done_FreeType(library); }
     Face& Of(FontWeight weight) { return byWeight.at(static_cast<std::size_t>(weight)); }
+    const Face& Of(FontWeight weight) const { return byWeight.at(static_cast<std::size_t>(weight)); }
 
     FT_Library library = nullptr;
-    std::array<Face, FONT_FILES.size()> byWeight;
+    std::array<Face, FONT_CHAINS.size()> byWeight;
 };
 
 Font::Font() : m_Faces(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&m_Faces->library) != 0) {
         throw std::runtime_error("FreeType could not start");
     }
-    for (std::size_t weight = 0; weight < FONT_FILES.size(); ++weight) {
-        const std::string path = std::string(FONT_DIRECTORY) + FONT_FILES[weight];
-        if (FT_New_Face(m_Faces->library, path.c_str(), 0, &m_Faces->byWeight[weight].handle) != 0) {
-            throw std::runtime_error("Cannot open the font " + path);
+    for (std::size_t weight = 0; weight < FONT_CHAINS.size(); ++weight) {
+        for (const FontFile& file : FONT_CHAINS[weight]) {
+            const std::string path = std::string(file.directory) + file.name;
+            FT_Face face = nullptr;
+            if (FT_New_Face(m_Faces->library, path.c_str(), 0, &face) != 0) {
+                throw std::runtime_error("Cannot open the font " + path);
+            }
+            m_Faces->byWeight[weight].chain.push_back(face);
         }
     }
 }
@@ -51,22 +77,29 @@ Font& Font::Packaged() {
 }
 
 bool Font::HasGlyph(char32_t character) const {
-    return FT_Get_Char_Index(m_Faces->Of(FontWeight::Regular).handle, character) != 0;
+    const FT_Face face = m_Faces->Of(FontWeight::Regular).For(character);
+    return FT_Get_Char_Index(face, character) != 0;
+}
+
+std::string Font::FamilyOf(char32_t character, FontWeight weight) const {
+    const FT_Face face = m_Faces->Of(weight).For(character);
+    return face->family_name ? face->family_name : "";
 }
 
 float Font::Advance(char32_t character, FontWeight weight) {
     Face& face = m_Faces->Of(weight);
     const auto [entry, isNew] = face.advances.try_emplace(character, 0.0f);
     if (isNew) {
+        const FT_Face source = face.For(character);
         FT_Fixed units = 0;
-        FT_Get_Advance(face.handle, FT_Get_Char_Index(face.handle, character), FT_LOAD_NO_SCALE, &units);
-        entry->second = static_cast<float>(units) / static_cast<float>(face.handle->units_per_EM);
+        FT_Get_Advance(source, FT_Get_Char_Index(source, character), FT_LOAD_NO_SCALE, &units);
+        entry->second = static_cast<float>(units) / static_cast<float>(source->units_per_EM);
     }
     return entry->second;
 }
 
 GlyphBitmap Font::Rasterise(char32_t character, FontWeight weight, int pixelSize) {
-    const FT_Face face = m_Faces->Of(weight).handle;
+    const FT_Face face = m_Faces->Of(weight).For(character);
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
         FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
         return {};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -29,7 +30,8 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> coverage;
 };
 
-/// The packaged typeface, with Japanese and Latin glyphs. Main thread only.
+/// The packaged typeface, with Japanese and Latin glyphs, and behind it a font of the symbols that it lacks: each
+/// glyph comes from the first of them that has it. Main thread only.
 class Font {
 public:
     /// The extent of a line above and below the baseline, in font sizes. Capitals and kanji are centred in it.
@@ -41,12 +43,15 @@ public:
     static Font& Packaged();
     ~Font();
 
+    /// Whether a font of the chain has it.
     bool HasGlyph(char32_t character) const;
+    /// The family of the font that the character is drawn from.
+    std::string FamilyOf(char32_t character, FontWeight weight) const;
 
     /// The pen's step at font size 1. It is unhinted, so a text wraps alike at every resolution.
     float Advance(char32_t character, FontWeight weight);
 
-    /// A character that the font lacks is drawn as the font's "missing" box.
+    /// A character that every font lacks is drawn as the typeface's "missing" box.
     GlyphBitmap Rasterise(char32_t character, FontWeight weight, int pixelSize);
 
 private:
