@@ -145,7 +145,8 @@ const std::vector<Verb>& Verbs() {
         {"camera", 2, 3,
          "camera face DISTANCE | camera front DISTANCE (the camera stands so far before the player's face, or the "
          "middle of the whole character, looking at it) | camera follow"},
-        {"play", 3, 3, "play episode NAME (a story episode, as a quest event plays it)"},
+        {"play", 3, 4,
+         "play episode NAME [tips] (a story episode, as a quest event plays it; tips: between loading displays)"},
     };
     return verbs;
 }

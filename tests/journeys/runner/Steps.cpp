@@ -578,7 +578,15 @@ void PlayStep(Host& host, const Step& step) {
         Fail("only an episode plays: play episode NAME");
     if (!EpisodeManager::IsValid())
         throw JourneyError("no episode can play before the in-game scene is up");
-    EpisodeManager::I()->PlayEpisode(step.words[2], false, {});
+    if (step.Count() == 3) {
+        EpisodeManager::I()->PlayEpisode(step.words[2], false, {});
+    } else if (step.Count() == 4 && step.words[3] == "tips") {
+        // Between loading displays, as a check point asks for its episode.
+        const EpisodeTransitionParam tips{EpisodeTransitionType::Tips, EpisodeTransitionType::Tips};
+        EpisodeManager::I()->StartRoutine(EpisodeManager::I()->PlayEpisode(step.words[2], tips, {}, {}));
+    } else {
+        Fail("play episode NAME, or play episode NAME tips");
+    }
     host.RunFrame();
 }
 
