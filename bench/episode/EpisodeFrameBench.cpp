@@ -312,8 +312,10 @@ VELK_BENCHMARK(EpisodeSteadyFrameOfTheBusiestMoment) {
 }
 
 /// Times a frame of the busiest moment with one walker and with eight, on the tour's meadow under the client's
-/// graphics settings, drawn through the graphics device or not, and reports the ratio; under a profiler, sixty frames
-/// of each are counted under `part` and the number of walkers.
+/// graphics settings, drawn through the graphics device or not, and gives the ratio; under a profiler, sixty frames
+/// of each are counted under `part` and the number of walkers. An undrawn frame's ratio is held to its limit; a drawn
+/// frame's time is mostly the software driver's, so its ratio is only noted, and its limit is read from our own code's
+/// instruction counts under the profiler.
 void CompareEightWalkersWithOne(std::string_view figure, std::string_view part, bool drawn) {
     // The client's graphics settings, whose blink frames the members' faces go through.
     Testing::UseScratchKeys();
@@ -338,7 +340,10 @@ void CompareEightWalkersWithOne(std::string_view figure, std::string_view part, 
         busiest.ExpectStill();
         busiest.End();
     }
-    Bench::ReportRatio(figure, seconds[1], seconds[0], 1.5);
+    if (drawn)
+        Bench::Note(figure, seconds[1] / seconds[0], "x");
+    else
+        Bench::ReportRatio(figure, seconds[1], seconds[0], 1.5);
 }
 
 // The busiest moment with eight members running against one: each walker's animation, skinning and move may add
@@ -356,7 +361,8 @@ VELK_BENCHMARK(EpisodeEightWalkers) {
 // frame. The device's driver draws in software here, where a phone's GPU would: its share of the time is not ours.
 // Needs a graphics device, and says so where there is none.
 VELK_BENCHMARK(EpisodeEightWalkersDrawn) {
-    constexpr const char* FIGURE = "a drawn frame of the tour's busiest moment with eight walkers against one";
+    constexpr const char* FIGURE =
+        "a drawn frame of the tour's busiest moment with eight walkers against one, by time, mostly the driver's";
     Clock::UseVirtualTime();
     std::optional<Testing::OffScreen> screen;
     try {
