@@ -173,11 +173,15 @@ void HatchingBirthViewModel::TryOpen() {
         return;
     }
     const std::string prefix = m_Model->IsBreedingResult ? TO_ABILITY_ANIM : ANIM_PERFORMANCE;
+    // The background's burst plays with the birth clip until the element's own effect takes over.
+    m_IsPlayEffectBirthBG.Set(true);
     m_BirthAnimation.Set(prefix + Strings::ToLower(EnumName(MonsterMountType())));
 }
 
 void HatchingBirthViewModel::Skip() {
     m_IsSkip = true;
+    // A skipped birth never reaches the element's effect, which would have stopped the background's.
+    m_IsPlayEffectBirthBG.Set(false);
     const std::string current = m_BirthAnimation.Get();
     if (current.empty() || current == HIDE_EGG_ANIM)
         return;

@@ -67,6 +67,8 @@ public:
 
     std::string BirthAnimation() const { return m_BirthAnimation.Get(); }
     bool IsShowMonster() const { return m_IsShowMonster.Get(); }
+    bool IsPlayEffectBirthBG() const { return m_IsPlayEffectBirthBG.Get(); }
+    bool EnableMapSetting() const { return m_EnableMapSetting.Get(); }
     bool IsShowNewMonsterDescription() const { return m_IsShowNewMonsterDescription.Get(); }
     ElementalType ElementEffect() const { return static_cast<ElementalType>(m_ElementEffect.Get()); }
     const Ptr<UnidentifiedMountMonsterDescriptionViewModel>& Description() const { return m_Description; }

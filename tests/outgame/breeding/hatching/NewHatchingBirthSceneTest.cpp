@@ -6,7 +6,9 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/audio/Audio.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "outgame/breeding/hatching/HatchingBirth.h"
@@ -14,6 +16,8 @@
 #include "outgame/breeding/hatching/StackHatchingBirthScene.h"
 #include "outgame/breeding/result/BreedingAbilityScene.h"
 #include "outgame/breeding/result/BreedingResultViewModel.h"
+#include "outgame/breeding/top/FarmBreedingDirectionLightController.h"
+#include "presentation/graphics/GraphicsManager.h"
 #include "presentation/sound/MountMonsterVoice.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -249,6 +253,81 @@ TEST_F(NewHatchingBirthSceneTest, ASkipInTheBirthClipEndsItAtOnce) {
     EXPECT_FALSE(birth->IsShowMonster()) << "the switch never came";
     EXPECT_EQ(below->skips, 1) << "reported once";
     EXPECT_EQ(TopScreen().As<BelowBirth>(), below) << "no abilities after a skip";
+}
+
+/// Whether the birth stage's own light is pushed over the screens below.
+bool StageLightOn() {
+    // The stage stands in the world, away from the canvas: it is looked up from the birth's skip button.
+    const Handle<SceneObject> skip = FindUI("Skip");
+    const Handle<Transform> layout = skip ? skip->GetTransform()->Parent() : nullptr;
+    const std::vector<Handle<FarmBreedingDirectionLightController>> lights =
+        layout
+            ? layout->GetSceneObject()->GetComponentsInChildren<FarmBreedingDirectionLightController>(Inactive::Include)
+            : std::vector<Handle<FarmBreedingDirectionLightController>>();
+    const Handle<FarmBreedingDirectionLightController> light = lights.empty() ? nullptr : lights.front();
+    return light && light->IsEnabled() && light->IsActive();
+}
+
+std::size_t MapSettings() {
+    return GraphicsManager::I()->OutGameMapSettingCount();
+}
+
+void StartGraphics() {
+    Instantiate(Resources::Load<SceneObject>("Graphics/GraphicsManager"));
+}
+
+// The stage's light is on from the birth's start through its walk-off; the background's burst shows from the birth
+// clip's start until the element's effect, at its cue.
+TEST_F(NewHatchingBirthSceneTest, TheStagesLightStaysOnThroughTheBirthAndTheBurstGivesWayToTheElementsEffect) {
+    StartGraphics();
+    const std::size_t before = MapSettings();
+    const Handle<NewHatchingBirthScene> scene = Open();
+    ASSERT_TRUE(scene);
+    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
+    EXPECT_TRUE(birth->EnableMapSetting());
+    EXPECT_TRUE(StageLightOn()) << "on as the birth begins";
+    EXPECT_FALSE(FindUI("Performance/BirthBG")) << "no burst while the egg loads";
+    ASSERT_TRUE(Follow(birth, [&] { return birth->BirthAnimation() == "birth_strike"; }, 10));
+    const double born = Clock::UnscaledTime();
+    EXPECT_TRUE(FindUI("Performance/BirthBG")) << "the burst with the birth clip";
+    double burstEnded = -1;
+    bool lightThroughout = true;
+    ASSERT_TRUE(Follow(
+        birth,
+        [&] {
+            if (TopScreen() && TopScreen().As<BreedingAbilityScene>())
+                return true;
+            lightThroughout = lightThroughout && StageLightOn();
+            if (burstEnded < 0 && !FindUI("Performance/BirthBG")) {
+                burstEnded = Clock::UnscaledTime();
+                EXPECT_TRUE(FindUI("ElementEffect/Fire")) << "the element's effect takes the burst's place";
+            }
+            return TopScreen() && TopScreen().As<BreedingAbilityScene>();
+        },
+        20));
+    EXPECT_NEAR(burstEnded - born, EFFECT_CUE, 2 * FRAME) << "the burst ends at the effect cue";
+    EXPECT_TRUE(lightThroughout) << "through the birth and the walk-off";
+    EXPECT_GT(MapSettings(), before) << "the birth, below the abilities, keeps its light";
+}
+
+// A skip in the birth clip stops the burst at once, and the stage's light comes off with the screen.
+TEST_F(NewHatchingBirthSceneTest, ASkipStopsTheBurstAndTakesTheStagesLightOffWithTheScreen) {
+    StartGraphics();
+    const std::size_t before = MapSettings();
+    const Handle<NewHatchingBirthScene> scene = Open();
+    ASSERT_TRUE(scene);
+    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
+    ASSERT_TRUE(Follow(birth, [&] { return birth->BirthAnimation() == "birth_strike"; }, 10));
+    RunSeconds(0.3);
+    ASSERT_TRUE(FindUI("Performance/BirthBG"));
+    scene->ViewModel()->ClickSkip();
+    EXPECT_FALSE(birth->IsPlayEffectBirthBG());
+    RunFrames(1);
+    EXPECT_FALSE(FindUI("Performance/BirthBG")) << "the skip stops the burst at once";
+    EXPECT_TRUE(Follow(birth, [&] { return !scene; }, 2));
+    SettleScreens();
+    EXPECT_EQ(MapSettings(), before) << "the stage's light came off with the screen";
+    EXPECT_FALSE(FindUI("Performance/BirthBG"));
 }
 
 // A born monster that the registry lacks has nothing to show: its birth ends at once, with no abilities, and the stack
