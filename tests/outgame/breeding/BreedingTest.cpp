@@ -1,11 +1,11 @@
 #include "outgame/breeding/Breeding.h"
-#include "app/scenes/IApiRequester.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "outgame/breeding/BreedingModels.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "support/game/PlainRequester.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
@@ -96,12 +96,6 @@ TEST_F(BreedingFavoriteTest, WithBothFavouritesTheMaleIsNamedAndWithNeitherNothi
     SettleScreens();
     EXPECT_TRUE(FindUIText("Pip is a favorite and cannot be bred."));
 }
-
-/// Sends as a screen would, without the screen's locks.
-class PlainRequester final : public IApiRequester {
-protected:
-    void WatchApiRequest(const Ptr<IFuture<>>& /*request*/) override {}
-};
 
 // The veteran's mount1 is a grade-1 male of kind 1 and mount4 a grade-1 female of kind 111, which give kind 112.
 struct BreedingRequestTest : NetworkTest {

@@ -1,6 +1,5 @@
 #include "outgame/breeding/friend/FriendBreedingSession.h"
 
-#include "app/scenes/IApiRequester.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
@@ -10,6 +9,7 @@
 #include "outgame/breeding/BreedingModels.h"
 #include "outgame/breeding/friend/FriendBreedingController.h"
 #include "outgame/breeding/friend/FriendBreedingRoom.h"
+#include "support/game/PlainRequester.h"
 #include "support/services/NetworkTest.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +19,6 @@ namespace {
 
 using namespace Testing;
 using State = FriendBreedingUserState;
-
-/// Sends as a screen would, without the screen's locks.
-class PlainRequester final : public IApiRequester {
-protected:
-    void WatchApiRequest(const Ptr<IFuture<>>& /*request*/) override {}
-};
 
 /// A veteran in a friend-breeding room with the room friend, Mira, whom the server plays. The veteran's mount1 is a
 /// grade-1 male and mount4 a grade-1 female; Mira holds both sexes of grades 1 to 3.

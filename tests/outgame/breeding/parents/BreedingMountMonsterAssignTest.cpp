@@ -1,5 +1,4 @@
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
-#include "app/scenes/IApiRequester.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/monsters/MountMonsterModel.h"
@@ -10,6 +9,7 @@
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/thumbnails/ThumbnailAssignBadgeStatus.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "support/game/PlainRequester.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -201,12 +201,6 @@ TEST_F(BreedingMountMonsterAssignTest, AParentsThumbnailShowsItsPartyAndFarmBadg
         EXPECT_FALSE(badge->IsParameterAllMax()) << i;
     }
 }
-
-/// Sends as a screen would, without the screen's locks.
-class PlainRequester final : public IApiRequester {
-protected:
-    void WatchApiRequest(const Ptr<IFuture<>>& /*request*/) override {}
-};
 
 // The server prescribes the veteran's first grade-1 male and female, mount1 and mount4; the lists hold the veteran's
 // monsters and those stored here.
