@@ -61,4 +61,34 @@ private:
     std::uint64_t m_Serial = 0;
 };
 
+/// What each string of a reader's table stands for, worked out once a string; a memo asked with another reader starts
+/// over for that reader's table.
+template <typename T>
+class StringTableMemo {
+public:
+    /// What `lookUp` gives for the text just read. A text written in place is looked up each time it is asked.
+    template <typename LookUp>
+    T Get(const Reader& reader, LookUp&& lookUp) {
+        const int index = reader.LastStringIndex();
+        if (index < 0)
+            return lookUp();
+        if (m_Of != reader.Serial()) {
+            m_Of = reader.Serial();
+            m_Values.assign(reader.Strings().size(), T{});
+            m_Known.assign(reader.Strings().size(), false);
+        }
+        const auto at = static_cast<std::size_t>(index);
+        if (!m_Known[at]) {
+            m_Values[at] = lookUp();
+            m_Known[at] = true;
+        }
+        return m_Values[at];
+    }
+
+private:
+    std::uint64_t m_Of = 0;
+    std::vector<T> m_Values;
+    std::vector<bool> m_Known;
+};
+
 } // namespace Nivora::Scenario

@@ -46,20 +46,7 @@ const FieldInfo* MemberCacheEntry::Find(std::string_view name) const {
 }
 
 const FieldInfo* MemberCacheEntry::Find(std::string_view name, const Reader& reader) const {
-    const int index = reader.LastStringIndex();
-    if (index < 0)
-        return Find(name);
-    if (m_NamesOf != reader.Serial()) {
-        m_NamesOf = reader.Serial();
-        m_ByString.assign(reader.Strings().size(), nullptr);
-        m_Known.assign(reader.Strings().size(), false);
-    }
-    const auto at = static_cast<std::size_t>(index);
-    if (!m_Known[at]) {
-        m_ByString[at] = Find(name);
-        m_Known[at] = true;
-    }
-    return m_ByString[at];
+    return m_ByString.Get(reader, [&] { return Find(name); });
 }
 
 void* MemberCacheEntry::AsElement(const TypeInfo& element, Object& instance, void* complete) {

@@ -37,10 +37,8 @@ public:
 private:
     TextMap<const FieldInfo*> m_Members;
     std::optional<bool> m_ReadsItself;
-    // The members that the strings of the last script's table name, by index, once asked.
-    mutable std::uint64_t m_NamesOf = 0;
-    mutable std::vector<const FieldInfo*> m_ByString;
-    mutable std::vector<bool> m_Known;
+    // The members that the strings of the last script's table name, once asked.
+    mutable StringTableMemo<const FieldInfo*> m_ByString;
     // Where the instances' part of the element class last asked for lies from their complete objects.
     const TypeInfo* m_CastElement = nullptr;
     std::optional<std::ptrdiff_t> m_CastOffset;

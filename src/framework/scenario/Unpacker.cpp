@@ -258,20 +258,7 @@ const TypeInfo* Unpacker::ResolveType(Unpacker& unpacker, Reader& reader, const 
 }
 
 const TypeInfo* Unpacker::FindClass(std::string_view name, const Reader& reader) {
-    const int index = reader.LastStringIndex();
-    if (index < 0)
-        return m_Cache.Types.Find(name);
-    if (m_ClassesOf != reader.Serial()) {
-        m_ClassesOf = reader.Serial();
-        m_ClassOfString.assign(reader.Strings().size(), nullptr);
-        m_ClassKnown.assign(reader.Strings().size(), false);
-    }
-    const auto at = static_cast<std::size_t>(index);
-    if (!m_ClassKnown[at]) {
-        m_ClassOfString[at] = m_Cache.Types.Find(name);
-        m_ClassKnown[at] = true;
-    }
-    return m_ClassOfString[at];
+    return m_ClassOfString.Get(reader, [&] { return m_Cache.Types.Find(name); });
 }
 
 void Unpacker::SkipObjectBody(Unpacker& unpacker, Reader& reader) {

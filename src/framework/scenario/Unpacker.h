@@ -86,9 +86,8 @@ private:
     ReflectionCache& m_Cache;
     bool m_Strict = false;
     std::unordered_map<const TypeInfo*, ReadFunction> m_InternalUnpackers;
-    std::uint64_t m_ClassesOf = 0;
-    std::vector<const TypeInfo*> m_ClassOfString;
-    std::vector<bool> m_ClassKnown;
+    // The classes that the strings of the last script's table name, once asked.
+    StringTableMemo<const TypeInfo*> m_ClassOfString;
 };
 
 } // namespace Nivora::Scenario
