@@ -19,6 +19,16 @@ MATCHER_P(IsNear, expected, "") {
     return Vector3::Distance(arg, expected) < 0.002f;
 }
 
+/// The unit cube skinned to two bones: its upper half to the first, its lower half to the second.
+MeshData CubeOfTwoHalves() {
+    MeshData data = Mesh::Cube()->Data();
+    data.bindPoses = {Matrix4::Translate({0, -1, 0}), Matrix4::Translate({0, 1, 0})};
+    data.boneWeights.clear();
+    for (const Vector3& position : data.positions)
+        data.boneWeights.push_back(position.y > 0 ? BoneWeights{{0}, {1}} : BoneWeights{{1}, {1}});
+    return data;
+}
+
 TEST(Camera, LooksAlongItsForwardWithTheViewportsOriginAtTheBottomLeft) {
     Screen::SetResolution(200, 100);
     const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
@@ -206,11 +216,7 @@ TEST(SkinnedMeshRenderer, BoundsHoldEveryVertexAsSkinnedInAnyPose) {
 // The same cube with its halves far apart: a renderer counts as seen where a view sees its whole bounds, whether the
 // view sees the first bone's box, only the other's, or only the gap between them that the bounds span.
 TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
-    MeshData data = Mesh::Cube()->Data();
-    data.bindPoses = {Matrix4::Translate({0, -1, 0}), Matrix4::Translate({0, 1, 0})};
-    data.boneWeights.clear();
-    for (const Vector3& position : data.positions)
-        data.boneWeights.push_back(position.y > 0 ? BoneWeights{{0}, {1}} : BoneWeights{{1}, {1}});
+    MeshData data = CubeOfTwoHalves();
     const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
     skin->mesh = Make<Mesh>(data);
     skin->bones = {SceneObject::Create("Upper")->GetTransform(), SceneObject::Create("Lower")->GetTransform()};
@@ -244,11 +250,7 @@ TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
 // Skinned once and drawn by several cameras, a renderer hands each the matrices of the pose there is at that moment:
 // after a bone or an ancestor of one moves, a bone is replaced or goes, or the mesh takes other bind poses.
 TEST(SkinnedMeshRenderer, EachSubmissionHasTheMatricesOfThePoseThereIsThen) {
-    MeshData data = Mesh::Cube()->Data();
-    data.bindPoses = {Matrix4::Translate({0, -1, 0}), Matrix4::Translate({0, 1, 0})};
-    data.boneWeights.clear();
-    for (const Vector3& position : data.positions)
-        data.boneWeights.push_back(position.y > 0 ? BoneWeights{{0}, {1}} : BoneWeights{{1}, {1}});
+    MeshData data = CubeOfTwoHalves();
     const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
     skin->GetTransform()->SetPosition({0, 0, 3});
     skin->mesh = Make<Mesh>(data);
