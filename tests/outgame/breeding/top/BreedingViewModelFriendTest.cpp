@@ -23,6 +23,12 @@ using namespace Testing;
 using State = FriendBreedingUserState;
 using Status = FriendBreedingRoomStatus;
 
+/// A guest sits on the side that its host's monster leaves: the right across from a male, the left from a female.
+constexpr struct {
+    Gender hostGender;
+    bool selfLeft;
+} kGuestSides[] = {{Gender::Male, false}, {Gender::Female, true}};
+
 /// The breeding screen's view model over a room whose seats the test moves itself: the room the controller polls is
 /// none the server knows, so its first poll ends the polling.
 struct BreedingViewModelFriendTest : NetworkTest {
@@ -54,6 +60,14 @@ struct BreedingViewModelFriendTest : NetworkTest {
         return monster;
     }
 
+    /// Opens on an empty pair with a new view model and controller, for a table's next case.
+    void OpenAfresh(bool isHost) {
+        pair->Clear();
+        viewModel = Make<BreedingViewModel>();
+        holder = Make<SimpleModel<Ptr<FriendBreedingController>>>();
+        Open(isHost);
+    }
+
     const Ptr<FriendBreedingRoom> Room() const { return controller->Room(); }
 
     Ptr<BreedingMonsterPair> pair = Make<BreedingMonsterPair>();
@@ -66,16 +80,9 @@ struct BreedingViewModelFriendTest : NetworkTest {
 // A guest waits for the host's monster, then sits on the other side: the host's male puts the guest's card on the
 // right and leaves only the right side to choose, a female the reverse.
 TEST_F(BreedingViewModelFriendTest, TheGuestsCardTakesTheSideThatTheHostsMonsterLeaves) {
-    const struct {
-        Gender hostGender;
-        bool selfLeft;
-    } cases[] = {{Gender::Male, false}, {Gender::Female, true}};
-    for (const auto& [hostGender, selfLeft] : cases) {
+    for (const auto& [hostGender, selfLeft] : kGuestSides) {
         SCOPED_TRACE(hostGender == Gender::Male ? "a male host" : "a female host");
-        pair->Clear();
-        viewModel = Make<BreedingViewModel>();
-        holder = Make<SimpleModel<Ptr<FriendBreedingController>>>();
-        Open(false);
+        OpenAfresh(false);
         EXPECT_TRUE(viewModel->IsFriendBreeding());
         EXPECT_EQ(viewModel->NotificationMessage(), "Waiting for the host...");
         EXPECT_FALSE(viewModel->IsEnableLeftMonsterSelect());
@@ -122,10 +129,7 @@ TEST_F(BreedingViewModelFriendTest, ASideOpensOnlyToAChoosingPlayerForAnEmptyPai
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        pair->Clear();
-        viewModel = Make<BreedingViewModel>();
-        holder = Make<SimpleModel<Ptr<FriendBreedingController>>>();
-        Open(c.isHost);
+        OpenAfresh(c.isHost);
         if (c.friendIn)
             Room()->UpdateFriend(*friendRecord);
         if (c.friends != none)
@@ -204,16 +208,9 @@ TEST_F(BreedingViewModelFriendTest, ANoticeReplaysAndTheRejectersWayBackHidesIt)
 // the male's owner, the notice waits for the host, and the guest's breed button never lights. Taking its monster
 // out again opens both sides.
 TEST_F(BreedingViewModelFriendTest, TheGuestsCardsAndBreedButtonThroughItsOwnChoice) {
-    const struct {
-        Gender hostGender;
-        bool selfLeft;
-    } cases[] = {{Gender::Male, false}, {Gender::Female, true}};
-    for (const auto& [hostGender, selfLeft] : cases) {
+    for (const auto& [hostGender, selfLeft] : kGuestSides) {
         SCOPED_TRACE(hostGender == Gender::Male ? "a male host" : "a female host");
-        pair->Clear();
-        viewModel = Make<BreedingViewModel>();
-        holder = Make<SimpleModel<Ptr<FriendBreedingController>>>();
-        Open(false);
+        OpenAfresh(false);
         Room()->UpdateFriend(*friendRecord);
         Room()->UpdateFriendMountMonster(Monster("friend", hostGender));
         const Gender own = hostGender == Gender::Male ? Gender::Female : Gender::Male;
