@@ -481,10 +481,23 @@ TEST_F(EpisodeSkipEquivalenceTest, SkippingTheTalkLeavesItsSepiaAsPlayingThrough
     }
 }
 
+/// A probe that holds until a tap, as a message does.
+Ptr<ProbeEpisodeCommand> WaitingMessage(std::string name) {
+    const auto probe = EpisodeStage::Probe(std::move(name));
+    probe->WaitForTap = true;
+    return probe;
+}
+
+/// The 3D header, then these commands.
+EpisodeCommands HeaderThen(std::initializer_list<Ptr<EpisodeCommandBase>> body) {
+    EpisodeCommands commands = EpisodeStage::Script({});
+    commands.insert(commands.end(), body.begin(), body.end());
+    return commands;
+}
+
 /// A cut, then an orbit and a move that take their time, between messages: the move ends where the orbit's last look
 /// still holds.
 EpisodeCommands CameraScript() {
-    EpisodeCommands commands = EpisodeStage::Script({});
     const auto cut = Make<FixedCameraEpisodeCommand>();
     cut->Position = {0, 3, -8};
     cut->Rotation = {10, 0, 0};
@@ -499,15 +512,7 @@ EpisodeCommands CameraScript() {
     orbit->Degrees = 90;
     orbit->Time = 1;
     orbit->Axis = UIEpisodeParam::Axis::Y;
-    const auto message = [](std::string name) {
-        const auto probe = EpisodeStage::Probe(std::move(name));
-        probe->WaitForTap = true;
-        return probe;
-    };
-    for (const Ptr<EpisodeCommandBase>& command :
-         std::initializer_list<Ptr<EpisodeCommandBase>>{cut, message("first"), orbit, move, message("last")})
-        commands.push_back(command);
-    return commands;
+    return HeaderThen({cut, WaitingMessage("first"), orbit, move, WaitingMessage("last")});
 }
 
 const SkipPoint CAMERA_SKIP_POINTS[] = {
@@ -532,7 +537,6 @@ TEST_F(EpisodeSkipEquivalenceTest, SkippingCameraPlacementsLeavesTheCameraWhereP
 /// A cut, then a fixed camera that blends for three seconds over a message, then a move: skipped while the blend is
 /// under way, the move's completion is where the camera ends, as playing through leaves it.
 EpisodeCommands BlendingCameraScript() {
-    EpisodeCommands commands = EpisodeStage::Script({});
     const auto cut = Make<FixedCameraEpisodeCommand>();
     cut->Position = {0, 3, -8};
     cut->Fov = 50;
@@ -544,15 +548,7 @@ EpisodeCommands BlendingCameraScript() {
     move->StartPosition = {0, 2, -6};
     move->MovedPosition = {-4, 2, -6};
     move->MoveTime = 1;
-    const auto message = [](std::string name) {
-        const auto probe = EpisodeStage::Probe(std::move(name));
-        probe->WaitForTap = true;
-        return probe;
-    };
-    for (const Ptr<EpisodeCommandBase>& command : std::initializer_list<Ptr<EpisodeCommandBase>>{
-             cut, message("first"), blend, message("blending"), move, message("last")})
-        commands.push_back(command);
-    return commands;
+    return HeaderThen({cut, WaitingMessage("first"), blend, WaitingMessage("blending"), move, WaitingMessage("last")});
 }
 
 const SkipPoint BLENDING_CAMERA_SKIP_POINTS[] = {
@@ -574,21 +570,12 @@ TEST_F(EpisodeSkipEquivalenceTest, SkippingDuringACamerasBlendLeavesTheCameraWhe
 /// Over the field's exploring music, a switch to the boss's and the field music of a state made ready, between
 /// messages.
 EpisodeCommands MusicScript() {
-    EpisodeCommands commands = EpisodeStage::Script({});
     const auto boss = Make<ChangeFieldBgmModeEpisodeCommand>();
     boss->Mode = Episode::BgmMode::BossBattle;
     const auto ready = Make<SetFieldMusicEpisodeCommand>();
     ready->MusicType = Episode::FieldMusicType::Explore;
     ready->BgmId = 3;
-    const auto message = [](std::string name) {
-        const auto probe = EpisodeStage::Probe(std::move(name));
-        probe->WaitForTap = true;
-        return probe;
-    };
-    for (const Ptr<EpisodeCommandBase>& command : std::initializer_list<Ptr<EpisodeCommandBase>>{
-             message("first"), boss, message("boss"), ready, message("last")})
-        commands.push_back(command);
-    return commands;
+    return HeaderThen({WaitingMessage("first"), boss, WaitingMessage("boss"), ready, WaitingMessage("last")});
 }
 
 const SkipPoint MUSIC_SKIP_POINTS[] = {
