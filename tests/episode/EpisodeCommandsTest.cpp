@@ -59,6 +59,16 @@ struct EpisodeCameraTest : testing::Test {
         return stage.manager->StartRoutine(command->Execute(onStage.parameter));
     }
     Handle<Transform> Main() const { return CameraManager::I()->MainCamera()->GetTransform(); }
+    /// A quarter turn about the upright axis through (0, 2, 0), from 5 along -z of it, in so many seconds.
+    static Ptr<RotateAxisCameraEpisodeCommand> QuarterOrbit(float seconds) {
+        const auto orbit = Make<RotateAxisCameraEpisodeCommand>();
+        orbit->StartPosition = {0, 2, -5};
+        orbit->CenterPosition = {0, 2, 0};
+        orbit->Degrees = 90;
+        orbit->Time = seconds;
+        orbit->Axis = UIEpisodeParam::Axis::Y;
+        return orbit;
+    }
 
     EpisodeStage stage;
     Handle<SceneObject> rig;
@@ -79,12 +89,7 @@ TEST_F(EpisodeCameraTest, AFixedCameraWithoutADurationCutsToItsPlace) {
 }
 
 TEST_F(EpisodeCameraTest, AnOrbitEndsAQuarterTurnAboutTheCentreLookingAtItAsItsCompletionDoes) {
-    const auto orbit = Make<RotateAxisCameraEpisodeCommand>();
-    orbit->StartPosition = {0, 2, -5};
-    orbit->CenterPosition = {0, 2, 0};
-    orbit->Degrees = 90;
-    orbit->Time = 1;
-    orbit->Axis = UIEpisodeParam::Axis::Y;
+    const auto orbit = QuarterOrbit(1);
     const RoutineHandle routine = Run(orbit);
     RunSeconds(0.5);
     EXPECT_TRUE(routine.IsRunning());
@@ -148,12 +153,7 @@ TEST_F(EpisodeCameraTest, EachCompleteStepLeavesTheCameraWhereItsExecuteEnds) {
     const auto bezier = moveOf(true);
     bezier->StartTangent = {0, 6, 0};
     bezier->MovedTangent = {10, 6, 0};
-    const auto orbit = Make<RotateAxisCameraEpisodeCommand>();
-    orbit->StartPosition = {0, 2, -5};
-    orbit->CenterPosition = {0, 2, 0};
-    orbit->Degrees = 90;
-    orbit->Time = 3;
-    orbit->Axis = UIEpisodeParam::Axis::Y;
+    const auto orbit = QuarterOrbit(3);
     struct Case {
         const char* what;
         Ptr<CameraEpisodeCommandBase> command;
