@@ -6,14 +6,17 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "devserver/Fault.h"
+#include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/endpoints/farm/FarmApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/sortfilter/SortFilterDialogScene.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
+#include "presentation/effects/EffectManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -55,6 +58,8 @@ VELK_REGISTER(AssignListener) {
 struct FarmBuddyAssignSceneTest : testing::Test {
     FarmBuddyAssignSceneTest() {
         userId = SignInVeteranWithMountMonsters(server, assets);
+        // The detail shows the monster first in the list's order, with its generation's effect.
+        SceneObject::Create("Effects")->AddComponent<EffectManager>();
         // The farm's slots come with its top, as when the home opens.
         const auto top = NetworkManager::I()->Request(Make<FarmTopApi>());
         EXPECT_TRUE(RunUntilInRealTime([&] { return top->Completed(); }));
@@ -169,6 +174,37 @@ TEST_F(FarmBuddyAssignSceneTest, TheDetailPagesThroughTheListedMonstersAndTheLas
                                        Value(monster(listed[1])));
     ASSERT_TRUE(buddy->ViewModel()->ShownMonster());
     EXPECT_EQ(std::string(buddy->ViewModel()->ShownMonster()->UserMountMonsterId), listed[1]);
+}
+
+TEST_F(FarmBuddyAssignSceneTest, SortedByTheNewestTheMonsterObtainedLastComesFirstAndTheToggleTurnsItAround) {
+    Database::I().UserMountMonsters().FindByKey(userId + "-mount2")->ObtainedAt = DateTime(2026, 4, 1);
+    Database::I().UserMountMonsters().FindByKey(userId + "-mount3")->ObtainedAt = DateTime(2026, 5, 1);
+    const auto buddy = Open(Make<FarmBuddyAssign>(Farm(), 3));
+    ASSERT_TRUE(buddy);
+    ASSERT_TRUE(buddy->Director()->CurrentSortOrderByDescending()) << "the list opens in descending order";
+    const auto listed = [&] {
+        std::vector<std::string> ids;
+        for (const Ptr<FarmSelectableMountMonsterInfo>& entry : buddy->Param()->SortedSelectableInfos())
+            if (entry->Info)
+                ids.push_back(std::string(entry->Info->UserMountMonster->UserMountMonsterId));
+        return ids;
+    };
+
+    Tap(FindUI("Condition/Sort"));
+    SettleScreens();
+    Tap(FindUIText("Newest")->GetSceneObject()->Parent());
+    Tap(FindUI("Buttons/Ok"));
+    SettleScreens();
+    std::vector<std::string> ids = listed();
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(ids[0], userId + "-mount3");
+    EXPECT_EQ(ids[1], userId + "-mount2");
+
+    AppGameSceneManager::I()->Dispatch(SortFilterDialogScene::TOGGLE_SORT_ORDER_BY_DESCENDING);
+    ids = listed();
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(ids[ids.size() - 1], userId + "-mount3") << "oldest first, the newest last";
+    EXPECT_EQ(ids[ids.size() - 2], userId + "-mount2");
 }
 
 } // namespace

@@ -71,7 +71,10 @@ public:
 
 /// One entry of a mount-monster selection list of the farm and of breeding. The sorts and filters read its monster;
 /// the placeholder stays first and is never filtered out.
-class FarmSelectableMountMonsterInfo : public Object, public IPriorityFilterTarget, public IPrioritySortTarget {
+class FarmSelectableMountMonsterInfo : public Object,
+                                       public IPriorityFilterTarget,
+                                       public IPrioritySortTarget,
+                                       public IHasSortFilterTargetModel {
 public:
     FarmSelectableMountMonsterInfo() = default;
     explicit FarmSelectableMountMonsterInfo(Ptr<FarmMountMonsterInfo> info) : Info(std::move(info)) {}
@@ -92,6 +95,7 @@ public:
 
     bool AlwaysVisible() const override { return IsUnset(); }
     bool AlwaysFirst() const override { return IsUnset(); }
+    Ptr<Object> GetModel() const override { return Info; }
 
     bool IsSelect() const { return m_IsSelect; }
     int32_t Count() const { return m_Count; }
