@@ -117,7 +117,7 @@ TEST_F(SortStrategiesTest, EachStrategyHasItsLabelOrderAndThumbnailText) {
         {S::RARITY, "Rarity", "3"},
         {S::GRADE, "Generation", "3"},
         {S::OBTAINING, "Newest", "-"},
-        {S::PASSIVE_SKILL_COUNT, "Obtained", "3 +icon"},
+        {S::PASSIVE_SKILL_COUNT, "Skills", "3 +icon"},
         {S::COMBAT_POWER, "Power", "3"},
         {S::NAME, "Name", "<size=20>c3</size>"},
         {S::MONSTER_INDEX_NO, "Dictionary No.", "3"},
