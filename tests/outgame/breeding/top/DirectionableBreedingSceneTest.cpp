@@ -28,7 +28,11 @@ struct DirectionableBreedingSceneTest : testing::Test {
     Handle<DirectionableBreedingScene> Open() {
         const auto staged =
             PushScreen<DirectionableBreedingScene>(Value(DirectionableBreedingSceneParameter::Breeding(1, 111)));
-        (void)RunUntil([&] { return staged && staged->CutSceneController() && FindUI("Center/Breed"); });
+        // The stage loads after the breeding music, which the direction waits for before its timeline starts.
+        (void)RunUntil([&] {
+            return staged && staged->CutSceneController() && staged->CutSceneController()->IsSceneLoaded() &&
+                   FindUI("Center/Breed");
+        });
         SettleScreens();
         return staged;
     }
@@ -41,7 +45,8 @@ struct DirectionableBreedingSceneTest : testing::Test {
 // tells it that the direction is complete, just before its end, and then closes behind black that fades away.
 TEST_F(DirectionableBreedingSceneTest, TheDirectionShowsUntilItsCompletionAndTheScreenClosesThroughBlack) {
     const auto staged = Open();
-    ASSERT_TRUE(staged && FindUI("Center/Breed"));
+    ASSERT_TRUE(staged && staged->CutSceneController() && staged->CutSceneController()->IsSceneLoaded() &&
+                FindUI("Center/Breed"));
     const Handle<BreedingCutSceneController> cutScene = staged->CutSceneController();
     Tap(FindUI("Center/Breed"));
     RunSeconds(0.5);
