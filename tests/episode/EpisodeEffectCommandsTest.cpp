@@ -4,11 +4,13 @@
 #include "actors/character/CharacterTransform.h"
 #include "actors/enemies/EnemyParameter.h"
 #include "data/enemies/EnemyUnitModel.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "episode/Episode.h"
 #include "episode/EpisodeResource.h"
+#include "episode/commands/CastEntryCommands.h"
 #include "episode/commands/EffectCommands.h"
 #include "episode/commands/EmoteAndLayerCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
@@ -106,6 +108,27 @@ struct EpisodeEffectCommandsTest : testing::Test {
 
 TEST_F(EpisodeEffectCommandsTest, TheCastHoldsTheFieldMonster) {
     EXPECT_EQ(resource->GetCharacter(MONSTER, true, UNIQUE), monster);
+}
+
+TEST_F(EpisodeEffectCommandsTest, AFieldMonsterOnStageKeepsItsMeshesUpdatingOffScreenUntilTheEpisodeEnds) {
+    const auto meshOf = [this](const char* name, bool update) {
+        const Handle<SceneObject> part = SceneObject::Create(name);
+        part->GetTransform()->SetParent(monster->GetSceneObject()->GetTransform(), KeepPose::Local);
+        const Handle<SkinnedMeshRenderer> mesh = part->AddComponent<SkinnedMeshRenderer>();
+        mesh->updateWhenOffscreen = update;
+        return mesh;
+    };
+    const Handle<SkinnedMeshRenderer> body = meshOf("Body", false);
+    const Handle<SkinnedMeshRenderer> tail = meshOf("Tail", true);
+    const auto enter = Make<EnterVariableMonsterFixTransformEpisodeCommand>();
+    enter->MonsterId = MONSTER;
+    enter->UniqueMonster = UNIQUE;
+    RunToEnd(enter->Execute(execute));
+    EXPECT_TRUE(body->updateWhenOffscreen);
+    EXPECT_TRUE(tail->updateWhenOffscreen);
+    RunToEnd(enter->Exit(exit));
+    EXPECT_FALSE(body->updateWhenOffscreen) << "each mesh gets back the flag it had";
+    EXPECT_TRUE(tail->updateWhenOffscreen);
 }
 
 TEST_F(EpisodeEffectCommandsTest, ALoopEffectTakesAnotherInstanceWhileItsNameIsPlayingAndReusesAStoppedOne) {

@@ -3,7 +3,7 @@
 #include "actors/character/Character.h"
 #include "assets/AssetPath.h"
 #include "engine/core/Log.h"
-#include "engine/core/strings/Strings.h"
+#include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "episode/EpisodeManager.h"
 #include "episode/EpisodeResource.h"
@@ -25,10 +25,6 @@ VELK_REGISTER(ShakeCameraEpisodeCommand) {
 VELK_REGISTER(StopShakeCameraEpisodeCommand) {}
 
 namespace {
-
-std::string Padded(int64_t number, int width) {
-    return number < 0 ? std::to_string(number) : Strings::PadLeft(std::to_string(number), width, '0');
-}
 
 /// An empty object under the episode manager, where a free camera clip plays.
 Handle<SceneObject> MakeTarget(const char* name) {
@@ -64,13 +60,13 @@ AnimationCameraEpisodeCommand::Type AnimationCameraEpisodeCommand::ChooseType() 
 std::string AnimationCameraEpisodeCommand::ClipName(Type type) const {
     switch (type) {
     case Type::Character:
-        return "cam_h_" + Padded(CharaId, 6) + "_episode_" + Motion;
+        return Format("cam_h_{0:D6}_episode_{1:D3}", CharaId, Motion);
     case Type::Monster:
-        return "cam_en_" + Padded(MonsterId, 6) + "_episode_" + Motion;
+        return Format("cam_en_{0:D6}_episode_{1:D3}", MonsterId, Motion);
     case Type::EpisodeUnique:
         return EpisodeUniqueClipId;
     default:
-        return "cam_episode_" + Motion;
+        return Format("cam_episode_{0:D3}", Motion);
     }
 }
 
@@ -129,7 +125,7 @@ Routine AnimationCameraEpisodeCommand::DoExit(Ptr<ExitParameter>) {
 
 AssetPath::AssetPathData AnimationCameraFieldEpisodeCommand::CreateAssetPathData(const std::string& fieldName,
                                                                                  int32_t clipId) {
-    return AssetPath::Camera::NameData("cam_bg_" + fieldName + "_episode_" + Padded(clipId, 2));
+    return AssetPath::Camera::NameData(Format("cam_bg_{0}_episode_{1:D2}", fieldName, clipId));
 }
 
 Routine AnimationCameraFieldEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {

@@ -13,6 +13,7 @@
 #include "data/characters/CharacterEnums.h"
 #include "data/enemies/EnemyUnitModel.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "episode/EpisodeResource.h"
 #include "episode/commands/CastExitCommands.h"
@@ -344,6 +345,12 @@ Routine EnterVariableMonsterFixTransformEpisodeCommand::DoLoad(Ptr<EpisodeResour
 }
 
 Routine EnterVariableMonsterFixTransformEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
+    if (const Handle<Character> member = EpisodeCastMember(parameter->Resource(), MonsterId, true, UniqueMonster))
+        for (const Handle<SkinnedMeshRenderer>& mesh :
+             member->GetSceneObject()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            m_UpdateWhenScreenFlags.emplace_back(mesh, mesh->updateWhenOffscreen);
+            mesh->updateWhenOffscreen = true;
+        }
     const Handle<Character> member =
         ShowFieldMonster(parameter->Resource(), MonsterId, UniqueMonster, IsInvalidPhysical, MotionType);
     if (!member)
@@ -366,6 +373,9 @@ void EnterVariableMonsterFixTransformEpisodeCommand::DoComplete(Ptr<ExecuteParam
 }
 
 Routine EnterVariableMonsterFixTransformEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
+    for (const auto& [mesh, update] : m_UpdateWhenScreenFlags)
+        if (mesh)
+            mesh->updateWhenOffscreen = update;
     ReleaseFieldMonster(parameter->Resource(), MonsterId, UniqueMonster, IsInvalidPhysical);
     return {};
 }

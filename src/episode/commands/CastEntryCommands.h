@@ -5,6 +5,13 @@
 #include "episode/Episode.h"
 #include "episode/EpisodeCommandBase.h"
 
+#include <utility>
+#include <vector>
+
+namespace Engine {
+class SkinnedMeshRenderer;
+} // namespace Engine
+
 namespace Velk {
 
 class GroundingSlopeModule;
@@ -154,6 +161,10 @@ protected:
 
 private:
     VELK_REFLECT(EnterVariableMonsterFixTransformEpisodeCommand);
+
+    /// The member's meshes, each with the keep-updating-off-screen flag it had before the command set it; the exit
+    /// gives each its own back.
+    std::vector<std::pair<Handle<SkinnedMeshRenderer>, bool>> m_UpdateWhenScreenFlags;
 };
 
 /// A prop of the episode, placed, turned and scaled; left out, its scale is 0.

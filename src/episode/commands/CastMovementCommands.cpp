@@ -133,12 +133,7 @@ Routine MoveAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     if (MotionType != Episode::MotionType::None)
         player->PlaySequence(MotionType, false, {});
     StartCoroutine(EpisodeCharacterTweener::RotateCharacter(member, std::min(Time, WALK_TURN_TIME), turn, {}),
-                   member->GetSceneObject(), Type::Rotate,
-                   {this, [this, member] {
-                        if (member)
-                            TurnBy(member->GetTransform(),
-                                   EpisodeTravelTurn(ForwardOf(member->GetTransform()), StartPosition, MovedPosition));
-                    }});
+                   member->GetSceneObject(), Type::Rotate, {this, [this, member] { RotateFix(member); }});
     const bool force = PlayMotionOnComplete && MotionType == Episode::MotionType::None;
     const auto ended = std::make_shared<bool>(false);
     StartCoroutine(EpisodeCharacterTweener::MoveCharacter(member, Time, MovedPosition, StartPosition,
@@ -151,8 +146,7 @@ Routine MoveAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
                                                               if (*ended)
                                                                   return;
                                                               EndMotion(parameter, force);
-                                                              if (member)
-                                                                  member->Physics()->SetPosition(MovedPosition);
+                                                              PositionFix(member);
                                                           }});
     co_await WaitUntil([ended] { return *ended; });
 }
@@ -160,10 +154,19 @@ Routine MoveAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
 void MoveAvaterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
     const Handle<Character> member = EpisodeCastMember(resource, CharaId, false, UniqueCharacterId, m_MountMonsterId);
-    if (!member)
-        return;
-    member->Physics()->SetPosition(MovedPosition);
-    TurnBy(member->GetTransform(), EpisodeTravelTurn(ForwardOf(member->GetTransform()), StartPosition, MovedPosition));
+    PositionFix(member);
+    RotateFix(member);
+}
+
+void MoveAvaterEpisodeCommand::PositionFix(const Handle<Character>& member) const {
+    if (member)
+        member->Physics()->SetPosition(MovedPosition);
+}
+
+void MoveAvaterEpisodeCommand::RotateFix(const Handle<Character>& member) const {
+    if (member)
+        TurnBy(member->GetTransform(),
+               EpisodeTravelTurn(ForwardOf(member->GetTransform()), StartPosition, MovedPosition));
 }
 
 // Monsters walk.
@@ -181,12 +184,7 @@ Routine MoveMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     member->Physics()->SetPosition(StartPosition);
     player->PlaySequence(MotionType, false, {});
     StartCoroutine(EpisodeCharacterTweener::RotateCharacter(member, std::min(Time, WALK_TURN_TIME), turn, {}),
-                   member->GetSceneObject(), Type::Rotate,
-                   {this, [this, member] {
-                        if (member)
-                            TurnBy(member->GetTransform(),
-                                   EpisodeTravelTurn(ForwardOf(member->GetTransform()), StartPosition, MovedPosition));
-                    }});
+                   member->GetSceneObject(), Type::Rotate, {this, [this, member] { RotateFix(member); }});
     const auto ended = std::make_shared<bool>(false);
     const auto toIdle = [player, type = MotionType] {
         if (player->PlayingMotionType() == type)
@@ -201,8 +199,7 @@ Routine MoveMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
                                                               if (*ended)
                                                                   return;
                                                               toIdle();
-                                                              if (member)
-                                                                  member->Physics()->SetPosition(MovedPosition);
+                                                              PositionFix(member);
                                                           }});
     co_await WaitUntil([ended] { return *ended; });
 }
@@ -210,10 +207,19 @@ Routine MoveMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
 void MoveMonsterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
     const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
-    if (!member)
-        return;
-    member->Physics()->SetPosition(MovedPosition);
-    TurnBy(member->GetTransform(), EpisodeTravelTurn(ForwardOf(member->GetTransform()), StartPosition, MovedPosition));
+    PositionFix(member);
+    RotateFix(member);
+}
+
+void MoveMonsterEpisodeCommand::PositionFix(const Handle<Character>& member) const {
+    if (member)
+        member->Physics()->SetPosition(MovedPosition);
+}
+
+void MoveMonsterEpisodeCommand::RotateFix(const Handle<Character>& member) const {
+    if (member)
+        TurnBy(member->GetTransform(),
+               EpisodeTravelTurn(ForwardOf(member->GetTransform()), StartPosition, MovedPosition));
 }
 
 // Props slide.
@@ -255,16 +261,12 @@ Routine MovePropEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     KillCoroutine(prop, Type::Rotate);
     KillCoroutine(prop, Type::Move);
     StartCoroutine(RotateCharacter(prop, std::min(Time, WALK_TURN_TIME), turn, {}), prop, Type::Rotate,
-                   {this, [this, prop] {
-                        if (prop)
-                            TurnBy(prop->GetTransform(),
-                                   EpisodeTravelTurn(ForwardOf(prop->GetTransform()), StartPosition, MovedPosition));
-                    }});
+                   {this, [this, prop] { RotateFix(prop); }});
     const auto ended = std::make_shared<bool>(false);
     StartCoroutine(MoveCharacter(prop, Time, MovedPosition, StartPosition, [ended] { *ended = true; }), prop,
                    Type::Move, {this, [this, prop, ended] {
-                                    if (!*ended && prop)
-                                        prop->GetTransform()->SetPosition(MovedPosition);
+                                    if (!*ended)
+                                        PositionFix(prop);
                                 }});
     co_await WaitUntil([ended] { return *ended; });
 }
@@ -273,10 +275,18 @@ void MovePropEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
     const Handle<SceneObject> prop =
         resource ? resource->GetSceneObject(AssetPath::Episode_Prop_Model::NameData(PropId), UniquePropId) : nullptr;
-    if (!prop)
-        return;
-    prop->GetTransform()->SetPosition(MovedPosition);
-    TurnBy(prop->GetTransform(), EpisodeTravelTurn(ForwardOf(prop->GetTransform()), StartPosition, MovedPosition));
+    PositionFix(prop);
+    RotateFix(prop);
+}
+
+void MovePropEpisodeCommand::PositionFix(const Handle<SceneObject>& prop) const {
+    if (prop)
+        prop->GetTransform()->SetPosition(MovedPosition);
+}
+
+void MovePropEpisodeCommand::RotateFix(const Handle<SceneObject>& prop) const {
+    if (prop)
+        TurnBy(prop->GetTransform(), EpisodeTravelTurn(ForwardOf(prop->GetTransform()), StartPosition, MovedPosition));
 }
 
 // Humans turn.

@@ -49,6 +49,10 @@ protected:
 private:
     VELK_REFLECT(MoveAvaterEpisodeCommand);
     void EndMotion(const Ptr<ExecuteParameter>& parameter, bool force);
+    /// Puts the member at the end of the walk.
+    void PositionFix(const Handle<Character>& member) const;
+    /// Turns the member at once to face the way of the walk.
+    void RotateFix(const Handle<Character>& member) const;
 
     Ptr<MotionCharacter3dEpisodeCommand> m_CompleteMotionCommand;
     std::optional<int64_t> m_MountMonsterId;
@@ -75,6 +79,8 @@ protected:
 
 private:
     VELK_REFLECT(MoveMonsterEpisodeCommand);
+    void PositionFix(const Handle<Character>& member) const;
+    void RotateFix(const Handle<Character>& member) const;
 };
 
 /// Slides a prop from a start to an end, turning it to face the way.
@@ -98,6 +104,8 @@ protected:
 
 private:
     VELK_REFLECT(MovePropEpisodeCommand);
+    void PositionFix(const Handle<SceneObject>& prop) const;
+    void RotateFix(const Handle<SceneObject>& prop) const;
 };
 
 /// Turns a human to a world yaw, the short way, with a turning clip of its talk set unless it rides or is told not

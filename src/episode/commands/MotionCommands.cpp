@@ -9,6 +9,7 @@
 #include "data/characters/CharacterEnums.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/format/Format.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -196,8 +197,8 @@ void MotionMonster3dEpisodeCommand::SetDefault(const ExecuteParameter& parameter
     if (!IsSetDefaultMotion)
         return;
     if (!HasClip()) {
-        EngineLog::Warning(EnumName(MonsterMotionType) +
-                           "の設定には非対応です。クリップを指定できるタイプを利用してください.");
+        EngineLog::Warning(Format("{0}の設定には非対応です。クリップを指定できるタイプを利用してください.",
+                                  EnumName(MonsterMotionType)));
         return;
     }
     const Ptr<EpisodeResource>& resource = parameter.Resource();
@@ -247,8 +248,7 @@ void MotionMonster3dEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) 
 std::vector<AssetPath::AssetPathData> MotionMonsterEpisodeCommand::GetPathData() const {
     if (MotionType != Episode::MotionType::UniqueClip)
         return {};
-    return {AssetPath::Enemy_Episode::NameData("en_" + Strings::PadLeft(std::to_string(MotionId), 6, '0') +
-                                               "_episode_" + Strings::PadLeft(std::to_string(ClipNumber), 3, '0'))};
+    return {AssetPath::Enemy_Episode::NameData(Format("en_{0:D6}_episode_{1:D3}", MotionId, ClipNumber))};
 }
 
 Routine MotionMonsterEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {
