@@ -116,11 +116,11 @@ void FixedCameraEpisodeCommand::DoComplete(Ptr<ExecuteParameter>) {
 Routine FixedCameraFromParentEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     StopCameraRoutines();
     if (const Handle<Transform> parent = GetParent(*parameter, ObjectType, ParentId, UniqueId))
-        StartCameraRoutine(Follow(parent));
+        StartCameraRoutine(KeepParentPosition(parent));
     return {};
 }
 
-Routine FixedCameraFromParentEpisodeCommand::Follow(Handle<Transform> parent) {
+Routine FixedCameraFromParentEpisodeCommand::KeepParentPosition(Handle<Transform> parent) {
     while (parent) {
         if (const Handle<CameraManager> cameras = Cameras())
             cameras->ChangeFixedCamera(parent->Position() + Position, Quaternion::Euler(Rotation), Fov, Duration,
@@ -148,7 +148,7 @@ Vector3 FixedCameraPresetEpisodeCommand::GetMoveOriginPoint(Vector3 position, Qu
     }
 }
 
-void FixedCameraPresetEpisodeCommand::Place(Vector3 position, Quaternion rotation, float duration) {
+void FixedCameraPresetEpisodeCommand::ChangeFixedCamera(Vector3 position, Quaternion rotation, float duration) {
     m_CompleteTime = Clock::Time() + duration;
     if (const Handle<CameraManager> cameras = Cameras())
         cameras->ChangeFixedCamera(position, rotation, Fov, duration, nullptr, duration < 0);
@@ -174,8 +174,8 @@ Routine FixedCameraPresetEpisodeCommand::DoExecute(Ptr<ExecuteParameter> paramet
                                             CameraPresetAngleType, position, rotation);
     const Quaternion turn = Quaternion::Euler(rotation);
     if (duration > 0 && PresetMove != Episode::CameraPresetMoveType::None)
-        Place(GetMoveOriginPoint(position, turn, PresetMove), turn, 0);
-    Place(position, turn, duration);
+        ChangeFixedCamera(GetMoveOriginPoint(position, turn, PresetMove), turn, 0);
+    ChangeFixedCamera(position, turn, duration);
     return {};
 }
 
@@ -188,7 +188,7 @@ void FixedCameraPresetEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter
         stage->GetCameraPositionAndRotation(AvaterPositionType, CameraPresetLayoutType, AvaterBodySizeType,
                                             CameraPresetShotType, CameraPresetDirectionType, CameraPresetPositionType,
                                             CameraPresetAngleType, position, rotation);
-    Place(position, Quaternion::Euler(rotation), -1);
+    ChangeFixedCamera(position, Quaternion::Euler(rotation), -1);
 }
 
 Routine FixedCameraPresetEpisodeCommand::DoExit(Ptr<ExitParameter>) {
@@ -251,7 +251,7 @@ Routine MoveCameraFromParentEpisodeCommand::DoExecute(Ptr<ExecuteParameter> para
     const auto done = std::make_shared<bool>(false);
     StartCameraRoutine(MoveCamera(parent, done));
     co_await WaitUntil([done] { return *done; });
-    StartCameraRoutine(Follow(parent));
+    StartCameraRoutine(KeepParentPosition(parent));
 }
 
 Routine MoveCameraFromParentEpisodeCommand::MoveCamera(Handle<Transform> parent, std::shared_ptr<bool> done) {
@@ -269,7 +269,7 @@ Routine MoveCameraFromParentEpisodeCommand::MoveCamera(Handle<Transform> parent,
     *done = true;
 }
 
-Routine MoveCameraFromParentEpisodeCommand::Follow(Handle<Transform> parent) {
+Routine MoveCameraFromParentEpisodeCommand::KeepParentPosition(Handle<Transform> parent) {
     while (parent) {
         m_CameraOperator->SetPosition(parent->Position() + MovedPosition);
         co_await NextFrame();
@@ -388,10 +388,10 @@ Routine RotateAxisCameraFromParentEpisodeCommand::DoExecute(Ptr<ExecuteParameter
     const auto done = std::make_shared<bool>(false);
     StartCameraRoutine(RotateAxisCamera(parent, done));
     co_await WaitUntil([done] { return *done; });
-    StartCameraRoutine(Follow(parent));
+    StartCameraRoutine(KeepParentPosition(parent));
 }
 
-Routine RotateAxisCameraFromParentEpisodeCommand::Follow(Handle<Transform> parent) {
+Routine RotateAxisCameraFromParentEpisodeCommand::KeepParentPosition(Handle<Transform> parent) {
     while (parent && m_CameraOperator) {
         m_CameraOperator->SetPosition(OrbitPoint(1) + parent->Position());
         co_await NextFrame();

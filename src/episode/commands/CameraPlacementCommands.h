@@ -66,7 +66,7 @@ protected:
 
 private:
     VELK_REFLECT(FixedCameraFromParentEpisodeCommand);
-    Routine Follow(Handle<Transform> parent);
+    Routine KeepParentPosition(Handle<Transform> parent);
 };
 
 /// Places the camera by a shot preset around a located cast member, optionally dollying in or out.
@@ -103,7 +103,7 @@ protected:
 
 private:
     VELK_REFLECT(FixedCameraPresetEpisodeCommand);
-    void Place(Vector3 position, Quaternion rotation, float duration);
+    void ChangeFixedCamera(Vector3 position, Quaternion rotation, float duration);
 
     double m_CompleteTime = -1;
 };
@@ -168,7 +168,7 @@ protected:
 private:
     VELK_REFLECT(MoveCameraFromParentEpisodeCommand);
     Routine MoveCamera(Handle<Transform> parent, std::shared_ptr<bool> done);
-    Routine Follow(Handle<Transform> parent);
+    Routine KeepParentPosition(Handle<Transform> parent);
 
     Ptr<CameraOperator> m_CameraOperator;
 };
@@ -233,7 +233,7 @@ protected:
 
 private:
     VELK_REFLECT(RotateAxisCameraFromParentEpisodeCommand);
-    Routine Follow(Handle<Transform> parent);
+    Routine KeepParentPosition(Handle<Transform> parent);
 };
 
 } // namespace Velk
