@@ -46,13 +46,13 @@ int32_t CountObtained(const std::vector<Ptr<T>>& entries) {
 MonsterDictionaryMonsterSelectViewModel::MonsterDictionaryMonsterSelectViewModel() {
     const Weak<MonsterDictionaryMonsterSelectViewModel> self(this);
     m_MountSortTarget = Make<SortTarget<MountMonsterThumbnailModel>>(
-        [self] { return self ? self->m_Mount.base : std::vector<Ptr<MountMonsterThumbnailModel>>(); },
+        [self] { return self ? self->m_MountMonsterThumbnails.base : std::vector<Ptr<MountMonsterThumbnailModel>>(); },
         [self](std::vector<Ptr<MountMonsterThumbnailModel>> sorted, const Ptr<SortFilterDirector>& director) {
             if (self)
                 self->UpdateCollection(std::move(sorted), director);
         });
     m_OptionSortTarget = Make<SortTarget<OptionMonsterThumbnailModel>>(
-        [self] { return self ? self->m_Option.base : std::vector<Ptr<OptionMonsterThumbnailModel>>(); },
+        [self] { return self ? self->m_OptionMonsterThumbnails.base : std::vector<Ptr<OptionMonsterThumbnailModel>>(); },
         [self](std::vector<Ptr<OptionMonsterThumbnailModel>> sorted, const Ptr<SortFilterDirector>& director) {
             if (self)
                 self->UpdateCollection(std::move(sorted), director);
@@ -60,11 +60,11 @@ MonsterDictionaryMonsterSelectViewModel::MonsterDictionaryMonsterSelectViewModel
 }
 
 void MonsterDictionaryMonsterSelectViewModel::Setup(std::vector<Ptr<MountMonsterThumbnailModel>> thumbnails) {
-    SetupEntries(m_Mount, std::move(thumbnails));
+    SetupEntries(m_MountMonsterThumbnails, std::move(thumbnails));
 }
 
 void MonsterDictionaryMonsterSelectViewModel::Setup(std::vector<Ptr<OptionMonsterThumbnailModel>> thumbnails) {
-    SetupEntries(m_Option, std::move(thumbnails));
+    SetupEntries(m_OptionMonsterThumbnails, std::move(thumbnails));
 }
 
 template <class T>
@@ -78,12 +78,12 @@ void MonsterDictionaryMonsterSelectViewModel::SetupEntries(Entries<T>& entries, 
 
 void MonsterDictionaryMonsterSelectViewModel::UpdateCollection(std::vector<Ptr<MountMonsterThumbnailModel>> thumbnails,
                                                                const Ptr<SortFilterDirector>& director) {
-    ListenTo(m_Mount, std::move(thumbnails), true, director);
+    ListenTo(m_MountMonsterThumbnails, std::move(thumbnails), true, director);
 }
 
 void MonsterDictionaryMonsterSelectViewModel::UpdateCollection(std::vector<Ptr<OptionMonsterThumbnailModel>> thumbnails,
                                                                const Ptr<SortFilterDirector>& director) {
-    ListenTo(m_Option, std::move(thumbnails), true, director);
+    ListenTo(m_OptionMonsterThumbnails, std::move(thumbnails), true, director);
 }
 
 template <class T>
@@ -117,13 +117,13 @@ void MonsterDictionaryMonsterSelectViewModel::ShowPage(std::span<const Ptr<T>> p
 }
 
 void MonsterDictionaryMonsterSelectViewModel::PageTo(const Ptr<MountMonsterThumbnailModel>& entry) {
-    if (m_Mount.pager)
-        m_Mount.pager->GoToTargetPage(entry);
+    if (m_MountMonsterThumbnails.pager)
+        m_MountMonsterThumbnails.pager->GoToTargetPage(entry);
 }
 
 void MonsterDictionaryMonsterSelectViewModel::PageTo(const Ptr<OptionMonsterThumbnailModel>& entry) {
-    if (m_Option.pager)
-        m_Option.pager->GoToTargetPage(entry);
+    if (m_OptionMonsterThumbnails.pager)
+        m_OptionMonsterThumbnails.pager->GoToTargetPage(entry);
 }
 
 void MonsterDictionaryMonsterSelectViewModel::SetSortFilterCondition(const SortFilterDirector& director) {
@@ -134,12 +134,12 @@ void MonsterDictionaryMonsterSelectViewModel::SetSortFilterCondition(const SortF
 
 std::vector<Ptr<MountMonsterThumbnailModel>> MonsterDictionaryMonsterSelectViewModel::SortedMountMonsterThumbnails()
     const {
-    return m_Mount.pager ? m_Mount.pager->Items() : std::vector<Ptr<MountMonsterThumbnailModel>>();
+    return m_MountMonsterThumbnails.pager ? m_MountMonsterThumbnails.pager->Items() : std::vector<Ptr<MountMonsterThumbnailModel>>();
 }
 
 std::vector<Ptr<OptionMonsterThumbnailModel>> MonsterDictionaryMonsterSelectViewModel::SortedOptionMonsterThumbnails()
     const {
-    return m_Option.pager ? m_Option.pager->Items() : std::vector<Ptr<OptionMonsterThumbnailModel>>();
+    return m_OptionMonsterThumbnails.pager ? m_OptionMonsterThumbnails.pager->Items() : std::vector<Ptr<OptionMonsterThumbnailModel>>();
 }
 
 void MonsterDictionaryMonsterSelectViewModel::ClickNext() {

@@ -68,8 +68,8 @@ private:
     template <class T>
     void ShowPage(std::span<const Ptr<T>> page, bool isSorted, const Ptr<SortFilterDirector>& director);
 
-    Entries<MountMonsterThumbnailModel> m_Mount;
-    Entries<OptionMonsterThumbnailModel> m_Option;
+    Entries<MountMonsterThumbnailModel> m_MountMonsterThumbnails;
+    Entries<OptionMonsterThumbnailModel> m_OptionMonsterThumbnails;
     Ptr<ArrayPagerBase> m_Pager;
     std::vector<Ptr<Object>> m_PageEntries;
     Ptr<ISortUI<MountMonsterThumbnailModel>> m_MountSortTarget;

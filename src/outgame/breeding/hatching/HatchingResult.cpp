@@ -139,7 +139,7 @@ void HatchingResultFrameViewModel::ClickSell() {
 
 void RemoveFrameOf(Collection<HatchingResultFrameViewModel>& frames, const HatchingResult::Entry& entry) {
     for (int index = 0; index < frames.Count(); ++index)
-        if (frames[index]->Entry() == entry) {
+        if (frames[index]->MountMonsterSelect() == entry) {
             frames.RemoveAt(index);
             return;
         }

@@ -58,7 +58,7 @@ public:
     void Setup(const Ptr<HatchingResult>& model, const HatchingResult::Entry& entry, bool isSellMode);
     void UpdateFavorite();
 
-    const HatchingResult::Entry& Entry() const { return m_Entry; }
+    const HatchingResult::Entry& MountMonsterSelect() const { return m_Entry; }
     std::string Name() const { return m_Name.Get(); }
     bool IsSell() const { return m_IsSell.Get(); }
     /// The badges of the rows: up to grade 3, grade 4, and the top and bottom rows of many skills.

@@ -36,7 +36,7 @@ void HatchingResultSellViewModel::Setup(const Ptr<HatchingResult>& model) {
     });
     model->OnRemoveSelectMountMonster.Add(this, [this](const HatchingResult::Entry& entry) {
         for (const Ptr<HatchingResultFrameViewModel>& frame : m_MountMonsterList)
-            if (frame->Entry() == entry) {
+            if (frame->MountMonsterSelect() == entry) {
                 entry->UnSelect();
                 RemoveFrameOf(m_MountMonsterList, entry);
                 return;
@@ -54,9 +54,9 @@ void HatchingResultSellViewModel::CheckEnableSell() {
 void HatchingResultSellViewModel::SelectAll(bool all) {
     for (const Ptr<HatchingResultFrameViewModel>& frame : m_MountMonsterList) {
         if (all)
-            frame->Entry()->Select(0);
+            frame->MountMonsterSelect()->Select(0);
         else
-            frame->Entry()->UnSelect();
+            frame->MountMonsterSelect()->UnSelect();
     }
     m_EnableSell.Set(all);
 }
