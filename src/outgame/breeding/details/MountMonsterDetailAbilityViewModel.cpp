@@ -54,15 +54,21 @@ AbilityIconState MountMonsterDetailAbilityViewModel::StateOf(const PassiveSkillS
 
 void MountMonsterDetailAbilityViewModel::Refresh(const std::vector<Ptr<PassiveSkillStatusModel>>& activeSlots,
                                                  const std::vector<Ptr<PassiveSkillStatusModel>>& inactiveSlots) {
-    const auto refresh = [this](const Collection<AbilitySummaryViewModel>& icons,
-                                const std::vector<Ptr<PassiveSkillStatusModel>>& slots) {
-        const std::vector<Ptr<AbilitySummaryViewModel>> all = icons.ToArray();
-        // Slots beyond the icons are ignored, and icons beyond the slots keep what they show.
-        for (std::size_t i = 0; i < all.size() && i < slots.size(); ++i)
-            all[i]->Setup(slots[i], static_cast<int32_t>(i), StateProviderOf(slots[i]));
-    };
-    refresh(m_Abilities, activeSlots);
-    refresh(m_InactiveAbilities, inactiveSlots);
+    RefreshIcons(m_Abilities, activeSlots);
+    RefreshInactiveAbilities(inactiveSlots);
+}
+
+void MountMonsterDetailAbilityViewModel::RefreshInactiveAbilities(
+    const std::vector<Ptr<PassiveSkillStatusModel>>& inactiveSlots) {
+    RefreshIcons(m_InactiveAbilities, inactiveSlots);
+}
+
+void MountMonsterDetailAbilityViewModel::RefreshIcons(const Collection<AbilitySummaryViewModel>& icons,
+                                                      const std::vector<Ptr<PassiveSkillStatusModel>>& slots) const {
+    // Slots beyond the icons are ignored, and icons beyond the slots keep what they show.
+    const std::vector<Ptr<AbilitySummaryViewModel>> all = icons.ToArray();
+    for (std::size_t i = 0; i < all.size() && i < slots.size(); ++i)
+        all[i]->Setup(slots[i], static_cast<int32_t>(i), StateProviderOf(slots[i]));
 }
 
 int32_t MountMonsterDetailAbilityViewModel::ActiveIndexOf(const Ptr<AbilitySummaryViewModel>& icon) const {
@@ -77,6 +83,24 @@ void MountMonsterDetailAbilityViewModel::HideAbilities() {
     const std::vector<Ptr<AbilitySummaryViewModel>> all = m_Abilities.ToArray();
     for (auto icon = all.rbegin(); icon != all.rend(); ++icon)
         (*icon)->SetActive(false);
+}
+
+void MountMonsterDetailAbilityViewModel::StopChangeAnimation() {
+    const std::vector<Ptr<AbilitySummaryViewModel>> all = m_Abilities.ToArray();
+    for (auto icon = all.rbegin(); icon != all.rend(); ++icon)
+        (*icon)->StopChangeAnimation();
+}
+
+void MountMonsterDetailAbilityViewModel::PlayAbilitiesEffect() {
+    const std::vector<Ptr<AbilitySummaryViewModel>> all = m_Abilities.ToArray();
+    for (auto icon = all.rbegin(); icon != all.rend(); ++icon)
+        (*icon)->PlayHasSkillEffect();
+}
+
+void MountMonsterDetailAbilityViewModel::StopAbilitiesEffect() {
+    const std::vector<Ptr<AbilitySummaryViewModel>> all = m_Abilities.ToArray();
+    for (auto icon = all.rbegin(); icon != all.rend(); ++icon)
+        (*icon)->StopHasSkillEffect();
 }
 
 void MountMonsterDetailAbilityViewModel::ShowAbility(int32_t index) {

@@ -25,6 +25,10 @@ public:
     int32_t ActiveIndexOf(const Ptr<AbilitySummaryViewModel>& icon) const;
     int32_t InactiveIndexOf(const Ptr<AbilitySummaryViewModel>& icon) const;
     void HideAbilities();
+    void StopChangeAnimation();
+    /// The rarity effect of every active slot's icon that holds an ability, on or off.
+    void PlayAbilitiesEffect();
+    void StopAbilitiesEffect();
     void ShowAbility(int32_t index);
     void HideAbility(int32_t index);
 
@@ -39,6 +43,9 @@ public:
 
 private:
     VELK_REFLECT(MountMonsterDetailAbilityViewModel);
+    void RefreshInactiveAbilities(const std::vector<Ptr<PassiveSkillStatusModel>>& inactiveSlots);
+    void RefreshIcons(const Collection<AbilitySummaryViewModel>& icons,
+                      const std::vector<Ptr<PassiveSkillStatusModel>>& slots) const;
 
     Collection<AbilitySummaryViewModel> m_Abilities{this, "Abilities"};
     Collection<AbilitySummaryViewModel> m_InactiveAbilities{this, "InactiveAbilities"};

@@ -25,6 +25,16 @@ public:
     Ptr<StatusLabelViewModel> StatusLabel() const { return m_StatusLabel.Get(); }
     Ptr<MountMonsterDetailAbilityViewModel> Ability() const { return m_Ability.Get(); }
 
+    /// The ability icons' rarity effects, on or off; nothing while the list shows in their place.
+    void PlayAbilitiesEffect() {
+        if (!IsShowAbilityList() && Ability())
+            Ability()->PlayAbilitiesEffect();
+    }
+    void StopAbilitiesEffect() {
+        if (!IsShowAbilityList() && Ability())
+            Ability()->StopAbilitiesEffect();
+    }
+
     VELK_EVENT(ClickSwitchView);
     VELK_EVENT(ClickAbility, const Ptr<AbilityIconViewModel>& icon);
 

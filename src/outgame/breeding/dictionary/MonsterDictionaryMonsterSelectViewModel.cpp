@@ -52,7 +52,9 @@ MonsterDictionaryMonsterSelectViewModel::MonsterDictionaryMonsterSelectViewModel
                 self->UpdateCollection(std::move(sorted), director);
         });
     m_OptionSortTarget = Make<SortTarget<OptionMonsterThumbnailModel>>(
-        [self] { return self ? self->m_OptionMonsterThumbnails.base : std::vector<Ptr<OptionMonsterThumbnailModel>>(); },
+        [self] {
+            return self ? self->m_OptionMonsterThumbnails.base : std::vector<Ptr<OptionMonsterThumbnailModel>>();
+        },
         [self](std::vector<Ptr<OptionMonsterThumbnailModel>> sorted, const Ptr<SortFilterDirector>& director) {
             if (self)
                 self->UpdateCollection(std::move(sorted), director);
@@ -134,12 +136,14 @@ void MonsterDictionaryMonsterSelectViewModel::SetSortFilterCondition(const SortF
 
 std::vector<Ptr<MountMonsterThumbnailModel>> MonsterDictionaryMonsterSelectViewModel::SortedMountMonsterThumbnails()
     const {
-    return m_MountMonsterThumbnails.pager ? m_MountMonsterThumbnails.pager->Items() : std::vector<Ptr<MountMonsterThumbnailModel>>();
+    return m_MountMonsterThumbnails.pager ? m_MountMonsterThumbnails.pager->Items()
+                                          : std::vector<Ptr<MountMonsterThumbnailModel>>();
 }
 
 std::vector<Ptr<OptionMonsterThumbnailModel>> MonsterDictionaryMonsterSelectViewModel::SortedOptionMonsterThumbnails()
     const {
-    return m_OptionMonsterThumbnails.pager ? m_OptionMonsterThumbnails.pager->Items() : std::vector<Ptr<OptionMonsterThumbnailModel>>();
+    return m_OptionMonsterThumbnails.pager ? m_OptionMonsterThumbnails.pager->Items()
+                                           : std::vector<Ptr<OptionMonsterThumbnailModel>>();
 }
 
 void MonsterDictionaryMonsterSelectViewModel::ClickNext() {

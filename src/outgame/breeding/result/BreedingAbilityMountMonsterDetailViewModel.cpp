@@ -44,8 +44,7 @@ void BreedingAbilityMountMonsterDetailViewModel::HideAbility(int32_t index) {
 }
 
 void BreedingAbilityMountMonsterDetailViewModel::StopChangeAnimation() {
-    for (const Ptr<AbilitySummaryViewModel>& icon : Ability()->Abilities())
-        icon->StopChangeAnimation();
+    Ability()->StopChangeAnimation();
 }
 
 } // namespace Velk

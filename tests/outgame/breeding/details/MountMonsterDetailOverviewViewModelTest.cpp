@@ -52,6 +52,25 @@ TEST(MountMonsterDetailOverviewViewModel, SwitchingTwiceShowsAndHidesTheListAndT
     EXPECT_EQ(ends, 2);
 }
 
+TEST(MountMonsterDetailOverviewViewModel, TheAbilitiesEffectTurnsOnlyLearnedIconsAndOnlyWhileTheIconsShow) {
+    LoadTexts();
+    const auto overview = Make<MountMonsterDetailOverviewViewModel>();
+    overview->Setup(Monster());
+    const Ptr<AbilitySummaryViewModel> learned = overview->Ability()->Abilities()[0];
+    const Ptr<AbilitySummaryViewModel> empty = overview->Ability()->Abilities()[1];
+    overview->StopAbilitiesEffect();
+    EXPECT_FALSE(learned->IsEnableRarityEffect());
+    overview->PlayAbilitiesEffect();
+    EXPECT_TRUE(learned->IsEnableRarityEffect());
+    EXPECT_FALSE(empty->IsEnableRarityEffect()) << "an empty slot has no effect to play";
+    overview->ClickSwitchView();
+    ASSERT_TRUE(overview->IsShowAbilityList());
+    const bool underTheList = learned->IsEnableRarityEffect();
+    overview->PlayAbilitiesEffect();
+    overview->StopAbilitiesEffect();
+    EXPECT_EQ(learned->IsEnableRarityEffect(), underTheList) << "while the list shows, the icons are left alone";
+}
+
 TEST(MountMonsterDetailOverviewViewModel, ATapReportsTheSlotItsPlaceAmongItsKindAndWhetherItIsInactive) {
     LoadTexts();
     const auto overview = Make<MountMonsterDetailOverviewViewModel>();
