@@ -344,38 +344,22 @@ Json LeaveRoom(Call& call) {
     return Json::object();
 }
 
-/// The badge of the invitations that wait for the player, as the menus show it.
-constexpr int INVITATION_BADGE = 20;
-
-/// Every friend-breeding answer tells the badge of invitations anew: lit with their count while the room friend's
-/// room is open, dark once it has closed.
-template <Json (*Answer)(Call&)>
-Json WithInvitationBadge(Call& call) {
-    Json document = Answer(call);
-    const int invitations = FriendRoomNumber(call.settings) != 0 ? 1 : 0;
-    Json& badges = document["commonResource"]["badges"];
-    if (!badges.is_array())
-        badges = Json::array();
-    badges.push_back({{"type", INVITATION_BADGE}, {"enable", invitations > 0}, {"count", invitations}});
-    return document;
-}
-
 using enum Access;
 
 constexpr Endpoint FRIEND_BREEDING_ENDPOINTS[] = {
-    {"POST", "/api/friend-breeding/create-room", Bearer, WithInvitationBadge<CreateRoom>},
-    {"GET", "/api/friend-breeding/invite-list", Bearer, WithInvitationBadge<InviteList>},
-    {"POST", "/api/friend-breeding/join-room", Bearer, WithInvitationBadge<JoinRoom>},
-    {"POST", "/api/friend-breeding/join-room-by-number", Bearer, WithInvitationBadge<JoinRoomByNumber>},
-    {"GET", "/api/friend-breeding/friend-list", Bearer, WithInvitationBadge<FriendList>},
-    {"POST", "/api/friend-breeding/invite", Bearer, WithInvitationBadge<Invite>},
-    {"GET", "/api/friend-breeding/room-info", Bearer, WithInvitationBadge<RoomInfo>},
-    {"POST", "/api/friend-breeding/choose-mount-monster", Bearer, WithInvitationBadge<ChooseMountMonster>},
-    {"POST", "/api/friend-breeding/change-room-status", Bearer, WithInvitationBadge<ChangeRoomStatus>},
-    {"POST", "/api/friend-breeding/prepare-complete", Bearer, WithInvitationBadge<PrepareComplete>},
-    {"GET", "/api/friend-breeding/preview", Bearer, WithInvitationBadge<RoomPreview>},
-    {"POST", "/api/friend-breeding/complete", Bearer, WithInvitationBadge<RoomComplete>},
-    {"POST", "/api/friend-breeding/leave-room", Bearer, WithInvitationBadge<LeaveRoom>},
+    {"POST", "/api/friend-breeding/create-room", Bearer, CreateRoom},
+    {"GET", "/api/friend-breeding/invite-list", Bearer, InviteList},
+    {"POST", "/api/friend-breeding/join-room", Bearer, JoinRoom},
+    {"POST", "/api/friend-breeding/join-room-by-number", Bearer, JoinRoomByNumber},
+    {"GET", "/api/friend-breeding/friend-list", Bearer, FriendList},
+    {"POST", "/api/friend-breeding/invite", Bearer, Invite},
+    {"GET", "/api/friend-breeding/room-info", Bearer, RoomInfo},
+    {"POST", "/api/friend-breeding/choose-mount-monster", Bearer, ChooseMountMonster},
+    {"POST", "/api/friend-breeding/change-room-status", Bearer, ChangeRoomStatus},
+    {"POST", "/api/friend-breeding/prepare-complete", Bearer, PrepareComplete},
+    {"GET", "/api/friend-breeding/preview", Bearer, RoomPreview},
+    {"POST", "/api/friend-breeding/complete", Bearer, RoomComplete},
+    {"POST", "/api/friend-breeding/leave-room", Bearer, LeaveRoom},
 };
 
 } // namespace
@@ -395,6 +379,13 @@ int LeftFriendBreedings(const Call& call) {
 int FriendRoomNumber(const Json& settings) {
     const FriendRoom room = FriendRoom::Of(settings);
     return room.isOpen ? RoomNumberOf(room.changedAt) : 0;
+}
+
+Json InvitationBadge(const Json& settings) {
+    // The badge type of the invitations that wait for the player, as the menus read it.
+    constexpr int INVITATION_BADGE = 20;
+    const int invitations = FriendRoomNumber(settings) != 0 ? 1 : 0;
+    return {{"type", INVITATION_BADGE}, {"enable", invitations > 0}, {"count", invitations}};
 }
 
 } // namespace DevServer

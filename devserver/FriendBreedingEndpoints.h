@@ -17,4 +17,8 @@ int LeftFriendBreedings(const Call& call);
 /// The room friend's room number while the room is open, from when the friend opened it; 0 while it is closed.
 int FriendRoomNumber(const Json& settings);
 
+/// The badge of the invitations that wait for the player: lit with their count while the room friend's room is open,
+/// dark once it has closed.
+Json InvitationBadge(const Json& settings);
+
 } // namespace DevServer

@@ -2,6 +2,7 @@
 
 #include "devserver/Call.h"
 #include "devserver/Draws.h"
+#include "devserver/FriendBreedingEndpoints.h"
 #include "devserver/FriendRoom.h"
 #include "devserver/Store.h"
 #include "devserver/TradeShopEndpoints.h"
@@ -165,9 +166,22 @@ private:
         SaveSettings();
         if (call.account && !m_Notices.empty())
             document["commonResource"]["subNotifications"] = std::exchange(m_Notices, Json::array());
+        if (call.account && call.answer.body.empty())
+            AddInvitationBadge(document);
         if (call.answer.body.empty())
             call.answer.body = Pack(document);
         return std::move(call.answer);
+    }
+
+    /// Every answer to the player tells the badge of invitations anew, beside the badges that the answer gives itself,
+    /// so that the menus that show it light as soon as a friend's room invites the player.
+    void AddInvitationBadge(Json& document) const {
+        if (!document.is_object())
+            return;
+        Json& badges = document["commonResource"]["badges"];
+        if (!badges.is_array())
+            badges = Json::array();
+        badges.push_back(InvitationBadge(m_Settings));
     }
 
     void SaveSettings() {

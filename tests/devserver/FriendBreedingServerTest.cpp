@@ -152,35 +152,46 @@ TEST_F(FriendBreedingServerTest, TheFriendsRoomIsInvitedToAndJoinedOnlyWhileItIs
     EXPECT_NE(Send("POST", "/api/friend-breeding/join-room", {{"roomId", room.at("roomId")}}).status, 200);
 }
 
-// Each friend-breeding answer carries the badge of invitations: dark with no room to go to, lit with the count while
-// the room friend's room is open, dark again once the friend has left it.
+// Every answer to the player carries the badge of invitations, the farm's, the home's and the dictionary's as well as
+// friend breeding's: dark with no room to go to, lit with the count while the room friend's room is open, dark again
+// once the friend has left it. The dictionary's own badges stay beside it.
 TEST_F(FriendBreedingServerTest, EveryAnswerTellsTheBadgeOfInvitations) {
-    const auto badgeOf = [](const Json& answer) {
+    const auto badgesOf = [](const Json& answer, int type) {
+        std::vector<Json> found;
         for (const Json& badge : answer.at("commonResource").at("badges"))
-            if (badge.at("type") == 20)
-                return badge;
-        return Json();
+            if (badge.at("type") == type)
+                found.push_back(badge);
+        return found;
     };
-    const auto create = [&] { return Call("POST", "/api/friend-breeding/create-room", {{"friendUserId", ""}}); };
-    const Json before = badgeOf(create());
-    ASSERT_TRUE(before.is_object());
-    EXPECT_FALSE(before.at("enable").get<bool>());
-    EXPECT_EQ(before.at("count"), 0);
+    const auto answers = [&] {
+        return std::vector<std::pair<std::string, Json>>{
+            {"mount-monster top", Call("GET", "/api/mount-monster/top")},
+            {"farm top", Call("POST", "/api/farm/top")},
+            {"quest top", Call("POST", "/api/quest/top")},
+            {"monster index top", Call("GET", "/api/monster-index/top")},
+            {"invite list", Call("GET", "/api/friend-breeding/invite-list")},
+            {"create room", Call("POST", "/api/friend-breeding/create-room", {{"friendUserId", ""}})},
+        };
+    };
+    const auto expectBadge = [&](bool lit) {
+        for (const auto& [name, answer] : answers()) {
+            SCOPED_TRACE(name);
+            const std::vector<Json> badges = badgesOf(answer, 20);
+            ASSERT_EQ(badges.size(), 1u);
+            EXPECT_EQ(badges.front().at("enable").get<bool>(), lit);
+            EXPECT_EQ(badges.front().at("count"), lit ? 1 : 0);
+        }
+    };
+    expectBadge(false);
 
     service->InviteToFriendRoom();
-    const Json room = create();
-    for (const Json& answer :
-         {room, Call("GET", "/api/friend-breeding/invite-list"), Poll(room.at("roomId").get<std::string>())}) {
-        const Json badge = badgeOf(answer);
-        ASSERT_TRUE(badge.is_object());
-        EXPECT_TRUE(badge.at("enable").get<bool>());
-        EXPECT_EQ(badge.at("count"), 1);
-    }
+    expectBadge(true);
+    const Json index = Call("GET", "/api/monster-index/top");
+    EXPECT_EQ(badgesOf(index, 18).size(), 1u);
+    EXPECT_EQ(badgesOf(index, 19).size(), 1u);
 
     service->LeaveFriendRoom();
-    const Json after = badgeOf(Call("GET", "/api/friend-breeding/invite-list"));
-    ASSERT_TRUE(after.is_object());
-    EXPECT_FALSE(after.at("enable").get<bool>()) << "the friend left";
+    expectBadge(false);
 }
 
 TEST_F(FriendBreedingServerTest, NoRoomIsMadeOrJoinedOnceTodaysFriendBreedingsAreUsedUp) {

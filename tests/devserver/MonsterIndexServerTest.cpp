@@ -26,7 +26,7 @@ struct MonsterIndexServerTest : Testing::ServiceTest {
 
 TEST_F(MonsterIndexServerTest, EntriesAreUnmetMetOrOwnedAndNewUntilListed) {
     const Json badges = Call("GET", "/api/monster-index/top").at("commonResource").at("badges");
-    ASSERT_EQ(badges.size(), 2u);
+    ASSERT_EQ(badges.size(), 3u) << "its own two, and the invitations' that every answer carries";
     EXPECT_EQ(badges[0].at("type"), 18);
     EXPECT_TRUE(badges[0].at("enable")) << "new mount monsters wait";
     EXPECT_EQ(badges[1].at("type"), 19);

@@ -290,15 +290,21 @@ TEST_F(ReleaseServerTest, TheFirstFreeWalkClearOpensAKeptBackQuestThatItsPlaceSh
 // performance until that is checked; the card holds nine.
 TEST_F(ReleaseServerTest, AGroupsFirstClearEarnsAStampThatWaitsForItsPerformance) {
     RegisterIn("rank-up");
-    EXPECT_EQ(ServiceTest::Call("GET", "/api/rank-quest/stamp-list", Json::object()),
+    // The card as the list gives it, without the badges that ride on every answer.
+    const auto stampList = [&] {
+        Json list = ServiceTest::Call("GET", "/api/rank-quest/stamp-list", Json::object());
+        list.erase("commonResource");
+        return list;
+    };
+    EXPECT_EQ(stampList(),
               Json::parse(R"({"stamps": [], "performanceStampNo": 0})"));
     Clear(QUEST_D);
     const Json card = Json::parse(R"({"stamps": [{"no": 1, "iconId": 2}], "performanceStampNo": 1})");
-    EXPECT_EQ(ServiceTest::Call("GET", "/api/rank-quest/stamp-list", Json::object()), card);
+    EXPECT_EQ(stampList(), card);
     Clear(QUEST_D);
-    EXPECT_EQ(ServiceTest::Call("GET", "/api/rank-quest/stamp-list", Json::object()), card) << "a replay earns none";
+    EXPECT_EQ(stampList(), card) << "a replay earns none";
     Call("/api/rank-quest/stamp-check");
-    EXPECT_EQ(ServiceTest::Call("GET", "/api/rank-quest/stamp-list", Json::object()).at("performanceStampNo"), 0);
+    EXPECT_EQ(stampList().at("performanceStampNo"), 0);
 }
 
 // A character quest group lists what still locks it, each condition with its state, until all of them are met; its
