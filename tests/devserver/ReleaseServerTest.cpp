@@ -296,8 +296,7 @@ TEST_F(ReleaseServerTest, AGroupsFirstClearEarnsAStampThatWaitsForItsPerformance
         list.erase("commonResource");
         return list;
     };
-    EXPECT_EQ(stampList(),
-              Json::parse(R"({"stamps": [], "performanceStampNo": 0})"));
+    EXPECT_EQ(stampList(), Json::parse(R"({"stamps": [], "performanceStampNo": 0})"));
     Clear(QUEST_D);
     const Json card = Json::parse(R"({"stamps": [{"no": 1, "iconId": 2}], "performanceStampNo": 1})");
     EXPECT_EQ(stampList(), card);

@@ -659,17 +659,16 @@ void BreedingScene::OnAbort(FriendBreedingAbortReason reason) {
     if (m_FriendBreedingController &&
         m_FriendBreedingController->Room()->SelfState() == FriendBreedingUserState::Breeding)
         return;
+    // Several requests can tell of the loss together: the player is told once.
+    if (std::exchange(m_IsShowingLostRoom, true))
+        return;
     const std::string message = reason == FriendBreedingAbortReason::DisconnectFriend
                                     ? FriendBreedingText::DisconnectFriend()
                                     : FriendBreedingText::DisconnectSelf();
     // The room is gone: its OK closes the screen, also from under a parent list or the confirmation.
     CommonDialogParam::Ok("", message, TextHolder::ButtonTxt(TextIdButton::OK))
         ->Small()
-        ->OnSubmit({this,
-                    [this] {
-                        if (!std::exchange(m_IsLeavingLostRoom, true))
-                            Complete();
-                    }})
+        ->OnSubmit({this, [this] { Complete(); }})
         ->Show();
 }
 

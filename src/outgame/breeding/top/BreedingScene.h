@@ -185,8 +185,8 @@ private:
     Ptr<SimpleModel<Ptr<BadgeModel>>> m_InviteBadge = Make<SimpleModel<Ptr<BadgeModel>>>();
     Ptr<SimpleModel<int32_t>> m_FriendBreedingRemains = Make<SimpleModel<int32_t>>();
     bool m_IsPushingConfirm = false;
-    /// A lost room's dialog closes the screen once, however many requests told of the loss.
-    bool m_IsLeavingLostRoom = false;
+    /// A lost room shows one dialog, however many requests told of the loss; its OK closes the screen.
+    bool m_IsShowingLostRoom = false;
     bool m_WaitUIClose = false;
 };
 

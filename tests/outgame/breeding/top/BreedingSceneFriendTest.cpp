@@ -1,5 +1,6 @@
 #include "VeteranBreeding.h"
 
+#include "app/dialogs/CommonDialogScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/battle/BattleRecords.h"
@@ -159,6 +160,32 @@ TEST_F(BreedingSceneFriendTest, ALostRoomsOkClosesTheScreenFromUnderTheParentLis
     SettleScreensAndNetwork();
     EXPECT_FALSE(breeding) << "the screen closed with the list";
     EXPECT_FALSE(TopScreen().As<BreedingMountMonsterAssignScene>());
+}
+
+// Several requests that fail together, the room's poll and others in flight, show the lost room's dialog once: a
+// loss told while the dialog stands adds none, and its one OK closes the screen.
+TEST_F(BreedingSceneFriendTest, SeveralFailuresTogetherShowOneLostRoomDialog) {
+    auto breeding = JoinFriendsRoom();
+    ASSERT_TRUE(Reaches(breeding, State::WaitMonsterSelect, State::FinishMonsterSelect));
+    // The dialogs that stand on the screen stack, shown or hidden under another.
+    const auto lostRoomDialogs = [] {
+        int count = 0;
+        for (int depth = 0; const auto scene = AppGameSceneManager::I()->PeekScene(depth); ++depth)
+            count += scene.Is<CommonDialogScene>() ? 1 : 0;
+        return count;
+    };
+
+    server->LeaveFriendRoom();
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return lostRoomDialogs() > 0; }));
+    breeding->FriendController()->OnAbort().Invoke(FriendBreedingAbortReason::DisconnectSelf);
+    breeding->FriendController()->OnAbort().Invoke(FriendBreedingAbortReason::DisconnectFriend);
+    SettleScreensAndNetwork();
+    EXPECT_EQ(lostRoomDialogs(), 1);
+
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    EXPECT_FALSE(breeding);
+    EXPECT_EQ(lostRoomDialogs(), 0) << "no second dialog waits behind the first";
 }
 
 // Leaving a room asks first, under the title "Confirm"; No stays in the room.
