@@ -32,11 +32,9 @@ using Size = Episode::AvaterBodySizeType;
 /// An episode of a 3D header, whether or not it places its cast by the location, with its execute parameter.
 struct EpisodeOnStage {
     explicit EpisodeOnStage(bool autoLocation = false, bool is3D = true) {
-        header = Make<EpisodeTypeEpisodeCommand>();
-        header->EpisodeType = is3D ? Episode::EpisodeType::Episode3D : Episode::EpisodeType::Episode2D;
+        header = EpisodeStage::Header(is3D);
         header->AutoLocation = autoLocation;
-        episode = Make<Episode>(nullptr, Make<EpisodeParameter>("4_900_001_001", false),
-                                std::vector<Ptr<EpisodeCommandBase>>{header}, nullptr);
+        episode = EpisodeStage::HeaderOnly("4_900_001_001", nullptr, header);
         parameter = Make<ExecuteParameter>(episode, nullptr, nullptr, false);
     }
     Ptr<EpisodeTypeEpisodeCommand> header;

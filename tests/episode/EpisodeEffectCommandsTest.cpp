@@ -21,6 +21,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/EpisodeStage.h"
 #include "support/game/PlayingEffects.h"
 #include "support/game/RegisteredCharacters.h"
 
@@ -56,16 +57,11 @@ struct EpisodeEffectCommandsTest : testing::Test {
         const Handle<SceneObject> mouth = SceneObject::Create("c_mouth");
         mouth->GetTransform()->SetParent(model->GetTransform(), KeepPose::Local);
         mouth->GetTransform()->SetLocalPosition({0, 1, 0});
-        const Handle<SceneObject> host = SceneObject::Create("Host");
-        host->AddComponent<EpisodeLayoutHelper>();
-        resource = Make<EpisodeResource>(host->GetTransform().As<Component>());
+        resource = EpisodeStage::Resources();
         resource->CharacterSet()->ReserveCreateMonsterIfDontReserve(false, MONSTER, 1, 1, 1, UNIQUE, FIELD_ENEMY, true,
                                                                     false);
         RunToEnd(resource->InstantiateReservedCharacters());
-        const auto header = Make<EpisodeTypeEpisodeCommand>();
-        header->EpisodeType = Episode::EpisodeType::Episode3D;
-        episode = Make<Episode>(nullptr, Make<EpisodeParameter>("4_900_001_001", false),
-                                std::vector<Ptr<EpisodeCommandBase>>{header}, resource);
+        episode = EpisodeStage::HeaderOnly("4_900_001_001", resource);
         execute = Make<ExecuteParameter>(episode, nullptr, nullptr, false);
         exit = Make<ExitParameter>(episode, nullptr, nullptr);
     }

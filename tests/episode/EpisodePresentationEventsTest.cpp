@@ -13,6 +13,7 @@
 #include "episode/stage/EpisodeLayoutHelper.h"
 #include "ingame/boss/EpisodeEncountDirectionParam.h"
 #include "ingame/boss/EpisodeEncountDirectionPostProcessParam.h"
+#include "support/game/EpisodeStage.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/game/ScreenTest.h"
 
@@ -61,18 +62,13 @@ struct EpisodePresentationEventsTest : ScreenTest {
         enemy->CharacterParameter::EnemyParameter = enemy;
         const Handle<Character> monster = RegisteredCharacter(*registry, "Monster", {0, 0, 0}, enemy);
         monster->SetGroupType(CharacterGroup::Enemy);
-        const Handle<SceneObject> host = SceneObject::Create("Host");
-        host->AddComponent<EpisodeLayoutHelper>();
-        const auto resource = Make<EpisodeResource>(host->GetTransform().As<Component>());
+        const Ptr<EpisodeResource> resource = EpisodeStage::Resources();
         resource->CharacterSet()->ReserveCreateMonsterIfDontReserve(false, MONSTER, 1, 1, 1, 0, FIELD_ENEMY, true,
                                                                     false);
         Routine instantiate = resource->InstantiateReservedCharacters();
         while (instantiate.Step()) {
         }
-        const auto header = Make<EpisodeTypeEpisodeCommand>();
-        header->EpisodeType = Episode::EpisodeType::Episode3D;
-        episode = Make<Episode>(nullptr, Make<EpisodeParameter>("4_900_001_001", false),
-                                std::vector<Ptr<EpisodeCommandBase>>{header}, resource);
+        episode = EpisodeStage::HeaderOnly("4_900_001_001", resource);
         execute = Make<ExecuteParameter>(episode, nullptr, nullptr, false);
         log = PushScreen<PresentationEventLog>();
     }

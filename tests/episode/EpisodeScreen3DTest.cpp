@@ -35,10 +35,7 @@ protected:
         const Handle<SceneObject> widget = Testing::ShowWidget(R"("template": "UI/New/Episode/UIEpisode3D")");
         screen = widget->GetComponent<UIEpisode3D>();
         screen->Setup(true);
-        const auto header = Make<EpisodeTypeEpisodeCommand>();
-        header->EpisodeType = Episode::EpisodeType::Episode3D;
-        episode = Make<Episode>(nullptr, Make<EpisodeParameter>("1_001_001_001", false),
-                                std::vector<Ptr<EpisodeCommandBase>>{header}, nullptr);
+        episode = EpisodeStage::HeaderOnly("1_001_001_001");
         parameter = Make<ExecuteParameter>(episode, screen, nullptr, false);
     }
 

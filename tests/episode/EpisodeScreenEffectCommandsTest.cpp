@@ -8,6 +8,7 @@
 #include "episode/ui/EpisodeTalkView.h"
 #include "presentation/graphics/PostEffects.h"
 #include "support/engine/Frames.h"
+#include "support/game/EpisodeStage.h"
 #include "support/game/ShowWidget.h"
 
 namespace Velk {
@@ -27,10 +28,7 @@ protected:
             "EpisodeGraphicsController": {"currentVolume": "#Widget", "defaultProfile": "TalkEffects"})")
                    ->GetComponent<EpisodeTalkView>();
         view->Graphics()->Initialize(nullptr);
-        const auto header = Make<EpisodeTypeEpisodeCommand>();
-        header->EpisodeType = Episode::EpisodeType::Episode2D;
-        episode = Make<Episode>(nullptr, Make<EpisodeParameter>("4_900_001_002", false),
-                                std::vector<Ptr<EpisodeCommandBase>>{header}, nullptr);
+        episode = EpisodeStage::HeaderOnly("4_900_001_002", nullptr, EpisodeStage::Header(false));
         parameter = Make<ExecuteParameter>(episode, nullptr, view, false);
     }
 

@@ -26,6 +26,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/EpisodeStage.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Assets.h"
 
@@ -37,8 +38,7 @@ using Testing::ExpectError;
 using Testing::IsNear;
 
 Ptr<Episode> EpisodeWith(bool disableSkip, bool alreadyRead) {
-    const auto header = Make<EpisodeTypeEpisodeCommand>();
-    header->EpisodeType = Episode::EpisodeType::Episode3D;
+    const Ptr<EpisodeTypeEpisodeCommand> header = EpisodeStage::Header();
     header->IsDisableSkip = disableSkip;
     return Make<Episode>(nullptr, Make<EpisodeParameter>("1_001_001_001", alreadyRead),
                          std::vector<Ptr<EpisodeCommandBase>>{header}, nullptr);
@@ -194,15 +194,28 @@ TEST_F(EpisodeLayoutTest, ABodySizeBeyondTheOffsetTableStandsOnTheMark) {
     EXPECT_TRUE(IsNear(at, Vector3(9, 0, 20)));
 }
 
+/// Where a cast entry stands, which way it faces and how big it counts.
+struct Placed {
+    Vector3 at;
+    float yaw = -1;
+    Size size = Size::None;
+};
+
+template <class Entry>
+Placed Place(const Entry& entry, const EpisodeStatus& status) {
+    Placed placed;
+    entry.Placement(status, placed.at, placed.yaw, placed.size);
+    return placed;
+}
+
 // With the header's AutoLocation and a registered location, a member enters at its mark of the location's layout,
 // sized by its shape or its mount; without AutoLocation it stands where the script says.
 TEST_F(EpisodeLayoutTest, AMemberEntersAtItsMarkOfTheLocationOnlyUnderAutoLocation) {
     for (const bool autoLocation : {true, false}) {
-        const auto header = Make<EpisodeTypeEpisodeCommand>();
-        header->EpisodeType = Episode::EpisodeType::Episode3D;
+        const Ptr<EpisodeTypeEpisodeCommand> header = EpisodeStage::Header();
         header->AutoLocation = autoLocation;
-        const Episode episode(nullptr, Make<EpisodeParameter>("4_900_001_001", false), {header}, nullptr);
-        const auto stage = episode.Status->GetAddtionalStatus<EpisodeTalk3dStatus>();
+        const Ptr<Episode> episode = EpisodeStage::HeaderOnly("4_900_001_001", nullptr, header);
+        const auto stage = episode->Status->GetAddtionalStatus<EpisodeTalk3dStatus>();
         ASSERT_TRUE(stage);
         stage->RegisterLocationTransform(location, Episode::AvaterLayoutType::Pair);
         stage->RegisterLayoutHelper(helper);
@@ -212,30 +225,24 @@ TEST_F(EpisodeLayoutTest, AMemberEntersAtItsMarkOfTheLocationOnlyUnderAutoLocati
         rider.Rotation = 45;
         rider.AvaterPositionType = Episode::AvaterLayoutPositionType::B;
         rider.HBodyShape = CharacterBodyShape::Big;
-        Vector3 at;
-        float yaw = -1;
-        Size size = Size::None;
-        rider.Placement(*episode.Status, at, yaw, size);
+        const Placed human = Place(rider, *episode->Status);
         EnterMonsterPresetEpisodeCommand monster;
         monster.Position = {-4, 0, 2};
         monster.AvaterPositionType = Episode::AvaterLayoutPositionType::D;
         monster.MountType = MountType::Wide;
-        Vector3 monsterAt;
-        float monsterYaw = -1;
-        Size monsterSize = Size::None;
-        monster.Placement(*episode.Status, monsterAt, monsterYaw, monsterSize);
-        EXPECT_EQ(monsterSize, Size::Wide) << autoLocation;
+        const Placed mount = Place(monster, *episode->Status);
+        EXPECT_EQ(mount.size, Size::Wide) << autoLocation;
         if (autoLocation) {
-            EXPECT_EQ(size, Size::HumanL);
+            EXPECT_EQ(human.size, Size::HumanL);
             // The pair's B mark stands 1 right of the location, D also 4 ahead; a body size offsets it by less than a
             // unit.
-            EXPECT_TRUE(IsNear(at, Vector3(11, 0, 20), 1)) << at.x << " " << at.z;
-            EXPECT_TRUE(IsNear(monsterAt, Vector3(11, 0, 24), 1)) << monsterAt.x << " " << monsterAt.z;
+            EXPECT_TRUE(IsNear(human.at, Vector3(11, 0, 20), 1)) << human.at.x << " " << human.at.z;
+            EXPECT_TRUE(IsNear(mount.at, Vector3(11, 0, 24), 1)) << mount.at.x << " " << mount.at.z;
         } else {
-            EXPECT_EQ(size, Size::HumanM);
-            EXPECT_EQ(at, Vector3(4, 0, 2));
-            EXPECT_EQ(yaw, 45);
-            EXPECT_EQ(monsterAt, Vector3(-4, 0, 2));
+            EXPECT_EQ(human.size, Size::HumanM);
+            EXPECT_EQ(human.at, Vector3(4, 0, 2));
+            EXPECT_EQ(human.yaw, 45);
+            EXPECT_EQ(mount.at, Vector3(-4, 0, 2));
         }
     }
 }

@@ -21,6 +21,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Page.h"
+#include "support/game/EpisodeStage.h"
 #include "support/game/ShowWidget.h"
 
 namespace Velk {
@@ -41,10 +42,7 @@ protected:
         screen->Setup(true);
         box = screen->MessageBox();
         texts = box->TextPlayer();
-        const auto header = Make<EpisodeTypeEpisodeCommand>();
-        header->EpisodeType = Episode::EpisodeType::Episode2D;
-        episode = Make<Episode>(nullptr, Make<EpisodeParameter>("4_900_001_002", false),
-                                std::vector<Ptr<EpisodeCommandBase>>{header}, nullptr);
+        episode = EpisodeStage::HeaderOnly("4_900_001_002", nullptr, EpisodeStage::Header(false));
         parameter = Make<ExecuteParameter>(episode, screen, nullptr, false);
         RunFrames(1);
     }
@@ -397,10 +395,7 @@ TEST_F(EpisodeTalkViewPlacesTest, PositionsResetTogetherAndAtOnceWithoutCharacte
 }
 
 TEST_F(EpisodeTalkViewPlacesTest, ATintTakesTheTalkInfoAndItsPlaceToTheColourAndASkipSetsItAtOnce) {
-    const auto header = Make<EpisodeTypeEpisodeCommand>();
-    header->EpisodeType = Episode::EpisodeType::Episode2D;
-    const auto episode = Make<Episode>(nullptr, Make<EpisodeParameter>("4_900_001_002", false),
-                                       std::vector<Ptr<EpisodeCommandBase>>{header}, nullptr);
+    const Ptr<Episode> episode = EpisodeStage::HeaderOnly("4_900_001_002", nullptr, EpisodeStage::Header(false));
     const auto talk = episode->Status->GetAddtionalStatus<EpisodeTalkStatus>();
     ASSERT_TRUE(talk);
     const Ptr<EpisodeTalkCharacterInfo> ferryman = Info(7);

@@ -46,27 +46,29 @@ constexpr int32_t PERSONALITY = 3;
 struct EpisodeTurningClipTest : testing::Test {
     EpisodeTurningClipTest() {
         Clock::UseVirtualTime(1.0 / 30);
-        const Handle<SceneObject> host = SceneObject::Create("Host");
-        host->AddComponent<EpisodeLayoutHelper>();
-        resource = Make<EpisodeResource>(host->GetTransform().As<Component>());
-        const auto header = Make<EpisodeTypeEpisodeCommand>();
-        header->EpisodeType = Episode::EpisodeType::Episode3D;
-        episode = Make<Episode>(nullptr, Make<EpisodeParameter>("4_900_001_001", false),
-                                std::vector<Ptr<EpisodeCommandBase>>{header}, resource);
+        resource = EpisodeStage::Resources();
+        episode = EpisodeStage::HeaderOnly("4_900_001_001", resource);
         execute = Make<ExecuteParameter>(episode, nullptr, nullptr, false);
         entries = {Entry(FERRYMAN, 901, CharacterBodyShape::Big), Entry(RIDER, 2, CharacterBodyShape::Middle)};
         for (const Ptr<EnterAvaterPresetEpisodeCommand>& entry : entries)
             Load(entry);
-        const RoutineHandle create = host->GetTransform()->StartRoutine(resource->InstantiateReservedCharacters());
+        const RoutineHandle create = Run(resource->InstantiateReservedCharacters());
         EXPECT_TRUE(Testing::RunUntil([&] { return !create.IsRunning(); }));
         for (const Ptr<EnterAvaterPresetEpisodeCommand>& entry : entries)
             Run(entry->Execute(execute));
     }
 
+    /// A command about the cast member of the id.
+    template <class Command>
+    static Ptr<Command> OfMember(int32_t id) {
+        const auto command = Make<Command>();
+        command->CharaId = id;
+        command->UniqueCharacterId = UNIQUE;
+        return command;
+    }
+
     static Ptr<EnterAvaterPresetEpisodeCommand> Entry(int32_t id, int32_t model, CharacterBodyShape shape) {
-        const auto entry = Make<EnterAvaterPresetEpisodeCommand>();
-        entry->CharaId = id;
-        entry->UniqueCharacterId = UNIQUE;
+        const auto entry = OfMember<EnterAvaterPresetEpisodeCommand>(id);
         entry->HModelId = model;
         entry->HBodyShape = shape;
         entry->HPersonal = PERSONALITY;
@@ -89,9 +91,7 @@ struct EpisodeTurningClipTest : testing::Test {
     float Speed(int32_t id) const { return Member(id)->GetSequencePlayer()->MainAnimationPlayer()->Speed(); }
 
     static Ptr<RotateAvaterEpisodeCommand> Turn(int32_t id, CharacterBodyShape shape, float to, float seconds) {
-        const auto turn = Make<RotateAvaterEpisodeCommand>();
-        turn->CharaId = id;
-        turn->UniqueCharacterId = UNIQUE;
+        const auto turn = OfMember<RotateAvaterEpisodeCommand>(id);
         turn->Personality = PERSONALITY;
         turn->BodyType = shape;
         turn->Rotation = to;

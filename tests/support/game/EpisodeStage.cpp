@@ -117,11 +117,27 @@ Ptr<ProbeEpisodeCommand> EpisodeStage::Probe(std::string name) {
 }
 
 EpisodeCommands EpisodeStage::Script(std::vector<Ptr<ProbeEpisodeCommand>> probes, bool is3D) {
-    const auto header = Make<EpisodeTypeEpisodeCommand>();
-    header->EpisodeType = is3D ? Episode::EpisodeType::Episode3D : Episode::EpisodeType::Episode2D;
-    EpisodeCommands commands{header};
+    EpisodeCommands commands{Header(is3D)};
     commands.insert(commands.end(), probes.begin(), probes.end());
     return commands;
+}
+
+Ptr<EpisodeTypeEpisodeCommand> EpisodeStage::Header(bool is3D) {
+    const auto header = Make<EpisodeTypeEpisodeCommand>();
+    header->EpisodeType = is3D ? Episode::EpisodeType::Episode3D : Episode::EpisodeType::Episode2D;
+    return header;
+}
+
+Ptr<Episode> EpisodeStage::HeaderOnly(std::string name, Ptr<EpisodeResource> resource,
+                                      Ptr<EpisodeTypeEpisodeCommand> header) {
+    return Make<Episode>(nullptr, Make<EpisodeParameter>(std::move(name), false), EpisodeCommands{std::move(header)},
+                         std::move(resource));
+}
+
+Ptr<EpisodeResource> EpisodeStage::Resources() {
+    const Handle<SceneObject> host = SceneObject::Create("Host");
+    host->AddComponent<EpisodeLayoutHelper>();
+    return Make<EpisodeResource>(host->GetTransform().As<Component>());
 }
 
 Ptr<EpisodeParameter> EpisodeStage::Request(std::string name) {

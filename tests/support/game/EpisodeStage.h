@@ -3,6 +3,8 @@
 #include "app/scenes/AppGameScene.h"
 #include "episode/EpisodeCommandBase.h"
 #include "episode/EpisodeManager.h"
+#include "episode/EpisodeResource.h"
+#include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
 
 namespace Velk {
@@ -80,6 +82,13 @@ public:
 
     /// The header (3D unless told otherwise), then probes named so.
     static EpisodeCommands Script(std::vector<Ptr<ProbeEpisodeCommand>> probes, bool is3D = true);
+    /// A script's header, 3D unless told otherwise.
+    static Ptr<EpisodeTypeEpisodeCommand> Header(bool is3D = true);
+    /// The episode of a script of the header alone (a 3D one unless given), under the name, on the resources if any.
+    static Ptr<Episode> HeaderOnly(std::string name, Ptr<EpisodeResource> resource = nullptr,
+                                   Ptr<EpisodeTypeEpisodeCommand> header = Header());
+    /// Resources on a host of their own that holds a layout helper, as the manager's object does.
+    static Ptr<EpisodeResource> Resources();
     static Ptr<ProbeEpisodeCommand> Probe(std::string name);
 
     /// Preloads the commands under the name and starts the manager's Play of the request; its routine runs on a holder
