@@ -35,48 +35,59 @@ std::string Figure(int x, const char* colour) {
                   x, colour, x - 46, 46);
 }
 
-std::string TopSvg(const PackageArt& art, const char* title) {
+/// A card's measures: 472 units wide and `tall` high in its own units, shown at `width` by `height`, its title on a
+/// band at its foot inside a gold frame.
+struct Card {
+    int width;
+    int height;
+    int tall;
+    /// The sky fades from left to right rather than from the top down.
+    bool across;
+    int corner;
+    int band;
+    int titleY;
+    int fontSize;
+    int frameWidth;
+    /// What stands behind the pair.
+    const char* glow;
+};
+
+constexpr Card TOP = {472, 200, 200, false, 12, 50, 185, 30, 4,
+                      R"(<circle cx="236" cy="120" r="84" fill="#ffffff" fill-opacity="0.08"/>)"};
+constexpr Card BANNER = {400, 200, 236, true, 16, 60, 222, 44, 6, ""};
+
+std::string CardSvg(const Card& card, const PackageArt& art, std::string_view title) {
+    const int inset = card.frameWidth / 2 + 1;
     return Format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="472" height="200" viewBox="0 0 472 200">)"
-        R"(<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">)"
-        R"(<stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="#141b30"/></linearGradient></defs>)"
-        R"svg(<rect width="472" height="200" rx="12" fill="url(#sky)"/>)svg"
-        R"(<circle cx="236" cy="120" r="84" fill="#ffffff" fill-opacity="0.08"/>)"
-        R"({1}{2})"
-        R"(<rect x="0" y="150" width="472" height="50" fill="#141b30" fill-opacity="0.75"/>)"
-        R"(<text x="236" y="185" font-family="sans-serif" font-size="30" font-weight="bold" )"
-        R"(text-anchor="middle" fill="#f2c14e">{3}</text>)"
-        R"(<rect x="3" y="3" width="466" height="194" rx="10" fill="none" stroke="#c9a74a" stroke-width="4"/>)"
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 472 {2}">)"
+        R"(<defs><linearGradient id="sky" x1="0" y1="0" x2="{3}" y2="{4}">)"
+        R"(<stop offset="0" stop-color="{5}"/><stop offset="1" stop-color="#141b30"/></linearGradient></defs>)"
+        R"svg(<rect width="472" height="{2}" rx="{6}" fill="url(#sky)"/>)svg"
+        R"({7}{8}{9})"
+        R"(<rect x="0" y="{10}" width="472" height="{11}" fill="#141b30" fill-opacity="0.75"/>)"
+        R"(<text x="236" y="{12}" font-family="sans-serif" font-size="{13}" font-weight="bold" )"
+        R"(text-anchor="middle" fill="#f2c14e">{14}</text>)"
+        R"(<rect x="{15}" y="{15}" width="{16}" height="{17}" rx="{18}" fill="none" stroke="#c9a74a" )"
+        R"(stroke-width="{19}"/>)"
         R"(</svg>)",
-        art.sky, Figure(176, art.left), Figure(296, art.right), title);
+        card.width, card.height, card.tall, card.across ? 1 : 0, card.across ? 0 : 1, art.sky, card.corner, card.glow,
+        Figure(176, art.left), Figure(296, art.right), card.tall - card.band, card.band, card.titleY, card.fontSize,
+        std::string(title), inset, 472 - 2 * inset, card.tall - 2 * inset, card.corner - 2, card.frameWidth);
 }
 
-std::string BannerSvg(const PackageArt& art, const char* title) {
-    // The title's first word: the pack's own name, without "pack".
-    const std::string_view whole(title);
-    const std::string_view word = whole.substr(0, std::min(whole.find(' '), whole.find("パック")));
-    return Format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200" viewBox="0 0 472 236">)"
-        R"(<defs><linearGradient id="sky" x1="0" y1="0" x2="1" y2="0">)"
-        R"(<stop offset="0" stop-color="{0}"/><stop offset="1" stop-color="#141b30"/></linearGradient></defs>)"
-        R"svg(<rect width="472" height="236" rx="16" fill="url(#sky)"/>)svg"
-        R"({1}{2})"
-        R"(<rect x="0" y="176" width="472" height="60" fill="#141b30" fill-opacity="0.75"/>)"
-        R"(<text x="236" y="222" font-family="sans-serif" font-size="44" font-weight="bold" )"
-        R"(text-anchor="middle" fill="#f2c14e">{3}</text>)"
-        R"(<rect x="4" y="4" width="464" height="228" rx="14" fill="none" stroke="#c9a74a" stroke-width="6"/>)"
-        R"(</svg>)",
-        art.sky, Figure(176, art.left), Figure(296, art.right), std::string(word));
+/// The title's first word: the pack's own name, without "pack".
+std::string_view FirstWord(std::string_view title) {
+    return title.substr(0, std::min(title.find(' '), title.find("パック")));
 }
 
 const ContentGenerator generator([](SourceFiles& files) {
     for (const PackageArt& art : PACKAGES) {
         const std::string path = Format("bundles/ui/charactershop/top/charactershop_top_{0:D7}", art.imageId);
-        files.AddText(path + ".svg", TopSvg(art, art.japanese));
-        files.AddText(path + "_en.svg", TopSvg(art, art.english));
+        files.AddText(path + ".svg", CardSvg(TOP, art, art.japanese));
+        files.AddText(path + "_en.svg", CardSvg(TOP, art, art.english));
         const std::string banner = Format("bundles/ui/charactershop/banner/charactershop_banner_{0:D7}", art.imageId);
-        files.AddText(banner + ".svg", BannerSvg(art, art.japanese));
-        files.AddText(banner + "_en.svg", BannerSvg(art, art.english));
+        files.AddText(banner + ".svg", CardSvg(BANNER, art, FirstWord(art.japanese)));
+        files.AddText(banner + "_en.svg", CardSvg(BANNER, art, FirstWord(art.english)));
     }
 });
 
