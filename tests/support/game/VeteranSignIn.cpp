@@ -22,12 +22,16 @@ std::string SignInVeteran(TestServer& server, Multilingual::Language language,
     return userId;
 }
 
-std::string SignInVeteranWithMountMonsters(TestServer& server, Engine::Handle<Velk::ResourceManager>& assets) {
+std::string SignInVeteranWithMountMonsters(TestServer& server, Engine::Handle<Velk::ResourceManager>& assets,
+                                           const MountMonsterReaders& readers) {
     server.SetStartState("veteran");
     StartScreens();
+    if (readers.gameManager)
+        Engine::SceneObject::Create("Game")->AddComponent<Velk::GameManager>();
     std::string userId = SignInNewPlayer();
     using enum Velk::FixedDataType;
     LoadMasterData({MountMonster, Monster, PlayableCharacter, Character});
+    LoadMasterData(readers.moreData);
     assets = StartAssets();
     UsePlainCombatPower();
     return userId;

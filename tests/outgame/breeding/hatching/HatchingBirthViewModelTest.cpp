@@ -48,6 +48,15 @@ struct HatchingBirthViewModelTest : testing::Test {
         viewModel.MonsterCreate()->OnLoadComplete();
     }
 
+    /// A birth of a monster whose egg has loaded and faded in and whose monster has loaded: its birth clip plays.
+    Ptr<HatchingBirthViewModel> PlayToTheBirthClip(std::string_view newText = {}) {
+        const Ptr<HatchingBirthViewModel> viewModel = Play(true, true, newText);
+        viewModel->OnLoadEgg(nullptr);
+        viewModel->CompleteEggFade();
+        LoadMonster(*viewModel);
+        return viewModel;
+    }
+
     Ptr<HatchingBirth> birth;
     int skips = 0;
     int toAbility = 0;
@@ -99,10 +108,7 @@ TEST_F(HatchingBirthViewModelTest, ASkipWhileLoadingEndsTheBirthOnceWhenTheLoadA
 }
 
 TEST_F(HatchingBirthViewModelTest, ASkipInTheBirthClipClearsItAndLaterStepsDoNothingButTheWalkOffsEnd) {
-    const auto viewModel = Play(true);
-    viewModel->OnLoadEgg(nullptr);
-    viewModel->CompleteEggFade();
-    LoadMonster(*viewModel);
+    const auto viewModel = PlayToTheBirthClip();
     ASSERT_EQ(viewModel->BirthAnimation(), "birth_rapidmagic");
     viewModel->Skip();
     EXPECT_EQ(viewModel->BirthAnimation(), "");
@@ -124,10 +130,7 @@ TEST_F(HatchingBirthViewModelTest, ASkipInTheBirthClipClearsItAndLaterStepsDoNot
 // The walk-off starts a frame after the birth clip ends; a skip in that frame has no clip to cut, and the walk-off
 // still plays to the abilities.
 TEST_F(HatchingBirthViewModelTest, ASkipBetweenTheBirthAndTheWalkOffDoesNotStopTheWalkOff) {
-    const auto viewModel = Play(true);
-    viewModel->OnLoadEgg(nullptr);
-    viewModel->CompleteEggFade();
-    LoadMonster(*viewModel);
+    const auto viewModel = PlayToTheBirthClip();
     viewModel->CompleteBirthAnimation();
     ASSERT_EQ(viewModel->BirthAnimation(), "");
     viewModel->Skip();
@@ -140,12 +143,9 @@ TEST_F(HatchingBirthViewModelTest, ASkipBetweenTheBirthAndTheWalkOffDoesNotStopT
 }
 
 TEST_F(HatchingBirthViewModelTest, ANewMonstersPanelRevealsItsStarsAfterItsWaitAndTakesTheNextTapOnceItsLineHasPlayed) {
-    const auto viewModel = Play(true, true, "A wanderer of the eastern dunes.");
+    const auto viewModel = PlayToTheBirthClip("A wanderer of the eastern dunes.");
     ASSERT_TRUE(birth->NewMountMonster);
     EXPECT_EQ(birth->NewMountMonster->Rarity, Rarity::Star3) << "the master record's rarity";
-    viewModel->OnLoadEgg(nullptr);
-    viewModel->CompleteEggFade();
-    LoadMonster(*viewModel);
     viewModel->CompleteBirthAnimation();
     ASSERT_TRUE(viewModel->IsShowNewMonsterDescription());
     const auto description = viewModel->Description();

@@ -100,18 +100,25 @@ struct NewHatchingBirthSceneTest : testing::Test {
         below = PushScreen<BelowBirth>();
     }
 
-    /// Pushed without settling: the birth is watched from its first clip.
-    Handle<NewHatchingBirthScene> Open() {
+    /// Pushes the birth of "born" without settling, so that it is watched from its first clip, and keeps its screen in
+    /// `scene` and its birth in `birth`: whether it began.
+    bool Open() {
         Push("born");
-        Handle<NewHatchingBirthScene> scene;
-        EXPECT_TRUE(RunUntil(
+        const bool begun = RunUntil(
             [&] {
                 scene = TopScreen() ? TopScreen().As<NewHatchingBirthScene>() : nullptr;
                 return scene && scene->ViewModel() && scene->ViewModel()->Hatching();
             },
-            10))
-            << "the set-up, the layout and the effects load, and the birth begins";
-        return scene;
+            10);
+        EXPECT_TRUE(begun) << "the set-up, the layout and the effects load, and the birth begins";
+        if (begun)
+            birth = scene->ViewModel()->Hatching();
+        return begun;
+    }
+
+    /// Opens the birth and follows it to its birth clip: whether it came.
+    bool OpenToTheBirthClip() {
+        return Open() && Follow(birth, [&] { return birth->BirthAnimation() == "birth_strike"; }, 10);
     }
 
     static void Push(const std::string& userMountMonsterId) {
@@ -142,6 +149,8 @@ struct NewHatchingBirthSceneTest : testing::Test {
     }
 
     Handle<BelowBirth> below;
+    Handle<NewHatchingBirthScene> scene;
+    Ptr<HatchingBirthViewModel> birth;
     std::vector<Shown> shown;
     OffScreen screen;
 };
@@ -150,9 +159,7 @@ struct NewHatchingBirthSceneTest : testing::Test {
 // the birth clip shakes the egg, shows the element's glow at its cue and its end clears the clip for a frame, and the
 // walk-off's end opens the abilities.
 TEST_F(NewHatchingBirthSceneTest, TheClipsFollowOneAnotherFromTheHiddenEggToTheWalkOff) {
-    const Handle<NewHatchingBirthScene> scene = Open();
-    ASSERT_TRUE(scene);
-    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
+    ASSERT_TRUE(Open());
     shown.push_back({birth->BirthAnimation(), Clock::UnscaledTime()});
     bool shownInBirth = false;
     float rocked = 0;
@@ -205,10 +212,7 @@ TEST_F(NewHatchingBirthSceneTest, TheCryWaitsItsFamilysDelayAfterItsCueAndTheCom
         0.5);
     for (const int32_t line : HatchingBirth::ALREADY_OUT_VOICE_IDS)
         sounds.AddVoice(HatchingBirth::COMMENTATOR_ID, line, LINE_LEVEL);
-    const Handle<NewHatchingBirthScene> scene = Open();
-    ASSERT_TRUE(scene);
-    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
-    ASSERT_TRUE(Follow(birth, [&] { return birth->BirthAnimation() == "birth_strike"; }, 10));
+    ASSERT_TRUE(OpenToTheBirthClip());
     Audio::StartRecording();
     ASSERT_TRUE(Follow(birth, [&] { return birth->BirthAnimation().starts_with("move_"); }, 5));
     RunSeconds(0.5);
@@ -221,9 +225,7 @@ TEST_F(NewHatchingBirthSceneTest, TheCryWaitsItsFamilysDelayAfterItsCueAndTheCom
 // A skip while the egg is still hidden ends nothing at once; when the loads arrive the birth ends, reporting the skip
 // once, and neither the fade-in nor the birth clip plays.
 TEST_F(NewHatchingBirthSceneTest, ASkipWhileTheEggLoadsEndsTheBirthOnceItHasLoaded) {
-    const Handle<NewHatchingBirthScene> scene = Open();
-    ASSERT_TRUE(scene);
-    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
+    ASSERT_TRUE(Open());
     ASSERT_EQ(birth->BirthAnimation(), "hide_egg") << "the egg is still loading";
     scene->ViewModel()->ClickSkip();
     EXPECT_EQ(birth->BirthAnimation(), "hide_egg");
@@ -238,10 +240,7 @@ TEST_F(NewHatchingBirthSceneTest, ASkipWhileTheEggLoadsEndsTheBirthOnceItHasLoad
 // A skip in the birth clip clears it at once and ends the birth; the clip's later steps (the switch to the monster,
 // its cry, the walk-off) never come.
 TEST_F(NewHatchingBirthSceneTest, ASkipInTheBirthClipEndsItAtOnce) {
-    const Handle<NewHatchingBirthScene> scene = Open();
-    ASSERT_TRUE(scene);
-    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
-    ASSERT_TRUE(Follow(birth, [&] { return birth->BirthAnimation() == "birth_strike"; }, 10));
+    ASSERT_TRUE(OpenToTheBirthClip());
     RunSeconds(0.3);
     ASSERT_FALSE(birth->IsShowMonster()) << "before the clip's switch";
     scene->ViewModel()->ClickSkip();
@@ -281,9 +280,7 @@ void StartGraphics() {
 TEST_F(NewHatchingBirthSceneTest, TheStagesLightStaysOnThroughTheBirthAndTheBurstGivesWayToTheElementsEffect) {
     StartGraphics();
     const std::size_t before = MapSettings();
-    const Handle<NewHatchingBirthScene> scene = Open();
-    ASSERT_TRUE(scene);
-    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
+    ASSERT_TRUE(Open());
     EXPECT_TRUE(birth->EnableMapSetting());
     EXPECT_TRUE(StageLightOn()) << "on as the birth begins";
     EXPECT_FALSE(FindUI("Performance/BirthBG")) << "no burst while the egg loads";
@@ -314,10 +311,7 @@ TEST_F(NewHatchingBirthSceneTest, TheStagesLightStaysOnThroughTheBirthAndTheBurs
 TEST_F(NewHatchingBirthSceneTest, ASkipStopsTheBurstAndTakesTheStagesLightOffWithTheScreen) {
     StartGraphics();
     const std::size_t before = MapSettings();
-    const Handle<NewHatchingBirthScene> scene = Open();
-    ASSERT_TRUE(scene);
-    const Ptr<HatchingBirthViewModel> birth = scene->ViewModel()->Hatching();
-    ASSERT_TRUE(Follow(birth, [&] { return birth->BirthAnimation() == "birth_strike"; }, 10));
+    ASSERT_TRUE(OpenToTheBirthClip());
     RunSeconds(0.3);
     ASSERT_TRUE(FindUI("Performance/BirthBG"));
     scene->ViewModel()->ClickSkip();

@@ -8,6 +8,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
 
