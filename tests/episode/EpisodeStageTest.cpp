@@ -1,3 +1,4 @@
+#include "support/game/EpisodeStage.h"
 #include "actors/character/Character.h"
 #include "app/animation/SimpleAnimationPlayer.h"
 #include "app/shell/GameManager.h"
@@ -26,7 +27,6 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
-#include "support/game/EpisodeStage.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Assets.h"
 

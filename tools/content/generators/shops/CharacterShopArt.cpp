@@ -52,8 +52,9 @@ struct Card {
     const char* glow;
 };
 
-constexpr Card TOP = {472, 200, 200, false, 12, 50, 185, 30, 4,
-                      R"(<circle cx="236" cy="120" r="84" fill="#ffffff" fill-opacity="0.08"/>)"};
+/// The light behind the pair of the top picture.
+constexpr const char* GLOW = R"(<circle cx="236" cy="120" r="84" fill="#ffffff" fill-opacity="0.08"/>)";
+constexpr Card TOP = {472, 200, 200, false, 12, 50, 185, 30, 4, GLOW};
 constexpr Card BANNER = {400, 200, 236, true, 16, 60, 222, 44, 6, ""};
 
 std::string CardSvg(const Card& card, const PackageArt& art, std::string_view title) {
