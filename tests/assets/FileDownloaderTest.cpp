@@ -5,6 +5,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/storage/Files.h"
 #include "support/engine/Frames.h"
+#include "support/engine/ResetFrees.h"
 #include "support/services/TestServer.h"
 
 namespace Nivora::FileDownload {
@@ -129,8 +130,6 @@ TEST(Loading, OnePendingWhenTheProcessResetsFreesWhatItsObserversKept) {
     const std::size_t before = PendingCallbacks::Count();
     auto loading = Make<Loading<int>>();
     auto kept = Make<Object>();
-    const Weak<Loading<int>> loadingWeak = loading;
-    const Weak<Object> keptWeak = kept;
     bool heard = false;
     loading->AddSucceeded([loading, kept, &heard](int) { heard = true; });
     loading->ObserveComplete([loading] {});
@@ -141,13 +140,7 @@ TEST(Loading, OnePendingWhenTheProcessResetsFreesWhatItsObserversKept) {
     completed->AddCompleted([completed](int, const Error&) {});
     completed->Success(2);
     EXPECT_EQ(PendingCallbacks::Count(), before + 1);
-    loading = nullptr;
-    kept = nullptr;
-    ASSERT_TRUE(keptWeak);
-
-    ResetProcess();
-    EXPECT_FALSE(keptWeak);
-    EXPECT_FALSE(loadingWeak);
+    EXPECT_TRUE(ResetFreesWhatItsCallbackKept(loading, kept));
     EXPECT_FALSE(heard);
 }
 

@@ -2,12 +2,12 @@
 
 #include "Samples.h"
 #include "engine/content/JsonSerializer.h"
-#include "engine/core/ProcessReset.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/ResetFrees.h"
 
 namespace Engine::ContentSamples {
 namespace {
@@ -199,17 +199,9 @@ TEST(Resources, ARequestPendingWhenTheProcessResetsFreesWhatItsCallbackKept) {
     Ptr<AssetRequest> request = Resources::LoadAsync<SceneObject>("Test/Late");
     ASSERT_FALSE(request->IsDone());
     Ptr<Object> kept = Make<Object>();
-    const Weak<Object> keptWeak = kept;
-    const Weak<AssetRequest> requestWeak = request;
     bool heard = false;
     request->WhenDone([request, kept, &heard] { heard = true; });
-    request = nullptr;
-    kept = nullptr;
-    ASSERT_TRUE(keptWeak);
-
-    ResetProcess();
-    EXPECT_FALSE(keptWeak);
-    EXPECT_FALSE(requestWeak);
+    EXPECT_TRUE(Testing::ResetFreesWhatItsCallbackKept(request, kept));
     Testing::RunFrames();
     EXPECT_FALSE(heard);
 }

@@ -2,6 +2,7 @@
 #include "engine/core/ProcessReset.h"
 #include "framework/futures/FutureManager.h"
 #include "support/engine/Frames.h"
+#include "support/engine/ResetFrees.h"
 
 namespace Nivora {
 
@@ -33,8 +34,6 @@ TEST(Future, APendingFutureWhoseObserverKeepsItIsFreedByAReset) {
     const std::size_t before = PendingCallbacks::Count();
     auto future = Make<Future<int>>();
     auto kept = Make<Object>();
-    const Weak<Future<int>> futureWeak = future;
-    const Weak<Object> keptWeak = kept;
     bool heard = false;
     future->ObserveSuccess([future, kept, &heard](int) { heard = true; });
     future->ObserveFail([future](const Error&) {});
@@ -45,13 +44,7 @@ TEST(Future, APendingFutureWhoseObserverKeepsItIsFreedByAReset) {
     disposed->ObserveComplete([disposed] {});
     disposed->Dispose();
     EXPECT_EQ(PendingCallbacks::Count(), before + 1);
-    future = nullptr;
-    kept = nullptr;
-    ASSERT_TRUE(keptWeak);
-
-    ResetProcess();
-    EXPECT_FALSE(keptWeak);
-    EXPECT_FALSE(futureWeak);
+    EXPECT_TRUE(Testing::ResetFreesWhatItsCallbackKept(future, kept));
     EXPECT_FALSE(heard);
 }
 

@@ -36,6 +36,11 @@ struct CameraRig {
         root = Instantiate(Resources::Load<SceneObject>("Test/CameraRig"));
         manager = CameraManager::I();
     }
+    /// Cuts the operated camera to the origin, facing ahead with a view of 40 degrees, and lets a frame show it.
+    void CutToTheOrigin() const {
+        manager->ChangeFixedCamera({0, 0, 0}, Quaternion::Identity(), 40, -1, nullptr, true);
+        RunFrames();
+    }
     Handle<SceneObject> root;
     Handle<CameraManager> manager;
 };
@@ -121,8 +126,7 @@ TEST(CameraManagerTest, ConvertsDirectionsBetweenTheScreenAndTheGround) {
 TEST(CameraManagerTest, ABlendOfTheOperatedCameraPassesItsMidpoint) {
     CameraRig rig;
     CameraManager& manager = *rig.manager;
-    manager.ChangeFixedCamera({0, 0, 0}, Quaternion::Identity(), 40, -1, nullptr, true);
-    RunFrames();
+    rig.CutToTheOrigin();
     const Curve linear = Curve::Linear(0, 0, 1, 1);
     manager.ChangeFixedCamera({10, 0, 0}, Quaternion::Euler(0, 90, 0), 80, 1, &linear);
     RunSeconds(0.5);
@@ -140,8 +144,7 @@ TEST(CameraManagerTest, ABlendOfTheOperatedCameraPassesItsMidpoint) {
 TEST(CameraManagerTest, ABlendEndedAtOnceStandsWhereItWasHeadingAndStaysThere) {
     CameraRig rig;
     CameraManager& manager = *rig.manager;
-    manager.ChangeFixedCamera({0, 0, 0}, Quaternion::Identity(), 40, -1, nullptr, true);
-    RunFrames();
+    rig.CutToTheOrigin();
     manager.ChangeFixedCamera({10, 0, 0}, Quaternion::Euler(0, 90, 0), 80, 2);
     RunSeconds(0.5);
     const Handle<Camera> camera = manager.MainCamera();
@@ -158,8 +161,7 @@ TEST(CameraManagerTest, ABlendEndedAtOnceStandsWhereItWasHeadingAndStaysThere) {
 TEST(CameraManagerTest, TheOperatedCameraPlacedAgainAtOnceLeavesTheBlendOfItsLastPlacement) {
     CameraRig rig;
     CameraManager& manager = *rig.manager;
-    manager.ChangeFixedCamera({0, 0, 0}, Quaternion::Identity(), 40, -1, nullptr, true);
-    RunFrames();
+    rig.CutToTheOrigin();
     manager.ChangeFixedCamera({10, 0, 0}, Quaternion::Identity(), 40, 2);
     RunSeconds(0.5);
     manager.ChangeFixedCamera({0, 5, 0}, Quaternion::Identity(), 60, -1, nullptr, false);
