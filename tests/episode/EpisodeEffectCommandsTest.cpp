@@ -95,6 +95,17 @@ struct EpisodeEffectCommandsTest : testing::Test {
         return command;
     }
 
+    /// The "spark" emote on the cast monster, at that scale.
+    static Ptr<ShowPresetEmote3dEpisodeCommand> MonsterEmote(float scale) {
+        const auto emote = Make<ShowPresetEmote3dEpisodeCommand>();
+        emote->Prefabname = "spark";
+        emote->Target = Episode::EffectTarget::Monster;
+        emote->TargetId = MONSTER;
+        emote->UniqueId = UNIQUE;
+        emote->Scale = scale;
+        return emote;
+    }
+
     Handle<Character> monster;
     Ptr<EpisodeResource> resource;
     Ptr<Episode> episode;
@@ -249,14 +260,9 @@ TEST(EpisodePresetEmoteTest, ThePlacementStandsOffByATenthOfTheDistanceAndTheOff
 }
 
 TEST_F(EpisodeEffectCommandsTest, APresetEmoteLoopsAtTheMonstersMouthUntilTheRelease) {
-    const auto emote = Make<ShowPresetEmote3dEpisodeCommand>();
-    emote->Prefabname = "spark";
-    emote->Target = Episode::EffectTarget::Monster;
-    emote->TargetId = MONSTER;
-    emote->UniqueId = UNIQUE;
+    const Ptr<ShowPresetEmote3dEpisodeCommand> emote = MonsterEmote(2);
     emote->Distance = 10;
     emote->Placement = Episode::EpisodeEffectPlacement::Center;
-    emote->Scale = 2;
     RunToEnd(emote->Load(resource));
     RunToEnd(emote->Execute(execute));
     ASSERT_EQ(Playing().size(), 1u);
@@ -282,12 +288,7 @@ TEST_F(EpisodeEffectCommandsTest, APresetEmotesExitStopsItsOwnLoopOnItsMemberAnd
     const EffectLease world = resource->AddAndGetLoopEffect("spark");
     ASSERT_TRUE(world);
     world->Play();
-    const auto emote = Make<ShowPresetEmote3dEpisodeCommand>();
-    emote->Prefabname = "spark";
-    emote->Target = Episode::EffectTarget::Monster;
-    emote->TargetId = MONSTER;
-    emote->UniqueId = UNIQUE;
-    emote->Scale = 1;
+    const Ptr<ShowPresetEmote3dEpisodeCommand> emote = MonsterEmote(1);
     RunToEnd(emote->Load(resource));
     RunToEnd(emote->Execute(execute));
     RunToEnd(emote->Execute(execute));
