@@ -10,6 +10,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/EpisodeStage.h"
+#include "support/game/SampleMap.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
@@ -27,10 +28,7 @@ constexpr int STORY_STAGE = 100590001;
 struct EpisodeStoryStageTest : NetworkTest {
     EpisodeStoryStageTest() {
         Register();
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        StartSampleMap();
         SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
     }

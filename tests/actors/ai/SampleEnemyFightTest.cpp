@@ -42,6 +42,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/game/SampleEnemyGround.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -393,10 +394,8 @@ protected:
     void SetUp() override {
         StartAssets();
         LoadTexts();
-        map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 3}})"), nullptr, false));
-        ASSERT_TRUE(RunUntil([this] { return map->Initialized(); }));
+        map = StartSampleMap(MapType::Dungeon);
+        ASSERT_TRUE(map);
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         const auto stage = Record<QuestStageModel>(R"({"QuestId": 3, "StageType": 2, "FloorCount": 1})");
         const auto floor = Record<QuestCurrentFloorModel>(R"({"Floor": 1, "Seed": 7, "DungeonPartInstallations": [

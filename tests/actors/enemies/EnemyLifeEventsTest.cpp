@@ -30,6 +30,7 @@
 #include "support/engine/Frames.h"
 #include "support/game/PlayingEffects.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Records.h"
 
 #include "EnemyLifeRecorder.h"
@@ -53,10 +54,7 @@ public:
             Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 7, "MonsterType": 0},
             {"EnemyId": 8, "MonsterType": 1}, {"EnemyId": 9, "MonsterType": 0, "Impression": 11}]})"));
         const Handle<SceneObject> root = SceneObject::Create("Play");
-        const Handle<MapManager> map = root->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        ASSERT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        ASSERT_TRUE(StartSampleMap(MapType::Field, root));
         const auto stage = Record<QuestStageModel>(R"({"QuestType": 3, "StageType": 1, "FreeWalkQuestStage": {}})");
         root->AddComponent<QuestManager>()->InitalizeQuest(stage, nullptr, nullptr, nullptr);
         root->AddComponent<QuestEventManager>()->SetupQuestEvent(stage, Record<QuestCurrentFloorModel>());

@@ -16,6 +16,7 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/QuestApis.h"
+#include "support/game/SampleMap.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
 
@@ -43,10 +44,7 @@ public:
         ASSERT_TRUE(entered);
 
         const Handle<SceneObject> root = SceneObject::Create("Play");
-        const Handle<MapManager> map = root->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        ASSERT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        ASSERT_TRUE(StartSampleMap(MapType::Field, root));
         root->AddComponent<QuestManager>()->InitalizeQuest(entered->QuestStage, entered->QuestCurrentFloor,
                                                            entered->QuestProgress, entered->QuestOtherData);
         root->AddComponent<QuestEventManager>()->SetupQuestEvent(entered->QuestStage, entered->QuestCurrentFloor);

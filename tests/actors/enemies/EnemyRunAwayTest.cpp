@@ -13,6 +13,7 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -32,10 +33,7 @@ public:
         };
         const Handle<SceneObject> root = SceneObject::Create("Play");
         // The quest's timers run once a map is up.
-        const Handle<MapManager> map = root->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        ASSERT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        ASSERT_TRUE(StartSampleMap(MapType::Field, root));
         const auto stage = Record<QuestStageModel>(
             R"({"QuestType": 3, "StageType": 1, "FreeWalkQuestStage": {"EnemyRunAwayTime": 5}})");
         root->AddComponent<QuestManager>()->InitalizeQuest(stage, nullptr, nullptr, nullptr);

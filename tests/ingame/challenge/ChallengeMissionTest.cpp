@@ -21,6 +21,7 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestLogSaveData.h"
 #include "support/engine/Frames.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -34,10 +35,7 @@ constexpr int AREA_ID = 4;
 /// A room with two enemies on a map in play, a party of one, and the quest event clock running.
 struct ChallengeMissionTest : testing::Test {
     ChallengeMissionTest() {
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        StartSampleMap();
         events = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         events->SetupQuestEvent(Record<QuestStageModel>(R"({"FloorCount": 1})"), Record<QuestCurrentFloorModel>("{}"));
         const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();

@@ -16,6 +16,7 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -38,10 +39,7 @@ std::string Group(int no, int count, const std::string& extra = "") {
 /// asked, and a HUD without its layout, whose animations end at once.
 struct DefenseQuestTest : testing::Test {
     DefenseQuestTest() {
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        StartSampleMap();
         events = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         events->SetupQuestEvent(Record<QuestStageModel>(R"({"FloorCount": 1})"), Record<QuestCurrentFloorModel>("{}"));
         EnemyInstancePool::BuildSource = [](const Ptr<EnemyUnitModel>&) {

@@ -14,6 +14,7 @@
 #include "ingame/questevents/QuestEventClock.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "support/engine/Frames.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -51,10 +52,7 @@ Ptr<FieldBonusChallengeContainerModel> Container(double secondsToStart) {
 struct FreeWalkChallengeControllerTest : testing::Test {
     FreeWalkChallengeControllerTest() {
         Engine::Clock::UseVirtualTime(0.05);
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        StartSampleMap();
         events = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         events->SetupQuestEvent(nullptr, nullptr);
     }

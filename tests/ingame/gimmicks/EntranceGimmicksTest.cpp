@@ -19,6 +19,7 @@
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
+#include "support/game/SampleMap.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SeenFirstTimeDialogs.h"
 #include "support/services/Records.h"
@@ -59,10 +60,8 @@ struct EntranceTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         MarkFirstTimeDialogsSeen();
-        map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        ASSERT_TRUE(RunUntil([this] { return map->Initialized(); }));
+        map = StartSampleMap();
+        ASSERT_TRUE(map);
         SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         inGame = SceneObject::Create("InGame")->AddComponent<InGameManager>();

@@ -14,6 +14,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
 
@@ -163,10 +164,8 @@ TEST(ForceMoveAndChangeCamera, ArePlacedFromTheirTemplatesWithTheirRecordsSizes)
 }
 
 TEST(ForceMovePositionEvent, HangsAPullBeforeItsOwnerInCentreModeForItsLengthAndHandsItBack) {
-    const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-    map->StartRoutine(
-        map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-    ASSERT_TRUE(RunUntil([&] { return map->Initialized(); }));
+    const Handle<MapManager> map = StartSampleMap();
+    ASSERT_TRUE(map);
     Resources::Add("Pull.json",
                    R"({"ForceMovePosGimmickObject": {}, "SphereCollider": {"radius": 1, "isTrigger": true}})");
     const Ptr<DynamicGimmickController>& gimmicks = map->GetDynamicGimmickController();

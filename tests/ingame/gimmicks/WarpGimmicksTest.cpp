@@ -17,6 +17,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
+#include "support/game/SampleMap.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -30,10 +31,7 @@ using namespace Testing;
 struct WarpTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        ASSERT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        ASSERT_TRUE(StartSampleMap());
         SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         quest->InitalizeQuest(Record<QuestStageModel>(R"({"QuestId": 3, "StageType": 1, "FloorCount": 2})"),

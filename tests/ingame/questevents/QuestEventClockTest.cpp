@@ -4,6 +4,7 @@
 #include "ingame/map/MapManager.h"
 #include "ingame/questevents/QuestEventManager.h"
 #include "support/engine/Frames.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -15,10 +16,7 @@ using namespace Testing;
 struct QuestEventClockTest : testing::Test {
     QuestEventClockTest() {
         Engine::Clock::UseVirtualTime(FRAME);
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        StartSampleMap();
         manager = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
     }
 

@@ -25,6 +25,7 @@
 #include "ingame/questevents/WaitEnemyDefeatQuestEvent.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -58,10 +59,7 @@ constexpr auto COMPLETE = QuestEventType::QuestComplete;
 
 struct QuestEventManagerTest : testing::Test {
     QuestEventManagerTest() {
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        StartSampleMap();
         manager = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
     }
 

@@ -39,6 +39,7 @@
 #include "support/game/BareInGameScene.h"
 #include "support/game/EpisodeStage.h"
 #include "support/game/RegisteredCharacters.h"
+#include "support/game/SampleMap.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
 
@@ -57,10 +58,7 @@ constexpr double EPISODE_SECONDS = 3;
 /// group (4, enemy 7, two bosses) pops on request.
 struct StagedEventTest : testing::Test {
     StagedEventTest() {
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        StartSampleMap();
         SceneObject::Create("Attacks")->AddComponent<AttackColliderCache>();
         inGame = SceneObject::Create("InGame")->AddComponent<InGameManager>();
         inGame->SetIsPlayState(true);

@@ -8,6 +8,7 @@
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
 #include "support/game/EpisodeStage.h"
+#include "support/game/SampleMap.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
 
@@ -20,10 +21,7 @@ using namespace Testing;
 /// header alone; each ended episode's name is kept.
 struct QuestEpisodesTest : testing::Test {
     QuestEpisodesTest() {
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        StartSampleMap();
         SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         episodes = SceneObject::Create("Episodes")->AddComponent<EpisodeManager>();

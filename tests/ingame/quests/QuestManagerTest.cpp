@@ -29,6 +29,7 @@
 #include "net/store/SaveData.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/SampleMap.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
 
@@ -44,10 +45,7 @@ constexpr int QUEST_C = 100200003;
 /// The quest manager with the event manager on an initialised map, and no in-game flow around them.
 struct QuestPlay {
     QuestPlay() {
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        StartSampleMap();
         events = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
     }

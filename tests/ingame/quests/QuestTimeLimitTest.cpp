@@ -7,6 +7,7 @@
 #include "ingame/questevents/QuestEventManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
+#include "support/game/SampleMap.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
 
@@ -33,10 +34,7 @@ struct QuestTimeLimitTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         log = PushScreen<TimeLimitLog>();
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        ASSERT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        ASSERT_TRUE(StartSampleMap());
         events = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
     }

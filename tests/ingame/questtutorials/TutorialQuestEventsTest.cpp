@@ -11,6 +11,7 @@
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -21,10 +22,7 @@ using namespace Testing;
 /// A floor of one active event of that type and parameter, on a map in play, in a quest cleared or not.
 struct TutorialEventTest : testing::Test {
     TutorialEventTest() {
-        const Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([map] { return map->Initialized(); }));
+        StartSampleMap();
         SceneObject::Create("Attacks")->AddComponent<AttackColliderCache>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         events = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
