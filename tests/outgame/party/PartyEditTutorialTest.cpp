@@ -1,6 +1,3 @@
-#include "engine/content/Resources.h"
-#include "outgame/tutorial/TutorialHighlightData.h"
-#include "outgame/tutorial/UITutorialElement.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/TutorialLifts.h"
 
@@ -17,12 +14,7 @@ using enum UITutorialStep;
 // and finishes that step itself, and nothing is to be tapped while it runs.
 TEST(PartyEditTutorial, EachHighlightLiftsTheButtonItWaitsOn) {
     StartScreens();
-    struct Row {
-        UITutorialStep step;
-        const char* layout;
-        std::vector<std::string> lifted;
-    };
-    const Row rows[] = {
+    const HighlightLift rows[] = {
         {OpenPartyFromMenuOpen, "UI/New/Farm/Top/UIHomeTop", {"Party"}},
         {OpenPartyEditInPartyTop, "UI/New/Party/New/UIPartyTop", {"EditParty"}},
         {EditPartyTapRecommendedPartyEdit, "UI/New/Party/New/UIPartyEdit", {"Recommend"}},
@@ -30,23 +22,8 @@ TEST(PartyEditTutorial, EachHighlightLiftsTheButtonItWaitsOn) {
         {SaveRecommendedPartyEdit, "UI/New/Party/New/UIPartyEdit", {}},
         {EditPartyClose, "UI/New/Quest/Mvvm/UIOutGameHeader", {"Back"}},
     };
-    std::vector<UITutorialStep> expected;
-    for (const Row& row : rows) {
-        expected.push_back(row.step);
-        EXPECT_EQ(LiftedIn(row.layout, row.step), row.lifted) << EnumName(row.step);
-    }
-    for (const char* set : {"UITutorialData/TutorialHighlightSet_MountMonsterPartyEdit",
-                            "UITutorialData/TutorialHighlightSet_MountMonsterPartyEdit_GP"}) {
-        const Ptr<TutorialHighlightDataSet> data = Resources::Load<TutorialHighlightDataSet>(set);
-        ASSERT_TRUE(data) << set;
-        const Ptr<TutorialHighlight> steps = data->GetSequenceData();
-        ASSERT_TRUE(steps) << set;
-        std::vector<UITutorialStep> highlighted;
-        for (int index = 0; index < steps->HighlightDataCount(); ++index)
-            if (steps->GetHighlightData(index)->HighlightType == TutorialHighlightType::Highlight)
-                highlighted.push_back(steps->GetHighlightData(index)->GetStep());
-        EXPECT_EQ(highlighted, expected) << set;
-    }
+    ExpectHighlightsLift(rows, {"UITutorialData/TutorialHighlightSet_MountMonsterPartyEdit",
+                                "UITutorialData/TutorialHighlightSet_MountMonsterPartyEdit_GP"});
 }
 
 } // namespace

@@ -1,6 +1,3 @@
-#include "engine/content/Resources.h"
-#include "outgame/tutorial/TutorialHighlightData.h"
-#include "outgame/tutorial/UITutorialElement.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/TutorialLifts.h"
 
@@ -18,13 +15,8 @@ using enum UITutorialStep;
 // button off and must be exchanged for another.
 TEST(SkillTrainingTutorial, EachHighlightLiftsWhatItsScreenOffersAndTheTrainersStayChoosable) {
     StartScreens();
-    struct Row {
-        UITutorialStep step;
-        const char* layout;
-        std::vector<std::string> lifted;
-    };
     const char* trainers = "UI/New/Farm/Teaching/UITeachingChangeCharactor2";
-    const Row rows[] = {
+    const HighlightLift rows[] = {
         {TapFarmButtonInHomeMenu, "UI/New/Farm/Top/UIHomeTop", {"Farm"}},
         {TapPassiveSkillTrainingInMountMonsterTop, "UI/New/Home/Top/UIMountMonsterTop_New", {"SkillTraining"}},
         {TapTrainingPassiveSkillSlot, "UI/New/Farm/Teaching/UISkillTrainingTop", {"Row", "Forward"}},
@@ -32,23 +24,8 @@ TEST(SkillTrainingTutorial, EachHighlightLiftsWhatItsScreenOffersAndTheTrainersS
         {TapSubmitTrainingCharacter, trainers, {"Characters", "Next"}},
         {SubmitStartPassiveSkillTraining, "UI/New/Farm/Teaching/UITeachingChangeFinalCheck", {"Start"}},
     };
-    std::vector<UITutorialStep> expected;
-    for (const Row& row : rows) {
-        expected.push_back(row.step);
-        EXPECT_EQ(LiftedIn(row.layout, row.step), row.lifted) << EnumName(row.step);
-    }
-    for (const char* set : {"UITutorialData/TutorialHighlightSet_PassiveSkillTraining",
-                            "UITutorialData/TutorialHighlightSet_PassiveSkillTraining_GP"}) {
-        const Ptr<TutorialHighlightDataSet> data = Resources::Load<TutorialHighlightDataSet>(set);
-        ASSERT_TRUE(data) << set;
-        const Ptr<TutorialHighlight> steps = data->GetSequenceData();
-        ASSERT_TRUE(steps) << set;
-        std::vector<UITutorialStep> highlighted;
-        for (int index = 0; index < steps->HighlightDataCount(); ++index)
-            if (steps->GetHighlightData(index)->HighlightType == TutorialHighlightType::Highlight)
-                highlighted.push_back(steps->GetHighlightData(index)->GetStep());
-        EXPECT_EQ(highlighted, expected) << set;
-    }
+    ExpectHighlightsLift(rows, {"UITutorialData/TutorialHighlightSet_PassiveSkillTraining",
+                                "UITutorialData/TutorialHighlightSet_PassiveSkillTraining_GP"});
 }
 
 } // namespace
