@@ -1,6 +1,5 @@
 #include "engine/physics/CharacterController.h"
 
-#include "engine/core/CachedCast.h"
 #include "engine/core/Clock.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Physics.h"
@@ -29,7 +28,7 @@ struct Walker {
 };
 
 bool Blocks(const CollisionProxy& obstacle, const Walker& walker) {
-    return !obstacle.isTrigger && !CachedCast<const CharacterController>(&obstacle.collider) &&
+    return !obstacle.isTrigger && !obstacle.isWalker &&
            Meet(walker.controller, walker.layer, obstacle.collider, obstacle.Layer()) &&
            !obstacle.collider.GetSceneObject()->IsChildOf(*walker.controller.GetSceneObject());
 }
@@ -45,7 +44,7 @@ std::span<const Convex> ObstaclesIn(const Aabb& region, const Walker& walker) {
                 proxy.volume.Gather(region, obstacles);
             }
         },
-        MeetingLayers(walker.controller, walker.layer), Triggers::Skip);
+        MeetingLayers(walker.controller, walker.layer), Triggers::Skip, Walkers::Skip);
     return obstacles;
 }
 
@@ -81,15 +80,34 @@ Obstacles ObstaclesAround(const Aabb& start, const Aabb& reach, const Walker& wa
                 proxy.volume.Gather(reach, inReach);
             }
         },
-        MeetingLayers(walker.controller, walker.layer), Triggers::Skip);
+        MeetingLayers(walker.controller, walker.layer), Triggers::Skip, Walkers::Skip);
     return {atStart, inReach};
+}
+
+/// The upright capsule of a controller under a matrix whose axis scales are given: the one that the upright matrix of
+/// the scales, placed at the centre, gives, worked out without that matrix. Its columns are the scales along the axes,
+/// each of them its own length, and its origin is the centre.
+Capsule UprightCapsule(const Matrix4& toWorld, Vector3 scales, Vector3 center, float radius, float height) {
+    const Vector3 worldCenter = toWorld.TransformPoint(center);
+    if (!std::isfinite(scales.x + scales.y + scales.z)) {
+        return PlaceCapsule(Matrix4::Compose(worldCenter, {}, scales), {}, UP_AXIS, radius, height);
+    }
+
+    // As a direction is normalised: one shorter than this has none.
+    constexpr float shortestDirection = 1e-5f;
+    const auto length = [](float scale) { return std::sqrt(scale * scale); };
+    const float worldRadius = std::abs(radius) * std::max(length(scales.z), length(scales.x));
+    const float up = length(scales.y);
+    const float halfLength = std::max(std::abs(height) * up / 2 - worldRadius, 0.0f);
+    const Vector3 halfAxis = Vector3(0, up > shortestDirection ? scales.y / up : 0, 0) * halfLength;
+    const Vector3 origin = Vector3::Zero() + worldCenter;
+    return {ToLibrary(origin - halfAxis), ToLibrary(origin + halfAxis), worldRadius};
 }
 
 } // namespace
 
 Volume CharacterController::VolumeAt(const Matrix4& toWorld) const {
-    const Matrix4 upright = Matrix4::Compose(toWorld.TransformPoint(m_Center), {}, AxisScales(toWorld));
-    return Volume(PlaceCapsule(upright, {}, UP_AXIS, m_Radius, m_Height));
+    return Volume(UprightCapsule(toWorld, AxisScales(toWorld), m_Center, m_Radius, m_Height));
 }
 
 void CharacterController::Move(Vector3 motion) {
@@ -102,7 +120,7 @@ void CharacterController::Move(Vector3 motion) {
     const Matrix4 toWorld = transform.LocalToWorld();
     const Vector3 scales = AxisScales(toWorld);
     const CapsuleMover::Limits limits{std::cos(m_SlopeLimit * Math::DEG_TO_RAD), m_StepOffset * scales.y};
-    Capsule capsule = std::get<Capsule>(*VolumeAt(toWorld).AsConvex());
+    Capsule capsule = UprightCapsule(toWorld, scales, m_Center, m_Radius, m_Height);
     capsule.radius += m_SkinWidth * scales.x;
 
     const Obstacles around =

@@ -202,5 +202,60 @@ TEST(CharacterControllerOnRoughGroundTest, NeverSinksInAndNeverCatchesOnWalkable
     }
 }
 
+// A controller places its upright capsule without the upright matrix that it stands for: the capsule must be the one
+// that a capsule collider under that matrix places, to the last bit, however the controller's object is turned,
+// scaled, mirrored or carried.
+TEST(CharacterControllerShapeTest, PlacesTheCapsuleThatItsUprightMatrixGives) {
+    struct Placement {
+        const char* name;
+        Vector3 parentScale;
+        Vector3 parentAngles;
+        Vector3 position;
+        Vector3 angles;
+        Vector3 scale;
+    };
+    const Placement placements[] = {
+        {"at rest", Vector3::One(), {}, {}, {}, Vector3::One()},
+        {"moved and turned", Vector3::One(), {}, {3.25f, -7.5f, 1e4f}, {10, 70, -30}, Vector3::One()},
+        {"scaled", Vector3::One(), {}, {1, 2, 3}, {}, {2, 0.5f, 3}},
+        {"mirrored", Vector3::One(), {}, {-1, 0, 4}, {0, 45, 0}, {-1, 1, 1}},
+        {"too thin to have an axis", Vector3::One(), {}, {5, 5, 5}, {}, Vector3(1e-6f, 1e-6f, 1e-6f)},
+        {"flattened", Vector3::One(), {}, {}, {}, {1, 0, 1}},
+        {"carried by a turned, stretched parent", {2, 3, 4}, {30, 0, 60}, {0.7f, -0.2f, 9}, {5, -80, 15}, {1, 1.5f, 1}},
+    };
+    struct Shape {
+        Vector3 center;
+        float radius;
+        float height;
+    };
+    const Shape shapes[] = {{{0, 1, 0}, 0.5f, 2}, {{0.3f, -2, 5}, -0.4f, 0.2f}, {{}, 0.25f, 7.5f}};
+    for (const Placement& placement : placements) {
+        for (const Shape& shape : shapes) {
+            World::Clear();
+            const auto parent = SceneObject::Create("Parent");
+            parent->GetTransform()->SetLocalScale(placement.parentScale);
+            parent->GetTransform()->SetRotation(Quaternion::Euler(placement.parentAngles));
+            const auto controller =
+                SceneObject::Create("Walker", parent->GetTransform())->AddComponent<CharacterController>();
+            const Handle<Transform> transform = controller->GetTransform();
+            transform->SetLocalPosition(placement.position);
+            transform->SetLocalRotation(Quaternion::Euler(placement.angles));
+            transform->SetLocalScale(placement.scale);
+            controller->SetShape(shape.height, shape.radius, shape.center);
+
+            const Matrix4& toWorld = transform->LocalToWorld();
+            const auto upright = SceneObject::Create("Upright")->AddComponent<CapsuleCollider>();
+            upright->SetRadius(shape.radius);
+            upright->SetHeight(shape.height);
+            upright->SetDirection(CapsuleAxis::Y);
+            upright->GetTransform()->SetPosition(toWorld.TransformPoint(shape.center));
+            upright->GetTransform()->SetLocalScale({toWorld.Column(0).XYZ().Magnitude(),
+                                                    toWorld.Column(1).XYZ().Magnitude(),
+                                                    toWorld.Column(2).XYZ().Magnitude()});
+            EXPECT_EQ(controller->WorldBounds(), upright->WorldBounds()) << placement.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine::Scenery

@@ -4,6 +4,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 
+#include <functional>
 #include <random>
 
 namespace Engine::Scenery {
@@ -253,6 +254,52 @@ TEST(PhysicsTest, ACollidersNewLayerCountsAtOnceInQueriesAndTriggers) {
     Physics::SetLayersCollide(3, 5, false);
     EXPECT_EQ(Physics::CollidingLayers(3), ~(1u << 5));
     EXPECT_EQ(Physics::CollidingLayers(5), ~(1u << 3));
+}
+
+// Controllers are kept apart from the other colliders, where no controller's move looks: every query still meets
+// them as it meets any other collider, on their layer, as solids or triggers.
+TEST(PhysicsTest, QueriesMeetAControllerOnItsLayerAsSolidOrTrigger) {
+    const auto controller = SceneObject::Create()->AddComponent<CharacterController>();
+    controller->SetShape(2, 0.5f, {0, 0, 5});
+    Physics::SyncTransforms();
+    std::array<Handle<Collider>, 2> found;
+    const std::vector<std::pair<const char*, std::function<bool(QueryFilter)>>> queries{
+        {"ray", [](QueryFilter filter) { return Physics::Raycast(Ray(), 100, filter).has_value(); }},
+        {"sphere", [](QueryFilter filter) { return Physics::SphereCast(Ray(), 0.2f, 100, filter).has_value(); }},
+        {"capsule",
+         [](QueryFilter filter) {
+             return Physics::CapsuleCast({{0, -1, 0}, {0, 1, 0}, 0.2f}, {0, 0, 1}, 100, filter).has_value();
+         }},
+        {"overlap", [&](QueryFilter filter) { return Physics::OverlapSphere({0, 0, 5}, 1, found, filter) == 1; }},
+        {"box", [&](QueryFilter filter) {
+             return Physics::OverlapBox({0, 0, 4.5f}, Vector3::One(), {}, found, filter) == 1;
+         }}};
+    const auto expect = [&](const char* state, int layer, bool solid, bool trigger) {
+        for (const auto& [name, query] : queries) {
+            EXPECT_EQ(query({.layerMask = 1 << layer, .hitTriggers = false}), solid) << name << ", " << state;
+            EXPECT_EQ(query({.layerMask = 1 << layer}), solid || trigger) << name << ", " << state;
+            EXPECT_FALSE(query({.layerMask = ~(1 << layer)})) << name << ", " << state;
+        }
+    };
+    expect("solid", 0, true, false);
+    controller->GetSceneObject()->SetLayer(3);
+    expect("on a new layer", 3, true, false);
+    Physics::SyncTransforms();
+    expect("on a new layer, synced", 3, true, false);
+    controller->SetTrigger(true);
+    expect("a trigger", 3, false, true);
+    Physics::SyncTransforms();
+    expect("a trigger, synced", 3, false, true);
+    controller->SetTrigger(false);
+    Physics::SyncTransforms();
+    expect("solid again", 3, true, false);
+    controller->SetEnabled(false);
+    expect("disabled", 3, false, false);
+    controller->SetEnabled(true);
+    expect("enabled again", 3, true, false);
+    controller->GetTransform()->SetPosition({0, 0, 50});
+    Physics::SyncTransforms();
+    EXPECT_NEAR(Physics::Raycast(Ray(), 100)->distance, 54.5f, 1e-3f) << "moved";
 }
 
 TEST(PhysicsTest, SeparatesShapesThatCoincide) {

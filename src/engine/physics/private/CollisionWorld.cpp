@@ -1,6 +1,8 @@
 #include "engine/physics/private/CollisionWorld.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/private/LibraryHeap.h"
 #include "engine/scene/ComponentChanges.h"
@@ -37,6 +39,10 @@ bool Meet(const Collider& first, int firstLayer, const Collider& second, int sec
            ((second.ContactLayers() >> firstLayer) & 1) != 0;
 }
 
+CollisionProxy::CollisionProxy(Collider& owner)
+    : collider(owner), isTrigger(owner.IsTrigger()), isQueryOnly(owner.IsQueryOnly()),
+      isWalker(CachedCast<const CharacterController>(&owner) != nullptr) {}
+
 Transform& CollisionProxy::Placement() {
     if (!transform || transformFoundAt != TransformsRetired()) {
         transform = &*collider.GetTransform();
@@ -46,7 +52,20 @@ Transform& CollisionProxy::Placement() {
 }
 
 int CollisionWorld::TreeOf(const CollisionProxy& proxy) {
-    return proxy.Layer() + (proxy.isTrigger ? SceneObject::LAYER_COUNT : 0);
+    if (proxy.isTrigger) {
+        return SceneObject::LAYER_COUNT + proxy.Layer();
+    }
+    return proxy.Layer() + (proxy.isWalker ? WALKER_TREES : 0);
+}
+
+void CollisionWorld::SetOccupied(int tree, bool isOccupied) {
+    if (tree >= WALKER_TREES) {
+        const std::uint32_t bit = std::uint32_t{1} << (tree - WALKER_TREES);
+        m_OccupiedWalkerTrees = isOccupied ? m_OccupiedWalkerTrees | bit : m_OccupiedWalkerTrees & ~bit;
+    } else {
+        const std::uint64_t bit = std::uint64_t{1} << tree;
+        m_OccupiedTrees = isOccupied ? m_OccupiedTrees | bit : m_OccupiedTrees & ~bit;
+    }
 }
 
 CollisionWorld& CollisionWorld::Get() {
@@ -69,6 +88,7 @@ void CollisionWorld::ReleaseKeptNodes() {
         tree.clear();
     }
     m_OccupiedTrees = 0;
+    m_OccupiedWalkerTrees = 0;
 }
 
 void CollisionWorld::MoveLayer(const SceneObject& object) {
@@ -109,7 +129,7 @@ void CollisionWorld::RemoveLeaf(CollisionProxy& proxy) {
         btDbvt& tree = m_Trees[static_cast<std::size_t>(proxy.tree)];
         tree.remove(std::exchange(proxy.leaf, nullptr));
         if (tree.empty()) {
-            m_OccupiedTrees &= ~(std::uint64_t{1} << proxy.tree);
+            SetOccupied(proxy.tree, false);
         }
     }
 }
@@ -144,7 +164,7 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
         bounds.Expand({LEAF_MARGIN, LEAF_MARGIN, LEAF_MARGIN});
         proxy.leaf = tree.insert(bounds, &proxy);
         proxy.tree = treeIndex;
-        m_OccupiedTrees |= std::uint64_t{1} << treeIndex;
+        SetOccupied(treeIndex, true);
     }
 }
 
@@ -168,14 +188,17 @@ void CollisionWorld::SyncTransforms() {
     for (std::uint64_t trees = m_OccupiedTrees; trees != 0; trees &= trees - 1) {
         m_Trees[static_cast<std::size_t>(std::countr_zero(trees))].optimizeIncremental(1);
     }
+    for (std::uint32_t trees = m_OccupiedWalkerTrees; trees != 0; trees &= trees - 1) {
+        m_Trees[static_cast<std::size_t>(WALKER_TREES + std::countr_zero(trees))].optimizeIncremental(1);
+    }
 }
 
 float CollisionWorld::Horizon(const btVector3& from) const {
     float horizon = 0;
-    for (std::uint64_t trees = m_OccupiedTrees; trees != 0; trees &= trees - 1) {
-        const btDbvtNode* root = m_Trees[static_cast<std::size_t>(std::countr_zero(trees))].m_root;
-        horizon = std::max(horizon, from.distance(root->volume.Center()) + root->volume.Extents().length());
-    }
+    ForEachTree([&](const btDbvt& tree) {
+        horizon =
+            std::max(horizon, from.distance(tree.m_root->volume.Center()) + tree.m_root->volume.Extents().length());
+    });
     return horizon;
 }
 

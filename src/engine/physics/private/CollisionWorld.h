@@ -13,8 +13,7 @@ namespace Engine {
 /// A collider as the collision world last saw it. The collider owns it. What a sync and a query ask of every proxy
 /// they meet lies in its first line of memory.
 struct alignas(64) CollisionProxy {
-    explicit CollisionProxy(Collider& owner)
-        : collider(owner), isTrigger(owner.IsTrigger()), isQueryOnly(owner.IsQueryOnly()) {}
+    explicit CollisionProxy(Collider& owner);
 
     bool IsInWorld() const { return serial != 0; }
     int Layer() const { return layer; }
@@ -40,6 +39,8 @@ struct alignas(64) CollisionProxy {
     bool isQueryOnly = false;
     /// Whether `travel` is not zero, so that the trigger step and the next fixed step read it only then.
     bool isCarried = false;
+    /// Whether the collider is a character controller, which no controller's move meets.
+    bool isWalker = false;
     /// Rises with every enabling; 0 while the collider is disabled.
     std::uint64_t serial = 0;
     /// The world's change count when the volume, the layer or the enabling last changed.
@@ -63,10 +64,17 @@ enum class Triggers : bool {
     Visit
 };
 
-/// The enabled colliders under one bounding-volume tree per layer for triggers and one for the others, so that a
-/// query visits only the layers it can hit, and a sweep that triggers never stop does not meet them. A collider
-/// moves to its new layer's trees at once, and to its new pose and between triggers and solids at the next sync.
-/// Visitors must not add, move or remove any.
+/// Whether a visit meets the character controllers that are not triggers too.
+enum class Walkers : bool {
+    Skip,
+    Visit
+};
+
+/// The enabled colliders under one bounding-volume tree per layer for triggers, one for character controllers and one
+/// for the others, so that a query visits only the layers it can hit, a sweep that triggers never stop does not meet
+/// them, and a controller's move, which passes through other controllers, walks no tree of the crowd around it. A
+/// collider moves to its new layer's trees at once, and to its new pose and between triggers and solids at the next
+/// sync. Visitors must not add, move or remove any.
 class CollisionWorld {
 public:
     static constexpr std::uint32_t ALL_LAYERS = ~0u;
@@ -93,22 +101,19 @@ public:
     /// Only the layers of the mask; the order of the visits carries no meaning.
     template <class Visit>
     void VisitRegion(const Geometry::Aabb& region, Visit visit, std::uint32_t layerMask = ALL_LAYERS,
-                     Triggers triggers = Triggers::Visit) const {
+                     Triggers triggers = Triggers::Visit, Walkers walkers = Walkers::Visit) const {
         LeafVisitor<Visit> visitor(visit);
         const btDbvtVolume volume = btDbvtVolume::FromMM(region.min, region.max);
-        for (std::uint64_t trees = TreesOf(layerMask, triggers); trees != 0; trees &= trees - 1) {
-            const btDbvt& tree = m_Trees[static_cast<std::size_t>(std::countr_zero(trees))];
-            tree.collideTV(tree.m_root, volume, visitor);
-        }
+        ForEachTree(layerMask, triggers, walkers,
+                    [&](const btDbvt& tree) { tree.collideTV(tree.m_root, volume, visitor); });
     }
 
     template <class Visit>
     void VisitSegment(const btVector3& from, const btVector3& to, Visit visit, std::uint32_t layerMask = ALL_LAYERS,
-                      Triggers triggers = Triggers::Visit) const {
+                      Triggers triggers = Triggers::Visit, Walkers walkers = Walkers::Visit) const {
         LeafVisitor<Visit> visitor(visit);
-        for (std::uint64_t trees = TreesOf(layerMask, triggers); trees != 0; trees &= trees - 1) {
-            btDbvt::rayTest(m_Trees[static_cast<std::size_t>(std::countr_zero(trees))].m_root, from, to, visitor);
-        }
+        ForEachTree(layerMask, triggers, walkers,
+                    [&](const btDbvt& tree) { btDbvt::rayTest(tree.m_root, from, to, visitor); });
     }
 
 private:
@@ -122,22 +127,44 @@ private:
         Visit& visit;
     };
 
-    /// A layer's solids are in tree `layer`, its triggers in tree `LAYER_COUNT + layer`.
+    /// A layer's solids are in tree `layer`, its triggers in tree `LAYER_COUNT + layer`, and its controllers that are
+    /// not triggers in tree `2 * LAYER_COUNT + layer`.
     static int TreeOf(const CollisionProxy& proxy);
-    /// The occupied trees of the layers.
+    /// The occupied trees of the layers, among the solids and triggers.
     std::uint64_t TreesOf(std::uint32_t layerMask, Triggers triggers) const {
         const std::uint64_t layers = layerMask;
         return (layers | (triggers == Triggers::Visit ? layers << SceneObject::LAYER_COUNT : 0)) & m_OccupiedTrees;
     }
 
+    /// The occupied trees of the layers, the controllers' last.
+    template <class Each>
+    void ForEachTree(std::uint32_t layerMask, Triggers triggers, Walkers walkers, Each each) const {
+        for (std::uint64_t trees = TreesOf(layerMask, triggers); trees != 0; trees &= trees - 1) {
+            each(m_Trees[static_cast<std::size_t>(std::countr_zero(trees))]);
+        }
+        if (walkers == Walkers::Visit) {
+            for (std::uint32_t trees = layerMask & m_OccupiedWalkerTrees; trees != 0; trees &= trees - 1) {
+                each(m_Trees[static_cast<std::size_t>(WALKER_TREES + std::countr_zero(trees))]);
+            }
+        }
+    }
+    /// Every occupied tree.
+    template <class Each>
+    void ForEachTree(Each each) const {
+        ForEachTree(ALL_LAYERS, Triggers::Visit, Walkers::Visit, each);
+    }
+    void SetOccupied(int tree, bool isOccupied);
+
     void RemoveLeaf(CollisionProxy& proxy);
     /// Moves the object's colliders into the trees of its layer.
     void MoveLayer(const SceneObject& object);
 
-    std::array<btDbvt, 2 * SceneObject::LAYER_COUNT> m_Trees;
-    /// The trees that hold a leaf.
+    static constexpr int WALKER_TREES = 2 * SceneObject::LAYER_COUNT;
+    std::array<btDbvt, 3 * SceneObject::LAYER_COUNT> m_Trees;
+    /// The trees of solids and triggers that hold a leaf, and those of controllers by layer.
     std::uint64_t m_OccupiedTrees = 0;
-    static_assert(2 * SceneObject::LAYER_COUNT <= 64);
+    std::uint32_t m_OccupiedWalkerTrees = 0;
+    static_assert(2 * SceneObject::LAYER_COUNT <= 64 && SceneObject::LAYER_COUNT <= 32);
     std::vector<CollisionProxy*> m_Proxies;
     std::uint64_t m_LastSerial = 0;
     std::uint64_t m_Changes = 0;
