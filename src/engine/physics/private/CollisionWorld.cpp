@@ -193,11 +193,13 @@ void CollisionWorld::SyncTransforms() {
     }
 }
 
-float CollisionWorld::Horizon(const btVector3& from) const {
+float CollisionWorld::Horizon(const btVector3& from, float enough) const {
     float horizon = 0;
     ForEachTree([&](const btDbvt& tree) {
-        horizon =
-            std::max(horizon, from.distance(tree.m_root->volume.Center()) + tree.m_root->volume.Extents().length());
+        if (!(horizon >= enough)) {
+            const btDbvtVolume& bounds = tree.m_root->volume;
+            horizon = std::max(horizon, from.distance(bounds.Center()) + bounds.Extents().length());
+        }
     });
     return horizon;
 }

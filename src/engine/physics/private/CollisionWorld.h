@@ -7,6 +7,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <bit>
+#include <limits>
 
 namespace Engine {
 
@@ -95,8 +96,9 @@ public:
     std::uint64_t Changes() const { return m_Changes; }
 
     const std::vector<CollisionProxy*>& Proxies() const { return m_Proxies; }
-    /// A distance beyond which nothing lies, seen from the point.
-    float Horizon(const btVector3& from) const;
+    /// A distance beyond which nothing lies, seen from the point; or, once that is known to be at least `enough`, any
+    /// such distance of at least `enough`.
+    float Horizon(const btVector3& from, float enough = std::numeric_limits<float>::infinity()) const;
 
     /// Only the layers of the mask; the order of the visits carries no meaning.
     template <class Visit>

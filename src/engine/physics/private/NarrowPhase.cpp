@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine::Geometry {
 namespace {
@@ -107,8 +108,25 @@ btVector3 ClampToBox(btVector3 localPoint, const Box& box) {
     return localPoint;
 }
 
+/// Whether the two ends are one point, to the bit.
+bool IsSphere(const Capsule& capsule) {
+    return std::memcmp(&capsule.a, &capsule.b, 3 * sizeof(float)) == 0;
+}
+
+bool IsFinite(const btVector3& point) {
+    return std::isfinite(point.x() + point.y() + point.z());
+}
+
 Proximity MeasureTo(const Capsule& capsule, const Box& box) {
     const btVector3 start = box.pose.invXform(capsule.a);
+    // A sphere's axis, wherever it lies finitely in the box's frame, is exactly zero there.
+    if (IsSphere(capsule) && IsFinite(start)) {
+        // Nowhere along a zero axis does the distance fall: the search below stays at the start, which adding the
+        // axis leaves as it is but for the sign of a zero.
+        const btVector3 onAxis = start + btVector3(0, 0, 0);
+        const Proximity local = ProximityOf({onAxis, ClampToBox(onAxis, box)}, capsule.radius, 0);
+        return {local.gap, box.pose * local.point, box.pose.getBasis() * local.normal};
+    }
     const btVector3 axis = box.pose.invXform(capsule.b) - start;
 
     // The distance to a box is convex along a segment, so its slope changes sign once.

@@ -79,7 +79,8 @@ std::optional<Impact> Volume::Cast(const Capsule& capsule, const btVector3& dire
     const Aabb start = BoundsOf(capsule);
     std::optional<Impact> first;
     for (const Convex& piece : PiecesOf(*this, start.Swept(direction * maxDistance))) {
-        if (start.Touches(BoundsOf(piece))) {
+        // A single shape's bounds are the volume's.
+        if (start.Touches(m_Convex ? m_Bounds : BoundsOf(piece))) {
             const Proximity proximity = Measure(capsule, piece);
             if (proximity.gap < -TOUCH_DISTANCE) {
                 return Impact{0, proximity.point, -direction, TriangleIndexOf(piece)};
