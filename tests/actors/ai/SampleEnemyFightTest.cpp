@@ -395,7 +395,7 @@ protected:
         StartAssets();
         LoadTexts();
         map = StartSampleMap(MapType::Dungeon);
-        ASSERT_TRUE(map);
+        ASSERT_TRUE(map->Initialized());
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         const auto stage = Record<QuestStageModel>(R"({"QuestId": 3, "StageType": 2, "FloorCount": 1})");
         const auto floor = Record<QuestCurrentFloorModel>(R"({"Floor": 1, "Seed": 7, "DungeonPartInstallations": [

@@ -54,7 +54,7 @@ public:
             Record<EnemyDataSetModel>(R"({"Enemies": [{"EnemyId": 7, "MonsterType": 0},
             {"EnemyId": 8, "MonsterType": 1}, {"EnemyId": 9, "MonsterType": 0, "Impression": 11}]})"));
         const Handle<SceneObject> root = SceneObject::Create("Play");
-        ASSERT_TRUE(StartSampleMap(MapType::Field, root));
+        ASSERT_TRUE(StartSampleMap(MapType::Field, root)->Initialized());
         const auto stage = Record<QuestStageModel>(R"({"QuestType": 3, "StageType": 1, "FreeWalkQuestStage": {}})");
         root->AddComponent<QuestManager>()->InitalizeQuest(stage, nullptr, nullptr, nullptr);
         root->AddComponent<QuestEventManager>()->SetupQuestEvent(stage, Record<QuestCurrentFloorModel>());

@@ -58,7 +58,7 @@ public:
         const Handle<SceneObject> root = SceneObject::Create("Play");
         // Its drop controller shows the drops and enters them into the quest.
         root->AddComponent<InGameManager>();
-        ASSERT_TRUE(StartSampleMap(MapType::Field, root));
+        ASSERT_TRUE(StartSampleMap(MapType::Field, root)->Initialized());
         root->AddComponent<QuestManager>()->InitalizeQuest(entered->QuestStage, entered->QuestCurrentFloor,
                                                            entered->QuestProgress, entered->QuestOtherData);
         root->AddComponent<QuestEventManager>()->SetupQuestEvent(entered->QuestStage, entered->QuestCurrentFloor);

@@ -44,7 +44,7 @@ public:
         ASSERT_TRUE(entered);
 
         const Handle<SceneObject> root = SceneObject::Create("Play");
-        ASSERT_TRUE(StartSampleMap(MapType::Field, root));
+        ASSERT_TRUE(StartSampleMap(MapType::Field, root)->Initialized());
         root->AddComponent<QuestManager>()->InitalizeQuest(entered->QuestStage, entered->QuestCurrentFloor,
                                                            entered->QuestProgress, entered->QuestOtherData);
         root->AddComponent<QuestEventManager>()->SetupQuestEvent(entered->QuestStage, entered->QuestCurrentFloor);

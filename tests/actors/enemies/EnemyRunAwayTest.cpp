@@ -33,7 +33,7 @@ public:
         };
         const Handle<SceneObject> root = SceneObject::Create("Play");
         // The quest's timers run once a map is up.
-        ASSERT_TRUE(StartSampleMap(MapType::Field, root));
+        ASSERT_TRUE(StartSampleMap(MapType::Field, root)->Initialized());
         const auto stage = Record<QuestStageModel>(
             R"({"QuestType": 3, "StageType": 1, "FreeWalkQuestStage": {"EnemyRunAwayTime": 5}})");
         root->AddComponent<QuestManager>()->InitalizeQuest(stage, nullptr, nullptr, nullptr);

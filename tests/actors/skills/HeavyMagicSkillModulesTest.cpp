@@ -20,6 +20,7 @@
 #include "ingame/map/MapManager.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
 #include "support/engine/ExpectedErrors.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
 
@@ -244,9 +245,6 @@ TEST(HeavyMagicMissileTest, AnIntervalOfZeroLocksEveryFrame) {
 /// A unit with a step and the step warp, on a field whose pool holds decoys.
 struct WarpRig : SkillRig {
     WarpRig() {
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([this] { return map->Initialized(); }));
         Resources::Add("Decoy.json", R"({"HeavyMagicDecoyGimmickObject": {},
             "SphereCollider": {"radius": 1, "isTrigger": true}})");
         map->GetDynamicGimmickController()->SetGimmickPrefab(DynamicGimmickType::HeavyMagicDecoy,
@@ -268,7 +266,7 @@ struct WarpRig : SkillRig {
         return nullptr;
     }
 
-    Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
+    Handle<MapManager> map = StartSampleMap();
     Ptr<Velk::Step> step;
     Ptr<Warp> warp;
 };

@@ -22,6 +22,7 @@
 #include "ingame/map/MapManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "support/engine/Frames.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -75,12 +76,7 @@ struct RoomFloor {
                        MapType mapType = MapType::Field) {
         LoadTexts();
         Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>("UI/System/UIManager")));
-        map = SceneObject::Create("Map")->AddComponent<MapManager>();
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": )" +
-                                                         std::to_string(static_cast<int>(mapType)) + "}}"),
-                            nullptr, false));
-        EXPECT_TRUE(RunUntil([this] { return map->Initialized(); }));
+        map = StartSampleMap(mapType);
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         const auto stage = Record<QuestStageModel>(R"({"QuestId": 3, "StageType": 2, "FloorCount": 1})");
         const auto floor = Record<QuestCurrentFloorModel>(

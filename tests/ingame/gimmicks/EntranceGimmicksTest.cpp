@@ -61,7 +61,7 @@ struct EntranceTest : ScreenTest {
         ScreenTest::SetUp();
         MarkFirstTimeDialogsSeen();
         map = StartSampleMap();
-        ASSERT_TRUE(map);
+        ASSERT_TRUE(map->Initialized());
         SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         inGame = SceneObject::Create("InGame")->AddComponent<InGameManager>();

@@ -165,7 +165,7 @@ TEST(ForceMoveAndChangeCamera, ArePlacedFromTheirTemplatesWithTheirRecordsSizes)
 
 TEST(ForceMovePositionEvent, HangsAPullBeforeItsOwnerInCentreModeForItsLengthAndHandsItBack) {
     const Handle<MapManager> map = StartSampleMap();
-    ASSERT_TRUE(map);
+    ASSERT_TRUE(map->Initialized());
     Resources::Add("Pull.json",
                    R"({"ForceMovePosGimmickObject": {}, "SphereCollider": {"radius": 1, "isTrigger": true}})");
     const Ptr<DynamicGimmickController>& gimmicks = map->GetDynamicGimmickController();

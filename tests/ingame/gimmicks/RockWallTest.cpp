@@ -17,6 +17,7 @@
 #include "ingame/map/MapManager.h"
 #include "presentation/effects/EffectManager.h"
 #include "support/engine/Frames.h"
+#include "support/game/SampleMap.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -27,9 +28,6 @@ using namespace Testing;
 /// A field whose pool holds rock walls with a safe sphere of radius 3.
 struct RockWallTest : testing::Test {
     RockWallTest() {
-        map->StartRoutine(
-            map->Initialize(Record<MapGenerateInfoModel>(R"({"Map": {"MapId": 1, "Type": 2}})"), nullptr, false));
-        EXPECT_TRUE(RunUntil([this] { return map->Initialized(); }));
         Resources::Add("ef_rock_ignition.json", R"({"ParticleSystem": {"settings": {"loop": true}}})");
         effects->TemplateSource = [](const AssetPath::AssetPathData& path) -> EffectManager::TemplateLoad {
             const auto load = Make<Future<Ptr<SceneObject>>>();
@@ -63,7 +61,7 @@ struct RockWallTest : testing::Test {
 
     Handle<EffectManager> effects = SceneObject::Create("Effects")->AddComponent<EffectManager>();
     Handle<AttackColliderCache> attacks = SceneObject::Create("Attacks")->AddComponent<AttackColliderCache>();
-    Handle<MapManager> map = SceneObject::Create("Map")->AddComponent<MapManager>();
+    Handle<MapManager> map = StartSampleMap();
 };
 
 TEST_F(RockWallTest, PushesCharactersOutOfItsBodyAndAdmitsThemOnlyOnceInstalled) {

@@ -31,7 +31,7 @@ using namespace Testing;
 struct WarpTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
-        ASSERT_TRUE(StartSampleMap());
+        ASSERT_TRUE(StartSampleMap()->Initialized());
         SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         quest->InitalizeQuest(Record<QuestStageModel>(R"({"QuestId": 3, "StageType": 1, "FloorCount": 2})"),

@@ -34,7 +34,7 @@ struct QuestTimeLimitTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         log = PushScreen<TimeLimitLog>();
-        ASSERT_TRUE(StartSampleMap());
+        ASSERT_TRUE(StartSampleMap()->Initialized());
         events = SceneObject::Create("QuestEvents")->AddComponent<QuestEventManager>();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
     }

@@ -16,9 +16,8 @@ Handle<MapManager> StartSampleMap(MapType type, const Handle<SceneObject>& host)
     const Handle<MapManager> map = (host ? host : SceneObject::Create("Map"))->AddComponent<MapManager>();
     const std::string info = R"({"Map": {"MapId": 1, "Type": )" + std::to_string(static_cast<int>(type)) + "}}";
     map->StartRoutine(map->Initialize(Record<MapGenerateInfoModel>(info), nullptr, false));
-    const bool ready = RunUntil([map] { return map->Initialized(); });
-    EXPECT_TRUE(ready) << "the map never became ready";
-    return ready ? map : nullptr;
+    EXPECT_TRUE(RunUntil([map] { return map->Initialized(); })) << "the map never became ready";
+    return map;
 }
 
 } // namespace Testing
