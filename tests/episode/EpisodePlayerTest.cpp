@@ -5,6 +5,7 @@
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectCensus.h"
 #include "episode/Episode.h"
 #include "episode/EpisodeDirector.h"
@@ -233,6 +234,30 @@ TEST_F(EpisodePlayerTest, AnEpisodeBetweenLoadingDisplaysShowsAndEndsOnAClearScr
             RunFrames(2);
         }
     }
+}
+
+// The stage comes up as a field does in play, and an episode on it fades the client's screen out before its system
+// fade-in asks for it to come in again: no fade-in is ever asked for without a fade-out before it.
+TEST(EpisodeStageFadeTest, NeitherTheStageNorAFadedEpisodeOnItAsksForAFadeInWithoutAFadeOut) {
+    std::vector<std::string> warnings;
+    const Subscription listening = EngineLog::OnEntry().Subscribe([&](const EngineLog::Entry& entry) {
+        if (entry.Level == EngineLog::Level::Warning)
+            warnings.push_back(entry.Text);
+    });
+    EpisodeStage stage;
+    const auto fadeIn = Make<SceneFadeEpisodeCommand>();
+    fadeIn->Type = Episode::SceneFadeType::FadeIn;
+    fadeIn->IsSystem = true;
+    fadeIn->Time = 0.5f;
+    EpisodeCommands commands = EpisodeStage::Script({});
+    commands.push_back(fadeIn);
+    commands.push_back(EpisodeStage::Probe("shown"));
+    const RoutineHandle playing = stage.Play(stage.WatchedRequest(), commands);
+    ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
+    EXPECT_EQ(stage.completed.size(), 1u);
+    EXPECT_FALSE(UIManager::I()->Fade()->IsFadeOut()) << "the screen after the episode";
+    EXPECT_THAT(warnings, ::testing::Not(::testing::Contains(
+                              ::testing::HasSubstr("フェードアウトしてないのにフェードインをよんでいます"))));
 }
 
 } // namespace

@@ -62,12 +62,14 @@ private:
     std::string m_Failure;
 };
 
-/// A screen that answers OPEN_EPISODE as play does: it pushes the episode's screen.
+/// A screen that answers OPEN_EPISODE as play does: it pushes the episode's screen. It stands for a field that is
+/// already up, so it comes in without a fade: no screen before it faded out, as the boot screen's cover does in play.
 class EpisodeStageScene final : public AppGameScene {
 public:
     bool Open(const Value& episode);
 
 private:
+    FadeConfig GetFadeConfig() const override { return FadeConfig::NONE; }
     VELK_REFLECT(EpisodeStageScene);
 };
 
