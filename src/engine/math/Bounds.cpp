@@ -2,6 +2,8 @@
 
 #include "engine/math/Matrix4.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -51,10 +53,15 @@ std::optional<float> Bounds::Raycast(const Ray& ray) const {
 }
 
 Bounds Bounds::Transformed(const Matrix4& matrix) const {
-    Vector3 reach;
-    for (int axis = 0; axis < 3; ++axis)
-        reach += Abs(matrix.Column(axis).XYZ() * extents[axis]);
-    return {matrix.TransformPoint(center), reach * 2};
+    // Culling places a box for each renderer on every frame: the columns are read in place. Each reach is at least
+    // zero, so that the sum is the same from any start.
+    const auto& [x, y, z, offset] = matrix.columns;
+    const auto size = [](Vector3 vector) {
+        return Vector3(std::abs(vector.x), std::abs(vector.y), std::abs(vector.z));
+    };
+    const Vector3 reach = size(x.XYZ() * extents.x) + size(y.XYZ() * extents.y) + size(z.XYZ() * extents.z);
+    const Vector3 placed = (x * center.x + y * center.y + z * center.z).XYZ() + offset.XYZ();
+    return {placed, reach * 2};
 }
 
 } // namespace Engine

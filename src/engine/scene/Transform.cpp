@@ -236,7 +236,9 @@ Vector3 Transform::TransformDirection(const Vector3& local) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     const Transform* parent = ParentOrNull();
     const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    return Unscale(m_LocalRotation.Inverse() * (inParent - m_LocalPosition), m_LocalScale);
+    const Vector3 local = m_LocalRotation.Inverse() * (inParent - m_LocalPosition);
+    // A division by one gives what it divides: an unscaled transform, as most are, skips it.
+    return m_IsUnscaled ? local : Unscale(local, m_LocalScale);
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& world) const {

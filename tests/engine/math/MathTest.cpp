@@ -5,6 +5,8 @@
 #include "engine/math/Plane.h"
 #include "engine/math/Rect.h"
 
+#include <cstring>
+
 namespace Engine {
 namespace {
 
@@ -107,6 +109,41 @@ TEST(Shapes, RaysMeetBoxesAndPlanes) {
     EXPECT_EQ(ground.Raycast({{0, 4, 0}, Vector3::Down()}), 3);
     EXPECT_FALSE(ground.Raycast({{0, 4, 0}, Vector3::Up()}));
     EXPECT_TRUE(Rect(0, 0, 1, 1).Intersection({2, 0, 1, 1}).IsEmpty());
+}
+
+// A box placed by a matrix is the least box around its placed corners, the same to the bit as the reach of each
+// column worked out axis by axis, for a turn, a mirror, a shear, a flattening and a matrix of negative zeros.
+TEST(Bounds, APlacedBoxHoldsEveryPlacedCornerAndIsTheSumOfEachColumnsReach) {
+    Matrix4 sheared = Matrix4::Translate({3, -1, 2});
+    sheared.columns[1] = {0.5f, 1, -0.25f, 0};
+    Matrix4 negativeZeros = Matrix4::Scale({-0.f, 2, -0.f});
+    negativeZeros.columns[3] = {-0.f, -0.f, 1, 1};
+    const struct {
+        const char* matrix;
+        Matrix4 placing;
+    } cases[] = {
+        {"a turn and a move", Matrix4::Translate({10, 0, -4}) * Matrix4::Rotate(Quaternion::Euler(30, 60, 10))},
+        {"a mirror", Matrix4::Scale({-1, 2, 0.5f})},
+        {"a shear", sheared},
+        {"a flattening", Matrix4::Scale({1, 0, 1})},
+        {"negative zeros", negativeZeros},
+    };
+    for (const Bounds& box : {Bounds({1, 2, 3}, {2, 4, 6}), Bounds({-0.f, 0, -1}, Vector3::Zero())})
+        for (const auto& [matrix, placing] : cases) {
+            Vector3 reach;
+            for (int axis = 0; axis < 3; ++axis) {
+                const Vector3 column = placing.Column(axis).XYZ() * box.extents[axis];
+                reach += Vector3::Max(column, -column);
+            }
+            const Bounds placed = box.Transformed(placing);
+            const Bounds expected(placing.TransformPoint(box.center), reach * 2);
+            EXPECT_EQ(std::memcmp(&placed, &expected, sizeof(Bounds)), 0) << matrix;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 signs(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const Vector3 point = placing.TransformPoint(box.center + Vector3::Scale(box.extents, signs));
+                EXPECT_LE(placed.SqrDistance(point), 1e-8f) << matrix << ", corner " << corner;
+            }
+        }
 }
 
 TEST(Curve, FollowsTangentsAndWraps) {

@@ -8,6 +8,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/window/Screen.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
 namespace Engine {
@@ -27,6 +28,28 @@ MeshData CubeOfTwoHalves() {
     for (const Vector3& position : data.positions)
         data.boneWeights.push_back(position.y > 0 ? BoneWeights{{0}, {1}} : BoneWeights{{1}, {1}});
     return data;
+}
+
+/// A renderer whose test of what sees it throws.
+struct ThrowingRenderer final : MeshRenderer {
+    bool IsSeenByAny(std::span<const Frustum* const> /*views*/) const override {
+        throw InvalidOperationException("no bounds to test");
+    }
+};
+
+VELK_REGISTER(ThrowingRenderer) {}
+
+/// Whether a box is in front of each of the view's six planes, or on one, as a frustum works it out, plane by plane.
+bool IsInFrontOfEveryPlane(const Matrix4& viewProjection, const Bounds& box) {
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float side : {1.f, -1.f}) {
+            const Vector4 plane = viewProjection.Row(3) + viewProjection.Row(axis) * side;
+            const Vector3 normal = plane.XYZ();
+            const float reach = Vector3::Dot(Vector3::Max(normal, -normal), box.extents);
+            if (Vector4::Dot(plane, Vector4(box.center, 1)) + reach < 0)
+                return false;
+        }
+    return true;
 }
 
 TEST(Camera, LooksAlongItsForwardWithTheViewportsOriginAtTheBottomLeft) {
@@ -106,6 +129,72 @@ TEST(Camera, VisibilityFollowsFrustumAndLayersWithNoDevice) {
     EXPECT_TRUE(isSeenAt({0, 0, 5}));
     cube->SetEnabled(false);
     EXPECT_EQ(notices, (std::vector{true, false, true, false}));
+}
+
+// Two cameras back to back, each seeing one layer: in the same frame, a renderer is seen only by a camera that both
+// looks at it and sees its layer; one whose test throws is logged, and the others are seen all the same.
+TEST(Camera, EachRendererIsSeenOnlyByTheCamerasThatSeeItsLayer) {
+    constexpr int OTHER = 20;
+    const Handle<Camera> ahead = SceneObject::Create()->AddComponent<Camera>();
+    const Handle<Camera> behind = SceneObject::Create()->AddComponent<Camera>();
+    ahead->cullingMask = 1;
+    behind->cullingMask = 1 << OTHER;
+    behind->GetTransform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    Testing::ExpectError("no bounds to test");
+    SceneObject::Create()->AddComponent<ThrowingRenderer>();
+    const struct {
+        const char* where;
+        float z;
+        int layer;
+        bool seen;
+    } cases[] = {
+        {"ahead, on the first layer", 5, 0, true},
+        {"ahead, on the other layer", 5, OTHER, false},
+        {"behind, on the first layer", -5, 0, false},
+        {"behind, on the other layer", -5, OTHER, true},
+    };
+    std::vector<Handle<MeshRenderer>> cubes;
+    for (const auto& each : cases) {
+        cubes.push_back(SceneObject::Create()->AddComponent<MeshRenderer>());
+        cubes.back()->mesh = Mesh::Cube();
+        cubes.back()->GetTransform()->SetPosition({0, 0, each.z});
+        cubes.back()->GetSceneObject()->SetLayer(each.layer);
+    }
+    RunFrames(2);
+    for (std::size_t index = 0; index < std::size(cases); ++index)
+        EXPECT_EQ(cubes[index]->IsVisible(), cases[index].seen) << cases[index].where;
+}
+
+// The planes are tested side by side: each box counts as seen just where it is in front of every plane, worked out
+// one plane after another, for views that look every way, near and far, at boxes of every size and at a box that
+// is nowhere.
+TEST(Frustum, SeesABoxJustWhereItIsInFrontOfEveryPlane) {
+    const Matrix4 turned = Matrix4::Rotate(Quaternion::Euler(20, 135, 5)) * Matrix4::Translate({1, -2, 3});
+    const struct {
+        const char* view;
+        Matrix4 viewProjection;
+    } views[] = {
+        {"a perspective", Matrix4::Perspective(60, 16.f / 9, 0.3f, 50)},
+        {"a narrow perspective, turned and moved", Matrix4::Perspective(10, 1, 1, 500) * turned},
+        {"an orthographic view", Matrix4::Orthographic(-4, 6, -2, 3, 0.1f, 20)},
+        {"an orthographic view, turned and moved", Matrix4::Orthographic(-1, 1, -1, 1, -5, 5) * turned},
+    };
+    for (const auto& [view, viewProjection] : views) {
+        const Frustum frustum(viewProjection);
+        int seen = 0, unseen = 0;
+        for (float x = -30; x <= 30; x += 2.5f)
+            for (float y = -30; y <= 30; y += 5)
+                for (float z = -60; z <= 60; z += 3.75f)
+                    for (const Vector3 size : {Vector3::Zero(), Vector3(0.5f, 4, 1), Vector3(9, 0.25f, 20)}) {
+                        const Bounds box({x, y, z}, size);
+                        const bool expected = IsInFrontOfEveryPlane(viewProjection, box);
+                        ASSERT_EQ(frustum.Sees(box), expected) << view << " at " << x << ", " << y << ", " << z;
+                        ++(expected ? seen : unseen);
+                    }
+        EXPECT_GT(seen, 20) << view;
+        EXPECT_GT(unseen, 20) << view;
+        EXPECT_FALSE(frustum.Sees(Bounds({std::nanf(""), 0, 5}, Vector3::One()))) << view;
+    }
 }
 
 TEST(Camera, MaySwitchItselfOffWhenItHasRendered) {

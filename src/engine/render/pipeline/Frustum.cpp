@@ -1,19 +1,38 @@
 #include "engine/render/pipeline/Frustum.h"
 
+#include <cmath>
+
 namespace Engine {
 
 Frustum::Frustum(const Matrix4& viewProjection) {
-    for (int axis = 0; axis < 3; ++axis) {
-        m_Planes[axis * 2] = viewProjection.Row(3) + viewProjection.Row(axis);
-        m_Planes[axis * 2 + 1] = viewProjection.Row(3) - viewProjection.Row(axis);
+    for (int lane = 0; lane < LANES; ++lane) {
+        // The lanes past the six repeat the first planes, which changes nothing of what all of them see.
+        const int axis = lane / 2 % 3;
+        const Vector4 plane = lane % 2 == 0 ? viewProjection.Row(3) + viewProjection.Row(axis)
+                                            : viewProjection.Row(3) - viewProjection.Row(axis);
+        const auto at = static_cast<std::size_t>(lane);
+        m_Planes.x[at] = plane.x;
+        m_Planes.y[at] = plane.y;
+        m_Planes.z[at] = plane.z;
+        m_Planes.w[at] = plane.w;
+        m_Planes.reachX[at] = std::abs(plane.x);
+        m_Planes.reachY[at] = std::abs(plane.y);
+        m_Planes.reachZ[at] = std::abs(plane.z);
     }
 }
 
 bool Frustum::Sees(const Bounds& bounds) const {
-    return std::ranges::all_of(m_Planes, [&](Vector4 plane) {
-        const float reach = Vector3::Dot(Vector3::Max(plane.XYZ(), -plane.XYZ()), bounds.extents);
-        return Vector4::Dot(plane, Vector4(bounds.center, 1)) + reach >= 0;
-    });
+    // Every lane is worked out, with no early exit, so that the loop runs in vector registers; each sum is added in
+    // the order in which a plane's dot products add up.
+    const auto [cx, cy, cz] = bounds.center;
+    const auto [ex, ey, ez] = bounds.extents;
+    int outside = 0;
+    for (std::size_t lane = 0; lane < LANES; ++lane) {
+        const float distance = m_Planes.x[lane] * cx + m_Planes.y[lane] * cy + m_Planes.z[lane] * cz + m_Planes.w[lane];
+        const float reach = m_Planes.reachX[lane] * ex + m_Planes.reachY[lane] * ey + m_Planes.reachZ[lane] * ez;
+        outside |= distance + reach >= 0 ? 0 : 1;
+    }
+    return outside == 0;
 }
 
 } // namespace Engine

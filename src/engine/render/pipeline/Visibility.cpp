@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/pipeline/Frustum.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 namespace {
@@ -15,32 +16,60 @@ struct View {
     const Camera* camera;
 };
 
-bool IsSeen(const Renderer& renderer, std::span<const View> views) {
-    static std::vector<const Frustum*> seeing;
-    seeing.clear();
-    const int layer = renderer.GetSceneObject()->Layer();
-    for (const View& view : views)
-        if (view.camera->SeesLayer(layer))
-            seeing.push_back(&view.frustum);
-    return renderer.IsSeenByAny(seeing);
-}
+/// The views that see each layer, gathered once a frame, when the first renderer of that layer asks: renderers of
+/// one layer are many, and cameras few.
+class ViewsByLayer {
+public:
+    void Start(std::span<const View> views) {
+        m_Views = views;
+        m_Gathered = 0;
+    }
 
-/// Collects first and notifies afterwards, since a listener may enable and disable renderers.
+    std::span<const Frustum* const> Of(int layer) {
+        const auto index = static_cast<std::size_t>(layer);
+        std::vector<const Frustum*>& seeing = m_Seeing.at(index);
+        if (!(m_Gathered >> index & 1u)) {
+            seeing.clear();
+            for (const View& view : m_Views)
+                if (view.camera->SeesLayer(layer))
+                    seeing.push_back(&view.frustum);
+            m_Gathered |= std::uint64_t{1} << index;
+        }
+        return seeing;
+    }
+
+private:
+    std::span<const View> m_Views;
+    std::array<std::vector<const Frustum*>, SceneObject::LAYER_COUNT> m_Seeing;
+    std::uint64_t m_Gathered = 0;
+    static_assert(SceneObject::LAYER_COUNT <= 64);
+};
+
+/// Collects first and notifies afterwards, since a listener may enable and disable renderers. A renderer whose test
+/// throws is logged and keeps what it had; the others go on.
 void UpdateVisibility() {
     static std::vector<View> views;
+    static ViewsByLayer byLayer;
     static std::vector<std::pair<Handle<Renderer>, bool>> changes;
+    views.clear();
+    changes.clear();
     for (const Handle<Camera>& camera : Camera::All())
         views.push_back({Frustum(camera->ProjectionMatrix() * camera->ViewMatrix()), camera.Get()});
+    byLayer.Start(views);
     for (const Handle<Renderer>& renderer : Renderer::All()) {
-        if (const bool seen = IsSeen(*renderer, views); seen != renderer->IsVisible())
-            changes.emplace_back(renderer, seen);
+        try {
+            const bool seen = renderer->IsSeenByAny(byLayer.Of(renderer->GetSceneObject()->Layer()));
+            if (seen != renderer->IsVisible())
+                changes.emplace_back(renderer, seen);
+        } catch (...) {
+            EngineLog::Exception(Error::Current(), renderer.Get());
+        }
     }
-    views.clear();
+    byLayer.Start({});
     for (const auto& [renderer, seen] : changes) {
         if (renderer && renderer->IsActiveAndEnabled())
             RunLogged(renderer.Get(), [&] { renderer->ReportVisibility(seen); });
     }
-    changes.clear();
 }
 const FrameHook hook(FramePhase::Render, &UpdateVisibility, HOOK_ORDER);
 

@@ -67,7 +67,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 
 bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) const {
     const std::vector<Mesh::BoundedBone>* bounded = mesh ? &mesh->BoundedBones() : nullptr;
-    if (!bounded || bounded->size() < 2 || views.empty())
+    if (!bounded || bounded->empty() || views.empty())
         return MeshRenderer::IsSeenByAny(views);
     const auto seen = [&](const Bounds& bounds) {
         return std::ranges::any_of(views, [&](const Frustum* view) { return view->Sees(bounds); });
@@ -76,6 +76,8 @@ bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) con
     Bounds whole = Placed(bounded->front());
     if (seen(whole))
         return true;
+    if (bounded->size() == 1)
+        return false;
     for (std::size_t index = 1; index < bounded->size(); ++index)
         whole.Encapsulate(Placed((*bounded)[index]));
     return seen(whole);
