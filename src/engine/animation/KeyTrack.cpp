@@ -61,9 +61,13 @@ T KeyTrack<T>::Sample(float time) const {
     return Interpolate(NextKey(time), time);
 }
 
+std::uint32_t Detail::SearchNextKey(const std::vector<float>& times, float time) {
+    return static_cast<std::uint32_t>(std::ranges::upper_bound(times, time) - times.begin());
+}
+
 template <class T>
 std::uint32_t KeyTrack<T>::NextKey(float time) const {
-    return static_cast<std::uint32_t>(std::ranges::upper_bound(times, time) - times.begin());
+    return Detail::SearchNextKey(times, time);
 }
 
 template <class T>

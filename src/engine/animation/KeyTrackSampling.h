@@ -34,6 +34,23 @@ inline Quaternion Between(Quaternion from, Quaternion to, float t) {
     return {blend.x * scale, blend.y * scale, blend.z * scale, blend.w * scale};
 }
 
+/// The first of the keys at `times` after `time`, searched for from the start.
+std::uint32_t SearchNextKey(const std::vector<float>& times, float time);
+
+/// The same key, the search begun at `key`: the last one's, or its neighbour's, is found at once. Leaves the key found
+/// in `key`.
+[[gnu::always_inline]] inline std::uint32_t NextKeyFrom(const std::vector<float>& times, float time,
+                                                        std::uint32_t& key) {
+    const std::size_t count = times.size();
+    const auto isNext = [&](std::uint32_t next) {
+        return next <= count && (next == 0 || times[next - 1] <= time) && (next == count || time < times[next]);
+    };
+    if (!isNext(key) && !isNext(++key)) {
+        key = SearchNextKey(times, time);
+    }
+    return key;
+}
+
 } // namespace Detail
 
 template <class T>
@@ -43,13 +60,7 @@ inline T KeyTrack<T>::Sample(float time, std::uint32_t& key) const {
         // A spline key's value follows its in-tangent.
         return count == 0 ? T{} : values[interpolation == KeyInterpolation::CubicSpline ? 1 : 0];
     }
-    // The first key after `time`, as the binary search finds it: the last one's, or its neighbour's.
-    const auto isNext = [&](std::uint32_t next) {
-        return next <= count && (next == 0 || times[next - 1] <= time) && (next == count || time < times[next]);
-    };
-    if (!isNext(key) && !isNext(++key)) {
-        key = NextKey(time);
-    }
+    Detail::NextKeyFrom(times, time, key);
     if (interpolation != KeyInterpolation::Linear || key == 0 || key == count) {
         return Interpolate(key, time);
     }

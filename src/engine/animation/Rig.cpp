@@ -5,6 +5,10 @@
 #include "engine/scene/ComponentChanges.h"
 #include "engine/scene/Transform.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 namespace Engine {
 namespace {
 
@@ -84,6 +88,21 @@ struct Rig::Layout final : Object {
         std::size_t parent;
     };
 
+    /// A channel whose track holds one value throughout, which a pose writes as it stands.
+    struct Held {
+        std::uint32_t channel;
+        Part part;
+        /// A position or scale in the first three.
+        std::array<float, 4> value;
+    };
+    /// A channel blended linearly between keys at the times that such channels share.
+    struct Shared {
+        std::uint32_t channel;
+        Part part;
+        /// The track's values, Vector3 or Quaternion by the part, one for each of the shared times.
+        const void* values;
+    };
+
     std::string paths;
     /// Sorted by path.
     std::vector<NodePath> index;
@@ -91,7 +110,77 @@ struct Rig::Layout final : Object {
     std::vector<NodeEntry> nodes;
     std::vector<KeyedChannel> channels;
     std::vector<std::uint32_t> channelNodes;
+
+    // A clip played alone poses each channel by its kind. A sampled skeleton's clip keys all its moving bones at the
+    // same times, so their keys are found once, and most of its bones keep one value throughout. Empty when two
+    // channels drive the same part of a node, which are then posed in their order.
+    std::vector<Held> held;
+    /// The times that the first linear track with keys of its own is keyed at, in the clip's data.
+    const std::vector<float>* sharedTimes = nullptr;
+    std::vector<Shared> shared;
+    /// The other channels, in their order.
+    std::vector<std::uint32_t> others;
+    /// Whether a pose sorts the channels as above; else it poses them all in their order.
+    bool isSorted = false;
 };
+
+namespace {
+
+/// Sorts the clip's channels for a pose, in the layout that holds them.
+template <class Layout>
+void SortForPose(const AnimationClip& clip, Layout& layout) {
+    const std::vector<NodeTrack>& tracks = clip.NodeTracks();
+    std::vector<std::pair<std::uint32_t, Rig::Part>> driven;
+    for (std::size_t index = 0; index < layout.channels.size(); ++index)
+        driven.emplace_back(layout.channelNodes[index], layout.channels[index].part);
+    std::ranges::sort(driven);
+    if (std::ranges::adjacent_find(driven) != driven.end())
+        return;
+
+    const auto isSameTimes = [](const std::vector<float>& times, const std::vector<float>& others) {
+        return std::ranges::equal(times, others, [](float time, float other) {
+            return std::bit_cast<std::uint32_t>(time) == std::bit_cast<std::uint32_t>(other);
+        });
+    };
+    for (std::size_t index = 0; index < layout.channels.size(); ++index) {
+        const auto channel = static_cast<std::uint32_t>(index);
+        const Rig::Part part = layout.channels[index].part;
+        const NodeTrack& track = tracks[layout.channels[index].track];
+        const auto sort = [&]<class T>(const KeyTrack<T>& keys) {
+            if (keys.times.size() == 1) {
+                // As a sample of it gives: a spline key's value follows its in-tangent.
+                const T value = keys.values[keys.interpolation == KeyInterpolation::CubicSpline ? 1 : 0];
+                std::array<float, 4> held{};
+                std::memcpy(held.data(), &value, sizeof(T));
+                layout.held.push_back({channel, part, held});
+                return;
+            }
+            if (keys.interpolation == KeyInterpolation::Linear) {
+                if (!layout.sharedTimes)
+                    layout.sharedTimes = &keys.times;
+                if (isSameTimes(keys.times, *layout.sharedTimes)) {
+                    layout.shared.push_back({channel, part, keys.values.data()});
+                    return;
+                }
+            }
+            layout.others.push_back(channel);
+        };
+        switch (part) {
+        case Rig::Part::Position:
+            sort(track.position);
+            break;
+        case Rig::Part::Rotation:
+            sort(track.rotation);
+            break;
+        case Rig::Part::Scale:
+            sort(track.scale);
+            break;
+        }
+    }
+    layout.isSorted = true;
+}
+
+} // namespace
 
 const Rig::Layout& Rig::LayoutOf(const AnimationClip& clip) {
     // Clips are bound on the thread that runs the frame, so the layout is made by one binding at a time.
@@ -125,6 +214,7 @@ const Rig::Layout& Rig::LayoutOf(const AnimationClip& clip) {
     }
     layout->paths = std::move(rig.m_NodePaths);
     layout->index = std::move(rig.m_NodeIndices);
+    SortForPose(clip, *layout);
     clip.m_RigLayout = layout;
     return *layout;
 }
@@ -139,8 +229,11 @@ void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& bindi
         for (std::size_t index = 0; index < tracks.size(); ++index) {
             AddChannels(tracks[index], index, BindNode(root, tracks[index].path), binding.channels, binding.nodes);
         }
+        // The channels come in the layout's order, whatever the nodes are.
+        binding.layout = Ptr<const Layout>(&LayoutOf(clip));
     }
     binding.targetsAt = 0;
+    binding.sharedKey = 0;
     binding.fields.clear();
     for (const FieldTrack& track : clip.FieldTracks()) {
         binding.fields.push_back(BindField(root, track));
@@ -166,6 +259,7 @@ void Rig::BindFirst(const Handle<Transform>& root, const AnimationClip& clip, Bi
     }
     binding.channels = layout.channels;
     binding.nodes = layout.channelNodes;
+    binding.layout = Ptr<const Layout>(&layout);
 }
 
 const std::string& Rig::NodePaths() const {
@@ -307,6 +401,92 @@ void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
     if (binding.targetsAt != m_TargetsChanged) {
         CopyTargets(binding);
     }
+    // A clip whose tracks were written again since it was bound has a layout of its new tracks, or none yet.
+    const Object* const layout = binding.layout.Get();
+    if (layout && layout == clip.m_RigLayout.Get() && binding.layout->isSorted)
+        PoseSorted(clip, *binding.layout, binding, time);
+    else
+        PoseEach(clip, binding, time);
+    constexpr float whole = 1;
+    SampleFields(clip, binding, time, whole);
+    ApplyFields(whole);
+}
+
+void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time) {
+    const std::vector<KeyedChannel>& channels = binding.channels;
+    // Written as they are sampled, through the same calls: a value that the bone holds already changes nothing.
+    for (const Layout::Held& held : layout.held) {
+        Transform* const transform = channels[held.channel].target;
+        if (!transform)
+            continue;
+        const auto& [x, y, z, w] = held.value;
+        switch (held.part) {
+        case Part::Position:
+            PlaceAt(*transform, {x, y, z});
+            break;
+        case Part::Rotation:
+            transform->SetLocalUnitRotation({x, y, z, w});
+            break;
+        case Part::Scale:
+            transform->SetLocalScale({x, y, z});
+            break;
+        }
+    }
+
+    if (!layout.shared.empty()) {
+        // The keys of all of them, found once as each track's own search finds them, and blended as each track's
+        // sample blends them.
+        const std::vector<float>& times = *layout.sharedTimes;
+        const std::uint32_t next = Detail::NextKeyFrom(times, time, binding.sharedKey);
+        const std::size_t count = times.size();
+        const bool isBetween = next != 0 && next != count;
+        const std::size_t from = next == 0 ? 0 : next - 1;
+        const float t = isBetween ? (time - times[next - 1]) / (times[next] - times[next - 1]) : 0;
+        const auto at = [&]<class T>(const void* values) {
+            const T* keys = static_cast<const T*>(values);
+            return isBetween ? Detail::Between(keys[from], keys[next], t) : keys[from];
+        };
+        for (const Layout::Shared& shared : layout.shared) {
+            Transform* const transform = channels[shared.channel].target;
+            if (!transform)
+                continue;
+            switch (shared.part) {
+            case Part::Position:
+                PlaceAt(*transform, at.operator()<Vector3>(shared.values));
+                break;
+            case Part::Rotation:
+                transform->SetLocalUnitRotation(at.operator()<Quaternion>(shared.values));
+                break;
+            case Part::Scale:
+                transform->SetLocalScale(at.operator()<Vector3>(shared.values));
+                break;
+            }
+        }
+    }
+
+    const std::vector<NodeTrack>& tracks = clip.NodeTracks();
+    for (const std::uint32_t index : layout.others) {
+        const KeyedChannel& channel = channels[index];
+        Transform* transform = channel.target;
+        if (!transform) {
+            continue;
+        }
+        const NodeTrack& track = tracks[channel.track];
+        switch (channel.part) {
+        case Part::Position:
+            PlaceAt(*transform, SampleAt(track.position, time, channel));
+            break;
+        case Part::Rotation:
+            transform->SetLocalUnitRotation(SampleAt(track.rotation, time, channel));
+            break;
+        case Part::Scale:
+            transform->SetLocalScale(SampleAt(track.scale, time, channel));
+            break;
+        }
+    }
+}
+
+void Rig::PoseEach(const AnimationClip& clip, const Binding& binding, float time) {
     const std::vector<NodeTrack>& tracks = clip.NodeTracks();
     for (const KeyedChannel& channel : binding.channels) {
         Transform* transform = channel.target;
@@ -326,9 +506,6 @@ void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
             break;
         }
     }
-    constexpr float whole = 1;
-    SampleFields(clip, binding, time, whole);
-    ApplyFields(whole);
 }
 
 Transform* Rig::Target(std::size_t node) {

@@ -12,6 +12,10 @@ namespace Engine {
 /// blended clips drives something, the value that it had when first bound stands in for the other. Rotations stay of
 /// unit length throughout: clips make their keys so, and samples and blends keep them so.
 class Rig {
+    /// What binding a clip into a rig without nodes gives, whatever the rig drives: its nodes' paths in their index,
+    /// each node's parent among them, and the clip's channels, sorted as a pose writes them.
+    struct Layout;
+
 public:
     enum class Part : std::uint8_t {
         Position,
@@ -38,6 +42,10 @@ public:
         std::vector<std::size_t> fields;
         /// The rig's count of changes to its nodes' transforms when the channels' targets were last copied.
         mutable std::uint64_t targetsAt = 0;
+        /// The clip's layout when it was bound: a pose sorts the channels by it while the clip keeps it.
+        Ptr<const Layout> layout;
+        /// Where the last pose found the keys that the clip's tracks share: only a hint.
+        mutable std::uint32_t sharedKey = 0;
     };
 
     /// A track whose target is missing does nothing; the target is looked for again at the next binding.
@@ -90,10 +98,7 @@ private:
         std::size_t index;
     };
 
-    /// What binding a clip into a rig without nodes gives, whatever the rig drives: its nodes' paths in their index,
-    /// each node's parent among them, and the clip's channels.
-    struct Layout;
-    /// The clip's layout, made at its first binding into a rig without nodes and kept with the clip.
+    /// The clip's layout, made at its first binding and kept with the clip.
     static const Layout& LayoutOf(const AnimationClip& clip);
     /// A rig's first clip takes the nodes of the clip's layout, and only looks for their transforms.
     void BindFirst(const Handle<Transform>& root, const AnimationClip& clip, Binding& binding);
@@ -122,6 +127,10 @@ private:
     void DropDestroyed();
     /// Copies the nodes' transforms into the binding's channels.
     void CopyTargets(const Binding& binding) const;
+    /// Each channel as its own track samples it, in the order of the tracks.
+    static void PoseEach(const AnimationClip& clip, const Binding& binding, float time);
+    /// The same values, by the layout's sorting: held values, then the tracks keyed at the shared times, then the rest.
+    static void PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time);
     void SampleFields(const AnimationClip& clip, const Binding& binding, float time, float weight);
     void ApplyFields(float totalWeight);
 

@@ -8,6 +8,8 @@
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 
+#include <map>
+
 namespace Engine {
 namespace {
 
@@ -287,6 +289,76 @@ TEST_F(AnimatorTest, ChannelsKeyedAtTimesOfTheirOwnArePosedAsEachTrackAloneSampl
             for (std::size_t run = 0; run < runs.size(); ++run)
                 EXPECT_TRUE(IsNear(nodes[run]->LocalPosition(), data.nodes[run].position.Sample(at)))
                     << "run " << run << " at " << at << (blended ? ", blended" : ", alone");
+        }
+    }
+}
+
+/// Keys at a thirtieth of a second over a second, as a sampled clip has them: each value a step of its own along the
+/// axis, or a turn about it.
+template <class T>
+KeyTrack<T> Sampled(Vector3 axis, KeyInterpolation interpolation = KeyInterpolation::Linear) {
+    KeyTrack<T> keys{.interpolation = interpolation};
+    for (int key = 0; key <= 30; ++key) {
+        keys.times.push_back(static_cast<float>(key) / 30);
+        if constexpr (std::is_same_v<T, Quaternion>)
+            keys.values.push_back(Quaternion::AngleAxis(static_cast<float>(key * key) * 0.01f, axis));
+        else
+            keys.values.push_back(axis * std::sin(static_cast<float>(key)));
+    }
+    return keys;
+}
+
+TEST_F(AnimatorTest, APoseWritesEachTrackAsItsOwnSampleGivesItWhateverItsKindAndWhatElseMovedTheBones) {
+    // Tracks keyed together, tracks that hold one value (a spline's among them), a step and a spline at the same
+    // times, and keys at times of their own; and a clip whose two tracks drive one part of a node.
+    KeyTrack<Vector3> ownTimes = Sampled<Vector3>({0, 0, 1});
+    ownTimes.times.back() = 1.5f;
+    const KeyTrack<Quaternion> spline{{0.5f}, {{}, Quaternion::Euler(0, 30, 0), {}}, KeyInterpolation::CubicSpline};
+    const std::vector<NodeTrack> tracks = {
+        {.path = "Bone0", .position = Sampled<Vector3>({1, 0, 0}), .rotation = Sampled<Quaternion>({0, 1, 0})},
+        {.path = "Bone1", .rotation = {{0.2f}, {Quaternion::Euler(10, 0, 0)}}, .scale = {{0}, {{2, 2, 2}}}},
+        {.path = "Bone2", .position = {{0}, {{0, 3, 0}}}, .rotation = spline},
+        {.path = "Bone3",
+         .rotation = Sampled<Quaternion>({1, 0, 0}, KeyInterpolation::Step),
+         .scale = Sampled<Vector3>({0, 1, 0})},
+        {.path = "Bone4", .position = ownTimes, .rotation = Sampled<Quaternion>({0, 0, 1})},
+    };
+    const std::vector<NodeTrack> twice = {{.path = "Bone0", .position = Sampled<Vector3>({0, 1, 0})},
+                                          {.path = "Bone0", .position = {{0}, {{5, 5, 5}}}}};
+    std::map<std::string, Handle<Transform>> bones;
+    for (const char* name : {"Bone0", "Bone1", "Bone2", "Bone3", "Bone4"})
+        bones[name] = SceneObject::Create(name, body->GetTransform())->GetTransform();
+    body->SetActive(false);
+
+    // The second clip is bound into a rig that has nodes already.
+    for (const std::vector<NodeTrack>& clipTracks : {tracks, twice}) {
+        const auto clip = Make<AnimationClip>(ClipData{.nodes = clipTracks, .loop = true});
+        const auto mixer = animator->PlayClip(clip);
+        // As the clip's clock runs.
+        double time = 0;
+        for (const float step : {0.0f, 0.01f, 1 / 30.0f, 0.02f, 0.5f, -0.3f, -0.25f, 0.9f, 1.0f, 0.001f}) {
+            // Whatever moved a bone since, the pose writes it again.
+            bones["Bone1"]->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+            bones["Bone2"]->SetLocalPosition({9, 9, 9});
+            time += step;
+            mixer->Evaluate(step);
+            const float at = clip->LocalTime(time);
+            const std::string where = " at " + std::to_string(at);
+            // Of two tracks of a node, the later one's value stands. The clip's own tracks hold its keys made
+            // unit rotations.
+            const std::vector<NodeTrack>& made = clip->NodeTracks();
+            for (auto track = made.begin(); track != made.end(); ++track) {
+                if (std::any_of(track + 1, made.end(),
+                                [&](const NodeTrack& later) { return later.path == track->path; }))
+                    continue;
+                const Transform& bone = *bones[track->path];
+                if (!track->position.IsEmpty())
+                    EXPECT_EQ(bone.LocalPosition(), track->position.Sample(at)) << track->path << where;
+                if (!track->rotation.IsEmpty())
+                    EXPECT_EQ(bone.LocalRotation(), track->rotation.Sample(at)) << track->path << where;
+                if (!track->scale.IsEmpty())
+                    EXPECT_EQ(bone.LocalScale(), track->scale.Sample(at)) << track->path << where;
+            }
         }
     }
 }
