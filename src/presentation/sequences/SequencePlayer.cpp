@@ -426,10 +426,14 @@ bool SequencePlayer::BeginsInThisPass(const SequenceEvent& event) const {
 }
 
 void SequencePlayer::CheckBeginTimes() {
-    const Ptr<MotionSequence> timed = m_TimedSequence;
     const MotionSequence::Events& events = BeginList();
-    const std::uint64_t count = m_PlayCount;
     const float time = m_CurrentSequenceTime;
+    // Most steps begin nothing: the list is kept alive only while a begin may change it.
+    if (m_NextEventBeginIndex >= static_cast<int>(events.size()) ||
+        time < events[m_NextEventBeginIndex]->GetBeginTime())
+        return;
+    const Ptr<MotionSequence> timed = m_TimedSequence;
+    const std::uint64_t count = m_PlayCount;
     while (m_NextEventBeginIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
         const Ptr<SequenceEvent>& event = events[m_NextEventBeginIndex];
         if (time < event->GetBeginTime())
@@ -441,10 +445,13 @@ void SequencePlayer::CheckBeginTimes() {
 }
 
 void SequencePlayer::CheckEndTimes() {
-    const Ptr<MotionSequence> timed = m_TimedSequence;
     const MotionSequence::Events& events = EndList();
-    const std::uint64_t count = m_PlayCount;
     const float time = m_CurrentSequenceTime;
+    // As the begins: most steps end nothing.
+    if (m_NextEventEndIndex >= static_cast<int>(events.size()) || !(time > events[m_NextEventEndIndex]->GetEndTime()))
+        return;
+    const Ptr<MotionSequence> timed = m_TimedSequence;
+    const std::uint64_t count = m_PlayCount;
     while (m_NextEventEndIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
         const Ptr<SequenceEvent>& event = events[m_NextEventEndIndex];
         if (!(time > event->GetEndTime()))
