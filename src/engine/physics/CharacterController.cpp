@@ -53,6 +53,8 @@ std::span<const Convex> ObstaclesIn(const Aabb& region, const Walker& walker) {
 struct Obstacles {
     std::span<const Convex> atStart;
     std::span<const Convex> inReach;
+    /// For each piece in reach, its place among those at the start when it is the same piece there, or -1.
+    std::span<const int> startPlaces;
 };
 
 /// Both sets as a visit of each region finds them, in the same order. A reach that holds the start is visited alone:
@@ -68,20 +70,28 @@ Obstacles ObstaclesAround(const Aabb& start, const Aabb& reach, const Walker& wa
     }
 
     static std::vector<Convex> inReach;
+    static std::vector<int> startPlaces;
     inReach.clear();
+    startPlaces.clear();
     const btDbvtVolume startLeaves = btDbvtVolume::FromMM(start.min, start.max);
     CollisionWorld::Get().VisitRegion(
         reach,
         [&](const CollisionProxy& proxy) {
             if (Blocks(proxy, walker)) {
-                if (Intersect(proxy.leaf->volume, startLeaves)) {
+                const bool isAtStart = Intersect(proxy.leaf->volume, startLeaves);
+                if (isAtStart) {
                     proxy.volume.Gather(start, atStart);
                 }
                 proxy.volume.Gather(reach, inReach);
+                // A single shape is one piece in both; a mesh gives each region its own.
+                startPlaces.resize(inReach.size(), -1);
+                if (isAtStart && proxy.volume.AsConvex()) {
+                    startPlaces.back() = static_cast<int>(atStart.size()) - 1;
+                }
             }
         },
         MeetingLayers(walker.controller, walker.layer), Triggers::Skip, Walkers::Skip);
-    return {atStart, inReach};
+    return {atStart, inReach, startPlaces};
 }
 
 /// The upright capsule of a controller under a matrix whose axis scales are given: the one that the upright matrix of
@@ -134,6 +144,9 @@ void CharacterController::Move(Vector3 motion) {
         recovery.Offset().isZero() ? around.inReach
                                    : ObstaclesIn(CapsuleMover::Reach(capsule, limits, ToLibrary(motion)), walker);
     CapsuleMover mover(capsule, limits, ahead);
+    if (recovery.Offset().isZero()) {
+        mover.ReuseRecoveryMeasures(around.startPlaces);
+    }
     mover.Move(ToLibrary(motion));
 
     // Closing the last hair of a gap is no movement.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace Engine::Geometry {
 namespace {
@@ -13,6 +14,17 @@ constexpr float SHORTEST_MOVE = 1e-5f;
 constexpr float RESTING_TOLERANCE = 1e-3f;
 /// Keeps a slope of exactly the limit walkable.
 constexpr float SLOPE_TOLERANCE = 1e-4f;
+
+/// What the last recovery measured of its obstacles, in their order, before it pushed, and where.
+struct RecoveryMeasures {
+    Capsule at;
+    std::vector<Proximity> proximities;
+};
+
+RecoveryMeasures& LastRecovery() {
+    static RecoveryMeasures last;
+    return last;
+}
 
 btVector3 Flattened(const btVector3& vector) {
     return {vector.x(), 0, vector.z()};
@@ -59,10 +71,18 @@ Aabb CapsuleMover::Reach(const Capsule& capsule, Limits limits, const btVector3&
 }
 
 void CapsuleMover::Recover() {
+    RecoveryMeasures& measures = LastRecovery();
+    measures.at = Current();
+    measures.proximities.clear();
     for (int push = 0; push < MAX_RECOVERY_PUSHES; ++push) {
         Separation deepest{{0, 0, 0}, RESTING_TOLERANCE};
+        const Capsule current = Current();
         for (const Convex& obstacle : m_Obstacles) {
-            const auto separation = Separate(Current(), obstacle);
+            const Proximity proximity = Measure(current, obstacle);
+            if (push == 0) {
+                measures.proximities.push_back(proximity);
+            }
+            const auto separation = Separate(current, obstacle, proximity);
             if (separation && separation->distance > deepest.distance) {
                 deepest = *separation;
             }
@@ -76,6 +96,10 @@ void CapsuleMover::Recover() {
         m_Offset += isGround ? btVector3(0, std::min(deepest.distance / deepest.direction.y(), 2 * deepest.distance), 0)
                              : deepest.direction * deepest.distance;
     }
+}
+
+void CapsuleMover::ReuseRecoveryMeasures(std::span<const int> sources) {
+    m_Sources = sources;
 }
 
 void CapsuleMover::Move(const btVector3& motion) {
@@ -97,8 +121,14 @@ std::optional<Impact> CapsuleMover::Advance(btVector3& motion) {
     const btVector3 direction = motion / length;
     const Capsule capsule = Current();
     std::optional<Impact> first;
-    for (const Convex& obstacle : m_Obstacles) {
-        const auto impact = Sweep(capsule, direction, first ? first->distance : length, obstacle);
+    const RecoveryMeasures& measures = LastRecovery();
+    for (std::size_t index = 0; index < m_Obstacles.size(); ++index) {
+        const int source = index < m_Sources.size() ? m_Sources[index] : -1;
+        const std::optional<Measured> known =
+            source >= 0 ? std::optional<Measured>({measures.at, measures.proximities[static_cast<std::size_t>(source)]})
+                        : std::nullopt;
+        const auto impact =
+            Sweep(capsule, direction, first ? first->distance : length, m_Obstacles[index], known ? &*known : nullptr);
         if (impact && (!first || impact->distance < first->distance)) {
             first = impact;
         }

@@ -22,6 +22,11 @@ public:
 
     /// Pushes the capsule out of whatever it was placed in.
     void Recover();
+    /// Lets this mover's sweeps take the measurements that the last recovery made of its obstacles before it pushed,
+    /// where the capsule swept is the one measured there. `sources` gives, for each obstacle of this mover, the place
+    /// of the same obstacle among the recovery's, or -1. It must outlive the moves, and no other recovery may come
+    /// between.
+    void ReuseRecoveryMeasures(std::span<const int> sources);
     void Move(const btVector3& motion);
 
     /// How far the capsule has come since construction.
@@ -43,6 +48,8 @@ private:
     Capsule m_Start;
     Limits m_Limits;
     std::span<const Convex> m_Obstacles;
+    /// For each obstacle, the place of its measurement by the last recovery, or -1.
+    std::span<const int> m_Sources;
     btVector3 m_Offset{0, 0, 0};
     bool m_HasLanded = false;
 };

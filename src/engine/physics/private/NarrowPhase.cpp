@@ -108,9 +108,19 @@ btVector3 ClampToBox(btVector3 localPoint, const Box& box) {
     return localPoint;
 }
 
+bool IsSame(const btVector3& first, const btVector3& second) {
+    return std::memcmp(&first, &second, 3 * sizeof(float)) == 0;
+}
+
 /// Whether the two ends are one point, to the bit.
 bool IsSphere(const Capsule& capsule) {
-    return std::memcmp(&capsule.a, &capsule.b, 3 * sizeof(float)) == 0;
+    return IsSame(capsule.a, capsule.b);
+}
+
+/// To the bit.
+bool IsSame(const Capsule& first, const Capsule& second) {
+    return IsSame(first.a, second.a) && IsSame(first.b, second.b) &&
+           std::memcmp(&first.radius, &second.radius, sizeof(float)) == 0;
 }
 
 bool IsFinite(const btVector3& point) {
@@ -246,7 +256,7 @@ Proximity Measure(const Capsule& capsule, const Convex& obstacle) {
 }
 
 std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, float maxDistance,
-                            const Convex& obstacle) {
+                            const Convex& obstacle, const Measured* known) {
     const auto* triangle = std::get_if<Triangle>(&obstacle);
     if (triangle && StaysClearOfPlane(capsule, direction, maxDistance, *triangle)) {
         return std::nullopt;
@@ -256,7 +266,9 @@ std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, 
     float distance = 0;
     btVector3 lastNormal = -direction;
     for (int step = 0; step < MAX_SWEEP_STEPS; ++step) {
-        const Proximity proximity = Measure(capsule.Moved(direction * distance), obstacle);
+        const Capsule moved = capsule.Moved(direction * distance);
+        const bool isKnown = step == 0 && known && IsSame(moved, known->capsule);
+        const Proximity proximity = isKnown ? known->proximity : Measure(moved, obstacle);
         const btVector3 normal = proximity.normal.isZero() ? lastNormal : proximity.normal;
         const float closing = -direction.dot(normal);
         if (closing <= GRAZING) {
@@ -307,8 +319,10 @@ std::optional<Separation> Separate(const Convex& first, const Convex& second) {
     if (!capsule) {
         return SeparateIteratively(first, second);
     }
+    return Separate(*capsule, second, Measure(*capsule, second));
+}
 
-    const Proximity proximity = Measure(*capsule, second);
+std::optional<Separation> Separate(const Capsule& capsule, const Convex& second, const Proximity& proximity) {
     if (proximity.gap >= 0) {
         return std::nullopt;
     }
@@ -318,7 +332,7 @@ std::optional<Separation> Separate(const Convex& first, const Convex& second) {
 
     if (const auto* other = std::get_if<Capsule>(&second)) {
         // The axes meet: any direction across both is as short as another.
-        const btVector3 axis = capsule->b - capsule->a;
+        const btVector3 axis = capsule.b - capsule.a;
         btVector3 across = axis.cross(other->b - other->a);
         if (across.fuzzyZero()) {
             const btVector3 sharedAxis = axis.fuzzyZero() ? other->b - other->a : axis;
@@ -327,7 +341,7 @@ std::optional<Separation> Separate(const Convex& first, const Convex& second) {
         }
         return Separation{across.normalized(), -proximity.gap};
     }
-    return SeparateIteratively(first, second);
+    return SeparateIteratively(capsule, second);
 }
 
 } // namespace Engine::Geometry

@@ -32,10 +32,17 @@ struct Separation {
 
 Proximity Measure(const Capsule& capsule, const Convex& obstacle);
 
+/// A measurement of a capsule against an obstacle, made already.
+struct Measured {
+    const Capsule& capsule;
+    const Proximity& proximity;
+};
+
 /// Where a capsule moving along a unit direction first presses on the obstacle. One that touches it from the start
-/// hits at distance 0 if it moves inwards, and not at all if it slides along or moves away.
+/// hits at distance 0 if it moves inwards, and not at all if it slides along or moves away. A measurement of the
+/// obstacle that is `known` stands for the sweep's own where the capsule it measured is, to the bit, the one swept.
 std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, float maxDistance,
-                            const Convex& obstacle);
+                            const Convex& obstacle, const Measured* known = nullptr);
 
 /// A ray does not hit a shape that it starts in.
 std::optional<Impact> CastRay(const btVector3& origin, const btVector3& direction, float maxDistance,
@@ -43,5 +50,7 @@ std::optional<Impact> CastRay(const btVector3& origin, const btVector3& directio
 
 bool Overlap(const Convex& first, const Convex& second);
 std::optional<Separation> Separate(const Convex& first, const Convex& second);
+/// The same for a capsule, from its measurement against the second shape.
+std::optional<Separation> Separate(const Capsule& capsule, const Convex& second, const Proximity& proximity);
 
 } // namespace Engine::Geometry
