@@ -33,6 +33,20 @@ template <class T>
     return value;
 }
 
+using Floats4 = float __attribute__((vector_size(4 * sizeof(float))));
+
+/// Whether a part of a transform that holds `size` floats holds the value already, by the same comparison of each
+/// float as its setter makes, side by side: a skeleton's held bones are compared on every frame.
+template <std::size_t size>
+bool IsHeld(const void* part, const std::array<float, 4>& value) {
+    Floats4 now{};
+    Floats4 held{};
+    std::memcpy(&now, part, size * sizeof(float));
+    std::memcpy(&held, value.data(), size * sizeof(float));
+    const auto differs = now != held;
+    return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
+}
+
 /// Through the transform's own class when it is a bone, as nearly every node is: the call through the table of a
 /// derived class would read a line of the transform that posing does not otherwise touch.
 void PlaceAt(Transform& transform, const Vector3& position) {
@@ -422,13 +436,16 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
         const auto& [x, y, z, w] = held.value;
         switch (held.part) {
         case Part::Position:
-            PlaceAt(*transform, {x, y, z});
+            if (!IsHeld<3>(&transform->LocalPosition(), held.value))
+                PlaceAt(*transform, {x, y, z});
             break;
         case Part::Rotation:
-            transform->SetLocalUnitRotation({x, y, z, w});
+            if (!IsHeld<4>(&transform->LocalRotation(), held.value))
+                transform->SetLocalUnitRotation({x, y, z, w});
             break;
         case Part::Scale:
-            transform->SetLocalScale({x, y, z});
+            if (!IsHeld<3>(&transform->LocalScale(), held.value))
+                transform->SetLocalScale({x, y, z});
             break;
         }
     }

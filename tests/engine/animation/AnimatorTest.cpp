@@ -339,6 +339,7 @@ TEST_F(AnimatorTest, APoseWritesEachTrackAsItsOwnSampleGivesItWhateverItsKindAnd
         for (const float step : {0.0f, 0.01f, 1 / 30.0f, 0.02f, 0.5f, -0.3f, -0.25f, 0.9f, 1.0f, 0.001f}) {
             // Whatever moved a bone since, the pose writes it again.
             bones["Bone1"]->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+            bones["Bone1"]->SetLocalScale({3, 3, 3});
             bones["Bone2"]->SetLocalPosition({9, 9, 9});
             time += step;
             mixer->Evaluate(step);
