@@ -84,9 +84,10 @@ Obstacles ObstaclesAround(const Aabb& start, const Aabb& reach, const Walker& wa
                 }
                 proxy.volume.Gather(reach, inReach);
                 // A single shape is one piece in both; a mesh gives each region its own.
-                startPlaces.resize(inReach.size(), -1);
-                if (isAtStart && proxy.volume.AsConvex()) {
-                    startPlaces.back() = static_cast<int>(atStart.size()) - 1;
+                if (proxy.volume.AsConvex()) {
+                    startPlaces.push_back(isAtStart ? static_cast<int>(atStart.size()) - 1 : -1);
+                } else {
+                    startPlaces.resize(inReach.size(), -1);
                 }
             }
         },
@@ -133,8 +134,8 @@ void CharacterController::Move(Vector3 motion) {
     Capsule capsule = UprightCapsule(toWorld, scales, m_Center, m_Radius, m_Height);
     capsule.radius += m_SkinWidth * scales.x;
 
-    const Obstacles around =
-        ObstaclesAround(BoundsOf(capsule), CapsuleMover::Reach(capsule, limits, ToLibrary(motion)), walker);
+    const Aabb start = BoundsOf(capsule);
+    const Obstacles around = ObstaclesAround(start, CapsuleMover::Reach(start, limits, ToLibrary(motion)), walker);
     CapsuleMover recovery(capsule, limits, around.atStart);
     recovery.Recover();
     capsule = capsule.Moved(recovery.Offset());

@@ -63,11 +63,15 @@ CapsuleMover::CapsuleMover(const Capsule& capsule, Limits limits, std::span<cons
       m_Obstacles(obstacles) {}
 
 Aabb CapsuleMover::Reach(const Capsule& capsule, Limits limits, const btVector3& motion) {
+    return Reach(BoundsOf(capsule), limits, motion);
+}
+
+Aabb CapsuleMover::Reach(const Aabb& bounds, Limits limits, const btVector3& motion) {
     // Sliding turns a motion to any side, and following a slope adds height to it.
     constexpr float steepestClimbCosine = 0.1f;
     const float horizontal = Flattened(motion).length();
     const float climb = horizontal / std::max(limits.slopeCosine, steepestClimbCosine) + limits.stepHeight;
-    return BoundsOf(capsule).Grown(horizontal + std::abs(motion.y()) + RESTING_TOLERANCE).Swept({0, climb, 0});
+    return bounds.Grown(horizontal + std::abs(motion.y()) + RESTING_TOLERANCE).Swept({0, climb, 0});
 }
 
 void CapsuleMover::Recover() {

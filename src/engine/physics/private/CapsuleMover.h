@@ -19,6 +19,8 @@ public:
 
     /// The region whose obstacles a move can meet.
     static Aabb Reach(const Capsule& capsule, Limits limits, const btVector3& motion);
+    /// The same from the capsule's bounds.
+    static Aabb Reach(const Aabb& bounds, Limits limits, const btVector3& motion);
 
     /// Pushes the capsule out of whatever it was placed in.
     void Recover();

@@ -78,7 +78,10 @@ std::optional<Impact> Volume::CastRay(const btVector3& origin, const btVector3& 
 std::optional<Impact> Volume::Cast(const Capsule& capsule, const btVector3& direction, float maxDistance) const {
     const Aabb start = BoundsOf(capsule);
     std::optional<Impact> first;
-    for (const Convex& piece : PiecesOf(*this, start.Swept(direction * maxDistance))) {
+    // Only a mesh's pieces depend on the region the cast sweeps.
+    const std::span<const Convex> pieces =
+        m_Convex ? std::span<const Convex>(&*m_Convex, 1) : PiecesOf(*this, start.Swept(direction * maxDistance));
+    for (const Convex& piece : pieces) {
         // A single shape's bounds are the volume's.
         if (start.Touches(m_Convex ? m_Bounds : BoundsOf(piece))) {
             const Proximity proximity = Measure(capsule, piece);
