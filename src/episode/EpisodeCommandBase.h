@@ -2,6 +2,7 @@
 
 #include "assets/AssetPathCategory.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Recycled.h"
 #include "engine/core/Value.h"
 
 namespace Engine {
@@ -59,7 +60,7 @@ public:
 
 /// What a command's step of load, enter, execute, complete and exit is given. Each holds references and owns nothing;
 /// the player makes them.
-class EpisodeCommandBaseAbstract : public Object {
+class EpisodeCommandBaseAbstract : public Object, public Recycled {
 public:
     class EnterParameter final : public EpisodeScreens {
     public:

@@ -52,6 +52,15 @@ public:
         other.m_Pointer = nullptr;
         other.m_Owner = nullptr;
     }
+    /// Points at `part` of the object that `owner` keeps, taking over its reference: no count changes hands. An
+    /// absent part leaves the object to `owner`.
+    PtrBase(PtrBase&& owner, void* part) noexcept {
+        if (part) {
+            m_Pointer = part;
+            m_Owner = std::exchange(owner.m_Owner, nullptr);
+            owner.m_Pointer = nullptr;
+        }
+    }
     PtrBase& operator=(PtrBase other) noexcept {
         std::swap(m_Pointer, other.m_Pointer);
         std::swap(m_Owner, other.m_Owner);

@@ -389,6 +389,19 @@ void TypeInfo::SetObject(void* pointer, Object* object, void* element) const {
     }
 }
 
+void TypeInfo::SetObject(void* pointer, Ptr<Object>&& object, void* element) const {
+    if (object && !element) {
+        Detail::ThrowInvalidCast(*object, *Element().m_Id);
+    }
+    if (IsOwning()) {
+        *static_cast<Detail::PtrBase*>(pointer) = Detail::PtrBase(std::move(object), element);
+    } else {
+        // A weak member keeps nothing, so the reference is let go here: the object goes unless others keep it.
+        *static_cast<Detail::WeakBase*>(pointer) = Detail::WeakBase(element, object.GetObject());
+        object = nullptr;
+    }
+}
+
 Ptr<Object> TypeInfo::Create() const {
     if (!CanCreate()) {
         throw InvalidOperationException(FullName() + " is abstract, unregistered or has no default constructor");

@@ -134,6 +134,9 @@ public:
     /// The same for an object whose Element() part the caller has found already, at `element`: for callers that
     /// know where that part lies and spare the cast. A null `element` with an object throws as the cast would.
     void SetObject(void* pointer, Object* object, void* element) const;
+    /// The same, taking over the reference that `object` holds rather than taking one more; a weak pointer lets it
+    /// go. One that throws leaves it with `object`.
+    void SetObject(void* pointer, Ptr<Object>&& object, void* element) const;
 
     // Class and Struct. Bases are known without being listed.
     bool IsRegistered() const { return m_IsRegistered; }

@@ -152,7 +152,7 @@ void Unpacker::ReadInstanceOf(const TypeInfo& type, const TypeInfo& declared, Re
     if (declared.Kind() != TypeKind::Pointer || type.Kind() != TypeKind::Class)
         throw InvalidCastException("The script holds a " + type.FullName() + " where a " + declared.FullName() +
                                    " belongs");
-    const Ptr<Object> instance = type.Create();
+    Ptr<Object> instance = type.Create();
     void* const complete = dynamic_cast<void*>(instance.Get());
     // The type is the instance's own class, so what its first instance answers holds for all: the cross cast, which
     // walks the class's bases, is asked once.
@@ -168,7 +168,8 @@ void Unpacker::ReadInstanceOf(const TypeInfo& type, const TypeInfo& declared, Re
         ReadMembers(members, reader, complete);
         instance->FieldsWritten();
     }
-    declared.SetObject(target, instance.Get(), members.AsElement(declared.Element(), *instance, complete));
+    void* const element = members.AsElement(declared.Element(), *instance, complete);
+    declared.SetObject(target, std::move(instance), element);
 }
 
 void Unpacker::ReadMembers(const TypeInfo& type, Reader& reader, void* instance) {

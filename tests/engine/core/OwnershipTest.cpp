@@ -1,5 +1,8 @@
 #include "support/engine/Memory.h"
 
+#include <latch>
+#include <thread>
+
 namespace Engine {
 namespace {
 
@@ -46,6 +49,30 @@ TEST(Ptr, ConstructorsAndDestructorsMayPointAtTheirObject) {
     };
     const std::size_t before = LiveObjectCount();
     Make<SelfAware>();
+    EXPECT_EQ(LiveObjectCount(), before);
+}
+
+TEST(Object, TheLiveCountHoldsForObjectsMadeAndDroppedOnOtherThreads) {
+    const std::size_t before = LiveObjectCount();
+    Ptr<Animal> fromEnded;
+    std::thread([&] { fromEnded = Make<Animal>(); }).join();
+    Ptr<Animal> toEnd = Make<Animal>();
+    std::thread([&] { toEnd = nullptr; }).join();
+    EXPECT_EQ(LiveObjectCount(), before + 1);
+
+    // A thread still running counts too.
+    std::latch made(1);
+    std::latch counted(1);
+    std::thread running([&] {
+        const Ptr<Animal> held = Make<Animal>();
+        made.count_down();
+        counted.wait();
+    });
+    made.wait();
+    EXPECT_EQ(LiveObjectCount(), before + 2);
+    counted.count_down();
+    running.join();
+    fromEnded = nullptr;
     EXPECT_EQ(LiveObjectCount(), before);
 }
 

@@ -91,6 +91,33 @@ TEST(TypeRegistry, APointerFieldTakesOnlyItsOwnKind) {
     EXPECT_THROW(list.Element().SetObject(&friends[0], Make<Animal>().Get()), InvalidCastException);
 }
 
+TEST(TypeRegistry, APointerFieldCanTakeOverTheReferenceItIsGiven) {
+    std::vector<Ptr<IFed>> friends(1);
+    const TypeInfo& element = TypeOf<decltype(friends)>().Element();
+    Ptr<Object> dog = Make<Dog>();
+    Object* const made = dog.Get();
+    IFed* const fed = dynamic_cast<IFed*>(made);
+    element.SetObject(&friends[0], std::move(dog), fed);
+    EXPECT_FALSE(dog);
+    EXPECT_EQ(friends[0].Get(), fed);
+    EXPECT_EQ(made->ReferenceCount(), 1u);
+
+    // A wrong part throws and leaves the reference with the caller.
+    Ptr<Object> animal = Make<Animal>();
+    EXPECT_THROW(element.SetObject(&friends[0], std::move(animal), nullptr), InvalidCastException);
+    EXPECT_TRUE(animal);
+    EXPECT_EQ(animal->ReferenceCount(), 1u);
+    EXPECT_EQ(friends[0].Get(), fed);
+
+    // A weak member only refers, so the reference handed over is let go and the object with it.
+    Weak<Object> seen;
+    Ptr<Object> dropped = Make<Animal>();
+    Object* const last = dropped.Get();
+    TypeOf<Weak<Object>>().SetObject(&seen, std::move(dropped), last);
+    EXPECT_FALSE(dropped);
+    EXPECT_TRUE(seen.IsExpired());
+}
+
 TEST(TypeRegistry, MethodsAreCalledByName) {
     const Ptr<Dog> dog = Make<Dog>();
     const MethodInfo& greet = *dog->GetTypeInfo().FindMethod("Greet");
