@@ -369,10 +369,13 @@ void Character::ReturnCharacterModuleBackupValue(const Ptr<CharacterModuleBackup
 void Character::UpdateStep() {
     if (m_FrameLinesStale)
         GatherFrameLines();
-    m_CommandQueue.Execute(*this);
+    // Most frames find the queue and the timer empty: neither is called then.
+    if (m_CommandQueue.Count() != 0)
+        m_CommandQueue.Execute(*this);
     m_TickModule.Update();
     m_CharacterTransform->Update();
-    m_EventTimer.Update(Engine::Clock::DeltaTime());
+    if (m_EventTimer.Count() != 0)
+        m_EventTimer.Update(Engine::Clock::DeltaTime());
     if (m_HasEnchantWork && m_EnchantStatus)
         m_EnchantStatus->Update();
     if (m_RendererBlinks)

@@ -12,10 +12,8 @@ void Speed::OnAttach(Character& character) {
     m_Totals.revision = 0;
 }
 
-const Speed::StatusTotals& Speed::Totals() const {
+const Speed::StatusTotals& Speed::RefreshTotals() const {
     const std::uint64_t revision = StatusRevision::Current();
-    if (m_Totals.revision == revision)
-        return m_Totals;
     const Character* character = m_Character.Get();
     const CharacterStatus* status = character ? character->Status().Get() : nullptr;
     m_Totals = {.revision = revision};
@@ -40,7 +38,10 @@ float Speed::GetCurrentAttackSpeedRate() const {
 }
 
 float Speed::GetCurrentMoveSpeedRate() const {
-    const StatusTotals& totals = Totals();
+    return MoveSpeedRate(Totals());
+}
+
+float Speed::MoveSpeedRate(const StatusTotals& totals) const {
     if (!totals.readsPassiveShare)
         return m_BaseMoveSpeed * totals.move;
     const Character* character = m_Character.Get();
@@ -61,17 +62,22 @@ void Speed::SetSequenceSpeedRate(float rate) {
 }
 
 void Speed::Update() {
-    const float attack = GetCurrentAttackSpeedRate();
+    // A frame in which nothing changed reads the totals once and calls no one. A listener that is told may change
+    // what the next rate is made of, which is then read afresh.
+    const StatusTotals* totals = &Totals();
+    const float attack = m_BaseAttackSpeed * totals->attack;
     if (attack != m_PreAttackSpeed) {
         m_PreAttackSpeed = attack;
         onChangeAttackSpeed.Invoke(attack);
+        totals = &Totals();
     }
-    const float move = GetCurrentMoveSpeedRate();
+    const float move = MoveSpeedRate(*totals);
     if (move != m_PreMoveSpeed) {
         m_PreMoveSpeed = move;
         onChangeMoveSpeed.Invoke(move);
+        totals = &Totals();
     }
-    const float sequence = GetCurrentSequenceSpeedRate();
+    const float sequence = m_BaseSequenceSpeed * totals->sequence * m_AngerSpeedRate * m_HitStopSpeedRate;
     if (sequence != m_PreSequenceSpeed) {
         m_PreSequenceSpeed = sequence;
         onChangeSequenceSpeed.Invoke(sequence);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/character/CharacterModule.h"
+#include "combat/status/StatusRevision.h"
 
 namespace Velk {
 
@@ -48,7 +49,13 @@ private:
         float moveBase = 1;
         float moveRate = 1;
     };
-    const StatusTotals& Totals() const;
+    /// Read on every tick of every character: the check is made in place, and only a moved revision calls out.
+    const StatusTotals& Totals() const {
+        return m_Totals.revision == StatusRevision::Current() ? m_Totals : RefreshTotals();
+    }
+    const StatusTotals& RefreshTotals() const;
+    /// The move rate from totals that are current.
+    float MoveSpeedRate(const StatusTotals& totals) const;
 
     Handle<Character> m_Character;
     mutable StatusTotals m_Totals;

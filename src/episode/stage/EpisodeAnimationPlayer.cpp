@@ -327,11 +327,11 @@ Routine EpisodeCharacterTweener::MoveCharacter(Handle<Character> character, floa
         co_return;
     }
     const Vector3 difference = targetPosition - startPosition;
-    const Vector3 direction = difference.Normalized();
-    const float speed = difference.Magnitude() / time;
+    // Worked out once for the whole walk: each frame's step is this times the frame before's time.
+    const Vector3 velocity = difference.Normalized() * (difference.Magnitude() / time);
     float previousDelta = 0;
     for (float elapsed = 0; elapsed < time;) {
-        PlaceForMove(character, character->GetTransform()->Position() + direction * speed * previousDelta);
+        PlaceForMove(character, character->GetTransform()->Position() + velocity * previousDelta);
         previousDelta = Clock::DeltaTime();
         elapsed += previousDelta;
         co_await NextFrame();

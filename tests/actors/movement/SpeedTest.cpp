@@ -118,6 +118,27 @@ TEST_F(SpeedRates, ATickTellsOfEachRateThatChangedSinceTheLast) {
     buffs().AtkSpeed().Sub(50);
     speed().Update();
     EXPECT_EQ(told, (std::vector<std::string>{"attack 1.000000"}));
+    told.clear();
+    speed().Update();
+    EXPECT_TRUE(told.empty()) << "nothing changed since";
+}
+
+TEST_F(SpeedRates, WhatAListenerChangesDuringATickIsToldInTheSameTick) {
+    std::vector<std::string> told;
+    speed().onChangeAttackSpeed.Add(character, [this, &told](float rate) {
+        told.push_back("attack " + std::to_string(rate));
+        buffs().MoveSpeed().Add(50);
+    });
+    speed().onChangeMoveSpeed.Add(character, [this, &told](float rate) {
+        told.push_back("move " + std::to_string(rate));
+        status().SetSeqSpdRate(0.5f);
+    });
+    speed().onChangeSequenceSpeed.Add(character,
+                                      [&told](float rate) { told.push_back("sequence " + std::to_string(rate)); });
+    buffs().AtkSpeed().Add(50);
+    speed().Update();
+    EXPECT_EQ(told, (std::vector<std::string>{"attack 1.500000", "move 1.500000", "sequence 0.500000"}));
+    ExpectTheStatusTotals("after the tick");
 }
 
 } // namespace
