@@ -47,6 +47,7 @@ void PropertyBlock::SetVector(PropertyId id, const Vector4& value) {
     Entry& entry = FindOrAdd(id);
     entry.vector = value;
     entry.numbers.clear();
+    m_Version.Renew();
 }
 
 void PropertyBlock::SetColor(PropertyId id, const Color& value) {
@@ -59,10 +60,12 @@ void PropertyBlock::SetMatrix(PropertyId id, const Matrix4& value) {
 
 void PropertyBlock::SetTexture(PropertyId id, Ptr<Texture> value) {
     FindOrAdd(id).texture = std::move(value);
+    m_Version.Renew();
 }
 
 void PropertyBlock::SetFloatArray(PropertyId id, std::span<const float> values) {
     FindOrAdd(id).numbers.assign(values.begin(), values.end());
+    m_Version.Renew();
 }
 
 void PropertyBlock::SetVectorArray(PropertyId id, std::span<const Vector4> values) {
@@ -104,6 +107,7 @@ void PropertyBlock::Merge(const PropertyBlock& other) {
         const bool inPlace = index < m_Entries.size() && m_Entries[index].id == entry.id;
         (inPlace ? m_Entries[index] : FindOrAdd(entry.id)) = entry;
     }
+    m_Version.Renew();
 }
 
 void PropertyBlock::AddMissing(const PropertyBlock& other) {
@@ -114,8 +118,10 @@ void PropertyBlock::AddMissing(const PropertyBlock& other) {
         if (!inPlace && !Find(entry.id)) {
             m_Entries.push_back(entry);
             MarkHeld(entry.id);
+            m_Layout.Renew();
         }
     }
+    m_Version.Renew();
 }
 
 const PropertyBlock::Entry* PropertyBlock::Search(PropertyId id) const {
@@ -129,14 +135,16 @@ PropertyBlock::Entry& PropertyBlock::FindOrAdd(PropertyId id) {
             return *found;
     }
     MarkHeld(id);
+    m_Layout.Renew();
     return m_Entries.emplace_back(Entry{.id = id});
 }
 
 void KeywordSet::Set(PropertyId keyword, bool enabled) {
-    if (!enabled)
-        std::erase(m_Keywords, keyword);
-    else if (!Contains(keyword))
-        m_Keywords.push_back(keyword);
+    if (!enabled ? std::erase(m_Keywords, keyword) > 0 : !Contains(keyword)) {
+        if (enabled)
+            m_Keywords.push_back(keyword);
+        m_Serial.Renew();
+    }
 }
 
 bool KeywordSet::Contains(PropertyId keyword) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ChangeSerial.h"
 #include "engine/core/Ptr.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4.h"
@@ -70,12 +71,20 @@ public:
     void Clear() {
         m_Entries.clear();
         m_Held = {};
+        m_Layout.Renew();
+        m_Version.Renew();
     }
     bool IsEmpty() const { return m_Entries.empty(); }
     const Entry* Find(PropertyId id) const {
         // A draw looks each input up in several blocks, most of which do not hold it.
         return MayHold(id) ? Search(id) : nullptr;
     }
+    /// Changes whenever an entry is added or removed, or the block is copied or moved: the entries that `Find` gave
+    /// stay where they are, for the same ids, while it holds.
+    std::uint64_t Layout() const { return m_Layout.Value(); }
+    /// Changes whenever anything in the block may have: a value, a texture, the layout. Tells this state of the block
+    /// apart from every state of any block.
+    std::uint64_t Version() const { return m_Version.Value(); }
 
 private:
     /// A bit for each id, modulo the bits there are: clear when no entry has an id of that bit.
@@ -95,6 +104,8 @@ private:
 
     std::vector<Entry> m_Entries;
     HeldBits m_Held{};
+    ChangeSerial m_Layout;
+    ChangeSerial m_Version;
 };
 
 /// Switches that select a shader's variant. Each is a preprocessor macro in its source.
@@ -103,9 +114,12 @@ public:
     void Set(PropertyId keyword, bool enabled);
     bool Contains(PropertyId keyword) const;
     std::vector<std::string> Names() const;
+    /// Changes whenever a keyword is switched on or off, or the set is copied or moved.
+    std::uint64_t Serial() const { return m_Serial.Value(); }
 
 private:
     std::vector<PropertyId> m_Keywords;
+    ChangeSerial m_Serial;
 };
 
 } // namespace Engine

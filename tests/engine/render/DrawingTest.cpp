@@ -118,6 +118,77 @@ void main() { outColor = _Tint; })",
     EXPECT_TRUE(IsColor(Centre(), Color::Black()));
 }
 
+TEST_F(Drawing, EachDrawShowsItsSourcesAsTheyAreNowThoughTheyShareAProgramAndItsUploads) {
+    const Ptr<Shader> tint = Shader::Parse(R"(@keywords BLUE
+@pass A
+@vertex
+void main() { gl_Position = ClipPosition(WorldPosition(ObjectToWorld())); }
+@fragment
+uniform vec4 _Tint;
+uniform vec4 _Tints[2];
+void main()
+{
+#ifdef BLUE
+    outColor = vec4(0.0, 0.0, 1.0, 1.0);
+#else
+    outColor = _Tint + _Tints[1];
+#endif
+})",
+                                           "Tint");
+    const Handle<MeshRenderer> left = Add(Mesh::Quad(), "Unlit", {}, {-2, 0, 0});
+    const Handle<MeshRenderer> right = Add(Mesh::Quad(), "Unlit", {}, {2, 0, 0});
+    left->SetSharedMaterial(Make<Material>(tint));
+    right->SetSharedMaterial(Make<Material>(tint));
+    Material& leftMaterial = *left->SharedMaterial();
+    Material& rightMaterial = *right->SharedMaterial();
+    const auto block = [](Color tintColor) {
+        PropertyBlock values;
+        values.SetColor("_Tint", tintColor);
+        return values;
+    };
+    const Color cyan(0, 1, 1);
+    const Color yellow(1, 1, 0);
+
+    // Each change, then what each quad shows: its block, else its material, else the globals, else zero.
+    const std::vector<std::tuple<std::string_view, std::function<void()>, Color, Color>> steps{
+        {"nothing has a tint", [] {}, Color::Black(), Color::Black()},
+        {"a global tint", [] { Shader::Globals().SetColor("_Tint", Color::Red()); }, Color::Red(), Color::Red()},
+        {"one material's own tint", [&] { rightMaterial.SetColor("_Tint", Color::Green()); }, Color::Red(),
+         Color::Green()},
+        {"the global tint changed", [] { Shader::Globals().SetColor("_Tint", Color::Blue()); }, Color::Blue(),
+         Color::Green()},
+        {"an array in one material",
+         [&] { leftMaterial.SetVectorArray("_Tints", std::array{Vector4(), Vector4(0, 1, 0, 0)}); }, cyan,
+         Color::Green()},
+        {"that array changed",
+         [&] { leftMaterial.SetVectorArray("_Tints", std::array{Vector4(), Vector4(1, 0, 0, 0)}); }, Color(1, 0, 1),
+         Color::Green()},
+        {"a block", [&] { right->SetPropertyBlock(block(Color::Red())); }, Color(1, 0, 1), Color::Red()},
+        {"another block in its place", [&] { right->SetPropertyBlock(block(yellow)); }, Color(1, 0, 1), yellow},
+        {"the block emptied", [&] { right->SetPropertyBlock({}); }, Color(1, 0, 1), Color::Green()},
+        {"a material's keyword", [&] { leftMaterial.EnableKeyword("BLUE"); }, Color::Blue(), Color::Green()},
+        {"a global keyword", [] { Shader::GlobalKeywords().Set("BLUE", true); }, Color::Blue(), Color::Blue()},
+        {"both keywords off",
+         [&] {
+             Shader::GlobalKeywords().Set("BLUE", false);
+             leftMaterial.DisableKeyword("BLUE");
+         },
+         Color(1, 0, 1), Color::Green()},
+        {"the global tint gone", [] { Shader::Globals().Clear(); }, Color::Red(), Color::Green()},
+        {"a material's values cleared", [&] { rightMaterial.Clear(); }, Color::Red(), Color::Black()},
+        {"a material's copy in its place", [&] { left->SetSharedMaterial(leftMaterial.Clone()); }, Color::Red(),
+         Color::Black()},
+    };
+    for (const auto& [change, make, leftColor, rightColor] : steps) {
+        make();
+        for (int frame = 0; frame < 2; ++frame) {
+            const Bitmap picture = screen.Capture();
+            EXPECT_TRUE(IsColor(picture.At(16, 32), leftColor)) << change << ", frame " << frame;
+            EXPECT_TRUE(IsColor(picture.At(48, 32), rightColor)) << change << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(Drawing, TransparentThingsDrawFarToNearUnlessOrdered) {
     Add(Mesh::Quad(), "Particle", Color::Red().WithAlpha(0.5f), {0, 0, 1});
     const Handle<MeshRenderer> far = Add(Mesh::Quad(), "Particle", Color::Blue(), {0, 0, 2});

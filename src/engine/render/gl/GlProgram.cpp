@@ -62,7 +62,7 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& defines
 
 } // namespace
 
-const GlProgram& GlProgram::Of(const Material& material, const ShaderPass& pass, unsigned features) {
+GlProgram& GlProgram::Of(const Material& material, const ShaderPass& pass, unsigned features) {
     auto& programs = In<Variants>(pass.gpu).programs;
     const std::uint64_t key = VariantKey(material, features);
     if (const auto found = programs.find(key); found != programs.end())

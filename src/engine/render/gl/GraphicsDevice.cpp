@@ -80,7 +80,15 @@ int ComponentsOf(GLenum type) {
     }
 }
 
-void SetUniform(const GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) {
+/// What a uniform without a value was last given: zeros. Versions of blocks are never this.
+constexpr std::uint64_t ZEROS_UPLOADED = std::numeric_limits<std::uint64_t>::max();
+
+/// Uploads the entry's value, or zeros without one, unless the program has it from this state of this block already.
+/// A value shorter than an array covers the front of it, as it would again.
+void SetUniform(GlProgram::Uniform& uniform, const PropertyBlock* block, const PropertyBlock::Entry* entry) {
+    const std::uint64_t version = block ? block->Version() : ZEROS_UPLOADED;
+    if (uniform.uploaded == version)
+        return;
     static constexpr std::array<float, 16> ZEROS{};
     const int components = ComponentsOf(uniform.type);
     std::span<const float> numbers;
@@ -90,6 +98,7 @@ void SetUniform(const GlProgram::Uniform& uniform, const PropertyBlock::Entry* e
         numbers = ZEROS;
 
     const GLsizei count = std::min<GLsizei>(uniform.count, numbers.size() / components);
+    uniform.uploaded = version;
     switch (uniform.type) {
     case GL_FLOAT:
         return glUniform1fv(uniform.location, count, numbers.data());
@@ -129,7 +138,69 @@ struct GraphicsDevice::Inputs {
     std::array<const Texture*, 3> extraTextures{};
 };
 
-GraphicsDevice::GraphicsDevice() {
+/// Where a draw finds one input: the entry and the block that holds it, or neither.
+struct GraphicsDevice::Source {
+    const PropertyBlock* block = nullptr;
+    const PropertyBlock::Entry* entry = nullptr;
+};
+
+/// A draw's program and where it finds each of the program's inputs, with the layouts and keywords that they were
+/// found from: while those stay, every entry stays where it was found and no other source gains one before it.
+struct GraphicsDevice::Binding {
+    GlProgram* program = nullptr;
+    /// One for each of the program's uniforms, in its order.
+    std::vector<Source> sources;
+    Source mainTexture;
+    std::uint64_t materialLayout = 0;
+    std::uint64_t materialKeywords = 0;
+    std::uint64_t globalKeywords = 0;
+    std::uint64_t blockLayout = 0;
+    std::uint64_t drawLayout = 0;
+    std::uint64_t viewLayout = 0;
+    std::uint64_t globalsLayout = 0;
+};
+
+/// The bindings of the pairs of material and block drawn with each pass and features. One of a material or block
+/// that is gone is never asked for again, unless another takes its address, whose layout then tells it apart.
+class GraphicsDevice::Bindings {
+public:
+    struct Key {
+        const ShaderPass* pass = nullptr;
+        const Material* material = nullptr;
+        const PropertyBlock* block = nullptr;
+        unsigned features = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    /// Every binding is forgotten when there are this many.
+    static constexpr std::size_t LIMIT = 4096;
+
+    Binding& At(const Key& key) {
+        auto found = m_Bindings.find(key);
+        if (found == m_Bindings.end()) {
+            if (m_Bindings.size() >= LIMIT)
+                m_Bindings.clear();
+            found = m_Bindings.try_emplace(key).first;
+        }
+        return found->second;
+    }
+
+private:
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            std::size_t hash = std::hash<const void*>()(key.pass);
+            for (const std::size_t part : {std::hash<const void*>()(key.material), std::hash<const void*>()(key.block),
+                                           std::size_t{key.features}})
+                hash = (hash ^ part) * 0x100000001b3u;
+            return hash;
+        }
+    };
+
+    std::unordered_map<Key, Binding, Hash> m_Bindings;
+};
+
+GraphicsDevice::GraphicsDevice() : m_Bindings(std::make_unique<Bindings>()) {
     GlResource::OrphanAll();
     currentDevice = this;
     for (unsigned* buffer : {&m_BatchVertices, &m_BatchIndices, &m_Instances, &m_Bones})
@@ -336,49 +407,85 @@ void GraphicsDevice::WarmUp(const Material& material) {
 }
 
 bool GraphicsDevice::UseProgram(const Inputs& inputs, const ShaderPass& pass, unsigned features) {
-    const GlProgram& program = GlProgram::Of(inputs.material, pass, features);
+    const Binding* binding = &Bind(inputs, pass, features);
+    GlProgram& program = *binding->program;
     if (!program.name)
         return false;
     glUseProgram(program.name);
-    const Vector2 size = FindTexture(inputs, MainTexId).PixelRect().Size();
+    const Vector2 size = FindTexture(inputs, MainTexId, binding->mainTexture).PixelRect().Size();
     m_DrawProperties.SetVector(MainTexelSizeId, {1 / size.x, 1 / size.y, size.x, size.y});
-    for (const GlProgram::Uniform& uniform : program.uniforms) {
+    // The device's own block gains the texel size with its first draw.
+    if (!Holds(*binding, inputs))
+        binding = &Bind(inputs, pass, features);
+    for (std::size_t index = 0; index < program.uniforms.size(); ++index) {
+        GlProgram::Uniform& uniform = program.uniforms[index];
+        const Source& source = binding->sources[index];
         if (uniform.textureUnit >= 0)
-            BindTexture(inputs, uniform.id, uniform.textureUnit);
+            BindTexture(inputs, uniform.id, uniform.textureUnit, source);
         else
-            SetUniform(uniform, FindInput(inputs, uniform.id));
+            SetUniform(uniform, source.block, source.entry);
     }
     return true;
 }
 
-const PropertyBlock::Entry* GraphicsDevice::FindInput(const Inputs& inputs, PropertyId id) const {
+const GraphicsDevice::Binding& GraphicsDevice::Bind(const Inputs& inputs, const ShaderPass& pass, unsigned features) {
+    Binding& binding = m_Bindings->At({&pass, &inputs.material, inputs.block, features});
+    if (!Holds(binding, inputs))
+        Resolve(binding, inputs, pass, features);
+    return binding;
+}
+
+bool GraphicsDevice::Holds(const Binding& binding, const Inputs& inputs) const {
+    return binding.program && binding.materialLayout == inputs.material.Layout() &&
+           binding.blockLayout == (inputs.block ? inputs.block->Layout() : 0) &&
+           binding.drawLayout == m_DrawProperties.Layout() && binding.viewLayout == view.properties.Layout() &&
+           binding.globalsLayout == Shader::Globals().Layout() &&
+           binding.materialKeywords == inputs.material.Keywords().Serial() &&
+           binding.globalKeywords == Shader::GlobalKeywords().Serial();
+}
+
+void GraphicsDevice::Resolve(Binding& binding, const Inputs& inputs, const ShaderPass& pass, unsigned features) const {
+    binding.program = &GlProgram::Of(inputs.material, pass, features);
+    binding.sources.clear();
+    for (const GlProgram::Uniform& uniform : binding.program->uniforms)
+        binding.sources.push_back(FindInput(inputs, uniform.id));
+    binding.mainTexture = FindInput(inputs, MainTexId);
+    binding.materialLayout = inputs.material.Layout();
+    binding.blockLayout = inputs.block ? inputs.block->Layout() : 0;
+    binding.drawLayout = m_DrawProperties.Layout();
+    binding.viewLayout = view.properties.Layout();
+    binding.globalsLayout = Shader::Globals().Layout();
+    binding.materialKeywords = inputs.material.Keywords().Serial();
+    binding.globalKeywords = Shader::GlobalKeywords().Serial();
+}
+
+GraphicsDevice::Source GraphicsDevice::FindInput(const Inputs& inputs, PropertyId id) const {
     const std::array<const PropertyBlock*, 5> sources{&m_DrawProperties, inputs.block, &inputs.material,
                                                       &view.properties, &Shader::Globals()};
     for (const PropertyBlock* source : sources) {
         if (const PropertyBlock::Entry* entry = source ? source->Find(id) : nullptr)
-            return entry;
+            return {source, entry};
     }
-    return nullptr;
+    return {};
 }
 
-const Texture& GraphicsDevice::FindTexture(const Inputs& inputs, PropertyId id) const {
+const Texture& GraphicsDevice::FindTexture(const Inputs& inputs, PropertyId id, const Source& source) const {
     if (id == MainTexId && inputs.mainTexture)
         return *inputs.mainTexture;
     for (std::size_t i = 0; i < BatchTextureIds.size(); ++i) {
         if (id == BatchTextureIds[i] && inputs.extraTextures[i])
             return *inputs.extraTextures[i];
     }
-    const PropertyBlock::Entry* entry = FindInput(inputs, id);
-    return entry && entry->texture ? *entry->texture : *Texture::White();
+    return source.entry && source.entry->texture ? *source.entry->texture : *Texture::White();
 }
 
-void GraphicsDevice::BindTexture(const Inputs& inputs, PropertyId id, int unit) {
+void GraphicsDevice::BindTexture(const Inputs& inputs, PropertyId id, int unit, const Source& source) {
     glActiveTexture(GL_TEXTURE0 + unit);
     const RenderTexture* depthOf = id == ShadowMapId     ? view.shadowMap
                                    : id == CameraDepthId ? view.cameraDepth
                                                          : nullptr;
     glBindTexture(GL_TEXTURE_2D,
-                  depthOf ? GlTexture::Of(*depthOf).depth : GlTexture::Of(FindTexture(inputs, id)).color);
+                  depthOf ? GlTexture::Of(*depthOf).depth : GlTexture::Of(FindTexture(inputs, id, source)).color);
     glBindSampler(unit, id == ShadowMapId ? m_ShadowSampler : 0);
 }
 

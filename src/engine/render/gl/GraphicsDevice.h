@@ -62,17 +62,26 @@ public:
 
 private:
     struct Inputs;
+    struct Source;
+    struct Binding;
+    class Bindings;
 
     void DrawPass(const DrawList::Item& item, const ShaderPass& pass);
     void DrawMesh(const MeshDraw& draw, const ShaderPass& pass);
     void DrawBatch(const Batch& batch, const Material& material, const ShaderPass& pass);
     void UploadInstances(std::span<const Matrix4> instances);
     bool UseProgram(const Inputs& inputs, const ShaderPass& pass, unsigned features);
-    const PropertyBlock::Entry* FindInput(const Inputs& inputs, PropertyId id) const;
-    const Texture& FindTexture(const Inputs& inputs, PropertyId id) const;
-    void BindTexture(const Inputs& inputs, PropertyId id, int unit);
+    /// The draw's program and where it finds each input, worked out anew only when a source gains or loses an entry
+    /// or a keyword changes.
+    const Binding& Bind(const Inputs& inputs, const ShaderPass& pass, unsigned features);
+    bool Holds(const Binding& binding, const Inputs& inputs) const;
+    void Resolve(Binding& binding, const Inputs& inputs, const ShaderPass& pass, unsigned features) const;
+    Source FindInput(const Inputs& inputs, PropertyId id) const;
+    const Texture& FindTexture(const Inputs& inputs, PropertyId id, const Source& source) const;
+    void BindTexture(const Inputs& inputs, PropertyId id, int unit, const Source& source);
     void Count(std::size_t indices);
 
+    std::unique_ptr<Bindings> m_Bindings;
     Ptr<RenderTexture> m_Screen;
     Rect m_TargetPixels;
     /// The inputs that the device itself gives to a draw.

@@ -27,10 +27,12 @@ public:
         GLint count = 1;
         /// Samplers only.
         int textureUnit = -1;
+        /// Kept by the device: the version of the block whose value the program holds; 0 before the first upload.
+        std::uint64_t uploaded = 0;
     };
 
     /// Compiles on first use. A variant that fails is logged once and has the name 0.
-    static const GlProgram& Of(const Material& material, const ShaderPass& pass, unsigned features);
+    static GlProgram& Of(const Material& material, const ShaderPass& pass, unsigned features);
 
     GlProgram(const Shader& shader, const ShaderPass& pass, const std::string& defines);
     GlProgram(const GlProgram&) = delete;
