@@ -293,6 +293,7 @@ void GraphicsDevice::ClearDepthAndStencil() {
 
 void GraphicsDevice::Draw(const DrawList::Item& item) {
     const Material& material = item.GetMaterial();
+    m_UploadedBones = nullptr;
     for (const ShaderPass& pass : material.GetShader()->passes) {
         if (!pass.IsShadowCaster() && material.Draws(pass))
             DrawPass(item, pass);
@@ -301,6 +302,7 @@ void GraphicsDevice::Draw(const DrawList::Item& item) {
 
 void GraphicsDevice::DrawShadow(const DrawList::Item& item) {
     const Material& material = item.GetMaterial();
+    m_UploadedBones = nullptr;
     for (const ShaderPass& pass : material.GetShader()->passes) {
         if (pass.IsShadowCaster() && material.Draws(pass))
             DrawPass(item, pass);
@@ -323,7 +325,8 @@ void GraphicsDevice::DrawMesh(const MeshDraw& draw, const ShaderPass& pass) {
         return;
     SetPassState(*draw.material, pass, draw.transform);
     SetStencil({.writeColor = !pass.IsShadowCaster()});
-    if (!draw.bones.empty()) {
+    // An item's passes share its bones.
+    if (!draw.bones.empty() && draw.bones.data() != std::exchange(m_UploadedBones, draw.bones.data())) {
         glBufferData(GL_UNIFORM_BUFFER, Mesh::MAX_BONES * sizeof(Matrix4), nullptr, GL_STREAM_DRAW);
         glBufferSubData(GL_UNIFORM_BUFFER, 0, draw.bones.size_bytes(), draw.bones.data());
     }

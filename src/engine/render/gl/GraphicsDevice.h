@@ -92,6 +92,8 @@ private:
     unsigned m_BatchIndices = 0;
     unsigned m_Instances = 0;
     unsigned m_Bones = 0;
+    /// The bones in the buffer, while the passes of one item draw.
+    const Matrix4* m_UploadedBones = nullptr;
     unsigned m_ShadowSampler = 0;
 };
 

@@ -22,6 +22,9 @@ constexpr float CASTER_REACH = 100;
 constexpr float SHADOW_RADIUS = 0.6f;
 constexpr float SHADOW_LEAD = 0.4f;
 
+const PropertyId WorldToShadowId = "_WorldToShadow";
+const PropertyId ShadowSettingsId = "_ShadowSettings";
+
 struct SortedItem {
     const DrawList::Item* item;
     bool transparent;
@@ -135,10 +138,10 @@ private:
                 m_Device.DrawShadow(item);
         }
         const float filterTexels = quality.softShadows ? 1 : 0;
-        inputs.SetMatrix("_WorldToShadow", projection * view);
-        inputs.SetVector("_ShadowSettings", {light->shadowStrength, (quality.shadowNormalBias + filterTexels) * texel,
-                                             quality.shadowDepthBias * texel / (2 * radius + CASTER_REACH),
-                                             filterTexels / quality.shadowMapSize});
+        inputs.SetMatrix(WorldToShadowId, projection * view);
+        inputs.SetVector(ShadowSettingsId, {light->shadowStrength, (quality.shadowNormalBias + filterTexels) * texel,
+                                            quality.shadowDepthBias * texel / (2 * radius + CASTER_REACH),
+                                            filterTexels / quality.shadowMapSize});
     }
 
     void DrawThroughPicture(const RenderTexture& target, float scale) {

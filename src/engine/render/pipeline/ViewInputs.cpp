@@ -14,21 +14,38 @@ namespace {
 /// The length of the arrays in the fragment prelude.
 constexpr std::size_t MAX_POINT_LIGHTS = 10;
 
+const PropertyId AmbientGroundId = "_AmbientGround";
+const PropertyId AmbientSkyId = "_AmbientSky";
+const PropertyId CameraPlanesId = "_CameraPlanes";
+const PropertyId CameraPositionId = "_CameraPosition";
+const PropertyId ClipToWorldId = "_ClipToWorld";
+const PropertyId FogColorId = "_FogColor";
+const PropertyId FogRangeId = "_FogRange";
+const PropertyId MainLightColorId = "_MainLightColor";
+const PropertyId MainLightDirectionId = "_MainLightDirection";
+const PropertyId PointLightColorsId = "_PointLightColors";
+const PropertyId PointLightCountId = "_PointLightCount";
+const PropertyId PointLightPlacesId = "_PointLightPlaces";
+const PropertyId ProjectionId = "_Projection";
+const PropertyId TimeId = "_Time";
+const PropertyId ViewId = "_View";
+const PropertyId ViewProjectionId = "_ViewProjection";
+
 bool Lights(const Light& light, LightType type, const Camera& camera) {
     return light.type == type && (light.cullingMask & camera.cullingMask) != 0;
 }
 
 void SetEnvironment(PropertyBlock& inputs, const Environment& environment) {
-    inputs.SetColor("_AmbientSky", environment.ambientSky);
-    inputs.SetColor("_AmbientGround", environment.ambientGround);
-    inputs.SetColor("_FogColor", environment.fogColor);
+    inputs.SetColor(AmbientSkyId, environment.ambientSky);
+    inputs.SetColor(AmbientGroundId, environment.ambientGround);
+    inputs.SetColor(FogColorId, environment.fogColor);
     const float length = std::max(environment.fogEnd - environment.fogStart, 0.001f);
-    inputs.SetVector("_FogRange", environment.fog ? Vector4(environment.fogStart, 1 / length, 0, 0) : Vector4());
+    inputs.SetVector(FogRangeId, environment.fog ? Vector4(environment.fogStart, 1 / length, 0, 0) : Vector4());
 }
 
 void SetMainLight(PropertyBlock& inputs, const Light* light) {
-    inputs.SetVector("_MainLightDirection", Vector4(light ? -light->GetTransform()->Forward() : Vector3::Up()));
-    inputs.SetColor("_MainLightColor", light ? light->color * light->intensity : Color::Black());
+    inputs.SetVector(MainLightDirectionId, Vector4(light ? -light->GetTransform()->Forward() : Vector3::Up()));
+    inputs.SetColor(MainLightColorId, light ? light->color * light->intensity : Color::Black());
 }
 
 void SetPointLights(PropertyBlock& inputs, const Camera& camera) {
@@ -51,30 +68,30 @@ void SetPointLights(PropertyBlock& inputs, const Camera& camera) {
         places[i] = Vector4(light->GetTransform()->Position(), light->range);
         colors[i] = light->color.ToVector4() * light->intensity * (1 - Math::InverseLerp(fade.x, fade.y, distance));
     }
-    inputs.SetInt("_PointLightCount", static_cast<int>(count));
-    inputs.SetVectorArray("_PointLightPlaces", places);
-    inputs.SetVectorArray("_PointLightColors", colors);
+    inputs.SetInt(PointLightCountId, static_cast<int>(count));
+    inputs.SetVectorArray(PointLightPlacesId, places);
+    inputs.SetVectorArray(PointLightColorsId, colors);
 }
 
 } // namespace
 
 void SetMatrices(PropertyBlock& inputs, const Matrix4& view, const Matrix4& projection) {
-    inputs.SetMatrix("_View", view);
-    inputs.SetMatrix("_Projection", projection);
-    inputs.SetMatrix("_ViewProjection", projection * view);
-    inputs.SetMatrix("_ClipToWorld", (projection * view).Inverse());
-    inputs.SetFloat("_Time", static_cast<float>(Clock::Time()));
+    inputs.SetMatrix(ViewId, view);
+    inputs.SetMatrix(ProjectionId, projection);
+    inputs.SetMatrix(ViewProjectionId, projection * view);
+    inputs.SetMatrix(ClipToWorldId, (projection * view).Inverse());
+    inputs.SetFloat(TimeId, static_cast<float>(Clock::Time()));
 }
 
 void SetPixelSpace(PropertyBlock& inputs, Vector2 size) {
     SetMatrices(inputs, {}, Matrix4::Compose({-1, -1, 0}, {}, {2 / size.x, 2 / size.y, 0}));
-    inputs.SetVector("_FogRange", {});
+    inputs.SetVector(FogRangeId, {});
 }
 
 void SetCamera(PropertyBlock& inputs, const Camera& camera) {
     SetMatrices(inputs, camera.ViewMatrix(), camera.ProjectionMatrix());
-    inputs.SetVector("_CameraPosition", Vector4(camera.GetTransform()->Position()));
-    inputs.SetVector("_CameraPlanes",
+    inputs.SetVector(CameraPositionId, Vector4(camera.GetTransform()->Position()));
+    inputs.SetVector(CameraPlanesId,
                      {camera.nearClip, camera.farClip, camera.orthographic ? 1.0f : 0.0f, camera.isMain ? 1.0f : 0.0f});
 }
 
