@@ -51,6 +51,20 @@ std::vector<std::optional<Bounds>> MeasureBones(const MeshData& data) {
     return boxes;
 }
 
+std::vector<std::size_t> BonesNamedIn(const MeshData& data) {
+    std::vector<bool> named(data.bindPoses.size());
+    for (const BoneWeights& skin : data.boneWeights) {
+        for (const auto bone : skin.bones)
+            named[bone] = true;
+    }
+    std::vector<std::size_t> bones;
+    for (std::size_t bone = 0; bone < named.size(); ++bone) {
+        if (named[bone])
+            bones.push_back(bone);
+    }
+    return bones;
+}
+
 } // namespace
 
 void MeshData::Append(const MeshData& other) {
@@ -121,6 +135,7 @@ void Mesh::SetData(MeshData data) {
         if (m_BoneBounds[bone])
             m_BoundedBones.push_back({bone, *m_BoneBounds[bone]});
     }
+    m_NamedBones = BonesNamedIn(m_Data);
     m_Gpu.stale = true;
     m_CollisionShape.reset();
 }

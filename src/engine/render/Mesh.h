@@ -79,6 +79,9 @@ public:
     /// The bones that move vertices, with their boxes, in the order of the bones: what a pose's bounds are made of,
     /// without passing over the bones that move none.
     const std::vector<BoundedBone>& BoundedBones() const { return m_BoundedBones; }
+    /// The bones that some vertex names, with any weight, in ascending order: the only ones whose skinning matrices a
+    /// draw reads.
+    const std::vector<std::size_t>& NamedBones() const { return m_NamedBones; }
 
     std::size_t HeldBytes() const override;
     void ReleaseGpuCopy() const override { m_Gpu = {}; }
@@ -92,6 +95,7 @@ private:
     Bounds m_Bounds;
     std::vector<std::optional<Bounds>> m_BoneBounds;
     std::vector<BoundedBone> m_BoundedBones;
+    std::vector<std::size_t> m_NamedBones;
     mutable GpuSlot m_Gpu;
     mutable std::shared_ptr<const void> m_CollisionShape;
 };

@@ -336,17 +336,22 @@ TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
     }
 }
 
-// Skinned once and drawn by several cameras, a renderer hands each the matrices of the pose there is at that moment:
-// after a bone or an ancestor of one moves, a bone is replaced or goes, or the mesh takes other bind poses.
+// Skinned once and drawn by several cameras, a renderer hands each the matrices of the pose there is at that moment,
+// for every bone that a vertex names: after a bone or an ancestor of one moves, a bone is replaced or goes, or the mesh
+// takes other bind poses or names other bones.
 TEST(SkinnedMeshRenderer, EachSubmissionHasTheMatricesOfThePoseThereIsThen) {
     MeshData data = CubeOfTwoHalves();
+    // A third bone that no vertex names, until the last change.
+    data.bindPoses.push_back(Matrix4::Translate({0, 0, 1}));
     const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
     skin->GetTransform()->SetPosition({0, 0, 3});
     skin->mesh = Make<Mesh>(data);
+    EXPECT_EQ(skin->mesh->NamedBones(), (std::vector<std::size_t>{0, 1}));
     skin->SetSharedMaterial(Material::Create("Lit"));
     const Handle<Transform> body = SceneObject::Create("Body")->GetTransform();
     skin->bones = {SceneObject::Create("Upper", body)->GetTransform(),
-                   SceneObject::Create("Lower", body)->GetTransform()};
+                   SceneObject::Create("Lower", body)->GetTransform(),
+                   SceneObject::Create("Tail", body)->GetTransform()};
     skin->bones[0]->SetLocalPosition({0, 1, 0});
     const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
 
@@ -357,7 +362,7 @@ TEST(SkinnedMeshRenderer, EachSubmissionHasTheMatricesOfThePoseThereIsThen) {
         const std::span<const Matrix4> submitted = list.Items()[0].mesh.bones;
         const std::vector<Matrix4>& bindPoses = skin->mesh->Data().bindPoses;
         ASSERT_EQ(submitted.size(), bindPoses.size()) << after;
-        for (std::size_t bone = 0; bone < bindPoses.size(); ++bone) {
+        for (const std::size_t bone : skin->mesh->NamedBones()) {
             const Matrix4 toWorld = skin->bones[bone]
                                         ? skin->bones[bone]->LocalToWorld()
                                         : skin->GetTransform()->LocalToWorld() * data.bindPoses[bone].Inverse();
@@ -380,9 +385,14 @@ TEST(SkinnedMeshRenderer, EachSubmissionHasTheMatricesOfThePoseThereIsThen) {
     expectPose("a bone destroyed");
     skin->GetTransform()->SetPosition({0, 4, 0});
     expectPose("the renderer moved, its first bone missing");
-    data.bindPoses = {Matrix4::Translate({0, -3, 0}), Matrix4::Translate({0, 3, 0})};
+    data.bindPoses = {Matrix4::Translate({0, -3, 0}), Matrix4::Translate({0, 3, 0}), Matrix4::Translate({0, 0, 2})};
     skin->mesh->SetData(data);
     expectPose("other bind poses");
+    skin->bones[2]->SetLocalPosition({0, 0, -2});
+    data.boneWeights.front() = {{2, 0}, {0.5f, 0.5f}};
+    skin->mesh->SetData(data);
+    EXPECT_EQ(skin->mesh->NamedBones(), (std::vector<std::size_t>{0, 1, 2}));
+    expectPose("a bone named by a vertex, moved while none was");
 }
 
 } // namespace

@@ -91,24 +91,26 @@ bool SkinnedMeshRenderer::IsSkinningCurrent(std::size_t count) const {
     if (m_Skinning.size() != count || m_SkinnedAt != TransformsRetired() ||
         m_SkinnedData != (mesh ? mesh->DataSerial() : 0))
         return false;
-    for (std::size_t bone = 0; bone < count; ++bone) {
-        const Transform& placement = PlacementOf(bone);
-        if (m_SkinnedPoses[bone].placement != &placement || m_SkinnedPoses[bone].version != placement.PoseVersion())
+    for (const SkinnedPose& pose : m_SkinnedPoses) {
+        const Transform& placement = PlacementOf(pose.bone);
+        if (pose.placement != &placement || pose.version != placement.PoseVersion())
             return false;
     }
     return true;
 }
 
 void SkinnedMeshRenderer::Submit(const Camera&, DrawList& list) {
-    // A renderer that several cameras draw in a frame is skinned once, unless its bones move between them.
+    // A renderer that several cameras draw in a frame is skinned once, unless its bones move between them. Only the
+    // bones that vertices name are read, so only theirs are made; the others stay as they were.
     const std::size_t count = mesh && !mesh->Data().boneWeights.empty() ? mesh->Data().bindPoses.size() : 0;
     if (!IsSkinningCurrent(count)) {
         m_Skinning.resize(count);
-        m_SkinnedPoses.resize(count);
-        for (std::size_t bone = 0; bone < count; ++bone) {
+        m_SkinnedPoses.clear();
+        static const std::vector<std::size_t> none;
+        for (const std::size_t bone : count ? mesh->NamedBones() : none) {
             m_Skinning[bone] = BoneToWorld(bone) * mesh->Data().bindPoses[bone];
             const Transform& placement = PlacementOf(bone);
-            m_SkinnedPoses[bone] = {&placement, placement.PoseVersion()};
+            m_SkinnedPoses.push_back({bone, &placement, placement.PoseVersion()});
         }
         m_SkinnedAt = TransformsRetired();
         m_SkinnedData = mesh ? mesh->DataSerial() : 0;

@@ -45,9 +45,10 @@ private:
     Bounds Placed(const Mesh::BoundedBone& bounded) const;
 
     std::vector<Matrix4> m_Skinning;
-    /// What the skinning matrices were made from: each bone's placement and its pose's version, read while no
+    /// What the skinning matrices were made from: each named bone's placement and its pose's version, read while no
     /// transform had been retired since `m_SkinnedAt`, and the mesh's data.
     struct SkinnedPose {
+        std::size_t bone = 0;
         const Transform* placement = nullptr;
         std::uint32_t version = 0;
     };
