@@ -7,6 +7,9 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
 
+#include <cstring>
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -480,6 +483,82 @@ TEST_F(SceneGraph, AWorldPoseFollowsEveryAncestorAndItsVersionTellsWhenItMayHave
     EXPECT_EQ(root->PoseVersion(), movedRootVersion);
     EXPECT_NE(leaf->PoseVersion(), movedLeafVersion);
     ExpectNear(leaf->Position(), {7, 3, 0});
+}
+
+// Two like trees, a long line of transforms with a branch under it, turned, moved and some scaled: the one read from
+// its tips gives, to the bit, the placements of the one read from its root down, after each change; a transform's
+// version moves just when the change is at or above it, and a tip placed in the world under scaled and unscaled
+// ancestors stands where it was put.
+TEST_F(SceneGraph, ATreeReadFromItsTipsIsPlacedAsOneReadFromItsRootDown) {
+    constexpr int DEPTH = 45;
+    constexpr int BRANCH = 20;
+    struct Tree {
+        std::vector<Handle<Transform>> line;
+        Handle<Transform> branch;
+        std::vector<Handle<Transform>> All() const {
+            std::vector<Handle<Transform>> all = line;
+            all.push_back(branch);
+            return all;
+        }
+    };
+    const auto grow = [] {
+        Tree tree;
+        for (int depth = 0; depth < DEPTH; ++depth) {
+            tree.line.push_back(
+                SceneObject::Create("", tree.line.empty() ? nullptr : tree.line.back())->GetTransform());
+            const Handle<Transform>& node = tree.line.back();
+            node->SetLocalPosition({0.1f * static_cast<float>(depth), 1, -0.5f});
+            if (depth % 3 != 0)
+                node->SetLocalRotation(Quaternion::Euler(5.f * static_cast<float>(depth), 7, -3));
+            if (depth % 7 == 3)
+                node->SetLocalScale({1, 2, 0.5f});
+        }
+        tree.branch = SceneObject::Create("", tree.line[BRANCH])->GetTransform();
+        tree.branch->SetLocalPosition({2, 0, 0});
+        return tree;
+    };
+    const Tree fromTips = grow(), fromRoot = grow();
+    const struct {
+        const char* change;
+        int at;
+        std::function<void(const Tree&)> make;
+    } cases[] = {
+        {"none", -1, [](const Tree&) {}},
+        {"the root moved", 0, [](const Tree& tree) { tree.line[0]->SetPosition({3, -1, 8}); }},
+        {"one in the middle turned", 10,
+         [](const Tree& tree) { tree.line[10]->SetLocalRotation(Quaternion::Euler(0, 33, 0)); }},
+        {"one below the branch scaled", 30, [](const Tree& tree) { tree.line[30]->SetLocalScale({3, 3, 0.25f}); }},
+        {"a scaled one set to one", 3, [](const Tree& tree) { tree.line[3]->SetLocalScale(Vector3::One()); }},
+        {"the branch reparented to the root", DEPTH,
+         [](const Tree& tree) { tree.branch->SetParent(tree.line[0], KeepPose::Local); }},
+        {"the whole placed by its world pose", 0,
+         [](const Tree& tree) { tree.line[0]->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(10, 20, 30)); }},
+        {"the tip placed where it stands in the world", DEPTH - 1,
+         [](const Tree& tree) { tree.line.back()->SetPosition({-4, 5, 6}); }},
+    };
+    for (const auto& [change, at, make] : cases) {
+        // The branch comes last, after the line.
+        const std::vector<Handle<Transform>> tips = fromTips.All(), root = fromRoot.All();
+        std::vector<std::uint32_t> versions;
+        for (const Handle<Transform>& node : tips)
+            versions.push_back(node->PoseVersion());
+        make(fromTips);
+        make(fromRoot);
+        const Matrix4 branchFirst = fromTips.branch->LocalToWorld();
+        const Matrix4 tipFirst = fromTips.line.back()->LocalToWorld();
+        for (const Handle<Transform>& node : root)
+            node->LocalToWorld();
+        EXPECT_EQ(std::memcmp(&branchFirst, &root.back()->LocalToWorld(), sizeof(Matrix4)), 0) << change;
+        EXPECT_EQ(std::memcmp(&tipFirst, &fromRoot.line.back()->LocalToWorld(), sizeof(Matrix4)), 0) << change;
+        for (std::size_t index = 0; index < tips.size(); ++index) {
+            EXPECT_EQ(std::memcmp(&tips[index]->LocalToWorld(), &root[index]->LocalToWorld(), sizeof(Matrix4)), 0)
+                << change << ", at " << index;
+            const bool moved = at >= 0 && tips[index]->IsChildOf(tips[static_cast<std::size_t>(at)]);
+            EXPECT_EQ(tips[index]->PoseVersion() != versions[index], moved) << change << ", at " << index;
+        }
+    }
+    // Forty-five products from the root down leave a little rounding.
+    EXPECT_LT(Vector3::Distance(fromTips.line.back()->Position(), {-4, 5, 6}), 2e-3f);
 }
 
 TEST_F(SceneGraph, AWorldRotationAndAWorldPlacementEachFollowAnAncestorWhicheverIsReadAlone) {
