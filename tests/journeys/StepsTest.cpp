@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/window/Platform.h"
 #include "engine/window/Screen.h"
 #include "journeys/runner/JourneyClock.h"
@@ -269,6 +270,26 @@ TEST_F(StepsTest, ATimeOutOrACoveredTargetSaysWhatIsOnScreen) {
     EXPECT_THAT(DescribeScreen(), HasSubstr("Scenes, top first: CommonDialogScene EmptyRootScene"));
     EXPECT_THAT(DescribeScreen(), HasSubstr("\"Below\" at "));
     EXPECT_EQ(FailureOf("tap object Buttons/Nowhere"), "cannot find the object Buttons/Nowhere");
+}
+
+TEST_F(StepsTest, AControlFadedOutByItsGroupOrOneAboveIsNotThereToWaitForOrTap) {
+    // A screen's panel outside the UI manager, found only by its full path.
+    Resources::Add("Faded.json", R"({"RectTransform": {}, "Canvas": {"sortingOrder": 9000}, "GraphicRaycaster": {},
+                                     "/Panel": {"RectTransform": {"anchor": "Fill"}, "CanvasGroup": {},
+                                       "/Go": {"RectTransform": {"size": [200, 80]}, "CanvasGroup": {},
+                                               "Image": {}}}})");
+    const Handle<SceneObject> faded = Instantiate(Resources::Load<SceneObject>("Faded"));
+    const Handle<CanvasGroup> panel = faded->Find("Panel")->GetComponent<CanvasGroup>();
+    const Handle<CanvasGroup> button = faded->Find("Panel/Go")->GetComponent<CanvasGroup>();
+    Run("wait object Faded(Clone)/Panel/Go within 1");
+
+    for (const Handle<CanvasGroup>& group : {panel, button}) {
+        group->SetAlpha(0);
+        EXPECT_EQ(FailureOf("wait no object Faded(Clone)/Panel/Go within 1"), "") << group->GetSceneObject()->Path();
+        EXPECT_EQ(FailureOf("tap object Faded(Clone)/Panel/Go"), "cannot find the object Faded(Clone)/Panel/Go");
+        group->SetAlpha(0.5f);
+        EXPECT_EQ(FailureOf("wait object Faded(Clone)/Panel/Go within 1"), "") << group->GetSceneObject()->Path();
+    }
 }
 
 TEST_F(StepsTest, RejectsWhatItCannotDo) {

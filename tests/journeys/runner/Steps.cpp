@@ -136,7 +136,9 @@ Handle<SceneObject> Find(const Target& target) {
     }
     if (Handle<SceneObject> object = FindUI(target.name))
         return object;
-    return World::Find(target.name);
+    // A control that a screen has faded out is not there for a player, wherever it stands in the world.
+    Handle<SceneObject> object = World::Find(target.name);
+    return object && IsInView(*object) ? object : nullptr;
 }
 
 Handle<SceneObject> ObjectUnder(Vector2 point) {

@@ -30,13 +30,6 @@ class BootlessSceneManager : public AppGameSceneManager {
 VELK_REGISTER(EmptyRootScene) {}
 
 /// Neither faded out nor on a root canvas that is switched off. A nested canvas that is off only draws with its parent.
-bool IsInView(const SceneObject& object) {
-    const std::vector<Handle<Canvas>> canvases = object.GetComponentsInParent<Canvas>();
-    return std::ranges::none_of(object.GetComponentsInParent<CanvasGroup>(),
-                                [](const Handle<CanvasGroup>& group) { return group->Alpha() == 0; }) &&
-           (canvases.empty() || canvases.back()->IsEnabled());
-}
-
 bool IsLabelInView(const Text& label) {
     return !label.GetText().empty() && label.IsActiveAndEnabled() && IsInView(*label.GetSceneObject());
 }
@@ -68,6 +61,13 @@ void SettleScreensAndNetwork() {
 
 Handle<AppGameScene> TopScreen() {
     return AppGameSceneManager::I()->PeekScene().As<AppGameScene>();
+}
+
+bool IsInView(const SceneObject& object) {
+    const std::vector<Handle<Canvas>> canvases = object.GetComponentsInParent<Canvas>();
+    return std::ranges::none_of(object.GetComponentsInParent<CanvasGroup>(),
+                                [](const Handle<CanvasGroup>& group) { return group->Alpha() == 0; }) &&
+           (canvases.empty() || canvases.back()->IsEnabled());
 }
 
 Handle<SceneObject> FindUI(std::string_view pathEnd) {

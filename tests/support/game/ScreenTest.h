@@ -33,6 +33,10 @@ Engine::Handle<TScene> PushScreen(Engine::Value parameter = {}) {
 
 Engine::Handle<Velk::AppGameScene> TopScreen();
 
+/// Whether a player could see the object: no group it lies in is faded out to alpha 0 and its outermost canvas, if it
+/// has one, draws. An object outside any canvas, such as a model in the world, is in view.
+bool IsInView(const Engine::SceneObject& object);
+
 /// The topmost active UI object whose path ends so, such as "Buttons/Ok"; none if there is none in view.
 Engine::Handle<Engine::SceneObject> FindUI(std::string_view pathEnd);
 /// Every UI object in view whose path ends so, in the order of the hierarchy: a list's rows top to bottom.
