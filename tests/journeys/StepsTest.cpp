@@ -290,6 +290,12 @@ TEST_F(StepsTest, AControlFadedOutByItsGroupOrOneAboveIsNotThereToWaitForOrTap) 
         group->SetAlpha(0.5f);
         EXPECT_EQ(FailureOf("wait object Faded(Clone)/Panel/Go within 1"), "") << group->GetSceneObject()->Path();
     }
+    // Of two by that path, the one faded out is passed over for the one in view.
+    panel->SetAlpha(0);
+    const Handle<SceneObject> shown = Instantiate(Resources::Load<SceneObject>("Faded"));
+    Run("wait object Faded(Clone)/Panel/Go within 1");
+    shown->Find("Panel")->GetComponent<CanvasGroup>()->SetAlpha(0);
+    EXPECT_EQ(FailureOf("wait no object Faded(Clone)/Panel/Go within 1"), "");
 }
 
 TEST_F(StepsTest, RejectsWhatItCannotDo) {

@@ -125,6 +125,35 @@ std::optional<std::pair<std::string, std::size_t>> NumberedPath(const std::strin
     return number > 0 ? std::optional(std::pair(name.substr(0, open), number)) : std::nullopt;
 }
 
+/// The first active scene object by that full path, as World::Find takes it, that a player could see: a control that a
+/// screen has faded out is not there, wherever it stands in the world, though another of that path may be.
+Handle<SceneObject> FindInViewInWorld(std::string_view path) {
+    const bool fromRoot = path.starts_with('/');
+    path.remove_prefix(fromRoot);
+    const std::string_view name = path.substr(0, path.find('/'));
+    const std::string_view rest = path.substr(std::min(name.size() + 1, path.size()));
+    const std::function<Handle<SceneObject>(const SceneObject&)> search =
+        [&](const SceneObject& object) -> Handle<SceneObject> {
+        if (!object.IsActiveInHierarchy())
+            return nullptr;
+        if (object.Name() == name && !(fromRoot && object.Parent())) {
+            const Handle<SceneObject> found = object.Find(rest);
+            if (found && found->IsActiveInHierarchy() && IsInView(*found))
+                return found;
+        }
+        for (const Ptr<SceneObject>& child : object.Children()) {
+            if (const Handle<SceneObject> found = search(*child))
+                return found;
+        }
+        return nullptr;
+    };
+    for (const Handle<SceneObject>& root : World::Roots()) {
+        if (const Handle<SceneObject> found = search(*root))
+            return found;
+    }
+    return nullptr;
+}
+
 Handle<SceneObject> Find(const Target& target) {
     if (target.isText) {
         const Handle<Text> label = FindUIText(target.name);
@@ -136,9 +165,7 @@ Handle<SceneObject> Find(const Target& target) {
     }
     if (Handle<SceneObject> object = FindUI(target.name))
         return object;
-    // A control that a screen has faded out is not there for a player, wherever it stands in the world.
-    Handle<SceneObject> object = World::Find(target.name);
-    return object && IsInView(*object) ? object : nullptr;
+    return FindInViewInWorld(target.name);
 }
 
 Handle<SceneObject> ObjectUnder(Vector2 point) {
