@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace Engine::Geometry {
@@ -49,6 +51,135 @@ TEST(NarrowPhaseTest, ASphereMeasuresToABoxAsACapsuleOfNoLength) {
         const Capsule general{each.center, otherEnd, each.radius};
         ASSERT_EQ(each.center.x(), 0.0f) << "only a zero has another sign";
         ExpectSame(Measure(sphere, box), Measure(general, box), each.name);
+    }
+}
+
+/// The nearest point of a segment to a box, found by a long search in double precision along the slope of the distance,
+/// which is convex along the segment: the first place where it stops falling.
+Proximity SearchedMeasure(const Capsule& capsule, const Box& box) {
+    const btVector3 start = box.pose.invXform(capsule.a);
+    const btVector3 axis = box.pose.invXform(capsule.b) - start;
+    const auto pointAt = [&](double along, double* out) {
+        for (int coordinate = 0; coordinate < 3; ++coordinate) {
+            out[coordinate] = double(start[coordinate]) + double(axis[coordinate]) * along;
+        }
+    };
+    const auto nearestInBox = [&](const double* point, double* out) {
+        for (int coordinate = 0; coordinate < 3; ++coordinate) {
+            out[coordinate] =
+                std::clamp(point[coordinate], -double(box.halfSize[coordinate]), double(box.halfSize[coordinate]));
+        }
+    };
+    const auto isApproaching = [&](double along) {
+        double point[3];
+        double bound[3];
+        pointAt(along, point);
+        nearestInBox(point, bound);
+        double slope = 0;
+        for (int coordinate = 0; coordinate < 3; ++coordinate) {
+            slope += (point[coordinate] - bound[coordinate]) * double(axis[coordinate]);
+        }
+        return slope < 0;
+    };
+    double low = 0;
+    double high = isApproaching(0) ? 1 : 0;
+    if (isApproaching(1)) {
+        low = high;
+    }
+    for (int step = 0; step < 60 && low < high; ++step) {
+        const double middle = (low + high) / 2;
+        (isApproaching(middle) ? low : high) = middle;
+    }
+
+    double point[3];
+    double bound[3];
+    pointAt(high, point);
+    nearestInBox(point, bound);
+    const double distance =
+        std::sqrt((point[0] - bound[0]) * (point[0] - bound[0]) + (point[1] - bound[1]) * (point[1] - bound[1]) +
+                  (point[2] - bound[2]) * (point[2] - bound[2]));
+    btVector3 normal(0, 0, 0);
+    if (distance > 1e-6) {
+        normal = btVector3(float((point[0] - bound[0]) / distance), float((point[1] - bound[1]) / distance),
+                           float((point[2] - bound[2]) / distance));
+    }
+    const btVector3 onBox{float(bound[0]), float(bound[1]), float(bound[2])};
+    return {float(distance) - capsule.radius, box.pose * onBox, box.pose.getBasis() * normal};
+}
+
+void ExpectNear(const Proximity& measured, const Proximity& searched, float tolerance, const std::string& name) {
+    EXPECT_NEAR(measured.gap, searched.gap, tolerance) << name;
+    EXPECT_LE(measured.point.distance(searched.point), tolerance) << name;
+    EXPECT_LE(measured.normal.distance(searched.normal), tolerance) << name;
+}
+
+// A capsule is measured to a box from the distance's slope along its axis, solved in closed form between the places
+// where the axis crosses the box's faces: it must find what a long search along the axis finds, wherever the capsule
+// lies, touches or passes through the box, and however the box is sized and turned.
+TEST(NarrowPhaseTest, ACapsuleMeasuresToABoxAsALongSearchAlongItsAxisFinds) {
+    struct Case {
+        const char* name;
+        btVector3 a;
+        btVector3 b;
+        float radius;
+        btVector3 boxCenter;
+        btQuaternion boxTurn;
+        btVector3 halfSize;
+    };
+    const btQuaternion none = btQuaternion::getIdentity();
+    const btQuaternion turned(btVector3(1, 2, 3).normalized(), 0.7f);
+    const btQuaternion quarter(btVector3(0, 1, 0), SIMD_HALF_PI);
+    const btQuaternion tipped(btVector3(1, 0, 0), -0.4f);
+    const Case cases[] = {
+        {"standing on a floor", {0, 0.58f, 0}, {0, 1.42f, 0}, 0.58f, {0.25f, -0.5f, 0}, none, {20, 0.5f, 20}},
+        {"hovering over a floor", {1, 0.7f, -2}, {1, 1.5f, -2}, 0.5f, {0, -0.5f, 0}, none, {20, 0.5f, 20}},
+        {"beside a wall, parallel to its face",
+         {0, 0.58f, 0.4f},
+         {0, 1.42f, 0.4f},
+         0.58f,
+         {0, 1, 1.5f},
+         none,
+         {5, 1, 0.5f}},
+        {"above a ledge's edge", {0, 0.5f, 0.9f}, {0, 1.3f, 0.9f}, 0.4f, {0, 0.1f, 1.2f}, none, {5, 0.1f, 0.5f}},
+        {"lying along an edge", {-3, 1.3f, 1.3f}, {3, 1.3f, 1.3f}, 0.25f, {0, 0, 0}, none, {4, 1, 1}},
+        {"leaning over a corner", {2, 3, 2}, {0.5f, 1.5f, 2.5f}, 0.3f, {0, 0, 0}, none, {1, 1, 1}},
+        {"through a box", {-3, 0.2f, 0.1f}, {3, -0.1f, 0.3f}, 0.2f, {0, 0, 0}, none, {1, 1, 1}},
+        {"ending inside a box", {0, 3, 0}, {0.1f, 0.5f, 0.2f}, 0.2f, {0, 0, 0}, none, {1, 1, 1}},
+        {"wholly inside a box", {0, -0.5f, 0}, {0, 0.5f, 0}, 0.2f, {0, 0, 0}, none, {2, 2, 2}},
+        {"touching a face end on", {0, 1.25f, 0}, {0, 3, 0}, 0.25f, {0, 0, 0}, none, {1, 1, 1}},
+        {"on a slope", {0, 0.58f, 3}, {0, 1.42f, 3}, 0.58f, {0, -0.6f, 3}, tipped, {5, 0.5f, 5}},
+        {"beside a quarter-turned wall", {1.7f, 0.5f, 0}, {1.7f, 2, 0}, 0.5f, {0, 1, 0}, quarter, {3, 1, 1}},
+        {"off a turned, stretched box", {0, 3, -2}, {1, 4, -3}, 0.25f, {1, 1, 1}, turned, {0.5f, 6, 1.5f}},
+        {"crossing a turned box", {-2, 0, -2}, {3, 2, 3}, 0.1f, {0.5f, 1, 0.5f}, turned, {1, 0.5f, 2}},
+        {"against a box with no height", {0, 0.3f, 0}, {0, 1, 0.1f}, 0.3f, {0, 0, 0}, none, {1, 0, 1}},
+        {"against a box that is a point",
+         {0.5f, 0.2f, -0.3f},
+         {0.5f, 1.2f, 0.4f},
+         0.3f,
+         {0, 0.5f, 0},
+         turned,
+         {0, 0, 0}},
+        {"a segment of no length", {0.3f, 2, 0.1f}, {0.3f, 2, 0.1f}, 0.5f, {0, 0, 0}, none, {1, 1, 1}},
+        {"far from the origin", {1e3f, 2, -2e3f}, {1e3f, 3, -2e3f}, 0.5f, {1e3f + 1.25f, 0.5f, -2e3f}, none, {1, 1, 1}},
+    };
+    for (const Case& each : cases) {
+        const Box box{btTransform(each.boxTurn, each.boxCenter), each.halfSize};
+        const Capsule capsule{each.a, each.b, each.radius};
+        ExpectNear(Measure(capsule, box), SearchedMeasure(capsule, box), 1e-4f, each.name);
+    }
+
+    // And a spread of capsules about a turned box, each way up and across.
+    const Box box{btTransform(turned, {0.5f, 1, -0.5f}), {1.5f, 0.25f, 0.75f}};
+    unsigned seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24) * 6 - 3;
+    };
+    for (int index = 0; index < 300; ++index) {
+        const btVector3 a(next(), next(), next());
+        const btVector3 b = index % 3 == 0 ? a + btVector3(0, std::abs(next()), 0) : btVector3(next(), next(), next());
+        const Capsule capsule{a, b, 0.3f};
+        ExpectNear(Measure(capsule, box), SearchedMeasure(capsule, box), 1e-4f, "spread " + std::to_string(index));
     }
 }
 

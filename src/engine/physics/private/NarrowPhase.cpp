@@ -5,7 +5,9 @@
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace Engine::Geometry {
@@ -14,7 +16,6 @@ constexpr float NO_LENGTH = 1e-6f;
 /// A movement whose cosine against a surface is below this runs along it.
 constexpr float GRAZING = 1e-4f;
 constexpr int MAX_SWEEP_STEPS = 32;
-constexpr int BISECTIONS = 24;
 
 /// The nearest points of a capsule's axis and an obstacle's core.
 struct Nearest {
@@ -127,6 +128,62 @@ bool IsFinite(const btVector3& point) {
     return std::isfinite(point.x() + point.y() + point.z());
 }
 
+/// How far along a segment, from `start` by `axis` in a box's frame, the distance to the box stops falling. Between
+/// the places where the segment crosses the planes of the box's faces, each coordinate stays inside or outside the
+/// box's span, so the distance squared is a quadratic there, convex along the whole segment: its slope is linear
+/// within the span where it changes sign, and that span's zero is the answer.
+float NearestAlongToBox(const btVector3& start, const btVector3& axis, const Box& box) {
+    const auto slope = [&](float along) {
+        const btVector3 point = start + axis * along;
+        return (point - ClampToBox(point, box)).dot(axis);
+    };
+    // Written to stop at the start for numbers that are not finite as well.
+    if (!(slope(0) < 0)) {
+        return 0;
+    }
+    if (slope(1) < 0) {
+        return 1;
+    }
+
+    std::array<float, 7> crossings{};
+    std::size_t count = 0;
+    for (int coordinate = 0; coordinate < 3; ++coordinate) {
+        if (axis[coordinate] == 0) {
+            continue;
+        }
+        for (const float face : {-box.halfSize[coordinate], box.halfSize[coordinate]}) {
+            const float along = (face - start[coordinate]) / axis[coordinate];
+            if (along > 0 && along < 1) {
+                crossings[count++] = along;
+            }
+        }
+    }
+    crossings[count++] = 1;
+    std::sort(crossings.begin(), crossings.begin() + static_cast<std::ptrdiff_t>(count));
+
+    float low = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        const float high = crossings[index];
+        if (slope(high) < 0) {
+            low = high;
+            continue;
+        }
+
+        const btVector3 middle = start + axis * ((low + high) / 2);
+        const btVector3 bound = ClampToBox(middle, box);
+        float reach = 0;
+        float steepness = 0;
+        for (int coordinate = 0; coordinate < 3; ++coordinate) {
+            if (middle[coordinate] != bound[coordinate]) {
+                reach += (bound[coordinate] - start[coordinate]) * axis[coordinate];
+                steepness += axis[coordinate] * axis[coordinate];
+            }
+        }
+        return steepness > 0 ? std::clamp(reach / steepness, low, high) : low;
+    }
+    return 1;
+}
+
 Proximity MeasureTo(const Capsule& capsule, const Box& box) {
     const btVector3 start = box.pose.invXform(capsule.a);
     // A sphere's axis, wherever it lies finitely in the box's frame, is exactly zero there.
@@ -139,22 +196,7 @@ Proximity MeasureTo(const Capsule& capsule, const Box& box) {
     }
     const btVector3 axis = box.pose.invXform(capsule.b) - start;
 
-    // The distance to a box is convex along a segment, so its slope changes sign once.
-    const auto isApproaching = [&](float along) {
-        const btVector3 point = start + axis * along;
-        return (point - ClampToBox(point, box)).dot(axis) < 0;
-    };
-    float low = 0;
-    float high = isApproaching(0) ? 1 : 0;
-    if (isApproaching(1)) {
-        low = high;
-    }
-    for (int step = 0; step < BISECTIONS && low < high; ++step) {
-        const float middle = (low + high) / 2;
-        (isApproaching(middle) ? low : high) = middle;
-    }
-
-    const btVector3 onAxis = start + axis * high;
+    const btVector3 onAxis = start + axis * NearestAlongToBox(start, axis, box);
     const Proximity local = ProximityOf({onAxis, ClampToBox(onAxis, box)}, capsule.radius, 0);
     return {local.gap, box.pose * local.point, box.pose.getBasis() * local.normal};
 }
