@@ -85,10 +85,7 @@ constexpr std::uint64_t ZEROS_UPLOADED = std::numeric_limits<std::uint64_t>::max
 
 /// Uploads the entry's value, or zeros without one, unless the program has it from this state of this block already.
 /// A value shorter than an array covers the front of it, as it would again.
-void SetUniform(GlProgram::Uniform& uniform, const PropertyBlock* block, const PropertyBlock::Entry* entry) {
-    const std::uint64_t version = block ? block->Version() : ZEROS_UPLOADED;
-    if (uniform.uploaded == version)
-        return;
+void SetUniform(GlProgram::Uniform& uniform, std::uint64_t version, const PropertyBlock::Entry* entry) {
     static constexpr std::array<float, 16> ZEROS{};
     const int components = ComponentsOf(uniform.type);
     std::span<const float> numbers;
@@ -142,14 +139,22 @@ struct GraphicsDevice::Inputs {
 struct GraphicsDevice::Source {
     const PropertyBlock* block = nullptr;
     const PropertyBlock::Entry* entry = nullptr;
+
+    std::uint64_t Version() const { return block ? block->Version() : ZEROS_UPLOADED; }
 };
 
 /// A draw's program and where it finds each of the program's inputs, with the layouts and keywords that they were
 /// found from: while those stay, every entry stays where it was found and no other source gains one before it.
 struct GraphicsDevice::Binding {
+    struct Value {
+        GlProgram::Uniform* uniform;
+        Source source;
+    };
+
     GlProgram* program = nullptr;
-    /// One for each of the program's uniforms, in its order.
-    std::vector<Source> sources;
+    /// The program's uniforms other than its samplers, and its samplers, each in its order.
+    std::vector<Value> values;
+    std::vector<Value> textures;
     Source mainTexture;
     std::uint64_t materialLayout = 0;
     std::uint64_t materialKeywords = 0;
@@ -418,16 +423,15 @@ bool GraphicsDevice::UseProgram(const Inputs& inputs, const ShaderPass& pass, un
     const Vector2 size = FindTexture(inputs, MainTexId, binding->mainTexture).PixelRect().Size();
     m_DrawProperties.SetVector(MainTexelSizeId, {1 / size.x, 1 / size.y, size.x, size.y});
     // The device's own block gains the texel size with its first draw.
-    if (!Holds(*binding, inputs))
+    if (binding->drawLayout != m_DrawProperties.Layout())
         binding = &Bind(inputs, pass, features);
-    for (std::size_t index = 0; index < program.uniforms.size(); ++index) {
-        GlProgram::Uniform& uniform = program.uniforms[index];
-        const Source& source = binding->sources[index];
-        if (uniform.textureUnit >= 0)
-            BindTexture(inputs, uniform.id, uniform.textureUnit, source);
-        else
-            SetUniform(uniform, source.block, source.entry);
+    for (const auto& [uniform, source] : binding->values) {
+        // Most inputs come from the view, the material or the globals, unchanged since the last draw.
+        if (const std::uint64_t version = source.Version(); uniform->uploaded != version)
+            SetUniform(*uniform, version, source.entry);
     }
+    for (const auto& [uniform, source] : binding->textures)
+        BindTexture(inputs, uniform->id, uniform->textureUnit, source);
     return true;
 }
 
@@ -449,9 +453,11 @@ bool GraphicsDevice::Holds(const Binding& binding, const Inputs& inputs) const {
 
 void GraphicsDevice::Resolve(Binding& binding, const Inputs& inputs, const ShaderPass& pass, unsigned features) const {
     binding.program = &GlProgram::Of(inputs.material, pass, features);
-    binding.sources.clear();
-    for (const GlProgram::Uniform& uniform : binding.program->uniforms)
-        binding.sources.push_back(FindInput(inputs, uniform.id));
+    binding.values.clear();
+    binding.textures.clear();
+    for (GlProgram::Uniform& uniform : binding.program->uniforms)
+        (uniform.textureUnit >= 0 ? binding.textures : binding.values)
+            .push_back({&uniform, FindInput(inputs, uniform.id)});
     binding.mainTexture = FindInput(inputs, MainTexId);
     binding.materialLayout = inputs.material.Layout();
     binding.blockLayout = inputs.block ? inputs.block->Layout() : 0;
