@@ -2,6 +2,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -11,6 +12,7 @@
 #include "episode/EpisodeScene.h"
 #include "episode/commands/CameraPlacementCommands.h"
 #include "episode/commands/CastEntryCommands.h"
+#include "episode/commands/CastExitCommands.h"
 #include "episode/commands/CastMovementCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/commands/PresentationCommands.h"
@@ -81,41 +83,114 @@ Handle<UIEpisode3D> OpenFourBalloonsUnderTheLayeredEffect() {
     return screen;
 }
 
-/// Walkers beside the tour's cast, in a row before the camera, each of the sample humans in turn, that run slowly on
-/// for the rest of the tour while the script goes on; and the camera orbiting them as slowly.
-EpisodeCommands WalkersAndAnOrbit(int walkers) {
-    constexpr int FIRST_WALKER = 11;
-    constexpr float WALK_SECONDS = 3600;
-    EpisodeCommands commands;
-    for (int i = 0; i < walkers; ++i) {
-        const Vector3 start(-3.5f + static_cast<float>(i), 0, 8.0f + static_cast<float>(i % 2));
-        const auto enter = Make<EnterAvaterPresetEpisodeCommand>();
-        enter->CharaId = FIRST_WALKER + i;
-        enter->UniqueCharacterId = 1;
-        enter->HModelId = 1 + i % 3;
-        enter->HPersonal = 3;
-        enter->Position = start;
-        enter->Rotation = 180;
-        commands.push_back(enter);
-        const auto walk = Make<MoveAvaterEpisodeCommand>();
-        walk->CharaId = enter->CharaId;
-        walk->UniqueCharacterId = 1;
-        walk->StartPosition = start;
-        walk->MovedPosition = start + Vector3(0, 0, -3);
-        walk->Time = WALK_SECONDS;
-        walk->MotionType = Episode::MotionType::Run;
-        walk->IsImmediateExecute = true;
-        commands.push_back(walk);
+/// The pace of the walkers, in metres a second: about that of the tour's own two walks (4.4 m in a second, 3.7 m in
+/// 1.2 seconds).
+constexpr float WALK_SPEED = 3.5f;
+/// The length of each walker's lane, toward the camera and back.
+constexpr float LANE = 6;
+constexpr float LEG_SECONDS = LANE / WALK_SPEED;
+
+/// Walkers beside the tour's cast, each of the sample humans in turn, in a row before the camera, each running up and
+/// down a lane of its own at the tour's pace: each `Turn`, called between measured frames, sends them along their
+/// lanes from the end they have reached to the other.
+class Walkers {
+public:
+    /// Frames of a sixtieth of a second that may be measured after a turn, while every walker is still on its way.
+    static constexpr std::size_t LEG_FRAMES = static_cast<std::size_t>(LEG_SECONDS * 60) - 6;
+
+    explicit Walkers(int count) : m_Count(count) {}
+
+    /// The commands that enter them at the lanes' far ends, facing the camera, and that keep the tour's parameter for
+    /// the walks.
+    EpisodeCommands Enter() {
+        EpisodeCommands commands;
+        for (int i = 0; i < m_Count; ++i) {
+            const auto enter = Make<EnterAvaterPresetEpisodeCommand>();
+            enter->CharaId = FIRST_WALKER + i;
+            enter->UniqueCharacterId = 1;
+            enter->HModelId = 1 + i % 3;
+            enter->HPersonal = 3;
+            enter->Position = LaneEnd(i, true);
+            enter->Rotation = 180;
+            commands.push_back(enter);
+        }
+        const auto tour = EpisodeStage::Probe("walkers' tour");
+        tour->Immediate = true;
+        tour->onExecute = [this](const Ptr<ExecuteParameter>& parameter) { m_Tour = parameter; };
+        commands.push_back(tour);
+        return commands;
     }
+
+    /// Sends each walker back along its lane, running; throws if one had stopped on its way since the last turn.
+    void Turn(const Handle<UIEpisode3D>& screen) {
+        if (!m_Tour)
+            throw std::logic_error("The walkers' tour did not play");
+        ExpectWalking();
+        const bool toFarEnd = m_Leg % 2 == 1;
+        std::vector<Ptr<MoveAvaterEpisodeCommand>> legs;
+        std::vector<RoutineHandle> walking;
+        for (int i = 0; i < m_Count; ++i) {
+            const auto walk = Make<MoveAvaterEpisodeCommand>();
+            walk->CharaId = FIRST_WALKER + i;
+            walk->UniqueCharacterId = 1;
+            walk->StartPosition = LaneEnd(i, !toFarEnd);
+            walk->MovedPosition = LaneEnd(i, toFarEnd);
+            walk->Time = LEG_SECONDS;
+            walk->MotionType = Episode::MotionType::Run;
+            walk->IsImmediateExecute = true;
+            walking.push_back(screen->StartRoutine(walk->Execute(m_Tour)));
+            legs.push_back(walk);
+        }
+        // The last legs' walks were cut short by the new ones, and would wait for their ends for ever.
+        for (const RoutineHandle& each : m_Walking)
+            each.Stop();
+        m_Legs = std::move(legs);
+        m_Walking = std::move(walking);
+        ++m_Leg;
+    }
+
+    /// Throws if a walker has reached the end of its lane since the last turn, or is out of the camera's view.
+    void ExpectWalking() const {
+        if (!std::ranges::all_of(m_Walking, [](const RoutineHandle& each) { return each.IsRunning(); }))
+            throw std::logic_error("A walker stopped on its way while it was measured");
+        for (int i = 0; i < m_Count && !m_Walking.empty(); ++i) {
+            const Handle<Character> member = EpisodeCastMember(m_Tour->Resource(), FIRST_WALKER + i, false, 1);
+            if (!member || std::ranges::none_of(member->GetSceneObject()->GetComponentsInChildren<Renderer>(),
+                                                [](const Handle<Renderer>& each) { return each->IsVisible(); }))
+                throw std::logic_error("A walker is out of the camera's view");
+        }
+    }
+
+    void Stop() {
+        for (const RoutineHandle& each : std::exchange(m_Walking, {}))
+            each.Stop();
+        m_Legs.clear();
+    }
+
+private:
+    static constexpr int FIRST_WALKER = 11;
+
+    static Vector3 LaneEnd(int walker, bool far) {
+        return {-3.5f + static_cast<float>(walker), 0, 8.0f + static_cast<float>(walker % 2) - (far ? 0 : LANE)};
+    }
+
+    int m_Count;
+    Ptr<ExecuteParameter> m_Tour;
+    std::vector<Ptr<MoveAvaterEpisodeCommand>> m_Legs;
+    std::vector<RoutineHandle> m_Walking;
+    int m_Leg = 0;
+};
+
+/// The camera orbiting the walkers slowly for the rest of the tour.
+EpisodeCommands AnOrbit() {
     const auto orbit = Make<RotateAxisCameraEpisodeCommand>();
     orbit->StartPosition = {0, 1.7f, -3};
     orbit->CenterPosition = {0, 1, 6};
     orbit->Axis = UIEpisodeParam::Axis::Y;
     orbit->Degrees = 40;
-    orbit->Time = WALK_SECONDS;
+    orbit->Time = 3600;
     orbit->IsImmediateExecute = true;
-    commands.push_back(orbit);
-    return commands;
+    return {orbit};
 }
 
 /// The meadow that the tour's cast stands on, in view: without it they fall out of the world, and a frame costs
@@ -132,25 +207,35 @@ void ExpectTheCastOnTheGround() {
         throw std::logic_error("A member of the tour's cast is off the ground");
 }
 
-/// The tour's busiest moment: walkers running, four balloons open, the camera orbiting, the layered effect.
+/// The tour's busiest moment: walkers running, four balloons open, the camera orbiting, the layered effect. The walkers
+/// stand at their lanes' far ends until the first `Turn`.
 struct BusiestMoment {
+    Walkers walkers;
     RoutineHandle playing;
     Handle<UIEpisode3D> screen;
 
-    BusiestMoment(EpisodeStage& stage, int walkers)
-        : playing(PlayTheTour(stage, WalkersAndAnOrbit(walkers))), screen(OpenFourBalloonsUnderTheLayeredEffect()) {
+    BusiestMoment(EpisodeStage& stage, int count) : walkers(count) {
+        EpisodeCommands extra = walkers.Enter();
+        std::ranges::copy(AnOrbit(), std::back_inserter(extra));
+        playing = PlayTheTour(stage, extra);
+        screen = OpenFourBalloonsUnderTheLayeredEffect();
         if (!playing.IsRunning())
             throw std::logic_error("The tour ended before its busiest moment");
     }
 
+    /// Sends the walkers back along their lanes, for at most `Walkers::LEG_FRAMES` frames to be measured.
+    void Turn() { walkers.Turn(screen); }
+
     void ExpectStill() const {
         if (!playing.IsRunning() || screen->CurrentBalloons().size() != 4 || screen->LayeredEffectAlpha() < 0.99f)
             throw std::logic_error("The busiest moment went while it was measured");
+        walkers.ExpectWalking();
         ExpectTheCastOnTheGround();
     }
 
     /// Skips the rest of the tour and waits for it to end.
     void End() {
+        walkers.Stop();
         EpisodeStage::Dispatch(EpisodeParameter::COMPLETE_EPISODE_EVENT);
         if (!Testing::RunUntil([&] { return !playing.IsRunning(); }))
             throw std::logic_error("The tour did not end when skipped");
@@ -298,14 +383,17 @@ VELK_BENCHMARK(EpisodeSteadyFrameUnderTheLayeredEffect) {
     ExpectTheCastOnTheGround();
 }
 
-// The tour's busiest moment: six members running, four balloons open, the camera orbiting them and the layered
-// effect. Nothing is made from frame to frame.
+// The tour's busiest moment: six members running at the tour's pace, four balloons open, the camera orbiting them and
+// the layered effect. Nothing is made from frame to frame. Frames of a sixtieth of a second, so that the walkers run
+// as far in each as in play.
 VELK_BENCHMARK(EpisodeSteadyFrameOfTheBusiestMoment) {
+    Clock::UseVirtualTime();
     Testing::StartAssets();
     LayTheMeadow();
     Testing::StartMainCamera()->ChangeFollowCamera();
     EpisodeStage stage;
-    const BusiestMoment busiest(stage, 6);
+    BusiestMoment busiest(stage, 6);
+    busiest.Turn();
     Bench::ReportNoAllocation("a steady frame of the tour's busiest moment, six members running",
                               [] { Testing::RunFrames(1); });
     busiest.ExpectStill();
@@ -332,10 +420,14 @@ void CompareEightWalkersWithOne(std::string_view figure, std::string_view part, 
         BusiestMoment busiest(stage, walkers);
         // Only the measured frames are drawn: the way there would take a software driver long under a profiler.
         Graphics::SetDrawsEveryFrame(drawn);
-        seconds[walkers == 8] = Bench::Time(frame);
-        if (Bench::IsProfiling())
+        // The walkers turn back along their lanes, untimed, before each run of frames, which ends before they reach
+        // the end.
+        seconds[walkers == 8] = Bench::Time({[&] { busiest.Turn(); }, frame, Walkers::LEG_FRAMES});
+        if (Bench::IsProfiling()) {
+            busiest.Turn();
             Bench::Profiled(std::string(part) + (walkers == 8 ? " with eight walkers" : " with one walker"),
                             [] { Testing::RunFrames(60); });
+        }
         Graphics::SetDrawsEveryFrame(false);
         busiest.ExpectStill();
         busiest.End();

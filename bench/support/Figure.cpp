@@ -164,11 +164,12 @@ namespace {
 constexpr int BATCHES = 9;
 
 /// Calls a body often enough that one batch lasts a measurable while; a preparation, when given, runs before each
-/// batch outside its time.
+/// batch outside its time, and again after each run of the most calls that may follow it.
 class Batch {
 public:
-    explicit Batch(const std::function<void()>& body, std::function<void()> prepare = {})
-        : m_Body(body), m_Prepare(std::move(prepare)) {
+    explicit Batch(const std::function<void()>& body, std::function<void()> prepare = {},
+                   std::size_t mostCalls = std::numeric_limits<std::size_t>::max())
+        : m_Body(body), m_Prepare(std::move(prepare)), m_MostCalls(std::max<std::size_t>(mostCalls, 1)) {
         constexpr double shortest = 0.02;
         Prepare();
         m_Body();
@@ -187,16 +188,23 @@ private:
             m_Prepare();
     }
     double TimeBatch() const {
-        Prepare();
-        return Bench::TimeOnce([this] {
-            for (std::size_t call = 0; call < m_Calls; ++call) {
-                m_Body();
-            }
-        });
+        double seconds = 0;
+        for (std::size_t done = 0; done < m_Calls;) {
+            const std::size_t calls = std::min(m_Calls - done, m_MostCalls);
+            Prepare();
+            seconds += Bench::TimeOnce([&] {
+                for (std::size_t call = 0; call < calls; ++call) {
+                    m_Body();
+                }
+            });
+            done += calls;
+        }
+        return seconds;
     }
 
     const std::function<void()>& m_Body;
     std::function<void()> m_Prepare;
+    std::size_t m_MostCalls;
     std::size_t m_Calls = 1;
     double m_Best = std::numeric_limits<double>::infinity();
 };
@@ -205,6 +213,14 @@ private:
 
 double Time(const std::function<void()>& body) {
     Batch batch(body);
+    for (int index = 0; index < BATCHES; ++index) {
+        batch.Time();
+    }
+    return batch.Best();
+}
+
+double Time(const Timed& timed) {
+    Batch batch(timed.body, timed.prepare, timed.mostCalls);
     for (int index = 0; index < BATCHES; ++index) {
         batch.Time();
     }
@@ -225,7 +241,7 @@ std::vector<double> TimeAlternately(const std::vector<Timed>& bodies) {
     std::vector<Batch> batches;
     batches.reserve(bodies.size());
     for (const Timed& timed : bodies)
-        batches.emplace_back(timed.body, timed.prepare);
+        batches.emplace_back(timed.body, timed.prepare, timed.mostCalls);
     for (int index = 0; index < BATCHES; ++index)
         for (Batch& batch : batches)
             batch.Time();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <limits>
 
 /// A benchmark measures figures and reports each against its limit:
 ///
@@ -27,13 +29,20 @@ std::pair<double, double> TimeAlternately(const std::function<void()>& first, co
 /// The same for any number of bodies, in their order.
 std::vector<double> TimeAlternately(const std::vector<std::function<void()>>& bodies);
 
-/// A body to time and what must run, untimed, before each of its batches (e.g. switching into the state it times).
+/// A body to time and what must run, untimed, before each of its batches (e.g. switching into the state it times),
+/// with the most calls that may follow one preparation: for a state that lasts only so many calls, a longer batch
+/// prepares again, untimed, after each such run.
 struct Timed {
     std::function<void()> prepare;
     std::function<void()> body;
+    std::size_t mostCalls = std::numeric_limits<std::size_t>::max();
 };
+
 /// The same, each body's preparation run before each of its batches and left out of its time.
 std::vector<double> TimeAlternately(const std::vector<Timed>& bodies);
+
+/// Seconds that one call of `timed.body` takes once warm, its preparations left out of its time.
+double Time(const Timed& timed);
 
 /// Seconds that a single call takes, for work that is too long or cannot be repeated.
 double TimeOnce(const std::function<void()>& body);
