@@ -17,6 +17,8 @@
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/commands/PresentationCommands.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
+#include "episode/stage/EpisodeAnimationPlayer.h"
+#include "episode/stage/EpisodeCharacterSet.h"
 #include "episode/ui/UIEpisode.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/GlobalGraphicsConfig.h"
@@ -92,7 +94,8 @@ constexpr float LEG_SECONDS = LANE / WALK_SPEED;
 
 /// Walkers beside the tour's cast, each of the sample humans in turn, in a row before the camera, each running up and
 /// down a lane of its own at the tour's pace: each `Turn`, called between measured frames, sends them along their
-/// lanes from the end they have reached to the other.
+/// lanes from the end they have reached to the other. They start their run once and keep it from leg to leg, as a
+/// walker does through a walk, rather than going to idle and back at each end.
 class Walkers {
 public:
     /// Frames of a sixtieth of a second that may be measured after a turn, while every walker is still on its way.
@@ -126,6 +129,12 @@ public:
         if (!m_Tour)
             throw std::logic_error("The walkers' tour did not play");
         ExpectWalking();
+        if (m_Leg == 0)
+            for (int i = 0; i < m_Count; ++i)
+                m_Tour->Resource()
+                    ->CharacterSet()
+                    ->GetAnimationPlayer(FIRST_WALKER + i, false, 1)
+                    ->PlaySequence(Episode::MotionType::Run, false, {});
         const bool toFarEnd = m_Leg % 2 == 1;
         std::vector<Ptr<MoveAvaterEpisodeCommand>> legs;
         std::vector<RoutineHandle> walking;
@@ -136,7 +145,6 @@ public:
             walk->StartPosition = LaneEnd(i, !toFarEnd);
             walk->MovedPosition = LaneEnd(i, toFarEnd);
             walk->Time = LEG_SECONDS;
-            walk->MotionType = Episode::MotionType::Run;
             walk->IsImmediateExecute = true;
             walking.push_back(screen->StartRoutine(walk->Execute(m_Tour)));
             legs.push_back(walk);
@@ -149,7 +157,8 @@ public:
         ++m_Leg;
     }
 
-    /// Throws if a walker has reached the end of its lane since the last turn, or is out of the camera's view.
+    /// Throws if a walker has reached the end of its lane since the last turn, has stopped running or is out of the
+    /// camera's view.
     void ExpectWalking() const {
         if (!std::ranges::all_of(m_Walking, [](const RoutineHandle& each) { return each.IsRunning(); }))
             throw std::logic_error("A walker stopped on its way while it was measured");
@@ -158,6 +167,11 @@ public:
             if (!member || std::ranges::none_of(member->GetSceneObject()->GetComponentsInChildren<Renderer>(),
                                                 [](const Handle<Renderer>& each) { return each->IsVisible(); }))
                 throw std::logic_error("A walker is out of the camera's view");
+            if (m_Tour->Resource()
+                    ->CharacterSet()
+                    ->GetAnimationPlayer(FIRST_WALKER + i, false, 1)
+                    ->PlayingMotionType() != Episode::MotionType::Run)
+                throw std::logic_error("A walker stopped running");
         }
     }
 
