@@ -113,17 +113,24 @@ RootDelta AnimationClip::RootMotionBetween(double from, double to, RootPose& las
         return RootMotionBetween(to, from, last).Reversed();
     }
 
-    const bool wraps = IsLooping() && Length() > 0;
-    const int wrapCount = wraps ? Math::TruncateToInt(std::floor(to / Length()) - std::floor(from / Length())) : 0;
-    if (wrapCount == 0) {
+    if (!(IsLooping() && Length() > 0)) {
         return RootMotionWithinPass(LocalTime(from), LocalTime(to), last);
     }
+    // Each time's pass, found once for the count of wraps and the place within it, as LocalTime finds it.
+    const double span = Length();
+    const double fromPass = std::floor(from / span);
+    const double toPass = std::floor(to / span);
+    const auto within = [&](double time, double pass) { return static_cast<float>(time - pass * span); };
+    const int wrapCount = Math::TruncateToInt(toPass - fromPass);
+    if (wrapCount == 0) {
+        return RootMotionWithinPass(within(from, fromPass), within(to, toPass), last);
+    }
 
-    RootDelta delta = RootMotionWithinPass(LocalTime(from), Length(), last);
+    RootDelta delta = RootMotionWithinPass(within(from, fromPass), Length(), last);
     for (int pass = 1; pass < wrapCount; ++pass) {
         delta = delta.Then(RootMotionWithinPass(0, Length(), last));
     }
-    return delta.Then(RootMotionWithinPass(0, LocalTime(to), last));
+    return delta.Then(RootMotionWithinPass(0, within(to, toPass), last));
 }
 
 } // namespace Engine

@@ -119,6 +119,23 @@ TEST(KeyTrackTest, ASearchBegunAtAnyKeyFindsTheKeysThatTheWholeSearchFinds) {
     EXPECT_EQ(held.Sample(2, key).x, 4);
 }
 
+TEST(RootMotionTest, AStepWithinAnyPassMovesAsTheSameStepWithinTheFirstAndAWrapAddsTheWholePasses) {
+    const Ptr<AnimationClip> stride = Stride(90);
+    const RootDelta whole = stride->RootMotionBetween(0, 1);
+    for (const double pass : {-3.0, -1.0, 0.0, 2.0, 7.0}) {
+        const std::string where = "pass " + std::to_string(pass);
+        const RootDelta within = stride->RootMotionBetween(pass + 0.25, pass + 0.75);
+        const RootDelta first = stride->RootMotionBetween(0.25, 0.75);
+        EXPECT_EQ(within.position, first.position) << where;
+        EXPECT_EQ(within.rotation, first.rotation) << where;
+        // From a quarter in to a quarter into the pass after next: the rest of this pass, one whole, a quarter.
+        const RootDelta across = stride->RootMotionBetween(pass + 0.25, pass + 2.25);
+        const RootDelta parts = stride->RootMotionBetween(0.25, 1).Then(whole).Then(stride->RootMotionBetween(0, 0.25));
+        EXPECT_TRUE(IsNear(across.position, parts.position)) << where;
+        EXPECT_TRUE(IsNear(across.rotation * Vector3::Forward(), parts.rotation * Vector3::Forward())) << where;
+    }
+}
+
 TEST(RootMotionTest, APoseRememberedFromTheLastStepGivesTheSameMotion) {
     const Ptr<AnimationClip> stride = Stride(90);
     // On, across and back over pass boundaries, with a jump that the remembered pose must not stand in for.
