@@ -71,6 +71,8 @@ void AnimationClip::SplitOffRootMotion(const std::string& path) {
 
     m_RootMotion = *track;
     m_UndoFirstRootRotation = m_RootMotion->rotation.Sample(0).Inverse();
+    if (m_RootMotion->rotation.times.size() <= 1)
+        m_HeldRootRotation = m_RootMotion->rotation.Sample(0) * m_UndoFirstRootRotation;
     const auto holdFirstKey = [&]<class T>(KeyTrack<T>& keys) {
         // The animator's own object is placed by whoever takes the delta.
         keys = keys.IsEmpty() || path.empty() ? KeyTrack<T>{} : KeyTrack<T>{{0}, {keys.Sample(0)}};
@@ -88,8 +90,10 @@ float AnimationClip::LocalTime(double time) const {
 }
 
 RootDelta AnimationClip::RootPoseAt(float time, RootPose& keys) const {
-    return {m_RootMotion->position.Sample(time, keys.positionKey),
-            m_RootMotion->rotation.Sample(time, keys.rotationKey) * m_UndoFirstRootRotation};
+    const Vector3 position = m_RootMotion->position.Sample(time, keys.positionKey);
+    if (m_HeldRootRotation)
+        return {position, *m_HeldRootRotation};
+    return {position, m_RootMotion->rotation.Sample(time, keys.rotationKey) * m_UndoFirstRootRotation};
 }
 
 RootDelta AnimationClip::RootMotionWithinPass(float from, float to, RootPose& last) const {

@@ -104,6 +104,8 @@ private:
     std::optional<NodeTrack> m_RootMotion;
     /// Turns the root's rotation at the start of the clip back, so that the motion's turns begin from none.
     Quaternion m_UndoFirstRootRotation;
+    /// The root's turn at every time, when its rotation keys hold one value or none.
+    std::optional<Quaternion> m_HeldRootRotation;
     /// What binding the clip into a rig without nodes gives apart from the nodes found, made at the first such binding.
     mutable Ptr<const Object> m_RigLayout;
 };

@@ -136,6 +136,22 @@ TEST(RootMotionTest, AStepWithinAnyPassMovesAsTheSameStepWithinTheFirstAndAWrapA
     }
 }
 
+TEST(RootMotionTest, ARootHeldTurnedOrUnturnedMovesInItsOwnSpaceWithoutTurning) {
+    for (const std::vector<Quaternion>& turn : {std::vector<Quaternion>{}, {Quaternion::Euler(0, 90, 0)}}) {
+        const NodeTrack root{.path = "Root",
+                             .position = {{0, 1}, {{0, 0, 0}, {0, 0, 2}}},
+                             .rotation = {std::vector<float>(turn.size(), 0.5f), turn}};
+        const auto walk = Make<AnimationClip>(ClipData{.nodes = {root}, .loop = true, .rootMotion = "Root"});
+        RootPose last;
+        for (const auto& [from, to] : {std::pair{0.25, 0.5}, {0.5, 1.75}, {1.75, 1.0}}) {
+            const RootDelta step = walk->RootMotionBetween(from, to, last);
+            const float travel = static_cast<float>(2 * (to - from));
+            EXPECT_TRUE(IsNear(step.position, {0, 0, travel})) << turn.size() << " keys, " << from << " to " << to;
+            EXPECT_TRUE(IsNear(step.rotation * Vector3::Forward(), Vector3::Forward()));
+        }
+    }
+}
+
 TEST(RootMotionTest, APoseRememberedFromTheLastStepGivesTheSameMotion) {
     const Ptr<AnimationClip> stride = Stride(90);
     // On, across and back over pass boundaries, with a jump that the remembered pose must not stand in for.
