@@ -56,6 +56,27 @@ void PlaceAt(Transform& transform, const Vector3& position) {
         transform.Transform::SetLocalPosition(position);
 }
 
+/// Writes the channel's sample of its own track into its target, if it has one. Inline, as the sampling is: every
+/// keyed bone of every skeleton is posed through it on every frame.
+[[gnu::always_inline]] inline void PoseChannel(const std::vector<NodeTrack>& tracks, const Rig::KeyedChannel& channel,
+                                               float time) {
+    Transform* const transform = channel.target;
+    if (!transform)
+        return;
+    const NodeTrack& track = tracks[channel.track];
+    switch (channel.part) {
+    case Rig::Part::Position:
+        PlaceAt(*transform, SampleAt(track.position, time, channel));
+        break;
+    case Rig::Part::Rotation:
+        transform->SetLocalUnitRotation(SampleAt(track.rotation, time, channel));
+        break;
+    case Rig::Part::Scale:
+        transform->SetLocalScale(SampleAt(track.scale, time, channel));
+        break;
+    }
+}
+
 Handle<Transform> FindNode(const Handle<Transform>& root, std::string_view path) {
     return path.empty() ? root : root->Find(path);
 }
@@ -482,47 +503,14 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
     }
 
     const std::vector<NodeTrack>& tracks = clip.NodeTracks();
-    for (const std::uint32_t index : layout.others) {
-        const KeyedChannel& channel = channels[index];
-        Transform* transform = channel.target;
-        if (!transform) {
-            continue;
-        }
-        const NodeTrack& track = tracks[channel.track];
-        switch (channel.part) {
-        case Part::Position:
-            PlaceAt(*transform, SampleAt(track.position, time, channel));
-            break;
-        case Part::Rotation:
-            transform->SetLocalUnitRotation(SampleAt(track.rotation, time, channel));
-            break;
-        case Part::Scale:
-            transform->SetLocalScale(SampleAt(track.scale, time, channel));
-            break;
-        }
-    }
+    for (const std::uint32_t index : layout.others)
+        PoseChannel(tracks, channels[index], time);
 }
 
 void Rig::PoseEach(const AnimationClip& clip, const Binding& binding, float time) {
     const std::vector<NodeTrack>& tracks = clip.NodeTracks();
-    for (const KeyedChannel& channel : binding.channels) {
-        Transform* transform = channel.target;
-        if (!transform) {
-            continue;
-        }
-        const NodeTrack& track = tracks[channel.track];
-        switch (channel.part) {
-        case Part::Position:
-            PlaceAt(*transform, SampleAt(track.position, time, channel));
-            break;
-        case Part::Rotation:
-            transform->SetLocalUnitRotation(SampleAt(track.rotation, time, channel));
-            break;
-        case Part::Scale:
-            transform->SetLocalScale(SampleAt(track.scale, time, channel));
-            break;
-        }
-    }
+    for (const KeyedChannel& channel : binding.channels)
+        PoseChannel(tracks, channel, time);
 }
 
 Transform* Rig::Target(std::size_t node) {
