@@ -126,6 +126,8 @@ Detail::Lifeline* Object::GetLifeline() const {
     return m_Lifeline;
 }
 
+// The threads' counts are read one after another, without stopping them: the sum is exact only while no other thread
+// makes or drops objects.
 std::size_t LiveObjectCount() {
     Counts& counts = AllCounts();
     const std::scoped_lock lock(counts.Lock);
