@@ -10,6 +10,7 @@
 #include "data/registry/Database.h"
 #include "data/social/FriendRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/window/Platform.h"
 #include "net/endpoints/farm/FriendBreedingApis.h"
 #include "net/session/NetworkManager.h"
@@ -109,6 +110,28 @@ TEST_F(BreedingSceneFriendTest, TheHostOpensEitherEmptySideOnceTheFriendIsIn) {
     Tap(FindUI("Friend/RoomNumber"));
     SettleScreensAndNetwork();
     EXPECT_EQ(Platform::ClipboardText(), std::to_string(room->Number)) << "the room's number as plain digits";
+}
+
+// The host's notice of waiting stays while nobody is in; the one that tells of the friend's joining flashes in and goes
+// by itself a moment later, since no later step of the room hides it.
+TEST_F(BreedingSceneFriendTest, TheNoticeOfTheFriendsJoiningGoesByItself) {
+    const auto room = Send(Make<FriendBreedingCreateRoomApi>());
+    const auto breeding =
+        Open(BreedingScene::Parameter::CreateRoom(std::string(room->RoomId), room->Number, room->RoomInfoInterval));
+    const auto notice = FindUI("Notice");
+    ASSERT_TRUE(notice && breeding);
+    const auto alpha = [group = notice->GetComponent<CanvasGroup>()] { return group->Alpha(); };
+    ASSERT_TRUE(RunUntil([&] { return alpha() == 1; }, 1)) << "waiting for the friend";
+    EXPECT_FALSE(RunUntil([&] { return alpha() < 1; }, 5)) << "the waiting notice stays";
+
+    const auto invite = Make<FriendBreedingInviteApi>();
+    invite->Param->FriendUserId = "sample-mira";
+    Send(invite);
+    ASSERT_TRUE(
+        RunUntilWithNetwork([&] { return breeding->ViewModel()->NotificationMessage() == "Mira has joined."; }));
+    ASSERT_TRUE(RunUntil([&] { return alpha() == 1; }, 1)) << "the joining flashes in";
+    EXPECT_TRUE(RunUntil([&] { return alpha() == 0; }, 4)) << "and goes";
+    EXPECT_FALSE(RunUntil([&] { return alpha() > 0; }, 3)) << "for good";
 }
 
 // In a room the invite button carries the registry's badge of invitations, read as the screen opens: the server
