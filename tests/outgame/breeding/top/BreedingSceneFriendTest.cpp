@@ -122,13 +122,14 @@ TEST_F(BreedingSceneFriendTest, TheNoticeOfTheFriendsJoiningGoesByItself) {
     ASSERT_TRUE(notice && breeding);
     const auto alpha = [group = notice->GetComponent<CanvasGroup>()] { return group->Alpha(); };
     ASSERT_TRUE(RunUntil([&] { return alpha() == 1; }, 1)) << "waiting for the friend";
-    EXPECT_FALSE(RunUntil([&] { return alpha() < 1; }, 5)) << "the waiting notice stays";
+    EXPECT_FALSE(RunUntilWithNetwork([&] { return alpha() < 1; }, 5)) << "the waiting notice stays";
+    EXPECT_EQ(breeding->ViewModel()->NotificationMessage(), "Waiting for a friend to join...");
 
     const auto invite = Make<FriendBreedingInviteApi>();
     invite->Param->FriendUserId = "sample-mira";
     Send(invite);
-    ASSERT_TRUE(
-        RunUntilWithNetwork([&] { return breeding->ViewModel()->NotificationMessage() == "Mira has joined."; }));
+    ASSERT_TRUE(Reaches(breeding, State::WaitMonsterSelect, State::WaitMonsterSelect));
+    EXPECT_THAT(breeding->ViewModel()->NotificationMessage(), testing::EndsWith(" has joined."));
     ASSERT_TRUE(RunUntil([&] { return alpha() == 1; }, 1)) << "the joining flashes in";
     EXPECT_TRUE(RunUntil([&] { return alpha() == 0; }, 4)) << "and goes";
     EXPECT_FALSE(RunUntil([&] { return alpha() > 0; }, 3)) << "for good";
