@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopStore.h"
 
 #include "engine/content/JsonSerializer.h"
+#include "engine/content/Resources.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
@@ -13,6 +14,14 @@
 #include "engine/crypto/Hash.h"
 
 namespace NivoraNative {
+
+VELK_REGISTER(DevelopmentStoreProduct) {
+    VELK_FIELDS(Sku, Price, PriceAmountMicros);
+}
+VELK_REGISTER(DevelopmentStoreCatalog) {
+    VELK_FIELDS(Products);
+}
+
 namespace {
 
 /// A setting that names no mode permits no purchase.
@@ -73,12 +82,26 @@ ResponseCode Consume(const std::string& purchaseToken) {
     return Keep(*purchases) ? ResponseCode::OK : ResponseCode::Error;
 }
 
-AndroidSkuDetail SampleDetail(const std::string& productId) {
+const DevelopmentStoreProduct* FindProduct(const DevelopmentStoreCatalog* catalog, const std::string& productId) {
+    if (!catalog) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(catalog->Products, productId, &DevelopmentStoreProduct::Sku);
+    return found == catalog->Products.end() ? nullptr : &*found;
+}
+
+/// A product as the catalogue prices it; one that the catalogue lacks is sold at the store's sample price.
+AndroidSkuDetail SampleDetail(const DevelopmentStoreCatalog* catalog, const std::string& productId) {
+    static const DevelopmentStoreProduct unlisted{.Price = "$4.99", .PriceAmountMicros = 4'990'000};
+    const DevelopmentStoreProduct* product = FindProduct(catalog, productId);
+    if (!product) {
+        product = &unlisted;
+    }
     return {.OriginalJson = Json(Json::Members{{"productId", productId}}).ToString(),
             .Sku = productId,
             .Type = "inapp",
-            .Price = "$4.99",
-            .PriceAmountMicros = 4'990'000,
+            .Price = product->Price,
+            .PriceAmountMicros = product->PriceAmountMicros,
             .CurrencyCode = "USD",
             .Title = "Sample product " + productId,
             .Description = "Nothing is charged."};
@@ -116,8 +139,12 @@ void DesktopStore::Init(Ptr<BillingResultListener> listener) {
 }
 
 void DesktopStore::QuerySkuDetails(const std::vector<std::string>& productIds) {
+    const Ptr<DevelopmentStoreCatalog> catalog =
+        Resources::Load<DevelopmentStoreCatalog>(DevelopmentStoreCatalog::PATH);
     SkuDetails details;
-    std::ranges::transform(productIds, std::back_inserter(details), SampleDetail);
+    for (const std::string& productId : productIds) {
+        details.push_back(SampleDetail(catalog.Get(), productId));
+    }
     m_Listener->onSkuDataReceived(std::move(details), ResponseCode::OK);
 }
 

@@ -1,8 +1,25 @@
 #pragma once
 
+#include "engine/scene/Asset.h"
 #include "platform/store/StoreRecords.h"
 
 namespace NivoraNative {
+
+/// A product of the development store, priced in US dollars as the store shows it.
+struct DevelopmentStoreProduct {
+    std::string Sku;
+    /// Formatted as a store formats it: "$4.99".
+    std::string Price;
+    std::int64_t PriceAmountMicros = 0;
+};
+
+/// The development store's own price list, kept apart from the game's server as a real store keeps its products.
+class DevelopmentStoreCatalog final : public Asset {
+public:
+    static constexpr const char* PATH = "App/DevelopmentStore";
+
+    std::vector<DevelopmentStoreProduct> Products;
+};
 
 /// What the setting `store.development` makes of a purchase. Without it, purchases are not permitted.
 VELK_ENUM(DevelopmentStore, Off = 0, Succeed = 1, Cancel = 2, LeaveUnconsumed = 3);
