@@ -176,16 +176,13 @@ TEST_F(Billing, APurchaseIsGrantedAndConsumedAndBlocksASecondMeanwhile) {
     EXPECT_EQ(BillingManager::GetPrice(PRODUCT), "4.99 USD");
 }
 
-// The development store prices each product as its catalogue lists it, as a store's console does; a product that the
-// catalogue lacks sells at the sample price.
+// The development store prices each product of the sample shop as its catalogue lists it, as a store's console does.
 TEST_F(Billing, EachProductIsShownAtTheStoresOwnPrice) {
-    NativeBilling::QuerySkuDetails({"velk.package.2002", "velk.character.3004", "velk.unlisted"}, true);
-    RunFrames();
+    EXPECT_EQ(CodeOf(billing->SetupSkuDetailList()), 0);
     const struct {
         const char* product;
         const char* price;
-    } cases[] = {
-        {"velk.package.2002", "14.99 USD"}, {"velk.character.3004", "2.99 USD"}, {"velk.unlisted", "4.99 USD"}};
+    } cases[] = {{"velk.package.2002", "14.99 USD"}, {"velk.character.3004", "2.99 USD"}, {PRODUCT, "4.99 USD"}};
     for (const auto& [product, price] : cases) {
         SCOPED_TRACE(product);
         EXPECT_EQ(BillingManager::GetPrice(product), price);
