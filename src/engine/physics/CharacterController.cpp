@@ -111,6 +111,7 @@ Capsule UprightCapsule(const Matrix4& toWorld, Vector3 scales, Vector3 center, f
     const float up = length(scales.y);
     const float halfLength = std::max(std::abs(height) * up / 2 - worldRadius, 0.0f);
     const Vector3 halfAxis = Vector3(0, up > shortestDirection ? scales.y / up : 0, 0) * halfLength;
+    // The upright matrix places its origin as zero plus the centre, which turns a centre's negative zero positive.
     const Vector3 origin = Vector3::Zero() + worldCenter;
     return {ToLibrary(origin - halfAxis), ToLibrary(origin + halfAxis), worldRadius};
 }
