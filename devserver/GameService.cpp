@@ -4,6 +4,7 @@
 #include "devserver/Draws.h"
 #include "devserver/FriendBreedingEndpoints.h"
 #include "devserver/FriendRoom.h"
+#include "devserver/MonsterIndexEndpoints.h"
 #include "devserver/Store.h"
 #include "devserver/TradeShopEndpoints.h"
 
@@ -167,21 +168,25 @@ private:
         if (call.account && !m_Notices.empty())
             document["commonResource"]["subNotifications"] = std::exchange(m_Notices, Json::array());
         if (call.account && call.answer.body.empty())
-            AddInvitationBadge(document);
+            AddBadges(document, call);
         if (call.answer.body.empty())
             call.answer.body = Pack(document);
         return std::move(call.answer);
     }
 
-    /// Every answer to the player tells the badge of invitations anew, beside the badges that the answer gives itself,
-    /// so that the menus that show it light as soon as a friend's room invites the player.
-    void AddInvitationBadge(Json& document) const {
+    /// Every answer to the player tells the badges of invitations and of the dictionary anew, beside the badges that
+    /// the answer gives itself, so that the menus that show them light, and go dark, as soon as what they count
+    /// changes.
+    void AddBadges(Json& document, const Call& call) const {
         if (!document.is_object())
             return;
         Json& badges = document["commonResource"]["badges"];
         if (!badges.is_array())
             badges = Json::array();
         badges.push_back(InvitationBadge(m_Settings));
+        if (call.account->contains("data"))
+            for (Json& badge : DictionaryBadges(call))
+                badges.push_back(std::move(badge));
     }
 
     void SaveSettings() {

@@ -15,6 +15,7 @@ enum IndexStatus {
 };
 
 enum BadgeType {
+    MENU_MONSTER_INDEX_BADGE = 17,
     MOUNT_MONSTER_BADGE = 18,
     OPTION_MONSTER_BADGE = 19
 };
@@ -62,20 +63,28 @@ bool Contains(const Json& list, const Json& id) {
     return list.is_array() && std::ranges::find(list, id) != list.end();
 }
 
+/// The member of that name, or null when there is none; reads without copying or adding anything.
+const Json& Member(const Json& object, const std::string& name) {
+    static const Json none;
+    if (!object.is_object())
+        return none;
+    const auto found = object.find(name);
+    return found == object.end() ? none : *found;
+}
+
 /// Owned, met (in play, or as the start state says), or neither; new while the player has not listed it so.
-int StatusOf(Call& call, const Kind& kind, const Json& id) {
-    const Json& owned = call.Data()
-                            .value("userDataSet", Json::object())
-                            .value("userGeneralItemDataSet", Json::object())
-                            .value(kind.owned, Json::array());
-    const bool isOwned =
-        std::ranges::any_of(owned, [&](const Json& each) { return each.value(kind.idKey, Json()) == id; });
-    const Json& state = IndexState(call);
-    const bool isMet = isOwned || Contains(call.account->value(kind.met, Json::array()), id) ||
-                       Contains(state.value(kind.met, Json::array()), id);
+int StatusOf(const Call& call, const Kind& kind, const Json& id) {
+    const Json& data = call.Data();
+    const Json& owned = Member(Member(Member(data, "userDataSet"), "userGeneralItemDataSet"), kind.owned);
+    const bool isOwned = owned.is_array() &&
+                         std::ranges::any_of(owned, [&](const Json& each) { return Member(each, kind.idKey) == id; });
+    const Json& state = Member(data, "monsterIndex");
+    const bool isMet =
+        isOwned || Contains(Member(*call.account, kind.met), id) || Contains(Member(state, kind.met), id);
     if (!isMet)
         return UNIDENTIFIED;
-    const int seen = state.value(kind.listed, Json::object()).value(id.dump(), UNIDENTIFIED);
+    const Json& listed = Member(Member(state, kind.listed), id.dump());
+    const int seen = listed.is_number_integer() ? listed.get<int>() : UNIDENTIFIED;
     if (isOwned)
         return seen == OBTAINED ? OBTAINED : NEW_OBTAINED;
     return seen == IDENTIFIED || seen == OBTAINED ? IDENTIFIED : NEW_IDENTIFIED;
@@ -115,11 +124,16 @@ bool IsNew(int status) {
     return status == NEW_IDENTIFIED || status == NEW_OBTAINED;
 }
 
-Json Badge(Call& call, const Kind& kind) {
+Json Badge(int type, int count) {
+    return {{"type", type}, {"enable", count > 0}, {"count", count}};
+}
+
+/// How many entries of that kind are new to the player.
+int NewCount(const Call& call, const Kind& kind) {
     int count = 0;
     for (const Json& row : Rows(call, kind.master))
         count += IsNew(StatusOf(call, kind, row.at(kind.idKey))) ? 1 : 0;
-    return {{"type", kind.badge}, {"enable", count > 0}, {"count", count}};
+    return count;
 }
 
 /// The entries are no longer new once the player has seen them listed.
@@ -134,8 +148,9 @@ void MarkListed(Call& call, const Kind& kind, const Json& thumbnails) {
     }
 }
 
-Json MonsterIndexTop(Call& call) {
-    return {{"commonResource", {{"badges", Json::array({Badge(call, MOUNT), Badge(call, OPTION)})}}}};
+/// The dictionary's badges ride every answer, so the top's creation finds them already.
+Json MonsterIndexTop(Call&) {
+    return Json::object();
 }
 
 Json MonsterIndexMountMonster(Call& call) {
@@ -362,6 +377,13 @@ void RecordFriendsMonster(Call& call, const Json& monster, const std::string& us
     entry["monster"] = monster;
     entry["userName"] = userName;
     entry["isFriend"] = true;
+}
+
+Json DictionaryBadges(const Call& call) {
+    const int mount = NewCount(call, MOUNT);
+    const int option = NewCount(call, OPTION);
+    return Json::array({Badge(MENU_MONSTER_INDEX_BADGE, mount + option), Badge(MOUNT_MONSTER_BADGE, mount),
+                        Badge(OPTION_MONSTER_BADGE, option)});
 }
 
 std::span<const Endpoint> MonsterIndexEndpoints() {

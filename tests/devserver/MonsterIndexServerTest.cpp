@@ -24,13 +24,23 @@ struct MonsterIndexServerTest : Testing::ServiceTest {
     std::map<int, int> MountStates() { return States("/api/monster-index/mount-monster", "mountMonsterId"); }
 };
 
+/// The one badge of that type in an answer's common part, as (lit, count); (false, -1) if there is none or several.
+std::pair<bool, int> BadgeIn(const Json& answer, int type) {
+    std::vector<Json> found;
+    for (const Json& badge : answer.at("commonResource").at("badges"))
+        if (badge.at("type") == type)
+            found.push_back(badge);
+    if (found.size() != 1)
+        return {false, -1};
+    return {found.front().at("enable").get<bool>(), found.front().at("count").get<int>()};
+}
+
+constexpr int MENU = 17, MOUNT = 18, OPTION = 19;
+
 TEST_F(MonsterIndexServerTest, EntriesAreUnmetMetOrOwnedAndNewUntilListed) {
-    const Json badges = Call("GET", "/api/monster-index/top").at("commonResource").at("badges");
-    ASSERT_EQ(badges.size(), 3u) << "its own two, and the invitations' that every answer carries";
-    EXPECT_EQ(badges[0].at("type"), 18);
-    EXPECT_TRUE(badges[0].at("enable")) << "new mount monsters wait";
-    EXPECT_EQ(badges[1].at("type"), 19);
-    EXPECT_TRUE(badges[1].at("enable")) << "the second option monster has not been listed as owned";
+    const Json top = Call("GET", "/api/monster-index/top");
+    EXPECT_EQ(BadgeIn(top, MOUNT), std::pair(true, 6)) << "new mount monsters wait";
+    EXPECT_EQ(BadgeIn(top, OPTION), std::pair(true, 1)) << "the second option monster has not been listed as owned";
 
     const std::pair<int, int> expected[] = {{1, 4}, {112, 3}, {153, 3}, {161, 2}, {162, 1}, {163, 0}, {170, 0}};
     std::map<int, int> states = MountStates();
@@ -43,12 +53,34 @@ TEST_F(MonsterIndexServerTest, EntriesAreUnmetMetOrOwnedAndNewUntilListed) {
     EXPECT_EQ(states.at(112), 4) << "listed once, it is new no more";
     EXPECT_EQ(states.at(162), 2);
     EXPECT_EQ(states.at(163), 0);
-    EXPECT_FALSE(Call("GET", "/api/monster-index/top").at("commonResource").at("badges")[0].at("enable"));
+    EXPECT_FALSE(BadgeIn(Call("GET", "/api/monster-index/top"), MOUNT).first);
 
     const Json first = Call("POST", "/api/monster-index/mount-monster").at("thumbnails");
     const auto unmet = std::ranges::find_if(first, [](const Json& entry) { return entry.at("mountMonsterId") == 163; });
     ASSERT_NE(unmet, first.end());
     EXPECT_EQ(unmet->at("monsterThumbnail").at("name"), "") << "an unmet monster is listed without its name";
+}
+
+// The dictionary's badges ride every answer to the player, as the home's menu and the dictionary's top read them from
+// the registry: the menu's is lit while either list has something new; listing a kind darkens its own badge in that
+// very answer, and the menu's once both are seen.
+TEST_F(MonsterIndexServerTest, EveryAnswerTellsTheDictionarysBadgesAndAListingDarkensItsOwn) {
+    for (const char* path : {"/api/farm/top", "/api/quest/top"}) {
+        SCOPED_TRACE(path);
+        const Json answer = Call("POST", path);
+        EXPECT_EQ(BadgeIn(answer, MENU), std::pair(true, 7));
+        EXPECT_EQ(BadgeIn(answer, MOUNT), std::pair(true, 6));
+        EXPECT_EQ(BadgeIn(answer, OPTION), std::pair(true, 1));
+    }
+
+    const Json mounts = Call("POST", "/api/monster-index/mount-monster");
+    EXPECT_EQ(BadgeIn(mounts, MOUNT), std::pair(false, 0));
+    EXPECT_EQ(BadgeIn(mounts, MENU), std::pair(true, 1)) << "an option monster is still new";
+
+    const Json options = Call("POST", "/api/monster-index/option-monster");
+    EXPECT_EQ(BadgeIn(options, OPTION), std::pair(false, 0));
+    EXPECT_EQ(BadgeIn(options, MENU), std::pair(false, 0));
+    EXPECT_EQ(BadgeIn(Call("POST", "/api/farm/top"), MENU), std::pair(false, 0)) << "and it stays dark";
 }
 
 TEST_F(MonsterIndexServerTest, ADetailTellsOfAMetMonsterAndIsRefusedForOneNotMet) {
