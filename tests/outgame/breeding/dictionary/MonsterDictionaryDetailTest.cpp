@@ -216,11 +216,13 @@ struct MonsterDictionaryDetailSceneTest : testing::Test {
     OffScreen screen;
 };
 
-// Answers that leave out their lists read as empty ones: no badges on the menu, and lists with nothing in them.
+// Answers that leave out their lists read as empty ones: no badges on the menu (none came before either), and lists
+// with nothing in them.
 TEST_F(MonsterDictionaryDetailSceneTest, AbsentBadgeAndThumbnailListsCountAsEmpty) {
     for (const char* path :
          {"/api/monster-index/top", "/api/monster-index/mount-monster", "/api/monster-index/option-monster"})
         server->Misbehave(path, Fault::Replace(DevServer::Answer::FromJson("{}")));
+    Database::I().Badges().Clear();
     PushScreen<MonsterDictionaryTopScene>();
     Settle();
     ASSERT_TRUE(TopScreen().Is<MonsterDictionaryTopScene>());
