@@ -20,6 +20,7 @@
 #include "episode/EpisodeScene.h"
 #include "episode/commands/CameraPlacementCommands.h"
 #include "episode/commands/CastExitCommands.h"
+#include "episode/commands/CastMovementCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/commands/SoundCommands.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
@@ -605,6 +606,64 @@ TEST_F(EpisodeSkipEquivalenceTest, SkippingFieldMusicLeavesTheStatesThatPlayingT
         SCOPED_TRACE(point.name);
         explore();
         EXPECT_EQ(Play("4_900_001_005", MusicScript(), &point), played);
+    }
+}
+
+/// The tour's opening up to its first walk, with the ferryman and the rider on the stage, then two walks of the
+/// ferryman: a long one that lets the script go on, cut short by a short one that holds it, between messages; the
+/// second ends eastward at (4, 1), long before the first would have ended at (0, 6). With a block break after the
+/// last message, when asked.
+EpisodeCommands CutShortWalkScript(EpisodeCommands tour, bool blockBreak) {
+    const auto firstWalk = std::ranges::find_if(tour, [](const Ptr<EpisodeCommandBase>& command) {
+        return command && dynamic_cast<const MoveAvaterEpisodeCommand*>(command.Get());
+    });
+    EXPECT_NE(firstWalk, tour.end()) << "the tour has no walk";
+    EpisodeCommands commands(tour.begin(), firstWalk);
+    const auto walk = [](Vector3 from, Vector3 to, float time, bool immediate) {
+        const auto command = Make<MoveAvaterEpisodeCommand>();
+        command->CharaId = 1;
+        command->UniqueCharacterId = 1;
+        command->StartPosition = from;
+        command->MovedPosition = to;
+        command->Time = time;
+        command->IsImmediateExecute = immediate;
+        command->MotionType = Episode::MotionType::Walk;
+        return command;
+    };
+    commands.push_back(walk({0, 0, 0}, {0, 0, 6}, 30, true));
+    commands.push_back(WaitingMessage("walking"));
+    commands.push_back(walk({1, 0, 1}, {4, 0, 1}, 0.5f, false));
+    commands.push_back(WaitingMessage("arrived"));
+    if (blockBreak) {
+        const auto breakPoint = EpisodeStage::Probe("break");
+        breakPoint->BlockBreak = true;
+        commands.push_back(breakPoint);
+        commands.push_back(WaitingMessage("after the break"));
+    }
+    return commands;
+}
+
+// A walk cut short by a later walk of the same member is over: neither a block break, nor the episode's end, nor a
+// skip puts the member back at the end of the walk that was cut short. It stands where the later walk ended, facing
+// the way that walk went.
+TEST_F(EpisodeSkipEquivalenceTest, AWalkCutShortByAnotherLeavesTheMemberWhereTheOtherEnds) {
+    const SkipPoint atArrival{"AtArrival", "ProbeEpisodeCommand", 2, nullptr, 5};
+    const SkipPoint afterTheBreak{"AfterTheBreak", "ProbeEpisodeCommand", 4, nullptr, 5};
+    const struct {
+        const char* name;
+        bool blockBreak;
+        const SkipPoint* skipAt;
+    } endings[] = {
+        {"AtTheEpisodesEnd", false, nullptr},
+        {"AtABlockBreak", true, nullptr},
+        {"SkippedAfterTheBlockBreak", true, &afterTheBreak},
+        {"SkippedWhileTheFirstIsStillUnderWay", false, &atArrival},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const StageState state = Play(TOUR, CutShortWalkScript(Tour(TOUR), ending.blockBreak), ending.skipAt);
+        EXPECT_EQ(state.ferryman.place, Vector2(4, 1)) << state;
+        EXPECT_EQ(state.ferryman.forward, Vector3(1, 0, 0)) << state;
     }
 }
 

@@ -147,6 +147,10 @@ Routine MoveAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
                                                                   return;
                                                               EndMotion(parameter, force);
                                                               PositionFix(member);
+                                                              // The later command has taken the member over: this walk
+                                                              // is over, so that no completion puts the member back at
+                                                              // its end.
+                                                              *ended = true;
                                                           }});
     co_await WaitUntil([ended] { return *ended; });
 }
@@ -200,6 +204,7 @@ Routine MoveMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
                                                                   return;
                                                               toIdle();
                                                               PositionFix(member);
+                                                              *ended = true;
                                                           }});
     co_await WaitUntil([ended] { return *ended; });
 }
@@ -265,8 +270,10 @@ Routine MovePropEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const auto ended = std::make_shared<bool>(false);
     StartCoroutine(MoveCharacter(prop, Time, MovedPosition, StartPosition, [ended] { *ended = true; }), prop,
                    Type::Move, {this, [this, prop, ended] {
-                                    if (!*ended)
-                                        PositionFix(prop);
+                                    if (*ended)
+                                        return;
+                                    PositionFix(prop);
+                                    *ended = true;
                                 }});
     co_await WaitUntil([ended] { return *ended; });
 }
