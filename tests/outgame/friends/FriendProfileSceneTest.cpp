@@ -138,7 +138,7 @@ TEST_F(FriendProfileSceneTest, EachActionIsSentThenSwitchesTheButtonsAndTellsThe
 // Another player's name and message are shown as the player wrote them: markup in them is not read as styling.
 TEST_F(FriendProfileSceneTest, AnotherPlayersNameAndMessageAreNotReadAsMarkup) {
     Open("sample-mira");
-    for (const char* text : {"ミラ", "夜はだいたい配合ルームを開いています。"}) {
+    for (const char* text : {"Mira", "Breeding room open most evenings."}) {
         const auto label = FindUIText(text);
         ASSERT_TRUE(label) << text;
         EXPECT_FALSE(label->SupportsRichText()) << text;
@@ -149,12 +149,12 @@ TEST_F(FriendProfileSceneTest, AnotherPlayersNameAndMessageAreNotReadAsMarkup) {
 TEST_F(FriendProfileSceneTest, EndingAFriendshipAsksFirstAndNoKeepsIt) {
     const auto scene = Open("sample-mira");
     EXPECT_EQ(Buttons(), "FriendButtons/Unfollow");
-    // The server names its players in Japanese for screen tests.
-    EXPECT_TRUE(FindUIText("夜はだいたい配合ルームを開いています。"));
+    // The server answers in the language that the screens show.
+    EXPECT_TRUE(FindUIText("Breeding room open most evenings."));
     screen.Screenshot("friend-profile");
     Tap(FindUI("FriendButtons/Unfollow"));
     SettleScreens();
-    ASSERT_TRUE(FindUIText("Remove ミラ from your friends?"));
+    ASSERT_TRUE(FindUIText("Remove Mira from your friends?"));
     Tap(FindUI("Buttons/Cancel"));
     SettleScreensAndNetwork();
     EXPECT_TRUE(server.Requests("/api/friend/delete").empty());
@@ -163,7 +163,7 @@ TEST_F(FriendProfileSceneTest, EndingAFriendshipAsksFirstAndNoKeepsIt) {
 
     Tap(FindUI("FriendButtons/Unfollow"));
     SettleScreens();
-    ASSERT_TRUE(FindUIText("Remove ミラ from your friends?"));
+    ASSERT_TRUE(FindUIText("Remove Mira from your friends?"));
     Tap(FindUI("Buttons/Submit"));
     // The question's answer runs once the question has gone.
     ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("Friend removed.")); }));

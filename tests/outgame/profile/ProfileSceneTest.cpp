@@ -97,7 +97,7 @@ struct ProfileSceneTest : testing::Test {
 TEST_F(ProfileSceneTest, ShowsTheRecordsAndCopiesExactlyThePlayerId) {
     ASSERT_TRUE(profile && profile->ViewModel());
     EXPECT_EQ(profile->ViewModel()->RecordGroupCount(), 3);
-    EXPECT_TRUE(FindUIText("クリアしたクエスト")) << "the test server answers in Japanese";
+    EXPECT_TRUE(FindUIText("Quests cleared")) << "the server answers in the language that the screens show";
     const std::string code = UserManager::I()->My()->Attribute()->PersonalCode;
     ASSERT_FALSE(code.empty());
     EXPECT_EQ(TextOfUI("Label/Id"), code);

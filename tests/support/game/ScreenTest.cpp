@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
+#include "net/store/SaveData.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/services/NetworkTest.h"
@@ -38,6 +39,10 @@ bool IsLabelInView(const Text& label) {
 
 void StartScreens(Multilingual::Language language) {
     LoadTexts(language);
+    // The client's first start saves the language it shows before any request goes out, so that the server answers
+    // in it; the texts' language stands for the device's here.
+    if (SaveData::GetInt(SaveData::Key::Language, {}, -1) < 0)
+        SaveData::SetInt(SaveData::Key::Language, {}, static_cast<int>(language));
     SceneObject::Create("Main")->AddComponent<BootlessSceneManager>();
     Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>("UI/System/UIManager")));
     RunFrames(2);
