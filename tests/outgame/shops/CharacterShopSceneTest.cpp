@@ -44,7 +44,7 @@ struct CharacterShopSceneTest : testing::Test {
         StartScreens();
         SignInNewPlayer();
         // The master records of the characters that these tests buy, as the boot would load them.
-        for (const auto& [id, name] : {std::pair{1002, "ダエル"}, std::pair{1003, "グウェン"}}) {
+        for (const auto& [id, name] : {std::pair{1002, "Dael"}, std::pair{1003, "Gwen"}}) {
             Store<CharacterModel>(Engine::Format(R"({{"CharacterId": {0}, "Name": "{1}"}})", id, name));
             Store<PlayableCharacterModel>(
                 Engine::Format(R"({{"PlayableCharacterId": {0}, "CharacterId": {0}, "Rarity": 3}})", id));
@@ -74,9 +74,9 @@ struct CharacterShopSceneTest : testing::Test {
         SettleScreens();
     }
 
-    /// Chooses グウェン's offer for money on the 2-star shelf and taps its purchase button.
+    /// Chooses Gwen's offer for money on the 2-star shelf and taps its purchase button.
     static void AskToBuyGwen() {
-        ASSERT_NO_FATAL_FAILURE(ChooseOnShelf("Tabs/Rarity2", "グウェン"));
+        ASSERT_NO_FATAL_FAILURE(ChooseOnShelf("Tabs/Rarity2", "Gwen"));
         Tap(FindUI("Characters/Shelf/Selected/Purchase"));
         SettleScreens();
     }
@@ -87,7 +87,6 @@ struct CharacterShopSceneTest : testing::Test {
         return label && label->GetSceneObject()->IsActiveInHierarchy();
     }
 
-    /// The sample server answers in Japanese; the client's own texts are English.
     TestServer server;
     OffScreen screen;
 };
@@ -102,7 +101,7 @@ TEST_F(CharacterShopSceneTest, OpensOnTheFreeOfferAndShowsEachShelfInOrderWithIt
     Tap(FindUI("Tabs/Package"));
     SettleScreens();
     EXPECT_EQ(shop->ViewModel()->CurrentTab(), CharacterShopViewModel::PACKAGE_TAB);
-    EXPECT_TRUE(Shows("スターターパック：ダエルとエムリ"));
+    EXPECT_TRUE(Shows("Starter Pack: Dael & Emry"));
     EXPECT_TRUE(Shows("$9.99")) << "without the store, the server's price text";
     screen.Screenshot("character-shop-packages");
 
@@ -124,9 +123,9 @@ TEST_F(CharacterShopSceneTest, TappingAnOfferSelectsItAndTellsWhyItCannotBeBough
         const char* id;
         CharacterShop::DisableReasonType reason;
     } cases[] = {
-        {"Tabs/Rarity3", "エムリ", "4001", MoneyShort},
-        {"Tabs/Rarity2", "ヘイル", "5002", None},
-        {"Tabs/Rarity4", "ソレル", "3003", Purchased},
+        {"Tabs/Rarity3", "Emry", "4001", MoneyShort},
+        {"Tabs/Rarity2", "Hale", "5002", None},
+        {"Tabs/Rarity4", "Sorel", "3003", Purchased},
     };
     for (const auto& each : cases) {
         ASSERT_NO_FATAL_FAILURE(ChooseOnShelf(each.tab, each.name));
@@ -169,18 +168,18 @@ TEST_F(CharacterShopSceneTest, OpensOnTheShelfOfTheGivenCharacters) {
 // back in the shop the offer is bought, below those that are not, and still selected.
 TEST_F(CharacterShopSceneTest, ATradeIsConfirmedShownInTheCutSceneAndMarkedBought) {
     const auto shop = Open();
-    ASSERT_NO_FATAL_FAILURE(ChooseOnShelf("Tabs/Rarity2", "グウェン"));
+    ASSERT_NO_FATAL_FAILURE(ChooseOnShelf("Tabs/Rarity2", "Gwen"));
     ASSERT_EQ(SelectedId(*shop), "5001");
     Tap(FindUI("Characters/Shelf/Selected/Purchase"));
     SettleScreens();
     ASSERT_TRUE(TopScreen().Is<CharacterShopPurchaseConfirmScene>());
-    EXPECT_TRUE(Shows("Buy グウェン?"));
+    EXPECT_TRUE(Shows("Buy Gwen?"));
     EXPECT_FALSE(Shows("Purchases cannot be undone.")) << "the store's notes are for store offers";
     screen.Screenshot("character-shop-confirm");
     Tap(FindUI("Buttons/Ok"));
     ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<CharacterShopCutScene>(); }));
     SettleScreens();
-    EXPECT_TRUE(Shows("グウェン"));
+    EXPECT_TRUE(Shows("Gwen"));
     screen.Screenshot("character-shop-cut-scene");
     PressKey(Key::Escape);
     SettleScreens();
@@ -239,7 +238,7 @@ TEST_F(CharacterShopSceneTest, TheCutSceneShowsEachCharacterInTurnAndClosesAfter
     param->OnComplete.Add(param, [&] { ++completed; });
     const auto cutScene = PushScreen<CharacterShopCutScene>(Value(param));
     EXPECT_EQ(started, 1);
-    for (const char* name : {"ダエル", "グウェン", "ダエル"}) {
+    for (const char* name : {"Dael", "Gwen", "Dael"}) {
         ASSERT_TRUE(cutScene);
         EXPECT_EQ(cutScene->ViewModel()->CharacterName(), name);
         EXPECT_TRUE(cutScene->ViewModel()->NameFrameActive());
@@ -267,7 +266,7 @@ TEST_F(CharacterShopSceneTest, ACharacterThatCannotBeSetUpIsPassedOverAndTheCutS
     const auto cutScene = PushScreen<CharacterShopCutScene>(Value(param));
     ASSERT_TRUE(cutScene) << "the cut scene finished loading";
     EXPECT_EQ(started, 1);
-    for (const char* name : {"ダエル", "", "グウェン"}) {
+    for (const char* name : {"Dael", "", "Gwen"}) {
         ASSERT_TRUE(cutScene);
         EXPECT_EQ(cutScene->ViewModel()->CharacterName(), name);
         EXPECT_EQ(completed, 0);
@@ -372,8 +371,8 @@ TEST_F(CharacterShopSceneTest, TheDetailPagesThroughTheShelfAndSelectsTheCharact
 // and closing takes the stage away and gives the main camera back.
 TEST_F(CharacterShopSceneTest, TheCutScenePlaysOnItsStageAndShowsTheNameAtTheArrivalsMoment) {
     const Handle<ResourceManager> assets = StartAssets();
-    Store<CharacterProfileModel>(R"({"CharacterProfileId": 1002, "Name": "ダエル", "Gender": 2})");
-    Store<CharacterModel>(R"({"CharacterId": 1002, "Name": "ダエル", "CharacterProfileId": 1002, "ModelId": 1})");
+    Store<CharacterProfileModel>(R"({"CharacterProfileId": 1002, "Name": "Dael", "Gender": 2})");
+    Store<CharacterModel>(R"({"CharacterId": 1002, "Name": "Dael", "CharacterProfileId": 1002, "ModelId": 1})");
     Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 1002, "CharacterId": 1002, "Rarity": 4, "MountType": 1})");
     // Gwen's record names no model, so hers cannot be built: she is shown by her name alone.
     ExpectError("h_000000_og is not in the manifest");
@@ -396,7 +395,7 @@ TEST_F(CharacterShopSceneTest, TheCutScenePlaysOnItsStageAndShowsTheNameAtTheArr
     EXPECT_GT(delay, 0) << "the arrival names its moment";
     EXPECT_FALSE(cutScene->ViewModel()->NameFrameActive()) << "the name waits for the timeline and the motion";
     ASSERT_TRUE(RunUntil([&] { return cutScene->ViewModel()->NameFrameActive(); }, 5));
-    EXPECT_EQ(cutScene->ViewModel()->CharacterName(), "ダエル");
+    EXPECT_EQ(cutScene->ViewModel()->CharacterName(), "Dael");
 
     Tap(FindUI("UICharacterShopResult(Clone)/Tap"));
     RunFrames(2);
@@ -417,7 +416,7 @@ TEST_F(CharacterShopSceneTest, TheCutScenePlaysOnItsStageAndShowsTheNameAtTheArr
 TEST_F(CharacterShopSceneTest, TheCutSceneHidesTheHallButNotItsCharacter) {
     const Handle<ResourceManager> assets = StartAssets();
     // Both characters of the shelves shown have their models, as the sample ones do.
-    for (const auto& [id, name] : {std::pair{1002, "ダエル"}, std::pair{1003, "グウェン"}}) {
+    for (const auto& [id, name] : {std::pair{1002, "Dael"}, std::pair{1003, "Gwen"}}) {
         Store<CharacterProfileModel>(
             Engine::Format(R"({{"CharacterProfileId": {0}, "Name": "{1}", "Gender": 2}})", id, name));
         Store<CharacterModel>(Engine::Format(
