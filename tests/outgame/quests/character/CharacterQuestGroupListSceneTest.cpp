@@ -167,7 +167,6 @@ TEST(CharacterQuestReleaseConditionDialogViewModelTest, EachKindShowsItsLastGrou
     EXPECT_TRUE(unknown->Thumbnail()->IsUndefinedObject()) << "and the undefined look";
 }
 
-/// The server answers in its default language, Japanese; the client shows English.
 struct CharacterQuestGroupListSceneTest : testing::Test {
     CharacterQuestGroupListSceneTest() {
         server.SetStartState("veteran");
@@ -222,10 +221,10 @@ TEST_F(CharacterQuestGroupListSceneTest, TabsPageThroughTheGroupsAndAGroupOpensI
     EXPECT_EQ(list->ViewModel()->PageIndex(), 0);
 
     for (int visit = 0; visit < 2; ++visit) {
-        TapAndSettle(FrameOf("アリンの物語（サンプル）"));
+        TapAndSettle(FrameOf("Arin's Story (SAMPLE)"));
         const Handle<CharacterQuestSelectScene> quests = TopScreen().As<CharacterQuestSelectScene>();
         ASSERT_TRUE(quests && quests->SelectViewModel()) << visit;
-        EXPECT_TRUE(FindUIText("アリン：はじめの一歩（サンプル）"));
+        EXPECT_TRUE(FindUIText("Arin: First Steps (SAMPLE)"));
         if (visit == 0)
             screen.Screenshot("character-quest-select");
         TapAndSettle(FindUI("Bar/Left/Back"));
@@ -275,12 +274,12 @@ TEST_F(CharacterQuestGroupListSceneTest, ALockedGroupTellsItsConditionsAndTheSco
     ASSERT_TRUE(list);
     TapAndSettle(FindUI("Tabs/Rarity4"));
     TapAndSettle(FindUI("UICharacterQuest(Clone)/Right"));
-    const Handle<SceneObject> ilse = FrameOf("イルゼの物語（サンプル）");
+    const Handle<SceneObject> ilse = FrameOf("Ilse's Story (SAMPLE)");
     ASSERT_TRUE(ilse);
     TapAndSettle(ilse->Find("Locked/Condition"));
     ASSERT_TRUE(TopScreen().As<CharacterQuestReleaseConditionDialogSceneScene>());
-    EXPECT_EQ(TextOfUI("Characters/Title"), "キャラクターを所持");
-    EXPECT_EQ(TextOfUI("Character(Clone)/Name"), "イルゼ");
+    EXPECT_EQ(TextOfUI("Characters/Title"), "Have these characters");
+    EXPECT_EQ(TextOfUI("Character(Clone)/Name"), "Ilse");
     screen.Screenshot("character-quest-conditions");
     TapAndSettle(FindUI("Frame/Buttons/Scout"));
     const Handle<CharacterShopScene> shop = TopScreen().As<CharacterShopScene>();

@@ -80,7 +80,7 @@ TEST_F(RankingQuestSceneTest, TheHardQuestShowsItsTimesAndRewardAndDepartsForIts
     ASSERT_TRUE(model.Reward());
     EXPECT_FALSE(model.IsClear()) << "its reward is not won yet";
     EXPECT_TRUE(model.IsRanking());
-    EXPECT_EQ(TextOfUI("Panel/Times/Regulation"), "ユニット3体まで");
+    EXPECT_EQ(TextOfUI("Panel/Times/Regulation"), "Up to three units");
     screen.Screenshot("ranking-quest-difficulty");
 
     hard->ViewModel()->ClickDeparture();
@@ -91,7 +91,7 @@ TEST_F(RankingQuestSceneTest, TheHardQuestShowsItsTimesAndRewardAndDepartsForIts
     ASSERT_TRUE(param && param->Quest);
     EXPECT_EQ(param->Quest->QuestId, 100200902);
     EXPECT_EQ(param->ScheduleId, 2);
-    EXPECT_EQ(param->Title, "草原スプリント（サンプル）");
+    EXPECT_EQ(param->Title, "Meadow Sprint (SAMPLE)");
 }
 
 // A refused entry used to tell the home that a quest was entered.

@@ -71,14 +71,14 @@ TEST_F(RankingQuestTopSceneTest, TheLastResultAndTheNoticesShowOneAfterTheOtherA
     EXPECT_FALSE(FindUI("Frame/Body/Message")) << "the notices wait for it";
     Tap(FindUI("UIRankingQuestRankResult(Clone)/Tap"));
     Settle();
-    EXPECT_EQ(top->ViewModel()->QuestTitle(), "草原スプリント（サンプル）");
+    EXPECT_EQ(top->ViewModel()->QuestTitle(), "Meadow Sprint (SAMPLE)");
     EXPECT_TRUE(top->ViewModel()->IsVisiblePreviousRanking()) << "the schedule before has ended";
     EXPECT_TRUE(top->ViewModel()->HistoryAvailable());
     EXPECT_TRUE(top->ViewModel()->ExistNext()) << "a later schedule is known";
 
-    // The server answers in the player's language, Japanese until the client says otherwise.
-    const std::string notices[] = {"新しいランキングクエストが始まりました。ベストタイムを出して報酬を手に入れよう！",
-                                   "期間終了時の最終順位に応じて報酬が配布されます。"};
+    // The server answers in the player's language, the one that the screens show.
+    const std::string notices[] = {"A new ranking quest has begun. Set the best time to win rewards!",
+                                   "Rewards go out by final rank when the term ends."};
     for (const std::string& notice : notices) {
         ASSERT_EQ(TextOfUI("Frame/Body/Message"), notice);
         EXPECT_TRUE(Sent("/api/user/read-dialog").empty()) << "read only once all have been shown";
@@ -96,7 +96,7 @@ TEST_F(RankingQuestTopSceneTest, TheLastResultAndTheNoticesShowOneAfterTheOtherA
     const auto preview = TopScreen().As<RankingQuestInfoScene>();
     ASSERT_TRUE(preview && preview->ViewModel());
     EXPECT_EQ(preview->ViewModel()->Header(), "Coming Next");
-    EXPECT_EQ(preview->ViewModel()->Title(), "砂丘ラッシュ（サンプル）");
+    EXPECT_EQ(preview->ViewModel()->Title(), "Dune Rush (SAMPLE)");
     Tap(FindUI("Buttons/Close"));
     Settle();
     ASSERT_EQ(TopScreen().As<RankingQuestTopScene>(), top);
@@ -112,7 +112,7 @@ TEST_F(RankingQuestTopSceneTest, TheLastResultAndTheNoticesShowOneAfterTheOtherA
 TEST_F(RankingQuestTopSceneTest, StoppedRankingQuestsShowTheServersMessageAndTheScreenCloses) {
     server->Set("rankingStop", true);
     Open();
-    EXPECT_EQ(TextOfUI("Alert(Clone)/Dialog/Frame/Body/Message"), "ランキングクエストはメンテナンスのため停止中です。");
+    EXPECT_EQ(TextOfUI("Alert(Clone)/Dialog/Frame/Body/Message"), "Ranking quests are paused for maintenance.");
     EXPECT_FALSE(TopScreen().As<RankingQuestTopScene>()) << "the screen completes";
     EXPECT_EQ(completed, 1);
 }
@@ -120,7 +120,7 @@ TEST_F(RankingQuestTopSceneTest, StoppedRankingQuestsShowTheServersMessageAndThe
 TEST_F(RankingQuestTopSceneTest, WithoutACurrentScheduleTheTopBecomesTheHistory) {
     server->MoveClock(60 * 24 * 3600);
     Open();
-    EXPECT_FALSE(FindUIText("現在開催中のランキングクエストはありません。")) << "without a message";
+    EXPECT_FALSE(FindUIText("No ranking quest is running now.")) << "without a message";
     // The notices, which the history shows in its turn.
     while (const auto notice = FindUI("CommonDialog(Clone)/Frame/Buttons/Submit")) {
         Tap(notice);

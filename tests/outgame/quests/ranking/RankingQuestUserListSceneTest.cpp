@@ -97,7 +97,7 @@ TEST_F(RankingQuestUserListSceneTest, TheRunningRankingPagesInOneAtATimeUpToItsL
     const auto list = TopScreen().As<CurrentRankingQuestUserListScene>();
     ASSERT_TRUE(list && list->ViewModel());
     const RankingQuestUserListViewModel& model = *list->ViewModel();
-    EXPECT_EQ(model.Title(), "草原スプリント（サンプル）");
+    EXPECT_EQ(model.Title(), "Meadow Sprint (SAMPLE)");
     EXPECT_TRUE(model.CanConfirmReward()) << "a schedule with a deadline";
     ASSERT_EQ(model.Ranking().Count(), 20);
     EXPECT_EQ(model.Ranking()[0]->RankText(), "#1");
@@ -184,7 +184,7 @@ TEST_F(RankingQuestUserListSceneTest, ThePreviousRankingTakesItsScheduleFromTheA
     Settle();
     const auto list = TopScreen().As<PreviousRankingQuestUserListScene>();
     ASSERT_TRUE(list && list->ViewModel());
-    EXPECT_EQ(list->ViewModel()->Title(), "トゲセオイ・ダッシュ（サンプル）");
+    EXPECT_EQ(list->ViewModel()->Title(), "Thornback Dash (SAMPLE)");
     EXPECT_FALSE(list->ViewModel()->CanConfirmReward());
     EXPECT_EQ(server.RequestsTo("/api/ranking-quest/ranking-result").at(0).query.at("rankingQuestScheduleId"), "1");
     EXPECT_EQ(TextOfUI("Mine/Label"), "Final place");
