@@ -314,7 +314,8 @@ TEST_F(UITutorialTest, AnEndedRunnerIgnoresItsDialogsFinishButReleasesItsLock) {
     AddSet("Dialog", R"([{"HighlightType": "Dialog", "DialogName": "no_such_dialog", "IsInputLock": true}])");
     const auto runner = Run("Dialog");
     PushSample({.name = "Menu"});
-    ExpectError("no_such_dialog could not be loaded");
+    // An English player is shown the dialog's English asset.
+    ExpectError("no_such_dialog_en could not be loaded");
     runner->StartCurrentStep();
     EXPECT_TRUE(runner->IsCurrentDialogStep());
     EXPECT_TRUE(InputManager::I()->IsInputLocked());

@@ -196,7 +196,7 @@ TEST_F(UpgradeCharacterTopSceneTest, TheFlickSkillBoxNamesTheSampleCharactersSki
     LoadMasterData({Character, PlayableCharacter, PlayerSkill});
     const auto upgrade = Open();
     ASSERT_TRUE(upgrade);
-    EXPECT_EQ(TextOfUI("FlickSkill/Name"), "サンプルライジングカット");
+    EXPECT_EQ(TextOfUI("FlickSkill/Name"), "SAMPLE Rising Cut");
 }
 
 // An alert is a bubble that stands just above the plus button; a tap while it opens is let go, and a tap once it is
