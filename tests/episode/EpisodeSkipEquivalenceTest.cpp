@@ -612,14 +612,24 @@ TEST_F(EpisodeSkipEquivalenceTest, SkippingFieldMusicLeavesTheStatesThatPlayingT
 /// The tour's opening up to its first walk, with the ferryman and the rider on the stage, then two walks of the
 /// ferryman: a long one that lets the script go on, cut short by a short one that holds it, between messages; the
 /// second ends eastward at (4, 1), long before the first would have ended at (0, 6). With a block break after the
-/// last message, when asked.
-EpisodeCommands CutShortWalkScript(EpisodeCommands tour, bool blockBreak) {
+/// last message, when asked. Or the same two as slides of the lantern.
+EpisodeCommands CutShortWalkScript(EpisodeCommands tour, bool blockBreak, bool lantern = false) {
     const auto firstWalk = std::ranges::find_if(tour, [](const Ptr<EpisodeCommandBase>& command) {
         return command && dynamic_cast<const MoveAvaterEpisodeCommand*>(command.Get());
     });
     EXPECT_NE(firstWalk, tour.end()) << "the tour has no walk";
     EpisodeCommands commands(tour.begin(), firstWalk);
-    const auto walk = [](Vector3 from, Vector3 to, float time, bool immediate) {
+    const auto walk = [lantern](Vector3 from, Vector3 to, float time, bool immediate) -> Ptr<EpisodeCommandBase> {
+        if (lantern) {
+            const auto slide = Make<MovePropEpisodeCommand>();
+            slide->PropId = 1;
+            slide->UniquePropId = 1;
+            slide->StartPosition = from;
+            slide->MovedPosition = to;
+            slide->Time = time;
+            slide->IsImmediateExecute = immediate;
+            return slide;
+        }
         const auto command = Make<MoveAvaterEpisodeCommand>();
         command->CharaId = 1;
         command->UniqueCharacterId = 1;
@@ -664,6 +674,16 @@ TEST_F(EpisodeSkipEquivalenceTest, AWalkCutShortByAnotherLeavesTheMemberWhereThe
         const StageState state = Play(TOUR, CutShortWalkScript(Tour(TOUR), ending.blockBreak), ending.skipAt);
         EXPECT_EQ(state.ferryman.place, Vector2(4, 1)) << state;
         EXPECT_EQ(state.ferryman.forward, Vector3(1, 0, 0)) << state;
+    }
+}
+
+// A prop's slide cut short by a later slide ends as a walk does: the lantern stays where the later slide took it.
+TEST_F(EpisodeSkipEquivalenceTest, APropsSlideCutShortByAnotherLeavesItWhereTheOtherEnds) {
+    for (const bool blockBreak : {false, true}) {
+        SCOPED_TRACE(blockBreak ? "at a block break" : "at the episode's end");
+        const StageState state = Play(TOUR, CutShortWalkScript(Tour(TOUR), blockBreak, true), nullptr);
+        EXPECT_EQ(state.lantern.place, Vector2(4, 1)) << state;
+        EXPECT_EQ(state.lantern.forward, Vector3(1, 0, 0)) << state;
     }
 }
 
