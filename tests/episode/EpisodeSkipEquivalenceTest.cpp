@@ -687,5 +687,50 @@ TEST_F(EpisodeSkipEquivalenceTest, APropsSlideCutShortByAnotherLeavesItWhereTheO
     }
 }
 
+/// The walk script above with its first walk replaced by a long turn of the ferryman to face west, which lets the
+/// script go on, with or without its turning clip; the later walk cuts it short.
+EpisodeCommands CutShortTurnScript(EpisodeCommands tour, bool blockBreak, bool withClip) {
+    EpisodeCommands commands = CutShortWalkScript(std::move(tour), blockBreak);
+    const auto firstWalk = std::ranges::find_if(commands, [](const Ptr<EpisodeCommandBase>& command) {
+        return command && dynamic_cast<const MoveAvaterEpisodeCommand*>(command.Get());
+    });
+    EXPECT_NE(firstWalk, commands.end()) << "the script has no walk";
+    const auto turn = Make<RotateAvaterEpisodeCommand>();
+    turn->CharaId = 1;
+    turn->UniqueCharacterId = 1;
+    turn->Rotation = 270;
+    turn->Time = 30;
+    turn->IsImmediateExecute = true;
+    turn->UnavailableMotion = !withClip;
+    *firstWalk = turn;
+    return commands;
+}
+
+// A turn cut short by a later walk of the same member is over: no ending turns the member back to the turn's yaw.
+// It faces the way the later walk went.
+TEST_F(EpisodeSkipEquivalenceTest, ATurnCutShortByAWalkLeavesTheMemberFacingTheWalksWay) {
+    const SkipPoint atArrival{"AtArrival", "ProbeEpisodeCommand", 2, nullptr, 5};
+    const SkipPoint afterTheBreak{"AfterTheBreak", "ProbeEpisodeCommand", 4, nullptr, 5};
+    const struct {
+        const char* name;
+        bool blockBreak;
+        const SkipPoint* skipAt;
+    } endings[] = {
+        {"AtTheEpisodesEnd", false, nullptr},
+        {"AtABlockBreak", true, nullptr},
+        {"SkippedAfterTheBlockBreak", true, &afterTheBreak},
+        {"SkippedWhileTheTurnIsStillUnderWay", false, &atArrival},
+    };
+    for (const bool withClip : {false, true}) {
+        for (const auto& ending : endings) {
+            SCOPED_TRACE(std::string(ending.name) + (withClip ? ", with its clip" : ", without a clip"));
+            const StageState state =
+                Play(TOUR, CutShortTurnScript(Tour(TOUR), ending.blockBreak, withClip), ending.skipAt);
+            EXPECT_EQ(state.ferryman.place, Vector2(4, 1)) << state;
+            EXPECT_EQ(state.ferryman.forward, Vector3(1, 0, 0)) << state;
+        }
+    }
+}
+
 } // namespace
 } // namespace Velk

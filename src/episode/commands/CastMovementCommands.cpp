@@ -348,6 +348,9 @@ Routine RotateAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     float to = Rotation;
     float from = member->GetTransform()->EulerAngles().y;
     const auto parts = std::make_shared<int>(0);
+    // Set when a later command of the member cuts this turn short.
+    const auto cutShort = std::make_shared<bool>(false);
+    bool withClip = false;
     float startOffset = 0;
     float endOffset = 0;
     if (!IsRide && Time > 0) {
@@ -367,14 +370,15 @@ Routine RotateAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
             if (sequence)
                 sequence->SetSpeed(clipSpeed);
             ++*parts;
+            withClip = true;
             m_IgnoreRootMotion = Make<IgnoreRootMotion>();
             if (member->GetRootMotion())
                 member->GetRootMotion()->SetForceRootMotionHandler(Weak<IRootMotionApplyModule>(m_IgnoreRootMotion));
             player->CharacterMotionPlay(Episode::MotionType::UniqueClip, set, false,
                                         {this,
-                                         [this, member, parts] {
+                                         [this, member, parts, cutShort] {
                                              --*parts;
-                                             if (!member)
+                                             if (!member || *cutShort)
                                                  return;
                                              if (member->GetRootMotion())
                                                  member->GetRootMotion()->UnsetForceRootMotionHandler();
@@ -393,7 +397,22 @@ Routine RotateAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     ++*parts;
     StartCoroutine(EpisodeCharacterTweener::RotateCharacterWorldRotation(
                        member, Time, from, to, [parts] { --*parts; }, startOffset, endOffset),
-                   member->GetSceneObject(), Type::Rotate);
+                   member->GetSceneObject(), Type::Rotate,
+                   {this, [member, parts, cutShort, withClip] {
+                        if (*parts < 1)
+                            return;
+                        // The later command has taken the member over: the
+                        // turn stops where it is and is over, so that no
+                        // completion turns the member back to its yaw.
+                        *cutShort = true;
+                        *parts = 0;
+                        if (!withClip || !member)
+                            return;
+                        if (member->GetRootMotion())
+                            member->GetRootMotion()->UnsetForceRootMotionHandler();
+                        if (member->GetSequencePlayer())
+                            member->GetSequencePlayer()->SetSpeed(1);
+                    }});
     co_await WaitUntil([parts] { return *parts < 1; });
 }
 
@@ -415,7 +434,7 @@ Routine RotateMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) 
     const auto done = std::make_shared<bool>(false);
     StartCoroutine(EpisodeCharacterTweener::RotateCharacterWorldRotation(
                        member, Time, Rotation, [done] { *done = true; }, 0, 0),
-                   member->GetSceneObject(), Type::Rotate);
+                   member->GetSceneObject(), Type::Rotate, {this, [done] { *done = true; }});
     co_await WaitUntil([done] { return *done; });
 }
 
