@@ -1,4 +1,5 @@
 #include "actors/character/Character.h"
+#include "actors/movement/RootMotion.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
 #include "engine/animation/AnimationClip.h"
@@ -206,6 +207,39 @@ TEST_F(EpisodeTurningClipTest, TheBigFigureWindsUpLongerThanTheMiddleOne) {
     EXPECT_GT(bigSet->Start->Length(), middleSet->Start->Length());
     EXPECT_GT(Marks(*bigSet->Start).first / bigSet->Start->Length(),
               Marks(*middleSet->Start).first / middleSet->Start->Length());
+}
+
+// A turn cut short by a later walk of the same member ends at once, and its clip gives the member back its own root
+// motion and its speed.
+TEST_F(EpisodeTurningClipTest, ATurnCutShortByAWalkGivesBackTheRootMotionAndTheSpeed) {
+    Member(FERRYMAN)->GetTransform()->SetRotation(Quaternion::Identity());
+    resource->CharacterSet()
+        ->GetAnimationPlayer(FERRYMAN, false, UNIQUE)
+        ->PlaySequence(Episode::MotionType::Idle, true, {});
+    const Ptr<RotateAvaterEpisodeCommand> turn = Turn(FERRYMAN, CharacterBodyShape::Big, 135, 1.5f);
+    Load(turn);
+    const Ptr<BlendAnimationSet> set = SetOf(*turn, 135);
+    ASSERT_TRUE(set && set->Start) << "the sample content has the set";
+    const RoutineHandle turning = Run(turn->Execute(execute));
+    Testing::RunSeconds(0.1);
+    ASSERT_EQ(Playing(FERRYMAN), set->Start);
+    ASSERT_TRUE(Member(FERRYMAN)->GetRootMotion()->HasForceRootMotionHandler());
+    ASSERT_GT(std::abs(Speed(FERRYMAN) - 1), 1e-3f) << "the clip runs at its own speed";
+
+    const auto walk = OfMember<MoveAvaterEpisodeCommand>(FERRYMAN);
+    walk->StartPosition = {3, 0, 0};
+    walk->MovedPosition = {6, 0, 0};
+    walk->Time = 0.5f;
+    walk->MotionType = Episode::MotionType::Walk;
+    Load(walk);
+    const RoutineHandle walking = Run(walk->Execute(execute));
+    EXPECT_TRUE(Testing::RunUntil([&] { return !turning.IsRunning(); }, 0.2)) << "the turn is over";
+    EXPECT_FALSE(Member(FERRYMAN)->GetRootMotion()->HasForceRootMotionHandler());
+    EXPECT_FLOAT_EQ(Speed(FERRYMAN), 1);
+    ASSERT_TRUE(Testing::RunUntil([&] { return !walking.IsRunning(); }, 5));
+    Testing::RunSeconds(1.5);
+    EXPECT_FALSE(Member(FERRYMAN)->GetRootMotion()->HasForceRootMotionHandler());
+    EXPECT_FLOAT_EQ(Speed(FERRYMAN), 1);
 }
 
 } // namespace

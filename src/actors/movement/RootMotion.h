@@ -19,6 +19,7 @@ public:
     float SpeedRate() const { return m_SpeedRate; }
     void SetForceRootMotionHandler(Weak<IRootMotionApplyModule> handler) { m_ForceApply = std::move(handler); }
     void UnsetForceRootMotionHandler() { m_ForceApply = nullptr; }
+    bool HasForceRootMotionHandler() const { return static_cast<bool>(m_ForceApply); }
     /// Adds the frame's root displacement times the speed rate, and the frame's turn after the given one.
     void Apply(Vector3& deltaPosition, Quaternion& deltaRotation);
 
