@@ -653,23 +653,27 @@ EpisodeCommands CutShortWalkScript(EpisodeCommands tour, bool blockBreak, bool l
     return commands;
 }
 
+/// The ways a script cut short as above can end: played out, at the block break, or skipped after the break or at
+/// the second message, while the first command is still under way.
+const SkipPoint CUT_SHORT_AT_ARRIVAL{"AtArrival", "ProbeEpisodeCommand", 2, nullptr, 5};
+const SkipPoint CUT_SHORT_AFTER_THE_BREAK{"AfterTheBreak", "ProbeEpisodeCommand", 4, nullptr, 5};
+struct CutShortEnding {
+    const char* name;
+    bool blockBreak;
+    const SkipPoint* skipAt;
+};
+const CutShortEnding CUT_SHORT_ENDINGS[] = {
+    {"AtTheEpisodesEnd", false, nullptr},
+    {"AtABlockBreak", true, nullptr},
+    {"SkippedAfterTheBlockBreak", true, &CUT_SHORT_AFTER_THE_BREAK},
+    {"SkippedWhileTheFirstIsStillUnderWay", false, &CUT_SHORT_AT_ARRIVAL},
+};
+
 // A walk cut short by a later walk of the same member is over: neither a block break, nor the episode's end, nor a
 // skip puts the member back at the end of the walk that was cut short. It stands where the later walk ended, facing
 // the way that walk went.
 TEST_F(EpisodeSkipEquivalenceTest, AWalkCutShortByAnotherLeavesTheMemberWhereTheOtherEnds) {
-    const SkipPoint atArrival{"AtArrival", "ProbeEpisodeCommand", 2, nullptr, 5};
-    const SkipPoint afterTheBreak{"AfterTheBreak", "ProbeEpisodeCommand", 4, nullptr, 5};
-    const struct {
-        const char* name;
-        bool blockBreak;
-        const SkipPoint* skipAt;
-    } endings[] = {
-        {"AtTheEpisodesEnd", false, nullptr},
-        {"AtABlockBreak", true, nullptr},
-        {"SkippedAfterTheBlockBreak", true, &afterTheBreak},
-        {"SkippedWhileTheFirstIsStillUnderWay", false, &atArrival},
-    };
-    for (const auto& ending : endings) {
+    for (const CutShortEnding& ending : CUT_SHORT_ENDINGS) {
         SCOPED_TRACE(ending.name);
         const StageState state = Play(TOUR, CutShortWalkScript(Tour(TOUR), ending.blockBreak), ending.skipAt);
         EXPECT_EQ(state.ferryman.place, Vector2(4, 1)) << state;
@@ -709,20 +713,8 @@ EpisodeCommands CutShortTurnScript(EpisodeCommands tour, bool blockBreak, bool w
 // A turn cut short by a later walk of the same member is over: no ending turns the member back to the turn's yaw.
 // It faces the way the later walk went.
 TEST_F(EpisodeSkipEquivalenceTest, ATurnCutShortByAWalkLeavesTheMemberFacingTheWalksWay) {
-    const SkipPoint atArrival{"AtArrival", "ProbeEpisodeCommand", 2, nullptr, 5};
-    const SkipPoint afterTheBreak{"AfterTheBreak", "ProbeEpisodeCommand", 4, nullptr, 5};
-    const struct {
-        const char* name;
-        bool blockBreak;
-        const SkipPoint* skipAt;
-    } endings[] = {
-        {"AtTheEpisodesEnd", false, nullptr},
-        {"AtABlockBreak", true, nullptr},
-        {"SkippedAfterTheBlockBreak", true, &afterTheBreak},
-        {"SkippedWhileTheTurnIsStillUnderWay", false, &atArrival},
-    };
     for (const bool withClip : {false, true}) {
-        for (const auto& ending : endings) {
+        for (const CutShortEnding& ending : CUT_SHORT_ENDINGS) {
             SCOPED_TRACE(std::string(ending.name) + (withClip ? ", with its clip" : ", without a clip"));
             const StageState state =
                 Play(TOUR, CutShortTurnScript(Tour(TOUR), ending.blockBreak, withClip), ending.skipAt);
