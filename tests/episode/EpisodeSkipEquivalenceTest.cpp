@@ -6,6 +6,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "assets/AssetPath.h"
 #include "data/account/UserAttributeModel.h"
+#include "data/characters/CharacterEnums.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
@@ -33,9 +34,12 @@
 #include "episode/ui/UIEpisodeLayeredRenderer.h"
 #include "ingame/map/MapManager.h"
 #include "ingame/popups/UIEpisodeFieldTitle.h"
+#include "presentation/animation/AnimationPlayer.h"
+#include "presentation/animation/AnimationSet.h"
 #include "presentation/camera/CameraBehaviour.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/PostEffects.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "presentation/sound/field/FieldMusicStates.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -318,6 +322,8 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
                 if (!playing.IsRunning())
                     return true;
                 ++frames;
+                if (watch && episode)
+                    watch(episode->Resource);
                 if (skipping)
                     return false;
                 if (episode && episode->Current() == skipIndex && ++atSkipPoint > skipAt->delay) {
@@ -380,6 +386,8 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
 
     Handle<ResourceManager> assets = StartAssets();
     EpisodeStage stage;
+    /// Looks at the stage on every frame of a play, once the episode has begun.
+    std::function<void(const Ptr<EpisodeResource>&)> watch;
     std::optional<StageState> taken;
     /// The episode scenes that show as the closing's completions end, before the commands exit.
     std::vector<std::string> shownAtClose;
@@ -691,35 +699,92 @@ TEST_F(EpisodeSkipEquivalenceTest, APropsSlideCutShortByAnotherLeavesItWhereTheO
     }
 }
 
-/// The walk script above with its first walk replaced by a long turn of the ferryman to face west, which lets the
-/// script go on, with or without its turning clip; the later walk cuts it short.
-EpisodeCommands CutShortTurnScript(EpisodeCommands tour, bool blockBreak, bool withClip) {
-    EpisodeCommands commands = CutShortWalkScript(std::move(tour), blockBreak);
-    const auto firstWalk = std::ranges::find_if(commands, [](const Ptr<EpisodeCommandBase>& command) {
-        return command && dynamic_cast<const MoveAvaterEpisodeCommand*>(command.Get());
-    });
-    EXPECT_NE(firstWalk, commands.end()) << "the script has no walk";
+/// A turn of the ferryman, the big figure of personality 3, with its turning clip or without one.
+Ptr<RotateAvaterEpisodeCommand> FerrymansTurn(float to, float time, bool immediate, bool withClip) {
     const auto turn = Make<RotateAvaterEpisodeCommand>();
     turn->CharaId = 1;
     turn->UniqueCharacterId = 1;
-    turn->Rotation = 270;
-    turn->Time = 30;
-    turn->IsImmediateExecute = true;
+    turn->Rotation = to;
+    turn->Time = time;
+    turn->IsImmediateExecute = immediate;
+    turn->Personality = 3;
+    turn->BodyType = CharacterBodyShape::Big;
     turn->UnavailableMotion = !withClip;
-    *firstWalk = turn;
+    return turn;
+}
+
+/// The walk script above with its first walk replaced by a long turn of the ferryman to face west, which lets the
+/// script go on; the later walk cuts it short, or the later command given in its place.
+EpisodeCommands CutShortTurnScript(EpisodeCommands tour, bool blockBreak, bool withClip,
+                                   Ptr<EpisodeCommandBase> later = nullptr) {
+    EpisodeCommands commands = CutShortWalkScript(std::move(tour), blockBreak);
+    const auto isWalk = [](const Ptr<EpisodeCommandBase>& command) {
+        return command && dynamic_cast<const MoveAvaterEpisodeCommand*>(command.Get());
+    };
+    const auto firstWalk = std::ranges::find_if(commands, isWalk);
+    EXPECT_NE(firstWalk, commands.end()) << "the script has no walk";
+    *firstWalk = FerrymansTurn(270, 30, true, withClip);
+    if (later) {
+        const auto secondWalk = std::ranges::find_if(commands, isWalk);
+        EXPECT_NE(secondWalk, commands.end()) << "the script has no second walk";
+        *secondWalk = std::move(later);
+    }
     return commands;
 }
 
-// A turn cut short by a later walk of the same member is over: no ending turns the member back to the turn's yaw.
-// It faces the way the later walk went.
+/// Watches whether the ferryman ever shows one of his turning clips to the left, toward the west from facing north.
+std::function<void(const Ptr<EpisodeResource>&)> WatchTheLeftTurningClips(bool& shown) {
+    const Ptr<RotateAvaterEpisodeCommand> turn = FerrymansTurn(0, 1, true, true);
+    std::vector<AssetPath::AssetPathData> paths;
+    for (const float difference : {-90.f, -180.f})
+        paths.push_back(turn->GetClipPath(difference));
+    return [&shown, paths](const Ptr<EpisodeResource>& resource) {
+        const Handle<Character> member = resource ? EpisodeCastMember(resource, 1, false, 1) : nullptr;
+        if (!member || !member->GetSequencePlayer())
+            return;
+        const Ptr<AnimationClip> playing = member->GetSequencePlayer()->MainAnimationPlayer()->PlayingClip();
+        for (const AssetPath::AssetPathData& path : paths)
+            if (const auto set = resource->GetDataAsset(path).As<BlendAnimationSet>();
+                playing && set && set->Start == playing)
+                shown = true;
+    };
+}
+
+// A turn cut short by a later walk of the same member is over: no ending turns the member back to the turn's yaw,
+// and its turning clip does not turn the member on while it blends out. It faces exactly the way the later walk
+// went.
 TEST_F(EpisodeSkipEquivalenceTest, ATurnCutShortByAWalkLeavesTheMemberFacingTheWalksWay) {
     for (const bool withClip : {false, true}) {
         for (const CutShortEnding& ending : CUT_SHORT_ENDINGS) {
             SCOPED_TRACE(std::string(ending.name) + (withClip ? ", with its clip" : ", without a clip"));
+            bool clipShown = false;
+            watch = WatchTheLeftTurningClips(clipShown);
             const StageState state =
                 Play(TOUR, CutShortTurnScript(Tour(TOUR), ending.blockBreak, withClip), ending.skipAt);
+            EXPECT_EQ(clipShown, withClip) << "the turning clip played";
             EXPECT_EQ(state.ferryman.place, Vector2(4, 1)) << state;
             EXPECT_EQ(state.ferryman.forward, Vector3(1, 0, 0)) << state;
+        }
+    }
+}
+
+// A turn cut short by a later turn of the same member ends the same way, with or without a clip on either side: the
+// member faces the later turn's yaw, east, whatever the first turn's clip does as it goes on or blends out.
+TEST_F(EpisodeSkipEquivalenceTest, ATurnCutShortByAnotherLeavesTheMemberFacingTheOthersYaw) {
+    for (const bool firstWithClip : {false, true}) {
+        for (const bool laterWithClip : {false, true}) {
+            for (const CutShortEnding& ending : CUT_SHORT_ENDINGS) {
+                SCOPED_TRACE(std::string(ending.name) + (firstWithClip ? ", the first with its clip" : "") +
+                             (laterWithClip ? ", the later with its clip" : ""));
+                bool clipShown = false;
+                watch = WatchTheLeftTurningClips(clipShown);
+                const StageState state = Play(TOUR,
+                                              CutShortTurnScript(Tour(TOUR), ending.blockBreak, firstWithClip,
+                                                                 FerrymansTurn(90, 0.5f, false, laterWithClip)),
+                                              ending.skipAt);
+                EXPECT_EQ(clipShown, firstWithClip) << "the first turn's clip played";
+                EXPECT_EQ(state.ferryman.forward, Vector3(1, 0, 0)) << state;
+            }
         }
     }
 }

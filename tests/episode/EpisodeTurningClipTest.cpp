@@ -209,8 +209,10 @@ TEST_F(EpisodeTurningClipTest, TheBigFigureWindsUpLongerThanTheMiddleOne) {
               Marks(*middleSet->Start).first / middleSet->Start->Length());
 }
 
-// A turn cut short by a later walk of the same member ends at once, and its clip gives the member back its own root
-// motion and its speed.
+// A turn cut short by a later walk of the same member ends at once and gives back the clip's speed. The big figure
+// has no walking motion of its own here, so its turning clip goes on under the walk: the clip's own root turn stays
+// dropped for as long as the clip shows, and the walk ends facing exactly its way. Then the member has its own root
+// motion back.
 TEST_F(EpisodeTurningClipTest, ATurnCutShortByAWalkGivesBackTheRootMotionAndTheSpeed) {
     Member(FERRYMAN)->GetTransform()->SetRotation(Quaternion::Identity());
     resource->CharacterSet()
@@ -234,12 +236,16 @@ TEST_F(EpisodeTurningClipTest, ATurnCutShortByAWalkGivesBackTheRootMotionAndTheS
     Load(walk);
     const RoutineHandle walking = Run(walk->Execute(execute));
     EXPECT_TRUE(Testing::RunUntil([&] { return !turning.IsRunning(); }, 0.2)) << "the turn is over";
-    EXPECT_FALSE(Member(FERRYMAN)->GetRootMotion()->HasForceRootMotionHandler());
     EXPECT_FLOAT_EQ(Speed(FERRYMAN), 1);
+    EXPECT_EQ(Playing(FERRYMAN), set->Start) << "no walking motion takes over";
+    EXPECT_TRUE(Member(FERRYMAN)->GetRootMotion()->HasForceRootMotionHandler()) << "while the clip still shows";
     ASSERT_TRUE(Testing::RunUntil([&] { return !walking.IsRunning(); }, 5));
+    EXPECT_NEAR(Math::DeltaAngle(Yaw(FERRYMAN), 90), 0, 0.5f) << "facing the walk's way, +x";
     Testing::RunSeconds(1.5);
-    EXPECT_FALSE(Member(FERRYMAN)->GetRootMotion()->HasForceRootMotionHandler());
+    EXPECT_NE(Playing(FERRYMAN), set->Start) << "the walk's end has played the idle";
+    EXPECT_FALSE(Member(FERRYMAN)->GetRootMotion()->HasForceRootMotionHandler()) << "once the clip is gone";
     EXPECT_FLOAT_EQ(Speed(FERRYMAN), 1);
+    EXPECT_NEAR(Math::DeltaAngle(Yaw(FERRYMAN), 90), 0, 0.5f);
 }
 
 } // namespace

@@ -19,6 +19,11 @@ public:
     float SpeedRate() const { return m_SpeedRate; }
     void SetForceRootMotionHandler(Weak<IRootMotionApplyModule> handler) { m_ForceApply = std::move(handler); }
     void UnsetForceRootMotionHandler() { m_ForceApply = nullptr; }
+    /// Only while that handler is the forced one: a later one stands.
+    void UnsetForceRootMotionHandler(const Ptr<IRootMotionApplyModule>& handler) {
+        if (m_ForceApply == handler)
+            m_ForceApply = nullptr;
+    }
     bool HasForceRootMotionHandler() const { return static_cast<bool>(m_ForceApply); }
     /// Adds the frame's root displacement times the speed rate, and the frame's turn after the given one.
     void Apply(Vector3& deltaPosition, Quaternion& deltaRotation);

@@ -20,6 +20,7 @@
 #include "episode/commands/MotionCommands.h"
 #include "episode/stage/EpisodeAnimationPlayer.h"
 #include "episode/stage/EpisodeCharacterSet.h"
+#include "presentation/animation/AnimationPlayer.h"
 #include "presentation/animation/AnimationSet.h"
 #include "presentation/facial/FacialModules.h"
 #include "presentation/sequences/SequencePlayer.h"
@@ -68,6 +69,22 @@ void TurnBy(const Handle<Transform>& transform, float degrees) {
 
 void SetYaw(const Handle<Character>& member, float yaw) {
     member->GetTransform()->SetRotation(Quaternion::Euler(0, yaw, 0));
+}
+
+/// Whether the member's pose still shows the clip: it is the clip played, or the one a blend is leaving.
+bool StillShows(const Handle<Character>& member, const Ptr<AnimationClip>& clip) {
+    const Ptr<SequencePlayer>& sequences = member->GetSequencePlayer();
+    const Handle<AnimationPlayer> main = sequences ? sequences->MainAnimationPlayer() : nullptr;
+    return main && (main->PlayingClip() == clip || main->IsBlendingOut(clip));
+}
+
+/// The turning clip of a turn cut short goes on showing under the later motion, or blends out into it: its own
+/// root turn is dropped until it is gone, so that it turns the member no further. Then the member's own root motion
+/// is back, unless a later turn has set its own handler meanwhile.
+Routine GiveBackRootMotion(Handle<Character> member, Ptr<AnimationClip> clip, Ptr<IRootMotionApplyModule> handler) {
+    co_await WaitUntil([member, clip] { return !member || !StillShows(member, clip); });
+    if (member && member->GetRootMotion())
+        member->GetRootMotion()->UnsetForceRootMotionHandler(handler);
 }
 
 } // namespace
@@ -350,7 +367,7 @@ Routine RotateAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     const auto parts = std::make_shared<int>(0);
     // Set when a later command of the member cuts this turn short.
     const auto cutShort = std::make_shared<bool>(false);
-    bool withClip = false;
+    Ptr<AnimationClip> turningClip;
     float startOffset = 0;
     float endOffset = 0;
     if (!IsRide && Time > 0) {
@@ -370,7 +387,7 @@ Routine RotateAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
             if (sequence)
                 sequence->SetSpeed(clipSpeed);
             ++*parts;
-            withClip = true;
+            turningClip = set->Start;
             m_IgnoreRootMotion = Make<IgnoreRootMotion>();
             if (member->GetRootMotion())
                 member->GetRootMotion()->SetForceRootMotionHandler(Weak<IRootMotionApplyModule>(m_IgnoreRootMotion));
@@ -398,7 +415,7 @@ Routine RotateAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     StartCoroutine(EpisodeCharacterTweener::RotateCharacterWorldRotation(
                        member, Time, from, to, [parts] { --*parts; }, startOffset, endOffset),
                    member->GetSceneObject(), Type::Rotate,
-                   {this, [member, parts, cutShort, withClip] {
+                   {this, [member, parts, cutShort, turningClip, handler = m_IgnoreRootMotion] {
                         if (*parts < 1)
                             return;
                         // The later command has taken the member over: the
@@ -406,12 +423,11 @@ Routine RotateAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
                         // completion turns the member back to its yaw.
                         *cutShort = true;
                         *parts = 0;
-                        if (!withClip || !member)
+                        if (!turningClip || !member)
                             return;
-                        if (member->GetRootMotion())
-                            member->GetRootMotion()->UnsetForceRootMotionHandler();
                         if (member->GetSequencePlayer())
                             member->GetSequencePlayer()->SetSpeed(1);
+                        member->StartRoutine(GiveBackRootMotion(member, turningClip, handler));
                     }});
     co_await WaitUntil([parts] { return *parts < 1; });
 }

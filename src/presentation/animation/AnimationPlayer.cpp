@@ -262,6 +262,10 @@ Ptr<AnimationClip> AnimationPlayer::PlayingClip() const {
     return m_CurrentPlayable ? m_CurrentPlayable->Clip() : nullptr;
 }
 
+bool AnimationPlayer::IsBlendingOut(const Ptr<AnimationClip>& clip) const {
+    return m_Blending && clip && m_PrePlayable && m_PrePlayable->Clip() == clip;
+}
+
 void AnimationPlayer::UpdateSpeed(float speed) {
     if (!SetSpeed(speed) || !m_CurrentPlayable || Math::Approximately(m_CurrentPlayable->Speed(), speed))
         return;

@@ -65,6 +65,8 @@ public:
     bool IsPlaying() const { return m_IsPlaying; }
     /// The clip the player is on; none before the first play.
     Ptr<AnimationClip> PlayingClip() const;
+    /// Whether a blend is leaving the clip: it still shows, and still moves the character, until the blend is over.
+    bool IsBlendingOut(const Ptr<AnimationClip>& clip) const;
     const Ptr<AnimationSet>& DefaultAnimation() const { return m_DefaultClip; }
     bool CurrentClipIsLooping() const { return m_IsCurrentClipLooping; }
     /// In the current clip, wrapped by its length: as of the last step, and as of now.

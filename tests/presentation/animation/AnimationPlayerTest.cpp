@@ -116,6 +116,33 @@ TEST_F(AnimationPlayerTest, AnInterruptedBlendGoesOnFromTheClipThatShowsMore) {
     }
 }
 
+// A clip is blending out while a blend leaves it: until the blend is over, or until a later play lets it fall out of
+// the mix.
+TEST_F(AnimationPlayerTest, AClipBlendsOutUntilTheBlendIsOverOrALaterPlayDropsIt) {
+    player->PlayImmediate(attack);
+    RunFrames();
+    EXPECT_FALSE(player->IsBlendingOut(attack->clip)) << "the clip played";
+    player->Play(guard);
+    RunFrames();
+    EXPECT_TRUE(player->IsBlendingOut(attack->clip));
+    EXPECT_FALSE(player->IsBlendingOut(guard->clip));
+    EXPECT_FALSE(player->IsBlendingOut(nullptr));
+    RunFrames(5);
+    EXPECT_FALSE(player->IsBlendingOut(attack->clip)) << "the blend is over";
+    EXPECT_EQ(Shown(), 20);
+
+    player->SetTransition(Make<AnimationTransitionSet>(std::vector<AnimationTransition>{}, 0.5f));
+    for (const auto& [frames, leaving] : {std::pair(2, idle), {6, attack}}) {
+        SCOPED_TRACE(frames);
+        player->PlayImmediate(idle);
+        player->Play(attack);
+        RunFrames(frames);
+        player->Play(guard);
+        EXPECT_TRUE(player->IsBlendingOut(leaving->clip)) << "the clip that shows more";
+        EXPECT_EQ(player->IsBlendingOut(attack->clip), leaving == attack);
+    }
+}
+
 TEST_F(AnimationPlayerTest, WithNothingToFollowItCompletesOnceAndHolds) {
     player->SetDefaultAnimation(nullptr);
     player->PlayImmediate(attack);
