@@ -80,6 +80,12 @@ public:
     Object* GetObject() const { return const_cast<Object*>(m_Owner); }
 
 protected:
+    /// Takes over `other`'s hold on its object, seen through `pointer`, without counting it up and down.
+    PtrBase(void* pointer, PtrBase&& other) noexcept : m_Pointer(pointer), m_Owner(other.m_Owner) {
+        other.m_Pointer = nullptr;
+        other.m_Owner = nullptr;
+    }
+
     void* m_Pointer = nullptr;
     const Object* m_Owner = nullptr;
 };
@@ -181,6 +187,17 @@ public:
     template <class U>
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
     Ptr(const Ptr<U>& other) : Ptr(other.GetObject(), other.Get()) {}
+
+    template <class U>
+        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+    Ptr(Ptr<U>&& other) noexcept : PtrBase(Detail::Erase<T>(other.Get()), std::move(other)) {}
+
+    template <class U>
+        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+    Ptr& operator=(Ptr<U>&& other) noexcept {
+        PtrBase::operator=(Ptr(std::move(other)));
+        return *this;
+    }
 
     T* Get() const { return static_cast<T*>(m_Pointer); }
     T& operator*() const { return *operator->(); }

@@ -42,6 +42,28 @@ TEST(Ptr, CastsAreChecked) {
     EXPECT_FALSE(Ptr<Animal>().Cast<Cat>());
 }
 
+TEST(Ptr, MovingToABaseOrAnInterfaceHandsTheHoldOver) {
+    Ptr<Cat> cat = Make<Cat>();
+    const Cat* const address = cat.Get();
+    Ptr<INamed> named = std::move(cat);
+    EXPECT_FALSE(cat);
+    EXPECT_EQ(named.Get(), static_cast<const INamed*>(address));
+    EXPECT_EQ(named.GetObject()->ReferenceCount(), 1u);
+
+    Ptr<Animal> animal = named.Cast<Animal>();
+    EXPECT_EQ(animal->ReferenceCount(), 2u);
+    Ptr<Object> object;
+    object = std::move(animal);
+    EXPECT_FALSE(animal);
+    EXPECT_EQ(object->ReferenceCount(), 2u);
+    EXPECT_EQ(object.Cast<Cat>().Get(), address);
+
+    named = nullptr;
+    EXPECT_EQ(object->ReferenceCount(), 1u);
+    object = Ptr<Animal>();
+    EXPECT_FALSE(object);
+}
+
 TEST(Ptr, ConstructorsAndDestructorsMayPointAtTheirObject) {
     struct SelfAware : Object {
         SelfAware() { const Ptr<SelfAware> self = this; }
