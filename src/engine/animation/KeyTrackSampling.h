@@ -3,6 +3,7 @@
 #include "engine/animation/KeyTrack.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -19,19 +20,30 @@ inline Vector3 Between(Vector3 from, Vector3 to, float t) {
 inline Quaternion Between(Quaternion from, Quaternion to, float t) {
     // Keys under 16 degrees apart, as nearly all are, blend to within 0.005 degrees without the trigonometry. This is
     // the normalised blend of `Quaternion::LerpUnclamped`, written out so that a skeleton's keys take one product of
-    // the two rotations each, and no call.
+    // the two rotations each, and no call. The four parts are worked side by side, each sum added in the order of the
+    // parts, as `Quaternion::Dot` adds them.
+    using Floats4 = float __attribute__((vector_size(4 * sizeof(float))));
+    static_assert(sizeof(Quaternion) == sizeof(Floats4));
+    Floats4 a;
+    Floats4 b;
+    std::memcpy(&a, &from, sizeof(a));
+    std::memcpy(&b, &to, sizeof(b));
+    const Floats4 products = a * b;
+    const float dot = ((products[0] + products[1]) + products[2]) + products[3];
     constexpr float nearDot = 0.99f;
-    const float dot = Quaternion::Dot(from, to);
     if (std::abs(dot) <= nearDot) {
         return Quaternion::SlerpUnclamped(from, to, t);
     }
     const float fromShare = 1 - t;
     const float toShare = dot < 0 ? -t : t;
-    const Quaternion blend(from.x * fromShare + to.x * toShare, from.y * fromShare + to.y * toShare,
-                           from.z * fromShare + to.z * toShare, from.w * fromShare + to.w * toShare);
+    const Floats4 blend = a * fromShare + b * toShare;
+    const Floats4 squares = blend * blend;
     // Near keys of unit length blend to a length near 1.
-    const float scale = 1 / std::sqrt(Quaternion::Dot(blend, blend));
-    return {blend.x * scale, blend.y * scale, blend.z * scale, blend.w * scale};
+    const float scale = 1 / std::sqrt(((squares[0] + squares[1]) + squares[2]) + squares[3]);
+    const Floats4 unit = blend * scale;
+    Quaternion result;
+    std::memcpy(&result, &unit, sizeof(result));
+    return result;
 }
 
 /// The first of the keys at `times` after `time`, searched for from the start.

@@ -123,19 +123,9 @@ struct Rig::Layout final : Object {
         std::size_t parent;
     };
 
-    /// A channel whose track holds one value throughout, which a pose writes as it stands.
-    struct Held {
-        std::uint32_t channel;
-        Part part;
-        /// A position or scale in the first three.
-        std::array<float, 4> value;
-    };
-    /// A channel blended linearly between keys at the times that such channels share.
-    struct Shared {
-        std::uint32_t channel;
-        Part part;
-        /// The track's values, Vector3 or Quaternion by the part, one for each of the shared times.
-        const void* values;
+    /// A value of four floats, a position or scale in the first three, read side by side.
+    struct alignas(16) Value {
+        std::array<float, 4> floats;
     };
 
     std::string paths;
@@ -147,14 +137,20 @@ struct Rig::Layout final : Object {
     std::vector<std::uint32_t> channelNodes;
 
     // A clip played alone poses each channel by its kind. A sampled skeleton's clip keys all its moving bones at the
-    // same times, so their keys are found once, and most of its bones keep one value throughout. Empty when two
-    // channels drive the same part of a node, which are then posed in their order.
-    std::vector<Held> held;
+    // same times, so their keys are found once, and most of its bones keep one value throughout. Sorted, the channels
+    // come in the order that a pose writes them: those that hold one value, then those blended linearly between keys
+    // at the times that such channels share, then the rest; each kind by its part, rotations first, then positions and
+    // scales. Unsorted when two channels drive the same part of a node, which are then posed in their order.
+    /// What each held channel holds, in the channels' order.
+    std::vector<Value> held;
+    /// How many of the held channels turn, move and scale their nodes.
+    std::array<std::uint32_t, 3> heldCounts{};
     /// The times that the first linear track with keys of its own is keyed at, in the clip's data.
     const std::vector<float>* sharedTimes = nullptr;
-    std::vector<Shared> shared;
-    /// The other channels, in their order.
-    std::vector<std::uint32_t> others;
+    /// The track's values of each channel keyed at the shared times, Quaternion or Vector3 by the part, one for each
+    /// of the times, in the channels' order after the held ones.
+    std::vector<const void*> shared;
+    std::array<std::uint32_t, 3> sharedCounts{};
     /// Whether a pose sorts the channels as above; else it poses them all in their order.
     bool isSorted = false;
 };
@@ -162,7 +158,7 @@ struct Rig::Layout final : Object {
 namespace {
 
 /// Sorts the clip's channels for a pose, in the layout that holds them.
-template <class Layout>
+template <class Layout, class Value = typename Layout::Value>
 void SortForPose(const AnimationClip& clip, Layout& layout) {
     const std::vector<NodeTrack>& tracks = clip.NodeTracks();
     std::vector<std::pair<std::uint32_t, Rig::Part>> driven;
@@ -177,6 +173,20 @@ void SortForPose(const AnimationClip& clip, Layout& layout) {
             return std::bit_cast<std::uint32_t>(time) == std::bit_cast<std::uint32_t>(other);
         });
     };
+    // Each channel's place among the sorted: by its kind, then by its part, then in the clip's order.
+    constexpr std::size_t HELD = 0;
+    constexpr std::size_t SHARED = 3;
+    constexpr std::size_t OTHER = 6;
+    const auto partOrder = [](Rig::Part part) -> std::size_t {
+        return part == Rig::Part::Rotation ? 0 : part == Rig::Part::Position ? 1 : 2;
+    };
+    struct Sorted {
+        std::size_t group;
+        std::uint32_t channel;
+        Value held;
+        const void* shared;
+    };
+    std::vector<Sorted> sorted;
     for (std::size_t index = 0; index < layout.channels.size(); ++index) {
         const auto channel = static_cast<std::uint32_t>(index);
         const Rig::Part part = layout.channels[index].part;
@@ -185,20 +195,20 @@ void SortForPose(const AnimationClip& clip, Layout& layout) {
             if (keys.times.size() == 1) {
                 // As a sample of it gives: a spline key's value follows its in-tangent.
                 const T value = keys.values[keys.interpolation == KeyInterpolation::CubicSpline ? 1 : 0];
-                std::array<float, 4> held{};
-                std::memcpy(held.data(), &value, sizeof(T));
-                layout.held.push_back({channel, part, held});
+                Value held{};
+                std::memcpy(held.floats.data(), &value, sizeof(T));
+                sorted.push_back({HELD + partOrder(part), channel, held, nullptr});
                 return;
             }
             if (keys.interpolation == KeyInterpolation::Linear) {
                 if (!layout.sharedTimes)
                     layout.sharedTimes = &keys.times;
                 if (isSameTimes(keys.times, *layout.sharedTimes)) {
-                    layout.shared.push_back({channel, part, keys.values.data()});
+                    sorted.push_back({SHARED + partOrder(part), channel, {}, keys.values.data()});
                     return;
                 }
             }
-            layout.others.push_back(channel);
+            sorted.push_back({OTHER, channel, {}, nullptr});
         };
         switch (part) {
         case Rig::Part::Position:
@@ -210,6 +220,23 @@ void SortForPose(const AnimationClip& clip, Layout& layout) {
         case Rig::Part::Scale:
             sort(track.scale);
             break;
+        }
+    }
+    std::ranges::stable_sort(sorted, {}, &Sorted::group);
+
+    const std::vector<Rig::KeyedChannel> channels = std::move(layout.channels);
+    const std::vector<std::uint32_t> nodes = std::move(layout.channelNodes);
+    layout.channels.clear();
+    layout.channelNodes.clear();
+    for (const Sorted& each : sorted) {
+        layout.channels.push_back(channels[each.channel]);
+        layout.channelNodes.push_back(nodes[each.channel]);
+        if (each.group < SHARED) {
+            layout.held.push_back(each.held);
+            ++layout.heldCounts[each.group - HELD];
+        } else if (each.group < OTHER) {
+            layout.shared.push_back(each.shared);
+            ++layout.sharedCounts[each.group - SHARED];
         }
     }
     layout.isSorted = true;
@@ -258,14 +285,19 @@ void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& bindi
     if (m_Nodes.empty()) {
         BindFirst(root, clip, binding);
     } else {
+        // Each track's node, bound in the clip's order, as a clip names a bone's parent before the bone.
+        m_TrackNodes.clear();
+        for (const NodeTrack& track : clip.NodeTracks())
+            m_TrackNodes.push_back(static_cast<std::uint32_t>(BindNode(root, track.path)));
+        // The channels come in the layout's order, whatever the nodes are.
+        const Layout& layout = LayoutOf(clip);
         binding.channels.clear();
         binding.nodes.clear();
-        const std::vector<NodeTrack>& tracks = clip.NodeTracks();
-        for (std::size_t index = 0; index < tracks.size(); ++index) {
-            AddChannels(tracks[index], index, BindNode(root, tracks[index].path), binding.channels, binding.nodes);
+        for (const KeyedChannel& channel : layout.channels) {
+            binding.channels.push_back({.track = channel.track, .part = channel.part});
+            binding.nodes.push_back(m_TrackNodes[channel.track]);
         }
-        // The channels come in the layout's order, whatever the nodes are.
-        binding.layout = Ptr<const Layout>(&LayoutOf(clip));
+        binding.layout = Ptr<const Layout>(&layout);
     }
     binding.targetsAt = 0;
     binding.sharedKey = 0;
@@ -442,34 +474,36 @@ void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
         PoseSorted(clip, *binding.layout, binding, time);
     else
         PoseEach(clip, binding, time);
-    constexpr float whole = 1;
-    SampleFields(clip, binding, time, whole);
-    ApplyFields(whole);
+    // A rig that no clip has given a field has none to write: most skeletons' clips drive their bones alone.
+    if (!m_Fields.empty()) {
+        constexpr float whole = 1;
+        SampleFields(clip, binding, time, whole);
+        ApplyFields(whole);
+    }
 }
 
 void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time) {
-    const std::vector<KeyedChannel>& channels = binding.channels;
-    // Written as they are sampled, through the same calls: a value that the bone holds already changes nothing.
-    for (const Layout::Held& held : layout.held) {
-        Transform* const transform = channels[held.channel].target;
-        if (!transform)
-            continue;
-        const auto& [x, y, z, w] = held.value;
-        switch (held.part) {
-        case Part::Position:
-            if (!IsHeld<3>(&transform->LocalPosition(), held.value))
-                PlaceAt(*transform, {x, y, z});
-            break;
-        case Part::Rotation:
-            if (!IsHeld<4>(&transform->LocalRotation(), held.value))
-                transform->SetLocalUnitRotation({x, y, z, w});
-            break;
-        case Part::Scale:
-            if (!IsHeld<3>(&transform->LocalScale(), held.value))
-                transform->SetLocalScale({x, y, z});
-            break;
-        }
-    }
+    // Written as they are sampled, through the same calls: a value that the bone holds already changes nothing. The
+    // channels come in the layout's order, by kind and part, each kind's values listed in the same order.
+    const KeyedChannel* channel = binding.channels.data();
+    const Layout::Value* held = layout.held.data();
+    const auto eachHeld = [&](std::uint32_t count, auto pose) {
+        for (const KeyedChannel* const end = channel + count; channel != end; ++channel, ++held)
+            if (Transform* const transform = channel->target)
+                pose(*transform, held->floats);
+    };
+    eachHeld(layout.heldCounts[0], [](Transform& transform, const std::array<float, 4>& value) {
+        if (!IsHeld<4>(&transform.LocalRotation(), value))
+            transform.SetLocalUnitRotation({value[0], value[1], value[2], value[3]});
+    });
+    eachHeld(layout.heldCounts[1], [](Transform& transform, const std::array<float, 4>& value) {
+        if (!IsHeld<3>(&transform.LocalPosition(), value))
+            PlaceAt(transform, {value[0], value[1], value[2]});
+    });
+    eachHeld(layout.heldCounts[2], [](Transform& transform, const std::array<float, 4>& value) {
+        if (!IsHeld<3>(&transform.LocalScale(), value))
+            transform.SetLocalScale({value[0], value[1], value[2]});
+    });
 
     if (!layout.shared.empty()) {
         // The keys of all of them, found once as each track's own search finds them, and blended as each track's
@@ -480,31 +514,27 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
         const bool isBetween = next != 0 && next != count;
         const std::size_t from = next == 0 ? 0 : next - 1;
         const float t = isBetween ? (time - times[next - 1]) / (times[next] - times[next - 1]) : 0;
-        const auto at = [&]<class T>(const void* values) {
-            const T* keys = static_cast<const T*>(values);
-            return isBetween ? Detail::Between(keys[from], keys[next], t) : keys[from];
-        };
-        for (const Layout::Shared& shared : layout.shared) {
-            Transform* const transform = channels[shared.channel].target;
-            if (!transform)
-                continue;
-            switch (shared.part) {
-            case Part::Position:
-                PlaceAt(*transform, at.operator()<Vector3>(shared.values));
-                break;
-            case Part::Rotation:
-                transform->SetLocalUnitRotation(at.operator()<Quaternion>(shared.values));
-                break;
-            case Part::Scale:
-                transform->SetLocalScale(at.operator()<Vector3>(shared.values));
-                break;
+        const void* const* values = layout.shared.data();
+        const auto eachShared = [&]<class T>(std::uint32_t count, auto pose) {
+            for (const KeyedChannel* const end = channel + count; channel != end; ++channel, ++values) {
+                if (Transform* const transform = channel->target) {
+                    const T* keys = static_cast<const T*>(*values);
+                    pose(*transform, isBetween ? Detail::Between(keys[from], keys[next], t) : keys[from]);
+                }
             }
-        }
+        };
+        eachShared.operator()<Quaternion>(layout.sharedCounts[0], [](Transform& transform, const Quaternion& value) {
+            transform.SetLocalUnitRotation(value);
+        });
+        eachShared.operator()<Vector3>(layout.sharedCounts[1],
+                                       [](Transform& transform, const Vector3& value) { PlaceAt(transform, value); });
+        eachShared.operator()<Vector3>(
+            layout.sharedCounts[2], [](Transform& transform, const Vector3& value) { transform.SetLocalScale(value); });
     }
 
     const std::vector<NodeTrack>& tracks = clip.NodeTracks();
-    for (const std::uint32_t index : layout.others)
-        PoseChannel(tracks, channels[index], time);
+    for (const KeyedChannel* const end = binding.channels.data() + binding.channels.size(); channel != end; ++channel)
+        PoseChannel(tracks, *channel, time);
 }
 
 void Rig::PoseEach(const AnimationClip& clip, const Binding& binding, float time) {

@@ -157,6 +157,8 @@ private:
     std::string m_NodePaths;
     /// Sorted by path.
     std::vector<NodePath> m_NodeIndices;
+    /// Kept room for the node of each of a clip's tracks while a later clip is bound.
+    std::vector<std::uint32_t> m_TrackNodes;
     /// By the name alone for a named float.
     std::map<std::string, std::size_t, std::less<>> m_FieldIndices;
     std::string m_FieldKey;
