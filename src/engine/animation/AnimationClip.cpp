@@ -71,8 +71,10 @@ void AnimationClip::SplitOffRootMotion(const std::string& path) {
 
     m_RootMotion = *track;
     m_UndoFirstRootRotation = m_RootMotion->rotation.Sample(0).Inverse();
-    if (m_RootMotion->rotation.times.size() <= 1)
+    if (m_RootMotion->rotation.times.size() <= 1) {
         m_HeldRootRotation = m_RootMotion->rotation.Sample(0) * m_UndoFirstRootRotation;
+        m_HeldRootStepTurn = m_HeldRootRotation->Inverse() * *m_HeldRootRotation;
+    }
     const auto holdFirstKey = [&]<class T>(KeyTrack<T>& keys) {
         // The animator's own object is placed by whoever takes the delta.
         keys = keys.IsEmpty() || path.empty() ? KeyTrack<T>{} : KeyTrack<T>{{0}, {keys.Sample(0)}};
@@ -97,6 +99,16 @@ RootDelta AnimationClip::RootPoseAt(float time, RootPose& keys) const {
 }
 
 RootDelta AnimationClip::RootMotionWithinPass(float from, float to, RootPose& last) const {
+    if (m_HeldRootRotation) {
+        // As the motion between two poses below works it out, with the same turn at both ends.
+        const Vector3 start =
+            last.time == from ? last.pose.position : m_RootMotion->position.Sample(from, last.positionKey);
+        const Vector3 end = m_RootMotion->position.Sample(to, last.positionKey);
+        last.time = to;
+        last.pose = {end, *m_HeldRootRotation};
+        const Quaternion undo = m_HeldRootRotation->Inverse();
+        return {undo * -start + undo * end, m_HeldRootStepTurn};
+    }
     const RootDelta start = last.time == from ? last.pose : RootPoseAt(from, last);
     const RootDelta end = RootPoseAt(to, last);
     last.time = to;
@@ -122,8 +134,11 @@ RootDelta AnimationClip::RootMotionBetween(double from, double to, RootPose& las
     }
     // Each time's pass, found once for the count of wraps and the place within it, as LocalTime finds it.
     const double span = Length();
-    const double fromPass = std::floor(from / span);
+    // A clock that runs on begins where its last step ended, whose pass is known.
+    const double fromPass = from == last.playTime ? last.pass : std::floor(from / span);
     const double toPass = std::floor(to / span);
+    last.playTime = to;
+    last.pass = toPass;
     const auto within = [&](double time, double pass) { return static_cast<float>(time - pass * span); };
     const int wrapCount = Math::TruncateToInt(toPass - fromPass);
     if (wrapCount == 0) {

@@ -66,6 +66,9 @@ struct RootPose {
     /// Where the searches for the root's keys begin: see KeyTrack::Sample.
     std::uint32_t positionKey = 0;
     std::uint32_t rotationKey = 0;
+    /// The play time that the last step of a looping clip ended at, and its pass: the next step begins there.
+    double playTime = std::numeric_limits<double>::quiet_NaN();
+    double pass = 0;
 };
 
 /// Keyed motion for a hierarchy of scene objects. Any number of animators share it, so leave its data alone once it is
@@ -106,6 +109,8 @@ private:
     Quaternion m_UndoFirstRootRotation;
     /// The root's turn at every time, when its rotation keys hold one value or none.
     std::optional<Quaternion> m_HeldRootRotation;
+    /// Then the turn of every step, that held turn undone and made again.
+    Quaternion m_HeldRootStepTurn;
     /// What binding the clip into a rig without nodes gives apart from the nodes found, made at the first such binding.
     mutable Ptr<const Object> m_RigLayout;
 };

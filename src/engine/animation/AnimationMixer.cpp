@@ -64,7 +64,7 @@ void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
         counted[countedCount++] = &slot;
     }
 
-    const auto localTime = [](const Slot& slot) { return slot.instance->Clip()->LocalTime(slot.instance->Time()); };
+    const auto localTime = [](const Slot& slot) { return slot.instance->LocalTime(); };
     if (countedCount == 1) {
         // Alone, a clip's values need no blending.
         animator.m_Rig.Pose(*counted[0]->instance->Clip(), counted[0]->binding, localTime(*counted[0]));

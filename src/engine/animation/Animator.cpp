@@ -140,8 +140,9 @@ bool Animator::IsSeen() const {
 }
 
 void Animator::Advance(float seconds) {
-    if (const Ptr<StatePlayer> states = StartedStates()) {
-        states->Advance(seconds);
+    if (m_States) {
+        if (const Ptr<StatePlayer> states = StartedStates())
+            states->Advance(seconds);
     }
     for (std::size_t index = 0; index < m_Mixers.size(); ++index) {
         // A mixer that plays is this animator's until it is destroyed, and what a mixer raises may destroy it.

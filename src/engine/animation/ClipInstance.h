@@ -16,6 +16,8 @@ public:
     const Ptr<AnimationClip>& Clip() const { return m_Clip; }
 
     double Time() const { return m_Time; }
+    /// Where in the clip the time falls, as `AnimationClip::LocalTime` gives it.
+    float LocalTime() const;
     /// Jumps without events or root motion.
     void SetTime(double time);
     /// Jumps without root motion; the next evaluation raises the events on the way.

@@ -8,6 +8,8 @@
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 
+#include <array>
+#include <bit>
 #include <map>
 
 namespace Engine {
@@ -119,6 +121,35 @@ TEST(KeyTrackTest, ASearchBegunAtAnyKeyFindsTheKeysThatTheWholeSearchFinds) {
     EXPECT_EQ(held.Sample(2, key).x, 4);
 }
 
+TEST(KeyTrackTest, NeighbouringRotationsBlendAsTheirPartsBlendOneByOne) {
+    // The blend worked part by part: the parts' products added in their order, then scaled to unit length.
+    const auto oneByOne = [](Quaternion from, Quaternion to, float t) {
+        const float dot = from.x * to.x + from.y * to.y + from.z * to.z + from.w * to.w;
+        const float toShare = dot < 0 ? -t : t;
+        const Quaternion blend(from.x * (1 - t) + to.x * toShare, from.y * (1 - t) + to.y * toShare,
+                               from.z * (1 - t) + to.z * toShare, from.w * (1 - t) + to.w * toShare);
+        const float scale =
+            1 / std::sqrt(blend.x * blend.x + blend.y * blend.y + blend.z * blend.z + blend.w * blend.w);
+        return Quaternion(blend.x * scale, blend.y * scale, blend.z * scale, blend.w * scale);
+    };
+    using Bits = std::array<std::uint32_t, 4>;
+    // Near keys, keys on either side of the sign flip, and keys far apart, which are turned along the arc.
+    for (int each = 0; each < 200; ++each) {
+        const auto turn = static_cast<float>(each);
+        const Quaternion from = Quaternion::Euler(turn * 7.3f, turn * 3.1f - 90, turn * 1.7f);
+        const Quaternion near = from * Quaternion::Euler(0.3f + turn * 0.01f, -1.9f, 4.4f);
+        for (const Quaternion& to : {near, Quaternion(-near.x, -near.y, -near.z, -near.w)}) {
+            for (const float t : {0.0f, 0.125f, 0.37f, 0.5f, 0.99f, 1.0f}) {
+                const Quaternion blended = Detail::Between(from, to, t);
+                const Quaternion expected = oneByOne(from, to, t);
+                EXPECT_EQ(std::bit_cast<Bits>(blended), std::bit_cast<Bits>(expected))
+                    << "turn " << turn << " at " << t;
+            }
+        }
+        const Quaternion far = from * Quaternion::Euler(0, 120, 0);
+        EXPECT_LT(Quaternion::Angle(Detail::Between(from, far, 0.5f), Quaternion::Slerp(from, far, 0.5f)), 0.01f);
+    }
+}
 TEST(RootMotionTest, AStepWithinAnyPassMovesAsTheSameStepWithinTheFirstAndAWrapAddsTheWholePasses) {
     const Ptr<AnimationClip> stride = Stride(90);
     const RootDelta whole = stride->RootMotionBetween(0, 1);
@@ -163,6 +194,62 @@ TEST(RootMotionTest, APoseRememberedFromTheLastStepGivesTheSameMotion) {
         const RootDelta remembered = stride->RootMotionBetween(from, steps[step], last);
         EXPECT_EQ(remembered.position, plain.position) << "step " << step;
         EXPECT_EQ(remembered.rotation, plain.rotation) << "step " << step;
+    }
+}
+
+TEST(RootMotionTest, ARootHeldTurnedOrUnturnedMovesAsTheMotionBetweenItsTwoPosesAtAnyStep) {
+    // Each step as the motion from the pose at its start to the pose at its end, both turned by the held turn made
+    // from none: within a pass, across wraps, backwards, and by jumps that the remembered pose must not stand in for.
+    const std::vector<float> times = {0, 0.3f, 0.55f, 1};
+    const std::vector<Vector3> places = {{0, 0, 0}, {0.1f, 0, 0.7f}, {-0.2f, 0.05f, 1.3f}, {0, 0, 2}};
+    const double steps[] = {0, 0.25, 0.5, 1, 1.75, 3.5, 3.25, 3.25, 3.75, 2, 0.1, 0.4, -0.6, -2.2, -2.1};
+    for (const std::vector<Quaternion>& turn :
+         {std::vector<Quaternion>{}, {Quaternion::Euler(0, 90, 0)}, {Quaternion::Euler(10, -35, 3)}}) {
+        const NodeTrack root{
+            .path = "Root", .position = {times, places}, .rotation = {std::vector<float>(turn.size(), 0.5f), turn}};
+        const auto walk = Make<AnimationClip>(ClipData{.nodes = {root}, .loop = true, .rootMotion = "Root"});
+        const Quaternion first = turn.empty() ? Quaternion() : turn[0].Normalized();
+        const Quaternion held = first * first.Inverse();
+        const auto poseAt = [&](double time) { return RootDelta{root.position.Sample(walk->LocalTime(time)), held}; };
+        RootPose last;
+        for (std::size_t step = 1; step < std::size(steps); ++step) {
+            const double from = step == 10 ? 5.5 : steps[step - 1];
+            const double to = steps[step];
+            const RootDelta moved = walk->RootMotionBetween(from, to, last);
+            const std::string where =
+                std::to_string(turn.size()) + " keys, " + std::to_string(from) + " to " + std::to_string(to);
+            if (std::floor(from) != std::floor(to) || from >= to)
+                continue;
+            const RootDelta expected = poseAt(from).Reversed().Then(poseAt(to));
+            EXPECT_EQ(moved.position, expected.position) << where;
+            EXPECT_EQ(moved.rotation, expected.rotation) << where;
+        }
+    }
+}
+
+TEST(RootMotionTest, AnInstanceFindsWhereInItsClipItsTimeFallsAsTheClipFindsIt) {
+    // Looping with and without root motion, and held at its ends; stepped on, back, across passes, by a seek, paused,
+    // and without its root motion taken.
+    const NodeTrack arm{.path = "Arm", .position = {{0, 0.7f}, {{0, 0, 0}, {0, 0, 2}}}};
+    const Ptr<AnimationClip> clips[] = {
+        Stride(90), Make<AnimationClip>(ClipData{.nodes = {arm}, .loop = true}),
+        Make<AnimationClip>(ClipData{.nodes = {arm}, .rootMotion = "Arm"}),
+        Make<AnimationClip>(ClipData{.nodes = {arm}, .loop = true, .rootMotion = "Arm"})};
+    const float steps[] = {0.1f, 0.3f, 0.65f, 1 / 60.0f, -0.45f, -1.2f, 2.5f, 0.05f, 0, -7.3f, 0.2f};
+    for (const Ptr<AnimationClip>& clip : clips) {
+        ClipInstance instance(clip);
+        std::vector<AnimationEvent> events;
+        for (std::size_t step = 0; step < std::size(steps); ++step) {
+            if (step == 7)
+                instance.SetTime(3.9);
+            if (step == 8)
+                instance.Pause();
+            if (step == 9)
+                instance.Play();
+            instance.Advance(steps[step], events, step != 4);
+            EXPECT_EQ(instance.LocalTime(), clip->LocalTime(instance.Time()))
+                << "step " << step << " to " << instance.Time() << " of a clip of " << clip->Length();
+        }
     }
 }
 
@@ -358,13 +445,23 @@ TEST_F(AnimatorTest, APoseWritesEachTrackAsItsOwnSampleGivesItWhateverItsKindAnd
     };
     const std::vector<NodeTrack> twice = {{.path = "Bone0", .position = Sampled<Vector3>({0, 1, 0})},
                                           {.path = "Bone0", .position = {{0}, {{5, 5, 5}}}}};
+    // Sorted, bound into a rig that has nodes already: its kinds and parts in another order than the clip's, and a
+    // node that the model lacks.
+    const std::vector<NodeTrack> reordered = {
+        {.path = "Bone3", .position = {{0}, {{1, 2, 3}}}, .rotation = Sampled<Quaternion>({0, 1, 0})},
+        {.path = "Missing", .rotation = Sampled<Quaternion>({1, 0, 0}), .scale = {{0}, {{6, 6, 6}}}},
+        {.path = "Bone1", .rotation = {{0}, {Quaternion::Euler(0, 20, 0)}}, .scale = Sampled<Vector3>({1, 0, 0})},
+        {.path = "Bone0", .position = ownTimes, .scale = {{0}, {{0.5f, 0.5f, 0.5f}}}},
+        {.path = "Bone2", .position = Sampled<Vector3>({0, 1, 0}), .rotation = Sampled<Quaternion>({0, 0, 1})},
+        {.path = "Bone4", .rotation = {{0}, {Quaternion::Euler(5, 5, 5)}}, .scale = {{0}, {{2, 1, 2}}}},
+    };
     std::map<std::string, Handle<Transform>> bones;
     for (const char* name : {"Bone0", "Bone1", "Bone2", "Bone3", "Bone4"})
         bones[name] = SceneObject::Create(name, body->GetTransform())->GetTransform();
     body->SetActive(false);
 
     // The second clip is bound into a rig that has nodes already.
-    for (const std::vector<NodeTrack>& clipTracks : {tracks, twice}) {
+    for (const std::vector<NodeTrack>& clipTracks : {tracks, twice, reordered}) {
         const auto clip = Make<AnimationClip>(ClipData{.nodes = clipTracks, .loop = true});
         const auto mixer = animator->PlayClip(clip);
         // As the clip's clock runs.
@@ -374,6 +471,8 @@ TEST_F(AnimatorTest, APoseWritesEachTrackAsItsOwnSampleGivesItWhateverItsKindAnd
             bones["Bone1"]->SetLocalRotation(Quaternion::Euler(0, 0, 45));
             bones["Bone1"]->SetLocalScale({3, 3, 3});
             bones["Bone2"]->SetLocalPosition({9, 9, 9});
+            bones["Bone3"]->SetLocalPosition({7, 7, 7});
+            bones["Bone4"]->SetLocalScale({8, 8, 8});
             time += step;
             mixer->Evaluate(step);
             const float at = clip->LocalTime(time);
@@ -383,7 +482,8 @@ TEST_F(AnimatorTest, APoseWritesEachTrackAsItsOwnSampleGivesItWhateverItsKindAnd
             const std::vector<NodeTrack>& made = clip->NodeTracks();
             for (auto track = made.begin(); track != made.end(); ++track) {
                 if (std::any_of(track + 1, made.end(),
-                                [&](const NodeTrack& later) { return later.path == track->path; }))
+                                [&](const NodeTrack& later) { return later.path == track->path; }) ||
+                    !bones.contains(track->path))
                     continue;
                 const Transform& bone = *bones[track->path];
                 if (!track->position.IsEmpty())
