@@ -3,6 +3,18 @@
 #include "engine/animation/Animator.h"
 
 namespace Engine {
+namespace {
+
+/// What `Quaternion::Lerp` gives from no turn to `rotation` by the whole share, worked out without its products of the
+/// first rotation's parts with no share, which are zeros: the first clip of a mix is blended so on every frame.
+Quaternion WholeShareOf(Quaternion rotation) {
+    const Quaternion none;
+    const float sign = Math::Sign(Quaternion::Dot(none, rotation));
+    return Quaternion(0 + rotation.x * sign, 0 + rotation.y * sign, 0 + rotation.z * sign, 0 + rotation.w * sign)
+        .Normalized();
+}
+
+} // namespace
 
 bool AnimationMixer::IsValid() const {
     return static_cast<bool>(m_Animator);
@@ -60,7 +72,8 @@ void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
         totalWeight += slot.weight;
         const float share = slot.weight / totalWeight;
         motion = {Vector3::Lerp(motion.position, own.position, share),
-                  Quaternion::Lerp(motion.rotation, own.rotation, share)};
+                  countedCount == 0 && share == 1 ? WholeShareOf(own.rotation)
+                                                  : Quaternion::Lerp(motion.rotation, own.rotation, share)};
         counted[countedCount++] = &slot;
     }
 

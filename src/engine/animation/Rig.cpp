@@ -77,6 +77,57 @@ void PlaceAt(Transform& transform, const Vector3& position) {
     }
 }
 
+using Ints4 = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+
+/// The four by four floats with rows for columns.
+inline std::array<Floats4, 4> Transposed(const std::array<Floats4, 4>& rows) {
+    const Floats4 low01 = __builtin_shufflevector(rows[0], rows[1], 0, 4, 1, 5);
+    const Floats4 high01 = __builtin_shufflevector(rows[0], rows[1], 2, 6, 3, 7);
+    const Floats4 low23 = __builtin_shufflevector(rows[2], rows[3], 0, 4, 1, 5);
+    const Floats4 high23 = __builtin_shufflevector(rows[2], rows[3], 2, 6, 3, 7);
+    return {__builtin_shufflevector(low01, low23, 0, 1, 4, 5), __builtin_shufflevector(low01, low23, 2, 3, 6, 7),
+            __builtin_shufflevector(high01, high23, 0, 1, 4, 5), __builtin_shufflevector(high01, high23, 2, 3, 6, 7)};
+}
+
+/// Four tracks' rotations between the keys before and at `next`, each as `Detail::Between` blends it: the four
+/// rotations' parts are laid side by side, so that each of the four adds its products in the order of the parts, as
+/// one blend adds them. A skeleton's moving bones are blended through this on every frame.
+[[gnu::always_inline]] inline std::array<Quaternion, 4> BlendFour(const std::array<const Quaternion*, 4>& keys,
+                                                                  std::size_t from, std::size_t next, float t) {
+    static_assert(sizeof(Quaternion) == sizeof(Floats4));
+    std::array<Floats4, 4> starts;
+    std::array<Floats4, 4> ends;
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        std::memcpy(&starts[lane], &keys[lane][from], sizeof(Floats4));
+        std::memcpy(&ends[lane], &keys[lane][next], sizeof(Floats4));
+    }
+    const auto [fx, fy, fz, fw] = Transposed(starts);
+    const auto [tx, ty, tz, tw] = Transposed(ends);
+    const Floats4 dot = ((fx * tx + fy * ty) + fz * tz) + fw * tw;
+    constexpr float nearDot = 0.99f;
+    const Floats4 size = std::bit_cast<Floats4>(std::bit_cast<Ints4>(dot) & 0x7fffffff);
+    const Ints4 isFar = size <= nearDot;
+    const Ints4 isOpposite = dot < 0;
+    const float fromShare = 1 - t;
+    const Floats4 toShare = std::bit_cast<Floats4>((isOpposite & std::bit_cast<std::int32_t>(-t)) |
+                                                   (~isOpposite & std::bit_cast<std::int32_t>(t)));
+    const Floats4 bx = fx * fromShare + tx * toShare;
+    const Floats4 by = fy * fromShare + ty * toShare;
+    const Floats4 bz = fz * fromShare + tz * toShare;
+    const Floats4 bw = fw * fromShare + tw * toShare;
+    const Floats4 scale = 1 / __builtin_elementwise_sqrt(((bx * bx + by * by) + bz * bz) + bw * bw);
+    const std::array<Floats4, 4> units = Transposed({bx * scale, by * scale, bz * scale, bw * scale});
+    std::array<Quaternion, 4> blended;
+    std::memcpy(blended.data(), units.data(), sizeof(blended));
+    // Keys far apart are turned along the arc, one by one.
+    if (isFar[0] | isFar[1] | isFar[2] | isFar[3]) {
+        for (std::size_t lane = 0; lane < 4; ++lane)
+            if (isFar[lane])
+                blended[lane] = Quaternion::SlerpUnclamped(keys[lane][from], keys[lane][next], t);
+    }
+    return blended;
+}
+
 Handle<Transform> FindNode(const Handle<Transform>& root, std::string_view path) {
     return path.empty() ? root : root->Find(path);
 }
@@ -492,10 +543,27 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
             if (Transform* const transform = channel->target)
                 pose(*transform, held->floats);
     };
-    eachHeld(layout.heldCounts[0], [](Transform& transform, const std::array<float, 4>& value) {
-        if (!IsHeld<4>(&transform.LocalRotation(), value))
-            transform.SetLocalUnitRotation({value[0], value[1], value[2], value[3]});
-    });
+    // Mostly nothing else has turned them since the last pose: they are all compared first, and posed one by one only
+    // if one differs.
+    Ints4 isTurned{};
+    for (std::uint32_t each = 0; each < layout.heldCounts[0]; ++each) {
+        if (const Transform* const transform = channel[each].target) {
+            Floats4 now;
+            Floats4 value;
+            std::memcpy(&now, &transform->LocalRotation(), sizeof(now));
+            std::memcpy(&value, held[each].floats.data(), sizeof(value));
+            isTurned |= now != value;
+        }
+    }
+    if (isTurned[0] | isTurned[1] | isTurned[2] | isTurned[3]) {
+        eachHeld(layout.heldCounts[0], [](Transform& transform, const std::array<float, 4>& value) {
+            if (!IsHeld<4>(&transform.LocalRotation(), value))
+                transform.SetLocalUnitRotation({value[0], value[1], value[2], value[3]});
+        });
+    } else {
+        channel += layout.heldCounts[0];
+        held += layout.heldCounts[0];
+    }
     eachHeld(layout.heldCounts[1], [](Transform& transform, const std::array<float, 4>& value) {
         if (!IsHeld<3>(&transform.LocalPosition(), value))
             PlaceAt(transform, {value[0], value[1], value[2]});
@@ -523,9 +591,26 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
                 }
             }
         };
-        eachShared.operator()<Quaternion>(layout.sharedCounts[0], [](Transform& transform, const Quaternion& value) {
-            transform.SetLocalUnitRotation(value);
-        });
+        if (isBetween) {
+            // Four at a time, each blended as one rotation's keys blend.
+            const KeyedChannel* const end = channel + layout.sharedCounts[0];
+            while (channel != end) {
+                const auto lanes = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - channel, 4));
+                std::array<const Quaternion*, 4> keys{};
+                for (std::size_t lane = 0; lane < 4; ++lane)
+                    keys[lane] = static_cast<const Quaternion*>(values[std::min(lane, lanes - 1)]);
+                const std::array<Quaternion, 4> blended = BlendFour(keys, from, next, t);
+                for (std::size_t lane = 0; lane < lanes; ++lane)
+                    if (Transform* const transform = channel[lane].target)
+                        transform->SetLocalUnitRotation(blended[lane]);
+                channel += lanes;
+                values += lanes;
+            }
+        } else {
+            eachShared.operator()<Quaternion>(
+                layout.sharedCounts[0],
+                [](Transform& transform, const Quaternion& value) { transform.SetLocalUnitRotation(value); });
+        }
         eachShared.operator()<Vector3>(layout.sharedCounts[1],
                                        [](Transform& transform, const Vector3& value) { PlaceAt(transform, value); });
         eachShared.operator()<Vector3>(

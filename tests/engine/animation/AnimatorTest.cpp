@@ -455,13 +455,22 @@ TEST_F(AnimatorTest, APoseWritesEachTrackAsItsOwnSampleGivesItWhateverItsKindAnd
         {.path = "Bone2", .position = Sampled<Vector3>({0, 1, 0}), .rotation = Sampled<Quaternion>({0, 0, 1})},
         {.path = "Bone4", .rotation = {{0}, {Quaternion::Euler(5, 5, 5)}}, .scale = {{0}, {{2, 1, 2}}}},
     };
+    // More turning bones keyed together than are blended at once, one of them turned far between keys, one missing.
+    KeyTrack<Quaternion> far = Sampled<Quaternion>({0, 1, 0});
+    for (std::size_t key = 0; key < far.values.size(); ++key)
+        far.values[key] = Quaternion::Euler(static_cast<float>(key) * 40, 10, 0);
+    std::vector<NodeTrack> turning;
+    for (const char* name : {"Bone0", "Bone1", "Bone2", "Bone3", "Gone", "Bone4", "Bone5", "Bone6"})
+        turning.push_back({.path = name, .rotation = Sampled<Quaternion>({static_cast<float>(turning.size()), 1, 0})});
+    turning[2].rotation = far;
+    turning[6].position = Sampled<Vector3>({1, 1, 0});
     std::map<std::string, Handle<Transform>> bones;
-    for (const char* name : {"Bone0", "Bone1", "Bone2", "Bone3", "Bone4"})
+    for (const char* name : {"Bone0", "Bone1", "Bone2", "Bone3", "Bone4", "Bone5", "Bone6"})
         bones[name] = SceneObject::Create(name, body->GetTransform())->GetTransform();
     body->SetActive(false);
 
     // The second clip is bound into a rig that has nodes already.
-    for (const std::vector<NodeTrack>& clipTracks : {tracks, twice, reordered}) {
+    for (const std::vector<NodeTrack>& clipTracks : {tracks, twice, reordered, turning}) {
         const auto clip = Make<AnimationClip>(ClipData{.nodes = clipTracks, .loop = true});
         const auto mixer = animator->PlayClip(clip);
         // As the clip's clock runs.
@@ -639,6 +648,29 @@ TEST_F(AnimatorTest, RootMotionAddsUpOverWrapsInWorldSpace) {
     mixer->Input(0)->SetTime(40.5);
     animator->Advance(0);
     EXPECT_EQ(animator->DeltaPosition(), Vector3::Zero());
+}
+
+TEST_F(AnimatorTest, AClipThatAloneCountsTurnsTheRootAsTheBlendOfItsTurnFromNoneByTheWholeShare) {
+    // Turns either way, past a half turn, and none; at any weight, with the other input silent or empty.
+    for (const float yaw : {90.0f, -170.0f, 181.0f, 0.0f, 359.0f}) {
+        const Ptr<AnimationClip> stride = Stride(yaw);
+        const auto mixer = animator->PlayClip(stride);
+        mixer->SetWeight(0, 0.3f);
+        for (const bool withOther : {false, true}) {
+            if (withOther)
+                mixer->Connect(1, Make<ClipInstance>(Stride(45)));
+            double time = mixer->Input(0)->Time();
+            for (const float step : {0.25f, 0.4f, 0.9f}) {
+                const RootDelta own = stride->RootMotionBetween(time, time + step);
+                time += step;
+                animator->Advance(step);
+                const RootDelta blended{Vector3::Lerp({}, own.position, 1), Quaternion::Lerp({}, own.rotation, 1)};
+                EXPECT_EQ(animator->DeltaRotation(), RootDelta{}.Then(blended).rotation)
+                    << yaw << " degrees, " << (withOther ? "beside a silent input" : "alone");
+            }
+        }
+        mixer->Destroy();
+    }
 }
 
 TEST_F(AnimatorTest, TurningRootMotionWalksASquareAtAnyFrameRate) {
