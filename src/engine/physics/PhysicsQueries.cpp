@@ -88,7 +88,7 @@ int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, Query
     const CollisionWorld& world = CollisionWorld::Get();
     const btVector3 origin = ToLibrary(ray.origin);
     const btVector3 direction = ToLibrary(ray.direction);
-    NearestHits nearest(hits, std::min(maxDistance, world.Horizon(origin, maxDistance)));
+    NearestHits nearest(hits, std::min(maxDistance, world.Horizon(origin, maxDistance, LayersOf(filter))));
     const btVector3 end = origin + direction * nearest.Reach();
     if (!(nearest.Reach() > 0 && end.distance2(origin) > 0)) {
         return 0;
@@ -111,7 +111,8 @@ int CapsuleCast(const CapsuleShape& shape, Vector3 direction, std::span<RaycastH
     const Capsule capsule = ToCapsule(shape);
     const btVector3 heading = ToLibrary(direction.Normalized());
     // Lengthening a horizon beyond the reach cannot shorten it.
-    const float horizon = world.Horizon(capsule.a, maxDistance) + capsule.a.distance(capsule.b) + capsule.radius;
+    const float horizon =
+        world.Horizon(capsule.a, maxDistance, LayersOf(filter)) + capsule.a.distance(capsule.b) + capsule.radius;
     NearestHits nearest(hits, std::min(maxDistance, horizon));
     if (!(nearest.Reach() >= 0)) {
         return 0;

@@ -1,6 +1,7 @@
 #include "Scenery.h"
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/private/CollisionWorld.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 
@@ -300,6 +301,77 @@ TEST(PhysicsTest, QueriesMeetAControllerOnItsLayerAsSolidOrTrigger) {
     controller->GetTransform()->SetPosition({0, 0, 50});
     Physics::SyncTransforms();
     EXPECT_NEAR(Physics::Raycast(Ray(), 100)->distance, 54.5f, 1e-3f) << "moved";
+}
+
+// A query unbounded in length reaches only as far as the farthest thing it could hit: what lies on its layers, solid,
+// trigger or controller, however near the rest of the world lies.
+TEST(PhysicsTest, AnUnboundedQueryReachesTheFarthestOfWhatItsLayersHold) {
+    Block(Build::Box, {0, 0, 3}, {100, 1, 1})->GetSceneObject()->SetLayer(4);
+    struct Far {
+        const char* what;
+        float x;
+        float z;
+    };
+    const Far farthest[] = {{"solid", 0, 1000}, {"trigger", 10, 2000}, {"controller", 20, 4000}};
+    for (const Far& far : farthest) {
+        Handle<Collider> collider;
+        if (std::string_view(far.what) == "controller") {
+            const auto controller = SceneObject::Create()->AddComponent<CharacterController>();
+            controller->SetShape(2, 0.5f, {far.x, 0, far.z});
+            collider = controller;
+        } else {
+            collider = Ball({far.x, 0, far.z}, 0.5f);
+            collider->SetTrigger(std::string_view(far.what) == "trigger");
+        }
+        collider->GetSceneObject()->SetLayer(6);
+    }
+    Physics::SyncTransforms();
+    for (const Far& far : farthest) {
+        const QueryFilter filter{.layerMask = 1 << 6};
+        const float infinity = std::numeric_limits<float>::infinity();
+        const Ray ray({far.x, 0, 0}, {0, 0, 1});
+        const auto hit = Physics::Raycast(ray, infinity, filter);
+        const auto sphere = Physics::SphereCast(ray, 0.25f, infinity, filter);
+        ASSERT_TRUE(hit && sphere) << far.what;
+        EXPECT_NEAR(hit->distance, far.z - 0.5f, 1e-3f) << far.what;
+        EXPECT_NEAR(sphere->distance, far.z - 0.75f, 1e-3f) << far.what;
+        EXPECT_EQ(Physics::Raycast(ray, far.z, filter)->distance, hit->distance)
+            << far.what << ", as long as it reaches";
+    }
+}
+
+// The world's walk of a tree visits the leaves that the library's own walk visits, in the same order, also where a
+// path is deeper than the walk keeps at once.
+TEST(PhysicsTest, AWalkOfATreeVisitsWhatTheLibrarysWalkVisitsInItsOrder) {
+    struct Visits final : btDbvt::ICollide {
+        using btDbvt::ICollide::Process;
+        void Process(const btDbvtNode* leaf) override { leaves.push_back(leaf); }
+        std::vector<const btDbvtNode*> leaves;
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-50, 50);
+    std::uniform_real_distribution<float> size(0.1f, 6);
+    for (const int count : {0, 1, 2, 5, 40, 300}) {
+        btDbvt tree;
+        for (int i = 0; i < count; ++i) {
+            const btVector3 min(place(random), place(random), place(random));
+            tree.insert(btDbvtVolume::FromMM(min, min + btVector3(size(random), size(random), size(random))), nullptr);
+        }
+        for (int query = 0; query < 20; ++query) {
+            const btVector3 min(place(random), place(random), place(random));
+            const btDbvtVolume region = btDbvtVolume::FromMM(min, min + btVector3(1, 1, 1) * size(random) * 5);
+            Visits library;
+            tree.collideTV(tree.m_root, region, library);
+            Visits deep;
+            Visits shallow;
+            const auto keepDeep = [&](const btDbvtNode& leaf) { deep.leaves.push_back(&leaf); };
+            const auto keepShallow = [&](const btDbvtNode& leaf) { shallow.leaves.push_back(&leaf); };
+            VisitLeaves(tree.m_root, region, keepDeep);
+            VisitLeaves<3>(tree.m_root, region, keepShallow);
+            EXPECT_EQ(deep.leaves, library.leaves) << count << " leaves, query " << query;
+            EXPECT_EQ(shallow.leaves, library.leaves) << count << " leaves, query " << query << ", walked three deep";
+        }
+    }
 }
 
 TEST(PhysicsTest, SeparatesShapesThatCoincide) {

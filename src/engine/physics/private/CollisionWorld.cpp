@@ -193,12 +193,27 @@ void CollisionWorld::SyncTransforms() {
     }
 }
 
-float CollisionWorld::Horizon(const btVector3& from, float enough) const {
+float CollisionWorld::Horizon(const btVector3& from, float enough, std::uint32_t layerMask, Triggers triggers,
+                              Walkers walkers) const {
+    constexpr float beyondAll = std::numeric_limits<float>::infinity();
+    // A tree's box reaches at least as far as its centre and its half diagonal: either as long as `enough` makes its
+    // horizon as long, and roots are weighed without a root taken.
+    const float enough2 = enough * enough;
     float horizon = 0;
-    ForEachTree([&](const btDbvt& tree) {
-        if (!(horizon >= enough)) {
-            const btDbvtVolume& bounds = tree.m_root->volume;
-            horizon = std::max(horizon, from.distance(bounds.Center()) + bounds.Extents().length());
+    ForEachTree(layerMask, triggers, walkers, [&](const btDbvt& tree) {
+        if (horizon == beyondAll) {
+            return;
+        }
+        const btDbvtVolume& bounds = tree.m_root->volume;
+        const btVector3 toCenter = bounds.Center() - from;
+        const btVector3 extents = bounds.Extents();
+        if (toCenter.length2() >= enough2 || extents.length2() >= enough2) {
+            horizon = beyondAll;
+            return;
+        }
+        horizon = std::max(horizon, toCenter.length() + extents.length());
+        if (horizon >= enough) {
+            horizon = beyondAll;
         }
     });
     return horizon;

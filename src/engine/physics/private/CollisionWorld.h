@@ -6,6 +6,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <array>
 #include <bit>
 #include <limits>
 
@@ -59,6 +60,35 @@ std::uint32_t MeetingLayers(const Collider& collider, int layer);
 /// Whether the layer matrix and the contact layers of both let the two colliders meet.
 bool Meet(const Collider& first, int firstLayer, const Collider& second, int secondLayer);
 
+/// Visits the leaves under the node whose boxes meet the volume, in the order of the library's own walk of a region:
+/// of two children, the second's leaves first. It keeps its path on the stack, `DEPTH` nodes deep, and allocates
+/// nothing; a deeper subtree is walked by a call of its own, at the place where the walk comes to it.
+template <int DEPTH = 64, class Visit>
+void VisitLeaves(const btDbvtNode* root, const btDbvtVolume& volume, Visit& visit) {
+    static_assert(DEPTH >= 2);
+    if (!root) {
+        return;
+    }
+    std::array<const btDbvtNode*, DEPTH> path;
+    int count = 0;
+    path[count++] = root;
+    do {
+        const btDbvtNode* node = path[--count];
+        if (!Intersect(node->volume, volume)) {
+            continue;
+        }
+        if (node->isleaf()) {
+            visit(*node);
+        } else if (count + 2 <= DEPTH) {
+            path[count++] = node->childs[0];
+            path[count++] = node->childs[1];
+        } else {
+            VisitLeaves<DEPTH>(node->childs[1], volume, visit);
+            VisitLeaves<DEPTH>(node->childs[0], volume, visit);
+        }
+    } while (count > 0);
+}
+
 /// Whether a visit meets the triggers too.
 enum class Triggers : bool {
     Skip,
@@ -96,18 +126,20 @@ public:
     std::uint64_t Changes() const { return m_Changes; }
 
     const std::vector<CollisionProxy*>& Proxies() const { return m_Proxies; }
-    /// A distance beyond which nothing lies, seen from the point; or, once that is known to be at least `enough`, any
-    /// such distance of at least `enough`.
-    float Horizon(const btVector3& from, float enough = std::numeric_limits<float>::infinity()) const;
+    /// A distance beyond which nothing of the layers lies, seen from the point; or infinity, once that is known to be
+    /// at least `enough`.
+    float Horizon(const btVector3& from, float enough = std::numeric_limits<float>::infinity(),
+                  std::uint32_t layerMask = ALL_LAYERS, Triggers triggers = Triggers::Visit,
+                  Walkers walkers = Walkers::Visit) const;
 
     /// Only the layers of the mask; the order of the visits carries no meaning.
     template <class Visit>
     void VisitRegion(const Geometry::Aabb& region, Visit visit, std::uint32_t layerMask = ALL_LAYERS,
                      Triggers triggers = Triggers::Visit, Walkers walkers = Walkers::Visit) const {
-        LeafVisitor<Visit> visitor(visit);
         const btDbvtVolume volume = btDbvtVolume::FromMM(region.min, region.max);
+        const auto visitLeaf = [&](const btDbvtNode& leaf) { visit(*static_cast<const CollisionProxy*>(leaf.data)); };
         ForEachTree(layerMask, triggers, walkers,
-                    [&](const btDbvt& tree) { tree.collideTV(tree.m_root, volume, visitor); });
+                    [&](const btDbvt& tree) { VisitLeaves(tree.m_root, volume, visitLeaf); });
     }
 
     template <class Visit>
