@@ -8,6 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include <cstring>
+
 namespace Engine {
 
 using namespace Geometry;
@@ -99,27 +101,61 @@ Obstacles ObstaclesAround(const Aabb& start, const Aabb& reach, const Walker& wa
 /// the scales, placed at the centre, gives, worked out without that matrix. Its columns are the scales along the axes,
 /// each of them its own length, and its origin is the centre.
 Capsule UprightCapsule(const Matrix4& toWorld, Vector3 scales, Vector3 center, float radius, float height) {
-    const Vector3 worldCenter = toWorld.TransformPoint(center);
     if (!std::isfinite(scales.x + scales.y + scales.z)) {
-        return PlaceCapsule(Matrix4::Compose(worldCenter, {}, scales), {}, UP_AXIS, radius, height);
+        return PlaceCapsule(Matrix4::Compose(toWorld.TransformPoint(center), {}, scales), {}, UP_AXIS, radius, height);
     }
-
-    // As a direction is normalised: one shorter than this has none.
-    constexpr float shortestDirection = 1e-5f;
-    const auto length = [](float scale) { return std::sqrt(scale * scale); };
-    const float worldRadius = std::abs(radius) * std::max(length(scales.z), length(scales.x));
-    const float up = length(scales.y);
-    const float halfLength = std::max(std::abs(height) * up / 2 - worldRadius, 0.0f);
-    const Vector3 halfAxis = Vector3(0, up > shortestDirection ? scales.y / up : 0, 0) * halfLength;
-    // The upright matrix places its origin as zero plus the centre, which turns a centre's negative zero positive.
-    const Vector3 origin = Vector3::Zero() + worldCenter;
-    return {ToLibrary(origin - halfAxis), ToLibrary(origin + halfAxis), worldRadius};
+    return CharacterController::UprightShape::Of(toWorld, scales, center, radius, height).At(toWorld);
 }
 
 } // namespace
 
+CharacterController::UprightShape CharacterController::UprightShape::Of(const Matrix4& toWorld, Vector3 scales,
+                                                                        Vector3 center, float radius, float height) {
+    // As a direction is normalised: one shorter than this has none.
+    constexpr float shortestDirection = 1e-5f;
+    const auto length = [](float scale) { return std::sqrt(scale * scale); };
+    UprightShape shape;
+    shape.axes = {toWorld.columns[0], toWorld.columns[1], toWorld.columns[2]};
+    shape.center = center;
+    shape.radius = radius;
+    shape.height = height;
+    shape.worldRadius = std::abs(radius) * std::max(length(scales.z), length(scales.x));
+    const float up = length(scales.y);
+    const float halfLength = std::max(std::abs(height) * up / 2 - shape.worldRadius, 0.0f);
+    shape.halfAxis = Vector3(0, up > shortestDirection ? scales.y / up : 0, 0) * halfLength;
+    // A point is placed as its turn and stretch by the axes, then the translation: the turned centre is the axes'
+    // alone.
+    shape.turnedCenter = toWorld.TransformVector(center);
+    return shape;
+}
+
+bool CharacterController::UprightShape::Fits(const Matrix4& toWorld, Vector3 otherCenter, float otherRadius,
+                                             float otherHeight) const {
+    // Bit for bit: a shape worked out from equal axes but another zero's sign may differ.
+    return isKnown && std::memcmp(axes.data(), toWorld.columns.data(), sizeof(axes)) == 0 &&
+           std::memcmp(&center, &otherCenter, sizeof(center)) == 0 &&
+           std::memcmp(&radius, &otherRadius, sizeof(radius)) == 0 &&
+           std::memcmp(&height, &otherHeight, sizeof(height)) == 0;
+}
+
+Capsule CharacterController::UprightShape::At(const Matrix4& toWorld) const {
+    // As the matrix places the centre; the upright matrix places its origin as zero plus the centre, which turns a
+    // centre's negative zero positive.
+    const Vector3 origin = Vector3::Zero() + (turnedCenter + toWorld.Position());
+    return {ToLibrary(origin - halfAxis), ToLibrary(origin + halfAxis), worldRadius};
+}
+
 Volume CharacterController::VolumeAt(const Matrix4& toWorld) const {
-    return Volume(UprightCapsule(toWorld, AxisScales(toWorld), m_Center, m_Radius, m_Height));
+    if (m_Upright.Fits(toWorld, m_Center, m_Radius, m_Height)) {
+        return Volume(m_Upright.At(toWorld));
+    }
+    const Vector3 scales = AxisScales(toWorld);
+    if (!std::isfinite(scales.x + scales.y + scales.z)) {
+        return Volume(UprightCapsule(toWorld, scales, m_Center, m_Radius, m_Height));
+    }
+    m_Upright = UprightShape::Of(toWorld, scales, m_Center, m_Radius, m_Height);
+    m_Upright.isKnown = true;
+    return Volume(m_Upright.At(toWorld));
 }
 
 void CharacterController::Move(Vector3 motion) {

@@ -3,6 +3,9 @@
 #include "engine/physics/Collider.h"
 
 namespace Engine {
+namespace Geometry {
+struct Capsule;
+}
 
 /// An upright capsule that walks. It has no gravity of its own and comes to rest one skin width from what it meets.
 /// Triggers and queries see it; controllers pass through each other.
@@ -39,6 +42,25 @@ public:
 
     Geometry::Volume VolumeAt(const Matrix4& toWorld) const override;
 
+    /// What of its upright capsule the axes of its matrix and its own shape decide, kept for the next placement: a
+    /// controller that moved without turning or stretching places the same capsule at its new place by an addition.
+    struct UprightShape {
+        static UprightShape Of(const Matrix4& toWorld, Vector3 scales, Vector3 center, float radius, float height);
+        /// Whether it was worked out for these axes and this shape.
+        bool Fits(const Matrix4& toWorld, Vector3 center, float radius, float height) const;
+        /// The capsule under a matrix whose axes are the shape's.
+        Geometry::Capsule At(const Matrix4& toWorld) const;
+
+        std::array<Vector4, 3> axes;
+        Vector3 center;
+        float radius = 0;
+        float height = 0;
+        Vector3 turnedCenter;
+        Vector3 halfAxis;
+        float worldRadius = 0;
+        bool isKnown = false;
+    };
+
 private:
     VELK_REFLECT(CharacterController);
 
@@ -51,6 +73,7 @@ private:
 
     Vector3 m_Velocity;
     bool m_IsGrounded = false;
+    mutable UprightShape m_Upright;
 };
 
 } // namespace Engine

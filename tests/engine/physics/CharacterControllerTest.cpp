@@ -1,9 +1,12 @@
 #include "engine/physics/CharacterController.h"
 
 #include "Scenery.h"
+#include "engine/physics/private/Volume.h"
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"
 
+#include <cstring>
+#include <functional>
 #include <random>
 
 namespace Engine::Scenery {
@@ -254,6 +257,58 @@ TEST(CharacterControllerShapeTest, PlacesTheCapsuleThatItsUprightMatrixGives) {
                                                     toWorld.Column(2).XYZ().Magnitude()});
             EXPECT_EQ(controller->WorldBounds(), upright->WorldBounds()) << placement.name;
         }
+    }
+}
+
+// A controller keeps what of its capsule the axes of its matrix decide, and places it anew at each move: after any
+// change of its pose, its parent's or its shape, it places the capsule that one placed afresh there does, to the bit.
+TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerPlacesWhatAFreshOneDoes) {
+    const auto parent = SceneObject::Create("Parent");
+    const auto controller = SceneObject::Create("Walker", parent->GetTransform())->AddComponent<CharacterController>();
+    controller->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const Handle<Transform> transform = controller->GetTransform();
+    const Handle<Transform> carrier = parent->GetTransform();
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"at first", [] {}},
+        {"moved", [&] { transform->SetLocalPosition({0.0583f, 0, 8.25f}); }},
+        {"moved again", [&] { transform->SetPosition(transform->Position() + Vector3(0, -0.0001f, -0.0583f)); }},
+        {"moved far", [&] { transform->SetLocalPosition({-3e4f, 12, 7e3f}); }},
+        {"turned", [&] { transform->SetLocalRotation(Quaternion::Euler({0, 37, 0})); }},
+        {"moved after turning", [&] { transform->SetLocalPosition({1, 2, 3}); }},
+        {"stretched", [&] { transform->SetLocalScale({1.5f, 0.75f, 2}); }},
+        {"its parent turned", [&] { carrier->SetLocalRotation(Quaternion::Euler({10, 0, -20})); }},
+        {"its parent moved", [&] { carrier->SetLocalPosition({4, -5, 6}); }},
+        {"given a new centre", [&] { controller->SetCenter({0.1f, 1, -0.2f}); }},
+        {"given a centre of negative zeros", [&] { controller->SetCenter({-0.0f, 1, -0.0f}); }},
+        {"given a new radius", [&] { controller->SetRadius(0.6f); }},
+        {"given a new height", [&] { controller->SetHeight(0.5f); }},
+        {"stretched beyond numbers", [&] { transform->SetLocalScale({1, std::numeric_limits<float>::infinity(), 1}); }},
+        {"moved, stretched beyond numbers", [&] { transform->SetLocalPosition({2, 2, 2}); }},
+        {"stretched back", [&] { transform->SetLocalScale({1, 1, 1}); }},
+        {"moved at last", [&] { transform->SetLocalPosition({2, 2, 2.5f}); }},
+    };
+    const auto bits = [](const Geometry::Volume& volume) {
+        const auto* capsule = std::get_if<Geometry::Capsule>(volume.AsConvex());
+        std::array<float, 7> parts{};
+        if (capsule) {
+            parts = {capsule->a.x(), capsule->a.y(), capsule->a.z(), capsule->b.x(),
+                     capsule->b.y(), capsule->b.z(), capsule->radius};
+        }
+        std::array<std::uint32_t, 7> out{};
+        std::memcpy(out.data(), parts.data(), sizeof(parts));
+        return out;
+    };
+    for (const Change& change : changes) {
+        change.make();
+        const Matrix4& toWorld = transform->LocalToWorld();
+        const auto fresh = SceneObject::Create("Fresh")->AddComponent<CharacterController>();
+        fresh->SetShape(controller->Height(), controller->Radius(), controller->Center());
+        EXPECT_EQ(bits(controller->VolumeAt(toWorld)), bits(fresh->VolumeAt(toWorld))) << change.name;
+        Destroy(fresh->GetSceneObject());
     }
 }
 

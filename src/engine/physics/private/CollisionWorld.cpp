@@ -136,9 +136,10 @@ void CollisionWorld::RemoveLeaf(CollisionProxy& proxy) {
 
 void CollisionWorld::Refresh(CollisionProxy& proxy) {
     const Transform& transform = proxy.Placement();
-    const Vector4 pace = transform.LocalToWorld().columns[3] - proxy.pose.columns[3];
-    proxy.pose = transform.LocalToWorld();
-    proxy.volume = proxy.collider.VolumeAt(proxy.pose);
+    const Matrix4& toWorld = transform.LocalToWorld();
+    const Vector4 pace = toWorld.columns[3] - proxy.pose.columns[3];
+    proxy.pose = toWorld;
+    proxy.volume = proxy.collider.VolumeAt(toWorld);
     proxy.poseVersion = transform.PoseVersion();
     proxy.changedAt = ++m_Changes;
     if (proxy.volume.IsEmpty()) {
@@ -153,6 +154,10 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
     auto bounds = btDbvtVolume::FromMM(proxy.volume.Bounds().min, proxy.volume.Bounds().max);
     btDbvt& tree = m_Trees[static_cast<std::size_t>(treeIndex)];
     if (proxy.leaf) {
+        // A box still within its leaf leaves the tree as it is, as the tree's own update would.
+        if (proxy.leaf->volume.Contain(bounds)) {
+            return;
+        }
         const Vector3 step = pace.XYZ();
         // False as well for a step that is not finite.
         if (step.SqrMagnitude() <= LONGEST_PACE * LONGEST_PACE) {
