@@ -77,11 +77,15 @@ void CharacterPhysics::TestGround(const Vector3& position) {
         LeaveGround();
         return;
     }
+    const Engine::CharacterController& controller = *m_CharacterController;
     const float scale = ScaleAlongRight(*m_ControllerTransform);
-    const float radius = std::max(MIN_CAST_RADIUS, m_CharacterController->Radius() * scale);
-    Vector3 origin = position + Vector3(0, CAST_RAISE, 0);
-    origin.y += radius - m_CharacterController->SkinWidth() * scale;
-    const int count = Engine::Physics::SphereCast(Ray(origin, Vector3::Down()), radius, m_HitBuffer, CAST_DISTANCE,
+    const float radius = std::max(MIN_CAST_RADIUS, controller.Radius() * scale);
+    Ray down;
+    down.origin = position + Vector3(0, CAST_RAISE, 0);
+    down.origin.y += radius - controller.SkinWidth() * scale;
+    // Straight down is of unit length already.
+    down.direction = Vector3::Down();
+    const int count = Engine::Physics::SphereCast(down, radius, m_HitBuffer, CAST_DISTANCE,
                                                   {.layerMask = GROUND_LAYER_MASK, .hitTriggers = false});
     if (count == 0) {
         HeightFromGround = NO_GROUND_HEIGHT;

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
-#include <cstring>
+#include <bit>
 
 namespace Engine {
 
@@ -132,10 +132,16 @@ CharacterController::UprightShape CharacterController::UprightShape::Of(const Ma
 bool CharacterController::UprightShape::Fits(const Matrix4& toWorld, Vector3 otherCenter, float otherRadius,
                                              float otherHeight) const {
     // Bit for bit: a shape worked out from equal axes but another zero's sign may differ.
-    return isKnown && std::memcmp(axes.data(), toWorld.columns.data(), sizeof(axes)) == 0 &&
-           std::memcmp(&center, &otherCenter, sizeof(center)) == 0 &&
-           std::memcmp(&radius, &otherRadius, sizeof(radius)) == 0 &&
-           std::memcmp(&height, &otherHeight, sizeof(height)) == 0;
+    using Bits = std::array<std::uint32_t, 4>;
+    const auto same = [](const Vector4& first, const Vector4& second) {
+        const Bits a = std::bit_cast<Bits>(first);
+        const Bits b = std::bit_cast<Bits>(second);
+        return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
+    };
+    return isKnown && same(axes[0], toWorld.columns[0]) && same(axes[1], toWorld.columns[1]) &&
+           same(axes[2], toWorld.columns[2]) &&
+           same({center.x, center.y, center.z, radius}, {otherCenter.x, otherCenter.y, otherCenter.z, otherRadius}) &&
+           std::bit_cast<std::uint32_t>(height) == std::bit_cast<std::uint32_t>(otherHeight);
 }
 
 Capsule CharacterController::UprightShape::At(const Matrix4& toWorld) const {

@@ -54,6 +54,20 @@ private:
     float m_Reach;
 };
 
+/// The box that covers the capsule all along a movement: what the capsule's bounds, swept, give.
+Aabb SweptBounds(const Capsule& capsule, const btVector3& movement) {
+    const btVector3 margin(capsule.radius, capsule.radius, capsule.radius);
+    Aabb bounds{capsule.a, capsule.a};
+    bounds.min.setMin(capsule.b);
+    bounds.max.setMax(capsule.b);
+    bounds.min -= margin;
+    bounds.max += margin;
+    const Aabb moved{bounds.min + movement, bounds.max + movement};
+    bounds.min.setMin(moved.min);
+    bounds.max.setMax(moved.max);
+    return bounds;
+}
+
 Capsule ToCapsule(const CapsuleShape& shape) {
     return {ToLibrary(shape.first), ToLibrary(shape.second), std::abs(shape.radius)};
 }
@@ -119,7 +133,7 @@ int CapsuleCast(const CapsuleShape& shape, Vector3 direction, std::span<RaycastH
     }
 
     world.VisitRegion(
-        BoundsOf(capsule).Swept(heading * nearest.Reach()),
+        SweptBounds(capsule, heading * nearest.Reach()),
         [&](const CollisionProxy& proxy) {
             if (Admits(filter, proxy)) {
                 nearest.Offer(proxy, proxy.volume.Cast(capsule, heading, nearest.Reach()));

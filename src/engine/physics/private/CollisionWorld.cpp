@@ -43,12 +43,9 @@ CollisionProxy::CollisionProxy(Collider& owner)
     : collider(owner), isTrigger(owner.IsTrigger()), isQueryOnly(owner.IsQueryOnly()),
       isWalker(CachedCast<const CharacterController>(&owner) != nullptr) {}
 
-Transform& CollisionProxy::Placement() {
-    if (!transform || transformFoundAt != TransformsRetired()) {
-        transform = &*collider.GetTransform();
-        transformFoundAt = TransformsRetired();
-    }
-    return *transform;
+void CollisionProxy::FindPlacement() {
+    transform = &*collider.GetTransform();
+    transformFoundAt = TransformsRetired();
 }
 
 int CollisionWorld::TreeOf(const CollisionProxy& proxy) {
@@ -173,12 +170,9 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
     }
 }
 
-void CollisionWorld::SyncTransform(CollisionProxy& proxy) {
+void CollisionWorld::SyncChanged(CollisionProxy& proxy) {
     const bool hasMovedLayer = proxy.leaf && proxy.tree != TreeOf(proxy);
     const Transform& transform = proxy.Placement();
-    if (!hasMovedLayer && proxy.poseVersion == transform.PoseVersion()) {
-        return;
-    }
     if (!hasMovedLayer && proxy.pose == transform.LocalToWorld()) {
         proxy.poseVersion = transform.PoseVersion();
         return;

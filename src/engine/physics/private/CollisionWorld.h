@@ -2,7 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/private/Volume.h"
+#include "engine/scene/ComponentChanges.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -20,7 +22,13 @@ struct alignas(64) CollisionProxy {
     bool IsInWorld() const { return serial != 0; }
     int Layer() const { return layer; }
     /// The collider's transform.
-    Transform& Placement();
+    Transform& Placement() {
+        if (!transform || transformFoundAt != TransformsRetired()) {
+            FindPlacement();
+        }
+        return *transform;
+    }
+    void FindPlacement();
 
     Collider& collider;
     /// Its object's layer, which the world keeps up to date: queries and syncs ask it of every proxy that they meet.
@@ -118,8 +126,13 @@ public:
     void Refresh(CollisionProxy& proxy);
     /// Refreshes the proxies whose transforms have changed. A pose set again to what it was changes nothing.
     void SyncTransforms();
-    /// The same for one proxy: what a whole sync does for it, and nothing for any other.
-    void SyncTransform(CollisionProxy& proxy);
+    /// The same for one proxy: what a whole sync does for it, and nothing for any other. Inline: a sync asks it of
+    /// every proxy, most of which have not moved.
+    void SyncTransform(CollisionProxy& proxy) {
+        if (proxy.poseVersion != proxy.Placement().PoseVersion() || (proxy.leaf && proxy.tree != TreeOf(proxy))) {
+            SyncChanged(proxy);
+        }
+    }
     /// Gives back the node that each tree keeps for its next leaf, once no collider is in the world.
     void ReleaseKeptNodes();
     /// Rises with every change of a volume, a layer or an enabling.
@@ -189,6 +202,8 @@ private:
     }
     void SetOccupied(int tree, bool isOccupied);
 
+    /// SyncTransform for a proxy whose transform's pose or whose tree may have changed.
+    void SyncChanged(CollisionProxy& proxy);
     void RemoveLeaf(CollisionProxy& proxy);
     /// Moves the object's colliders into the trees of its layer.
     void MoveLayer(const SceneObject& object);
