@@ -109,7 +109,7 @@ Vector3 Transform::LocalEulerAngles() const {
 void Transform::SetLocalPosition(const Vector3& position) {
     if (position != m_LocalPosition) {
         m_LocalPosition = position;
-        Invalidate();
+        Invalidate(false);
     }
 }
 
@@ -121,7 +121,7 @@ void Transform::SetLocalScale(const Vector3& scale) {
     if (scale != m_LocalScale) {
         m_LocalScale = scale;
         m_IsUnscaled = scale == Vector3::One();
-        Invalidate();
+        Invalidate(false);
     }
 }
 
@@ -129,17 +129,10 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     SetLocalRotation(Quaternion::Euler(degrees));
 }
 
-Vector3 Transform::Position() const {
-    return LocalToWorld().Position();
-}
-
-Quaternion Transform::Rotation() const {
-    if (m_IsRotationStale) {
-        const Transform* parent = ParentOrNull();
-        m_Rotation = parent ? parent->Rotation() * m_LocalRotation : m_LocalRotation;
-        m_IsRotationStale = false;
-    }
-    return m_Rotation;
+void Transform::ResolveRotation() const {
+    const Transform* parent = ParentOrNull();
+    m_Rotation = parent ? parent->Rotation() * m_LocalRotation : m_LocalRotation;
+    m_IsRotationStale = false;
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -209,11 +202,6 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float de
     SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
 }
 
-const Matrix4& Transform::LocalToWorld() const {
-    Resolve();
-    return m_LocalToWorld;
-}
-
 Matrix4 Transform::WorldToLocal() const {
     const Matrix4 own = Matrix4::Scale(Unscale(Vector3::One(), m_LocalScale)) *
                         Matrix4::Rotate(m_LocalRotation.Inverse()) * Matrix4::Translate(-m_LocalPosition);
@@ -248,11 +236,6 @@ Vector3 Transform::InverseTransformVector(const Vector3& world) const {
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return Rotation().Inverse() * world;
-}
-
-std::uint32_t Transform::PoseVersion() const {
-    Resolve();
-    return m_PoseVersion;
 }
 
 Handle<Transform> Transform::Parent() const {
@@ -336,17 +319,33 @@ void Transform::ExpressUnder(const Transform* parent) {
     SetLocalScale(Unscale(scale, {stretch(Vector3::Right()), stretch(Vector3::Up()), stretch(Vector3::Forward())}));
 }
 
-void Transform::Invalidate() {
+bool Transform::MarkStale(bool turned) {
     const bool wasPlaced = !std::exchange(m_IsStale, true);
-    const bool wasTurned = !std::exchange(m_IsRotationStale, true);
-    if (!wasPlaced && !wasTurned) {
-        return;
-    }
+    const bool wasTurned = turned && !std::exchange(m_IsRotationStale, true);
     if (wasPlaced && m_IsRect) {
         WhenWorldPoseChanged();
     }
-    for (Transform* child = m_FirstChild; child; child = child->m_NextSibling) {
-        child->Invalidate();
+    return wasPlaced || wasTurned;
+}
+
+void Transform::Invalidate(bool turned) {
+    if (!MarkStale(turned)) {
+        return;
+    }
+    // Depth first, in the children's order, through the links alone: down to the first child of one that was
+    // current, else on to the next sibling, else back up to the next sibling of the nearest ancestor that has one.
+    for (Transform* node = m_FirstChild; node;) {
+        if (node->MarkStale(turned) && node->m_FirstChild) {
+            node = node->m_FirstChild;
+            continue;
+        }
+        while (!node->m_NextSibling) {
+            node = node->m_ParentTransform;
+            if (node == this) {
+                return;
+            }
+        }
+        node = node->m_NextSibling;
     }
 }
 
@@ -383,22 +382,39 @@ void Transform::LinkHolderChildren() {
 }
 
 void Transform::Resolve() const {
-    if (!m_IsStale) {
-        return;
+    // The stale ancestors are gathered first and placed from the highest down, each from its parent's placement just
+    // stored, rather than each asking its parent in turn. A chain deeper than the list places its upper part first.
+    constexpr int KEPT = 32;
+    std::array<const Transform*, KEPT> chain;
+    int count = 0;
+    const Transform* parent = this;
+    do {
+        chain[static_cast<std::size_t>(count++)] = parent;
+        parent = parent->ParentOrNull();
+    } while (parent && parent->m_IsStale && count < KEPT);
+    if (parent && parent->m_IsStale) {
+        parent->Resolve();
     }
+    while (count > 0) {
+        const Transform* node = chain[static_cast<std::size_t>(--count)];
+        node->ResolveUnder(parent);
+        parent = node;
+    }
+}
+
+void Transform::ResolveUnder(const Transform* parent) const {
     // The placement is worked out in registers and stored once: a product read back from the matrix just stored,
     // part of one column and part of the next, waits for the stores to reach memory.
-    const Transform* parent = ParentOrNull();
     if (m_IsUnscaled && m_LocalRotation == Quaternion::Identity()) {
         // A translation alone, as most holders of other objects have: Place would give the same, through the
         // products with unit axes.
-        const Matrix4& base = parent ? parent->LocalToWorld() : IDENTITY;
+        const Matrix4& base = parent ? parent->m_LocalToWorld : IDENTITY;
         const auto& [x, y, z, offset] = base.columns;
         m_LocalToWorld = Matrix4::FromColumns(
             x, y, z, x * m_LocalPosition.x + y * m_LocalPosition.y + z * m_LocalPosition.z + offset);
     } else {
         const Matrix4 local = Matrix4::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
-        m_LocalToWorld = parent ? Place(parent->LocalToWorld(), local) : local;
+        m_LocalToWorld = parent ? Place(parent->m_LocalToWorld, local) : local;
     }
     ++m_PoseVersion;
     m_IsStale = false;

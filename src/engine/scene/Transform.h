@@ -38,8 +38,15 @@ public:
     void SetLocalScale(const Vector3& scale);
     void SetLocalEulerAngles(const Vector3& degrees);
 
-    Vector3 Position() const;
-    Quaternion Rotation() const;
+    /// The reads below are inline while the cached world pose is current, as it mostly is when read: a skeleton's
+    /// bones and a moving character's root are read several times between two moves.
+    Vector3 Position() const { return LocalToWorld().Position(); }
+    Quaternion Rotation() const {
+        if (m_IsRotationStale) {
+            ResolveRotation();
+        }
+        return m_Rotation;
+    }
     Vector3 EulerAngles() const;
     /// Exact unless a rotated object lies under a non-uniform scale.
     Vector3 LossyScale() const;
@@ -57,7 +64,12 @@ public:
     void Rotate(const Vector3& degrees);
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
 
-    const Matrix4& LocalToWorld() const;
+    const Matrix4& LocalToWorld() const {
+        if (m_IsStale) {
+            Resolve();
+        }
+        return m_LocalToWorld;
+    }
     Matrix4 WorldToLocal() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 TransformVector(const Vector3& local) const;
@@ -68,7 +80,12 @@ public:
     Vector3 InverseTransformDirection(const Vector3& world) const;
 
     /// Differs from an earlier reading if the world pose may have changed since.
-    std::uint32_t PoseVersion() const;
+    std::uint32_t PoseVersion() const {
+        if (m_IsStale) {
+            Resolve();
+        }
+        return m_PoseVersion;
+    }
 
     Handle<Transform> Parent() const;
     Handle<Transform> Root() const;
@@ -109,8 +126,17 @@ private:
     void UnlinkFromParent();
     /// Links the transforms of the holder's children in their order, as its children.
     void LinkHolderChildren();
-    void Invalidate();
+    /// Marks the world pose stale, here and below, the placement alone when `turned` is false: a move or a scale
+    /// leaves every world rotation as it was, since a world rotation is the product of the local ones alone. The walk
+    /// passes over what was already stale, whose descendants are stale too.
+    void Invalidate(bool turned = true);
+    /// Marks the placement stale and, if `turned`, the rotation: whether its descendants must be marked too.
+    bool MarkStale(bool turned);
+    /// Works out the placement of this stale transform and of its stale ancestors, the highest first.
     void Resolve() const;
+    /// Works out the placement from the parent's, which is current.
+    void ResolveUnder(const Transform* parent) const;
+    void ResolveRotation() const;
 
     // What posing, invalidating and placing a bone reads and writes fills one line of memory, and its world placement
     // the next: a crowd poses every bone of every skeleton on every frame. The holder's children are linked through

@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <functional>
+#include <numeric>
+#include <random>
 
 namespace Engine {
 namespace {
@@ -579,6 +581,98 @@ TEST_F(SceneGraph, AWorldRotationAndAWorldPlacementEachFollowAnAncestorWhichever
     root->SetLocalRotation(Quaternion::Identity());
     ExpectNear(leaf->Position(), {1, 0, 0});
     ExpectNear(leaf->Forward(), {1, 0, 0});
+}
+
+// Moves, turns, scales and reparentings mixed with reads of parts of a branching tree, which leave some of its world
+// poses current and others stale, each checked against a copy of the tree made afresh and read once: a move or a
+// scale keeps the world rotations below it, a turn or a reparenting does not, and a change reaches each node below.
+TEST_F(SceneGraph, AWorldPoseReadAfterAnyMixOfChangesAndReadsIsTheOneAFreshTreeWorksOut) {
+    // Each node's parent, by index: a chain with branches at several depths, and a second arm from the root.
+    const std::vector<int> parents = {-1, 0, 1, 1, 2, 2, 3, 6, 6, 6, 4, 10, 0, 12};
+    std::vector<Handle<Transform>> nodes;
+    for (const int parent : parents)
+        nodes.push_back(
+            SceneObject::Create("", parent < 0 ? nullptr : nodes[static_cast<std::size_t>(parent)])->GetTransform());
+    std::mt19937 random(73);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto any = [&](std::size_t from = 0) {
+        return nodes[std::uniform_int_distribution(from, nodes.size() - 1)(random)];
+    };
+    const auto point = [&] { return Vector3{between(-5, 5), between(-5, 5), between(-5, 5)}; };
+    const auto turn = [&] { return Quaternion::Euler({between(-180, 180), between(-180, 180), between(-180, 180)}); };
+
+    // A copy of the tree as it now is, its local poses the same to the bit, of which nothing has been read.
+    const auto afresh = [&] {
+        std::vector<Handle<Transform>> copy(nodes.size());
+        const std::function<void(std::size_t)> make = [&](std::size_t index) {
+            const Handle<Transform> parent = nodes[index]->Parent();
+            const auto at = std::ranges::find(nodes, parent);
+            if (at != nodes.end() && !copy[static_cast<std::size_t>(at - nodes.begin())])
+                make(static_cast<std::size_t>(at - nodes.begin()));
+            copy[index] = SceneObject::Create(
+                              "", at == nodes.end() ? nullptr : copy[static_cast<std::size_t>(at - nodes.begin())])
+                              ->GetTransform();
+            copy[index]->SetLocalPosition(nodes[index]->LocalPosition());
+            copy[index]->SetLocalUnitRotation(nodes[index]->LocalRotation());
+            copy[index]->SetLocalScale(nodes[index]->LocalScale());
+        };
+        for (std::size_t index = 0; index < nodes.size(); ++index)
+            if (!copy[index])
+                make(index);
+        return copy;
+    };
+    const auto expectAsAfresh = [&](int step, const std::vector<std::size_t>& which) {
+        const std::vector<Handle<Transform>> copy = afresh();
+        for (const std::size_t index : which) {
+            const Quaternion rotation = nodes[index]->Rotation(), fresh = copy[index]->Rotation();
+            EXPECT_EQ(std::memcmp(&rotation, &fresh, sizeof(Quaternion)), 0) << "step " << step << ", node " << index;
+            EXPECT_EQ(std::memcmp(&nodes[index]->LocalToWorld(), &copy[index]->LocalToWorld(), sizeof(Matrix4)), 0)
+                << "step " << step << ", node " << index;
+        }
+        DestroyImmediately(copy.front()->Root()->GetSceneObject());
+    };
+
+    for (int step = 0; step < 600; ++step) {
+        switch (std::uniform_int_distribution(0, 9)(random)) {
+        case 0:
+            any()->SetLocalPosition(point());
+            break;
+        case 1:
+            any()->SetPosition(point());
+            break;
+        case 2:
+            any()->SetLocalRotation(turn());
+            break;
+        case 3:
+            any()->SetRotation(turn());
+            break;
+        case 4:
+            any()->SetLocalScale(random() % 3 == 0 ? Vector3::One() : Vector3{between(0.5f, 2), 1, between(0.5f, 2)});
+            break;
+        case 5: {
+            // Under any node but itself and those below it, keeping its local or its world pose.
+            const Handle<Transform> child = any(1), parent = any();
+            if (parent != child && !parent->IsChildOf(child))
+                child->SetParent(parent, random() % 2 ? KeepPose::Local : KeepPose::World);
+            break;
+        }
+        case 6:
+            any()->Rotation();
+            break;
+        case 7:
+            any()->Right();
+            break;
+        default:
+            any()->LocalToWorld();
+            break;
+        }
+        expectAsAfresh(step, {std::uniform_int_distribution<std::size_t>(0, nodes.size() - 1)(random)});
+        if (step % 100 == 99) {
+            std::vector<std::size_t> all(nodes.size());
+            std::iota(all.begin(), all.end(), 0);
+            expectAsAfresh(step, all);
+        }
+    }
 }
 
 TEST_F(SceneGraph, AnotherKindOfTransformTakesTheOldOnesPlaceBetweenParentAndChildren) {
