@@ -2,6 +2,7 @@
 
 #include "engine/core/Poison.h"
 
+#include <cstring>
 #include <mutex>
 #include <new>
 
@@ -65,14 +66,33 @@ Vector3 Unscale(const Vector3& vector, const Vector3& scale) {
     return {divide(vector.x, scale.x), divide(vector.y, scale.y), divide(vector.z, scale.z)};
 }
 
-/// `parent * local` for two placements, whose last rows are (0, 0, 0, 1): the products with that row add only zeros,
-/// so they are left out. A deep hierarchy, such as a skeleton, multiplies once per node each time it moves.
-Matrix4 Place(const Matrix4& parent, const Matrix4& local) {
-    const auto& [x, y, z, offset] = parent.columns;
-    const auto apply = [&](const Vector4& column) { return x * column.x + y * column.y + z * column.z; };
-    const auto& [right, up, forward, position] = local.columns;
-    return Matrix4::FromColumns(apply(right), apply(up), apply(forward), apply(position) + offset);
+using Floats4 = float __attribute__((vector_size(4 * sizeof(float))));
+
+Floats4 Load(const Vector4& column) {
+    Floats4 floats;
+    std::memcpy(&floats, &column, sizeof(floats));
+    return floats;
 }
+
+/// A parent's placement, its columns held side by side in vector registers.
+struct Columns {
+    Floats4 x, y, z, offset;
+
+    explicit Columns(const Matrix4& placement)
+        : x(Load(placement.columns[0])), y(Load(placement.columns[1])), z(Load(placement.columns[2])),
+          offset(Load(placement.columns[3])) {}
+
+    /// What the placement makes of a local axis, each column's products added from the first, as `Matrix4` adds
+    /// them.
+    Floats4 Apply(float alongX, float alongY, float alongZ) const { return x * alongX + y * alongY + z * alongZ; }
+
+    void StoreInto(Matrix4& placement, Floats4 right, Floats4 up, Floats4 forward, Floats4 position) const {
+        std::memcpy(&placement.columns[0], &right, sizeof(right));
+        std::memcpy(&placement.columns[1], &up, sizeof(up));
+        std::memcpy(&placement.columns[2], &forward, sizeof(forward));
+        std::memcpy(&placement.columns[3], &position, sizeof(position));
+    }
+};
 
 } // namespace
 
@@ -319,19 +339,7 @@ void Transform::ExpressUnder(const Transform* parent) {
     SetLocalScale(Unscale(scale, {stretch(Vector3::Right()), stretch(Vector3::Up()), stretch(Vector3::Forward())}));
 }
 
-bool Transform::MarkStale(bool turned) {
-    const bool wasPlaced = !std::exchange(m_IsStale, true);
-    const bool wasTurned = turned && !std::exchange(m_IsRotationStale, true);
-    if (wasPlaced && m_IsRect) {
-        WhenWorldPoseChanged();
-    }
-    return wasPlaced || wasTurned;
-}
-
-void Transform::Invalidate(bool turned) {
-    if (!MarkStale(turned)) {
-        return;
-    }
+void Transform::InvalidateBelow(bool turned) {
     // Depth first, in the children's order, through the links alone: down to the first child of one that was
     // current, else on to the next sibling, else back up to the next sibling of the nearest ancestor that has one.
     for (Transform* node = m_FirstChild; node;) {
@@ -382,6 +390,10 @@ void Transform::LinkHolderChildren() {
 }
 
 void Transform::Resolve() const {
+    if (const Transform* parent = ParentOrNull(); !parent || !parent->m_IsStale) {
+        ResolveUnder(parent);
+        return;
+    }
     // The stale ancestors are gathered first and placed from the highest down, each from its parent's placement just
     // stored, rather than each asking its parent in turn. A chain deeper than the list places its upper part first.
     constexpr int KEPT = 32;
@@ -403,18 +415,38 @@ void Transform::Resolve() const {
 }
 
 void Transform::ResolveUnder(const Transform* parent) const {
-    // The placement is worked out in registers and stored once: a product read back from the matrix just stored,
-    // part of one column and part of the next, waits for the stores to reach memory.
+    // The placement is `parent * local`, worked out in vector registers and stored once: a product read back from
+    // the matrix just stored, part of one column and part of the next, waits for the stores to reach memory. Both
+    // are placements, whose last rows are (0, 0, 0, 1): the products with that row add only zeros, so they are left
+    // out. Each float is what the full product gives, to the bit.
+    const Vector3& position = m_LocalPosition;
     if (m_IsUnscaled && m_LocalRotation == Quaternion::Identity()) {
-        // A translation alone, as most holders of other objects have: Place would give the same, through the
-        // products with unit axes.
-        const Matrix4& base = parent ? parent->m_LocalToWorld : IDENTITY;
-        const auto& [x, y, z, offset] = base.columns;
-        m_LocalToWorld = Matrix4::FromColumns(
-            x, y, z, x * m_LocalPosition.x + y * m_LocalPosition.y + z * m_LocalPosition.z + offset);
+        // A translation alone, as most holders of other objects have: the products with unit axes would give the
+        // parent's axes.
+        const Columns base(parent ? parent->m_LocalToWorld : IDENTITY);
+        base.StoreInto(m_LocalToWorld, base.x, base.y, base.z,
+                       base.Apply(position.x, position.y, position.z) + base.offset);
+    } else if (!parent) {
+        m_LocalToWorld = Matrix4::Compose(position, m_LocalRotation, m_LocalScale);
     } else {
-        const Matrix4 local = Matrix4::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
-        m_LocalToWorld = parent ? Place(parent->m_LocalToWorld, local) : local;
+        // The local axes, as `Matrix4::Compose` makes them; a scale of one is left out, since a product with one
+        // gives what it multiplies.
+        const auto [x, y, z, w] = m_LocalRotation;
+        float axes[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)},
+                            {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)},
+                            {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)}};
+        if (!m_IsUnscaled) {
+            const float scales[3] = {m_LocalScale.x, m_LocalScale.y, m_LocalScale.z};
+            for (int axis = 0; axis < 3; ++axis) {
+                for (float& part : axes[axis]) {
+                    part *= scales[axis];
+                }
+            }
+        }
+        const Columns base(parent->m_LocalToWorld);
+        base.StoreInto(m_LocalToWorld, base.Apply(axes[0][0], axes[0][1], axes[0][2]),
+                       base.Apply(axes[1][0], axes[1][1], axes[1][2]), base.Apply(axes[2][0], axes[2][1], axes[2][2]),
+                       base.Apply(position.x, position.y, position.z) + base.offset);
     }
     ++m_PoseVersion;
     m_IsStale = false;

@@ -129,9 +129,22 @@ private:
     /// Marks the world pose stale, here and below, the placement alone when `turned` is false: a move or a scale
     /// leaves every world rotation as it was, since a world rotation is the product of the local ones alone. The walk
     /// passes over what was already stale, whose descendants are stale too.
-    void Invalidate(bool turned = true);
+    /// Inline up to the walk: a pose sets each bone of a skeleton, most of them already stale.
+    void Invalidate(bool turned = true) {
+        if (MarkStale(turned)) {
+            InvalidateBelow(turned);
+        }
+    }
     /// Marks the placement stale and, if `turned`, the rotation: whether its descendants must be marked too.
-    bool MarkStale(bool turned);
+    bool MarkStale(bool turned) {
+        const bool wasPlaced = !std::exchange(m_IsStale, true);
+        const bool wasTurned = turned && !std::exchange(m_IsRotationStale, true);
+        if (wasPlaced && m_IsRect) {
+            WhenWorldPoseChanged();
+        }
+        return wasPlaced || wasTurned;
+    }
+    void InvalidateBelow(bool turned);
     /// Works out the placement of this stale transform and of its stale ancestors, the highest first.
     void Resolve() const;
     /// Works out the placement from the parent's, which is current.

@@ -583,6 +583,48 @@ TEST_F(SceneGraph, AWorldRotationAndAWorldPlacementEachFollowAnAncestorWhichever
     ExpectNear(leaf->Forward(), {1, 0, 0});
 }
 
+// A placement is its parent's times its own local pose, float for float, for each kind of local pose under each kind
+// of parent: the shortcuts for a translation alone and for a scale of one give what the whole product gives.
+TEST_F(SceneGraph, APlacementIsItsParentsTimesItsLocalPoseToTheLastBit) {
+    const struct Pose {
+        const char* name;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    } poses[] = {
+        {"the identity", Vector3::Zero(), Quaternion::Identity(), Vector3::One()},
+        {"a translation alone", {1.5f, -2.25f, 0.3f}, Quaternion::Identity(), Vector3::One()},
+        {"a turn", {0.7f, 1.1f, -3}, Quaternion::Euler({12, -97, 33}), Vector3::One()},
+        {"a uniform scale", {-4, 0.2f, 9}, Quaternion::Euler({-40, 5, 170}), {1.7f, 1.7f, 1.7f}},
+        {"an uneven scale alone", {0.1f, 0.2f, 0.3f}, Quaternion::Identity(), {0.5f, 2, 3}},
+        {"a mirroring", {2, 2, -1}, Quaternion::Euler({80, 10, -20}), {-1, 0.25f, 1}},
+    };
+    for (const Pose& parentPose : poses) {
+        for (const bool hasParent : {false, true}) {
+            for (const Pose& pose : poses) {
+                const Handle<Transform> parent = SceneObject::Create("parent")->GetTransform();
+                parent->SetLocalPosition(parentPose.position);
+                parent->SetLocalUnitRotation(parentPose.rotation);
+                parent->SetLocalScale(parentPose.scale);
+                const Handle<Transform> child =
+                    SceneObject::Create("child", hasParent ? parent : nullptr)->GetTransform();
+                child->SetLocalPosition(pose.position);
+                child->SetLocalUnitRotation(pose.rotation);
+                child->SetLocalScale(pose.scale);
+                const Matrix4 own = Matrix4::Compose(pose.position, pose.rotation, pose.scale);
+                const Matrix4 expected = hasParent ? parent->LocalToWorld() * own : own;
+                for (int row = 0; row < 4; ++row)
+                    for (int column = 0; column < 4; ++column)
+                        EXPECT_EQ(child->LocalToWorld()(row, column), expected(row, column))
+                            << pose.name << (hasParent ? " under " : " alone, not under ") << parentPose.name << ", at "
+                            << row << ", " << column;
+                DestroyImmediately(child->GetSceneObject());
+                DestroyImmediately(parent->GetSceneObject());
+            }
+        }
+    }
+}
+
 // Moves, turns, scales and reparentings mixed with reads of parts of a branching tree, which leave some of its world
 // poses current and others stale, each checked against a copy of the tree made afresh and read once: a move or a
 // scale keeps the world rotations below it, a turn or a reparenting does not, and a change reaches each node below.
