@@ -41,8 +41,15 @@ public:
 
         m_Count = std::min(m_Count + 1, m_Buffer.size());
         std::shift_right(place, m_Buffer.begin() + Count(), 1);
-        *place = {FromLibrary(impact->point), FromLibrary(impact->normal), impact->distance, &proxy.collider,
-                  impact->triangle};
+        place->point = FromLibrary(impact->point);
+        place->normal = FromLibrary(impact->normal);
+        place->distance = impact->distance;
+        place->triangleIndex = impact->triangle;
+        // A buffer that a caller casts into on every frame mostly holds the collider at the place where it is found
+        // again: a live handle to it is kept rather than made anew.
+        if (!place->collider || place->collider.Address() != static_cast<const void*>(&proxy.collider)) {
+            place->collider = &proxy.collider;
+        }
         if (m_Count == m_Buffer.size()) {
             m_Reach = m_Buffer.back().distance;
         }

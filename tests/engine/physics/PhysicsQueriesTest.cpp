@@ -4,6 +4,7 @@
 #include "engine/physics/private/CollisionWorld.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
+#include "support/engine/Frames.h"
 
 #include <functional>
 #include <random>
@@ -109,6 +110,40 @@ TEST(PhysicsTest, ABufferKeepsTheNearestOfWhatTheFilterAdmits) {
     EXPECT_EQ(Physics::Raycast(Ray({}, {}), hits), 0);
     EXPECT_FALSE(Physics::Raycast(Ray(), 0.5f));
     EXPECT_EQ(Physics::RaycastCount(), rays + 2) << "every ray counts, of either form, hit or not";
+}
+
+// A buffer cast into again and again names what each cast meets, in its order, whatever its places held before: the
+// same colliders, others, the same in other places, or colliders gone since.
+TEST(PhysicsTest, ABufferCastIntoAgainNamesWhatEachCastMeets) {
+    const Handle<SphereCollider> first = Ball({0, 0, 5}, 1);
+    Handle<SphereCollider> second = Ball({0, 0, 10}, 1);
+    Physics::SyncTransforms();
+    std::array<RaycastHit, 2> hits;
+    const auto expect = [&](const char* state, std::vector<Handle<SphereCollider>> met) {
+        const int count = Physics::SphereCast(Ray(), 0.5f, hits, 100);
+        ASSERT_EQ(count, static_cast<int>(met.size())) << state;
+        for (std::size_t i = 0; i < met.size(); ++i) {
+            EXPECT_EQ(hits[i].collider, Handle<Collider>(met[i])) << state << ", hit " << i;
+            EXPECT_NEAR(hits[i].distance, met[i]->GetTransform()->Position().z - 1.5f, 1e-3f) << state << ", hit " << i;
+        }
+    };
+    expect("at first", {first, second});
+    expect("again", {first, second});
+    first->GetTransform()->SetPosition({0, 0, 15});
+    Physics::SyncTransforms();
+    expect("the two in each other's places", {second, first});
+    second->GetTransform()->SetPosition({5, 0, 10});
+    Physics::SyncTransforms();
+    expect("the nearer moved aside", {first});
+    second->GetTransform()->SetPosition({0, 0, 10});
+    Physics::SyncTransforms();
+    expect("the nearer back", {second, first});
+    Destroy(second->GetSceneObject());
+    Testing::RunFrames();
+    expect("the nearer gone", {first});
+    second = Ball({0, 0, 3}, 1);
+    Physics::SyncTransforms();
+    expect("another in the place of the one gone", {second, first});
 }
 
 TEST(PhysicsTest, ACopiedTriggerMeetsOnlyQueriesThatHitTriggersUntilItIsMadeSolid) {
