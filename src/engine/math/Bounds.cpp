@@ -1,5 +1,6 @@
 #include "engine/math/Bounds.h"
 
+#include "engine/math/Floats4.h"
 #include "engine/math/Matrix4.h"
 
 #include <cmath>
@@ -53,15 +54,18 @@ std::optional<float> Bounds::Raycast(const Ray& ray) const {
 }
 
 Bounds Bounds::Transformed(const Matrix4& matrix) const {
-    // Culling places a box for each renderer on every frame: the columns are read in place. Each reach is at least
-    // zero, so that the sum is the same from any start.
-    const auto& [x, y, z, offset] = matrix.columns;
-    const auto size = [](Vector3 vector) {
-        return Vector3(std::abs(vector.x), std::abs(vector.y), std::abs(vector.z));
-    };
-    const Vector3 reach = size(x.XYZ() * extents.x) + size(y.XYZ() * extents.y) + size(z.XYZ() * extents.z);
-    const Vector3 placed = (x * center.x + y * center.y + z * center.z).XYZ() + offset.XYZ();
-    return {placed, reach * 2};
+    // Culling places a box for each renderer on every frame: the columns are read in place and worked out side by
+    // side in vector registers, each float as the vectors' own operations give it. Each reach is at least zero, so
+    // that the sum is the same from any start.
+    const Floats4 x = Load(matrix.columns[0]), y = Load(matrix.columns[1]), z = Load(matrix.columns[2]);
+    const Floats4 reach = Abs(x * extents.x) + Abs(y * extents.y) + Abs(z * extents.z);
+    const Floats4 placed = x * center.x + y * center.y + z * center.z + Load(matrix.columns[3]);
+    // The size that the box is made from, halved, as the constructor halves it.
+    const Floats4 half = reach * 2 * 0.5f;
+    Bounds bounds;
+    bounds.center = {placed[0], placed[1], placed[2]};
+    bounds.extents = {half[0], half[1], half[2]};
+    return bounds;
 }
 
 } // namespace Engine

@@ -303,14 +303,9 @@ TEST(SkinnedMeshRenderer, BoundsHoldEveryVertexAsSkinnedInAnyPose) {
 }
 
 // The same cube with its halves far apart: a renderer counts as seen where a view sees its whole bounds, whether the
-// view sees the first bone's box, only the other's, or only the gap between them that the bounds span.
+// view sees the first bone's box, only the other's, or only the gap between them that the bounds span, and whichever
+// of the bones hangs deeper in its skeleton, whose placement follows its ancestors'.
 TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
-    MeshData data = CubeOfTwoHalves();
-    const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
-    skin->mesh = Make<Mesh>(data);
-    skin->bones = {SceneObject::Create("Upper")->GetTransform(), SceneObject::Create("Lower")->GetTransform()};
-    skin->bones[0]->SetPosition({6, 0, 4});
-    skin->bones[1]->SetPosition({-6, 0, 4});
     // Looking along z from the origin, over x from `left` to `right`.
     const auto across = [](float left, float right) {
         return Frustum(Matrix4::Orthographic(left, right, -2, 2, 0.1f, 100));
@@ -328,11 +323,36 @@ TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
         {"beside, then the lower half's", {&beside, &lower}, true},
         {"none", {}, false},
     };
-    for (const auto& [views, frusta, seen] : cases) {
-        EXPECT_EQ(skin->IsSeenByAny(frusta), seen) << views;
-        EXPECT_EQ(std::ranges::any_of(frusta, [&](const Frustum* view) { return view->Sees(skin->WorldBounds()); }),
-                  seen)
-            << views << ": as its bounds are";
+    for (const int deeper : {-1, 0, 1}) {
+        const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
+        skin->mesh = Make<Mesh>(CubeOfTwoHalves());
+        // The deeper bone, if either is, under three turned and moved ancestors.
+        Handle<Transform> chain = nullptr;
+        for (int depth = 0; depth < 3 && deeper >= 0; ++depth) {
+            chain = SceneObject::Create("Chain", chain)->GetTransform();
+            chain->SetLocalPosition({1, 2, 0});
+            chain->SetLocalRotation(Quaternion::Euler({0, 0, 30}));
+        }
+        for (const char* name : {"Upper", "Lower"})
+            skin->bones.push_back(
+                SceneObject::Create(name, std::ssize(skin->bones) == deeper ? chain : nullptr)->GetTransform());
+        skin->bones[0]->SetPositionAndRotation({6, 0, 4}, Quaternion::Identity());
+        skin->bones[1]->SetPositionAndRotation({-6, 0, 4}, Quaternion::Identity());
+        for (const auto& [views, frusta, seen] : cases) {
+            EXPECT_EQ(skin->IsSeenByAny(frusta), seen) << views << ", the deeper bone " << deeper;
+            EXPECT_EQ(std::ranges::any_of(frusta, [&](const Frustum* view) { return view->Sees(skin->WorldBounds()); }),
+                      seen)
+                << views << ", the deeper bone " << deeper << ": as its bounds are";
+        }
+        // The deeper bone moved through its chain, beyond the views: they see the renderer where they see its bounds.
+        if (chain) {
+            chain->SetPosition(chain->Position() + Vector3{0, -40, -50});
+            for (const auto& each : cases)
+                EXPECT_EQ(skin->IsSeenByAny(each.frusta),
+                          std::ranges::any_of(each.frusta,
+                                              [&](const Frustum* view) { return view->Sees(skin->WorldBounds()); }))
+                    << each.views << ", the deeper bone " << deeper << " moved";
+        }
     }
 }
 

@@ -50,9 +50,9 @@ Matrix4 SkinnedMeshRenderer::BoneToWorld(std::size_t bone) const {
 }
 
 Bounds SkinnedMeshRenderer::Placed(const Mesh::BoundedBone& bounded) const {
-    const Handle<Transform>* bone = bounded.bone < bones.size() ? &bones[bounded.bone] : nullptr;
-    return bone && *bone ? bounded.bounds.Transformed((*bone)->LocalToWorld())
-                         : bounded.bounds.Transformed(BoneToWorld(bounded.bone));
+    const Transform* bone = bounded.bone < bones.size() ? bones[bounded.bone].Get() : nullptr;
+    return bone ? bounded.bounds.Transformed(bone->LocalToWorld())
+                : bounded.bounds.Transformed(BoneToWorld(bounded.bone));
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
