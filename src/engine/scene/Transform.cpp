@@ -1,8 +1,8 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/core/Poison.h"
+#include "engine/math/Floats4.h"
 
-#include <cstring>
 #include <mutex>
 #include <new>
 
@@ -66,14 +66,6 @@ Vector3 Unscale(const Vector3& vector, const Vector3& scale) {
     return {divide(vector.x, scale.x), divide(vector.y, scale.y), divide(vector.z, scale.z)};
 }
 
-using Floats4 = float __attribute__((vector_size(4 * sizeof(float))));
-
-Floats4 Load(const Vector4& column) {
-    Floats4 floats;
-    std::memcpy(&floats, &column, sizeof(floats));
-    return floats;
-}
-
 /// A parent's placement, its columns held side by side in vector registers.
 struct Columns {
     Floats4 x, y, z, offset;
@@ -87,12 +79,23 @@ struct Columns {
     Floats4 Apply(float alongX, float alongY, float alongZ) const { return x * alongX + y * alongY + z * alongZ; }
 
     void StoreInto(Matrix4& placement, Floats4 right, Floats4 up, Floats4 forward, Floats4 position) const {
-        std::memcpy(&placement.columns[0], &right, sizeof(right));
-        std::memcpy(&placement.columns[1], &up, sizeof(up));
-        std::memcpy(&placement.columns[2], &forward, sizeof(forward));
-        std::memcpy(&placement.columns[3], &position, sizeof(position));
+        Store(placement.columns[0], right);
+        Store(placement.columns[1], up);
+        Store(placement.columns[2], forward);
+        Store(placement.columns[3], position);
     }
 };
+
+/// The position column of a placement, under `parent` where there is one: what a local position moves to. Without
+/// a parent, a transform that turns or scales is placed by its composed local pose, whose last column is the
+/// position itself.
+Floats4 PositionColumn(const Matrix4* parent, const Vector3& position, bool unitAxes) {
+    if (!parent && !unitAxes) {
+        return Floats4{position.x, position.y, position.z, 1};
+    }
+    const Columns base(parent ? *parent : IDENTITY);
+    return base.Apply(position.x, position.y, position.z) + base.offset;
+}
 
 } // namespace
 
@@ -127,9 +130,23 @@ Vector3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
-    if (position != m_LocalPosition) {
-        m_LocalPosition = position;
+    if (position == m_LocalPosition) {
+        return;
+    }
+    m_LocalPosition = position;
+    if (m_IsStale || m_IsRect) {
         Invalidate(false);
+        return;
+    }
+    // A current placement, under a parent whose placement is current too, moves by its position column alone: it is
+    // worked out at once, as placing it anew would give it, its axes staying as they were. A character that is moved
+    // and then read again in one frame, as one that walks is, is placed once rather than twice.
+    const bool unitAxes = m_IsUnscaled && m_LocalRotation == Quaternion::Identity();
+    Store(m_LocalToWorld.columns[3],
+          PositionColumn(m_ParentTransform ? &m_ParentTransform->m_LocalToWorld : nullptr, position, unitAxes));
+    ++m_PoseVersion;
+    if (m_FirstChild) {
+        InvalidateBelow(false);
     }
 }
 
@@ -425,7 +442,7 @@ void Transform::ResolveUnder(const Transform* parent) const {
         // parent's axes.
         const Columns base(parent ? parent->m_LocalToWorld : IDENTITY);
         base.StoreInto(m_LocalToWorld, base.x, base.y, base.z,
-                       base.Apply(position.x, position.y, position.z) + base.offset);
+                       PositionColumn(parent ? &parent->m_LocalToWorld : nullptr, position, true));
     } else if (!parent) {
         m_LocalToWorld = Matrix4::Compose(position, m_LocalRotation, m_LocalScale);
     } else {
@@ -446,7 +463,7 @@ void Transform::ResolveUnder(const Transform* parent) const {
         const Columns base(parent->m_LocalToWorld);
         base.StoreInto(m_LocalToWorld, base.Apply(axes[0][0], axes[0][1], axes[0][2]),
                        base.Apply(axes[1][0], axes[1][1], axes[1][2]), base.Apply(axes[2][0], axes[2][1], axes[2][2]),
-                       base.Apply(position.x, position.y, position.z) + base.offset);
+                       PositionColumn(&parent->m_LocalToWorld, position, false));
     }
     ++m_PoseVersion;
     m_IsStale = false;
