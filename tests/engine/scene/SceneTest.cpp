@@ -583,6 +583,34 @@ TEST_F(SceneGraph, AWorldRotationAndAWorldPlacementEachFollowAnAncestorWhichever
     ExpectNear(leaf->Forward(), {1, 0, 0});
 }
 
+// A world point taken into each node of a chain deeper than most skeletons, turned and scaled at several depths, is
+// its parent's reading of it taken through the node's own local pose, to the bit.
+TEST_F(SceneGraph, APointInANodesSpaceIsItsParentsReadingOfItTakenThroughItsLocalPose) {
+    std::vector<Handle<Transform>> chain;
+    for (int depth = 0; depth < 40; ++depth) {
+        chain.push_back(SceneObject::Create("", chain.empty() ? nullptr : chain.back())->GetTransform());
+        chain.back()->SetLocalPosition({0.3f * static_cast<float>(depth % 5), -1, 0.7f});
+        if (depth % 4 != 1)
+            chain.back()->SetLocalRotation(Quaternion::Euler({11.f * static_cast<float>(depth), -23, 4}));
+        if (depth % 6 == 2)
+            chain.back()->SetLocalScale({2, 0.5f, 1.25f});
+    }
+    const Vector3 world{3, -7, 12};
+    for (std::size_t depth = 0; depth < chain.size(); ++depth) {
+        const Transform& node = *chain[depth];
+        const Vector3 inParent = depth == 0 ? world : chain[depth - 1]->InverseTransformPoint(world);
+        const Vector3 turned = node.LocalRotation().Inverse() * (inParent - node.LocalPosition());
+        const Vector3 scale = node.LocalScale();
+        const Vector3 expected =
+            scale == Vector3::One() ? turned : Vector3{turned.x / scale.x, turned.y / scale.y, turned.z / scale.z};
+        const Vector3 actual = node.InverseTransformPoint(world);
+        EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(Vector3)), 0) << "at depth " << depth;
+    }
+    // And a point placed there in the world is found there again, within the rounding of forty steps.
+    chain.back()->SetPosition(world);
+    EXPECT_LT(Vector3::Distance(chain.back()->Position(), world), 1e-3f);
+}
+
 // A placement is its parent's times its own local pose, float for float, for each kind of local pose under each kind
 // of parent: the shortcuts for a translation alone and for a scale of one give what the whole product gives.
 TEST_F(SceneGraph, APlacementIsItsParentsTimesItsLocalPoseToTheLastBit) {

@@ -56,13 +56,15 @@ void UpdateVisibility() {
     for (const Handle<Camera>& camera : Camera::All())
         views.push_back({Frustum(camera->ProjectionMatrix() * camera->ViewMatrix()), camera.Get()});
     byLayer.Start(views);
-    for (const Handle<Renderer>& renderer : Renderer::All()) {
+    for (const Handle<Renderer>& each : Renderer::All()) {
         try {
-            const bool seen = renderer->IsSeenByAny(byLayer.Of(renderer->GetSceneObject()->Layer()));
-            if (seen != renderer->IsVisible())
-                changes.emplace_back(renderer, seen);
+            // Reached through its handle once, which throws if it is gone.
+            const Renderer& renderer = *each;
+            const bool seen = renderer.IsSeenByAny(byLayer.Of(renderer.GetSceneObject()->Layer()));
+            if (seen != renderer.IsVisible())
+                changes.emplace_back(each, seen);
         } catch (...) {
-            EngineLog::Exception(Error::Current(), renderer.Get());
+            EngineLog::Exception(Error::Current(), each.Get());
         }
     }
     byLayer.Start({});
