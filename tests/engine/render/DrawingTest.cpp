@@ -178,6 +178,22 @@ void main()
         {"a material's values cleared", [&] { rightMaterial.Clear(); }, Color::Red(), Color::Black()},
         {"a material's copy in its place", [&] { left->SetSharedMaterial(leftMaterial.Clone()); }, Color::Red(),
          Color::Black()},
+        {"both materials' own tints, of one value",
+         [&] {
+             left->SharedMaterial()->SetColor("_Tint", Color::Blue());
+             rightMaterial.SetColor("_Tint", Color::Blue());
+         },
+         Color(1, 0, 1), Color::Blue()},
+        {"one of them changed", [&] { rightMaterial.SetColor("_Tint", Color::Green()); }, Color(1, 0, 1),
+         Color::Green()},
+        {"a block over one material's tint", [&] { left->SetPropertyBlock(block(Color::Green())); }, yellow,
+         Color::Green()},
+        {"a block of another value over the other's", [&] { right->SetPropertyBlock(block(Color::Red())); }, yellow,
+         Color::Red()},
+        {"one block changed", [&] { left->SetPropertyBlock(block(Color::Black())); }, Color::Red(), Color::Red()},
+        {"the other material's array",
+         [&] { rightMaterial.SetVectorArray("_Tints", std::array{Vector4(), Vector4(0, 0, 1, 0)}); }, Color::Red(),
+         Color(1, 0, 1)},
     };
     for (const auto& [change, make, leftColor, rightColor] : steps) {
         make();

@@ -80,12 +80,27 @@ int ComponentsOf(GLenum type) {
     }
 }
 
-/// What a uniform without a value was last given: zeros. Versions of blocks are never this.
+/// The version given to the uniforms that no source holds, which are given zeros. Versions of blocks are never this.
 constexpr std::uint64_t ZEROS_UPLOADED = std::numeric_limits<std::uint64_t>::max();
 
-/// Uploads the entry's value, or zeros without one, unless the program has it from this state of this block already.
-/// A value shorter than an array covers the front of it, as it would again.
-void SetUniform(GlProgram::Uniform& uniform, std::uint64_t version, const PropertyBlock::Entry* entry) {
+/// Where a draw looks for an input, in turn: the device's own block, the draw's, the material, the view, the globals.
+/// An input that none holds is zero.
+namespace InputSource {
+enum : std::uint8_t {
+    Draw,
+    Block,
+    Material,
+    View,
+    Globals,
+    None
+};
+} // namespace InputSource
+constexpr std::size_t SOURCES = InputSource::None + 1;
+static_assert(SOURCES <= std::tuple_size_v<decltype(GlProgram::Uploads::versions)>);
+
+/// Uploads the entry's value, or zeros without one. A value shorter than an array covers the front of it, as it would
+/// again.
+void SetUniform(const GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) {
     static constexpr std::array<float, 16> ZEROS{};
     const int components = ComponentsOf(uniform.type);
     std::span<const float> numbers;
@@ -95,7 +110,6 @@ void SetUniform(GlProgram::Uniform& uniform, std::uint64_t version, const Proper
         numbers = ZEROS;
 
     const GLsizei count = std::min<GLsizei>(uniform.count, numbers.size() / components);
-    uniform.uploaded = version;
     switch (uniform.type) {
     case GL_FLOAT:
         return glUniform1fv(uniform.location, count, numbers.data());
@@ -135,26 +149,28 @@ struct GraphicsDevice::Inputs {
     std::array<const Texture*, 3> extraTextures{};
 };
 
-/// Where a draw finds one input: the entry and the block that holds it, or neither.
+/// Where a draw finds one input: the entry and the source that holds it, or neither.
 struct GraphicsDevice::Source {
-    const PropertyBlock* block = nullptr;
+    std::uint8_t source = InputSource::None;
     const PropertyBlock::Entry* entry = nullptr;
-
-    std::uint64_t Version() const { return block ? block->Version() : ZEROS_UPLOADED; }
 };
 
 /// A draw's program and where it finds each of the program's inputs, with the layouts and keywords that they were
 /// found from: while those stay, every entry stays where it was found and no other source gains one before it.
 struct GraphicsDevice::Binding {
     struct Value {
-        GlProgram::Uniform* uniform;
+        const GlProgram::Uniform* uniform;
         Source source;
     };
 
     GlProgram* program = nullptr;
-    /// The program's uniforms other than its samplers, and its samplers, each in its order.
+    /// The program's uniforms other than its samplers, by source and then in the program's order, with where each
+    /// source's run ends; then its samplers in order.
     std::vector<Value> values;
+    std::array<std::uint32_t, SOURCES> valuesEnd{};
     std::vector<Value> textures;
+    /// Which of the program's layouts of sources the values follow.
+    int layout = -1;
     Source mainTexture;
     std::uint64_t materialLayout = 0;
     std::uint64_t materialKeywords = 0;
@@ -425,10 +441,28 @@ bool GraphicsDevice::UseProgram(const Inputs& inputs, const ShaderPass& pass, un
     // The device's own block gains the texel size with its first draw.
     if (binding->drawLayout != m_DrawProperties.Layout())
         binding = &Bind(inputs, pass, features);
-    for (const auto& [uniform, source] : binding->values) {
-        // Most inputs come from the view, the material or the globals, unchanged since the last draw.
-        if (const std::uint64_t version = source.Version(); uniform->uploaded != version)
-            SetUniform(*uniform, version, source.entry);
+
+    // The program holds the values of a source's block as it was when they were last uploaded, while every draw
+    // since found its values where this one does. Most come from the view, the material or the globals, unchanged
+    // since the last draw.
+    GlProgram::Uploads& uploads = program.uploads;
+    if (uploads.layout != binding->layout) {
+        uploads.layout = binding->layout;
+        uploads.versions.fill(0);
+    }
+    const std::array<const PropertyBlock*, SOURCES - 1> blocks{&m_DrawProperties, inputs.block, &inputs.material,
+                                                               &view.properties, &Shader::Globals()};
+    std::uint32_t begin = 0;
+    for (std::size_t source = 0; source < SOURCES; ++source) {
+        const std::uint32_t end = binding->valuesEnd[source];
+        if (begin == end)
+            continue;
+        const std::uint64_t version = source < blocks.size() ? blocks[source]->Version() : ZEROS_UPLOADED;
+        if (std::exchange(uploads.versions[source], version) != version) {
+            for (std::uint32_t value = begin; value < end; ++value)
+                SetUniform(*binding->values[value].uniform, binding->values[value].source.entry);
+        }
+        begin = end;
     }
     for (const auto& [uniform, source] : binding->textures)
         BindTexture(inputs, uniform->id, uniform->textureUnit, source);
@@ -452,12 +486,31 @@ bool GraphicsDevice::Holds(const Binding& binding, const Inputs& inputs) const {
 }
 
 void GraphicsDevice::Resolve(Binding& binding, const Inputs& inputs, const ShaderPass& pass, unsigned features) const {
-    binding.program = &GlProgram::Of(inputs.material, pass, features);
+    GlProgram& program = GlProgram::Of(inputs.material, pass, features);
+    binding.program = &program;
     binding.values.clear();
     binding.textures.clear();
-    for (GlProgram::Uniform& uniform : binding.program->uniforms)
-        (uniform.textureUnit >= 0 ? binding.textures : binding.values)
-            .push_back({&uniform, FindInput(inputs, uniform.id)});
+    std::vector<std::uint8_t> layout;
+    for (const GlProgram::Uniform& uniform : program.uniforms) {
+        const Source source = FindInput(inputs, uniform.id);
+        if (uniform.textureUnit >= 0) {
+            binding.textures.push_back({&uniform, source});
+            continue;
+        }
+        binding.values.push_back({&uniform, source});
+        layout.push_back(source.source);
+    }
+    // The program's order within each source.
+    std::ranges::stable_sort(binding.values, {}, [](const Binding::Value& value) { return value.source.source; });
+    for (std::size_t source = 0; source < SOURCES; ++source)
+        binding.valuesEnd[source] = static_cast<std::uint32_t>(std::ranges::count_if(
+            binding.values, [&](const Binding::Value& value) { return value.source.source <= source; }));
+    auto& layouts = program.uploads.layouts;
+    const auto known = std::ranges::find(layouts, layout);
+    binding.layout = static_cast<int>(known - layouts.begin());
+    if (known == layouts.end())
+        layouts.push_back(std::move(layout));
+
     binding.mainTexture = FindInput(inputs, MainTexId);
     binding.materialLayout = inputs.material.Layout();
     binding.blockLayout = inputs.block ? inputs.block->Layout() : 0;
@@ -469,11 +522,11 @@ void GraphicsDevice::Resolve(Binding& binding, const Inputs& inputs, const Shade
 }
 
 GraphicsDevice::Source GraphicsDevice::FindInput(const Inputs& inputs, PropertyId id) const {
-    const std::array<const PropertyBlock*, 5> sources{&m_DrawProperties, inputs.block, &inputs.material,
-                                                      &view.properties, &Shader::Globals()};
-    for (const PropertyBlock* source : sources) {
-        if (const PropertyBlock::Entry* entry = source ? source->Find(id) : nullptr)
-            return {source, entry};
+    const std::array<const PropertyBlock*, SOURCES - 1> sources{&m_DrawProperties, inputs.block, &inputs.material,
+                                                                &view.properties, &Shader::Globals()};
+    for (std::size_t source = 0; source < sources.size(); ++source) {
+        if (const PropertyBlock::Entry* entry = sources[source] ? sources[source]->Find(id) : nullptr)
+            return {static_cast<std::uint8_t>(source), entry};
     }
     return {};
 }

@@ -27,8 +27,17 @@ public:
         GLint count = 1;
         /// Samplers only.
         int textureUnit = -1;
-        /// Kept by the device: the version of the block whose value the program holds; 0 before the first upload.
-        std::uint64_t uploaded = 0;
+    };
+
+    /// Kept by the device: where the program's values came from when they were last uploaded.
+    struct Uploads {
+        /// The places where draws have found the values, each one of the device's sources for every uniform other
+        /// than a sampler, in order.
+        std::vector<std::vector<std::uint8_t>> layouts;
+        /// The one of `layouts` that the values were last uploaded from, and the version of the block that each
+        /// source's values then came from; 0 for a source not uploaded since.
+        int layout = -1;
+        std::array<std::uint64_t, 8> versions{};
     };
 
     /// Compiles on first use. A variant that fails is logged once and has the name 0.
@@ -40,6 +49,7 @@ public:
 
     GLuint name = 0;
     std::vector<Uniform> uniforms;
+    Uploads uploads;
 
 private:
     void ListUniforms();
