@@ -1,5 +1,7 @@
 #include "engine/math/Matrix4.h"
 
+#include "engine/math/Floats4.h"
+
 #include <bit>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
@@ -35,8 +37,13 @@ Matrix4 Matrix4::Orthographic(float left, float right, float bottom, float top, 
 }
 
 Matrix4 Matrix4::operator*(const Matrix4& first) const {
-    const auto& [x, y, z, w] = first.columns;
-    return FromColumns(*this * x, *this * y, *this * z, *this * w);
+    // Each column is `*this * column`, its four sums in the same order, taken side by side in the vector registers.
+    const auto columnsOf = [](const Matrix4& matrix) { return std::bit_cast<std::array<Floats4, 4>>(matrix.columns); };
+    const std::array<Floats4, 4> mine = columnsOf(*this);
+    std::array<Floats4, 4> product = columnsOf(first);
+    for (Floats4& column : product)
+        column = mine[0] * column[0] + mine[1] * column[1] + mine[2] * column[2] + mine[3] * column[3];
+    return std::bit_cast<Matrix4>(product);
 }
 
 Vector4 Matrix4::operator*(Vector4 vector) const {

@@ -6,6 +6,7 @@
 #include "engine/math/Rect.h"
 
 #include <cstring>
+#include <random>
 
 namespace Engine {
 namespace {
@@ -64,6 +65,39 @@ TEST(Matrix4, ComposesDecomposesAndInverts) {
     EXPECT_TRUE(Quaternion::Approximately(matrix.Rotation(), rotation));
     EXPECT_EQ(Matrix4::Scale({1, 0, 1}).Inverse().TransformPoint(point), Vector3::Zero());
     EXPECT_THAT(Matrix4::Perspective(90, 2, 1, 10).ProjectPoint({20, 10, 10}), IsNear(Vector3::One()));
+}
+
+TEST(Matrix4, AProductIsBitForBitEachColumnTransformedAsAVector) {
+    // Skinning and placement are checked against stored pictures: a product may not move even the last bit.
+    std::mt19937 random(73);
+    std::uniform_real_distribution<float> wide(-1e3f, 1e3f);
+    const auto filled = [&] {
+        Matrix4 matrix;
+        for (Vector4& column : matrix.columns)
+            column = {wide(random), wide(random), wide(random), wide(random)};
+        return matrix;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    std::vector<std::pair<Matrix4, Matrix4>> cases{
+        {Matrix4::Compose({1, 2, 3}, Quaternion::Euler(20, 130, -40), {-2, 3, 4}),
+         Matrix4::Compose({-5, 0.1f, 7}, Quaternion::Euler(-3, 7, 190), {0.01f, 1, 1})},
+        {Matrix4::FromColumns({-0.0f, 0, 0, 0}, {0, -0.0f, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, -0.0f}), filled()},
+        {Matrix4::FromColumns({inf, 1, 0, 0}, {0, -inf, 0, 0}, {0, 0, NAN, 0}, {tiny, 0, 0, 1}), filled()},
+        {Matrix4::FromColumns({tiny, tiny, 3e38f, 0}, {3e38f, -tiny, 0, 1}, {0, 0, 1, 0}, {1, 1, 1, 1}),
+         Matrix4::FromColumns({tiny, 2, 1e-38f, 0}, {2, 2, 2, 2}, {1, 0, 0, 0}, {3e38f, 1, 1, 1})},
+    };
+    for (int seeded = 0; seeded < 200; ++seeded)
+        cases.emplace_back(filled(), filled());
+    for (const auto& [left, right] : cases) {
+        const Matrix4 product = left * right;
+        for (std::size_t column = 0; column < 4; ++column) {
+            const Vector4 expected = left * right.columns[column];
+            EXPECT_EQ(std::memcmp(&product.columns[column], &expected, sizeof(Vector4)), 0)
+                << "column " << column << " of the product of " << left.columns[0].x << "... by " << right.columns[0].x
+                << "...";
+        }
+    }
 }
 
 TEST(Math, RoundsHalvesToEvenAndSaturates) {
