@@ -261,6 +261,37 @@ TEST_F(Drawing, ACameraKeepsAlphaInItsTextureAndOthersShareTheScreen) {
     }
 }
 
+TEST_F(Drawing, ManyMaterialsEachShowTheirOwnValuesRoundAfterRoundAsTheyComeAndGo) {
+    // A grid of sixteen by sixteen quads, four pixels each, every one with a material of its own, given new ones
+    // each round but in the first column: more materials than the device keeps bindings for, and more than it
+    // remembers at a glance, with some drawn before and after it forgets them.
+    constexpr int SIDE = 16;
+    constexpr int ROUNDS = 20;
+    const auto colorOf = [](int cell, int round) {
+        return Color((cell / SIDE) / float(SIDE - 1), (cell % SIDE) / float(SIDE - 1),
+                     cell < SIDE ? 0 : round / float(ROUNDS - 1));
+    };
+    std::vector<Handle<MeshRenderer>> quads;
+    for (int cell = 0; cell < SIDE * SIDE; ++cell)
+        quads.push_back(
+            Add(Mesh::Quad(), "Unlit", {}, {-3.75f + 0.5f * (cell / SIDE), -3.75f + 0.5f * (cell % SIDE), 0}, 0.5f));
+    std::vector<Ptr<Material>> kept;
+    for (int round = 0; round < ROUNDS; ++round) {
+        for (int cell = round == 0 ? 0 : SIDE; cell < SIDE * SIDE; ++cell) {
+            const Ptr<Material> material = Material::Create("Unlit");
+            material->SetMainColor(colorOf(cell, round));
+            quads[cell]->SetSharedMaterial(material);
+            kept.push_back(material);
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            const Bitmap picture = screen.Capture();
+            for (int cell = 0; cell < SIDE * SIDE; ++cell)
+                EXPECT_TRUE(IsColor(picture.At(2 + 4 * (cell / SIDE), 2 + 4 * (cell % SIDE)), colorOf(cell, round)))
+                    << "cell " << cell << ", round " << round << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(Drawing, LinesSpritesAndInstances) {
     const Handle<LineRenderer> line = SceneObject::Create()->AddComponent<LineRenderer>();
     line->positions = {{-3, 3, 0}, {3, 3, 0}};

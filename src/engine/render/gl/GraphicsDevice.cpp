@@ -198,12 +198,20 @@ public:
     static constexpr std::size_t LIMIT = 4096;
 
     Binding& At(const Key& key) {
+        // Most draws of a frame were drawn with the same key in the one before: a look in a small table of the keys
+        // last found spares the map's hashing.
+        Recent& recent = m_Recent[RecentSlot(key)];
+        if (recent.binding && recent.key == key)
+            return *recent.binding;
         auto found = m_Bindings.find(key);
         if (found == m_Bindings.end()) {
-            if (m_Bindings.size() >= LIMIT)
+            if (m_Bindings.size() >= LIMIT) {
                 m_Bindings.clear();
+                m_Recent.fill({});
+            }
             found = m_Bindings.try_emplace(key).first;
         }
+        recent = {key, &found->second};
         return found->second;
     }
 
@@ -217,7 +225,20 @@ private:
             return hash;
         }
     };
+    struct Recent {
+        Key key;
+        Binding* binding = nullptr;
+    };
+    static constexpr int RECENT_BITS = 8;
 
+    static std::size_t RecentSlot(const Key& key) {
+        const auto bits = [](const void* address) { return reinterpret_cast<std::uintptr_t>(address); };
+        const std::uint64_t mixed =
+            (bits(key.pass) ^ (bits(key.material) >> 4) ^ (bits(key.block) >> 8) ^ key.features) * 0x9E3779B97F4A7C15u;
+        return static_cast<std::size_t>(mixed >> (64 - RECENT_BITS));
+    }
+
+    std::array<Recent, std::size_t{1} << RECENT_BITS> m_Recent{};
     std::unordered_map<Key, Binding, Hash> m_Bindings;
 };
 
