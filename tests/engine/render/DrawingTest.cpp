@@ -125,13 +125,13 @@ TEST_F(Drawing, EachDrawShowsItsSourcesAsTheyAreNowThoughTheyShareAProgramAndIts
 void main() { gl_Position = ClipPosition(WorldPosition(ObjectToWorld())); }
 @fragment
 uniform vec4 _Tint;
-uniform vec4 _Tints[2];
+uniform vec4 _Tints[5];
 void main()
 {
 #ifdef BLUE
     outColor = vec4(0.0, 0.0, 1.0, 1.0);
 #else
-    outColor = _Tint + _Tints[1];
+    outColor = _Tint + _Tints[1] + _Tints[4];
 #endif
 })",
                                            "Tint");
@@ -194,6 +194,12 @@ void main()
         {"the other material's array",
          [&] { rightMaterial.SetVectorArray("_Tints", std::array{Vector4(), Vector4(0, 0, 1, 0)}); }, Color::Red(),
          Color(1, 0, 1)},
+        {"a longer array in the other material, past what a program keeps of a value",
+         [&] {
+             rightMaterial.SetVectorArray("_Tints",
+                                          std::array{Vector4(), Vector4(0, 1, 0, 0), Vector4(), Vector4(), Vector4()});
+         },
+         Color::Red(), yellow},
     };
     for (const auto& [change, make, leftColor, rightColor] : steps) {
         make();

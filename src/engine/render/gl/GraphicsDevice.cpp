@@ -4,6 +4,8 @@
 #include "engine/render/gl/private/GlProgram.h"
 #include "engine/window/Screen.h"
 
+#include <bit>
+
 namespace Engine {
 namespace {
 
@@ -98,9 +100,24 @@ enum : std::uint8_t {
 constexpr std::size_t SOURCES = InputSource::None + 1;
 static_assert(SOURCES <= std::tuple_size_v<decltype(GlProgram::Uploads::versions)>);
 
-/// Uploads the entry's value, or zeros without one. A value shorter than an array covers the front of it, as it would
-/// again.
-void SetUniform(const GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) {
+/// Whether the program holds these floats in the uniform already, bit for bit; if not, they are kept as the ones that
+/// it will.
+bool IsHeld(GlProgram::Uniform& uniform, std::span<const float> floats) {
+    if (floats.size() > uniform.held.size()) {
+        uniform.heldFloats = 0;
+        return false;
+    }
+    const auto sameBits = [](float a, std::uint32_t b) { return std::bit_cast<std::uint32_t>(a) == b; };
+    if (uniform.heldFloats == floats.size() && std::equal(floats.begin(), floats.end(), uniform.held.begin(), sameBits))
+        return true;
+    std::ranges::transform(floats, uniform.held.begin(), [](float a) { return std::bit_cast<std::uint32_t>(a); });
+    uniform.heldFloats = static_cast<std::uint32_t>(floats.size());
+    return false;
+}
+
+/// Uploads the entry's value, or zeros without one, unless the program holds it already. A value shorter than an
+/// array covers the front of it, as it would again.
+void SetUniform(GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) {
     static constexpr std::array<float, 16> ZEROS{};
     const int components = ComponentsOf(uniform.type);
     std::span<const float> numbers;
@@ -110,6 +127,9 @@ void SetUniform(const GlProgram::Uniform& uniform, const PropertyBlock::Entry* e
         numbers = ZEROS;
 
     const GLsizei count = std::min<GLsizei>(uniform.count, numbers.size() / components);
+    const bool whole = uniform.type != GL_INT && uniform.type != GL_BOOL;
+    if (IsHeld(uniform, numbers.first(whole ? std::size_t(count) * components : 1)))
+        return;
     switch (uniform.type) {
     case GL_FLOAT:
         return glUniform1fv(uniform.location, count, numbers.data());
@@ -159,7 +179,7 @@ struct GraphicsDevice::Source {
 /// found from: while those stay, every entry stays where it was found and no other source gains one before it.
 struct GraphicsDevice::Binding {
     struct Value {
-        const GlProgram::Uniform* uniform;
+        GlProgram::Uniform* uniform;
         Source source;
     };
 
@@ -512,7 +532,7 @@ void GraphicsDevice::Resolve(Binding& binding, const Inputs& inputs, const Shade
     binding.values.clear();
     binding.textures.clear();
     std::vector<std::uint8_t> layout;
-    for (const GlProgram::Uniform& uniform : program.uniforms) {
+    for (GlProgram::Uniform& uniform : program.uniforms) {
         const Source source = FindInput(inputs, uniform.id);
         if (uniform.textureUnit >= 0) {
             binding.textures.push_back({&uniform, source});
