@@ -55,14 +55,15 @@ void SetStencil(const BatchStencil& stencil) {
     SetColorWrite(stencil.writeColor);
 }
 
-void SetPassState(const Material& material, const ShaderPass& pass, const Matrix4& transform) {
+/// `mirrored` when the draw's transform turns its faces inside out.
+void SetPassState(const Material& material, const ShaderPass& pass, bool mirrored) {
     const bool first = &pass == &material.GetShader()->passes.front();
     const BlendMode blend = first ? material.blend.value_or(pass.blend) : pass.blend;
     const CullMode cull = first ? material.cull.value_or(pass.cull) : pass.cull;
     SetBlend(blend);
     SetCapability(GL_CULL_FACE, cull != CullMode::Off);
     glCullFace(cull == CullMode::Front ? GL_FRONT : GL_BACK);
-    glFrontFace(transform.Determinant() < 0 ? GL_CCW : GL_CW);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
     SetCapability(GL_DEPTH_TEST, pass.depthTest);
     glDepthMask(pass.depthWrite && (blend == pass.blend || blend == BlendMode::Opaque));
 }
@@ -145,6 +146,18 @@ void SetUniform(GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) 
     case GL_BOOL:
         return glUniform1i(uniform.location, Math::TruncateToInt(numbers.front()));
     }
+}
+
+/// Whether two values have the same bits, as the device's own block keeps them.
+template <class T>
+bool SameBits(const std::optional<T>& kept, const T& value) {
+    using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
+    return kept && std::bit_cast<Words>(*kept) == std::bit_cast<Words>(value);
+}
+template <class T>
+bool SameBits(const T& kept, const T& value) {
+    using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
+    return std::bit_cast<Words>(kept) == std::bit_cast<Words>(value);
 }
 
 unsigned FeaturesOf(const Batch& batch) {
@@ -382,10 +395,10 @@ void GraphicsDevice::DrawMesh(const MeshDraw& draw, const ShaderPass& pass) {
     const unsigned features = (draw.bones.empty() ? 0 : DrawFeature::Skinned) |
                               (draw.instances.empty() ? 0 : DrawFeature::Instanced) |
                               (draw.receiveShadows && view.shadowMap ? DrawFeature::ReceiveShadows : 0);
-    m_DrawProperties.SetMatrix(ObjectToWorldId, draw.transform);
+    SetObjectToWorld(draw.transform);
     if (!UseProgram({*draw.material, draw.properties}, pass, features))
         return;
-    SetPassState(*draw.material, pass, draw.transform);
+    SetPassState(*draw.material, pass, m_ObjectToWorld->mirrored);
     SetStencil({.writeColor = !pass.IsShadowCaster()});
     // An item's passes share its bones.
     if (!draw.bones.empty() && draw.bones.data() != std::exchange(m_UploadedBones, draw.bones.data())) {
@@ -403,6 +416,14 @@ void GraphicsDevice::DrawMesh(const MeshDraw& draw, const ShaderPass& pass) {
     Count(part.indexCount * copies);
 }
 
+void GraphicsDevice::SetObjectToWorld(const Matrix4& transform) {
+    // The passes of an item, and most of a canvas's batches, share their transform.
+    if (m_ObjectToWorld && SameBits(m_ObjectToWorld->transform, transform))
+        return;
+    m_ObjectToWorld = {transform, transform.Determinant() < 0};
+    m_DrawProperties.SetMatrix(ObjectToWorldId, transform);
+}
+
 void GraphicsDevice::UploadInstances(std::span<const Matrix4> instances) {
     glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
     glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
@@ -413,14 +434,14 @@ void GraphicsDevice::UploadInstances(std::span<const Matrix4> instances) {
 }
 
 void GraphicsDevice::DrawBatch(const Batch& batch, const Material& material, const ShaderPass& pass) {
-    m_DrawProperties.SetMatrix(ObjectToWorldId, batch.transform);
+    SetObjectToWorld(batch.transform);
     if (const auto& clip = batch.clipRect) {
         m_DrawProperties.SetVector(ClipRectId, {clip->x, clip->y, clip->XMax(), clip->YMax()});
         m_DrawProperties.SetVector(ClipSoftnessId, Vector4(Vector3(batch.clipSoftness)));
     }
     if (!UseProgram({material, batch.properties, batch.texture, batch.extraTextures}, pass, FeaturesOf(batch)))
         return;
-    SetPassState(material, pass, batch.transform);
+    SetPassState(material, pass, m_ObjectToWorld->mirrored);
     SetStencil(batch.stencil);
 
     glBindVertexArray(m_BatchVertexArray);
@@ -440,7 +461,7 @@ void GraphicsDevice::DrawFullScreen(const Material& material, int passIndex, con
     const ShaderPass& pass = material.GetShader()->passes.at(passIndex);
     if (!UseProgram({material, nullptr, source}, pass, 0))
         return;
-    SetPassState(material, pass, {});
+    SetPassState(material, pass, false);
     SetStencil({});
     glDisable(GL_CULL_FACE);
     // A picture covers everything; the sky, which has no source, only what is still empty.
@@ -478,7 +499,10 @@ bool GraphicsDevice::UseProgram(const Inputs& inputs, const ShaderPass& pass, un
         return false;
     glUseProgram(program.name);
     const Vector2 size = FindTexture(inputs, MainTexId, binding->mainTexture).PixelRect().Size();
-    m_DrawProperties.SetVector(MainTexelSizeId, {1 / size.x, 1 / size.y, size.x, size.y});
+    if (const Vector4 texelSize(1 / size.x, 1 / size.y, size.x, size.y); !SameBits(m_MainTexelSize, texelSize)) {
+        m_MainTexelSize = texelSize;
+        m_DrawProperties.SetVector(MainTexelSizeId, texelSize);
+    }
     // The device's own block gains the texel size with its first draw.
     if (binding->drawLayout != m_DrawProperties.Layout())
         binding = &Bind(inputs, pass, features);

@@ -69,6 +69,8 @@ private:
     void DrawPass(const DrawList::Item& item, const ShaderPass& pass);
     void DrawMesh(const MeshDraw& draw, const ShaderPass& pass);
     void DrawBatch(const Batch& batch, const Material& material, const ShaderPass& pass);
+    /// Gives the draw's transform to the device's own block, unless it has it already.
+    void SetObjectToWorld(const Matrix4& transform);
     void UploadInstances(std::span<const Matrix4> instances);
     bool UseProgram(const Inputs& inputs, const ShaderPass& pass, unsigned features);
     /// The draw's program and where it finds each input, worked out anew only when a source gains or loses an entry
@@ -84,8 +86,15 @@ private:
     std::unique_ptr<Bindings> m_Bindings;
     Ptr<RenderTexture> m_Screen;
     Rect m_TargetPixels;
-    /// The inputs that the device itself gives to a draw.
+    /// The inputs that the device itself gives to a draw, with the transform and the texel size that it holds, if
+    /// any, and whether the transform turns faces inside out.
     PropertyBlock m_DrawProperties;
+    struct ObjectToWorld {
+        Matrix4 transform;
+        bool mirrored = false;
+    };
+    std::optional<ObjectToWorld> m_ObjectToWorld;
+    std::optional<Vector4> m_MainTexelSize;
     unsigned m_BatchVertexArray = 0;
     unsigned m_EmptyVertexArray = 0;
     unsigned m_BatchVertices = 0;
