@@ -107,9 +107,15 @@ void SkinnedMeshRenderer::Submit(const Camera&, DrawList& list) {
         m_Skinning.resize(count);
         m_SkinnedPoses.clear();
         static const std::vector<std::size_t> none;
+        const std::vector<Matrix4>* bindPoses = count ? &mesh->Data().bindPoses : nullptr;
         for (const std::size_t bone : count ? mesh->NamedBones() : none) {
-            m_Skinning[bone] = BoneToWorld(bone) * mesh->Data().bindPoses[bone];
-            const Transform& placement = PlacementOf(bone);
+            // The bone's own placement, read in place, as nearly every bone has one.
+            const Handle<Transform>* own = bone < bones.size() && bones[bone] ? &bones[bone] : nullptr;
+            const Transform& placement = own ? **own : *GetTransform();
+            if (own)
+                m_Skinning[bone] = placement.LocalToWorld() * (*bindPoses)[bone];
+            else
+                m_Skinning[bone] = BoneToWorld(bone) * (*bindPoses)[bone];
             m_SkinnedPoses.push_back({bone, &placement, placement.PoseVersion()});
         }
         m_SkinnedAt = TransformsRetired();
