@@ -5,6 +5,7 @@
 #include "engine/window/Screen.h"
 
 #include <bit>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -101,18 +102,56 @@ enum : std::uint8_t {
 constexpr std::size_t SOURCES = InputSource::None + 1;
 static_assert(SOURCES <= std::tuple_size_v<decltype(GlProgram::Uploads::versions)>);
 
+using Words4 = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+
+/// Whether `size` bytes, a whole number of vectors, are the same at both places, compared a vector at a time.
+template <std::size_t size>
+bool SameVectors(const void* first, const void* second) {
+    static_assert(size % sizeof(Words4) == 0);
+    Words4 differs{};
+    for (std::size_t offset = 0; offset < size; offset += sizeof(Words4)) {
+        Words4 one;
+        Words4 other;
+        std::memcpy(&one, static_cast<const char*>(first) + offset, sizeof(Words4));
+        std::memcpy(&other, static_cast<const char*>(second) + offset, sizeof(Words4));
+        differs |= one != other;
+    }
+    return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
+}
+
+/// Whether `held` holds the bytes of `floats` already. Most values are a vector or a matrix.
+bool HasBytes(const void* held, std::span<const float> floats) {
+    switch (floats.size_bytes()) {
+    case sizeof(Vector4):
+        return SameVectors<sizeof(Vector4)>(held, floats.data());
+    case sizeof(Matrix4):
+        return SameVectors<sizeof(Matrix4)>(held, floats.data());
+    default:
+        return std::memcmp(held, floats.data(), floats.size_bytes()) == 0;
+    }
+}
+
 /// Whether the program holds these floats in the uniform already, bit for bit; if not, they are kept as the ones that
 /// it will.
 bool IsHeld(GlProgram::Uniform& uniform, std::span<const float> floats) {
-    if (floats.size() > uniform.held.size()) {
-        uniform.heldFloats = 0;
+    const std::size_t bytes = floats.size_bytes();
+    if (bytes > sizeof(uniform.held)) {
+        uniform.heldBytes = 0;
         return false;
     }
-    const auto sameBits = [](float a, std::uint32_t b) { return std::bit_cast<std::uint32_t>(a) == b; };
-    if (uniform.heldFloats == floats.size() && std::equal(floats.begin(), floats.end(), uniform.held.begin(), sameBits))
+    if (uniform.heldBytes == bytes && HasBytes(uniform.held.data(), floats))
         return true;
-    std::ranges::transform(floats, uniform.held.begin(), [](float a) { return std::bit_cast<std::uint32_t>(a); });
-    uniform.heldFloats = static_cast<std::uint32_t>(floats.size());
+    switch (bytes) {
+    case sizeof(Vector4):
+        std::memcpy(uniform.held.data(), floats.data(), sizeof(Vector4));
+        break;
+    case sizeof(Matrix4):
+        std::memcpy(uniform.held.data(), floats.data(), sizeof(Matrix4));
+        break;
+    default:
+        std::memcpy(uniform.held.data(), floats.data(), bytes);
+    }
+    uniform.heldBytes = static_cast<std::uint32_t>(bytes);
     return false;
 }
 
@@ -148,16 +187,10 @@ void SetUniform(GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) 
     }
 }
 
-/// Whether two values have the same bits, as the device's own block keeps them.
+/// Whether a value has the bits that the device's own block was last given, if it was given one.
 template <class T>
 bool SameBits(const std::optional<T>& kept, const T& value) {
-    using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
-    return kept && std::bit_cast<Words>(*kept) == std::bit_cast<Words>(value);
-}
-template <class T>
-bool SameBits(const T& kept, const T& value) {
-    using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
-    return std::bit_cast<Words>(kept) == std::bit_cast<Words>(value);
+    return kept && SameVectors<sizeof(T)>(&*kept, &value);
 }
 
 unsigned FeaturesOf(const Batch& batch) {
@@ -418,7 +451,7 @@ void GraphicsDevice::DrawMesh(const MeshDraw& draw, const ShaderPass& pass) {
 
 void GraphicsDevice::SetObjectToWorld(const Matrix4& transform) {
     // The passes of an item, and most of a canvas's batches, share their transform.
-    if (m_ObjectToWorld && SameBits(m_ObjectToWorld->transform, transform))
+    if (m_ObjectToWorld && SameVectors<sizeof(Matrix4)>(&m_ObjectToWorld->transform, &transform))
         return;
     m_ObjectToWorld = {transform, transform.Determinant() < 0};
     m_DrawProperties.SetMatrix(ObjectToWorldId, transform);

@@ -27,10 +27,10 @@ public:
         GLint count = 1;
         /// Samplers only.
         int textureUnit = -1;
-        /// Kept by the device: the bits of the floats last uploaded, when there were at most as many as it holds;
-        /// `heldFloats` is 0 when they are not known.
-        std::array<std::uint32_t, 16> held{};
-        std::uint32_t heldFloats = 0;
+        /// Kept by the device: the bytes of the floats last uploaded, when there were at most as many as it holds;
+        /// `heldBytes` is 0 when they are not known.
+        std::array<float, 16> held{};
+        std::uint32_t heldBytes = 0;
     };
 
     /// Kept by the device: where the program's values came from when they were last uploaded.
