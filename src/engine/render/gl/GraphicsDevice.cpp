@@ -104,30 +104,50 @@ static_assert(SOURCES <= std::tuple_size_v<decltype(GlProgram::Uploads::versions
 
 using Words4 = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
 
-/// Whether `size` bytes, a whole number of vectors, are the same at both places, compared a vector at a time.
+/// Whether `size` bytes, a whole number of floats, are the same at both places: a vector at a time when they fill
+/// vectors, else a float at a time. Inline, as each value that a draw takes from a changed block is compared.
 template <std::size_t size>
-bool SameVectors(const void* first, const void* second) {
-    static_assert(size % sizeof(Words4) == 0);
-    Words4 differs{};
-    for (std::size_t offset = 0; offset < size; offset += sizeof(Words4)) {
-        Words4 one;
-        Words4 other;
-        std::memcpy(&one, static_cast<const char*>(first) + offset, sizeof(Words4));
-        std::memcpy(&other, static_cast<const char*>(second) + offset, sizeof(Words4));
-        differs |= one != other;
+bool SameBytes(const void* first, const void* second) {
+    if constexpr (size % sizeof(Words4) == 0) {
+        Words4 differs{};
+        for (std::size_t offset = 0; offset < size; offset += sizeof(Words4)) {
+            Words4 one;
+            Words4 other;
+            std::memcpy(&one, static_cast<const char*>(first) + offset, sizeof(Words4));
+            std::memcpy(&other, static_cast<const char*>(second) + offset, sizeof(Words4));
+            differs |= one != other;
+        }
+        return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
+    } else {
+        static_assert(size % sizeof(std::uint32_t) == 0);
+        std::array<std::uint32_t, size / sizeof(std::uint32_t)> one;
+        std::array<std::uint32_t, size / sizeof(std::uint32_t)> other;
+        std::memcpy(one.data(), first, size);
+        std::memcpy(other.data(), second, size);
+        std::uint32_t differs = 0;
+        for (std::size_t word = 0; word < one.size(); ++word)
+            differs |= one[word] ^ other[word];
+        return differs == 0;
     }
-    return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
 }
 
-/// Whether `held` holds the bytes of `floats` already. Most values are a vector or a matrix.
-bool HasBytes(const void* held, std::span<const float> floats) {
+/// Calls `use` with the size of the floats as a constant for the sizes that values mostly have: a float, a vector of
+/// two, three or four, or a matrix; else with `std::dynamic_extent`.
+template <class Use>
+decltype(auto) WithSize(std::span<const float> floats, const Use& use) {
     switch (floats.size_bytes()) {
+    case sizeof(float):
+        return use(std::integral_constant<std::size_t, sizeof(float)>());
+    case 2 * sizeof(float):
+        return use(std::integral_constant<std::size_t, 2 * sizeof(float)>());
+    case 3 * sizeof(float):
+        return use(std::integral_constant<std::size_t, 3 * sizeof(float)>());
     case sizeof(Vector4):
-        return SameVectors<sizeof(Vector4)>(held, floats.data());
+        return use(std::integral_constant<std::size_t, sizeof(Vector4)>());
     case sizeof(Matrix4):
-        return SameVectors<sizeof(Matrix4)>(held, floats.data());
+        return use(std::integral_constant<std::size_t, sizeof(Matrix4)>());
     default:
-        return std::memcmp(held, floats.data(), floats.size_bytes()) == 0;
+        return use(std::integral_constant<std::size_t, std::dynamic_extent>());
     }
 }
 
@@ -139,20 +159,20 @@ bool IsHeld(GlProgram::Uniform& uniform, std::span<const float> floats) {
         uniform.heldBytes = 0;
         return false;
     }
-    if (uniform.heldBytes == bytes && HasBytes(uniform.held.data(), floats))
-        return true;
-    switch (bytes) {
-    case sizeof(Vector4):
-        std::memcpy(uniform.held.data(), floats.data(), sizeof(Vector4));
-        break;
-    case sizeof(Matrix4):
-        std::memcpy(uniform.held.data(), floats.data(), sizeof(Matrix4));
-        break;
-    default:
-        std::memcpy(uniform.held.data(), floats.data(), bytes);
-    }
-    uniform.heldBytes = static_cast<std::uint32_t>(bytes);
-    return false;
+    return WithSize(floats, [&](auto size) {
+        constexpr std::size_t SIZE = decltype(size)::value;
+        if constexpr (SIZE == std::dynamic_extent) {
+            if (uniform.heldBytes == bytes && std::memcmp(uniform.held.data(), floats.data(), bytes) == 0)
+                return true;
+            std::memcpy(uniform.held.data(), floats.data(), bytes);
+        } else {
+            if (uniform.heldBytes == SIZE && SameBytes<SIZE>(uniform.held.data(), floats.data()))
+                return true;
+            std::memcpy(uniform.held.data(), floats.data(), SIZE);
+        }
+        uniform.heldBytes = static_cast<std::uint32_t>(bytes);
+        return false;
+    });
 }
 
 /// Uploads the entry's value, or zeros without one, unless the program holds it already. A value shorter than an
@@ -190,7 +210,7 @@ void SetUniform(GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) 
 /// Whether a value has the bits that the device's own block was last given, if it was given one.
 template <class T>
 bool SameBits(const std::optional<T>& kept, const T& value) {
-    return kept && SameVectors<sizeof(T)>(&*kept, &value);
+    return kept && SameBytes<sizeof(T)>(&*kept, &value);
 }
 
 unsigned FeaturesOf(const Batch& batch) {
@@ -451,7 +471,7 @@ void GraphicsDevice::DrawMesh(const MeshDraw& draw, const ShaderPass& pass) {
 
 void GraphicsDevice::SetObjectToWorld(const Matrix4& transform) {
     // The passes of an item, and most of a canvas's batches, share their transform.
-    if (m_ObjectToWorld && SameVectors<sizeof(Matrix4)>(&m_ObjectToWorld->transform, &transform))
+    if (m_ObjectToWorld && SameBytes<sizeof(Matrix4)>(&m_ObjectToWorld->transform, &transform))
         return;
     m_ObjectToWorld = {transform, transform.Determinant() < 0};
     m_DrawProperties.SetMatrix(ObjectToWorldId, transform);
