@@ -74,6 +74,8 @@ void AnimationClip::SplitOffRootMotion(const std::string& path) {
     if (m_RootMotion->rotation.times.size() <= 1) {
         m_HeldRootRotation = m_RootMotion->rotation.Sample(0) * m_UndoFirstRootRotation;
         m_HeldRootStepTurn = m_HeldRootRotation->Inverse() * *m_HeldRootRotation;
+        const Quaternion& held = *m_HeldRootRotation;
+        m_IsHeldRootTurnAxisless = held.x == 0 && held.y == 0 && held.z == 0 && std::isfinite(held.w);
     }
     const auto holdFirstKey = [&]<class T>(KeyTrack<T>& keys) {
         // The animator's own object is placed by whoever takes the delta.
@@ -106,6 +108,14 @@ RootDelta AnimationClip::RootMotionWithinPass(float from, float to, RootPose& la
         const Vector3 end = m_RootMotion->position.Sample(to, last.positionKey);
         last.time = to;
         last.pose = {end, *m_HeldRootRotation};
+        const auto isFinite = [](Vector3 place) {
+            return std::isfinite(place.x) && std::isfinite(place.y) && std::isfinite(place.z);
+        };
+        // The held turn is the first one undone, which has no axis: turning by it leaves each part of a finite
+        // position that is not zero as it is, so the movement is the difference of the ends, but for the sign of a
+        // part that is zero at both, which blending the motion makes positive.
+        if (m_IsHeldRootTurnAxisless && isFinite(start) && isFinite(end))
+            return {-start + end, m_HeldRootStepTurn};
         const Quaternion undo = m_HeldRootRotation->Inverse();
         return {undo * -start + undo * end, m_HeldRootStepTurn};
     }

@@ -111,6 +111,8 @@ private:
     std::optional<Quaternion> m_HeldRootRotation;
     /// Then the turn of every step, that held turn undone and made again.
     Quaternion m_HeldRootStepTurn;
+    /// Whether that held turn has no axis, as a turn undone by itself has.
+    bool m_IsHeldRootTurnAxisless = false;
     /// What binding the clip into a rig without nodes gives apart from the nodes found, made at the first such binding.
     mutable Ptr<const Object> m_RigLayout;
 };

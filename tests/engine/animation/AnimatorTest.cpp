@@ -650,8 +650,12 @@ TEST_F(AnimatorTest, RootMotionAddsUpOverWrapsInWorldSpace) {
     EXPECT_EQ(animator->DeltaPosition(), Vector3::Zero());
 }
 
-TEST_F(AnimatorTest, AClipThatAloneCountsTurnsTheRootAsTheBlendOfItsTurnFromNoneByTheWholeShare) {
-    // Turns either way, past a half turn, and none; at any weight, with the other input silent or empty.
+TEST_F(AnimatorTest, AClipThatAloneCountsMovesTheRootAsItsMotionBlendedFromNoneAndJoinedToNoneToTheBit) {
+    // Turns either way, past a half turn, and none; stepped on and back, so that parts of the motion are zeros of
+    // either sign; at any weight, with the other input silent or empty.
+    DestroyImmediately(lamp);
+    using Bits = std::array<std::uint32_t, 4>;
+    using PlaceBits = std::array<std::uint32_t, 3>;
     for (const float yaw : {90.0f, -170.0f, 181.0f, 0.0f, 359.0f}) {
         const Ptr<AnimationClip> stride = Stride(yaw);
         const auto mixer = animator->PlayClip(stride);
@@ -660,14 +664,50 @@ TEST_F(AnimatorTest, AClipThatAloneCountsTurnsTheRootAsTheBlendOfItsTurnFromNone
             if (withOther)
                 mixer->Connect(1, Make<ClipInstance>(Stride(45)));
             double time = mixer->Input(0)->Time();
-            for (const float step : {0.25f, 0.4f, 0.9f}) {
+            for (const float step : {0.25f, 0.4f, -0.3f, 0.9f, -1.1f}) {
                 const RootDelta own = stride->RootMotionBetween(time, time + step);
                 time += step;
                 animator->Advance(step);
                 const RootDelta blended{Vector3::Lerp({}, own.position, 1), Quaternion::Lerp({}, own.rotation, 1)};
-                EXPECT_EQ(animator->DeltaRotation(), RootDelta{}.Then(blended).rotation)
-                    << yaw << " degrees, " << (withOther ? "beside a silent input" : "alone");
+                const RootDelta expected = RootDelta{}.Then(blended);
+                const Vector3 moved = expected.position == Vector3::Zero()
+                                          ? expected.position
+                                          : body->GetTransform()->TransformVector(expected.position);
+                const std::string where = std::to_string(yaw) + " degrees, step " + std::to_string(step) +
+                                          (withOther ? ", beside a silent input" : ", alone");
+                EXPECT_EQ(std::bit_cast<Bits>(animator->DeltaRotation()), std::bit_cast<Bits>(expected.rotation))
+                    << where;
+                EXPECT_EQ(std::bit_cast<PlaceBits>(animator->DeltaPosition()), std::bit_cast<PlaceBits>(moved))
+                    << where;
             }
+        }
+        mixer->Destroy();
+    }
+}
+
+TEST_F(AnimatorTest, AHeldRootMovesTheAnimatorAsTheMotionBetweenItsTwoPosesMovesItToTheBit) {
+    // A root that holds still on one axis and goes back and forth on another, so that parts of its movement are zeros.
+    DestroyImmediately(lamp);
+    using PlaceBits = std::array<std::uint32_t, 3>;
+    const std::vector<float> times = {0, 0.25f, 0.5f, 0.75f, 1};
+    const std::vector<Vector3> places = {{0, 0, 0}, {0.3f, 0, 0.5f}, {0.3f, 0, -0.25f}, {-0.1f, 0, 1}, {0, 0, 2}};
+    for (const std::vector<Quaternion>& turn : {std::vector<Quaternion>{}, {Quaternion::Euler(10, -35, 3)}}) {
+        const NodeTrack root{
+            .path = "Root", .position = {times, places}, .rotation = {std::vector<float>(turn.size(), 0.5f), turn}};
+        const auto walk = Make<AnimationClip>(ClipData{.nodes = {root}, .loop = true, .rootMotion = "Root"});
+        const Quaternion first = turn.empty() ? Quaternion() : turn[0].Normalized();
+        const Quaternion held = first * first.Inverse();
+        const auto mixer = animator->PlayClip(walk);
+        double time = 0;
+        for (const float step : {0.1f, 0.2f, 0.15f, 0.3f, 0.05f}) {
+            const auto poseAt = [&](double at) { return RootDelta{root.position.Sample(walk->LocalTime(at)), held}; };
+            const RootDelta own = poseAt(time).Reversed().Then(poseAt(time + step));
+            time += step;
+            animator->Advance(step);
+            const RootDelta blended{Vector3::Lerp({}, own.position, 1), Quaternion::Lerp({}, own.rotation, 1)};
+            const Vector3 expected = body->GetTransform()->TransformVector(RootDelta{}.Then(blended).position);
+            EXPECT_EQ(std::bit_cast<PlaceBits>(animator->DeltaPosition()), std::bit_cast<PlaceBits>(expected))
+                << turn.size() << " keys, to " << time;
         }
         mixer->Destroy();
     }
