@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/KeyTrack.h"
+#include "engine/math/Floats4.h"
 
 #include <cmath>
 #include <cstring>
@@ -22,7 +23,6 @@ inline Quaternion Between(Quaternion from, Quaternion to, float t) {
     // the normalised blend of `Quaternion::LerpUnclamped`, written out so that a skeleton's keys take one product of
     // the two rotations each, and no call. The four parts are worked side by side, each sum added in the order of the
     // parts, as `Quaternion::Dot` adds them.
-    using Floats4 = float __attribute__((vector_size(4 * sizeof(float))));
     static_assert(sizeof(Quaternion) == sizeof(Floats4));
     Floats4 a;
     Floats4 b;

@@ -1,6 +1,7 @@
 #include "engine/animation/Rig.h"
 
 #include "engine/animation/KeyTrackSampling.h"
+#include "engine/math/Floats4.h"
 
 #include "engine/scene/ComponentChanges.h"
 #include "engine/scene/Transform.h"
@@ -32,8 +33,6 @@ template <class T>
     channel.key = static_cast<std::uint16_t>(std::min<std::uint32_t>(key, std::numeric_limits<std::uint16_t>::max()));
     return value;
 }
-
-using Floats4 = float __attribute__((vector_size(4 * sizeof(float))));
 
 /// Whether a part of a transform that holds `size` floats holds the value already, by the same comparison of each
 /// float as its setter makes, side by side: a skeleton's held bones are compared on every frame.
@@ -105,8 +104,7 @@ inline std::array<Floats4, 4> Transposed(const std::array<Floats4, 4>& rows) {
     const auto [tx, ty, tz, tw] = Transposed(ends);
     const Floats4 dot = ((fx * tx + fy * ty) + fz * tz) + fw * tw;
     constexpr float nearDot = 0.99f;
-    const Floats4 size = std::bit_cast<Floats4>(std::bit_cast<Ints4>(dot) & 0x7fffffff);
-    const Ints4 isFar = size <= nearDot;
+    const Ints4 isFar = Abs(dot) <= nearDot;
     const Ints4 isOpposite = dot < 0;
     const float fromShare = 1 - t;
     const Floats4 toShare = std::bit_cast<Floats4>((isOpposite & std::bit_cast<std::int32_t>(-t)) |
@@ -592,9 +590,10 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
             }
         };
         if (isBetween) {
-            // Four at a time, each blended as one rotation's keys blend.
+            // Four at a time, each blended as one rotation's keys blend; the last one or two alone, which takes
+            // fewer instructions than a blend of four.
             const KeyedChannel* const end = channel + layout.sharedCounts[0];
-            while (channel != end) {
+            while (end - channel > 2) {
                 const auto lanes = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - channel, 4));
                 std::array<const Quaternion*, 4> keys{};
                 for (std::size_t lane = 0; lane < 4; ++lane)
@@ -605,6 +604,12 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
                         transform->SetLocalUnitRotation(blended[lane]);
                 channel += lanes;
                 values += lanes;
+            }
+            for (; channel != end; ++channel, ++values) {
+                if (Transform* const transform = channel->target) {
+                    const auto* keys = static_cast<const Quaternion*>(*values);
+                    transform->SetLocalUnitRotation(Detail::Between(keys[from], keys[next], t));
+                }
             }
         } else {
             eachShared.operator()<Quaternion>(

@@ -470,7 +470,10 @@ TEST_F(AnimatorTest, APoseWritesEachTrackAsItsOwnSampleGivesItWhateverItsKindAnd
     body->SetActive(false);
 
     // The second clip is bound into a rig that has nodes already.
-    for (const std::vector<NodeTrack>& clipTracks : {tracks, twice, reordered, turning}) {
+    // Blended four at a time and then one or two alone.
+    const std::vector<NodeTrack> turningSix(turning.begin(), turning.begin() + 6);
+    const std::vector<NodeTrack> turningFive(turning.begin(), turning.begin() + 5);
+    for (const std::vector<NodeTrack>& clipTracks : {tracks, twice, reordered, turning, turningSix, turningFive}) {
         const auto clip = Make<AnimationClip>(ClipData{.nodes = clipTracks, .loop = true});
         const auto mixer = animator->PlayClip(clip);
         // As the clip's clock runs.
