@@ -183,6 +183,168 @@ TEST(NarrowPhaseTest, ACapsuleMeasuresToABoxAsALongSearchAlongItsAxisFinds) {
     }
 }
 
+/// Where a capsule moving along a direction first comes to touch an obstacle, found by scanning the path in small
+/// steps and halving the step where the gap first closes; `nearest` is left holding the smallest gap on the way.
+std::optional<float> ScannedContact(const Capsule& capsule, const btVector3& direction, float maxDistance,
+                                    const Convex& obstacle, float& nearest) {
+    constexpr float step = 4e-3f;
+    nearest = BT_LARGE_FLOAT;
+    float clear = 0;
+    for (float along = 0; along <= maxDistance + step; along += step) {
+        const float at = std::min(along, maxDistance);
+        const float gap = Measure(capsule.Moved(direction * at), obstacle).gap;
+        nearest = std::min(nearest, gap);
+        if (gap <= 0) {
+            float touching = at;
+            for (int halving = 0; halving < 40; ++halving) {
+                const float middle = (clear + touching) / 2;
+                (Measure(capsule.Moved(direction * middle), obstacle).gap <= 0 ? touching : clear) = middle;
+            }
+            return touching;
+        }
+        clear = at;
+        if (at == maxDistance) {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+// A sphere, and a capsule moving along its own axis, are swept in closed form: a ray from the leading end's centre
+// against the obstacle grown by the radius. Each must meet a box, a triangle and another capsule where a fine scan of
+// its path finds the gap closing, and agree with the stepping sweep, which stops within the touching distance: from
+// above and below, onto faces, edges and corners, passing by, moving away, touching from the start, and cut short.
+TEST(NarrowPhaseTest, ASphereOrACapsuleAlongItsAxisSweepsInClosedFormWhereItsPathFirstTouches) {
+    const btQuaternion none = btQuaternion::getIdentity();
+    const btQuaternion turned(btVector3(1, 2, 3).normalized(), 0.7f);
+    const Box floor{btTransform(none, {0.25f, -0.5f, 0}), {20, 0.5f, 20}};
+    const Box block{btTransform(none, {0, 0, 0}), {1, 1, 1}};
+    const Box turnedBox{btTransform(turned, {1, 1, 1}), {0.5f, 1, 1.5f}};
+    const Box flat{btTransform(none, {0, 0, 0}), {1, 0, 1}};
+    const Box farBox{btTransform(none, {1e3f, 0.5f, -2e3f}), {1, 0.5f, 1}};
+    const Triangle slab = Triangle::Through({-2, 0, -2}, {2, 0, -2}, {0, 0.5f, 2}, 7);
+    const Triangle sliver = Triangle::Through({-1, 1, 0}, {1, 1, 0}, {0.5f, 1, 0}, 3);
+    const Capsule post{{0.9f, 0, 0.2f}, {0.9f, 2, 0.2f}, 0.3f};
+    const Capsule beam{{-2, 2.5f, 0}, {2, 2.5f, 0.5f}, 0.2f};
+    const btVector3 down(0, -1, 0);
+    const btVector3 up(0, 1, 0);
+    const auto sphere = [](btVector3 center, float radius) { return Capsule{center, center, radius}; };
+    const Capsule upright{{0, 0.58f, 0}, {0, 1.42f, 0}, 0.58f};
+    struct Case {
+        const char* name;
+        Capsule capsule;
+        btVector3 direction;
+        float maxDistance;
+        Convex obstacle;
+        bool hits;
+    };
+    const Case cases[] = {
+        {"down onto a floor, as the ground test casts", sphere({0.3f, 0.9f, 2}, 0.4f), down, 3.5f, floor, true},
+        {"down onto a floor from far above", sphere({-4, 30, 7}, 0.25f), down, 40, floor, true},
+        {"down onto a floor, cut short", sphere({0, 2, 0}, 0.5f), down, 1, floor, false},
+        {"along a floor, clear of it", sphere({0, 0.5f, 0}, 0.4f), btVector3(1, 0, 0), 5, floor, false},
+        {"up, away from a floor", sphere({0, 0.5f, 0}, 0.4f), up, 5, floor, false},
+        {"touching a floor and pressing", sphere({0, 0.5f, 0}, 0.5f), down, 1, floor, true},
+        {"touching a floor and sliding", sphere({0, 0.5f, 0}, 0.5f), btVector3(0, 0, 1), 1, floor, false},
+        {"slanting onto an edge", sphere({2, 2, 0.2f}, 0.3f), btVector3(-1, -1, 0).normalized(), 4, block, true},
+        {"down onto an edge from beside it", sphere({1.2f, 3, 0.3f}, 0.3f), down, 4, block, true},
+        {"onto a corner", sphere({2, 2.5f, 2.2f}, 0.3f), btVector3(-1, -1.2f, -1).normalized(), 5, block, true},
+        {"from beside an edge, within the grown box", sphere({1.25f, 1.25f, 0}, 0.3f), btVector3(-1, -0.2f, 0).normalized(),
+         2, block, true},
+        {"passing by a corner", sphere({1.5f, 1.5f, -3}, 0.3f), btVector3(0, 0, 1), 6, block, false},
+        {"into a wall's side", sphere({-3, 0.5f, 0.2f}, 0.4f), btVector3(1, 0, 0), 5, block, true},
+        {"onto a turned box", sphere({1, 4, 1}, 0.25f), down, 5, turnedBox, true},
+        {"slanting past a turned box", sphere({-2, 3, 4}, 0.2f), btVector3(0.3f, -0.2f, 1).normalized(), 8, turnedBox,
+         false},
+        {"onto a box with no height", sphere({0.5f, 1, 0.5f}, 0.3f), down, 2, flat, true},
+        {"onto a box far from the origin", sphere({1e3f + 0.5f, 3, -2e3f}, 0.5f), down, 4, farBox, true},
+        {"down onto a triangle's face", sphere({0, 2, 0}, 0.3f), down, 3, slab, true},
+        {"up onto a triangle's face from below", sphere({0.5f, -2, -1}, 0.3f), up, 3, slab, true},
+        {"onto a triangle's edge", sphere({0, 1.5f, -2.3f}, 0.3f), down, 3, slab, true},
+        {"onto a triangle's corner", sphere({2.4f, 1, -2.4f}, 0.3f), btVector3(-0.2f, -1, 0.2f).normalized(), 3,
+         slab, true},
+        {"past a triangle", sphere({3, 1, 3}, 0.3f), down, 3, slab, false},
+        {"into a triangle without area", sphere({0.2f, 3, 0}, 0.25f), down, 3, sliver, true},
+        {"into a post's side", sphere({-1, 1, 0.2f}, 0.4f), btVector3(1, 0, 0), 3, post, true},
+        {"down onto a post's end", sphere({0.9f, 4, 0.2f}, 0.4f), down, 3, post, true},
+        {"down past a post", sphere({2, 4, 0.2f}, 0.4f), down, 5, post, false},
+        {"upright, down onto a floor", upright.Moved({0, 0.3f, 0}), down, 1, floor, true},
+        {"upright, down onto a block's edge", upright.Moved({1.3f, 1.4f, 0}), down, 2, block, true},
+        {"upright, up into a beam", upright, up, 2, beam, true},
+        {"upright, up into a triangle's face", upright.Moved({0, -3, 0}), up, 3, slab, true},
+        {"upright, down beside a post", upright.Moved({-0.5f, 2, 0.2f}), down, 3, post, false},
+    };
+    for (const Case& each : cases) {
+        float nearest = 0;
+        const auto scanned = ScannedContact(each.capsule, each.direction, each.maxDistance, each.obstacle, nearest);
+        const auto swept = Sweep(each.capsule, each.direction, each.maxDistance, each.obstacle);
+        const auto stepped = SweepByAdvancing(each.capsule, each.direction, each.maxDistance, each.obstacle);
+        ASSERT_EQ(swept.has_value(), each.hits) << each.name;
+        ASSERT_EQ(stepped.has_value(), each.hits) << each.name;
+        if (!each.hits) {
+            continue;
+        }
+        const float closing = -each.direction.dot(swept->normal);
+        // Touching from the start and pressing, both stop there at once; else the path's first touch.
+        const bool isTouching = Measure(each.capsule, each.obstacle).gap <= TOUCH_DISTANCE;
+        ASSERT_TRUE(isTouching || scanned) << each.name;
+        const float expected = isTouching ? 0 : *scanned;
+        EXPECT_NEAR(swept->distance, expected, 2e-5f) << each.name;
+        EXPECT_NEAR(swept->distance, stepped->distance, 2 * TOUCH_DISTANCE / closing) << each.name;
+        EXPECT_LE(swept->point.distance(stepped->point), 1e-2f) << each.name;
+        EXPECT_LE(swept->normal.distance(stepped->normal), 5e-2f) << each.name;
+        const Proximity there = Measure(each.capsule.Moved(each.direction * swept->distance), each.obstacle);
+        EXPECT_NEAR(there.gap, 0, expected > 0 ? 2e-5f : TOUCH_DISTANCE) << each.name;
+        EXPECT_LE(swept->point.distance(there.point), 1e-3f) << each.name;
+        EXPECT_LE(swept->normal.distance(there.normal), 1e-3f) << each.name;
+        EXPECT_EQ(swept->triangle, std::holds_alternative<Triangle>(each.obstacle)
+                                       ? std::get<Triangle>(each.obstacle).index
+                                       : -1)
+            << each.name;
+    }
+
+    // And a spread of spheres and upright capsules about each obstacle, moving every way, each compared with the scan
+    // where it passes clearly by or clearly presses on what it meets.
+    unsigned seed = 4242;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24) * 6 - 3;
+    };
+    const Convex obstacles[] = {turnedBox, slab, beam};
+    int compared = 0;
+    for (int index = 0; index < 600; ++index) {
+        const Convex& obstacle = obstacles[index % 3];
+        const btVector3 center(next(), next(), next());
+        const bool isUpright = index % 2 == 0;
+        const Capsule capsule =
+            isUpright ? Capsule{center, center + btVector3(0, 0.8f, 0), 0.3f} : sphere(center, 0.3f);
+        const btVector3 direction = isUpright ? (next() > 0 ? up : down) : btVector3(next(), next(), next()).normalized();
+        if (Measure(capsule, obstacle).gap < 1e-2f) {
+            continue;
+        }
+        float nearest = 0;
+        const auto scanned = ScannedContact(capsule, direction, 6, obstacle, nearest);
+        const auto swept = Sweep(capsule, direction, 6, obstacle);
+        const std::string name = "spread " + std::to_string(index);
+        if (!scanned) {
+            if (nearest > 1e-2f) {
+                EXPECT_FALSE(swept) << name;
+                ++compared;
+            }
+            continue;
+        }
+        const Proximity there = Measure(capsule.Moved(direction * *scanned), obstacle);
+        if (-direction.dot(there.normal) < 0.05f) {
+            continue;
+        }
+        ASSERT_TRUE(swept) << name;
+        EXPECT_NEAR(swept->distance, *scanned, 2e-5f) << name;
+        EXPECT_LE(swept->normal.distance(there.normal), 1e-3f) << name;
+        ++compared;
+    }
+    EXPECT_GT(compared, 400);
+}
+
 // A move that begins where its recovery measured takes the recovery's measurements of the same shapes for its first
 // sweeps: it must end where a move that measures afresh ends, to the bit, on floors, against walls and ledges, on a
 // slope, against another capsule, and beside a triangle, whose measurements are never shared.

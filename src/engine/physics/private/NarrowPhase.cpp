@@ -291,14 +291,210 @@ std::optional<Separation> SeparateIteratively(const Convex& first, const Convex&
     return Separation{result.normal, -result.distance};
 }
 
+
+/// The end of a capsule that leads it along a direction of its own axis, or of any for a sphere. Moving so, a capsule
+/// that starts clear of an obstacle first meets it with the sphere around that end: the rest of it only passes
+/// through where the capsule was.
+std::optional<btVector3> LeadingEnd(const Capsule& capsule, const btVector3& direction) {
+    const btVector3 axis = capsule.b - capsule.a;
+    if (!axis.cross(direction).isZero()) {
+        return std::nullopt;
+    }
+    return axis.dot(direction) > 0 ? capsule.b : capsule.a;
+}
+
+/// How far a point moving along a unit direction goes before it comes within `radius` of the segment: where a ray
+/// enters a capsule. None for a point that starts within it, moves away or passes by. Solved in double precision,
+/// whose quadratics keep their roots on the long edges of large floors.
+std::optional<float> RayEntersCapsule(const btVector3& origin, const btVector3& direction, const btVector3& from,
+                                      const btVector3& to, float radius) {
+    struct Double3 {
+        double x, y, z;
+        Double3(const btVector3& vector) : x(vector.x()), y(vector.y()), z(vector.z()) {}
+        Double3(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
+        Double3 operator-(const Double3& other) const { return {x - other.x, y - other.y, z - other.z}; }
+        double Dot(const Double3& other) const { return x * other.x + y * other.y + z * other.z; }
+    };
+    const Double3 d(direction);
+    const double dd = d.Dot(d);
+    const double r2 = double(radius) * double(radius);
+    const auto entersSphere = [&](const Double3& center) -> std::optional<float> {
+        const Double3 m = Double3(origin) - center;
+        const double b = m.Dot(d);
+        const double c = m.Dot(m) - r2;
+        const double discriminant = b * b - dd * c;
+        if (c <= 0 || b >= 0 || discriminant < 0) {
+            return std::nullopt;
+        }
+        return static_cast<float>((-b - std::sqrt(discriminant)) / dd);
+    };
+
+    const Double3 m = Double3(origin) - Double3(from);
+    const Double3 n = Double3(to) - Double3(from);
+    const double nn = n.Dot(n);
+    const double md = m.Dot(n);
+    const double nd = d.Dot(n);
+    const double a = dd * nn - nd * nd;
+    // Along the axis, or of no length: only the ends' spheres can be met.
+    if (a <= 1e-12 * dd * nn || nn <= 0) {
+        const auto first = entersSphere(from);
+        const auto second = nn > 0 ? entersSphere(to) : std::nullopt;
+        return first && second ? std::optional(std::min(*first, *second)) : first ? first : second;
+    }
+
+    // Entering the endless cylinder around the axis: a t² + 2 b t + c = 0, each side times the axis's length squared.
+    const double b = nn * m.Dot(d) - nd * md;
+    const double c = nn * (m.Dot(m) - r2) - md * md;
+    const double discriminant = b * b - a * c;
+    if (discriminant < 0) {
+        return std::nullopt;
+    }
+    const double along = (-b - std::sqrt(discriminant)) / a;
+    const double onAxis = md + along * nd;
+    if (onAxis < 0 || (along < 0 && md < 0)) {
+        return entersSphere(from);
+    }
+    if (onAxis > nn || (along < 0 && md > nn)) {
+        return entersSphere(to);
+    }
+    return along < 0 ? std::nullopt : std::optional(static_cast<float>(along));
+}
+
+/// The impact of a sphere moving along a direction and meeting an obstacle after `distance`, at the nearest point
+/// `onObstacle`; none if it only grazes it there.
+std::optional<Impact> ImpactAt(const Capsule& sphere, const btVector3& direction, float distance,
+                               const btVector3& onObstacle, float obstacleRadius, int triangle = -1) {
+    const btVector3 offset = sphere.a + direction * distance - onObstacle;
+    const float length = offset.length();
+    const btVector3 normal = length > NO_LENGTH ? offset / length : -direction;
+    if (-direction.dot(normal) <= GRAZING) {
+        return std::nullopt;
+    }
+    return Impact{distance, onObstacle + normal * obstacleRadius, normal, triangle};
+}
+
+// Where a sphere that starts clear of an obstacle, by more than the touching distance, first touches it moving along
+// a unit direction: a ray from its centre against the obstacle grown by its radius.
+
+std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direction, float maxDistance,
+                                  const Capsule& obstacle) {
+    const auto distance =
+        RayEntersCapsule(sphere.a, direction, obstacle.a, obstacle.b, sphere.radius + obstacle.radius);
+    if (!distance || *distance > maxDistance) {
+        return std::nullopt;
+    }
+    const btVector3 center = sphere.a + direction * *distance;
+    return ImpactAt(sphere, direction, *distance, NearestOnSegment(center, obstacle.a, obstacle.b), obstacle.radius);
+}
+
+/// A triangle grown by a radius is a slab over its face and a capsule along each edge, which hold its sides.
+std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direction, float maxDistance,
+                                  const Triangle& triangle) {
+    const float height = HeightAbove(sphere.a, triangle);
+    const float closing = direction.dot(triangle.normal) * (height > 0 ? -1.0f : 1.0f);
+    if (!triangle.normal.isZero() && std::abs(height) > sphere.radius && closing > 0) {
+        const float distance = (std::abs(height) - sphere.radius) / closing;
+        if (distance > maxDistance) {
+            return std::nullopt;
+        }
+        const btVector3 center = sphere.a + direction * distance;
+        if (ProjectsInside(center, triangle)) {
+            return ImpactAt(sphere, direction, distance, center - triangle.normal * HeightAbove(center, triangle), 0,
+                            triangle.index);
+        }
+    }
+
+    std::optional<float> first;
+    std::size_t edge = 0;
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+        const auto distance = RayEntersCapsule(sphere.a, direction, triangle.corners[corner],
+                                               triangle.corners[(corner + 1) % 3], sphere.radius);
+        if (distance && (!first || *distance < *first)) {
+            first = distance;
+            edge = corner;
+        }
+    }
+    if (!first || *first > maxDistance) {
+        return std::nullopt;
+    }
+    const btVector3 center = sphere.a + direction * *first;
+    return ImpactAt(sphere, direction, *first,
+                    NearestOnSegment(center, triangle.corners[edge], triangle.corners[(edge + 1) % 3]), 0,
+                    triangle.index);
+}
+
+/// In the box's frame: the box grown by the radius along its axes is entered through a face, where the grown box is
+/// the rounded one, or beside an edge or a corner, where the rounded box is the capsules along the edges that meet
+/// there.
+std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direction, float maxDistance,
+                                  const Box& box) {
+    const btVector3 start = box.pose.invXform(sphere.a);
+    const btVector3 along = direction * box.pose.getBasis();
+    const btVector3& half = box.halfSize;
+    float enter = -BT_LARGE_FLOAT;
+    float leave = BT_LARGE_FLOAT;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float speed = std::abs(along[axis]);
+        // Measured toward the face that the movement approaches.
+        const float from = along[axis] < 0 ? start[axis] : -start[axis];
+        if (speed == 0) {
+            if (std::abs(start[axis]) - half[axis] > sphere.radius) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        enter = std::max(enter, ((from - half[axis]) - sphere.radius) / speed);
+        leave = std::min(leave, ((from + half[axis]) + sphere.radius) / speed);
+    }
+    if (enter > leave || leave < 0 || enter > maxDistance) {
+        return std::nullopt;
+    }
+
+    float distance = std::max(enter, 0.0f);
+    const btVector3 entry = start + along * distance;
+    btVector3 corner;
+    int outside = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const bool isOut = std::abs(entry[axis]) > half[axis];
+        outside += isOut ? 1 : 0;
+        corner[axis] = std::copysign(half[axis], entry[axis]);
+    }
+    if (outside >= 2) {
+        std::optional<float> first;
+        for (int axis = 0; axis < 3; ++axis) {
+            // Beside an edge, only the edge along the one axis inside the box's span; at a corner, all three.
+            if (outside == 2 && std::abs(entry[axis]) > half[axis]) {
+                continue;
+            }
+            btVector3 other = corner;
+            other[axis] = -corner[axis];
+            const auto met = RayEntersCapsule(start, along, corner, other, sphere.radius);
+            if (met && (!first || *met < *first)) {
+                first = met;
+            }
+        }
+        if (!first || *first > maxDistance) {
+            return std::nullopt;
+        }
+        distance = *first;
+    }
+
+    const btVector3 center = start + along * distance;
+    const Capsule local{start, start, sphere.radius};
+    const auto impact = ImpactAt(local, along, distance, ClampToBox(center, box), 0);
+    if (!impact) {
+        return std::nullopt;
+    }
+    return Impact{distance, box.pose * impact->point, box.pose.getBasis() * impact->normal};
+}
 } // namespace
 
 Proximity Measure(const Capsule& capsule, const Convex& obstacle) {
     return std::visit([&](const auto& shape) { return MeasureTo(capsule, shape); }, obstacle);
 }
 
-std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, float maxDistance,
-                            const Convex& obstacle, const Measured* known) {
+std::optional<Impact> SweepByAdvancing(const Capsule& capsule, const btVector3& direction, float maxDistance,
+                                       const Convex& obstacle, const Measured* known) {
     const auto* triangle = std::get_if<Triangle>(&obstacle);
     if (triangle && StaysClearOfPlane(capsule, direction, maxDistance, *triangle)) {
         return std::nullopt;
@@ -327,6 +523,32 @@ std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, 
         }
     }
     return std::nullopt;
+}
+
+std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, float maxDistance,
+                            const Convex& obstacle, const Measured* known) {
+    const std::optional<btVector3> leading = LeadingEnd(capsule, direction);
+    if (!leading) {
+        return SweepByAdvancing(capsule, direction, maxDistance, obstacle, known);
+    }
+    const auto* triangle = std::get_if<Triangle>(&obstacle);
+    if (triangle && StaysClearOfPlane(capsule, direction, maxDistance, *triangle)) {
+        return std::nullopt;
+    }
+
+    // Pressing from the start, or sliding along or away, is told by the start's measurement as the search tells it.
+    const bool isKnown = known && IsSame(capsule, known->capsule);
+    const Proximity start = isKnown ? known->proximity : Measure(capsule, obstacle);
+    const btVector3 normal = start.normal.isZero() ? -direction : start.normal;
+    if (-direction.dot(normal) <= GRAZING) {
+        return std::nullopt;
+    }
+    if (start.gap <= TOUCH_DISTANCE) {
+        return Impact{0, start.point, normal, triangle ? triangle->index : -1};
+    }
+
+    const Capsule sphere{*leading, *leading, capsule.radius};
+    return std::visit([&](const auto& shape) { return SweepSphere(sphere, direction, maxDistance, shape); }, obstacle);
 }
 
 std::optional<Impact> CastRay(const btVector3& origin, const btVector3& direction, float maxDistance,
