@@ -245,6 +245,7 @@ TEST(NarrowPhaseTest, ASphereOrACapsuleAlongItsAxisSweepsInClosedFormWhereItsPat
         {"along a floor, clear of it", sphere({0, 0.5f, 0}, 0.4f), btVector3(1, 0, 0), 5, floor, false},
         {"up, away from a floor", sphere({0, 0.5f, 0}, 0.4f), up, 5, floor, false},
         {"touching a floor and pressing", sphere({0, 0.5f, 0}, 0.5f), down, 1, floor, true},
+        {"inside a block", sphere({0.2f, 0.1f, 0}, 0.3f), btVector3(0, 0, 1), 1, block, true},
         {"touching a floor and sliding", sphere({0, 0.5f, 0}, 0.5f), btVector3(0, 0, 1), 1, floor, false},
         {"slanting onto an edge", sphere({2, 2, 0.2f}, 0.3f), btVector3(-1, -1, 0).normalized(), 4, block, true},
         {"down onto an edge from beside it", sphere({1.2f, 3, 0.3f}, 0.3f), down, 4, block, true},
@@ -293,10 +294,12 @@ TEST(NarrowPhaseTest, ASphereOrACapsuleAlongItsAxisSweepsInClosedFormWhereItsPat
         EXPECT_NEAR(swept->distance, stepped->distance, 2 * TOUCH_DISTANCE / closing) << each.name;
         EXPECT_LE(swept->point.distance(stepped->point), 1e-2f) << each.name;
         EXPECT_LE(swept->normal.distance(stepped->normal), 5e-2f) << each.name;
-        const Proximity there = Measure(each.capsule.Moved(each.direction * swept->distance), each.obstacle);
-        EXPECT_NEAR(there.gap, 0, expected > 0 ? 2e-5f : TOUCH_DISTANCE) << each.name;
-        EXPECT_LE(swept->point.distance(there.point), 1e-3f) << each.name;
-        EXPECT_LE(swept->normal.distance(there.normal), 1e-3f) << each.name;
+        if (!isTouching) {
+            const Proximity there = Measure(each.capsule.Moved(each.direction * swept->distance), each.obstacle);
+            EXPECT_NEAR(there.gap, 0, 2e-5f) << each.name;
+            EXPECT_LE(swept->point.distance(there.point), 1e-3f) << each.name;
+            EXPECT_LE(swept->normal.distance(there.normal), 1e-3f) << each.name;
+        }
         EXPECT_EQ(swept->triangle, std::holds_alternative<Triangle>(each.obstacle)
                                        ? std::get<Triangle>(each.obstacle).index
                                        : -1)

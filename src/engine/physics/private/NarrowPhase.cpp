@@ -427,10 +427,22 @@ std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direct
 /// the rounded one, or beside an edge or a corner, where the rounded box is the capsules along the edges that meet
 /// there.
 std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direction, float maxDistance,
-                                  const Box& box) {
+                                  const Box& box, bool checksStart = false) {
     const btVector3 start = box.pose.invXform(sphere.a);
     const btVector3 along = direction * box.pose.getBasis();
     const btVector3& half = box.halfSize;
+    if (checksStart) {
+        // The sphere's own measurement at the start, as a capsule of no length takes it, in the box's frame.
+        const btVector3 nearest = ClampToBox(start, box);
+        const Proximity local = ProximityOf({start, nearest}, sphere.radius, 0);
+        if (local.gap <= TOUCH_DISTANCE) {
+            const btVector3 normal = local.normal.isZero() ? -direction : box.pose.getBasis() * local.normal;
+            if (-direction.dot(normal) <= GRAZING) {
+                return std::nullopt;
+            }
+            return Impact{0, box.pose * nearest, normal};
+        }
+    }
     float enter = -BT_LARGE_FLOAT;
     float leave = BT_LARGE_FLOAT;
     for (int axis = 0; axis < 3; ++axis) {
@@ -530,6 +542,10 @@ std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, 
     const std::optional<btVector3> leading = LeadingEnd(capsule, direction);
     if (!leading) {
         return SweepByAdvancing(capsule, direction, maxDistance, obstacle, known);
+    }
+    const auto* box = std::get_if<Box>(&obstacle);
+    if (box && !known && IsSphere(capsule) && IsFinite(capsule.a)) {
+        return SweepSphere(capsule, direction, maxDistance, *box, true);
     }
     const auto* triangle = std::get_if<Triangle>(&obstacle);
     if (triangle && StaysClearOfPlane(capsule, direction, maxDistance, *triangle)) {
