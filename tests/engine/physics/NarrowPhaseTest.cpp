@@ -250,8 +250,8 @@ TEST(NarrowPhaseTest, ASphereOrACapsuleAlongItsAxisSweepsInClosedFormWhereItsPat
         {"slanting onto an edge", sphere({2, 2, 0.2f}, 0.3f), btVector3(-1, -1, 0).normalized(), 4, block, true},
         {"down onto an edge from beside it", sphere({1.2f, 3, 0.3f}, 0.3f), down, 4, block, true},
         {"onto a corner", sphere({2, 2.5f, 2.2f}, 0.3f), btVector3(-1, -1.2f, -1).normalized(), 5, block, true},
-        {"from beside an edge, within the grown box", sphere({1.25f, 1.25f, 0}, 0.3f), btVector3(-1, -0.2f, 0).normalized(),
-         2, block, true},
+        {"from beside an edge, within the grown box", sphere({1.25f, 1.25f, 0}, 0.3f),
+         btVector3(-1, -0.2f, 0).normalized(), 2, block, true},
         {"passing by a corner", sphere({1.5f, 1.5f, -3}, 0.3f), btVector3(0, 0, 1), 6, block, false},
         {"into a wall's side", sphere({-3, 0.5f, 0.2f}, 0.4f), btVector3(1, 0, 0), 5, block, true},
         {"onto a turned box", sphere({1, 4, 1}, 0.25f), down, 5, turnedBox, true},
@@ -262,8 +262,8 @@ TEST(NarrowPhaseTest, ASphereOrACapsuleAlongItsAxisSweepsInClosedFormWhereItsPat
         {"down onto a triangle's face", sphere({0, 2, 0}, 0.3f), down, 3, slab, true},
         {"up onto a triangle's face from below", sphere({0.5f, -2, -1}, 0.3f), up, 3, slab, true},
         {"onto a triangle's edge", sphere({0, 1.5f, -2.3f}, 0.3f), down, 3, slab, true},
-        {"onto a triangle's corner", sphere({2.4f, 1, -2.4f}, 0.3f), btVector3(-0.2f, -1, 0.2f).normalized(), 3,
-         slab, true},
+        {"onto a triangle's corner", sphere({2.4f, 1, -2.4f}, 0.3f), btVector3(-0.2f, -1, 0.2f).normalized(), 3, slab,
+         true},
         {"past a triangle", sphere({3, 1, 3}, 0.3f), down, 3, slab, false},
         {"into a triangle without area", sphere({0.2f, 3, 0}, 0.25f), down, 3, sliver, true},
         {"into a post's side", sphere({-1, 1, 0.2f}, 0.4f), btVector3(1, 0, 0), 3, post, true},
@@ -300,9 +300,8 @@ TEST(NarrowPhaseTest, ASphereOrACapsuleAlongItsAxisSweepsInClosedFormWhereItsPat
             EXPECT_LE(swept->point.distance(there.point), 1e-3f) << each.name;
             EXPECT_LE(swept->normal.distance(there.normal), 1e-3f) << each.name;
         }
-        EXPECT_EQ(swept->triangle, std::holds_alternative<Triangle>(each.obstacle)
-                                       ? std::get<Triangle>(each.obstacle).index
-                                       : -1)
+        EXPECT_EQ(swept->triangle,
+                  std::holds_alternative<Triangle>(each.obstacle) ? std::get<Triangle>(each.obstacle).index : -1)
             << each.name;
     }
 
@@ -321,7 +320,8 @@ TEST(NarrowPhaseTest, ASphereOrACapsuleAlongItsAxisSweepsInClosedFormWhereItsPat
         const bool isUpright = index % 2 == 0;
         const Capsule capsule =
             isUpright ? Capsule{center, center + btVector3(0, 0.8f, 0), 0.3f} : sphere(center, 0.3f);
-        const btVector3 direction = isUpright ? (next() > 0 ? up : down) : btVector3(next(), next(), next()).normalized();
+        const btVector3 direction =
+            isUpright ? (next() > 0 ? up : down) : btVector3(next(), next(), next()).normalized();
         if (Measure(capsule, obstacle).gap < 1e-2f) {
             continue;
         }

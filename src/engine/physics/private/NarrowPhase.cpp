@@ -291,7 +291,6 @@ std::optional<Separation> SeparateIteratively(const Convex& first, const Convex&
     return Separation{result.normal, -result.distance};
 }
 
-
 /// The end of a capsule that leads it along a direction of its own axis, or of any for a sphere. Moving so, a capsule
 /// that starts clear of an obstacle first meets it with the sphere around that end: the rest of it only passes
 /// through where the capsule was.
@@ -426,8 +425,8 @@ std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direct
 /// In the box's frame: the box grown by the radius along its axes is entered through a face, where the grown box is
 /// the rounded one, or beside an edge or a corner, where the rounded box is the capsules along the edges that meet
 /// there.
-std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direction, float maxDistance,
-                                  const Box& box, bool checksStart = false) {
+std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direction, float maxDistance, const Box& box,
+                                  bool checksStart = false) {
     const btVector3 start = box.pose.invXform(sphere.a);
     const btVector3 along = direction * box.pose.getBasis();
     const btVector3& half = box.halfSize;
