@@ -92,6 +92,10 @@ void CapsuleMover::Recover() {
             if (push == 0) {
                 measures.proximities.push_back(proximity);
             }
+            // Nothing that the capsule only touches pushes it.
+            if (proximity.gap >= 0) {
+                continue;
+            }
             const auto separation = Separate(current, obstacle, proximity);
             if (separation && separation->distance > deepest.distance) {
                 deepest = *separation;

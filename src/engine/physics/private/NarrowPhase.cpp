@@ -391,7 +391,12 @@ std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direct
                                   const Triangle& triangle) {
     const float height = HeightAbove(sphere.a, triangle);
     const float closing = direction.dot(triangle.normal) * (height > 0 ? -1.0f : 1.0f);
-    if (!triangle.normal.isZero() && std::abs(height) > sphere.radius && closing > 0) {
+    const bool isOutsideSlab = std::abs(height) > sphere.radius;
+    if (!triangle.normal.isZero() && isOutsideSlab && !(closing > 0)) {
+        // Its edges lie within the slab, which it never enters.
+        return std::nullopt;
+    }
+    if (!triangle.normal.isZero() && isOutsideSlab) {
         const float distance = (std::abs(height) - sphere.radius) / closing;
         if (distance > maxDistance) {
             return std::nullopt;
@@ -431,9 +436,13 @@ std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direct
     const btVector3 along = direction * box.pose.getBasis();
     const btVector3& half = box.halfSize;
     if (checksStart) {
-        // The sphere's own measurement at the start, as a capsule of no length takes it, in the box's frame.
+        // The sphere's own measurement at the start, as a capsule of no length takes it, in the box's frame; one
+        // clearly apart needs no more of it.
         const btVector3 nearest = ClampToBox(start, box);
-        const Proximity local = ProximityOf({start, nearest}, sphere.radius, 0);
+        const float reach = sphere.radius + 2 * TOUCH_DISTANCE;
+        const Proximity local = start.distance2(nearest) > reach * reach
+                                    ? Proximity{BT_LARGE_FLOAT, nearest, {0, 0, 0}}
+                                    : ProximityOf({start, nearest}, sphere.radius, 0);
         if (local.gap <= TOUCH_DISTANCE) {
             const btVector3 normal = local.normal.isZero() ? -direction : box.pose.getBasis() * local.normal;
             if (-direction.dot(normal) <= GRAZING) {
@@ -444,6 +453,7 @@ std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direct
     }
     float enter = -BT_LARGE_FLOAT;
     float leave = BT_LARGE_FLOAT;
+    int enterAxis = 0;
     for (int axis = 0; axis < 3; ++axis) {
         const float speed = std::abs(along[axis]);
         // Measured toward the face that the movement approaches.
@@ -454,7 +464,11 @@ std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direct
             }
             continue;
         }
-        enter = std::max(enter, ((from - half[axis]) - sphere.radius) / speed);
+        const float near = ((from - half[axis]) - sphere.radius) / speed;
+        if (near > enter) {
+            enter = near;
+            enterAxis = axis;
+        }
         leave = std::min(leave, ((from + half[axis]) + sphere.radius) / speed);
     }
     if (enter > leave || leave < 0 || enter > maxDistance) {
@@ -488,6 +502,16 @@ std::optional<Impact> SweepSphere(const Capsule& sphere, const btVector3& direct
             return std::nullopt;
         }
         distance = *first;
+    } else if (enter >= 0) {
+        // Through the face across the axis it entered by last: its normal is that axis, and the nearest point on the
+        // box is the centre's own, held within the face.
+        btVector3 normal(0, 0, 0);
+        normal[enterAxis] = along[enterAxis] < 0 ? 1.0f : -1.0f;
+        if (-along[enterAxis] * normal[enterAxis] <= GRAZING) {
+            return std::nullopt;
+        }
+        const btVector3 onFace = ClampToBox(start + along * distance, box);
+        return Impact{distance, box.pose * onFace, box.pose.getBasis().getColumn(enterAxis) * normal[enterAxis]};
     }
 
     const btVector3 center = start + along * distance;
