@@ -233,6 +233,45 @@ TEST(PhysicsTest, SyncingOneObjectMovesOnlyTheCollidersOnItAndBelowIt) {
     EXPECT_NEAR(hitAt({10, 0, 0}).value().distance, 19, 1e-3);
 }
 
+// A collider whose box stays within the room its tree keeps around it keeps its place in the tree, and is met where it
+// now is, not where it was when the tree last placed it: moved a little, grown, shrunk, or turned off and on.
+TEST(PhysicsTest, AColliderThatStaysWithinItsPlaceInTheTreeIsMetWhereItNowIs) {
+    const auto ball = Ball({0, 0, 5}, 1);
+    Physics::SyncTransforms();
+    // Rays along the ball's depth just within and just past its sides, and a small sphere past its right side.
+    const auto meets = [](float x) { return Physics::Raycast({{x, 0, 0}, Vector3::Forward()}, 100).has_value(); };
+    const auto touches = [] {
+        std::array<Handle<Collider>, 4> found;
+        return Physics::OverlapSphere({1.12f, 0, 5}, 0.01f, found);
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool left, right;
+        int touched;
+    } steps[] = {
+        {"as placed", [] {}, true, false, 0},
+        {"moved a tenth to the right", [&] { ball->GetTransform()->SetPosition({0.1f, 0, 5}); }, false, true, 0},
+        {"grown a little", [&] { ball->SetRadius(1.08f); }, true, true, 1},
+        {"shrunk a little", [&] { ball->SetRadius(0.95f); }, false, true, 0},
+        {"moved back, of its first size",
+         [&] {
+             ball->GetTransform()->SetPosition({0, 0, 5});
+             ball->SetRadius(1);
+         },
+         true, false, 0},
+        {"turned off", [&] { ball->SetEnabled(false); }, false, false, 0},
+        {"turned on again", [&] { ball->SetEnabled(true); }, true, false, 0},
+    };
+    for (const auto& [change, make, left, right, touched] : steps) {
+        make();
+        Physics::SyncTransforms();
+        EXPECT_EQ(meets(-0.97f), left) << change;
+        EXPECT_EQ(meets(1.04f), right) << change;
+        EXPECT_EQ(touches(), touched) << change;
+    }
+}
+
 // A tree's colliders kept between syncs follow what it carries: a weapon put under it and taken off, a collider added
 // to one of its objects, an object of it destroyed.
 TEST(PhysicsTest, KeptTreeCollidersFollowWhatTheTreeCarries) {
