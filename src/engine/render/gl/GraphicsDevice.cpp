@@ -175,9 +175,9 @@ bool IsHeld(GlProgram::Uniform& uniform, std::span<const float> floats) {
     });
 }
 
-/// Uploads the entry's value, or zeros without one, unless the program holds it already. A value shorter than an
-/// array covers the front of it, as it would again.
-void SetUniform(GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) {
+/// Uploads the entry's value, or zeros without one, unless the program holds it already, and tells whether it did. A
+/// value shorter than an array covers the front of it, as it would again.
+bool SetUniform(GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) {
     static constexpr std::array<float, 16> ZEROS{};
     const int components = ComponentsOf(uniform.type);
     std::span<const float> numbers;
@@ -189,22 +189,29 @@ void SetUniform(GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) 
     const GLsizei count = std::min<GLsizei>(uniform.count, numbers.size() / components);
     const bool whole = uniform.type != GL_INT && uniform.type != GL_BOOL;
     if (IsHeld(uniform, numbers.first(whole ? std::size_t(count) * components : 1)))
-        return;
+        return false;
     switch (uniform.type) {
     case GL_FLOAT:
-        return glUniform1fv(uniform.location, count, numbers.data());
+        glUniform1fv(uniform.location, count, numbers.data());
+        break;
     case GL_FLOAT_VEC2:
-        return glUniform2fv(uniform.location, count, numbers.data());
+        glUniform2fv(uniform.location, count, numbers.data());
+        break;
     case GL_FLOAT_VEC3:
-        return glUniform3fv(uniform.location, count, numbers.data());
+        glUniform3fv(uniform.location, count, numbers.data());
+        break;
     case GL_FLOAT_VEC4:
-        return glUniform4fv(uniform.location, count, numbers.data());
+        glUniform4fv(uniform.location, count, numbers.data());
+        break;
     case GL_FLOAT_MAT4:
-        return glUniformMatrix4fv(uniform.location, count, GL_FALSE, numbers.data());
+        glUniformMatrix4fv(uniform.location, count, GL_FALSE, numbers.data());
+        break;
     case GL_INT:
     case GL_BOOL:
-        return glUniform1i(uniform.location, Math::TruncateToInt(numbers.front()));
+        glUniform1i(uniform.location, Math::TruncateToInt(numbers.front()));
+        break;
     }
+    return true;
 }
 
 /// Whether a value has the bits that the device's own block was last given, if it was given one.
@@ -567,6 +574,7 @@ bool GraphicsDevice::UseProgram(const Inputs& inputs, const ShaderPass& pass, un
     if (uploads.layout != binding->layout) {
         uploads.layout = binding->layout;
         uploads.versions.fill(0);
+        uploads.held = {};
     }
     const std::array<const PropertyBlock*, SOURCES - 1> blocks{&m_DrawProperties, inputs.block, &inputs.material,
                                                                &view.properties, &Shader::Globals()};
@@ -576,9 +584,17 @@ bool GraphicsDevice::UseProgram(const Inputs& inputs, const ShaderPass& pass, un
         if (begin == end)
             continue;
         const std::uint64_t version = source < blocks.size() ? blocks[source]->Version() : ZEROS_UPLOADED;
-        if (std::exchange(uploads.versions[source], version) != version) {
+        // Several blocks may hold the same values, as the copies of one material that characters draw with do:
+        // those found so since the program last took a value of the source are not compared again.
+        std::array<std::uint64_t, 8>& held = uploads.held[source];
+        if (std::exchange(uploads.versions[source], version) != version &&
+            std::ranges::find(held, version) == held.end()) {
+            bool uploaded = false;
             for (std::uint32_t value = begin; value < end; ++value)
-                SetUniform(*binding->values[value].uniform, binding->values[value].source.entry);
+                uploaded |= SetUniform(*binding->values[value].uniform, binding->values[value].source.entry);
+            if (uploaded)
+                held.fill(0);
+            held[uploads.nextHeld[source]++ % held.size()] = version;
         }
         begin = end;
     }

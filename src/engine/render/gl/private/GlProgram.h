@@ -42,6 +42,10 @@ public:
         /// source's values then came from; 0 for a source not uploaded since.
         int layout = -1;
         std::array<std::uint64_t, 8> versions{};
+        /// For each source, versions of blocks whose values there the program holds, every one of them, in turn
+        /// replaced; 0 where there is none. Emptied when one of the source's values is uploaded.
+        std::array<std::array<std::uint64_t, 8>, 8> held{};
+        std::array<std::uint8_t, 8> nextHeld{};
     };
 
     /// Compiles on first use. A variant that fails is logged once and has the name 0.
