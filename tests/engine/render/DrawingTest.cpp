@@ -267,6 +267,40 @@ TEST_F(Drawing, ACameraKeepsAlphaInItsTextureAndOthersShareTheScreen) {
     }
 }
 
+// A new context makes a new device and every program anew: a material drawn again there shows its values and its
+// place, though neither it, nor the globals, nor the transform changed since the old context's programs were given
+// them.
+TEST(DrawingInANewContext, AProgramMadeAgainIsGivenWhatTheOldOneHeld) {
+    const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 4;
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    const Handle<MeshRenderer> quad = SceneObject::Create()->AddComponent<MeshRenderer>();
+    quad->mesh = Mesh::Quad();
+    quad->GetTransform()->SetPosition({2, 0, 0});
+    quad->GetTransform()->SetLocalScale(Vector3::One() * 2);
+    quad->SetSharedMaterial(Make<Material>(Shader::Parse(R"(@pass A
+@vertex
+void main() { gl_Position = ClipPosition(WorldPosition(ObjectToWorld())); }
+@fragment
+uniform vec4 _Tint;
+uniform vec4 _Shade;
+void main() { outColor = _Tint + _Shade; })",
+                                                         "Tint")));
+    quad->SharedMaterial()->SetColor("_Tint", Color::Green());
+    Shader::Globals().SetColor("_Shade", Color::Red());
+    const Color yellow(1, 1, 0);
+    std::optional<Testing::OffScreen> screen;
+    for (const char* context : {"the first context", "a new one", "a third"}) {
+        screen.reset();
+        screen.emplace(64, 64);
+        const Bitmap picture = screen->Capture();
+        EXPECT_TRUE(IsColor(picture.At(48, 32), yellow)) << context;
+        EXPECT_TRUE(IsColor(picture.At(16, 32), Color::Black())) << context << ": the quad stays where it is";
+    }
+    Shader::Globals().Clear();
+}
+
 TEST_F(Drawing, ManyMaterialsEachShowTheirOwnValuesRoundAfterRoundAsTheyComeAndGo) {
     // A grid of sixteen by sixteen quads, four pixels each, every one with a material of its own, given new ones
     // each round but in the first column: more materials than the device keeps bindings for, and more than it
