@@ -76,8 +76,6 @@ void PlaceAt(Transform& transform, const Vector3& position) {
     }
 }
 
-using Ints4 = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
-
 /// The four by four floats with rows for columns.
 inline std::array<Floats4, 4> Transposed(const std::array<Floats4, 4>& rows) {
     const Floats4 low01 = __builtin_shufflevector(rows[0], rows[1], 0, 4, 1, 5);

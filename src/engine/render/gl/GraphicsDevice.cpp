@@ -1,5 +1,6 @@
 #include "engine/render/gl/GraphicsDevice.h"
 
+#include "engine/math/Floats4.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/private/GlProgram.h"
 #include "engine/window/Screen.h"
@@ -102,19 +103,17 @@ enum : std::uint8_t {
 constexpr std::size_t SOURCES = InputSource::None + 1;
 static_assert(SOURCES <= std::tuple_size_v<decltype(GlProgram::Uploads::versions)>);
 
-using Words4 = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
-
 /// Whether `size` bytes, a whole number of floats, are the same at both places: a vector at a time when they fill
 /// vectors, else a float at a time. Inline, as each value that a draw takes from a changed block is compared.
 template <std::size_t size>
 bool SameBytes(const void* first, const void* second) {
-    if constexpr (size % sizeof(Words4) == 0) {
-        Words4 differs{};
-        for (std::size_t offset = 0; offset < size; offset += sizeof(Words4)) {
-            Words4 one;
-            Words4 other;
-            std::memcpy(&one, static_cast<const char*>(first) + offset, sizeof(Words4));
-            std::memcpy(&other, static_cast<const char*>(second) + offset, sizeof(Words4));
+    if constexpr (size % sizeof(Ints4) == 0) {
+        Ints4 differs{};
+        for (std::size_t offset = 0; offset < size; offset += sizeof(Ints4)) {
+            Ints4 one;
+            Ints4 other;
+            std::memcpy(&one, static_cast<const char*>(first) + offset, sizeof(Ints4));
+            std::memcpy(&other, static_cast<const char*>(second) + offset, sizeof(Ints4));
             differs |= one != other;
         }
         return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
