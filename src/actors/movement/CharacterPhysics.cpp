@@ -18,6 +18,8 @@
 #include "ingame/flow/InGameManager.h"
 #include "ingame/map/MapManager.h"
 
+#include <algorithm>
+
 namespace Velk {
 
 namespace {
@@ -45,15 +47,20 @@ float Finite(float value) {
     return std::isnan(value) ? 0 : value;
 }
 
-/// Characters placed for a move in this frame, in the order they were placed.
-std::vector<Weak<CharacterPhysics>>& PlacedForMove() {
-    static std::vector<Weak<CharacterPhysics>> placed;
+/// Characters placed for a move in this frame, in the order they were placed. One that is destroyed first takes
+/// itself out, so the list needs no weak reference; it is never destroyed, as a character may outlive it at exit.
+std::vector<CharacterPhysics*>& PlacedForMove() {
+    static auto& placed = *new std::vector<CharacterPhysics*>();
     return placed;
 }
 
 const ProcessReset resetPlaced([] { PlacedForMove().clear(); });
 
 } // namespace
+
+CharacterPhysics::~CharacterPhysics() {
+    std::ranges::replace(PlacedForMove(), this, nullptr);
+}
 
 void CharacterPhysics::Initialize(Handle<Engine::CharacterController> characterController) {
     m_CharacterController = std::move(characterController);
@@ -251,10 +258,16 @@ void CharacterPhysics::FinishPlacement() {
 
 void CharacterPhysics::FinishPlacements() {
     // A placement's own events may place others.
-    std::vector<Weak<CharacterPhysics>>& placed = PlacedForMove();
-    for (std::size_t index = 0; index < placed.size(); ++index)
-        if (const Ptr<CharacterPhysics> physics = placed[index].Pin())
-            physics->FinishPlacement();
+    std::vector<CharacterPhysics*>& placed = PlacedForMove();
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        CharacterPhysics* const physics = placed[index];
+        // One that its move has finished has nothing left to do.
+        if (!physics || !physics->m_IsPlacedForMove)
+            continue;
+        // Kept while its events run, which may drop the character.
+        const Ptr<CharacterPhysics> kept(physics);
+        physics->FinishPlacement();
+    }
     placed.clear();
 }
 

@@ -23,6 +23,8 @@ public:
     /// Default, Ground, Obstacles, AreaWall, Gimmick and ObstacleThroughCamera.
     static constexpr int GROUND_LAYER_MASK = 674817;
 
+    ~CharacterPhysics() override;
+
     /// The character's own transform, which the controller moves.
     void SetTransform(Handle<Transform> transform) { m_Transform = std::move(transform); }
     void Initialize(Handle<Engine::CharacterController> characterController);

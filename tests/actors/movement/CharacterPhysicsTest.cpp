@@ -235,6 +235,46 @@ TEST_F(CharacterPhysicsTest, APlacementForAMoveIsGroundedAndSeenThereByTheEndOfT
     }
 }
 
+// Physics placed for a move and dropped before the frame ends is passed over; those placed before and after it, or
+// dropped by their own landing, are still finished.
+TEST_F(CharacterPhysicsTest, APlacementDroppedBeforeTheFrameEndsIsPassedOverAndTheOthersAreFinished) {
+    const auto makeOne = [](std::string_view name, float x) {
+        const Handle<SceneObject> actor = SceneObject::Create(std::string(name));
+        actor->SetLayer(LayerDefine::Player);
+        const Handle<CharacterController> own = actor->AddComponent<CharacterController>();
+        own->SetCenter({0, 1, 0});
+        own->SetRadius(0.4f);
+        own->SetHeight(2);
+        Ptr<CharacterPhysics> physics = Make<CharacterPhysics>();
+        physics->Initialize(own);
+        physics->SetPosition({500, 0, x});
+        return physics;
+    };
+    Ptr<CharacterPhysics> before = makeOne("Before", 0);
+    Ptr<CharacterPhysics> dropped = makeOne("Dropped", 3);
+    Ptr<CharacterPhysics> landing = makeOne("Landing", 6);
+    const Ptr<CharacterPhysics> after = makeOne("After", 9);
+    RunFrames(1);
+    ASSERT_FALSE(before->IsGrounded);
+    bool landed = false;
+    landing->onGrounded.Add(landing, [&] {
+        landed = true;
+        landing.Reset();
+    });
+    before->PlaceForMove({0, 0, 0});
+    dropped->PlaceForMove({0, 0, 3});
+    landing->PlaceForMove({0, 0, 6});
+    after->PlaceForMove({0, 0, 9});
+    const Weak<CharacterPhysics> gone(dropped);
+    dropped.Reset();
+    ASSERT_FALSE(gone) << "nothing else keeps it";
+    RunFrames(1);
+    EXPECT_TRUE(before->IsGrounded);
+    EXPECT_TRUE(landed);
+    EXPECT_FALSE(landing);
+    EXPECT_TRUE(after->IsGrounded);
+}
+
 TEST_F(CharacterPhysicsTest, WhileItsOffsetModuleTurnsTheModelAWantedRiseIsNotTaken) {
     const auto risesFromTheFloor = [&] {
         Place({0, 0, 0});
