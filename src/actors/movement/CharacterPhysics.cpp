@@ -19,6 +19,7 @@
 #include "ingame/map/MapManager.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Velk {
 
@@ -65,8 +66,24 @@ CharacterPhysics::~CharacterPhysics() {
 void CharacterPhysics::Initialize(Handle<Engine::CharacterController> characterController) {
     m_CharacterController = std::move(characterController);
     m_ControllerTransform = m_CharacterController ? m_CharacterController->GetTransform() : nullptr;
+    m_IsWidthScaleKnown = false;
     if (m_CharacterController)
         m_SlopeLimitCos = std::cos(m_CharacterController->SlopeLimit() * Math::DEG_TO_RAD);
+}
+
+float CharacterPhysics::ControllerWidthScale() {
+    // The scale reads only the world rotation and the matrix's axes: while their bits stay, so does its own.
+    const Transform& transform = *m_ControllerTransform;
+    const Quaternion rotation = transform.Rotation();
+    const Matrix4& toWorld = transform.LocalToWorld();
+    if (!m_IsWidthScaleKnown || std::memcmp(&rotation, &m_WidthScaleRotation, sizeof rotation) != 0 ||
+        std::memcmp(toWorld.columns.data(), m_WidthScaleAxes.data(), sizeof m_WidthScaleAxes) != 0) {
+        m_WidthScale = ScaleAlongRight(transform);
+        m_WidthScaleRotation = rotation;
+        std::memcpy(m_WidthScaleAxes.data(), toWorld.columns.data(), sizeof m_WidthScaleAxes);
+        m_IsWidthScaleKnown = true;
+    }
+    return m_WidthScale;
 }
 
 bool CharacterPhysics::LeaveGround() {
@@ -85,7 +102,7 @@ void CharacterPhysics::TestGround(const Vector3& position) {
         return;
     }
     const Engine::CharacterController& controller = *m_CharacterController;
-    const float scale = ScaleAlongRight(*m_ControllerTransform);
+    const float scale = ControllerWidthScale();
     const float radius = std::max(MIN_CAST_RADIUS, controller.Radius() * scale);
     Ray down;
     down.origin = position + Vector3(0, CAST_RAISE, 0);

@@ -97,6 +97,9 @@ public:
 
 private:
     bool LeaveGround();
+    /// The controller's scale along its right, as the ground test sizes its cast by: worked out again only once the
+    /// controller's world rotation or axes differ from those it was worked out for.
+    float ControllerWidthScale();
     /// Syncs the colliders and tests the ground where the last `PlaceForMove` put the character, if no move has yet.
     void FinishPlacement();
     /// Works out the push-back capsule's world pose while the character's transforms are still at hand from its
@@ -120,6 +123,10 @@ private:
     Vector3 m_HitNormal = Vector3::Up();
     Vector3 m_HitPosition;
     float m_SlopeLimitCos = 0;
+    float m_WidthScale = 1;
+    bool m_IsWidthScaleKnown = false;
+    Quaternion m_WidthScaleRotation;
+    std::array<Vector4, 3> m_WidthScaleAxes{};
     bool m_IsSlideSlope = false;
     Vector3 m_SlideAcceleration;
     float m_TimeScale = 1;

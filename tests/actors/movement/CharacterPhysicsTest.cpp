@@ -17,6 +17,8 @@
 #include "support/engine/NearVectors.h"
 #include "support/services/Records.h"
 
+#include <functional>
+
 namespace Velk {
 namespace {
 
@@ -273,6 +275,48 @@ TEST_F(CharacterPhysicsTest, APlacementDroppedBeforeTheFrameEndsIsPassedOverAndT
     EXPECT_TRUE(landed);
     EXPECT_FALSE(landing);
     EXPECT_TRUE(after->IsGrounded);
+}
+
+// The ground test sizes its cast by the controller's scale along its right, which it keeps while the controller's
+// rotation and axes stay: after each change below it finds the height that a physics testing there the first time
+// finds.
+TEST_F(CharacterPhysicsTest, TheGroundTestsKeptScaleFollowsEveryChangeOfTheControllersRotationAndAxes) {
+    const Handle<SceneObject> parent = SceneObject::Create("Parent");
+    const Handle<SceneObject> actor = SceneObject::Create("Scaled", parent->GetTransform());
+    actor->SetLayer(LayerDefine::Player);
+    const Handle<CharacterController> own = actor->AddComponent<CharacterController>();
+    own->SetCenter({0, 1, 0});
+    own->SetRadius(0.4f);
+    own->SetHeight(2);
+    own->SetSkinWidth(0.25f);
+    const Ptr<CharacterPhysics> kept = Make<CharacterPhysics>();
+    kept->Initialize(own);
+    const Handle<Transform> self = actor->GetTransform();
+    const Handle<Transform> above = parent->GetTransform();
+    const struct {
+        std::string_view change;
+        std::function<void()> make;
+    } changes[] = {
+        {"none", [] {}},
+        {"its own scale", [&] { self->SetLocalScale({2, 2, 2}); }},
+        {"its parent's scale across", [&] { above->SetLocalScale({0.5f, 1, 1}); }},
+        {"turned a quarter under that parent", [&] { self->SetLocalEulerAngles({0, 90, 0}); }},
+        {"its parent turned back", [&] { above->SetLocalEulerAngles({0, -90, 0}); }},
+        {"its own scale along its right alone", [&] { self->SetLocalScale({3, 2, 2}); }},
+        {"tilted", [&] { self->SetLocalEulerAngles({0, 90, 30}); }},
+        {"its parent's scale back", [&] { above->SetLocalScale({1, 1, 1}); }},
+        {"moved only", [&] { self->SetLocalPosition({1, 0.3f, 2}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const Vector3 at = self->Position();
+        kept->TestGround(at);
+        const Ptr<CharacterPhysics> fresh = Make<CharacterPhysics>();
+        fresh->Initialize(own);
+        fresh->TestGround(at);
+        EXPECT_EQ(kept->HeightFromGround, fresh->HeightFromGround) << change;
+        EXPECT_LT(fresh->HeightFromGround, 3) << change << ": the floor is found";
+    }
 }
 
 TEST_F(CharacterPhysicsTest, WhileItsOffsetModuleTurnsTheModelAWantedRiseIsNotTaken) {
