@@ -75,8 +75,35 @@ Aabb SweptBounds(const Capsule& capsule, const btVector3& movement) {
     return bounds;
 }
 
+/// A direction of length one to the bit as it stands, which dividing by that length would give again.
+btVector3 Heading(Vector3 direction) {
+    return ToLibrary(direction.SqrMagnitude() == 1 ? direction : direction.Normalized());
+}
+
 Capsule ToCapsule(const CapsuleShape& shape) {
     return {ToLibrary(shape.first), ToLibrary(shape.second), std::abs(shape.radius)};
+}
+
+/// A capsule's cast, given how far apart its ends lie and which way, of unit length, it goes.
+int CastCapsule(const Capsule& capsule, float length, const btVector3& heading, std::span<RaycastHit> hits,
+                float maxDistance, QueryFilter filter) {
+    const CollisionWorld& world = CollisionWorld::Get();
+    // Lengthening a horizon beyond the reach cannot shorten it.
+    const float horizon = world.Horizon(capsule.a, maxDistance, LayersOf(filter)) + length + capsule.radius;
+    NearestHits nearest(hits, std::min(maxDistance, horizon));
+    if (!(nearest.Reach() >= 0)) {
+        return 0;
+    }
+
+    world.VisitRegion(
+        SweptBounds(capsule, heading * nearest.Reach()),
+        [&](const CollisionProxy& proxy) {
+            if (Admits(filter, proxy)) {
+                nearest.Offer(proxy, proxy.volume.Cast(capsule, heading, nearest.Reach()));
+            }
+        },
+        LayersOf(filter));
+    return nearest.Count();
 }
 
 int OverlapConvex(const Convex& shape, std::span<Handle<Collider>> found, QueryFilter filter) {
@@ -128,30 +155,14 @@ int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, Query
 
 int CapsuleCast(const CapsuleShape& shape, Vector3 direction, std::span<RaycastHit> hits, float maxDistance,
                 QueryFilter filter) {
-    const CollisionWorld& world = CollisionWorld::Get();
     const Capsule capsule = ToCapsule(shape);
-    const btVector3 heading = ToLibrary(direction.Normalized());
-    // Lengthening a horizon beyond the reach cannot shorten it.
-    const float horizon =
-        world.Horizon(capsule.a, maxDistance, LayersOf(filter)) + capsule.a.distance(capsule.b) + capsule.radius;
-    NearestHits nearest(hits, std::min(maxDistance, horizon));
-    if (!(nearest.Reach() >= 0)) {
-        return 0;
-    }
-
-    world.VisitRegion(
-        SweptBounds(capsule, heading * nearest.Reach()),
-        [&](const CollisionProxy& proxy) {
-            if (Admits(filter, proxy)) {
-                nearest.Offer(proxy, proxy.volume.Cast(capsule, heading, nearest.Reach()));
-            }
-        },
-        LayersOf(filter));
-    return nearest.Count();
+    return CastCapsule(capsule, capsule.a.distance(capsule.b), Heading(direction), hits, maxDistance, filter);
 }
 
 int SphereCast(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance, QueryFilter filter) {
-    return CapsuleCast({ray.origin, ray.origin, radius}, ray.direction, hits, maxDistance, filter);
+    const btVector3 center = ToLibrary(ray.origin);
+    // A capsule whose ends are one point, no distance apart.
+    return CastCapsule({center, center, std::abs(radius)}, 0, Heading(ray.direction), hits, maxDistance, filter);
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, QueryFilter filter) {
@@ -166,7 +177,8 @@ std::optional<RaycastHit> CapsuleCast(const CapsuleShape& capsule, Vector3 direc
 }
 
 std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, QueryFilter filter) {
-    return CapsuleCast({ray.origin, ray.origin, radius}, ray.direction, maxDistance, filter);
+    RaycastHit hit;
+    return SphereCast(ray, radius, {&hit, 1}, maxDistance, filter) > 0 ? std::optional(hit) : std::nullopt;
 }
 
 int OverlapSphere(Vector3 center, float radius, std::span<Handle<Collider>> found, QueryFilter filter) {

@@ -50,6 +50,52 @@ TEST_P(PhysicsQueriesTest, SphereAndCapsuleMeetFacesAndEdges) {
     EXPECT_EQ(Physics::CapsuleCast({{0, 0.5f, 0}, {0, 3, 0}, 1}, {}, 0).value().distance, 0);
 }
 
+// A sphere's cast finds to the bit what the cast of a capsule whose ends are one point finds when its direction is
+// given at twice the length, which it must shorten to one: a direction of length one is taken as it stands.
+TEST_P(PhysicsQueriesTest, ASphereCastFindsToTheBitWhatACapsuleOfNoLengthFinds) {
+    const auto block = Block({0, -1, 0}, {4, 2, 4}, {0, 20, 10});
+    Ball({3, 1, 1}, 0.75f);
+    Physics::SyncTransforms();
+    const struct {
+        Vector3 origin;
+        Vector3 direction;
+        float radius;
+        float reach;
+    } casts[] = {
+        {{1, 5, 0}, Vector3::Down(), 0.5f, 10},
+        {{2.3f, 5, 0.2f}, Vector3::Down(), 0.5f, Math::INFINITE},
+        {{-8, 0.5f, 1}, Vector3::Right(), 0.3f, 20},
+        {{-8, 0.5f, 1}, {0.6f, -0.1f, 0}, 0.3f, 20},
+        {{6, 6, 6}, Vector3(-1, -1, -1).Normalized(), 0.25f, 30},
+        {{6, 6, 6}, {-0.3f, -0.2f, -0.4f}, 0.25f, 30},
+        {{0, 0.2f, 0}, Vector3::Up(), 0.4f, 5},
+        {{1, 5, 0}, Vector3::Down(), -0.5f, 10},
+        {{1, 5, 0}, Vector3::Down(), 0.5f, 4},
+        {{40, 5, 0}, Vector3::Left(), 0.5f, Math::INFINITE},
+        {{1, 5, 0}, {}, 0.5f, 10},
+    };
+    int index = 0;
+    for (const auto& [origin, direction, radius, reach] : casts) {
+        const std::string what = "cast " + std::to_string(index++);
+        std::array<RaycastHit, 4> spheres;
+        std::array<RaycastHit, 4> capsules;
+        // A ray keeps its direction at unit length.
+        const Ray ray(origin, direction);
+        const int count = Physics::SphereCast(ray, radius, spheres, reach);
+        ASSERT_EQ(Physics::CapsuleCast({origin, origin, radius}, ray.direction * 2, capsules, reach), count) << what;
+        for (int i = 0; i < count; ++i) {
+            const RaycastHit& sphere = spheres.at(static_cast<std::size_t>(i));
+            const RaycastHit& capsule = capsules.at(static_cast<std::size_t>(i));
+            EXPECT_EQ(sphere.distance, capsule.distance) << what;
+            EXPECT_EQ(sphere.point, capsule.point) << what;
+            EXPECT_EQ(sphere.normal, capsule.normal) << what;
+            EXPECT_EQ(sphere.collider, capsule.collider) << what;
+            EXPECT_EQ(sphere.triangleIndex, capsule.triangleIndex) << what;
+        }
+    }
+    EXPECT_EQ(Physics::SphereCast({{1, 5, 0}, Vector3::Down()}, 0.5f, 10).value().collider, block);
+}
+
 TEST_P(PhysicsQueriesTest, BoundsClosestPointOverlapAndPenetration) {
     const auto block = Block({0, -1, 0}, {4, 2, 4});
     EXPECT_TRUE(IsNear(block->WorldBounds().Max(), {2, 0, 2}));
