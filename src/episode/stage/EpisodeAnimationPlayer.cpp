@@ -329,9 +329,10 @@ Routine EpisodeCharacterTweener::MoveCharacter(Handle<Character> character, floa
     const Vector3 difference = targetPosition - startPosition;
     // Worked out once for the whole walk: each frame's step is this times the frame before's time.
     const Vector3 velocity = difference.Normalized() * (difference.Magnitude() / time);
+    const Handle<Transform> transform = character->GetTransform();
     float previousDelta = 0;
     for (float elapsed = 0; elapsed < time;) {
-        PlaceForMove(character, character->GetTransform()->Position() + velocity * previousDelta);
+        PlaceForMove(character, transform->Position() + velocity * previousDelta);
         previousDelta = Clock::DeltaTime();
         elapsed += previousDelta;
         co_await NextFrame();

@@ -40,7 +40,12 @@ template <class... Args>
 void AnimationPlayer::Report(void (IAnimationPlayHandler::*notice)(Args...), Args... args) {
     if (const Ptr<IAnimationPlayHandler> handler = m_AnimationPlayHandler.Pin()) {
         ++m_DisableImmediatelyPlay;
-        RunLogged(this, [&] { ((*handler).*notice)(args...); });
+        // Logged as RunLogged does, without a call of its own: a crowd's players report every frame.
+        try {
+            ((*handler).*notice)(args...);
+        } catch (...) {
+            EngineLog::Exception(Error::Current(), this);
+        }
         --m_DisableImmediatelyPlay;
     }
 }
@@ -191,7 +196,8 @@ void AnimationPlayer::ApplyBlend() {
 void AnimationPlayer::AfterFrameStep() {
     if (!m_IsPlaying)
         return;
-    PlayNext();
+    if (m_PendingChange)
+        PlayNext();
 
     const double step = m_CurrentPlayable->Time() - m_RawCurrentTime;
     m_RawCurrentTime = m_CurrentPlayable->Time();
@@ -205,7 +211,8 @@ void AnimationPlayer::AfterFrameStep() {
         Next();
     else
         StepToEnd(m_CurrentTime, m_CurrentTime + step);
-    PlayNext();
+    if (m_PendingChange)
+        PlayNext();
 }
 
 void AnimationPlayer::StepLooping(double from, double to) {
@@ -298,7 +305,11 @@ void AnimationPlayer::JumpTo(double time) {
 }
 
 double AnimationPlayer::Wrapped(double time) const {
-    return ClipLength() > 0 ? std::fmod(time, ClipLength()) : 0;
+    const double length = ClipLength();
+    if (!(length > 0))
+        return 0;
+    // Within a length of the start the remainder is the time itself, exactly: most steps need no division.
+    return std::abs(time) < length ? time : std::fmod(time, length);
 }
 
 double AnimationPlayer::GetCurrentTime() const {
