@@ -59,7 +59,7 @@ protected:
     virtual int StepOrder() const { return 0; }
 
     /// Says that the class overrides `PrefetchStep`; for its constructor to call. The step lists ask ahead only of the
-    /// components that say so, and run their lists without asking while none of the members does.
+    /// components that say so, and run their lists without asking while few of the members do.
     void AskAheadOfSteps() { m_AsksAhead = true; }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentSteps.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
+#include "engine/scene/private/StepLists.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
@@ -96,7 +97,8 @@ struct AskingProbe final : Component {
     AskingProbe() { AskAheadOfSteps(); }
     void UpdateStep() override {}
     void PrefetchStep(ComponentStep step, int depth) const override {
-        if (step == ComponentStep::Update)
+        // A crowd's members, which have no names, are asked unheard.
+        if (step == ComponentStep::Update && !GetSceneObject()->Name().empty())
             trace += GetSceneObject()->Name() + std::to_string(depth) + " ";
     }
 };
@@ -347,7 +349,7 @@ TEST_F(SceneGraph, ComponentsEnabledDuringAFrameStartBeforeTheNextStepInStepOrde
 
 // The lists ask ahead of a component two places and then one place before its turn, only if it says it asks, and
 // only while it is listed: one that leaves does not stop the others being asked, and one that comes back is asked
-// again.
+// again. They ask only in a crowd: a list with a few that ask runs without asking.
 TEST_F(SceneGraph, TheStepListsAskAheadOnlyOfTheListedComponentsThatSaySo) {
     SceneObject::Create("q")->AddComponent<QuietProbe>();
     SceneObject::Create("r")->AddComponent<QuietProbe>();
@@ -358,6 +360,28 @@ TEST_F(SceneGraph, TheStepListsAskAheadOnlyOfTheListedComponentsThatSaySo) {
     RunFrames();
     TakeTrace();
     RunFrames();
+    EXPECT_EQ(TakeTrace(), "") << "a few that ask are not asked";
+
+    std::vector<Handle<SceneObject>> crowd;
+    for (std::size_t each = 0; each + 1 < Detail::StepLists::FEWEST_ASKING_AHEAD; ++each) {
+        crowd.push_back(SceneObject::Create(""));
+        crowd.back()->AddComponent<AskingProbe>();
+    }
+    RunFrames();
+    TakeTrace();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a0 b0 a1 b1 ") << "a crowd that asks is asked";
+    for (const Handle<SceneObject>& member : crowd)
+        Destroy(member);
+    RunFrames();
+    TakeTrace();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "") << "a crowd that has left leaves a few that are not asked";
+    for (std::size_t each = 0; each < Detail::StepLists::FEWEST_ASKING_AHEAD; ++each)
+        SceneObject::Create("")->AddComponent<AskingProbe>();
+    RunFrames();
+    TakeTrace();
+    RunFrames();
     EXPECT_EQ(TakeTrace(), "a0 b0 a1 b1 ");
 
     b->SetEnabled(false);
@@ -365,7 +389,7 @@ TEST_F(SceneGraph, TheStepListsAskAheadOnlyOfTheListedComponentsThatSaySo) {
     EXPECT_EQ(TakeTrace(), "a0 a1 ");
     b->SetEnabled(true);
     RunFrames();
-    EXPECT_EQ(TakeTrace(), "a0 b0 a1 b1 ");
+    EXPECT_EQ(TakeTrace(), "a0 a1 b0 b1 ") << "b comes back after the crowd";
 
     a->SetEnabled(false);
     b->SetEnabled(false);

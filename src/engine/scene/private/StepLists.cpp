@@ -62,7 +62,8 @@ void StepLists::Run(Step step) {
     const List& list = m_Lists[static_cast<std::size_t>(step)];
     const std::span<Component* const> members = list.Members;
     // Only the frame's and the animation's steps have components that ask for anything.
-    const bool asksAhead = list.AskingAhead > 0 && (step == Step::Update || step == Step::Animation);
+    const bool asksAhead =
+        list.AskingAhead >= StepLists::FEWEST_ASKING_AHEAD && (step == Step::Update || step == Step::Animation);
     switch (step) {
     case Step::Fixed:
         return CallEach<&Component::FixedStep>(members, step, asksAhead);

@@ -10,6 +10,11 @@ using Step = ComponentStep;
 /// For each step of the frame, the started and enabled components that take part in it, in order.
 class StepLists {
 public:
+    /// A list asks ahead of its members' steps only while this many of them ask: a crowd's parts, which the frame's
+    /// other work pushes out of the cache between their steps, miss one after another without it, while a few
+    /// characters' take no measurably longer, and asking would only add its instructions.
+    static constexpr std::size_t FEWEST_ASKING_AHEAD = 24;
+
     static StepLists& I();
 
     /// The component is started, if need be, and listed before the next step runs.
