@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+float Engine::Detail::clockDeltaTime = 0;
+
 namespace Engine::Clock {
 namespace {
 
@@ -28,12 +30,17 @@ struct State {
 };
 
 constinit State state;
+
+void PublishDeltaTime() {
+    Detail::clockDeltaTime = state.IsInFixedStep ? state.FixedDeltaTime : state.DeltaTime;
+}
 constinit std::atomic<double> unscaledTime = 0;
 constinit std::atomic<bool> isVirtual = false;
 
 const ProcessReset reset(
     [] {
         state = {};
+        PublishDeltaTime();
         unscaledTime = 0;
         isVirtual = false;
     },
@@ -48,10 +55,6 @@ double SteadySeconds() {
 
 double Time() {
     return state.IsInFixedStep ? state.FixedTime : state.Time;
-}
-
-float DeltaTime() {
-    return state.IsInFixedStep ? state.FixedDeltaTime : state.DeltaTime;
 }
 
 double UnscaledTime() {
@@ -90,6 +93,7 @@ void SetFixedDeltaTime(float seconds) {
         throw OutOfRangeException("The fixed step is longer than 0");
     }
     state.FixedDeltaTime = seconds;
+    PublishDeltaTime();
 }
 
 int TargetFrameRate() {
@@ -125,6 +129,7 @@ void BeginFrame(double unscaledSeconds) {
     state.DeltaTime = static_cast<float>(scaled);
     state.UnscaledDeltaTime = static_cast<float>(unscaledSeconds);
     unscaledTime = unscaledTime + unscaledSeconds;
+    PublishDeltaTime();
 }
 
 bool NextFixedStep() {
@@ -132,6 +137,7 @@ bool NextFixedStep() {
     if (state.IsInFixedStep) {
         state.FixedTime += state.FixedDeltaTime;
     }
+    PublishDeltaTime();
     return state.IsInFixedStep;
 }
 

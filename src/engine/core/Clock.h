@@ -2,12 +2,20 @@
 
 #include <cstdint>
 
+namespace Engine::Detail {
+/// Clock::DeltaTime's answer, kept as the frame, the fixed step or its length changes, so that asking reads one value:
+/// most steps of most components ask.
+extern float clockDeltaTime;
+} // namespace Engine::Detail
+
 /// The frame's clocks, in seconds since the start. Only RealTime moves within a frame.
 namespace Engine::Clock {
 
 /// Scaled by TimeScale. Inside a fixed step these are the step's own.
 double Time();
-float DeltaTime();
+inline float DeltaTime() {
+    return Detail::clockDeltaTime;
+}
 
 double UnscaledTime();
 float UnscaledDeltaTime();
