@@ -219,6 +219,9 @@ public:
             return false;
         }
         const std::coroutine_handle<> coroutine = promise->Coroutine();
+        if (promise->WaitsFor() == Wait::Kind::Condition && !promise->IsRunning()) {
+            return fiber->ResumeOnCondition(*promise);
+        }
         if (promise->WaitsFor() != Wait::Kind::Frame || promise->HasChild() || promise->IsRunning() || coroutine.done())
             [[unlikely]] {
             const std::optional<Wait> wait = fiber->Resume();
@@ -233,6 +236,41 @@ public:
         }
         fiber->End();
         return false;
+    }
+
+    /// Resume, for a listed routine that waits for a condition and is not running: most frames find the condition
+    /// still holding, and the routine stays where it is without a step. True if it still waits for a frame or a
+    /// condition.
+    bool ResumeOnCondition(RoutinePromise& promise) {
+        bool holds = false;
+        m_IsResuming = true;
+        try {
+            holds = promise.m_KeepWaiting(promise.m_Condition);
+        } catch (...) {
+            m_IsResuming = false;
+            ReportException();
+            End();
+            return false;
+        }
+        m_IsResuming = false;
+        // A condition that stops its own routine keeps it from running on.
+        if (!m_Link) {
+            End();
+            return false;
+        }
+        if (holds) {
+            return true;
+        }
+        bool waits = false;
+        m_IsResuming = true;
+        try {
+            waits = promise.Advance();
+        } catch (...) {
+            ReportException();
+        }
+        m_IsResuming = false;
+        const std::optional<Wait> wait = Settle(waits);
+        return wait && wait->For <= Wait::Kind::Condition;
     }
 
     void Unlink() {

@@ -123,6 +123,84 @@ TEST(Routine, AConditionThatHoldsCostsNoFrame) {
     EXPECT_EQ(script->Trace, "g2 g3 ");
 }
 
+/// Waits for a condition that holds while it is asked, and then answers as its case says: opens, stops its own routine
+/// and holds or opens, or throws.
+struct Gatekeeper : Object {
+    enum class Then {
+        Open,
+        StopAndHold,
+        StopAndOpen,
+        Throw
+    };
+    Then Answer = Then::Open;
+    int Holding = 0;
+    int Asked = 0;
+    int StartFrame = Clock::FrameCount();
+    std::string Trace;
+    RoutineHost Host;
+    RoutineHandle Started;
+
+    bool Holds() {
+        if (++Asked <= Holding)
+            return true;
+        switch (Answer) {
+        case Then::Open:
+            return false;
+        case Then::StopAndHold:
+            Started.Stop();
+            return true;
+        case Then::StopAndOpen:
+            Started.Stop();
+            return false;
+        case Then::Throw:
+            throw InvalidOperationException("gate");
+        }
+        return false;
+    }
+    Routine Gate() {
+        co_await WaitWhile([this] { return Holds(); });
+        Note('g');
+        co_await NextFrame();
+        Note('n');
+    }
+    Routine Outer() {
+        co_await Gate();
+        Trace += 'o';
+    }
+    void Note(char mark) { Trace += mark + std::to_string(Clock::FrameCount() - StartFrame) + ' '; }
+};
+
+// Whether the routine waits itself or through the routine it awaits, a condition is asked once as it begins to wait
+// and once a frame after, and the frame in which it stops holding runs the routine on; one that stops its own routine
+// or throws ends the routine there, and is asked no more.
+TEST(Routine, AConditionEndsItsWaitAsItAnswers) {
+    using Then = Gatekeeper::Then;
+    struct Case {
+        Then answer;
+        bool nested;
+        std::string trace;
+        int asked;
+    };
+    const Case cases[] = {
+        {Then::Open, false, "g2 n3 ", 3}, {Then::Open, true, "g2 n3 o", 3},  {Then::StopAndHold, false, "", 3},
+        {Then::StopAndHold, true, "", 3}, {Then::StopAndOpen, false, "", 3}, {Then::StopAndOpen, true, "", 3},
+        {Then::Throw, false, "", 3},      {Then::Throw, true, "", 3},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(each.answer) << (each.nested ? " nested" : ""));
+        if (each.answer == Then::Throw)
+            ExpectError("gate");
+        const Ptr<Gatekeeper> gate = Make<Gatekeeper>();
+        gate->Answer = each.answer;
+        gate->Holding = 2;
+        gate->Started = gate->Host.Start(each.nested ? gate->Outer() : gate->Gate());
+        RunFrames(5);
+        EXPECT_EQ(gate->Trace, each.trace);
+        EXPECT_EQ(gate->Asked, each.asked);
+        EXPECT_FALSE(gate->Started.IsRunning());
+    }
+}
+
 TEST(Routine, StoppedFromWithinItRunsToItsNextWait) {
     const Ptr<Script> script = Make<Script>();
     script->Started = script->Host.Start(script->StopSelf());
