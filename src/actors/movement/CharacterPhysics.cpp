@@ -45,19 +45,6 @@ float ScaleAlongRight(const Transform& transform) {
     return Vector3::Dot(transform.Right(), transform.TransformVector(Vector3::Right()));
 }
 
-/// Whether that many blocks of four floats hold the same bits at both places, a block at a time.
-bool SameBits(const void* first, const void* second, std::size_t blocks) {
-    Ints4 differs{};
-    for (std::size_t offset = 0; offset < blocks * sizeof(Ints4); offset += sizeof(Ints4)) {
-        Ints4 one;
-        Ints4 other;
-        std::memcpy(&one, static_cast<const char*>(first) + offset, sizeof(Ints4));
-        std::memcpy(&other, static_cast<const char*>(second) + offset, sizeof(Ints4));
-        differs |= one ^ other;
-    }
-    return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
-}
-
 float Finite(float value) {
     return std::isnan(value) ? 0 : value;
 }
@@ -87,12 +74,11 @@ void CharacterPhysics::Initialize(Handle<Engine::CharacterController> characterC
 
 float CharacterPhysics::ControllerWidthScale() {
     // The scale reads only the world rotation and the matrix's axes: while their bits stay, so does its own.
-    static_assert(sizeof(Quaternion) == sizeof(Ints4));
     const Transform& transform = *m_ControllerTransform;
     const Quaternion rotation = transform.Rotation();
     const Matrix4& toWorld = transform.LocalToWorld();
-    if (!m_IsWidthScaleKnown || !SameBits(&rotation, &m_WidthScaleRotation, 1) ||
-        !SameBits(toWorld.columns.data(), m_WidthScaleAxes.data(), m_WidthScaleAxes.size())) {
+    if (!m_IsWidthScaleKnown || !SameBits<sizeof(Quaternion)>(&rotation, &m_WidthScaleRotation) ||
+        !SameBits<sizeof(m_WidthScaleAxes)>(toWorld.columns.data(), m_WidthScaleAxes.data())) {
         m_WidthScale = ScaleAlongRight(transform);
         m_WidthScaleRotation = rotation;
         std::memcpy(m_WidthScaleAxes.data(), toWorld.columns.data(), sizeof m_WidthScaleAxes);

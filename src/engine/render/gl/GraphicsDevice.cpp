@@ -103,33 +103,6 @@ enum : std::uint8_t {
 constexpr std::size_t SOURCES = InputSource::None + 1;
 static_assert(SOURCES <= std::tuple_size_v<decltype(GlProgram::Uploads::versions)>);
 
-/// Whether `size` bytes, a whole number of floats, are the same at both places: a vector at a time when they fill
-/// vectors, else a float at a time. Inline, as each value that a draw takes from a changed block is compared.
-template <std::size_t size>
-bool SameBytes(const void* first, const void* second) {
-    if constexpr (size % sizeof(Ints4) == 0) {
-        Ints4 differs{};
-        for (std::size_t offset = 0; offset < size; offset += sizeof(Ints4)) {
-            Ints4 one;
-            Ints4 other;
-            std::memcpy(&one, static_cast<const char*>(first) + offset, sizeof(Ints4));
-            std::memcpy(&other, static_cast<const char*>(second) + offset, sizeof(Ints4));
-            differs |= one != other;
-        }
-        return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
-    } else {
-        static_assert(size % sizeof(std::uint32_t) == 0);
-        std::array<std::uint32_t, size / sizeof(std::uint32_t)> one;
-        std::array<std::uint32_t, size / sizeof(std::uint32_t)> other;
-        std::memcpy(one.data(), first, size);
-        std::memcpy(other.data(), second, size);
-        std::uint32_t differs = 0;
-        for (std::size_t word = 0; word < one.size(); ++word)
-            differs |= one[word] ^ other[word];
-        return differs == 0;
-    }
-}
-
 /// Calls `use` with the size of the floats as a constant for the sizes that values mostly have: a float, a vector of
 /// two, three or four, or a matrix; else with `std::dynamic_extent`.
 template <class Use>
@@ -165,7 +138,7 @@ bool IsHeld(GlProgram::Uniform& uniform, std::span<const float> floats) {
                 return true;
             std::memcpy(uniform.held.data(), floats.data(), bytes);
         } else {
-            if (uniform.heldBytes == SIZE && SameBytes<SIZE>(uniform.held.data(), floats.data()))
+            if (uniform.heldBytes == SIZE && SameBits<SIZE>(uniform.held.data(), floats.data()))
                 return true;
             std::memcpy(uniform.held.data(), floats.data(), SIZE);
         }
@@ -215,8 +188,8 @@ bool SetUniform(GlProgram::Uniform& uniform, const PropertyBlock::Entry* entry) 
 
 /// Whether a value has the bits that the device's own block was last given, if it was given one.
 template <class T>
-bool SameBits(const std::optional<T>& kept, const T& value) {
-    return kept && SameBytes<sizeof(T)>(&*kept, &value);
+bool HoldsBits(const std::optional<T>& kept, const T& value) {
+    return kept && SameBits<sizeof(T)>(&*kept, &value);
 }
 
 unsigned FeaturesOf(const Batch& batch) {
@@ -477,7 +450,7 @@ void GraphicsDevice::DrawMesh(const MeshDraw& draw, const ShaderPass& pass) {
 
 void GraphicsDevice::SetObjectToWorld(const Matrix4& transform) {
     // The passes of an item, and most of a canvas's batches, share their transform.
-    if (m_ObjectToWorld && SameBytes<sizeof(Matrix4)>(&m_ObjectToWorld->transform, &transform))
+    if (m_ObjectToWorld && SameBits<sizeof(Matrix4)>(&m_ObjectToWorld->transform, &transform))
         return;
     m_ObjectToWorld = {transform, transform.Determinant() < 0};
     m_DrawProperties.SetMatrix(ObjectToWorldId, transform);
@@ -558,7 +531,7 @@ bool GraphicsDevice::UseProgram(const Inputs& inputs, const ShaderPass& pass, un
         return false;
     glUseProgram(program.name);
     const Vector2 size = FindTexture(inputs, MainTexId, binding->mainTexture).PixelRect().Size();
-    if (const Vector4 texelSize(1 / size.x, 1 / size.y, size.x, size.y); !SameBits(m_MainTexelSize, texelSize)) {
+    if (const Vector4 texelSize(1 / size.x, 1 / size.y, size.x, size.y); !HoldsBits(m_MainTexelSize, texelSize)) {
         m_MainTexelSize = texelSize;
         m_DrawProperties.SetVector(MainTexelSizeId, texelSize);
     }
