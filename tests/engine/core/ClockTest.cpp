@@ -25,6 +25,13 @@ TEST(Clock, DeltaTimeIsTheFramesOrTheFixedStepsAsEachBeginsAndEnds) {
     EXPECT_EQ(Clock::DeltaTime(), 0.025f) << "after the steps";
     Clock::BeginFrame(0.1);
     EXPECT_EQ(Clock::DeltaTime(), 0.05f);
+    Clock::SetTimeScale(2);
+    EXPECT_EQ(Clock::DeltaTime(), 0.05f) << "a new time scale counts from the next frame";
+    Clock::BeginFrame(0.1);
+    EXPECT_EQ(Clock::DeltaTime(), 0.2f);
+    Clock::SetTimeScale(0);
+    Clock::BeginFrame(0.1);
+    EXPECT_EQ(Clock::DeltaTime(), 0) << "a stopped clock";
 }
 
 } // namespace
