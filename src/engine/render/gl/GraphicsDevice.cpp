@@ -236,6 +236,13 @@ struct GraphicsDevice::Binding {
     std::vector<Value> textures;
     /// Which of the program's layouts of sources the values follow.
     int layout = -1;
+    /// For each source, the version of the block and the program's count of changes there when the program was
+    /// last found to hold the block's values; mutable, as the binding's own memory of the program.
+    struct Held {
+        std::uint64_t version = 0;
+        std::uint64_t changes = 0;
+    };
+    mutable std::array<Held, SOURCES> held{};
     Source mainTexture;
     std::uint64_t materialLayout = 0;
     std::uint64_t materialKeywords = 0;
@@ -546,7 +553,8 @@ bool GraphicsDevice::UseProgram(const Inputs& inputs, const ShaderPass& pass, un
     if (uploads.layout != binding->layout) {
         uploads.layout = binding->layout;
         uploads.versions.fill(0);
-        uploads.held = {};
+        for (std::uint64_t& changes : uploads.changes)
+            ++changes;
     }
     const std::array<const PropertyBlock*, SOURCES - 1> blocks{&m_DrawProperties, inputs.block, &inputs.material,
                                                                &view.properties, &Shader::Globals()};
@@ -556,17 +564,17 @@ bool GraphicsDevice::UseProgram(const Inputs& inputs, const ShaderPass& pass, un
         if (begin == end)
             continue;
         const std::uint64_t version = source < blocks.size() ? blocks[source]->Version() : ZEROS_UPLOADED;
-        // Several blocks may hold the same values, as the copies of one material that characters draw with do:
-        // those found so since the program last took a value of the source are not compared again.
-        std::array<std::uint64_t, 8>& held = uploads.held[source];
+        // Several blocks may hold the same values, as the copies of one material that characters draw with do: a
+        // draw whose block the program was found to hold is not compared again until a value of the source changes.
+        Binding::Held& held = binding->held[source];
         if (std::exchange(uploads.versions[source], version) != version &&
-            std::ranges::find(held, version) == held.end()) {
+            (held.version != version || held.changes != uploads.changes[source])) {
             bool uploaded = false;
             for (std::uint32_t value = begin; value < end; ++value)
                 uploaded |= SetUniform(*binding->values[value].uniform, binding->values[value].source.entry);
             if (uploaded)
-                held.fill(0);
-            held[uploads.nextHeld[source]++ % held.size()] = version;
+                ++uploads.changes[source];
+            held = {version, uploads.changes[source]};
         }
         begin = end;
     }
@@ -594,6 +602,7 @@ bool GraphicsDevice::Holds(const Binding& binding, const Inputs& inputs) const {
 void GraphicsDevice::Resolve(Binding& binding, const Inputs& inputs, const ShaderPass& pass, unsigned features) const {
     GlProgram& program = GlProgram::Of(inputs.material, pass, features);
     binding.program = &program;
+    binding.held = {};
     binding.values.clear();
     binding.textures.clear();
     std::vector<std::uint8_t> layout;

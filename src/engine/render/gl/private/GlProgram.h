@@ -42,10 +42,10 @@ public:
         /// source's values then came from; 0 for a source not uploaded since.
         int layout = -1;
         std::array<std::uint64_t, 8> versions{};
-        /// For each source, versions of blocks whose values there the program holds, every one of them, in turn
-        /// replaced; 0 where there is none. Emptied when one of the source's values is uploaded.
-        std::array<std::array<std::uint64_t, 8>, 8> held{};
-        std::array<std::uint8_t, 8> nextHeld{};
+        /// For each source, a count of the times that its values may have changed: one of them was uploaded or the
+        /// layout changed. A draw that found that the program held its block's values at a count finds so again
+        /// while the count and the block's version stay.
+        std::array<std::uint64_t, 8> changes{};
     };
 
     /// Compiles on first use. A variant that fails is logged once and has the name 0.
