@@ -71,13 +71,7 @@ Aabb CapsuleMover::Reach(const Aabb& bounds, Limits limits, const btVector3& mot
     constexpr float steepestClimbCosine = 0.1f;
     const float horizontal = Flattened(motion).length();
     const float climb = horizontal / std::max(limits.slopeCosine, steepestClimbCosine) + limits.stepHeight;
-    Aabb reach = bounds.Grown(horizontal + std::abs(motion.y()) + RESTING_TOLERANCE);
-    if (!(climb >= 0)) {
-        return reach.Swept({0, climb, 0});
-    }
-    // Swept upward, the box only rises at its top.
-    reach.max.setY(reach.max.y() + climb);
-    return reach;
+    return bounds.Grown(horizontal + std::abs(motion.y()) + RESTING_TOLERANCE).Swept({0, climb, 0});
 }
 
 void CapsuleMover::Recover() {
@@ -91,10 +85,6 @@ void CapsuleMover::Recover() {
             const Proximity proximity = Measure(current, obstacle);
             if (push == 0) {
                 measures.proximities.push_back(proximity);
-            }
-            // Nothing that the capsule only touches pushes it.
-            if (proximity.gap >= 0) {
-                continue;
             }
             const auto separation = Separate(current, obstacle, proximity);
             if (separation && separation->distance > deepest.distance) {
@@ -120,11 +110,7 @@ void CapsuleMover::Move(const btVector3& motion) {
     if (motion.y() > 0) {
         MoveVertically(motion.y());
     }
-    // A walk shorter than the shortest move goes nowhere and meets nothing.
-    const btVector3 horizontal = Flattened(motion);
-    if (!(horizontal.length() < SHORTEST_MOVE)) {
-        WalkOrStep(horizontal);
-    }
+    WalkOrStep(Flattened(motion));
     if (motion.y() < 0) {
         MoveVertically(motion.y());
     }

@@ -41,14 +41,8 @@ struct Measured {
 /// Where a capsule moving along a unit direction first presses on the obstacle. One that touches it from the start
 /// hits at distance 0 if it moves inwards, and not at all if it slides along or moves away. A measurement of the
 /// obstacle that is `known` stands for the sweep's own where the capsule it measured is, to the bit, the one swept.
-/// A sphere, and a capsule moving along its own axis, are swept in closed form; any other by steps that measure again
-/// each time, as `SweepByAdvancing`.
 std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, float maxDistance,
                             const Convex& obstacle, const Measured* known = nullptr);
-/// The general sweep: steps along the direction by the gap over its closing speed, measuring again after each. The gap
-/// is convex in the distance travelled, so they close it without ever overshooting.
-std::optional<Impact> SweepByAdvancing(const Capsule& capsule, const btVector3& direction, float maxDistance,
-                                       const Convex& obstacle, const Measured* known = nullptr);
 
 /// A ray does not hit a shape that it starts in.
 std::optional<Impact> CastRay(const btVector3& origin, const btVector3& direction, float maxDistance,
