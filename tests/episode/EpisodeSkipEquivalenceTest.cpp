@@ -628,23 +628,23 @@ EpisodeCommands CutShortWalkScript(EpisodeCommands tour, bool blockBreak, bool l
     EXPECT_NE(firstWalk, tour.end()) << "the tour has no walk";
     EpisodeCommands commands(tour.begin(), firstWalk);
     const auto walk = [lantern](Vector3 from, Vector3 to, float time, bool immediate) -> Ptr<EpisodeCommandBase> {
+        // A slide and a walk go the same way: from, to, for how long, and whether the script goes on meanwhile.
+        const auto along = [&](auto command) {
+            command->StartPosition = from;
+            command->MovedPosition = to;
+            command->Time = time;
+            command->IsImmediateExecute = immediate;
+            return command;
+        };
         if (lantern) {
-            const auto slide = Make<MovePropEpisodeCommand>();
+            const auto slide = along(Make<MovePropEpisodeCommand>());
             slide->PropId = 1;
             slide->UniquePropId = 1;
-            slide->StartPosition = from;
-            slide->MovedPosition = to;
-            slide->Time = time;
-            slide->IsImmediateExecute = immediate;
             return slide;
         }
-        const auto command = Make<MoveAvaterEpisodeCommand>();
+        const auto command = along(Make<MoveAvaterEpisodeCommand>());
         command->CharaId = 1;
         command->UniqueCharacterId = 1;
-        command->StartPosition = from;
-        command->MovedPosition = to;
-        command->Time = time;
-        command->IsImmediateExecute = immediate;
         command->MotionType = Episode::MotionType::Walk;
         return command;
     };
