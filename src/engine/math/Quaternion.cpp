@@ -2,6 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <bit>
+#include <cstdint>
+
 namespace Engine {
 namespace {
 
@@ -19,11 +22,26 @@ float ToPositiveDegrees(double radians) {
     return static_cast<float>(degrees < -noise ? degrees + 360 : std::max(0.0, degrees));
 }
 
+/// `AngleAxis` about an axis of unit length along x, y or z: normalising the axis would give it as it stands.
+Quaternion AboutUnitAxis(float angle, Vector3 axis) {
+    const float half = angle * Math::DEG_TO_RAD * 0.5f;
+    axis *= std::sin(half);
+    return {axis.x, axis.y, axis.z, std::cos(half)};
+}
+
+bool IsPositiveZero(float value) {
+    return std::bit_cast<std::uint32_t>(value) == 0;
+}
+
 } // namespace
 
 Quaternion Quaternion::Euler(Vector3 angles) {
-    return AngleAxis(angles.y, Vector3::Up()) * AngleAxis(angles.x, Vector3::Right()) *
-           AngleAxis(angles.z, Vector3::Forward());
+    const Quaternion yaw = AboutUnitAxis(angles.y, Vector3::Up());
+    // A turn about the vertical alone, as most are: a turn by +0 is the identity to the bit, by which the products
+    // below still multiply, so that each float is what the full product gives.
+    if (IsPositiveZero(angles.x) && IsPositiveZero(angles.z))
+        return yaw * Identity() * Identity();
+    return yaw * AboutUnitAxis(angles.x, Vector3::Right()) * AboutUnitAxis(angles.z, Vector3::Forward());
 }
 
 Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {

@@ -6,6 +6,7 @@
 #include "engine/math/Rect.h"
 
 #include <cstring>
+#include <limits>
 #include <random>
 
 namespace Engine {
@@ -21,6 +22,28 @@ TEST(Quaternion, TurnsInLeftHandedSpaceAboutZThenXThenY) {
     EXPECT_THAT(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), IsNear(Vector3::Down()));
     EXPECT_THAT(Quaternion::Euler(0, 0, 90) * Vector3::Right(), IsNear(Vector3::Up()));
     EXPECT_THAT(Quaternion::Euler(90, 90, 90) * Vector3::Right(), IsNear(Vector3::Right()));
+}
+
+// Euler angles are the turns about y, x and z composed, to the bit, whether one angle or all three are set: signed
+// zeros, whole and odd turns, huge angles, infinities and NaN alike.
+TEST(Quaternion, EulerAnglesComposeTheirTurnsToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float yaws[] = {0,   -0.0f,   1e-30f, 0.5f, -0.5f, 45,    90,  -90,  180,
+                          270, 359.99f, 360,    720,  1e7f,  -1e7f, inf, -inf, nan};
+    const float others[] = {0, -0.0f, 30, -1e-30f, nan};
+    for (const float yaw : yaws)
+        for (const float pitch : others)
+            for (const float roll : others) {
+                const Quaternion composed = Quaternion::AngleAxis(yaw, Vector3::Up()) *
+                                            Quaternion::AngleAxis(pitch, Vector3::Right()) *
+                                            Quaternion::AngleAxis(roll, Vector3::Forward());
+                const Quaternion euler = Quaternion::Euler(pitch, yaw, roll);
+                EXPECT_EQ(std::memcmp(&euler, &composed, sizeof euler), 0)
+                    << pitch << ", " << yaw << ", " << roll << ": " << euler.x << " " << euler.y << " " << euler.z
+                    << " " << euler.w << " against " << composed.x << " " << composed.y << " " << composed.z << " "
+                    << composed.w;
+            }
 }
 
 TEST(Quaternion, EulerAnglesReadBackInOneTurn) {
