@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/FlagWait.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/ProcessReset.h"
@@ -35,6 +36,11 @@ bool IsOver(const Wait& wait) {
 
 double DeadlineAfter(double now, float seconds) {
     return std::isnan(seconds) ? now : now + seconds - DEADLINE_TOLERANCE;
+}
+
+/// The condition of `WaitUntilSet`, which the frame loop knows by its address and reads in place.
+bool FlagIsUnset(void* flag) {
+    return !*static_cast<const bool*>(flag);
 }
 
 } // namespace
@@ -220,6 +226,10 @@ public:
         }
         const std::coroutine_handle<> coroutine = promise->Coroutine();
         if (promise->WaitsFor() == Wait::Kind::Condition && !promise->IsRunning()) {
+            // A flag is read here: while it is unset the routine stays where it is, and nothing is called.
+            if (promise->m_KeepWaiting == &FlagIsUnset && !*static_cast<const bool*>(promise->m_Condition)) {
+                return true;
+            }
             return fiber->ResumeOnCondition(*promise);
         }
         if (promise->WaitsFor() != Wait::Kind::Frame || promise->HasChild() || promise->IsRunning() || coroutine.done())
@@ -543,6 +553,11 @@ Wait WaitSeconds(float seconds) {
 
 Wait WaitRealSeconds(float seconds) {
     return {.For = Wait::Kind::RealTime, .Deadline = DeadlineAfter(Clock::RealTime(), seconds)};
+}
+
+Wait WaitUntilSet(const bool& flag) {
+    // Only read through the pointer, which the wait's type cannot say.
+    return {.For = Wait::Kind::Condition, .Condition = const_cast<bool*>(&flag), .KeepWaiting = &FlagIsUnset};
 }
 
 Routine::Routine(const Routine& other) : m_Promise(other.m_Promise) {

@@ -13,6 +13,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FlagWait.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "episode/EpisodeResource.h"
@@ -169,7 +170,8 @@ Routine MoveAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
                                                               // its end.
                                                               *ended = true;
                                                           }});
-    co_await WaitUntil([ended] { return *ended; });
+    if (!*ended)
+        co_await WaitUntilSet(*ended);
 }
 
 void MoveAvaterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
@@ -223,7 +225,8 @@ Routine MoveMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
                                                               PositionFix(member);
                                                               *ended = true;
                                                           }});
-    co_await WaitUntil([ended] { return *ended; });
+    if (!*ended)
+        co_await WaitUntilSet(*ended);
 }
 
 void MoveMonsterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
@@ -292,7 +295,8 @@ Routine MovePropEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
                                     PositionFix(prop);
                                     *ended = true;
                                 }});
-    co_await WaitUntil([ended] { return *ended; });
+    if (!*ended)
+        co_await WaitUntilSet(*ended);
 }
 
 void MovePropEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
@@ -451,7 +455,8 @@ Routine RotateMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) 
     StartCoroutine(EpisodeCharacterTweener::RotateCharacterWorldRotation(
                        member, Time, Rotation, [done] { *done = true; }, 0, 0),
                    member->GetSceneObject(), Type::Rotate, {this, [done] { *done = true; }});
-    co_await WaitUntil([done] { return *done; });
+    if (!*done)
+        co_await WaitUntilSet(*done);
 }
 
 void RotateMonsterEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {

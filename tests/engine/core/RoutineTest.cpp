@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/core/FlagWait.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Recycled.h"
 #include "engine/core/WorkerPool.h"
@@ -198,6 +199,101 @@ TEST(Routine, AConditionEndsItsWaitAsItAnswers) {
         EXPECT_EQ(gate->Trace, each.trace);
         EXPECT_EQ(gate->Asked, each.asked);
         EXPECT_FALSE(gate->Started.IsRunning());
+    }
+}
+
+/// A flag set by one routine and waited for by others, through a condition or read in place.
+struct Flagged : Object {
+    bool Flag = false;
+    bool InPlace = false;
+    std::string Trace;
+    RoutineHost Host;
+    int StartFrame = Clock::FrameCount();
+
+    Routine SetAfter(int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            co_await NextFrame();
+        Flag = true;
+        Note('f');
+    }
+    Routine Await() {
+        if (!InPlace) {
+            co_await WaitUntil([this] { return Flag; });
+        } else if (!Flag) {
+            co_await WaitUntilSet(Flag);
+        }
+        Note('w');
+        co_await NextFrame();
+        Note('n');
+    }
+    Routine Outer() {
+        co_await Await();
+        Trace += 'o';
+    }
+    void Note(char mark) { Trace += mark + std::to_string(Clock::FrameCount() - StartFrame) + ' '; }
+};
+
+// A flag read in place ends its wait in the frame that a condition reading it would: in the frame it is set if the
+// routine that sets it has its turn first, the next one otherwise or when it is set between frames, and at once if it
+// is set before the wait; through an awaited routine too. A routine stopped while it waits is not resumed.
+TEST(Routine, AFlagReadInPlaceEndsItsWaitAsAConditionWould) {
+    enum class Setter {
+        Ahead,
+        Behind,
+        BetweenFrames,
+        Already,
+        AheadAndStopped
+    };
+    struct Case {
+        Setter setter;
+        bool nested;
+        std::string trace;
+    };
+    const Case cases[] = {
+        {Setter::Ahead, false, "f2 w2 n3 "},      {Setter::Ahead, true, "f2 w2 n3 o"},
+        {Setter::Behind, false, "f2 w3 n4 "},     {Setter::Behind, true, "f2 w3 n4 o"},
+        {Setter::BetweenFrames, false, "w3 n4 "}, {Setter::Already, false, "w0 n1 "},
+        {Setter::Already, true, "w0 n1 o"},       {Setter::AheadAndStopped, false, "f2 "},
+    };
+    for (const Case& each : cases) {
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "case " << static_cast<int>(each.setter) << (each.nested ? " nested" : "")
+                         << (inPlace ? " in place" : " as a condition"));
+            const Ptr<Flagged> flagged = Make<Flagged>();
+            flagged->InPlace = inPlace;
+            const auto wait = [&] { return flagged->Host.Start(each.nested ? flagged->Outer() : flagged->Await()); };
+            RoutineHandle waiting;
+            switch (each.setter) {
+            case Setter::Ahead:
+            case Setter::AheadAndStopped:
+                flagged->Host.Start(flagged->SetAfter(2));
+                waiting = wait();
+                break;
+            case Setter::Behind:
+                waiting = wait();
+                flagged->Host.Start(flagged->SetAfter(2));
+                break;
+            case Setter::BetweenFrames:
+                waiting = wait();
+                break;
+            case Setter::Already:
+                flagged->Flag = true;
+                waiting = wait();
+                break;
+            }
+            if (each.setter == Setter::AheadAndStopped) {
+                RunFrames();
+                waiting.Stop();
+            }
+            if (each.setter == Setter::BetweenFrames) {
+                RunFrames(2);
+                flagged->Flag = true;
+            }
+            RunFrames(5);
+            EXPECT_EQ(flagged->Trace, each.trace);
+            EXPECT_FALSE(waiting.IsRunning());
+        }
     }
 }
 
