@@ -18,22 +18,38 @@ inline Vector3 Between(Vector3 from, Vector3 to, float t) {
     return Vector3::LerpUnclamped(from, to, t);
 }
 
-inline Quaternion Between(Quaternion from, Quaternion to, float t) {
-    // Keys under 16 degrees apart, as nearly all are, blend to within 0.005 degrees without the trigonometry. This is
-    // the normalised blend of `Quaternion::LerpUnclamped`, written out so that a skeleton's keys take one product of
-    // the two rotations each, and no call. The four parts are worked side by side, each sum added in the order of the
-    // parts, as `Quaternion::Dot` adds them.
+/// The dot product of two rotations as a blend between them works it out: the four parts' products side by side, added
+/// in the order of the parts, as `Quaternion::Dot` adds them.
+inline float BlendDot(Quaternion from, Quaternion to) {
     static_assert(sizeof(Quaternion) == sizeof(Floats4));
     Floats4 a;
     Floats4 b;
     std::memcpy(&a, &from, sizeof(a));
     std::memcpy(&b, &to, sizeof(b));
     const Floats4 products = a * b;
-    const float dot = ((products[0] + products[1]) + products[2]) + products[3];
+    return ((products[0] + products[1]) + products[2]) + products[3];
+}
+
+/// Whether two keys of that dot product lie too far apart to blend without the trigonometry, which turns them along
+/// the arc instead.
+inline bool IsFarBlend(float dot) {
     constexpr float nearDot = 0.99f;
-    if (std::abs(dot) <= nearDot) {
+    return std::abs(dot) <= nearDot;
+}
+
+inline Quaternion Between(Quaternion from, Quaternion to, float t) {
+    // Keys under 16 degrees apart, as nearly all are, blend to within 0.005 degrees without the trigonometry. This is
+    // the normalised blend of `Quaternion::LerpUnclamped`, written out so that a skeleton's keys take one product of
+    // the two rotations each, and no call. The four parts are worked side by side, each sum added in the order of the
+    // parts, as `Quaternion::Dot` adds them.
+    const float dot = BlendDot(from, to);
+    if (IsFarBlend(dot)) {
         return Quaternion::SlerpUnclamped(from, to, t);
     }
+    Floats4 a;
+    Floats4 b;
+    std::memcpy(&a, &from, sizeof(a));
+    std::memcpy(&b, &to, sizeof(b));
     const float fromShare = 1 - t;
     const float toShare = dot < 0 ? -t : t;
     const Floats4 blend = a * fromShare + b * toShare;

@@ -86,41 +86,32 @@ inline std::array<Floats4, 4> Transposed(const std::array<Floats4, 4>& rows) {
             __builtin_shufflevector(high01, high23, 0, 1, 4, 5), __builtin_shufflevector(high01, high23, 2, 3, 6, 7)};
 }
 
-/// Four tracks' rotations between the keys before and at `next`, each as `Detail::Between` blends it: the four
-/// rotations' parts are laid side by side, so that each of the four adds its products in the order of the parts, as
-/// one blend adds them. A skeleton's moving bones are blended through this on every frame.
-[[gnu::always_inline]] inline std::array<Quaternion, 4> BlendFour(const std::array<const Quaternion*, 4>& keys,
-                                                                  std::size_t from, std::size_t next, float t) {
+/// What a blend between two neighbouring shared keys takes of four channels' keys, as `Detail::Between` decides it
+/// for each pair: the sign bit of each part of a later key turned more than half a turn from the earlier one, which
+/// blends its negation, and the channels whose keys lie so far apart that they are turned along the arc.
+struct alignas(16) TurnSpan {
+    Ints4 flip{};
+    std::uint32_t far = 0;
+};
+
+/// Four channels' rotations between two neighbouring keys, each as `Detail::Between` blends it, from their keys laid
+/// side by side: the x parts of the four, then the y, z and w parts, so that each of the four adds its products in the
+/// order of the parts, as one blend adds them. Negating a part is exact, so the later key's negated part by the share
+/// is the part by the negated share. A skeleton's moving bones are blended through this on every frame.
+[[gnu::always_inline]] inline std::array<Quaternion, 4> BlendFour(const Floats4* from, const Floats4* to,
+                                                                  const TurnSpan& span, float t, float fromShare) {
     static_assert(sizeof(Quaternion) == sizeof(Floats4));
-    std::array<Floats4, 4> starts;
-    std::array<Floats4, 4> ends;
-    for (std::size_t lane = 0; lane < 4; ++lane) {
-        std::memcpy(&starts[lane], &keys[lane][from], sizeof(Floats4));
-        std::memcpy(&ends[lane], &keys[lane][next], sizeof(Floats4));
-    }
-    const auto [fx, fy, fz, fw] = Transposed(starts);
-    const auto [tx, ty, tz, tw] = Transposed(ends);
-    const Floats4 dot = ((fx * tx + fy * ty) + fz * tz) + fw * tw;
-    constexpr float nearDot = 0.99f;
-    const Ints4 isFar = Abs(dot) <= nearDot;
-    const Ints4 isOpposite = dot < 0;
-    const float fromShare = 1 - t;
-    const Floats4 toShare = std::bit_cast<Floats4>((isOpposite & std::bit_cast<std::int32_t>(-t)) |
-                                                   (~isOpposite & std::bit_cast<std::int32_t>(t)));
-    const Floats4 bx = fx * fromShare + tx * toShare;
-    const Floats4 by = fy * fromShare + ty * toShare;
-    const Floats4 bz = fz * fromShare + tz * toShare;
-    const Floats4 bw = fw * fromShare + tw * toShare;
+    const auto toward = [&](std::size_t part) {
+        return std::bit_cast<Floats4>(std::bit_cast<Ints4>(to[part]) ^ span.flip);
+    };
+    const Floats4 bx = from[0] * fromShare + toward(0) * t;
+    const Floats4 by = from[1] * fromShare + toward(1) * t;
+    const Floats4 bz = from[2] * fromShare + toward(2) * t;
+    const Floats4 bw = from[3] * fromShare + toward(3) * t;
     const Floats4 scale = 1 / __builtin_elementwise_sqrt(((bx * bx + by * by) + bz * bz) + bw * bw);
     const std::array<Floats4, 4> units = Transposed({bx * scale, by * scale, bz * scale, bw * scale});
     std::array<Quaternion, 4> blended;
     std::memcpy(blended.data(), units.data(), sizeof(blended));
-    // Keys far apart are turned along the arc, one by one.
-    if (isFar[0] | isFar[1] | isFar[2] | isFar[3]) {
-        for (std::size_t lane = 0; lane < 4; ++lane)
-            if (isFar[lane])
-                blended[lane] = Quaternion::SlerpUnclamped(keys[lane][from], keys[lane][next], t);
-    }
     return blended;
 }
 
@@ -198,11 +189,55 @@ struct Rig::Layout final : Object {
     /// of the times, in the channels' order after the held ones.
     std::vector<const void*> shared;
     std::array<std::uint32_t, 3> sharedCounts{};
+    /// The keys of the shared channels that turn, four channels at a time, for `BlendFour`: for each of the times, and
+    /// each four of the channels in their order, the x parts of the four, then their y, z and w parts. The last four
+    /// repeats its last channel where it falls short.
+    std::vector<Floats4> sharedTurns;
+    /// For each of the times and each four of those channels, what a blend from the key before takes of them; nothing
+    /// at the first time.
+    std::vector<TurnSpan> turnSpans;
     /// Whether a pose sorts the channels as above; else it poses them all in their order.
     bool isSorted = false;
 };
 
 namespace {
+
+/// Lays the keys of the shared channels that turn four channels at a time, with what each blend between two of their
+/// keys takes of them, as `BlendFour` reads them.
+template <class Layout>
+void LayTurnsSideBySide(Layout& layout) {
+    const std::size_t count = layout.sharedCounts[0];
+    if (count == 0)
+        return;
+    const std::size_t times = layout.sharedTimes->size();
+    const std::size_t groups = (count + 3) / 4;
+    const auto keysOf = [&](std::size_t channel) {
+        return static_cast<const Quaternion*>(layout.shared[std::min(channel, count - 1)]);
+    };
+    layout.sharedTurns.resize(times * groups * 4);
+    layout.turnSpans.resize(times * groups);
+    for (std::size_t key = 0; key < times; ++key) {
+        for (std::size_t group = 0; group < groups; ++group) {
+            Floats4* const parts = &layout.sharedTurns[(key * groups + group) * 4];
+            TurnSpan& span = layout.turnSpans[key * groups + group];
+            for (std::size_t lane = 0; lane < 4; ++lane) {
+                const Quaternion* const keys = keysOf(group * 4 + lane);
+                const Quaternion value = keys[key];
+                parts[0][lane] = value.x;
+                parts[1][lane] = value.y;
+                parts[2][lane] = value.z;
+                parts[3][lane] = value.w;
+                if (key == 0)
+                    continue;
+                const float dot = Detail::BlendDot(keys[key - 1], value);
+                if (dot < 0)
+                    span.flip[lane] = std::numeric_limits<std::int32_t>::min();
+                if (Detail::IsFarBlend(dot))
+                    span.far |= 1u << lane;
+            }
+        }
+    }
+}
 
 /// Sorts the clip's channels for a pose, in the layout that holds them.
 template <class Layout, class Value = typename Layout::Value>
@@ -286,6 +321,7 @@ void SortForPose(const AnimationClip& clip, Layout& layout) {
             ++layout.sharedCounts[each.group - SHARED];
         }
     }
+    LayTurnsSideBySide(layout);
     layout.isSorted = true;
 }
 
@@ -588,26 +624,31 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
             }
         };
         if (isBetween) {
-            // Four at a time, each blended as one rotation's keys blend; the last one or two alone, which takes
-            // fewer instructions than a blend of four.
+            // Four at a time from the keys laid side by side, each blended as one rotation's keys blend.
+            const std::size_t groups = (layout.sharedCounts[0] + 3) / 4;
+            const Floats4* const fromKeys = layout.sharedTurns.data() + from * groups * 4;
+            const Floats4* const toKeys = fromKeys + groups * 4;
+            const TurnSpan* const spans = layout.turnSpans.data() + next * groups;
+            const float fromShare = 1 - t;
             const KeyedChannel* const end = channel + layout.sharedCounts[0];
-            while (end - channel > 2) {
+            for (std::size_t group = 0; group < groups; ++group) {
                 const auto lanes = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - channel, 4));
-                std::array<const Quaternion*, 4> keys{};
-                for (std::size_t lane = 0; lane < 4; ++lane)
-                    keys[lane] = static_cast<const Quaternion*>(values[std::min(lane, lanes - 1)]);
-                const std::array<Quaternion, 4> blended = BlendFour(keys, from, next, t);
+                std::array<Quaternion, 4> blended =
+                    BlendFour(fromKeys + group * 4, toKeys + group * 4, spans[group], t, fromShare);
+                // Keys far apart are turned along the arc, one by one.
+                if (const std::uint32_t far = spans[group].far) {
+                    for (std::size_t lane = 0; lane < lanes; ++lane) {
+                        if (far & (1u << lane)) {
+                            const auto* keys = static_cast<const Quaternion*>(values[lane]);
+                            blended[lane] = Quaternion::SlerpUnclamped(keys[from], keys[next], t);
+                        }
+                    }
+                }
                 for (std::size_t lane = 0; lane < lanes; ++lane)
                     if (Transform* const transform = channel[lane].target)
                         transform->SetLocalUnitRotation(blended[lane]);
                 channel += lanes;
                 values += lanes;
-            }
-            for (; channel != end; ++channel, ++values) {
-                if (Transform* const transform = channel->target) {
-                    const auto* keys = static_cast<const Quaternion*>(*values);
-                    transform->SetLocalUnitRotation(Detail::Between(keys[from], keys[next], t));
-                }
             }
         } else {
             eachShared.operator()<Quaternion>(

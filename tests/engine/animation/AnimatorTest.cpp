@@ -509,6 +509,44 @@ TEST_F(AnimatorTest, APoseWritesEachTrackAsItsOwnSampleGivesItWhateverItsKindAnd
     }
 }
 
+TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesIt) {
+    // Ten bones turned at the same times, more than two blends of four: keys that turn more than half a turn from the
+    // one before in the first four and the last two, keys far apart in the second four, and a bone the model lacks.
+    std::vector<NodeTrack> turning;
+    std::vector<Handle<Transform>> bones;
+    for (int bone = 0; bone < 10; ++bone) {
+        const std::string name = bone == 6 ? "Gone" : "Bone" + std::to_string(bone);
+        KeyTrack<Quaternion> keys = Sampled<Quaternion>({static_cast<float>(bone % 3), 1, static_cast<float>(bone)});
+        for (std::size_t key = 0; key < keys.values.size(); ++key) {
+            Quaternion& value = keys.values[key];
+            if (bone == 5)
+                value = Quaternion::Euler(static_cast<float>(key) * 50, 20, static_cast<float>(key) * 3);
+            if ((bone == 1 || bone == 9) && key % 2 == 1)
+                value = Quaternion(-value.x, -value.y, -value.z, -value.w);
+        }
+        turning.push_back({.path = name, .rotation = keys});
+        bones.push_back(SceneObject::Create(name == "Gone" ? "Elsewhere" : name, body->GetTransform())->GetTransform());
+    }
+    body->SetActive(false);
+    const auto clip = Make<AnimationClip>(ClipData{.nodes = turning, .loop = true});
+    const auto mixer = animator->PlayClip(clip);
+    using Bits = std::array<std::uint32_t, 4>;
+    double time = 0;
+    for (const float step : {0.0f, 0.01f, 1 / 30.0f, 0.02f, 0.25f, -0.3f, 1 / 60.0f, 0.9f, 0.001f, 0.5f}) {
+        time += step;
+        mixer->Evaluate(step);
+        const float at = clip->LocalTime(time);
+        for (std::size_t bone = 0; bone < bones.size(); ++bone) {
+            if (bone == 6)
+                continue;
+            const Quaternion expected = clip->NodeTracks()[bone].rotation.Sample(at);
+            EXPECT_EQ(std::bit_cast<Bits>(bones[bone]->LocalRotation()), std::bit_cast<Bits>(expected))
+                << "bone " << bone << " at " << at;
+        }
+        EXPECT_EQ(bones[6]->LocalRotation(), Quaternion::Identity());
+    }
+}
+
 TEST_F(AnimatorTest, AClipWhoseTracksAreWrittenAgainBindsTheNextModelByItsNewTracks) {
     const auto clip = ArmClip({}, {1, 0, 0});
     animator->PlayClip(clip)->Evaluate();
