@@ -1,21 +1,9 @@
 #include "engine/animation/AnimationMixer.h"
 
+#include "engine/animation/AloneRootMotion.h"
 #include "engine/animation/Animator.h"
 
 namespace Engine {
-namespace {
-
-/// What `Quaternion::Lerp` gives from no turn to `rotation` by the whole share, worked out without its products of the
-/// first rotation's parts with no share, which are zeros: the first clip of a mix is blended so on every frame.
-Quaternion WholeShareOf(Quaternion rotation) {
-    const Quaternion none;
-    const float sign = Math::Sign(Quaternion::Dot(none, rotation));
-    return Quaternion(0 + rotation.x * sign, 0 + rotation.y * sign, 0 + rotation.z * sign, 0 + rotation.w * sign)
-        .Normalized();
-}
-
-} // namespace
-
 bool AnimationMixer::IsValid() const {
     return static_cast<bool>(m_Animator);
 }
@@ -54,6 +42,9 @@ void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
     std::vector<AnimationEvent> events = std::move(m_EventRoom);
     events.clear();
     RootDelta motion;
+    // The first clip that counts takes the whole share: its own motion is blended in only if another clip counts too.
+    RootDelta wholeMotion;
+    bool isWhole = false;
     float totalWeight = 0;
     std::array<const Slot*, INPUT_COUNT> counted{};
     std::size_t countedCount = 0;
@@ -71,9 +62,15 @@ void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
 
         totalWeight += slot.weight;
         const float share = slot.weight / totalWeight;
-        motion = {Vector3::Lerp(motion.position, own.position, share),
-                  countedCount == 0 && share == 1 ? WholeShareOf(own.rotation)
-                                                  : Quaternion::Lerp(motion.rotation, own.rotation, share)};
+        if (countedCount == 0 && share == 1) {
+            wholeMotion = own;
+            isWhole = true;
+        } else {
+            if (std::exchange(isWhole, false))
+                motion = {Vector3::Lerp({}, wholeMotion.position, 1), Detail::WholeShareOf(wholeMotion.rotation)};
+            motion = {Vector3::Lerp(motion.position, own.position, share),
+                      Quaternion::Lerp(motion.rotation, own.rotation, share)};
+        }
         counted[countedCount++] = &slot;
     }
 
@@ -89,7 +86,8 @@ void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
         animator.m_Rig.Apply(totalWeight);
     }
 
-    animator.m_PendingMotion = animator.m_PendingMotion.Then(motion);
+    animator.m_PendingMotion =
+        isWhole ? Detail::JoinedWhole(animator.m_PendingMotion, wholeMotion) : animator.m_PendingMotion.Then(motion);
     if (!animator.m_PendingMotion.IsNone()) {
         animator.Wake();
     }

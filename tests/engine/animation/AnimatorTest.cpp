@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/AloneRootMotion.h"
 #include "engine/animation/KeyTrackSampling.h"
 
 #include "engine/render/Renderer.h"
@@ -223,6 +224,32 @@ TEST(RootMotionTest, ARootHeldTurnedOrUnturnedMovesAsTheMotionBetweenItsTwoPoses
             const RootDelta expected = poseAt(from).Reversed().Then(poseAt(to));
             EXPECT_EQ(moved.position, expected.position) << where;
             EXPECT_EQ(moved.rotation, expected.rotation) << where;
+        }
+    }
+}
+
+TEST(RootMotionTest, AClipTakingTheWholeShareJoinsThePendingMotionAsItsBlendFromNoneJoinsItToTheBit) {
+    // Movements with zeros of either sign, tiny, huge, infinite and undefined parts; turns of none, none with zeros of
+    // the other sign, a half turn of either sign and a small one; pending none, nearly none or some motion.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector3 steps[] = {{},          {-0.0f, 0, -0.0f}, {0.3f, -0.0f, -1.25f}, {1e-40f, -1e-40f, 3e38f},
+                             {inf, 0, 1}, {0, -inf, 0},      {nan, 0, 0},           {0.5f, 0, nan}};
+    const Quaternion turns[] = {
+        {}, {-0.0f, 0, -0.0f, 1}, {0, 0, 0, -1}, {0, 1, 0, -0.0f}, Quaternion::Euler(0, 3, 0), {nan, 0, 0, 1}};
+    const RootDelta pendings[] = {
+        {}, {{-0.0f, 0, 0}, {}}, {{}, {0, -0.0f, 0, 1}}, {{1, 0, 2}, Quaternion::Euler(0, 30, 0)}};
+    using Bits = std::array<std::uint32_t, 7>;
+    for (const RootDelta& pending : pendings) {
+        for (const Vector3& step : steps) {
+            for (const Quaternion& turn : turns) {
+                const RootDelta own{step, turn};
+                const RootDelta expected =
+                    pending.Then({Vector3::Lerp({}, own.position, 1), Quaternion::Lerp({}, own.rotation, 1)});
+                EXPECT_EQ(std::bit_cast<Bits>(Detail::JoinedWhole(pending, own)), std::bit_cast<Bits>(expected))
+                    << "step (" << step.x << ", " << step.y << ", " << step.z << "), turn (" << turn.x << ", " << turn.y
+                    << ", " << turn.z << ", " << turn.w << "), pending at " << pending.position.x;
+            }
         }
     }
 }
