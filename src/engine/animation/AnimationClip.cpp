@@ -108,13 +108,13 @@ RootDelta AnimationClip::RootMotionWithinPass(float from, float to, RootPose& la
         const Vector3 end = m_RootMotion->position.Sample(to, last.positionKey);
         last.time = to;
         last.pose = {end, *m_HeldRootRotation};
-        const auto isFinite = [](Vector3 place) {
-            return std::isfinite(place.x) && std::isfinite(place.y) && std::isfinite(place.z);
-        };
+        // Each part of both ends is finite if the sum of each part less itself is zero, which is undefined otherwise.
+        const Vector3 noughts = (start - start) + (end - end);
+        const bool isFinite = (noughts.x + noughts.y) + noughts.z == 0;
         // The held turn is the first one undone, which has no axis: turning by it leaves each part of a finite
         // position that is not zero as it is, so the movement is the difference of the ends, but for the sign of a
         // part that is zero at both, which blending the motion makes positive.
-        if (m_IsHeldRootTurnAxisless && isFinite(start) && isFinite(end))
+        if (m_IsHeldRootTurnAxisless && isFinite)
             return {-start + end, m_HeldRootStepTurn};
         const Quaternion undo = m_HeldRootRotation->Inverse();
         return {undo * -start + undo * end, m_HeldRootStepTurn};
@@ -150,7 +150,7 @@ RootDelta AnimationClip::RootMotionBetween(double from, double to, RootPose& las
     last.playTime = to;
     last.pass = toPass;
     const auto within = [&](double time, double pass) { return static_cast<float>(time - pass * span); };
-    const int wrapCount = Math::TruncateToInt(toPass - fromPass);
+    const int wrapCount = toPass == fromPass ? 0 : Math::TruncateToInt(toPass - fromPass);
     if (wrapCount == 0) {
         return RootMotionWithinPass(within(from, fromPass), within(to, toPass), last);
     }

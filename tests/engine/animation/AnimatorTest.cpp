@@ -184,6 +184,31 @@ TEST(RootMotionTest, ARootHeldTurnedOrUnturnedMovesInItsOwnSpaceWithoutTurning) 
     }
 }
 
+TEST(RootMotionTest, ARootHeldUnturnedMovesByTheDifferenceOfItsEndsOnlyWhereThatIsTheMotionBetweenItsTwoPoses) {
+    // Ends with zeros of either sign, whose difference differs from the motion only in the sign of a zero, and ends
+    // with infinite or undefined parts, whose difference would not be the motion at all.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<Vector3, Vector3> ends[] = {{{0, -0.0f, 1}, {-0.0f, 0, 3}}, {{0.5f, 2, -1}, {0.25f, 2, -1}},
+                                                {{inf, 0, 0}, {1, 0, 0}},       {{1, 0, 0}, {0, -inf, 0}},
+                                                {{0, 0, nan}, {0, 1, 0}},       {{2, 0, 1}, {nan, 0, -0.0f}}};
+    // The same bits, or both undefined, whatever their signs.
+    const auto isSame = [](float part, float expected) {
+        return std::bit_cast<std::uint32_t>(part) == std::bit_cast<std::uint32_t>(expected) ||
+               (std::isnan(part) && std::isnan(expected));
+    };
+    for (const auto& [start, end] : ends) {
+        const NodeTrack root{.path = "Root", .position = {{0, 1}, {start, end}}};
+        const auto walk = Make<AnimationClip>(ClipData{.nodes = {root}, .rootMotion = "Root"});
+        const bool isFinite = std::isfinite(start.x + start.y + start.z + end.x + end.y + end.z);
+        const Vector3 expected = isFinite ? -start + end : RootDelta{start, {}}.Reversed().Then({end, {}}).position;
+        const Vector3 moved = walk->RootMotionBetween(0, 1).position;
+        EXPECT_TRUE(isSame(moved.x, expected.x) && isSame(moved.y, expected.y) && isSame(moved.z, expected.z))
+            << "from (" << start.x << ", " << start.y << ", " << start.z << ") to (" << end.x << ", " << end.y << ", "
+            << end.z << "): (" << moved.x << ", " << moved.y << ", " << moved.z << ")";
+    }
+}
+
 TEST(RootMotionTest, APoseRememberedFromTheLastStepGivesTheSameMotion) {
     const Ptr<AnimationClip> stride = Stride(90);
     // On, across and back over pass boundaries, with a jump that the remembered pose must not stand in for.
