@@ -32,6 +32,13 @@ void EyeAnimationPropertyHandleJob::ProcessAnimation() {
 }
 
 std::optional<int> FacialAnimationPropertyHandleJob::WholeFace(float value) {
+    // Beyond the whole numbers that a face can be, or undefined, a value shows none.
+    constexpr float wholeLimit = 2147483648.0f;
+    if (!(std::abs(value) < wholeLimit))
+        return std::nullopt;
+    // A clip mostly holds a face, a whole number, which is its own.
+    if (static_cast<float>(static_cast<int>(value)) == value)
+        return static_cast<int>(value);
     const float fraction = std::abs(value - std::trunc(value));
     if (fraction > WHOLE_TOLERANCE && fraction < 1 - WHOLE_TOLERANCE)
         return std::nullopt;

@@ -26,8 +26,20 @@ TEST(FacialJobTest, OnlyAWholeFaceNumberCounts) {
         float value;
         std::optional<int> face;
     };
-    for (const auto& [value, face] : std::vector<Case>{
-             {2, 2}, {2.4f, std::nullopt}, {4.6f, std::nullopt}, {4.999997f, 5}, {5.000003f, 5}, {0, 0}}) {
+    for (const auto& [value, face] : std::vector<Case>{{2, 2},
+                                                       {2.4f, std::nullopt},
+                                                       {4.6f, std::nullopt},
+                                                       {4.999997f, 5},
+                                                       {5.000003f, 5},
+                                                       {0, 0},
+                                                       {-0.0f, 0},
+                                                       {-3, -3},
+                                                       {-2.5f, std::nullopt},
+                                                       {16777216, 16777216},
+                                                       {2147483520, 2147483520},
+                                                       {3e9f, std::nullopt},
+                                                       {-std::numeric_limits<float>::infinity(), std::nullopt},
+                                                       {std::numeric_limits<float>::quiet_NaN(), std::nullopt}}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(FacialAnimationPropertyHandleJob::WholeFace(value), face);
     }
