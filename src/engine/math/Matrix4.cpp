@@ -46,23 +46,6 @@ Matrix4 Matrix4::operator*(const Matrix4& first) const {
     return std::bit_cast<Matrix4>(product);
 }
 
-Vector4 Matrix4::operator*(Vector4 vector) const {
-    return columns[0] * vector.x + columns[1] * vector.y + columns[2] * vector.z + columns[3] * vector.w;
-}
-
-Vector3 Matrix4::TransformPoint(Vector3 point) const {
-    return TransformVector(point) + Position();
-}
-
-Vector3 Matrix4::TransformVector(Vector3 vector) const {
-    return (columns[0] * vector.x + columns[1] * vector.y + columns[2] * vector.z).XYZ();
-}
-
-Vector3 Matrix4::ProjectPoint(Vector3 point) const {
-    const Vector4 projected = *this * Vector4(point, 1);
-    return projected.XYZ() / projected.w;
-}
-
 Matrix4 Matrix4::Inverse() const {
     return std::isnormal(Determinant()) ? FromGlm(glm::inverse(ToGlm(*this))) : FromColumns({}, {}, {}, {});
 }

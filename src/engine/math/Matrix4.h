@@ -32,7 +32,11 @@ struct Matrix4 {
     float operator()(int row, int column) const { return Column(column)[row]; }
     Matrix4 operator*(const Matrix4& first) const;
     Matrix4& operator*=(const Matrix4& first) { return *this = *this * first; }
-    Vector4 operator*(Vector4 vector) const;
+    /// The point and vector products are inline: a character's move and culling take several of them a frame, and a
+    /// caller that goes on with the result keeps it in registers.
+    Vector4 operator*(Vector4 vector) const {
+        return columns[0] * vector.x + columns[1] * vector.y + columns[2] * vector.z + columns[3] * vector.w;
+    }
 
     Vector4 Column(int column) const { return columns.at(static_cast<std::size_t>(column)); }
     Vector4 Row(int row) const { return {columns[0][row], columns[1][row], columns[2][row], columns[3][row]}; }
@@ -40,11 +44,16 @@ struct Matrix4 {
     const float* Data() const { return &columns[0].x; }
 
     /// For affine matrices: ignores the bottom row.
-    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 TransformPoint(Vector3 point) const { return TransformVector(point) + Position(); }
     /// Ignores the translation too.
-    Vector3 TransformVector(Vector3 vector) const;
+    Vector3 TransformVector(Vector3 vector) const {
+        return (columns[0] * vector.x + columns[1] * vector.y + columns[2] * vector.z).XYZ();
+    }
     /// With the perspective divide.
-    Vector3 ProjectPoint(Vector3 point) const;
+    Vector3 ProjectPoint(Vector3 point) const {
+        const Vector4 projected = *this * Vector4(point, 1);
+        return projected.XYZ() / projected.w;
+    }
 
     /// All zeros when there is no inverse.
     Matrix4 Inverse() const;
