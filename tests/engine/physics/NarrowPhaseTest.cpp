@@ -233,5 +233,82 @@ TEST(NarrowPhaseTest, AMoveThatReusesItsRecoverysMeasurementsEndsWhereAFreshOneD
     }
 }
 
+// Surfaces nearer than the touching distance touch, so a sweep stops where its path first comes that near: a sphere's
+// cast, and a capsule moving along its own axis as a character falls or steps, beside the edges that a mesh's border, a
+// post's end or a box's rim turn to it, as the field's trunks and ledges do. A path that passes an edge within that
+// distance is stopped touching it, neither inside nor short by more than that distance; one that passes a few times
+// farther off goes by.
+TEST(NarrowPhaseTest, ASweepThatPassesAnEdgeWithinTheTouchingDistanceStopsTouchingIt) {
+    const btVector3 down(0, -1, 0);
+    const btVector3 up(0, 1, 0);
+    // Far from the origin, as a field's scenery is, where a float's step is near a tenth of the touching distance.
+    const btVector3 far(50.3f, 3.1f, -80.7f);
+    struct Edge {
+        const char* name;
+        Convex obstacle;
+        /// The points of the edges that a path passes first going down and going up, and the way out from them, level
+        /// and across the edge.
+        btVector3 top;
+        btVector3 bottom;
+        btVector3 out;
+    };
+    const Edge edges[] = {
+        {"a mesh's border",
+         Triangle::Through({-1, 1, 0}, {1, 1, 0}, {0, 1, -2}, 4),
+         {0.2f, 1, 0},
+         {0.2f, 1, 0},
+         {0, 0, 1}},
+        {"a leaning border far off",
+         Triangle::Through(far + btVector3(-1, 1, 0), far + btVector3(1, 1.2f, 0), far + btVector3(0, 1.1f, -2), 9),
+         far + btVector3(0, 1.1f, 0),
+         far + btVector3(0, 1.1f, 0),
+         {0, 0, 1}},
+        {"a post's ends", Capsule{{0, 0, 0}, {0, 2, 0}, 0.3f}, {0.3f, 2, 0}, {0.3f, 0, 0}, {1, 0, 0}},
+        {"a box's rims", Box{btTransform::getIdentity(), {1, 0.5f, 1}}, {0.2f, 0.5f, 1}, {0.2f, -0.5f, 1}, {0, 0, 1}},
+    };
+    struct Mover {
+        const char* name;
+        float radius;
+        /// The capsule's axis below and above its centre, and which way it moves.
+        float below;
+        float above;
+        btVector3 direction;
+    };
+    const Mover movers[] = {
+        {"a sphere cast down", 0.45f, 0, 0, down},
+        {"a falling upright capsule", 0.3f, 0.4f, 0.4f, down},
+        {"an upright capsule stepping up", 0.6f, 0.5f, 0.5f, up},
+    };
+    for (const Edge& edge : edges) {
+        for (const Mover& mover : movers) {
+            for (const float apart : {0.1f, 0.5f, 3.0f, 10.0f}) {
+                const std::string name = std::string(edge.name) + ", " + mover.name + ", " + std::to_string(apart);
+                // Its leading end starts two metres before the edge and passes it at the radius and so many touching
+                // distances across.
+                const btVector3& rim = mover.direction.y() < 0 ? edge.top : edge.bottom;
+                const btVector3 passing = rim + edge.out * (mover.radius + apart * TOUCH_DISTANCE);
+                const float lead = mover.direction.y() < 0 ? mover.below : mover.above;
+                const btVector3 center = passing - mover.direction * (2 + lead);
+                const Capsule capsule{center - btVector3(0, mover.below, 0), center + btVector3(0, mover.above, 0),
+                                      mover.radius};
+                const auto impact = Sweep(capsule, mover.direction, 4, edge.obstacle);
+                if (apart > 1) {
+                    EXPECT_FALSE(impact) << name;
+                    continue;
+                }
+                if (!impact) {
+                    ADD_FAILURE() << name << " goes by";
+                    continue;
+                }
+                const Proximity there = Measure(capsule.Moved(mover.direction * impact->distance), edge.obstacle);
+                EXPECT_GE(there.gap, 0) << name;
+                EXPECT_LE(there.gap, TOUCH_DISTANCE) << name;
+                EXPECT_GT(-mover.direction.dot(impact->normal), 0) << name;
+                EXPECT_LE(impact->point.distance(rim), 0.05f) << name;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine::Geometry
