@@ -24,7 +24,7 @@ inline Quaternion WholeShareOf(Quaternion rotation) {
 /// bit. A clip played alone mostly joins no motion yet, and a walk or a run mostly moves without turning: turned by
 /// none, each part of a finite movement is kept but for the sign of a zero, which adding it to zero makes positive.
 /// Inline, as every character that moves by its clip joins its motion so on every frame.
-inline RootDelta JoinedWhole(const RootDelta& pending, const RootDelta& own) {
+[[gnu::always_inline]] inline RootDelta JoinedWhole(const RootDelta& pending, const RootDelta& own) {
     const auto isNone = [](const Quaternion& rotation) { return SameBits<sizeof(Quaternion)>(&rotation, &NO_TURN); };
     const Vector3& step = own.position;
     if (isNone(pending.rotation) && isNone(own.rotation) && SameBits<sizeof(Vector3)>(&pending.position, &NO_STEP) &&
