@@ -624,14 +624,15 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
             }
         };
         if (isBetween) {
-            // Four at a time from the keys laid side by side, each blended as one rotation's keys blend.
+            // Four at a time from the keys laid side by side, each blended as one rotation's keys blend; a last one
+            // alone, which takes fewer instructions than a blend of four.
             const std::size_t groups = (layout.sharedCounts[0] + 3) / 4;
             const Floats4* const fromKeys = layout.sharedTurns.data() + from * groups * 4;
             const Floats4* const toKeys = fromKeys + groups * 4;
             const TurnSpan* const spans = layout.turnSpans.data() + next * groups;
             const float fromShare = 1 - t;
             const KeyedChannel* const end = channel + layout.sharedCounts[0];
-            for (std::size_t group = 0; group < groups; ++group) {
+            for (std::size_t group = 0; end - channel > 1; ++group) {
                 const auto lanes = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - channel, 4));
                 std::array<Quaternion, 4> blended =
                     BlendFour(fromKeys + group * 4, toKeys + group * 4, spans[group], t, fromShare);
@@ -649,6 +650,14 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
                         transform->SetLocalUnitRotation(blended[lane]);
                 channel += lanes;
                 values += lanes;
+            }
+            if (channel != end) {
+                if (Transform* const transform = channel->target) {
+                    const auto* keys = static_cast<const Quaternion*>(*values);
+                    transform->SetLocalUnitRotation(Detail::Between(keys[from], keys[next], t));
+                }
+                ++channel;
+                ++values;
             }
         } else {
             eachShared.operator()<Quaternion>(
