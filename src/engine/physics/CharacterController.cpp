@@ -173,7 +173,11 @@ void CharacterController::Move(Vector3 motion) {
     const Walker walker{*this, LayerInWorld()};
     const Matrix4 toWorld = transform.LocalToWorld();
     const Vector3 scales = AxisScales(toWorld);
-    const CapsuleMover::Limits limits{std::cos(m_SlopeLimit * Math::DEG_TO_RAD), m_StepOffset * scales.y};
+    if (!(m_SlopeOfCosine == m_SlopeLimit)) {
+        m_CosineOfSlope = std::cos(m_SlopeLimit * Math::DEG_TO_RAD);
+        m_SlopeOfCosine = m_SlopeLimit;
+    }
+    const CapsuleMover::Limits limits{m_CosineOfSlope, m_StepOffset * scales.y};
     Capsule capsule = UprightCapsule(toWorld, scales, m_Center, m_Radius, m_Height);
     capsule.radius += m_SkinWidth * scales.x;
 

@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collider.h"
 
+#include <limits>
+
 namespace Engine {
 namespace Geometry {
 struct Capsule;
@@ -74,6 +76,9 @@ private:
     Vector3 m_Velocity;
     bool m_IsGrounded = false;
     mutable UprightShape m_Upright;
+    /// The cosine of the slope limit, and the limit it was worked out for: the limit is a field written from data.
+    float m_CosineOfSlope = 0;
+    float m_SlopeOfCosine = std::numeric_limits<float>::quiet_NaN();
 };
 
 } // namespace Engine

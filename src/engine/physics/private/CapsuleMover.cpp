@@ -71,7 +71,13 @@ Aabb CapsuleMover::Reach(const Aabb& bounds, Limits limits, const btVector3& mot
     constexpr float steepestClimbCosine = 0.1f;
     const float horizontal = Flattened(motion).length();
     const float climb = horizontal / std::max(limits.slopeCosine, steepestClimbCosine) + limits.stepHeight;
-    return bounds.Grown(horizontal + std::abs(motion.y()) + RESTING_TOLERANCE).Swept({0, climb, 0});
+    Aabb reach = bounds.Grown(horizontal + std::abs(motion.y()) + RESTING_TOLERANCE);
+    if (!(climb >= 0)) {
+        return reach.Swept({0, climb, 0});
+    }
+    // Swept upward, the box only rises at its top.
+    reach.max.setY(reach.max.y() + climb);
+    return reach;
 }
 
 void CapsuleMover::Recover() {
@@ -85,6 +91,10 @@ void CapsuleMover::Recover() {
             const Proximity proximity = Measure(current, obstacle);
             if (push == 0) {
                 measures.proximities.push_back(proximity);
+            }
+            // Nothing that the capsule only touches pushes it.
+            if (proximity.gap >= 0) {
+                continue;
             }
             const auto separation = Separate(current, obstacle, proximity);
             if (separation && separation->distance > deepest.distance) {
@@ -110,7 +120,11 @@ void CapsuleMover::Move(const btVector3& motion) {
     if (motion.y() > 0) {
         MoveVertically(motion.y());
     }
-    WalkOrStep(Flattened(motion));
+    // A walk shorter than the shortest move goes nowhere and meets nothing.
+    const btVector3 horizontal = Flattened(motion);
+    if (!(horizontal.length() < SHORTEST_MOVE)) {
+        WalkOrStep(horizontal);
+    }
     if (motion.y() < 0) {
         MoveVertically(motion.y());
     }
