@@ -2,13 +2,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Floats4.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/private/CapsuleMover.h"
 #include "engine/physics/private/CollisionWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-
-#include <bit>
 
 namespace Engine {
 
@@ -23,15 +22,19 @@ namespace {
 constexpr int UP_AXIS = 1;
 
 /// A controller as its move sees it: its layer as the collision world keeps it, which is read without reaching into
-/// its scene object.
+/// its scene object, and the layers that it meets there.
 struct Walker {
+    Walker(const CharacterController& controller, int layer)
+        : controller(controller), layer(layer), meetingLayers(MeetingLayers(controller, layer)) {}
+
     const CharacterController& controller;
     int layer;
+    std::uint32_t meetingLayers;
 };
 
 bool Blocks(const CollisionProxy& obstacle, const Walker& walker) {
     return !obstacle.isTrigger && !obstacle.isWalker &&
-           Meet(walker.controller, walker.layer, obstacle.collider, obstacle.Layer()) &&
+           Meet(walker.meetingLayers, walker.layer, obstacle.collider, obstacle.Layer()) &&
            !obstacle.collider.GetSceneObject()->IsChildOf(*walker.controller.GetSceneObject());
 }
 
@@ -46,7 +49,7 @@ std::span<const Convex> ObstaclesIn(const Aabb& region, const Walker& walker) {
                 proxy.volume.Gather(region, obstacles);
             }
         },
-        MeetingLayers(walker.controller, walker.layer), Triggers::Skip, Walkers::Skip);
+        walker.meetingLayers, Triggers::Skip, Walkers::Skip);
     return obstacles;
 }
 
@@ -93,18 +96,14 @@ Obstacles ObstaclesAround(const Aabb& start, const Aabb& reach, const Walker& wa
                 }
             }
         },
-        MeetingLayers(walker.controller, walker.layer), Triggers::Skip, Walkers::Skip);
+        walker.meetingLayers, Triggers::Skip, Walkers::Skip);
     return {atStart, inReach, startPlaces};
 }
 
-/// The upright capsule of a controller under a matrix whose axis scales are given: the one that the upright matrix of
-/// the scales, placed at the centre, gives, worked out without that matrix. Its columns are the scales along the axes,
-/// each of them its own length, and its origin is the centre.
-Capsule UprightCapsule(const Matrix4& toWorld, Vector3 scales, Vector3 center, float radius, float height) {
-    if (!std::isfinite(scales.x + scales.y + scales.z)) {
-        return PlaceCapsule(Matrix4::Compose(toWorld.TransformPoint(center), {}, scales), {}, UP_AXIS, radius, height);
-    }
-    return CharacterController::UprightShape::Of(toWorld, scales, center, radius, height).At(toWorld);
+/// The upright capsule of a controller under a matrix whose axes' scales are not all finite, which no upright shape
+/// describes: the one that the upright matrix of the scales, placed at the centre, gives.
+Capsule UnboundedUprightCapsule(const Matrix4& toWorld, Vector3 scales, Vector3 center, float radius, float height) {
+    return PlaceCapsule(Matrix4::Compose(toWorld.TransformPoint(center), {}, scales), {}, UP_AXIS, radius, height);
 }
 
 } // namespace
@@ -119,6 +118,7 @@ CharacterController::UprightShape CharacterController::UprightShape::Of(const Ma
     shape.center = center;
     shape.radius = radius;
     shape.height = height;
+    shape.scales = scales;
     shape.worldRadius = std::abs(radius) * std::max(length(scales.z), length(scales.x));
     const float up = length(scales.y);
     const float halfLength = std::max(std::abs(height) * up / 2 - shape.worldRadius, 0.0f);
@@ -132,16 +132,10 @@ CharacterController::UprightShape CharacterController::UprightShape::Of(const Ma
 bool CharacterController::UprightShape::Fits(const Matrix4& toWorld, Vector3 otherCenter, float otherRadius,
                                              float otherHeight) const {
     // Bit for bit: a shape worked out from equal axes but another zero's sign may differ.
-    using Bits = std::array<std::uint32_t, 4>;
-    const auto same = [](const Vector4& first, const Vector4& second) {
-        const Bits a = std::bit_cast<Bits>(first);
-        const Bits b = std::bit_cast<Bits>(second);
-        return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
-    };
-    return isKnown && same(axes[0], toWorld.columns[0]) && same(axes[1], toWorld.columns[1]) &&
-           same(axes[2], toWorld.columns[2]) &&
-           same({center.x, center.y, center.z, radius}, {otherCenter.x, otherCenter.y, otherCenter.z, otherRadius}) &&
-           std::bit_cast<std::uint32_t>(height) == std::bit_cast<std::uint32_t>(otherHeight);
+    const Vector4 own(center, radius);
+    const Vector4 other(otherCenter, otherRadius);
+    return isKnown && SameBits<sizeof(axes)>(axes.data(), toWorld.columns.data()) &&
+           SameBits<sizeof(Vector4)>(&own, &other) && SameBits<sizeof(float)>(&height, &otherHeight);
 }
 
 Capsule CharacterController::UprightShape::At(const Matrix4& toWorld) const {
@@ -151,17 +145,24 @@ Capsule CharacterController::UprightShape::At(const Matrix4& toWorld) const {
     return {ToLibrary(origin - halfAxis), ToLibrary(origin + halfAxis), worldRadius};
 }
 
-Volume CharacterController::VolumeAt(const Matrix4& toWorld) const {
+const CharacterController::UprightShape* CharacterController::FittedUpright(const Matrix4& toWorld) const {
     if (m_Upright.Fits(toWorld, m_Center, m_Radius, m_Height)) {
-        return Volume(m_Upright.At(toWorld));
+        return &m_Upright;
     }
     const Vector3 scales = AxisScales(toWorld);
     if (!std::isfinite(scales.x + scales.y + scales.z)) {
-        return Volume(UprightCapsule(toWorld, scales, m_Center, m_Radius, m_Height));
+        return nullptr;
     }
     m_Upright = UprightShape::Of(toWorld, scales, m_Center, m_Radius, m_Height);
     m_Upright.isKnown = true;
-    return Volume(m_Upright.At(toWorld));
+    return &m_Upright;
+}
+
+Volume CharacterController::VolumeAt(const Matrix4& toWorld) const {
+    if (const UprightShape* upright = FittedUpright(toWorld)) {
+        return Volume(upright->At(toWorld));
+    }
+    return Volume(UnboundedUprightCapsule(toWorld, AxisScales(toWorld), m_Center, m_Radius, m_Height));
 }
 
 void CharacterController::Move(Vector3 motion) {
@@ -170,15 +171,18 @@ void CharacterController::Move(Vector3 motion) {
     }
 
     Transform& transform = Placement();
-    const Walker walker{*this, LayerInWorld()};
+    const Walker walker(*this, LayerInWorld());
     const Matrix4 toWorld = transform.LocalToWorld();
-    const Vector3 scales = AxisScales(toWorld);
+    // A controller that moved without turning or stretching keeps its shape's axes, and their scales with them.
+    const UprightShape* upright = FittedUpright(toWorld);
+    const Vector3 scales = upright ? upright->scales : AxisScales(toWorld);
     if (!(m_SlopeOfCosine == m_SlopeLimit)) {
         m_CosineOfSlope = std::cos(m_SlopeLimit * Math::DEG_TO_RAD);
         m_SlopeOfCosine = m_SlopeLimit;
     }
     const CapsuleMover::Limits limits{m_CosineOfSlope, m_StepOffset * scales.y};
-    Capsule capsule = UprightCapsule(toWorld, scales, m_Center, m_Radius, m_Height);
+    Capsule capsule =
+        upright ? upright->At(toWorld) : UnboundedUprightCapsule(toWorld, scales, m_Center, m_Radius, m_Height);
     capsule.radius += m_SkinWidth * scales.x;
 
     const Aabb start = BoundsOf(capsule);

@@ -57,6 +57,8 @@ public:
         Vector3 center;
         float radius = 0;
         float height = 0;
+        /// How much the axes stretch, as `AxisScales` gives them.
+        Vector3 scales;
         Vector3 turnedCenter;
         Vector3 halfAxis;
         float worldRadius = 0;
@@ -65,6 +67,10 @@ public:
 
 private:
     VELK_REFLECT(CharacterController);
+
+    /// The upright shape for the matrix's axes and the controller's shape, worked out again only when either has
+    /// changed; null when the axes' scales are not finite.
+    const UprightShape* FittedUpright(const Matrix4& toWorld) const;
 
     Vector3 m_Center;
     float m_Radius = 0.5f;

@@ -312,5 +312,74 @@ TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerPlac
     }
 }
 
+// A move places its capsule from the shape that the controller keeps for its axes while they stay as they were: after
+// any change of its pose, its parent's or its shape, it ends where a controller that works its shape out afresh ends,
+// and at the same speed, to the bit.
+TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerMovesAsAFreshOneDoes) {
+    Block(Build::Box, {0, -1, 0}, {200, 2, 200});
+    Block(Build::Mesh, {3, 0, 0}, {1, 0.2f, 40}, {0, 0, 10});
+    const auto parent = SceneObject::Create("Parent");
+    const Handle<Transform> carrier = parent->GetTransform();
+    const auto walker = SceneObject::Create("Walker", carrier)->AddComponent<CharacterController>();
+    walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const Handle<Transform> transform = walker->GetTransform();
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"at first", [] {}},
+        {"moved", [&] { transform->SetLocalPosition({2.0583f, 0.5f, 8.25f}); }},
+        {"moved again", [&] { transform->SetPosition(transform->Position() + Vector3(0, -0.0001f, -0.0583f)); }},
+        {"turned", [&] { transform->SetLocalRotation(Quaternion::Euler({0, 37, 0})); }},
+        {"moved after turning", [&] { transform->SetLocalPosition({1, 2, 3}); }},
+        {"stretched", [&] { transform->SetLocalScale({1.5f, 0.75f, 2}); }},
+        {"its parent turned", [&] { carrier->SetLocalRotation(Quaternion::Euler({10, 0, -20})); }},
+        {"its parent moved", [&] { carrier->SetLocalPosition({0.5f, -0.25f, 6}); }},
+        {"given a new centre", [&] { walker->SetCenter({0.1f, 1, -0.2f}); }},
+        {"given a new radius and skin",
+         [&] {
+             walker->SetRadius(0.6f);
+             walker->SetSkinWidth(0.02f);
+         }},
+        {"given a new height, step and slope",
+         [&] {
+             walker->SetHeight(0.5f);
+             walker->SetStepOffset(0.1f);
+             walker->SetSlopeLimit(20);
+         }},
+        {"stretched beyond numbers", [&] { transform->SetLocalScale({1, std::numeric_limits<float>::infinity(), 1}); }},
+        {"stretched back", [&] { transform->SetLocalScale({1, 1, 1}); }},
+        {"moved at last", [&] { transform->SetLocalPosition({2, 2, 2.5f}); }},
+    };
+    const auto bits = [](Vector3 vector) {
+        std::array<std::uint32_t, 3> out{};
+        std::memcpy(out.data(), &vector, sizeof(out));
+        return out;
+    };
+    const Vector3 motions[] = {{0.05f, -0.3f, 0.02f}, {0.4f, -0.01f, 0}, {0, -0.02f, 0}, {-0.2f, 0.1f, 0.3f}};
+    for (const Change& change : changes) {
+        change.make();
+        // Made with other axes, so that its first move works its shape out for the walker's.
+        const auto fresh = SceneObject::Create("Fresh", carrier)->AddComponent<CharacterController>();
+        fresh->GetTransform()->SetLocalScale({3, 3, 3});
+        fresh->SetShape(walker->Height(), walker->Radius(), walker->Center());
+        fresh->SetSkinWidth(walker->SkinWidth());
+        fresh->SetStepOffset(walker->StepOffset());
+        fresh->SetSlopeLimit(walker->SlopeLimit());
+        fresh->GetTransform()->SetLocalPosition(transform->LocalPosition());
+        fresh->GetTransform()->SetLocalRotation(transform->LocalRotation());
+        fresh->GetTransform()->SetLocalScale(transform->LocalScale());
+        for (const Vector3& motion : motions) {
+            walker->Move(motion);
+            fresh->Move(motion);
+            ASSERT_EQ(bits(transform->Position()), bits(fresh->GetTransform()->Position())) << change.name;
+            ASSERT_EQ(bits(walker->Velocity()), bits(fresh->Velocity())) << change.name;
+            ASSERT_EQ(walker->IsGrounded(), fresh->IsGrounded()) << change.name;
+        }
+        Destroy(fresh->GetSceneObject());
+    }
+}
+
 } // namespace
 } // namespace Engine::Scenery

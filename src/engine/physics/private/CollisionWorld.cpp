@@ -35,8 +35,7 @@ std::uint32_t MeetingLayers(const Collider& collider, int layer) {
 }
 
 bool Meet(const Collider& first, int firstLayer, const Collider& second, int secondLayer) {
-    return ((MeetingLayers(first, firstLayer) >> secondLayer) & 1) != 0 &&
-           ((second.ContactLayers() >> firstLayer) & 1) != 0;
+    return Meet(MeetingLayers(first, firstLayer), firstLayer, second, secondLayer);
 }
 
 CollisionProxy::CollisionProxy(Collider& owner)

@@ -67,6 +67,10 @@ struct alignas(64) CollisionProxy {
 std::uint32_t MeetingLayers(const Collider& collider, int layer);
 /// Whether the layer matrix and the contact layers of both let the two colliders meet.
 bool Meet(const Collider& first, int firstLayer, const Collider& second, int secondLayer);
+/// The same for a first collider whose meeting layers are known: a controller's move asks it of every obstacle.
+inline bool Meet(std::uint32_t firstMeetingLayers, int firstLayer, const Collider& second, int secondLayer) {
+    return ((firstMeetingLayers >> secondLayer) & 1) != 0 && ((second.ContactLayers() >> firstLayer) & 1) != 0;
+}
 
 /// Visits the leaves under the node whose boxes meet the volume, in the order of the library's own walk of a region:
 /// of two children, the second's leaves first. It keeps its path on the stack, `DEPTH` nodes deep, and allocates

@@ -45,9 +45,13 @@ Triangle Triangle::Through(const btVector3& a, const btVector3& b, const btVecto
     return {{a, b, c}, length > 0 ? area / length : btVector3(0, 0, 0), index};
 }
 
+Aabb BoundsOf(const Capsule& capsule) {
+    return Enclose(std::array{capsule.a, capsule.b}).Grown(capsule.radius);
+}
+
 Aabb BoundsOf(const Convex& shape) {
     if (const auto* capsule = std::get_if<Capsule>(&shape)) {
-        return Enclose(std::array{capsule->a, capsule->b}).Grown(capsule->radius);
+        return BoundsOf(*capsule);
     }
     if (const auto* triangle = std::get_if<Triangle>(&shape)) {
         return Enclose(triangle->corners);

@@ -46,5 +46,7 @@ struct Triangle {
 using Convex = std::variant<Capsule, Box, Triangle>;
 
 Aabb BoundsOf(const Convex& shape);
+/// The same for a capsule, without making a shape of it.
+Aabb BoundsOf(const Capsule& capsule);
 
 } // namespace Engine::Geometry
