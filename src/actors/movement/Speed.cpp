@@ -10,6 +10,7 @@ namespace Velk {
 void Speed::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
     m_Totals.revision = 0;
+    m_TickedAt = 0;
 }
 
 const Speed::StatusTotals& Speed::RefreshTotals() const {
@@ -62,8 +63,17 @@ void Speed::SetSequenceSpeedRate(float rate) {
 }
 
 void Speed::Update() {
-    // A frame in which nothing changed reads the totals once and calls no one. A listener that is told may change
-    // what the next rate is made of, which is then read afresh.
+    // Most frames change nothing that the rates are made of.
+    const std::uint64_t revision = StatusRevision::Current();
+    if (revision != m_TickedAt || m_IsInputSet || m_Totals.readsPassiveShare)
+        TellChangedRates();
+}
+
+[[gnu::noinline]] void Speed::TellChangedRates() {
+    // A listener that is told may change what the next rate is made of, which is then read afresh; what it changes
+    // after the last rate is read is for the next tick.
+    m_TickedAt = StatusRevision::Current();
+    m_IsInputSet = false;
     const StatusTotals* totals = &Totals();
     const float attack = m_BaseAttackSpeed * totals->attack;
     if (attack != m_PreAttackSpeed) {

@@ -16,15 +16,15 @@ public:
     float GetBuffSpeedRate() const { return m_AngerSpeedRate * m_HitStopSpeedRate; }
     /// Writes the status's sequence speed rate.
     void SetSequenceSpeedRate(float rate);
-    void SetAngerSpeedRate(float rate) { m_AngerSpeedRate = rate; }
-    void SetHitEffectSpeed(float rate) { m_HitStopSpeedRate = rate; }
-    void ResetHitEffectSpeed() { m_HitStopSpeedRate = 1; }
-    void SetBaseAttackSpeed(float rate) { m_BaseAttackSpeed = rate; }
-    void ResetBaseAttackSpeed() { m_BaseAttackSpeed = 1; }
-    void SetBaseMoveSpeed(float rate) { m_BaseMoveSpeed = rate; }
-    void ResetBaseMoveSpeed() { m_BaseMoveSpeed = 1; }
-    void SetBaseSequenceSpeed(float rate) { m_BaseSequenceSpeed = rate; }
-    void ResetBaseSequenceSpeed() { m_BaseSequenceSpeed = 1; }
+    void SetAngerSpeedRate(float rate) { Set(m_AngerSpeedRate, rate); }
+    void SetHitEffectSpeed(float rate) { Set(m_HitStopSpeedRate, rate); }
+    void ResetHitEffectSpeed() { Set(m_HitStopSpeedRate, 1); }
+    void SetBaseAttackSpeed(float rate) { Set(m_BaseAttackSpeed, rate); }
+    void ResetBaseAttackSpeed() { Set(m_BaseAttackSpeed, 1); }
+    void SetBaseMoveSpeed(float rate) { Set(m_BaseMoveSpeed, rate); }
+    void ResetBaseMoveSpeed() { Set(m_BaseMoveSpeed, 1); }
+    void SetBaseSequenceSpeed(float rate) { Set(m_BaseSequenceSpeed, rate); }
+    void ResetBaseSequenceSpeed() { Set(m_BaseSequenceSpeed, 1); }
     void Update() override;
 
     Action<float> onChangeAttackSpeed;
@@ -56,6 +56,12 @@ private:
     const StatusTotals& RefreshTotals() const;
     /// The move rate from totals that are current.
     float MoveSpeedRate(const StatusTotals& totals) const;
+    /// A tick's part once something that the rates are made of may have changed.
+    void TellChangedRates();
+    void Set(float& input, float rate) {
+        input = rate;
+        m_IsInputSet = true;
+    }
 
     Handle<Character> m_Character;
     mutable StatusTotals m_Totals;
@@ -67,6 +73,11 @@ private:
     float m_PreAttackSpeed = 1;
     float m_PreMoveSpeed = 1;
     float m_PreSequenceSpeed = 1;
+    /// The revision at which the last tick began, and whether one of the rates' own factors has been set since: while
+    /// the one is current and the other is not and no passive share is read, the rates are as that tick left them, and
+    /// a tick has nothing to tell.
+    std::uint64_t m_TickedAt = 0;
+    bool m_IsInputSet = true;
 };
 
 } // namespace Velk

@@ -123,6 +123,48 @@ TEST_F(SpeedRates, ATickTellsOfEachRateThatChangedSinceTheLast) {
     EXPECT_TRUE(told.empty()) << "nothing changed since";
 }
 
+// A tick that finds nothing changed since the last tells nothing, and the next still tells of what changed between
+// them: a total that a reader worked out anew meanwhile, a factor of the speed's own, a passive share that told no one.
+TEST_F(SpeedRates, ATickAfterAQuietOneTellsOfWhatChangedMeanwhile) {
+    const auto passive = Make<MovingPassive>();
+    const struct {
+        const char* change;
+        std::function<void(SpeedRates&)> make;
+        std::string told;
+        bool readsPassiveShare = false;
+    } changes[] = {
+        {"a buff read before the tick",
+         [](SpeedRates& t) {
+             t.buffs().AtkSpeed().Add(50);
+             EXPECT_EQ(t.speed().GetCurrentAttackSpeedRate(), t.status().TotalAtkSpdRate());
+         },
+         "attack 1.500000"},
+        {"a hit stop", [](SpeedRates& t) { t.speed().SetHitEffectSpeed(0.5f); }, "sequence 0.500000"},
+        {"its end", [](SpeedRates& t) { t.speed().ResetHitEffectSpeed(); }, "sequence 1.000000"},
+        {"the base move speed", [](SpeedRates& t) { t.speed().SetBaseMoveSpeed(2); }, "move 2.000000"},
+        {"a passive share", [&passive](SpeedRates&) { passive->share = 0.5f; }, "move 3.000000", true},
+    };
+    std::vector<std::string> told;
+    const auto tell = [&told](const char* which) {
+        return [&told, which](float rate) { told.push_back(std::string(which) + " " + std::to_string(rate)); };
+    };
+    speed().onChangeAttackSpeed.Add(character, tell("attack"));
+    speed().onChangeMoveSpeed.Add(character, tell("move"));
+    speed().onChangeSequenceSpeed.Add(character, tell("sequence"));
+    for (const auto& change : changes) {
+        if (change.readsPassiveShare)
+            status().SetPassiveSkillStatus(passive);
+        speed().Update();
+        told.clear();
+        speed().Update();
+        EXPECT_TRUE(told.empty()) << "before " << change.change;
+        change.make(*this);
+        speed().Update();
+        EXPECT_EQ(told, std::vector<std::string>{change.told}) << change.change;
+        told.clear();
+    }
+}
+
 TEST_F(SpeedRates, WhatAListenerChangesDuringATickIsToldInTheSameTick) {
     std::vector<std::string> told;
     speed().onChangeAttackSpeed.Add(character, [this, &told](float rate) {
