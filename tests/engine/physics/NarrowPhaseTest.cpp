@@ -1,5 +1,6 @@
 #include "engine/physics/private/NarrowPhase.h"
 #include "engine/physics/private/CapsuleMover.h"
+#include "engine/physics/private/Volume.h"
 
 #include <gtest/gtest.h>
 
@@ -308,6 +309,76 @@ TEST(NarrowPhaseTest, ASweepThatPassesAnEdgeWithinTheTouchingDistanceStopsTouchi
             }
         }
     }
+}
+
+// A cast at a single shape hands the sweep the measurement that found it touching at the start; it must come out,
+// to the bit, as the sweep that measures for itself: apart, touching, grazing, overlapping and moving away.
+TEST(NarrowPhaseTest, ACastAtASingleShapeEndsWhereASweepThatMeasuresAloneEnds) {
+    btTransform turned = btTransform::getIdentity();
+    turned.setRotation(btQuaternion(btVector3(0.3f, 1, 0.2f).normalized(), 0.7f));
+    turned.setOrigin({0.5f, -1, 0.25f});
+    const Convex obstacles[] = {
+        Box{btTransform::getIdentity(), {2, 1, 2}},
+        Box{turned, {1.5f, 0.5f, 1}},
+        Capsule{{-1, 0, 0}, {1, 0.5f, 0}, 0.75f},
+        Triangle::Through({-3, 0, -3}, {3, 0.2f, -3}, {0, -0.1f, 3}, 4),
+    };
+    const struct {
+        const char* name;
+        Capsule capsule;
+        btVector3 direction;
+        float reach;
+    } casts[] = {
+        {"a sphere well above, cast down", {{0.2f, 3, 0.1f}, {0.2f, 3, 0.1f}, 0.5f}, {0, -1, 0}, 5},
+        {"a sphere just above, cast down", {{0.2f, 1.5f, 0.1f}, {0.2f, 1.5f, 0.1f}, 0.5f}, {0, -1, 0}, 3.5f},
+        {"a sphere resting, cast down", {{0.3f, 1.5f, 0}, {0.3f, 1.5f, 0}, 0.49995f}, {0, -1, 0}, 3.5f},
+        {"a sphere inside, cast down", {{0.2f, 0.5f, 0.1f}, {0.2f, 0.5f, 0.1f}, 0.5f}, {0, -1, 0}, 3.5f},
+        {"a sphere beside, cast along", {{-4, 0.5f, 0}, {-4, 0.5f, 0}, 0.5f}, {1, 0, 0}, 10},
+        {"a sphere touching, moving away", {{0, 1.6f, 0}, {0, 1.6f, 0}, 0.6f}, {0, 1, 0}, 3},
+        {"an upright capsule above, cast down", {{0.4f, 2, 0.2f}, {0.4f, 3, 0.2f}, 0.4f}, {0, -1, 0}, 4},
+        {"an upright capsule resting, cast aslant",
+         {{0.4f, 1.4f, 0.2f}, {0.4f, 2.4f, 0.2f}, 0.4f},
+         btVector3(0.6f, -0.3f, 0.1f).normalized(),
+         4},
+        {"a lying capsule near, cast across",
+         {{-3, 1, 1.8f}, {-1, 1, 1.8f}, 0.3f},
+         btVector3(1, -0.2f, 0).normalized(),
+         6},
+        {"a sphere by a corner, apart, cast at it",
+         {{2.3f, 1.3f, 2.3f}, {2.3f, 1.3f, 2.3f}, 0.5f},
+         btVector3(-1, -1, -1).normalized(),
+         3},
+        {"a capsule by an edge, apart, cast at it",
+         {{2.3f, 1.3f, -1}, {2.3f, 1.3f, 1}, 0.4f},
+         btVector3(-1, -0.8f, 0).normalized(),
+         3},
+        {"a capsule far off, cast away", {{10, 10, 10}, {10, 11, 10}, 0.5f}, {0, 1, 0}, 20},
+    };
+    const auto same = [](const std::optional<Impact>& first, const std::optional<Impact>& second) {
+        return first.has_value() == second.has_value() &&
+               (!first || (std::memcmp(&first->distance, &second->distance, sizeof(float)) == 0 &&
+                           std::memcmp(&first->point, &second->point, 3 * sizeof(float)) == 0 &&
+                           std::memcmp(&first->normal, &second->normal, 3 * sizeof(float)) == 0 &&
+                           first->triangle == second->triangle));
+    };
+    int touching = 0;
+    for (std::size_t index = 0; index < std::size(obstacles); ++index) {
+        const Convex& obstacle = obstacles[index];
+        for (const auto& [name, capsule, direction, reach] : casts) {
+            // What the cast does, spelled out with a sweep that measures on its own.
+            std::optional<Impact> expected;
+            const Proximity start = Measure(capsule, obstacle);
+            if (BoundsOf(capsule).Touches(BoundsOf(obstacle)) && start.gap < -TOUCH_DISTANCE) {
+                expected = Impact{0, start.point, -direction, std::holds_alternative<Triangle>(obstacle) ? 4 : -1};
+            } else {
+                expected = Sweep(capsule, direction, reach, obstacle);
+            }
+            touching += BoundsOf(capsule).Touches(BoundsOf(obstacle)) ? 1 : 0;
+            EXPECT_TRUE(same(Volume(obstacle).Cast(capsule, direction, reach), expected))
+                << name << ", obstacle " << index;
+        }
+    }
+    EXPECT_GT(touching, 8) << "most casts start where a measurement is handed on";
 }
 
 } // namespace

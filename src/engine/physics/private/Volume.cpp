@@ -77,13 +77,22 @@ std::optional<Impact> Volume::CastRay(const btVector3& origin, const btVector3& 
 
 std::optional<Impact> Volume::Cast(const Capsule& capsule, const btVector3& direction, float maxDistance) const {
     const Aabb start = BoundsOf(capsule);
+    if (m_Convex) {
+        // A single shape's bounds are the volume's; a measurement that finds it apart is the sweep's own first one.
+        if (start.Touches(m_Bounds)) {
+            const Proximity proximity = Measure(capsule, *m_Convex);
+            if (proximity.gap < -TOUCH_DISTANCE) {
+                return Impact{0, proximity.point, -direction, TriangleIndexOf(*m_Convex)};
+            }
+            const Measured known{capsule, proximity};
+            return Sweep(capsule, direction, maxDistance, *m_Convex, &known);
+        }
+        return Sweep(capsule, direction, maxDistance, *m_Convex);
+    }
+
     std::optional<Impact> first;
-    // Only a mesh's pieces depend on the region the cast sweeps.
-    const std::span<const Convex> pieces =
-        m_Convex ? std::span<const Convex>(&*m_Convex, 1) : PiecesOf(*this, start.Swept(direction * maxDistance));
-    for (const Convex& piece : pieces) {
-        // A single shape's bounds are the volume's.
-        if (start.Touches(m_Convex ? m_Bounds : BoundsOf(piece))) {
+    for (const Convex& piece : PiecesOf(*this, start.Swept(direction * maxDistance))) {
+        if (start.Touches(BoundsOf(piece))) {
             const Proximity proximity = Measure(capsule, piece);
             if (proximity.gap < -TOUCH_DISTANCE) {
                 return Impact{0, proximity.point, -direction, TriangleIndexOf(piece)};
