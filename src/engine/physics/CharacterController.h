@@ -69,8 +69,9 @@ private:
     VELK_REFLECT(CharacterController);
 
     /// The upright shape for the matrix's axes and the controller's shape, worked out again only when either has
-    /// changed; null when the axes' scales are not finite.
-    const UprightShape* FittedUpright(const Matrix4& toWorld) const;
+    /// changed; null when the axes' scales are not finite. Inline in the move and the placing of the volume, which ask
+    /// it on every move.
+    [[gnu::always_inline]] const UprightShape* FittedUpright(const Matrix4& toWorld) const;
 
     Vector3 m_Center;
     float m_Radius = 0.5f;

@@ -12,8 +12,6 @@ constexpr int MAX_RECOVERY_PUSHES = 4;
 constexpr float SHORTEST_MOVE = 1e-5f;
 /// Rounding leaves a resting capsule this near to, or this deep in, what it rests on.
 constexpr float RESTING_TOLERANCE = 1e-3f;
-/// Keeps a slope of exactly the limit walkable.
-constexpr float SLOPE_TOLERANCE = 1e-4f;
 
 /// What the last recovery measured of its obstacles, in their order, before it pushed, and where.
 struct RecoveryMeasures {
@@ -58,10 +56,6 @@ float FlatnessAt(const Proximity& contact, const Convex& obstacle) {
 
 } // namespace
 
-CapsuleMover::CapsuleMover(const Capsule& capsule, Limits limits, std::span<const Convex> obstacles)
-    : m_Start(capsule), m_Limits{std::max(limits.slopeCosine - SLOPE_TOLERANCE, SLOPE_TOLERANCE), limits.stepHeight},
-      m_Obstacles(obstacles) {}
-
 Aabb CapsuleMover::Reach(const Capsule& capsule, Limits limits, const btVector3& motion) {
     return Reach(BoundsOf(capsule), limits, motion);
 }
@@ -82,11 +76,13 @@ Aabb CapsuleMover::Reach(const Aabb& bounds, Limits limits, const btVector3& mot
 
 void CapsuleMover::Recover() {
     RecoveryMeasures& measures = LastRecovery();
-    measures.at = Current();
     measures.proximities.clear();
     for (int push = 0; push < MAX_RECOVERY_PUSHES; ++push) {
         Separation deepest{{0, 0, 0}, RESTING_TOLERANCE};
         const Capsule current = Current();
+        if (push == 0) {
+            measures.at = current;
+        }
         for (const Convex& obstacle : m_Obstacles) {
             const Proximity proximity = Measure(current, obstacle);
             if (push == 0) {

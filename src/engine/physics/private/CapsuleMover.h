@@ -2,6 +2,7 @@
 
 #include "engine/physics/private/NarrowPhase.h"
 
+#include <algorithm>
 #include <span>
 
 namespace Engine::Geometry {
@@ -14,8 +15,12 @@ public:
         float stepHeight;
     };
 
-    /// `capsule.a` is the lower end, and the radius includes the skin. The obstacles must outlive the mover.
-    CapsuleMover(const Capsule& capsule, Limits limits, std::span<const Convex> obstacles);
+    /// `capsule.a` is the lower end, and the radius includes the skin. The obstacles must outlive the mover. Inline: a
+    /// controller's move makes two.
+    CapsuleMover(const Capsule& capsule, Limits limits, std::span<const Convex> obstacles)
+        : m_Start(capsule),
+          m_Limits{std::max(limits.slopeCosine - SLOPE_TOLERANCE, SLOPE_TOLERANCE), limits.stepHeight},
+          m_Obstacles(obstacles) {}
 
     /// The region whose obstacles a move can meet.
     static Aabb Reach(const Capsule& capsule, Limits limits, const btVector3& motion);
@@ -37,6 +42,9 @@ public:
     bool HasLanded() const { return m_HasLanded; }
 
 private:
+    /// Keeps a slope of exactly the limit walkable.
+    static constexpr float SLOPE_TOLERANCE = 1e-4f;
+
     /// Goes as far along the motion as there is room. The motion is left holding the rest.
     std::optional<Impact> Advance(btVector3& motion);
     void WalkOrStep(const btVector3& horizontal);

@@ -21,20 +21,6 @@ bool Aabb::Touches(const Aabb& other) const {
     return TestAabbAgainstAabb2(min, max, other.min, other.max);
 }
 
-bool Aabb::Contains(const Aabb& other) const {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!(min[axis] <= other.min[axis] && other.max[axis] <= max[axis])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-Aabb Aabb::Grown(float margin) const {
-    const btVector3 growth(margin, margin, margin);
-    return {min - growth, max + growth};
-}
-
 Aabb Aabb::Swept(const btVector3& movement) const {
     return Enclose(std::array{min, max, min + movement, max + movement});
 }
@@ -43,10 +29,6 @@ Triangle Triangle::Through(const btVector3& a, const btVector3& b, const btVecto
     const btVector3 area = (b - a).cross(c - a);
     const float length = area.length();
     return {{a, b, c}, length > 0 ? area / length : btVector3(0, 0, 0), index};
-}
-
-Aabb BoundsOf(const Capsule& capsule) {
-    return Enclose(std::array{capsule.a, capsule.b}).Grown(capsule.radius);
 }
 
 Aabb BoundsOf(const Convex& shape) {

@@ -13,8 +13,18 @@ struct Aabb {
 
     bool Touches(const Aabb& other) const;
     /// False as well when either holds a number that is not finite.
-    bool Contains(const Aabb& other) const;
-    Aabb Grown(float margin) const;
+    bool Contains(const Aabb& other) const {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!(min[axis] <= other.min[axis] && other.max[axis] <= max[axis])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    Aabb Grown(float margin) const {
+        const btVector3 growth(margin, margin, margin);
+        return {min - growth, max + growth};
+    }
     /// The box that covers this one all along a movement.
     Aabb Swept(const btVector3& movement) const;
 };
@@ -46,7 +56,12 @@ struct Triangle {
 using Convex = std::variant<Capsule, Box, Triangle>;
 
 Aabb BoundsOf(const Convex& shape);
-/// The same for a capsule, without making a shape of it.
-Aabb BoundsOf(const Capsule& capsule);
+/// The same for a capsule, without making a shape of it: a controller's move and a sphere's cast take it every time.
+inline Aabb BoundsOf(const Capsule& capsule) {
+    Aabb ends{capsule.a, capsule.a};
+    ends.min.setMin(capsule.b);
+    ends.max.setMax(capsule.b);
+    return ends.Grown(capsule.radius);
+}
 
 } // namespace Engine::Geometry

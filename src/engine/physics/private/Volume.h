@@ -23,6 +23,8 @@ class Volume {
 public:
     Volume() = default;
     explicit Volume(const Convex& convex) : m_Convex(convex), m_Bounds(BoundsOf(convex)) {}
+    /// The same for a capsule, without making a shape of it first: a moving controller is placed so on every move.
+    explicit Volume(const Capsule& capsule) : m_Convex(capsule), m_Bounds(BoundsOf(capsule)) {}
     explicit Volume(PlacedMesh mesh) : m_Bounds(mesh.Bounds()), m_Mesh(std::move(mesh)) {}
     Volume(const Volume&) = default;
     Volume(Volume&&) = default;
