@@ -428,20 +428,23 @@ bool SequencePlayer::BeginsInThisPass(const SequenceEvent& event) const {
 void SequencePlayer::CheckBeginTimes() {
     const MotionSequence::Events& events = BeginList();
     const float time = m_CurrentSequenceTime;
-    // Most steps begin nothing: the list is kept alive only while a begin may change it.
+    // Most steps begin nothing: the list is kept alive only while a begin may change it, and the begins are worked
+    // apart, so that a step that begins nothing, as each of a crowd's steps mostly is, takes a few instructions.
     if (m_NextEventBeginIndex >= static_cast<int>(events.size()) ||
         time < events[m_NextEventBeginIndex]->GetBeginTime())
         return;
-    const Ptr<MotionSequence> timed = m_TimedSequence;
-    const std::uint64_t count = m_PlayCount;
-    while (m_NextEventBeginIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
-        const Ptr<SequenceEvent>& event = events[m_NextEventBeginIndex];
-        if (time < event->GetBeginTime())
-            break;
-        ++m_NextEventBeginIndex;
-        if (BeginsInThisPass(*event))
-            BeginEvent(event, time - event->GetBeginTime());
-    }
+    [&]() __attribute__((noinline)) {
+        const Ptr<MotionSequence> timed = m_TimedSequence;
+        const std::uint64_t count = m_PlayCount;
+        while (m_NextEventBeginIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
+            const Ptr<SequenceEvent>& event = events[m_NextEventBeginIndex];
+            if (time < event->GetBeginTime())
+                break;
+            ++m_NextEventBeginIndex;
+            if (BeginsInThisPass(*event))
+                BeginEvent(event, time - event->GetBeginTime());
+        }
+    }();
 }
 
 void SequencePlayer::CheckEndTimes() {
@@ -450,18 +453,20 @@ void SequencePlayer::CheckEndTimes() {
     // As the begins: most steps end nothing.
     if (m_NextEventEndIndex >= static_cast<int>(events.size()) || !(time > events[m_NextEventEndIndex]->GetEndTime()))
         return;
-    const Ptr<MotionSequence> timed = m_TimedSequence;
-    const std::uint64_t count = m_PlayCount;
-    while (m_NextEventEndIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
-        const Ptr<SequenceEvent>& event = events[m_NextEventEndIndex];
-        if (!(time > event->GetEndTime()))
-            break;
-        ++m_NextEventEndIndex;
-        if (!event->IsFull()) {
-            RemovePlaying(event);
-            RunLogged(event.Get(), [&] { event->End(m_ObjectContainer, m_ModuleContainer); });
+    [&]() __attribute__((noinline)) {
+        const Ptr<MotionSequence> timed = m_TimedSequence;
+        const std::uint64_t count = m_PlayCount;
+        while (m_NextEventEndIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
+            const Ptr<SequenceEvent>& event = events[m_NextEventEndIndex];
+            if (!(time > event->GetEndTime()))
+                break;
+            ++m_NextEventEndIndex;
+            if (!event->IsFull()) {
+                RemovePlaying(event);
+                RunLogged(event.Get(), [&] { event->End(m_ObjectContainer, m_ModuleContainer); });
+            }
         }
-    }
+    }();
 }
 
 void SequencePlayer::SkipBeginTimes(float time) {
