@@ -2,11 +2,14 @@
 #include "engine/physics/private/CapsuleMover.h"
 #include "engine/physics/private/Volume.h"
 
+#include <LinearMath/btAabbUtil2.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -379,6 +382,50 @@ TEST(NarrowPhaseTest, ACastAtASingleShapeEndsWhereASweepThatMeasuresAloneEnds) {
         }
     }
     EXPECT_GT(touching, 8) << "most casts start where a measurement is handed on";
+}
+
+// A box's touch is the library's test of two boxes, which a number that is not finite leaves touching; its holding
+// another fails for such a number. Random boxes, some apart, some touching along one axis, some the same, and some
+// with a number that is not finite in one place.
+TEST(NarrowPhaseTest, BoxesTouchAndHoldAsTheLibraryTestsThem) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-3, 3);
+    std::uniform_int_distribution<int> pick(0, 11);
+    const float odd[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
+    for (int trial = 0; trial < 2000; ++trial) {
+        Aabb boxes[2];
+        for (Aabb& box : boxes) {
+            const btVector3 corner(place(random), place(random), place(random));
+            box = {corner,
+                   corner + btVector3(std::abs(place(random)), std::abs(place(random)), std::abs(place(random)))};
+        }
+        if (trial % 3 == 0) {
+            // Flush along one axis.
+            boxes[1].min.setX(boxes[0].max.x());
+        } else if (trial % 7 == 0) {
+            // One box, which holds itself.
+            boxes[1] = boxes[0];
+        }
+        if (trial % 5 == 0) {
+            const int at = pick(random);
+            btVector3& corner =
+                at < 6 ? (at < 3 ? boxes[0].min : boxes[0].max) : (at < 9 ? boxes[1].min : boxes[1].max);
+            corner[at % 3] = odd[trial % 3];
+        }
+        const bool holds = [&] {
+            for (int axis = 0; axis < 3; ++axis) {
+                if (!(boxes[0].min[axis] <= boxes[1].min[axis] && boxes[1].max[axis] <= boxes[0].max[axis])) {
+                    return false;
+                }
+            }
+            return true;
+        }();
+        EXPECT_EQ(boxes[0].Touches(boxes[1]),
+                  TestAabbAgainstAabb2(boxes[0].min, boxes[0].max, boxes[1].min, boxes[1].max))
+            << "trial " << trial;
+        EXPECT_EQ(boxes[0].Contains(boxes[1]), holds) << "trial " << trial;
+    }
 }
 
 } // namespace

@@ -17,14 +17,6 @@ Aabb Enclose(std::span<const btVector3> points) {
 
 } // namespace
 
-bool Aabb::Touches(const Aabb& other) const {
-    return TestAabbAgainstAabb2(min, max, other.min, other.max);
-}
-
-Aabb Aabb::Swept(const btVector3& movement) const {
-    return Enclose(std::array{min, max, min + movement, max + movement});
-}
-
 Triangle Triangle::Through(const btVector3& a, const btVector3& b, const btVector3& c, int index) {
     const btVector3 area = (b - a).cross(c - a);
     const float length = area.length();

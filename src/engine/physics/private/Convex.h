@@ -3,6 +3,7 @@
 #include <LinearMath/btTransform.h>
 
 #include <array>
+#include <initializer_list>
 #include <variant>
 
 // World-space shapes for the narrow phase.
@@ -11,7 +12,11 @@ struct Aabb {
     btVector3 min{0, 0, 0};
     btVector3 max{0, 0, 0};
 
-    bool Touches(const Aabb& other) const;
+    /// True as well when either holds a number that is not finite, as the library's test of two boxes.
+    bool Touches(const Aabb& other) const {
+        return !(min.x() > other.max.x() || max.x() < other.min.x() || min.z() > other.max.z() ||
+                 max.z() < other.min.z() || min.y() > other.max.y() || max.y() < other.min.y());
+    }
     /// False as well when either holds a number that is not finite.
     bool Contains(const Aabb& other) const {
         for (int axis = 0; axis < 3; ++axis) {
@@ -26,7 +31,14 @@ struct Aabb {
         return {min - growth, max + growth};
     }
     /// The box that covers this one all along a movement.
-    Aabb Swept(const btVector3& movement) const;
+    Aabb Swept(const btVector3& movement) const {
+        Aabb bounds{min, min};
+        for (const btVector3& point : {max, min + movement, max + movement}) {
+            bounds.min.setMin(point);
+            bounds.max.setMax(point);
+        }
+        return bounds;
+    }
 };
 
 /// All points within `radius` of the segment. A sphere has both ends in one place; a ray's tip has no radius either.
