@@ -165,6 +165,14 @@ Volume CharacterController::VolumeAt(const Matrix4& toWorld) const {
     return Volume(UnboundedUprightCapsule(toWorld, AxisScales(toWorld), m_Center, m_Radius, m_Height));
 }
 
+void CharacterController::PlaceVolume(const Matrix4& toWorld, Volume& volume) const {
+    if (const UprightShape* upright = FittedUpright(toWorld)) {
+        volume.Place(upright->At(toWorld));
+    } else {
+        volume = VolumeAt(toWorld);
+    }
+}
+
 void CharacterController::Move(Vector3 motion) {
     if (!IsActiveAndEnabled() || !std::isfinite(motion.SqrMagnitude())) {
         return;

@@ -11,7 +11,7 @@ struct Capsule;
 
 /// An upright capsule that walks. It has no gravity of its own and comes to rest one skin width from what it meets.
 /// Triggers and queries see it; controllers pass through each other.
-class CharacterController : public Collider {
+class CharacterController final : public Collider {
 public:
     /// Moves the object as far as it can along the motion: up walkable slopes and steps, and sliding along the rest.
     /// It may be called several times a frame, and does nothing while the controller is disabled.
@@ -43,6 +43,8 @@ public:
     void SetStepOffset(float height) { m_StepOffset = height; }
 
     Geometry::Volume VolumeAt(const Matrix4& toWorld) const override;
+    /// The same, written into a volume that the collision world keeps, which then holds what `VolumeAt` gives.
+    void PlaceVolume(const Matrix4& toWorld, Geometry::Volume& volume) const;
 
     /// What of its upright capsule the axes of its matrix and its own shape decide, kept for the next placement: a
     /// controller that moved without turning or stretching places the same capsule at its new place by an addition.

@@ -1,10 +1,12 @@
 #include "engine/physics/CharacterController.h"
 
 #include "Scenery.h"
+#include "engine/physics/private/CollisionWorld.h"
 #include "engine/physics/private/Volume.h"
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -261,7 +263,9 @@ TEST(CharacterControllerShapeTest, PlacesTheCapsuleThatItsUprightMatrixGives) {
 }
 
 // A controller keeps what of its capsule the axes of its matrix decide, and places it anew at each move: after any
-// change of its pose, its parent's or its shape, it places the capsule that one placed afresh there does, to the bit.
+// change of its pose, its parent's or its shape, it places the capsule that one placed afresh there does, to the bit,
+// and the collision world, into which it places its capsule in the volume that it had, holds that volume, bounds and
+// all.
 TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerPlacesWhatAFreshOneDoes) {
     const auto parent = SceneObject::Create("Parent");
     const auto controller = SceneObject::Create("Walker", parent->GetTransform())->AddComponent<CharacterController>();
@@ -309,6 +313,22 @@ TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerPlac
         fresh->SetShape(controller->Height(), controller->Radius(), controller->Center());
         EXPECT_EQ(bits(controller->VolumeAt(toWorld)), bits(fresh->VolumeAt(toWorld))) << change.name;
         Destroy(fresh->GetSceneObject());
+
+        Physics::SyncTransforms();
+        const auto held = std::ranges::find_if(CollisionWorld::Get().Proxies(), [&](const CollisionProxy* proxy) {
+            return &proxy->collider == controller.Get();
+        });
+        ASSERT_NE(held, CollisionWorld::Get().Proxies().end()) << change.name;
+        const Geometry::Volume placed = controller->VolumeAt(toWorld);
+        EXPECT_EQ(bits((*held)->volume), bits(placed)) << change.name;
+        const auto corners = [](const Geometry::Aabb& bounds) {
+            const std::array<float, 6> parts{bounds.min.x(), bounds.min.y(), bounds.min.z(),
+                                             bounds.max.x(), bounds.max.y(), bounds.max.z()};
+            std::array<std::uint32_t, 6> out{};
+            std::memcpy(out.data(), parts.data(), sizeof(parts));
+            return out;
+        };
+        EXPECT_EQ(corners((*held)->volume.Bounds()), corners(placed.Bounds())) << change.name;
     }
 }
 

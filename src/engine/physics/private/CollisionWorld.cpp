@@ -135,7 +135,12 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
     const Matrix4& toWorld = transform.LocalToWorld();
     const Vector4 pace = toWorld.columns[3] - proxy.pose.columns[3];
     proxy.pose = toWorld;
-    proxy.volume = proxy.collider.VolumeAt(toWorld);
+    // A controller, which refreshes at every move, places its capsule into the volume that it had.
+    if (proxy.isWalker) {
+        static_cast<const CharacterController&>(proxy.collider).PlaceVolume(toWorld, proxy.volume);
+    } else {
+        proxy.volume = proxy.collider.VolumeAt(toWorld);
+    }
     proxy.poseVersion = transform.PoseVersion();
     proxy.changedAt = ++m_Changes;
     if (proxy.volume.IsEmpty()) {

@@ -32,6 +32,17 @@ public:
     /// A convex shape that takes another's place leaves the mesh's room untouched: a moving collider's volume is
     /// placed anew on every move, and its shape and bounds then share a line or two of memory.
     Volume& operator=(Volume&& other) noexcept;
+    /// Holds the capsule in place of whatever it held, as assigning a volume of it would, without making one: a
+    /// moving controller's volume is placed anew on every move.
+    void Place(const Capsule& capsule) {
+        if (m_Convex) {
+            *m_Convex = capsule;
+        } else {
+            m_Convex = capsule;
+            m_Mesh.reset();
+        }
+        m_Bounds = BoundsOf(capsule);
+    }
 
     /// True as well for a shape placed with numbers that are not finite.
     bool IsEmpty() const;
