@@ -88,8 +88,9 @@ void CapsuleMover::Recover() {
             if (push == 0) {
                 measures.proximities.push_back(proximity);
             }
-            // Nothing that the capsule only touches pushes it.
-            if (proximity.gap >= 0) {
+            // Nothing that the capsule only touches pushes it, nor one that it is in no deeper than the deepest so far:
+            // where the measurement has a normal, the separation is along it by the depth.
+            if (proximity.gap >= 0 || (!proximity.normal.isZero() && !(-proximity.gap > deepest.distance))) {
                 continue;
             }
             const auto separation = Separate(current, obstacle, proximity);
