@@ -1,6 +1,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/GraphicsDevice.h"
 #include "engine/render/lighting/Environment.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/render/pipeline/RenderQuality.h"
@@ -208,6 +209,138 @@ void main()
             EXPECT_TRUE(IsColor(picture.At(16, 32), leftColor)) << change << ", frame " << frame;
             EXPECT_TRUE(IsColor(picture.At(48, 32), rightColor)) << change << ", frame " << frame;
         }
+    }
+}
+
+// A frame of many kinds of draw, changed step by step, looks the same to the bit when the device gives the context
+// everything anew for each draw as when it leaves out what the context and the programs hold: state, a program, a
+// vertex array, textures and samplers on their units, and the transform and texel size that a program does not read.
+// Each change is made after a frame that was given everything, and the frame after it is drawn both ways.
+TEST_F(Drawing, EachPictureIsTheSameWhenADrawLeavesOutWhatTheContextHolds) {
+    GraphicsDevice& device = *GraphicsDevice::Current();
+    camera->clear = CameraClear::Sky;
+    RenderQuality::Current().shadows = true;
+    SceneObject::Create()->AddComponent<Light>()->GetTransform()->SetRotation(Quaternion::Euler(50, 30, 0));
+    const auto checker = [](Color one, Color other) {
+        const Ptr<Texture> texture = Make<Texture>(2, 2);
+        texture->SetPixels(0, 0, 2, 2, std::array{one, other, other, one});
+        texture->SetFilter(TextureFilter::Point);
+        return texture;
+    };
+
+    // A skinned figure with its outline, one mirrored, lit, unlit and see-through things, and one culled in front.
+    MeshData figure = Mesh::Cube()->Data();
+    figure.bindPoses = {Matrix4::Translate({0, -1, 0}), Matrix4::Translate({0, 1, 0})};
+    for (const Vector3& position : figure.positions)
+        figure.boneWeights.push_back(position.y > 0 ? BoneWeights{{0}, {1}} : BoneWeights{{1}, {1}});
+    const auto addFigure = [&](Vector3 at, Vector3 scale) {
+        const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
+        skin->mesh = Make<Mesh>(figure);
+        skin->SetSharedMaterial(Material::Create("Toon"));
+        skin->SharedMaterial()->SetFloat("_OutlineWidth", 0.01f);
+        skin->SharedMaterial()->SetColor("_OutlineColor", Color::Blue());
+        skin->GetTransform()->SetPosition(at);
+        skin->GetTransform()->SetLocalScale(scale);
+        for (const float y : {0.5f, -0.5f}) {
+            skin->bones.push_back(SceneObject::Create()->GetTransform());
+            skin->bones.back()->SetPosition(at + Vector3(0, y, 0));
+        }
+        return skin;
+    };
+    const Handle<SkinnedMeshRenderer> figureAhead = addFigure({-2, 1.5f, 0}, Vector3::One());
+    const Handle<SkinnedMeshRenderer> mirrored = addFigure({2, 1.5f, 0}, {-1, 1, 1});
+    const Handle<MeshRenderer> lit = Add(Mesh::Cube(), "Lit", Color::White(), {-2, -2, 0}, 1.5f);
+    const Handle<MeshRenderer> unlit = Add(Mesh::Quad(), "Unlit", Color::White(), {2, -2, 0});
+    unlit->SharedMaterial()->SetMainTexture(checker(Color::Red(), Color::Green()));
+    const Handle<MeshRenderer> glass = Add(Mesh::Quad(), "Particle", Color::Green().WithAlpha(0.5f), {0, 0, -1}, 3);
+    const Handle<MeshRenderer> inside = Add(Mesh::Cube(), "Unlit", Color::Red(), {0, -2.5f, 0}, 1);
+    inside->SharedMaterial()->cull = CullMode::Front;
+    lit->GetTransform()->SetRotation(Quaternion::Euler(20, 30, 0));
+
+    // Masked and clipped screen batches, and an effect over the whole picture.
+    using enum BatchStencil::Mode;
+    const auto band = Rectangle({0, 0, 64, 16}, Color::White());
+    const auto tint = Rectangle({0, 0, 64, 64}, Color::Red().WithAlpha(0.5f));
+    const Ptr<Texture> face = checker(Color::Blue(), Color::White());
+    Graphics::OnDrawScreen().Add([&](DrawList& list) {
+        list.Add(Batch{.vertices = band, .stencil = {Push, 0, false}});
+        list.Add(Batch{.vertices = tint, .texture = face.Get(), .clipRect = Rect(8, 0, 40, 64), .stencil = {Test, 1}});
+        list.Add(Batch{.vertices = band, .stencil = {Pop, 1, false}});
+    });
+    const Ptr<Glow> glow = AddVolume()->AddSetting<Glow>();
+    glow->intensity = 1;
+
+    const std::vector<std::pair<std::string_view, std::function<void()>>> steps{
+        {"as made", [] {}},
+        {"the figures posed and moved",
+         [&] {
+             figureAhead->bones[0]->SetPosition({-1.5f, 2.5f, 0});
+             mirrored->GetTransform()->SetPosition({1.5f, 1, 0});
+         }},
+        {"a new texture on a unit that held another",
+         [&] { unlit->SharedMaterial()->SetMainTexture(checker(Color::Blue(), Color::Red())); }},
+        {"textures swapped between materials",
+         [&] {
+             figureAhead->SharedMaterial()->SetMainTexture(unlit->SharedMaterial()->MainTexture());
+             unlit->SharedMaterial()->SetMainTexture(face);
+         }},
+        {"a blend and a cull of the material's own",
+         [&] {
+             lit->SharedMaterial()->blend = BlendMode::Additive;
+             inside->SharedMaterial()->cull = CullMode::Off;
+         }},
+        {"a mesh made anew", [&] { unlit->mesh = Mesh::Cube(); }},
+        {"a picture taken into a new target",
+         [&] {
+             camera->targetTexture = Make<RenderTexture>(40, 24);
+             camera->Render();
+             camera->targetTexture = nullptr;
+         }},
+        {"the glow off and the sky gone",
+         [&] {
+             glow->active = false;
+             camera->clear = CameraClear::Color;
+         }},
+        {"no shadows", [] { RenderQuality::Current().shadows = false; }},
+    };
+    for (const auto& [change, make] : steps) {
+        device.skipsWhatIsHeld = false;
+        screen.Capture();
+        device.skipsWhatIsHeld = true;
+        make();
+        const Bitmap skipping = screen.Capture();
+        device.skipsWhatIsHeld = false;
+        const Bitmap given = screen.Capture();
+        device.skipsWhatIsHeld = true;
+        EXPECT_EQ(skipping.pixels, given.pixels) << change;
+    }
+}
+
+// Between two frames that draw one textured quad, so that the first draw of each has the program, vertex array and
+// texture of the last: a target or programs made in between bind their own, and the next frame binds the quad's again.
+TEST_F(Drawing, AFrameAfterATargetOrAProgramWasMadeBindsTheQuadsOwnAgain) {
+    GraphicsDevice& device = *GraphicsDevice::Current();
+    camera->clear = CameraClear::Color;
+    const Handle<MeshRenderer> quad = Add(Mesh::Quad(), "Unlit", Color::White(), {}, 6);
+    const Ptr<Texture> picture = Make<Texture>(2, 1);
+    picture->SetPixels(0, 0, 2, 1, std::array{Color::Red(), Color::Green()});
+    picture->SetFilter(TextureFilter::Point);
+    quad->SharedMaterial()->SetMainTexture(picture);
+    const std::vector<std::pair<std::string_view, std::function<void()>>> copies{
+        {"a target", [] { Graphics::ReadPixels(*Make<RenderTexture>(8, 8)); }},
+        {"programs",
+         [&] {
+             const Ptr<Material> other = Material::Create("Particle");
+             other->EnableKeyword("SOFT_DISC");
+             device.WarmUp(*other);
+         }},
+    };
+    for (const auto& [copy, make] : copies) {
+        device.skipsWhatIsHeld = false;
+        const Bitmap given = screen.Capture();
+        device.skipsWhatIsHeld = true;
+        make();
+        EXPECT_EQ(screen.Capture().pixels, given.pixels) << copy;
     }
 }
 

@@ -6,6 +6,9 @@
 namespace Engine {
 namespace {
 
+const PropertyId ObjectToWorldId = "_ObjectToWorld";
+const PropertyId MainTexelSizeId = "_MainTexelSize";
+
 constexpr std::array FEATURE_MACROS{"SKINNED",   "INSTANCED",  "RECEIVE_SHADOWS",
                                     "CLIP_RECT", "MASK_SHAPE", "MULTI_TEXTURE"};
 
@@ -73,6 +76,7 @@ GlProgram& GlProgram::Of(const Material& material, const ShaderPass& pass, unsig
 
 GlProgram::GlProgram(const Shader& shader, const ShaderPass& pass, const std::string& defines)
     : name(glCreateProgram()) {
+    DisturbBindings();
     std::string messages = AttachStage(name, GL_VERTEX_SHADER, defines, pass.vertexSource);
     messages += AttachStage(name, GL_FRAGMENT_SHADER, defines, pass.fragmentSource);
     glLinkProgram(name);
@@ -109,6 +113,8 @@ void GlProgram::ListUniforms() {
             uniform.textureUnit = nextUnit++;
             glUniform1i(uniform.location, uniform.textureUnit);
         }
+        readsObjectToWorld |= uniform.id == ObjectToWorldId;
+        readsMainTexelSize |= uniform.id == MainTexelSizeId;
         uniforms.push_back(uniform);
     }
 }

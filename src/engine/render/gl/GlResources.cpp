@@ -105,6 +105,7 @@ void GlTexture::Upload(const Texture& texture) {
         glGenTextures(1, &color);
         ++live.textures;
     }
+    DisturbBindings();
     glBindTexture(GL_TEXTURE_2D, color);
     if (texture.IsRenderTarget()) {
         SetSampling(std::min(texture.Filter(), TextureFilter::Bilinear), texture.WrapU(), texture.WrapV());
@@ -148,11 +149,11 @@ GlMesh::~GlMesh() {
     glDeleteBuffers(1, &m_Indices);
 }
 
-void GlMesh::Bind(const Mesh& mesh) {
+GLuint GlMesh::VertexArrayOf(const Mesh& mesh) {
     auto& copy = In<GlMesh>(mesh.Gpu());
     if (std::exchange(mesh.Gpu().stale, false))
         copy.Upload(mesh);
-    glBindVertexArray(copy.m_VertexArray);
+    return copy.m_VertexArray;
 }
 
 void GlMesh::Upload(const Mesh& mesh) {
@@ -163,6 +164,7 @@ void GlMesh::Upload(const Mesh& mesh) {
     }
     const std::vector<MeshVertex> vertices = Interleave(mesh.Data());
     const std::span indices(mesh.Data().indices);
+    DisturbBindings();
     glBindVertexArray(m_VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);

@@ -27,48 +27,17 @@ const std::array<PropertyId, 3> BatchTextureIds{"_BatchTex1", "_BatchTex2", "_Ba
 
 constexpr GLuint MATRIX_COLUMNS = 4;
 
-void SetCapability(GLenum capability, bool enabled) {
-    (enabled ? glEnable : glDisable)(capability);
-}
+/// Colour source and destination, then alpha's, for each blend mode. Alpha accumulates coverage, so that a target can
+/// be shown in turn.
+constexpr std::array<std::array<GLenum, 4>, 5> BLEND_FACTORS{{
+    {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
+    {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE},
+    {GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE},
+}};
 
-void SetColorWrite(bool enabled) {
-    glColorMask(enabled, enabled, enabled, enabled);
-}
-
-void SetBlend(BlendMode mode) {
-    // Colour source and destination, then alpha's. Alpha accumulates coverage, so that a target can be shown in turn.
-    constexpr std::array<std::array<GLenum, 4>, 5> FACTORS{{
-        {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
-        {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
-        {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
-        {GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE},
-        {GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE},
-    }};
-    const auto& factors = FACTORS.at(static_cast<std::size_t>(mode));
-    SetCapability(GL_BLEND, mode != BlendMode::Opaque);
-    glBlendFuncSeparate(factors[0], factors[1], factors[2], factors[3]);
-}
-
-void SetStencil(const BatchStencil& stencil) {
-    constexpr std::array<GLenum, 4> OPERATIONS{GL_KEEP, GL_KEEP, GL_INCR, GL_DECR};
-    SetCapability(GL_STENCIL_TEST, stencil.mode != BatchStencil::Mode::Off);
-    glStencilFunc(GL_EQUAL, stencil.level, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, OPERATIONS.at(static_cast<std::size_t>(stencil.mode)));
-    SetColorWrite(stencil.writeColor);
-}
-
-/// `mirrored` when the draw's transform turns its faces inside out.
-void SetPassState(const Material& material, const ShaderPass& pass, bool mirrored) {
-    const bool first = &pass == &material.GetShader()->passes.front();
-    const BlendMode blend = first ? material.blend.value_or(pass.blend) : pass.blend;
-    const CullMode cull = first ? material.cull.value_or(pass.cull) : pass.cull;
-    SetBlend(blend);
-    SetCapability(GL_CULL_FACE, cull != CullMode::Off);
-    glCullFace(cull == CullMode::Front ? GL_FRONT : GL_BACK);
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
-    SetCapability(GL_DEPTH_TEST, pass.depthTest);
-    glDepthMask(pass.depthWrite && (blend == pass.blend || blend == BlendMode::Opaque));
-}
+constexpr std::array<GLenum, 4> STENCIL_OPERATIONS{GL_KEEP, GL_KEEP, GL_INCR, GL_DECR};
 
 int ComponentsOf(GLenum type) {
     switch (type) {
@@ -315,6 +284,7 @@ private:
 };
 
 GraphicsDevice::GraphicsDevice() : m_Bindings(std::make_unique<Bindings>()) {
+    m_Settings.fill(UNKNOWN);
     GlResource::OrphanAll();
     currentDevice = this;
     for (unsigned* buffer : {&m_BatchVertices, &m_BatchIndices, &m_Instances, &m_Bones})
@@ -401,7 +371,7 @@ void GraphicsDevice::ClearColor(const Color& color) {
 }
 
 void GraphicsDevice::ClearDepthAndStencil() {
-    glDepthMask(GL_TRUE);
+    SetDepthWrite(true);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
@@ -444,7 +414,7 @@ void GraphicsDevice::DrawMesh(const MeshDraw& draw, const ShaderPass& pass) {
         glBufferData(GL_UNIFORM_BUFFER, Mesh::MAX_BONES * sizeof(Matrix4), nullptr, GL_STREAM_DRAW);
         glBufferSubData(GL_UNIFORM_BUFFER, 0, draw.bones.size_bytes(), draw.bones.data());
     }
-    GlMesh::Bind(*draw.mesh);
+    BindVertexArray(GlMesh::VertexArrayOf(*draw.mesh));
     if (!draw.instances.empty())
         UploadInstances(draw.instances);
 
@@ -460,7 +430,7 @@ void GraphicsDevice::SetObjectToWorld(const Matrix4& transform) {
     if (m_ObjectToWorld && SameBits<sizeof(Matrix4)>(&m_ObjectToWorld->transform, &transform))
         return;
     m_ObjectToWorld = {transform, transform.Determinant() < 0};
-    m_DrawProperties.SetMatrix(ObjectToWorldId, transform);
+    m_ObjectToWorldGiven = false;
 }
 
 void GraphicsDevice::UploadInstances(std::span<const Matrix4> instances) {
@@ -483,7 +453,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch, const Material& material, con
     SetPassState(material, pass, m_ObjectToWorld->mirrored);
     SetStencil(batch.stencil);
 
-    glBindVertexArray(m_BatchVertexArray);
+    BindVertexArray(m_BatchVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_BatchVertices);
     glBufferData(GL_ARRAY_BUFFER, batch.vertices.size_bytes(), batch.vertices.data(), GL_STREAM_DRAW);
     if (batch.indices.empty()) {
@@ -502,10 +472,10 @@ void GraphicsDevice::DrawFullScreen(const Material& material, int passIndex, con
         return;
     SetPassState(material, pass, false);
     SetStencil({});
-    glDisable(GL_CULL_FACE);
+    SetCapability(Setting::CullTest, GL_CULL_FACE, false);
     // A picture covers everything; the sky, which has no source, only what is still empty.
-    SetCapability(GL_DEPTH_TEST, source == nullptr);
-    glBindVertexArray(m_EmptyVertexArray);
+    SetCapability(Setting::DepthTest, GL_DEPTH_TEST, source == nullptr);
+    BindVertexArray(m_EmptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Count(3);
 }
@@ -536,13 +506,9 @@ bool GraphicsDevice::UseProgram(const Inputs& inputs, const ShaderPass& pass, un
     GlProgram& program = *binding->program;
     if (!program.name)
         return false;
-    glUseProgram(program.name);
-    const Vector2 size = FindTexture(inputs, MainTexId, binding->mainTexture).PixelRect().Size();
-    if (const Vector4 texelSize(1 / size.x, 1 / size.y, size.x, size.y); !HoldsBits(m_MainTexelSize, texelSize)) {
-        m_MainTexelSize = texelSize;
-        m_DrawProperties.SetVector(MainTexelSizeId, texelSize);
-    }
-    // The device's own block gains the texel size with its first draw.
+    UseGlProgram(program.name);
+    GiveDrawInputs(program, inputs, *binding);
+    // The device's own block gains each of its inputs with the first draw whose program reads it.
     if (binding->drawLayout != m_DrawProperties.Layout())
         binding = &Bind(inputs, pass, features);
 
@@ -657,13 +623,116 @@ const Texture& GraphicsDevice::FindTexture(const Inputs& inputs, PropertyId id, 
 }
 
 void GraphicsDevice::BindTexture(const Inputs& inputs, PropertyId id, int unit, const Source& source) {
-    glActiveTexture(GL_TEXTURE0 + unit);
     const RenderTexture* depthOf = id == ShadowMapId     ? view.shadowMap
                                    : id == CameraDepthId ? view.cameraDepth
                                                          : nullptr;
-    glBindTexture(GL_TEXTURE_2D,
-                  depthOf ? GlTexture::Of(*depthOf).depth : GlTexture::Of(FindTexture(inputs, id, source)).color);
-    glBindSampler(unit, id == ShadowMapId ? m_ShadowSampler : 0);
+    // A copy brought up to date binds its texture to the active unit, which is therefore chosen first.
+    if (Changes(Setting::ActiveUnit, unit))
+        glActiveTexture(GL_TEXTURE0 + unit);
+    const GLuint texture =
+        depthOf ? GlTexture::Of(*depthOf).depth : GlTexture::Of(FindTexture(inputs, id, source)).color;
+    BindUnit(unit, texture, id == ShadowMapId ? m_ShadowSampler : 0);
+}
+
+void GraphicsDevice::GiveDrawInputs(const GlProgram& program, const Inputs& inputs, const Binding& binding) {
+    if ((program.readsObjectToWorld || !skipsWhatIsHeld) && m_ObjectToWorld && !m_ObjectToWorldGiven) {
+        m_DrawProperties.SetMatrix(ObjectToWorldId, m_ObjectToWorld->transform);
+        m_ObjectToWorldGiven = skipsWhatIsHeld;
+    }
+    if (!program.readsMainTexelSize && skipsWhatIsHeld)
+        return;
+    const Vector2 size = FindTexture(inputs, MainTexId, binding.mainTexture).PixelRect().Size();
+    if (const Vector4 texelSize(1 / size.x, 1 / size.y, size.x, size.y);
+        !HoldsBits(m_MainTexelSize, texelSize) || !skipsWhatIsHeld) {
+        m_MainTexelSize = texelSize;
+        m_DrawProperties.SetVector(MainTexelSizeId, texelSize);
+    }
+}
+
+bool GraphicsDevice::Changes(Setting setting, unsigned value) {
+    unsigned& held = m_Settings[static_cast<std::size_t>(setting)];
+    if (held == value && skipsWhatIsHeld)
+        return false;
+    held = value;
+    return true;
+}
+
+void GraphicsDevice::SetCapability(Setting setting, unsigned capability, bool enabled) {
+    if (Changes(setting, enabled))
+        (enabled ? glEnable : glDisable)(capability);
+}
+
+void GraphicsDevice::SetBlend(BlendMode mode) {
+    if (!Changes(Setting::Blend, static_cast<unsigned>(mode)))
+        return;
+    const auto& factors = BLEND_FACTORS.at(static_cast<std::size_t>(mode));
+    (mode != BlendMode::Opaque ? glEnable : glDisable)(GL_BLEND);
+    glBlendFuncSeparate(factors[0], factors[1], factors[2], factors[3]);
+}
+
+void GraphicsDevice::SetColorWrite(bool enabled) {
+    if (Changes(Setting::ColorWrite, enabled))
+        glColorMask(enabled, enabled, enabled, enabled);
+}
+
+void GraphicsDevice::SetDepthWrite(bool enabled) {
+    if (Changes(Setting::DepthWrite, enabled))
+        glDepthMask(enabled);
+}
+
+void GraphicsDevice::SetStencil(const BatchStencil& stencil) {
+    const auto mode = static_cast<std::size_t>(stencil.mode);
+    SetCapability(Setting::StencilTest, GL_STENCIL_TEST, stencil.mode != BatchStencil::Mode::Off);
+    if (Changes(Setting::StencilLevel, static_cast<unsigned>(stencil.level)))
+        glStencilFunc(GL_EQUAL, stencil.level, 0xFF);
+    if (Changes(Setting::StencilOperation, STENCIL_OPERATIONS.at(mode)))
+        glStencilOp(GL_KEEP, GL_KEEP, STENCIL_OPERATIONS.at(mode));
+    SetColorWrite(stencil.writeColor);
+}
+
+void GraphicsDevice::SetPassState(const Material& material, const ShaderPass& pass, bool mirrored) {
+    const bool first = &pass == &material.GetShader()->passes.front();
+    const BlendMode blend = first ? material.blend.value_or(pass.blend) : pass.blend;
+    const CullMode cull = first ? material.cull.value_or(pass.cull) : pass.cull;
+    SetBlend(blend);
+    SetCapability(Setting::CullTest, GL_CULL_FACE, cull != CullMode::Off);
+    if (Changes(Setting::CullFace, cull == CullMode::Front ? GL_FRONT : GL_BACK))
+        glCullFace(cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    if (Changes(Setting::FrontFace, mirrored ? GL_CCW : GL_CW))
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+    SetCapability(Setting::DepthTest, GL_DEPTH_TEST, pass.depthTest);
+    SetDepthWrite(pass.depthWrite && (blend == pass.blend || blend == BlendMode::Opaque));
+}
+
+void GraphicsDevice::UseGlProgram(unsigned name) {
+    ForgetDisturbedBindings();
+    if (Changes(Setting::Program, name))
+        glUseProgram(name);
+}
+
+void GraphicsDevice::BindVertexArray(unsigned name) {
+    ForgetDisturbedBindings();
+    if (Changes(Setting::VertexArray, name))
+        glBindVertexArray(name);
+}
+
+void GraphicsDevice::BindUnit(int unit, unsigned texture, unsigned sampler) {
+    ForgetDisturbedBindings();
+    UnitBinding* held = unit < std::ssize(m_Units) ? &m_Units[unit] : nullptr;
+    if (Changes(Setting::ActiveUnit, unit))
+        glActiveTexture(GL_TEXTURE0 + unit);
+    if (!held || std::exchange(held->texture, texture) != texture || !skipsWhatIsHeld)
+        glBindTexture(GL_TEXTURE_2D, texture);
+    if (!held || std::exchange(held->sampler, sampler) != sampler || !skipsWhatIsHeld)
+        glBindSampler(unit, sampler);
+}
+
+void GraphicsDevice::ForgetDisturbedBindings() {
+    if (std::exchange(m_BindingsSeen, GlResource::BindingsDisturbed()) == GlResource::BindingsDisturbed())
+        return;
+    m_Settings[static_cast<std::size_t>(Setting::Program)] = UNKNOWN;
+    m_Settings[static_cast<std::size_t>(Setting::VertexArray)] = UNKNOWN;
+    m_Units.fill({});
 }
 
 void GraphicsDevice::Count(std::size_t indices) {

@@ -59,6 +59,9 @@ public:
 
     View view;
     DrawStatistics statistics;
+    /// Whether a draw leaves out what the context or its program holds already: state, bindings and the inputs of the
+    /// device's own block that the program does not read. Off, each draw gives everything anew, to the same picture.
+    bool skipsWhatIsHeld = true;
 
 private:
     struct Inputs;
@@ -83,6 +86,50 @@ private:
     void BindTexture(const Inputs& inputs, PropertyId id, int unit, const Source& source);
     void Count(std::size_t indices);
 
+    /// The parts of the context's state that draws set.
+    enum class Setting : std::uint8_t {
+        Blend,
+        CullTest,
+        CullFace,
+        FrontFace,
+        DepthTest,
+        DepthWrite,
+        StencilTest,
+        StencilLevel,
+        StencilOperation,
+        ColorWrite,
+        Program,
+        VertexArray,
+        ActiveUnit,
+        Count
+    };
+    /// Whether the setting is to be given `value`, which it is then taken to hold: the context is not known to hold it.
+    bool Changes(Setting setting, unsigned value);
+    void SetCapability(Setting setting, unsigned capability, bool enabled);
+    void SetBlend(BlendMode mode);
+    void SetStencil(const BatchStencil& stencil);
+    void SetColorWrite(bool enabled);
+    void SetDepthWrite(bool enabled);
+    /// `mirrored` when the draw's transform turns its faces inside out.
+    void SetPassState(const Material& material, const ShaderPass& pass, bool mirrored);
+    void UseGlProgram(unsigned name);
+    void BindVertexArray(unsigned name);
+    void BindUnit(int unit, unsigned texture, unsigned sampler);
+    /// Forgets the bindings that a copy may have replaced with its own since this was last called.
+    void ForgetDisturbedBindings();
+    /// Gives the device's own block the inputs that the program reads and that it does not hold yet.
+    void GiveDrawInputs(const GlProgram& program, const Inputs& inputs, const Binding& binding);
+
+    static constexpr unsigned UNKNOWN = ~0u;
+    std::array<unsigned, static_cast<std::size_t>(Setting::Count)> m_Settings;
+    struct UnitBinding {
+        unsigned texture = UNKNOWN;
+        unsigned sampler = UNKNOWN;
+    };
+    /// The units whose bindings are kept; those past them are bound each time.
+    std::array<UnitBinding, 16> m_Units;
+    std::uint64_t m_BindingsSeen = 0;
+
     std::unique_ptr<Bindings> m_Bindings;
     Ptr<RenderTexture> m_Screen;
     Rect m_TargetPixels;
@@ -94,6 +141,8 @@ private:
         bool mirrored = false;
     };
     std::optional<ObjectToWorld> m_ObjectToWorld;
+    /// Whether the block holds that transform: it is written there only for a program that reads it.
+    bool m_ObjectToWorldGiven = false;
     std::optional<Vector4> m_MainTexelSize;
     unsigned m_BatchVertexArray = 0;
     unsigned m_EmptyVertexArray = 0;

@@ -57,6 +57,9 @@ public:
 
     GLuint name = 0;
     std::vector<Uniform> uniforms;
+    /// Whether the program has these inputs, which the device gives to a draw.
+    bool readsObjectToWorld = false;
+    bool readsMainTexelSize = false;
     Uploads uploads;
 
 private:

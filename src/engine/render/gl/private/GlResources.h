@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Engine {
 
@@ -32,6 +33,9 @@ public:
     /// Called when a context starts or ends.
     static void OrphanAll();
     bool IsAlive() const { return m_Context == s_Context; }
+    /// Counts the times that making or updating a copy bound something of its own: a texture to the active unit, a
+    /// vertex array, a program. What the context had bound before may then be gone.
+    static std::uint64_t BindingsDisturbed() { return s_Disturbed; }
 
     /// The slot's resource, made anew when it is missing or belongs to an earlier context.
     template <class T>
@@ -41,8 +45,12 @@ public:
         return static_cast<T&>(*slot.resource);
     }
 
+protected:
+    static void DisturbBindings() { ++s_Disturbed; }
+
 private:
     static inline int s_Context = 0;
+    static inline std::uint64_t s_Disturbed = 0;
     int m_Context = s_Context;
 };
 
@@ -76,8 +84,8 @@ private:
 class GlMesh : public GlResource {
 public:
     ~GlMesh() override;
-    /// Brings the copy up to date and binds its vertex array.
-    static void Bind(const Mesh& mesh);
+    /// Brings the copy up to date, which may bind its vertex array, and gives the vertex array.
+    static GLuint VertexArrayOf(const Mesh& mesh);
 
 private:
     void Upload(const Mesh& mesh);
