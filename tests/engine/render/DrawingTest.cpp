@@ -228,7 +228,8 @@ TEST_F(Drawing, EachPictureIsTheSameWhenADrawLeavesOutWhatTheContextHolds) {
         return texture;
     };
 
-    // A skinned figure with its outline, one mirrored, lit, unlit and see-through things, and one culled in front.
+    // A skinned figure with its outline, one mirrored, lit, unlit and see-through things, one culled in front and one
+    // turned inside out.
     MeshData figure = Mesh::Cube()->Data();
     figure.bindPoses = {Matrix4::Translate({0, -1, 0}), Matrix4::Translate({0, 1, 0})};
     for (const Vector3& position : figure.positions)
@@ -255,16 +256,22 @@ TEST_F(Drawing, EachPictureIsTheSameWhenADrawLeavesOutWhatTheContextHolds) {
     const Handle<MeshRenderer> glass = Add(Mesh::Quad(), "Particle", Color::Green().WithAlpha(0.5f), {0, 0, -1}, 3);
     const Handle<MeshRenderer> inside = Add(Mesh::Cube(), "Unlit", Color::Red(), {0, -2.5f, 0}, 1);
     inside->SharedMaterial()->cull = CullMode::Front;
-    lit->GetTransform()->SetRotation(Quaternion::Euler(20, 30, 0));
+    const Handle<MeshRenderer> inverted = Add(Mesh::Cube(), "Lit", Color::White(), {0, 2.5f, 0}, 1);
+    inverted->GetTransform()->SetLocalScale({-1, 1, 1});
+    for (const Handle<MeshRenderer>& turned : {lit, inverted})
+        turned->GetTransform()->SetRotation(Quaternion::Euler(20, 30, 0));
 
     // Masked and clipped screen batches, and an effect over the whole picture.
     using enum BatchStencil::Mode;
     const auto band = Rectangle({0, 0, 64, 16}, Color::White());
+    const auto column = Rectangle({4, 0, 24, 64}, Color::White());
     const auto tint = Rectangle({0, 0, 64, 64}, Color::Red().WithAlpha(0.5f));
     const Ptr<Texture> face = checker(Color::Blue(), Color::White());
     Graphics::OnDrawScreen().Add([&](DrawList& list) {
         list.Add(Batch{.vertices = band, .stencil = {Push, 0, false}});
-        list.Add(Batch{.vertices = tint, .texture = face.Get(), .clipRect = Rect(8, 0, 40, 64), .stencil = {Test, 1}});
+        list.Add(Batch{.vertices = column, .stencil = {Push, 1, false}});
+        list.Add(Batch{.vertices = tint, .texture = face.Get(), .clipRect = Rect(8, 0, 40, 64), .stencil = {Test, 2}});
+        list.Add(Batch{.vertices = column, .stencil = {Pop, 2, false}});
         list.Add(Batch{.vertices = band, .stencil = {Pop, 1, false}});
     });
     const Ptr<Glow> glow = AddVolume()->AddSetting<Glow>();

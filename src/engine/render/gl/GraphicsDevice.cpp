@@ -39,6 +39,10 @@ constexpr std::array<std::array<GLenum, 4>, 5> BLEND_FACTORS{{
 
 constexpr std::array<GLenum, 4> STENCIL_OPERATIONS{GL_KEEP, GL_KEEP, GL_INCR, GL_DECR};
 
+void SetCapability(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
 int ComponentsOf(GLenum type) {
     switch (type) {
     case GL_FLOAT_VEC2:
@@ -284,7 +288,6 @@ private:
 };
 
 GraphicsDevice::GraphicsDevice() : m_Bindings(std::make_unique<Bindings>()) {
-    m_Settings.fill(UNKNOWN);
     GlResource::OrphanAll();
     currentDevice = this;
     for (unsigned* buffer : {&m_BatchVertices, &m_BatchIndices, &m_Instances, &m_Bones})
@@ -371,7 +374,9 @@ void GraphicsDevice::ClearColor(const Color& color) {
 }
 
 void GraphicsDevice::ClearDepthAndStencil() {
-    SetDepthWrite(true);
+    glDepthMask(GL_TRUE);
+    if (m_PassState)
+        m_PassState->depthWrite = true;
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
@@ -407,7 +412,7 @@ void GraphicsDevice::DrawMesh(const MeshDraw& draw, const ShaderPass& pass) {
     SetObjectToWorld(draw.transform);
     if (!UseProgram({*draw.material, draw.properties}, pass, features))
         return;
-    SetPassState(*draw.material, pass, m_ObjectToWorld->mirrored);
+    SetPassState(StateOf(*draw.material, pass, m_ObjectToWorld->mirrored));
     SetStencil({.writeColor = !pass.IsShadowCaster()});
     // An item's passes share its bones.
     if (!draw.bones.empty() && draw.bones.data() != std::exchange(m_UploadedBones, draw.bones.data())) {
@@ -450,7 +455,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch, const Material& material, con
     }
     if (!UseProgram({material, batch.properties, batch.texture, batch.extraTextures}, pass, FeaturesOf(batch)))
         return;
-    SetPassState(material, pass, m_ObjectToWorld->mirrored);
+    SetPassState(StateOf(material, pass, m_ObjectToWorld->mirrored));
     SetStencil(batch.stencil);
 
     BindVertexArray(m_BatchVertexArray);
@@ -470,11 +475,12 @@ void GraphicsDevice::DrawFullScreen(const Material& material, int passIndex, con
     const ShaderPass& pass = material.GetShader()->passes.at(passIndex);
     if (!UseProgram({material, nullptr, source}, pass, 0))
         return;
-    SetPassState(material, pass, false);
-    SetStencil({});
-    SetCapability(Setting::CullTest, GL_CULL_FACE, false);
+    PassState state = StateOf(material, pass, false);
+    state.cull = CullMode::Off;
     // A picture covers everything; the sky, which has no source, only what is still empty.
-    SetCapability(Setting::DepthTest, GL_DEPTH_TEST, source == nullptr);
+    state.depthTest = source == nullptr;
+    SetPassState(state);
+    SetStencil({});
     BindVertexArray(m_EmptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Count(3);
@@ -627,11 +633,19 @@ void GraphicsDevice::BindTexture(const Inputs& inputs, PropertyId id, int unit, 
                                    : id == CameraDepthId ? view.cameraDepth
                                                          : nullptr;
     // A copy brought up to date binds its texture to the active unit, which is therefore chosen first.
-    if (Changes(Setting::ActiveUnit, unit))
+    if (std::exchange(m_ActiveUnit, unit) != static_cast<unsigned>(unit) || !skipsWhatIsHeld)
         glActiveTexture(GL_TEXTURE0 + unit);
     const GLuint texture =
         depthOf ? GlTexture::Of(*depthOf).depth : GlTexture::Of(FindTexture(inputs, id, source)).color;
-    BindUnit(unit, texture, id == ShadowMapId ? m_ShadowSampler : 0);
+    const GLuint sampler = id == ShadowMapId ? m_ShadowSampler : 0;
+    ForgetDisturbedBindings();
+    UnitBinding* const held = unit < std::ssize(m_Units) && skipsWhatIsHeld ? &m_Units[unit] : nullptr;
+    if (!held || held->texture != texture)
+        glBindTexture(GL_TEXTURE_2D, texture);
+    if (!held || held->sampler != sampler)
+        glBindSampler(unit, sampler);
+    if (unit < std::ssize(m_Units))
+        m_Units[unit] = {texture, sampler};
 }
 
 void GraphicsDevice::GiveDrawInputs(const GlProgram& program, const Inputs& inputs, const Binding& binding) {
@@ -649,89 +663,78 @@ void GraphicsDevice::GiveDrawInputs(const GlProgram& program, const Inputs& inpu
     }
 }
 
-bool GraphicsDevice::Changes(Setting setting, unsigned value) {
-    unsigned& held = m_Settings[static_cast<std::size_t>(setting)];
-    if (held == value && skipsWhatIsHeld)
-        return false;
-    held = value;
-    return true;
+GraphicsDevice::PassState GraphicsDevice::StateOf(const Material& material, const ShaderPass& pass, bool mirrored) {
+    const bool first = &pass == &material.GetShader()->passes.front();
+    const BlendMode blend = first ? material.blend.value_or(pass.blend) : pass.blend;
+    return {.blend = blend,
+            .cull = first ? material.cull.value_or(pass.cull) : pass.cull,
+            .mirrored = mirrored,
+            .depthTest = pass.depthTest,
+            .depthWrite = pass.depthWrite && (blend == pass.blend || blend == BlendMode::Opaque)};
 }
 
-void GraphicsDevice::SetCapability(Setting setting, unsigned capability, bool enabled) {
-    if (Changes(setting, enabled))
-        (enabled ? glEnable : glDisable)(capability);
-}
-
-void GraphicsDevice::SetBlend(BlendMode mode) {
-    if (!Changes(Setting::Blend, static_cast<unsigned>(mode)))
+void GraphicsDevice::SetPassState(const PassState& state) {
+    // Most draws change none of it, or only the faces culled, as a material's passes take turns.
+    const PassState* const held = m_PassState && skipsWhatIsHeld ? &*m_PassState : nullptr;
+    if (held && *held == state)
         return;
-    const auto& factors = BLEND_FACTORS.at(static_cast<std::size_t>(mode));
-    (mode != BlendMode::Opaque ? glEnable : glDisable)(GL_BLEND);
-    glBlendFuncSeparate(factors[0], factors[1], factors[2], factors[3]);
-}
-
-void GraphicsDevice::SetColorWrite(bool enabled) {
-    if (Changes(Setting::ColorWrite, enabled))
-        glColorMask(enabled, enabled, enabled, enabled);
-}
-
-void GraphicsDevice::SetDepthWrite(bool enabled) {
-    if (Changes(Setting::DepthWrite, enabled))
-        glDepthMask(enabled);
+    if (!held || held->blend != state.blend) {
+        const auto& factors = BLEND_FACTORS.at(static_cast<std::size_t>(state.blend));
+        SetCapability(GL_BLEND, state.blend != BlendMode::Opaque);
+        glBlendFuncSeparate(factors[0], factors[1], factors[2], factors[3]);
+    }
+    if (!held || held->cull != state.cull) {
+        SetCapability(GL_CULL_FACE, state.cull != CullMode::Off);
+        glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    }
+    if (!held || held->mirrored != state.mirrored)
+        glFrontFace(state.mirrored ? GL_CCW : GL_CW);
+    if (!held || held->depthTest != state.depthTest)
+        SetCapability(GL_DEPTH_TEST, state.depthTest);
+    if (!held || held->depthWrite != state.depthWrite)
+        glDepthMask(state.depthWrite);
+    m_PassState = state;
 }
 
 void GraphicsDevice::SetStencil(const BatchStencil& stencil) {
-    const auto mode = static_cast<std::size_t>(stencil.mode);
-    SetCapability(Setting::StencilTest, GL_STENCIL_TEST, stencil.mode != BatchStencil::Mode::Off);
-    if (Changes(Setting::StencilLevel, static_cast<unsigned>(stencil.level)))
+    // Most draws have the stencil of the one before.
+    const BatchStencil* const held = m_Stencil && skipsWhatIsHeld ? &*m_Stencil : nullptr;
+    if (held && *held == stencil)
+        return;
+    using enum BatchStencil::Mode;
+    if (!held || (held->mode == Off) != (stencil.mode == Off))
+        SetCapability(GL_STENCIL_TEST, stencil.mode != Off);
+    if (!held || held->level != stencil.level)
         glStencilFunc(GL_EQUAL, stencil.level, 0xFF);
-    if (Changes(Setting::StencilOperation, STENCIL_OPERATIONS.at(mode)))
-        glStencilOp(GL_KEEP, GL_KEEP, STENCIL_OPERATIONS.at(mode));
-    SetColorWrite(stencil.writeColor);
+    if (!held || held->mode != stencil.mode)
+        glStencilOp(GL_KEEP, GL_KEEP, STENCIL_OPERATIONS.at(static_cast<std::size_t>(stencil.mode)));
+    if (!held || held->writeColor != stencil.writeColor)
+        glColorMask(stencil.writeColor, stencil.writeColor, stencil.writeColor, stencil.writeColor);
+    m_Stencil = stencil;
 }
 
-void GraphicsDevice::SetPassState(const Material& material, const ShaderPass& pass, bool mirrored) {
-    const bool first = &pass == &material.GetShader()->passes.front();
-    const BlendMode blend = first ? material.blend.value_or(pass.blend) : pass.blend;
-    const CullMode cull = first ? material.cull.value_or(pass.cull) : pass.cull;
-    SetBlend(blend);
-    SetCapability(Setting::CullTest, GL_CULL_FACE, cull != CullMode::Off);
-    if (Changes(Setting::CullFace, cull == CullMode::Front ? GL_FRONT : GL_BACK))
-        glCullFace(cull == CullMode::Front ? GL_FRONT : GL_BACK);
-    if (Changes(Setting::FrontFace, mirrored ? GL_CCW : GL_CW))
-        glFrontFace(mirrored ? GL_CCW : GL_CW);
-    SetCapability(Setting::DepthTest, GL_DEPTH_TEST, pass.depthTest);
-    SetDepthWrite(pass.depthWrite && (blend == pass.blend || blend == BlendMode::Opaque));
+void GraphicsDevice::SetColorWrite(bool enabled) {
+    glColorMask(enabled, enabled, enabled, enabled);
+    if (m_Stencil)
+        m_Stencil->writeColor = enabled;
 }
 
 void GraphicsDevice::UseGlProgram(unsigned name) {
     ForgetDisturbedBindings();
-    if (Changes(Setting::Program, name))
+    if (std::exchange(m_Program, name) != name || !skipsWhatIsHeld)
         glUseProgram(name);
 }
 
 void GraphicsDevice::BindVertexArray(unsigned name) {
     ForgetDisturbedBindings();
-    if (Changes(Setting::VertexArray, name))
+    if (std::exchange(m_VertexArray, name) != name || !skipsWhatIsHeld)
         glBindVertexArray(name);
-}
-
-void GraphicsDevice::BindUnit(int unit, unsigned texture, unsigned sampler) {
-    ForgetDisturbedBindings();
-    UnitBinding* held = unit < std::ssize(m_Units) ? &m_Units[unit] : nullptr;
-    if (Changes(Setting::ActiveUnit, unit))
-        glActiveTexture(GL_TEXTURE0 + unit);
-    if (!held || std::exchange(held->texture, texture) != texture || !skipsWhatIsHeld)
-        glBindTexture(GL_TEXTURE_2D, texture);
-    if (!held || std::exchange(held->sampler, sampler) != sampler || !skipsWhatIsHeld)
-        glBindSampler(unit, sampler);
 }
 
 void GraphicsDevice::ForgetDisturbedBindings() {
     if (std::exchange(m_BindingsSeen, GlResource::BindingsDisturbed()) == GlResource::BindingsDisturbed())
         return;
-    m_Settings[static_cast<std::size_t>(Setting::Program)] = UNKNOWN;
-    m_Settings[static_cast<std::size_t>(Setting::VertexArray)] = UNKNOWN;
+    m_Program = m_VertexArray = UNKNOWN;
     m_Units.fill({});
 }
 

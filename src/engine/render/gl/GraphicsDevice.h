@@ -86,42 +86,36 @@ private:
     void BindTexture(const Inputs& inputs, PropertyId id, int unit, const Source& source);
     void Count(std::size_t indices);
 
-    /// The parts of the context's state that draws set.
-    enum class Setting : std::uint8_t {
-        Blend,
-        CullTest,
-        CullFace,
-        FrontFace,
-        DepthTest,
-        DepthWrite,
-        StencilTest,
-        StencilLevel,
-        StencilOperation,
-        ColorWrite,
-        Program,
-        VertexArray,
-        ActiveUnit,
-        Count
+    /// A pass's state as the context is to have it.
+    struct PassState {
+        BlendMode blend = BlendMode::Opaque;
+        CullMode cull = CullMode::Off;
+        /// Whether the draw's transform turns its faces inside out.
+        bool mirrored = false;
+        bool depthTest = false;
+        bool depthWrite = false;
+
+        bool operator==(const PassState&) const = default;
     };
-    /// Whether the setting is to be given `value`, which it is then taken to hold: the context is not known to hold it.
-    bool Changes(Setting setting, unsigned value);
-    void SetCapability(Setting setting, unsigned capability, bool enabled);
-    void SetBlend(BlendMode mode);
+    static PassState StateOf(const Material& material, const ShaderPass& pass, bool mirrored);
+    /// These make only the calls that change what the context is known to have.
+    void SetPassState(const PassState& state);
     void SetStencil(const BatchStencil& stencil);
     void SetColorWrite(bool enabled);
-    void SetDepthWrite(bool enabled);
-    /// `mirrored` when the draw's transform turns its faces inside out.
-    void SetPassState(const Material& material, const ShaderPass& pass, bool mirrored);
     void UseGlProgram(unsigned name);
     void BindVertexArray(unsigned name);
-    void BindUnit(int unit, unsigned texture, unsigned sampler);
     /// Forgets the bindings that a copy may have replaced with its own since this was last called.
     void ForgetDisturbedBindings();
     /// Gives the device's own block the inputs that the program reads and that it does not hold yet.
     void GiveDrawInputs(const GlProgram& program, const Inputs& inputs, const Binding& binding);
 
+    /// What the context was last given, where it is known.
     static constexpr unsigned UNKNOWN = ~0u;
-    std::array<unsigned, static_cast<std::size_t>(Setting::Count)> m_Settings;
+    std::optional<PassState> m_PassState;
+    std::optional<BatchStencil> m_Stencil;
+    unsigned m_Program = UNKNOWN;
+    unsigned m_VertexArray = UNKNOWN;
+    unsigned m_ActiveUnit = UNKNOWN;
     struct UnitBinding {
         unsigned texture = UNKNOWN;
         unsigned sampler = UNKNOWN;
