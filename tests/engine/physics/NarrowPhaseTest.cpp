@@ -58,6 +58,48 @@ TEST(NarrowPhaseTest, ASphereMeasuresToABoxAsACapsuleOfNoLength) {
     }
 }
 
+/// Whether two measurements hold the same bits, zeros' signs and undefined numbers' payloads among them.
+bool IsSameToTheBit(const Proximity& first, const Proximity& second) {
+    const auto same = [](const btVector3& one, const btVector3& other) {
+        return std::memcmp(&one, &other, 3 * sizeof(float)) == 0;
+    };
+    return std::memcmp(&first.gap, &second.gap, sizeof(float)) == 0 && same(first.point, second.point) &&
+           same(first.normal, second.normal);
+}
+
+// An unturned box is measured without its basis's products: capsules and spheres whose ends lie off its centre by
+// parts of every kind, zeros of either sign, a number too small to be normal, a huge one, infinities and NaN among
+// them, must measure to it as taking them through the whole of the turn measures them, to the bit.
+TEST(NarrowPhaseTest, AnUnturnedBoxMeasuresAsItsWholeTurnMeasuresToTheBit) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const float parts[] = {1.5f, -2.75f, 0.f, -0.f, 1e-40f, 3e38f, INF, -INF, std::nanf("")};
+    const Box boxes[] = {
+        {btTransform::getIdentity(), {1, 0.5f, 1}},
+        {btTransform(btQuaternion::getIdentity(), {0.25f, -0.5f, 4}), {20, 0.5f, 20}},
+        {btTransform(btQuaternion::getIdentity(), {-0.0f, 0, -3}), {0, 1, 0.75f}},
+    };
+    const btVector3 spans[] = {{0, 0, 0}, {0, 2, 0}, {-0.0f, -1.5f, 0}, {0.5f, 0.25f, -3}, {INF, 0, 0}};
+    int mismatches = 0;
+    for (const Box& box : boxes) {
+        ASSERT_EQ(box.pose.getBasis(), btMatrix3x3::getIdentity());
+        for (const float x : parts)
+            for (const float y : parts)
+                for (const float z : parts)
+                    for (const btVector3& span : spans) {
+                        const btVector3 a = btVector3(x, y, z) + box.pose.getOrigin();
+                        // A span of no length gives a sphere, whose ends are one point to the bit.
+                        const Capsule capsule{a, span.isZero() ? a : a + span, 0.5f};
+                        if (!IsSameToTheBit(Measure(capsule, box), MeasureThroughTurn(capsule, box)) &&
+                            ++mismatches <= 10) {
+                            ADD_FAILURE()
+                                << "off the centre of a box at " << box.pose.getOrigin().z() << " by " << x << ", " << y
+                                << ", " << z << ", spanning " << span.x() << ", " << span.y() << ", " << span.z();
+                        }
+                    }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 /// The nearest point of a segment to a box, found by a long search in double precision along the slope of the distance,
 /// which is convex along the segment: the first place where it stops falling.
 Proximity SearchedMeasure(const Capsule& capsule, const Box& box) {

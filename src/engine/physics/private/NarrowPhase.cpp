@@ -1,5 +1,7 @@
 #include "engine/physics/private/NarrowPhase.h"
 
+#include "engine/math/Floats4.h"
+
 #include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btAabbUtil2.h>
@@ -8,7 +10,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace Engine::Geometry {
 namespace {
@@ -184,7 +188,97 @@ float NearestAlongToBox(const btVector3& start, const btVector3& axis, const Box
     return 1;
 }
 
-Proximity MeasureTo(const Capsule& capsule, const Box& box) {
+/// Whether a basis holds the world's axes, to the bit: each float of its rows one or a positive zero.
+bool IsUnturned(const btMatrix3x3& basis) {
+    constexpr std::int32_t ONE = 0x3f800000;
+    const Ints4 axes[3] = {{ONE, 0, 0, 0}, {0, ONE, 0, 0}, {0, 0, ONE, 0}};
+    Ints4 differs{};
+    for (int row = 0; row < 3; ++row) {
+        Ints4 bits;
+        std::memcpy(&bits, &basis[row], sizeof(bits));
+        differs |= bits ^ axes[row];
+    }
+    return (differs[0] | differs[1] | differs[2]) == 0;
+}
+
+Floats4 LanesOf(const btVector3& vector) {
+    Floats4 lanes;
+    std::memcpy(&lanes, &vector, sizeof(lanes));
+    return lanes;
+}
+
+/// The first three lanes, the fourth float zero.
+btVector3 VectorOf(Floats4 lanes) {
+    lanes[3] = 0;
+    btVector3 vector;
+    std::memcpy(&vector, &lanes, sizeof(lanes));
+    return vector;
+}
+
+/// Whether each of the first three lanes is finite.
+bool AreFinite(Floats4 lanes) {
+    const Ints4 finite = (__builtin_bit_cast(Ints4, lanes) & 0x7fffffff) < 0x7f800000;
+    return (finite[0] & finite[1] & finite[2]) != 0;
+}
+
+/// What the identity's product gives a vector of finite parts, to the bit. Each row's sum adds to the vector's own part
+/// the other two times zero, zeros that take their signs: a part that is not zero comes out as it is, and a zero comes
+/// out negative only where every part's sign is. Adding a zero of that sign to every part gives just that.
+Floats4 TurnedByIdentity(Floats4 lanes) {
+    const Ints4 bits = __builtin_bit_cast(Ints4, lanes);
+    // Each of the first three lanes ands its own part's bits with the other two's.
+    const Ints4 signs = bits & __builtin_shufflevector(bits, bits, 1, 2, 0, 3) &
+                        __builtin_shufflevector(bits, bits, 2, 0, 1, 3) & std::numeric_limits<std::int32_t>::min();
+    return lanes + __builtin_bit_cast(Floats4, signs);
+}
+
+/// Each lane's `setMin` of the first by the second, as the library's: the second where it is smaller, else the first.
+Floats4 Lowered(Floats4 lanes, Floats4 bound) {
+    const Ints4 isLower = bound < lanes;
+    return __builtin_bit_cast(Floats4, (__builtin_bit_cast(Ints4, bound) & isLower) |
+                                           (__builtin_bit_cast(Ints4, lanes) & ~isLower));
+}
+
+/// Each lane's `setMax`, as the library's: the second where it is larger, else the first.
+Floats4 Raised(Floats4 lanes, Floats4 bound) {
+    const Ints4 isHigher = lanes < bound;
+    return __builtin_bit_cast(Floats4, (__builtin_bit_cast(Ints4, bound) & isHigher) |
+                                           (__builtin_bit_cast(Ints4, lanes) & ~isHigher));
+}
+
+/// The measurement of a sphere against an unturned box, as level ground is, worked out side by side in vector
+/// registers: float for float the operations that the measurement through the box's turn makes, of which the turn's
+/// products give finite parts back as they are but for a zero's sign. False where a part is not finite, which the
+/// whole products must take.
+bool MeasureSphereToUnturned(const btVector3& center, float radius, const Box& box, Proximity& measured) {
+    const Floats4 origin = LanesOf(box.pose.getOrigin());
+    const Floats4 offset = LanesOf(center) - origin;
+    if (!AreFinite(offset)) {
+        return false;
+    }
+    const Floats4 start = TurnedByIdentity(offset);
+    if (!std::isfinite(start[0] + start[1] + start[2])) {
+        return false;
+    }
+
+    const Floats4 zero{};
+    const Floats4 onAxis = start + zero;
+    const Floats4 halfSize = LanesOf(box.halfSize);
+    const Floats4 onBox = Raised(Lowered(onAxis, halfSize), -halfSize);
+    const Floats4 away = onAxis - onBox;
+    const Floats4 squares = away * away;
+    const float distance = std::sqrt(squares[0] + squares[1] + squares[2]);
+    const Floats4 normal = distance > NO_LENGTH ? away * (1.0f / distance) : zero;
+    const Floats4 point = onBox + normal * 0.0f;
+    if (!AreFinite(point) || !AreFinite(normal)) {
+        return false;
+    }
+    measured = {distance - radius - 0.0f, VectorOf(TurnedByIdentity(point) + origin),
+                VectorOf(TurnedByIdentity(normal))};
+    return true;
+}
+
+Proximity MeasureThroughTurnTo(const Capsule& capsule, const Box& box) {
     const btVector3 start = box.pose.invXform(capsule.a);
     // A sphere's axis, wherever it lies finitely in the box's frame, is exactly zero there.
     if (IsSphere(capsule) && IsFinite(start)) {
@@ -199,6 +293,15 @@ Proximity MeasureTo(const Capsule& capsule, const Box& box) {
     const btVector3 onAxis = start + axis * NearestAlongToBox(start, axis, box);
     const Proximity local = ProximityOf({onAxis, ClampToBox(onAxis, box)}, capsule.radius, 0);
     return {local.gap, box.pose * local.point, box.pose.getBasis() * local.normal};
+}
+
+Proximity MeasureTo(const Capsule& capsule, const Box& box) {
+    Proximity measured;
+    if (IsSphere(capsule) && IsUnturned(box.pose.getBasis()) &&
+        MeasureSphereToUnturned(capsule.a, capsule.radius, box, measured)) {
+        return measured;
+    }
+    return MeasureThroughTurnTo(capsule, box);
 }
 
 /// Whether the capsule stays on one side of the triangle's plane without pressing on it: the usual case on a floor.
@@ -295,6 +398,10 @@ std::optional<Separation> SeparateIteratively(const Convex& first, const Convex&
 
 Proximity Measure(const Capsule& capsule, const Convex& obstacle) {
     return std::visit([&](const auto& shape) { return MeasureTo(capsule, shape); }, obstacle);
+}
+
+Proximity MeasureThroughTurn(const Capsule& capsule, const Box& box) {
+    return MeasureThroughTurnTo(capsule, box);
 }
 
 std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, float maxDistance,

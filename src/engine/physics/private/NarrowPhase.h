@@ -31,6 +31,9 @@ struct Separation {
 };
 
 Proximity Measure(const Capsule& capsule, const Convex& obstacle);
+/// The same for a box, taken through the whole of its pose's turn even where it has none: what the measurement of an
+/// unturned box must give, to the bit.
+Proximity MeasureThroughTurn(const Capsule& capsule, const Box& box);
 
 /// A measurement of a capsule against an obstacle, made already.
 struct Measured {
