@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -467,6 +468,86 @@ TEST(NarrowPhaseTest, BoxesTouchAndHoldAsTheLibraryTestsThem) {
                   TestAabbAgainstAabb2(boxes[0].min, boxes[0].max, boxes[1].min, boxes[1].max))
             << "trial " << trial;
         EXPECT_EQ(boxes[0].Contains(boxes[1]), holds) << "trial " << trial;
+    }
+}
+
+/// The faces of a tree's trunk, as the field builds them: five sides, tapering from below its foot to its crown in two
+/// sections.
+std::vector<Triangle> TaperedTrunk(const btVector3& foot, float height) {
+    constexpr std::array<std::array<float, 2>, 3> profile{{{0.08f, -0.3f}, {0.05f, 0.1f}, {0.03f, 0.7f}}};
+    constexpr int sides = 5;
+    const auto at = [&](std::size_t ring, int side) {
+        const float angle = 2 * SIMD_PI * static_cast<float>(side % sides) / sides;
+        const auto [across, up] = profile[ring];
+        return foot + btVector3(std::cos(angle) * across, up, std::sin(angle) * across) * height;
+    };
+    std::vector<Triangle> faces;
+    for (std::size_t ring = 0; ring + 1 < profile.size(); ++ring) {
+        for (int side = 0; side < sides; ++side) {
+            const int index = static_cast<int>(faces.size());
+            faces.push_back(Triangle::Through(at(ring, side), at(ring + 1, side), at(ring + 1, side + 1), index));
+            faces.push_back(Triangle::Through(at(ring + 1, side + 1), at(ring, side + 1), at(ring, side), index + 1));
+        }
+    }
+    return faces;
+}
+
+// Far from the origin, a corner of a trunk's face and the edge beside it can lie within a float's step of each other
+// from a capsule passing them, and the corner's normal, which slopes less, then stands for the gap's slope: at the
+// shallow closing of a fall along the trunk, the step it gives passes the face. Falling, rising or cast past a trunk,
+// a capsule stops touching its face, neither inside nor short of it by more than the touching distance.
+TEST(NarrowPhaseTest, ACapsuleSweptPastATrunkStopsTouchingItsFaceWhereItsCornerAndEdgeTie) {
+    const std::vector<Triangle> trunk = TaperedTrunk({50.3f, 3.1f, -80.7f}, 6);
+    const btVector3 down(0, -1, 0);
+    struct Case {
+        const char* name;
+        Capsule capsule;
+        btVector3 direction;
+        float maxDistance;
+        std::size_t face;
+    };
+    const Case cases[] = {
+        {"falling past the foot",
+         {{49.9474297f, 4.10887337f, -80.4736328f}, {49.9474297f, 5.21994448f, -80.4736328f}, 0.355719566f},
+         down,
+         0.833780229f,
+         5},
+        {"rising along the crown",
+         {{50.1241264f, 2.62321949f, -80.6523285f}, {50.1241264f, 2.8823483f, -80.6523285f}, 0.327245921f},
+         {0, 1, 0},
+         1.41317165f,
+         12},
+        {"falling past the foot, farther round",
+         {{50.1109734f, 4.04453897f, -81.2465439f}, {50.1109734f, 4.41476965f, -81.2465439f}, 0.358849674f},
+         down,
+         1.63162601f,
+         5},
+        {"falling a little way",
+         {{49.8838882f, 3.80141497f, -80.8096924f}, {49.8838882f, 4.59372473f, -80.8096924f}, 0.519871533f},
+         down,
+         0.952475131f,
+         7},
+        {"a sphere cast slanting up",
+         {{50.5931015f, 3.37076545f, -80.9968033f}, {50.5931015f, 3.37076545f, -80.9968033f}, 0.526689351f},
+         btVector3(-0.0450020581f, 0.998202682f, 0.0395771787f),
+         1.31677043f,
+         12},
+        {"a tall capsule falling",
+         {{50.8509636f, 4.46193743f, -79.9298706f}, {50.8509636f, 5.95271778f, -79.9298706f}, 0.663000762f},
+         down,
+         1.68260145f,
+         1},
+    };
+    for (const Case& each : cases) {
+        const Triangle& face = trunk[each.face];
+        ASSERT_GT(Measure(each.capsule, face).gap, TOUCH_DISTANCE) << each.name;
+        const auto impact = Sweep(each.capsule, each.direction, each.maxDistance, face);
+        ASSERT_TRUE(impact) << each.name;
+        const Proximity there = Measure(each.capsule.Moved(each.direction * impact->distance), face);
+        EXPECT_GE(there.gap, -TOUCH_DISTANCE) << each.name;
+        EXPECT_LE(there.gap, TOUCH_DISTANCE) << each.name;
+        EXPECT_GT(-each.direction.dot(impact->normal), 0) << each.name;
+        EXPECT_EQ(impact->triangle, face.index) << each.name;
     }
 }
 

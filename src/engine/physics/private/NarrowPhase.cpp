@@ -380,6 +380,30 @@ private:
     btVector3 m_Origin;
 };
 
+/// Where a capsule moving along a direction comes to touch an obstacle between a distance where it was clear and one
+/// where it is inside: the span is halved until the gap at its middle is within the touching distance, or else it
+/// stops at the last place found clear.
+[[gnu::cold, gnu::noinline]] Impact TouchBetween(const Capsule& capsule, const btVector3& direction, float clear,
+                                                 float inside, const Convex& obstacle, const btVector3& lastNormal) {
+    const auto* triangle = std::get_if<Triangle>(&obstacle);
+    const auto impactAt = [&](float distance, const Proximity& proximity) {
+        return Impact{distance, proximity.point, proximity.normal.isZero() ? lastNormal : proximity.normal,
+                      triangle ? triangle->index : -1};
+    };
+    for (int halving = 0; halving < MAX_SWEEP_STEPS; ++halving) {
+        const float middle = (clear + inside) / 2;
+        const Proximity there = Measure(capsule.Moved(direction * middle), obstacle);
+        if (there.gap > TOUCH_DISTANCE) {
+            clear = middle;
+        } else if (there.gap < 0) {
+            inside = middle;
+        } else {
+            return impactAt(middle, there);
+        }
+    }
+    return impactAt(clear, Measure(capsule.Moved(direction * clear), obstacle));
+}
+
 std::optional<Separation> SeparateIteratively(const Convex& first, const Convex& second) {
     // Solving near the origin keeps the precision on large maps.
     const btVector3 origin = BoundsOf(first).min;
@@ -411,7 +435,9 @@ std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, 
         return std::nullopt;
     }
 
-    // The gap is convex in the distance travelled, so Newton's steps close it without ever overshooting.
+    // The gap is convex in the distance travelled, so Newton's steps close it without overshooting while each
+    // measurement's normal is the gap's slope. Where two features of an obstacle lie nearly as near, far from the
+    // origin, the normal can be the other's: a step at a shallow closing then passes the surface, and is taken back.
     float distance = 0;
     btVector3 lastNormal = -direction;
     for (int step = 0; step < MAX_SWEEP_STEPS; ++step) {
@@ -424,6 +450,10 @@ std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, 
             return std::nullopt;
         }
         if (proximity.gap <= TOUCH_DISTANCE || step == MAX_SWEEP_STEPS - 1) {
+            // Every step before this one ended clear of the obstacle, the start too.
+            if (step > 0 && proximity.gap < -TOUCH_DISTANCE) [[unlikely]] {
+                return TouchBetween(capsule, direction, 0, distance, obstacle, normal);
+            }
             return Impact{distance, proximity.point, normal, triangle ? triangle->index : -1};
         }
 
