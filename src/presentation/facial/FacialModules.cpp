@@ -42,7 +42,8 @@ std::optional<int> FacialAnimationPropertyHandleJob::WholeFace(float value) {
     const float fraction = std::abs(value - std::trunc(value));
     if (fraction > WHOLE_TOLERANCE && fraction < 1 - WHOLE_TOLERANCE)
         return std::nullopt;
-    return static_cast<int>(fraction >= 0.5f ? std::ceil(value) : std::floor(value));
+    // Within the tolerance of a whole number on either side of it, and of either sign: the nearest.
+    return static_cast<int>(std::round(value));
 }
 
 void FacialAnimationPropertyHandleJob::ProcessAnimation() {

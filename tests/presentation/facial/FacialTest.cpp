@@ -35,6 +35,8 @@ TEST(FacialJobTest, OnlyAWholeFaceNumberCounts) {
                                                        {-0.0f, 0},
                                                        {-3, -3},
                                                        {-2.5f, std::nullopt},
+                                                       {-4.999997f, -5},
+                                                       {-5.000003f, -5},
                                                        {16777216, 16777216},
                                                        {2147483520, 2147483520},
                                                        {3e9f, std::nullopt},
