@@ -246,23 +246,33 @@ Floats4 Raised(Floats4 lanes, Floats4 bound) {
                                            (__builtin_bit_cast(Ints4, lanes) & ~isHigher));
 }
 
-/// The measurement of a sphere against an unturned box, as level ground is, worked out side by side in vector
-/// registers: float for float the operations that the measurement through the box's turn makes, of which the turn's
-/// products give finite parts back as they are but for a zero's sign. False where a part is not finite, which the
-/// whole products must take.
-bool MeasureSphereToUnturned(const btVector3& center, float radius, const Box& box, Proximity& measured) {
+/// The measurement of a capsule or a sphere against an unturned box, as level ground is, worked out side by side in
+/// vector registers: float for float the operations that the measurement through the box's turn makes, of which the
+/// turn's products give finite parts back as they are but for a zero's sign. False where a part is not finite, which
+/// the whole products must take.
+bool MeasureToUnturned(const Capsule& capsule, const Box& box, Proximity& measured) {
     const Floats4 origin = LanesOf(box.pose.getOrigin());
-    const Floats4 offset = LanesOf(center) - origin;
+    const Floats4 offset = LanesOf(capsule.a) - origin;
     if (!AreFinite(offset)) {
         return false;
     }
     const Floats4 start = TurnedByIdentity(offset);
-    if (!std::isfinite(start[0] + start[1] + start[2])) {
-        return false;
+    const Floats4 zero{};
+    Floats4 onAxis;
+    if (IsSphere(capsule)) {
+        if (!std::isfinite(start[0] + start[1] + start[2])) {
+            return false;
+        }
+        onAxis = start + zero;
+    } else {
+        const Floats4 endOffset = LanesOf(capsule.b) - origin;
+        if (!AreFinite(endOffset)) {
+            return false;
+        }
+        const Floats4 axis = TurnedByIdentity(endOffset) - start;
+        onAxis = start + axis * NearestAlongToBox(VectorOf(start), VectorOf(axis), box);
     }
 
-    const Floats4 zero{};
-    const Floats4 onAxis = start + zero;
     const Floats4 halfSize = LanesOf(box.halfSize);
     const Floats4 onBox = Raised(Lowered(onAxis, halfSize), -halfSize);
     const Floats4 away = onAxis - onBox;
@@ -273,7 +283,7 @@ bool MeasureSphereToUnturned(const btVector3& center, float radius, const Box& b
     if (!AreFinite(point) || !AreFinite(normal)) {
         return false;
     }
-    measured = {distance - radius - 0.0f, VectorOf(TurnedByIdentity(point) + origin),
+    measured = {distance - capsule.radius - 0.0f, VectorOf(TurnedByIdentity(point) + origin),
                 VectorOf(TurnedByIdentity(normal))};
     return true;
 }
@@ -297,8 +307,7 @@ Proximity MeasureThroughTurnTo(const Capsule& capsule, const Box& box) {
 
 Proximity MeasureTo(const Capsule& capsule, const Box& box) {
     Proximity measured;
-    if (IsSphere(capsule) && IsUnturned(box.pose.getBasis()) &&
-        MeasureSphereToUnturned(capsule.a, capsule.radius, box, measured)) {
+    if (IsUnturned(box.pose.getBasis()) && MeasureToUnturned(capsule, box, measured)) {
         return measured;
     }
     return MeasureThroughTurnTo(capsule, box);
