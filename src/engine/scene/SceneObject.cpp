@@ -19,10 +19,9 @@ namespace {
 constexpr std::size_t KEPT_CHILDREN = 4;
 
 LayerChangeHook layerChangeHook = nullptr;
-std::uint64_t componentChanges = 0;
 std::uint64_t hierarchyChanges = 0;
 const ProcessReset reset([] {
-    componentChanges = 0;
+    Detail::componentChanges = 0;
     hierarchyChanges = 0;
 });
 
@@ -44,15 +43,12 @@ void SortByOrder(std::vector<Ptr<Component>>& components, std::vector<int>& orde
 
 } // namespace
 
-std::uint64_t ComponentChanges() {
-    return componentChanges;
-}
-
 std::uint64_t HierarchyChanges() {
     return hierarchyChanges;
 }
 
 namespace Detail {
+std::uint64_t componentChanges = 0;
 std::uint64_t transformsRetired = 0;
 std::size_t setUpInactiveObjects = 0;
 } // namespace Detail
@@ -171,7 +167,7 @@ void SceneObject::Attach(const Ptr<Component>& component) {
         throw InvalidOperationException(component->ToString() + " is attached already");
     }
     component->m_SceneObject = this;
-    ++componentChanges;
+    ++Detail::componentChanges;
     // By its registered class: the runtime's cast would walk a component's whole hierarchy of bases.
     if (component->GetTypeInfo().IsA(TypeOf<Transform>())) {
         ReplaceTransform(Ptr<Transform>(component.GetObject(), static_cast<Transform*>(component.Get())));
@@ -496,7 +492,7 @@ void SceneObject::DestroyNow(Component& component) {
         const Ptr<Component> retired = &component;
         Retire({&retired, 1});
         std::erase(m_Components, retired);
-        ++componentChanges;
+        ++Detail::componentChanges;
     }
 }
 
