@@ -195,17 +195,17 @@ void CharacterController::Move(Vector3 motion) {
 
     const Aabb start = BoundsOf(capsule);
     const Obstacles around = ObstaclesAround(start, CapsuleMover::Reach(start, limits, ToLibrary(motion)), walker);
-    CapsuleMover recovery(capsule, limits, around.atStart);
-    recovery.Recover();
-    capsule = capsule.Moved(recovery.Offset());
-
-    // A capsule pushed out of something reaches elsewhere.
-    const std::span<const Convex> ahead =
-        recovery.Offset().isZero() ? around.inReach
-                                   : ObstaclesIn(CapsuleMover::Reach(capsule, limits, ToLibrary(motion)), walker);
-    CapsuleMover mover(capsule, limits, ahead);
-    if (recovery.Offset().isZero()) {
-        mover.ReuseRecoveryMeasures(around.startPlaces);
+    CapsuleMover mover(capsule, limits, around.atStart);
+    mover.Recover();
+    const btVector3 recovered = mover.Offset();
+    if (recovered.isZero()) {
+        // Pushed nowhere, the capsule moves on from where its recovery measured.
+        mover.GoOnAmong(around.inReach, around.startPlaces);
+    } else {
+        // A capsule pushed out of something reaches elsewhere.
+        capsule = capsule.Moved(recovered);
+        mover =
+            CapsuleMover(capsule, limits, ObstaclesIn(CapsuleMover::Reach(capsule, limits, ToLibrary(motion)), walker));
     }
     mover.Move(ToLibrary(motion));
 
@@ -215,7 +215,7 @@ void CharacterController::Move(Vector3 motion) {
     const Vector3 achieved = isStuck ? Vector3::Zero() : FromLibrary(mover.Offset());
     m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
     m_IsGrounded = mover.HasLanded();
-    transform.SetPosition(transform.Position() + FromLibrary(recovery.Offset()) + achieved);
+    transform.SetPosition(transform.Position() + FromLibrary(recovered) + achieved);
     SyncVolume();
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,77 @@ TEST(NarrowPhaseTest, AMoveThatReusesItsRecoverysMeasurementsEndsWhereAFreshOneD
             << each.name << ": " << fresh.Offset().x() << " " << fresh.Offset().y() << " " << fresh.Offset().z()
             << " against " << reusing.Offset().x() << " " << reusing.Offset().y() << " " << reusing.Offset().z();
         EXPECT_EQ(fresh.HasLanded(), reusing.HasLanded()) << each.name;
+
+        // A recovery among what the start meets, here the first obstacle alone, that goes on to move among all of
+        // them is the same mover.
+        CapsuleMover goingOn(capsule, limits, std::span(each.obstacles).first(1));
+        goingOn.Recover();
+        ASSERT_TRUE(goingOn.Offset().isZero()) << each.name;
+        std::vector<int> firstPlace(each.obstacles.size(), -1);
+        firstPlace[0] = places[0];
+        goingOn.GoOnAmong(each.obstacles, firstPlace);
+        goingOn.Move(each.motion);
+        EXPECT_EQ(std::memcmp(&fresh.Offset(), &goingOn.Offset(), 3 * sizeof(float)), 0)
+            << each.name << ", going on: " << goingOn.Offset().x() << " " << goingOn.Offset().y() << " "
+            << goingOn.Offset().z();
+        EXPECT_EQ(fresh.HasLanded(), goingOn.HasLanded()) << each.name << ", going on";
+    }
+}
+
+// A sweep's first step, decided from a measurement made where the capsule starts, must be what the sweep itself makes
+// of it, to the bit: a hit at the start for a capsule that touches and moves in, none for one that moves along, away
+// or from inside along a zero normal, and the sweep going on from a gap.
+TEST(NarrowPhaseTest, ASweepsFirstStepFromAKnownMeasurementIsTheSweepsOwn) {
+    const btQuaternion none = btQuaternion::getIdentity();
+    const Box floor{btTransform(none, {0.25f, -0.5f, 0}), {20, 0.5f, 20}};
+    const Box tilted{btTransform(btQuaternion(btVector3(1, 0, 0.3f).normalized(), -0.4f), {0, -0.6f, 3}), {5, 0.5f, 5}};
+    const Capsule post{{0.9f, 0, 0.2f}, {0.9f, 2, 0.2f}, 0.3f};
+    const btVector3 down(0, -1, 0);
+    const btVector3 slanting = btVector3(0.6f, -0.3f, 0.2f).normalized();
+    struct Case {
+        const char* name;
+        Capsule capsule;
+        Convex obstacle;
+        btVector3 direction;
+        bool ends;
+    };
+    // Resting one hair above the floor, a hair into it, clear of it, and with its axis in it.
+    const Capsule resting{{0, 0.58f + 5e-5f, 0}, {0, 1.42f + 5e-5f, 0}, 0.58f};
+    const Capsule sunk{{0, 0.5f, 0}, {0, 1.42f, 0}, 0.58f};
+    const Capsule above{{0, 0.9f, 0}, {0, 1.7f, 0}, 0.58f};
+    const Capsule buried{{0, -0.2f, 0}, {0, 1.42f, 0}, 0.3f};
+    const Capsule leaning{{0.9f - 0.6f, 0.6f, 0.2f}, {0.9f - 0.6f, 1.6f, 0.2f}, 0.3f};
+    const Case cases[] = {
+        {"resting, falling", resting, floor, down, true},
+        {"resting, walking", resting, floor, btVector3(1, 0, 0), true},
+        {"resting, rising", resting, floor, -down, true},
+        {"resting, slanting down", resting, floor, slanting, true},
+        {"sunk, falling", sunk, floor, down, true},
+        {"buried, falling", buried, floor, down, true},
+        {"above, falling", above, floor, down, false},
+        {"above, slanting down", above, floor, slanting, false},
+        {"above a tilted floor, falling", above, tilted, down, false},
+        {"leaning on a post, pressing", leaning, post, btVector3(1, 0, 0), true},
+        {"leaning on a post, leaving", leaning, post, btVector3(-1, 0, 0), true},
+    };
+    for (const Case& each : cases) {
+        const Proximity atStart = Measure(each.capsule, each.obstacle);
+        const FirstStep step = SweepFirstStep(each.direction, atStart);
+        EXPECT_EQ(step.ends, each.ends) << each.name;
+        if (!step.ends) {
+            continue;
+        }
+        const Measured known{each.capsule, atStart};
+        const auto swept = Sweep(each.capsule, each.direction, 2, each.obstacle, &known);
+        const auto fresh = Sweep(each.capsule, each.direction, 2, each.obstacle);
+        ASSERT_EQ(step.impact.has_value(), swept.has_value()) << each.name;
+        ASSERT_EQ(fresh.has_value(), swept.has_value()) << each.name;
+        if (swept) {
+            EXPECT_EQ(std::memcmp(&step.impact->distance, &swept->distance, sizeof(float)), 0) << each.name;
+            EXPECT_EQ(std::memcmp(&step.impact->point, &swept->point, 3 * sizeof(float)), 0) << each.name;
+            EXPECT_EQ(std::memcmp(&step.impact->normal, &swept->normal, 3 * sizeof(float)), 0) << each.name;
+            EXPECT_EQ(step.impact->triangle, swept->triangle) << each.name;
+        }
     }
 }
 

@@ -113,6 +113,13 @@ void CapsuleMover::ReuseRecoveryMeasures(std::span<const int> sources) {
     m_Sources = sources;
 }
 
+void CapsuleMover::GoOnAmong(std::span<const Convex> obstacles, std::span<const int> sources) {
+    m_Obstacles = obstacles;
+    m_Sources = sources;
+    // A zero of either sign: from the start, as a mover made where the recovery left the capsule starts.
+    m_Offset = {0, 0, 0};
+}
+
 void CapsuleMover::Move(const btVector3& motion) {
     if (motion.y() > 0) {
         MoveVertically(motion.y());
@@ -137,13 +144,24 @@ std::optional<Impact> CapsuleMover::Advance(btVector3& motion) {
     const Capsule capsule = Current();
     std::optional<Impact> first;
     const RecoveryMeasures& measures = LastRecovery();
+    // A sweep's first step measures the capsule moved by none of the direction. Where that is the capsule that the
+    // recovery measured, the recovery's measurement of an obstacle decides the step here, without a sweep, and a
+    // sweep that goes on takes it for its own.
+    const bool isAtMeasures = !m_Sources.empty() && IsSame(capsule.Moved(direction * 0.0f), measures.at);
     for (std::size_t index = 0; index < m_Obstacles.size(); ++index) {
-        const int source = index < m_Sources.size() ? m_Sources[index] : -1;
-        const std::optional<Measured> known =
-            source >= 0 ? std::optional<Measured>({measures.at, measures.proximities[static_cast<std::size_t>(source)]})
-                        : std::nullopt;
-        const auto impact =
-            Sweep(capsule, direction, first ? first->distance : length, m_Obstacles[index], known ? &*known : nullptr);
+        const Convex& obstacle = m_Obstacles[index];
+        const int source = isAtMeasures && index < m_Sources.size() ? m_Sources[index] : -1;
+        std::optional<Impact> impact;
+        if (source < 0) {
+            impact = Sweep(capsule, direction, first ? first->distance : length, obstacle);
+        } else {
+            const Proximity& atStart = measures.proximities[static_cast<std::size_t>(source)];
+            const FirstStep step = std::holds_alternative<Triangle>(obstacle) ? FirstStep{false, std::nullopt}
+                                                                              : SweepFirstStep(direction, atStart);
+            const Measured known{measures.at, atStart};
+            impact =
+                step.ends ? step.impact : Sweep(capsule, direction, first ? first->distance : length, obstacle, &known);
+        }
         if (impact && (!first || impact->distance < first->distance)) {
             first = impact;
         }

@@ -34,6 +34,10 @@ public:
     /// of the same obstacle among the recovery's, or -1. It must outlive the moves, and no other recovery may come
     /// between.
     void ReuseRecoveryMeasures(std::span<const int> sources);
+    /// After a recovery that pushed the capsule nowhere, readies the mover to move among `obstacles` as a mover made
+    /// at the capsule for them would, reusing the recovery's measurements as `ReuseRecoveryMeasures` does. Both
+    /// spans must outlive the moves.
+    void GoOnAmong(std::span<const Convex> obstacles, std::span<const int> sources);
     void Move(const btVector3& motion);
 
     /// How far the capsule has come since construction.

@@ -18,7 +18,6 @@ namespace Engine::Geometry {
 namespace {
 constexpr float NO_LENGTH = 1e-6f;
 /// A movement whose cosine against a surface is below this runs along it.
-constexpr float GRAZING = 1e-4f;
 constexpr int MAX_SWEEP_STEPS = 32;
 
 /// The nearest points of a capsule's axis and an obstacle's core.
@@ -120,12 +119,6 @@ bool IsSame(const btVector3& first, const btVector3& second) {
 /// Whether the two ends are one point, to the bit.
 bool IsSphere(const Capsule& capsule) {
     return IsSame(capsule.a, capsule.b);
-}
-
-/// To the bit.
-bool IsSame(const Capsule& first, const Capsule& second) {
-    return IsSame(first.a, second.a) && IsSame(first.b, second.b) &&
-           std::memcmp(&first.radius, &second.radius, sizeof(float)) == 0;
 }
 
 bool IsFinite(const btVector3& point) {
@@ -428,6 +421,11 @@ std::optional<Separation> SeparateIteratively(const Convex& first, const Convex&
 }
 
 } // namespace
+
+bool IsSame(const Capsule& first, const Capsule& second) {
+    return IsSame(first.a, second.a) && IsSame(first.b, second.b) &&
+           std::memcmp(&first.radius, &second.radius, sizeof(float)) == 0;
+}
 
 Proximity Measure(const Capsule& capsule, const Convex& obstacle) {
     return std::visit([&](const auto& shape) { return MeasureTo(capsule, shape); }, obstacle);

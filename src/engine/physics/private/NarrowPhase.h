@@ -9,6 +9,8 @@
 namespace Engine::Geometry {
 /// Surfaces nearer than this touch.
 constexpr float TOUCH_DISTANCE = 1e-4f;
+/// A sweep that closes on a surface no faster than this, per unit of its way, slides along it.
+constexpr float GRAZING = 1e-4f;
 
 /// How a capsule stands to an obstacle.
 struct Proximity {
@@ -46,6 +48,29 @@ struct Measured {
 /// obstacle that is `known` stands for the sweep's own where the capsule it measured is, to the bit, the one swept.
 std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, float maxDistance,
                             const Convex& obstacle, const Measured* known = nullptr);
+
+/// What a sweep's first step makes of a measurement of the capsule where it starts, as `Sweep` makes it: whether the
+/// sweep ends there, and its hit if so, at the start. It ends on a hit where the capsule touches the obstacle and
+/// moves into it, and on none where it moves along or away; otherwise the sweep goes on. Not for a triangle, which a
+/// sweep first tests against its plane. Inline: a mover asks it of each obstacle that its recovery measured.
+struct FirstStep {
+    bool ends;
+    std::optional<Impact> impact;
+};
+inline FirstStep SweepFirstStep(const btVector3& direction, const Proximity& atStart) {
+    const btVector3 normal = atStart.normal.isZero() ? -direction : atStart.normal;
+    const float closing = -direction.dot(normal);
+    if (closing <= GRAZING) {
+        return {true, std::nullopt};
+    }
+    if (atStart.gap <= TOUCH_DISTANCE) {
+        return {true, Impact{0, atStart.point, normal}};
+    }
+    return {false, std::nullopt};
+}
+
+/// To the bit.
+bool IsSame(const Capsule& first, const Capsule& second);
 
 /// A ray does not hit a shape that it starts in.
 std::optional<Impact> CastRay(const btVector3& origin, const btVector3& direction, float maxDistance,
