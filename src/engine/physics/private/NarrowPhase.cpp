@@ -422,11 +422,6 @@ std::optional<Separation> SeparateIteratively(const Convex& first, const Convex&
 
 } // namespace
 
-bool IsSame(const Capsule& first, const Capsule& second) {
-    return IsSame(first.a, second.a) && IsSame(first.b, second.b) &&
-           std::memcmp(&first.radius, &second.radius, sizeof(float)) == 0;
-}
-
 Proximity Measure(const Capsule& capsule, const Convex& obstacle) {
     return std::visit([&](const auto& shape) { return MeasureTo(capsule, shape); }, obstacle);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/private/Convex.h"
 
+#include <cstring>
 #include <optional>
 
 // Tests between two convex shapes. Whatever involves a capsule is solved in closed form: the library's iterative
@@ -69,8 +70,12 @@ inline FirstStep SweepFirstStep(const btVector3& direction, const Proximity& atS
     return {false, std::nullopt};
 }
 
-/// To the bit.
-bool IsSame(const Capsule& first, const Capsule& second);
+/// To the bit. Inline: a mover asks it on every step.
+inline bool IsSame(const Capsule& first, const Capsule& second) {
+    return std::memcmp(&first.a, &second.a, 3 * sizeof(float)) == 0 &&
+           std::memcmp(&first.b, &second.b, 3 * sizeof(float)) == 0 &&
+           std::memcmp(&first.radius, &second.radius, sizeof(float)) == 0;
+}
 
 /// A ray does not hit a shape that it starts in.
 std::optional<Impact> CastRay(const btVector3& origin, const btVector3& direction, float maxDistance,
