@@ -70,15 +70,17 @@ bool IsSameToTheBit(const Proximity& first, const Proximity& second) {
 }
 
 // An unturned box is measured without its basis's products: capsules and spheres whose ends lie off its centre by
-// parts of every kind, zeros of either sign, a number too small to be normal, a huge one, infinities and NaN among
+// parts of every kind, zeros of either sign, a number too small to be normal, huge ones, infinities and NaN among
 // them, must measure to it as taking them through the whole of the turn measures them, to the bit.
 TEST(NarrowPhaseTest, AnUnturnedBoxMeasuresAsItsWholeTurnMeasuresToTheBit) {
     constexpr float INF = std::numeric_limits<float>::infinity();
-    const float parts[] = {1.5f, -2.75f, 0.f, -0.f, 1e-40f, 3e38f, INF, -INF, std::nanf("")};
+    const float parts[] = {1.5f, -2.75f, 0.f, -0.f, 1e-40f, 3e38f, -3e38f, INF, -INF, std::nanf("")};
     const Box boxes[] = {
         {btTransform::getIdentity(), {1, 0.5f, 1}},
         {btTransform(btQuaternion::getIdentity(), {0.25f, -0.5f, 4}), {20, 0.5f, 20}},
         {btTransform(btQuaternion::getIdentity(), {-0.0f, 0, -3}), {0, 1, 0.75f}},
+        // Half sizes of the wrong sign make a box that no collider makes, whose far side lies beyond every float.
+        {btTransform::getIdentity(), {-3e38f, 1, -2}},
     };
     const btVector3 spans[] = {{0, 0, 0}, {0, 2, 0}, {-0.0f, -1.5f, 0}, {0.5f, 0.25f, -3}, {INF, 0, 0}};
     int mismatches = 0;

@@ -264,18 +264,26 @@ bool MeasureToUnturned(const Capsule& capsule, const Box& box, Proximity& measur
         }
         const Floats4 axis = TurnedByIdentity(endOffset) - start;
         onAxis = start + axis * NearestAlongToBox(VectorOf(start), VectorOf(axis), box);
+        // Ends far apart may give an axis beyond every float.
+        if (!AreFinite(onAxis)) {
+            return false;
+        }
     }
 
+    // From a finite point on the axis and finite half sizes of no sign, the nearest point on the box, the way to it,
+    // the distance and so the normal and the point are finite as well: the way out is never longer than the point's
+    // own coordinates, and a distance beyond every float gives a normal of zeros.
     const Floats4 halfSize = LanesOf(box.halfSize);
+    const Ints4 isHalfSize = (halfSize >= 0) & (halfSize <= std::numeric_limits<float>::max());
+    if ((isHalfSize[0] & isHalfSize[1] & isHalfSize[2]) == 0) {
+        return false;
+    }
     const Floats4 onBox = Raised(Lowered(onAxis, halfSize), -halfSize);
     const Floats4 away = onAxis - onBox;
     const Floats4 squares = away * away;
     const float distance = std::sqrt(squares[0] + squares[1] + squares[2]);
     const Floats4 normal = distance > NO_LENGTH ? away * (1.0f / distance) : zero;
     const Floats4 point = onBox + normal * 0.0f;
-    if (!AreFinite(point) || !AreFinite(normal)) {
-        return false;
-    }
     measured = {distance - capsule.radius - 0.0f, VectorOf(TurnedByIdentity(point) + origin),
                 VectorOf(TurnedByIdentity(normal))};
     return true;
