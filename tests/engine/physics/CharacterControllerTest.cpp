@@ -68,6 +68,25 @@ TEST_P(CharacterControllerTest, ClimbsAWalkableSlopeAtFullPaceAndStaysOnIt) {
     EXPECT_EQ(walker->Velocity(), Vector3::Zero());
 }
 
+// The slope limit holds from the move after it is set: lowered below a slope that the controller is climbing, it
+// climbs no farther; raised again, it climbs on.
+TEST_P(CharacterControllerTest, ClimbsASlopeOnlyWhileItsLimitAllowsIt) {
+    Ramp(30);
+    const Vector3 uphill(0, -0.05f, 0.1f);
+    Walk(uphill, 40);
+    const float climbed = Position().y;
+    EXPECT_GT(climbed, 0.5f);
+
+    walker->SetSlopeLimit(20);
+    Walk(uphill, 20);
+    const float held = Position().y;
+    EXPECT_LE(held, climbed + 0.001f);
+
+    walker->SetSlopeLimit(45);
+    Walk(uphill, 20);
+    EXPECT_GT(Position().y, held + 0.5f);
+}
+
 TEST_P(CharacterControllerTest, TreatsASteepSlopeAsAWallAndSlidesOffIt) {
     Ramp(60);
     const float foot = 2 - GIRTH * std::tan(30 * Math::DEG_TO_RAD);
