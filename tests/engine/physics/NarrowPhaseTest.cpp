@@ -297,6 +297,49 @@ TEST(NarrowPhaseTest, AMoveThatReusesItsRecoverysMeasurementsEndsWhereAFreshOneD
     }
 }
 
+// A recovery pushes the capsule out of what it stands in, however shallow, and leaves it where it is beside what it
+// only touches: from a few millimetres to a few centimetres into a wall, a floor, a triangle and a post, and into two
+// walls of a corner at different depths, it ends within the resting tolerance of each.
+TEST(NarrowPhaseTest, ARecoveryPushesTheCapsuleOutOfWhatItIsInAndNotOfWhatItTouches) {
+    const btQuaternion none = btQuaternion::getIdentity();
+    // The capsule's side is at x = 0.5 and z = 0.5, its foot at y = 0.
+    const Capsule capsule{{0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f};
+    const auto wallAcrossX = [&](float depth) -> Convex {
+        return Box{btTransform(none, {1.5f - depth, 1, 0}), {1, 2, 1}};
+    };
+    const auto wallAcrossZ = [&](float depth) -> Convex {
+        return Box{btTransform(none, {0, 1, 1.5f - depth}), {1, 2, 1}};
+    };
+    const auto floor = [&](float depth) -> Convex {
+        return Box{btTransform(none, {0, depth - 0.5f, 0}), {5, 0.5f, 5}};
+    };
+    const auto slab = [&](float depth) -> Convex {
+        return Triangle::Through({-3, depth, 3}, {3, depth, 3}, {0, depth, -3}, 0);
+    };
+    const auto post = [&](float depth) -> Convex { return Capsule{{0.8f - depth, 0, 0}, {0.8f - depth, 2, 0}, 0.3f}; };
+    const CapsuleMover::Limits limits{std::cos(0.785f), 0.3f};
+    for (const float depth : {0.0f, 0.002f, 0.005f, 0.01f, 0.05f}) {
+        const std::pair<const char*, std::vector<Convex>> cases[] = {
+            {"a wall", {wallAcrossX(depth)}},
+            {"a floor", {floor(depth)}},
+            {"a triangle", {slab(depth)}},
+            {"a post", {post(depth)}},
+            {"a corner", {wallAcrossX(depth), wallAcrossZ(depth * 2)}},
+        };
+        for (const auto& [name, obstacles] : cases) {
+            CapsuleMover mover(capsule, limits, obstacles);
+            mover.Recover();
+            for (const Convex& obstacle : obstacles) {
+                EXPECT_GE(Measure(capsule.Moved(mover.Offset()), obstacle).gap, -1e-3f)
+                    << name << ", " << depth << " deep";
+            }
+            if (depth == 0) {
+                EXPECT_TRUE(mover.Offset().isZero()) << name << ", touching";
+            }
+        }
+    }
+}
+
 // A sweep's first step, decided from a measurement made where the capsule starts, must be what the sweep itself makes
 // of it, to the bit: a hit at the start for a capsule that touches and moves in, none for one that moves along, away
 // or from inside along a zero normal, and the sweep going on from a gap.
