@@ -675,9 +675,12 @@ GraphicsDevice::PassState GraphicsDevice::StateOf(const Material& material, cons
 
 void GraphicsDevice::SetPassState(const PassState& state) {
     // Most draws change none of it, or only the faces culled, as a material's passes take turns.
+    if (!m_PassState || *m_PassState != state || !skipsWhatIsHeld)
+        GivePassState(state);
+}
+
+void GraphicsDevice::GivePassState(const PassState& state) {
     const PassState* const held = m_PassState && skipsWhatIsHeld ? &*m_PassState : nullptr;
-    if (held && *held == state)
-        return;
     if (!held || held->blend != state.blend) {
         const auto& factors = BLEND_FACTORS.at(static_cast<std::size_t>(state.blend));
         SetCapability(GL_BLEND, state.blend != BlendMode::Opaque);
@@ -698,9 +701,12 @@ void GraphicsDevice::SetPassState(const PassState& state) {
 
 void GraphicsDevice::SetStencil(const BatchStencil& stencil) {
     // Most draws have the stencil of the one before.
+    if (!m_Stencil || *m_Stencil != stencil || !skipsWhatIsHeld)
+        GiveStencil(stencil);
+}
+
+void GraphicsDevice::GiveStencil(const BatchStencil& stencil) {
     const BatchStencil* const held = m_Stencil && skipsWhatIsHeld ? &*m_Stencil : nullptr;
-    if (held && *held == stencil)
-        return;
     using enum BatchStencil::Mode;
     if (!held || (held->mode == Off) != (stencil.mode == Off))
         SetCapability(GL_STENCIL_TEST, stencil.mode != Off);

@@ -101,6 +101,9 @@ private:
     /// These make only the calls that change what the context is known to have.
     void SetPassState(const PassState& state);
     void SetStencil(const BatchStencil& stencil);
+    /// Give the parts that differ, or all of it where the context's state is not known.
+    void GivePassState(const PassState& state);
+    void GiveStencil(const BatchStencil& stencil);
     void SetColorWrite(bool enabled);
     void UseGlProgram(unsigned name);
     void BindVertexArray(unsigned name);
