@@ -383,6 +383,7 @@ void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& bindi
         binding.layout = Ptr<const Layout>(&layout);
     }
     binding.targetsAt = 0;
+    binding.isEveryTargetFound = false;
     binding.sharedKey = 0;
     binding.fields.clear();
     for (const FieldTrack& track : clip.FieldTracks()) {
@@ -588,14 +589,20 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
     // Mostly nothing else has turned them since the last pose: they are all compared first, and posed one by one only
     // if one differs.
     Ints4 isTurned{};
-    for (std::uint32_t each = 0; each < layout.heldCounts[0]; ++each) {
-        if (const Transform* const transform = channel[each].target) {
-            Floats4 now;
-            Floats4 value;
-            std::memcpy(&now, &transform->LocalRotation(), sizeof(now));
-            std::memcpy(&value, held[each].floats.data(), sizeof(value));
-            isTurned |= now != value;
-        }
+    const auto compareHeld = [&](const Transform& transform, std::uint32_t each) {
+        Floats4 now;
+        Floats4 value;
+        std::memcpy(&now, &transform.LocalRotation(), sizeof(now));
+        std::memcpy(&value, held[each].floats.data(), sizeof(value));
+        isTurned |= now != value;
+    };
+    if (binding.isEveryTargetFound) {
+        for (std::uint32_t each = 0; each < layout.heldCounts[0]; ++each)
+            compareHeld(*channel[each].target, each);
+    } else {
+        for (std::uint32_t each = 0; each < layout.heldCounts[0]; ++each)
+            if (const Transform* const transform = channel[each].target)
+                compareHeld(*transform, each);
     }
     if (isTurned[0] | isTurned[1] | isTurned[2] | isTurned[3]) {
         eachHeld(layout.heldCounts[0], [](Transform& transform, const std::array<float, 4>& value) {
@@ -700,8 +707,10 @@ Transform* Rig::Target(std::size_t node) {
 
 void Rig::CopyTargets(const Binding& binding) const {
     binding.targetsAt = m_TargetsChanged;
+    binding.isEveryTargetFound = true;
     for (std::size_t index = 0; index < binding.channels.size(); ++index) {
         binding.channels[index].target = m_Targets[binding.nodes[index]];
+        binding.isEveryTargetFound &= binding.channels[index].target != nullptr;
     }
 }
 

@@ -42,6 +42,9 @@ public:
         std::vector<std::size_t> fields;
         /// The rig's count of changes to its nodes' transforms when the channels' targets were last copied.
         mutable std::uint64_t targetsAt = 0;
+        /// Whether every channel had a target when they were copied: a pose then compares the held bones without
+        /// asking of each whether it is there.
+        mutable bool isEveryTargetFound = false;
         /// The clip's layout when it was bound: a pose sorts the channels by it while the clip keeps it.
         Ptr<const Layout> layout;
         /// Where the last pose found the keys that the clip's tracks share: only a hint.

@@ -498,10 +498,10 @@ TEST_F(AnimatorTest, APoseWritesEachTrackAsItsOwnSampleGivesItWhateverItsKindAnd
     const std::vector<NodeTrack> twice = {{.path = "Bone0", .position = Sampled<Vector3>({0, 1, 0})},
                                           {.path = "Bone0", .position = {{0}, {{5, 5, 5}}}}};
     // Sorted, bound into a rig that has nodes already: its kinds and parts in another order than the clip's, and a
-    // node that the model lacks.
+    // node that the model lacks, held among the held bones that something else turns.
     const std::vector<NodeTrack> reordered = {
         {.path = "Bone3", .position = {{0}, {{1, 2, 3}}}, .rotation = Sampled<Quaternion>({0, 1, 0})},
-        {.path = "Missing", .rotation = Sampled<Quaternion>({1, 0, 0}), .scale = {{0}, {{6, 6, 6}}}},
+        {.path = "Missing", .rotation = {{0}, {Quaternion::Euler(1, 2, 3)}}, .scale = {{0}, {{6, 6, 6}}}},
         {.path = "Bone1", .rotation = {{0}, {Quaternion::Euler(0, 20, 0)}}, .scale = Sampled<Vector3>({1, 0, 0})},
         {.path = "Bone0", .position = ownTimes, .scale = {{0}, {{0.5f, 0.5f, 0.5f}}}},
         {.path = "Bone2", .position = Sampled<Vector3>({0, 1, 0}), .rotation = Sampled<Quaternion>({0, 0, 1})},
