@@ -397,6 +397,39 @@ TEST(NarrowPhaseTest, ASweepsFirstStepFromAKnownMeasurementIsTheSweepsOwn) {
     }
 }
 
+// A mover takes the first obstacle that it hits at its start as the first it hits, and sweeps no more: that holds only
+// while no sweep hits nearer than its start, from clear of, touching or inside a box, a capsule or a triangle, along
+// any direction.
+TEST(NarrowPhaseTest, NoSweepHitsNearerThanItsStart) {
+    const btQuaternion turned(btVector3(1, 0.4f, 0.2f).normalized(), 0.7f);
+    const std::vector<Convex> obstacles = {
+        Box{btTransform(turned, {0.2f, -0.3f, 0.1f}), {1, 0.5f, 0.8f}},
+        Capsule{{-0.4f, -0.5f, 0.3f}, {0.5f, 0.6f, -0.2f}, 0.4f},
+        Triangle::Through({-2, -0.2f, -2}, {2, 0.1f, -2}, {0, -0.1f, 2}, 0),
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-1.5f, 1.5f);
+    std::uniform_real_distribution<float> size(0.1f, 0.6f);
+    int hitsAtTheStart = 0;
+    for (int index = 0; index < 3000; ++index) {
+        const btVector3 a(place(random), place(random), place(random));
+        const Capsule capsule{a, a + btVector3(0, size(random), 0), size(random)};
+        const btVector3 direction = btVector3(place(random), place(random), place(random)).normalized();
+        for (const Convex& obstacle : obstacles) {
+            const Proximity atStart = Measure(capsule, obstacle);
+            const Measured known{capsule, atStart};
+            for (const auto& impact :
+                 {Sweep(capsule, direction, 2, obstacle), Sweep(capsule, direction, 2, obstacle, &known)}) {
+                if (impact) {
+                    ASSERT_GE(impact->distance, 0) << "case " << index;
+                    hitsAtTheStart += impact->distance == 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hitsAtTheStart, 0);
+}
+
 // Surfaces nearer than the touching distance touch, so a sweep stops where its path first comes that near: a sphere's
 // cast, and a capsule moving along its own axis as a character falls or steps, beside the edges that a mesh's border, a
 // post's end or a box's rim turn to it, as the field's trunks and ledges do. A path that passes an edge within that

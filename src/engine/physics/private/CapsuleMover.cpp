@@ -151,19 +151,25 @@ std::optional<Impact> CapsuleMover::Advance(btVector3& motion) {
     for (std::size_t index = 0; index < m_Obstacles.size(); ++index) {
         const Convex& obstacle = m_Obstacles[index];
         const int source = isAtMeasures && index < m_Sources.size() ? m_Sources[index] : -1;
+        const Proximity* atStart = source >= 0 ? &measures.proximities[static_cast<std::size_t>(source)] : nullptr;
+        const FirstStep step = atStart && !std::holds_alternative<Triangle>(obstacle)
+                                   ? SweepFirstStep(direction, *atStart)
+                                   : FirstStep{false, std::nullopt};
         std::optional<Impact> impact;
-        if (source < 0) {
-            impact = Sweep(capsule, direction, first ? first->distance : length, obstacle);
+        if (step.ends) {
+            impact = step.impact;
+        } else if (atStart) {
+            const Measured known{measures.at, *atStart};
+            impact = Sweep(capsule, direction, first ? first->distance : length, obstacle, &known);
         } else {
-            const Proximity& atStart = measures.proximities[static_cast<std::size_t>(source)];
-            const FirstStep step = std::holds_alternative<Triangle>(obstacle) ? FirstStep{false, std::nullopt}
-                                                                              : SweepFirstStep(direction, atStart);
-            const Measured known{measures.at, atStart};
-            impact =
-                step.ends ? step.impact : Sweep(capsule, direction, first ? first->distance : length, obstacle, &known);
+            impact = Sweep(capsule, direction, first ? first->distance : length, obstacle);
         }
         if (impact && (!first || impact->distance < first->distance)) {
             first = impact;
+            // No sweep comes nearer than its start: what is hit there is hit first.
+            if (first->distance == 0) {
+                break;
+            }
         }
     }
 
