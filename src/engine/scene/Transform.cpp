@@ -97,6 +97,27 @@ Floats4 PositionColumn(const Matrix4* parent, const Vector3& position, bool unit
     return base.Apply(position.x, position.y, position.z) + base.offset;
 }
 
+/// The sum of the sizes of a vector's parts, which is at least its length.
+float SumOfSizes(const Vector3& vector) {
+    return std::abs(vector.x) + std::abs(vector.y) + std::abs(vector.z);
+}
+
+/// How much a local pose's turn and scale may lengthen a vector at most. The axes that a rotation of squared length s
+/// gives, as `Matrix4::Compose` makes them, are (1 - s) times the identity's plus s times those of the unit rotation
+/// along it, so they lengthen by at most |1 - s| + s.
+float Stretch(const Quaternion& rotation, const Vector3& scale, bool unscaled) {
+    const float squared = Quaternion::Dot(rotation, rotation);
+    const float turn = std::abs(1 - squared) + squared;
+    return unscaled ? turn : turn * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+
+/// How much a placement's axes may lengthen a vector at most: the square root of the sum of their parts' squares.
+float Stretch(const Matrix4& placement) {
+    const Floats4 x = Load(placement.columns[0]), y = Load(placement.columns[1]), z = Load(placement.columns[2]);
+    const Floats4 squares = x * x + y * y + z * z;
+    return std::sqrt(squares[0] + squares[1] + squares[2]);
+}
+
 } // namespace
 
 VELK_REGISTER(Transform) {
@@ -237,6 +258,42 @@ void Transform::Rotate(const Vector3& degrees) {
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
     const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
     SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
+}
+
+Transform::Ball Transform::BallAround(const Vector3& local) const {
+    // The most that a stale pose may lengthen a vector: past it the placements' axes could grow through a chain
+    // without a bound, and so could their rounding.
+    constexpr float LONGEST_STRETCH = 1 + 1.0f / 1024;
+    // A vector's sum of sizes grows at most twice as much as its length under a turn.
+    constexpr float PARTS_TO_SIZE = 2;
+    // The ball in the space of each transform on the way up, and the extent there.
+    Vector3 centre = local;
+    float reach = 0;
+    float extent = SumOfSizes(local);
+    const Transform* node = this;
+    for (; node && node->m_IsStale; node = node->m_ParentTransform) {
+        const Vector3& position = node->m_LocalPosition;
+        if (node->m_IsUnscaled && node->m_LocalRotation == Quaternion::Identity()) {
+            centre += position;
+            extent += SumOfSizes(position);
+            continue;
+        }
+        const float stretch = Stretch(node->m_LocalRotation, node->m_LocalScale, node->m_IsUnscaled);
+        if (!(stretch <= LONGEST_STRETCH)) {
+            return {centre, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+        }
+        reach = stretch * (SumOfSizes(centre) + reach);
+        extent = SumOfSizes(position) + PARTS_TO_SIZE * stretch * extent;
+        centre = position;
+    }
+    if (!node) {
+        return {centre, reach, extent};
+    }
+    // The placement's axes take part too, which the stale poses below lengthen by little.
+    const Matrix4& placement = node->m_LocalToWorld;
+    const float stretch = Stretch(placement);
+    return {placement.TransformPoint(centre), stretch * reach,
+            SumOfSizes(placement.Position()) + PARTS_TO_SIZE * stretch * (extent + 1)};
 }
 
 Matrix4 Transform::WorldToLocal() const {

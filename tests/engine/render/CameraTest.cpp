@@ -356,6 +356,107 @@ TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
     }
 }
 
+// A renderer whose first bone's box is well inside a view is told seen without placing its bones; everywhere else it
+// places them. Either way it answers as it does with every bone placed beforehand, to the bit: for boxes swept across a
+// view's edges, coarsely and then float by float about where the answer changes, hanging at the end of chains of every
+// kind under a moved top or a stale one, before views of every kind.
+TEST(SkinnedMeshRenderer, IsSeenWithItsBonesStaleAsWithThemPlaced) {
+    const Matrix4 turned = Matrix4::Rotate(Quaternion::Euler(20, 135, 5)) * Matrix4::Translate({1, -2, 3});
+    const Frustum views[] = {
+        Frustum(Matrix4::Orthographic(-3, 3, -2, 2, 0.1f, 100)),
+        Frustum(Matrix4::Perspective(40, 16.f / 9, 0.3f, 60)),
+        Frustum(Matrix4::Perspective(25, 1, 1, 500) * turned),
+    };
+    const struct {
+        const char* chain;
+        int depth;
+        bool turned;
+        float scale;
+        /// The bone's vertices: a point, or a box.
+        bool point;
+    } chains[] = {
+        {"a point at the end of translations", 4, false, 1, true},
+        {"a box at the end of translations", 4, false, 1, false},
+        {"a point at the end of turns", 5, true, 1, true},
+        {"a box at the end of turns", 5, true, 1, false},
+        {"a box at the end of turns and a shrinking scale", 5, true, 0.5f, false},
+        {"a box at the end of turns and a growing scale", 5, true, 2, false},
+        {"a box on a bone alone", 0, false, 1, false},
+    };
+    int toldUnplaced = 0;
+    for (const auto& [chain, depth, turn, scale, point] : chains) {
+        MeshData data = Mesh::Cube()->Data();
+        if (point)
+            std::ranges::fill(data.positions, Vector3(0.3f, 0.1f, -0.2f));
+        data.bindPoses = {Matrix4::Translate({0.1f, -0.3f, 0.2f})};
+        data.boneWeights.assign(data.positions.size(), {{0}, {1}});
+        for (const bool topMoved : {true, false}) {
+            const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
+            skin->mesh = Make<Mesh>(data);
+            const Handle<Transform> top = SceneObject::Create("Top")->GetTransform();
+            top->SetRotation(Quaternion::Euler({3, 10, -2}));
+            Handle<Transform> bone = top;
+            for (int link = 0; link < depth; ++link) {
+                bone = SceneObject::Create("Link", bone)->GetTransform();
+                bone->SetLocalPosition({0.13f, link % 2 == 0 ? 0.71f : -0.63f, -0.07f});
+                if (turn)
+                    bone->SetLocalRotation(Quaternion::Euler({5.f * static_cast<float>(link), 20, -11}));
+                if (link == 2)
+                    bone->SetLocalScale(Vector3::One() * scale);
+            }
+            skin->bones = {bone};
+            // The top moved to `x` leaves the chain's placements stale; to the top's own placement too when it is
+            // moved through a parent that is stale itself.
+            const Handle<Transform> holder = SceneObject::Create("Holder")->GetTransform();
+            if (!topMoved)
+                top->SetParent(holder, KeepPose::Local);
+            const auto placeAt = [&](float x) {
+                holder->SetLocalPosition({x, 0, 0});
+                holder->SetLocalRotation(Quaternion::Euler({0, x, 0}));
+                top->SetPosition({x, 0.3f, 6});
+            };
+            const auto compare = [&](float x, std::span<const Frustum* const> seeing) {
+                placeAt(x);
+                const bool stale = !bone->IsPlaced();
+                const bool told = skin->IsSeenByAny(seeing);
+                if (stale && !bone->IsPlaced())
+                    ++toldUnplaced;
+                (void)bone->LocalToWorld();
+                const bool placed = skin->IsSeenByAny(seeing);
+                EXPECT_EQ(told, placed) << chain << (topMoved ? ", its top moved" : ", its top stale") << ", at "
+                                        << std::setprecision(9) << x;
+                return placed;
+            };
+            for (const Frustum& view : views) {
+                const Frustum* seeing[] = {&view};
+                bool before = compare(-40, seeing);
+                for (float x = -40; x <= 40; x += 0.25f) {
+                    const bool now = compare(x, seeing);
+                    if (now == before)
+                        continue;
+                    // The floats about the edge, where placing the box rounds one way or the other.
+                    float low = x - 0.25f, high = x;
+                    while (std::nextafter(low, high) != high) {
+                        const float middle = low + (high - low) / 2;
+                        (compare(middle, seeing) == before ? low : high) = middle;
+                    }
+                    float near = high;
+                    for (int step = 0; step < 64; ++step)
+                        near = std::nextafter(near, -100.f);
+                    for (int step = 0; step < 128; ++step, near = std::nextafter(near, 100.f))
+                        compare(near, seeing);
+                    before = now;
+                }
+            }
+            if (topMoved)
+                DestroyImmediately(top->GetSceneObject());
+            DestroyImmediately(holder->GetSceneObject());
+            DestroyImmediately(skin->GetSceneObject());
+        }
+    }
+    EXPECT_GT(toldUnplaced, 100) << "boxes well inside a view are told seen without placing their bones";
+}
+
 // Skinned once and drawn by several cameras, a renderer hands each the matrices of the pose there is at that moment,
 // for every bone that a vertex names: after a bone or an ancestor of one moves, a bone is replaced or goes, or the mesh
 // takes other bind poses or names other bones.

@@ -677,6 +677,68 @@ TEST_F(SceneGraph, APlacementIsItsParentsTimesItsLocalPoseToTheLastBit) {
     }
 }
 
+// Chains of stale transforms under a current or a stale top, of every kind of pose: the ball holds the point where
+// placing the chain puts it, and working it out places nothing. A pose that may lengthen a vector gives no bound.
+TEST_F(SceneGraph, ABallAroundAPointHoldsItWherePlacingTheChainPutsItAndPlacesNothing) {
+    std::mt19937 random(73);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto turn = [&] { return Quaternion::Euler({between(-180, 180), between(-180, 180), between(-180, 180)}); };
+    const auto lengthened = [](Quaternion rotation, float by) {
+        return Quaternion(rotation.x * by, rotation.y * by, rotation.z * by, rotation.w * by);
+    };
+    const struct {
+        const char* chain;
+        bool turned;
+        float scale;
+        /// A rotation's squared length, written as it is.
+        float squaredLength;
+        bool bounded;
+    } chains[] = {
+        {"translations alone", false, 1, 1, true},
+        {"turns", true, 1, 1, true},
+        {"turns a little shorter than one", true, 1, 0.998f, true},
+        {"turns a little longer than one", true, 1, 1.0002f, true},
+        {"turns too long", true, 1, 1.01f, false},
+        {"turns and shrinking scales", true, 0.5f, 1, true},
+        {"a growing scale", false, 1.5f, 1, false},
+    };
+    for (const auto& [chain, turned, scale, squaredLength, bounded] : chains) {
+        for (const bool topPlaced : {false, true}) {
+            for (int trial = 0; trial < 20; ++trial) {
+                const Handle<Transform> top = SceneObject::Create("top")->GetTransform();
+                top->SetPositionAndRotation({between(-50, 50), between(-5, 5), between(-50, 50)}, turn());
+                // A stale top that may lengthen a vector would give no bound.
+                top->SetLocalScale(Vector3::One() * between(0.5f, topPlaced ? 3 : 1));
+                std::vector<Handle<Transform>> nodes{top};
+                for (int depth = 0; depth < 6; ++depth) {
+                    nodes.push_back(SceneObject::Create("node", nodes.back())->GetTransform());
+                    nodes.back()->SetLocalPosition({between(-1, 1), between(-1, 1), between(-1, 1)});
+                    if (turned && depth % 3 != 1)
+                        nodes.back()->SetLocalUnitRotation(lengthened(turn(), std::sqrt(squaredLength)));
+                    if (depth == 3)
+                        nodes.back()->SetLocalScale({scale, scale * 0.75f, scale});
+                }
+                if (topPlaced)
+                    (void)top->LocalToWorld();
+                const Vector3 local{between(-0.5f, 0.5f), between(-0.5f, 0.5f), between(-0.5f, 0.5f)};
+                const Transform::Ball ball = nodes.back()->BallAround(local);
+                EXPECT_EQ(top->IsPlaced(), topPlaced) << chain;
+                for (std::size_t node = 1; node < nodes.size(); ++node)
+                    EXPECT_FALSE(nodes[node]->IsPlaced()) << chain << ": node " << node;
+                const Vector3 placed = nodes.back()->TransformPoint(local);
+                if (bounded) {
+                    EXPECT_LE(Vector3::Distance(placed, ball.centre), ball.radius * 1.0001f + 1e-4f)
+                        << chain << (topPlaced ? " under a placed top" : " under a stale top") << ", trial " << trial;
+                    EXPECT_GE(ball.extent, std::abs(placed.x) + std::abs(placed.y) + std::abs(placed.z)) << chain;
+                } else {
+                    EXPECT_EQ(ball.radius, std::numeric_limits<float>::infinity()) << chain;
+                }
+                DestroyImmediately(top->GetSceneObject());
+            }
+        }
+    }
+}
+
 // Moves, turns, scales and reparentings mixed with reads of parts of a branching tree, which leave some of its world
 // poses current and others stale, each checked against a copy of the tree made afresh and read once: a move or a
 // scale keeps the world rotations below it, a turn or a reparenting does not, and a change reaches each node below.

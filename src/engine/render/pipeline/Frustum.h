@@ -12,6 +12,11 @@ public:
 
     /// Conservative: a box just off a corner may count as seen.
     bool Sees(const Bounds& bounds) const;
+    /// Whether every point within `radius` of `centre` is surely in front of every plane, however a placement that went
+    /// through values no larger than `extent` rounds it: each plane is farther from the centre than the radius by a
+    /// share of the sizes that the placement and the test are made of. `Sees` then sees every box centred on such a
+    /// point. False where any of them is not finite.
+    bool SurelyHolds(const Vector3& centre, float radius, float extent) const;
 
 private:
     /// The planes side by side, one lane each, padded with repeats of the first: a box is then tested
@@ -22,6 +27,8 @@ private:
     struct alignas(32) Planes {
         Lanes x, y, z, w;
         Lanes reachX, reachY, reachZ;
+        /// The normal's length.
+        Lanes length;
     };
     Planes m_Planes{};
 };

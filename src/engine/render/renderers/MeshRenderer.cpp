@@ -73,6 +73,8 @@ bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) con
         return std::ranges::any_of(views, [&](const Frustum* view) { return view->Sees(bounds); });
     };
     // A view that sees a box sees every box that holds it.
+    if (IsSurelySeen(bounded->front(), views))
+        return true;
     Bounds whole = Placed(bounded->front());
     if (seen(whole))
         return true;
@@ -81,6 +83,17 @@ bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) con
     for (std::size_t index = 1; index < bounded->size(); ++index)
         whole.Encapsulate(Placed((*bounded)[index]));
     return seen(whole);
+}
+
+bool SkinnedMeshRenderer::IsSurelySeen(const Mesh::BoundedBone& bounded, std::span<const Frustum* const> views) const {
+    const Transform* bone = bounded.bone < bones.size() ? bones[bounded.bone].Get() : nullptr;
+    // A box whose size is not finite may count as unseen, as its reach is worked out.
+    const Vector3& extents = bounded.bounds.extents;
+    if (!bone || bone->IsPlaced() || !std::isfinite(extents.x + extents.y + extents.z))
+        return false;
+    const Transform::Ball ball = bone->BallAround(bounded.bounds.center);
+    return std::ranges::any_of(
+        views, [&](const Frustum* view) { return view->SurelyHolds(ball.centre, ball.radius, ball.extent); });
 }
 
 const Transform& SkinnedMeshRenderer::PlacementOf(std::size_t bone) const {

@@ -43,6 +43,10 @@ private:
     bool IsSkinningCurrent(std::size_t bones) const;
     /// A bone's box placed by the bone's own matrix where the bone is there, read in place rather than copied.
     Bounds Placed(const Mesh::BoundedBone& bounded) const;
+    /// Whether a view surely sees a bone's box, told from where its centre is without placing the bone while its
+    /// placement is stale: an undrawn frame then places none of the bones, and a drawn one places them once, to skin
+    /// them. A view sees every box whose centre is in front of all its planes, whatever its size.
+    bool IsSurelySeen(const Mesh::BoundedBone& bounded, std::span<const Frustum* const> views) const;
 
     std::vector<Matrix4> m_Skinning;
     /// What the skinning matrices were made from: each named bone's placement and its pose's version, read while no
