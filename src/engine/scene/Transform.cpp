@@ -97,9 +97,22 @@ Floats4 PositionColumn(const Matrix4* parent, const Vector3& position, bool unit
     return base.Apply(position.x, position.y, position.z) + base.offset;
 }
 
-/// The sum of the sizes of a vector's parts, which is at least its length.
-float SumOfSizes(const Vector3& vector) {
-    return std::abs(vector.x) + std::abs(vector.y) + std::abs(vector.z);
+/// A vector's parts in the first three of four lanes, the last zero.
+Floats4 Lanes(const Vector3& vector) {
+    return Floats4{vector.x, vector.y, vector.z, 0};
+}
+
+/// The sum of the first three lanes.
+float SumOfLanes(Floats4 lanes) {
+    return lanes[0] + lanes[1] + lanes[2];
+}
+
+/// Whether a rotation is the identity, its four parts compared side by side.
+bool IsIdentity(const Quaternion& rotation) {
+    Floats4 parts;
+    std::memcpy(&parts, &rotation, sizeof(parts));
+    const Ints4 differs = parts != Floats4{0, 0, 0, 1};
+    return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
 }
 
 /// How much a local pose's turn and scale may lengthen a vector at most. The axes that a rotation of squared length s
@@ -109,13 +122,6 @@ float Stretch(const Quaternion& rotation, const Vector3& scale, bool unscaled) {
     const float squared = Quaternion::Dot(rotation, rotation);
     const float turn = std::abs(1 - squared) + squared;
     return unscaled ? turn : turn * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-}
-
-/// How much a placement's axes may lengthen a vector at most: the square root of the sum of their parts' squares.
-float Stretch(const Matrix4& placement) {
-    const Floats4 x = Load(placement.columns[0]), y = Load(placement.columns[1]), z = Load(placement.columns[2]);
-    const Floats4 squares = x * x + y * y + z * z;
-    return std::sqrt(squares[0] + squares[1] + squares[2]);
 }
 
 } // namespace
@@ -264,36 +270,42 @@ Transform::Ball Transform::BallAround(const Vector3& local) const {
     // The most that a stale pose may lengthen a vector: past it the placements' axes could grow through a chain
     // without a bound, and so could their rounding.
     constexpr float LONGEST_STRETCH = 1 + 1.0f / 1024;
-    // A vector's sum of sizes grows at most twice as much as its length under a turn.
-    constexpr float PARTS_TO_SIZE = 2;
-    // The ball in the space of each transform on the way up, and the extent there.
-    Vector3 centre = local;
-    float reach = 0;
-    float extent = SumOfSizes(local);
+    // The ball in the space of each transform on the way up, and the extent there, which is at least the length of
+    // every point of the ball and of every value that placing the point goes through: the extent below the last turn,
+    // lengthened by it, and the sizes of the positions since, part by part.
+    Floats4 centre = Lanes(local);
+    Floats4 sizes = Abs(centre);
+    float radius = 0;
+    float extent = 0;
     const Transform* node = this;
     for (; node && node->m_IsStale; node = node->m_ParentTransform) {
-        const Vector3& position = node->m_LocalPosition;
-        if (node->m_IsUnscaled && node->m_LocalRotation == Quaternion::Identity()) {
+        const Floats4 position = Lanes(node->m_LocalPosition);
+        if (node->m_IsUnscaled && IsIdentity(node->m_LocalRotation)) {
             centre += position;
-            extent += SumOfSizes(position);
+            sizes += Abs(position);
             continue;
         }
         const float stretch = Stretch(node->m_LocalRotation, node->m_LocalScale, node->m_IsUnscaled);
         if (!(stretch <= LONGEST_STRETCH)) {
-            return {centre, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+            return {{}, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
         }
-        reach = stretch * (SumOfSizes(centre) + reach);
-        extent = SumOfSizes(position) + PARTS_TO_SIZE * stretch * extent;
+        extent = stretch * (extent + SumOfLanes(sizes));
+        radius = extent;
         centre = position;
+        sizes = Abs(position);
     }
+    extent += SumOfLanes(sizes);
     if (!node) {
-        return {centre, reach, extent};
+        return {{centre[0], centre[1], centre[2]}, radius, extent};
     }
     // The placement's axes take part too, which the stale poses below lengthen by little.
-    const Matrix4& placement = node->m_LocalToWorld;
-    const float stretch = Stretch(placement);
-    return {placement.TransformPoint(centre), stretch * reach,
-            SumOfSizes(placement.Position()) + PARTS_TO_SIZE * stretch * (extent + 1)};
+    const Columns placement(node->m_LocalToWorld);
+    const Floats4 placed = placement.Apply(centre[0], centre[1], centre[2]) + placement.offset;
+    const Floats4 squares = placement.x * placement.x + placement.y * placement.y + placement.z * placement.z;
+    const float stretch = std::sqrt(SumOfLanes(squares));
+    return {{placed[0], placed[1], placed[2]},
+            stretch * radius,
+            SumOfLanes(Abs(placement.offset)) + stretch * (extent + 1)};
 }
 
 Matrix4 Transform::WorldToLocal() const {

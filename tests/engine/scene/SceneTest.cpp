@@ -729,7 +729,7 @@ TEST_F(SceneGraph, ABallAroundAPointHoldsItWherePlacingTheChainPutsItAndPlacesNo
                 if (bounded) {
                     EXPECT_LE(Vector3::Distance(placed, ball.centre), ball.radius * 1.0001f + 1e-4f)
                         << chain << (topPlaced ? " under a placed top" : " under a stale top") << ", trial " << trial;
-                    EXPECT_GE(ball.extent, std::abs(placed.x) + std::abs(placed.y) + std::abs(placed.z)) << chain;
+                    EXPECT_GE(ball.extent, placed.Magnitude()) << chain;
                 } else {
                     EXPECT_EQ(ball.radius, std::numeric_limits<float>::infinity()) << chain;
                 }

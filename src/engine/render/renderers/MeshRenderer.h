@@ -46,7 +46,9 @@ private:
     /// Whether a view surely sees a bone's box, told from where its centre is without placing the bone while its
     /// placement is stale: an undrawn frame then places none of the bones, and a drawn one places them once, to skin
     /// them. A view sees every box whose centre is in front of all its planes, whatever its size.
-    bool IsSurelySeen(const Mesh::BoundedBone& bounded, std::span<const Frustum* const> views) const;
+    /// Inline in the test of what sees it, which asks it of every skinned mesh on every frame.
+    [[gnu::always_inline]] bool IsSurelySeen(const Mesh::BoundedBone& bounded,
+                                             std::span<const Frustum* const> views) const;
 
     std::vector<Matrix4> m_Skinning;
     /// What the skinning matrices were made from: each named bone's placement and its pose's version, read while no
