@@ -115,6 +115,13 @@ bool IsIdentity(const Quaternion& rotation) {
     return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
 }
 
+/// Whether every part of a vector is finite and none is zero, its parts tested side by side.
+bool IsFiniteAndNotZero(const Vector3& vector) {
+    const Floats4 sizes = Abs(Lanes(vector));
+    const Ints4 finite = (sizes > 0) & (sizes <= std::numeric_limits<float>::max());
+    return (finite[0] & finite[1] & finite[2]) != 0;
+}
+
 /// How much a local pose's turn and scale may lengthen a vector at most. The axes that a rotation of squared length s
 /// gives, as `Matrix4::Compose` makes them, are (1 - s) times the identity's plus s times those of the unit rotation
 /// along it, so they lengthen by at most |1 - s| + s.
@@ -330,7 +337,12 @@ Vector3 Transform::TransformDirection(const Vector3& local) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     const Transform* parent = ParentOrNull();
     const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    const Vector3 local = m_LocalRotation.Inverse() * (inParent - m_LocalPosition);
+    const Vector3 offset = inParent - m_LocalPosition;
+    // The identity's turn gives a vector whose parts are all finite and none zero as it is, to the bit: an unturned
+    // transform, as most holders of others are, skips it. A zero part may come out of it with the other sign, and an
+    // infinite one makes every part NaN, so those take it.
+    const Vector3 local =
+        IsIdentity(m_LocalRotation) && IsFiniteAndNotZero(offset) ? offset : m_LocalRotation.Inverse() * offset;
     // A division by one gives what it divides: an unscaled transform, as most are, skips it.
     return m_IsUnscaled ? local : Unscale(local, m_LocalScale);
 }

@@ -635,6 +635,29 @@ TEST_F(SceneGraph, APointInANodesSpaceIsItsParentsReadingOfItTakenThroughItsLoca
     EXPECT_LT(Vector3::Distance(chain.back()->Position(), world), 1e-3f);
 }
 
+// A world point whose offset from an unturned node has parts of every kind, zeros of either sign, infinities and NaN
+// among them, is read there as the identity's turn of the offset reads it, to the bit.
+TEST_F(SceneGraph, APointInAnUnturnedNodesSpaceIsTheIdentitysTurnOfItsOffsetToTheBit) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const float parts[] = {1.5f, -2.75f, 0.f, -0.f, 1e-40f, 3e38f, INF, -INF, std::nanf("")};
+    const Handle<Transform> node = SceneObject::Create("unturned")->GetTransform();
+    node->SetLocalPosition({0.25f, -0.5f, 4});
+    const Handle<Transform> scaled = SceneObject::Create("unturned and scaled")->GetTransform();
+    scaled->SetLocalScale({2, 0.5f, -4});
+    for (const float x : parts)
+        for (const float y : parts)
+            for (const float z : parts)
+                for (const Handle<Transform>& each : {node, scaled}) {
+                    const Vector3 world = Vector3{x, y, z} + each->LocalPosition();
+                    const Vector3 turned = Quaternion::Identity().Inverse() * (world - each->LocalPosition());
+                    const Vector3 scale = each->LocalScale();
+                    const Vector3 expected = {turned.x / scale.x, turned.y / scale.y, turned.z / scale.z};
+                    const Vector3 actual = each->InverseTransformPoint(world);
+                    EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(Vector3)), 0)
+                        << each->GetSceneObject()->Name() << " at " << x << ", " << y << ", " << z;
+                }
+}
+
 // A placement is its parent's times its own local pose, float for float, for each kind of local pose under each kind
 // of parent: the shortcuts for a translation alone and for a scale of one give what the whole product gives.
 TEST_F(SceneGraph, APlacementIsItsParentsTimesItsLocalPoseToTheLastBit) {
