@@ -152,9 +152,8 @@ std::optional<Impact> CapsuleMover::Advance(btVector3& motion) {
         const Convex& obstacle = m_Obstacles[index];
         const int source = isAtMeasures && index < m_Sources.size() ? m_Sources[index] : -1;
         const Proximity* atStart = source >= 0 ? &measures.proximities[static_cast<std::size_t>(source)] : nullptr;
-        const FirstStep step = atStart && !std::holds_alternative<Triangle>(obstacle)
-                                   ? SweepFirstStep(direction, *atStart)
-                                   : FirstStep{false, std::nullopt};
+        const FirstStep step =
+            atStart && !std::holds_alternative<Triangle>(obstacle) ? SweepFirstStep(direction, *atStart) : FirstStep{};
         std::optional<Impact> impact;
         if (step.ends) {
             impact = step.impact;

@@ -448,12 +448,24 @@ std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, 
     // The gap is convex in the distance travelled, so Newton's steps close it without overshooting while each
     // measurement's normal is the gap's slope. Where two features of an obstacle lie nearly as near, far from the
     // origin, the normal can be the other's: a step at a shallow closing then passes the surface, and is taken back.
-    float distance = 0;
-    btVector3 lastNormal = -direction;
-    for (int step = 0; step < MAX_SWEEP_STEPS; ++step) {
+    const Capsule start = capsule.Moved(direction * 0.0f);
+    const Proximity atStart = known && IsSame(start, known->capsule) ? known->proximity : Measure(start, obstacle);
+    FirstStep first = SweepFirstStep(direction, atStart);
+    if (first.ends) {
+        if (first.impact && triangle) {
+            first.impact->triangle = triangle->index;
+        }
+        return first.impact;
+    }
+
+    float distance = atStart.gap / first.closing;
+    btVector3 lastNormal = first.normal;
+    if (distance > maxDistance) {
+        return std::nullopt;
+    }
+    for (int step = 1; step < MAX_SWEEP_STEPS; ++step) {
         const Capsule moved = capsule.Moved(direction * distance);
-        const bool isKnown = step == 0 && known && IsSame(moved, known->capsule);
-        const Proximity proximity = isKnown ? known->proximity : Measure(moved, obstacle);
+        const Proximity proximity = Measure(moved, obstacle);
         const btVector3 normal = proximity.normal.isZero() ? lastNormal : proximity.normal;
         const float closing = -direction.dot(normal);
         if (closing <= GRAZING) {
@@ -461,7 +473,7 @@ std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, 
         }
         if (proximity.gap <= TOUCH_DISTANCE || step == MAX_SWEEP_STEPS - 1) {
             // Every step before this one ended clear of the obstacle, the start too.
-            if (step > 0 && proximity.gap < -TOUCH_DISTANCE) [[unlikely]] {
+            if (proximity.gap < -TOUCH_DISTANCE) [[unlikely]] {
                 return TouchBetween(capsule, direction, 0, distance, obstacle, normal);
             }
             return Impact{distance, proximity.point, normal, triangle ? triangle->index : -1};

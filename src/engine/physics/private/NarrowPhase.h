@@ -50,24 +50,27 @@ struct Measured {
 std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, float maxDistance,
                             const Convex& obstacle, const Measured* known = nullptr);
 
-/// What a sweep's first step makes of a measurement of the capsule where it starts, as `Sweep` makes it: whether the
-/// sweep ends there, and its hit if so, at the start. It ends on a hit where the capsule touches the obstacle and
-/// moves into it, and on none where it moves along or away; otherwise the sweep goes on. Not for a triangle, which a
-/// sweep first tests against its plane. Inline: a mover asks it of each obstacle that its recovery measured.
+/// What a sweep's first step makes of a measurement of the capsule where it starts: whether the sweep ends there, and
+/// its hit if so, at the start. It ends on a hit where the capsule touches the obstacle and moves into it, and on none
+/// where it moves along or away; otherwise the sweep goes on from the step's normal and closing speed. The hit names
+/// no triangle: `Sweep` names its own. A mover asks it of each obstacle other than a triangle (which a sweep first
+/// tests against its plane) that its recovery measured. Inline: that is on every step of a move.
 struct FirstStep {
     bool ends;
     std::optional<Impact> impact;
+    btVector3 normal;
+    float closing;
 };
 inline FirstStep SweepFirstStep(const btVector3& direction, const Proximity& atStart) {
     const btVector3 normal = atStart.normal.isZero() ? -direction : atStart.normal;
     const float closing = -direction.dot(normal);
     if (closing <= GRAZING) {
-        return {true, std::nullopt};
+        return {true, std::nullopt, normal, closing};
     }
     if (atStart.gap <= TOUCH_DISTANCE) {
-        return {true, Impact{0, atStart.point, normal}};
+        return {true, Impact{0, atStart.point, normal}, normal, closing};
     }
-    return {false, std::nullopt};
+    return {false, std::nullopt, normal, closing};
 }
 
 /// To the bit. Inline: a mover asks it on every step.
