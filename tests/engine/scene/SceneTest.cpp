@@ -636,7 +636,8 @@ TEST_F(SceneGraph, APointInANodesSpaceIsItsParentsReadingOfItTakenThroughItsLoca
 }
 
 // A world point whose offset from an unturned node has parts of every kind, zeros of either sign, infinities and NaN
-// among them, is read there as the identity's turn of the offset reads it, to the bit.
+// among them, is read there as the node's own turn of the offset reads it, to the bit: the identity, and identities
+// whose axis parts are zeros of the other sign, which compare equal to it yet turn a zero into one of either sign.
 TEST_F(SceneGraph, APointInAnUnturnedNodesSpaceIsTheIdentitysTurnOfItsOffsetToTheBit) {
     constexpr float INF = std::numeric_limits<float>::infinity();
     const float parts[] = {1.5f, -2.75f, 0.f, -0.f, 1e-40f, 3e38f, INF, -INF, std::nanf("")};
@@ -644,12 +645,25 @@ TEST_F(SceneGraph, APointInAnUnturnedNodesSpaceIsTheIdentitysTurnOfItsOffsetToTh
     node->SetLocalPosition({0.25f, -0.5f, 4});
     const Handle<Transform> scaled = SceneObject::Create("unturned and scaled")->GetTransform();
     scaled->SetLocalScale({2, 0.5f, -4});
+    const Handle<Transform> origin = SceneObject::Create("unturned at the origin")->GetTransform();
+    std::vector<Handle<Transform>> nodes{node, scaled, origin};
+    for (const Quaternion& identity : {Quaternion{-0.f, -0.f, -0.f, 1}, Quaternion{-0.f, 0, -0.f, 1}}) {
+        const Handle<Transform> each = SceneObject::Create("unturned by signed zeros")->GetTransform();
+        // Kept as given only when it differs from the rotation held, which no identity does.
+        each->SetLocalUnitRotation(Quaternion::Euler(0, 90, 0));
+        each->SetLocalUnitRotation(identity);
+        ASSERT_TRUE(std::signbit(each->LocalRotation().x) && std::signbit(each->LocalRotation().z));
+        nodes.push_back(each);
+    }
     for (const float x : parts)
         for (const float y : parts)
             for (const float z : parts)
-                for (const Handle<Transform>& each : {node, scaled}) {
-                    const Vector3 world = Vector3{x, y, z} + each->LocalPosition();
-                    const Vector3 turned = Quaternion::Identity().Inverse() * (world - each->LocalPosition());
+                for (const Handle<Transform>& each : nodes) {
+                    // Only a node at the origin is given an offset with a zero of the minus sign: x - x is +0.
+                    const Vector3& position = each->LocalPosition();
+                    const bool isAtOrigin = position.x == 0 && position.y == 0 && position.z == 0;
+                    const Vector3 world = isAtOrigin ? Vector3{x, y, z} : Vector3{x, y, z} + position;
+                    const Vector3 turned = each->LocalRotation().Inverse() * (world - each->LocalPosition());
                     const Vector3 scale = each->LocalScale();
                     const Vector3 expected = {turned.x / scale.x, turned.y / scale.y, turned.z / scale.z};
                     const Vector3 actual = each->InverseTransformPoint(world);
