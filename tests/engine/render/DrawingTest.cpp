@@ -16,6 +16,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
+#include <epoxy/gl.h>
 
 namespace Engine {
 namespace {
@@ -321,6 +322,34 @@ TEST_F(Drawing, EachPictureIsTheSameWhenADrawLeavesOutWhatTheContextHolds) {
         device.skipsWhatIsHeld = true;
         EXPECT_EQ(skipping.pixels, given.pixels) << change;
     }
+}
+
+// Off, skipping gives each draw's pass state anew, though it equals what the device last gave: a frame then comes out
+// as before after something outside the device changed the blending or the faces culled in the context.
+TEST_F(Drawing, AFrameGivingEverythingAnewComesOutAsBeforeAfterTheContextsStateWasChangedOutside) {
+    GraphicsDevice& device = *GraphicsDevice::Current();
+    camera->clear = CameraClear::Color;
+    // One draw a frame, so that each has the pass state of the one before.
+    Add(Mesh::Quad(), "Unlit", Color::Green());
+    device.skipsWhatIsHeld = false;
+    const Bitmap before = screen.Capture();
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"blending that leaves nothing",
+         [] {
+             glEnable(GL_BLEND);
+             glBlendFunc(GL_ZERO, GL_ZERO);
+         }},
+        {"every face culled",
+         [] {
+             glEnable(GL_CULL_FACE);
+             glCullFace(GL_FRONT_AND_BACK);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(screen.Capture().pixels, before.pixels) << change;
+    }
+    device.skipsWhatIsHeld = true;
 }
 
 // Between two frames that draw one textured quad, so that the first draw of each has the program, vertex array and
