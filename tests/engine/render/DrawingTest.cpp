@@ -324,8 +324,9 @@ TEST_F(Drawing, EachPictureIsTheSameWhenADrawLeavesOutWhatTheContextHolds) {
     }
 }
 
-// Off, skipping gives each draw's pass state anew, though it equals what the device last gave: a frame then comes out
-// as before after something outside the device changed the blending or the faces culled in the context.
+// Off, skipping gives each draw's pass state and stencil anew, though they equal what the device last gave: a frame
+// then comes out as before after something outside the device changed the blending, the faces culled or the stencil
+// test in the context.
 TEST_F(Drawing, AFrameGivingEverythingAnewComesOutAsBeforeAfterTheContextsStateWasChangedOutside) {
     GraphicsDevice& device = *GraphicsDevice::Current();
     camera->clear = CameraClear::Color;
@@ -343,6 +344,11 @@ TEST_F(Drawing, AFrameGivingEverythingAnewComesOutAsBeforeAfterTheContextsStateW
          [] {
              glEnable(GL_CULL_FACE);
              glCullFace(GL_FRONT_AND_BACK);
+         }},
+        {"a stencil test that passes nothing",
+         [] {
+             glEnable(GL_STENCIL_TEST);
+             glStencilFunc(GL_NEVER, 0, 0xFF);
          }},
     };
     for (const auto& [change, make] : changes) {
