@@ -88,12 +88,9 @@ void CapsuleMover::Recover() {
             if (push == 0) {
                 measures.proximities.push_back(proximity);
             }
-            // Nothing that the capsule only touches pushes it, nor one that it is in no deeper than the deepest so far:
-            // where the measurement has a normal, the separation is along it by the depth.
-            if (proximity.gap >= 0 || (!proximity.normal.isZero() && !(-proximity.gap > deepest.distance))) {
-                continue;
-            }
-            const auto separation = Separate(current, obstacle, proximity);
+            // Only where the measurement leaves the separation unknown is it worked out.
+            const MeasuredSeparation measured = SeparationOf(proximity);
+            const auto separation = measured.isKnown ? measured.separation : Separate(current, obstacle, proximity);
             if (separation && separation->distance > deepest.distance) {
                 deepest = *separation;
             }

@@ -524,11 +524,8 @@ std::optional<Separation> Separate(const Convex& first, const Convex& second) {
 }
 
 std::optional<Separation> Separate(const Capsule& capsule, const Convex& second, const Proximity& proximity) {
-    if (proximity.gap >= 0) {
-        return std::nullopt;
-    }
-    if (!proximity.normal.isZero()) {
-        return Separation{proximity.normal, -proximity.gap};
+    if (const MeasuredSeparation measured = SeparationOf(proximity); measured.isKnown) {
+        return measured.separation;
     }
 
     if (const auto* other = std::get_if<Capsule>(&second)) {

@@ -73,6 +73,24 @@ inline FirstStep SweepFirstStep(const btVector3& direction, const Proximity& atS
     return {false, std::nullopt, normal, closing};
 }
 
+/// What a measurement alone tells of the shortest move out of the obstacle: that none is needed where the capsule
+/// only touches it or is clear, and the move along the measured normal by the depth where it has one. Where the
+/// capsule's very axis is in the obstacle the measurement has no normal and tells nothing: `Separate` finds the move.
+/// Inline: a mover's recovery asks it of every obstacle on every push.
+struct MeasuredSeparation {
+    bool isKnown;
+    std::optional<Separation> separation;
+};
+inline MeasuredSeparation SeparationOf(const Proximity& proximity) {
+    if (proximity.gap >= 0) {
+        return {true, std::nullopt};
+    }
+    if (!proximity.normal.isZero()) {
+        return {true, Separation{proximity.normal, -proximity.gap}};
+    }
+    return {false, std::nullopt};
+}
+
 /// To the bit. Inline: a mover asks it on every step.
 inline bool IsSame(const Capsule& first, const Capsule& second) {
     return std::memcmp(&first.a, &second.a, 3 * sizeof(float)) == 0 &&
