@@ -166,28 +166,29 @@ void Animator::HandOverRootMotion() {
 }
 
 bool Animator::HasRootMotionListener() {
-    // Apart, so that a frame that finds the listeners as they were found calls nothing.
     if (m_ListenersLookedFor != ComponentChanges() || m_ListenersRetired != TransformsRetired()) [[unlikely]] {
-        [this]() __attribute__((noinline)) {
-            m_ListenersLookedFor = ComponentChanges();
-            m_ListenersRetired = TransformsRetired();
-            m_ListenerCount = 0;
-            m_MoreListeners.clear();
-            const SceneObject& object = *GetSceneObject();
-            for (std::size_t index = 0; index < object.Components().size(); ++index) {
-                Component* const component = object.Components()[index].Get();
-                if (auto* listener = CachedCast<IRootMotionListener>(component)) {
-                    const RootMotionListener found{index, listener, component, listener->RootMotionLines()};
-                    if (m_ListenerCount < m_FirstListeners.size())
-                        m_FirstListeners[m_ListenerCount] = found;
-                    else
-                        m_MoreListeners.push_back(found);
-                    ++m_ListenerCount;
-                }
-            }
-        }();
+        FindRootMotionListeners();
     }
     return m_ListenerCount > 0;
+}
+
+void Animator::FindRootMotionListeners() {
+    m_ListenersLookedFor = ComponentChanges();
+    m_ListenersRetired = TransformsRetired();
+    m_ListenerCount = 0;
+    m_MoreListeners.clear();
+    const SceneObject& object = *GetSceneObject();
+    for (std::size_t index = 0; index < object.Components().size(); ++index) {
+        Component* const component = object.Components()[index].Get();
+        if (auto* listener = CachedCast<IRootMotionListener>(component)) {
+            const RootMotionListener found{index, listener, component, listener->RootMotionLines()};
+            if (m_ListenerCount < m_FirstListeners.size())
+                m_FirstListeners[m_ListenerCount] = found;
+            else
+                m_MoreListeners.push_back(found);
+            ++m_ListenerCount;
+        }
+    }
 }
 
 void Animator::NotifyRootMotionListeners() {

@@ -98,6 +98,8 @@ private:
     void HandOverRootMotion();
     /// Looked for again only after components have come or gone.
     bool HasRootMotionListener();
+    /// Out of line, so that a frame that finds the listeners as they were found calls nothing.
+    [[gnu::noinline]] void FindRootMotionListeners();
     void NotifyRootMotionListeners();
     bool HasNothingToDo();
     void Rest();

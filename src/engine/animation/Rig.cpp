@@ -548,13 +548,7 @@ void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
     // A write reaches no other code, so the nodes stay as they are through the pass, and are checked once, and so do
     // the fields.
     if (m_CheckedAt != TransformsRetired() || binding.targetsAt != m_TargetsChanged) [[unlikely]] {
-        // Apart, so that a pose that finds its nodes as they were calls nothing before the pass.
-        [&]() __attribute__((noinline)) {
-            if (m_CheckedAt != TransformsRetired())
-                DropDestroyed();
-            if (binding.targetsAt != m_TargetsChanged)
-                CopyTargets(binding);
-        }();
+        RefreshNodes(binding);
     }
     // A clip whose tracks were written again since it was bound has a layout of its new tracks, or none yet.
     const Object* const layout = binding.layout.Get();
@@ -562,18 +556,26 @@ void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
     // A rig that no clip has given a field has none to write: most skeletons' clips drive their bones alone, and are
     // posed in one call, the fields apart.
     if (!m_Fields.empty()) [[unlikely]] {
-        [&]() __attribute__((noinline)) {
-            if (isSorted)
-                PoseSorted(clip, *binding.layout, binding, time);
-            else
-                PoseEach(clip, binding, time);
-            constexpr float whole = 1;
-            SampleFields(clip, binding, time, whole);
-            ApplyFields(whole);
-        }();
-        return;
+        return PoseWithFields(clip, binding, time, isSorted);
     }
     return isSorted ? PoseSorted(clip, *binding.layout, binding, time) : PoseEach(clip, binding, time);
+}
+
+void Rig::RefreshNodes(const Binding& binding) {
+    if (m_CheckedAt != TransformsRetired())
+        DropDestroyed();
+    if (binding.targetsAt != m_TargetsChanged)
+        CopyTargets(binding);
+}
+
+void Rig::PoseWithFields(const AnimationClip& clip, const Binding& binding, float time, bool isSorted) {
+    if (isSorted)
+        PoseSorted(clip, *binding.layout, binding, time);
+    else
+        PoseEach(clip, binding, time);
+    constexpr float whole = 1;
+    SampleFields(clip, binding, time, whole);
+    ApplyFields(whole);
 }
 
 void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time) {

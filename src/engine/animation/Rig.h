@@ -130,6 +130,12 @@ private:
     void DropDestroyed();
     /// Copies the nodes' transforms into the binding's channels.
     void CopyTargets(const Binding& binding) const;
+    /// Lets go of destroyed transforms, and copies the binding's targets again, as far as either has changed. Out of
+    /// line, so that a pose that finds its nodes as they were calls nothing before the pass.
+    [[gnu::noinline]] void RefreshNodes(const Binding& binding);
+    /// Poses the bones and then the fields. Out of line, so that a pose of bones alone, as most skeletons' clips
+    /// are, is one call from the pose.
+    [[gnu::noinline]] void PoseWithFields(const AnimationClip& clip, const Binding& binding, float time, bool isSorted);
     /// Each channel as its own track samples it, in the order of the tracks.
     static void PoseEach(const AnimationClip& clip, const Binding& binding, float time);
     /// The same values, by the layout's sorting: held values, then the tracks keyed at the shared times, then the rest.

@@ -433,18 +433,20 @@ void SequencePlayer::CheckBeginTimes() {
     if (m_NextEventBeginIndex >= static_cast<int>(events.size()) ||
         time < events[m_NextEventBeginIndex]->GetBeginTime())
         return;
-    [&]() __attribute__((noinline)) {
-        const Ptr<MotionSequence> timed = m_TimedSequence;
-        const std::uint64_t count = m_PlayCount;
-        while (m_NextEventBeginIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
-            const Ptr<SequenceEvent>& event = events[m_NextEventBeginIndex];
-            if (time < event->GetBeginTime())
-                break;
-            ++m_NextEventBeginIndex;
-            if (BeginsInThisPass(*event))
-                BeginEvent(event, time - event->GetBeginTime());
-        }
-    }();
+    BeginDueEvents(events, time);
+}
+
+void SequencePlayer::BeginDueEvents(const MotionSequence::Events& events, float time) {
+    const Ptr<MotionSequence> timed = m_TimedSequence;
+    const std::uint64_t count = m_PlayCount;
+    while (m_NextEventBeginIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
+        const Ptr<SequenceEvent>& event = events[m_NextEventBeginIndex];
+        if (time < event->GetBeginTime())
+            break;
+        ++m_NextEventBeginIndex;
+        if (BeginsInThisPass(*event))
+            BeginEvent(event, time - event->GetBeginTime());
+    }
 }
 
 void SequencePlayer::CheckEndTimes() {
@@ -453,20 +455,22 @@ void SequencePlayer::CheckEndTimes() {
     // As the begins: most steps end nothing.
     if (m_NextEventEndIndex >= static_cast<int>(events.size()) || !(time > events[m_NextEventEndIndex]->GetEndTime()))
         return;
-    [&]() __attribute__((noinline)) {
-        const Ptr<MotionSequence> timed = m_TimedSequence;
-        const std::uint64_t count = m_PlayCount;
-        while (m_NextEventEndIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
-            const Ptr<SequenceEvent>& event = events[m_NextEventEndIndex];
-            if (!(time > event->GetEndTime()))
-                break;
-            ++m_NextEventEndIndex;
-            if (!event->IsFull()) {
-                RemovePlaying(event);
-                RunLogged(event.Get(), [&] { event->End(m_ObjectContainer, m_ModuleContainer); });
-            }
+    EndDueEvents(events, time);
+}
+
+void SequencePlayer::EndDueEvents(const MotionSequence::Events& events, float time) {
+    const Ptr<MotionSequence> timed = m_TimedSequence;
+    const std::uint64_t count = m_PlayCount;
+    while (m_NextEventEndIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
+        const Ptr<SequenceEvent>& event = events[m_NextEventEndIndex];
+        if (!(time > event->GetEndTime()))
+            break;
+        ++m_NextEventEndIndex;
+        if (!event->IsFull()) {
+            RemovePlaying(event);
+            RunLogged(event.Get(), [&] { event->End(m_ObjectContainer, m_ModuleContainer); });
         }
-    }();
+    }
 }
 
 void SequencePlayer::SkipBeginTimes(float time) {

@@ -145,6 +145,10 @@ private:
     bool BeginsInThisPass(const SequenceEvent& event) const;
     void CheckBeginTimes();
     void CheckEndTimes();
+    /// Out of line, so that a step that begins or ends nothing, as most of a crowd's steps do, is only the check of
+    /// the next event's time. Each keeps the sequence alive while it works, and stops where an event restarts it.
+    [[gnu::noinline]] void BeginDueEvents(const MotionSequence::Events& events, float time);
+    [[gnu::noinline]] void EndDueEvents(const MotionSequence::Events& events, float time);
     void SkipBeginTimes(float time);
     void SkipEndTimes(float time);
     void BeginEvent(const Ptr<SequenceEvent>& event, float forwarded);
