@@ -44,8 +44,9 @@ private:
     /// A bone's box placed by the bone's own matrix where the bone is there, read in place rather than copied.
     Bounds Placed(const Mesh::BoundedBone& bounded) const;
     /// Whether a view surely sees a bone's box, told from where its centre is without placing the bone while its
-    /// placement is stale: an undrawn frame then places none of the bones, and a drawn one places them once, to skin
-    /// them. A view sees every box whose centre is in front of all its planes, whatever its size.
+    /// placement is stale: an undrawn frame then places none of the bones of a mesh well inside a view, and a drawn
+    /// one places them once, to skin them; a mesh near a view's edge or out of every view still places the bones of
+    /// its boxes to be culled. A view sees every box whose centre is in front of all its planes, whatever its size.
     /// Inline in the test of what sees it, which asks it of every skinned mesh on every frame.
     [[gnu::always_inline]] bool IsSurelySeen(const Mesh::BoundedBone& bounded,
                                              std::span<const Frustum* const> views) const;
