@@ -104,6 +104,109 @@ TEST(NarrowPhaseTest, AnUnturnedBoxMeasuresAsItsWholeTurnMeasuresToTheBit) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// A sphere over an unturned box's top face measures in a short form: at the face's edges and corners, just inside and
+// outside them, touching the face or just inside it, far from the origin, with huge and tiny radii, and with zeros of
+// either sign, infinities and NaN, the short form either declines or gives what the whole measurement gives, to the
+// bit; and it takes every sphere that lies above the face within its span.
+TEST(NarrowPhaseTest, ASphereOverAnUnturnedBoxsTopMeasuresInTheShortFormToTheBit) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const float NAN_ = std::nanf("");
+    const Box boxes[] = {
+        {btTransform::getIdentity(), {1, 0.5f, 1}},
+        {btTransform(btQuaternion::getIdentity(), {-0.0f, -0.5f, 0}), {20, 0.5f, 20}},
+        {btTransform(btQuaternion::getIdentity(), {40000.25f, 3.5f, -71234.5f}), {3, 0.0f, 2}},
+        {btTransform(btQuaternion::getIdentity(), {1e-40f, -0.0f, -0.0f}), {-0.0f, -0.0f, 0}},
+        {btTransform(btQuaternion::getIdentity(), {2, 1, 2}), {1e-37f, 1e-37f, 1e-37f}},
+        {btTransform(btQuaternion::getIdentity(), {0, 0, 0}), {INF, 1, INF}},
+        {btTransform(btQuaternion::getIdentity(), {0, 0, 0}), {1, -1, 1}},
+        {btTransform(btQuaternion::getIdentity(), {0, 0, 0}), {1, NAN_, 1}},
+        {btTransform(btQuaternion(btVector3(0, 1, 0), 0.5f), {0, 0, 0}), {1, 0.5f, 1}},
+    };
+    // Across, as parts of the half size; up, as distances over the face.
+    const float across[] = {0, -0.0f, 0.5f, -1, 1, 1.0000001f, -1.0000001f, 3, INF, NAN_};
+    const float heights[] = {0.5f, 0.3f, 0, -0.0f, 1e-6f, 1e-40f, -1e-6f, 2.25f, 1e30f, 3e38f, INF, NAN_};
+    const float radii[] = {0.3f, 0, 1e-30f, 1e30f};
+    int shortForms = 0;
+    int expectedShortForms = 0;
+    int mismatches = 0;
+    for (const Box& box : boxes) {
+        const btVector3& origin = box.pose.getOrigin();
+        for (const float x : across)
+            for (const float z : across)
+                for (const float height : heights)
+                    for (const float radius : radii) {
+                        const btVector3 centre = origin + btVector3(x * box.halfSize.x(), 0, z * box.halfSize.z()) +
+                                                 btVector3(0, box.halfSize.y() + height, 0);
+                        const Capsule sphere{centre, centre, radius};
+                        const btVector3 offset = centre - origin;
+                        const bool isUnturned = box.pose.getBasis() == btMatrix3x3::getIdentity();
+                        const bool isSized = box.halfSize.x() >= 0 && box.halfSize.y() >= 0 && box.halfSize.z() >= 0 &&
+                                             std::isfinite(box.halfSize.x()) && std::isfinite(box.halfSize.y()) &&
+                                             std::isfinite(box.halfSize.z());
+                        if (isUnturned && isSized && std::isfinite(offset.y()) && offset.y() > box.halfSize.y() &&
+                            std::abs(offset.x()) <= box.halfSize.x() && std::abs(offset.z()) <= box.halfSize.z()) {
+                            ++expectedShortForms;
+                        }
+                        Proximity shortForm;
+                        if (!MeasureOverTop(sphere, box, shortForm)) {
+                            continue;
+                        }
+                        ++shortForms;
+                        if (!IsSameToTheBit(shortForm, Measure(sphere, box)) && ++mismatches <= 10) {
+                            ADD_FAILURE() << "over a box at " << origin.x() << ", " << origin.y() << ", " << origin.z()
+                                          << " by " << x << ", " << height << ", " << z << ", radius " << radius;
+                        }
+                    }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(shortForms, expectedShortForms);
+    EXPECT_GT(shortForms, 500);
+
+    // A capsule is no sphere, even upright over the face.
+    const Box& floor = boxes[0];
+    Proximity unused;
+    EXPECT_FALSE(MeasureOverTop(Capsule{{0, 2, 0}, {0, 3, 0}, 0.5f}, floor, unused));
+}
+
+// A sphere falling straight down onto a floor, a box without a turn, hits it where a cast from its own first
+// measurement's place finds it, and as a sphere falling onto the same box given a turn through nothing does, which
+// measures it the long way: to the bit, from over the middle, the edges and a corner, far from the origin too.
+TEST(NarrowPhaseTest, ASphereFallingOntoAnUnturnedBoxHitsItAsTheLongWayDoes) {
+    const btVector3 origins[] = {{0, 0, 0}, {-0.0f, -0.5f, 0}, {40000.25f, 3.5f, -71234.5f}};
+    const btVector3 places[] = {{0, 0, 0}, {-0.0f, 0, -0.0f}, {1, 0, -1}, {-0.999f, 0, 0.25f}, {0.3f, 0, 1}};
+    const float heights[] = {0.31f, 0.5f, 1.75f, 3, 0.3f + 1e-5f};
+    const btVector3 downs[] = {{0, -1, 0}, {-0.0f, -1, -0.0f}};
+    int hits = 0;
+    for (const btVector3& origin : origins)
+        for (const btVector3& place : places)
+            for (const float height : heights)
+                for (const btVector3& down : downs) {
+                    const Box box{btTransform(btQuaternion::getIdentity(), origin), {1, 0.5f, 1}};
+                    const btVector3 centre = origin + place + btVector3(0, 0.5f + height, 0);
+                    const Capsule sphere{centre, centre, 0.3f};
+                    const auto impact = Sweep(sphere, down, 10, box);
+                    ASSERT_TRUE(impact) << place.x() << ", " << height << ", " << place.z();
+                    ++hits;
+                    // The long way: each step measured through the whole turn, as the sweep's own steps are made.
+                    float distance = 0;
+                    std::optional<Impact> expected;
+                    for (int step = 0; step < 32 && !expected; ++step) {
+                        const Proximity proximity = MeasureThroughTurn(sphere.Moved(down * distance), box);
+                        const btVector3 normal = proximity.normal.isZero() ? -down : proximity.normal;
+                        if (proximity.gap <= TOUCH_DISTANCE) {
+                            expected = Impact{distance, proximity.point, normal, -1};
+                            break;
+                        }
+                        distance += proximity.gap / -down.dot(normal);
+                    }
+                    ASSERT_TRUE(expected);
+                    EXPECT_EQ(std::memcmp(&impact->distance, &expected->distance, sizeof(float)), 0);
+                    EXPECT_EQ(std::memcmp(&impact->point, &expected->point, 3 * sizeof(float)), 0);
+                    EXPECT_EQ(std::memcmp(&impact->normal, &expected->normal, 3 * sizeof(float)), 0);
+                }
+    EXPECT_EQ(hits, 150);
+}
+
 /// The nearest point of a segment to a box, found by a long search in double precision along the slope of the distance,
 /// which is convex along the segment: the first place where it stops falling.
 Proximity SearchedMeasure(const Capsule& capsule, const Box& box) {

@@ -289,6 +289,38 @@ bool MeasureToUnturned(const Capsule& capsule, const Box& box, Proximity& measur
     return true;
 }
 
+/// The measurement of a sphere whose centre lies above an unturned box's top face and within its span across, as
+/// `MeasureToUnturned` works it out, float for float, with what it gives back as it is left out: the face's point under
+/// the centre, straight up. The centre's offset from the box, finite and above the face, adds the identity's zeros
+/// without a sign to every part; its parts across lie within the face and so are the nearest point's own. False where
+/// the centre lies elsewhere or a part is not finite.
+bool MeasureOverUnturnedTop(const Capsule& sphere, const Box& box, Proximity& measured) {
+    const Floats4 origin = LanesOf(box.pose.getOrigin());
+    const Floats4 offset = LanesOf(sphere.a) - origin;
+    const Floats4 halfSize = LanesOf(box.halfSize);
+    // Each comparison fails for a part that is not a number.
+    const Ints4 isHalfSize = (halfSize >= 0) & (halfSize <= std::numeric_limits<float>::max());
+    const bool isAbove = offset[1] > halfSize[1] && offset[1] <= std::numeric_limits<float>::max();
+    const bool isWithin = std::abs(offset[0]) <= halfSize[0] && std::abs(offset[2]) <= halfSize[2];
+    if ((isHalfSize[0] & isHalfSize[1] & isHalfSize[2]) == 0 || !isAbove || !isWithin) {
+        return false;
+    }
+    const float height = offset[1] - halfSize[1];
+    const float distance = std::sqrt(height * height);
+    const float rise = distance > NO_LENGTH ? height * (1.0f / distance) : 0.0f;
+    measured = {distance - sphere.radius - 0.0f,
+                {offset[0] + origin[0], (halfSize[1] + 0.0f) + origin[1], offset[2] + origin[2]},
+                {0.0f, rise, 0.0f}};
+    return true;
+}
+
+/// The box that a sphere moving straight down falls onto, where it is an unturned one.
+const Box* FallingOnto(const Capsule& capsule, const btVector3& direction, const Convex& obstacle) {
+    const auto* box = std::get_if<Box>(&obstacle);
+    const bool isDown = direction.x() == 0 && direction.y() == -1 && direction.z() == 0;
+    return box && isDown && IsSphere(capsule) && IsUnturned(box->pose.getBasis()) ? box : nullptr;
+}
+
 Proximity MeasureThroughTurnTo(const Capsule& capsule, const Box& box) {
     const btVector3 start = box.pose.invXform(capsule.a);
     // A sphere's axis, wherever it lies finitely in the box's frame, is exactly zero there.
@@ -434,6 +466,10 @@ Proximity Measure(const Capsule& capsule, const Convex& obstacle) {
     return std::visit([&](const auto& shape) { return MeasureTo(capsule, shape); }, obstacle);
 }
 
+bool MeasureOverTop(const Capsule& sphere, const Box& box, Proximity& measured) {
+    return IsUnturned(box.pose.getBasis()) && IsSphere(sphere) && MeasureOverUnturnedTop(sphere, box, measured);
+}
+
 Proximity MeasureThroughTurn(const Capsule& capsule, const Box& box) {
     return MeasureThroughTurnTo(capsule, box);
 }
@@ -463,9 +499,15 @@ std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, 
     if (distance > maxDistance) {
         return std::nullopt;
     }
+    // A sphere falling onto an unturned box, as a character's ground test does onto a floor, is measured after its
+    // first step in the short form while it stays over the top face.
+    const Box* ground = FallingOnto(capsule, direction, obstacle);
     for (int step = 1; step < MAX_SWEEP_STEPS; ++step) {
         const Capsule moved = capsule.Moved(direction * distance);
-        const Proximity proximity = Measure(moved, obstacle);
+        Proximity proximity;
+        if (!ground || !MeasureOverUnturnedTop(moved, *ground, proximity)) {
+            proximity = Measure(moved, obstacle);
+        }
         const btVector3 normal = proximity.normal.isZero() ? lastNormal : proximity.normal;
         const float closing = -direction.dot(normal);
         if (closing <= GRAZING) {

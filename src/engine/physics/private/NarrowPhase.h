@@ -38,6 +38,11 @@ Proximity Measure(const Capsule& capsule, const Convex& obstacle);
 /// unturned box must give, to the bit.
 Proximity MeasureThroughTurn(const Capsule& capsule, const Box& box);
 
+/// The measurement of a sphere, a capsule whose ends are one point, above an unturned box's top face and within its
+/// span across, as `Measure` makes it, to the bit, in a short form that sweeps falling onto a floor use. False,
+/// measuring nothing, for any other capsule, box or place.
+bool MeasureOverTop(const Capsule& sphere, const Box& box, Proximity& measured);
+
 /// A measurement of a capsule against an obstacle, made already.
 struct Measured {
     const Capsule& capsule;
