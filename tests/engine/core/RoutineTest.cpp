@@ -126,7 +126,16 @@ TEST(Routine, AConditionThatHoldsCostsNoFrame) {
 
 /// Waits for a condition that holds while it is asked, and then answers as its case says: opens, stops its own routine
 /// and holds or opens, or throws.
-struct Gatekeeper : Object {
+/// What the waits of a test's routines left behind: each mark with the frame it was made in, counted from the start.
+struct FrameTrace : Object {
+    std::string Trace;
+    RoutineHost Host;
+    int StartFrame = Clock::FrameCount();
+
+    void Note(char mark) { Trace += mark + std::to_string(Clock::FrameCount() - StartFrame) + ' '; }
+};
+
+struct Gatekeeper : FrameTrace {
     enum class Then {
         Open,
         StopAndHold,
@@ -136,9 +145,6 @@ struct Gatekeeper : Object {
     Then Answer = Then::Open;
     int Holding = 0;
     int Asked = 0;
-    int StartFrame = Clock::FrameCount();
-    std::string Trace;
-    RoutineHost Host;
     RoutineHandle Started;
 
     bool Holds() {
@@ -168,7 +174,6 @@ struct Gatekeeper : Object {
         co_await Gate();
         Trace += 'o';
     }
-    void Note(char mark) { Trace += mark + std::to_string(Clock::FrameCount() - StartFrame) + ' '; }
 };
 
 // Whether the routine waits itself or through the routine it awaits, a condition is asked once as it begins to wait
@@ -203,12 +208,9 @@ TEST(Routine, AConditionEndsItsWaitAsItAnswers) {
 }
 
 /// A flag set by one routine and waited for by others, through a condition or read in place.
-struct Flagged : Object {
+struct Flagged : FrameTrace {
     bool Flag = false;
     bool InPlace = false;
-    std::string Trace;
-    RoutineHost Host;
-    int StartFrame = Clock::FrameCount();
 
     Routine SetAfter(int frames) {
         for (int frame = 0; frame < frames; ++frame)
@@ -230,7 +232,6 @@ struct Flagged : Object {
         co_await Await();
         Trace += 'o';
     }
-    void Note(char mark) { Trace += mark + std::to_string(Clock::FrameCount() - StartFrame) + ' '; }
 };
 
 // A flag read in place ends its wait in the frame that a condition reading it would: in the frame it is set if the
