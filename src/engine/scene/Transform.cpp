@@ -280,15 +280,15 @@ Transform::Ball Transform::BallAround(const Vector3& local) const {
     // The ball in the space of each transform on the way up, and the extent there, which is at least the length of
     // every point of the ball and of every value that placing the point goes through: the extent below the last turn,
     // lengthened by it, and the sizes of the positions since, part by part.
-    Floats4 centre = Lanes(local);
-    Floats4 sizes = Abs(centre);
+    Floats4 center = Lanes(local);
+    Floats4 sizes = Abs(center);
     float radius = 0;
     float extent = 0;
     const Transform* node = this;
     for (; node && node->m_IsStale; node = node->m_ParentTransform) {
         const Floats4 position = Lanes(node->m_LocalPosition);
         if (node->m_IsUnscaled && IsIdentity(node->m_LocalRotation)) {
-            centre += position;
+            center += position;
             sizes += Abs(position);
             continue;
         }
@@ -298,16 +298,16 @@ Transform::Ball Transform::BallAround(const Vector3& local) const {
         }
         extent = stretch * (extent + SumOfLanes(sizes));
         radius = extent;
-        centre = position;
+        center = position;
         sizes = Abs(position);
     }
     extent += SumOfLanes(sizes);
     if (!node) {
-        return {{centre[0], centre[1], centre[2]}, radius, extent};
+        return {{center[0], center[1], center[2]}, radius, extent};
     }
     // The placement's axes take part too, which the stale poses below lengthen by little.
     const Columns placement(node->m_LocalToWorld);
-    const Floats4 placed = placement.Apply(centre[0], centre[1], centre[2]) + placement.offset;
+    const Floats4 placed = placement.Apply(center[0], center[1], center[2]) + placement.offset;
     const Floats4 squares = placement.x * placement.x + placement.y * placement.y + placement.z * placement.z;
     const float stretch = std::sqrt(SumOfLanes(squares));
     return {{placed[0], placed[1], placed[2]},

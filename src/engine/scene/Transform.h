@@ -83,14 +83,14 @@ public:
     bool IsPlaced() const { return !m_IsStale; }
     /// Where the world placement puts a local point, told without working the placement out.
     struct Ball {
-        Vector3 centre;
-        /// The point is no farther from the centre; infinite where the poses give no such bound.
+        Vector3 center;
+        /// The point is no farther from the center; infinite where the poses give no such bound.
         float radius = 0;
         /// At least the size of every value that working out the point's placement goes through, for its rounding.
         float extent = 0;
     };
     /// Made of the local poses up to the nearest ancestor whose placement is current, rather than by placing the
-    /// stale transforms between: a translation moves the centre, and a turn takes the centre's distance into the
+    /// stale transforms between: a translation moves the center, and a turn takes the center's distance into the
     /// radius. A pose that may lengthen a vector, by a scale or a rotation longer than one, gives no bound. For
     /// culling, which needs to place a bone only when its box is not well inside a view.
     Ball BallAround(const Vector3& local) const;

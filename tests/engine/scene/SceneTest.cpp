@@ -764,7 +764,7 @@ TEST_F(SceneGraph, ABallAroundAPointHoldsItWherePlacingTheChainPutsItAndPlacesNo
                     EXPECT_FALSE(nodes[node]->IsPlaced()) << chain << ": node " << node;
                 const Vector3 placed = nodes.back()->TransformPoint(local);
                 if (bounded) {
-                    EXPECT_LE(Vector3::Distance(placed, ball.centre), ball.radius * 1.0001f + 1e-4f)
+                    EXPECT_LE(Vector3::Distance(placed, ball.center), ball.radius * 1.0001f + 1e-4f)
                         << chain << (topPlaced ? " under a placed top" : " under a stale top") << ", trial " << trial;
                     EXPECT_GE(ball.extent, placed.Magnitude()) << chain;
                 } else {

@@ -93,7 +93,7 @@ bool SkinnedMeshRenderer::IsSurelySeen(const Mesh::BoundedBone& bounded, std::sp
         return false;
     const Transform::Ball ball = bone->BallAround(bounded.bounds.center);
     return std::ranges::any_of(
-        views, [&](const Frustum* view) { return view->SurelyHolds(ball.centre, ball.radius, ball.extent); });
+        views, [&](const Frustum* view) { return view->SurelyHolds(ball.center, ball.radius, ball.extent); });
 }
 
 const Transform& SkinnedMeshRenderer::PlacementOf(std::size_t bone) const {
