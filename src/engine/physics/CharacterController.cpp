@@ -106,6 +106,12 @@ Capsule UnboundedUprightCapsule(const Matrix4& toWorld, Vector3 scales, Vector3 
     return PlaceCapsule(Matrix4::Compose(toWorld.TransformPoint(center), {}, scales), {}, UP_AXIS, radius, height);
 }
 
+/// What placing a controller's volume does when its upright shape must be worked out again: what `VolumeAt` gives.
+[[gnu::noinline]] void PlaceVolumeAfresh(const CharacterController& controller, const Matrix4& toWorld,
+                                         Volume& volume) {
+    volume = controller.VolumeAt(toWorld);
+}
+
 } // namespace
 
 CharacterController::UprightShape CharacterController::UprightShape::Of(const Matrix4& toWorld, Vector3 scales,
@@ -166,10 +172,12 @@ Volume CharacterController::VolumeAt(const Matrix4& toWorld) const {
 }
 
 void CharacterController::PlaceVolume(const Matrix4& toWorld, Volume& volume) const {
-    if (const UprightShape* upright = FittedUpright(toWorld)) {
-        volume.Place(upright->At(toWorld));
+    // A controller that moved without turning or stretching places the capsule of the shape that it kept; working the
+    // shape out again is out of line.
+    if (m_Upright.Fits(toWorld, m_Center, m_Radius, m_Height)) {
+        volume.Place(m_Upright.At(toWorld));
     } else {
-        volume = VolumeAt(toWorld);
+        PlaceVolumeAfresh(*this, toWorld, volume);
     }
 }
 

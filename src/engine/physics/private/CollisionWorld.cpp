@@ -47,13 +47,6 @@ void CollisionProxy::FindPlacement() {
     transformFoundAt = TransformsRetired();
 }
 
-int CollisionWorld::TreeOf(const CollisionProxy& proxy) {
-    if (proxy.isTrigger) {
-        return SceneObject::LAYER_COUNT + proxy.Layer();
-    }
-    return proxy.Layer() + (proxy.isWalker ? WALKER_TREES : 0);
-}
-
 void CollisionWorld::SetOccupied(int tree, bool isOccupied) {
     if (tree >= WALKER_TREES) {
         const std::uint32_t bit = std::uint32_t{1} << (tree - WALKER_TREES);
@@ -62,11 +55,6 @@ void CollisionWorld::SetOccupied(int tree, bool isOccupied) {
         const std::uint64_t bit = std::uint64_t{1} << tree;
         m_OccupiedTrees = isOccupied ? m_OccupiedTrees | bit : m_OccupiedTrees & ~bit;
     }
-}
-
-CollisionWorld& CollisionWorld::Get() {
-    static CollisionWorld world;
-    return world;
 }
 
 CollisionWorld::CollisionWorld() {
@@ -139,7 +127,7 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
     if (proxy.isWalker) {
         static_cast<const CharacterController&>(proxy.collider).PlaceVolume(toWorld, proxy.volume);
     } else {
-        proxy.volume = proxy.collider.VolumeAt(toWorld);
+        ShapeVolume(proxy, toWorld);
     }
     proxy.poseVersion = transform.PoseVersion();
     proxy.changedAt = ++m_Changes;
@@ -149,28 +137,37 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
     }
 
     const int treeIndex = TreeOf(proxy);
-    if (proxy.leaf && proxy.tree != treeIndex) {
-        RemoveLeaf(proxy);
+    if (!proxy.leaf || proxy.tree != treeIndex) {
+        PlaceLeaf(proxy, treeIndex);
+        return;
     }
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(proxy.volume.Bounds().min, proxy.volume.Bounds().max);
+    // A box still within its leaf leaves the tree as it is, as the tree's own update would.
+    if (!proxy.leaf->volume.Contain(bounds)) {
+        GrowLeaf(proxy, bounds, pace.XYZ());
+    }
+}
+
+void CollisionWorld::ShapeVolume(CollisionProxy& proxy, const Matrix4& toWorld) {
+    proxy.volume = proxy.collider.VolumeAt(toWorld);
+}
+
+void CollisionWorld::PlaceLeaf(CollisionProxy& proxy, int treeIndex) {
+    RemoveLeaf(proxy);
     auto bounds = btDbvtVolume::FromMM(proxy.volume.Bounds().min, proxy.volume.Bounds().max);
-    btDbvt& tree = m_Trees[static_cast<std::size_t>(treeIndex)];
-    if (proxy.leaf) {
-        // A box still within its leaf leaves the tree as it is, as the tree's own update would.
-        if (proxy.leaf->volume.Contain(bounds)) {
-            return;
-        }
-        const Vector3 step = pace.XYZ();
-        // False as well for a step that is not finite.
-        if (step.SqrMagnitude() <= LONGEST_PACE * LONGEST_PACE) {
-            tree.update(proxy.leaf, bounds, Geometry::ToLibrary(step * LEAF_LOOK_AHEAD), LEAF_MARGIN);
-        } else {
-            tree.update(proxy.leaf, bounds, LEAF_MARGIN);
-        }
+    bounds.Expand({LEAF_MARGIN, LEAF_MARGIN, LEAF_MARGIN});
+    proxy.leaf = m_Trees[static_cast<std::size_t>(treeIndex)].insert(bounds, &proxy);
+    proxy.tree = treeIndex;
+    SetOccupied(treeIndex, true);
+}
+
+void CollisionWorld::GrowLeaf(CollisionProxy& proxy, btDbvtVolume bounds, Vector3 pace) {
+    btDbvt& tree = m_Trees[static_cast<std::size_t>(proxy.tree)];
+    // False as well for a pace that is not finite.
+    if (pace.SqrMagnitude() <= LONGEST_PACE * LONGEST_PACE) {
+        tree.update(proxy.leaf, bounds, Geometry::ToLibrary(pace * LEAF_LOOK_AHEAD), LEAF_MARGIN);
     } else {
-        bounds.Expand({LEAF_MARGIN, LEAF_MARGIN, LEAF_MARGIN});
-        proxy.leaf = tree.insert(bounds, &proxy);
-        proxy.tree = treeIndex;
-        SetOccupied(treeIndex, true);
+        tree.update(proxy.leaf, bounds, LEAF_MARGIN);
     }
 }
 

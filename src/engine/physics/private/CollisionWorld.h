@@ -122,7 +122,11 @@ class CollisionWorld {
 public:
     static constexpr std::uint32_t ALL_LAYERS = ~0u;
 
-    static CollisionWorld& Get();
+    /// Inline: a controller's move and its sync ask for it several times.
+    static CollisionWorld& Get() {
+        static CollisionWorld world;
+        return world;
+    }
     CollisionWorld();
 
     void Add(CollisionProxy& proxy);
@@ -132,7 +136,7 @@ public:
     void SyncTransforms();
     /// The same for one proxy: what a whole sync does for it, and nothing for any other. Inline: a sync asks it of
     /// every proxy, most of which have not moved.
-    void SyncTransform(CollisionProxy& proxy) {
+    [[gnu::always_inline]] void SyncTransform(CollisionProxy& proxy) {
         if (proxy.poseVersion != proxy.Placement().PoseVersion() || (proxy.leaf && proxy.tree != TreeOf(proxy))) {
             SyncChanged(proxy);
         }
@@ -180,7 +184,12 @@ private:
 
     /// A layer's solids are in tree `layer`, its triggers in tree `LAYER_COUNT + layer`, and its controllers that are
     /// not triggers in tree `2 * LAYER_COUNT + layer`.
-    static int TreeOf(const CollisionProxy& proxy);
+    static int TreeOf(const CollisionProxy& proxy) {
+        if (proxy.isTrigger) {
+            return SceneObject::LAYER_COUNT + proxy.Layer();
+        }
+        return proxy.Layer() + (proxy.isWalker ? WALKER_TREES : 0);
+    }
     /// The occupied trees of the layers, among the solids and triggers.
     std::uint64_t TreesOf(std::uint32_t layerMask, Triggers triggers) const {
         const std::uint64_t layers = layerMask;
@@ -206,9 +215,17 @@ private:
     }
     void SetOccupied(int tree, bool isOccupied);
 
-    /// SyncTransform for a proxy whose transform's pose or whose tree may have changed.
-    void SyncChanged(CollisionProxy& proxy);
+    /// SyncTransform for a proxy whose transform's pose or whose tree may have changed. Out of line, so that the
+    /// check before it is inline in a sync's walk.
+    [[gnu::noinline]] void SyncChanged(CollisionProxy& proxy);
     void RemoveLeaf(CollisionProxy& proxy);
+    /// What a refresh does seldom is kept out of its line, so that a controller refreshed at every move runs through
+    /// no more than it needs: the volume of a collider other than a controller, worked out afresh;
+    [[gnu::noinline]] static void ShapeVolume(CollisionProxy& proxy, const Matrix4& toWorld);
+    /// a leaf for a volume that has none in its tree, with room around it;
+    [[gnu::noinline]] void PlaceLeaf(CollisionProxy& proxy, int treeIndex);
+    /// and a leaf grown to hold a volume that has left it, reaching ahead of a collider on its way.
+    [[gnu::noinline]] void GrowLeaf(CollisionProxy& proxy, btDbvtVolume bounds, Vector3 pace);
     /// Moves the object's colliders into the trees of its layer.
     void MoveLayer(const SceneObject& object);
 

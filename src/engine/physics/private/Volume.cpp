@@ -56,10 +56,6 @@ Volume& Volume::operator=(Volume&& other) noexcept {
     return *this;
 }
 
-bool Volume::IsEmpty() const {
-    return (!m_Convex && !m_Mesh) || !std::isfinite((m_Bounds.max - m_Bounds.min).length2());
-}
-
 void Volume::Gather(const Aabb& region, std::vector<Convex>& pieces) const {
     if (m_Convex) {
         pieces.push_back(*m_Convex);

@@ -3,6 +3,8 @@
 #include "engine/math/Matrix4.h"
 #include "engine/physics/private/TriangleTree.h"
 
+#include <cmath>
+
 namespace Engine::Geometry {
 
 inline btVector3 ToLibrary(Vector3 vector) {
@@ -34,7 +36,7 @@ public:
     Volume& operator=(Volume&& other) noexcept;
     /// Holds the capsule in place of whatever it held, as assigning a volume of it would, without making one: a
     /// moving controller's volume is placed anew on every move.
-    void Place(const Capsule& capsule) {
+    [[gnu::always_inline]] void Place(const Capsule& capsule) {
         if (m_Convex) {
             *m_Convex = capsule;
         } else {
@@ -44,8 +46,8 @@ public:
         m_Bounds = BoundsOf(capsule);
     }
 
-    /// True as well for a shape placed with numbers that are not finite.
-    bool IsEmpty() const;
+    /// True as well for a shape placed with numbers that are not finite. Inline: a refresh asks it at every move.
+    bool IsEmpty() const { return (!m_Convex && !m_Mesh) || !std::isfinite((m_Bounds.max - m_Bounds.min).length2()); }
     const Aabb& Bounds() const { return m_Bounds; }
     /// Null for a mesh.
     const Convex* AsConvex() const { return m_Convex ? &*m_Convex : nullptr; }
