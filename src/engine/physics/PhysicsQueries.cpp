@@ -1,8 +1,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/private/CollisionWorld.h"
+#include "engine/physics/private/NarrowPhase.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace Engine::Physics {
 
@@ -84,9 +87,27 @@ Capsule ToCapsule(const CapsuleShape& shape) {
     return {ToLibrary(shape.first), ToLibrary(shape.second), std::abs(shape.radius)};
 }
 
-/// A capsule's cast, given how far apart its ends lie and which way, of unit length, it goes.
+/// Straight down, with zeros of no sign: the way that a ground test casts.
+bool IsStraightDown(const btVector3& heading) {
+    constexpr std::array<float, 3> DOWN{0, -1, 0};
+    return std::memcmp(&heading, DOWN.data(), sizeof DOWN) == 0;
+}
+
+/// A sphere's cast straight down at one collider: onto the top of a floor, a box without a turn, in the short form.
+std::optional<Impact> CastDownAt(const Capsule& sphere, const Volume& volume, float reach) {
+    const Convex* convex = volume.AsConvex();
+    const Box* box = convex ? std::get_if<Box>(convex) : nullptr;
+    if (std::optional<Impact> impact; box && FallOntoTop(sphere, *box, reach, impact)) {
+        return impact;
+    }
+    return volume.Cast(sphere, {0, -1, 0}, reach);
+}
+
+/// A capsule's cast, given how far apart its ends lie and which way, of unit length, it goes, and how it is cast at one
+/// collider's volume within a reach.
+template <class CastAt>
 int CastCapsule(const Capsule& capsule, float length, const btVector3& heading, std::span<RaycastHit> hits,
-                float maxDistance, QueryFilter filter) {
+                float maxDistance, QueryFilter filter, CastAt castAt) {
     const CollisionWorld& world = CollisionWorld::Get();
     // Lengthening a horizon beyond the reach cannot shorten it.
     const float horizon = world.Horizon(capsule.a, maxDistance, LayersOf(filter)) + length + capsule.radius;
@@ -99,7 +120,7 @@ int CastCapsule(const Capsule& capsule, float length, const btVector3& heading, 
         SweptBounds(capsule, heading * nearest.Reach()),
         [&](const CollisionProxy& proxy) {
             if (Admits(filter, proxy)) {
-                nearest.Offer(proxy, proxy.volume.Cast(capsule, heading, nearest.Reach()));
+                nearest.Offer(proxy, castAt(proxy.volume, nearest.Reach()));
             }
         },
         LayersOf(filter));
@@ -156,13 +177,22 @@ int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, Query
 int CapsuleCast(const CapsuleShape& shape, Vector3 direction, std::span<RaycastHit> hits, float maxDistance,
                 QueryFilter filter) {
     const Capsule capsule = ToCapsule(shape);
-    return CastCapsule(capsule, capsule.a.distance(capsule.b), Heading(direction), hits, maxDistance, filter);
+    const btVector3 heading = Heading(direction);
+    return CastCapsule(capsule, capsule.a.distance(capsule.b), heading, hits, maxDistance, filter,
+                       [&](const Volume& volume, float reach) { return volume.Cast(capsule, heading, reach); });
 }
 
 int SphereCast(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance, QueryFilter filter) {
     const btVector3 center = ToLibrary(ray.origin);
     // A capsule whose ends are one point, no distance apart.
-    return CastCapsule({center, center, std::abs(radius)}, 0, Heading(ray.direction), hits, maxDistance, filter);
+    const Capsule sphere{center, center, std::abs(radius)};
+    const btVector3 heading = Heading(ray.direction);
+    if (IsStraightDown(heading)) {
+        return CastCapsule(sphere, 0, heading, hits, maxDistance, filter,
+                           [&](const Volume& volume, float reach) { return CastDownAt(sphere, volume, reach); });
+    }
+    return CastCapsule(sphere, 0, heading, hits, maxDistance, filter,
+                       [&](const Volume& volume, float reach) { return volume.Cast(sphere, heading, reach); });
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, QueryFilter filter) {

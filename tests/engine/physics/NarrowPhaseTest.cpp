@@ -207,6 +207,122 @@ TEST(NarrowPhaseTest, ASphereFallingOntoAnUnturnedBoxHitsItAsTheLongWayDoes) {
     EXPECT_EQ(hits, 150);
 }
 
+bool IsSameToTheBit(const std::optional<Impact>& first, const std::optional<Impact>& second) {
+    return first.has_value() == second.has_value() &&
+           (!first || (std::memcmp(&first->distance, &second->distance, sizeof(float)) == 0 &&
+                       std::memcmp(&first->point, &second->point, 3 * sizeof(float)) == 0 &&
+                       std::memcmp(&first->normal, &second->normal, 3 * sizeof(float)) == 0 &&
+                       first->triangle == second->triangle));
+}
+
+// A sphere falling straight down onto a floor is swept in a short form over the box's top face: from random places over
+// the face, on and just beside its edges and corners, at random heights and just above, at and just inside the touching
+// distance, with random, tiny and no radii and reaches short of the hit, at it and endless, over boxes near and far
+// from the origin, thin and thick, and so high that the sweep takes several steps, it must give what the stepping sweep
+// and a cast at the box give, to the bit, or decline; and it must take every sphere of some size that starts over the
+// face and clear of it.
+TEST(NarrowPhaseTest, ASphereFallingOntoAFloorsTopIsSweptInTheShortFormToTheBit) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const btVector3 DOWN{0, -1, 0};
+    const Box boxes[] = {
+        {btTransform::getIdentity(), {1, 0.5f, 1}},
+        {btTransform(btQuaternion::getIdentity(), {-0.0f, -0.5f, 0}), {20, 0.5f, 20}},
+        {btTransform(btQuaternion::getIdentity(), {40000.25f, 3.5f, -71234.5f}), {3, 0.0f, 2}},
+        {btTransform(btQuaternion::getIdentity(), {-12.75f, 1000.5f, 3.125f}), {0.25f, 7, 40}},
+        {btTransform(btQuaternion::getIdentity(), {0.1f, -250, 0.3f}), {500, 0.05f, 500}},
+        // So high that a step's place is rounded coarser than the touching distance: the sweep takes several.
+        {btTransform(btQuaternion::getIdentity(), {3.5f, 30000.25f, -8}), {2, 1, 2}},
+    };
+    std::mt19937 random(73);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    std::uniform_real_distribution<float> fraction(0, 1);
+    const auto across = [&](float half, int kind) {
+        switch (kind) {
+        case 0:
+            return half;
+        case 1:
+            return -half;
+        case 2:
+            return std::nextafter(half, INF);
+        case 3:
+            return -0.0f;
+        default:
+            return unit(random) * half;
+        }
+    };
+    const auto height = [&](float radius, int kind) {
+        switch (kind) {
+        case 0:
+            return radius;
+        case 1:
+            return radius + TOUCH_DISTANCE;
+        case 2:
+            return radius - TOUCH_DISTANCE / 2;
+        case 3:
+            return radius - 2 * TOUCH_DISTANCE;
+        case 4:
+            return std::nextafter(radius + TOUCH_DISTANCE, INF);
+        default:
+            return radius + fraction(random) * 4;
+        }
+    };
+    const float radii[] = {0.3f, 0.1f, 0.49995f, 1.5f, 1e-5f, 0};
+    int cases = 0;
+    int shortForms = 0;
+    int hits = 0;
+    int mismatches = 0;
+    for (const Box& box : boxes) {
+        const btVector3& origin = box.pose.getOrigin();
+        for (int round = 0; round < 400; ++round) {
+            const float radius = radii[static_cast<std::size_t>(round) % std::size(radii)];
+            const float x = across(box.halfSize.x(), round / 7 % 8);
+            const float z = across(box.halfSize.z(), round / 3 % 9);
+            const float rise = height(radius, round / 11 % 9);
+            const btVector3 centre = origin + btVector3(x, box.halfSize.y() + rise, z);
+            const Capsule sphere{centre, centre, radius};
+            const std::optional<Impact> full = Sweep(sphere, DOWN, INF, box);
+            const float reaches[] = {INF, 10 * fraction(random), full ? full->distance : 1,
+                                     full ? std::nextafter(full->distance, 0.0f) : 0, 0};
+            for (const float reach : reaches) {
+                ++cases;
+                const std::optional<Impact> swept = Sweep(sphere, DOWN, reach, box);
+                const std::optional<Impact> cast = Volume(Convex(box)).Cast(sphere, DOWN, reach);
+                const btVector3 offset = centre - origin;
+                const bool isClearOverTop = std::abs(offset.x()) <= box.halfSize.x() &&
+                                            std::abs(offset.z()) <= box.halfSize.z() &&
+                                            offset.y() - box.halfSize.y() >= radius - TOUCH_DISTANCE;
+                std::optional<Impact> shortForm;
+                if (!FallOntoTop(sphere, box, reach, shortForm)) {
+                    EXPECT_FALSE(isClearOverTop && radius >= 0.1f && origin.y() < 10000)
+                        << "declined over a box at " << origin.x() << " by " << x << ", " << rise << ", " << z;
+                    continue;
+                }
+                ++shortForms;
+                hits += shortForm ? 1 : 0;
+                if ((!IsSameToTheBit(shortForm, swept) || !IsSameToTheBit(shortForm, cast)) && ++mismatches <= 10) {
+                    ADD_FAILURE() << "over a box at " << origin.x() << ", " << origin.y() << ", " << origin.z()
+                                  << " by " << x << ", " << rise << ", " << z << ", radius " << radius << ", reach "
+                                  << reach << ": " << (shortForm ? shortForm->distance : -1) << " against "
+                                  << (swept ? swept->distance : -1);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(shortForms, cases / 2);
+    EXPECT_GT(hits, shortForms / 3);
+
+    // Only a sphere falling straight down onto a box without a turn.
+    const Box& floor = boxes[0];
+    const Capsule above{{0.2f, 2, 0.1f}, {0.2f, 2, 0.1f}, 0.3f};
+    std::optional<Impact> unused;
+    EXPECT_FALSE(FallOntoTop(Capsule{{0, 2, 0}, {0, 3, 0}, 0.3f}, floor, 10, unused));
+    EXPECT_FALSE(
+        FallOntoTop(above, Box{btTransform(btQuaternion(btVector3(0, 1, 0), 0.5f)), {1, 0.5f, 1}}, 10, unused));
+    EXPECT_FALSE(FallOntoTop(above, Box{floor.pose, {1, -0.5f, 1}}, 10, unused));
+    EXPECT_FALSE(unused);
+}
+
 /// The nearest point of a segment to a box, found by a long search in double precision along the slope of the distance,
 /// which is convex along the segment: the first place where it stops falling.
 Proximity SearchedMeasure(const Capsule& capsule, const Box& box) {

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"
 
+#include <cstring>
 #include <functional>
 #include <random>
 
@@ -94,6 +95,63 @@ TEST_P(PhysicsQueriesTest, ASphereCastFindsToTheBitWhatACapsuleOfNoLengthFinds) 
         }
     }
     EXPECT_EQ(Physics::SphereCast({{1, 5, 0}, Vector3::Down()}, 0.5f, 10).value().collider, block);
+}
+
+// A sphere cast straight down, as a ground test casts onto floors, finds to the bit what the general cast of a capsule
+// of no length finds, each hit's every field in the same order: from random places over floors stacked at several
+// heights, near their edges and beside them, over a turned block, a block of triangles, a ball, a floor on a layer that
+// the mask leaves out and one made solid from a trigger since the last sync, into buffers that hold one hit, two and
+// six.
+TEST(PhysicsTest, ASphereCastStraightDownFindsToTheBitWhatTheGeneralCastFinds) {
+    Block(Build::Box, {0, -0.5f, 0}, {20, 1, 20});
+    Block(Build::Box, {2, 1.25f, -1}, {3, 0.5f, 4});
+    Block(Build::Box, {2.5f, 2.5f, -1.5f}, {1, 0.2f, 1});
+    Block(Build::Box, {-4, 0.75f, 3}, {2, 0.5f, 2}, {0, 30, 0});
+    Block(Build::Mesh, {4, 0.5f, 4}, {2, 1, 2});
+    Ball({-3, 1, -3}, 0.75f);
+    Block(Build::Box, {-6, 1, -6}, {2, 0.5f, 2})->GetSceneObject()->SetLayer(5);
+    const Handle<Collider> madeSolid = Block(Build::Box, {6, 1.5f, -5}, {2, 0.5f, 2});
+    madeSolid->SetTrigger(true);
+    Physics::SyncTransforms();
+    madeSolid->SetTrigger(false);
+
+    std::mt19937 random(10);
+    std::uniform_real_distribution<float> across(-8, 8);
+    std::uniform_real_distribution<float> up(0.5f, 4);
+    std::uniform_real_distribution<float> size(0.05f, 0.8f);
+    const QueryFilter filters[] = {{}, {.layerMask = ~(1 << 5), .hitTriggers = false}};
+    const std::size_t capacities[] = {1, 2, 6};
+    int hits = 0;
+    int several = 0;
+    int solidSinceTheSync = 0;
+    for (int trial = 0; trial < 600; ++trial) {
+        const Vector3 origin(across(random), up(random), across(random));
+        const float radius = size(random);
+        const float reach = trial % 5 == 0 ? Math::INFINITE : up(random);
+        const QueryFilter filter = filters[trial % 2];
+        const std::size_t capacity = capacities[static_cast<std::size_t>(trial) % std::size(capacities)];
+        std::array<RaycastHit, 6> down;
+        std::array<RaycastHit, 6> general;
+        const int count =
+            Physics::SphereCast({origin, Vector3::Down()}, radius, {down.data(), capacity}, reach, filter);
+        ASSERT_EQ(Physics::CapsuleCast({origin, origin, radius}, Vector3::Down() * 2, {general.data(), capacity}, reach,
+                                       filter),
+                  count)
+            << trial;
+        hits += count;
+        several += count > 1 ? 1 : 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+            EXPECT_EQ(std::memcmp(&down[i].distance, &general[i].distance, sizeof(float)), 0) << trial << ", " << i;
+            EXPECT_EQ(std::memcmp(&down[i].point, &general[i].point, sizeof(Vector3)), 0) << trial << ", " << i;
+            EXPECT_EQ(std::memcmp(&down[i].normal, &general[i].normal, sizeof(Vector3)), 0) << trial << ", " << i;
+            EXPECT_EQ(down[i].collider, general[i].collider) << trial << ", " << i;
+            EXPECT_EQ(down[i].triangleIndex, general[i].triangleIndex) << trial << ", " << i;
+            solidSinceTheSync += down[i].collider == madeSolid ? 1 : 0;
+        }
+    }
+    EXPECT_GT(hits, 450);
+    EXPECT_GT(several, 60);
+    EXPECT_GT(solidSinceTheSync, 10);
 }
 
 TEST_P(PhysicsQueriesTest, BoundsClosestPointOverlapAndPenetration) {

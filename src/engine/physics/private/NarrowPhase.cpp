@@ -289,28 +289,54 @@ bool MeasureToUnturned(const Capsule& capsule, const Box& box, Proximity& measur
     return true;
 }
 
+/// Whether a centre offset so far up from an unturned box's origin lies above its top face, finitely.
+bool IsOverTop(float offsetUp, float halfHeight) {
+    // Each comparison fails for a number that is not one.
+    return offsetUp > halfHeight && offsetUp <= std::numeric_limits<float>::max();
+}
+
+/// Whether an offset across from an unturned box's origin lies within the top face's span, and the box's half sizes
+/// have no sign and are finite.
+bool IsWithinTop(float offsetX, float offsetZ, const btVector3& halfSize) {
+    const Floats4 half = LanesOf(halfSize);
+    const Ints4 isHalfSize = (half >= 0) & (half <= std::numeric_limits<float>::max());
+    return (isHalfSize[0] & isHalfSize[1] & isHalfSize[2]) != 0 && std::abs(offsetX) <= half[0] &&
+           std::abs(offsetZ) <= half[2];
+}
+
+/// What changes of a sphere's measurement over an unturned box's top face as the sphere moves up or down: its gap, and
+/// the rise of its normal, straight up, which is zero where the centre is too near the face to give one.
+struct OverTop {
+    float gap;
+    float rise;
+};
+OverTop MeasureUpTo(float offsetUp, float halfHeight, float radius) {
+    const float height = offsetUp - halfHeight;
+    const float distance = std::sqrt(height * height);
+    return {distance - radius - 0.0f, distance > NO_LENGTH ? height * (1.0f / distance) : 0.0f};
+}
+
+/// The face's point under a centre offset so across from an unturned box's origin.
+btVector3 PointOnTop(float offsetX, float offsetZ, const Box& box) {
+    const btVector3& origin = box.pose.getOrigin();
+    return {offsetX + origin.x(), (box.halfSize.y() + 0.0f) + origin.y(), offsetZ + origin.z()};
+}
+
 /// The measurement of a sphere whose centre lies above an unturned box's top face and within its span across, as
 /// `MeasureToUnturned` works it out, float for float, with what it gives back as it is left out: the face's point under
 /// the centre, straight up. The centre's offset from the box, finite and above the face, adds the identity's zeros
 /// without a sign to every part; its parts across lie within the face and so are the nearest point's own. False where
 /// the centre lies elsewhere or a part is not finite.
 bool MeasureOverUnturnedTop(const Capsule& sphere, const Box& box, Proximity& measured) {
-    const Floats4 origin = LanesOf(box.pose.getOrigin());
-    const Floats4 offset = LanesOf(sphere.a) - origin;
-    const Floats4 halfSize = LanesOf(box.halfSize);
-    // Each comparison fails for a part that is not a number.
-    const Ints4 isHalfSize = (halfSize >= 0) & (halfSize <= std::numeric_limits<float>::max());
-    const bool isAbove = offset[1] > halfSize[1] && offset[1] <= std::numeric_limits<float>::max();
-    const bool isWithin = std::abs(offset[0]) <= halfSize[0] && std::abs(offset[2]) <= halfSize[2];
-    if ((isHalfSize[0] & isHalfSize[1] & isHalfSize[2]) == 0 || !isAbove || !isWithin) {
+    const btVector3& origin = box.pose.getOrigin();
+    const float offsetX = sphere.a.x() - origin.x();
+    const float offsetUp = sphere.a.y() - origin.y();
+    const float offsetZ = sphere.a.z() - origin.z();
+    if (!IsWithinTop(offsetX, offsetZ, box.halfSize) || !IsOverTop(offsetUp, box.halfSize.y())) {
         return false;
     }
-    const float height = offset[1] - halfSize[1];
-    const float distance = std::sqrt(height * height);
-    const float rise = distance > NO_LENGTH ? height * (1.0f / distance) : 0.0f;
-    measured = {distance - sphere.radius - 0.0f,
-                {offset[0] + origin[0], (halfSize[1] + 0.0f) + origin[1], offset[2] + origin[2]},
-                {0.0f, rise, 0.0f}};
+    const OverTop over = MeasureUpTo(offsetUp, box.halfSize.y(), sphere.radius);
+    measured = {over.gap, PointOnTop(offsetX, offsetZ, box), {0.0f, over.rise, 0.0f}};
     return true;
 }
 
@@ -528,6 +554,76 @@ std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, 
         }
     }
     return std::nullopt;
+}
+
+bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::optional<Impact>& impact) {
+    if (!IsSphere(sphere) || !IsUnturned(box.pose.getBasis())) {
+        return false;
+    }
+    // The sweep's start is the sphere moved by the direction times zero, and each step's place the sphere moved by it
+    // times a finite distance: across, both add a zero without a sign, and up, the start adds a negative zero, which
+    // leaves the height as it is, and a step takes the distance away.
+    const btVector3& origin = box.pose.getOrigin();
+    const float offsetX = (sphere.a.x() + 0.0f) - origin.x();
+    const float offsetZ = (sphere.a.z() + 0.0f) - origin.z();
+    const float halfHeight = box.halfSize.y();
+    if (!IsWithinTop(offsetX, offsetZ, box.halfSize) || !IsOverTop(sphere.a.y() - origin.y(), halfHeight)) {
+        return false;
+    }
+    const OverTop atStart = MeasureUpTo(sphere.a.y() - origin.y(), halfHeight, sphere.radius);
+    // A cast reports a sphere that starts this far in at its start, against its direction.
+    if (atStart.gap < -TOUCH_DISTANCE) {
+        return false;
+    }
+    const btVector3 point = PointOnTop(offsetX, offsetZ, box);
+    // The normal is straight up, or where the measurement has none, against the direction, whose closing is one: the
+    // closing is the normal's rise, the direction's parts across taking the normal's zeros.
+    const btVector3 AGAINST{-0.0f, 1, -0.0f};
+    btVector3 normal = atStart.rise != 0 ? btVector3(0.0f, atStart.rise, 0.0f) : AGAINST;
+    if (normal.y() <= GRAZING) {
+        impact.reset();
+        return true;
+    }
+    if (atStart.gap <= TOUCH_DISTANCE) {
+        impact = Impact{0, point, normal};
+        return true;
+    }
+
+    float distance = atStart.gap / normal.y();
+    if (distance > maxDistance) {
+        impact.reset();
+        return true;
+    }
+    for (int step = 1; step < MAX_SWEEP_STEPS; ++step) {
+        const float offsetUp = (sphere.a.y() - distance) - origin.y();
+        // A sphere that falls past the face's plane, or so far that the steps' places are no longer finite, is swept
+        // the whole way.
+        if (!std::isfinite(distance) || !IsOverTop(offsetUp, halfHeight)) {
+            return false;
+        }
+        const OverTop there = MeasureUpTo(offsetUp, halfHeight, sphere.radius);
+        if (there.rise != 0) {
+            normal = btVector3(0.0f, there.rise, 0.0f);
+        }
+        if (normal.y() <= GRAZING) {
+            impact.reset();
+            return true;
+        }
+        if (there.gap <= TOUCH_DISTANCE || step == MAX_SWEEP_STEPS - 1) {
+            // One that ends inside is taken back by halving the span, which the sweep does.
+            if (there.gap < -TOUCH_DISTANCE) {
+                return false;
+            }
+            impact = Impact{distance, point, normal};
+            return true;
+        }
+        distance += there.gap / normal.y();
+        if (distance > maxDistance) {
+            break;
+        }
+    }
+    impact.reset();
+    return true;
 }
 
 std::optional<Impact> CastRay(const btVector3& origin, const btVector3& direction, float maxDistance,

@@ -43,6 +43,13 @@ Proximity MeasureThroughTurn(const Capsule& capsule, const Box& box);
 /// measuring nothing, for any other capsule, box or place.
 bool MeasureOverTop(const Capsule& sphere, const Box& box, Proximity& measured);
 
+/// Where a sphere falling straight down, along (0, -1, 0) with zeros of no sign, first presses on an unturned box from
+/// above its top face and within its span across, as `Sweep` finds it, to the bit, and as a cast at the box alone does:
+/// over the face only the height changes, so each of the sweep's steps is worked out on the height alone. False,
+/// finding nothing, for any other capsule, box or place, for a sphere that starts deeper in the box than the touching
+/// distance, which a cast reports at its start, and where a step would leave the face's reach or end inside the box.
+bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::optional<Impact>& impact);
+
 /// A measurement of a capsule against an obstacle, made already.
 struct Measured {
     const Capsule& capsule;
