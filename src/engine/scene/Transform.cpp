@@ -168,8 +168,8 @@ void Transform::SetLocalPosition(const Vector3& position) {
         return;
     }
     m_LocalPosition = position;
-    if (m_IsStale || m_IsRect) {
-        Invalidate(false);
+    if ((m_Stale & PLACEMENT) || m_IsRect) {
+        Invalidate(MOVED);
         return;
     }
     // A current placement, under a parent whose placement is current too, moves by its position column alone: it is
@@ -180,7 +180,7 @@ void Transform::SetLocalPosition(const Vector3& position) {
           PositionColumn(m_ParentTransform ? &m_ParentTransform->m_LocalToWorld : nullptr, position, unitAxes));
     ++m_PoseVersion;
     if (m_FirstChild) {
-        InvalidateBelow(false);
+        InvalidateBelow(MOVED);
     }
 }
 
@@ -192,7 +192,7 @@ void Transform::SetLocalScale(const Vector3& scale) {
     if (scale != m_LocalScale) {
         m_LocalScale = scale;
         m_IsUnscaled = scale == Vector3::One();
-        Invalidate(false);
+        Invalidate(SCALED);
     }
 }
 
@@ -203,7 +203,7 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
 void Transform::ResolveRotation() const {
     const Transform* parent = ParentOrNull();
     m_Rotation = parent ? parent->Rotation() * m_LocalRotation : m_LocalRotation;
-    m_IsRotationStale = false;
+    m_Stale &= ~ROTATION;
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -285,7 +285,7 @@ Transform::Ball Transform::BallAround(const Vector3& local) const {
     float radius = 0;
     float extent = 0;
     const Transform* node = this;
-    for (; node && node->m_IsStale; node = node->m_ParentTransform) {
+    for (; node && (node->m_Stale & PLACEMENT); node = node->m_ParentTransform) {
         const Floats4 position = Lanes(node->m_LocalPosition);
         if (node->m_IsUnscaled && IsIdentity(node->m_LocalRotation)) {
             center += position;
@@ -324,10 +324,6 @@ Matrix4 Transform::WorldToLocal() const {
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return LocalToWorld().TransformPoint(local);
-}
-
-Vector3 Transform::TransformVector(const Vector3& local) const {
-    return LocalToWorld().TransformVector(local);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& local) const {
@@ -437,11 +433,11 @@ void Transform::ExpressUnder(const Transform* parent) {
     SetLocalScale(Unscale(scale, {stretch(Vector3::Right()), stretch(Vector3::Up()), stretch(Vector3::Forward())}));
 }
 
-void Transform::InvalidateBelow(bool turned) {
+void Transform::InvalidateBelow(Stale change) {
     // Depth first, in the children's order, through the links alone: down to the first child of one that was
     // current, else on to the next sibling, else back up to the next sibling of the nearest ancestor that has one.
     for (Transform* node = m_FirstChild; node;) {
-        if (node->MarkStale(turned) && node->m_FirstChild) {
+        if (node->MarkStale(change) && node->m_FirstChild) {
             node = node->m_FirstChild;
             continue;
         }
@@ -488,7 +484,7 @@ void Transform::LinkHolderChildren() {
 }
 
 void Transform::Resolve() const {
-    if (const Transform* parent = ParentOrNull(); !parent || !parent->m_IsStale) {
+    if (const Transform* parent = ParentOrNull(); !parent || !(parent->m_Stale & PLACEMENT)) {
         ResolveUnder(parent);
         return;
     }
@@ -501,8 +497,8 @@ void Transform::Resolve() const {
     do {
         chain[static_cast<std::size_t>(count++)] = parent;
         parent = parent->ParentOrNull();
-    } while (parent && parent->m_IsStale && count < KEPT);
-    if (parent && parent->m_IsStale) {
+    } while (parent && (parent->m_Stale & PLACEMENT) && count < KEPT);
+    if (parent && (parent->m_Stale & PLACEMENT)) {
         parent->Resolve();
     }
     while (count > 0) {
@@ -547,7 +543,7 @@ void Transform::ResolveUnder(const Transform* parent) const {
                        PositionColumn(&parent->m_LocalToWorld, position, false));
     }
     ++m_PoseVersion;
-    m_IsStale = false;
+    m_Stale &= ~(PLACEMENT | AXES);
 }
 
 } // namespace Engine

@@ -42,7 +42,7 @@ public:
     /// bones and a moving character's root are read several times between two moves.
     Vector3 Position() const { return LocalToWorld().Position(); }
     Quaternion Rotation() const {
-        if (m_IsRotationStale) {
+        if (m_Stale & ROTATION) {
             ResolveRotation();
         }
         return m_Rotation;
@@ -65,14 +65,22 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
 
     const Matrix4& LocalToWorld() const {
-        if (m_IsStale) {
+        if (m_Stale & PLACEMENT) {
             Resolve();
         }
         return m_LocalToWorld;
     }
     Matrix4 WorldToLocal() const;
     Vector3 TransformPoint(const Vector3& local) const;
-    Vector3 TransformVector(const Vector3& local) const;
+    /// Inline, and without placing it while only its ancestors' positions have changed since it was last placed: the
+    /// axes of its placement are then what placing it would give, to the bit. A moving character's parts are asked
+    /// for their axes after the character is moved.
+    Vector3 TransformVector(const Vector3& local) const {
+        if (m_Stale & AXES) {
+            Resolve();
+        }
+        return m_LocalToWorld.TransformVector(local);
+    }
     Vector3 TransformDirection(const Vector3& local) const;
     /// An axis whose scale is 0 gives 0.
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -80,7 +88,7 @@ public:
     Vector3 InverseTransformDirection(const Vector3& world) const;
 
     /// Whether the world placement is worked out already, so that reading it works out nothing.
-    bool IsPlaced() const { return !m_IsStale; }
+    bool IsPlaced() const { return !(m_Stale & PLACEMENT); }
     /// Where the world placement puts a local point, told without working the placement out.
     struct Ball {
         Vector3 center;
@@ -97,7 +105,7 @@ public:
 
     /// Differs from an earlier reading if the world pose may have changed since.
     std::uint32_t PoseVersion() const {
-        if (m_IsStale) {
+        if (m_Stale & PLACEMENT) {
             Resolve();
         }
         return m_PoseVersion;
@@ -142,25 +150,34 @@ private:
     void UnlinkFromParent();
     /// Links the transforms of the holder's children in their order, as its children.
     void LinkHolderChildren();
-    /// Marks the world pose stale, here and below, the placement alone when `turned` is false: a move or a scale
-    /// leaves every world rotation as it was, since a world rotation is the product of the local ones alone. The walk
-    /// passes over what was already stale, whose descendants are stale too.
+    /// The parts of the world pose that a change leaves out of date, each part a bit. A world rotation is the product
+    /// of the local rotations alone, and the axes of a placement that of the local rotations and scales alone: a move
+    /// leaves both as they were below it, and a scale the rotations.
+    enum Stale : std::uint8_t {
+        PLACEMENT = 1,
+        AXES = 2,
+        ROTATION = 4,
+        MOVED = PLACEMENT,
+        SCALED = PLACEMENT | AXES,
+        TURNED = PLACEMENT | AXES | ROTATION,
+    };
+    /// Marks what the change leaves stale, here and below. The walk passes over what was already so, whose descendants
+    /// are so too.
     /// Inline up to the walk: a pose sets each bone of a skeleton, most of them already stale.
-    void Invalidate(bool turned = true) {
-        if (MarkStale(turned)) {
-            InvalidateBelow(turned);
+    void Invalidate(Stale change = TURNED) {
+        if (MarkStale(change)) {
+            InvalidateBelow(change);
         }
     }
-    /// Marks the placement stale and, if `turned`, the rotation: whether its descendants must be marked too.
-    bool MarkStale(bool turned) {
-        const bool wasPlaced = !std::exchange(m_IsStale, true);
-        const bool wasTurned = turned && !std::exchange(m_IsRotationStale, true);
-        if (wasPlaced && m_IsRect) {
+    /// Marks what the change leaves stale: whether its descendants must be marked too.
+    bool MarkStale(Stale change) {
+        const std::uint8_t was = std::exchange(m_Stale, static_cast<std::uint8_t>(m_Stale | change));
+        if (!(was & PLACEMENT) && m_IsRect) {
             WhenWorldPoseChanged();
         }
-        return wasPlaced || wasTurned;
+        return (was & change) != change;
     }
-    void InvalidateBelow(bool turned);
+    void InvalidateBelow(Stale change);
     /// Works out the placement of this stale transform and of its stale ancestors, the highest first.
     void Resolve() const;
     /// Works out the placement from the parent's, which is current.
@@ -177,9 +194,9 @@ private:
     Quaternion m_LocalRotation = Quaternion::Identity();
     Vector3 m_LocalPosition = Vector3::Zero();
     mutable std::uint32_t m_PoseVersion = 0;
-    // If either is, it is so for all its descendants too.
-    mutable bool m_IsStale = true;
-    mutable bool m_IsRotationStale = true;
+    /// The parts of the world pose that are out of date, of `Stale`. A part out of date here is so for all the
+    /// descendants too. The placement and its axes are worked out together, the rotation apart.
+    mutable std::uint8_t m_Stale = TURNED;
     const bool m_IsRect = false;
     /// Whether m_LocalScale is one on every axis, so that placing it reads no further.
     bool m_IsUnscaled = true;

@@ -607,6 +607,35 @@ TEST_F(SceneGraph, AWorldRotationAndAWorldPlacementEachFollowAnAncestorWhichever
     ExpectNear(leaf->Forward(), {1, 0, 0});
 }
 
+// The axes of a placement are answered without placing it again after an ancestor has only moved, and are worked out
+// anew after one has been scaled or turned, or after the node itself has.
+TEST_F(SceneGraph, APlacementsAxesOutliveAnAncestorsMoveButNotItsScaleOrTurn) {
+    const Handle<Transform> root = SceneObject::Create("root")->GetTransform();
+    const Handle<Transform> middle = SceneObject::Create("middle", root)->GetTransform();
+    const Handle<Transform> leaf = SceneObject::Create("leaf", middle)->GetTransform();
+    middle->SetLocalRotation(Quaternion::Euler({0, 90, 0}));
+    leaf->SetLocalPosition({0, 0, 1});
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Vector3 along;
+        bool placed;
+    } changes[] = {
+        {"the root moved", [&] { root->SetLocalPosition({5, 0, 0}); }, {0, 0, -2}, false},
+        {"the middle moved", [&] { middle->SetPosition({0, 3, 0}); }, {0, 0, -2}, false},
+        {"the leaf moved", [&] { leaf->SetLocalPosition({0, 1, 1}); }, {0, 0, -2}, true},
+        {"the root scaled", [&] { root->SetLocalScale({1, 1, 3}); }, {0, 0, -6}, true},
+        {"the root turned", [&] { root->SetLocalRotation(Quaternion::Euler({0, 90, 0})); }, {-6, 0, 0}, true},
+        {"the leaf turned", [&] { leaf->SetLocalRotation(Quaternion::Euler({0, -90, 0})); }, {0, 0, -2}, true},
+    };
+    for (const auto& [change, make, along, placed] : changes) {
+        (void)leaf->LocalToWorld();
+        make();
+        ExpectNear(leaf->TransformVector({2, 0, 0}), along);
+        EXPECT_EQ(leaf->IsPlaced(), placed) << change;
+    }
+}
+
 // A world point taken into each node of a chain deeper than most skeletons, turned and scaled at several depths, is
 // its parent's reading of it taken through the node's own local pose, to the bit.
 TEST_F(SceneGraph, APointInANodesSpaceIsItsParentsReadingOfItTakenThroughItsLocalPose) {
@@ -778,7 +807,9 @@ TEST_F(SceneGraph, ABallAroundAPointHoldsItWherePlacingTheChainPutsItAndPlacesNo
 
 // Moves, turns, scales and reparentings mixed with reads of parts of a branching tree, which leave some of its world
 // poses current and others stale, each checked against a copy of the tree made afresh and read once: a move or a
-// scale keeps the world rotations below it, a turn or a reparenting does not, and a change reaches each node below.
+// scale keeps the world rotations below it, a move keeps the axes of the placements below it too, a turn or a
+// reparenting keeps neither, and a change reaches each node below. The axes are read before the placement, so that
+// they are answered from what the last placement left wherever it still holds.
 TEST_F(SceneGraph, AWorldPoseReadAfterAnyMixOfChangesAndReadsIsTheOneAFreshTreeWorksOut) {
     // Each node's parent, by index: a chain with branches at several depths, and a second arm from the root.
     const std::vector<int> parents = {-1, 0, 1, 1, 2, 2, 3, 6, 6, 6, 4, 10, 0, 12};
@@ -819,6 +850,13 @@ TEST_F(SceneGraph, AWorldPoseReadAfterAnyMixOfChangesAndReadsIsTheOneAFreshTreeW
         for (const std::size_t index : which) {
             const Quaternion rotation = nodes[index]->Rotation(), fresh = copy[index]->Rotation();
             EXPECT_EQ(std::memcmp(&rotation, &fresh, sizeof(Quaternion)), 0) << "step " << step << ", node " << index;
+            // Each axis on its own, and a vector that takes in all three.
+            for (const Vector3& vector :
+                 {Vector3::Right(), Vector3::Up(), Vector3::Forward(), Vector3{0.3f, -1.7f, 2.9f}}) {
+                const Vector3 axes = nodes[index]->TransformVector(vector),
+                              freshAxes = copy[index]->TransformVector(vector);
+                EXPECT_EQ(std::memcmp(&axes, &freshAxes, sizeof(Vector3)), 0) << "step " << step << ", node " << index;
+            }
             EXPECT_EQ(std::memcmp(&nodes[index]->LocalToWorld(), &copy[index]->LocalToWorld(), sizeof(Matrix4)), 0)
                 << "step " << step << ", node " << index;
         }
@@ -826,7 +864,7 @@ TEST_F(SceneGraph, AWorldPoseReadAfterAnyMixOfChangesAndReadsIsTheOneAFreshTreeW
     };
 
     for (int step = 0; step < 600; ++step) {
-        switch (std::uniform_int_distribution(0, 9)(random)) {
+        switch (std::uniform_int_distribution(0, 10)(random)) {
         case 0:
             any()->SetLocalPosition(point());
             break;
@@ -854,6 +892,9 @@ TEST_F(SceneGraph, AWorldPoseReadAfterAnyMixOfChangesAndReadsIsTheOneAFreshTreeW
             break;
         case 7:
             any()->Right();
+            break;
+        case 8:
+            any()->TransformVector(point());
             break;
         default:
             any()->LocalToWorld();
