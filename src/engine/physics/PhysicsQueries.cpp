@@ -32,7 +32,8 @@ public:
     /// How far away a hit can be and still be kept.
     float Reach() const { return m_Reach; }
 
-    void Offer(const CollisionProxy& proxy, const std::optional<Impact>& impact) {
+    /// Inline: a ground test offers what it meets on every frame.
+    [[gnu::always_inline]] void Offer(const CollisionProxy& proxy, const std::optional<Impact>& impact) {
         if (!impact) {
             return;
         }
@@ -87,10 +88,10 @@ Capsule ToCapsule(const CapsuleShape& shape) {
     return {ToLibrary(shape.first), ToLibrary(shape.second), std::abs(shape.radius)};
 }
 
-/// Straight down, with zeros of no sign: the way that a ground test casts.
-bool IsStraightDown(const btVector3& heading) {
-    constexpr std::array<float, 3> DOWN{0, -1, 0};
-    return std::memcmp(&heading, DOWN.data(), sizeof DOWN) == 0;
+/// Straight down, with zeros of no sign: the way that a ground test casts. Of unit length, it is its own heading.
+bool IsStraightDown(const Vector3& direction) {
+    constexpr Vector3 DOWN{0, -1, 0};
+    return std::memcmp(&direction, &DOWN, sizeof DOWN) == 0;
 }
 
 /// A sphere's cast straight down at one collider: onto the top of a floor, a box without a turn, in the short form.
@@ -186,11 +187,11 @@ int SphereCast(const Ray& ray, float radius, std::span<RaycastHit> hits, float m
     const btVector3 center = ToLibrary(ray.origin);
     // A capsule whose ends are one point, no distance apart.
     const Capsule sphere{center, center, std::abs(radius)};
-    const btVector3 heading = Heading(ray.direction);
-    if (IsStraightDown(heading)) {
-        return CastCapsule(sphere, 0, heading, hits, maxDistance, filter,
+    if (IsStraightDown(ray.direction)) {
+        return CastCapsule(sphere, 0, {0, -1, 0}, hits, maxDistance, filter,
                            [&](const Volume& volume, float reach) { return CastDownAt(sphere, volume, reach); });
     }
+    const btVector3 heading = Heading(ray.direction);
     return CastCapsule(sphere, 0, heading, hits, maxDistance, filter,
                        [&](const Volume& volume, float reach) { return volume.Cast(sphere, heading, reach); });
 }
