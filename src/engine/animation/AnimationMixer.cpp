@@ -36,7 +36,25 @@ void AnimationMixer::Evaluate(float seconds) {
     }
 }
 
+const AnimationMixer::Slot* AnimationMixer::Alone() const {
+    const Slot& first = m_Slots[0];
+    const Slot& second = m_Slots[1];
+    const Slot* const alone = !first.instance ? &second : !second.instance ? &first : nullptr;
+    // The share that a blend gives it, which is whole for any weight that counts but an infinite one.
+    return alone && alone->instance && alone->weight > 0 && alone->weight / alone->weight == 1 &&
+                   alone->instance->Clip()->Events().empty()
+               ? alone
+               : nullptr;
+}
+
 void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
+    static_assert(INPUT_COUNT == 2, "a clip plays alone when the other input is empty");
+    if (const Slot* const alone = Alone())
+        return EvaluateAlone(animator, *alone, seconds);
+    EvaluateBlend(animator, seconds);
+}
+
+void AnimationMixer::EvaluateBlend(Animator& animator, float seconds) {
     const Ptr<AnimationMixer> keepAlive(this);
     // An event's handler may evaluate this mixer again, which then starts from an empty room of its own.
     std::vector<AnimationEvent> events = std::move(m_EventRoom);
@@ -99,6 +117,19 @@ void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
         events.clear();
         m_EventRoom = std::move(events);
     }
+}
+
+void AnimationMixer::EvaluateAlone(Animator& animator, const Slot& slot, float seconds) {
+    const Ptr<AnimationMixer> keepAlive(this);
+    // The clip raises no event, so nothing is gathered here.
+    std::vector<AnimationEvent> none;
+    const RootDelta own = slot.instance->Advance(seconds, none, true);
+    animator.m_Rig.Pose(*slot.instance->Clip(), slot.binding, slot.instance->LocalTime());
+    animator.m_PendingMotion = Detail::JoinedWhole(animator.m_PendingMotion, own);
+    if (!animator.m_PendingMotion.IsNone()) {
+        animator.Wake();
+    }
+    onEvaluated();
 }
 
 } // namespace Engine

@@ -52,6 +52,14 @@ private:
 
     /// The same for the animator that plays it, which is known to stand.
     void EvaluateOn(Animator& animator, float seconds);
+    /// The one input that plays, when the other is empty, it counts and its clip has no events: a character mostly
+    /// plays one clip alone, which takes the whole share and needs no blending.
+    const Slot* Alone() const;
+    /// Evaluates that input as the blend of one clip would, without gathering events or blending the motion.
+    void EvaluateAlone(Animator& animator, const Slot& slot, float seconds);
+    /// Evaluates every input, blending what more than one drives. Out of line, so that a clip played alone is one
+    /// call from the animator.
+    [[gnu::noinline]] void EvaluateBlend(Animator& animator, float seconds);
     Slot& At(int input) { return m_Slots.at(static_cast<std::size_t>(input)); }
     const Slot& At(int input) const { return m_Slots.at(static_cast<std::size_t>(input)); }
 

@@ -29,13 +29,6 @@ void ClipInstance::SetTime(double time) {
     m_IsAtStart = true;
 }
 
-float ClipInstance::LocalTime() const {
-    // A looping clip's root motion found the pass of the time its last step ended at, which is mostly the time now.
-    if (m_LastRootPose.playTime == m_Time)
-        return static_cast<float>(m_Time - m_LastRootPose.pass * static_cast<double>(m_Clip->Length()));
-    return m_Clip->LocalTime(m_Time);
-}
-
 RootDelta ClipInstance::Advance(float seconds, std::vector<AnimationEvent>& passed, bool withRootMotion) {
     const double from = m_Time;
     if (!m_IsPaused) {

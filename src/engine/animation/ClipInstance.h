@@ -16,8 +16,15 @@ public:
     const Ptr<AnimationClip>& Clip() const { return m_Clip; }
 
     double Time() const { return m_Time; }
-    /// Where in the clip the time falls, as `AnimationClip::LocalTime` gives it.
-    float LocalTime() const;
+    /// Where in the clip the time falls, as `AnimationClip::LocalTime` gives it. Inline: a crowd's clips are posed at
+    /// it on every frame.
+    float LocalTime() const {
+        // A looping clip's root motion found the pass of the time its last step ended at, which is mostly the time
+        // now.
+        if (m_LastRootPose.playTime == m_Time)
+            return static_cast<float>(m_Time - m_LastRootPose.pass * static_cast<double>(m_Clip->Length()));
+        return m_Clip->LocalTime(m_Time);
+    }
     /// Jumps without events or root motion.
     void SetTime(double time);
     /// Jumps without root motion; the next evaluation raises the events on the way.

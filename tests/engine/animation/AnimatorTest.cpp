@@ -750,14 +750,15 @@ TEST_F(AnimatorTest, RootMotionAddsUpOverWrapsInWorldSpace) {
 
 TEST_F(AnimatorTest, AClipThatAloneCountsMovesTheRootAsItsMotionBlendedFromNoneAndJoinedToNoneToTheBit) {
     // Turns either way, past a half turn, and none; stepped on and back, so that parts of the motion are zeros of
-    // either sign; at any weight, with the other input silent or empty.
+    // either sign; at any weight, the least one too, with the other input silent or empty.
     DestroyImmediately(lamp);
     using Bits = std::array<std::uint32_t, 4>;
     using PlaceBits = std::array<std::uint32_t, 3>;
-    for (const float yaw : {90.0f, -170.0f, 181.0f, 0.0f, 359.0f}) {
+    for (const auto [yaw, weight] :
+         {std::pair{90.0f, 0.3f}, {-170.0f, 1.0f}, {181.0f, 0.3f}, {0.0f, 1e-40f}, {359.0f, 7.0f}}) {
         const Ptr<AnimationClip> stride = Stride(yaw);
         const auto mixer = animator->PlayClip(stride);
-        mixer->SetWeight(0, 0.3f);
+        mixer->SetWeight(0, weight);
         for (const bool withOther : {false, true}) {
             if (withOther)
                 mixer->Connect(1, Make<ClipInstance>(Stride(45)));
