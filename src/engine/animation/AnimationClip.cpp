@@ -100,25 +100,26 @@ RootDelta AnimationClip::RootPoseAt(float time, RootPose& keys) const {
     return {position, m_RootMotion->rotation.Sample(time, keys.rotationKey) * m_UndoFirstRootRotation};
 }
 
-RootDelta AnimationClip::RootMotionWithinPass(float from, float to, RootPose& last) const {
-    if (m_HeldRootRotation) {
-        // As the motion between two poses below works it out, with the same turn at both ends.
-        const Vector3 start =
-            last.time == from ? last.pose.position : m_RootMotion->position.Sample(from, last.positionKey);
-        const Vector3 end = m_RootMotion->position.Sample(to, last.positionKey);
-        last.time = to;
-        last.pose = {end, *m_HeldRootRotation};
-        // Each part of both ends is finite if the sum of each part less itself is zero, which is undefined otherwise.
-        const Vector3 noughts = (start - start) + (end - end);
-        const bool isFinite = (noughts.x + noughts.y) + noughts.z == 0;
-        // The held turn is the first one undone, which has no axis: turning by it leaves each part of a finite
-        // position that is not zero as it is, so the movement is the difference of the ends, but for the sign of a
-        // part that is zero at both, which blending the motion makes positive.
-        if (m_IsHeldRootTurnAxisless && isFinite)
-            return {-start + end, m_HeldRootStepTurn};
-        const Quaternion undo = m_HeldRootRotation->Inverse();
-        return {undo * -start + undo * end, m_HeldRootStepTurn};
-    }
+RootDelta AnimationClip::HeldRootMotionWithinPass(float from, float to, RootPose& last) const {
+    // As the motion between two poses below works it out, with the same turn at both ends.
+    const Vector3 start =
+        last.time == from ? last.pose.position : m_RootMotion->position.Sample(from, last.positionKey);
+    const Vector3 end = m_RootMotion->position.Sample(to, last.positionKey);
+    last.time = to;
+    last.pose = {end, *m_HeldRootRotation};
+    // Each part of both ends is finite if the sum of each part less itself is zero, which is undefined otherwise.
+    const Vector3 noughts = (start - start) + (end - end);
+    const bool isFinite = (noughts.x + noughts.y) + noughts.z == 0;
+    // The held turn is the first one undone, which has no axis: turning by it leaves each part of a finite position
+    // that is not zero as it is, so the movement is the difference of the ends, but for the sign of a part that is
+    // zero at both, which blending the motion makes positive.
+    if (m_IsHeldRootTurnAxisless && isFinite)
+        return {-start + end, m_HeldRootStepTurn};
+    const Quaternion undo = m_HeldRootRotation->Inverse();
+    return {undo * -start + undo * end, m_HeldRootStepTurn};
+}
+
+RootDelta AnimationClip::TurningRootMotionWithinPass(float from, float to, RootPose& last) const {
     const RootDelta start = last.time == from ? last.pose : RootPoseAt(from, last);
     const RootDelta end = RootPoseAt(to, last);
     last.time = to;
@@ -136,7 +137,7 @@ RootDelta AnimationClip::RootMotionBetween(double from, double to, RootPose& las
         return {};
     }
     if (to < from) {
-        return RootMotionBetween(to, from, last).Reversed();
+        return RootMotionBackwards(from, to, last);
     }
 
     if (!(IsLooping() && Length() > 0)) {
@@ -154,12 +155,19 @@ RootDelta AnimationClip::RootMotionBetween(double from, double to, RootPose& las
     if (wrapCount == 0) {
         return RootMotionWithinPass(within(from, fromPass), within(to, toPass), last);
     }
+    return RootMotionOverPasses(within(from, fromPass), wrapCount, within(to, toPass), last);
+}
 
-    RootDelta delta = RootMotionWithinPass(within(from, fromPass), Length(), last);
+RootDelta AnimationClip::RootMotionBackwards(double from, double to, RootPose& last) const {
+    return RootMotionBetween(to, from, last).Reversed();
+}
+
+RootDelta AnimationClip::RootMotionOverPasses(float from, int wrapCount, float to, RootPose& last) const {
+    RootDelta delta = RootMotionWithinPass(from, Length(), last);
     for (int pass = 1; pass < wrapCount; ++pass) {
         delta = delta.Then(RootMotionWithinPass(0, Length(), last));
     }
-    return delta.Then(RootMotionWithinPass(0, within(to, toPass), last));
+    return delta.Then(RootMotionWithinPass(0, to, last));
 }
 
 } // namespace Engine

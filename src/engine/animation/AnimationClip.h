@@ -100,7 +100,19 @@ private:
     friend class Rig;
 
     void SplitOffRootMotion(const std::string& path);
-    RootDelta RootMotionWithinPass(float from, float to, RootPose& last) const;
+    RootDelta RootMotionWithinPass(float from, float to, RootPose& last) const {
+        return m_HeldRootRotation ? HeldRootMotionWithinPass(from, to, last)
+                                  : TurningRootMotionWithinPass(from, to, last);
+    }
+    /// The same, for a root whose turn is held, as a walk's or a run's mostly is.
+    RootDelta HeldRootMotionWithinPass(float from, float to, RootPose& last) const;
+    /// The same, for a root that turns. Out of line, as are the two below, so that a walk's step within one pass
+    /// works out its motion with the fewest calls.
+    [[gnu::noinline]] RootDelta TurningRootMotionWithinPass(float from, float to, RootPose& last) const;
+    /// Backwards from `from` to the earlier `to`.
+    [[gnu::noinline]] RootDelta RootMotionBackwards(double from, double to, RootPose& last) const;
+    /// From `from` in a pass, through `wrapCount` wraps, to `to` in the last pass.
+    [[gnu::noinline]] RootDelta RootMotionOverPasses(float from, int wrapCount, float to, RootPose& last) const;
     /// Begins the searches for the keys at the pose's.
     RootDelta RootPoseAt(float time, RootPose& keys) const;
 
