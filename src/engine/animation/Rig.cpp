@@ -775,10 +775,7 @@ void Rig::ApplyFields(float totalWeight) {
     }
 }
 
-float Rig::NamedFloat(std::string_view name) const {
-    // Most skeletons' clips drive no field, and their faces and eyes ask for their floats on every frame.
-    if (m_FieldIndices.empty())
-        return 0;
+float Rig::FindNamedFloat(std::string_view name) const {
     const auto entry = m_FieldIndices.find(name);
     return entry == m_FieldIndices.end() ? 0 : m_Fields[entry->second].channel.value;
 }

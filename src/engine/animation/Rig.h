@@ -60,8 +60,9 @@ public:
     /// it is sampled: while no clip fades into another, a skeleton's bones are posed in one pass.
     void Pose(const AnimationClip& clip, const Binding& binding, float time);
 
-    /// 0 until a clip has driven it.
-    float NamedFloat(std::string_view name) const;
+    /// 0 until a clip has driven it. Most skeletons' clips drive no field, and their faces and eyes ask for their
+    /// floats on every frame: the rig answers them without a call.
+    float NamedFloat(std::string_view name) const { return m_FieldIndices.empty() ? 0 : FindNamedFloat(name); }
 
 private:
     template <class T>
@@ -124,6 +125,7 @@ private:
     Transform* FindNodeAt(const Handle<Transform>& root, std::string_view path, std::size_t parent,
                           std::string_view name) const;
     static constexpr std::size_t NO_PARENT = std::numeric_limits<std::size_t>::max();
+    float FindNamedFloat(std::string_view name) const;
     std::size_t BindField(const Handle<Transform>& root, const FieldTrack& track);
     /// The node's transform, unless it is destroyed: the nodes are checked only after transforms were destroyed.
     Transform* Target(std::size_t node);
