@@ -110,6 +110,7 @@ void CollisionWorld::Remove(CollisionProxy& proxy) {
 
 void CollisionWorld::RemoveLeaf(CollisionProxy& proxy) {
     if (proxy.leaf) {
+        m_SolidChanges += IsSolidTree(proxy.tree) ? 1 : 0;
         btDbvt& tree = m_Trees[static_cast<std::size_t>(proxy.tree)];
         tree.remove(std::exchange(proxy.leaf, nullptr));
         if (tree.empty()) {
@@ -131,6 +132,7 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
     }
     proxy.poseVersion = transform.PoseVersion();
     proxy.changedAt = ++m_Changes;
+    m_SolidChanges += IsOrBecomesSolid(proxy) ? 1 : 0;
     if (proxy.volume.IsEmpty()) {
         RemoveLeaf(proxy);
         return;

@@ -145,6 +145,9 @@ public:
     void ReleaseKeptNodes();
     /// Rises with every change of a volume, a layer or an enabling.
     std::uint64_t Changes() const { return m_Changes; }
+    /// The same for the solids alone: the colliders in the trees that a controller's move walks, which are neither
+    /// triggers nor controllers. While it stays as it was, such a walk of a region finds what it found before.
+    std::uint64_t SolidChanges() const { return m_SolidChanges; }
 
     const std::vector<CollisionProxy*>& Proxies() const { return m_Proxies; }
     /// A distance beyond which nothing of the layers lies, seen from the point; or infinity, once that is known to be
@@ -189,6 +192,11 @@ private:
             return SceneObject::LAYER_COUNT + proxy.Layer();
         }
         return proxy.Layer() + (proxy.isWalker ? WALKER_TREES : 0);
+    }
+    static bool IsSolidTree(int tree) { return tree < SceneObject::LAYER_COUNT; }
+    /// Whether the proxy's leaf is in a tree of solids, or a refresh may put it there.
+    static bool IsOrBecomesSolid(const CollisionProxy& proxy) {
+        return IsSolidTree(TreeOf(proxy)) || (proxy.leaf && IsSolidTree(proxy.tree));
     }
     /// The occupied trees of the layers, among the solids and triggers.
     std::uint64_t TreesOf(std::uint32_t layerMask, Triggers triggers) const {
@@ -238,6 +246,7 @@ private:
     std::vector<CollisionProxy*> m_Proxies;
     std::uint64_t m_LastSerial = 0;
     std::uint64_t m_Changes = 0;
+    std::uint64_t m_SolidChanges = 0;
 };
 
 } // namespace Engine
