@@ -100,6 +100,59 @@ Obstacles ObstaclesAround(const Aabb& start, const Aabb& reach, const Walker& wa
     return {atStart, inReach, startPlaces};
 }
 
+/// How far around a resting move's reach the world is walked to learn what lies there, so that the moves of a
+/// character that stands or is carried slowly over its ground find it known for many frames.
+constexpr float KNOWN_GROUND_MARGIN = 0.5f;
+
+/// Whether the world around the controller is known where a move reaches: the region known holds the reach, and neither
+/// the solids nor the layers that the controller meets have changed since it was walked.
+bool IsKnownWithin(const CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
+    const auto holds = [&](int axis) {
+        return known.min[axis] <= reach.min[axis] && reach.max[axis] <= known.max[axis];
+    };
+    return known.isKnown && known.solidChanges == CollisionWorld::Get().SolidChanges() && known.layer == walker.layer &&
+           known.meetingLayers == walker.meetingLayers && holds(0) && holds(1) && holds(2);
+}
+
+/// The box that a move from the start with the reach meets alone, as the world known around the controller tells: the
+/// one collider there, which blocks the controller, is a single box, and lies both at the start and in the reach, as
+/// the walk of `ObstaclesAround` would find it. Null where that is not known so.
+const Box* KnownGroundBox(const CharacterController::KnownGround& known, const Walker& walker, const Aabb& start,
+                          const Aabb& reach) {
+    if (!known.alone || !reach.Contains(start) || !IsKnownWithin(known, walker, reach)) {
+        return nullptr;
+    }
+    const CollisionProxy& ground = *known.alone;
+    const bool isMet = ground.leaf && Intersect(ground.leaf->volume, btDbvtVolume::FromMM(reach.min, reach.max)) &&
+                       Intersect(ground.leaf->volume, btDbvtVolume::FromMM(start.min, start.max));
+    const Convex* shape = ground.volume.AsConvex();
+    return isMet && shape && Blocks(ground, walker) ? std::get_if<Box>(shape) : nullptr;
+}
+
+/// Walks the region around a resting move's reach for what the controller's moves meet there, unless that is known.
+void LearnGround(CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
+    if (IsKnownWithin(known, walker, reach)) {
+        return;
+    }
+    const Aabb region = reach.Grown(KNOWN_GROUND_MARGIN);
+    const CollisionProxy* found = nullptr;
+    int count = 0;
+    CollisionWorld::Get().VisitRegion(
+        region,
+        [&](const CollisionProxy& proxy) {
+            found = &proxy;
+            ++count;
+        },
+        walker.meetingLayers, Triggers::Skip, Walkers::Skip);
+    known = {count == 1 ? found : nullptr,
+             CollisionWorld::Get().SolidChanges(),
+             FromLibrary(region.min),
+             FromLibrary(region.max),
+             walker.layer,
+             walker.meetingLayers,
+             true};
+}
+
 /// The upright capsule of a controller under a matrix whose axes' scales are not all finite, which no upright shape
 /// describes: the one that the upright matrix of the scales, placed at the centre, gives.
 Capsule UnboundedUprightCapsule(const Matrix4& toWorld, Vector3 scales, Vector3 center, float radius, float height) {
@@ -182,6 +235,7 @@ void CharacterController::PlaceVolume(const Matrix4& toWorld, Volume& volume) co
 }
 
 void CharacterController::Move(Vector3 motion) {
+    m_StayedOnKnownGround = false;
     if (!IsActiveAndEnabled() || !std::isfinite(motion.SqrMagnitude())) {
         return;
     }
@@ -201,8 +255,28 @@ void CharacterController::Move(Vector3 motion) {
         upright ? upright->At(toWorld) : UnboundedUprightCapsule(toWorld, scales, m_Center, m_Radius, m_Height);
     capsule.radius += m_SkinWidth * scales.x;
 
+    const auto conclude = [&](const btVector3& recovered, const btVector3& moved, bool hasLanded) {
+        // Closing the last hair of a gap is no movement.
+        const bool isStuck = moved.length() <= 2 * TOUCH_DISTANCE && moved.length2() < motion.SqrMagnitude() / 2;
+        const Vector3 achieved = isStuck ? Vector3::Zero() : FromLibrary(moved);
+        m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
+        m_IsGrounded = hasLanded;
+        transform.SetPosition(transform.Position() + FromLibrary(recovered) + achieved);
+        SyncVolume();
+    };
+
     const Aabb start = BoundsOf(capsule);
-    const Obstacles around = ObstaclesAround(start, CapsuleMover::Reach(start, limits, ToLibrary(motion)), walker);
+    const Aabb reach = CapsuleMover::Reach(start, limits, ToLibrary(motion));
+    // A move straight down onto the ground that the controller rests on, the one collider about it, ends as a mover
+    // among it would leave it: where it was, landed.
+    const Box* ground = KnownGroundBox(m_KnownGround, walker, start, reach);
+    m_StayedOnKnownGround = ground && CapsuleMover::StaysOn(capsule, limits, *ground, ToLibrary(motion));
+    if (m_StayedOnKnownGround) {
+        conclude({0, 0, 0}, {0, 0, 0}, true);
+        return;
+    }
+
+    const Obstacles around = ObstaclesAround(start, reach, walker);
     CapsuleMover mover(capsule, limits, around.atStart);
     mover.Recover();
     const btVector3 recovered = mover.Offset();
@@ -216,15 +290,11 @@ void CharacterController::Move(Vector3 motion) {
             CapsuleMover(capsule, limits, ObstaclesIn(CapsuleMover::Reach(capsule, limits, ToLibrary(motion)), walker));
     }
     mover.Move(ToLibrary(motion));
-
-    // Closing the last hair of a gap is no movement.
-    const bool isStuck =
-        mover.Offset().length() <= 2 * TOUCH_DISTANCE && mover.Offset().length2() < motion.SqrMagnitude() / 2;
-    const Vector3 achieved = isStuck ? Vector3::Zero() : FromLibrary(mover.Offset());
-    m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
-    m_IsGrounded = mover.HasLanded();
-    transform.SetPosition(transform.Position() + FromLibrary(recovered) + achieved);
-    SyncVolume();
+    conclude(recovered, mover.Offset(), mover.HasLanded());
+    // A move that came to rest where it began learns what lies around, for the moves that stay there.
+    if (recovered.isZero() && mover.Offset().isZero() && mover.HasLanded()) {
+        LearnGround(m_KnownGround, walker, reach);
+    }
 }
 
 } // namespace Engine

@@ -20,6 +20,9 @@ public:
     Vector3 Velocity() const { return m_Velocity; }
     /// Whether the last move came down on something to stand on.
     bool IsGrounded() const { return m_IsGrounded; }
+    /// Whether the last move was decided by the ground known around the controller, without a walk of the world: one
+    /// straight down onto the ground that it rests on, the one collider about it.
+    bool StayedOnKnownGround() const { return m_StayedOnKnownGround; }
 
     Vector3 Center() const { return m_Center; }
     void SetCenter(Vector3 center) { Reshape(m_Center, center); }
@@ -67,6 +70,20 @@ public:
         bool isKnown = false;
     };
 
+    /// What a walk of the collision world's solids that the controller meets found in a region around it where a move
+    /// came to rest: one collider alone, which may be the ground that it stands on, or none where it found none or
+    /// more than one. While the solids and the layers that the controller meets stay as they were, a move whose reach
+    /// lies within the region finds that collider alone, or nothing.
+    struct KnownGround {
+        const CollisionProxy* alone = nullptr;
+        std::uint64_t solidChanges = 0;
+        Vector3 min;
+        Vector3 max;
+        int layer = 0;
+        std::uint32_t meetingLayers = 0;
+        bool isKnown = false;
+    };
+
 private:
     VELK_REFLECT(CharacterController);
 
@@ -84,6 +101,8 @@ private:
 
     Vector3 m_Velocity;
     bool m_IsGrounded = false;
+    bool m_StayedOnKnownGround = false;
+    KnownGround m_KnownGround;
     mutable UprightShape m_Upright;
     /// The cosine of the slope limit, and the limit it was worked out for: the limit is a field written from data.
     float m_CosineOfSlope = 0;

@@ -420,5 +420,164 @@ TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerMove
     }
 }
 
+/// A controller made afresh as the walker is, at its place, knowing nothing of the world around it yet.
+Handle<CharacterController> FreshLike(const CharacterController& walker) {
+    const auto fresh = SceneObject::Create("Fresh")->AddComponent<CharacterController>();
+    fresh->GetSceneObject()->SetLayer(walker.GetSceneObject()->Layer());
+    fresh->SetShape(walker.Height(), walker.Radius(), walker.Center());
+    fresh->SetSkinWidth(walker.SkinWidth());
+    fresh->SetStepOffset(walker.StepOffset());
+    fresh->SetSlopeLimit(walker.SlopeLimit());
+    fresh->GetTransform()->SetPosition(walker.GetTransform()->Position());
+    return fresh;
+}
+
+/// Moves the walker and a fresh controller like it alike, and tells whether they end alike, to the bit.
+testing::AssertionResult MovesAsAFreshOneDoes(CharacterController& walker, Vector3 motion) {
+    const auto fresh = FreshLike(walker);
+    walker.Move(motion);
+    fresh->Move(motion);
+    const auto bits = [](Vector3 vector) {
+        std::array<std::uint32_t, 3> out{};
+        std::memcpy(out.data(), &vector, sizeof(out));
+        return out;
+    };
+    const Vector3 position = walker.GetTransform()->Position();
+    const Vector3 freshPosition = fresh->GetTransform()->Position();
+    const bool isSame = bits(position) == bits(freshPosition) && bits(walker.Velocity()) == bits(fresh->Velocity()) &&
+                        walker.IsGrounded() == fresh->IsGrounded();
+    Destroy(fresh->GetSceneObject());
+    if (isSame) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "ends at " << position.x << ", " << position.y << ", " << position.z
+                                       << (walker.IsGrounded() ? " grounded" : "") << " against " << freshPosition.x
+                                       << ", " << freshPosition.y << ", " << freshPosition.z
+                                       << (fresh->IsGrounded() ? " grounded" : "");
+}
+
+// A controller that rests on a floor, the one collider about it, knows it there and moves straight down onto it without
+// a walk of the world; every such move must end as the move of a controller that knows nothing does, to the bit, and
+// so must every move that the known ground does not decide: over random places on the face and near its edges, heights
+// at rest and just off it, skins and falls, walks, rises and no moves, and as the world around changes. A wall put
+// near, moved there or taken away, the floor moved, made a trigger or left out by the walker's layers, all undo what
+// it knew.
+TEST(CharacterControllerOnKnownGroundTest, MovesAsAControllerThatKnowsNothingDoes) {
+    const Vector3 floorCenter(12.5f, -1.25f, -7);
+    const Vector3 floorSize(20, 2.5f, 30);
+    const Handle<Collider> floor = Block(Build::Box, floorCenter, floorSize);
+    const auto walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
+    walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const Handle<Transform> transform = walker->GetTransform();
+    const Vector3 fall(0, -0.0123f, 0);
+    const auto restAt = [&](Vector3 place) {
+        transform->SetPosition(place + Vector3(0, 1, 0));
+        walker->Move({0, -2, 0});
+    };
+    const Vector3 middle = floorCenter + Vector3(0, floorSize.y / 2, 0);
+    restAt(middle);
+    ASSERT_TRUE(walker->IsGrounded());
+    const float restHeight = transform->Position().y;
+
+    Handle<Collider> wall;
+    struct Step {
+        const char* name;
+        std::function<void()> make;
+        Vector3 motion;
+        bool staysOnKnownGround;
+    };
+    const Step steps[] = {
+        {"learning what lies around", [] {}, fall, false},
+        {"resting", [] {}, fall, true},
+        {"carried a little", [&] { transform->SetPosition(transform->Position() + Vector3(0.0231f, 0, -0.017f)); },
+         fall, true},
+        {"falling beyond what it knows", [] {}, {-0.0f, -3, 0}, false},
+        {"falling a hair", [] {}, {0, -4e-6f, 0}, false},
+        {"walking", [] {}, {0.02f, -0.01f, 0}, false},
+        {"rising", [] {}, {0, 0.05f, 0}, false},
+        {"standing", [] {}, {}, false},
+        {"set down", [&] { restAt(transform->Position()); }, fall, true},
+        {"lifted off the floor", [&] { transform->SetPosition(transform->Position() + Vector3(0, 0.001f, 0)); }, fall,
+         false},
+        {"resting again", [] {}, fall, true},
+        {"given a thicker skin", [&] { walker->SetSkinWidth(0.1f); }, fall, false},
+        {"given its skin back", [&] { walker->SetSkinWidth(0.08f); }, fall, false},
+        {"coming down again", [] {}, fall, false},
+        {"resting once more", [] {}, fall, true},
+        {"with a wall put near",
+         [&] { wall = Block(Build::Box, transform->Position() + Vector3(0.9f, 1, 0), {0.2f, 2, 2}); }, fall, false},
+        {"beside the wall", [] {}, fall, false},
+        {"with the wall moved away",
+         [&] {
+             wall->GetTransform()->SetPosition(wall->GetTransform()->Position() + Vector3(5, 0, 0));
+             Physics::SyncTransforms();
+         },
+         fall, false},
+        {"far from the wall", [] {}, fall, true},
+        {"with the wall put back",
+         [&] { wall->GetTransform()->SetPosition(transform->Position() + Vector3(0.9f, 1, 0)); }, fall, true},
+        {"with the wall put back and synced", [] { Physics::SyncTransforms(); }, fall, false},
+        {"with the wall disabled", [&] { wall->SetEnabled(false); }, fall, false},
+        {"alone again", [] {}, fall, true},
+        {"with the floor made a trigger", [&] { floor->SetTrigger(true); }, fall, false},
+        // Solid again before a sync, the floor never left its tree: what was known still holds.
+        {"with the floor solid again",
+         [&] {
+             floor->SetTrigger(false);
+             restAt(middle);
+         },
+         fall, true},
+        {"on a layer that passes through the floor",
+         [&] {
+             walker->GetSceneObject()->SetLayer(14);
+             Physics::SetLayersCollide(14, 0, false);
+         },
+         fall, false},
+        {"on its own layer again",
+         [&] {
+             walker->GetSceneObject()->SetLayer(0);
+             Physics::SetLayersCollide(14, 0, true);
+             restAt(middle);
+         },
+         fall, true},
+        {"with the floor lowered",
+         [&] {
+             floor->GetTransform()->SetPosition(floorCenter - Vector3(0, 1e-3f, 0));
+             Physics::SyncTransforms();
+         },
+         fall, false},
+        {"coming down onto the lowered floor", [] {}, fall, false},
+        {"on the lowered floor", [] {}, fall, true},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, step.motion)) << step.name;
+        EXPECT_EQ(walker->StayedOnKnownGround(), step.staysOnKnownGround) << step.name;
+    }
+
+    // Random places over the floor and near its edges, at rest and just off it.
+    floor->GetTransform()->SetPosition(floorCenter);
+    Physics::SyncTransforms();
+    restAt(middle);
+    std::mt19937 random(73);
+    const Vector3 corner = middle + Vector3(floorSize.x, 0, floorSize.z) / 2;
+    const float heights[] = {0, 0, 0, 1e-5f, -1e-5f, 1e-4f, -9e-4f, -2e-3f};
+    const Vector3 motions[] = {fall, fall, fall, {0, -0.5f, 0}, {0, -1e-6f, 0}, {0.01f, -0.01f, 0.01f}, {0, 0.01f, 0}};
+    const float skins[] = {0.08f, 0.08f, 0.02f};
+    int stayed = 0;
+    std::uniform_real_distribution<float> offset(-0.3f, 0.3f);
+    for (int trial = 0; trial < 360; ++trial) {
+        // A while near the middle, then about the middle of an edge, then about a corner.
+        const Vector3 base = trial < 120 ? middle : trial < 240 ? Vector3(corner.x, corner.y, middle.z) : corner;
+        walker->SetSkinWidth(skins[random() % std::size(skins)]);
+        const float height = restHeight + heights[random() % std::size(heights)];
+        transform->SetPosition(Vector3(base.x + offset(random), height, base.z + offset(random)));
+        const Vector3 motion = motions[random() % std::size(motions)];
+        ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, motion)) << "trial " << trial;
+        stayed += walker->StayedOnKnownGround() ? 1 : 0;
+    }
+    EXPECT_GT(stayed, 40);
+}
+
 } // namespace
 } // namespace Engine::Scenery

@@ -168,6 +168,78 @@ TEST(NarrowPhaseTest, ASphereOverAnUnturnedBoxsTopMeasuresInTheShortFormToTheBit
     EXPECT_FALSE(MeasureOverTop(Capsule{{0, 2, 0}, {0, 3, 0}, 0.5f}, floor, unused));
 }
 
+// An upright capsule whose lower end lies over an unturned box's top face measures as that end alone: with its ends'
+// parts across the same floats or not, zeros of either sign, an axis short, long, beyond every float, pointing down or
+// not a number, at the face's edges and just beyond them, the short form either declines or gives what the whole
+// measurement gives, to the bit; and it takes every capsule that is upright with its lower end above the face.
+TEST(NarrowPhaseTest, AnUprightCapsuleOverAnUnturnedBoxsTopMeasuresInTheShortFormToTheBit) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const float NAN_ = std::nanf("");
+    const Box boxes[] = {
+        {btTransform::getIdentity(), {1, 0.5f, 1}},
+        {btTransform(btQuaternion::getIdentity(), {-0.0f, -0.5f, 0}), {20, 0.5f, 20}},
+        {btTransform(btQuaternion::getIdentity(), {40000.25f, 3.5f, -71234.5f}), {3, 0.0f, 2}},
+        {btTransform(btQuaternion::getIdentity(), {1e-40f, -0.0f, -0.0f}), {-0.0f, -0.0f, 0}},
+        {btTransform(btQuaternion::getIdentity(), {0, 0, 0}), {1, NAN_, 1}},
+        {btTransform(btQuaternion(btVector3(0, 1, 0), 0.5f), {0, 0, 0}), {1, 0.5f, 1}},
+    };
+    const float across[] = {0, -0.0f, 0.37f, -1, 1, 1.0000001f, 3, NAN_};
+    const float heights[] = {0.58f, 0.5801f, 0.5799f, 0, 1e-6f, -1e-6f, 2.25f, 3e38f, INF};
+    const float lengths[] = {0.84f, 1e-7f, 0, -0.0f, -0.84f, 3e38f, INF, NAN_};
+    // How the upper end's parts across differ from the lower's: not at all, by a zero's sign, or by the least step.
+    enum class Across {
+        Same,
+        OtherZero,
+        Stepped
+    };
+    int shortForms = 0;
+    int expectedShortForms = 0;
+    int mismatches = 0;
+    for (const Box& box : boxes) {
+        const btVector3& origin = box.pose.getOrigin();
+        for (const float x : across)
+            for (const float height : heights)
+                for (const float length : lengths)
+                    for (const Across apart : {Across::Same, Across::OtherZero, Across::Stepped}) {
+                        const btVector3 lower = origin + btVector3(x * box.halfSize.x(), 0, -x * box.halfSize.z()) +
+                                                btVector3(0, box.halfSize.y() + height, 0);
+                        btVector3 upper = lower + btVector3(0, length, 0);
+                        upper.setX(lower.x());
+                        upper.setZ(lower.z());
+                        if (apart == Across::OtherZero) {
+                            upper.setX(lower.x() == 0 ? -lower.x() : lower.x());
+                        } else if (apart == Across::Stepped) {
+                            upper.setZ(std::nextafter(lower.z(), INF));
+                        }
+                        const Capsule capsule{lower, upper, 0.58f};
+                        const btVector3 offset = lower - origin;
+                        const float rise = (upper.y() - origin.y()) - offset.y();
+                        const bool isSized = box.halfSize.x() >= 0 && box.halfSize.y() >= 0 && box.halfSize.z() >= 0 &&
+                                             std::isfinite(box.halfSize.length2());
+                        const bool isUpright = std::memcmp(&lower[0], &upper[0], sizeof(float)) == 0 &&
+                                               std::memcmp(&lower[2], &upper[2], sizeof(float)) == 0 && rise >= 0 &&
+                                               std::isfinite(rise);
+                        if (box.pose.getBasis() == btMatrix3x3::getIdentity() && isSized && isUpright &&
+                            std::isfinite(offset.y()) && offset.y() > box.halfSize.y() &&
+                            std::abs(offset.x()) <= box.halfSize.x() && std::abs(offset.z()) <= box.halfSize.z()) {
+                            ++expectedShortForms;
+                        }
+                        Proximity shortForm;
+                        if (!MeasureUprightOverTop(capsule, box, shortForm)) {
+                            continue;
+                        }
+                        ++shortForms;
+                        if (!IsSameToTheBit(shortForm, Measure(capsule, box)) && ++mismatches <= 10) {
+                            ADD_FAILURE() << "over a box at " << origin.x() << ", " << origin.y() << ", " << origin.z()
+                                          << " by " << x << ", " << height << ", " << length << " long";
+                        }
+                    }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(shortForms, expectedShortForms);
+    EXPECT_GT(shortForms, 200);
+}
+
 // A sphere falling straight down onto a floor, a box without a turn, hits it where a cast from its own first
 // measurement's place finds it, and as a sphere falling onto the same box given a turn through nothing does, which
 // measures it the long way: to the bit, from over the middle, the edges and a corner, far from the origin too.
@@ -514,6 +586,69 @@ TEST(NarrowPhaseTest, AMoveThatReusesItsRecoverysMeasurementsEndsWhereAFreshOneD
             << goingOn.Offset().z();
         EXPECT_EQ(fresh.HasLanded(), goingOn.HasLanded()) << each.name << ", going on";
     }
+}
+
+// A move decided without a mover, for a capsule resting on a floor, must be the mover's own: over the face's middle,
+// its edges and just beyond, touching, hair-deep, just too deep or clear of it, for falls long and too short, walks,
+// rises and no move, under slope limits from flat to upright and without a step, wherever it says that the capsule
+// stays a mover among the floor recovers nowhere, moves nowhere and lands; and wherever a mover does so with a fall
+// over the face, it says so.
+TEST(NarrowPhaseTest, AMoveThatStaysOnTheFloorIsWhatAMoverAmongItMakes) {
+    const btQuaternion none = btQuaternion::getIdentity();
+    const Box floors[] = {
+        {btTransform(none, {0.25f, -0.5f, 0}), {20, 0.5f, 20}},
+        {btTransform(none, {4000.5f, 12, -3001.25f}), {1.5f, 0.25f, 2}},
+        {btTransform(btQuaternion(btVector3(0, 0, 1), 1e-3f), {0.25f, -0.5f, 0}), {20, 0.5f, 20}},
+    };
+    const float radius = 0.35f + 0.08f;
+    const float halfLength = 0.9f - radius;
+    // Across as parts of the half size, beyond the edge by a capsule's radius at most.
+    const float across[] = {0, 0.31f, 0.999f, 1, 1.0001f, 1.2f};
+    const float gaps[] = {0, 5e-5f, 1e-4f, 1.2e-4f, 2e-3f, -5e-4f, -9e-4f, -1.1e-3f, -0.02f};
+    const btVector3 motions[] = {{0, -0.0123f, 0},   {-0.0f, -0.5f, 0}, {0, -9e-6f, 0}, {1e-6f, -0.02f, -2e-6f},
+                                 {0.01f, -0.02f, 0}, {0, 0.01f, 0},     {0, 0, 0},      {0, -1e-5f, 0}};
+    const float slopes[] = {45, 0, 89, 90};
+    const float steps[] = {0.3f, 0};
+    int stays = 0;
+    int mismatches = 0;
+    for (const Box& floor : floors) {
+        const btVector3& origin = floor.pose.getOrigin();
+        const float top = origin.y() + floor.halfSize.y();
+        const bool isUnturned = floor.pose.getBasis() == btMatrix3x3::getIdentity();
+        for (const float x : across)
+            for (const float z : across)
+                for (const float gap : gaps)
+                    for (const btVector3& motion : motions)
+                        for (const float slope : slopes)
+                            for (const float step : steps) {
+                                const btVector3 foot(origin.x() + x * floor.halfSize.x(), top + radius + gap,
+                                                     origin.z() - z * floor.halfSize.z());
+                                const Capsule capsule{foot, foot + btVector3(0, 2 * halfLength, 0), radius};
+                                const CapsuleMover::Limits limits{std::cos(slope * 0.017453292f), step};
+                                const std::vector<Convex> obstacles{floor};
+                                const std::vector<int> places{0};
+                                CapsuleMover mover(capsule, limits, obstacles);
+                                mover.Recover();
+                                const bool isPushed = !mover.Offset().isZero();
+                                if (!isPushed) {
+                                    mover.GoOnAmong(obstacles, places);
+                                }
+                                mover.Move(motion);
+                                const bool hasStayed = !isPushed && mover.Offset().isZero() && mover.HasLanded();
+                                const bool isFall = motion.y() < 0 && motion.x() == 0 && motion.z() == 0;
+                                const bool isOverFace = x <= 1 && z <= 1 && isUnturned;
+                                const bool saysStays = CapsuleMover::StaysOn(capsule, limits, floor, motion);
+                                stays += saysStays ? 1 : 0;
+                                if ((saysStays ? !hasStayed : hasStayed && isFall && isOverFace) &&
+                                    ++mismatches <= 10) {
+                                    ADD_FAILURE() << (saysStays ? "stays" : "moves") << " at " << x << ", " << z
+                                                  << " by " << gap << " over a floor at " << origin.x() << " falling "
+                                                  << motion.y() << ", slope " << slope << ", step " << step;
+                                }
+                            }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(stays, 1000);
 }
 
 // A recovery pushes the capsule out of what it stands in, however shallow, and leaves it where it is beside what it

@@ -27,6 +27,12 @@ public:
     /// The same from the capsule's bounds.
     static Aabb Reach(const Aabb& bounds, Limits limits, const btVector3& motion);
 
+    /// Whether a mover made at the capsule among the one box would, recovering and then moving, leave the capsule where
+    /// it is and land: a move straight down onto a floor that the capsule already rests on, its lower end over the
+    /// top face of the unturned box. Decided from one short measurement, without a mover; false, deciding nothing, for
+    /// any other move, capsule or box.
+    static bool StaysOn(const Capsule& capsule, Limits limits, const Box& box, const btVector3& motion);
+
     /// Pushes the capsule out of whatever it was placed in.
     void Recover();
     /// Lets this mover's sweeps take the measurements that the last recovery made of its obstacles before it pushed,

@@ -496,6 +496,23 @@ bool MeasureOverTop(const Capsule& sphere, const Box& box, Proximity& measured) 
     return IsUnturned(box.pose.getBasis()) && IsSphere(sphere) && MeasureOverUnturnedTop(sphere, box, measured);
 }
 
+bool MeasureUprightOverTop(const Capsule& capsule, const Box& box, Proximity& measured) {
+    if (IsSphere(capsule)) {
+        return MeasureOverTop(capsule, box, measured);
+    }
+    // The ends' parts across are the same floats, so the axis in the box's frame has only zeros across, and from an end
+    // above the face a finite axis that does not fall leaves the distance rising from that end: the search along it
+    // stays there, and what is left is the sphere's measurement but for the signs of zeros, which the sums wash out.
+    const float lowerHeight = capsule.a.y() - box.pose.getOrigin().y();
+    const float upperHeight = capsule.b.y() - box.pose.getOrigin().y();
+    const float rise = upperHeight - lowerHeight;
+    const bool isUpright = std::memcmp(&capsule.a[0], &capsule.b[0], sizeof(float)) == 0 &&
+                           std::memcmp(&capsule.a[2], &capsule.b[2], sizeof(float)) == 0 && rise >= 0 &&
+                           rise <= std::numeric_limits<float>::max();
+    return isUpright && IsUnturned(box.pose.getBasis()) &&
+           MeasureOverUnturnedTop(Capsule{capsule.a, capsule.a, capsule.radius}, box, measured);
+}
+
 Proximity MeasureThroughTurn(const Capsule& capsule, const Box& box) {
     return MeasureThroughTurnTo(capsule, box);
 }

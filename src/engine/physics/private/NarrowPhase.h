@@ -42,6 +42,9 @@ Proximity MeasureThroughTurn(const Capsule& capsule, const Box& box);
 /// span across, as `Measure` makes it, to the bit, in a short form that sweeps falling onto a floor use. False,
 /// measuring nothing, for any other capsule, box or place.
 bool MeasureOverTop(const Capsule& sphere, const Box& box, Proximity& measured);
+/// The same for an upright capsule, its upper end straight above its lower one, whose lower end lies so: its
+/// measurement is that end's as a sphere's, to the bit. A resting controller's move asks it of the ground it knows.
+bool MeasureUprightOverTop(const Capsule& capsule, const Box& box, Proximity& measured);
 
 /// Where a sphere falling straight down, along (0, -1, 0) with zeros of no sign, first presses on an unturned box from
 /// above its top face and within its span across, as `Sweep` finds it, to the bit, and as a cast at the box alone does:
