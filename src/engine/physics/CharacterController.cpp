@@ -114,26 +114,8 @@ bool IsKnownWithin(const CharacterController::KnownGround& known, const Walker& 
            known.meetingLayers == walker.meetingLayers && holds(0) && holds(1) && holds(2);
 }
 
-/// The box that a move from the start with the reach meets alone, as the world known around the controller tells: the
-/// one collider there, which blocks the controller, is a single box, and lies both at the start and in the reach, as
-/// the walk of `ObstaclesAround` would find it. Null where that is not known so.
-const Box* KnownGroundBox(const CharacterController::KnownGround& known, const Walker& walker, const Aabb& start,
-                          const Aabb& reach) {
-    if (!known.alone || !reach.Contains(start) || !IsKnownWithin(known, walker, reach)) {
-        return nullptr;
-    }
-    const CollisionProxy& ground = *known.alone;
-    const bool isMet = ground.leaf && Intersect(ground.leaf->volume, btDbvtVolume::FromMM(reach.min, reach.max)) &&
-                       Intersect(ground.leaf->volume, btDbvtVolume::FromMM(start.min, start.max));
-    const Convex* shape = ground.volume.AsConvex();
-    return isMet && shape && Blocks(ground, walker) ? std::get_if<Box>(shape) : nullptr;
-}
-
-/// Walks the region around a resting move's reach for what the controller's moves meet there, unless that is known.
+/// Walks the region around a move's reach for what the controller's moves meet there.
 void LearnGround(CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
-    if (IsKnownWithin(known, walker, reach)) {
-        return;
-    }
     const Aabb region = reach.Grown(KNOWN_GROUND_MARGIN);
     const CollisionProxy* found = nullptr;
     int count = 0;
@@ -151,6 +133,31 @@ void LearnGround(CharacterController::KnownGround& known, const Walker& walker, 
              walker.layer,
              walker.meetingLayers,
              true};
+}
+
+/// The box that a move from the start with the reach meets alone, as the world known around the controller tells,
+/// learnt first where that is not known if it may be: the one collider there, which blocks the controller, is a single
+/// box, and lies both at the start and in the reach, as the walk of `ObstaclesAround` would find it. Null where that
+/// is not so.
+const Box* GroundKnownAround(CharacterController::KnownGround& known, bool mayLearn, const Walker& walker,
+                             const Aabb& start, const Aabb& reach) {
+    if (!reach.Contains(start)) {
+        return nullptr;
+    }
+    if (!IsKnownWithin(known, walker, reach)) {
+        if (!mayLearn) {
+            return nullptr;
+        }
+        LearnGround(known, walker, reach);
+    }
+    if (!known.alone) {
+        return nullptr;
+    }
+    const CollisionProxy& ground = *known.alone;
+    const bool isMet = ground.leaf && Intersect(ground.leaf->volume, btDbvtVolume::FromMM(reach.min, reach.max)) &&
+                       Intersect(ground.leaf->volume, btDbvtVolume::FromMM(start.min, start.max));
+    const Convex* shape = ground.volume.AsConvex();
+    return isMet && shape && Blocks(ground, walker) ? std::get_if<Box>(shape) : nullptr;
 }
 
 /// The upright capsule of a controller under a matrix whose axes' scales are not all finite, which no upright shape
@@ -268,12 +275,15 @@ void CharacterController::Move(Vector3 motion) {
     const Aabb start = BoundsOf(capsule);
     const Aabb reach = CapsuleMover::Reach(start, limits, ToLibrary(motion));
     // A move straight down onto the ground that the controller rests on, the one collider about it, ends as a mover
-    // among it would leave it: where it was, landed.
-    const Box* ground = KnownGroundBox(m_KnownGround, walker, start, reach);
-    m_StayedOnKnownGround = ground && CapsuleMover::StaysOn(capsule, limits, *ground, ToLibrary(motion));
-    if (m_StayedOnKnownGround) {
-        conclude({0, 0, 0}, {0, 0, 0}, true);
-        return;
+    // among it would leave it: where it was, landed. One that stayed where it was at its last move learns what lies
+    // around where that is not known.
+    if (CapsuleMover::IsFall(ToLibrary(motion))) {
+        const Box* ground = GroundKnownAround(m_KnownGround, m_HasStayed, walker, start, reach);
+        m_StayedOnKnownGround = ground && CapsuleMover::StaysOn(capsule, limits, *ground, ToLibrary(motion));
+        if (m_StayedOnKnownGround) {
+            conclude({0, 0, 0}, {0, 0, 0}, true);
+            return;
+        }
     }
 
     const Obstacles around = ObstaclesAround(start, reach, walker);
@@ -291,10 +301,7 @@ void CharacterController::Move(Vector3 motion) {
     }
     mover.Move(ToLibrary(motion));
     conclude(recovered, mover.Offset(), mover.HasLanded());
-    // A move that came to rest where it began learns what lies around, for the moves that stay there.
-    if (recovered.isZero() && mover.Offset().isZero() && mover.HasLanded()) {
-        LearnGround(m_KnownGround, walker, reach);
-    }
+    m_HasStayed = recovered.isZero() && mover.Offset().isZero() && mover.HasLanded();
 }
 
 } // namespace Engine

@@ -102,6 +102,8 @@ private:
     Vector3 m_Velocity;
     bool m_IsGrounded = false;
     bool m_StayedOnKnownGround = false;
+    /// Whether the last move left the controller where it was, landed: the next may well do the same.
+    bool m_HasStayed = false;
     KnownGround m_KnownGround;
     mutable UprightShape m_Upright;
     /// The cosine of the slope limit, and the limit it was worked out for: the limit is a field written from data.

@@ -491,7 +491,7 @@ TEST(CharacterControllerOnKnownGroundTest, MovesAsAControllerThatKnowsNothingDoe
         {"resting", [] {}, fall, true},
         {"carried a little", [&] { transform->SetPosition(transform->Position() + Vector3(0.0231f, 0, -0.017f)); },
          fall, true},
-        {"falling beyond what it knows", [] {}, {-0.0f, -3, 0}, false},
+        {"falling beyond what it knew", [] {}, {-0.0f, -3, 0}, true},
         {"falling a hair", [] {}, {0, -4e-6f, 0}, false},
         {"walking", [] {}, {0.02f, -0.01f, 0}, false},
         {"rising", [] {}, {0, 0.05f, 0}, false},
@@ -512,12 +512,12 @@ TEST(CharacterControllerOnKnownGroundTest, MovesAsAControllerThatKnowsNothingDoe
              wall->GetTransform()->SetPosition(wall->GetTransform()->Position() + Vector3(5, 0, 0));
              Physics::SyncTransforms();
          },
-         fall, false},
+         fall, true},
         {"far from the wall", [] {}, fall, true},
         {"with the wall put back",
          [&] { wall->GetTransform()->SetPosition(transform->Position() + Vector3(0.9f, 1, 0)); }, fall, true},
         {"with the wall put back and synced", [] { Physics::SyncTransforms(); }, fall, false},
-        {"with the wall disabled", [&] { wall->SetEnabled(false); }, fall, false},
+        {"with the wall disabled", [&] { wall->SetEnabled(false); }, fall, true},
         {"alone again", [] {}, fall, true},
         {"with the floor made a trigger", [&] { floor->SetTrigger(true); }, fall, false},
         // Solid again before a sync, the floor never left its tree: what was known still holds.

@@ -74,15 +74,17 @@ Aabb CapsuleMover::Reach(const Aabb& bounds, Limits limits, const btVector3& mot
     return reach;
 }
 
+bool CapsuleMover::IsFall(const btVector3& motion) {
+    // A rise, or a walk as long as the shortest move, goes elsewhere, and a fall shorter than that meets nothing and
+    // lands nowhere.
+    return motion.y() < 0 && Flattened(motion).length() < SHORTEST_MOVE &&
+           !(btVector3(0, motion.y(), 0).length() < SHORTEST_MOVE);
+}
+
 bool CapsuleMover::StaysOn(const Capsule& capsule, Limits limits, const Box& box, const btVector3& motion) {
-    // Only a fall: a rise, or a walk as long as the shortest move, goes elsewhere, and a fall shorter than that meets
-    // nothing and lands nowhere.
-    const btVector3 fall(0, motion.y(), 0);
-    const float length = fall.length();
-    if (!(motion.y() < 0) || !(Flattened(motion).length() < SHORTEST_MOVE) || length < SHORTEST_MOVE) {
+    if (!IsFall(motion)) {
         return false;
     }
-
     // As the recovery measures the capsule, moved by none of its offset.
     Proximity atStart;
     if (!MeasureUprightOverTop(capsule.Moved({0, 0, 0}), box, atStart)) {
@@ -94,9 +96,9 @@ bool CapsuleMover::StaysOn(const Capsule& capsule, Limits limits, const Box& box
     if (!separation.isKnown || (separation.separation && separation.separation->distance > RESTING_TOLERANCE)) {
         return false;
     }
-    const FirstStep step = SweepFirstStep(fall / length, atStart);
-    const CapsuleMover mover(capsule, limits, {});
-    return step.ends && step.impact && step.impact->normal.y() >= mover.m_Limits.slopeCosine;
+    const btVector3 fall(0, motion.y(), 0);
+    const FirstStep step = SweepFirstStep(fall / fall.length(), atStart);
+    return step.ends && step.impact && step.impact->normal.y() >= WalkableCosine(limits);
 }
 
 void CapsuleMover::Recover() {

@@ -18,15 +18,16 @@ public:
     /// `capsule.a` is the lower end, and the radius includes the skin. The obstacles must outlive the mover. Inline: a
     /// controller's move makes two.
     CapsuleMover(const Capsule& capsule, Limits limits, std::span<const Convex> obstacles)
-        : m_Start(capsule),
-          m_Limits{std::max(limits.slopeCosine - SLOPE_TOLERANCE, SLOPE_TOLERANCE), limits.stepHeight},
-          m_Obstacles(obstacles) {}
+        : m_Start(capsule), m_Limits{WalkableCosine(limits), limits.stepHeight}, m_Obstacles(obstacles) {}
 
     /// The region whose obstacles a move can meet.
     static Aabb Reach(const Capsule& capsule, Limits limits, const btVector3& motion);
     /// The same from the capsule's bounds.
     static Aabb Reach(const Aabb& bounds, Limits limits, const btVector3& motion);
 
+    /// Whether the move is a fall straight down, as far as the shortest move at least: the only move that `StaysOn`
+    /// decides.
+    static bool IsFall(const btVector3& motion);
     /// Whether a mover made at the capsule among the one box would, recovering and then moving, leave the capsule where
     /// it is and land: a move straight down onto a floor that the capsule already rests on, its lower end over the
     /// top face of the unturned box. Decided from one short measurement, without a mover; false, deciding nothing, for
@@ -54,6 +55,10 @@ public:
 private:
     /// Keeps a slope of exactly the limit walkable.
     static constexpr float SLOPE_TOLERANCE = 1e-4f;
+    /// The cosine of the steepest surface that the mover walks on, its slope tolerance given.
+    static float WalkableCosine(Limits limits) {
+        return std::max(limits.slopeCosine - SLOPE_TOLERANCE, SLOPE_TOLERANCE);
+    }
 
     /// Goes as far along the motion as there is room. The motion is left holding the rest.
     std::optional<Impact> Advance(btVector3& motion);
