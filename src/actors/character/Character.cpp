@@ -507,7 +507,7 @@ void Character::OnRootMotion() {
         m_RootMotion->Apply(deltaPosition, deltaRotation);
     // Read in place: a copy of the handle would write to its count for every actor in every frame.
     Transform& root = *m_RootTransform;
-    root.SetLocalRotation(root.LocalRotation() * deltaRotation);
+    m_RootMotion->TurnRoot(root, deltaRotation);
     m_Physics->CalcMove(*this, deltaPosition);
 }
 

@@ -3,10 +3,22 @@
 #include "actors/character/Character.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "engine/animation/Animator.h"
+#include "engine/math/Floats4.h"
 #include "engine/physics/CharacterController.h"
 #include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
+
+namespace {
+
+/// Whether a rotation is the identity to the bit, its zeros positive: no turn after no turn is then no turn, to the
+/// bit.
+bool IsNoTurn(const Quaternion& rotation) {
+    constexpr Quaternion none;
+    return SameBits<sizeof(Quaternion)>(&rotation, &none);
+}
+
+} // namespace
 
 void RootMotion::Apply(Vector3& deltaPosition, Quaternion& deltaRotation) {
     if (m_ForceApply) {
@@ -15,8 +27,32 @@ void RootMotion::Apply(Vector3& deltaPosition, Quaternion& deltaRotation) {
     }
     if (!m_Animator)
         return;
-    deltaPosition += m_Animator->DeltaPosition() * m_SpeedRate;
-    deltaRotation = deltaRotation * m_Animator->DeltaRotation();
+    const Animator& animator = *m_Animator;
+    deltaPosition += animator.DeltaPosition() * m_SpeedRate;
+    const Quaternion turn = animator.DeltaRotation();
+    if (!IsNoTurn(deltaRotation) || !IsNoTurn(turn))
+        deltaRotation = deltaRotation * turn;
+}
+
+void RootMotion::TurnRoot(Transform& root, const Quaternion& turn) {
+    const Quaternion from = root.LocalRotation();
+    if (!IsNoTurn(turn)) {
+        root.SetLocalRotation(from * turn);
+        return;
+    }
+    for (std::uint8_t each = 0; each < m_UnturnedKnown; ++each) {
+        const Unturned& known = m_Unturned[each];
+        if (SameBits<sizeof(Quaternion)>(&known.from, &from)) {
+            root.SetLocalUnitRotation(known.to);
+            return;
+        }
+    }
+    // As SetLocalRotation normalises the product.
+    const Unturned found{from, (from * turn).Normalized()};
+    m_Unturned[m_NextUnturned] = found;
+    m_NextUnturned ^= 1;
+    m_UnturnedKnown = std::min<std::uint8_t>(m_UnturnedKnown + 1, 2);
+    root.SetLocalUnitRotation(found.to);
 }
 
 void MoveToAnimationCurve::OnAttach(Character& character) {

@@ -27,11 +27,27 @@ public:
     bool HasForceRootMotionHandler() const { return static_cast<bool>(m_ForceApply); }
     /// Adds the frame's root displacement times the speed rate, and the frame's turn after the given one.
     void Apply(Vector3& deltaPosition, Quaternion& deltaRotation);
+    /// Turns the character's root by the frame's turn, as `root.SetLocalRotation(root.LocalRotation() * turn)` does, to
+    /// the bit. Without a turn, as in most frames, what comes of it depends on the bits of the local rotation alone: a
+    /// rotation that one of the last two such frames began from takes what that frame gave, without the product and
+    /// its normalisation. A character that nothing turns keeps one rotation, or goes back and forth between two whose
+    /// normalisations give each other, and the two frames remembered hold either.
+    void TurnRoot(Transform& root, const Quaternion& turn);
 
 private:
+    /// What a frame without a turn gave from a local rotation.
+    struct Unturned {
+        Quaternion from;
+        Quaternion to;
+    };
+
     Handle<Animator> m_Animator;
     float m_SpeedRate = 1;
     Weak<IRootMotionApplyModule> m_ForceApply;
+    std::array<Unturned, 2> m_Unturned{};
+    /// How many of `m_Unturned` hold a frame, and which one the next frame replaces.
+    std::uint8_t m_UnturnedKnown = 0;
+    std::uint8_t m_NextUnturned = 0;
 };
 
 /// A scripted move along a vector in the character's own frame, shaped by a curve over sequence time. While it runs
