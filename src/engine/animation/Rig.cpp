@@ -98,9 +98,8 @@ struct alignas(16) TurnSpan {
 /// side by side: the x parts of the four, then the y, z and w parts, so that each of the four adds its products in the
 /// order of the parts, as one blend adds them. Negating a part is exact, so the later key's negated part by the share
 /// is the part by the negated share. A skeleton's moving bones are blended through this on every frame.
-[[gnu::always_inline]] inline std::array<Quaternion, 4> BlendFour(const Floats4* from, const Floats4* to,
-                                                                  const TurnSpan& span, float t, float fromShare) {
-    static_assert(sizeof(Quaternion) == sizeof(Floats4));
+[[gnu::always_inline]] inline std::array<Floats4, 4> BlendFour(const Floats4* from, const Floats4* to,
+                                                               const TurnSpan& span, float t, float fromShare) {
     const auto toward = [&](std::size_t part) {
         return std::bit_cast<Floats4>(std::bit_cast<Ints4>(to[part]) ^ span.flip);
     };
@@ -109,10 +108,15 @@ struct alignas(16) TurnSpan {
     const Floats4 bz = from[2] * fromShare + toward(2) * t;
     const Floats4 bw = from[3] * fromShare + toward(3) * t;
     const Floats4 scale = 1 / __builtin_elementwise_sqrt(((bx * bx + by * by) + bz * bz) + bw * bw);
-    const std::array<Floats4, 4> units = Transposed({bx * scale, by * scale, bz * scale, bw * scale});
-    std::array<Quaternion, 4> blended;
-    std::memcpy(blended.data(), units.data(), sizeof(blended));
-    return blended;
+    return Transposed({bx * scale, by * scale, bz * scale, bw * scale});
+}
+
+/// The rotation of a lane of `BlendFour`.
+inline Quaternion RotationOf(const Floats4& unit) {
+    static_assert(sizeof(Quaternion) == sizeof(Floats4));
+    Quaternion rotation;
+    std::memcpy(&rotation, &unit, sizeof(rotation));
+    return rotation;
 }
 
 Handle<Transform> FindNode(const Handle<Transform>& root, std::string_view path) {
@@ -580,118 +584,134 @@ void Rig::PoseWithFields(const AnimationClip& clip, const Binding& binding, floa
 
 void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time) {
     // Written as they are sampled, through the same calls: a value that the bone holds already changes nothing. The
-    // channels come in the layout's order, by kind and part, each kind's values listed in the same order.
-    const KeyedChannel* channel = binding.channels.data();
-    const Layout::Value* held = layout.held.data();
-    const auto eachHeld = [&](std::uint32_t count, auto pose) {
-        for (const KeyedChannel* const end = channel + count; channel != end; ++channel, ++held)
-            if (Transform* const transform = channel->target)
-                pose(*transform, held->floats);
-    };
-    // Mostly nothing else has turned them since the last pose: they are all compared first, and posed one by one only
-    // if one differs.
-    Ints4 isTurned{};
-    const auto compareHeld = [&](const Transform& transform, std::uint32_t each) {
-        Floats4 now;
-        Floats4 value;
-        std::memcpy(&now, &transform.LocalRotation(), sizeof(now));
-        std::memcpy(&value, held[each].floats.data(), sizeof(value));
-        isTurned |= now != value;
-    };
-    if (binding.isEveryTargetFound) {
-        for (std::uint32_t each = 0; each < layout.heldCounts[0]; ++each)
-            compareHeld(*channel[each].target, each);
-    } else {
-        for (std::uint32_t each = 0; each < layout.heldCounts[0]; ++each)
-            if (const Transform* const transform = channel[each].target)
-                compareHeld(*transform, each);
-    }
-    if (isTurned[0] | isTurned[1] | isTurned[2] | isTurned[3]) {
-        eachHeld(layout.heldCounts[0], [](Transform& transform, const std::array<float, 4>& value) {
-            if (!IsHeld<4>(&transform.LocalRotation(), value))
-                transform.SetLocalUnitRotation({value[0], value[1], value[2], value[3]});
-        });
-    } else {
-        channel += layout.heldCounts[0];
-        held += layout.heldCounts[0];
-    }
-    eachHeld(layout.heldCounts[1], [](Transform& transform, const std::array<float, 4>& value) {
-        if (!IsHeld<3>(&transform.LocalPosition(), value))
-            PlaceAt(transform, {value[0], value[1], value[2]});
-    });
-    eachHeld(layout.heldCounts[2], [](Transform& transform, const std::array<float, 4>& value) {
-        if (!IsHeld<3>(&transform.LocalScale(), value))
-            transform.SetLocalScale({value[0], value[1], value[2]});
-    });
-
-    if (!layout.shared.empty()) {
-        // The keys of all of them, found once as each track's own search finds them, and blended as each track's
-        // sample blends them.
-        const std::vector<float>& times = *layout.sharedTimes;
-        const std::uint32_t next = Detail::NextKeyFrom(times, time, binding.sharedKey);
-        const std::size_t count = times.size();
-        const bool isBetween = next != 0 && next != count;
-        const std::size_t from = next == 0 ? 0 : next - 1;
-        const float t = isBetween ? (time - times[next - 1]) / (times[next] - times[next - 1]) : 0;
-        const void* const* values = layout.shared.data();
-        const auto eachShared = [&]<class T>(std::uint32_t count, auto pose) {
-            for (const KeyedChannel* const end = channel + count; channel != end; ++channel, ++values) {
-                if (Transform* const transform = channel->target) {
-                    const T* keys = static_cast<const T*>(*values);
-                    pose(*transform, isBetween ? Detail::Between(keys[from], keys[next], t) : keys[from]);
-                }
-            }
+    // channels come in the layout's order, by kind and part, each kind's values listed in the same order. Mostly every
+    // channel has its bone, and none is asked whether it has.
+    const auto pose = [&]<bool isEveryTargetFound>() {
+        const KeyedChannel* channel = binding.channels.data();
+        const Layout::Value* held = layout.held.data();
+        const auto targetOf = [](const KeyedChannel& each) {
+            Transform* const target = each.target;
+            if constexpr (isEveryTargetFound)
+                __builtin_assume(target != nullptr);
+            return target;
         };
-        if (isBetween) {
-            // Four at a time from the keys laid side by side, each blended as one rotation's keys blend; a last one
-            // alone, which takes fewer instructions than a blend of four.
-            const std::size_t groups = (layout.sharedCounts[0] + 3) / 4;
-            const Floats4* const fromKeys = layout.sharedTurns.data() + from * groups * 4;
-            const Floats4* const toKeys = fromKeys + groups * 4;
-            const TurnSpan* const spans = layout.turnSpans.data() + next * groups;
-            const float fromShare = 1 - t;
-            const KeyedChannel* const end = channel + layout.sharedCounts[0];
-            for (std::size_t group = 0; end - channel > 1; ++group) {
-                const auto lanes = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - channel, 4));
-                std::array<Quaternion, 4> blended =
-                    BlendFour(fromKeys + group * 4, toKeys + group * 4, spans[group], t, fromShare);
-                // Keys far apart are turned along the arc, one by one.
-                if (const std::uint32_t far = spans[group].far) {
-                    for (std::size_t lane = 0; lane < lanes; ++lane) {
-                        if (far & (1u << lane)) {
-                            const auto* keys = static_cast<const Quaternion*>(values[lane]);
-                            blended[lane] = Quaternion::SlerpUnclamped(keys[from], keys[next], t);
-                        }
+        const auto eachHeld = [&](std::uint32_t count, auto write) {
+            for (const KeyedChannel* const end = channel + count; channel != end; ++channel, ++held)
+                if (Transform* const transform = targetOf(*channel))
+                    write(*transform, held->floats);
+        };
+        // Mostly nothing else has turned them since the last pose: they are all compared first, and posed one by one
+        // only if one differs.
+        Ints4 isTurned{};
+        for (std::uint32_t each = 0; each < layout.heldCounts[0]; ++each) {
+            if (const Transform* const transform = targetOf(channel[each])) {
+                Floats4 now;
+                Floats4 value;
+                std::memcpy(&now, &transform->LocalRotation(), sizeof(now));
+                std::memcpy(&value, held[each].floats.data(), sizeof(value));
+                isTurned |= now != value;
+            }
+        }
+        if (isTurned[0] | isTurned[1] | isTurned[2] | isTurned[3]) {
+            eachHeld(layout.heldCounts[0], [](Transform& transform, const std::array<float, 4>& value) {
+                if (!IsHeld<4>(&transform.LocalRotation(), value))
+                    transform.SetLocalUnitRotation({value[0], value[1], value[2], value[3]});
+            });
+        } else {
+            channel += layout.heldCounts[0];
+            held += layout.heldCounts[0];
+        }
+        eachHeld(layout.heldCounts[1], [](Transform& transform, const std::array<float, 4>& value) {
+            if (!IsHeld<3>(&transform.LocalPosition(), value))
+                PlaceAt(transform, {value[0], value[1], value[2]});
+        });
+        eachHeld(layout.heldCounts[2], [](Transform& transform, const std::array<float, 4>& value) {
+            if (!IsHeld<3>(&transform.LocalScale(), value))
+                transform.SetLocalScale({value[0], value[1], value[2]});
+        });
+
+        if (!layout.shared.empty()) {
+            // The keys of all of them, found once as each track's own search finds them, and blended as each track's
+            // sample blends them.
+            const std::vector<float>& times = *layout.sharedTimes;
+            const std::uint32_t next = Detail::NextKeyFrom(times, time, binding.sharedKey);
+            const std::size_t count = times.size();
+            const bool isBetween = next != 0 && next != count;
+            const std::size_t from = next == 0 ? 0 : next - 1;
+            const float t = isBetween ? (time - times[next - 1]) / (times[next] - times[next - 1]) : 0;
+            const void* const* values = layout.shared.data();
+            const auto eachShared = [&]<class T>(std::uint32_t count, auto write) {
+                for (const KeyedChannel* const end = channel + count; channel != end; ++channel, ++values) {
+                    if (Transform* const transform = targetOf(*channel)) {
+                        const T* keys = static_cast<const T*>(*values);
+                        write(*transform, isBetween ? Detail::Between(keys[from], keys[next], t) : keys[from]);
                     }
                 }
-                for (std::size_t lane = 0; lane < lanes; ++lane)
-                    if (Transform* const transform = channel[lane].target)
-                        transform->SetLocalUnitRotation(blended[lane]);
-                channel += lanes;
-                values += lanes;
-            }
-            if (channel != end) {
-                if (Transform* const transform = channel->target) {
-                    const auto* keys = static_cast<const Quaternion*>(*values);
-                    transform->SetLocalUnitRotation(Detail::Between(keys[from], keys[next], t));
+            };
+            const auto turn = [&](const KeyedChannel& each, const Quaternion& rotation) {
+                if (Transform* const transform = targetOf(each))
+                    transform->SetLocalUnitRotation(rotation);
+            };
+            if (isBetween) {
+                // Four at a time from the keys laid side by side, each blended as one rotation's keys blend; a last
+                // one alone, which takes fewer instructions than a blend of four.
+                const std::size_t groups = (layout.sharedCounts[0] + 3) / 4;
+                const Floats4* const fromKeys = layout.sharedTurns.data() + from * groups * 4;
+                const Floats4* const toKeys = fromKeys + groups * 4;
+                const TurnSpan* const spans = layout.turnSpans.data() + next * groups;
+                const float fromShare = 1 - t;
+                const KeyedChannel* const end = channel + layout.sharedCounts[0];
+                for (std::size_t group = 0; end - channel > 1; ++group) {
+                    const auto lanes = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - channel, 4));
+                    const std::array<Floats4, 4> units =
+                        BlendFour(fromKeys + group * 4, toKeys + group * 4, spans[group], t, fromShare);
+                    if (const std::uint32_t far = spans[group].far) [[unlikely]] {
+                        // Keys far apart are turned along the arc, one by one.
+                        for (std::size_t lane = 0; lane < lanes; ++lane) {
+                            const auto* keys = static_cast<const Quaternion*>(values[lane]);
+                            turn(channel[lane], far & (1u << lane)
+                                                    ? Quaternion::SlerpUnclamped(keys[from], keys[next], t)
+                                                    : RotationOf(units[lane]));
+                        }
+                    } else {
+                        // Lane by lane from the registers that the blend leaves them in.
+                        turn(channel[0], RotationOf(units[0]));
+                        turn(channel[1], RotationOf(units[1]));
+                        if (lanes > 2)
+                            turn(channel[2], RotationOf(units[2]));
+                        if (lanes > 3)
+                            turn(channel[3], RotationOf(units[3]));
+                    }
+                    channel += lanes;
+                    values += lanes;
                 }
-                ++channel;
-                ++values;
+                if (channel != end) {
+                    const auto* keys = static_cast<const Quaternion*>(*values);
+                    turn(*channel, Detail::Between(keys[from], keys[next], t));
+                    ++channel;
+                    ++values;
+                }
+            } else {
+                eachShared.template operator()<Quaternion>(
+                    layout.sharedCounts[0],
+                    [](Transform& transform, const Quaternion& value) { transform.SetLocalUnitRotation(value); });
             }
-        } else {
-            eachShared.operator()<Quaternion>(
-                layout.sharedCounts[0],
-                [](Transform& transform, const Quaternion& value) { transform.SetLocalUnitRotation(value); });
+            eachShared.template operator()<Vector3>(
+                layout.sharedCounts[1], [](Transform& transform, const Vector3& value) { PlaceAt(transform, value); });
+            eachShared.template operator()<Vector3>(
+                layout.sharedCounts[2],
+                [](Transform& transform, const Vector3& value) { transform.SetLocalScale(value); });
         }
-        eachShared.operator()<Vector3>(layout.sharedCounts[1],
-                                       [](Transform& transform, const Vector3& value) { PlaceAt(transform, value); });
-        eachShared.operator()<Vector3>(
-            layout.sharedCounts[2], [](Transform& transform, const Vector3& value) { transform.SetLocalScale(value); });
-    }
 
-    const std::vector<NodeTrack>& tracks = clip.NodeTracks();
-    for (const KeyedChannel* const end = binding.channels.data() + binding.channels.size(); channel != end; ++channel)
-        PoseChannel(tracks, *channel, time);
+        const std::vector<NodeTrack>& tracks = clip.NodeTracks();
+        for (const KeyedChannel* const end = binding.channels.data() + binding.channels.size(); channel != end;
+             ++channel)
+            PoseChannel(tracks, *channel, time);
+    };
+    if (binding.isEveryTargetFound)
+        pose.template operator()<true>();
+    else
+        pose.template operator()<false>();
 }
 
 void Rig::PoseEach(const AnimationClip& clip, const Binding& binding, float time) {

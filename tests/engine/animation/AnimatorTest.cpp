@@ -562,9 +562,9 @@ TEST_F(AnimatorTest, APoseWritesEachTrackAsItsOwnSampleGivesItWhateverItsKindAnd
 }
 
 TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesIt) {
-    // Ten bones turned at the same times, more than two blends of four, and the first nine, the last alone: keys that
-    // turn more than half a turn from the one before in the first four and in each clip's last, keys far apart in the
-    // second four, and a bone the model lacks.
+    // Ten bones turned at the same times, more than two blends of four, and fewer, the last one to four of them
+    // blended together or alone: keys that turn more than half a turn from the one before in the first four and in the
+    // last two, keys far apart in the second four, and a bone the model lacks until it is made.
     std::vector<NodeTrack> turning;
     std::vector<Handle<Transform>> bones;
     for (int bone = 0; bone < 10; ++bone) {
@@ -582,25 +582,31 @@ TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesI
     }
     body->SetActive(false);
     using Bits = std::array<std::uint32_t, 4>;
-    for (const std::size_t count : {10, 9}) {
-        const auto clip = Make<AnimationClip>(
-            ClipData{.nodes = std::vector<NodeTrack>(turning.begin(), turning.begin() + count), .loop = true});
-        const auto mixer = animator->PlayClip(clip);
-        double time = 0;
-        for (const float step : {0.0f, 0.01f, 1 / 30.0f, 0.02f, 0.25f, -0.3f, 1 / 60.0f, 0.9f, 0.001f, 0.5f}) {
-            time += step;
-            mixer->Evaluate(step);
-            const float at = clip->LocalTime(time);
-            for (std::size_t bone = 0; bone < count; ++bone) {
-                if (bone == 6)
-                    continue;
-                const Quaternion expected = clip->NodeTracks()[bone].rotation.Sample(at);
-                EXPECT_EQ(std::bit_cast<Bits>(bones[bone]->LocalRotation()), std::bit_cast<Bits>(expected))
-                    << count << " bones, bone " << bone << " at " << at;
+    const Handle<Transform> elsewhere = bones[6];
+    for (const bool isEveryBoneThere : {false, true}) {
+        if (isEveryBoneThere)
+            bones[6] = SceneObject::Create("Gone", body->GetTransform())->GetTransform();
+        for (const std::size_t count : {10, 9, 8, 7, 5, 3, 2}) {
+            const auto clip = Make<AnimationClip>(
+                ClipData{.nodes = std::vector<NodeTrack>(turning.begin(), turning.begin() + count), .loop = true});
+            const auto mixer = animator->PlayClip(clip);
+            double time = 0;
+            for (const float step : {0.0f, 0.01f, 1 / 30.0f, 0.02f, 0.25f, -0.3f, 1 / 60.0f, 0.9f, 0.001f, 0.5f}) {
+                time += step;
+                mixer->Evaluate(step);
+                const float at = clip->LocalTime(time);
+                for (std::size_t bone = 0; bone < count; ++bone) {
+                    if (bone == 6 && !isEveryBoneThere)
+                        continue;
+                    const Quaternion expected = clip->NodeTracks()[bone].rotation.Sample(at);
+                    EXPECT_EQ(std::bit_cast<Bits>(bones[bone]->LocalRotation()), std::bit_cast<Bits>(expected))
+                        << count << " bones" << (isEveryBoneThere ? ", every one there" : "") << ", bone " << bone
+                        << " at " << at;
+                }
+                EXPECT_EQ(elsewhere->LocalRotation(), Quaternion::Identity());
             }
-            EXPECT_EQ(bones[6]->LocalRotation(), Quaternion::Identity());
+            mixer->Destroy();
         }
-        mixer->Destroy();
     }
 }
 
