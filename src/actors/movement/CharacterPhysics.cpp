@@ -210,11 +210,14 @@ void CharacterPhysics::CalcMove(Character& /*character*/, Vector3& d) {
     if (isInPushbackArea && PushbackCollider)
         d = PushbackCollider->Pushback(d);
     d = {Finite(d.x), Finite(d.y), Finite(d.z)};
-    if (d != Vector3())
+    const bool moves = d != Vector3();
+    if (moves)
         m_CharacterController->Move(d);
-    // The move has synced the controller; whatever else the character carries moved with the placement.
+    // A move of a bounded length syncs the controller, or finds it out of the world, disabled; whatever else the
+    // character carries moved with the placement.
     if (placed)
-        m_OwnColliders.SyncTransforms(*controllerTransform->GetSceneObject());
+        m_OwnColliders.SyncTransforms(*controllerTransform->GetSceneObject(),
+                                      moves && std::isfinite(d.SqrMagnitude()) ? m_CharacterController.Get() : nullptr);
     ResolvePushbackPose();
     if (controllerTransform->Position().y < FORCE_RESET_MIN_Y_POS)
         onReturnToSafe.Invoke();

@@ -74,7 +74,7 @@ void SyncTransforms(const SceneObject& root) {
     }
 }
 
-void TreeColliders::SyncTransforms(const SceneObject& root) {
+void TreeColliders::SyncTransforms(const SceneObject& root, const Collider* synced) {
     if (&root != m_Root || m_ComponentsAt != ComponentChanges() || m_HierarchyAt != HierarchyChanges() ||
         m_RetiredAt != TransformsRetired()) {
         m_Colliders.clear();
@@ -85,7 +85,9 @@ void TreeColliders::SyncTransforms(const SceneObject& root) {
         m_RetiredAt = TransformsRetired();
     }
     for (Collider* collider : m_Colliders) {
-        collider->SyncTransform();
+        if (collider != synced) {
+            collider->SyncTransform();
+        }
     }
 }
 

@@ -110,7 +110,8 @@ void SyncTransforms(const SceneObject& root);
 /// in a hierarchy or was destroyed, anywhere. Syncing them does what `SyncTransforms(root)` does.
 class TreeColliders {
 public:
-    void SyncTransforms(const SceneObject& root);
+    /// All but `synced`, which the caller has just synced, as a controller's own move syncs it.
+    void SyncTransforms(const SceneObject& root, const Collider* synced = nullptr);
 
 private:
     void Collect(const SceneObject& object);

@@ -237,6 +237,44 @@ TEST_F(CharacterPhysicsTest, APlacementForAMoveIsGroundedAndSeenThereByTheEndOfT
     }
 }
 
+// Right after the move that follows a placement, before any sync of the frame, queries find the controller and a box
+// that the character carries where they are: whether the move went somewhere, came to nothing or was of an unbounded
+// length, which the controller does not make.
+TEST_F(CharacterPhysicsTest, RightAfterAPlacedMoveQueriesFindTheControllerAndWhatItCarriesWhereTheyAre) {
+    const Handle<SceneObject> carried = SceneObject::Create("Carried", character->GetTransform());
+    carried->SetLayer(LayerDefine::Enemy);
+    carried->GetTransform()->SetLocalPosition({0, 1, 0});
+    carried->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+    const auto found = [](const Vector3& at, int layer) -> std::string {
+        const std::optional<RaycastHit> hit =
+            Engine::Physics::Raycast(Ray(at + Vector3(0, 5, 0), Vector3::Down()), 10, {.layerMask = 1 << layer});
+        return hit && hit->collider ? hit->collider->GetSceneObject()->Name() : "nothing";
+    };
+    const float INFINITE = std::numeric_limits<float>::infinity();
+    const struct {
+        std::string_view name;
+        Vector3 step;
+    } moves[] = {
+        {"a step across", {0.5f, 0, 0}},
+        {"no step", {}},
+        {"an unbounded step", {INFINITE, 0, 0}},
+    };
+    // Without gravity or a velocity, a frame adds nothing to the step.
+    character->Physics()->enableGravity = false;
+    for (const auto& [name, step] : moves) {
+        Place({500, 0, 500});
+        character->Physics()->SetVelocity({});
+        RunFrames(1);
+        character->Physics()->PlaceForMove({3, 0, 0});
+        Vector3 moved = step;
+        character->Physics()->CalcMove(*character, moved);
+        const Vector3 at = character->GetTransform()->Position();
+        EXPECT_NE(at.x, 500) << name;
+        EXPECT_EQ(found(at, LayerDefine::Player), "Actor") << name;
+        EXPECT_EQ(found(carried->GetTransform()->Position(), LayerDefine::Enemy), "Carried") << name;
+    }
+}
+
 // Physics placed for a move and dropped before the frame ends is passed over; those placed before and after it, or
 // dropped by their own landing, are still finished.
 TEST_F(CharacterPhysicsTest, APlacementDroppedBeforeTheFrameEndsIsPassedOverAndTheOthersAreFinished) {
