@@ -132,13 +132,13 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
     }
     proxy.poseVersion = transform.PoseVersion();
     proxy.changedAt = ++m_Changes;
-    m_SolidChanges += IsOrBecomesSolid(proxy) ? 1 : 0;
+    const int treeIndex = TreeOf(proxy);
+    m_SolidChanges += IsOrBecomesSolid(proxy, treeIndex) ? 1 : 0;
     if (proxy.volume.IsEmpty()) {
         RemoveLeaf(proxy);
         return;
     }
 
-    const int treeIndex = TreeOf(proxy);
     if (!proxy.leaf || proxy.tree != treeIndex) {
         PlaceLeaf(proxy, treeIndex);
         return;

@@ -194,9 +194,10 @@ private:
         return proxy.Layer() + (proxy.isWalker ? WALKER_TREES : 0);
     }
     static bool IsSolidTree(int tree) { return tree < SceneObject::LAYER_COUNT; }
-    /// Whether the proxy's leaf is in a tree of solids, or a refresh may put it there.
-    static bool IsOrBecomesSolid(const CollisionProxy& proxy) {
-        return IsSolidTree(TreeOf(proxy)) || (proxy.leaf && IsSolidTree(proxy.tree));
+    /// Whether the proxy's leaf is in a tree of solids, or a refresh that puts it into the tree of that index may put
+    /// it there.
+    static bool IsOrBecomesSolid(const CollisionProxy& proxy, int treeIndex) {
+        return IsSolidTree(treeIndex) || (proxy.leaf && IsSolidTree(proxy.tree));
     }
     /// The occupied trees of the layers, among the solids and triggers.
     std::uint64_t TreesOf(std::uint32_t layerMask, Triggers triggers) const {
