@@ -88,27 +88,75 @@ inline std::array<Floats4, 4> Transposed(const std::array<Floats4, 4>& rows) {
 
 /// What a blend between two neighbouring shared keys takes of four channels' keys, as `Detail::Between` decides it
 /// for each pair: the sign bit of each part of a later key turned more than half a turn from the earlier one, which
-/// blends its negation, and the channels whose keys lie so far apart that they are turned along the arc.
+/// blends its negation, and the channels whose keys lie so far apart that they are turned along the arc. And the parts
+/// that stand still: a bone turned about one axis, as most of a walk's and a run's are, keys the other two parts of its
+/// rotation zero. Where both keys of every channel are finite and hold a part at zero, not both zeros negative once
+/// negated, the blend gives that part a positive zero at any share, which adds nothing to the length, and which the
+/// length leaves as it is: those parts are neither blended nor squared.
 struct alignas(16) TurnSpan {
     Ints4 flip{};
     std::uint32_t far = 0;
+    /// Bit 0 for the x parts, bit 1 for y and bit 2 for z.
+    std::uint32_t still = 0;
 };
+
+/// The parts that `TurnSpan::still` can hold at zero.
+constexpr std::size_t STILL_PARTS = 3;
 
 /// Four channels' rotations between two neighbouring keys, each as `Detail::Between` blends it, from their keys laid
 /// side by side: the x parts of the four, then the y, z and w parts, so that each of the four adds its products in the
 /// order of the parts, as one blend adds them. Negating a part is exact, so the later key's negated part by the share
-/// is the part by the negated share. A skeleton's moving bones are blended through this on every frame.
+/// is the part by the negated share. The parts of `still` are the positive zeros that the blend gives them, and their
+/// squares, positive zeros too, are left out of the sum, which they would leave as it is. A skeleton's moving bones are
+/// blended through this on every frame. Gives the rotation of each channel.
+template <std::uint32_t still>
 [[gnu::always_inline]] inline std::array<Floats4, 4> BlendFour(const Floats4* from, const Floats4* to,
                                                                const TurnSpan& span, float t, float fromShare) {
-    const auto toward = [&](std::size_t part) {
-        return std::bit_cast<Floats4>(std::bit_cast<Ints4>(to[part]) ^ span.flip);
+    const auto isStill = [](std::size_t part) { return (still >> part & 1) != 0; };
+    const auto blend = [&](std::size_t part) {
+        return isStill(part)
+                   ? Floats4{}
+                   : from[part] * fromShare + std::bit_cast<Floats4>(std::bit_cast<Ints4>(to[part]) ^ span.flip) * t;
     };
-    const Floats4 bx = from[0] * fromShare + toward(0) * t;
-    const Floats4 by = from[1] * fromShare + toward(1) * t;
-    const Floats4 bz = from[2] * fromShare + toward(2) * t;
-    const Floats4 bw = from[3] * fromShare + toward(3) * t;
-    const Floats4 scale = 1 / __builtin_elementwise_sqrt(((bx * bx + by * by) + bz * bz) + bw * bw);
-    return Transposed({bx * scale, by * scale, bz * scale, bw * scale});
+    const std::array<Floats4, 4> blended = {blend(0), blend(1), blend(2), blend(3)};
+    Floats4 squares = blended[3] * blended[3];
+    if constexpr (still != 0b111) {
+        // In the order of the parts, from the first that moves.
+        std::size_t part = 0;
+        while (isStill(part))
+            ++part;
+        Floats4 sum = blended[part] * blended[part];
+        for (++part; part < 4; ++part)
+            if (part == 3 || !isStill(part))
+                sum = sum + blended[part] * blended[part];
+        squares = sum;
+    }
+    const Floats4 scale = 1 / __builtin_elementwise_sqrt(squares);
+    const auto unit = [&](std::size_t part) { return isStill(part) ? Floats4{} : blended[part] * scale; };
+    return Transposed({unit(0), unit(1), unit(2), unit(3)});
+}
+
+/// The same, with the parts that stand still known only as the pose runs.
+[[gnu::always_inline]] inline std::array<Floats4, 4> BlendFour(const Floats4* from, const Floats4* to,
+                                                               const TurnSpan& span, float t, float fromShare) {
+    switch (span.still) {
+    case 0b001:
+        return BlendFour<0b001>(from, to, span, t, fromShare);
+    case 0b010:
+        return BlendFour<0b010>(from, to, span, t, fromShare);
+    case 0b011:
+        return BlendFour<0b011>(from, to, span, t, fromShare);
+    case 0b100:
+        return BlendFour<0b100>(from, to, span, t, fromShare);
+    case 0b101:
+        return BlendFour<0b101>(from, to, span, t, fromShare);
+    case 0b110:
+        return BlendFour<0b110>(from, to, span, t, fromShare);
+    case 0b111:
+        return BlendFour<0b111>(from, to, span, t, fromShare);
+    default:
+        return BlendFour<0>(from, to, span, t, fromShare);
+    }
 }
 
 /// The rotation of a lane of `BlendFour`.
@@ -206,6 +254,28 @@ struct Rig::Layout final : Object {
 
 namespace {
 
+/// The parts that a blend from one key to the next gives a positive zero at any share, as `TurnSpan::still` holds
+/// them: zero in both keys, the later one negated if `isFlipped`, not both negative. Only between finite keys near
+/// unit length, as a clip's are, whose blend is long enough that its length leaves a zero as it is.
+inline std::uint32_t StillParts(const Quaternion& from, const Quaternion& to, bool isFlipped) {
+    const std::array<float, 4> earlier = {from.x, from.y, from.z, from.w};
+    const std::array<float, 4> later = {to.x, to.y, to.z, to.w};
+    constexpr float leastSquaredLength = 0.5f;
+    const auto isNearUnit = [&](const std::array<float, 4>& parts, const Quaternion& rotation) {
+        return std::ranges::all_of(parts, [](float part) { return std::isfinite(part); }) &&
+               Detail::BlendDot(rotation, rotation) >= leastSquaredLength;
+    };
+    if (!isNearUnit(earlier, from) || !isNearUnit(later, to))
+        return 0;
+    std::uint32_t still = 0;
+    for (std::size_t part = 0; part < STILL_PARTS; ++part) {
+        const float toward = isFlipped ? -later[part] : later[part];
+        if (earlier[part] == 0 && toward == 0 && !(std::signbit(earlier[part]) && std::signbit(toward)))
+            still |= 1u << part;
+    }
+    return still;
+}
+
 /// Lays the keys of the shared channels that turn four channels at a time, with what each blend between two of their
 /// keys takes of them, as `BlendFour` reads them.
 template <class Layout>
@@ -224,6 +294,7 @@ void LayTurnsSideBySide(Layout& layout) {
         for (std::size_t group = 0; group < groups; ++group) {
             Floats4* const parts = &layout.sharedTurns[(key * groups + group) * 4];
             TurnSpan& span = layout.turnSpans[key * groups + group];
+            std::uint32_t still = key == 0 ? 0 : (1u << STILL_PARTS) - 1;
             for (std::size_t lane = 0; lane < 4; ++lane) {
                 const Quaternion* const keys = keysOf(group * 4 + lane);
                 const Quaternion value = keys[key];
@@ -238,7 +309,9 @@ void LayTurnsSideBySide(Layout& layout) {
                     span.flip[lane] = std::numeric_limits<std::int32_t>::min();
                 if (Detail::IsFarBlend(dot))
                     span.far |= 1u << lane;
+                still &= StillParts(keys[key - 1], value, dot < 0);
             }
+            span.still = still;
         }
     }
 }

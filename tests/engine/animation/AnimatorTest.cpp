@@ -610,6 +610,80 @@ TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesI
     }
 }
 
+TEST_F(AnimatorTest, BonesTurnedAboutOneAxisArePosedToTheBitAsEachTrackSamplesIt) {
+    // Bones turned at the same times about one axis each, so that the other two parts of their keys are zeros: of
+    // either sign, turned more than half a turn from the key before so that the later key's zeros blend negated, both
+    // zeros negative, keys far apart, and bones about different axes blended together.
+    enum Zeros {
+        POSITIVE,
+        NEGATIVE_AT_ODD_KEYS,
+        NEGATIVE,
+        FLIPPED_AT_ODD_KEYS
+    };
+    struct Bone {
+        Vector3 axis;
+        Zeros zeros;
+        float degreesPerKey;
+    };
+    const auto keysOf = [](const Bone& bone) {
+        KeyTrack<Quaternion> keys{};
+        for (int key = 0; key <= 30; ++key) {
+            keys.times.push_back(static_cast<float>(key) / 30);
+            Quaternion value = Quaternion::AngleAxis(
+                bone.degreesPerKey * static_cast<float>(key) + static_cast<float>(key * key) * 0.01f, bone.axis);
+            std::array<float*, 3> parts = {&value.x, &value.y, &value.z};
+            for (std::size_t part = 0; part < parts.size(); ++part) {
+                if (bone.axis[static_cast<int>(part)] != 0)
+                    continue;
+                const bool isNegative = bone.zeros == NEGATIVE || (bone.zeros == NEGATIVE_AT_ODD_KEYS && key % 2 == 1);
+                *parts[part] = isNegative ? -0.0f : 0.0f;
+            }
+            if (bone.zeros == FLIPPED_AT_ODD_KEYS && key % 2 == 1)
+                value = Quaternion(-value.x, -value.y, -value.z, -value.w);
+            keys.values.push_back(value);
+        }
+        return keys;
+    };
+    const Vector3 x{1, 0, 0};
+    const Vector3 y{0, 1, 0};
+    const Vector3 z{0, 0, 1};
+    const std::vector<std::vector<Bone>> clips = {
+        {{x, POSITIVE, 2}, {x, POSITIVE, -3}, {x, POSITIVE, 1}, {x, POSITIVE, 4}, {x, POSITIVE, -2}, {x, POSITIVE, 3}},
+        {{y, NEGATIVE_AT_ODD_KEYS, 2}, {y, POSITIVE, 1}, {y, NEGATIVE, 3}, {y, NEGATIVE_AT_ODD_KEYS, -1}},
+        {{z, FLIPPED_AT_ODD_KEYS, 2},
+         {z, FLIPPED_AT_ODD_KEYS, -1},
+         {z, POSITIVE, 1},
+         {z, NEGATIVE, 2},
+         {z, NEGATIVE, 1}},
+        {{x, POSITIVE, 2}, {x, POSITIVE, 50}, {x, FLIPPED_AT_ODD_KEYS, 1}, {x, NEGATIVE, -2}},
+        {{x, POSITIVE, 2}, {y, POSITIVE, 1}, {z, POSITIVE, 3}, {x, NEGATIVE, 1}, {{1, 1, 0}, POSITIVE, 2}},
+    };
+    std::vector<Handle<Transform>> bones;
+    for (int bone = 0; bone < 6; ++bone)
+        bones.push_back(SceneObject::Create("Bone" + std::to_string(bone), body->GetTransform())->GetTransform());
+    body->SetActive(false);
+    using Bits = std::array<std::uint32_t, 4>;
+    for (std::size_t each = 0; each < clips.size(); ++each) {
+        std::vector<NodeTrack> tracks;
+        for (const Bone& bone : clips[each])
+            tracks.push_back({.path = "Bone" + std::to_string(tracks.size()), .rotation = keysOf(bone)});
+        const auto clip = Make<AnimationClip>(ClipData{.nodes = tracks, .loop = true});
+        const auto mixer = animator->PlayClip(clip);
+        double time = 0;
+        for (const float step : {0.0f, 0.01f, 1 / 30.0f, 0.02f, 0.25f, -0.3f, 1 / 60.0f, 0.9f, 0.001f, 0.5f}) {
+            time += step;
+            mixer->Evaluate(step);
+            const float at = clip->LocalTime(time);
+            for (std::size_t bone = 0; bone < tracks.size(); ++bone) {
+                const Quaternion expected = clip->NodeTracks()[bone].rotation.Sample(at);
+                EXPECT_EQ(std::bit_cast<Bits>(bones[bone]->LocalRotation()), std::bit_cast<Bits>(expected))
+                    << "clip " << each << ", bone " << bone << " at " << at;
+            }
+        }
+        mixer->Destroy();
+    }
+}
+
 TEST_F(AnimatorTest, AClipWhoseTracksAreWrittenAgainBindsTheNextModelByItsNewTracks) {
     const auto clip = ArmClip({}, {1, 0, 0});
     animator->PlayClip(clip)->Evaluate();
