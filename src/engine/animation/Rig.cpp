@@ -676,6 +676,7 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
         // Mostly nothing else has turned them since the last pose: they are all compared first, and posed one by one
         // only if one differs.
         Ints4 isTurned{};
+#pragma clang loop unroll_count(4)
         for (std::uint32_t each = 0; each < layout.heldCounts[0]; ++each) {
             if (const Transform* const transform = targetOf(channel[each])) {
                 Floats4 now;
@@ -729,16 +730,15 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
                 // Four at a time from the keys laid side by side, each blended as one rotation's keys blend; a last
                 // one alone, which takes fewer instructions than a blend of four.
                 const std::size_t groups = (layout.sharedCounts[0] + 3) / 4;
-                const Floats4* const fromKeys = layout.sharedTurns.data() + from * groups * 4;
-                const Floats4* const toKeys = fromKeys + groups * 4;
-                const TurnSpan* const spans = layout.turnSpans.data() + next * groups;
+                const Floats4* fromKeys = layout.sharedTurns.data() + from * groups * 4;
+                const Floats4* toKeys = fromKeys + groups * 4;
+                const TurnSpan* span = layout.turnSpans.data() + next * groups;
                 const float fromShare = 1 - t;
                 const KeyedChannel* const end = channel + layout.sharedCounts[0];
-                for (std::size_t group = 0; end - channel > 1; ++group) {
+                for (; end - channel > 1; fromKeys += 4, toKeys += 4, ++span) {
                     const auto lanes = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - channel, 4));
-                    const std::array<Floats4, 4> units =
-                        BlendFour(fromKeys + group * 4, toKeys + group * 4, spans[group], t, fromShare);
-                    if (const std::uint32_t far = spans[group].far) [[unlikely]] {
+                    const std::array<Floats4, 4> units = BlendFour(fromKeys, toKeys, *span, t, fromShare);
+                    if (const std::uint32_t far = span->far) [[unlikely]] {
                         // Keys far apart are turned along the arc, one by one.
                         for (std::size_t lane = 0; lane < lanes; ++lane) {
                             const auto* keys = static_cast<const Quaternion*>(values[lane]);
