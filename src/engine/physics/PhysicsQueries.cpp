@@ -65,20 +65,6 @@ private:
     float m_Reach;
 };
 
-/// The box that covers the capsule all along a movement: what the capsule's bounds, swept, give.
-Aabb SweptBounds(const Capsule& capsule, const btVector3& movement) {
-    const btVector3 margin(capsule.radius, capsule.radius, capsule.radius);
-    Aabb bounds{capsule.a, capsule.a};
-    bounds.min.setMin(capsule.b);
-    bounds.max.setMax(capsule.b);
-    bounds.min -= margin;
-    bounds.max += margin;
-    const Aabb moved{bounds.min + movement, bounds.max + movement};
-    bounds.min.setMin(moved.min);
-    bounds.max.setMax(moved.max);
-    return bounds;
-}
-
 /// A direction of length one to the bit as it stands, which dividing by that length would give again.
 btVector3 Heading(Vector3 direction) {
     return ToLibrary(direction.SqrMagnitude() == 1 ? direction : direction.Normalized());
@@ -104,11 +90,11 @@ std::optional<Impact> CastDownAt(const Capsule& sphere, const Volume& volume, fl
     return volume.Cast(sphere, {0, -1, 0}, reach);
 }
 
-/// A capsule's cast, given how far apart its ends lie and which way, of unit length, it goes, and how it is cast at one
+/// A capsule's cast, given how far apart its ends lie, the box that it covers out to a reach, and how it is cast at one
 /// collider's volume within a reach.
-template <class CastAt>
-int CastCapsule(const Capsule& capsule, float length, const btVector3& heading, std::span<RaycastHit> hits,
-                float maxDistance, QueryFilter filter, CastAt castAt) {
+template <class BoundsWithin, class CastAt>
+int CastCapsule(const Capsule& capsule, float length, std::span<RaycastHit> hits, float maxDistance, QueryFilter filter,
+                BoundsWithin boundsWithin, CastAt castAt) {
     const CollisionWorld& world = CollisionWorld::Get();
     // Lengthening a horizon beyond the reach cannot shorten it.
     const float horizon = world.Horizon(capsule.a, maxDistance, LayersOf(filter)) + length + capsule.radius;
@@ -118,7 +104,7 @@ int CastCapsule(const Capsule& capsule, float length, const btVector3& heading, 
     }
 
     world.VisitRegion(
-        SweptBounds(capsule, heading * nearest.Reach()),
+        boundsWithin(nearest.Reach()),
         [&](const CollisionProxy& proxy) {
             if (Admits(filter, proxy)) {
                 nearest.Offer(proxy, castAt(proxy.volume, nearest.Reach()));
@@ -179,8 +165,10 @@ int CapsuleCast(const CapsuleShape& shape, Vector3 direction, std::span<RaycastH
                 QueryFilter filter) {
     const Capsule capsule = ToCapsule(shape);
     const btVector3 heading = Heading(direction);
-    return CastCapsule(capsule, capsule.a.distance(capsule.b), heading, hits, maxDistance, filter,
-                       [&](const Volume& volume, float reach) { return volume.Cast(capsule, heading, reach); });
+    return CastCapsule(
+        capsule, capsule.a.distance(capsule.b), hits, maxDistance, filter,
+        [&](float reach) { return SweptBounds(capsule, heading * reach); },
+        [&](const Volume& volume, float reach) { return volume.Cast(capsule, heading, reach); });
 }
 
 int SphereCast(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance, QueryFilter filter) {
@@ -188,12 +176,14 @@ int SphereCast(const Ray& ray, float radius, std::span<RaycastHit> hits, float m
     // A capsule whose ends are one point, no distance apart.
     const Capsule sphere{center, center, std::abs(radius)};
     if (IsStraightDown(ray.direction)) {
-        return CastCapsule(sphere, 0, {0, -1, 0}, hits, maxDistance, filter,
-                           [&](const Volume& volume, float reach) { return CastDownAt(sphere, volume, reach); });
+        return CastCapsule(
+            sphere, 0, hits, maxDistance, filter, [&](float reach) { return FallingBounds(sphere, reach); },
+            [&](const Volume& volume, float reach) { return CastDownAt(sphere, volume, reach); });
     }
     const btVector3 heading = Heading(ray.direction);
-    return CastCapsule(sphere, 0, heading, hits, maxDistance, filter,
-                       [&](const Volume& volume, float reach) { return volume.Cast(sphere, heading, reach); });
+    return CastCapsule(
+        sphere, 0, hits, maxDistance, filter, [&](float reach) { return SweptBounds(sphere, heading * reach); },
+        [&](const Volume& volume, float reach) { return volume.Cast(sphere, heading, reach); });
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, QueryFilter filter) {

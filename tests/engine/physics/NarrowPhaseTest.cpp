@@ -395,6 +395,36 @@ TEST(NarrowPhaseTest, ASphereFallingOntoAFloorsTopIsSweptInTheShortFormToTheBit)
     EXPECT_FALSE(unused);
 }
 
+// A sphere falling straight down covers, to the bit, the box that the swept bounds of any capsule give it: from centres
+// near and far, with zeros of either sign, endless and not numbers, over no distance, a tiny one, a long one and an
+// endless one, with no radius, tiny, huge and endless ones, and radii that are not numbers.
+TEST(NarrowPhaseTest, ASpheresFallingBoundsAreItsSweptBoundsToTheBit) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    std::mt19937 random(29);
+    std::uniform_real_distribution<float> place(-50, 50);
+    const float fixed[] = {0, -0.0f, 1e-30f, 40000.25f, -71234.5f, INF, std::nanf("")};
+    const float radii[] = {0, 0.3f, 1e-7f, 3e38f, INF, std::nanf(""), -0.0f};
+    const float distances[] = {0, 1e-30f, 3.5f, 1e-3f, 1e30f, 3e38f, INF};
+    int mismatches = 0;
+    for (int round = 0; round < 300; ++round) {
+        const auto pick = [&](int kind) { return kind < 7 ? fixed[kind] : place(random); };
+        const btVector3 centre(pick(round % 9), pick(round / 9 % 9), pick(round / 81 % 9));
+        for (const float radius : radii)
+            for (const float distance : distances) {
+                const Capsule sphere{centre, centre, radius};
+                const Aabb swept = SweptBounds(sphere, btVector3(0, -1, 0) * distance);
+                const Aabb falling = FallingBounds(sphere, distance);
+                if ((std::memcmp(&swept.min, &falling.min, sizeof(btVector3)) != 0 ||
+                     std::memcmp(&swept.max, &falling.max, sizeof(btVector3)) != 0) &&
+                    ++mismatches <= 10) {
+                    ADD_FAILURE() << "a sphere at " << centre.x() << ", " << centre.y() << ", " << centre.z()
+                                  << ", radius " << radius << ", falling " << distance;
+                }
+            }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 /// The nearest point of a segment to a box, found by a long search in double precision along the slope of the distance,
 /// which is convex along the segment: the first place where it stops falling.
 Proximity SearchedMeasure(const Capsule& capsule, const Box& box) {

@@ -76,4 +76,29 @@ inline Aabb BoundsOf(const Capsule& capsule) {
     return ends.Grown(capsule.radius);
 }
 
+/// The box that covers the capsule all along a movement: what the capsule's bounds, swept, give.
+inline Aabb SweptBounds(const Capsule& capsule, const btVector3& movement) {
+    const btVector3 margin(capsule.radius, capsule.radius, capsule.radius);
+    Aabb bounds{capsule.a, capsule.a};
+    bounds.min.setMin(capsule.b);
+    bounds.max.setMax(capsule.b);
+    bounds.min -= margin;
+    bounds.max += margin;
+    const Aabb moved{bounds.min + movement, bounds.max + movement};
+    bounds.min.setMin(moved.min);
+    bounds.max.setMax(moved.max);
+    return bounds;
+}
+
+/// The same for a sphere falling straight down, along (0, -1, 0) with zeros of no sign, by a distance of no sign, to
+/// the bit: across, the movement is a zero, or not a number for an endless fall, either of which leaves the bounds as
+/// they are; below, it takes the distance away from the bottom, unless that rounds to it.
+inline Aabb FallingBounds(const Capsule& sphere, float distance) {
+    const btVector3& center = sphere.a;
+    const float bottom = center.y() - sphere.radius;
+    const float fallen = bottom + -distance;
+    return {{center.x() - sphere.radius, fallen < bottom ? fallen : bottom, center.z() - sphere.radius},
+            {center.x() + sphere.radius, center.y() + sphere.radius, center.z() + sphere.radius}};
+}
+
 } // namespace Engine::Geometry
