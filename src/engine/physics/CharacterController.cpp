@@ -132,7 +132,9 @@ void LearnGround(CharacterController::KnownGround& known, const Walker& walker, 
              FromLibrary(region.max),
              walker.layer,
              walker.meetingLayers,
-             true};
+             true,
+             false,
+             {}};
 }
 
 /// The box that a move from the start with the reach meets alone, as the world known around the controller tells,
@@ -158,6 +160,22 @@ const Box* GroundKnownAround(CharacterController::KnownGround& known, bool mayLe
                        Intersect(ground.leaf->volume, btDbvtVolume::FromMM(start.min, start.max));
     const Convex* shape = ground.volume.AsConvex();
     return isMet && shape && Blocks(ground, walker) ? std::get_if<Box>(shape) : nullptr;
+}
+
+/// Whether a fall stays on the ground known around the controller, decided as the last that stayed there was, where it
+/// was decided alike.
+bool StaysOn(const Box& ground, CharacterController::KnownGround& known, const Capsule& capsule,
+             CapsuleMover::Limits limits, const btVector3& motion) {
+    const CapsuleMover::StayKey key = CapsuleMover::KeyOfStay(capsule, limits, motion);
+    if (known.hasStayed && SameBits<sizeof(key)>(key.data(), known.stayed.data())) {
+        return CapsuleMover::StaysAlike(capsule, ground);
+    }
+    if (!CapsuleMover::StaysOn(capsule, limits, ground, motion)) {
+        return false;
+    }
+    known.hasStayed = true;
+    known.stayed = key;
+    return true;
 }
 
 /// The upright capsule of a controller under a matrix whose axes' scales are not all finite, which no upright shape
@@ -279,9 +297,10 @@ void CharacterController::Move(Vector3 motion) {
     // around where that is not known.
     if (CapsuleMover::IsFall(ToLibrary(motion))) {
         const Box* ground = GroundKnownAround(m_KnownGround, m_HasStayed, walker, start, reach);
-        m_StayedOnKnownGround = ground && CapsuleMover::StaysOn(capsule, limits, *ground, ToLibrary(motion));
+        m_StayedOnKnownGround = ground && StaysOn(*ground, m_KnownGround, capsule, limits, ToLibrary(motion));
         if (m_StayedOnKnownGround) {
             conclude({0, 0, 0}, {0, 0, 0}, true);
+            m_HasStayed = true;
             return;
         }
     }

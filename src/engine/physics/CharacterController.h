@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 
+#include <array>
 #include <limits>
 
 namespace Engine {
@@ -82,6 +83,10 @@ public:
         int layer = 0;
         std::uint32_t meetingLayers = 0;
         bool isKnown = false;
+        /// What decided the last move that stayed on the collider since the walk, where one did: the heights of the
+        /// capsule's ends, its radius, the fall and the slope limit, which decide the same elsewhere over its face.
+        bool hasStayed = false;
+        std::array<float, 5> stayed{};
     };
 
 private:

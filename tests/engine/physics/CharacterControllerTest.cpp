@@ -539,14 +539,15 @@ TEST(CharacterControllerOnKnownGroundTest, MovesAsAControllerThatKnowsNothingDoe
              Physics::SetLayersCollide(14, 0, true);
              restAt(middle);
          },
-         fall, true},
+         fall, false},
+        {"resting on its own layer", [] {}, fall, true},
         {"with the floor lowered",
          [&] {
              floor->GetTransform()->SetPosition(floorCenter - Vector3(0, 1e-3f, 0));
              Physics::SyncTransforms();
          },
          fall, false},
-        {"coming down onto the lowered floor", [] {}, fall, false},
+        {"resting on the lowered floor", [] {}, fall, true},
         {"on the lowered floor", [] {}, fall, true},
     };
     for (const Step& step : steps) {

@@ -622,7 +622,7 @@ TEST(NarrowPhaseTest, AMoveThatReusesItsRecoverysMeasurementsEndsWhereAFreshOneD
 // its edges and just beyond, touching, hair-deep, just too deep or clear of it, for falls long and too short, walks,
 // rises and no move, under slope limits from flat to upright and without a step, wherever it says that the capsule
 // stays a mover among the floor recovers nowhere, moves nowhere and lands; and wherever a mover does so with a fall
-// over the face, it says so.
+// over the face, it says so. A fall with the key of one that stays, elsewhere across the face, stays alike.
 TEST(NarrowPhaseTest, AMoveThatStaysOnTheFloorIsWhatAMoverAmongItMakes) {
     const btQuaternion none = btQuaternion::getIdentity();
     const Box floors[] = {
@@ -632,7 +632,7 @@ TEST(NarrowPhaseTest, AMoveThatStaysOnTheFloorIsWhatAMoverAmongItMakes) {
     };
     const float radius = 0.35f + 0.08f;
     const float halfLength = 0.9f - radius;
-    // Across as parts of the half size, beyond the edge by a capsule's radius at most.
+    // Across as parts of the half size, beyond the edge by a capsule's radius at most; the first is the middle.
     const float across[] = {0, 0.31f, 0.999f, 1, 1.0001f, 1.2f};
     const float gaps[] = {0, 5e-5f, 1e-4f, 1.2e-4f, 2e-3f, -5e-4f, -9e-4f, -1.1e-3f, -0.02f};
     const btVector3 motions[] = {{0, -0.0123f, 0},   {-0.0f, -0.5f, 0}, {0, -9e-6f, 0}, {1e-6f, -0.02f, -2e-6f},
@@ -640,23 +640,28 @@ TEST(NarrowPhaseTest, AMoveThatStaysOnTheFloorIsWhatAMoverAmongItMakes) {
     const float slopes[] = {45, 0, 89, 90};
     const float steps[] = {0.3f, 0};
     int stays = 0;
+    int alike = 0;
     int mismatches = 0;
-    for (const Box& floor : floors) {
-        const btVector3& origin = floor.pose.getOrigin();
-        const float top = origin.y() + floor.halfSize.y();
-        const bool isUnturned = floor.pose.getBasis() == btMatrix3x3::getIdentity();
-        for (const float x : across)
-            for (const float z : across)
-                for (const float gap : gaps)
-                    for (const btVector3& motion : motions)
-                        for (const float slope : slopes)
-                            for (const float step : steps) {
-                                const btVector3 foot(origin.x() + x * floor.halfSize.x(), top + radius + gap,
-                                                     origin.z() - z * floor.halfSize.z());
-                                const Capsule capsule{foot, foot + btVector3(0, 2 * halfLength, 0), radius};
-                                const CapsuleMover::Limits limits{std::cos(slope * 0.017453292f), step};
-                                const std::vector<Convex> obstacles{floor};
-                                const std::vector<int> places{0};
+    for (const Box& floor : floors)
+        for (const float gap : gaps)
+            for (const btVector3& motion : motions)
+                for (const float slope : slopes)
+                    for (const float step : steps) {
+                        const btVector3& origin = floor.pose.getOrigin();
+                        const bool isUnturned = floor.pose.getBasis() == btMatrix3x3::getIdentity();
+                        const CapsuleMover::Limits limits{std::cos(slope * 0.017453292f), step};
+                        const std::vector<Convex> obstacles{floor};
+                        const std::vector<int> places{0};
+                        const auto capsuleAt = [&](float x, float z) {
+                            const btVector3 foot(origin.x() + x * floor.halfSize.x(),
+                                                 origin.y() + floor.halfSize.y() + radius + gap,
+                                                 origin.z() - z * floor.halfSize.z());
+                            return Capsule{foot, foot + btVector3(0, 2 * halfLength, 0), radius};
+                        };
+                        const bool staysInTheMiddle = CapsuleMover::StaysOn(capsuleAt(0, 0), limits, floor, motion);
+                        for (const float x : across)
+                            for (const float z : across) {
+                                const Capsule capsule = capsuleAt(x, z);
                                 CapsuleMover mover(capsule, limits, obstacles);
                                 mover.Recover();
                                 const bool isPushed = !mover.Offset().isZero();
@@ -675,10 +680,19 @@ TEST(NarrowPhaseTest, AMoveThatStaysOnTheFloorIsWhatAMoverAmongItMakes) {
                                                   << " by " << gap << " over a floor at " << origin.x() << " falling "
                                                   << motion.y() << ", slope " << slope << ", step " << step;
                                 }
+                                if (staysInTheMiddle) {
+                                    EXPECT_EQ(CapsuleMover::KeyOfStay(capsule, limits, motion),
+                                              CapsuleMover::KeyOfStay(capsuleAt(0, 0), limits, motion));
+                                    alike += CapsuleMover::StaysAlike(capsule, floor) ? 1 : 0;
+                                    if (CapsuleMover::StaysAlike(capsule, floor) != saysStays && ++mismatches <= 10) {
+                                        ADD_FAILURE() << "stays alike at " << x << ", " << z << " by " << gap;
+                                    }
+                                }
                             }
-    }
+                    }
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(stays, 1000);
+    EXPECT_GT(alike, 1000);
 }
 
 // A recovery pushes the capsule out of what it stands in, however shallow, and leaves it where it is beside what it

@@ -3,6 +3,7 @@
 #include "engine/physics/private/NarrowPhase.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace Engine::Geometry {
@@ -33,6 +34,19 @@ public:
     /// top face of the unturned box. Decided from one short measurement, without a mover; false, deciding nothing, for
     /// any other move, capsule or box.
     static bool StaysOn(const Capsule& capsule, Limits limits, const Box& box, const btVector3& motion);
+
+    /// What decides `StaysOn` of a fall, besides the box and where across its face the capsule lies: the heights of the
+    /// capsule's ends as its recovery measures them, its radius, the fall and the slope limit.
+    using StayKey = std::array<float, 5>;
+    static StayKey KeyOfStay(const Capsule& capsule, Limits limits, const btVector3& motion) {
+        const Capsule measured = capsule.Moved({0, 0, 0});
+        return {measured.a.y(), measured.b.y(), measured.radius, motion.y(), limits.slopeCosine};
+    }
+    /// Of a fall whose key is that of one that `StaysOn` the box: whether this one stays too, its capsule upright
+    /// within the face as that one's was.
+    static bool StaysAlike(const Capsule& capsule, const Box& box) {
+        return LiesUprightWithinTop(capsule.Moved({0, 0, 0}), box);
+    }
 
     /// Pushes the capsule out of whatever it was placed in.
     void Recover();

@@ -496,6 +496,14 @@ bool MeasureOverTop(const Capsule& sphere, const Box& box, Proximity& measured) 
     return IsUnturned(box.pose.getBasis()) && IsSphere(sphere) && MeasureOverUnturnedTop(sphere, box, measured);
 }
 
+bool LiesUprightWithinTop(const Capsule& capsule, const Box& box) {
+    // The comparisons of MeasureOverUnturnedTop, of the same differences.
+    const Floats4 offset = LanesOf(capsule.a) - LanesOf(box.pose.getOrigin());
+    return std::memcmp(&capsule.a[0], &capsule.b[0], sizeof(float)) == 0 &&
+           std::memcmp(&capsule.a[2], &capsule.b[2], sizeof(float)) == 0 && std::abs(offset[0]) <= box.halfSize[0] &&
+           std::abs(offset[2]) <= box.halfSize[2];
+}
+
 bool MeasureUprightOverTop(const Capsule& capsule, const Box& box, Proximity& measured) {
     if (IsSphere(capsule)) {
         return MeasureOverTop(capsule, box, measured);

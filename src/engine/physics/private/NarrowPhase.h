@@ -45,6 +45,10 @@ bool MeasureOverTop(const Capsule& sphere, const Box& box, Proximity& measured);
 /// The same for an upright capsule, its upper end straight above its lower one, whose lower end lies so: its
 /// measurement is that end's as a sphere's, to the bit. A resting controller's move asks it of the ground it knows.
 bool MeasureUprightOverTop(const Capsule& capsule, const Box& box, Proximity& measured);
+/// Whether the capsule is upright, its ends' parts across the same floats, with its lower end within the span across
+/// of an unturned box's top face, as `MeasureUprightOverTop` finds them. Where it measures one capsule, it measures any
+/// other for which this holds and whose ends are at the same heights alike, but for the point on the face.
+bool LiesUprightWithinTop(const Capsule& capsule, const Box& box);
 
 /// Where a sphere falling straight down, along (0, -1, 0) with zeros of no sign, first presses on an unturned box from
 /// above its top face and within its span across, as `Sweep` finds it, to the bit, and as a cast at the box alone does:
