@@ -104,14 +104,28 @@ Obstacles ObstaclesAround(const Aabb& start, const Aabb& reach, const Walker& wa
 /// character that stands or is carried slowly over its ground find it known for many frames.
 constexpr float KNOWN_GROUND_MARGIN = 0.5f;
 
-/// Whether the world around the controller is known where a move reaches: the region known holds the reach, and neither
-/// the solids nor the layers that the controller meets have changed since it was walked.
-bool IsKnownWithin(const CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
+/// A region found crowded is walked again after this many falls within it while the solids elsewhere change, so that a
+/// character that stands among scenery in a world of moving solids does not walk it at every move.
+constexpr int CROWDED_WAIT = 8;
+
+/// Whether the region known holds the reach, walked for the layers that the controller meets.
+bool IsWithinKnownRegion(const CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
     const auto holds = [&](int axis) {
         return known.min[axis] <= reach.min[axis] && reach.max[axis] <= known.max[axis];
     };
-    return known.isKnown && known.solidChanges == CollisionWorld::Get().SolidChanges() && known.layer == walker.layer &&
-           known.meetingLayers == walker.meetingLayers && holds(0) && holds(1) && holds(2);
+    return known.isKnown && known.layer == walker.layer && known.meetingLayers == walker.meetingLayers && holds(0) &&
+           holds(1) && holds(2);
+}
+
+/// Whether the world around the controller is known where a move reaches: the region known holds the reach, and neither
+/// the solids nor the layers that the controller meets have changed since it was walked.
+bool IsKnownWithin(const CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
+    return known.solidChanges == CollisionWorld::Get().SolidChanges() && IsWithinKnownRegion(known, walker, reach);
+}
+
+/// Whether a region that was found crowded, and that still holds the reach, is not to be walked again yet.
+bool IsLeftCrowded(CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
+    return !known.alone && IsWithinKnownRegion(known, walker, reach) && --known.crowdedWaits > 0;
 }
 
 /// Walks the region around a move's reach for what the controller's moves meet there.
@@ -134,7 +148,8 @@ void LearnGround(CharacterController::KnownGround& known, const Walker& walker, 
              walker.meetingLayers,
              true,
              false,
-             {}};
+             {},
+             CROWDED_WAIT};
 }
 
 /// The box that a move from the start with the reach meets alone, as the world known around the controller tells,
@@ -147,7 +162,7 @@ const Box* GroundKnownAround(CharacterController::KnownGround& known, bool mayLe
         return nullptr;
     }
     if (!IsKnownWithin(known, walker, reach)) {
-        if (!mayLearn) {
+        if (!mayLearn || IsLeftCrowded(known, walker, reach)) {
             return nullptr;
         }
         LearnGround(known, walker, reach);

@@ -87,6 +87,9 @@ public:
         /// capsule's ends, its radius, the fall and the slope limit, which decide the same elsewhere over its face.
         bool hasStayed = false;
         std::array<float, 5> stayed{};
+        /// Where it found more than one collider, or none: how many more falls within the region, while the solids
+        /// change elsewhere, pass before it is walked again.
+        int crowdedWaits = 0;
     };
 
 private:

@@ -480,6 +480,11 @@ TEST(CharacterControllerOnKnownGroundTest, MovesAsAControllerThatKnowsNothingDoe
     const float restHeight = transform->Position().y;
 
     Handle<Collider> wall;
+    const auto aWhile = [&] {
+        for (int move = 0; move < 10; ++move) {
+            walker->Move(fall);
+        }
+    };
     struct Step {
         const char* name;
         std::function<void()> make;
@@ -512,12 +517,15 @@ TEST(CharacterControllerOnKnownGroundTest, MovesAsAControllerThatKnowsNothingDoe
              wall->GetTransform()->SetPosition(wall->GetTransform()->Position() + Vector3(5, 0, 0));
              Physics::SyncTransforms();
          },
-         fall, true},
+         fall, false},
+        // What it found crowded it walks again only a while later.
+        {"a while after the wall moved away", aWhile, fall, true},
         {"far from the wall", [] {}, fall, true},
         {"with the wall put back",
          [&] { wall->GetTransform()->SetPosition(transform->Position() + Vector3(0.9f, 1, 0)); }, fall, true},
         {"with the wall put back and synced", [] { Physics::SyncTransforms(); }, fall, false},
-        {"with the wall disabled", [&] { wall->SetEnabled(false); }, fall, true},
+        {"with the wall disabled", [&] { wall->SetEnabled(false); }, fall, false},
+        {"a while after the wall was disabled", aWhile, fall, true},
         {"alone again", [] {}, fall, true},
         {"with the floor made a trigger", [&] { floor->SetTrigger(true); }, fall, false},
         // Solid again before a sync, the floor never left its tree: what was known still holds.
