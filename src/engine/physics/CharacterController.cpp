@@ -171,10 +171,12 @@ const Box* GroundKnownAround(CharacterController::KnownGround& known, bool mayLe
         return nullptr;
     }
     const CollisionProxy& ground = *known.alone;
-    const bool isMet = ground.leaf && Intersect(ground.leaf->volume, btDbvtVolume::FromMM(reach.min, reach.max)) &&
-                       Intersect(ground.leaf->volume, btDbvtVolume::FromMM(start.min, start.max));
     const Convex* shape = ground.volume.AsConvex();
-    return isMet && shape && Blocks(ground, walker) ? std::get_if<Box>(shape) : nullptr;
+    const Box* box = shape ? std::get_if<Box>(shape) : nullptr;
+    const bool isMet = box && ground.leaf &&
+                       Intersect(ground.leaf->volume, btDbvtVolume::FromMM(reach.min, reach.max)) &&
+                       Intersect(ground.leaf->volume, btDbvtVolume::FromMM(start.min, start.max));
+    return isMet && Blocks(ground, walker) ? box : nullptr;
 }
 
 /// Whether a fall stays on the ground known around the controller, decided as the last that stayed there was, where it
