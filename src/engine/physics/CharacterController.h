@@ -76,6 +76,8 @@ public:
     /// more than one. While the solids and the layers that the controller meets stay as they were, a move whose reach
     /// lies within the region finds that collider alone, or nothing.
     struct KnownGround {
+        /// Read only while the count of the solids' changes is `solidChanges`: removing the collider raises it, as the
+        /// collision world's own record of a transform is read only while no transform has been destroyed.
         const CollisionProxy* alone = nullptr;
         std::uint64_t solidChanges = 0;
         Vector3 min;
