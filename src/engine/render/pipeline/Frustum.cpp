@@ -19,6 +19,7 @@ Frustum::Frustum(const Matrix4& viewProjection) {
         m_Planes.reachY[at] = std::abs(plane.y);
         m_Planes.reachZ[at] = std::abs(plane.z);
         m_Planes.length[at] = plane.XYZ().Magnitude();
+        m_Planes.kept[at] = plane.w - SHARE * std::abs(plane.w);
     }
 }
 
@@ -37,19 +38,19 @@ bool Frustum::Sees(const Bounds& bounds) const {
 }
 
 bool Frustum::SurelyHolds(const Vector3& centre, float radius, float extent) const {
-    // The room to spare, as a share of the sizes: far more than the rounding of a box's placement through a deep
-    // skeleton and of its test here, which each lose no more than a few millionths of them.
-    constexpr float SHARE = 1.0f / 1024;
     const auto [cx, cy, cz] = centre;
     if (!std::isfinite(cx + cy + cz + radius + extent) || radius < 0) {
         return false;
     }
+    // Each plane is to be farther from the centre than the radius and the share of the sizes: of its offset, which
+    // its lane keeps taken off already, and of the extent and the radius, which its normal's length scales as it does
+    // the radius.
+    const float reach = radius + SHARE * (extent + radius);
     int outside = 0;
     for (std::size_t lane = 0; lane < LANES; ++lane) {
-        const float distance = m_Planes.x[lane] * cx + m_Planes.y[lane] * cy + m_Planes.z[lane] * cz + m_Planes.w[lane];
-        const float spread = m_Planes.length[lane] * radius;
-        const float sizes = std::abs(m_Planes.w[lane]) + m_Planes.length[lane] * (extent + radius);
-        outside |= distance - spread >= SHARE * sizes ? 0 : 1;
+        const float distance =
+            m_Planes.x[lane] * cx + m_Planes.y[lane] * cy + m_Planes.z[lane] * cz + m_Planes.kept[lane];
+        outside |= distance >= m_Planes.length[lane] * reach ? 0 : 1;
     }
     return outside == 0;
 }

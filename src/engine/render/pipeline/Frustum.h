@@ -19,6 +19,9 @@ public:
     bool SurelyHolds(const Vector3& centre, float radius, float extent) const;
 
 private:
+    /// The room that `SurelyHolds` keeps to spare, as a share of the sizes: far more than the rounding of a box's
+    /// placement through a deep skeleton and of its test here, which each lose no more than a few millionths of them.
+    static constexpr float SHARE = 1.0f / 1024;
     /// The planes side by side, one lane each, padded with repeats of the first: a box is then tested
     /// against all of them at once, in the vector registers, rather than plane after plane. Each plane keeps its
     /// normal's size on each axis too, which is how far a box reaches towards it.
@@ -29,6 +32,8 @@ private:
         Lanes reachX, reachY, reachZ;
         /// The normal's length.
         Lanes length;
+        /// The offset less the share of its size that `SurelyHolds` keeps to spare.
+        Lanes kept;
     };
     Planes m_Planes{};
 };
