@@ -101,11 +101,15 @@ RootDelta AnimationClip::RootPoseAt(float time, RootPose& keys) const {
 }
 
 RootDelta AnimationClip::HeldRootMotionWithinPass(float from, float to, RootPose& last) const {
-    // As the motion between two poses below works it out, with the same turn at both ends.
-    const Vector3 start =
-        last.time == from ? last.pose.position : m_RootMotion->position.Sample(from, last.positionKey);
-    const Vector3 end = m_RootMotion->position.Sample(to, last.positionKey);
+    // As the motion between two poses below works it out, with the same turn at both ends. A clock that runs on
+    // begins where its last step ended, whose end is kept: the step samples only its own end, before anything else is
+    // read, so that nothing is kept aside while the keys are searched.
+    const KeyTrack<Vector3>& keys = m_RootMotion->position;
+    if (last.time != from)
+        last.pose.position = keys.Sample(from, last.positionKey);
     last.time = to;
+    const Vector3 end = keys.Sample(to, last.positionKey);
+    const Vector3 start = last.pose.position;
     last.pose = {end, *m_HeldRootRotation};
     // Each part of both ends is finite if the sum of each part less itself is zero, which is undefined otherwise.
     const Vector3 noughts = (start - start) + (end - end);
