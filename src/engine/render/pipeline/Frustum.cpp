@@ -19,7 +19,10 @@ Frustum::Frustum(const Matrix4& viewProjection) {
         m_Planes.reachY[at] = std::abs(plane.y);
         m_Planes.reachZ[at] = std::abs(plane.z);
         m_Planes.length[at] = plane.XYZ().Magnitude();
-        m_Planes.kept[at] = plane.w - SHARE * std::abs(plane.w);
+    }
+    // Apart, so that it runs in vector registers.
+    for (std::size_t lane = 0; lane < LANES; ++lane) {
+        m_Planes.kept[lane] = m_Planes.w[lane] - SHARE * std::abs(m_Planes.w[lane]);
     }
 }
 
