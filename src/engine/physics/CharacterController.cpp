@@ -140,16 +140,14 @@ void LearnGround(CharacterController::KnownGround& known, const Walker& walker, 
             ++count;
         },
         walker.meetingLayers, Triggers::Skip, Walkers::Skip);
-    known = {count == 1 ? found : nullptr,
-             CollisionWorld::Get().SolidChanges(),
-             FromLibrary(region.min),
-             FromLibrary(region.max),
-             walker.layer,
-             walker.meetingLayers,
-             true,
-             false,
-             {},
-             CROWDED_WAIT};
+    known = {.alone = count == 1 ? found : nullptr,
+             .solidChanges = CollisionWorld::Get().SolidChanges(),
+             .min = FromLibrary(region.min),
+             .max = FromLibrary(region.max),
+             .layer = walker.layer,
+             .meetingLayers = walker.meetingLayers,
+             .isKnown = true,
+             .crowdedWaits = CROWDED_WAIT};
 }
 
 /// The box that a move from the start with the reach meets alone, as the world known around the controller tells,
