@@ -69,6 +69,17 @@ bool IsSameToTheBit(const Proximity& first, const Proximity& second) {
            same(first.normal, second.normal);
 }
 
+/// Whether a point, by its offset from a box's centre, lies above the top face of the box, unturned and of finite half
+/// sizes of no sign, and within its span across: where the short forms over the top face measure.
+bool IsOverTopFace(const btVector3& offset, const Box& box) {
+    const bool isUnturned = box.pose.getBasis() == btMatrix3x3::getIdentity();
+    const bool isSized = box.halfSize.x() >= 0 && box.halfSize.y() >= 0 && box.halfSize.z() >= 0 &&
+                         std::isfinite(box.halfSize.x()) && std::isfinite(box.halfSize.y()) &&
+                         std::isfinite(box.halfSize.z());
+    return isUnturned && isSized && std::isfinite(offset.y()) && offset.y() > box.halfSize.y() &&
+           std::abs(offset.x()) <= box.halfSize.x() && std::abs(offset.z()) <= box.halfSize.z();
+}
+
 // An unturned box is measured without its basis's products: capsules and spheres whose ends lie off its centre by
 // parts of every kind, zeros of either sign, a number too small to be normal, huge ones, infinities and NaN among
 // them, must measure to it as taking them through the whole of the turn measures them, to the bit.
@@ -139,12 +150,7 @@ TEST(NarrowPhaseTest, ASphereOverAnUnturnedBoxsTopMeasuresInTheShortFormToTheBit
                                                  btVector3(0, box.halfSize.y() + height, 0);
                         const Capsule sphere{centre, centre, radius};
                         const btVector3 offset = centre - origin;
-                        const bool isUnturned = box.pose.getBasis() == btMatrix3x3::getIdentity();
-                        const bool isSized = box.halfSize.x() >= 0 && box.halfSize.y() >= 0 && box.halfSize.z() >= 0 &&
-                                             std::isfinite(box.halfSize.x()) && std::isfinite(box.halfSize.y()) &&
-                                             std::isfinite(box.halfSize.z());
-                        if (isUnturned && isSized && std::isfinite(offset.y()) && offset.y() > box.halfSize.y() &&
-                            std::abs(offset.x()) <= box.halfSize.x() && std::abs(offset.z()) <= box.halfSize.z()) {
+                        if (IsOverTopFace(offset, box)) {
                             ++expectedShortForms;
                         }
                         Proximity shortForm;
@@ -214,14 +220,10 @@ TEST(NarrowPhaseTest, AnUprightCapsuleOverAnUnturnedBoxsTopMeasuresInTheShortFor
                         const Capsule capsule{lower, upper, 0.58f};
                         const btVector3 offset = lower - origin;
                         const float rise = (upper.y() - origin.y()) - offset.y();
-                        const bool isSized = box.halfSize.x() >= 0 && box.halfSize.y() >= 0 && box.halfSize.z() >= 0 &&
-                                             std::isfinite(box.halfSize.length2());
                         const bool isUpright = std::memcmp(&lower[0], &upper[0], sizeof(float)) == 0 &&
                                                std::memcmp(&lower[2], &upper[2], sizeof(float)) == 0 && rise >= 0 &&
                                                std::isfinite(rise);
-                        if (box.pose.getBasis() == btMatrix3x3::getIdentity() && isSized && isUpright &&
-                            std::isfinite(offset.y()) && offset.y() > box.halfSize.y() &&
-                            std::abs(offset.x()) <= box.halfSize.x() && std::abs(offset.z()) <= box.halfSize.z()) {
+                        if (isUpright && IsOverTopFace(offset, box)) {
                             ++expectedShortForms;
                         }
                         Proximity shortForm;
