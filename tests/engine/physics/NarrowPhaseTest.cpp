@@ -72,12 +72,12 @@ bool IsSameToTheBit(const Proximity& first, const Proximity& second) {
 /// Whether a point, by its offset from a box's centre, lies above the top face of the box, unturned and of finite half
 /// sizes of no sign, and within its span across: where the short forms over the top face measure.
 bool IsOverTopFace(const btVector3& offset, const Box& box) {
-    const bool isUnturned = box.pose.getBasis() == btMatrix3x3::getIdentity();
-    const bool isSized = box.halfSize.x() >= 0 && box.halfSize.y() >= 0 && box.halfSize.z() >= 0 &&
-                         std::isfinite(box.halfSize.x()) && std::isfinite(box.halfSize.y()) &&
-                         std::isfinite(box.halfSize.z());
-    return isUnturned && isSized && std::isfinite(offset.y()) && offset.y() > box.halfSize.y() &&
-           std::abs(offset.x()) <= box.halfSize.x() && std::abs(offset.z()) <= box.halfSize.z();
+    const bool isUnturned = box.Pose().getBasis() == btMatrix3x3::getIdentity();
+    const bool isSized = box.HalfSize().x() >= 0 && box.HalfSize().y() >= 0 && box.HalfSize().z() >= 0 &&
+                         std::isfinite(box.HalfSize().x()) && std::isfinite(box.HalfSize().y()) &&
+                         std::isfinite(box.HalfSize().z());
+    return isUnturned && isSized && std::isfinite(offset.y()) && offset.y() > box.HalfSize().y() &&
+           std::abs(offset.x()) <= box.HalfSize().x() && std::abs(offset.z()) <= box.HalfSize().z();
 }
 
 // An unturned box is measured without its basis's products: capsules and spheres whose ends lie off its centre by
@@ -96,19 +96,19 @@ TEST(NarrowPhaseTest, AnUnturnedBoxMeasuresAsItsWholeTurnMeasuresToTheBit) {
     const btVector3 spans[] = {{0, 0, 0}, {0, 2, 0}, {-0.0f, -1.5f, 0}, {0.5f, 0.25f, -3}, {INF, 0, 0}};
     int mismatches = 0;
     for (const Box& box : boxes) {
-        ASSERT_EQ(box.pose.getBasis(), btMatrix3x3::getIdentity());
+        ASSERT_EQ(box.Pose().getBasis(), btMatrix3x3::getIdentity());
         for (const float x : parts)
             for (const float y : parts)
                 for (const float z : parts)
                     for (const btVector3& span : spans) {
-                        const btVector3 a = btVector3(x, y, z) + box.pose.getOrigin();
+                        const btVector3 a = btVector3(x, y, z) + box.Pose().getOrigin();
                         // A span of no length gives a sphere, whose ends are one point to the bit.
                         const Capsule capsule{a, span.isZero() ? a : a + span, 0.5f};
                         if (!IsSameToTheBit(Measure(capsule, box), MeasureThroughTurn(capsule, box)) &&
                             ++mismatches <= 10) {
                             ADD_FAILURE()
-                                << "off the centre of a box at " << box.pose.getOrigin().z() << " by " << x << ", " << y
-                                << ", " << z << ", spanning " << span.x() << ", " << span.y() << ", " << span.z();
+                                << "off the centre of a box at " << box.Pose().getOrigin().z() << " by " << x << ", "
+                                << y << ", " << z << ", spanning " << span.x() << ", " << span.y() << ", " << span.z();
                         }
                     }
     }
@@ -141,13 +141,13 @@ TEST(NarrowPhaseTest, ASphereOverAnUnturnedBoxsTopMeasuresInTheShortFormToTheBit
     int expectedShortForms = 0;
     int mismatches = 0;
     for (const Box& box : boxes) {
-        const btVector3& origin = box.pose.getOrigin();
+        const btVector3& origin = box.Pose().getOrigin();
         for (const float x : across)
             for (const float z : across)
                 for (const float height : heights)
                     for (const float radius : radii) {
-                        const btVector3 centre = origin + btVector3(x * box.halfSize.x(), 0, z * box.halfSize.z()) +
-                                                 btVector3(0, box.halfSize.y() + height, 0);
+                        const btVector3 centre = origin + btVector3(x * box.HalfSize().x(), 0, z * box.HalfSize().z()) +
+                                                 btVector3(0, box.HalfSize().y() + height, 0);
                         const Capsule sphere{centre, centre, radius};
                         const btVector3 offset = centre - origin;
                         if (IsOverTopFace(offset, box)) {
@@ -202,13 +202,13 @@ TEST(NarrowPhaseTest, AnUprightCapsuleOverAnUnturnedBoxsTopMeasuresInTheShortFor
     int expectedShortForms = 0;
     int mismatches = 0;
     for (const Box& box : boxes) {
-        const btVector3& origin = box.pose.getOrigin();
+        const btVector3& origin = box.Pose().getOrigin();
         for (const float x : across)
             for (const float height : heights)
                 for (const float length : lengths)
                     for (const Across apart : {Across::Same, Across::OtherZero, Across::Stepped}) {
-                        const btVector3 lower = origin + btVector3(x * box.halfSize.x(), 0, -x * box.halfSize.z()) +
-                                                btVector3(0, box.halfSize.y() + height, 0);
+                        const btVector3 lower = origin + btVector3(x * box.HalfSize().x(), 0, -x * box.HalfSize().z()) +
+                                                btVector3(0, box.HalfSize().y() + height, 0);
                         btVector3 upper = lower + btVector3(0, length, 0);
                         upper.setX(lower.x());
                         upper.setZ(lower.z());
@@ -346,13 +346,13 @@ TEST(NarrowPhaseTest, ASphereFallingOntoAFloorsTopIsSweptInTheShortFormToTheBit)
     int hits = 0;
     int mismatches = 0;
     for (const Box& box : boxes) {
-        const btVector3& origin = box.pose.getOrigin();
+        const btVector3& origin = box.Pose().getOrigin();
         for (int round = 0; round < 400; ++round) {
             const float radius = radii[static_cast<std::size_t>(round) % std::size(radii)];
-            const float x = across(box.halfSize.x(), round / 7 % 8);
-            const float z = across(box.halfSize.z(), round / 3 % 9);
+            const float x = across(box.HalfSize().x(), round / 7 % 8);
+            const float z = across(box.HalfSize().z(), round / 3 % 9);
             const float rise = height(radius, round / 11 % 9);
-            const btVector3 centre = origin + btVector3(x, box.halfSize.y() + rise, z);
+            const btVector3 centre = origin + btVector3(x, box.HalfSize().y() + rise, z);
             const Capsule sphere{centre, centre, radius};
             const std::optional<Impact> full = Sweep(sphere, DOWN, INF, box);
             const float reaches[] = {INF, 10 * fraction(random), full ? full->distance : 1,
@@ -362,9 +362,9 @@ TEST(NarrowPhaseTest, ASphereFallingOntoAFloorsTopIsSweptInTheShortFormToTheBit)
                 const std::optional<Impact> swept = Sweep(sphere, DOWN, reach, box);
                 const std::optional<Impact> cast = Volume(Convex(box)).Cast(sphere, DOWN, reach);
                 const btVector3 offset = centre - origin;
-                const bool isClearOverTop = std::abs(offset.x()) <= box.halfSize.x() &&
-                                            std::abs(offset.z()) <= box.halfSize.z() &&
-                                            offset.y() - box.halfSize.y() >= radius - TOUCH_DISTANCE;
+                const bool isClearOverTop = std::abs(offset.x()) <= box.HalfSize().x() &&
+                                            std::abs(offset.z()) <= box.HalfSize().z() &&
+                                            offset.y() - box.HalfSize().y() >= radius - TOUCH_DISTANCE;
                 std::optional<Impact> shortForm;
                 if (!FallOntoTop(sphere, box, reach, shortForm)) {
                     EXPECT_FALSE(isClearOverTop && radius >= 0.1f && origin.y() < 10000)
@@ -393,8 +393,85 @@ TEST(NarrowPhaseTest, ASphereFallingOntoAFloorsTopIsSweptInTheShortFormToTheBit)
     EXPECT_FALSE(FallOntoTop(Capsule{{0, 2, 0}, {0, 3, 0}, 0.3f}, floor, 10, unused));
     EXPECT_FALSE(
         FallOntoTop(above, Box{btTransform(btQuaternion(btVector3(0, 1, 0), 0.5f)), {1, 0.5f, 1}}, 10, unused));
-    EXPECT_FALSE(FallOntoTop(above, Box{floor.pose, {1, -0.5f, 1}}, 10, unused));
+    EXPECT_FALSE(FallOntoTop(above, Box{floor.Pose(), {1, -0.5f, 1}}, 10, unused));
     EXPECT_FALSE(unused);
+}
+
+// A box tells whether it is unturned from its own pose and half sizes: only the world's axes to the bit, a positive
+// zero in each place of a zero, and finite half sizes of no sign make one.
+TEST(NarrowPhaseTest, ABoxIsUnturnedOnlyAlongTheWorldsAxesWithFiniteSizes) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const btMatrix3x3 axes = btMatrix3x3::getIdentity();
+    btMatrix3x3 signedZero = axes;
+    signedZero[0].setY(-0.0f);
+    btMatrix3x3 stretched = axes;
+    stretched[1].setY(2);
+    const struct {
+        const char* name;
+        btMatrix3x3 basis;
+        btVector3 halfSize;
+        bool isUnturned;
+    } cases[] = {
+        {"level", axes, {1, 0.5f, 1}, true},
+        {"of no size", axes, {0, 0, 0}, true},
+        {"a zero size of either sign", axes, {-0.0f, 1, 0}, true},
+        {"turned a little", btMatrix3x3(btQuaternion(btVector3(0, 1, 0), 1e-3f)), {1, 0.5f, 1}, false},
+        {"a negative zero in its basis", signedZero, {1, 0.5f, 1}, false},
+        {"stretched", stretched, {1, 0.5f, 1}, false},
+        {"of a negative size", axes, {1, -0.5f, 1}, false},
+        {"of an endless size", axes, {INF, 0.5f, 1}, false},
+        {"of a size not a number", axes, {1, 0.5f, std::nanf("")}, false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Box(btTransform(each.basis, {3, -2, 7}), each.halfSize).IsUnturned(), each.isUnturned) << each.name;
+    }
+    EXPECT_TRUE(Box().IsUnturned());
+}
+
+// A volume that holds a turned box and then a level one in its place, or the reverse, measures and casts as the box
+// that it now holds: one that kept what the box before was would measure a turned floor as level, or a level one only
+// the long way.
+TEST(NarrowPhaseTest, AVolumesBoxPlacedAnewIsMeasuredAsTheNewBoxLies) {
+    constexpr float ANGLE = 0.5f;
+    const btVector3 DOWN{0, -1, 0};
+    const btVector3 center{0, -0.5f, 0};
+    const btVector3 halfSize{5, 0.5f, 5};
+    const Box level{btTransform(btQuaternion::getIdentity(), center), halfSize};
+    const Box turned{btTransform(btQuaternion(btVector3(0, 0, 1), ANGLE), center), halfSize};
+    ASSERT_TRUE(level.IsUnturned());
+    ASSERT_FALSE(turned.IsUnturned());
+    // Straight over the centre, the turned top's plane lies half the box's height from it along its normal, whose rise
+    // is the cosine of the turn.
+    const Capsule sphere{{0, 5, 0}, {0, 5, 0}, 0.25f};
+    const float fallOntoLevel = 5.5f - 0.5f - sphere.radius;
+    const float fallOntoTurned = (5.5f * std::cos(ANGLE) - 0.5f - sphere.radius) / std::cos(ANGLE);
+
+    const struct {
+        const char* name;
+        const Box& first;
+        const Box& then;
+        float fall;
+    } placings[] = {
+        {"turned, then level", turned, level, fallOntoLevel},
+        {"level, then turned", level, turned, fallOntoTurned},
+    };
+    for (const auto& each : placings) {
+        Volume volume{Convex(each.first)};
+        ASSERT_TRUE(volume.Cast(sphere, DOWN, 10)) << each.name;
+        volume = Volume(Convex(each.then));
+        const Box& held = std::get<Box>(*volume.AsConvex());
+        EXPECT_EQ(held.IsUnturned(), each.then.IsUnturned()) << each.name;
+        for (const float height : {5.0f, 0.5f, 0.1f, -0.2f}) {
+            const Capsule there = sphere.Moved({0.5f, height - 5, 0.25f});
+            EXPECT_TRUE(IsSameToTheBit(Measure(there, *volume.AsConvex()), MeasureThroughTurn(there, each.then)))
+                << each.name << ", at " << height;
+        }
+        const std::optional<Impact> cast = volume.Cast(sphere, DOWN, 10);
+        ASSERT_TRUE(cast) << each.name;
+        EXPECT_NEAR(cast->distance, each.fall, 2 * TOUCH_DISTANCE) << each.name;
+        std::optional<Impact> shortForm;
+        EXPECT_EQ(FallOntoTop(sphere, held, 10, shortForm), &each.then == &level) << each.name;
+    }
 }
 
 // A sphere falling straight down covers, to the bit, the box that the swept bounds of any capsule give it: from centres
@@ -430,8 +507,8 @@ TEST(NarrowPhaseTest, ASpheresFallingBoundsAreItsSweptBoundsToTheBit) {
 /// The nearest point of a segment to a box, found by a long search in double precision along the slope of the distance,
 /// which is convex along the segment: the first place where it stops falling.
 Proximity SearchedMeasure(const Capsule& capsule, const Box& box) {
-    const btVector3 start = box.pose.invXform(capsule.a);
-    const btVector3 axis = box.pose.invXform(capsule.b) - start;
+    const btVector3 start = box.Pose().invXform(capsule.a);
+    const btVector3 axis = box.Pose().invXform(capsule.b) - start;
     const auto pointAt = [&](double along, double* out) {
         for (int coordinate = 0; coordinate < 3; ++coordinate) {
             out[coordinate] = double(start[coordinate]) + double(axis[coordinate]) * along;
@@ -440,7 +517,7 @@ Proximity SearchedMeasure(const Capsule& capsule, const Box& box) {
     const auto nearestInBox = [&](const double* point, double* out) {
         for (int coordinate = 0; coordinate < 3; ++coordinate) {
             out[coordinate] =
-                std::clamp(point[coordinate], -double(box.halfSize[coordinate]), double(box.halfSize[coordinate]));
+                std::clamp(point[coordinate], -double(box.HalfSize()[coordinate]), double(box.HalfSize()[coordinate]));
         }
     };
     const auto isApproaching = [&](double along) {
@@ -477,7 +554,7 @@ Proximity SearchedMeasure(const Capsule& capsule, const Box& box) {
                            float((point[2] - bound[2]) / distance));
     }
     const btVector3 onBox{float(bound[0]), float(bound[1]), float(bound[2])};
-    return {float(distance) - capsule.radius, box.pose * onBox, box.pose.getBasis() * normal};
+    return {float(distance) - capsule.radius, box.Pose() * onBox, box.Pose().getBasis() * normal};
 }
 
 void ExpectNear(const Proximity& measured, const Proximity& searched, float tolerance, const std::string& name) {
@@ -649,15 +726,15 @@ TEST(NarrowPhaseTest, AMoveThatStaysOnTheFloorIsWhatAMoverAmongItMakes) {
             for (const btVector3& motion : motions)
                 for (const float slope : slopes)
                     for (const float step : steps) {
-                        const btVector3& origin = floor.pose.getOrigin();
-                        const bool isUnturned = floor.pose.getBasis() == btMatrix3x3::getIdentity();
+                        const btVector3& origin = floor.Pose().getOrigin();
+                        const bool isUnturned = floor.Pose().getBasis() == btMatrix3x3::getIdentity();
                         const CapsuleMover::Limits limits{std::cos(slope * 0.017453292f), step};
                         const std::vector<Convex> obstacles{floor};
                         const std::vector<int> places{0};
                         const auto capsuleAt = [&](float x, float z) {
-                            const btVector3 foot(origin.x() + x * floor.halfSize.x(),
-                                                 origin.y() + floor.halfSize.y() + radius + gap,
-                                                 origin.z() - z * floor.halfSize.z());
+                            const btVector3 foot(origin.x() + x * floor.HalfSize().x(),
+                                                 origin.y() + floor.HalfSize().y() + radius + gap,
+                                                 origin.z() - z * floor.HalfSize().z());
                             return Capsule{foot, foot + btVector3(0, 2 * halfLength, 0), radius};
                         };
                         const bool staysInTheMiddle = CapsuleMover::StaysOn(capsuleAt(0, 0), limits, floor, motion);

@@ -154,6 +154,28 @@ TEST(PhysicsTest, ASphereCastStraightDownFindsToTheBitWhatTheGeneralCastFinds) {
     EXPECT_GT(solidSinceTheSync, 10);
 }
 
+// A floor that is turned once synced, and set level again, is met by a sphere cast straight down, as a ground test
+// casts, as it now lies: over its centre the turned top's plane lies half the floor's height from it along a normal
+// whose rise is the turn's cosine.
+TEST(PhysicsTest, AFloorTurnedAndSetLevelAgainIsMetAsItNowLies) {
+    constexpr float ANGLE = 30;
+    const auto floor = Block(Build::Box, {0, -0.5f, 0}, {10, 1, 10});
+    Physics::SyncTransforms();
+    const Ray down{{0, 5, 0}, Vector3::Down()};
+    constexpr float RADIUS = 0.5f;
+    const float rise = std::cos(ANGLE * Math::DEG_TO_RAD);
+    const float ontoLevel = 5.5f - 0.5f - RADIUS;
+    const float ontoTurned = (5.5f * rise - 0.5f - RADIUS) / rise;
+    for (const float angle : {0.0f, ANGLE, 0.0f, -ANGLE, 0.0f}) {
+        floor->GetTransform()->SetRotation(Quaternion::Euler(0, 0, angle));
+        Physics::SyncTransforms();
+        const auto hit = Physics::SphereCast(down, RADIUS, 10);
+        ASSERT_TRUE(hit) << angle;
+        EXPECT_NEAR(hit->distance, angle == 0 ? ontoLevel : ontoTurned, 1e-3) << angle;
+        EXPECT_NEAR(hit->normal.y, angle == 0 ? 1 : rise, 1e-4) << angle;
+    }
+}
+
 TEST_P(PhysicsQueriesTest, BoundsClosestPointOverlapAndPenetration) {
     const auto block = Block({0, -1, 0}, {4, 2, 4});
     EXPECT_TRUE(IsNear(block->WorldBounds().Max(), {2, 0, 2}));

@@ -44,11 +44,11 @@ float FlatnessAt(const Proximity& contact, const Convex& obstacle) {
         return contact.normal.y();
     }
 
-    const btVector3 local = box->pose.invXform(contact.point);
+    const btVector3 local = box->Pose().invXform(contact.point);
     float flatness = 0;
     for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(local[axis]) >= box->halfSize[axis] - RESTING_TOLERANCE) {
-            flatness = std::max(flatness, box->pose.getBasis()[1][axis] * std::copysign(1.0f, local[axis]));
+        if (std::abs(local[axis]) >= box->HalfSize()[axis] - RESTING_TOLERANCE) {
+            flatness = std::max(flatness, box->Pose().getBasis()[1][axis] * std::copysign(1.0f, local[axis]));
         }
     }
     return flatness;

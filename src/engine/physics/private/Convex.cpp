@@ -2,6 +2,8 @@
 
 #include <LinearMath/btAabbUtil2.h>
 
+#include <cstring>
+#include <limits>
 #include <span>
 
 namespace Engine::Geometry {
@@ -15,7 +17,24 @@ Aabb Enclose(std::span<const btVector3> points) {
     return bounds;
 }
 
+/// Whether a basis holds the world's axes, to the bit: each float of its rows one or a positive zero.
+bool HoldsWorldAxes(const btMatrix3x3& basis) {
+    static constexpr float AXES[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+    static_assert(sizeof(btMatrix3x3) == sizeof(AXES));
+    return std::memcmp(&basis[0], AXES, sizeof(AXES)) == 0;
+}
+
+/// Fails for a number that is not one, too.
+bool IsFiniteWithoutSign(float halfSize) {
+    return halfSize >= 0 && halfSize <= std::numeric_limits<float>::max();
+}
+
 } // namespace
+
+Box::Box(const btTransform& pose, const btVector3& halfSize)
+    : m_Pose(pose), m_HalfSize(halfSize),
+      m_IsUnturned(HoldsWorldAxes(pose.getBasis()) && IsFiniteWithoutSign(halfSize.x()) &&
+                   IsFiniteWithoutSign(halfSize.y()) && IsFiniteWithoutSign(halfSize.z())) {}
 
 Triangle Triangle::Through(const btVector3& a, const btVector3& b, const btVector3& c, int index) {
     const btVector3 area = (b - a).cross(c - a);
@@ -33,7 +52,7 @@ Aabb BoundsOf(const Convex& shape) {
 
     const Box& box = std::get<Box>(shape);
     Aabb bounds;
-    btTransformAabb(box.halfSize, 0, box.pose, bounds.min, bounds.max);
+    btTransformAabb(box.HalfSize(), 0, box.Pose(), bounds.min, bounds.max);
     return bounds;
 }
 

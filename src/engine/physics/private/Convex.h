@@ -50,9 +50,24 @@ struct Capsule {
     Capsule Moved(const btVector3& offset) const { return {a + offset, b + offset, radius}; }
 };
 
-struct Box {
-    btTransform pose = btTransform::getIdentity();
-    btVector3 halfSize{0, 0, 0};
+/// A box, which knows from the start whether it lies unturned: its pose's basis the world's axes to the bit, each float
+/// of its rows one or a positive zero, and its half sizes finite and of no sign. Only such a box is measured in the
+/// short forms that leave its turn out, as level ground is. A new pose or size makes a new box, so what a box knows of
+/// itself cannot go stale.
+class Box {
+public:
+    Box() : Box(btTransform::getIdentity(), {0, 0, 0}) {}
+    Box(const btTransform& pose, const btVector3& halfSize);
+
+    const btTransform& Pose() const { return m_Pose; }
+    const btVector3& HalfSize() const { return m_HalfSize; }
+    /// Inline: every measurement of a box and every ground test asks it first.
+    bool IsUnturned() const { return m_IsUnturned; }
+
+private:
+    btTransform m_Pose;
+    btVector3 m_HalfSize;
+    bool m_IsUnturned;
 };
 
 /// Solid from both sides.

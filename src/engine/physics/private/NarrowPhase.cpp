@@ -107,8 +107,8 @@ Proximity MeasureTo(const Capsule& capsule, const Triangle& triangle) {
 }
 
 btVector3 ClampToBox(btVector3 localPoint, const Box& box) {
-    localPoint.setMin(box.halfSize);
-    localPoint.setMax(-box.halfSize);
+    localPoint.setMin(box.HalfSize());
+    localPoint.setMax(-box.HalfSize());
     return localPoint;
 }
 
@@ -148,7 +148,7 @@ float NearestAlongToBox(const btVector3& start, const btVector3& axis, const Box
         if (axis[coordinate] == 0) {
             continue;
         }
-        for (const float face : {-box.halfSize[coordinate], box.halfSize[coordinate]}) {
+        for (const float face : {-box.HalfSize()[coordinate], box.HalfSize()[coordinate]}) {
             const float along = (face - start[coordinate]) / axis[coordinate];
             if (along > 0 && along < 1) {
                 crossings[count++] = along;
@@ -179,19 +179,6 @@ float NearestAlongToBox(const btVector3& start, const btVector3& axis, const Box
         return steepness > 0 ? std::clamp(reach / steepness, low, high) : low;
     }
     return 1;
-}
-
-/// Whether a basis holds the world's axes, to the bit: each float of its rows one or a positive zero.
-bool IsUnturned(const btMatrix3x3& basis) {
-    constexpr std::int32_t ONE = 0x3f800000;
-    const Ints4 axes[3] = {{ONE, 0, 0, 0}, {0, ONE, 0, 0}, {0, 0, ONE, 0}};
-    Ints4 differs{};
-    for (int row = 0; row < 3; ++row) {
-        Ints4 bits;
-        std::memcpy(&bits, &basis[row], sizeof(bits));
-        differs |= bits ^ axes[row];
-    }
-    return (differs[0] | differs[1] | differs[2]) == 0;
 }
 
 Floats4 LanesOf(const btVector3& vector) {
@@ -244,7 +231,7 @@ Floats4 Raised(Floats4 lanes, Floats4 bound) {
 /// turn's products give finite parts back as they are but for a zero's sign. False where a part is not finite, which
 /// the whole products must take.
 bool MeasureToUnturned(const Capsule& capsule, const Box& box, Proximity& measured) {
-    const Floats4 origin = LanesOf(box.pose.getOrigin());
+    const Floats4 origin = LanesOf(box.Pose().getOrigin());
     const Floats4 offset = LanesOf(capsule.a) - origin;
     if (!AreFinite(offset)) {
         return false;
@@ -270,14 +257,10 @@ bool MeasureToUnturned(const Capsule& capsule, const Box& box, Proximity& measur
         }
     }
 
-    // From a finite point on the axis and finite half sizes of no sign, the nearest point on the box, the way to it,
-    // the distance and so the normal and the point are finite as well: the way out is never longer than the point's
-    // own coordinates, and a distance beyond every float gives a normal of zeros.
-    const Floats4 halfSize = LanesOf(box.halfSize);
-    const Ints4 isHalfSize = (halfSize >= 0) & (halfSize <= std::numeric_limits<float>::max());
-    if ((isHalfSize[0] & isHalfSize[1] & isHalfSize[2]) == 0) {
-        return false;
-    }
+    // From a finite point on the axis and the finite half sizes of no sign of an unturned box, the nearest point on the
+    // box, the way to it, the distance and so the normal and the point are finite as well: the way out is never longer
+    // than the point's own coordinates, and a distance beyond every float gives a normal of zeros.
+    const Floats4 halfSize = LanesOf(box.HalfSize());
     const Floats4 onBox = Raised(Lowered(onAxis, halfSize), -halfSize);
     const Floats4 away = onAxis - onBox;
     const Floats4 squares = away * away;
@@ -295,13 +278,9 @@ bool IsOverTop(float offsetUp, float halfHeight) {
     return offsetUp > halfHeight && offsetUp <= std::numeric_limits<float>::max();
 }
 
-/// Whether an offset across from an unturned box's origin lies within the top face's span, and the box's half sizes
-/// have no sign and are finite.
+/// Whether an offset across from an unturned box's origin lies within the top face's span.
 bool IsWithinTop(float offsetX, float offsetZ, const btVector3& halfSize) {
-    const Floats4 half = LanesOf(halfSize);
-    const Ints4 isHalfSize = (half >= 0) & (half <= std::numeric_limits<float>::max());
-    return (isHalfSize[0] & isHalfSize[1] & isHalfSize[2]) != 0 && std::abs(offsetX) <= half[0] &&
-           std::abs(offsetZ) <= half[2];
+    return std::abs(offsetX) <= halfSize.x() && std::abs(offsetZ) <= halfSize.z();
 }
 
 /// What changes of a sphere's measurement over an unturned box's top face as the sphere moves up or down: its gap, and
@@ -318,8 +297,8 @@ OverTop MeasureUpTo(float offsetUp, float halfHeight, float radius) {
 
 /// The face's point under a centre offset so across from an unturned box's origin.
 btVector3 PointOnTop(float offsetX, float offsetZ, const Box& box) {
-    const btVector3& origin = box.pose.getOrigin();
-    return {offsetX + origin.x(), (box.halfSize.y() + 0.0f) + origin.y(), offsetZ + origin.z()};
+    const btVector3& origin = box.Pose().getOrigin();
+    return {offsetX + origin.x(), (box.HalfSize().y() + 0.0f) + origin.y(), offsetZ + origin.z()};
 }
 
 /// The measurement of a sphere whose centre lies above an unturned box's top face and within its span across, as
@@ -328,14 +307,14 @@ btVector3 PointOnTop(float offsetX, float offsetZ, const Box& box) {
 /// without a sign to every part; its parts across lie within the face and so are the nearest point's own. False where
 /// the centre lies elsewhere or a part is not finite.
 bool MeasureOverUnturnedTop(const Capsule& sphere, const Box& box, Proximity& measured) {
-    const btVector3& origin = box.pose.getOrigin();
+    const btVector3& origin = box.Pose().getOrigin();
     const float offsetX = sphere.a.x() - origin.x();
     const float offsetUp = sphere.a.y() - origin.y();
     const float offsetZ = sphere.a.z() - origin.z();
-    if (!IsWithinTop(offsetX, offsetZ, box.halfSize) || !IsOverTop(offsetUp, box.halfSize.y())) {
+    if (!IsWithinTop(offsetX, offsetZ, box.HalfSize()) || !IsOverTop(offsetUp, box.HalfSize().y())) {
         return false;
     }
-    const OverTop over = MeasureUpTo(offsetUp, box.halfSize.y(), sphere.radius);
+    const OverTop over = MeasureUpTo(offsetUp, box.HalfSize().y(), sphere.radius);
     measured = {over.gap, PointOnTop(offsetX, offsetZ, box), {0.0f, over.rise, 0.0f}};
     return true;
 }
@@ -344,29 +323,29 @@ bool MeasureOverUnturnedTop(const Capsule& sphere, const Box& box, Proximity& me
 const Box* FallingOnto(const Capsule& capsule, const btVector3& direction, const Convex& obstacle) {
     const auto* box = std::get_if<Box>(&obstacle);
     const bool isDown = direction.x() == 0 && direction.y() == -1 && direction.z() == 0;
-    return box && isDown && IsSphere(capsule) && IsUnturned(box->pose.getBasis()) ? box : nullptr;
+    return box && isDown && IsSphere(capsule) && box->IsUnturned() ? box : nullptr;
 }
 
 Proximity MeasureThroughTurnTo(const Capsule& capsule, const Box& box) {
-    const btVector3 start = box.pose.invXform(capsule.a);
+    const btVector3 start = box.Pose().invXform(capsule.a);
     // A sphere's axis, wherever it lies finitely in the box's frame, is exactly zero there.
     if (IsSphere(capsule) && IsFinite(start)) {
         // Nowhere along a zero axis does the distance fall: the search below stays at the start, which adding the
         // axis leaves as it is but for the sign of a zero.
         const btVector3 onAxis = start + btVector3(0, 0, 0);
         const Proximity local = ProximityOf({onAxis, ClampToBox(onAxis, box)}, capsule.radius, 0);
-        return {local.gap, box.pose * local.point, box.pose.getBasis() * local.normal};
+        return {local.gap, box.Pose() * local.point, box.Pose().getBasis() * local.normal};
     }
-    const btVector3 axis = box.pose.invXform(capsule.b) - start;
+    const btVector3 axis = box.Pose().invXform(capsule.b) - start;
 
     const btVector3 onAxis = start + axis * NearestAlongToBox(start, axis, box);
     const Proximity local = ProximityOf({onAxis, ClampToBox(onAxis, box)}, capsule.radius, 0);
-    return {local.gap, box.pose * local.point, box.pose.getBasis() * local.normal};
+    return {local.gap, box.Pose() * local.point, box.Pose().getBasis() * local.normal};
 }
 
 Proximity MeasureTo(const Capsule& capsule, const Box& box) {
     Proximity measured;
-    if (IsUnturned(box.pose.getBasis()) && MeasureToUnturned(capsule, box, measured)) {
+    if (box.IsUnturned() && MeasureToUnturned(capsule, box, measured)) {
         return measured;
     }
     return MeasureThroughTurnTo(capsule, box);
@@ -387,21 +366,21 @@ bool StaysClearOfPlane(const Capsule& capsule, const btVector3& direction, float
 
 std::optional<Impact> CastRayAtBox(const btVector3& origin, const btVector3& direction, float maxDistance,
                                    const Box& box) {
-    const btVector3 from = box.pose.invXform(origin);
+    const btVector3 from = box.Pose().invXform(origin);
     if (ClampToBox(from, box) == from) {
         return std::nullopt;
     }
 
     // Cut to the far side of the box, so that an endless ray keeps its precision.
-    const float length = std::min(maxDistance, from.length() + box.halfSize.length());
+    const float length = std::min(maxDistance, from.length() + box.HalfSize().length());
     float fraction = 1;
     btVector3 normal;
-    if (!btRayAabb(from, box.pose.invXform(origin + direction * length), -box.halfSize, box.halfSize, fraction,
+    if (!btRayAabb(from, box.Pose().invXform(origin + direction * length), -box.HalfSize(), box.HalfSize(), fraction,
                    normal)) {
         return std::nullopt;
     }
 
-    const btVector3 worldNormal = box.pose.getBasis() * normal;
+    const btVector3 worldNormal = box.Pose().getBasis() * normal;
     const float distance = fraction * length;
     return Impact{distance, origin + direction * distance, worldNormal.dot(direction) > 0 ? -worldNormal : worldNormal};
 }
@@ -434,10 +413,10 @@ private:
     }
 
     static btVector3 Farthest(const Box& box, const btVector3& direction) {
-        const btVector3 local = direction * box.pose.getBasis();
+        const btVector3 local = direction * box.Pose().getBasis();
         const btVector3 signs(std::copysign(1.0f, local.x()), std::copysign(1.0f, local.y()),
                               std::copysign(1.0f, local.z()));
-        return box.pose * (box.halfSize * signs);
+        return box.Pose() * (box.HalfSize() * signs);
     }
 
     static btVector3 Farthest(const Triangle& triangle, const btVector3& direction) {
@@ -493,15 +472,15 @@ Proximity Measure(const Capsule& capsule, const Convex& obstacle) {
 }
 
 bool MeasureOverTop(const Capsule& sphere, const Box& box, Proximity& measured) {
-    return IsUnturned(box.pose.getBasis()) && IsSphere(sphere) && MeasureOverUnturnedTop(sphere, box, measured);
+    return box.IsUnturned() && IsSphere(sphere) && MeasureOverUnturnedTop(sphere, box, measured);
 }
 
 bool LiesUprightWithinTop(const Capsule& capsule, const Box& box) {
     // The comparisons of MeasureOverUnturnedTop, of the same differences.
-    const Floats4 offset = LanesOf(capsule.a) - LanesOf(box.pose.getOrigin());
+    const Floats4 offset = LanesOf(capsule.a) - LanesOf(box.Pose().getOrigin());
     return std::memcmp(&capsule.a[0], &capsule.b[0], sizeof(float)) == 0 &&
-           std::memcmp(&capsule.a[2], &capsule.b[2], sizeof(float)) == 0 && std::abs(offset[0]) <= box.halfSize[0] &&
-           std::abs(offset[2]) <= box.halfSize[2];
+           std::memcmp(&capsule.a[2], &capsule.b[2], sizeof(float)) == 0 && std::abs(offset[0]) <= box.HalfSize()[0] &&
+           std::abs(offset[2]) <= box.HalfSize()[2];
 }
 
 bool MeasureUprightOverTop(const Capsule& capsule, const Box& box, Proximity& measured) {
@@ -511,13 +490,13 @@ bool MeasureUprightOverTop(const Capsule& capsule, const Box& box, Proximity& me
     // The ends' parts across are the same floats, so the axis in the box's frame has only zeros across, and from an end
     // above the face a finite axis that does not fall leaves the distance rising from that end: the search along it
     // stays there, and what is left is the sphere's measurement but for the signs of zeros, which the sums wash out.
-    const float lowerHeight = capsule.a.y() - box.pose.getOrigin().y();
-    const float upperHeight = capsule.b.y() - box.pose.getOrigin().y();
+    const float lowerHeight = capsule.a.y() - box.Pose().getOrigin().y();
+    const float upperHeight = capsule.b.y() - box.Pose().getOrigin().y();
     const float rise = upperHeight - lowerHeight;
     const bool isUpright = std::memcmp(&capsule.a[0], &capsule.b[0], sizeof(float)) == 0 &&
                            std::memcmp(&capsule.a[2], &capsule.b[2], sizeof(float)) == 0 && rise >= 0 &&
                            rise <= std::numeric_limits<float>::max();
-    return isUpright && IsUnturned(box.pose.getBasis()) &&
+    return isUpright && box.IsUnturned() &&
            MeasureOverUnturnedTop(Capsule{capsule.a, capsule.a, capsule.radius}, box, measured);
 }
 
@@ -582,17 +561,17 @@ std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, 
 }
 
 bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::optional<Impact>& impact) {
-    if (!IsSphere(sphere) || !IsUnturned(box.pose.getBasis())) {
+    if (!IsSphere(sphere) || !box.IsUnturned()) {
         return false;
     }
     // The sweep's start is the sphere moved by the direction times zero, and each step's place the sphere moved by it
     // times a finite distance: across, both add a zero without a sign, and up, the start adds a negative zero, which
     // leaves the height as it is, and a step takes the distance away.
-    const btVector3& origin = box.pose.getOrigin();
+    const btVector3& origin = box.Pose().getOrigin();
     const float offsetX = (sphere.a.x() + 0.0f) - origin.x();
     const float offsetZ = (sphere.a.z() + 0.0f) - origin.z();
-    const float halfHeight = box.halfSize.y();
-    if (!IsWithinTop(offsetX, offsetZ, box.halfSize) || !IsOverTop(sphere.a.y() - origin.y(), halfHeight)) {
+    const float halfHeight = box.HalfSize().y();
+    if (!IsWithinTop(offsetX, offsetZ, box.HalfSize()) || !IsOverTop(sphere.a.y() - origin.y(), halfHeight)) {
         return false;
     }
     const OverTop atStart = MeasureUpTo(sphere.a.y() - origin.y(), halfHeight, sphere.radius);

@@ -14,7 +14,7 @@ namespace {
 /// The capsule that stands in for a convex shape on its way: for a box, the largest sphere inside.
 Capsule SweptForm(const Convex& shape) {
     if (const auto* box = std::get_if<Box>(&shape)) {
-        return {box->pose.getOrigin(), box->pose.getOrigin(), box->halfSize[box->halfSize.minAxis()]};
+        return {box->Pose().getOrigin(), box->Pose().getOrigin(), box->HalfSize()[box->HalfSize().minAxis()]};
     }
     return std::get<Capsule>(shape);
 }
