@@ -156,7 +156,9 @@ public:
                   std::uint32_t layerMask = ALL_LAYERS, Triggers triggers = Triggers::Visit,
                   Walkers walkers = Walkers::Visit) const;
 
-    /// Only the layers of the mask; the order of the visits carries no meaning.
+    /// Only the layers of the mask, tree by tree: the solids' from the lowest layer up, then the triggers', then the
+    /// controllers'; within a tree, in the library's own walk of a region (`VisitLeaves`). The order is kept: a query
+    /// that keeps the nearest hits keeps, of hits as far away, those that it met first.
     template <class Visit>
     void VisitRegion(const Geometry::Aabb& region, Visit visit, std::uint32_t layerMask = ALL_LAYERS,
                      Triggers triggers = Triggers::Visit, Walkers walkers = Walkers::Visit) const {
@@ -166,6 +168,7 @@ public:
                     [&](const btDbvt& tree) { VisitLeaves(tree.m_root, volume, visitLeaf); });
     }
 
+    /// The same along a segment, within a tree in the library's own walk of a ray.
     template <class Visit>
     void VisitSegment(const btVector3& from, const btVector3& to, Visit visit, std::uint32_t layerMask = ALL_LAYERS,
                       Triggers triggers = Triggers::Visit, Walkers walkers = Walkers::Visit) const {
