@@ -613,12 +613,15 @@ TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesI
 TEST_F(AnimatorTest, BonesTurnedAboutOneAxisArePosedToTheBitAsEachTrackSamplesIt) {
     // Bones turned at the same times about one axis each, so that the other two parts of their keys are zeros: of
     // either sign, turned more than half a turn from the key before so that the later key's zeros blend negated, both
-    // zeros negative, keys far apart, and bones about different axes blended together.
+    // zeros negative, keys far apart, and bones about different axes blended together; and among bones whose zeros
+    // would blend as zeros, one whose every other key is endless, as a damaged file can give, which the key's
+    // normalisation leaves with zeros beside a part that is not a number, so that its blends give no zero.
     enum Zeros {
         POSITIVE,
         NEGATIVE_AT_ODD_KEYS,
         NEGATIVE,
-        FLIPPED_AT_ODD_KEYS
+        FLIPPED_AT_ODD_KEYS,
+        ENDLESS_AT_ODD_KEYS
     };
     struct Bone {
         Vector3 axis;
@@ -640,6 +643,8 @@ TEST_F(AnimatorTest, BonesTurnedAboutOneAxisArePosedToTheBitAsEachTrackSamplesIt
             }
             if (bone.zeros == FLIPPED_AT_ODD_KEYS && key % 2 == 1)
                 value = Quaternion(-value.x, -value.y, -value.z, -value.w);
+            if (bone.zeros == ENDLESS_AT_ODD_KEYS && key % 2 == 1)
+                value.w = std::numeric_limits<float>::infinity();
             keys.values.push_back(value);
         }
         return keys;
@@ -657,6 +662,7 @@ TEST_F(AnimatorTest, BonesTurnedAboutOneAxisArePosedToTheBitAsEachTrackSamplesIt
          {z, NEGATIVE, 1}},
         {{x, POSITIVE, 2}, {x, POSITIVE, 50}, {x, FLIPPED_AT_ODD_KEYS, 1}, {x, NEGATIVE, -2}},
         {{x, POSITIVE, 2}, {y, POSITIVE, 1}, {z, POSITIVE, 3}, {x, NEGATIVE, 1}, {{1, 1, 0}, POSITIVE, 2}},
+        {{x, POSITIVE, 2}, {x, ENDLESS_AT_ODD_KEYS, 1}, {x, POSITIVE, -1}, {x, POSITIVE, 1}, {x, NEGATIVE, 3}},
     };
     std::vector<Handle<Transform>> bones;
     for (int bone = 0; bone < 6; ++bone)
