@@ -35,7 +35,8 @@ private:
         /// The offset less the share of its size that `SurelyHolds` keeps to spare.
         Lanes kept;
     };
-    Planes m_Planes{};
+    /// Every lane is written as the frustum is made.
+    Planes m_Planes;
 };
 
 } // namespace Engine

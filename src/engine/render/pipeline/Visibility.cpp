@@ -12,6 +12,9 @@ namespace {
 constexpr int HOOK_ORDER = 900;
 
 struct View {
+    /// Made in place in the list of views, rather than copied there.
+    View(const Matrix4& viewProjection, const Camera* seer) : frustum(viewProjection), camera(seer) {}
+
     Frustum frustum;
     const Camera* camera;
 };
@@ -54,7 +57,7 @@ void UpdateVisibility() {
     views.clear();
     changes.clear();
     for (const Handle<Camera>& camera : Camera::All())
-        views.push_back({Frustum(camera->ProjectionMatrix() * camera->ViewMatrix()), camera.Get()});
+        views.emplace_back(camera->ProjectionMatrix() * camera->ViewMatrix(), camera.Get());
     byLayer.Start(views);
     for (const Handle<Renderer>& each : Renderer::All()) {
         try {
