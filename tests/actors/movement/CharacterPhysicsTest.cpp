@@ -239,7 +239,7 @@ TEST_F(CharacterPhysicsTest, APlacementForAMoveIsGroundedAndSeenThereByTheEndOfT
 
 // Right after the move that follows a placement, before any sync of the frame, queries find the controller and a box
 // that the character carries where they are: whether the move went somewhere, came to nothing or was of an unbounded
-// length, which the controller does not make.
+// length, which the controller does not make, as it does not make a finite one whose square overflows.
 TEST_F(CharacterPhysicsTest, RightAfterAPlacedMoveQueriesFindTheControllerAndWhatItCarriesWhereTheyAre) {
     const Handle<SceneObject> carried = SceneObject::Create("Carried", character->GetTransform());
     carried->SetLayer(LayerDefine::Enemy);
@@ -258,6 +258,7 @@ TEST_F(CharacterPhysicsTest, RightAfterAPlacedMoveQueriesFindTheControllerAndWha
         {"a step across", {0.5f, 0, 0}},
         {"no step", {}},
         {"an unbounded step", {INFINITE, 0, 0}},
+        {"a step whose length overflows", {3e19f, 0, 0}},
     };
     // Without gravity or a velocity, a frame adds nothing to the step.
     character->Physics()->enableGravity = false;
