@@ -152,10 +152,8 @@ void Transform::operator delete(void* memory, std::size_t size, std::align_val_t
 
 Transform::~Transform() {
     UnlinkFromParent();
-    for (Transform* child = m_FirstChild; child;) {
-        child->m_ParentTransform = nullptr;
-        child->m_PreviousSibling = nullptr;
-        child = std::exchange(child->m_NextSibling, nullptr);
+    while (m_FirstChild) {
+        m_FirstChild->UnlinkFromParent();
     }
 }
 
@@ -465,6 +463,18 @@ void Transform::UnlinkFromParent() {
     if (Transform* parent = std::exchange(m_ParentTransform, nullptr)) {
         (m_PreviousSibling ? m_PreviousSibling->m_NextSibling : parent->m_FirstChild) = m_NextSibling;
         (m_NextSibling ? m_NextSibling->m_PreviousSibling : parent->m_LastChild) = m_PreviousSibling;
+        // What was worked out under the parent is stale here and below: alone, it is placed by its own pose. The
+        // parts are marked as a turn marks them, but a rectangle is not told. One that is reparented is told by the
+        // notice of its new parent; one whose tree is destroyed, or freed as the world is torn down, has nothing to
+        // tell a canvas, which may be gone by then.
+        const auto markStale = [](const auto& self, Transform& node) -> void {
+            if ((std::exchange(node.m_Stale, static_cast<std::uint8_t>(node.m_Stale | TURNED)) & TURNED) != TURNED) {
+                for (Transform* child = node.m_FirstChild; child; child = child->m_NextSibling) {
+                    self(self, *child);
+                }
+            }
+        };
+        markStale(markStale, *this);
     }
     m_PreviousSibling = nullptr;
     m_NextSibling = nullptr;

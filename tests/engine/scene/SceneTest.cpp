@@ -982,6 +982,68 @@ TEST_F(SceneGraph, ATransformKeptReadablePastItsTreeStandsAlone) {
     ExpectNear(keptRoot->Position(), {7, 0, 0});
 }
 
+// A transform kept past the parent it was placed under stands alone from then on, whether the parent's object was
+// destroyed with its own or freed while its own lives on: its world pose is what a fresh one of the same local pose
+// works out, to the bit, and so is its child's, under it while their tree lives and alone once it is destroyed. Each
+// was read under the parent first, its axes before the rest, so that nothing of what was worked out under the parent
+// is answered after it is gone.
+TEST_F(SceneGraph, ATransformKeptPastItsParentIsPlacedAsAFreshOneOfItsLocalPose) {
+    const auto pose = [](const Handle<Transform>& node, const Vector3& position, const Vector3& degrees) {
+        node->SetLocalPosition(position);
+        node->SetLocalRotation(Quaternion::Euler(degrees));
+    };
+    const auto expectAlike = [](const char* how, const char* which, const Transform& kept, const Transform& fresh) {
+        for (const Vector3& vector : {Vector3::Right(), Vector3{0.3f, -1.7f, 2.9f}}) {
+            const Vector3 axes = kept.TransformVector(vector), freshAxes = fresh.TransformVector(vector);
+            EXPECT_EQ(std::memcmp(&axes, &freshAxes, sizeof(Vector3)), 0) << how << ": the " << which << "'s axes";
+        }
+        const Quaternion rotation = kept.Rotation(), freshRotation = fresh.Rotation();
+        EXPECT_EQ(std::memcmp(&rotation, &freshRotation, sizeof(Quaternion)), 0)
+            << how << ": the " << which << "'s turn";
+        EXPECT_EQ(std::memcmp(&kept.LocalToWorld(), &fresh.LocalToWorld(), sizeof(Matrix4)), 0)
+            << how << ": the " << which << "'s placement";
+    };
+    const struct {
+        const char* how;
+        bool destroyed;
+    } partings[] = {{"the parent destroyed", true}, {"the parent freed", false}};
+    for (const auto& [how, destroyed] : partings) {
+        Ptr<SceneObject> parentObject =
+            destroyed ? SceneObject::Create("parent").Pin() : SceneObject::CreateTemplate("parent");
+        const Handle<Transform> parent = parentObject->GetTransform();
+        pose(parent, {4, -1, 2}, {30, 75, -10});
+        parent->SetLocalScale({2, 0.5f, 3});
+        const Ptr<Transform> child = SceneObject::Create("child", parent)->GetTransform().Pin();
+        pose(child, {1, 2, -3}, {-20, 40, 60});
+        const Ptr<Transform> leaf = SceneObject::Create("leaf", child)->GetTransform().Pin();
+        pose(leaf, {0.5f, 0, 1}, {0, -90, 15});
+        for (const Transform* node : {child.Get(), leaf.Get()}) {
+            (void)node->TransformVector(Vector3::Up());
+            (void)node->Rotation();
+        }
+
+        // The parent's object is freed with the last reference to it. The child's is kept here: in a tree that is not
+        // destroyed, it lives on without its parent.
+        const Ptr<SceneObject> childObject = child->GetSceneObject().Pin();
+        if (destroyed)
+            DestroyImmediately(parentObject);
+        parentObject = nullptr;
+        World::FreeDestroyed();
+        ASSERT_EQ(child->IsDestroyed(), destroyed) << how;
+
+        const Handle<Transform> fresh = SceneObject::Create("fresh")->GetTransform();
+        pose(fresh, child->LocalPosition(), {-20, 40, 60});
+        const Handle<Transform> freshLeaf =
+            SceneObject::Create("fresh leaf", destroyed ? nullptr : fresh)->GetTransform();
+        pose(freshLeaf, leaf->LocalPosition(), {0, -90, 15});
+        expectAlike(how, "child", *child, *fresh);
+        expectAlike(how, "leaf", *leaf, *freshLeaf);
+        DestroyImmediately(fresh->GetSceneObject());
+        if (destroyed)
+            DestroyImmediately(freshLeaf->GetSceneObject());
+    }
+}
+
 TEST_F(SceneGraph, InstantiatingRemapsInnerReferencesAndSharesAssets) {
     const Ptr<SceneObject> original = SceneObject::CreateTemplate("a");
     const Handle<Probe> probe = original->AddComponent<Probe>();
