@@ -11,7 +11,9 @@
 
 #include <array>
 #include <bit>
+#include <functional>
 #include <map>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -561,6 +563,31 @@ TEST_F(AnimatorTest, APoseWritesEachTrackAsItsOwnSampleGivesItWhateverItsKindAnd
     }
 }
 
+/// Plays `clip` alone through steps none, short and long, back and by a key's spacing, and after each pose holds the
+/// turn of each of `bones` to what the clip's track of its index samples at the clip's time, to the bit, a zero's sign
+/// and a NaN's payload too; a null bone is one the model lacks. `afterPose` checks what else a pose must leave.
+void ExpectTurnsPosedToTheBit(
+    Animator& animator, const Ptr<AnimationClip>& clip, std::span<const Handle<Transform>> bones,
+    const std::string& what, const std::function<void()>& afterPose = [] {}) {
+    using Bits = std::array<std::uint32_t, 4>;
+    const auto mixer = animator.PlayClip(clip);
+    double time = 0;
+    for (const float step : {0.0f, 0.01f, 1 / 30.0f, 0.02f, 0.25f, -0.3f, 1 / 60.0f, 0.9f, 0.001f, 0.5f}) {
+        time += step;
+        mixer->Evaluate(step);
+        const float at = clip->LocalTime(time);
+        for (std::size_t bone = 0; bone < bones.size(); ++bone) {
+            if (!bones[bone])
+                continue;
+            const Quaternion expected = clip->NodeTracks()[bone].rotation.Sample(at);
+            EXPECT_EQ(std::bit_cast<Bits>(bones[bone]->LocalRotation()), std::bit_cast<Bits>(expected))
+                << what << ", bone " << bone << " at " << at;
+        }
+        afterPose();
+    }
+    mixer->Destroy();
+}
+
 TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesIt) {
     // Ten bones turned at the same times, more than two blends of four, and fewer, the last one to four of them
     // blended together or alone: keys that turn more than half a turn from the one before in the first four and in the
@@ -581,31 +608,20 @@ TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesI
         bones.push_back(SceneObject::Create(name == "Gone" ? "Elsewhere" : name, body->GetTransform())->GetTransform());
     }
     body->SetActive(false);
-    using Bits = std::array<std::uint32_t, 4>;
     const Handle<Transform> elsewhere = bones[6];
+    const auto expectElsewhereUnturned = [&] { EXPECT_EQ(elsewhere->LocalRotation(), Quaternion::Identity()); };
     for (const bool isEveryBoneThere : {false, true}) {
         if (isEveryBoneThere)
             bones[6] = SceneObject::Create("Gone", body->GetTransform())->GetTransform();
         for (const std::size_t count : {10, 9, 8, 7, 5, 3, 2}) {
             const auto clip = Make<AnimationClip>(
                 ClipData{.nodes = std::vector<NodeTrack>(turning.begin(), turning.begin() + count), .loop = true});
-            const auto mixer = animator->PlayClip(clip);
-            double time = 0;
-            for (const float step : {0.0f, 0.01f, 1 / 30.0f, 0.02f, 0.25f, -0.3f, 1 / 60.0f, 0.9f, 0.001f, 0.5f}) {
-                time += step;
-                mixer->Evaluate(step);
-                const float at = clip->LocalTime(time);
-                for (std::size_t bone = 0; bone < count; ++bone) {
-                    if (bone == 6 && !isEveryBoneThere)
-                        continue;
-                    const Quaternion expected = clip->NodeTracks()[bone].rotation.Sample(at);
-                    EXPECT_EQ(std::bit_cast<Bits>(bones[bone]->LocalRotation()), std::bit_cast<Bits>(expected))
-                        << count << " bones" << (isEveryBoneThere ? ", every one there" : "") << ", bone " << bone
-                        << " at " << at;
-                }
-                EXPECT_EQ(elsewhere->LocalRotation(), Quaternion::Identity());
-            }
-            mixer->Destroy();
+            std::vector<Handle<Transform>> posed(bones.begin(), bones.begin() + static_cast<std::ptrdiff_t>(count));
+            if (count > 6 && !isEveryBoneThere)
+                posed[6] = {};
+            ExpectTurnsPosedToTheBit(*animator, clip, posed,
+                                     std::to_string(count) + " bones" + (isEveryBoneThere ? ", every one there" : ""),
+                                     expectElsewhereUnturned);
         }
     }
 }
@@ -668,25 +684,13 @@ TEST_F(AnimatorTest, BonesTurnedAboutOneAxisArePosedToTheBitAsEachTrackSamplesIt
     for (int bone = 0; bone < 6; ++bone)
         bones.push_back(SceneObject::Create("Bone" + std::to_string(bone), body->GetTransform())->GetTransform());
     body->SetActive(false);
-    using Bits = std::array<std::uint32_t, 4>;
     for (std::size_t each = 0; each < clips.size(); ++each) {
         std::vector<NodeTrack> tracks;
         for (const Bone& bone : clips[each])
             tracks.push_back({.path = "Bone" + std::to_string(tracks.size()), .rotation = keysOf(bone)});
         const auto clip = Make<AnimationClip>(ClipData{.nodes = tracks, .loop = true});
-        const auto mixer = animator->PlayClip(clip);
-        double time = 0;
-        for (const float step : {0.0f, 0.01f, 1 / 30.0f, 0.02f, 0.25f, -0.3f, 1 / 60.0f, 0.9f, 0.001f, 0.5f}) {
-            time += step;
-            mixer->Evaluate(step);
-            const float at = clip->LocalTime(time);
-            for (std::size_t bone = 0; bone < tracks.size(); ++bone) {
-                const Quaternion expected = clip->NodeTracks()[bone].rotation.Sample(at);
-                EXPECT_EQ(std::bit_cast<Bits>(bones[bone]->LocalRotation()), std::bit_cast<Bits>(expected))
-                    << "clip " << each << ", bone " << bone << " at " << at;
-            }
-        }
-        mixer->Destroy();
+        ExpectTurnsPosedToTheBit(*animator, clip, std::span(bones).first(tracks.size()),
+                                 "clip " + std::to_string(each));
     }
 }
 

@@ -9,9 +9,11 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,64 @@ bool IsOverTopFace(const btVector3& offset, const Box& box) {
            std::abs(offset.x()) <= box.HalfSize().x() && std::abs(offset.z()) <= box.HalfSize().z();
 }
 
+/// Boxes to try the short forms over a top face on: floors thin and thick, far from the origin, of no size and of sizes
+/// too small to be normal, endless across, of a height below zero or not a number, and one turned about the vertical.
+const std::vector<Box>& TopFaceBoxes() {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    constexpr float NAN_ = std::numeric_limits<float>::quiet_NaN();
+    static const std::vector<Box> boxes = {
+        {btTransform::getIdentity(), {1, 0.5f, 1}},
+        {btTransform(btQuaternion::getIdentity(), {-0.0f, -0.5f, 0}), {20, 0.5f, 20}},
+        {btTransform(btQuaternion::getIdentity(), {40000.25f, 3.5f, -71234.5f}), {3, 0.0f, 2}},
+        {btTransform(btQuaternion::getIdentity(), {1e-40f, -0.0f, -0.0f}), {-0.0f, -0.0f, 0}},
+        {btTransform(btQuaternion::getIdentity(), {2, 1, 2}), {1e-37f, 1e-37f, 1e-37f}},
+        {btTransform(btQuaternion::getIdentity(), {0, 0, 0}), {INF, 1, INF}},
+        {btTransform(btQuaternion::getIdentity(), {0, 0, 0}), {1, -1, 1}},
+        {btTransform(btQuaternion::getIdentity(), {0, 0, 0}), {1, NAN_, 1}},
+        {btTransform(btQuaternion(btVector3(0, 1, 0), 0.5f), {0, 0, 0}), {1, 0.5f, 1}},
+    };
+    return boxes;
+}
+
+/// What a table of cases makes of a short form over a top face: how many cases it took of those it must take, and
+/// whether each it took gives what the whole measurement gives, to the bit.
+class ShortFormTally {
+public:
+    using ShortForm = bool (*)(const Capsule&, const Box&, Proximity&);
+
+    explicit ShortFormTally(ShortForm shortForm) : m_ShortForm(shortForm) {}
+
+    /// Tries one case, which the short form must take if `isExpected`; `where` names it, from over the box's centre.
+    void Try(const Capsule& capsule, const Box& box, bool isExpected, const std::function<void(std::ostream&)>& where) {
+        m_Expected += isExpected;
+        Proximity shortForm;
+        if (!m_ShortForm(capsule, box, shortForm)) {
+            return;
+        }
+        ++m_Taken;
+        if (!IsSameToTheBit(shortForm, Measure(capsule, box)) && ++m_Mismatches <= 10) {
+            const btVector3& origin = box.Pose().getOrigin();
+            std::ostringstream name;
+            where(name);
+            ADD_FAILURE() << "over a box at " << origin.x() << ", " << origin.y() << ", " << origin.z() << " by "
+                          << name.str();
+        }
+    }
+
+    /// Every case taken gave the whole measurement's bits, every case that must be taken was, and at least `atLeast`.
+    void ExpectSound(int atLeast) const {
+        EXPECT_EQ(m_Mismatches, 0);
+        EXPECT_EQ(m_Taken, m_Expected);
+        EXPECT_GT(m_Taken, atLeast);
+    }
+
+private:
+    ShortForm m_ShortForm;
+    int m_Taken = 0;
+    int m_Expected = 0;
+    int m_Mismatches = 0;
+};
+
 // An unturned box is measured without its basis's products: capsules and spheres whose ends lie off its centre by
 // parts of every kind, zeros of either sign, a number too small to be normal, huge ones, infinities and NaN among
 // them, must measure to it as taking them through the whole of the turn measures them, to the bit.
@@ -122,25 +182,12 @@ TEST(NarrowPhaseTest, AnUnturnedBoxMeasuresAsItsWholeTurnMeasuresToTheBit) {
 TEST(NarrowPhaseTest, ASphereOverAnUnturnedBoxsTopMeasuresInTheShortFormToTheBit) {
     constexpr float INF = std::numeric_limits<float>::infinity();
     const float NAN_ = std::nanf("");
-    const Box boxes[] = {
-        {btTransform::getIdentity(), {1, 0.5f, 1}},
-        {btTransform(btQuaternion::getIdentity(), {-0.0f, -0.5f, 0}), {20, 0.5f, 20}},
-        {btTransform(btQuaternion::getIdentity(), {40000.25f, 3.5f, -71234.5f}), {3, 0.0f, 2}},
-        {btTransform(btQuaternion::getIdentity(), {1e-40f, -0.0f, -0.0f}), {-0.0f, -0.0f, 0}},
-        {btTransform(btQuaternion::getIdentity(), {2, 1, 2}), {1e-37f, 1e-37f, 1e-37f}},
-        {btTransform(btQuaternion::getIdentity(), {0, 0, 0}), {INF, 1, INF}},
-        {btTransform(btQuaternion::getIdentity(), {0, 0, 0}), {1, -1, 1}},
-        {btTransform(btQuaternion::getIdentity(), {0, 0, 0}), {1, NAN_, 1}},
-        {btTransform(btQuaternion(btVector3(0, 1, 0), 0.5f), {0, 0, 0}), {1, 0.5f, 1}},
-    };
     // Across, as parts of the half size; up, as distances over the face.
     const float across[] = {0, -0.0f, 0.5f, -1, 1, 1.0000001f, -1.0000001f, 3, INF, NAN_};
     const float heights[] = {0.5f, 0.3f, 0, -0.0f, 1e-6f, 1e-40f, -1e-6f, 2.25f, 1e30f, 3e38f, INF, NAN_};
     const float radii[] = {0.3f, 0, 1e-30f, 1e30f};
-    int shortForms = 0;
-    int expectedShortForms = 0;
-    int mismatches = 0;
-    for (const Box& box : boxes) {
+    ShortFormTally tally(MeasureOverTop);
+    for (const Box& box : TopFaceBoxes()) {
         const btVector3& origin = box.Pose().getOrigin();
         for (const float x : across)
             for (const float z : across)
@@ -148,28 +195,16 @@ TEST(NarrowPhaseTest, ASphereOverAnUnturnedBoxsTopMeasuresInTheShortFormToTheBit
                     for (const float radius : radii) {
                         const btVector3 centre = origin + btVector3(x * box.HalfSize().x(), 0, z * box.HalfSize().z()) +
                                                  btVector3(0, box.HalfSize().y() + height, 0);
-                        const Capsule sphere{centre, centre, radius};
-                        const btVector3 offset = centre - origin;
-                        if (IsOverTopFace(offset, box)) {
-                            ++expectedShortForms;
-                        }
-                        Proximity shortForm;
-                        if (!MeasureOverTop(sphere, box, shortForm)) {
-                            continue;
-                        }
-                        ++shortForms;
-                        if (!IsSameToTheBit(shortForm, Measure(sphere, box)) && ++mismatches <= 10) {
-                            ADD_FAILURE() << "over a box at " << origin.x() << ", " << origin.y() << ", " << origin.z()
-                                          << " by " << x << ", " << height << ", " << z << ", radius " << radius;
-                        }
+                        tally.Try(Capsule{centre, centre, radius}, box, IsOverTopFace(centre - origin, box),
+                                  [&](std::ostream& name) {
+                                      name << x << ", " << height << ", " << z << ", radius " << radius;
+                                  });
                     }
     }
-    EXPECT_EQ(mismatches, 0);
-    EXPECT_EQ(shortForms, expectedShortForms);
-    EXPECT_GT(shortForms, 500);
+    tally.ExpectSound(500);
 
     // A capsule is no sphere, even upright over the face.
-    const Box& floor = boxes[0];
+    const Box& floor = TopFaceBoxes()[0];
     Proximity unused;
     EXPECT_FALSE(MeasureOverTop(Capsule{{0, 2, 0}, {0, 3, 0}, 0.5f}, floor, unused));
 }
@@ -181,14 +216,6 @@ TEST(NarrowPhaseTest, ASphereOverAnUnturnedBoxsTopMeasuresInTheShortFormToTheBit
 TEST(NarrowPhaseTest, AnUprightCapsuleOverAnUnturnedBoxsTopMeasuresInTheShortFormToTheBit) {
     constexpr float INF = std::numeric_limits<float>::infinity();
     const float NAN_ = std::nanf("");
-    const Box boxes[] = {
-        {btTransform::getIdentity(), {1, 0.5f, 1}},
-        {btTransform(btQuaternion::getIdentity(), {-0.0f, -0.5f, 0}), {20, 0.5f, 20}},
-        {btTransform(btQuaternion::getIdentity(), {40000.25f, 3.5f, -71234.5f}), {3, 0.0f, 2}},
-        {btTransform(btQuaternion::getIdentity(), {1e-40f, -0.0f, -0.0f}), {-0.0f, -0.0f, 0}},
-        {btTransform(btQuaternion::getIdentity(), {0, 0, 0}), {1, NAN_, 1}},
-        {btTransform(btQuaternion(btVector3(0, 1, 0), 0.5f), {0, 0, 0}), {1, 0.5f, 1}},
-    };
     const float across[] = {0, -0.0f, 0.37f, -1, 1, 1.0000001f, 3, NAN_};
     const float heights[] = {0.58f, 0.5801f, 0.5799f, 0, 1e-6f, -1e-6f, 2.25f, 3e38f, INF};
     const float lengths[] = {0.84f, 1e-7f, 0, -0.0f, -0.84f, 3e38f, INF, NAN_};
@@ -198,10 +225,8 @@ TEST(NarrowPhaseTest, AnUprightCapsuleOverAnUnturnedBoxsTopMeasuresInTheShortFor
         OtherZero,
         Stepped
     };
-    int shortForms = 0;
-    int expectedShortForms = 0;
-    int mismatches = 0;
-    for (const Box& box : boxes) {
+    ShortFormTally tally(MeasureUprightOverTop);
+    for (const Box& box : TopFaceBoxes()) {
         const btVector3& origin = box.Pose().getOrigin();
         for (const float x : across)
             for (const float height : heights)
@@ -217,29 +242,17 @@ TEST(NarrowPhaseTest, AnUprightCapsuleOverAnUnturnedBoxsTopMeasuresInTheShortFor
                         } else if (apart == Across::Stepped) {
                             upper.setZ(std::nextafter(lower.z(), INF));
                         }
-                        const Capsule capsule{lower, upper, 0.58f};
                         const btVector3 offset = lower - origin;
                         const float rise = (upper.y() - origin.y()) - offset.y();
                         const bool isUpright = std::memcmp(&lower[0], &upper[0], sizeof(float)) == 0 &&
                                                std::memcmp(&lower[2], &upper[2], sizeof(float)) == 0 && rise >= 0 &&
                                                std::isfinite(rise);
-                        if (isUpright && IsOverTopFace(offset, box)) {
-                            ++expectedShortForms;
-                        }
-                        Proximity shortForm;
-                        if (!MeasureUprightOverTop(capsule, box, shortForm)) {
-                            continue;
-                        }
-                        ++shortForms;
-                        if (!IsSameToTheBit(shortForm, Measure(capsule, box)) && ++mismatches <= 10) {
-                            ADD_FAILURE() << "over a box at " << origin.x() << ", " << origin.y() << ", " << origin.z()
-                                          << " by " << x << ", " << height << ", " << length << " long";
-                        }
+                        tally.Try(
+                            Capsule{lower, upper, 0.58f}, box, isUpright && IsOverTopFace(offset, box),
+                            [&](std::ostream& name) { name << x << ", " << height << ", " << length << " long"; });
                     }
     }
-    EXPECT_EQ(mismatches, 0);
-    EXPECT_EQ(shortForms, expectedShortForms);
-    EXPECT_GT(shortForms, 200);
+    tally.ExpectSound(200);
 }
 
 // A sphere falling straight down onto a floor, a box without a turn, hits it where a cast from its own first
