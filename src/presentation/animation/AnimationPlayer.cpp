@@ -216,10 +216,15 @@ void AnimationPlayer::AfterFrameStep() {
 }
 
 void AnimationPlayer::StepLooping(double from, double to) {
-    m_CurrentTime = Wrapped(to);
-    if (to < ClipLength())
-        return Forward(to - from);
     const double length = ClipLength();
+    // Within the pass, as most steps are, the wrapped time is the time itself and nothing loops.
+    if (std::abs(to) < length) {
+        m_CurrentTime = to;
+        return Forward(to - from);
+    }
+    m_CurrentTime = Wrapped(to);
+    if (to < length)
+        return Forward(to - from);
     Forward(length - from);
     if (!m_PendingChange)
         Report(&IAnimationPlayHandler::OnLoop);

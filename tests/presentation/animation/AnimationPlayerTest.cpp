@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+
 #include "engine/core/format/Format.h"
 #include "engine/scene/Transform.h"
 #include "presentation/animation/ExternalController.h"
@@ -6,6 +7,8 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
+#include <bit>
+#include <cmath>
 
 namespace Velk {
 namespace {
@@ -95,6 +98,49 @@ TEST_F(AnimationPlayerTest, AStepOntoTheVeryEndLoopsOnce) {
     EXPECT_THAT(listener->heard, ElementsAre("loop"));
     EXPECT_FLOAT_EQ(listener->elapsed, 20 * FRAME);
     EXPECT_FLOAT_EQ(player->CurrentTime(), 4 * FRAME);
+}
+
+// Steps within a pass, onto its end, over several passes and backwards: the time the player keeps and what it reports
+// are, to the bit, what wrapping each step's end by the clip's length gives, one forward for a step within its pass and
+// the rest of the pass, the loop and the remainder for one that reaches its end.
+TEST_F(AnimationPlayerTest, ALoopingClipSteppedAtAnySpeedKeepsAndReportsTheWrappedTimeOfEachStepsEnd) {
+    struct Heard : Object, IAnimationPlayHandler {
+        void OnPlayStartDefault() override {}
+        void OnPlayStart() override {}
+        void OnPlayCancel() override {}
+        void OnPlayComplete() override {}
+        void OnLoop() override { heard.push_back(-1); }
+        void OnAnimationForward(float seconds) override { heard.push_back(seconds); }
+        std::vector<float> heard;
+    };
+    for (const float speed : {1.0f, 0.37f, 2.5f, 23.0f, -0.37f, -1.0f}) {
+        SCOPED_TRACE(speed);
+        const auto heard = Make<Heard>();
+        player->SetHandler(heard);
+        player->PlayImmediate(idle);
+        player->UpdateSpeed(speed);
+        const double length = idle->clip->Length();
+        double current = player->CurrentTime();
+        std::vector<float> expected;
+        for (int frame = 0; frame < 40; ++frame) {
+            const double from = current;
+            const double to = from + FRAME * speed;
+            current = std::abs(to) < length ? to : std::fmod(to, length);
+            if (to < length) {
+                expected.push_back(static_cast<float>(to - from));
+            } else {
+                expected.push_back(static_cast<float>(length - from));
+                expected.push_back(-1);
+                expected.push_back(static_cast<float>(to - length));
+            }
+            RunFrames();
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(player->CurrentTime()),
+                      std::bit_cast<std::uint32_t>(static_cast<float>(current)))
+                << "frame " << frame;
+        }
+        EXPECT_EQ(heard->heard, expected);
+        player->UpdateSpeed(1);
+    }
 }
 
 TEST_F(AnimationPlayerTest, APlayAskedForAtCompletionWinsOverTheDefault) {
