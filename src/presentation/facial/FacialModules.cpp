@@ -67,7 +67,9 @@ Action<> EyeControlModule::CreatePlayable(const Handle<Animator>& animator) {
     m_Job = std::make_shared<EyeAnimationPropertyHandleJob>();
     m_Job->animator = animator;
     SetActive(true);
-    return {this, [job = m_Job] { job->ProcessAnimation(); }};
+    // Holding only the module, which owns the job, the callback is kept in place and called without a box: every
+    // character's evaluation calls it.
+    return {this, [this] { m_Job->ProcessAnimation(); }};
 }
 
 void EyeControlModule::Update() {
@@ -85,7 +87,9 @@ Action<> FacialControlModule::CreatePlayable(const Handle<Animator>& animator) {
     m_Job = std::make_shared<FacialAnimationPropertyHandleJob>();
     m_Job->animator = animator;
     SetActive(true);
-    return {this, [job = m_Job] { job->ProcessAnimation(); }};
+    // Holding only the module, which owns the job, the callback is kept in place and called without a box: every
+    // character's evaluation calls it.
+    return {this, [this] { m_Job->ProcessAnimation(); }};
 }
 
 void FacialControlModule::Update() {
