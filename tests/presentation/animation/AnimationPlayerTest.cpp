@@ -1,5 +1,4 @@
 #include "engine/core/Clock.h"
-
 #include "engine/core/format/Format.h"
 #include "engine/scene/Transform.h"
 #include "presentation/animation/ExternalController.h"
@@ -7,6 +6,7 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
+
 #include <bit>
 #include <cmath>
 
