@@ -61,6 +61,16 @@ private:
 
 constexpr Matrix4 IDENTITY = Matrix4::Identity();
 
+/// Beside the parts of its own world pose that are stale, a transform keeps those that are stale in every one of its
+/// children, the same bits shifted up by this much. A transform moved again before any child is read walks none of
+/// them again: a character is moved more than once a frame.
+constexpr int STALE_IN_CHILDREN = 3;
+
+/// The bits that say a change's parts are stale in every child.
+constexpr std::uint8_t InChildren(std::uint8_t parts) {
+    return static_cast<std::uint8_t>(parts << STALE_IN_CHILDREN);
+}
+
 Vector3 Unscale(const Vector3& vector, const Vector3& scale) {
     const auto divide = [](float value, float by) { return by == 0 ? 0 : value / by; };
     return {divide(vector.x, scale.x), divide(vector.y, scale.y), divide(vector.z, scale.z)};
@@ -202,6 +212,9 @@ void Transform::ResolveRotation() const {
     const Transform* parent = ParentOrNull();
     m_Rotation = parent ? parent->Rotation() * m_LocalRotation : m_LocalRotation;
     m_Stale &= ~ROTATION;
+    if (parent) {
+        parent->m_Stale &= ~InChildren(ROTATION);
+    }
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -432,6 +445,10 @@ void Transform::ExpressUnder(const Transform* parent) {
 }
 
 void Transform::InvalidateBelow(Stale change) {
+    if ((m_Stale & InChildren(change)) == InChildren(change)) {
+        return;
+    }
+    m_Stale |= InChildren(change);
     // Depth first, in the children's order, through the links alone: down to the first child of one that was
     // current, else on to the next sibling, else back up to the next sibling of the nearest ancestor that has one.
     for (Transform* node = m_FirstChild; node;) {
@@ -453,6 +470,8 @@ void Transform::LinkParent(Transform* parent) {
     UnlinkFromParent();
     m_ParentTransform = parent;
     if (parent) {
+        // Its pose may be current.
+        parent->m_Stale &= ~InChildren(TURNED);
         m_PreviousSibling = parent->m_LastChild;
         (m_PreviousSibling ? m_PreviousSibling->m_NextSibling : parent->m_FirstChild) = this;
         parent->m_LastChild = this;
@@ -481,6 +500,7 @@ void Transform::UnlinkFromParent() {
 }
 
 void Transform::LinkHolderChildren() {
+    m_Stale &= ~InChildren(TURNED);
     m_FirstChild = nullptr;
     m_LastChild = nullptr;
     for (const Ptr<SceneObject>& child : m_Holder->Children()) {
@@ -554,6 +574,9 @@ void Transform::ResolveUnder(const Transform* parent) const {
     }
     ++m_PoseVersion;
     m_Stale &= ~(PLACEMENT | AXES);
+    if (parent) {
+        parent->m_Stale &= ~InChildren(PLACEMENT | AXES);
+    }
 }
 
 } // namespace Engine
