@@ -157,7 +157,9 @@ RootDelta AnimationClip::RootMotionBetween(double from, double to, RootPose& las
     const auto within = [&](double time, double pass) { return static_cast<float>(time - pass * span); };
     const int wrapCount = toPass == fromPass ? 0 : Math::TruncateToInt(toPass - fromPass);
     if (wrapCount == 0) {
-        return RootMotionWithinPass(within(from, fromPass), within(to, toPass), last);
+        // A clock that runs on mostly steps within one pass: the choice of the held or the turning root's motion is
+        // made here, without a call of its own.
+        [[clang::always_inline]] return RootMotionWithinPass(within(from, fromPass), within(to, toPass), last);
     }
     return RootMotionOverPasses(within(from, fromPass), wrapCount, within(to, toPass), last);
 }

@@ -205,7 +205,8 @@ void AnimationPlayer::AfterFrameStep() {
         m_BlendElapsed += static_cast<float>(step);
         ApplyBlend();
     }
-    if (CurrentClipIsLooping())
+    // A looping clip's step, as a crowd's mostly is, is worked out without a call of its own.
+    if (CurrentClipIsLooping()) [[clang::always_inline]]
         StepLooping(m_CurrentTime, m_CurrentTime + step);
     else if (m_IsHolding)
         Next();
