@@ -410,6 +410,83 @@ TEST(NarrowPhaseTest, ASphereFallingOntoAFloorsTopIsSweptInTheShortFormToTheBit)
     EXPECT_FALSE(unused);
 }
 
+// A sphere's fall onto a floor is decided by its height, its radius, its reach and the floor's height and thickness
+// alone, and where it lies across only moves the point: a fall cast right after another, differing from it in one of
+// those or only across, must give what the stepping sweep gives for it, to the bit, and the first fall cast again must
+// still give its own, and so must each of a walk of falls from one height after another and of one radius after
+// another. Five zeros, the fall of a centre on the face of a floor of no thickness, are declined.
+TEST(NarrowPhaseTest, AFallAfterAnotherIsItsOwnWhereverOneOfItsFloatsDiffers) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const btVector3 DOWN{0, -1, 0};
+    const auto at = [](float x, float y, float z) { return btTransform(btQuaternion::getIdentity(), {x, y, z}); };
+    const auto sphere = [](float x, float y, float z, float radius) {
+        const btVector3 centre{x, y, z};
+        return Capsule{centre, centre, radius};
+    };
+    const Box floor{at(0, 0, 0), {2, 0.5f, 2}};
+    const Capsule first = sphere(0.2f, 1.3f, 0.1f, 0.3f);
+    constexpr float REACH = 3.5f;
+    const std::optional<Impact> firstFall = Sweep(first, DOWN, REACH, floor);
+    ASSERT_TRUE(firstFall);
+
+    const struct {
+        const char* name;
+        Capsule sphere;
+        Box box;
+        float reach;
+        bool isTaken;
+    } then[] = {
+        {"the same", first, floor, REACH, true},
+        {"higher", sphere(0.2f, 1.4f, 0.1f, 0.3f), floor, REACH, true},
+        {"a float higher", sphere(0.2f, std::nextafter(1.3f, INF), 0.1f, 0.3f), floor, REACH, true},
+        {"wider", sphere(0.2f, 1.3f, 0.1f, 0.35f), floor, REACH, true},
+        {"a float wider", sphere(0.2f, 1.3f, 0.1f, std::nextafter(0.3f, INF)), floor, REACH, true},
+        {"over a lower floor", first, Box{at(0, -0.1f, 0), {2, 0.5f, 2}}, REACH, true},
+        {"over a floor a float lower", first, Box{at(0, -std::numeric_limits<float>::denorm_min(), 0), {2, 0.5f, 2}},
+         REACH, true},
+        {"over a thicker floor", first, Box{at(0, 0, 0), {2, 0.6f, 2}}, REACH, true},
+        {"over a floor a float thicker", first, Box{at(0, 0, 0), {2, std::nextafter(0.5f, INF), 2}}, REACH, true},
+        {"reaching a float short of the hit", first, floor, std::nextafter(firstFall->distance, 0.0f), true},
+        {"reaching the hit", first, floor, firstFall->distance, true},
+        {"reaching without end", first, floor, INF, true},
+        {"elsewhere across", sphere(-1.5f, 1.3f, 1.9f, 0.3f), floor, REACH, true},
+        {"over a floor moved across", first, Box{at(0.5f, 0, -0.25f), {2, 0.5f, 2}}, REACH, true},
+        {"over a floor wider across", first, Box{at(0, 0, 0), {3, 0.5f, 3}}, REACH, true},
+        {"starting on the face", sphere(0.2f, 0.8f, 0.1f, 0.3f), floor, REACH, true},
+        {"beside the floor", sphere(2.5f, 1.3f, 0.1f, 0.3f), floor, REACH, false},
+        {"inside the floor", sphere(0.2f, 0.6f, 0.1f, 0.3f), floor, REACH, false},
+        {"five zeros", sphere(0, 0, 0, 0), Box{at(0, 0, 0), {1, 0, 1}}, 0, false},
+    };
+    for (const auto& each : then) {
+        std::optional<Impact> fall;
+        ASSERT_TRUE(FallOntoTop(first, floor, REACH, fall)) << each.name;
+        const bool isTaken = FallOntoTop(each.sphere, each.box, each.reach, fall);
+        EXPECT_EQ(isTaken, each.isTaken) << each.name;
+        if (isTaken) {
+            const std::optional<Impact> swept = Sweep(each.sphere, DOWN, each.reach, each.box);
+            EXPECT_TRUE(IsSameToTheBit(fall, swept))
+                << each.name << ": " << (fall ? fall->distance : -1) << " against " << (swept ? swept->distance : -1);
+            EXPECT_TRUE(IsSameToTheBit(fall, Volume(Convex(each.box)).Cast(each.sphere, DOWN, each.reach)))
+                << each.name;
+        }
+        ASSERT_TRUE(FallOntoTop(first, floor, REACH, fall)) << each.name;
+        EXPECT_TRUE(IsSameToTheBit(fall, firstFall)) << each.name;
+    }
+
+    // Falls from a hundred heights, and of a hundred radii, each one after the other, more than are kept at once.
+    int mismatches = 0;
+    for (int step = 0; step < 200; ++step) {
+        const Capsule each = step < 100 ? sphere(0.2f, 1.3f + static_cast<float>(step) * 1e-3f, 0.1f, 0.3f)
+                                        : sphere(0.2f, 1.3f, 0.1f, 0.3f + static_cast<float>(step - 100) * 1e-3f);
+        std::optional<Impact> fall;
+        ASSERT_TRUE(FallOntoTop(each, floor, REACH, fall)) << step;
+        if (!IsSameToTheBit(fall, Sweep(each, DOWN, REACH, floor)) && ++mismatches <= 5) {
+            ADD_FAILURE() << "fall " << step << ": " << (fall ? fall->distance : -1);
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 // A box tells whether it is unturned from its own pose and half sizes: only the world's axes to the bit, a positive
 // zero in each place of a zero, and finite half sizes of no sign make one.
 TEST(NarrowPhaseTest, ABoxIsUnturnedOnlyAlongTheWorldsAxesWithFiniteSizes) {

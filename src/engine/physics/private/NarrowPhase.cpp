@@ -560,74 +560,150 @@ std::optional<Impact> Sweep(const Capsule& capsule, const btVector3& direction, 
     return std::nullopt;
 }
 
-bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::optional<Impact>& impact) {
-    if (!IsSphere(sphere) || !box.IsUnturned()) {
-        return false;
+namespace {
+
+/// How a sphere's fall straight down over an unturned box's top face ends: declined to the whole sweep, clear of the
+/// face within the reach, or met at a distance with a normal.
+struct Fall {
+    enum class Ends : std::uint8_t {
+        Declined,
+        Clear,
+        Met
+    };
+    Ends ends;
+    float distance;
+    /// The normal's parts, kept as floats so that the falls kept begin as zeros without being made.
+    std::array<float, 3> normal;
+};
+
+/// The fall of a centre at a height, within the span across of an unturned box's top face, onto it: the sweep's steps
+/// read nothing else, so two falls of the same five floats end alike but for the point on the face.
+Fall FallOverTop(float height, float originHeight, float halfHeight, float radius, float maxDistance) {
+    constexpr Fall DECLINED{Fall::Ends::Declined, 0, {}};
+    constexpr Fall CLEAR{Fall::Ends::Clear, 0, {}};
+    if (!IsOverTop(height - originHeight, halfHeight)) {
+        return DECLINED;
     }
     // The sweep's start is the sphere moved by the direction times zero, and each step's place the sphere moved by it
-    // times a finite distance: across, both add a zero without a sign, and up, the start adds a negative zero, which
-    // leaves the height as it is, and a step takes the distance away.
-    const btVector3& origin = box.Pose().getOrigin();
-    const float offsetX = (sphere.a.x() + 0.0f) - origin.x();
-    const float offsetZ = (sphere.a.z() + 0.0f) - origin.z();
-    const float halfHeight = box.HalfSize().y();
-    if (!IsWithinTop(offsetX, offsetZ, box.HalfSize()) || !IsOverTop(sphere.a.y() - origin.y(), halfHeight)) {
-        return false;
-    }
-    const OverTop atStart = MeasureUpTo(sphere.a.y() - origin.y(), halfHeight, sphere.radius);
+    // times a finite distance: up, the start adds a negative zero, which leaves the height as it is, and a step takes
+    // the distance away.
+    const OverTop atStart = MeasureUpTo(height - originHeight, halfHeight, radius);
     // A cast reports a sphere that starts this far in at its start, against its direction.
     if (atStart.gap < -TOUCH_DISTANCE) {
-        return false;
+        return DECLINED;
     }
-    const btVector3 point = PointOnTop(offsetX, offsetZ, box);
     // The normal is straight up, or where the measurement has none, against the direction, whose closing is one: the
     // closing is the normal's rise, the direction's parts across taking the normal's zeros.
     const btVector3 AGAINST{-0.0f, 1, -0.0f};
     btVector3 normal = atStart.rise != 0 ? btVector3(0.0f, atStart.rise, 0.0f) : AGAINST;
     if (normal.y() <= GRAZING) {
-        impact.reset();
-        return true;
+        return CLEAR;
     }
     if (atStart.gap <= TOUCH_DISTANCE) {
-        impact = Impact{0, point, normal};
-        return true;
+        return {Fall::Ends::Met, 0, {normal.x(), normal.y(), normal.z()}};
     }
 
     float distance = atStart.gap / normal.y();
     if (distance > maxDistance) {
-        impact.reset();
-        return true;
+        return CLEAR;
     }
     for (int step = 1; step < MAX_SWEEP_STEPS; ++step) {
-        const float offsetUp = (sphere.a.y() - distance) - origin.y();
+        const float offsetUp = (height - distance) - originHeight;
         // A sphere that falls past the face's plane, or so far that the steps' places are no longer finite, is swept
         // the whole way.
         if (!std::isfinite(distance) || !IsOverTop(offsetUp, halfHeight)) {
-            return false;
+            return DECLINED;
         }
-        const OverTop there = MeasureUpTo(offsetUp, halfHeight, sphere.radius);
+        const OverTop there = MeasureUpTo(offsetUp, halfHeight, radius);
         if (there.rise != 0) {
             normal = btVector3(0.0f, there.rise, 0.0f);
         }
         if (normal.y() <= GRAZING) {
-            impact.reset();
-            return true;
+            return CLEAR;
         }
         if (there.gap <= TOUCH_DISTANCE || step == MAX_SWEEP_STEPS - 1) {
             // One that ends inside is taken back by halving the span, which the sweep does.
             if (there.gap < -TOUCH_DISTANCE) {
-                return false;
+                return DECLINED;
             }
-            impact = Impact{distance, point, normal};
-            return true;
+            return {Fall::Ends::Met, distance, {normal.x(), normal.y(), normal.z()}};
         }
         distance += there.gap / normal.y();
         if (distance > maxDistance) {
             break;
         }
     }
-    impact.reset();
-    return true;
+    return CLEAR;
+}
+
+/// The falls lately worked out, by the bits of the five floats that decide them: characters standing or walking on
+/// level ground test it from the same heights frame after frame. A fall is kept in the one place its floats' bits lead
+/// to, in place of the one there before. Each thread keeps its own.
+class FallMemo {
+public:
+    Fall Of(float height, float originHeight, float halfHeight, float radius, float maxDistance) {
+        Key key;
+        std::memcpy(&key[0], &height, sizeof(float));
+        std::memcpy(&key[1], &originHeight, sizeof(float));
+        std::memcpy(&key[2], &halfHeight, sizeof(float));
+        std::memcpy(&key[3], &radius, sizeof(float));
+        std::memcpy(&key[4], &maxDistance, sizeof(float));
+        Entry& entry = m_Entries[PlaceOf(key)];
+        if (entry.key != key) {
+            entry = {key, FallOverTop(height, originHeight, halfHeight, radius, maxDistance)};
+        }
+        return entry.fall;
+    }
+
+private:
+    using Key = std::array<std::uint32_t, 5>;
+    struct Entry {
+        Key key;
+        Fall fall;
+    };
+    static constexpr std::size_t PLACE_BITS = 5;
+
+    static std::size_t PlaceOf(const Key& key) {
+        // Casts from one place differ from those of another in their heights' low bits, and from one character to the
+        // next in their radii: the place mixes those two alone.
+        return ((key[0] ^ key[3]) * 0x9e3779b1u) >> (32 - PLACE_BITS);
+    }
+
+    /// Zeros to begin with, which is true of every place: a centre at its box's own height of no size lies not over
+    /// the top face, and the fall of five zeros is declined.
+    std::array<Entry, std::size_t{1} << PLACE_BITS> m_Entries{};
+};
+
+/// The library is loaded as the program starts, so that each thread's memo lies at a fixed offset, read without asking
+/// the loader where.
+[[gnu::tls_model("initial-exec")]] thread_local FallMemo t_Falls;
+
+} // namespace
+
+bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::optional<Impact>& impact) {
+    if (!IsSphere(sphere) || !box.IsUnturned()) {
+        return false;
+    }
+    // Across, the sweep's start and each step add a zero without a sign.
+    const btVector3& origin = box.Pose().getOrigin();
+    const float offsetX = (sphere.a.x() + 0.0f) - origin.x();
+    const float offsetZ = (sphere.a.z() + 0.0f) - origin.z();
+    if (!IsWithinTop(offsetX, offsetZ, box.HalfSize())) {
+        return false;
+    }
+    const Fall fall = t_Falls.Of(sphere.a.y(), origin.y(), box.HalfSize().y(), sphere.radius, maxDistance);
+    switch (fall.ends) {
+    case Fall::Ends::Declined:
+        return false;
+    case Fall::Ends::Clear:
+        impact.reset();
+        return true;
+    case Fall::Ends::Met:
+        impact = Impact{fall.distance, PointOnTop(offsetX, offsetZ, box),
+                        btVector3(fall.normal[0], fall.normal[1], fall.normal[2])};
+        return true;
+    }
+    return false;
 }
 
 std::optional<Impact> CastRay(const btVector3& origin, const btVector3& direction, float maxDistance,

@@ -55,6 +55,8 @@ bool LiesUprightWithinTop(const Capsule& capsule, const Box& box);
 /// over the face only the height changes, so each of the sweep's steps is worked out on the height alone. False,
 /// finding nothing, for any other capsule, box or place, for a sphere that starts deeper in the box than the touching
 /// distance, which a cast reports at its start, and where a step would leave the face's reach or end inside the box.
+/// Each thread keeps the falls it lately worked out by the floats that decide them, and works out the point alone of a
+/// fall kept.
 bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::optional<Impact>& impact);
 
 /// A measurement of a capsule against an obstacle, made already.
