@@ -266,8 +266,8 @@ Volume CharacterController::VolumeAt(const Matrix4& toWorld) const {
 
 void CharacterController::PlaceVolume(const Matrix4& toWorld, Volume& volume) const {
     // A controller that moved without turning or stretching places the capsule of the shape that it kept; working the
-    // shape out again is out of line.
-    if (m_Upright.Fits(toWorld, m_Center, m_Radius, m_Height)) {
+    // shape out again is out of line. After its own move it is not asked again whether the shape fits.
+    if (m_IsUprightFitted || m_Upright.Fits(toWorld, m_Center, m_Radius, m_Height)) {
         volume.Place(m_Upright.At(toWorld));
     } else {
         PlaceVolumeAfresh(*this, toWorld, volume);
@@ -302,7 +302,9 @@ void CharacterController::Move(Vector3 motion) {
         m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
         m_IsGrounded = hasLanded;
         transform.SetPosition(transform.Position() + FromLibrary(recovered) + achieved);
+        m_IsUprightFitted = upright != nullptr;
         SyncVolume();
+        m_IsUprightFitted = false;
     };
 
     const Aabb start = BoundsOf(capsule);

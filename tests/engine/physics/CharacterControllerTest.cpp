@@ -281,6 +281,44 @@ TEST(CharacterControllerShapeTest, PlacesTheCapsuleThatItsUprightMatrixGives) {
     }
 }
 
+/// The capsule that a volume holds, bit for bit; zeros where it holds none.
+std::array<std::uint32_t, 7> CapsuleBits(const Geometry::Volume& volume) {
+    const auto* capsule = std::get_if<Geometry::Capsule>(volume.AsConvex());
+    std::array<float, 7> parts{};
+    if (capsule) {
+        parts = {capsule->a.x(), capsule->a.y(), capsule->a.z(), capsule->b.x(),
+                 capsule->b.y(), capsule->b.z(), capsule->radius};
+    }
+    std::array<std::uint32_t, 7> out{};
+    std::memcpy(out.data(), parts.data(), sizeof(parts));
+    return out;
+}
+
+/// Whether the collision world holds the volume that the controller places where it is, capsule and bounds, to the
+/// bit.
+testing::AssertionResult HoldsWhatItPlaces(const CharacterController& controller) {
+    const auto held = std::ranges::find_if(
+        CollisionWorld::Get().Proxies(), [&](const CollisionProxy* proxy) { return &proxy->collider == &controller; });
+    if (held == CollisionWorld::Get().Proxies().end()) {
+        return testing::AssertionFailure() << "not in the collision world";
+    }
+    const Geometry::Volume placed = controller.VolumeAt(controller.GetTransform()->LocalToWorld());
+    const auto corners = [](const Geometry::Aabb& bounds) {
+        const std::array<float, 6> parts{bounds.min.x(), bounds.min.y(), bounds.min.z(),
+                                         bounds.max.x(), bounds.max.y(), bounds.max.z()};
+        std::array<std::uint32_t, 6> out{};
+        std::memcpy(out.data(), parts.data(), sizeof(parts));
+        return out;
+    };
+    if (CapsuleBits((*held)->volume) != CapsuleBits(placed)) {
+        return testing::AssertionFailure() << "holds another capsule";
+    }
+    if (corners((*held)->volume.Bounds()) != corners(placed.Bounds())) {
+        return testing::AssertionFailure() << "holds other bounds";
+    }
+    return testing::AssertionSuccess();
+}
+
 // A controller keeps what of its capsule the axes of its matrix decide, and places it anew at each move: after any
 // change of its pose, its parent's or its shape, it places the capsule that one placed afresh there does, to the bit,
 // and the collision world, into which it places its capsule in the volume that it had, holds that volume, bounds and
@@ -314,40 +352,16 @@ TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerPlac
         {"stretched back", [&] { transform->SetLocalScale({1, 1, 1}); }},
         {"moved at last", [&] { transform->SetLocalPosition({2, 2, 2.5f}); }},
     };
-    const auto bits = [](const Geometry::Volume& volume) {
-        const auto* capsule = std::get_if<Geometry::Capsule>(volume.AsConvex());
-        std::array<float, 7> parts{};
-        if (capsule) {
-            parts = {capsule->a.x(), capsule->a.y(), capsule->a.z(), capsule->b.x(),
-                     capsule->b.y(), capsule->b.z(), capsule->radius};
-        }
-        std::array<std::uint32_t, 7> out{};
-        std::memcpy(out.data(), parts.data(), sizeof(parts));
-        return out;
-    };
     for (const Change& change : changes) {
         change.make();
         const Matrix4& toWorld = transform->LocalToWorld();
         const auto fresh = SceneObject::Create("Fresh")->AddComponent<CharacterController>();
         fresh->SetShape(controller->Height(), controller->Radius(), controller->Center());
-        EXPECT_EQ(bits(controller->VolumeAt(toWorld)), bits(fresh->VolumeAt(toWorld))) << change.name;
+        EXPECT_EQ(CapsuleBits(controller->VolumeAt(toWorld)), CapsuleBits(fresh->VolumeAt(toWorld))) << change.name;
         Destroy(fresh->GetSceneObject());
 
         Physics::SyncTransforms();
-        const auto held = std::ranges::find_if(CollisionWorld::Get().Proxies(), [&](const CollisionProxy* proxy) {
-            return &proxy->collider == controller.Get();
-        });
-        ASSERT_NE(held, CollisionWorld::Get().Proxies().end()) << change.name;
-        const Geometry::Volume placed = controller->VolumeAt(toWorld);
-        EXPECT_EQ(bits((*held)->volume), bits(placed)) << change.name;
-        const auto corners = [](const Geometry::Aabb& bounds) {
-            const std::array<float, 6> parts{bounds.min.x(), bounds.min.y(), bounds.min.z(),
-                                             bounds.max.x(), bounds.max.y(), bounds.max.z()};
-            std::array<std::uint32_t, 6> out{};
-            std::memcpy(out.data(), parts.data(), sizeof(parts));
-            return out;
-        };
-        EXPECT_EQ(corners((*held)->volume.Bounds()), corners(placed.Bounds())) << change.name;
+        EXPECT_TRUE(HoldsWhatItPlaces(*controller)) << change.name;
     }
 }
 
@@ -399,6 +413,9 @@ TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerMove
     const Vector3 motions[] = {{0.05f, -0.3f, 0.02f}, {0.4f, -0.01f, 0}, {0, -0.02f, 0}, {-0.2f, 0.1f, 0.3f}};
     for (const Change& change : changes) {
         change.make();
+        // A refresh after the moves before the change places the changed shape.
+        Physics::SyncTransforms();
+        ASSERT_TRUE(HoldsWhatItPlaces(*walker)) << change.name;
         // Made with other axes, so that its first move works its shape out for the walker's.
         const auto fresh = SceneObject::Create("Fresh", carrier)->AddComponent<CharacterController>();
         fresh->GetTransform()->SetLocalScale({3, 3, 3});
@@ -415,6 +432,7 @@ TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerMove
             ASSERT_EQ(bits(transform->Position()), bits(fresh->GetTransform()->Position())) << change.name;
             ASSERT_EQ(bits(walker->Velocity()), bits(fresh->Velocity())) << change.name;
             ASSERT_EQ(walker->IsGrounded(), fresh->IsGrounded()) << change.name;
+            ASSERT_TRUE(HoldsWhatItPlaces(*walker)) << change.name;
         }
         Destroy(fresh->GetSceneObject());
     }
