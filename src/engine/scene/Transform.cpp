@@ -125,11 +125,10 @@ bool IsIdentity(const Quaternion& rotation) {
     return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
 }
 
-/// Whether every part of a vector is finite and none is zero, its parts tested side by side.
-bool IsFiniteAndNotZero(const Vector3& vector) {
-    const Floats4 sizes = Abs(Lanes(vector));
-    const Ints4 finite = (sizes > 0) & (sizes <= std::numeric_limits<float>::max());
-    return (finite[0] & finite[1] & finite[2]) != 0;
+/// Whether every lane is finite.
+bool IsFinite(Floats4 lanes) {
+    const Ints4 finite = Abs(lanes) <= std::numeric_limits<float>::max();
+    return (finite[0] & finite[1] & finite[2] & finite[3]) != 0;
 }
 
 /// How much a local pose's turn and scale may lengthen a vector at most. The axes that a rotation of squared length s
@@ -344,14 +343,18 @@ Vector3 Transform::TransformDirection(const Vector3& local) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     const Transform* parent = ParentOrNull();
     const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    const Vector3 offset = inParent - m_LocalPosition;
-    // The identity's turn gives a vector whose parts are all finite and none zero as it is, to the bit: an unturned
-    // transform, as most holders of others are, skips it. A zero part may come out of it with the other sign, and an
-    // infinite one makes every part NaN, so those take it.
-    const Vector3 local =
-        IsIdentity(m_LocalRotation) && IsFiniteAndNotZero(offset) ? offset : m_LocalRotation.Inverse() * offset;
+    const Floats4 offset = Lanes(inParent) - Lanes(m_LocalPosition);
+    // The identity's turn, whatever the signs of its zeros, gives a vector of finite parts as it is, to the bit, but
+    // for its zeros, which all come out positive: a zero part comes out as the sum of itself and of two zeros turned
+    // out of the axis, and those are never all negative together. Adding a positive zero does just that, so an
+    // unturned transform, as most holders of others are, skips the turn. An infinite or NaN part makes every part NaN,
+    // so those take it. The offset's fourth lane is a zero, which passes.
+    const Floats4 local = IsIdentity(m_LocalRotation) && IsFinite(offset)
+                              ? offset + Floats4{}
+                              : Lanes(m_LocalRotation.Inverse() * Vector3{offset[0], offset[1], offset[2]});
+    const Vector3 result{local[0], local[1], local[2]};
     // A division by one gives what it divides: an unscaled transform, as most are, skips it.
-    return m_IsUnscaled ? local : Unscale(local, m_LocalScale);
+    return m_IsUnscaled ? result : Unscale(result, m_LocalScale);
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& world) const {

@@ -664,41 +664,53 @@ TEST_F(SceneGraph, APointInANodesSpaceIsItsParentsReadingOfItTakenThroughItsLoca
     EXPECT_LT(Vector3::Distance(chain.back()->Position(), world), 1e-3f);
 }
 
-// A world point whose offset from an unturned node has parts of every kind, zeros of either sign, infinities and NaN
-// among them, is read there as the node's own turn of the offset reads it, to the bit: the identity, and identities
-// whose axis parts are zeros of the other sign, which compare equal to it yet turn a zero into one of either sign.
+// A world point, or a world point whose offset from an unturned node has parts of every kind, zeros of either sign,
+// subnormals, infinities and NaN among them, is read there as the identity's turn of the offset reads it, to the bit:
+// under identities whose zeros have either sign, from positions with zeros of either sign, scaled or not, and through
+// an unturned parent.
 TEST_F(SceneGraph, APointInAnUnturnedNodesSpaceIsTheIdentitysTurnOfItsOffsetToTheBit) {
     constexpr float INF = std::numeric_limits<float>::infinity();
-    const float parts[] = {1.5f, -2.75f, 0.f, -0.f, 1e-40f, 3e38f, INF, -INF, std::nanf("")};
-    const Handle<Transform> node = SceneObject::Create("unturned")->GetTransform();
-    node->SetLocalPosition({0.25f, -0.5f, 4});
-    const Handle<Transform> scaled = SceneObject::Create("unturned and scaled")->GetTransform();
-    scaled->SetLocalScale({2, 0.5f, -4});
-    const Handle<Transform> origin = SceneObject::Create("unturned at the origin")->GetTransform();
-    std::vector<Handle<Transform>> nodes{node, scaled, origin};
-    for (const Quaternion& identity : {Quaternion{-0.f, -0.f, -0.f, 1}, Quaternion{-0.f, 0, -0.f, 1}}) {
-        const Handle<Transform> each = SceneObject::Create("unturned by signed zeros")->GetTransform();
-        // Kept as given only when it differs from the rotation held, which no identity does.
-        each->SetLocalUnitRotation(Quaternion::Euler(0, 90, 0));
-        each->SetLocalUnitRotation(identity);
-        ASSERT_TRUE(std::signbit(each->LocalRotation().x) && std::signbit(each->LocalRotation().z));
-        nodes.push_back(each);
-    }
+    const float parts[] = {1.5f, -2.75f, 0.f, -0.f, 1e-40f, -1e-40f, 3e38f, INF, -INF, std::nanf("")};
+    const auto node = [](const char* name, const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+        const Handle<Transform> made = SceneObject::Create(name)->GetTransform();
+        made->SetLocalPosition(position);
+        made->SetLocalRotation(rotation);
+        made->SetLocalScale(scale);
+        return made;
+    };
+    const Handle<Transform> parent = node("parent", {0, -0.f, 2}, {-0.f, 0, -0.f, 1}, Vector3::One());
+    const Handle<Transform> child = node("child", {-0.f, 0, 1e-40f}, Quaternion::Identity(), Vector3::One());
+    child->SetParent(parent, KeepPose::Local);
+    const Handle<Transform> nodes[] = {
+        node("unturned", {0.25f, -0.5f, 4}, Quaternion::Identity(), Vector3::One()),
+        node("unturned and scaled", {0.25f, -0.5f, 4}, Quaternion::Identity(), {2, 0.5f, -4}),
+        node("at zeros", {0, -0.f, -1e-40f}, Quaternion::Identity(), Vector3::One()),
+        node("negative zeros", {1, 0, -0.f}, {-0.f, -0.f, -0.f, 1}, Vector3::One()),
+        node("mixed zeros", {-0.f, 3, 0}, {0, -0.f, 0, 1}, {-1, 1, 0.25f}),
+        parent,
+        child,
+    };
+    // The whole inverse, level by level: the parent's reading, less the position, turned back and scaled down.
+    const std::function<Vector3(const Transform&, const Vector3&)> inverse = [&](const Transform& at,
+                                                                                 const Vector3& world) {
+        const Handle<Transform> above = at.Parent();
+        const Vector3 turned =
+            at.LocalRotation().Inverse() * ((above ? inverse(*above, world) : world) - at.LocalPosition());
+        const Vector3 scale = at.LocalScale();
+        return scale == Vector3::One() ? turned : Vector3{turned.x / scale.x, turned.y / scale.y, turned.z / scale.z};
+    };
     for (const float x : parts)
         for (const float y : parts)
             for (const float z : parts)
-                for (const Handle<Transform>& each : nodes) {
-                    // Only a node at the origin is given an offset with a zero of the minus sign: x - x is +0.
-                    const Vector3& position = each->LocalPosition();
-                    const bool isAtOrigin = position.x == 0 && position.y == 0 && position.z == 0;
-                    const Vector3 world = isAtOrigin ? Vector3{x, y, z} : Vector3{x, y, z} + position;
-                    const Vector3 turned = each->LocalRotation().Inverse() * (world - each->LocalPosition());
-                    const Vector3 scale = each->LocalScale();
-                    const Vector3 expected = {turned.x / scale.x, turned.y / scale.y, turned.z / scale.z};
-                    const Vector3 actual = each->InverseTransformPoint(world);
-                    EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(Vector3)), 0)
-                        << each->GetSceneObject()->Name() << " at " << x << ", " << y << ", " << z;
-                }
+                for (const Handle<Transform>& each : nodes)
+                    for (const Vector3& world : {Vector3{x, y, z}, Vector3{x, y, z} + each->Position()}) {
+                        const Vector3 expected = inverse(*each, world);
+                        const Vector3 actual = each->InverseTransformPoint(world);
+                        EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(Vector3)), 0)
+                            << each->GetSceneObject()->Name() << " at " << world.x << ", " << world.y << ", " << world.z
+                            << ": " << actual.x << ", " << actual.y << ", " << actual.z << " against " << expected.x
+                            << ", " << expected.y << ", " << expected.z;
+                    }
 }
 
 // A placement is its parent's times its own local pose, float for float, for each kind of local pose under each kind
