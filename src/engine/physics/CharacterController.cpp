@@ -128,7 +128,9 @@ bool IsLeftCrowded(CharacterController::KnownGround& known, const Walker& walker
     return !known.alone && IsWithinKnownRegion(known, walker, reach) && --known.crowdedWaits > 0;
 }
 
-/// Walks the region around a move's reach for what the controller's moves meet there.
+/// Walks the region around a move's reach for what the controller's moves meet there. What decided the last stay is
+/// kept where the walk finds the same collider alone and no solid has changed since: the collider is then as it was
+/// when the stay was decided, and a stay is decided by the collider and the move alone.
 void LearnGround(CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
     const Aabb region = reach.Grown(KNOWN_GROUND_MARGIN);
     const CollisionProxy* found = nullptr;
@@ -140,13 +142,18 @@ void LearnGround(CharacterController::KnownGround& known, const Walker& walker, 
             ++count;
         },
         walker.meetingLayers, Triggers::Skip, Walkers::Skip);
-    known = {.alone = count == 1 ? found : nullptr,
-             .solidChanges = CollisionWorld::Get().SolidChanges(),
+    const CollisionProxy* alone = count == 1 ? found : nullptr;
+    const std::uint64_t solidChanges = CollisionWorld::Get().SolidChanges();
+    const bool keepsStay = known.hasStayed && alone && alone == known.alone && known.solidChanges == solidChanges;
+    known = {.alone = alone,
+             .solidChanges = solidChanges,
              .min = FromLibrary(region.min),
              .max = FromLibrary(region.max),
              .layer = walker.layer,
              .meetingLayers = walker.meetingLayers,
              .isKnown = true,
+             .hasStayed = keepsStay,
+             .stayed = keepsStay ? known.stayed : CharacterController::KnownGround{}.stayed,
              .crowdedWaits = CROWDED_WAIT};
 }
 

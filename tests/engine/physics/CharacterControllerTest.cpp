@@ -484,6 +484,9 @@ TEST(CharacterControllerOnKnownGroundTest, MovesAsAControllerThatKnowsNothingDoe
     const Vector3 floorCenter(12.5f, -1.25f, -7);
     const Vector3 floorSize(20, 2.5f, 30);
     const Handle<Collider> floor = Block(Build::Box, floorCenter, floorSize);
+    // Far off, a little lower than the floor will be when it is lowered.
+    const Vector3 across(40, 0, 0);
+    Block(Build::Box, floorCenter + across - Vector3(0, 2e-3f, 0), floorSize);
     const auto walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
     walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
     const Handle<Transform> transform = walker->GetTransform();
@@ -575,6 +578,10 @@ TEST(CharacterControllerOnKnownGroundTest, MovesAsAControllerThatKnowsNothingDoe
          fall, false},
         {"resting on the lowered floor", [] {}, fall, true},
         {"on the lowered floor", [] {}, fall, true},
+        // What decided its stays on the floor that it knew does not decide them on another.
+        {"carried at the same height over a lower floor",
+         [&] { transform->SetPosition(transform->Position() + across); }, fall, false},
+        {"resting on the lower floor", [] {}, fall, true},
     };
     for (const Step& step : steps) {
         step.make();
