@@ -674,7 +674,10 @@ TEST_F(SceneGraph, APointInAnUnturnedNodesSpaceIsTheIdentitysTurnOfItsOffsetToTh
     const auto node = [](const char* name, const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
         const Handle<Transform> made = SceneObject::Create(name)->GetTransform();
         made->SetLocalPosition(position);
-        made->SetLocalRotation(rotation);
+        // A rotation is kept as given only when it differs from the one held, which no identity does from another.
+        made->SetLocalUnitRotation(Quaternion::Euler(0, 90, 0));
+        made->SetLocalUnitRotation(rotation);
+        EXPECT_EQ(std::memcmp(&made->LocalRotation(), &rotation, sizeof(Quaternion)), 0) << name << " is unturned so";
         made->SetLocalScale(scale);
         return made;
     };
