@@ -10,6 +10,21 @@ namespace {
 /// and sounds overlap: a character's first motions of a kind then allocate nothing.
 constexpr std::size_t KEPT_PLAYING_EVENTS = 8;
 
+/// Passes the events of a list from `next` on while each is due, moving `next` past each before acting on it, since
+/// an act may begin the sequence anew; it stops there, where the play count has moved on from what it was.
+template <typename IsDue, typename Act>
+void PassDueEvents(const MotionSequence::Events& events, int& next, const std::uint64_t& playCount, IsDue isDue,
+                   Act act) {
+    const std::uint64_t count = playCount;
+    while (next < static_cast<int>(events.size()) && playCount == count) {
+        const Ptr<SequenceEvent>& event = events[next];
+        if (!isDue(*event))
+            break;
+        ++next;
+        act(event);
+    }
+}
+
 } // namespace
 
 // Set-up.
@@ -438,15 +453,13 @@ void SequencePlayer::CheckBeginTimes() {
 
 void SequencePlayer::BeginDueEvents(const MotionSequence::Events& events, float time) {
     const Ptr<MotionSequence> timed = m_TimedSequence;
-    const std::uint64_t count = m_PlayCount;
-    while (m_NextEventBeginIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
-        const Ptr<SequenceEvent>& event = events[m_NextEventBeginIndex];
-        if (time < event->GetBeginTime())
-            break;
-        ++m_NextEventBeginIndex;
-        if (BeginsInThisPass(*event))
-            BeginEvent(event, time - event->GetBeginTime());
-    }
+    PassDueEvents(
+        events, m_NextEventBeginIndex, m_PlayCount,
+        [&](const SequenceEvent& event) { return !(time < event.GetBeginTime()); },
+        [&](const Ptr<SequenceEvent>& event) {
+            if (BeginsInThisPass(*event))
+                BeginEvent(event, time - event->GetBeginTime());
+        });
 }
 
 void SequencePlayer::CheckEndTimes() {
@@ -460,34 +473,29 @@ void SequencePlayer::CheckEndTimes() {
 
 void SequencePlayer::EndDueEvents(const MotionSequence::Events& events, float time) {
     const Ptr<MotionSequence> timed = m_TimedSequence;
-    const std::uint64_t count = m_PlayCount;
-    while (m_NextEventEndIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
-        const Ptr<SequenceEvent>& event = events[m_NextEventEndIndex];
-        if (!(time > event->GetEndTime()))
-            break;
-        ++m_NextEventEndIndex;
-        if (!event->IsFull()) {
-            RemovePlaying(event);
-            RunLogged(event.Get(), [&] { event->End(m_ObjectContainer, m_ModuleContainer); });
-        }
-    }
+    PassDueEvents(
+        events, m_NextEventEndIndex, m_PlayCount, [&](const SequenceEvent& event) { return time > event.GetEndTime(); },
+        [&](const Ptr<SequenceEvent>& event) {
+            if (!event->IsFull()) {
+                RemovePlaying(event);
+                RunLogged(event.Get(), [&] { event->End(m_ObjectContainer, m_ModuleContainer); });
+            }
+        });
 }
 
 void SequencePlayer::SkipBeginTimes(float time) {
     const Ptr<MotionSequence> timed = m_TimedSequence;
     const MotionSequence::Events& events = BeginList();
-    const std::uint64_t count = m_PlayCount;
-    while (m_NextEventBeginIndex < static_cast<int>(events.size()) && m_PlayCount == count) {
-        const Ptr<SequenceEvent>& event = events[m_NextEventBeginIndex];
-        if (time < event->GetBeginTime())
-            break;
-        ++m_NextEventBeginIndex;
-        // Over only once the start point is past its end, as the end check has it: a one-shot at the start point, at
-        // 0 too, begins with the sequence rather than waiting for a loop, and no event ends that did not begin.
-        const bool isDue = event->IsFull() ? BeginsInThisPass(*event) : event->GetEndTime() >= time;
-        if (isDue)
-            BeginEvent(event, time - std::max(0.0f, event->GetBeginTime()));
-    }
+    PassDueEvents(
+        events, m_NextEventBeginIndex, m_PlayCount,
+        [&](const SequenceEvent& event) { return !(time < event.GetBeginTime()); },
+        [&](const Ptr<SequenceEvent>& event) {
+            // Over only once the start point is past its end, as the end check has it: a one-shot at the start point,
+            // at 0 too, begins with the sequence rather than waiting for a loop, and no event ends that did not begin.
+            const bool isDue = event->IsFull() ? BeginsInThisPass(*event) : event->GetEndTime() >= time;
+            if (isDue)
+                BeginEvent(event, time - std::max(0.0f, event->GetBeginTime()));
+        });
 }
 
 void SequencePlayer::SkipEndTimes(float time) {
