@@ -15,7 +15,9 @@ void Decode(std::span<const std::uint8_t> bytes, const RecordSchema& schema) {
     } catch (const Exception&) {
         return;
     }
-    if (record && !UnpackRecord(PackRecord(*record), schema)->HasSameFields(*record)) {
+    // A record holding a NaN is not the same as itself, so only one that is can be held to its round trip.
+    if (record && record->HasSameFields(*record) &&
+        !UnpackRecord(PackRecord(*record), schema)->HasSameFields(*record)) {
         std::abort();
     }
 }
