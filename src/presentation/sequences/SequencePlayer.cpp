@@ -268,6 +268,7 @@ void SequencePlayer::Reset() {
 void SequencePlayer::Dispose() {
     FinishPlayingEvents(/*isAbort=*/true, /*keepWholeSequenceEvents=*/false);
     m_TimedSequence = nullptr;
+    ForgetNextDueTime();
 }
 
 void SequencePlayer::SetSpeed(float speed) {
@@ -397,6 +398,7 @@ void SequencePlayer::OnPlayComplete() {
 void SequencePlayer::OnLoop() {
     m_NextEventBeginIndex = 0;
     m_NextEventEndIndex = 0;
+    ForgetNextDueTime();
     m_CurrentSequenceTime = 0;
     ++m_CurrentSequenceLoopCount;
     FinishPlayingEvents(/*isAbort=*/false, /*keepWholeSequenceEvents=*/true);
@@ -407,11 +409,9 @@ void SequencePlayer::OnAnimationForward(float seconds) {
     m_CurrentSequenceTime += seconds;
     onForward(m_CurrentPlaySequenceKey, seconds);
     // A listener has played something else or ended the motion: these lists are no longer timed.
-    if (m_PlayCount != count)
+    if (m_PlayCount != count || m_CurrentSequenceTime < m_NextDueTime)
         return;
-    CheckBeginTimes();
-    if (m_PlayCount == count)
-        CheckEndTimes();
+    CheckDueTimes(count);
 }
 
 // Event timing.
@@ -420,6 +420,7 @@ void SequencePlayer::PrepareEvents(float startOffset) {
     m_TimedSequence = std::exchange(m_NextEventIgnore, false) ? nullptr : m_CurrentSequence;
     m_NextEventBeginIndex = 0;
     m_NextEventEndIndex = 0;
+    ForgetNextDueTime();
     const std::uint64_t count = m_PlayCount;
     SkipBeginTimes(startOffset);
     if (m_PlayCount == count)
@@ -434,6 +435,35 @@ const MotionSequence::Events& SequencePlayer::BeginList() const {
 const MotionSequence::Events& SequencePlayer::EndList() const {
     static const MotionSequence::Events none;
     return m_TimedSequence ? m_TimedSequence->EndTimeSortedEventList() : none;
+}
+
+float SequencePlayer::NextDueTime(const MotionSequence::Events& byBegin, int beginIndex,
+                                  const MotionSequence::Events& byEnd, int endIndex) {
+    constexpr float never = std::numeric_limits<float>::infinity();
+    const auto at = [](const MotionSequence::Events& events, int index) {
+        return index >= 0 && index < static_cast<int>(events.size()) ? events[static_cast<std::size_t>(index)].Get()
+                                                                     : nullptr;
+    };
+    const bool beginsPast = beginIndex >= static_cast<int>(byBegin.size());
+    const bool endsPast = endIndex >= static_cast<int>(byEnd.size());
+    const SequenceEvent* begin = at(byBegin, beginIndex);
+    const SequenceEvent* end = at(byEnd, endIndex);
+    // A place that names no event is checked on every step, as the check of it would have it.
+    if ((!beginsPast && !begin) || (!endsPast && !end))
+        return -never;
+    const float beginTime = begin ? begin->GetBeginTime() : never;
+    const float endTime = end ? end->GetEndTime() : never;
+    // A step begins the one at `!(time < begin)` and ends the other at `time > end`: before both it does neither. An
+    // undefined begin time is always due, and is kept as it is; an undefined end time is never due.
+    return std::isnan(beginTime) || !(endTime < beginTime) ? beginTime : endTime;
+}
+
+void SequencePlayer::CheckDueTimes(std::uint64_t playCount) {
+    CheckBeginTimes();
+    if (m_PlayCount == playCount)
+        CheckEndTimes();
+    // What the events did meanwhile, a new start too, is where the lists stand now.
+    m_NextDueTime = NextDueTime(BeginList(), m_NextEventBeginIndex, EndList(), m_NextEventEndIndex);
 }
 
 bool SequencePlayer::BeginsInThisPass(const SequenceEvent& event) const {

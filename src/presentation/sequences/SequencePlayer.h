@@ -26,6 +26,9 @@ class SequencePlayer final : public Object, public IAnimationPlayHandler, public
     int m_NextEventEndIndex = 0;
     MotionKey m_CurrentPlaySequenceKey = MotionKey::None;
     float m_CurrentSequenceTime = 0;
+    /// The sequence time before which a forward step begins and ends nothing (NextDueTime), or minus infinity when
+    /// the lists' places have moved since it was worked out: then the next step checks them and keeps it anew.
+    float m_NextDueTime = -std::numeric_limits<float>::infinity();
     int m_CurrentSequenceLoopCount = 0;
 
 public:
@@ -103,6 +106,11 @@ public:
     int CurrentSequenceLoopCount() const { return m_CurrentSequenceLoopCount; }
     /// Raised by every play, completion and cancel.
     std::uint64_t PlayCount() const { return m_PlayCount; }
+    /// The time before which a step neither begins the event at `beginIndex` of the list by begin time nor ends the
+    /// one at `endIndex` of the list by end time, so that it passes over none of them: the lesser of the two times
+    /// (a place past its list's end counts as infinity), and minus infinity where a list holds no event there.
+    static float NextDueTime(const MotionSequence::Events& byBegin, int beginIndex, const MotionSequence::Events& byEnd,
+                             int endIndex);
     /// Begun and not yet ended or aborted, in the order they began.
     std::vector<Ptr<SequenceEvent>> PlayingEvents() const;
     const Ptr<SequenceObjectContainer>& ObjectContainer() const { return m_ObjectContainer; }
@@ -143,6 +151,11 @@ private:
     const MotionSequence::Events& EndList() const;
     /// A whole-sequence event begins only in a looping clip's first pass.
     bool BeginsInThisPass(const SequenceEvent& event) const;
+    /// Out of line, so that a step before the next due time, as most of a crowd's steps are, is only its compare. The
+    /// lists and their events' times are data that nothing changes while they are timed, so the time holds until the
+    /// places in the lists move, as a start, a loop or a dispose moves them; this checks them and keeps it anew.
+    [[gnu::noinline]] void CheckDueTimes(std::uint64_t playCount);
+    void ForgetNextDueTime() { m_NextDueTime = -std::numeric_limits<float>::infinity(); }
     void CheckBeginTimes();
     void CheckEndTimes();
     /// Out of line, so that a step that begins or ends nothing, as most of a crowd's steps do, is only the check of

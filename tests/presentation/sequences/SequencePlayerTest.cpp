@@ -366,6 +366,103 @@ TEST_F(SequencePlayerTest, ForcedNamesReplaceAKeysOwn) {
     EXPECT_EQ(player->GetActionName(MotionKey::Idle, 1), "idle_normal_001");
 }
 
+TEST_F(SequencePlayerTest, AStepBeginsAnEventOnReachingItsTimeAndEndsItOncePastItsEnd) {
+    // Times on the frames: the 4th step reaches the span's begin, the 8th its end, which the 9th passes; each pass
+    // anew.
+    Start({Action("run_f", {{RUN, {Span("x", 0.25f, 0.5f), Span("zero", 0, 0), Span("last", 0.9375f, 1)}}})});
+    player->Play(MotionKey::Run, 0);
+    log.clear();
+    Lines frames;
+    for (int frame = 1; frame <= 32; ++frame) {
+        RunFrames();
+        for (const std::string& line : log)
+            frames.push_back(Format("{0}:{1}", frame, line));
+        log.clear();
+    }
+    // The one-shot at 0 began with the play, and begins again with each loop, after the loop has ended the rest.
+    EXPECT_THAT(frames, ElementsAre("1:E:zero", "4:B:x@0", "9:E:x", "15:B:last@0", "16:E:last", "16:B:zero@0",
+                                    "17:E:zero", "20:B:x@0", "25:E:x", "31:B:last@0", "32:E:last", "32:B:zero@0"));
+}
+
+struct DueCase {
+    std::string name;
+    MotionSequence::Events byBegin;
+    int beginIndex;
+    MotionSequence::Events byEnd;
+    int endIndex;
+    float due;
+};
+
+TEST(SequenceDueTimeTest, NoStepBeforeTheDueTimeBeginsOrEndsWhatTheChecksWould) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::nanf("");
+    const Ptr<Mark> span = Span("span", 0.25f, 0.5f);
+    const Ptr<Mark> shot = Span("shot", 0.5f, 0.5f);
+    const Ptr<Mark> whole = Whole("whole");
+    const Ptr<Mark> atZero = Span("zero", 0, 0);
+    const Ptr<Mark> negativeZero = Span("negative zero", -0.0f, 0.125f);
+    const Ptr<Mark> late = Span("late", 0.75f, 0.875f);
+    const Ptr<Mark> noBegin = Span("no begin", nan, 0.5f);
+    const Ptr<Mark> noEnd = Span("no end", 0.25f, nan);
+    const Ptr<Mark> endless = Span("endless", 0.25f, inf);
+    const std::vector<DueCase> cases = {
+        {"nothing timed", {}, 0, {}, 0, inf},
+        {"both lists past their ends", {span}, 1, {span}, 1, inf},
+        {"a span's begin", {span}, 0, {span}, 0, 0.25f},
+        {"a span under way", {span}, 1, {span}, 0, 0.5f},
+        {"a one-shot", {shot}, 0, {shot}, 0, 0.5f},
+        {"a whole event, its end first", {whole}, 0, {whole}, 0, -2},
+        {"a begin at zero", {atZero}, 0, {atZero}, 0, 0},
+        {"a begin at negative zero", {negativeZero}, 0, {negativeZero}, 0, -0.0f},
+        {"an end before the next begin", {span, late}, 1, {span, late}, 0, 0.5f},
+        {"a begin before the next end", {span, late}, 1, {late}, 0, 0.75f},
+        {"an undefined begin", {noBegin}, 0, {noBegin}, 0, nan},
+        {"an undefined end", {noEnd}, 1, {noEnd}, 0, inf},
+        {"an undefined end and a begin", {noEnd}, 0, {noEnd}, 0, 0.25f},
+        {"an end at infinity", {endless}, 1, {endless}, 0, inf},
+        {"an absent event to begin", {nullptr}, 0, {}, 0, -inf},
+        {"an absent event to end", {}, 0, {nullptr}, 0, -inf},
+    };
+    const float times[] = {-inf,
+                           -2.5f,
+                           -2,
+                           -1,
+                           -0.0f,
+                           0,
+                           1e-30f,
+                           0.125f,
+                           std::nextafter(0.25f, 0.0f),
+                           0.25f,
+                           std::nextafter(0.25f, 1.0f),
+                           std::nextafter(0.5f, 0.0f),
+                           0.5f,
+                           std::nextafter(0.5f, 1.0f),
+                           0.75f,
+                           0.875f,
+                           1,
+                           1e30f,
+                           inf,
+                           nan};
+    const auto isDue = [](const MotionSequence::Events& byBegin, int beginIndex, const MotionSequence::Events& byEnd,
+                          int endIndex, float time) {
+        // The checks of a step, as they read the two places.
+        const bool begins = beginIndex < static_cast<int>(byBegin.size()) &&
+                            (!byBegin[beginIndex] || !(time < byBegin[beginIndex]->GetBeginTime()));
+        const bool ends =
+            endIndex < static_cast<int>(byEnd.size()) && (!byEnd[endIndex] || time > byEnd[endIndex]->GetEndTime());
+        return begins || ends;
+    };
+    for (const DueCase& due : cases) {
+        SCOPED_TRACE(due.name);
+        const float kept = SequencePlayer::NextDueTime(due.byBegin, due.beginIndex, due.byEnd, due.endIndex);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(kept), std::bit_cast<std::uint32_t>(due.due)) << kept;
+        for (const float time : times) {
+            if (time < kept)
+                EXPECT_FALSE(isDue(due.byBegin, due.beginIndex, due.byEnd, due.endIndex, time)) << "at " << time;
+        }
+    }
+}
+
 struct BadCase {
     std::string name;
     Ptr<SequenceSet> action;
