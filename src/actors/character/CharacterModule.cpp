@@ -180,9 +180,22 @@ void TickModuleBase::Update() {
     // A dormant or switched-off entry is passed over without reading it or its module: every enemy has modules
     // that wait for a request on most frames, and others that are off. Each next entry is looked for after the call
     // before, as the call may switch it; and the list may grow during the call, so no entry is held over it.
-    for (std::ptrdiff_t current = NextRunnable(0, count); current < count; current = NextRunnable(current + 1, count)) {
-        m_Current = static_cast<std::int32_t>(current);
-        m_Ticks[static_cast<std::size_t>(current)]->Update();
+    if (count <= RUNNABLE_BITS) [[likely]] {
+        // A character's list fits a word, and is walked by its bits alone: those of the entries listed at the start.
+        const std::uint64_t listed = count == RUNNABLE_BITS ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        for (std::uint64_t ahead = m_Runnable & listed; ahead != 0;) {
+            const int current = std::countr_zero(ahead);
+            m_Current = current;
+            m_Ticks[static_cast<std::size_t>(current)]->Update();
+            // The bits past this one, as they stand after its call; past the last bit there are none.
+            ahead = m_Runnable & listed & ~((std::uint64_t{2} << current) - 1);
+        }
+    } else {
+        for (std::ptrdiff_t current = NextRunnable(0, count); current < count;
+             current = NextRunnable(current + 1, count)) {
+            m_Current = static_cast<std::int32_t>(current);
+            m_Ticks[static_cast<std::size_t>(current)]->Update();
+        }
     }
     m_Current = -1;
     if (!std::exchange(m_HasRemoved, false))

@@ -544,6 +544,72 @@ TEST_F(CharacterFrame, AListOfMoreModulesThanAWordHoldsKeepsItsOrderSwitchesAndR
     expect("after the pass", [&](int i) { return !sleeping(i) && i != 2 && i != 5 && i != 10 && i != 80 && i != 95; });
 }
 
+TEST_F(CharacterFrame, AListOfAWordOrLessTicksAsALongerListDoes) {
+    // Each pass of three modules, in a list that its bits hold and in one that runs past them, where the modules
+    // after the three are off; each step of a case is a pass, with what the modules do in it.
+    struct Case {
+        std::string name;
+        std::function<void(std::array<Ptr<NotingModule>, 3>&, Character&)> setUp;
+    };
+    const std::vector<Case> cases = {
+        {"all on", [](auto&, Character&) {}},
+        {"one off", [](auto& m, Character&) { m[1]->SetActive(false); }},
+        {"switched off before its turn", [](auto& m, Character&) { m[0]->switchOnTick = m[2]; }},
+        {"switched on after its turn",
+         [](auto& m, Character&) {
+             m[0]->SetActive(false);
+             m[2]->switchOnTick = m[0];
+             m[2]->switchTo = true;
+         }},
+        {"switched on before its turn",
+         [](auto& m, Character&) {
+             m[2]->SetActive(false);
+             m[0]->switchOnTick = m[2];
+             m[0]->switchTo = true;
+         }},
+        {"the last detaching the first", [](auto& m, Character&) { m[2]->detachOnTick = m[0]; }},
+        {"the first detaching the last", [](auto& m, Character&) { m[0]->detachOnTick = m[2]; }},
+        {"detaching itself", [](auto& m, Character&) { m[1]->detachOnTick = m[1]; }},
+        {"attaching one", [this](auto& m, Character&) { m[1]->attachOnTick = Make<NotingModule>("late", journal); }},
+        {"sleeping and woken",
+         [](auto& m, Character& c) {
+             m[1]->sleepOnTick = m[1];
+             c.SetTickDormant(*m[2], true);
+             m[0]->wakeOnTick = m[2];
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<Journal> passes[2];
+        for (const int padding : {0, 70}) {
+            const Handle<Character> actor = SceneObject::Create("Actor")->AddComponent<Character>();
+            actor->InitFields();
+            std::array<Ptr<NotingModule>, 3> modules{Make<NotingModule>("a", journal), Make<NotingModule>("b", journal),
+                                                     Make<NotingModule>("c", journal)};
+            for (const Ptr<NotingModule>& module : modules)
+                actor->AttachModule(module);
+            for (int i = 0; i < padding; ++i) {
+                const auto off = Make<NotingModule>("off", journal);
+                actor->AttachModule(off);
+                off->SetActive(false);
+            }
+            RunFrames(1);
+            each.setUp(modules, *actor);
+            for (int pass = 0; pass < 3; ++pass) {
+                journal->clear();
+                RunFrames(1);
+                passes[padding != 0].push_back(*journal);
+            }
+            for (const Ptr<NotingModule>& module : modules)
+                module->detachOnTick = nullptr; // which may be itself
+            Destroy(actor->GetSceneObject());
+            RunFrames(1);
+        }
+        EXPECT_EQ(passes[0], passes[1]);
+        EXPECT_FALSE(passes[0].front().empty());
+    }
+}
+
 TEST_F(CharacterFrame, ItHasBodyPartsToAimAtExactlyWhileItsStatusHoldsSome) {
     const auto status = [] {
         return Make<CharacterStatus>(100, 10, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
