@@ -78,21 +78,42 @@ void EyeControlModule::Update() {
 }
 
 void FacialControlModule::OnAttach(Character& character) {
+    // Listed anew, its tick is awake.
+    m_Character = Handle<Character>(&character);
+    m_IsAsleep = false;
     m_Renderer = character.GetCharacterRenderer();
     if (m_Renderer)
         Inject(*this, character);
 }
 
+// Called after every evaluation of every character that has a face: in place in the job's callback.
+[[gnu::always_inline]] void FacialControlModule::ProcessFace() {
+    const int before = m_Job->facialNum;
+    m_Job->ProcessAnimation();
+    if (m_Job->facialNum != before)
+        Wake();
+}
+
 Action<> FacialControlModule::CreatePlayable(const Handle<Animator>& animator) {
     m_Job = std::make_shared<FacialAnimationPropertyHandleJob>();
     m_Job->animator = animator;
+    Wake();
     SetActive(true);
     // Holding only the module, which owns the job, the callback is kept in place and called without a box: every
     // character's evaluation calls it.
-    return {this, [this] { m_Job->ProcessAnimation(); }};
+    return {this, [this] { ProcessFace(); }};
+}
+
+void FacialControlModule::SetDefaultFacialBlinkEyes() {
+    if (!m_IsDefaultFacialBlinkEyes)
+        Wake();
+    m_IsDefaultFacialBlinkEyes = true;
 }
 
 void FacialControlModule::Update() {
+    // What it shows is made of the job's face and the blink flag alone, and what it showed last: until one of the
+    // first two changes, another tick would show nothing.
+    Sleep();
     if (!m_Job || !m_Renderer)
         return;
     int face = m_Job->facialNum;
@@ -102,6 +123,20 @@ void FacialControlModule::Update() {
         return;
     m_Renderer->SetFaceType(static_cast<CharacterFaceType>(face));
     m_PrevFacialNum = face;
+}
+
+void FacialControlModule::Sleep() {
+    if (m_IsAsleep || !m_Character)
+        return;
+    m_IsAsleep = true;
+    m_Character->SetTickDormant(*this, true);
+}
+
+[[gnu::noinline]] void FacialControlModule::Wake() {
+    if (!m_IsAsleep || !m_Character)
+        return;
+    m_IsAsleep = false;
+    m_Character->SetTickDormant(*this, false);
 }
 
 // Looking at a target.

@@ -71,7 +71,8 @@ private:
     Handle<EyeController> m_EyeController;
 };
 
-/// Shows the face of the clips whenever it changes.
+/// Shows the face of the clips whenever it changes. Its tick sleeps from one showing to the next change of what it
+/// shows, as most frames of most characters change no face.
 class FacialControlModule final : public CharacterModule, public ITickModule, public IPlayableNodeInjectModule {
 public:
     FacialControlModule() : CharacterModule(Starts::Off) {}
@@ -81,16 +82,25 @@ public:
     Action<> CreatePlayable(const Handle<Animator>& animator) override;
     void Update() override;
     /// Face 0 of the clips blinks from now on.
-    void SetDefaultFacialBlinkEyes() { m_IsDefaultFacialBlinkEyes = true; }
+    void SetDefaultFacialBlinkEyes();
 
 protected:
     void OnAttach(Character& character) override;
 
 private:
+    /// The job after an evaluation, which wakes the tick when the face of the clips has changed.
+    void ProcessFace();
+    /// The tick is passed over until `Wake`: it would show nothing new.
+    void Sleep();
+    void Wake();
+
     std::shared_ptr<FacialAnimationPropertyHandleJob> m_Job;
     int m_PrevFacialNum = NO_FACE;
     Ptr<CharacterRenderer> m_Renderer;
+    Handle<Character> m_Character;
     bool m_IsDefaultFacialBlinkEyes = false;
+    /// Whether it has put its tick to sleep in its character's list since it was attached.
+    bool m_IsAsleep = false;
 };
 
 /// Anything that offers a node for the eyes to look at.

@@ -629,6 +629,42 @@ TEST_F(SampleCharacters, AnOutgameTownspersonHasTheOutgameModelAndAFaceThatFollo
     EXPECT_FALSE(npc->Hate());
 }
 
+TEST_F(SampleCharacters, ATownspersonsFaceFollowsItsClipsAndItsBlinkFlagFromFrameToFrame) {
+    const Handle<Character> npc = Build(CharacterBuilder::Npc(
+        HumanBuildParam(SAMPLE_HUMAN, 0, CharacterBodyShape::Middle, Gender::Female, SAMPLE_WEAPON, nullptr), true));
+    ASSERT_TRUE(npc);
+    npc->GetSceneObject()->SetActive(true);
+    const Ptr<FacialControlModule> facial = npc->GetModule<FacialControlModule>();
+    const Ptr<CharacterRenderer> renderer = npc->GetCharacterRenderer();
+    const Handle<AnimationPlayer> player = npc->GetSequencePlayer()->MainAnimationPlayer();
+    ASSERT_TRUE(facial && renderer && player);
+    const auto faceClip = [](float face) {
+        return Make<AnimationSet>(
+            "face", Make<AnimationClip>(ClipData{.fields = {{.field = FacialAnimationPropertyHandleJob::FACE_NUMBER,
+                                                             .curve = Curve::Linear(0, face, 1, face)}},
+                                                 .loop = true,
+                                                 .length = 1}));
+    };
+    std::vector<CharacterFaceType> faces;
+    const auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            if (faces.empty() || faces.back() != renderer->CurrentFace())
+                faces.push_back(renderer->CurrentFace());
+        }
+    };
+    run(3);
+    // Frames that change nothing come between each change and the next.
+    facial->SetDefaultFacialBlinkEyes();
+    run(3);
+    player->PlayImmediate(faceClip(3));
+    run(3);
+    player->PlayImmediate(faceClip(0));
+    run(3);
+    EXPECT_THAT(faces, testing::ElementsAre(CharacterFaceType::Normal, CharacterFaceType::BlinkEye,
+                                            CharacterFaceType::SmallOpenMouth, CharacterFaceType::BlinkEye));
+}
+
 TEST_F(SampleCharacters, APlainTownspersonHasTheInGameModelAndNoFacialControl) {
     const Handle<Character> npc = Build(CharacterBuilder::Npc(
         HumanBuildParam(SAMPLE_HUMAN, 0, CharacterBodyShape::Middle, Gender::Male, 0, nullptr), false));
