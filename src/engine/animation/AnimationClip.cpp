@@ -1,5 +1,5 @@
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/KeyTrackSampling.h"
+#include "engine/animation/ClipStepping.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/TypeRegistry.h"
@@ -100,29 +100,6 @@ RootDelta AnimationClip::RootPoseAt(float time, RootPose& keys) const {
     return {position, m_RootMotion->rotation.Sample(time, keys.rotationKey) * m_UndoFirstRootRotation};
 }
 
-RootDelta AnimationClip::HeldRootMotionWithinPass(float from, float to, RootPose& last) const {
-    // As the motion between two poses below works it out, with the same turn at both ends. A clock that runs on
-    // begins where its last step ended, whose end is kept: the step samples only its own end, before anything else is
-    // read, so that nothing is kept aside while the keys are searched.
-    const KeyTrack<Vector3>& keys = m_RootMotion->position;
-    if (last.time != from)
-        last.pose.position = keys.Sample(from, last.positionKey);
-    last.time = to;
-    const Vector3 end = keys.Sample(to, last.positionKey);
-    const Vector3 start = last.pose.position;
-    last.pose = {end, *m_HeldRootRotation};
-    // Each part of both ends is finite if the sum of each part less itself is zero, which is undefined otherwise.
-    const Vector3 noughts = (start - start) + (end - end);
-    const bool isFinite = (noughts.x + noughts.y) + noughts.z == 0;
-    // The held turn is the first one undone, which has no axis: turning by it leaves each part of a finite position
-    // that is not zero as it is, so the movement is the difference of the ends, but for the sign of a part that is
-    // zero at both, which blending the motion makes positive.
-    if (m_IsHeldRootTurnAxisless && isFinite)
-        return {-start + end, m_HeldRootStepTurn};
-    const Quaternion undo = m_HeldRootRotation->Inverse();
-    return {undo * -start + undo * end, m_HeldRootStepTurn};
-}
-
 RootDelta AnimationClip::TurningRootMotionWithinPass(float from, float to, RootPose& last) const {
     const RootDelta start = last.time == from ? last.pose : RootPoseAt(from, last);
     const RootDelta end = RootPoseAt(to, last);
@@ -137,31 +114,7 @@ RootDelta AnimationClip::RootMotionBetween(double from, double to) const {
 }
 
 RootDelta AnimationClip::RootMotionBetween(double from, double to, RootPose& last) const {
-    if (!m_RootMotion || from == to || !std::isfinite(to - from)) {
-        return {};
-    }
-    if (to < from) {
-        return RootMotionBackwards(from, to, last);
-    }
-
-    if (!(IsLooping() && Length() > 0)) {
-        return RootMotionWithinPass(LocalTime(from), LocalTime(to), last);
-    }
-    // Each time's pass, found once for the count of wraps and the place within it, as LocalTime finds it.
-    const double span = Length();
-    // A clock that runs on begins where its last step ended, whose pass is known.
-    const double fromPass = from == last.playTime ? last.pass : std::floor(from / span);
-    const double toPass = std::floor(to / span);
-    last.playTime = to;
-    last.pass = toPass;
-    const auto within = [&](double time, double pass) { return static_cast<float>(time - pass * span); };
-    const int wrapCount = toPass == fromPass ? 0 : Math::TruncateToInt(toPass - fromPass);
-    if (wrapCount == 0) {
-        // A clock that runs on mostly steps within one pass: the choice of the held or the turning root's motion is
-        // made here, without a call of its own.
-        [[clang::always_inline]] return RootMotionWithinPass(within(from, fromPass), within(to, toPass), last);
-    }
-    return RootMotionOverPasses(within(from, fromPass), wrapCount, within(to, toPass), last);
+    return RootMotionOfStep(from, to, last);
 }
 
 RootDelta AnimationClip::RootMotionBackwards(double from, double to, RootPose& last) const {

@@ -93,6 +93,9 @@ public:
     /// The same motion, taking the pose at `from` from `last` when it holds that time, and leaving the last pose it
     /// worked out there: a clock that runs on begins each step where the one before ended.
     RootDelta RootMotionBetween(double from, double to, RootPose& last) const;
+    /// The same, inline, for the clocks that run a clip on every frame. Defined in RootMotionSampling.h, which only the
+    /// files that step them include.
+    [[gnu::always_inline]] inline RootDelta RootMotionOfStep(double from, double to, RootPose& last) const;
 
     void FieldsWritten() override;
 
@@ -100,12 +103,10 @@ private:
     friend class Rig;
 
     void SplitOffRootMotion(const std::string& path);
-    RootDelta RootMotionWithinPass(float from, float to, RootPose& last) const {
-        return m_HeldRootRotation ? HeldRootMotionWithinPass(from, to, last)
-                                  : TurningRootMotionWithinPass(from, to, last);
-    }
+    /// Within one pass, from the earlier `from` to `to`. Inline, with the two below.
+    [[gnu::always_inline]] inline RootDelta RootMotionWithinPass(float from, float to, RootPose& last) const;
     /// The same, for a root whose turn is held, as a walk's or a run's mostly is.
-    RootDelta HeldRootMotionWithinPass(float from, float to, RootPose& last) const;
+    [[gnu::always_inline]] inline RootDelta HeldRootMotionWithinPass(float from, float to, RootPose& last) const;
     /// The same, for a root that turns. Out of line, as are the two below, so that a walk's step within one pass
     /// works out its motion with the fewest calls.
     [[gnu::noinline]] RootDelta TurningRootMotionWithinPass(float from, float to, RootPose& last) const;

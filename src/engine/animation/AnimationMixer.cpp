@@ -2,6 +2,7 @@
 
 #include "engine/animation/AloneRootMotion.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipStepping.h"
 
 namespace Engine {
 bool AnimationMixer::IsValid() const {
@@ -121,9 +122,7 @@ void AnimationMixer::EvaluateBlend(Animator& animator, float seconds) {
 
 void AnimationMixer::EvaluateAlone(Animator& animator, const Slot& slot, float seconds) {
     const Ptr<AnimationMixer> keepAlive(this);
-    // The clip raises no event, so nothing is gathered here.
-    std::vector<AnimationEvent> none;
-    const RootDelta own = slot.instance->Advance(seconds, none, true);
+    const RootDelta own = slot.instance->AdvanceWithoutEvents(seconds);
     animator.m_Rig.Pose(*slot.instance->Clip(), slot.binding, slot.instance->LocalTime());
     animator.m_PendingMotion = Detail::JoinedWhole(animator.m_PendingMotion, own);
     if (!animator.m_PendingMotion.IsNone()) {

@@ -40,6 +40,9 @@ public:
     /// Runs the clock, appends the events that it passed in the order of passing, and returns the root's motion, or
     /// none without `withRootMotion`, for a clock whose motion nobody takes.
     RootDelta Advance(float seconds, std::vector<AnimationEvent>& passed, bool withRootMotion = true);
+    /// The same for a clip that has no events, with the root's motion: inline, as a clip that plays alone is stepped
+    /// so on every frame. Defined in ClipStepping.h.
+    [[gnu::always_inline]] inline RootDelta AdvanceWithoutEvents(float seconds);
 
 private:
     void CollectEvents(std::vector<AnimationEvent>& passed) const;

@@ -70,7 +70,8 @@ std::uint32_t SearchNextKey(const std::vector<float>& times, float time);
 [[gnu::always_inline]] inline std::uint32_t NextKeyFrom(const std::vector<float>& times, float time,
                                                         std::uint32_t& key) {
     const std::size_t count = times.size();
-    const auto isNext = [&](std::uint32_t next) {
+    // Inline too, wherever the search is.
+    const auto isNext = [&](std::uint32_t next) __attribute__((always_inline)) {
         return next <= count && (next == 0 || times[next - 1] <= time) && (next == count || time < times[next]);
     };
     if (!isNext(key) && !isNext(++key)) {

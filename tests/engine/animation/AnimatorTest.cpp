@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AloneRootMotion.h"
+#include "engine/animation/ClipStepping.h"
 #include "engine/animation/KeyTrackSampling.h"
 
 #include "engine/render/Renderer.h"
@@ -304,6 +305,48 @@ TEST(RootMotionTest, AnInstanceFindsWhereInItsClipItsTimeFallsAsTheClipFindsIt) 
             EXPECT_EQ(instance.LocalTime(), clip->LocalTime(instance.Time()))
                 << "step " << step << " to " << instance.Time() << " of a clip of " << clip->Length();
         }
+    }
+}
+
+TEST(RootMotionTest, AnInstanceSteppedAsAClipWithoutEventsKeepsTheTimeAndMotionOfOneSteppedWithItsEventsGathered) {
+    // Roots turning, held and absent, looping or held at the ends; stepped on, back, within a pass, onto its end, over
+    // several passes, by a seek, a seek that raises events, paused and by nothing.
+    const NodeTrack held{
+        .path = "Root",
+        .position = {{0, 0.3f, 0.55f, 1}, {{0, 0, 0}, {0.1f, -0.0f, 0.7f}, {-0.2f, 0, 1.3f}, {0, 0, 2}}}};
+    const Ptr<AnimationClip> clips[] = {
+        Stride(90), Make<AnimationClip>(ClipData{.nodes = {held}, .loop = true, .rootMotion = "Root"}),
+        Make<AnimationClip>(ClipData{.nodes = {held}, .rootMotion = "Root"}),
+        Make<AnimationClip>(ClipData{.nodes = {held}, .loop = true})};
+    const float steps[] = {0.1f, 1 / 60.0f, 0.3f, 0.6f, -0.45f, -1.2f, 2.5f, 0.05f, 0.2f, 0, 7.3f, -0.0f, 1 / 60.0f};
+    using Bits = std::array<std::uint32_t, 7>;
+    for (const Ptr<AnimationClip>& clip : clips) {
+        ClipInstance gathering(clip);
+        ClipInstance stepped(clip);
+        std::vector<AnimationEvent> events;
+        for (std::size_t step = 0; step < std::size(steps); ++step) {
+            for (ClipInstance* each : {&gathering, &stepped}) {
+                if (step == 7)
+                    each->SetTime(3.9);
+                if (step == 8)
+                    each->Pause();
+                if (step == 9)
+                    each->Play();
+                if (step == 11)
+                    each->SetTimeRaisingEvents(-0.35);
+            }
+            const RootDelta expected = gathering.Advance(steps[step], events);
+            const RootDelta moved = stepped.AdvanceWithoutEvents(steps[step]);
+            const std::string where = "step " + std::to_string(step) + " to " + std::to_string(gathering.Time()) +
+                                      " of a clip of " + std::to_string(clip->Length());
+            EXPECT_EQ(std::bit_cast<Bits>(moved), std::bit_cast<Bits>(expected)) << where;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(stepped.Time()), std::bit_cast<std::uint64_t>(gathering.Time()))
+                << where;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(stepped.LocalTime()),
+                      std::bit_cast<std::uint32_t>(gathering.LocalTime()))
+                << where;
+        }
+        EXPECT_TRUE(events.empty());
     }
 }
 
