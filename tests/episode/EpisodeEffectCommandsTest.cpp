@@ -138,6 +138,32 @@ TEST_F(EpisodeEffectCommandsTest, AFieldMonsterOnStageKeepsItsMeshesUpdatingOffS
     EXPECT_TRUE(tail->updateWhenOffscreen);
 }
 
+// A monster entered at a place keeps its meshes updating off screen, whether it enters by its execute or its complete
+// step, unless its command says to leave them as they are.
+TEST_F(EpisodeEffectCommandsTest, AMonsterEnteredAtAPlaceKeepsItsMeshesUpdatingOffScreenUnlessTold) {
+    const Handle<SceneObject> part = SceneObject::Create("Body");
+    part->GetTransform()->SetParent(monster->GetSceneObject()->GetTransform(), KeepPose::Local);
+    const Handle<SkinnedMeshRenderer> mesh = part->AddComponent<SkinnedMeshRenderer>();
+    part->SetActive(false);
+    for (const bool complete : {false, true}) {
+        for (const bool leave : {false, true}) {
+            mesh->updateWhenOffscreen = false;
+            const auto enter = Make<EnterMonsterPresetEpisodeCommand>();
+            enter->MonsterId = MONSTER;
+            enter->UniqueMonster = UNIQUE;
+            enter->Scale = 1;
+            enter->IsInvalidBoundsExpand = leave;
+            if (complete)
+                enter->Complete(execute);
+            else
+                RunToEnd(enter->Execute(execute));
+            EXPECT_EQ(mesh->updateWhenOffscreen, !leave) << complete << leave;
+            RunToEnd(enter->Exit(exit));
+            EXPECT_EQ(mesh->updateWhenOffscreen, !leave) << "the flag stays after the episode";
+        }
+    }
+}
+
 TEST_F(EpisodeEffectCommandsTest, ALoopEffectTakesAnotherInstanceWhileItsNameIsPlayingAndReusesAStoppedOne) {
     const EffectLease first = resource->AddAndGetLoopEffect("aura");
     const EffectLease second = resource->AddAndGetLoopEffect("aura");

@@ -82,6 +82,14 @@ void DetachGroundModules(const Handle<Character>& member, const Ptr<ObjectOffset
         slots.ObjectOffsetModule.Detach();
 }
 
+/// Keeps every skinned mesh under the member, shown or not, updated while it is off screen, so that its bounds follow
+/// its bones however far the episode's motions take them.
+void KeepMeshesUpdatedOffScreen(const Handle<SceneObject>& root) {
+    for (const Handle<SkinnedMeshRenderer>& mesh :
+         root->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include))
+        mesh->updateWhenOffscreen = true;
+}
+
 /// Moves the member there, turns its own transform to the yaw and shows it; a monster takes a uniform scale too.
 void SetTransform(const Handle<Character>& member, Vector3 position, float yaw, std::optional<float> scale = {}) {
     member->Physics()->SetPosition(position);
@@ -179,6 +187,8 @@ Routine EnterAvaterPresetEpisodeCommand::DoExecute(Ptr<ExecuteParameter> paramet
         renderer->SetSpringStabilizer(true);
     if (const Ptr<FacialControlModule> facial = member->GetModule<FacialControlModule>())
         facial->SetDefaultFacialBlinkEyes();
+    if (!IsInvalidBoundsExpand)
+        KeepMeshesUpdatedOffScreen(member->GetSceneObject());
     if (IsInvalidPhysical)
         SwitchController(member, false);
     else if (IsMount)
@@ -205,6 +215,8 @@ void EnterAvaterPresetEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter
         renderer->SetSpringStabilizer(true);
     if (const Ptr<FacialControlModule> facial = member->GetModule<FacialControlModule>())
         facial->SetDefaultFacialBlinkEyes();
+    if (!IsInvalidBoundsExpand)
+        KeepMeshesUpdatedOffScreen(member->GetSceneObject());
     if (IsInvalidPhysical)
         SwitchController(member, false);
     Place(*parameter, member);
@@ -266,6 +278,8 @@ Routine EnterMonsterPresetEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parame
     const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
     if (!member)
         return {};
+    if (!IsInvalidBoundsExpand)
+        KeepMeshesUpdatedOffScreen(member->GetSceneObject());
     if (IsInvalidPhysical)
         SwitchController(member, false);
     else
@@ -278,8 +292,12 @@ Routine EnterMonsterPresetEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parame
 
 void EnterMonsterPresetEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) {
     const Ptr<EpisodeResource>& resource = parameter->Resource();
-    if (const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster))
-        Place(*parameter, member);
+    const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
+    if (!member)
+        return;
+    Place(*parameter, member);
+    if (!IsInvalidBoundsExpand)
+        KeepMeshesUpdatedOffScreen(member->GetSceneObject());
 }
 
 Routine EnterMonsterPresetEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
@@ -401,6 +419,8 @@ void EnterPropPresetEpisodeCommand::Process(const ExecuteParameter& parameter) c
     pose->SetPosition(Position);
     pose->SetRotation(Quaternion::Euler(0, Rotation, 0));
     pose->SetLocalScale({Scale, Scale, Scale});
+    if (!IsInvalidBoundsExpand)
+        KeepMeshesUpdatedOffScreen(prop->Prop());
     prop->Prop()->SetActive(true);
 }
 
