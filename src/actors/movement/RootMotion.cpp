@@ -41,18 +41,19 @@ void RootMotion::TurnRoot(Transform& root, const Quaternion& turn) {
         return;
     }
     for (std::uint8_t each = 0; each < m_UnturnedKnown; ++each) {
-        const Unturned& known = m_Unturned[each];
+        const Unturned& known = m_Unturned[m_NextUnturned ^ 1 ^ each];
         if (SameBits<sizeof(Quaternion)>(&known.from, &from)) {
-            root.SetLocalUnitRotation(known.to);
+            if (!known.keeps)
+                root.SetLocalUnitRotation(known.to);
             return;
         }
     }
     // As SetLocalRotation normalises the product.
-    const Unturned found{from, (from * turn).Normalized()};
-    m_Unturned[m_NextUnturned] = found;
+    const Quaternion to = (from * turn).Normalized();
+    m_Unturned[m_NextUnturned] = {from, to, !(to != from)};
     m_NextUnturned ^= 1;
     m_UnturnedKnown = std::min<std::uint8_t>(m_UnturnedKnown + 1, 2);
-    root.SetLocalUnitRotation(found.to);
+    root.SetLocalUnitRotation(to);
 }
 
 void MoveToAnimationCurve::OnAttach(Character& character) {

@@ -30,8 +30,9 @@ public:
     /// Turns the character's root by the frame's turn, as `root.SetLocalRotation(root.LocalRotation() * turn)` does, to
     /// the bit. Without a turn, as in most frames, what comes of it depends on the bits of the local rotation alone: a
     /// rotation that one of the last two such frames began from takes what that frame gave, without the product and
-    /// its normalisation. A character that nothing turns keeps one rotation, or goes back and forth between two whose
-    /// normalisations give each other, and the two frames remembered hold either.
+    /// its normalisation, and one that the setter would keep as it is stays untouched. A character that nothing turns
+    /// keeps one rotation, or goes back and forth between two whose normalisations give each other, and the two frames
+    /// remembered hold either; the one remembered last is met first.
     void TurnRoot(Transform& root, const Quaternion& turn);
 
 private:
@@ -39,6 +40,8 @@ private:
     struct Unturned {
         Quaternion from;
         Quaternion to;
+        /// Whether the setter keeps `from` when given `to`, as it does a rotation that compares equal.
+        bool keeps = false;
     };
 
     Handle<Animator> m_Animator;
