@@ -54,6 +54,19 @@ using Detail::RestingAnimators;
 const FrameHook wakeHook(FramePhase::Animation, &RestingAnimators::WakeListenedTo);
 const ProcessReset reset(&RestingAnimators::Reset);
 
+/// Tells an enabled listener of the frame's root motion.
+void TellOfRootMotion(IRootMotionListener& listener, Component& component) {
+    if (component.IsEnabled()) {
+        listener.WhenRootMoved();
+    }
+}
+
+/// Tells the listeners among the object's components from `from` on, as they now are: once a listener has added or
+/// removed components, those after it are looked for again.
+[[gnu::noinline]] void NotifyListenersFrom(const Handle<SceneObject>& object, std::size_t from) {
+    NotifyComponents<IRootMotionListener>(object, &TellOfRootMotion, from);
+}
+
 } // namespace
 
 Animator::Animator() {
@@ -160,8 +173,23 @@ void Animator::HandOverRootMotion() {
     if (m_Delta.position != Vector3::Zero()) {
         m_Delta.position = Placement().TransformVector(m_Delta.position);
     }
-    if (HasRootMotionListener()) {
+    if (!HasRootMotionListener()) {
+        return;
+    }
+    if (m_ListenerCount > 1) {
         NotifyRootMotionListeners();
+        return;
+    }
+    // The one listener that most objects have, told straight away, as the walk over the list found would tell it.
+    const auto [index, listener, component, lines] = m_FirstListeners[0];
+    if (!component->IsEnabled()) {
+        return;
+    }
+    const std::uint64_t seen = ComponentChanges();
+    const Ptr<Component> keepAlive(component);
+    RunLogged(component, [&] { listener->WhenRootMoved(); });
+    if (ComponentChanges() != seen || !GetSceneObject()) {
+        NotifyListenersFrom(GetSceneObject(), component->IsDestroyed() ? index : index + 1);
     }
 }
 
@@ -192,21 +220,15 @@ void Animator::FindRootMotionListeners() {
 }
 
 void Animator::NotifyRootMotionListeners() {
-    const auto notify = [](IRootMotionListener& listener, Component& component) {
-        if (component.IsEnabled()) {
-            listener.WhenRootMoved();
-        }
-    };
     // As NotifyComponents would, from the list found: once a listener has added or removed components, the rest are
     // looked for among the components as they now are. Until then each listener stands where it was found.
     const std::uint64_t seen = ComponentChanges();
     for (std::size_t each = 0; each < m_ListenerCount; ++each) {
         const auto [index, listener, component, lines] = ListenerAt(each);
         const Ptr<Component> keepAlive(component);
-        RunLogged(component, [&] { notify(*listener, *component); });
+        RunLogged(component, [&] { TellOfRootMotion(*listener, *component); });
         if (ComponentChanges() != seen || !GetSceneObject()) {
-            NotifyComponents<IRootMotionListener>(GetSceneObject(), notify,
-                                                  component->IsDestroyed() ? index : index + 1);
+            NotifyListenersFrom(GetSceneObject(), component->IsDestroyed() ? index : index + 1);
             return;
         }
     }

@@ -997,6 +997,21 @@ TEST_F(AnimatorTest, AListenerThatAddsOrRemovesListenersLeavesEachOtherToHearOnc
     EXPECT_EQ(keeper->added->rootMotions, 4);
 }
 
+TEST_F(AnimatorTest, AListenerAloneThatAddsListenersLeavesThemToHearInTheSameFrame) {
+    const Handle<SceneObject> walker = SceneObject::Create("Walker");
+    const Handle<Keeper> keeper = walker->AddComponent<Keeper>();
+    walker->AddComponent<Animator>()->PlayClip(Stride(0));
+
+    Testing::RunFrames(2);
+    EXPECT_EQ(keeper->heard, 2);
+    ASSERT_TRUE(keeper->added);
+    EXPECT_EQ(keeper->added->rootMotions, 2) << "it hears in the frame that adds it, as it comes after the keeper";
+    keeper->SetEnabled(false);
+    Testing::RunFrames(2);
+    EXPECT_EQ(keeper->heard, 2);
+    EXPECT_EQ(keeper->added->rootMotions, 4);
+}
+
 /// Holds the lines that a listener elsewhere names for its root motion, as an actor does for the handler on its model.
 struct LineHolder : Component {
     PrefetchBatch lines{};
