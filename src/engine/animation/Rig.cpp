@@ -46,36 +46,6 @@ bool IsHeld(const void* part, const std::array<float, 4>& value) {
     return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
 }
 
-/// Through the transform's own class when it is a bone, as nearly every node is: the call through the table of a
-/// derived class would read a line of the transform that posing does not otherwise touch.
-void PlaceAt(Transform& transform, const Vector3& position) {
-    if (transform.IsRect())
-        transform.SetLocalPosition(position);
-    else
-        transform.Transform::SetLocalPosition(position);
-}
-
-/// Writes the channel's sample of its own track into its target, if it has one. Inline, as the sampling is: every
-/// keyed bone of every skeleton is posed through it on every frame.
-[[gnu::always_inline]] inline void PoseChannel(const std::vector<NodeTrack>& tracks, const Rig::KeyedChannel& channel,
-                                               float time) {
-    Transform* const transform = channel.target;
-    if (!transform)
-        return;
-    const NodeTrack& track = tracks[channel.track];
-    switch (channel.part) {
-    case Rig::Part::Position:
-        PlaceAt(*transform, SampleAt(track.position, time, channel));
-        break;
-    case Rig::Part::Rotation:
-        transform->SetLocalUnitRotation(SampleAt(track.rotation, time, channel));
-        break;
-    case Rig::Part::Scale:
-        transform->SetLocalScale(SampleAt(track.scale, time, channel));
-        break;
-    }
-}
-
 /// The four by four floats with rows for columns.
 inline std::array<Floats4, 4> Transposed(const std::array<Floats4, 4>& rows) {
     const Floats4 low01 = __builtin_shufflevector(rows[0], rows[1], 0, 4, 1, 5);
@@ -441,6 +411,25 @@ const Rig::Layout& Rig::LayoutOf(const AnimationClip& clip) {
     return *layout;
 }
 
+[[gnu::always_inline]] inline void Rig::PoseChannel(const std::vector<NodeTrack>& tracks, const KeyedChannel& channel,
+                                                    float time) {
+    Transform* const transform = channel.target;
+    if (!transform)
+        return;
+    const NodeTrack& track = tracks[channel.track];
+    switch (channel.part) {
+    case Part::Position:
+        transform->PoseLocalPosition(SampleAt(track.position, time, channel));
+        break;
+    case Part::Rotation:
+        transform->PoseLocalUnitRotation(SampleAt(track.rotation, time, channel));
+        break;
+    case Part::Scale:
+        transform->PoseLocalScale(SampleAt(track.scale, time, channel));
+        break;
+    }
+}
+
 void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding) {
     if (m_Nodes.empty()) {
         BindFirst(root, clip, binding);
@@ -563,8 +552,23 @@ std::size_t Rig::BindNode(const Handle<Transform>& root, std::string_view path) 
     return index;
 }
 
+Rig::~Rig() {
+    for (const Ptr<Transform>& transform : m_Held) {
+        if (transform)
+            LetGo(*transform);
+    }
+}
+
 void Rig::Hold(std::size_t node, Transform& found) {
     ++m_TargetsChanged;
+    // A rectangle's position is placed by a rule of its own, which the held compares do not follow.
+    if (!found.m_HeldChanges && !found.IsRect()) {
+        found.m_HeldChanges = &m_HeldChanges;
+    } else {
+        if (found.m_HeldChanges)
+            *found.m_HeldChanges |= SHARED;
+        m_HeldChanges |= SHARED;
+    }
     m_Held[node] = Ptr<Transform>(&found);
     m_Nodes[node] = {};
     m_Targets[node] = &found;
@@ -621,6 +625,18 @@ void Rig::SampleFields(const AnimationClip& clip, const Binding& binding, float 
     }
 }
 
+void Rig::LetGo(Transform& transform) const {
+    if (transform.m_HeldChanges == &m_HeldChanges)
+        transform.m_HeldChanges = nullptr;
+}
+
+void Rig::NotePosed(const Binding* binding) {
+    // Each pose counts, so that another binding's next pose compares its held values. A shared count never matches.
+    const std::uint64_t count = ++m_HeldChanges;
+    if (binding)
+        binding->heldAt = count & ~SHARED;
+}
+
 void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
     // A write reaches no other code, so the nodes stay as they are through the pass, and are checked once, and so do
     // the fields.
@@ -635,7 +651,11 @@ void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
     if (!m_Fields.empty()) [[unlikely]] {
         return PoseWithFields(clip, binding, time, isSorted);
     }
-    return isSorted ? PoseSorted(clip, *binding.layout, binding, time) : PoseEach(clip, binding, time);
+    if (isSorted)
+        PoseSorted(clip, *binding.layout, binding, time, binding.heldAt == m_HeldChanges);
+    else
+        PoseEach(clip, binding, time);
+    NotePosed(&binding);
 }
 
 void Rig::RefreshNodes(const Binding& binding) {
@@ -647,15 +667,18 @@ void Rig::RefreshNodes(const Binding& binding) {
 
 void Rig::PoseWithFields(const AnimationClip& clip, const Binding& binding, float time, bool isSorted) {
     if (isSorted)
-        PoseSorted(clip, *binding.layout, binding, time);
+        PoseSorted(clip, *binding.layout, binding, time, binding.heldAt == m_HeldChanges);
     else
         PoseEach(clip, binding, time);
+    // Before the fields, which may reach the nodes through other code.
+    NotePosed(&binding);
     constexpr float whole = 1;
     SampleFields(clip, binding, time, whole);
     ApplyFields(whole);
 }
 
-void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time) {
+void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time,
+                     bool isHeldAsPosed) {
     // Written as they are sampled, through the same calls: a value that the bone holds already changes nothing. The
     // channels come in the layout's order, by kind and part, each kind's values listed in the same order. Mostly every
     // channel has its bone, and none is asked whether it has.
@@ -673,36 +696,43 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
                 if (Transform* const transform = targetOf(*channel))
                     write(*transform, held->floats);
         };
-        // Mostly nothing else has turned them since the last pose: they are all compared first, and posed one by one
-        // only if one differs.
-        Ints4 isTurned{};
-#pragma clang loop unroll_count(4)
-        for (std::uint32_t each = 0; each < layout.heldCounts[0]; ++each) {
-            if (const Transform* const transform = targetOf(channel[each])) {
-                Floats4 now;
-                Floats4 value;
-                std::memcpy(&now, &transform->LocalRotation(), sizeof(now));
-                std::memcpy(&value, held[each].floats.data(), sizeof(value));
-                isTurned |= now != value;
-            }
-        }
-        if (isTurned[0] | isTurned[1] | isTurned[2] | isTurned[3]) {
-            eachHeld(layout.heldCounts[0], [](Transform& transform, const std::array<float, 4>& value) {
-                if (!IsHeld<4>(&transform.LocalRotation(), value))
-                    transform.SetLocalUnitRotation({value[0], value[1], value[2], value[3]});
-            });
+        // Mostly nothing has changed the bones since this binding last posed them, and the held values are passed by.
+        if (isHeldAsPosed) {
+            const std::uint32_t count = layout.heldCounts[0] + layout.heldCounts[1] + layout.heldCounts[2];
+            channel += count;
+            held += count;
         } else {
-            channel += layout.heldCounts[0];
-            held += layout.heldCounts[0];
+            // Else mostly nothing else has turned them: they are all compared first, and posed one by one only if one
+            // differs.
+            Ints4 isTurned{};
+#pragma clang loop unroll_count(4)
+            for (std::uint32_t each = 0; each < layout.heldCounts[0]; ++each) {
+                if (const Transform* const transform = targetOf(channel[each])) {
+                    Floats4 now;
+                    Floats4 value;
+                    std::memcpy(&now, &transform->LocalRotation(), sizeof(now));
+                    std::memcpy(&value, held[each].floats.data(), sizeof(value));
+                    isTurned |= now != value;
+                }
+            }
+            if (isTurned[0] | isTurned[1] | isTurned[2] | isTurned[3]) {
+                eachHeld(layout.heldCounts[0], [](Transform& transform, const std::array<float, 4>& value) {
+                    if (!IsHeld<4>(&transform.LocalRotation(), value))
+                        transform.PoseLocalUnitRotation({value[0], value[1], value[2], value[3]});
+                });
+            } else {
+                channel += layout.heldCounts[0];
+                held += layout.heldCounts[0];
+            }
+            eachHeld(layout.heldCounts[1], [](Transform& transform, const std::array<float, 4>& value) {
+                if (!IsHeld<3>(&transform.LocalPosition(), value))
+                    transform.PoseLocalPosition({value[0], value[1], value[2]});
+            });
+            eachHeld(layout.heldCounts[2], [](Transform& transform, const std::array<float, 4>& value) {
+                if (!IsHeld<3>(&transform.LocalScale(), value))
+                    transform.PoseLocalScale({value[0], value[1], value[2]});
+            });
         }
-        eachHeld(layout.heldCounts[1], [](Transform& transform, const std::array<float, 4>& value) {
-            if (!IsHeld<3>(&transform.LocalPosition(), value))
-                PlaceAt(transform, {value[0], value[1], value[2]});
-        });
-        eachHeld(layout.heldCounts[2], [](Transform& transform, const std::array<float, 4>& value) {
-            if (!IsHeld<3>(&transform.LocalScale(), value))
-                transform.SetLocalScale({value[0], value[1], value[2]});
-        });
 
         if (!layout.shared.empty()) {
             // The keys of all of them, found once as each track's own search finds them, and blended as each track's
@@ -724,7 +754,7 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
             };
             const auto turn = [&](const KeyedChannel& each, const Quaternion& rotation) {
                 if (Transform* const transform = targetOf(each))
-                    transform->SetLocalUnitRotation(rotation);
+                    transform->PoseLocalUnitRotation(rotation);
             };
             if (isBetween) {
                 // Four at a time from the keys laid side by side, each blended as one rotation's keys blend; a last
@@ -767,13 +797,14 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
             } else {
                 eachShared.template operator()<Quaternion>(
                     layout.sharedCounts[0],
-                    [](Transform& transform, const Quaternion& value) { transform.SetLocalUnitRotation(value); });
+                    [](Transform& transform, const Quaternion& value) { transform.PoseLocalUnitRotation(value); });
             }
             eachShared.template operator()<Vector3>(
-                layout.sharedCounts[1], [](Transform& transform, const Vector3& value) { PlaceAt(transform, value); });
+                layout.sharedCounts[1],
+                [](Transform& transform, const Vector3& value) { transform.PoseLocalPosition(value); });
             eachShared.template operator()<Vector3>(
                 layout.sharedCounts[2],
-                [](Transform& transform, const Vector3& value) { transform.SetLocalScale(value); });
+                [](Transform& transform, const Vector3& value) { transform.PoseLocalScale(value); });
         }
 
         const std::vector<NodeTrack>& tracks = clip.NodeTracks();
@@ -802,6 +833,8 @@ Transform* Rig::Target(std::size_t node) {
 
 void Rig::CopyTargets(const Binding& binding) const {
     binding.targetsAt = m_TargetsChanged;
+    // Other bones, or none where there were: the held values are compared afresh.
+    binding.heldAt = 0;
     binding.isEveryTargetFound = true;
     for (std::size_t index = 0; index < binding.channels.size(); ++index) {
         binding.channels[index].target = m_Targets[binding.nodes[index]];
@@ -814,6 +847,7 @@ void Rig::DropDestroyed() {
     m_CheckedAt = TransformsRetired();
     for (std::size_t index = 0; index < m_Nodes.size(); ++index) {
         if (m_Targets[index] && m_Targets[index]->IsDestroyed()) {
+            LetGo(*m_Targets[index]);
             m_Targets[index] = nullptr;
             m_Held[index] = nullptr;
         }
@@ -829,20 +863,22 @@ void Rig::Apply(float totalWeight) {
         const bool isScaled = m_Nodes[index].scale.Resolve(totalWeight, m_RestPoses[index].scale);
         if (isMoved) {
             if (Transform* transform = Target(index)) {
-                PlaceAt(*transform, m_Nodes[index].position.value);
+                transform->PoseLocalPosition(m_Nodes[index].position.value);
             }
         }
         if (isTurned) {
             if (Transform* transform = Target(index)) {
-                transform->SetLocalUnitRotation(m_Nodes[index].rotation.value);
+                transform->PoseLocalUnitRotation(m_Nodes[index].rotation.value);
             }
         }
         if (isScaled) {
             if (Transform* transform = Target(index)) {
-                transform->SetLocalScale(m_Nodes[index].scale.value);
+                transform->PoseLocalScale(m_Nodes[index].scale.value);
             }
         }
     }
+    // A blend is no binding's pose.
+    NotePosed(nullptr);
     ApplyFields(totalWeight);
 }
 

@@ -49,7 +49,16 @@ public:
         Ptr<const Layout> layout;
         /// Where the last pose found the keys that the clip's tracks share: only a hint.
         mutable std::uint32_t sharedKey = 0;
+        /// The rig's count of changes to its nodes when this binding last posed them, 0 until it has: while the count
+        /// stays so, its held values are what the bones hold.
+        mutable std::uint64_t heldAt = 0;
     };
+
+    Rig() = default;
+    /// The nodes point at the rig's count, which must not move.
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+    ~Rig();
 
     /// A track whose target is missing does nothing; the target is looked for again at the next binding.
     void Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding);
@@ -109,6 +118,10 @@ private:
     std::size_t BindNode(const Handle<Transform>& root, std::string_view path);
     /// Drives the transform found as the node, from its present pose.
     void Hold(std::size_t node, Transform& found);
+    /// Stops counting the changes of a transform that it held.
+    void LetGo(Transform& transform) const;
+    /// Notes that the binding has posed the nodes, or another way of posing them has, with 0 for none.
+    void NotePosed(const Binding* binding);
     /// The first entry whose path is not before this one.
     std::vector<NodePath>::const_iterator LowerBound(std::string_view path) const;
     /// Where the node of that path lies, or `m_NodeIndices.end()`.
@@ -138,10 +151,16 @@ private:
     /// Poses the bones and then the fields. Out of line, so that a pose of bones alone, as most skeletons' clips
     /// are, is one call from the pose.
     [[gnu::noinline]] void PoseWithFields(const AnimationClip& clip, const Binding& binding, float time, bool isSorted);
+    /// Writes the channel's sample of its own track into its target, if it has one. Inline, as the sampling is: every
+    /// keyed bone of every skeleton is posed through it on every frame.
+    static void PoseChannel(const std::vector<NodeTrack>& tracks, const KeyedChannel& channel, float time);
     /// Each channel as its own track samples it, in the order of the tracks.
     static void PoseEach(const AnimationClip& clip, const Binding& binding, float time);
     /// The same values, by the layout's sorting: held values, then the tracks keyed at the shared times, then the rest.
-    static void PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time);
+    /// While `isHeldAsPosed`, nothing has changed the bones since the binding last posed them, and they hold its held
+    /// values still: those are neither compared nor written.
+    static void PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time,
+                           bool isHeldAsPosed);
     void SampleFields(const AnimationClip& clip, const Binding& binding, float time, float weight);
     void ApplyFields(float totalWeight);
 
@@ -154,6 +173,11 @@ private:
     std::uint64_t m_CheckedAt = 0;
     /// Counts every change of a node's transform, so that a binding knows when to copy its channels' targets again.
     std::uint64_t m_TargetsChanged = 1;
+    /// Counts the changes to the nodes' local poses that others than its poses made, through the transforms, which
+    /// point at it, and each pose. A node held by another rig too points at one count alone: both rigs are then
+    /// marked by `SHARED`, and compare their held values on every pose.
+    std::uint64_t m_HeldChanges = 1;
+    static constexpr std::uint64_t SHARED = std::uint64_t{1} << 63;
     std::vector<Field> m_Fields;
     /// The components whose fields the last application wrote, kept to reuse its memory.
     std::vector<Handle<Component>> m_Animated;

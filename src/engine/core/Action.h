@@ -127,14 +127,21 @@ public:
     bool Contains(const Action& callbacks) const { return ContainsAll(callbacks); }
     bool operator==(const Action& other) const { return Equals(other); }
 
+    /// Small while there is at most one callback, as most have, so that invoking one with nothing to call, or with
+    /// one, costs no more than the call: many are invoked for every character on every frame.
     void Invoke(const Args&... args) const {
-        if (IsSingle()) {
-            // The callback keeps what it needs for its own call: it may change or destroy this Action.
-            if (m_Single.IsLive()) {
-                m_Single.Invoke<void, const Args&...>(args...);
-            }
-            return;
+        if (!IsSingle()) [[unlikely]] {
+            return InvokeEach(args...);
         }
+        // The callback keeps what it needs for its own call: it may change or destroy this Action.
+        if (m_Single.IsLive()) {
+            m_Single.Invoke<void, const Args&...>(args...);
+        }
+    }
+    void operator()(const Args&... args) const { Invoke(args...); }
+
+private:
+    [[gnu::noinline]] void InvokeEach(const Args&... args) const {
         const Action snapshot = *this;
         for (const Detail::Callback& callback : snapshot.Callbacks()) {
             if (callback.IsLive()) {
@@ -142,7 +149,6 @@ public:
             }
         }
     }
-    void operator()(const Args&... args) const { Invoke(args...); }
 };
 
 template <class Signature>

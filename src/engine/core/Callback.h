@@ -75,9 +75,10 @@ public:
     bool operator==(const Callback& other) const;
 
     /// The signature must be the stored one. The owner and the function are kept for the length of the call, so
-    /// that the call may assign over or destroy this callback and whatever holds it.
+    /// that the call may assign over or destroy this callback and whatever holds it. Inline in the Action's or the
+    /// Func's own call, which is the one call before the function's.
     template <class R, class... Args>
-    R Invoke(Args... args) const {
+    [[gnu::always_inline]] R Invoke(Args... args) const {
         const ObjectPin owner(m_Owner.GetObject());
         const auto invoke = reinterpret_cast<R (*)(const void*, Args...)>(m_Invoke);
         if (m_Box) {

@@ -174,6 +174,20 @@ void Transform::SetLocalPosition(const Vector3& position) {
     if (position == m_LocalPosition) {
         return;
     }
+    NoteHeldChange();
+    MoveTo(position);
+}
+
+void Transform::PoseLocalPosition(const Vector3& position) {
+    // Through the rectangle's own rule where it is one.
+    if (m_IsRect) {
+        SetLocalPosition(position);
+    } else if (position != m_LocalPosition) {
+        MoveTo(position);
+    }
+}
+
+void Transform::MoveTo(const Vector3& position) {
     m_LocalPosition = position;
     if ((m_Stale & PLACEMENT) || m_IsRect) {
         Invalidate(MOVED);
@@ -197,10 +211,21 @@ void Transform::SetLocalRotation(const Quaternion& rotation) {
 
 void Transform::SetLocalScale(const Vector3& scale) {
     if (scale != m_LocalScale) {
-        m_LocalScale = scale;
-        m_IsUnscaled = scale == Vector3::One();
-        Invalidate(SCALED);
+        NoteHeldChange();
+        ScaleBy(scale);
     }
+}
+
+void Transform::PoseLocalScale(const Vector3& scale) {
+    if (scale != m_LocalScale) {
+        ScaleBy(scale);
+    }
+}
+
+void Transform::ScaleBy(const Vector3& scale) {
+    m_LocalScale = scale;
+    m_IsUnscaled = scale == Vector3::One();
+    Invalidate(SCALED);
 }
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
@@ -426,6 +451,7 @@ void Transform::SetAsLastSibling() {
 
 void Transform::FieldsWritten() {
     Component::FieldsWritten();
+    NoteHeldChange();
     m_IsUnscaled = m_LocalScale == Vector3::One();
     Invalidate();
 }
@@ -576,6 +602,8 @@ void Transform::ResolveUnder(const Transform* parent) const {
                        PositionColumn(&parent->m_LocalToWorld, position, false));
     }
     ++m_PoseVersion;
+    // Only what left the axes stale can have changed them.
+    m_AxesVersion += (m_Stale & AXES) != 0;
     m_Stale &= ~(PLACEMENT | AXES);
     if (parent) {
         parent->m_Stale &= ~InChildren(PLACEMENT | AXES);

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Rig;
+
 /// A scene object's pose, and its place in the hierarchy. World values are worked out on demand and cached.
 class Transform : public Component {
 public:
@@ -31,6 +33,7 @@ public:
     /// Inline: a skeleton's bones are turned through it, each of them on every frame.
     void SetLocalUnitRotation(const Quaternion& rotation) {
         if (rotation != m_LocalRotation) {
+            NoteHeldChange();
             m_LocalRotation = rotation;
             Invalidate();
         }
@@ -110,6 +113,15 @@ public:
         }
         return m_PoseVersion;
     }
+    /// Differs from an earlier reading if the axes of the world placement may have changed since: only a turn or a
+    /// scale of its own or of an ancestor's, or leaving a parent, changes them. What is worked out from the axes alone,
+    /// as a controller's upright shape is, is kept while this stays the same.
+    std::uint32_t AxesVersion() const {
+        if (m_Stale & AXES) {
+            Resolve();
+        }
+        return m_AxesVersion;
+    }
 
     Handle<Transform> Parent() const;
     Handle<Transform> Root() const;
@@ -138,21 +150,49 @@ protected:
 private:
     VELK_REFLECT(Transform);
     friend class SceneObject;
+    /// Poses its nodes through the writes below, which leave its count of others' changes as it was.
+    friend class Rig;
 
     static constexpr std::size_t LINE = 64;
 
     const Transform* ParentOrNull() const;
     /// Rewrites the local pose so that under `parent` the world pose is the present one.
     void ExpressUnder(const Transform* parent);
-    /// Moves this transform from its parent's list of child transforms to `parent`'s, at its end.
+    /// Moves this transform from its parent's list of child transforms to `parent`'s, at its end. Its placement may
+    /// be current, as a root's is, so the parent's note that every child is stale is cleared. Every caller marks it
+    /// stale right after, which notes it again: the clear keeps the note true by itself rather than by its callers.
     void LinkParent(Transform* parent);
-    /// Takes this transform out of its parent's list of child transforms, and clears its link to the parent.
+    /// Takes this transform out of its parent's list of child transforms, and clears its link to the parent. What was
+    /// worked out under the parent is then stale, here and below, as after a turn.
     void UnlinkFromParent();
-    /// Links the transforms of the holder's children in their order, as its children.
+    /// Links the transforms of the holder's children in their order, as its children, and clears its note that every
+    /// child is stale, for the same reason as `LinkParent`.
     void LinkHolderChildren();
+
+    /// Raises the count of the rig that holds this transform, if one does: a change that its poses did not make.
+    void NoteHeldChange() {
+        if (m_HeldChanges) {
+            ++*m_HeldChanges;
+        }
+    }
+    /// The rig's own writes, as the setters write but leaving its count as it was: the count tells a pose whether
+    /// anything else has changed the bones that it holds still since it last posed them.
+    void PoseLocalUnitRotation(const Quaternion& rotation) {
+        if (rotation != m_LocalRotation) {
+            m_LocalRotation = rotation;
+            Invalidate();
+        }
+    }
+    void PoseLocalPosition(const Vector3& position);
+    void PoseLocalScale(const Vector3& scale);
+    /// Moves it to a position that differs from the local one.
+    void MoveTo(const Vector3& position);
+    /// Scales it by a scale that differs from the local one.
+    void ScaleBy(const Vector3& scale);
     /// The parts of the world pose that a change leaves out of date, each part a bit. A world rotation is the product
     /// of the local rotations alone, and the axes of a placement that of the local rotations and scales alone: a move
-    /// leaves both as they were below it, and a scale the rotations.
+    /// leaves both as they were below it, and a scale the rotations. Leaving a parent leaves them all out of date, here
+    /// and below, as a turn does.
     enum Stale : std::uint8_t {
         PLACEMENT = 1,
         AXES = 2,
@@ -162,7 +202,8 @@ private:
         TURNED = PLACEMENT | AXES | ROTATION,
     };
     /// Marks what the change leaves stale, here and below. The walk passes over what was already so, whose descendants
-    /// are so too.
+    /// are so too, and over all the children where this transform notes that the change's parts are stale in every
+    /// one of them already.
     /// Inline up to the walk: a pose sets each bone of a skeleton, most of them already stale.
     void Invalidate(Stale change = TURNED) {
         if (MarkStale(change)) {
@@ -195,11 +236,15 @@ private:
     Vector3 m_LocalPosition = Vector3::Zero();
     mutable std::uint32_t m_PoseVersion = 0;
     /// The parts of the world pose that are out of date, of `Stale`. A part out of date here is so for all the
-    /// descendants too. The placement and its axes are worked out together, the rotation apart.
+    /// descendants too. The placement and its axes are worked out together, the rotation apart. The bits above them
+    /// note the parts that are out of date in every child, so that a second change walks none of them; a child that
+    /// works a part out, or a child newly linked, clears the note of that part.
     mutable std::uint8_t m_Stale = TURNED;
     const bool m_IsRect = false;
     /// Whether m_LocalScale is one on every axis, so that placing it reads no further.
     bool m_IsUnscaled = true;
+    /// Raised whenever the placement is worked out with its axes out of date.
+    mutable std::uint32_t m_AxesVersion = 0;
 
     alignas(LINE) mutable Matrix4 m_LocalToWorld;
 
@@ -211,6 +256,8 @@ private:
     SceneObject* m_Holder = nullptr;
     Transform* m_PreviousSibling = nullptr;
     Transform* m_LastChild = nullptr;
+    /// The count of changes made by others that the rig holding this transform keeps, null while no rig does.
+    std::uint64_t* m_HeldChanges = nullptr;
 };
 
 } // namespace Engine

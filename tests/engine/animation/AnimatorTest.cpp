@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AloneRootMotion.h"
+#include "engine/animation/AnimatedField.h"
 #include "engine/animation/ClipStepping.h"
 #include "engine/animation/KeyTrackSampling.h"
 
@@ -735,6 +736,115 @@ TEST_F(AnimatorTest, BonesTurnedAboutOneAxisArePosedToTheBitAsEachTrackSamplesIt
         ExpectTurnsPosedToTheBit(*animator, clip, std::span(bones).first(tracks.size()),
                                  "clip " + std::to_string(each));
     }
+}
+
+TEST_F(AnimatorTest, BonesThatAClipHoldsStillAreHeldAgainAfterAnythingButItsOwnPoseHasChangedThem) {
+    // A clip that holds two bones still, each in all its parts, and turns a third; and another that holds the first
+    // two otherwise.
+    const Handle<Transform> mid = SceneObject::Create("Mid", body->GetTransform())->GetTransform();
+    const Handle<Transform> held = SceneObject::Create("Held", mid)->GetTransform();
+    const Handle<Transform> still = SceneObject::Create("Still", body->GetTransform())->GetTransform();
+    const Handle<Transform> turned = SceneObject::Create("Turned", body->GetTransform())->GetTransform();
+    const auto holding = [](const char* path, float by) {
+        return NodeTrack{.path = path,
+                         .position = {{0}, {{by, 2 * by, 3}}},
+                         .rotation = {{0}, {Quaternion::Euler(by, 20, 0)}},
+                         .scale = {{0}, {{1, by, 1}}}};
+    };
+    const auto clip =
+        Make<AnimationClip>(ClipData{.nodes = {holding("Mid/Held", 1),
+                                               holding("Still", 2),
+                                               {.path = "Turned", .rotation = Sampled<Quaternion>({0, 1, 0})}},
+                                     .loop = true});
+    const auto other =
+        Make<AnimationClip>(ClipData{.nodes = {holding("Mid/Held", 5), holding("Still", 6)}, .loop = true});
+    const auto expectHeld = [&](const std::string& what) {
+        using Bits = std::array<std::uint32_t, 10>;
+        const auto bits = [](const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+            Bits all;
+            std::memcpy(all.data(), &position, 12);
+            std::memcpy(all.data() + 3, &rotation, 16);
+            std::memcpy(all.data() + 7, &scale, 12);
+            return all;
+        };
+        for (const auto& [bone, track] : {std::pair{held, 0}, std::pair{still, 1}}) {
+            const NodeTrack& keys = clip->NodeTracks()[static_cast<std::size_t>(track)];
+            EXPECT_EQ(bits(bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()),
+                      bits(keys.position.Sample(0), keys.rotation.Sample(0), keys.scale.Sample(0)))
+                << what << ", " << keys.path;
+        }
+    };
+    body->SetActive(false);
+
+    // Whatever changed a held bone since the clip's last pose, the next one holds it again; nothing else changes it.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a turn", [&] { held->SetLocalRotation(Quaternion::Euler(0, 0, 45)); }},
+        {"a move", [&] { still->SetLocalPosition({9, 9, 9}); }},
+        {"a scale", [&] { held->SetLocalScale({3, 3, 3}); }},
+        {"a position written behind the setters' backs",
+         [&] {
+             AnimatedField field(still->GetSceneObject(), "Transform", "m_LocalPosition.y");
+             ASSERT_TRUE(field.IsBound());
+             field.Set(7);
+             field.Announce();
+         }},
+        {"another clip's pose",
+         [&] {
+             const auto mixer = animator->PlayClip(other);
+             mixer->Evaluate();
+             mixer->Destroy();
+         }},
+        {"a blend of the clip with another",
+         [&] {
+             const auto mixer = animator->PlayClip(other);
+             mixer->Connect(1, Make<ClipInstance>(clip));
+             mixer->SetWeight(1, 1);
+             mixer->Evaluate();
+             mixer->Destroy();
+         }},
+        {"another animator that holds the bone too",
+         [&] {
+             const auto mixer = mid->GetSceneObject()->AddComponent<Animator>()->PlayClip(
+                 Make<AnimationClip>(ClipData{.nodes = {holding("Held", 8)}}));
+             mixer->Evaluate();
+             mixer->Destroy();
+         }},
+    };
+    const auto mixer = animator->PlayClip(clip);
+    for (const auto& change : changes) {
+        for (const float step : {0.0f, 0.02f, 0.5f}) {
+            change.change();
+            mixer->Evaluate(step);
+            expectHeld(change.what);
+            EXPECT_EQ(turned->LocalRotation(), clip->NodeTracks()[2].rotation.Sample(mixer->Input(0)->LocalTime()))
+                << change.what;
+        }
+    }
+    // Once another animator has held a bone too, the bone's changes are counted for one of them alone: both compare
+    // their held bones on every pose.
+    for (const float step : {0.0f, 0.02f}) {
+        held->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+        mixer->Evaluate(step);
+        expectHeld("a turn of a bone that two animators hold");
+    }
+
+    // A bone whose animator is gone is changed as any other is, and held by the next that comes.
+    const Handle<SceneObject> holder = SceneObject::Create("Holder");
+    const Handle<Transform> lone = SceneObject::Create("Lone", holder->GetTransform())->GetTransform();
+    const auto loneClip = Make<AnimationClip>(ClipData{.nodes = {holding("Lone", 4)}});
+    for (int animators = 0; animators < 2; ++animators) {
+        const Handle<Animator> gone = holder->AddComponent<Animator>();
+        gone->PlayClip(loneClip)->Evaluate();
+        EXPECT_EQ(lone->LocalScale(), Vector3(1, 4, 1));
+        DestroyImmediately(gone);
+        lone->SetLocalScale({2, 2, 2});
+        lone->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+    }
+    EXPECT_EQ(lone->LocalScale(), Vector3(2, 2, 2));
 }
 
 TEST_F(AnimatorTest, AClipWhoseTracksAreWrittenAgainBindsTheNextModelByItsNewTracks) {

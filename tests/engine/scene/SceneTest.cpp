@@ -613,26 +613,40 @@ TEST_F(SceneGraph, APlacementsAxesOutliveAnAncestorsMoveButNotItsScaleOrTurn) {
     const Handle<Transform> root = SceneObject::Create("root")->GetTransform();
     const Handle<Transform> middle = SceneObject::Create("middle", root)->GetTransform();
     const Handle<Transform> leaf = SceneObject::Create("leaf", middle)->GetTransform();
+    const Handle<Transform> other = SceneObject::Create("other")->GetTransform();
+    other->SetLocalScale({2, 2, 2});
     middle->SetLocalRotation(Quaternion::Euler({0, 90, 0}));
     leaf->SetLocalPosition({0, 0, 1});
+    // And whether the axes' count stays as it was, as it must where the axes do.
     const struct {
         const char* change;
         std::function<void()> make;
         Vector3 along;
         bool placed;
+        bool axesKept;
     } changes[] = {
-        {"the root moved", [&] { root->SetLocalPosition({5, 0, 0}); }, {0, 0, -2}, false},
-        {"the middle moved", [&] { middle->SetPosition({0, 3, 0}); }, {0, 0, -2}, false},
-        {"the leaf moved", [&] { leaf->SetLocalPosition({0, 1, 1}); }, {0, 0, -2}, true},
-        {"the root scaled", [&] { root->SetLocalScale({1, 1, 3}); }, {0, 0, -6}, true},
-        {"the root turned", [&] { root->SetLocalRotation(Quaternion::Euler({0, 90, 0})); }, {-6, 0, 0}, true},
-        {"the leaf turned", [&] { leaf->SetLocalRotation(Quaternion::Euler({0, -90, 0})); }, {0, 0, -2}, true},
+        {"the root moved", [&] { root->SetLocalPosition({5, 0, 0}); }, {0, 0, -2}, false, true},
+        {"the middle moved", [&] { middle->SetPosition({0, 3, 0}); }, {0, 0, -2}, false, true},
+        {"the leaf moved", [&] { leaf->SetLocalPosition({0, 1, 1}); }, {0, 0, -2}, true, true},
+        {"the root scaled", [&] { root->SetLocalScale({1, 1, 3}); }, {0, 0, -6}, true, false},
+        {"the root turned", [&] { root->SetLocalRotation(Quaternion::Euler({0, 90, 0})); }, {-6, 0, 0}, true, false},
+        {"the leaf turned", [&] { leaf->SetLocalRotation(Quaternion::Euler({0, -90, 0})); }, {0, 0, -2}, true, false},
+        {"the middle left the root", [&] { middle->SetParent(nullptr, KeepPose::Local); }, {2, 0, 0}, true, false},
+        {"the middle went under a scaled node",
+         [&] { middle->SetParent(other, KeepPose::Local); },
+         {4, 0, 0},
+         true,
+         false},
     };
-    for (const auto& [change, make, along, placed] : changes) {
+    for (const auto& [change, make, along, placed, axesKept] : changes) {
         (void)leaf->LocalToWorld();
+        const std::uint32_t axesVersion = leaf->AxesVersion();
         make();
         ExpectNear(leaf->TransformVector({2, 0, 0}), along);
         EXPECT_EQ(leaf->IsPlaced(), placed) << change;
+        // Placed again, as a move leaves it to be.
+        (void)leaf->LocalToWorld();
+        EXPECT_EQ(leaf->AxesVersion() == axesVersion, axesKept) << change;
     }
 }
 
@@ -860,6 +874,9 @@ TEST_F(SceneGraph, AWorldPoseReadAfterAnyMixOfChangesAndReadsIsTheOneAFreshTreeW
                 make(index);
         return copy;
     };
+    // The axes that each node's count of their changes stood for when last read: while it stays the same, so do they.
+    std::vector<std::pair<std::uint32_t, Matrix4>> axesAt(nodes.size());
+    int axesKept = 0;
     const auto expectAsAfresh = [&](int step, const std::vector<std::size_t>& which) {
         const std::vector<Handle<Transform>> copy = afresh();
         for (const std::size_t index : which) {
@@ -874,6 +891,15 @@ TEST_F(SceneGraph, AWorldPoseReadAfterAnyMixOfChangesAndReadsIsTheOneAFreshTreeW
             }
             EXPECT_EQ(std::memcmp(&nodes[index]->LocalToWorld(), &copy[index]->LocalToWorld(), sizeof(Matrix4)), 0)
                 << "step " << step << ", node " << index;
+            auto& [version, axes] = axesAt[index];
+            const Matrix4& placement = nodes[index]->LocalToWorld();
+            if (nodes[index]->AxesVersion() == version) {
+                ++axesKept;
+                EXPECT_EQ(std::memcmp(&placement, &axes, 3 * sizeof(placement.columns[0])), 0)
+                    << "step " << step << ", node " << index << ": the axes changed, and their count did not";
+            }
+            version = nodes[index]->AxesVersion();
+            axes = placement;
         }
         DestroyImmediately(copy.front()->Root()->GetSceneObject());
     };
@@ -922,6 +948,7 @@ TEST_F(SceneGraph, AWorldPoseReadAfterAnyMixOfChangesAndReadsIsTheOneAFreshTreeW
             expectAsAfresh(step, all);
         }
     }
+    EXPECT_GT(axesKept, 100) << "a node's axes were found as they were";
 }
 
 TEST_F(SceneGraph, AnotherKindOfTransformTakesTheOldOnesPlaceBetweenParentAndChildren) {

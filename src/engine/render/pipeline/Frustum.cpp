@@ -40,12 +40,12 @@ bool Frustum::Sees(const Bounds& bounds) const {
     return outside == 0;
 }
 
-bool Frustum::SurelyHolds(const Vector3& centre, float radius, float extent) const {
-    const auto [cx, cy, cz] = centre;
+bool Frustum::SurelyHolds(const Vector3& center, float radius, float extent) const {
+    const auto [cx, cy, cz] = center;
     if (!std::isfinite(cx + cy + cz + radius + extent) || radius < 0) {
         return false;
     }
-    // Each plane is to be farther from the centre than the radius and the share of the sizes: of its offset, which
+    // Each plane is to be farther from the center than the radius and the share of the sizes: of its offset, which
     // its lane keeps taken off already, and of the extent and the radius, which its normal's length scales as it does
     // the radius.
     const float reach = radius + SHARE * (extent + radius);

@@ -12,11 +12,11 @@ public:
 
     /// Conservative: a box just off a corner may count as seen.
     bool Sees(const Bounds& bounds) const;
-    /// Whether every point within `radius` of `centre` is surely in front of every plane, however a placement that went
-    /// through values no larger than `extent` rounds it: each plane is farther from the centre than the radius by a
-    /// share of the sizes that the placement and the test are made of. `Sees` then sees every box centred on such a
+    /// Whether every point within `radius` of `center` is surely in front of every plane, however a placement that went
+    /// through values no larger than `extent` rounds it: each plane is farther from the center than the radius by a
+    /// share of the sizes that the placement and the test are made of. `Sees` then sees every box centered on such a
     /// point. False where any of them is not finite.
-    bool SurelyHolds(const Vector3& centre, float radius, float extent) const;
+    bool SurelyHolds(const Vector3& center, float radius, float extent) const;
 
 private:
     /// The room that `SurelyHolds` keeps to spare, as a share of the sizes: far more than the rounding of a box's
