@@ -757,33 +757,44 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
                     transform->PoseLocalUnitRotation(rotation);
             };
             if (isBetween) {
-                // Four at a time from the keys laid side by side, each blended as one rotation's keys blend; a last
-                // one alone, which takes fewer instructions than a blend of four.
+                // Four at a time from the keys laid side by side, each blended as one rotation's keys blend: whole
+                // groups, then what is left of the last one; a last one alone, which takes fewer instructions than a
+                // blend of four.
                 const std::size_t groups = (layout.sharedCounts[0] + 3) / 4;
                 const Floats4* fromKeys = layout.sharedTurns.data() + from * groups * 4;
                 const Floats4* toKeys = fromKeys + groups * 4;
                 const TurnSpan* span = layout.turnSpans.data() + next * groups;
                 const float fromShare = 1 - t;
                 const KeyedChannel* const end = channel + layout.sharedCounts[0];
-                for (; end - channel > 1; fromKeys += 4, toKeys += 4, ++span) {
-                    const auto lanes = static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - channel, 4));
+                // Keys far apart are turned along the arc: each of the group's channels is then posed as its own
+                // keys blend, which the group's blend gives the near ones.
+                const auto turnEach = [&](std::size_t lanes) __attribute__((always_inline)) {
+                    for (std::size_t lane = 0; lane < lanes; ++lane) {
+                        const auto* keys = static_cast<const Quaternion*>(values[lane]);
+                        turn(channel[lane], Detail::Between(keys[from], keys[next], t));
+                    }
+                };
+                for (; end - channel >= 4; channel += 4, values += 4, fromKeys += 4, toKeys += 4, ++span) {
+                    if (span->far) [[unlikely]] {
+                        turnEach(4);
+                        continue;
+                    }
+                    // Lane by lane from the registers that the blend leaves them in.
                     const std::array<Floats4, 4> units = BlendFour(fromKeys, toKeys, *span, t, fromShare);
-                    if (const std::uint32_t far = span->far) [[unlikely]] {
-                        // Keys far apart are turned along the arc, one by one.
-                        for (std::size_t lane = 0; lane < lanes; ++lane) {
-                            const auto* keys = static_cast<const Quaternion*>(values[lane]);
-                            turn(channel[lane], far & (1u << lane)
-                                                    ? Quaternion::SlerpUnclamped(keys[from], keys[next], t)
-                                                    : RotationOf(units[lane]));
-                        }
+                    turn(channel[0], RotationOf(units[0]));
+                    turn(channel[1], RotationOf(units[1]));
+                    turn(channel[2], RotationOf(units[2]));
+                    turn(channel[3], RotationOf(units[3]));
+                }
+                if (const auto lanes = static_cast<std::size_t>(end - channel); lanes > 1) {
+                    if (span->far) [[unlikely]] {
+                        turnEach(lanes);
                     } else {
-                        // Lane by lane from the registers that the blend leaves them in.
+                        const std::array<Floats4, 4> units = BlendFour(fromKeys, toKeys, *span, t, fromShare);
                         turn(channel[0], RotationOf(units[0]));
                         turn(channel[1], RotationOf(units[1]));
                         if (lanes > 2)
                             turn(channel[2], RotationOf(units[2]));
-                        if (lanes > 3)
-                            turn(channel[3], RotationOf(units[3]));
                     }
                     channel += lanes;
                     values += lanes;
