@@ -105,21 +105,17 @@ void CharacterPhysics::TestGround(const Vector3& position) {
     const Engine::CharacterController& controller = *m_CharacterController;
     const float scale = ControllerWidthScale();
     const float radius = std::max(MIN_CAST_RADIUS, controller.Radius() * scale);
-    Ray down;
-    down.origin = position + Vector3(0, CAST_RAISE, 0);
-    down.origin.y += radius - controller.SkinWidth() * scale;
-    // Straight down is of unit length already.
-    down.direction = Vector3::Down();
-    const int count = Engine::Physics::SphereCast(down, radius, m_HitBuffer, CAST_DISTANCE,
-                                                  {.layerMask = GROUND_LAYER_MASK, .hitTriggers = false});
-    if (count == 0) {
+    Vector3 origin = position + Vector3(0, CAST_RAISE, 0);
+    origin.y += radius - controller.SkinWidth() * scale;
+    m_GroundCast.Cast(origin, radius, CAST_DISTANCE, {.layerMask = GROUND_LAYER_MASK, .hitTriggers = false});
+    const std::span<const RaycastHit> hits = m_GroundCast.Hits();
+    if (hits.empty()) {
         HeightFromGround = NO_GROUND_HEIGHT;
         LeaveGround();
         return;
     }
-    const RaycastHit* chosen = &m_HitBuffer[0];
-    for (int i = 1; i < count; ++i) {
-        const RaycastHit& hit = m_HitBuffer[static_cast<std::size_t>(i)];
+    const RaycastHit* chosen = &hits[0];
+    for (const RaycastHit& hit : hits.subspan(1)) {
         if (hit.distance != 0 && (chosen->distance == 0 || chosen->distance > hit.distance))
             chosen = &hit;
     }
@@ -224,10 +220,10 @@ void CharacterPhysics::CalcMove(Character& /*character*/, Vector3& d) {
 }
 
 std::size_t CharacterPhysics::MoveAddresses(std::span<const void*> out) const {
-    // The controller's and its transform's first lines, then its own to the first hit, which a grounded frame's cast
-    // writes.
+    // The controller's and its transform's first lines, then its own through the ground cast, which a grounded frame's
+    // test reads and writes.
     const char* const begin = reinterpret_cast<const char*>(this);
-    const char* const end = reinterpret_cast<const char*>(&m_HitBuffer[1]);
+    const char* const end = reinterpret_cast<const char*>(&m_GroundCast + 1);
     const void* const more[] = {m_CharacterController.Address(), m_ControllerTransform.Address()};
     std::size_t written = 0;
     for (const void* address : more)

@@ -138,7 +138,8 @@ private:
     const CharacterPushbackCollider* m_PushbackPlacementOf = nullptr;
     std::uint64_t m_PushbackPlacementFoundAt = 0;
     Handle<Transform> m_Transform;
-    std::array<RaycastHit, 6> m_HitBuffer;
+    /// Cast from about the same place at every move.
+    Engine::Physics::DownwardSphereCast m_GroundCast;
     /// The colliders that a teleport syncs: the character's own, its weapons' and whatever else it carries.
     Engine::Physics::TreeColliders m_OwnColliders;
     /// Placed by `PlaceForMove`, and neither synced nor tested there since.

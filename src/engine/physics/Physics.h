@@ -3,12 +3,19 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace Engine {
+
+struct CollisionProxy;
+namespace Geometry {
+struct Aabb;
+struct Capsule;
+} // namespace Geometry
 
 struct RaycastHit {
     Vector3 point;
@@ -68,6 +75,87 @@ std::optional<RaycastHit> CapsuleCast(const CapsuleShape& capsule, Vector3 direc
                                       QueryFilter filter = {});
 int CapsuleCast(const CapsuleShape& capsule, Vector3 direction, std::span<RaycastHit> hits, float maxDistance,
                 QueryFilter filter = {});
+
+/// A sphere cast straight down that one caller makes again and again from about the same place, as a character's ground
+/// test does at every move: what `SphereCast` along (0, -1, 0) gives, to the bit, into hits that it keeps.
+///
+/// It walks the world around the cast's reach, a little wider, and knows what lies there while the world's solids stay
+/// as they were, no trigger or controller of the filter's layers is in the world, and later reaches, with the same
+/// filter and length, lie within that region. Where the region holds one collider alone, or none, a cast there is made
+/// at that collider alone. Over the top face of a box alone, a fall from a height and with a radius that it lately cast
+/// from ends as that one did: only the point under the sphere is worked out again. Anywhere else it is the general
+/// cast.
+class DownwardSphereCast {
+public:
+    /// As many hits as it keeps: a ground test wants the nearest beyond those that its sphere starts in.
+    static constexpr std::size_t CAPACITY = 6;
+
+    /// Casts the sphere down from the origin, as `SphereCast` would into a buffer of `CAPACITY` hits; gives how many.
+    int Cast(Vector3 origin, float radius, float maxDistance, QueryFilter filter);
+    /// What the last cast met, nearest first.
+    std::span<const RaycastHit> Hits() const { return {m_Hits.data(), static_cast<std::size_t>(m_Count)}; }
+
+private:
+    /// What the world holds around the casts: not known yet, one collider alone or none, or more than one.
+    enum class Ground : std::uint8_t {
+        Unknown,
+        Alone,
+        Crowded
+    };
+    /// The top face of the box alone, where it lies unturned: its origin and half sizes across, and its height.
+    struct Face {
+        float x = 0;
+        float z = 0;
+        float halfX = 0;
+        float halfZ = 0;
+        float height = 0;
+    };
+    /// How a fall onto that face from a height, with a radius, ended: met, at a distance with a normal, or clear.
+    struct Fall {
+        float height = 0;
+        float radius = 0;
+        bool isMet = false;
+        float distance = 0;
+        Vector3 normal;
+    };
+    /// As many falls as it keeps: a character's radius, and so its height, moves by a float as it turns.
+    static constexpr int FALLS = 4;
+    static constexpr int NO_FALL = -1;
+
+    /// The cast where the region is not known, or where it holds more than one collider.
+    int CastAnew(Vector3 origin, float radius, float maxDistance, QueryFilter filter);
+    /// Walks around the reach for what lies there, where the world lets that be known: false where it does not, or
+    /// where more than one collider lies there.
+    bool Learn(const Geometry::Aabb& reach, float maxDistance, QueryFilter filter);
+    /// The cast at the collider alone, or at none, where no fall kept ends it.
+    int CastAtAlone(const Geometry::Capsule& sphere, const Geometry::Aabb& reach, float maxDistance,
+                    QueryFilter filter);
+    void KeepFall(const Geometry::Capsule& sphere, int count);
+    /// The fall kept from the centre's height with the radius, or `NO_FALL`. Inline: every cast asks it.
+    [[gnu::always_inline]] int FallKept(Vector3 origin, float radius) const;
+
+    // What a cast within the region known reads, first.
+    Ground m_Ground = Ground::Unknown;
+    /// Whether the collider alone is a box whose top face is kept.
+    bool m_HasFace = false;
+    /// The fall whose hit the first of the hits holds, or none; and the fall last met or kept.
+    std::int8_t m_FallInHits = NO_FALL;
+    std::int8_t m_LastFall = 0;
+    QueryFilter m_Filter;
+    float m_Reach = 0;
+    /// Read only while the count of the solids' changes is `m_SolidChanges`: removing the collider raises it.
+    const CollisionProxy* m_Alone = nullptr;
+    std::uint64_t m_SolidChanges = 0;
+    Vector3 m_Min;
+    Vector3 m_Max;
+    Face m_Face;
+    int m_FallCount = 0;
+    std::array<Fall, FALLS> m_Falls{};
+    int m_Count = 0;
+    /// A region found crowded is walked again after this many casts within it while the solids elsewhere change.
+    int m_CrowdedWaits = 0;
+    std::array<RaycastHit, CAPACITY> m_Hits;
+};
 
 /// These fill the buffer in no particular order.
 int OverlapSphere(Vector3 center, float radius, std::span<Handle<Collider>> found, QueryFilter filter = {});

@@ -80,14 +80,23 @@ bool IsStraightDown(const Vector3& direction) {
     return std::memcmp(&direction, &DOWN, sizeof DOWN) == 0;
 }
 
-/// A sphere's cast straight down at one collider: onto the top of a floor, a box without a turn, in the short form.
-std::optional<Impact> CastDownAt(const Capsule& sphere, const Volume& volume, float reach) {
+const Box* BoxOf(const Volume& volume) {
     const Convex* convex = volume.AsConvex();
-    const Box* box = convex ? std::get_if<Box>(convex) : nullptr;
-    if (std::optional<Impact> impact; box && FallOntoTop(sphere, *box, reach, impact)) {
-        return impact;
-    }
-    return volume.Cast(sphere, {0, -1, 0}, reach);
+    return convex ? std::get_if<Box>(convex) : nullptr;
+}
+
+/// A sphere's cast straight down at one collider: onto the top of a floor, a box without a turn, in the short form,
+/// which it tells of.
+std::optional<Impact> CastDownAt(const Capsule& sphere, const Volume& volume, float reach, bool& isOntoTop) {
+    const Box* box = BoxOf(volume);
+    std::optional<Impact> impact;
+    isOntoTop = box && FallOntoTop(sphere, *box, reach, impact);
+    return isOntoTop ? impact : volume.Cast(sphere, {0, -1, 0}, reach);
+}
+
+std::optional<Impact> CastDownAt(const Capsule& sphere, const Volume& volume, float reach) {
+    bool isOntoTop = false;
+    return CastDownAt(sphere, volume, reach, isOntoTop);
 }
 
 /// A capsule's cast, given how far apart its ends lie, the box that it covers out to a reach, and how it is cast at one
@@ -184,6 +193,196 @@ int SphereCast(const Ray& ray, float radius, std::span<RaycastHit> hits, float m
     return CastCapsule(
         sphere, 0, hits, maxDistance, filter, [&](float reach) { return SweptBounds(sphere, heading * reach); },
         [&](const Volume& volume, float reach) { return volume.Cast(sphere, heading, reach); });
+}
+
+namespace {
+
+/// How far around a cast's reach the world is walked to learn what lies there, so that the casts of a character that
+/// stands or walks over its ground find it known for many frames.
+constexpr float KNOWN_GROUND_MARGIN = 0.5f;
+
+/// A region found crowded is walked again after this many casts within it while the solids elsewhere change, so that a
+/// character that stands among scenery in a world of moving solids does not walk it at every cast.
+constexpr int CROWDED_WAIT = 8;
+
+bool SameFilter(QueryFilter first, QueryFilter second) {
+    return first.layerMask == second.layerMask && first.hitTriggers == second.hitTriggers;
+}
+
+bool SameBits(float first, float second) {
+    return std::memcmp(&first, &second, sizeof(float)) == 0;
+}
+
+/// Whether a leaf meets a region, as the library's walk of a region tests it, without the region made a volume first.
+bool Meets(const btDbvtVolume& leaf, const Vector3& min, const Vector3& max) {
+    const btVector3& low = leaf.Mins();
+    const btVector3& high = leaf.Maxs();
+    return low.x() <= max.x && high.x() >= min.x && low.y() <= max.y && high.y() >= min.y && low.z() <= max.z &&
+           high.z() >= min.z;
+}
+
+} // namespace
+
+bool DownwardSphereCast::Learn(const Aabb& reach, float maxDistance, QueryFilter filter) {
+    const CollisionWorld& world = CollisionWorld::Get();
+    const std::uint32_t layers = LayersOf(filter);
+    // Where the casts' horizon may come nearer than their reach, how far they sweep depends on where they start.
+    if (!(maxDistance >= 0) || !reach.Contains(reach) || world.HoldsTriggersOrWalkers(layers) ||
+        !world.IsHorizonEndless(maxDistance, layers)) {
+        m_Ground = Ground::Unknown;
+        return false;
+    }
+    const Aabb region = reach.Grown(KNOWN_GROUND_MARGIN);
+    const CollisionProxy* found = nullptr;
+    int count = 0;
+    world.VisitRegion(
+        region,
+        [&](const CollisionProxy& proxy) {
+            found = &proxy;
+            ++count;
+        },
+        layers);
+    const CollisionProxy* alone = count == 1 ? found : nullptr;
+    // The falls kept are onto the box alone, as long as it stays as it was and the reach is the same.
+    const bool keepsFalls = m_Ground == Ground::Alone && alone == m_Alone && m_SolidChanges == world.SolidChanges() &&
+                            SameBits(maxDistance, m_Reach);
+    if (!keepsFalls) {
+        m_FallCount = 0;
+        m_LastFall = 0;
+        m_FallInHits = NO_FALL;
+    }
+    m_Ground = count <= 1 ? Ground::Alone : Ground::Crowded;
+    m_Alone = alone;
+    m_SolidChanges = world.SolidChanges();
+    m_Min = FromLibrary(region.min);
+    m_Max = FromLibrary(region.max);
+    m_Filter = filter;
+    m_Reach = maxDistance;
+    m_CrowdedWaits = CROWDED_WAIT;
+    const Box* box = alone ? BoxOf(alone->volume) : nullptr;
+    m_HasFace = box && box->IsUnturned();
+    if (m_HasFace) {
+        // As `FallOntoTop` reads the box: its point on the face under a centre lies at this height.
+        const btVector3& origin = box->Pose().getOrigin();
+        m_Face = {origin.x(), origin.z(), box->HalfSize().x(), box->HalfSize().z(),
+                  (box->HalfSize().y() + 0.0f) + origin.y()};
+    }
+    return m_Ground == Ground::Alone;
+}
+
+void DownwardSphereCast::KeepFall(const Capsule& sphere, int count) {
+    // The one after the fall last met gives way, once all are taken.
+    const int place = m_FallCount < FALLS ? m_FallCount++ : (m_LastFall + 1) % FALLS;
+    m_Falls[static_cast<std::size_t>(place)] = {.height = sphere.a.y(),
+                                                .radius = sphere.radius,
+                                                .isMet = count > 0,
+                                                .distance = m_Hits[0].distance,
+                                                .normal = m_Hits[0].normal};
+    m_LastFall = static_cast<std::int8_t>(place);
+    m_FallInHits = count > 0 ? m_LastFall : NO_FALL;
+}
+
+int DownwardSphereCast::CastAtAlone(const Capsule& sphere, const Aabb& reach, float maxDistance, QueryFilter filter) {
+    // What the general cast meets: the alone collider, where the filter admits it and its leaf meets the reach.
+    if (!m_Alone || !Admits(filter, *m_Alone) ||
+        !Intersect(m_Alone->leaf->volume, btDbvtVolume::FromMM(reach.min, reach.max))) {
+        return 0;
+    }
+    NearestHits nearest(m_Hits, maxDistance);
+    bool isOntoTop = false;
+    nearest.Offer(*m_Alone, CastDownAt(sphere, m_Alone->volume, maxDistance, isOntoTop));
+    if (isOntoTop && m_HasFace) {
+        KeepFall(sphere, nearest.Count());
+    } else if (nearest.Count() > 0) {
+        m_FallInHits = NO_FALL;
+    }
+    return nearest.Count();
+}
+
+int DownwardSphereCast::CastAnew(Vector3 origin, float radius, float maxDistance, QueryFilter filter) {
+    const btVector3 center = ToLibrary(origin);
+    const Capsule sphere{center, center, std::abs(radius)};
+    const Aabb reach = FallingBounds(sphere, maxDistance);
+    const Aabb known{ToLibrary(m_Min), ToLibrary(m_Max)};
+    const bool isWithin = m_Ground != Ground::Unknown && SameFilter(filter, m_Filter) &&
+                          SameBits(maxDistance, m_Reach) && known.Contains(reach);
+    const CollisionWorld& world = CollisionWorld::Get();
+    // A crowded region is walked again once the solids change only after a few casts: it is crowded meanwhile.
+    const bool isCrowded =
+        m_Ground == Ground::Crowded && isWithin &&
+        ((m_SolidChanges == world.SolidChanges() && !world.HoldsTriggersOrWalkers(LayersOf(filter))) ||
+         --m_CrowdedWaits > 0);
+    if (!isCrowded && Learn(reach, maxDistance, filter)) {
+        return m_Count = CastAtAlone(sphere, reach, maxDistance, filter);
+    }
+    m_FallInHits = NO_FALL;
+    // Straight down is of unit length already.
+    Ray down;
+    down.origin = origin;
+    down.direction = Vector3::Down();
+    return m_Count = SphereCast(down, radius, m_Hits, maxDistance, filter);
+}
+
+int DownwardSphereCast::FallKept(Vector3 origin, float radius) const {
+    const auto isFrom = [&](const Fall& fall) {
+        return SameBits(origin.y, fall.height) && SameBits(radius, fall.radius);
+    };
+    if (m_FallCount > 0 && isFrom(m_Falls[static_cast<std::size_t>(m_LastFall)])) {
+        return m_LastFall;
+    }
+    for (int i = 0; i < m_FallCount; ++i) {
+        if (isFrom(m_Falls[static_cast<std::size_t>(i)])) {
+            return i;
+        }
+    }
+    return NO_FALL;
+}
+
+int DownwardSphereCast::Cast(Vector3 origin, float radius, float maxDistance, QueryFilter filter) {
+    // The region that the general cast walks, on the centre's own floats as `FallingBounds` works it out.
+    const float size = std::abs(radius);
+    const float bottom = origin.y - size;
+    const float fallen = bottom + -maxDistance;
+    const Vector3 min(origin.x - size, fallen < bottom ? fallen : bottom, origin.z - size);
+    const Vector3 max(origin.x + size, origin.y + size, origin.z + size);
+    const CollisionWorld& world = CollisionWorld::Get();
+    const bool isKnown = m_Ground == Ground::Alone && m_SolidChanges == world.SolidChanges() &&
+                         SameFilter(filter, m_Filter) && SameBits(maxDistance, m_Reach) && m_Min.x <= min.x &&
+                         m_Min.y <= min.y && m_Min.z <= min.z && max.x <= m_Max.x && max.y <= m_Max.y &&
+                         max.z <= m_Max.z && !world.HoldsTriggersOrWalkers(LayersOf(filter));
+    if (!isKnown) {
+        return CastAnew(origin, radius, maxDistance, filter);
+    }
+    const CollisionProxy* alone = m_Alone;
+    if (!alone || !Admits(filter, *alone) || !Meets(alone->leaf->volume, min, max)) {
+        return m_Count = 0;
+    }
+    if (const int fall = m_HasFace ? FallKept(origin, size) : NO_FALL; fall != NO_FALL) {
+        // Across, as `FallOntoTop` takes the centre over the face and works out the point under it.
+        const float offsetX = (origin.x + 0.0f) - m_Face.x;
+        const float offsetZ = (origin.z + 0.0f) - m_Face.z;
+        if (std::abs(offsetX) <= m_Face.halfX && std::abs(offsetZ) <= m_Face.halfZ) {
+            const Fall& kept = m_Falls[static_cast<std::size_t>(fall)];
+            m_LastFall = static_cast<std::int8_t>(fall);
+            if (!kept.isMet) {
+                return m_Count = 0;
+            }
+            RaycastHit& hit = m_Hits[0];
+            if (m_FallInHits != fall) {
+                hit.normal = kept.normal;
+                hit.distance = kept.distance;
+                hit.triangleIndex = -1;
+                if (!hit.collider || hit.collider.Address() != static_cast<const void*>(&alone->collider)) {
+                    hit.collider = &alone->collider;
+                }
+                m_FallInHits = static_cast<std::int8_t>(fall);
+            }
+            hit.point = {offsetX + m_Face.x, m_Face.height, offsetZ + m_Face.z};
+            return m_Count = 1;
+        }
+    }
+    const btVector3 center = ToLibrary(origin);
+    return m_Count = CastAtAlone({center, center, size}, {ToLibrary(min), ToLibrary(max)}, maxDistance, filter);
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, QueryFilter filter) {

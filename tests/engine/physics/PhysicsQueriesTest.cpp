@@ -154,6 +154,192 @@ TEST(PhysicsTest, ASphereCastStraightDownFindsToTheBitWhatTheGeneralCastFinds) {
     EXPECT_GT(solidSinceTheSync, 10);
 }
 
+/// Whether two hits are the same to the bit, every field.
+::testing::AssertionResult SameHits(std::span<const RaycastHit> kept, std::span<const RaycastHit> general) {
+    if (kept.size() != general.size()) {
+        return ::testing::AssertionFailure() << kept.size() << " hits, not " << general.size();
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const RaycastHit& a = kept[i];
+        const RaycastHit& b = general[i];
+        if (std::memcmp(&a.distance, &b.distance, sizeof(float)) != 0 ||
+            std::memcmp(&a.point, &b.point, sizeof(Vector3)) != 0 ||
+            std::memcmp(&a.normal, &b.normal, sizeof(Vector3)) != 0 || a.collider != b.collider ||
+            a.triangleIndex != b.triangleIndex) {
+            const auto describe = [](const RaycastHit& hit) {
+                return testing::PrintToString(hit.distance) + " at (" + testing::PrintToString(hit.point.x) + ", " +
+                       testing::PrintToString(hit.point.y) + ", " + testing::PrintToString(hit.point.z) + ") up " +
+                       testing::PrintToString(hit.normal.y);
+            };
+            return ::testing::AssertionFailure() << "hit " << i << ": " << describe(a) << ", not " << describe(b);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A kept downward cast, made again and again as a character's ground test makes it, finds to the bit what the general
+// cast finds, every field of every hit, as it walks over floors stacked at several heights, a turned block, a block of
+// triangles and a ball, with masks that leave a floor's layer out, and while the world changes between its casts: a
+// floor moved, removed or made a trigger, a collider made solid after the last sync, a controller on the mask's
+// layers, solids changing elsewhere. Each step casts along a short walk, from the same height and from heights and
+// radii a float apart.
+TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
+    const Handle<Collider> floor = Block(Build::Box, {0, -0.5f, 0}, {20, 1, 20});
+    Block(Build::Box, {12, 0.25f, 0}, {4, 0.5f, 4});
+    Block(Build::Box, {12, 1, 12}, {4, 0.5f, 4}, {0, 0, 20});
+    Block(Build::Mesh, {-12, 0.5f, 0}, {4, 1, 4});
+    Ball({0, 0, -14}, 2);
+    Block(Build::Box, {-12, 0.75f, 12}, {4, 0.5f, 4})->GetSceneObject()->SetLayer(5);
+    const Handle<Collider> far = Block(Build::Box, {80, 0, 80}, {2, 2, 2});
+    Block(Build::Box, {1.3f, -0.5f, 60.7f}, {20, 1, 20});
+    Physics::SyncTransforms();
+
+    Physics::DownwardSphereCast kept;
+    std::array<RaycastHit, Physics::DownwardSphereCast::CAPACITY> general;
+    constexpr QueryFilter GROUND{.layerMask = ~(1 << 5), .hitTriggers = false};
+    constexpr float RADIUS = 0.35f;
+    constexpr float REACH = 3.5f;
+    struct Step {
+        const char* name;
+        std::function<void()> make;
+        Vector3 from;
+        QueryFilter filter = GROUND;
+        float radius = RADIUS;
+        float reach = REACH;
+        /// How many heights, and radii, each a float above the last, the walk's casts take in turn.
+        int heights = 1;
+        int radii = 1;
+        /// The walk's way along z for each pace along x.
+        float across = -0.5f;
+    };
+    const auto floatsAbove = [](float value, int floats) {
+        for (int i = 0; i < floats; ++i) {
+            value = std::nextafter(value, Math::INFINITE);
+        }
+        return value;
+    };
+    Handle<CharacterController> walker;
+    Handle<Collider> madeSolid;
+    std::vector<Step> steps{
+        {"over the floor", [] {}, {0, 0.9f, 0}},
+        {"over the floor again", [] {}, {0, 0.9f, 0}},
+        {"a float higher", [] {}, {0, std::nextafter(0.9f, 1.0f), 0}},
+        {"with a radius a float wider", [] {}, {0, 0.9f, 0}, GROUND, std::nextafter(RADIUS, 1.0f)},
+        {"with a narrower radius", [] {}, {0, 0.9f, 0}, GROUND, 0.3f},
+        {"from heights in turn", [] {}, {0, 0.9f, 0}, GROUND, RADIUS, REACH, 3},
+        {"from more heights in turn than are kept", [] {}, {0, 0.9f, 0}, GROUND, RADIUS, REACH, 7},
+        {"with radii in turn", [] {}, {0, 0.9f, 0}, GROUND, 0.3f, REACH, 1, 5},
+        {"with a reach a float shorter", [] {}, {0, 0.9f, 0}, GROUND, RADIUS, std::nextafter(REACH, 0.0f)},
+        {"out of reach", [] {}, {0, 4.5f, 0}},
+        {"just within reach", [] {}, {0, 0.35f + 3.5f, 0}},
+        {"touching", [] {}, {0, 0.35f, 0}},
+        {"sunk into the floor", [] {}, {0, 0.1f, 0}},
+        {"from higher", [] {}, {0, 1.7f, 0}},
+        {"from higher still", [] {}, {0, 2.9f, 0}},
+        {"beyond the floor's edge", [] {}, {10.2f, 0.9f, 3}},
+        {"over the floor's edge", [] {}, {-3, 0.9f, 9.9f}, GROUND, RADIUS, REACH, 1, 1, 1},
+        {"along within the floor's edge", [] {}, {-3, 0.9f, 9.98f}, GROUND, RADIUS, REACH, 1, 1, 0},
+        {"along just beyond it", [] {}, {-3, 0.9f, 10.02f}, GROUND, RADIUS, REACH, 1, 1, 0},
+        {"along within it again", [] {}, {-3, 0.9f, 9.98f}, GROUND, RADIUS, REACH, 1, 1, 0},
+        {"over a floor off the axes", [] {}, {7.1f, 1.45f, 55.1f}},
+        {"onto the step", [] {}, {12, 1.4f, 0}},
+        {"over both", [] {}, {10.1f, 1.4f, 0}},
+        {"over the turned block", [] {}, {12, 2.5f, 12}},
+        {"over the triangles", [] {}, {-12, 1.5f, 0}},
+        {"over the ball", [] {}, {0, 2.5f, -14}},
+        {"over a floor on a layer left out", [] {}, {-12, 1.5f, 12}},
+        {"over it, with every layer", [] {}, {-12, 1.5f, 12}, {}},
+        {"back over the floor", [] {}, {0, 0.9f, 0}},
+        {"with solids changed elsewhere",
+         [&] {
+             far->GetTransform()->SetPosition({80, 1, 80});
+             Physics::SyncTransforms();
+         },
+         {0, 0.9f, 0}},
+        {"the floor lowered",
+         [&] {
+             floor->GetTransform()->SetPosition({0, -0.6f, 0});
+             Physics::SyncTransforms();
+         },
+         {0, 0.9f, 0}},
+        {"the floor lowered within its leaf, not synced",
+         [&] { floor->GetTransform()->SetPosition({0, -0.7f, 0}); },
+         {0, 0.9f, 0}},
+        {"the floor lowered, synced", [] { Physics::SyncTransforms(); }, {0, 0.9f, 0}},
+        {"the floor made a trigger", [&] { floor->SetTrigger(true); }, {0, 0.9f, 0}},
+        {"the trigger cast at with triggers", [] {}, {0, 0.9f, 0}, {.layerMask = ~(1 << 5)}},
+        {"the trigger synced", [] { Physics::SyncTransforms(); }, {0, 0.9f, 0}},
+        {"the trigger made solid, not synced", [&] { floor->SetTrigger(false); }, {0, 0.9f, 0}},
+        {"the floor solid again", [] { Physics::SyncTransforms(); }, {0, 0.9f, 0}},
+        {"a controller standing on the floor",
+         [&] {
+             walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
+             walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+             walker->GetTransform()->SetPosition({0, -0.2f, 0.1f});
+             Physics::SyncTransforms();
+         },
+         {0, 0.9f, 0}},
+        {"the controller on a layer left out",
+         [&] {
+             walker->GetSceneObject()->SetLayer(5);
+             Physics::SyncTransforms();
+         },
+         {0, 0.9f, 0}},
+        {"a trigger made solid since the last sync",
+         [&] {
+             madeSolid = Block(Build::Box, {3, 0.25f, 3}, {2, 0.5f, 2});
+             madeSolid->SetTrigger(true);
+             Physics::SyncTransforms();
+             madeSolid->SetTrigger(false);
+         },
+         {3, 1.4f, 3}},
+        {"the collider made solid, synced", [] { Physics::SyncTransforms(); }, {3, 1.4f, 3}},
+        {"the collider removed",
+         [&] {
+             Destroy(madeSolid->GetSceneObject());
+             Testing::RunFrames();
+         },
+         {3, 1.4f, 3}},
+        {"the floor removed",
+         [&] {
+             floor->GetSceneObject()->SetActive(false);
+             Physics::SyncTransforms();
+         },
+         {0, 0.9f, 0}},
+        {"a floor in its place",
+         [&] {
+             floor->GetSceneObject()->SetActive(true);
+             Physics::SyncTransforms();
+         },
+         {0, 0.9f, 0}},
+    };
+    // Falls from many heights, whose normals' rise at the end is one or a float short of it.
+    for (int tenths = 4; tenths <= 38; ++tenths) {
+        steps.push_back({"from a tenth higher", [] {}, {-2, 0.1f * static_cast<float>(tenths), -2}});
+    }
+    // From each step's place a walk across, along x and z, a little at each cast; then the step's place once more.
+    constexpr int PACES = 30;
+    constexpr float PACE = 0.04f;
+    int met = 0;
+    for (const Step& s : steps) {
+        s.make();
+        for (int pace = 0; pace <= PACES; ++pace) {
+            const int along = pace == PACES ? 0 : pace;
+            Vector3 from =
+                s.from + Vector3(PACE * static_cast<float>(along), 0, s.across * PACE * static_cast<float>(along));
+            from.y = floatsAbove(from.y, pace % s.heights);
+            const float radius = floatsAbove(s.radius, pace % s.radii);
+            const int count = kept.Cast(from, radius, s.reach, s.filter);
+            const int expected = Physics::SphereCast({from, Vector3::Down()}, radius, general, s.reach, s.filter);
+            ASSERT_EQ(count, static_cast<int>(kept.Hits().size())) << s.name << ", pace " << pace;
+            ASSERT_TRUE(SameHits(kept.Hits(), std::span(general).first(static_cast<std::size_t>(expected))))
+                << s.name << ", pace " << pace;
+            met += count > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(met, static_cast<int>(steps.size()) * PACES / 2);
+}
+
 // A floor that is turned once synced, and set level again, is met by a sphere cast straight down, as a ground test
 // casts, as it now lies: over its centre the turned top's plane lies half the floor's height from it along a normal
 // whose rise is the turn's cosine.

@@ -156,6 +156,16 @@ public:
                   std::uint32_t layerMask = ALL_LAYERS, Triggers triggers = Triggers::Visit,
                   Walkers walkers = Walkers::Visit) const;
 
+    /// Whether a trigger or a controller of the layers is in the world: a visit meets only the solids of those that
+    /// hold neither.
+    bool HoldsTriggersOrWalkers(std::uint32_t layerMask) const {
+        return ((std::uint64_t{layerMask} << SceneObject::LAYER_COUNT) & m_OccupiedTrees) != 0 ||
+               (layerMask & m_OccupiedWalkerTrees) != 0;
+    }
+    /// Whether `Horizon` gives infinity for `enough` and the layers from every point: a tree of theirs reaches as far
+    /// across from its centre. It stays so while nothing in those trees changes.
+    bool IsHorizonEndless(float enough, std::uint32_t layerMask) const;
+
     /// Only the layers of the mask, tree by tree: the solids' from the lowest layer up, then the triggers', then the
     /// controllers'; within a tree, in the library's own walk of a region (`VisitLeaves`). The order is kept: a query
     /// that keeps the nearest hits keeps, of hits as far away, those that it met first.

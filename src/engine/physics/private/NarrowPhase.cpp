@@ -680,7 +680,7 @@ private:
 
 } // namespace
 
-bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::optional<Impact>& impact) {
+bool PointOnTopUnder(const Capsule& sphere, const Box& box, btVector3& point) {
     if (!IsSphere(sphere) || !box.IsUnturned()) {
         return false;
     }
@@ -691,6 +691,16 @@ bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::
     if (!IsWithinTop(offsetX, offsetZ, box.HalfSize())) {
         return false;
     }
+    point = PointOnTop(offsetX, offsetZ, box);
+    return true;
+}
+
+bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::optional<Impact>& impact) {
+    btVector3 point;
+    if (!PointOnTopUnder(sphere, box, point)) {
+        return false;
+    }
+    const btVector3& origin = box.Pose().getOrigin();
     const Fall fall = t_Falls.Of(sphere.a.y(), origin.y(), box.HalfSize().y(), sphere.radius, maxDistance);
     switch (fall.ends) {
     case Fall::Ends::Declined:
@@ -699,8 +709,7 @@ bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::
         impact.reset();
         return true;
     case Fall::Ends::Met:
-        impact = Impact{fall.distance, PointOnTop(offsetX, offsetZ, box),
-                        btVector3(fall.normal[0], fall.normal[1], fall.normal[2])};
+        impact = Impact{fall.distance, point, btVector3(fall.normal[0], fall.normal[1], fall.normal[2])};
         return true;
     }
     return false;
