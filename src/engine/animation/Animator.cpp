@@ -96,7 +96,8 @@ Ptr<AnimationMixer> Animator::PlayClip(Ptr<AnimationClip> clip) {
 void Animator::AnimationStep() {
     if (m_CullingMode == AnimatorCullingMode::CullCompletely && !IsSeen())
         return;
-    Advance(Clock::DeltaTime());
+    // The frame's own evaluation, without a call of its own: a crowd's animators step on every frame.
+    [[clang::always_inline]] Advance(Clock::DeltaTime());
     if (HasNothingToDo())
         Rest();
 }
