@@ -372,7 +372,8 @@ void Character::UpdateStep() {
     // Most frames find the queue and the timer empty: neither is called then.
     if (m_CommandQueue.Count() != 0)
         m_CommandQueue.Execute(*this);
-    m_TickModule.Update();
+    if (m_TickModule.HasRunnable())
+        m_TickModule.Update();
     m_CharacterTransform->Update();
     if (m_EventTimer.Count() != 0)
         m_EventTimer.Update(Engine::Clock::DeltaTime());

@@ -228,6 +228,9 @@ public:
         m_TickModule.SetDormant(module, dormant);
         m_FrameLinesStale = true;
     }
+    /// See `TickModuleBase::SleepUntilStatusChanges`. The lines that the frame step asks ahead for are left as they
+    /// are: a module may fall asleep and wake on every frame whose status moved.
+    void SleepTickUntilStatusChanges(const CharacterModule& module) { m_TickModule.SleepUntilStatusChanges(module); }
     /// The first attached module that is a `T`, in attach order; none without one.
     template <class T>
     Ptr<T> GetModule() const {

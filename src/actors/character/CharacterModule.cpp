@@ -101,7 +101,33 @@ Ptr<CharacterModule> TickModuleBase::FindListed(bool (*is)(const CharacterModule
 void TickModuleBase::SetDormant(const CharacterModule& module, bool dormant) {
     if (const std::ptrdiff_t index = IndexOf(module); index >= 0) {
         m_Listed[static_cast<std::size_t>(index)].isDormant = dormant;
+        m_Listed[static_cast<std::size_t>(index)].wakesOnStatus = false;
         RefreshRunnable(static_cast<std::size_t>(index));
+    }
+}
+
+void TickModuleBase::SleepUntilStatusChanges(const CharacterModule& module) {
+    const bool isCurrent = m_Current >= 0 && m_Ticks[static_cast<std::size_t>(m_Current)] &&
+                           m_Listed[static_cast<std::size_t>(m_Current)].module.Get() == &module;
+    const std::ptrdiff_t index = isCurrent ? m_Current : IndexOf(module);
+    if (index < 0 || index >= RUNNABLE_BITS)
+        return;
+    // Those asleep already wake at the first move from the revision they fell asleep at; when it has moved, this one
+    // wakes with them, once, to find nothing to do.
+    if (m_StatusSleepers == 0)
+        m_SleptAtRevision = StatusRevision::Current();
+    Listed& listed = m_Listed[static_cast<std::size_t>(index)];
+    listed.isDormant = true;
+    listed.wakesOnStatus = true;
+    RefreshRunnable(static_cast<std::size_t>(index));
+}
+
+void TickModuleBase::WakeStatusSleepers() {
+    for (std::uint64_t sleepers = std::exchange(m_StatusSleepers, 0); sleepers != 0; sleepers &= sleepers - 1) {
+        const auto index = static_cast<std::size_t>(std::countr_zero(sleepers));
+        m_Listed[index].isDormant = false;
+        m_Listed[index].wakesOnStatus = false;
+        RefreshRunnable(index);
     }
 }
 
@@ -122,10 +148,15 @@ void TickModuleBase::RefreshRunnable(std::size_t index) {
         m_Runnable |= bit;
     else
         m_Runnable &= ~bit;
+    if (m_Ticks[index] && m_Listed[index].isDormant && m_Listed[index].wakesOnStatus)
+        m_StatusSleepers |= bit;
+    else
+        m_StatusSleepers &= ~bit;
 }
 
 void TickModuleBase::RefreshAllRunnable() {
     m_Runnable = 0;
+    m_StatusSleepers = 0;
     for (std::size_t index = 0; index < m_Ticks.size(); ++index)
         RefreshRunnable(index);
 }
@@ -183,18 +214,23 @@ void TickModuleBase::Update() {
     if (count <= RUNNABLE_BITS) [[likely]] {
         // A character's list fits a word, and is walked by its bits alone: those of the entries listed at the start.
         const std::uint64_t listed = count == RUNNABLE_BITS ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        WakeOnStatus();
         for (std::uint64_t ahead = m_Runnable & listed; ahead != 0;) {
             const int current = std::countr_zero(ahead);
             m_Current = current;
             m_Ticks[static_cast<std::size_t>(current)]->Update();
-            // The bits past this one, as they stand after its call; past the last bit there are none.
+            // The bits past this one, as they stand after its call, which may have moved the status; past the last bit
+            // there are none.
+            WakeOnStatus();
             ahead = m_Runnable & listed & ~((std::uint64_t{2} << current) - 1);
         }
     } else {
+        WakeOnStatus();
         for (std::ptrdiff_t current = NextRunnable(0, count); current < count;
              current = NextRunnable(current + 1, count)) {
             m_Current = static_cast<std::int32_t>(current);
             m_Ticks[static_cast<std::size_t>(current)]->Update();
+            WakeOnStatus();
         }
     }
     m_Current = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/status/StatusRevision.h"
 #include "engine/core/Recycled.h"
 
 namespace Velk {
@@ -137,8 +138,18 @@ public:
     /// A dormant module is passed over without being read, as its tick would do nothing; it keeps its place in the
     /// order. Every module starts awake, and a module that is not listed is ignored.
     void SetDormant(const CharacterModule& module, bool dormant);
+    /// Makes the module dormant until the status revision moves, or until it is woken: for a module whose tick has
+    /// nothing to do while no status changes. A move during a pass wakes it in time for its turn in that pass, as its
+    /// own check of the revision would have found it. Quickest from the module's own tick; a module listed past the
+    /// first `RUNNABLE_BITS` stays awake.
+    void SleepUntilStatusChanges(const CharacterModule& module);
     /// Updates every module whose switch is on and that is not dormant.
     void Update();
+    /// Whether an update would update a module: one that is runnable, or one that a moved status revision wakes.
+    bool HasRunnable() const {
+        return m_Runnable != 0 || m_Ticks.size() > static_cast<std::size_t>(RUNNABLE_BITS) ||
+               (m_StatusSleepers != 0 && StatusRevision::Current() != m_SleptAtRevision);
+    }
     /// Writes where the modules that the next update runs start, as many as fit; gives how many it wrote.
     std::size_t RunnableAddresses(std::span<const void*> out) const;
     /// The same for what the modules that the next update runs reach past themselves (ITickModule::AheadLines).
@@ -171,6 +182,8 @@ private:
         bool isActive = false;
         /// The bits of `m_WatchedActive` that mirror the switch.
         std::uint8_t watchedBits = 0;
+        /// Dormant until the status revision moves.
+        bool wakesOnStatus = false;
     };
     void SetWatched(const Listed& listed);
     /// Entries past this many are told apart by their own flags alone.
@@ -178,9 +191,15 @@ private:
     bool IsRunnable(std::size_t index) const {
         return m_Ticks[index] && !m_Listed[index].isDormant && m_Listed[index].isActive;
     }
-    /// Brings the entry's bit of `m_Runnable` up to date with its flags.
+    /// Brings the entry's bits of `m_Runnable` and `m_StatusSleepers` up to date with its flags.
     void RefreshRunnable(std::size_t index);
     void RefreshAllRunnable();
+    /// Wakes the modules that sleep until the status revision moves, once it has moved.
+    void WakeOnStatus() {
+        if (m_StatusSleepers != 0 && StatusRevision::Current() != m_SleptAtRevision)
+            WakeStatusSleepers();
+    }
+    void WakeStatusSleepers();
     /// The first entry from `from` on, short of `count`, whose module is updated now; `count` without one.
     std::ptrdiff_t NextRunnable(std::ptrdiff_t from, std::ptrdiff_t count) const;
     /// The index of the listed entry for the module, or -1.
@@ -197,6 +216,9 @@ private:
     /// Whether an entry was removed during the pass, to be dropped at its end.
     bool m_HasRemoved = false;
     std::uint8_t m_WatchedActive = 0;
+    /// A bit for each of the first entries that sleeps until the status revision moves from `m_SleptAtRevision`.
+    std::uint64_t m_StatusSleepers = 0;
+    std::uint64_t m_SleptAtRevision = 0;
     /// The tick role of each entry; null once removed during a pass.
     std::vector<ITickModule*, RecycledAllocator<ITickModule*>> m_Ticks;
     /// The modules of the entries and their flags, in the same order.

@@ -11,6 +11,7 @@ void Speed::OnAttach(Character& character) {
     m_Character = Handle<Character>(&character);
     m_Totals.revision = 0;
     m_TickedAt = 0;
+    m_IsAsleep = false;
 }
 
 const Speed::StatusTotals& Speed::RefreshTotals() const {
@@ -63,10 +64,22 @@ void Speed::SetSequenceSpeedRate(float rate) {
 }
 
 void Speed::Update() {
+    m_IsAsleep = false;
     // Most frames change nothing that the rates are made of.
     const std::uint64_t revision = StatusRevision::Current();
     if (revision != m_TickedAt || m_IsInputSet || m_Totals.readsPassiveShare)
         TellChangedRates();
+    // Until the revision moves or a factor of its own is set, a tick would tell nothing: it sleeps until then.
+    if (m_TickedAt == StatusRevision::Current() && !m_IsInputSet && !m_Totals.readsPassiveShare && m_Character) {
+        m_IsAsleep = true;
+        m_Character->SleepTickUntilStatusChanges(*this);
+    }
+}
+
+void Speed::Wake() {
+    m_IsAsleep = false;
+    if (m_Character)
+        m_Character->SetTickDormant(*this, false);
 }
 
 [[gnu::noinline]] void Speed::TellChangedRates() {

@@ -61,7 +61,10 @@ private:
     void Set(float& input, float rate) {
         input = rate;
         m_IsInputSet = true;
+        if (m_IsAsleep)
+            Wake();
     }
+    void Wake();
 
     Handle<Character> m_Character;
     mutable StatusTotals m_Totals;
@@ -78,6 +81,8 @@ private:
     /// a tick has nothing to tell.
     std::uint64_t m_TickedAt = 0;
     bool m_IsInputSet = true;
+    /// Whether its tick has put itself to sleep until the status revision moves, since it last ran.
+    bool m_IsAsleep = false;
 };
 
 } // namespace Velk

@@ -610,6 +610,103 @@ TEST_F(CharacterFrame, AListOfAWordOrLessTicksAsALongerListDoes) {
     }
 }
 
+/// Notes each tick that finds the status revision moved since its last, and whether it was woken for nothing; a
+/// sleeper then sleeps until the revision moves again, where a checker is ticked every time to look for itself.
+class StatusWatchingModule final : public CharacterModule, public ITickModule {
+public:
+    StatusWatchingModule(bool sleeps, std::shared_ptr<Journal> journal, const int& pass)
+        : m_Sleeps(sleeps), m_Journal(std::move(journal)), m_Pass(pass) {}
+    void Update() override {
+        if (StatusRevision::Current() != m_Seen)
+            m_Journal->push_back("moved at " + std::to_string(m_Pass));
+        m_Seen = StatusRevision::Current();
+        if (m_Sleeps && m_Character)
+            m_Character->SleepTickUntilStatusChanges(*this);
+    }
+
+protected:
+    void OnAttach(Character& character) override {
+        m_Character = Handle<Character>(&character);
+        m_Seen = StatusRevision::Current();
+    }
+
+private:
+    bool m_Sleeps;
+    std::shared_ptr<Journal> m_Journal;
+    const int& m_Pass;
+    Handle<Character> m_Character;
+    std::uint64_t m_Seen = 0;
+};
+
+/// Raises the status revision from its tick in the passes given.
+class StatusRaisingModule final : public CharacterModule, public ITickModule {
+public:
+    StatusRaisingModule(std::vector<int> passes, const int& pass) : m_Passes(std::move(passes)), m_Pass(pass) {}
+    void Update() override {
+        if (std::ranges::count(m_Passes, m_Pass) != 0)
+            StatusRevision::Raise();
+    }
+
+private:
+    std::vector<int> m_Passes;
+    const int& m_Pass;
+};
+
+TEST_F(CharacterFrame, AModuleAsleepUntilTheStatusMovesIsTickedAsItsOwnCheckOfTheStatusWouldFindIt) {
+    // In each case a watcher sits between a module that may raise the status before its turn and one after it; the
+    // revision may also move between passes, or a module wake it for nothing. The watcher that sleeps must see each
+    // move in the same pass as the one that checks on every tick.
+    struct Case {
+        std::string name;
+        std::vector<int> raisedBefore;
+        std::vector<int> raisedAfter;
+        std::vector<int> raisedBetween;
+        std::vector<int> wokenAt;
+        Journal seen;
+        int padding = 0;
+    };
+    const std::vector<Case> cases = {
+        {"no move", {}, {}, {}, {}, {}},
+        {"moved between passes", {}, {}, {2, 3, 6}, {}, {"moved at 2", "moved at 3", "moved at 6"}},
+        {"moved before its turn", {1, 4}, {}, {}, {}, {"moved at 1", "moved at 4"}},
+        {"moved after its turn", {}, {2, 5}, {}, {}, {"moved at 3", "moved at 6"}},
+        {"moved on both sides and between", {3}, {3, 5}, {4}, {}, {"moved at 3", "moved at 4", "moved at 6"}},
+        {"woken for nothing", {}, {}, {5}, {2, 3}, {"moved at 5"}},
+        {"past the first word", {2}, {4}, {6}, {}, {"moved at 2", "moved at 5", "moved at 6"}, 64},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Journal seen[2];
+        for (const bool sleeps : {false, true}) {
+            int pass = 0;
+            const Handle<Character> actor = SceneObject::Create("Actor")->AddComponent<Character>();
+            actor->InitFields();
+            for (int i = 0; i < each.padding; ++i) {
+                const auto off = Make<NotingModule>("off", journal);
+                actor->AttachModule(off);
+                off->SetActive(false);
+            }
+            actor->AttachModule(Make<StatusRaisingModule>(each.raisedBefore, pass));
+            const auto watcher = Make<StatusWatchingModule>(sleeps, journal, pass);
+            actor->AttachModule(watcher);
+            actor->AttachModule(Make<StatusRaisingModule>(each.raisedAfter, pass));
+            journal->clear();
+            for (pass = 1; pass <= 7; ++pass) {
+                if (std::ranges::count(each.raisedBetween, pass) != 0)
+                    StatusRevision::Raise();
+                if (std::ranges::count(each.wokenAt, pass) != 0)
+                    actor->SetTickDormant(*watcher, false);
+                RunFrames(1);
+            }
+            seen[sleeps] = *journal;
+            Destroy(actor->GetSceneObject());
+            RunFrames(1);
+        }
+        EXPECT_EQ(seen[0], each.seen) << "checking";
+        EXPECT_EQ(seen[1], each.seen) << "sleeping";
+    }
+}
+
 TEST_F(CharacterFrame, ItHasBodyPartsToAimAtExactlyWhileItsStatusHoldsSome) {
     const auto status = [] {
         return Make<CharacterStatus>(100, 10, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,

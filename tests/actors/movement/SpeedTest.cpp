@@ -7,6 +7,7 @@
 #include "combat/status/CharacterStatus.h"
 #include "combat/status/ModuleExtraStatus.h"
 #include "engine/scene/SceneObject.h"
+#include "support/engine/Frames.h"
 
 namespace Velk {
 namespace {
@@ -181,6 +182,57 @@ TEST_F(SpeedRates, WhatAListenerChangesDuringATickIsToldInTheSameTick) {
     speed().Update();
     EXPECT_EQ(told, (std::vector<std::string>{"attack 1.500000", "move 1.500000", "sequence 0.500000"}));
     ExpectTheStatusTotals("after the tick");
+}
+
+/// Makes a change from its tick, after the speed's, on the frames given.
+class ChangingModule final : public CharacterModule, public ITickModule {
+public:
+    ChangingModule(std::function<void(int)> change, const int& frame) : m_Change(std::move(change)), m_Frame(frame) {}
+    void Update() override { m_Change(m_Frame); }
+
+private:
+    std::function<void(int)> m_Change;
+    const int& m_Frame;
+};
+
+TEST_F(SpeedRates, TheFramesTellOfEachChangeAtTheFirstTickAfterItThoughTheTickSleepsWhileNothingChanges) {
+    std::vector<std::string> told;
+    int frame = 0;
+    const auto tell = [&](const char* which) {
+        return [&, which](float rate) {
+            told.push_back(std::to_string(frame) + ": " + which + " " + std::to_string(rate));
+        };
+    };
+    speed().onChangeAttackSpeed.Add(character, tell("attack"));
+    speed().onChangeMoveSpeed.Add(character, tell("move"));
+    speed().onChangeSequenceSpeed.Add(character, tell("sequence"));
+    character->AttachModule(Make<ChangingModule>(
+        [this](int at) {
+            if (at == 6)
+                status().SetSeqSpdRate(2);
+            if (at == 9)
+                speed().SetBaseMoveSpeed(3);
+        },
+        frame));
+    // Between frames: a buff, a hit stop and its end, a buff read before the tick; during one, after the speed's
+    // tick: a status's rate and a factor of the speed's own, told at the next.
+    const std::map<int, std::function<void()>> before = {
+        {2, [this] { buffs().AtkSpeed().Add(50); }},
+        {4, [this] { speed().SetHitEffectSpeed(0.5f); }},
+        {8, [this] { speed().ResetHitEffectSpeed(); }},
+        {11,
+         [this] {
+             buffs().MoveSpeed().Add(50);
+             EXPECT_EQ(speed().GetCurrentMoveSpeedRate(), status().TotalMoveSpeedRate() * 3);
+         }},
+    };
+    for (frame = 1; frame <= 13; ++frame) {
+        if (const auto change = before.find(frame); change != before.end())
+            change->second();
+        Testing::RunFrames(1);
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"2: attack 1.500000", "4: sequence 0.500000", "7: sequence 1.000000",
+                                              "8: sequence 2.000000", "10: move 3.000000", "11: move 4.500000"}));
 }
 
 } // namespace
