@@ -196,9 +196,11 @@ void Transform::MoveTo(const Vector3& position) {
     // A current placement, under a parent whose placement is current too, moves by its position column alone: it is
     // worked out at once, as placing it anew would give it, its axes staying as they were. A character that is moved
     // and then read again in one frame, as one that walks is, is placed once rather than twice.
-    const bool unitAxes = m_IsUnscaled && m_LocalRotation == Quaternion::Identity();
-    Store(m_LocalToWorld.columns[3],
-          PositionColumn(m_ParentTransform ? &m_ParentTransform->m_LocalToWorld : nullptr, position, unitAxes));
+    // Under a parent, as a character is, the column is the parent's placement of the position whatever the local
+    // axes, which are not looked at.
+    const Transform* parent = m_ParentTransform;
+    const bool unitAxes = !parent && m_IsUnscaled && m_LocalRotation == Quaternion::Identity();
+    Store(m_LocalToWorld.columns[3], PositionColumn(parent ? &parent->m_LocalToWorld : nullptr, position, unitAxes));
     ++m_PoseVersion;
     if (m_FirstChild) {
         InvalidateBelow(MOVED);
