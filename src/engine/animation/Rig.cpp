@@ -679,7 +679,16 @@ void Rig::PoseWithFields(const AnimationClip& clip, const Binding& binding, floa
 
 void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time,
                      bool isHeldAsPosed) {
-    // Written as they are sampled, through the same calls: a value that the bone holds already changes nothing. The
+    // As `Transform::PoseLocalUnitRotation` turns a bone, but passing by the marks of one whose placement and rotation
+    // are stale already, as a skeleton's bones mostly are when it is posed: marking them again would change nothing.
+    const auto turnBone = [](Transform& bone, const Quaternion& rotation) __attribute__((always_inline)) {
+        if (rotation != bone.m_LocalRotation) {
+            bone.m_LocalRotation = rotation;
+            if ((bone.m_Stale & Transform::TURNED) != Transform::TURNED)
+                bone.Invalidate();
+        }
+    };
+    // Written as they are sampled, as the setters write them: a value that the bone holds already changes nothing. The
     // channels come in the layout's order, by kind and part, each kind's values listed in the same order. Mostly every
     // channel has its bone, and none is asked whether it has.
     const auto pose = [&]<bool isEveryTargetFound>() {
@@ -754,7 +763,7 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
             };
             const auto turn = [&](const KeyedChannel& each, const Quaternion& rotation) {
                 if (Transform* const transform = targetOf(each))
-                    transform->PoseLocalUnitRotation(rotation);
+                    turnBone(*transform, rotation);
             };
             if (isBetween) {
                 // Four at a time from the keys laid side by side, each blended as one rotation's keys blend: whole
@@ -808,7 +817,7 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
             } else {
                 eachShared.template operator()<Quaternion>(
                     layout.sharedCounts[0],
-                    [](Transform& transform, const Quaternion& value) { transform.PoseLocalUnitRotation(value); });
+                    [&](Transform& transform, const Quaternion& value) { turnBone(transform, value); });
             }
             eachShared.template operator()<Vector3>(
                 layout.sharedCounts[1],

@@ -670,6 +670,67 @@ TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesI
     }
 }
 
+TEST_F(AnimatorTest, BonesPosedAtSharedTimesArePlacedByTheirNewTurnsWhetherTheirPlacementsWereWorkedOutOrNot) {
+    // A chain of six bones, each under the one before and each with a tip beside its child, turned at the same times:
+    // a blend of four and one of two. After each pose the chain is placed as a copy of it turned by the setters is, to
+    // the bit, whether the chain was placed before the pose or left stale by the pose before it.
+    constexpr int BONES = 6;
+    std::vector<NodeTrack> turning;
+    std::vector<Handle<Transform>> posed;
+    std::vector<Handle<Transform>> copied;
+    std::vector<Handle<Transform>> tips;
+    std::vector<Handle<Transform>> copiedTips;
+    const Handle<Transform> copy = SceneObject::Create("Copy")->GetTransform();
+    std::string path;
+    for (int bone = 0; bone < BONES; ++bone) {
+        const std::string name = "Bone" + std::to_string(bone);
+        path += (bone == 0 ? "" : "/") + name;
+        turning.push_back(
+            {.path = path,
+             .rotation = Sampled<Quaternion>({static_cast<float>(bone % 2), 1, static_cast<float>(bone)})});
+        for (const bool isCopy : {false, true}) {
+            const Handle<Transform> above =
+                isCopy ? (bone == 0 ? copy : copied.back()) : (bone == 0 ? body->GetTransform() : posed.back());
+            const Handle<Transform> made = SceneObject::Create(name, above)->GetTransform();
+            made->SetLocalPosition({0, 0.5f, 0});
+            const Handle<Transform> tip = SceneObject::Create("Tip", made)->GetTransform();
+            tip->SetLocalPosition({0.25f, 0, 0.1f});
+            (isCopy ? copied : posed).push_back(made);
+            (isCopy ? copiedTips : tips).push_back(tip);
+        }
+    }
+    body->SetActive(false);
+    const auto clip = Make<AnimationClip>(ClipData{.nodes = turning, .loop = true});
+    const auto mixer = animator->PlayClip(clip);
+    using Bits = std::array<std::uint32_t, 3>;
+    double time = 0;
+    for (const bool isPlacedBefore : {false, true, true, false}) {
+        for (const float step : {1 / 60.0f, 0.01f, 1 / 30.0f, 0.25f, -0.3f, 0.9f}) {
+            // Each check below places the chain; a pose before the next one leaves it stale for that one.
+            if (!isPlacedBefore) {
+                constexpr float nudge = 0.005f;
+                time += nudge;
+                mixer->Evaluate(nudge);
+            }
+            time += step;
+            mixer->Evaluate(step);
+            const float at = clip->LocalTime(time);
+            for (int bone = 0; bone < BONES; ++bone)
+                copied[bone]->SetLocalUnitRotation(clip->NodeTracks()[bone].rotation.Sample(at));
+            for (int bone = 0; bone < BONES; ++bone) {
+                const std::string where = "bone " + std::to_string(bone) + " at " + std::to_string(at) +
+                                          (isPlacedBefore ? ", placed before the pose" : ", left stale by a pose");
+                EXPECT_EQ(std::bit_cast<Bits>(tips[bone]->Position()),
+                          std::bit_cast<Bits>(copiedTips[bone]->Position()))
+                    << where;
+                EXPECT_EQ(std::bit_cast<Bits>(posed[bone]->Position()), std::bit_cast<Bits>(copied[bone]->Position()))
+                    << where;
+            }
+        }
+    }
+    mixer->Destroy();
+}
+
 TEST_F(AnimatorTest, BonesTurnedAboutOneAxisArePosedToTheBitAsEachTrackSamplesIt) {
     // Bones turned at the same times about one axis each, so that the other two parts of their keys are zeros: of
     // either sign, turned more than half a turn from the key before so that the later key's zeros blend negated, both
