@@ -131,9 +131,12 @@ void Mesh::SetData(MeshData data) {
     m_Bounds = bounds.value_or(Bounds());
     m_BoneBounds = MeasureBones(m_Data);
     m_BoundedBones.clear();
+    m_BindPoseBounds = m_Bounds;
     for (std::size_t bone = 0; bone < m_BoneBounds.size(); ++bone) {
-        if (m_BoneBounds[bone])
-            m_BoundedBones.push_back({bone, *m_BoneBounds[bone]});
+        if (m_BoneBounds[bone]) {
+            m_BoundedBones.push_back(BoundedBone::Of(bone, *m_BoneBounds[bone]));
+            m_BindPoseBounds.Encapsulate(m_BoneBounds[bone]->Transformed(m_Data.bindPoses[bone].Inverse()));
+        }
     }
     m_NamedBones = BonesNamedIn(m_Data);
     m_Gpu.stale = true;

@@ -9,6 +9,7 @@
 #include "engine/scene/Asset.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -69,12 +70,22 @@ public:
     /// The sub-mesh that holds a triangle, as a ray hit numbers them; -1 when there is none.
     int SubMeshOfTriangle(int triangle) const;
     const Bounds& LocalBounds() const { return m_Bounds; }
+    /// In the mesh's space, the box around its vertices and around each bone's box as its bind pose places it: what
+    /// holds the mesh in its bind pose, however its vertices are shared among the bones. The local bounds where no
+    /// bone moves a vertex.
+    const Bounds& BindPoseBounds() const { return m_BindPoseBounds; }
 
     /// For each bone, the box in its space around the vertices that it moves, if it moves any.
     const std::vector<std::optional<Bounds>>& BoneBounds() const { return m_BoneBounds; }
     struct BoundedBone {
         std::size_t bone = 0;
         Bounds bounds;
+        /// Whether the box's size is finite, told once for the tests of what sees it.
+        bool finite = true;
+
+        static BoundedBone Of(std::size_t bone, const Bounds& bounds) {
+            return {bone, bounds, std::isfinite(bounds.extents.x + bounds.extents.y + bounds.extents.z)};
+        }
     };
     /// The bones that move vertices, with their boxes, in the order of the bones: what a pose's bounds are made of,
     /// without passing over the bones that move none.
@@ -93,6 +104,7 @@ private:
     MeshData m_Data;
     std::uint64_t m_DataSerial = 0;
     Bounds m_Bounds;
+    Bounds m_BindPoseBounds;
     std::vector<std::optional<Bounds>> m_BoneBounds;
     std::vector<BoundedBone> m_BoundedBones;
     std::vector<std::size_t> m_NamedBones;

@@ -302,9 +302,9 @@ TEST(SkinnedMeshRenderer, BoundsHoldEveryVertexAsSkinnedInAnyPose) {
         << "the missing bone's half where the renderer places it";
 }
 
-// The same cube with its halves far apart: a renderer counts as seen where a view sees its whole bounds, whether the
-// view sees the first bone's box, only the other's, or only the gap between them that the bounds span, and whichever
-// of the bones hangs deeper in its skeleton, whose placement follows its ancestors'.
+// The same cube with its halves far apart: a renderer to be updated off screen counts as seen where a view sees its
+// whole bounds, whether the view sees the first bone's box, only the other's, or only the gap between them that the
+// bounds span, and whichever of the bones hangs deeper in its skeleton, whose placement follows its ancestors'.
 TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
     // Looking along z from the origin, over x from `left` to `right`.
     const auto across = [](float left, float right) {
@@ -326,6 +326,7 @@ TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
     for (const int deeper : {-1, 0, 1}) {
         const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
         skin->mesh = Make<Mesh>(CubeOfTwoHalves());
+        skin->updateWhenOffscreen = true;
         // The deeper bone, if either is, under three turned and moved ancestors.
         Handle<Transform> chain = nullptr;
         for (int depth = 0; depth < 3 && deeper >= 0; ++depth) {
@@ -356,10 +357,89 @@ TEST(SkinnedMeshRenderer, IsSeenWhereAViewSeesItsWholeBounds) {
     }
 }
 
-// A renderer whose first bone's box is well inside a view is told seen without placing its bones; everywhere else it
-// places them. Either way it answers as it does with every bone placed beforehand, to the bit: for boxes swept across a
-// view's edges, coarsely and then float by float about where the answer changes, hanging at the end of chains of every
-// kind under a moved top or a stale one, before views of every kind.
+// Not to be updated off screen, a renderer is seen where a view sees the mesh's bounds over its bind pose as the root
+// bone places them, wherever the bones are posed; to be updated off screen, or with a root bone that is none of its
+// bones, where a view sees its bones' boxes. Without a root bone its own transform places those bounds. The bounds
+// follow the mesh's data and the root bone named.
+TEST(SkinnedMeshRenderer, IsCulledByTheBindPosesBoundsAboutItsRootUnlessUpdatedOffScreen) {
+    // A unit cube on an arm a unit right of the root in the bind pose; the root moves no vertex.
+    MeshData data = Mesh::Cube()->Data();
+    data.bindPoses = {Matrix4::Identity(), Matrix4::Translate({-1, 0, 0})};
+    data.boneWeights.assign(data.positions.size(), {{1}, {1}});
+    // Looking along z from the origin, over x from -3 to 3.
+    const Frustum view(Matrix4::Orthographic(-3, 3, -2, 2, 0.1f, 100));
+    const Frustum* const views[] = {&view};
+    enum class Root {
+        Bone,
+        None,
+        Outsider
+    };
+    const struct {
+        const char* pose;
+        Root root;
+        /// Where the root and the renderer stand, and where the arm is swung to from the root.
+        float rootX, armX;
+        bool seenByRoot, seenByBones;
+    } cases[] = {
+        {"the root out of view, the arm swung into it", Root::Bone, 10, -10, false, true},
+        {"the root in view, the arm swung out of it", Root::Bone, 0, 20, true, false},
+        {"both in view", Root::Bone, 0, 1, true, true},
+        {"both out of view", Root::Bone, 10, 1, false, false},
+        {"no root bone, the renderer out of view, the arm in it", Root::None, 10, -10, false, true},
+        {"no root bone, the renderer in view, the arm out of it", Root::None, 0, 20, true, false},
+        {"a root that is no bone, out of view, the arm in it", Root::Outsider, 10, -10, true, true},
+        {"a root that is no bone, in view, the arm out of it", Root::Outsider, 0, 20, false, false},
+    };
+    for (const auto& [pose, root, rootX, armX, seenByRoot, seenByBones] : cases) {
+        const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
+        skin->mesh = Make<Mesh>(data);
+        const Handle<Transform> hip = SceneObject::Create("Hip")->GetTransform();
+        const Handle<Transform> arm = SceneObject::Create("Arm", hip)->GetTransform();
+        skin->bones = {hip, arm};
+        if (root == Root::Bone)
+            skin->rootBone = hip;
+        else if (root == Root::Outsider)
+            skin->rootBone = SceneObject::Create("Outsider")->GetTransform();
+        hip->SetPosition({rootX, 0, 6});
+        skin->GetTransform()->SetPosition({rootX, 0, 6});
+        arm->SetLocalPosition({armX, 0, 0});
+        for (const bool update : {false, true}) {
+            skin->updateWhenOffscreen = update;
+            EXPECT_EQ(skin->IsSeenByAny(views), update ? seenByBones : seenByRoot)
+                << pose << (update ? ", updated off screen" : "");
+        }
+        DestroyImmediately(skin->GetSceneObject());
+        DestroyImmediately(hip->GetSceneObject());
+    }
+
+    // Other bind poses, and another root bone, move the bounds.
+    const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
+    skin->mesh = Make<Mesh>(data);
+    const Handle<Transform> hip = SceneObject::Create("Hip")->GetTransform();
+    const Handle<Transform> arm = SceneObject::Create("Arm", hip)->GetTransform();
+    skin->bones = {hip, arm};
+    skin->rootBone = hip;
+    hip->SetPosition({0, 0, 6});
+    arm->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(skin->IsSeenByAny(views));
+    data.bindPoses[0] = Matrix4::Translate({10, 0, 0});
+    skin->mesh->SetData(data);
+    EXPECT_FALSE(skin->IsSeenByAny(views)) << "the mesh ten units right of the root in its bind pose";
+    skin->rootBone = arm;
+    EXPECT_TRUE(skin->IsSeenByAny(views)) << "about the arm";
+    arm->SetLocalPosition({20, 0, 0});
+    EXPECT_FALSE(skin->IsSeenByAny(views)) << "the arm, now the root, moved out";
+    skin->GetTransform()->SetPosition({0, 0, 6});
+    EXPECT_FALSE(skin->IsSeenByAny(views)) << "the renderer in view, its root bone out";
+    DestroyImmediately(arm->GetSceneObject());
+    EXPECT_TRUE(skin->IsSeenByAny(views)) << "the root bone gone: the renderer places the bounds";
+}
+
+// A renderer whose first bone's box is well inside a view, or, not to be updated off screen, whose bounds about its
+// root bone are, is told seen without placing its bones; everywhere else it places them. Either way it answers as it
+// does with every bone placed beforehand, to the bit: for boxes swept across a view's edges, coarsely and then float
+// by float about where the answer changes, hanging at the end of chains of every kind under a moved top or a stale
+// one, before views of every kind.
 TEST(SkinnedMeshRenderer, IsSeenWithItsBonesStaleAsWithThemPlaced) {
     const Matrix4 turned = Matrix4::Rotate(Quaternion::Euler(20, 135, 5)) * Matrix4::Translate({1, -2, 3});
     const Frustum views[] = {
@@ -383,78 +463,84 @@ TEST(SkinnedMeshRenderer, IsSeenWithItsBonesStaleAsWithThemPlaced) {
         {"a box at the end of turns and a growing scale", 5, true, 2, false},
         {"a box on a bone alone", 0, false, 1, false},
     };
-    int toldUnplaced = 0;
-    for (const auto& [chain, depth, turn, scale, point] : chains) {
-        MeshData data = Mesh::Cube()->Data();
-        if (point)
-            std::ranges::fill(data.positions, Vector3(0.3f, 0.1f, -0.2f));
-        data.bindPoses = {Matrix4::Translate({0.1f, -0.3f, 0.2f})};
-        data.boneWeights.assign(data.positions.size(), {{0}, {1}});
-        for (const bool topMoved : {true, false}) {
-            const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
-            skin->mesh = Make<Mesh>(data);
-            const Handle<Transform> top = SceneObject::Create("Top")->GetTransform();
-            top->SetRotation(Quaternion::Euler({3, 10, -2}));
-            Handle<Transform> bone = top;
-            for (int link = 0; link < depth; ++link) {
-                bone = SceneObject::Create("Link", bone)->GetTransform();
-                bone->SetLocalPosition({0.13f, link % 2 == 0 ? 0.71f : -0.63f, -0.07f});
-                if (turn)
-                    bone->SetLocalRotation(Quaternion::Euler({5.f * static_cast<float>(link), 20, -11}));
-                if (link == 2)
-                    bone->SetLocalScale(Vector3::One() * scale);
-            }
-            skin->bones = {bone};
-            // The top moved to `x` leaves the chain's placements stale; to the top's own placement too when it is
-            // moved through a parent that is stale itself.
-            const Handle<Transform> holder = SceneObject::Create("Holder")->GetTransform();
-            if (!topMoved)
-                top->SetParent(holder, KeepPose::Local);
-            const auto placeAt = [&](float x) {
-                holder->SetLocalPosition({x, 0, 0});
-                holder->SetLocalRotation(Quaternion::Euler({0, x, 0}));
-                top->SetPosition({x, 0.3f, 6});
-            };
-            const auto compare = [&](float x, std::span<const Frustum* const> seeing) {
-                placeAt(x);
-                const bool stale = !bone->IsPlaced();
-                const bool told = skin->IsSeenByAny(seeing);
-                if (stale && !bone->IsPlaced())
-                    ++toldUnplaced;
-                (void)bone->LocalToWorld();
-                const bool placed = skin->IsSeenByAny(seeing);
-                EXPECT_EQ(told, placed) << chain << (topMoved ? ", its top moved" : ", its top stale") << ", at "
-                                        << std::setprecision(9) << x;
-                return placed;
-            };
-            for (const Frustum& view : views) {
-                const Frustum* seeing[] = {&view};
-                bool before = compare(-40, seeing);
-                for (float x = -40; x <= 40; x += 0.25f) {
-                    const bool now = compare(x, seeing);
-                    if (now == before)
-                        continue;
-                    // The floats about the edge, where placing the box rounds one way or the other.
-                    float low = x - 0.25f, high = x;
-                    while (std::nextafter(low, high) != high) {
-                        const float middle = low + (high - low) / 2;
-                        (compare(middle, seeing) == before ? low : high) = middle;
-                    }
-                    float near = high;
-                    for (int step = 0; step < 64; ++step)
-                        near = std::nextafter(near, -100.f);
-                    for (int step = 0; step < 128; ++step, near = std::nextafter(near, 100.f))
-                        compare(near, seeing);
-                    before = now;
+    int toldUnplaced[2] = {};
+    for (const bool byRoot : {false, true})
+        for (const auto& [chain, depth, turn, scale, point] : chains) {
+            MeshData data = Mesh::Cube()->Data();
+            if (point)
+                std::ranges::fill(data.positions, Vector3(0.3f, 0.1f, -0.2f));
+            data.bindPoses = {Matrix4::Translate({0.1f, -0.3f, 0.2f})};
+            data.boneWeights.assign(data.positions.size(), {{0}, {1}});
+            for (const bool topMoved : {true, false}) {
+                const Handle<SkinnedMeshRenderer> skin = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
+                skin->mesh = Make<Mesh>(data);
+                const Handle<Transform> top = SceneObject::Create("Top")->GetTransform();
+                top->SetRotation(Quaternion::Euler({3, 10, -2}));
+                Handle<Transform> bone = top;
+                for (int link = 0; link < depth; ++link) {
+                    bone = SceneObject::Create("Link", bone)->GetTransform();
+                    bone->SetLocalPosition({0.13f, link % 2 == 0 ? 0.71f : -0.63f, -0.07f});
+                    if (turn)
+                        bone->SetLocalRotation(Quaternion::Euler({5.f * static_cast<float>(link), 20, -11}));
+                    if (link == 2)
+                        bone->SetLocalScale(Vector3::One() * scale);
                 }
+                skin->bones = {bone};
+                skin->rootBone = bone;
+                skin->updateWhenOffscreen = !byRoot;
+                // The top moved to `x` leaves the chain's placements stale; to the top's own placement too when it is
+                // moved through a parent that is stale itself.
+                const Handle<Transform> holder = SceneObject::Create("Holder")->GetTransform();
+                if (!topMoved)
+                    top->SetParent(holder, KeepPose::Local);
+                const auto placeAt = [&](float x) {
+                    holder->SetLocalPosition({x, 0, 0});
+                    holder->SetLocalRotation(Quaternion::Euler({0, x, 0}));
+                    top->SetPosition({x, 0.3f, 6});
+                };
+                const auto compare = [&](float x, std::span<const Frustum* const> seeing) {
+                    placeAt(x);
+                    const bool stale = !bone->IsPlaced();
+                    const bool told = skin->IsSeenByAny(seeing);
+                    if (stale && !bone->IsPlaced())
+                        ++toldUnplaced[byRoot];
+                    (void)bone->LocalToWorld();
+                    const bool placed = skin->IsSeenByAny(seeing);
+                    EXPECT_EQ(told, placed)
+                        << chain << (topMoved ? ", its top moved" : ", its top stale")
+                        << (byRoot ? ", by its root" : ", by its bones") << ", at " << std::setprecision(9) << x;
+                    return placed;
+                };
+                for (const Frustum& view : views) {
+                    const Frustum* seeing[] = {&view};
+                    bool before = compare(-40, seeing);
+                    for (float x = -40; x <= 40; x += 0.25f) {
+                        const bool now = compare(x, seeing);
+                        if (now == before)
+                            continue;
+                        // The floats about the edge, where placing the box rounds one way or the other.
+                        float low = x - 0.25f, high = x;
+                        while (std::nextafter(low, high) != high) {
+                            const float middle = low + (high - low) / 2;
+                            (compare(middle, seeing) == before ? low : high) = middle;
+                        }
+                        float near = high;
+                        for (int step = 0; step < 64; ++step)
+                            near = std::nextafter(near, -100.f);
+                        for (int step = 0; step < 128; ++step, near = std::nextafter(near, 100.f))
+                            compare(near, seeing);
+                        before = now;
+                    }
+                }
+                if (topMoved)
+                    DestroyImmediately(top->GetSceneObject());
+                DestroyImmediately(holder->GetSceneObject());
+                DestroyImmediately(skin->GetSceneObject());
             }
-            if (topMoved)
-                DestroyImmediately(top->GetSceneObject());
-            DestroyImmediately(holder->GetSceneObject());
-            DestroyImmediately(skin->GetSceneObject());
         }
-    }
-    EXPECT_GT(toldUnplaced, 100) << "boxes well inside a view are told seen without placing their bones";
+    for (const bool byRoot : {false, true})
+        EXPECT_GT(toldUnplaced[byRoot], 100)
+            << "boxes well inside a view are told seen without placing their bones" << (byRoot ? ", by the root" : "");
 }
 
 // Skinned once and drawn by several cameras, a renderer hands each the matrices of the pose there is at that moment,

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/math/Quaternion.h"
+
 #include <gtest/gtest.h>
 
 namespace Engine {
@@ -36,6 +38,29 @@ TEST(Mesh, ATriangleBelongsToTheSubMeshWhoseIndicesHoldItsFirstIndex) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.mesh->SubMeshOfTriangle(c.triangle), c.subMesh) << c.triangle;
+}
+
+// A skinned mesh's bounds over its bind pose hold its vertices and each bone's box placed back by the bone's bind pose,
+// which may reach beyond the vertices when the bone is turned; a mesh without bones has its local bounds.
+TEST(Mesh, TheBindPosesBoundsHoldEveryBonesBoxAsItsBindPosePlacesIt) {
+    MeshData data;
+    data.positions = {{1, 1, 0}, {-1, 1, 0}, {-1, -1, 0}, {1, -1, 0}, {0, 0, 3}};
+    data.indices = {0, 1, 2, 2, 3, 0};
+    EXPECT_EQ(Make<Mesh>(data)->BindPoseBounds(), Make<Mesh>(data)->LocalBounds()) << "no bones";
+
+    // The square's corners on a bone turned an eighth about z, three units along x; the last vertex on no bone.
+    data.bindPoses = {Matrix4::Translate({3, 0, 0}) * Matrix4::Rotate(Quaternion::Euler(0, 0, 45))};
+    data.boneWeights.assign(data.positions.size(), {{0}, {1}});
+    data.boneWeights.back() = {{0}, {0}};
+    const Ptr<Mesh> mesh = Make<Mesh>(data);
+    ASSERT_EQ(mesh->BoundedBones().size(), 1u);
+    // In the bone's space the square stands on a corner, and its box is a square of side two roots of two: turned back
+    // an eighth, that box reaches two along each axis, beyond the square's own corners. The lone vertex is held too.
+    const Bounds bounds = mesh->BindPoseBounds();
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(bounds.Min()[axis], axis < 2 ? -2 : 0, 1e-5f) << axis;
+        EXPECT_NEAR(bounds.Max()[axis], axis < 2 ? 2 : 3, 1e-5f) << axis;
+    }
 }
 
 } // namespace

@@ -70,12 +70,21 @@ bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) con
     if (!bounded || bounded->empty() || views.empty())
         return MeshRenderer::IsSeenByAny(views);
     const auto seen = [&](const Bounds& bounds) {
-        return std::ranges::any_of(views, [&](const Frustum* view) { return view->Sees(bounds); });
+        for (const Frustum* view : views) {
+            if (view->Sees(bounds))
+                return true;
+        }
+        return false;
     };
+    if (const RootBounds* about = updateWhenOffscreen ? nullptr : BoundsAboutRoot()) {
+        return IsSurelySeen(about->placement, about->bounded, views) ||
+               seen(about->bounded.bounds.Transformed(about->placement->LocalToWorld()));
+    }
     // A view that sees a box sees every box that holds it.
-    if (IsSurelySeen(bounded->front(), views))
+    const Mesh::BoundedBone& first = bounded->front();
+    if (IsSurelySeen(first.bone < bones.size() ? bones[first.bone].Get() : nullptr, first, views))
         return true;
-    Bounds whole = Placed(bounded->front());
+    Bounds whole = Placed(first);
     if (seen(whole))
         return true;
     if (bounded->size() == 1)
@@ -85,15 +94,51 @@ bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) con
     return seen(whole);
 }
 
-bool SkinnedMeshRenderer::IsSurelySeen(const Mesh::BoundedBone& bounded, std::span<const Frustum* const> views) const {
-    const Transform* bone = bounded.bone < bones.size() ? bones[bounded.bone].Get() : nullptr;
+bool SkinnedMeshRenderer::IsSurelySeen(const Transform* placement, const Mesh::BoundedBone& bounded,
+                                       std::span<const Frustum* const> views) const {
     // A box whose size is not finite may count as unseen, as its reach is worked out.
-    const Vector3& extents = bounded.bounds.extents;
-    if (!bone || bone->IsPlaced() || !std::isfinite(extents.x + extents.y + extents.z))
+    if (!placement || placement->IsPlaced() || !bounded.finite)
         return false;
-    const Transform::Ball ball = bone->BallAround(bounded.bounds.center);
-    return std::ranges::any_of(
-        views, [&](const Frustum* view) { return view->SurelyHolds(ball.center, ball.radius, ball.extent); });
+    const Transform::Ball ball = placement->BallAround(bounded.bounds.center);
+    for (const Frustum* view : views) {
+        if (view->SurelyHolds(ball.center, ball.radius, ball.extent))
+            return true;
+    }
+    return false;
+}
+
+const SkinnedMeshRenderer::RootBounds* SkinnedMeshRenderer::BoundsAboutRoot() const {
+    // While no transform has been retired, the root and the bone it was found at are what they were, unless another
+    // has been put in their place.
+    if (m_RootData == mesh->DataSerial() && m_RootAt == TransformsRetired() && m_RootOf == rootBone.Address() &&
+        (m_RootIndex == OWN_PLACEMENT || (m_RootIndex < bones.size() && bones[m_RootIndex].Address() == m_RootOf)))
+        return m_HasRootBounds ? &m_RootBounds : nullptr;
+    return FindBoundsAboutRoot();
+}
+
+const SkinnedMeshRenderer::RootBounds* SkinnedMeshRenderer::FindBoundsAboutRoot() const {
+    m_RootData = mesh->DataSerial();
+    m_RootAt = TransformsRetired();
+    m_HasRootBounds = false;
+    const Transform* root = rootBone.Get();
+    // A root bone that is gone is looked at again at each test, rather than be taken for another put where it was.
+    m_RootOf = root;
+    const auto found = root ? std::ranges::find(bones, rootBone) : bones.end();
+    const std::vector<Matrix4>& bindPoses = mesh->Data().bindPoses;
+    if (!root) {
+        m_RootIndex = OWN_PLACEMENT;
+        m_RootBounds = {GetTransform().Get(), Mesh::BoundedBone::Of(0, mesh->BindPoseBounds())};
+        m_HasRootBounds = true;
+    } else if (found != bones.end() && static_cast<std::size_t>(found - bones.begin()) < bindPoses.size()) {
+        m_RootIndex = static_cast<std::size_t>(found - bones.begin());
+        m_RootBounds = {root,
+                        Mesh::BoundedBone::Of(m_RootIndex, mesh->BindPoseBounds().Transformed(bindPoses[m_RootIndex]))};
+        m_HasRootBounds = true;
+    } else {
+        // Looked for again at each test, as the bones may come to hold it.
+        m_RootIndex = NOT_A_BONE;
+    }
+    return m_HasRootBounds ? &m_RootBounds : nullptr;
 }
 
 const Transform& SkinnedMeshRenderer::PlacementOf(std::size_t bone) const {

@@ -22,7 +22,9 @@ class SkinnedMeshRenderer : public MeshRenderer {
 public:
     /// Follows the present pose.
     Bounds WorldBounds() const override;
-    /// Seen once a view sees the first bone's box, which the whole bounds hold, before the others are placed.
+    /// While it is not to be updated off screen, seen by the mesh's bounds over its bind pose, as the root bone places
+    /// them; the bones' poses are not read. To be updated off screen, or with a root bone that is none of its bones,
+    /// seen once a view sees the first bone's box, which the whole bounds hold, before the others are placed.
     bool IsSeenByAny(std::span<const Frustum* const> views) const override;
     void Submit(const Camera& camera, DrawList& list) override;
 
@@ -31,8 +33,12 @@ public:
 
     /// One for each of the mesh's bind poses.
     std::vector<Handle<Transform>> bones;
+    /// What places the bounds that cull the mesh while it is not to be updated off screen: one of `bones`, or none for
+    /// the renderer's own transform.
     Handle<Transform> rootBone;
-    /// Stored only: nothing skips the animation of a renderer that is off screen.
+    /// Culled by its bones' boxes as they are posed, so that a bone swung out of the bind pose's bounds still shows,
+    /// rather than by the bind pose's bounds about the root bone. Nothing skips the animation of a renderer that is
+    /// off screen either way.
     bool updateWhenOffscreen = false;
 
 private:
@@ -48,8 +54,17 @@ private:
     /// one places them once, to skin them; a mesh near a view's edge or out of every view still places the bones of
     /// its boxes to be culled. A view sees every box whose centre is in front of all its planes, whatever its size.
     /// Inline in the test of what sees it, which asks it of every skinned mesh on every frame.
-    [[gnu::always_inline]] bool IsSurelySeen(const Mesh::BoundedBone& bounded,
+    [[gnu::always_inline]] bool IsSurelySeen(const Transform* placement, const Mesh::BoundedBone& bounded,
                                              std::span<const Frustum* const> views) const;
+    /// The mesh's bounds over its bind pose in the root bone's space, and what places them, worked out once for the
+    /// mesh's data and root bone; none when the root bone is none of the bones.
+    struct RootBounds {
+        const Transform* placement = nullptr;
+        /// The bounds, as a box of no bone in particular.
+        Mesh::BoundedBone bounded;
+    };
+    [[gnu::always_inline]] const RootBounds* BoundsAboutRoot() const;
+    const RootBounds* FindBoundsAboutRoot() const;
 
     std::vector<Matrix4> m_Skinning;
     /// What the skinning matrices were made from: each named bone's placement and its pose's version, read while no
@@ -62,6 +77,17 @@ private:
     std::vector<SkinnedPose> m_SkinnedPoses;
     std::uint64_t m_SkinnedAt = 0;
     std::uint64_t m_SkinnedData = 0;
+    /// The root bounds, for the root bone named and the bone it was found at, read while no transform had been retired
+    /// since `m_RootAt`, and the mesh's data.
+    mutable RootBounds m_RootBounds;
+    mutable bool m_HasRootBounds = false;
+    mutable const void* m_RootOf = nullptr;
+    /// The root bone's place among the bones, or one of these.
+    static constexpr std::size_t OWN_PLACEMENT = SIZE_MAX;
+    static constexpr std::size_t NOT_A_BONE = SIZE_MAX - 1;
+    mutable std::size_t m_RootIndex = NOT_A_BONE;
+    mutable std::uint64_t m_RootAt = 0;
+    mutable std::uint64_t m_RootData = 0;
 };
 
 } // namespace Engine
