@@ -688,6 +688,14 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
                 bone.Invalidate();
         }
     };
+    // As `Transform::PoseLocalPosition` moves a bone, without a call where its placement is stale already.
+    const auto moveBone = [](Transform& bone, const Vector3& position) __attribute__((always_inline)) {
+        if (bone.m_IsRect || !(bone.m_Stale & Transform::PLACEMENT)) {
+            bone.PoseLocalPosition(position);
+        } else if (position != bone.m_LocalPosition) {
+            bone.m_LocalPosition = position;
+        }
+    };
     // Written as they are sampled, as the setters write them: a value that the bone holds already changes nothing. The
     // channels come in the layout's order, by kind and part, each kind's values listed in the same order. Mostly every
     // channel has its bone, and none is asked whether it has.
@@ -821,7 +829,7 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
             }
             eachShared.template operator()<Vector3>(
                 layout.sharedCounts[1],
-                [](Transform& transform, const Vector3& value) { transform.PoseLocalPosition(value); });
+                [&](Transform& transform, const Vector3& value) { moveBone(transform, value); });
             eachShared.template operator()<Vector3>(
                 layout.sharedCounts[2],
                 [](Transform& transform, const Vector3& value) { transform.PoseLocalScale(value); });

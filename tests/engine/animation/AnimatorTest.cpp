@@ -672,9 +672,11 @@ TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesI
 
 TEST_F(AnimatorTest, BonesPosedAtSharedTimesArePlacedByTheirNewTurnsWhetherTheirPlacementsWereWorkedOutOrNot) {
     // A chain of six bones, each under the one before and each with a tip beside its child, turned at the same times:
-    // a blend of four and one of two. After each pose the chain is placed as a copy of it turned by the setters is, to
-    // the bit, whether the chain was placed before the pose or left stale by the pose before it.
-    constexpr int BONES = 6;
+    // a blend of four and one of two; two of them moved too, and a bone beside the chain that is only moved. After each
+    // pose they are placed as a copy of them turned and moved by the setters is, to the bit, whether they were placed
+    // before the pose or left stale by the pose before it.
+    constexpr int BONES = 7;
+    constexpr int SLIDER = 6;
     std::vector<NodeTrack> turning;
     std::vector<Handle<Transform>> posed;
     std::vector<Handle<Transform>> copied;
@@ -683,14 +685,18 @@ TEST_F(AnimatorTest, BonesPosedAtSharedTimesArePlacedByTheirNewTurnsWhetherTheir
     const Handle<Transform> copy = SceneObject::Create("Copy")->GetTransform();
     std::string path;
     for (int bone = 0; bone < BONES; ++bone) {
-        const std::string name = "Bone" + std::to_string(bone);
-        path += (bone == 0 ? "" : "/") + name;
-        turning.push_back(
-            {.path = path,
-             .rotation = Sampled<Quaternion>({static_cast<float>(bone % 2), 1, static_cast<float>(bone)})});
+        const bool isSlider = bone == SLIDER;
+        const std::string name = isSlider ? "Slider" : "Bone" + std::to_string(bone);
+        path = isSlider ? name : path + (bone == 0 ? "" : "/") + name;
+        turning.push_back({.path = path});
+        if (!isSlider)
+            turning.back().rotation = Sampled<Quaternion>({static_cast<float>(bone % 2), 1, static_cast<float>(bone)});
+        if (bone == 2 || bone == 4 || isSlider)
+            turning.back().position = Sampled<Vector3>({0.1f, 0.5f, static_cast<float>(bone) * 0.05f});
         for (const bool isCopy : {false, true}) {
+            const bool isTop = bone == 0 || isSlider;
             const Handle<Transform> above =
-                isCopy ? (bone == 0 ? copy : copied.back()) : (bone == 0 ? body->GetTransform() : posed.back());
+                isCopy ? (isTop ? copy : copied.back()) : (isTop ? body->GetTransform() : posed.back());
             const Handle<Transform> made = SceneObject::Create(name, above)->GetTransform();
             made->SetLocalPosition({0, 0.5f, 0});
             const Handle<Transform> tip = SceneObject::Create("Tip", made)->GetTransform();
@@ -715,8 +721,13 @@ TEST_F(AnimatorTest, BonesPosedAtSharedTimesArePlacedByTheirNewTurnsWhetherTheir
             time += step;
             mixer->Evaluate(step);
             const float at = clip->LocalTime(time);
-            for (int bone = 0; bone < BONES; ++bone)
-                copied[bone]->SetLocalUnitRotation(clip->NodeTracks()[bone].rotation.Sample(at));
+            for (int bone = 0; bone < BONES; ++bone) {
+                const NodeTrack& track = clip->NodeTracks()[bone];
+                if (!track.rotation.IsEmpty())
+                    copied[bone]->SetLocalUnitRotation(track.rotation.Sample(at));
+                if (!track.position.IsEmpty())
+                    copied[bone]->SetLocalPosition(track.position.Sample(at));
+            }
             for (int bone = 0; bone < BONES; ++bone) {
                 const std::string where = "bone " + std::to_string(bone) + " at " + std::to_string(at) +
                                           (isPlacedBefore ? ", placed before the pose" : ", left stale by a pose");
