@@ -28,7 +28,7 @@ Vector3 Collider::ClosestPoint(Vector3 point) const {
 void Collider::SetTrigger(bool isTrigger) {
     m_IsTrigger = isTrigger;
     if (m_Proxy) {
-        m_Proxy->isTrigger = isTrigger;
+        CollisionWorld::Get().SetTrigger(*m_Proxy, isTrigger);
     }
 }
 
@@ -49,7 +49,7 @@ void Collider::SetContactLayers(std::uint32_t layers) {
 void Collider::FieldsWritten() {
     Component::FieldsWritten();
     if (m_Proxy) {
-        m_Proxy->isTrigger = m_IsTrigger;
+        CollisionWorld::Get().SetTrigger(*m_Proxy, m_IsTrigger);
         m_Proxy->isQueryOnly = m_IsQueryOnly;
     }
     SyncVolume();

@@ -12,6 +12,7 @@
 namespace Engine {
 
 struct CollisionProxy;
+class CollisionWorld;
 namespace Geometry {
 struct Aabb;
 struct Capsule;
@@ -80,11 +81,11 @@ int CapsuleCast(const CapsuleShape& capsule, Vector3 direction, std::span<Raycas
 /// test does at every move: what `SphereCast` along (0, -1, 0) gives, to the bit, into hits that it keeps.
 ///
 /// It walks the world around the cast's reach, a little wider, and knows what lies there while the world's solids stay
-/// as they were, no trigger or controller of the filter's layers is in the world, and later reaches, with the same
-/// filter and length, lie within that region. Where the region holds one collider alone, or none, a cast there is made
-/// at that collider alone. Over the top face of a box alone, a fall from a height and with a radius that it lately cast
-/// from ends as that one did: only the point under the sphere is worked out again. Anywhere else it is the general
-/// cast.
+/// as they were, no collider has changed its kind, no trigger that the filter meets nor controller of its layers is in
+/// the world, and later reaches, with the same filter and length, lie within that region. Where the region holds one
+/// collider alone, or none, a cast there is made at that collider alone. Over the top face of a box alone, a fall from
+/// a height and with a radius that it lately cast from ends as that one did: only the point under the sphere is worked
+/// out again. Anywhere else it is the general cast.
 class DownwardSphereCast {
 public:
     /// As many hits as it keeps: a ground test wants the nearest beyond those that its sphere starts in.
@@ -131,6 +132,9 @@ private:
     int CastAtAlone(const Geometry::Capsule& sphere, const Geometry::Aabb& reach, float maxDistance,
                     QueryFilter filter);
     void KeepFall(const Geometry::Capsule& sphere, int count);
+    /// Whether the world is as it was when the region was walked: its solids as they were, each collider of the kind
+    /// that it was then, and no trigger that the filter meets nor controller on its layers. Inline: every cast asks it.
+    [[gnu::always_inline]] bool IsWorldAsKnown(const CollisionWorld& world, QueryFilter filter) const;
     /// The fall kept from the centre's height with the radius, or `NO_FALL`. Inline: every cast asks it.
     [[gnu::always_inline]] int FallKept(Vector3 origin, float radius) const;
 
@@ -146,6 +150,7 @@ private:
     /// Read only while the count of the solids' changes is `m_SolidChanges`: removing the collider raises it.
     const CollisionProxy* m_Alone = nullptr;
     std::uint64_t m_SolidChanges = 0;
+    std::uint64_t m_TriggerChanges = 0;
     Vector3 m_Min;
     Vector3 m_Max;
     Face m_Face;

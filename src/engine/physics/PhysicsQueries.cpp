@@ -205,6 +205,11 @@ constexpr float KNOWN_GROUND_MARGIN = 0.5f;
 /// character that stands among scenery in a world of moving solids does not walk it at every cast.
 constexpr int CROWDED_WAIT = 8;
 
+/// The layers whose triggers a cast with the filter may meet.
+std::uint32_t WatchedTriggers(QueryFilter filter) {
+    return filter.hitTriggers ? LayersOf(filter) : 0;
+}
+
 bool SameFilter(QueryFilter first, QueryFilter second) {
     return first.layerMask == second.layerMask && first.hitTriggers == second.hitTriggers;
 }
@@ -223,12 +228,19 @@ bool Meets(const btDbvtVolume& leaf, const Vector3& min, const Vector3& max) {
 
 } // namespace
 
+bool DownwardSphereCast::IsWorldAsKnown(const CollisionWorld& world, QueryFilter filter) const {
+    return m_SolidChanges == world.SolidChanges() && m_TriggerChanges == world.TriggerChanges() &&
+           !world.HoldsTriggersOrWalkers(WatchedTriggers(filter), LayersOf(filter));
+}
+
 bool DownwardSphereCast::Learn(const Aabb& reach, float maxDistance, QueryFilter filter) {
     const CollisionWorld& world = CollisionWorld::Get();
     const std::uint32_t layers = LayersOf(filter);
-    // Where the casts' horizon may come nearer than their reach, how far they sweep depends on where they start.
-    if (!(maxDistance >= 0) || !reach.Contains(reach) || world.HoldsTriggersOrWalkers(layers) ||
-        !world.IsHorizonEndless(maxDistance, layers)) {
+    // Where the casts' horizon may come nearer than their reach, how far they sweep depends on where they start; the
+    // solids' trees alone make it endless for good.
+    if (!(maxDistance >= 0) || !reach.Contains(reach) ||
+        world.HoldsTriggersOrWalkers(WatchedTriggers(filter), layers) ||
+        !world.IsHorizonEndless(maxDistance, layers, Triggers::Skip, Walkers::Skip)) {
         m_Ground = Ground::Unknown;
         return false;
     }
@@ -238,6 +250,11 @@ bool DownwardSphereCast::Learn(const Aabb& reach, float maxDistance, QueryFilter
     world.VisitRegion(
         region,
         [&](const CollisionProxy& proxy) {
+            // A trigger in the triggers' trees is one that the filter passes by, and stays one while no collider
+            // changes its kind.
+            if (proxy.isTrigger && !CollisionWorld::IsInSolidTree(proxy)) {
+                return;
+            }
             found = &proxy;
             ++count;
         },
@@ -254,6 +271,7 @@ bool DownwardSphereCast::Learn(const Aabb& reach, float maxDistance, QueryFilter
     m_Ground = count <= 1 ? Ground::Alone : Ground::Crowded;
     m_Alone = alone;
     m_SolidChanges = world.SolidChanges();
+    m_TriggerChanges = world.TriggerChanges();
     m_Min = FromLibrary(region.min);
     m_Max = FromLibrary(region.max);
     m_Filter = filter;
@@ -309,9 +327,7 @@ int DownwardSphereCast::CastAnew(Vector3 origin, float radius, float maxDistance
     const CollisionWorld& world = CollisionWorld::Get();
     // A crowded region is walked again once the solids change only after a few casts: it is crowded meanwhile.
     const bool isCrowded =
-        m_Ground == Ground::Crowded && isWithin &&
-        ((m_SolidChanges == world.SolidChanges() && !world.HoldsTriggersOrWalkers(LayersOf(filter))) ||
-         --m_CrowdedWaits > 0);
+        m_Ground == Ground::Crowded && isWithin && (IsWorldAsKnown(world, filter) || --m_CrowdedWaits > 0);
     if (!isCrowded && Learn(reach, maxDistance, filter)) {
         return m_Count = CastAtAlone(sphere, reach, maxDistance, filter);
     }
@@ -346,10 +362,9 @@ int DownwardSphereCast::Cast(Vector3 origin, float radius, float maxDistance, Qu
     const Vector3 min(origin.x - size, fallen < bottom ? fallen : bottom, origin.z - size);
     const Vector3 max(origin.x + size, origin.y + size, origin.z + size);
     const CollisionWorld& world = CollisionWorld::Get();
-    const bool isKnown = m_Ground == Ground::Alone && m_SolidChanges == world.SolidChanges() &&
-                         SameFilter(filter, m_Filter) && SameBits(maxDistance, m_Reach) && m_Min.x <= min.x &&
-                         m_Min.y <= min.y && m_Min.z <= min.z && max.x <= m_Max.x && max.y <= m_Max.y &&
-                         max.z <= m_Max.z && !world.HoldsTriggersOrWalkers(LayersOf(filter));
+    const bool isKnown = m_Ground == Ground::Alone && SameFilter(filter, m_Filter) && SameBits(maxDistance, m_Reach) &&
+                         m_Min.x <= min.x && m_Min.y <= min.y && m_Min.z <= min.z && max.x <= m_Max.x &&
+                         max.y <= m_Max.y && max.z <= m_Max.z && IsWorldAsKnown(world, filter);
     if (!isKnown) {
         return CastAnew(origin, radius, maxDistance, filter);
     }

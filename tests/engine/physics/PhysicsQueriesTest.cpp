@@ -181,8 +181,8 @@ TEST(PhysicsTest, ASphereCastStraightDownFindsToTheBitWhatTheGeneralCastFinds) {
 // cast finds, every field of every hit, as it walks over floors stacked at several heights, a turned block, a block of
 // triangles and a ball, with masks that leave a floor's layer out, and while the world changes between its casts: a
 // floor moved, removed or made a trigger, a collider made solid after the last sync, a controller on the mask's
-// layers, solids changing elsewhere. Each step casts along a short walk, from the same height and from heights and
-// radii a float apart.
+// layers, a trigger on the floor's layer moved under the walk and made solid, solids changing elsewhere. Each step
+// casts along a short walk, from the same height and from heights and radii a float apart.
 TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
     const Handle<Collider> floor = Block(Build::Box, {0, -0.5f, 0}, {20, 1, 20});
     Block(Build::Box, {12, 0.25f, 0}, {4, 0.5f, 4});
@@ -220,6 +220,7 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
     };
     Handle<CharacterController> walker;
     Handle<Collider> madeSolid;
+    Handle<Collider> trigger;
     std::vector<Step> steps{
         {"over the floor", [] {}, {0, 0.9f, 0}},
         {"over the floor again", [] {}, {0, 0.9f, 0}},
@@ -300,6 +301,29 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
              Testing::RunFrames();
          },
          {3, 1.4f, 3}},
+        {"beside a trigger on the floor's layer",
+         [&] {
+             trigger = Block(Build::Box, {1, 0.25f, 0.5f}, {1, 0.5f, 1});
+             trigger->SetTrigger(true);
+             Physics::SyncTransforms();
+         },
+         {0, 0.9f, 0}},
+        {"the trigger moved under the walk",
+         [&] {
+             trigger->GetTransform()->SetPosition({0.5f, 0.25f, -0.2f});
+             Physics::SyncTransforms();
+         },
+         {0, 0.9f, 0}},
+        {"the trigger cast at with triggers", [] {}, {0, 0.9f, 0}, {.layerMask = ~(1 << 5)}},
+        {"the trigger made solid, not synced", [&] { trigger->SetTrigger(false); }, {0, 0.9f, 0}},
+        {"the trigger made solid, synced", [] { Physics::SyncTransforms(); }, {0, 0.9f, 0}},
+        {"the trigger a trigger again, not synced", [&] { trigger->SetTrigger(true); }, {0, 0.9f, 0}},
+        {"the trigger gone",
+         [&] {
+             Destroy(trigger->GetSceneObject());
+             Testing::RunFrames();
+         },
+         {0, 0.9f, 0}},
         {"the floor removed",
          [&] {
              floor->GetSceneObject()->SetActive(false);

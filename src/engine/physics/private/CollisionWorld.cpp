@@ -221,11 +221,11 @@ float CollisionWorld::Horizon(const btVector3& from, float enough, std::uint32_t
     return horizon;
 }
 
-bool CollisionWorld::IsHorizonEndless(float enough, std::uint32_t layerMask) const {
+bool CollisionWorld::IsHorizonEndless(float enough, std::uint32_t layerMask, Triggers triggers, Walkers walkers) const {
     // As `Horizon` weighs each tree's half diagonal.
     const float enough2 = enough * enough;
     bool isEndless = false;
-    ForEachTree(layerMask, Triggers::Visit, Walkers::Visit, [&](const btDbvt& tree) {
+    ForEachTree(layerMask, triggers, walkers, [&](const btDbvt& tree) {
         isEndless = isEndless || tree.m_root->volume.Extents().length2() >= enough2;
     });
     return isEndless;

@@ -156,15 +156,24 @@ public:
                   std::uint32_t layerMask = ALL_LAYERS, Triggers triggers = Triggers::Visit,
                   Walkers walkers = Walkers::Visit) const;
 
-    /// Whether a trigger or a controller of the layers is in the world: a visit meets only the solids of those that
-    /// hold neither.
-    bool HoldsTriggersOrWalkers(std::uint32_t layerMask) const {
-        return ((std::uint64_t{layerMask} << SceneObject::LAYER_COUNT) & m_OccupiedTrees) != 0 ||
-               (layerMask & m_OccupiedWalkerTrees) != 0;
+    /// Rises whenever a collider becomes a trigger or stops being one. While it stays as it was, every collider in the
+    /// triggers' trees is a trigger that was one when it went there: a collider goes to another tree only at a refresh.
+    std::uint64_t TriggerChanges() const { return m_TriggerChanges; }
+    /// Makes the proxy a trigger or a solid for queries at once; it moves to the trees of its kind at its next refresh.
+    void SetTrigger(CollisionProxy& proxy, bool isTrigger) {
+        m_TriggerChanges += proxy.isTrigger != isTrigger ? 1 : 0;
+        proxy.isTrigger = isTrigger;
     }
-    /// Whether `Horizon` gives infinity for `enough` and the layers from every point: a tree of theirs reaches as far
-    /// across from its centre. It stays so while nothing in those trees changes.
-    bool IsHorizonEndless(float enough, std::uint32_t layerMask) const;
+    /// Whether the proxy's leaf lies in a tree of solids.
+    static bool IsInSolidTree(const CollisionProxy& proxy) { return proxy.leaf && IsSolidTree(proxy.tree); }
+    /// Whether a trigger of the first layers, or a controller of the second, is in the world.
+    bool HoldsTriggersOrWalkers(std::uint32_t triggerLayers, std::uint32_t walkerLayers) const {
+        return ((std::uint64_t{triggerLayers} << SceneObject::LAYER_COUNT) & m_OccupiedTrees) != 0 ||
+               (walkerLayers & m_OccupiedWalkerTrees) != 0;
+    }
+    /// Whether `Horizon` gives infinity for `enough` and the layers from every point: a tree of theirs among those
+    /// asked for reaches as far across from its centre. It stays so while nothing in those trees changes.
+    bool IsHorizonEndless(float enough, std::uint32_t layerMask, Triggers triggers, Walkers walkers) const;
 
     /// Only the layers of the mask, tree by tree: the solids' from the lowest layer up, then the triggers', then the
     /// controllers'; within a tree, in the library's own walk of a region (`VisitLeaves`). The order is kept: a query
@@ -261,6 +270,7 @@ private:
     std::uint64_t m_LastSerial = 0;
     std::uint64_t m_Changes = 0;
     std::uint64_t m_SolidChanges = 0;
+    std::uint64_t m_TriggerChanges = 0;
 };
 
 } // namespace Engine
