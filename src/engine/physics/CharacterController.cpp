@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/private/CapsuleMover.h"
 #include "engine/physics/private/CollisionWorld.h"
+#include "engine/scene/ComponentChanges.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -25,7 +26,9 @@ constexpr int UP_AXIS = 1;
 /// its scene object, and the layers that it meets there.
 struct Walker {
     Walker(const CharacterController& controller, int layer)
-        : controller(controller), layer(layer), meetingLayers(MeetingLayers(controller, layer)) {}
+        : Walker(controller, layer, MeetingLayers(controller, layer)) {}
+    Walker(const CharacterController& controller, int layer, std::uint32_t meetingLayers)
+        : controller(controller), layer(layer), meetingLayers(meetingLayers) {}
 
     const CharacterController& controller;
     int layer;
@@ -108,13 +111,18 @@ constexpr float KNOWN_GROUND_MARGIN = 0.5f;
 /// character that stands among scenery in a world of moving solids does not walk it at every move.
 constexpr int CROWDED_WAIT = 8;
 
-/// Whether the region known holds the reach, walked for the layers that the controller meets.
-bool IsWithinKnownRegion(const CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
+/// Whether the region known holds the reach.
+[[gnu::always_inline]] bool IsWithinKnownRegion(const CharacterController::KnownGround& known, const Aabb& reach) {
     const auto holds = [&](int axis) {
         return known.min[axis] <= reach.min[axis] && reach.max[axis] <= known.max[axis];
     };
-    return known.isKnown && known.layer == walker.layer && known.meetingLayers == walker.meetingLayers && holds(0) &&
-           holds(1) && holds(2);
+    return holds(0) && holds(1) && holds(2);
+}
+
+/// The same, walked for the layers that the controller meets.
+bool IsWithinKnownRegion(const CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
+    return known.isKnown && known.layer == walker.layer && known.meetingLayers == walker.meetingLayers &&
+           IsWithinKnownRegion(known, reach);
 }
 
 /// Whether the world around the controller is known where a move reaches: the region known holds the reach, and neither
@@ -129,8 +137,9 @@ bool IsLeftCrowded(CharacterController::KnownGround& known, const Walker& walker
 }
 
 /// Walks the region around a move's reach for what the controller's moves meet there. What decided the last stay is
-/// kept where the walk finds the same collider alone and no solid has changed since: the collider is then as it was
-/// when the stay was decided, and a stay is decided by the collider and the move alone.
+/// kept, and what else a stay like it was decided by, where the walk finds the same collider alone and no solid has
+/// changed since: the collider is then as it was when the stay was decided, and a stay is decided by the collider and
+/// the move alone.
 void LearnGround(CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
     const Aabb region = reach.Grown(KNOWN_GROUND_MARGIN);
     const CollisionProxy* found = nullptr;
@@ -145,6 +154,8 @@ void LearnGround(CharacterController::KnownGround& known, const Walker& walker, 
     const CollisionProxy* alone = count == 1 ? found : nullptr;
     const std::uint64_t solidChanges = CollisionWorld::Get().SolidChanges();
     const bool keepsStay = known.hasStayed && alone && alone == known.alone && known.solidChanges == solidChanges;
+    const CharacterController::KnownGround::KeptStay kept =
+        keepsStay ? known.kept : CharacterController::KnownGround::KeptStay{};
     known = {.alone = alone,
              .solidChanges = solidChanges,
              .min = FromLibrary(region.min),
@@ -154,7 +165,8 @@ void LearnGround(CharacterController::KnownGround& known, const Walker& walker, 
              .isKnown = true,
              .hasStayed = keepsStay,
              .stayed = keepsStay ? known.stayed : CharacterController::KnownGround{}.stayed,
-             .crowdedWaits = CROWDED_WAIT};
+             .crowdedWaits = CROWDED_WAIT,
+             .kept = kept};
 }
 
 /// The box that a move from the start with the reach meets alone, as the world known around the controller tells,
@@ -281,6 +293,58 @@ void CharacterController::PlaceVolume(const Matrix4& toWorld, Volume& volume) co
     }
 }
 
+bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4& toWorld, int layer,
+                                      std::uint32_t meetingLayers, Vector3 motion) {
+    // Everything that decided the last stay but where the controller stands is as it was: the motion, the skin, the
+    // limits and the scales, and so the reach about the capsule; the layers; and the solids, and so the ground's box,
+    // leaf and layers. Only the ground's trigger flag changes apart from them, and its place in the hierarchy, which is
+    // asked again only once the hierarchy has changed.
+    KnownGround& known = m_KnownGround;
+    const std::array<float, 6> limits = StayLimits(upright);
+    if (!known.kept.isKept || !SameBits<sizeof(Vector3)>(&known.kept.motion, &motion) ||
+        !SameBits<sizeof(limits)>(known.kept.limits.data(), limits.data()) || known.layer != layer ||
+        known.meetingLayers != meetingLayers || known.solidChanges != CollisionWorld::Get().SolidChanges() ||
+        known.alone->isTrigger || !known.alone->leaf) {
+        return false;
+    }
+    if (known.kept.hierarchyChanges != HierarchyChanges()) {
+        if (known.alone->collider.GetSceneObject()->IsChildOf(*GetSceneObject())) {
+            return false;
+        }
+        known.kept.hierarchyChanges = HierarchyChanges();
+    }
+    // The rest of the decision, worked out as the move works it out where the controller stands: its capsule, bounds
+    // and reach, within the region known and meeting the ground's leaf, as high and as wide as the last stay's, and
+    // upright within the top face.
+    Capsule capsule = upright.At(toWorld);
+    capsule.radius += m_SkinWidth * upright.scales.x;
+    const Aabb start = BoundsOf(capsule);
+    const Aabb reach = CapsuleMover::Reach(start, {known.kept.growth, known.kept.climb});
+    if (!reach.Contains(start)) {
+        return false;
+    }
+    // Carried out of the region, one that stayed at its last move walks the region about it as the move would, and goes
+    // on as kept where the walk finds the same ground alone, which keeps what decided the stay.
+    if (!IsWithinKnownRegion(known, reach)) {
+        if (!m_HasStayed) {
+            return false;
+        }
+        LearnGround(known, Walker(*this, layer, meetingLayers), reach);
+        if (!known.kept.isKept) {
+            return false;
+        }
+    }
+    // The reach holds the start, so a leaf that meets the start, as the library's test of two boxes finds it, meets
+    // the reach too.
+    const btDbvtVolume& leaf = known.alone->leaf->volume;
+    const Ints4 meetsLeaf =
+        ~((LanesOf(start.max) < LanesOf(leaf.Mins())) | (LanesOf(leaf.Maxs()) < LanesOf(start.min)));
+    const Capsule measured = capsule.Moved({0, 0, 0});
+    const std::array<float, 3> key{measured.a.y(), measured.b.y(), measured.radius};
+    return (meetsLeaf[0] & meetsLeaf[1] & meetsLeaf[2]) && SameBits<sizeof(key)>(key.data(), known.stayed.data()) &&
+           LiesUprightWithinTop(measured, *known.kept.box);
+}
+
 void CharacterController::Move(Vector3 motion) {
     m_StayedOnKnownGround = false;
     if (!IsActiveAndEnabled() || !std::isfinite(motion.SqrMagnitude())) {
@@ -289,9 +353,33 @@ void CharacterController::Move(Vector3 motion) {
 
     Transform& transform = Placement();
     const Walker walker(*this, LayerInWorld());
-    const Matrix4 toWorld = transform.LocalToWorld();
+    const auto conclude = [&](const btVector3& recovered, const btVector3& moved, bool hasLanded, bool isFitted) {
+        // Closing the last hair of a gap is no movement.
+        const bool isStuck = moved.length() <= 2 * TOUCH_DISTANCE && moved.length2() < motion.SqrMagnitude() / 2;
+        const Vector3 achieved = isStuck ? Vector3::Zero() : FromLibrary(moved);
+        m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
+        m_IsGrounded = hasLanded;
+        transform.SetPosition(transform.Position() + FromLibrary(recovered) + achieved);
+        m_IsUprightFitted = isFitted;
+        SyncVolume();
+        m_IsUprightFitted = false;
+    };
+    const auto stay = [&](bool isFitted) {
+        m_StayedOnKnownGround = true;
+        conclude({0, 0, 0}, {0, 0, 0}, true, isFitted);
+        m_HasStayed = true;
+    };
+
+    // Read before the move places the controller anew.
+    const Matrix4& toWorld = transform.LocalToWorld();
     // A controller that moved without turning or stretching keeps its shape's axes, and their scales with them.
     const UprightShape* upright = FittedUpright(toWorld);
+    // A controller carried over the ground that it stays on, and moved again alike, stays as its last move did wherever
+    // its place alone decides that it does.
+    if (upright && StaysAsKept(*upright, toWorld, walker.layer, walker.meetingLayers, motion)) {
+        stay(true);
+        return;
+    }
     const Vector3 scales = upright ? upright->scales : AxisScales(toWorld);
     if (!(m_SlopeOfCosine == m_SlopeLimit)) {
         m_CosineOfSlope = std::cos(m_SlopeLimit * Math::DEG_TO_RAD);
@@ -302,29 +390,25 @@ void CharacterController::Move(Vector3 motion) {
         upright ? upright->At(toWorld) : UnboundedUprightCapsule(toWorld, scales, m_Center, m_Radius, m_Height);
     capsule.radius += m_SkinWidth * scales.x;
 
-    const auto conclude = [&](const btVector3& recovered, const btVector3& moved, bool hasLanded) {
-        // Closing the last hair of a gap is no movement.
-        const bool isStuck = moved.length() <= 2 * TOUCH_DISTANCE && moved.length2() < motion.SqrMagnitude() / 2;
-        const Vector3 achieved = isStuck ? Vector3::Zero() : FromLibrary(moved);
-        m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
-        m_IsGrounded = hasLanded;
-        transform.SetPosition(transform.Position() + FromLibrary(recovered) + achieved);
-        m_IsUprightFitted = upright != nullptr;
-        SyncVolume();
-        m_IsUprightFitted = false;
-    };
-
     const Aabb start = BoundsOf(capsule);
-    const Aabb reach = CapsuleMover::Reach(start, limits, ToLibrary(motion));
+    const CapsuleMover::Reaching reaching = CapsuleMover::ReachingOf(limits, ToLibrary(motion));
+    const Aabb reach = CapsuleMover::Reach(start, reaching);
     // A move straight down onto the ground that the controller rests on, the one collider about it, ends as a mover
     // among it would leave it: where it was, landed. One that stayed where it was at its last move learns what lies
     // around where that is not known.
     if (CapsuleMover::IsFall(ToLibrary(motion))) {
         const Box* ground = GroundKnownAround(m_KnownGround, m_HasStayed, walker, start, reach);
-        m_StayedOnKnownGround = ground && StaysOn(*ground, m_KnownGround, capsule, limits, ToLibrary(motion));
-        if (m_StayedOnKnownGround) {
-            conclude({0, 0, 0}, {0, 0, 0}, true);
-            m_HasStayed = true;
+        if (ground && StaysOn(*ground, m_KnownGround, capsule, limits, ToLibrary(motion))) {
+            if (upright) {
+                m_KnownGround.kept = {.motion = motion,
+                                      .limits = StayLimits(*upright),
+                                      .growth = reaching.growth,
+                                      .climb = reaching.climb,
+                                      .box = ground,
+                                      .hierarchyChanges = HierarchyChanges(),
+                                      .isKept = true};
+            }
+            stay(upright != nullptr);
             return;
         }
     }
@@ -343,7 +427,7 @@ void CharacterController::Move(Vector3 motion) {
             CapsuleMover(capsule, limits, ObstaclesIn(CapsuleMover::Reach(capsule, limits, ToLibrary(motion)), walker));
     }
     mover.Move(ToLibrary(motion));
-    conclude(recovered, mover.Offset(), mover.HasLanded());
+    conclude(recovered, mover.Offset(), mover.HasLanded(), upright != nullptr);
     m_HasStayed = recovered.isZero() && mover.Offset().isZero() && mover.HasLanded();
 }
 

@@ -8,7 +8,8 @@
 namespace Engine {
 namespace Geometry {
 struct Capsule;
-}
+class Box;
+} // namespace Geometry
 
 /// An upright capsule that walks. It has no gravity of its own and comes to rest one skin width from what it meets.
 /// Triggers and queries see it; controllers pass through each other.
@@ -56,8 +57,8 @@ public:
         static UprightShape Of(const Matrix4& toWorld, Vector3 scales, Vector3 center, float radius, float height);
         /// Whether it was worked out for these axes and this shape.
         bool Fits(const Matrix4& toWorld, Vector3 center, float radius, float height) const;
-        /// The capsule under a matrix whose axes are the shape's.
-        Geometry::Capsule At(const Matrix4& toWorld) const;
+        /// The capsule under a matrix whose axes are the shape's. Inline in the move.
+        [[gnu::always_inline]] Geometry::Capsule At(const Matrix4& toWorld) const;
 
         std::array<Vector4, 3> axes;
         Vector3 center;
@@ -92,6 +93,23 @@ public:
         /// Where it found more than one collider, or none: how many more falls within the region, while the solids
         /// change elsewhere, pass before it is walked again.
         int crowdedWaits = 0;
+        /// What else decided the last stay on the collider since the walk, for a move made again alike: a controller
+        /// carried over its ground falls as far at every move, with the same skin and limits, so its stay there is then
+        /// decided by where it stands alone.
+        struct KeptStay {
+            Vector3 motion;
+            /// The skin width, slope limit and step offset, and the scales of the upright shape's axes, bit for bit.
+            std::array<float, 6> limits{};
+            /// How the move's reach lay about the capsule's bounds.
+            float growth = 0;
+            float climb = 0;
+            /// The collider's box, and the count of the hierarchy's changes when the collider was found not to be
+            /// below the controller.
+            const Geometry::Box* box = nullptr;
+            std::uint64_t hierarchyChanges = 0;
+            bool isKept = false;
+        };
+        KeptStay kept;
     };
 
 private:
@@ -101,6 +119,16 @@ private:
     /// changed; null when the axes' scales are not finite. Inline in the move and the placing of the volume, which ask
     /// it on every move.
     [[gnu::always_inline]] const UprightShape* FittedUpright(const Matrix4& toWorld) const;
+    /// The skin width, slope limit and step offset, with the scales of the upright shape: what a kept stay keeps.
+    std::array<float, 6> StayLimits(const UprightShape& upright) const {
+        return {m_SkinWidth, m_SlopeLimit, m_StepOffset, upright.scales.x, upright.scales.y, upright.scales.z};
+    }
+    /// Whether a move stays on the known ground as the last did, being made again alike there with nothing else
+    /// changed, where the controller stands alone deciding it: what the move's own decision gives, worked out again
+    /// only where it changes. Carried out of the region known, it walks the region anew as the move would. Inline in
+    /// the move, which asks it first.
+    [[gnu::always_inline]] bool StaysAsKept(const UprightShape& upright, const Matrix4& toWorld, int layer,
+                                            std::uint32_t meetingLayers, Vector3 motion);
 
     Vector3 m_Center;
     float m_Radius = 0.5f;

@@ -74,14 +74,6 @@ void Collider::SyncTransform() {
     }
 }
 
-Transform& Collider::Placement() {
-    return m_Proxy && m_Proxy->IsInWorld() ? m_Proxy->Placement() : *GetTransform();
-}
-
-int Collider::LayerInWorld() const {
-    return m_Proxy && m_Proxy->IsInWorld() ? m_Proxy->Layer() : GetSceneObject()->Layer();
-}
-
 void Collider::SyncVolume() {
     if (m_Proxy && m_Proxy->IsInWorld()) {
         CollisionWorld::Get().Refresh(*m_Proxy);

@@ -66,10 +66,10 @@ protected:
     /// Brings the collision world up to date with the shape and the transform.
     void SyncVolume();
     /// The transform, as the collision world keeps it while the collider is in it: a collider that moves on every
-    /// frame then reads its own record, not its scene object, to find it.
-    Transform& Placement();
-    /// The object's layer, as the collision world keeps it while the collider is in it.
-    int LayerInWorld() const;
+    /// frame then reads its own record, not its scene object, to find it. Inline, with the collision world's record.
+    inline Transform& Placement();
+    /// The object's layer, as the collision world keeps it while the collider is in it. Inline as well.
+    inline int LayerInWorld() const;
 
     template <class T>
     void Reshape(T& dimension, T value) {

@@ -438,7 +438,7 @@ TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerMove
     }
 }
 
-/// A controller made afresh as the walker is, at its place, knowing nothing of the world around it yet.
+/// A controller made afresh as the walker is, at its place and in its pose, knowing nothing of the world around it yet.
 Handle<CharacterController> FreshLike(const CharacterController& walker) {
     const auto fresh = SceneObject::Create("Fresh")->AddComponent<CharacterController>();
     fresh->GetSceneObject()->SetLayer(walker.GetSceneObject()->Layer());
@@ -446,15 +446,22 @@ Handle<CharacterController> FreshLike(const CharacterController& walker) {
     fresh->SetSkinWidth(walker.SkinWidth());
     fresh->SetStepOffset(walker.StepOffset());
     fresh->SetSlopeLimit(walker.SlopeLimit());
-    fresh->GetTransform()->SetPosition(walker.GetTransform()->Position());
+    const Handle<Transform> pose = walker.GetTransform();
+    fresh->GetTransform()->SetLocalScale(pose->LocalScale());
+    fresh->GetTransform()->SetPositionAndRotation(pose->Position(), pose->Rotation());
     return fresh;
 }
 
-/// Moves the walker and a fresh controller like it alike, and tells whether they end alike, to the bit.
+/// Moves the walker and a fresh controller like it alike, and tells whether they end alike, to the bit, with the
+/// collision world holding the walker where it ends.
 testing::AssertionResult MovesAsAFreshOneDoes(CharacterController& walker, Vector3 motion) {
     const auto fresh = FreshLike(walker);
     walker.Move(motion);
     fresh->Move(motion);
+    if (testing::AssertionResult held = HoldsWhatItPlaces(walker); !held) {
+        Destroy(fresh->GetSceneObject());
+        return held;
+    }
     const auto bits = [](Vector3 vector) {
         std::array<std::uint32_t, 3> out{};
         std::memcpy(out.data(), &vector, sizeof(out));
@@ -611,6 +618,158 @@ TEST(CharacterControllerOnKnownGroundTest, MovesAsAControllerThatKnowsNothingDoe
         stayed += walker->StayedOnKnownGround() ? 1 : 0;
     }
     EXPECT_GT(stayed, 40);
+}
+
+// A controller carried over the floor that it rests on, and falling as far at every move with the same skin, limits and
+// scales, stays as its last move did wherever its place alone decides that it does. Every such move must still end as
+// the move of a controller that knows nothing does, to the bit: carried about within the region that it knows and out
+// of it, to the floor's edge and beyond it, and as whatever else decided its last stay changes between two moves.
+TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerMovesAsAControllerThatKnowsNothingDoes) {
+    const Vector3 floorCenter(3, -1.25f, 2);
+    const Vector3 floorSize(8, 2.5f, 6);
+    const Handle<Collider> floor = Block(Build::Box, floorCenter, floorSize);
+    const auto walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
+    walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const Handle<Transform> transform = walker->GetTransform();
+    constexpr Vector3 fall(0, -0.0087f, 0);
+    // From a hair above, so that what it learns around lies near.
+    const auto restAt = [&](Vector3 place) {
+        transform->SetPosition(place + Vector3(0, 0.01f, 0));
+        walker->Move({0, -0.02f, 0});
+    };
+    const Vector3 middle = floorCenter + Vector3(0, floorSize.y / 2, 0);
+    restAt(middle);
+    ASSERT_TRUE(walker->IsGrounded());
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        Vector3 motion = fall;
+    };
+    const Change changes[] = {
+        {"carried", [] {}},
+        {"carried on", [] {}},
+        {"carried walking", [] {}, {0.03f, -0.0087f, 0}},
+        {"carried falling farther", [] {}, {0, -0.05f, 0}},
+        {"carried falling a hair", [] {}, {0, -4e-6f, 0}},
+        {"carried as before", [] {}},
+        {"given a thinner skin", [&] { walker->SetSkinWidth(0.05f); }},
+        {"given its skin back", [&] { walker->SetSkinWidth(0.08f); }},
+        {"given a steeper slope limit", [&] { walker->SetSlopeLimit(50); }},
+        {"given its slope limit back", [&] { walker->SetSlopeLimit(45); }},
+        {"given a lower step", [&] { walker->SetStepOffset(0.2f); }},
+        {"given its step back", [&] { walker->SetStepOffset(0.3f); }},
+        {"given a wider shape", [&] { walker->SetRadius(0.4f); }},
+        {"given its shape back", [&] { walker->SetRadius(0.35f); }},
+        {"stretched by a hair", [&] { transform->SetLocalScale({1 + 1.2e-7f, 1, 1 + 1.2e-7f}); }},
+        {"stretched back", [&] { transform->SetLocalScale({1, 1, 1}); }},
+        {"turned", [&] { transform->SetLocalRotation(Quaternion::Euler({0, 90, 0})); }},
+        {"turned back", [&] { transform->SetLocalRotation(Quaternion::Identity()); }},
+        {"with the floor made a trigger", [&] { floor->SetTrigger(true); }},
+        {"with the floor solid again",
+         [&] {
+             floor->SetTrigger(false);
+             restAt(transform->Position());
+         }},
+        {"on a layer that passes through the floor",
+         [&] {
+             walker->GetSceneObject()->SetLayer(14);
+             Physics::SetLayersCollide(14, 0, false);
+         }},
+        {"back on its own layer",
+         [&] {
+             walker->GetSceneObject()->SetLayer(0);
+             Physics::SetLayersCollide(14, 0, true);
+             restAt(transform->Position());
+         }},
+        {"with its layer no longer meeting the floor's", [&] { Physics::SetLayersCollide(0, 0, false); }},
+        {"with the layers meeting again",
+         [&] {
+             Physics::SetLayersCollide(0, 0, true);
+             restAt(transform->Position());
+         }},
+        {"with the floor lowered by a hair",
+         [&] {
+             floor->GetTransform()->SetPosition(floorCenter - Vector3(0, 1e-4f, 0));
+             Physics::SyncTransforms();
+         }},
+        {"lifted off the floor", [&] { transform->SetPosition(transform->Position() + Vector3(0, 0.001f, 0)); }},
+        {"set down again", [&] { restAt(transform->Position()); }},
+    };
+    // Each change is followed by a walk about a square, a step a frame, which crosses out of the region known.
+    const Vector3 paces[] = {{0.07f, 0, 0}, {0, 0, 0.07f}, {-0.07f, 0, 0}, {0, 0, -0.07f}};
+    int stayed = 0;
+    int moves = 0;
+    for (const Change& change : changes) {
+        change.make();
+        for (const Vector3& pace : paces) {
+            for (int step = 0; step < 5; ++step) {
+                transform->SetPosition(transform->Position() + pace);
+                ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, change.motion)) << change.name << ", step " << moves;
+                stayed += walker->StayedOnKnownGround() ? 1 : 0;
+                ++moves;
+            }
+        }
+    }
+    EXPECT_GT(stayed, moves / 2);
+
+    // Under a ceiling a metre over its head, it knows the floor alone; given a step that reaches the ceiling, its move
+    // reaches beyond what it knows, and it finds the ceiling there.
+    restAt(middle);
+    walker->Move(fall);
+    walker->Move(fall);
+    const Handle<Collider> ceiling = Block(Build::Box, middle + Vector3(0, 2.8f + 1, 0), {4, 0.1f, 4});
+    for (int move = 0; move < 3; ++move) {
+        transform->SetPosition(transform->Position() + Vector3(0.01f, 0, 0));
+        ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << "under the ceiling";
+    }
+    EXPECT_TRUE(walker->StayedOnKnownGround());
+    walker->SetStepOffset(1.1f);
+    ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << "stepping up to the ceiling";
+    EXPECT_FALSE(walker->StayedOnKnownGround());
+    walker->SetStepOffset(0.3f);
+    Destroy(ceiling->GetSceneObject());
+
+    // Carried over the floor's edge and beyond it, a hair at a time near the edge, past a low block that it walks into
+    // on the way.
+    Block(Build::Box, {floorCenter.x + 2.5f, 0.02f, floorCenter.z}, {0.1f, 0.04f, 0.1f});
+    restAt(middle);
+    const float edge = floorCenter.x + floorSize.x / 2 + walker->Radius() + walker->SkinWidth();
+    int stayedOnTheWay = 0;
+    while (transform->Position().x < edge + 0.1f) {
+        const float pace = std::abs(transform->Position().x - edge) < 0.02f ? 0.0011f : 0.07f;
+        transform->SetPosition(transform->Position() + Vector3(pace, 0, 0));
+        ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << "at " << transform->Position().x;
+        stayedOnTheWay += walker->StayedOnKnownGround() ? 1 : 0;
+    }
+    EXPECT_GT(stayedOnTheWay, 10);
+    EXPECT_FALSE(walker->IsGrounded());
+}
+
+// A controller passes through what is below it in the hierarchy: carried over its ground after the ground was put
+// below it, it falls through, although no solid changed.
+TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerFallsThroughGroundPutBelowIt) {
+    const Handle<Collider> floor = Block(Build::Box, {0, -1, 0}, {20, 2, 20});
+    const auto walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
+    walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const Handle<Transform> transform = walker->GetTransform();
+    transform->SetPosition({0, 1, 0});
+    walker->Move({0, -2, 0});
+    const Vector3 fall(0, -0.0087f, 0);
+    // Resting, it learns what lies around.
+    walker->Move(fall);
+    walker->Move(fall);
+    for (int move = 0; move < 3; ++move) {
+        transform->SetPosition(transform->Position() + Vector3(0.05f, 0, 0));
+        walker->Move(fall);
+        ASSERT_TRUE(walker->StayedOnKnownGround());
+    }
+    floor->GetSceneObject()->SetParent(walker->GetSceneObject());
+    const float height = transform->Position().y;
+    transform->SetPosition(transform->Position() + Vector3(0.05f, 0, 0));
+    walker->Move(fall);
+    EXPECT_FALSE(walker->StayedOnKnownGround());
+    EXPECT_LT(transform->Position().y, height);
 }
 
 } // namespace

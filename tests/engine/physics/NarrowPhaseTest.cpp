@@ -594,6 +594,42 @@ TEST(NarrowPhaseTest, ASpheresFallingBoundsAreItsSweptBoundsToTheBit) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// A capsule's bounds, worked out on all three parts side by side, are to the bit the box whose corners are set to the
+// lesser and the greater of its ends and then grown by its radius: for ends apart, together and crossed part by part,
+// with zeros of either sign, endless and not numbers, and radii none, tiny, huge, endless and not numbers.
+TEST(NarrowPhaseTest, ACapsulesBoundsAreTheCornersOfItsEndsGrownToTheBit) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    std::mt19937 random(31);
+    std::uniform_real_distribution<float> place(-50, 50);
+    const float fixed[] = {0, -0.0f, 1e-30f, 40000.25f, -INF, INF, std::nanf("")};
+    const float radii[] = {0, 0.43f, 1e-7f, 3e38f, INF, std::nanf(""), -0.0f};
+    const auto cornersOf = [](const Capsule& capsule) {
+        Aabb ends{capsule.a, capsule.a};
+        ends.min.setMin(capsule.b);
+        ends.max.setMax(capsule.b);
+        return ends.Grown(capsule.radius);
+    };
+    int mismatches = 0;
+    for (int round = 0; round < 400; ++round) {
+        const auto pick = [&](int kind) { return kind < 7 ? fixed[kind] : place(random); };
+        const btVector3 lower(pick(round % 9), pick(round / 9 % 9), pick(round / 81 % 9));
+        const btVector3 upper(pick((round + 4) % 9), pick(round / 3 % 9), pick(round % 9));
+        for (const btVector3& other : {lower, upper, btVector3(lower.x(), upper.y(), lower.z())})
+            for (const float radius : radii) {
+                const Capsule capsule{lower, other, radius};
+                const Aabb bounds = BoundsOf(capsule);
+                const Aabb corners = cornersOf(capsule);
+                if ((std::memcmp(&bounds.min, &corners.min, sizeof(btVector3)) != 0 ||
+                     std::memcmp(&bounds.max, &corners.max, sizeof(btVector3)) != 0) &&
+                    ++mismatches <= 10) {
+                    ADD_FAILURE() << "ends " << lower.x() << ", " << lower.y() << ", " << lower.z() << " and "
+                                  << other.x() << ", " << other.y() << ", " << other.z() << ", radius " << radius;
+                }
+            }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 /// The nearest point of a segment to a box, found by a long search in double precision along the slope of the distance,
 /// which is convex along the segment: the first place where it stops falling.
 Proximity SearchedMeasure(const Capsule& capsule, const Box& box) {

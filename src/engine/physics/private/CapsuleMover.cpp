@@ -60,18 +60,12 @@ Aabb CapsuleMover::Reach(const Capsule& capsule, Limits limits, const btVector3&
     return Reach(BoundsOf(capsule), limits, motion);
 }
 
-Aabb CapsuleMover::Reach(const Aabb& bounds, Limits limits, const btVector3& motion) {
+CapsuleMover::Reaching CapsuleMover::ReachingOf(Limits limits, const btVector3& motion) {
     // Sliding turns a motion to any side, and following a slope adds height to it.
     constexpr float steepestClimbCosine = 0.1f;
     const float horizontal = Flattened(motion).length();
-    const float climb = horizontal / std::max(limits.slopeCosine, steepestClimbCosine) + limits.stepHeight;
-    Aabb reach = bounds.Grown(horizontal + std::abs(motion.y()) + RESTING_TOLERANCE);
-    if (!(climb >= 0)) {
-        return reach.Swept({0, climb, 0});
-    }
-    // Swept upward, the box only rises at its top.
-    reach.max.setY(reach.max.y() + climb);
-    return reach;
+    return {horizontal + std::abs(motion.y()) + RESTING_TOLERANCE,
+            horizontal / std::max(limits.slopeCosine, steepestClimbCosine) + limits.stepHeight};
 }
 
 bool CapsuleMover::IsFall(const btVector3& motion) {

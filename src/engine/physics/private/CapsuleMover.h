@@ -24,7 +24,27 @@ public:
     /// The region whose obstacles a move can meet.
     static Aabb Reach(const Capsule& capsule, Limits limits, const btVector3& motion);
     /// The same from the capsule's bounds.
-    static Aabb Reach(const Aabb& bounds, Limits limits, const btVector3& motion);
+    static Aabb Reach(const Aabb& bounds, Limits limits, const btVector3& motion) {
+        return Reach(bounds, ReachingOf(limits, motion));
+    }
+    /// How a move's reach lies about the capsule's bounds, which the limits and the motion alone decide: grown on every
+    /// side, and then raised or lowered by the climb.
+    struct Reaching {
+        float growth;
+        float climb;
+    };
+    static Reaching ReachingOf(Limits limits, const btVector3& motion);
+    /// The reach about the bounds, as a move so reaching has it. Inline: a controller carried over its ground works its
+    /// reach out so at every move.
+    [[gnu::always_inline]] static Aabb Reach(const Aabb& bounds, Reaching reaching) {
+        Aabb reach = bounds.Grown(reaching.growth);
+        if (!(reaching.climb >= 0)) {
+            return reach.Swept({0, reaching.climb, 0});
+        }
+        // Swept upward, the box only rises at its top.
+        reach.max.setY(reach.max.y() + reaching.climb);
+        return reach;
+    }
 
     /// Whether the move is a fall straight down, as far as the shortest move at least: the only move that `StaysOn`
     /// decides.

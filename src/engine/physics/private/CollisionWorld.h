@@ -63,6 +63,14 @@ struct alignas(64) CollisionProxy {
     std::size_t index = 0;
 };
 
+Transform& Collider::Placement() {
+    return m_Proxy && m_Proxy->IsInWorld() ? m_Proxy->Placement() : *GetTransform();
+}
+
+int Collider::LayerInWorld() const {
+    return m_Proxy && m_Proxy->IsInWorld() ? m_Proxy->Layer() : GetSceneObject()->Layer();
+}
+
 /// The layers that a collider on the layer meets: those of the layer matrix that its contact layers admit.
 std::uint32_t MeetingLayers(const Collider& collider, int layer);
 /// Whether the layer matrix and the contact layers of both let the two colliders meet.
@@ -123,7 +131,7 @@ public:
     static constexpr std::uint32_t ALL_LAYERS = ~0u;
 
     /// Inline: a controller's move and its sync ask for it several times.
-    static CollisionWorld& Get() {
+    [[gnu::always_inline]] static CollisionWorld& Get() {
         static CollisionWorld world;
         return world;
     }

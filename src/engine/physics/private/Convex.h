@@ -1,13 +1,31 @@
 #pragma once
 
+#include "engine/math/Floats4.h"
+
 #include <LinearMath/btTransform.h>
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <variant>
 
 // World-space shapes for the narrow phase.
 namespace Engine::Geometry {
+/// A vector's four floats side by side, the last as the vector keeps it.
+inline Floats4 LanesOf(const btVector3& vector) {
+    Floats4 lanes;
+    std::memcpy(&lanes, &vector, sizeof(lanes));
+    return lanes;
+}
+
+/// The first three lanes, the fourth float zero.
+inline btVector3 VectorOf(Floats4 lanes) {
+    lanes[3] = 0;
+    btVector3 vector;
+    std::memcpy(&vector, &lanes, sizeof(lanes));
+    return vector;
+}
+
 struct Aabb {
     btVector3 min{0, 0, 0};
     btVector3 max{0, 0, 0};
@@ -84,11 +102,13 @@ using Convex = std::variant<Capsule, Box, Triangle>;
 
 Aabb BoundsOf(const Convex& shape);
 /// The same for a capsule, without making a shape of it: a controller's move and a sphere's cast take it every time.
-inline Aabb BoundsOf(const Capsule& capsule) {
-    Aabb ends{capsule.a, capsule.a};
-    ends.min.setMin(capsule.b);
-    ends.max.setMax(capsule.b);
-    return ends.Grown(capsule.radius);
+/// Worked out on all three parts side by side, as setting a box's corners to the lesser and the greater of the ends
+/// and growing it gives them: each part the lower end's where the upper end's is neither less nor greater.
+[[gnu::always_inline]] inline Aabb BoundsOf(const Capsule& capsule) {
+    const Floats4 lower = LanesOf(capsule.a);
+    const Floats4 upper = LanesOf(capsule.b);
+    return {VectorOf((upper < lower ? upper : lower) - capsule.radius),
+            VectorOf((lower < upper ? upper : lower) + capsule.radius)};
 }
 
 /// The box that covers the capsule all along a movement: what the capsule's bounds, swept, give.

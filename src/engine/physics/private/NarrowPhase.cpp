@@ -181,20 +181,6 @@ float NearestAlongToBox(const btVector3& start, const btVector3& axis, const Box
     return 1;
 }
 
-Floats4 LanesOf(const btVector3& vector) {
-    Floats4 lanes;
-    std::memcpy(&lanes, &vector, sizeof(lanes));
-    return lanes;
-}
-
-/// The first three lanes, the fourth float zero.
-btVector3 VectorOf(Floats4 lanes) {
-    lanes[3] = 0;
-    btVector3 vector;
-    std::memcpy(&vector, &lanes, sizeof(lanes));
-    return vector;
-}
-
 /// Whether each of the first three lanes is finite.
 bool AreFinite(Floats4 lanes) {
     const Ints4 finite = (__builtin_bit_cast(Ints4, lanes) & 0x7fffffff) < 0x7f800000;
@@ -473,14 +459,6 @@ Proximity Measure(const Capsule& capsule, const Convex& obstacle) {
 
 bool MeasureOverTop(const Capsule& sphere, const Box& box, Proximity& measured) {
     return box.IsUnturned() && IsSphere(sphere) && MeasureOverUnturnedTop(sphere, box, measured);
-}
-
-bool LiesUprightWithinTop(const Capsule& capsule, const Box& box) {
-    // The comparisons of MeasureOverUnturnedTop, of the same differences.
-    const Floats4 offset = LanesOf(capsule.a) - LanesOf(box.Pose().getOrigin());
-    return std::memcmp(&capsule.a[0], &capsule.b[0], sizeof(float)) == 0 &&
-           std::memcmp(&capsule.a[2], &capsule.b[2], sizeof(float)) == 0 && std::abs(offset[0]) <= box.HalfSize()[0] &&
-           std::abs(offset[2]) <= box.HalfSize()[2];
 }
 
 bool MeasureUprightOverTop(const Capsule& capsule, const Box& box, Proximity& measured) {

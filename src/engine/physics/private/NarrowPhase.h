@@ -2,6 +2,7 @@
 
 #include "engine/physics/private/Convex.h"
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -48,7 +49,15 @@ bool MeasureUprightOverTop(const Capsule& capsule, const Box& box, Proximity& me
 /// Whether the capsule is upright, its ends' parts across the same floats, with its lower end within the span across
 /// of an unturned box's top face, as `MeasureUprightOverTop` finds them. Where it measures one capsule, it measures any
 /// other for which this holds and whose ends are at the same heights alike, but for the point on the face.
-bool LiesUprightWithinTop(const Capsule& capsule, const Box& box);
+/// Inline: a controller carried over its ground asks it at every move.
+inline bool LiesUprightWithinTop(const Capsule& capsule, const Box& box) {
+    // The comparisons of MeasureOverUnturnedTop, of the same differences.
+    const btVector3& origin = box.Pose().getOrigin();
+    return std::memcmp(&capsule.a[0], &capsule.b[0], sizeof(float)) == 0 &&
+           std::memcmp(&capsule.a[2], &capsule.b[2], sizeof(float)) == 0 &&
+           std::abs(capsule.a.x() - origin.x()) <= box.HalfSize().x() &&
+           std::abs(capsule.a.z() - origin.z()) <= box.HalfSize().z();
+}
 
 /// Where a sphere falling straight down, along (0, -1, 0) with zeros of no sign, first presses on an unturned box from
 /// above its top face and within its span across, as `Sweep` finds it, to the bit, and as a cast at the box alone does:
