@@ -79,14 +79,6 @@ void CharacterTransform::UpdateAttachmentObjects(const Handle<Animator>&) {
     }
 }
 
-void CharacterTransform::Update() {
-    if (!m_Root)
-        return;
-    const Vector3 position = m_Root->Position();
-    m_DeltaPosition = position - m_PrevPosition;
-    m_PrevPosition = position;
-}
-
 void CharacterTransform::Release() {
     m_AttachmentObjects.clear();
 }

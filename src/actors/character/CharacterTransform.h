@@ -54,8 +54,14 @@ public:
 
     /// Each attachment is active exactly while the animation leaves its scale at 1.
     void UpdateAttachmentObjects(const Handle<Animator>& animator);
-    /// The root's movement since the last frame.
-    void Update();
+    /// The root's movement since the last frame. Worked out in place: every character's frame step asks for it.
+    void Update() {
+        if (!m_Root)
+            return;
+        const Vector3 position = m_Root->Position();
+        m_DeltaPosition = position - m_PrevPosition;
+        m_PrevPosition = position;
+    }
     /// Drops what it created.
     void Release();
 
