@@ -317,11 +317,6 @@ bool SequencePlayer::CurrentClipIsLooping() const {
     return m_AnimationPlayer && m_AnimationPlayer->CurrentClipIsLooping();
 }
 
-bool SequencePlayer::isPlaying() const {
-    return (m_AnimationPlayer && m_AnimationPlayer->IsPlaying()) ||
-           (m_SubAnimationPlayer && m_SubAnimationPlayer->IsPlaying());
-}
-
 float SequencePlayer::GetCurrentAnimationTime() const {
     return m_AnimationPlayer ? static_cast<float>(m_AnimationPlayer->GetCurrentTime()) : 0;
 }

@@ -89,7 +89,11 @@ public:
     /// The action is registered and the main clip of its first sequence loops.
     bool IsMotionKeyLooping(MotionKey key, int parameter) const;
     bool CurrentClipIsLooping() const;
-    bool isPlaying() const;
+    /// Asked by the character's root motion on every frame: in place.
+    bool isPlaying() const {
+        return (m_AnimationPlayer && m_AnimationPlayer->IsPlaying()) ||
+               (m_SubAnimationPlayer && m_SubAnimationPlayer->IsPlaying());
+    }
     float GetCurrentAnimationTime() const;
     int GetCurrentIndex() const { return m_CurrentSequenceIndex; }
     bool IsCurrentSequenceAttack() const { return m_IsCurrentSequenceAttack; }
