@@ -27,8 +27,10 @@ inline Quaternion WholeShareOf(Quaternion rotation) {
 [[gnu::always_inline]] inline RootDelta JoinedWhole(const RootDelta& pending, const RootDelta& own) {
     const auto isNone = [](const Quaternion& rotation) { return SameBits<sizeof(Quaternion)>(&rotation, &NO_TURN); };
     const Vector3& step = own.position;
+    // Each part is finite if the sum of each part less itself is zero, which is undefined otherwise.
+    const Vector3 noughts = step - step;
     if (isNone(pending.rotation) && isNone(own.rotation) && SameBits<sizeof(Vector3)>(&pending.position, &NO_STEP) &&
-        std::isfinite(step.x) && std::isfinite(step.y) && std::isfinite(step.z))
+        (noughts.x + noughts.y) + noughts.z == 0)
         return {{0 + step.x, 0 + step.y, 0 + step.z}, Quaternion()};
     return pending.Then({Vector3::Lerp({}, step, 1), WholeShareOf(own.rotation)});
 }

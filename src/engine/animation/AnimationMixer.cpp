@@ -122,8 +122,9 @@ void AnimationMixer::EvaluateBlend(Animator& animator, float seconds) {
 
 void AnimationMixer::EvaluateAlone(Animator& animator, const Slot& slot, float seconds) {
     const Ptr<AnimationMixer> keepAlive(this);
-    const RootDelta own = slot.instance->AdvanceWithoutEvents(seconds);
-    animator.m_Rig.Pose(*slot.instance->Clip(), slot.binding, slot.instance->LocalTime());
+    ClipInstance& instance = *slot.instance;
+    const RootDelta own = instance.AdvanceWithoutEvents(seconds);
+    animator.m_Rig.Pose(*instance.Clip(), slot.binding, instance.LocalTime());
     animator.m_PendingMotion = Detail::JoinedWhole(animator.m_PendingMotion, own);
     if (!animator.m_PendingMotion.IsNone()) {
         animator.Wake();
