@@ -261,7 +261,7 @@ void CharacterPhysics::PlaceForMove(const Vector3& position) {
         SetPosition(position);
         return;
     }
-    m_ControllerTransform->SetPosition(position);
+    m_CharacterController->Place(*m_ControllerTransform, position);
     if (!std::exchange(m_IsPlacedForMove, true))
         PlacedForMove().emplace_back(this);
 }

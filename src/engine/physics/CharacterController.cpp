@@ -345,6 +345,30 @@ bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4
            LiesUprightWithinTop(measured, *known.kept.box);
 }
 
+void CharacterController::Place(Transform& transform, const Vector3& position) {
+    transform.SetPosition(position);
+    NotePlacement(transform, position);
+}
+
+void CharacterController::NotePlacement(const Transform& transform, const Vector3& position) {
+    // A placement left to be worked out is not noted, so that noting it works nothing out.
+    const bool holds = transform.IsPlaced() && !transform.IsRect();
+    m_Placed.transform = holds ? &transform : nullptr;
+    m_Placed.transformsRetired = TransformsRetired();
+    m_Placed.poseVersion = holds ? transform.PoseVersion() : 0;
+    m_Placed.position = position;
+}
+
+void CharacterController::PlaceAt(Transform& transform, const Vector3& position) {
+    // A stale placement has been changed since it was noted. A local position with a NaN is kept rather than written
+    // again with the same bits.
+    if (m_Placed.transform == &transform && transform.IsPlaced() && m_Placed.poseVersion == transform.PoseVersion() &&
+        m_Placed.transformsRetired == TransformsRetired() && SameBits<sizeof(Vector3)>(&m_Placed.position, &position)) {
+        return;
+    }
+    transform.SetPosition(position);
+}
+
 void CharacterController::Move(Vector3 motion) {
     m_StayedOnKnownGround = false;
     if (!IsActiveAndEnabled() || !std::isfinite(motion.SqrMagnitude())) {
@@ -359,7 +383,7 @@ void CharacterController::Move(Vector3 motion) {
         const Vector3 achieved = isStuck ? Vector3::Zero() : FromLibrary(moved);
         m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
         m_IsGrounded = hasLanded;
-        transform.SetPosition(transform.Position() + FromLibrary(recovered) + achieved);
+        PlaceAt(transform, transform.Position() + FromLibrary(recovered) + achieved);
         m_IsUprightFitted = isFitted;
         SyncVolume();
         m_IsUprightFitted = false;

@@ -18,6 +18,11 @@ public:
     /// Moves the object as far as it can along the motion: up walkable slopes and steps, and sliding along the rest.
     /// It may be called several times a frame, and does nothing while the controller is disabled.
     void Move(Vector3 motion);
+    /// Places its transform, which the caller holds, at a world position, as `Transform::SetPosition` does. A move
+    /// that ends where the placement put the transform, nothing of its pose or of its ancestors' having changed since,
+    /// leaves it as it is rather than setting the position again, which would give the local position that it holds:
+    /// a character carried from place to place and moved there is placed once.
+    void Place(Transform& transform, const Vector3& position);
     /// What the last move achieved, over the frame's time; exactly zero when it was stuck.
     Vector3 Velocity() const { return m_Velocity; }
     /// Whether the last move came down on something to stand on.
@@ -129,6 +134,21 @@ private:
     /// the move, which asks it first.
     [[gnu::always_inline]] bool StaysAsKept(const UprightShape& upright, const Matrix4& toWorld, int layer,
                                             std::uint32_t meetingLayers, Vector3 motion);
+    /// Sets the transform's world position, unless it is the one that the last `Place` set and the transform's pose
+    /// version is the one that placement left: the same position under the same poses gives the same local position,
+    /// so setting it again would leave the transform as it is. A move's own placement is not noted, so that one that
+    /// nothing places pays for no note.
+    void PlaceAt(Transform& transform, const Vector3& position);
+    void NotePlacement(const Transform& transform, const Vector3& position);
+
+    /// What the last `Place` set and left: the transform, unless it was left to be worked out or places itself by a
+    /// rule of its own, as a rectangle does.
+    struct Placed {
+        const Transform* transform = nullptr;
+        std::uint64_t transformsRetired = 0;
+        std::uint32_t poseVersion = 0;
+        Vector3 position;
+    };
 
     Vector3 m_Center;
     float m_Radius = 0.5f;
@@ -150,6 +170,7 @@ private:
     /// The cosine of the slope limit, and the limit it was worked out for: the limit is a field written from data.
     float m_CosineOfSlope = 0;
     float m_SlopeOfCosine = std::numeric_limits<float>::quiet_NaN();
+    Placed m_Placed;
 };
 
 } // namespace Engine

@@ -772,5 +772,155 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerFallsThroughGroundP
     EXPECT_LT(transform->Position().y, height);
 }
 
+/// A controller under two parents, and another parent beside them to be carried to.
+struct PlacedChain {
+    explicit PlacedChain(const char* name) {
+        root = SceneObject::Create(name)->GetTransform();
+        // A root far off and a carrier a little off it, so that the parents' sum does not give every place back
+        // exactly.
+        root->SetLocalPosition({1000, 0, 0});
+        carrier = SceneObject::Create("Carrier", root)->GetTransform();
+        carrier->SetLocalPosition({0.013031f, 0, 0.011f});
+        other = SceneObject::Create("Other", root)->GetTransform();
+        other->SetLocalPosition({0.5f, 0, -0.25f});
+        walker = SceneObject::Create("Walker", carrier)->AddComponent<CharacterController>();
+        walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    }
+
+    Handle<Transform> root;
+    Handle<Transform> carrier;
+    Handle<Transform> other;
+    Handle<CharacterController> walker;
+};
+
+// A controller placed again where it was placed, or coming to rest where its placement put it, ends where setting
+// its transform's world position leaves it, to the bit, as one that always sets it does: under parents whose sum gives
+// a place back only nearly, with its own pose, its parents' or its parent changed between, and at places of NaN and of
+// negative zeros. Placed again with nothing changed, or at rest where it was put, it leaves its pose as it was.
+TEST(CharacterControllerPlacementTest, APlacementOrARestWhereTheLastPlacementLeftItEndsAsSettingThePositionDoes) {
+    Block(Build::Box, {1000, -1, 0}, {400, 2, 400});
+    PlacedChain fast("Fast");
+    PlacedChain slow("Slow");
+    const Vector3 fall(0, -0.0123f, 0);
+    // A transform marked stale, which changes nothing of it, has the placements and moves of its controller set the
+    // position again.
+    const auto always = [](PlacedChain& chain) { chain.walker->GetTransform()->FieldsWritten(); };
+    const auto bits = [](Vector3 vector) {
+        std::array<std::uint32_t, 3> out{};
+        std::memcpy(out.data(), &vector, sizeof(out));
+        return out;
+    };
+    // Where it comes to rest on the floor.
+    for (PlacedChain* chain : {&fast, &slow}) {
+        chain->walker->Place(*chain->walker->GetTransform(), {1002, 1, 3});
+        chain->walker->Move({0, -2, 0});
+        ASSERT_TRUE(chain->walker->IsGrounded());
+    }
+    const float rest = fast.walker->GetTransform()->Position().y;
+    // Along a line at rest height, the first place that its parents give back exactly, and the first that they give
+    // back only nearly, so that setting the position there again moves the local position.
+    const auto firstAlong = [&](bool exactly) {
+        const Handle<Transform> probe = SceneObject::Create("Probe", slow.carrier)->GetTransform();
+        for (int step = 0; step < 1000; ++step) {
+            const Vector3 place(1002 + 0.0137f * static_cast<float>(step), rest, 3.01f);
+            probe->SetPosition(place);
+            const Vector3 local = probe->LocalPosition();
+            probe->SetPosition(probe->Position());
+            if ((bits(probe->Position()) == bits(place)) == exactly &&
+                (bits(probe->LocalPosition()) == bits(local)) == exactly) {
+                Destroy(probe->GetSceneObject());
+                return place;
+            }
+        }
+        throw std::logic_error("No such place along the line");
+    };
+    const Vector3 exact = firstAlong(true);
+    const Vector3 near = firstAlong(false);
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    enum class Then {
+        PlacedAgain,
+        Rests
+    };
+    /// What the step after the change does to the fast one's pose version: where its parents' or its own pose changed,
+    /// whether setting the position moves the local position depends on how the sums fall.
+    enum class Pose {
+        Kept,
+        Moved,
+        Either
+    };
+    struct Row {
+        const char* name;
+        Vector3 place;
+        std::function<void(PlacedChain&)> change;
+        Then then;
+        Pose pose;
+    };
+    const auto none = [](PlacedChain&) {};
+    const Row rows[] = {
+        {"placed again", exact, none, Then::PlacedAgain, Pose::Kept},
+        {"placed again where it was put only nearly", near, none, Then::PlacedAgain, Pose::Kept},
+        {"at rest where it was put", exact, none, Then::Rests, Pose::Kept},
+        {"at rest where it was put only nearly", near, none, Then::Rests, Pose::Moved},
+        {"placed again at negative zeros", {-0.0f, rest, -0.0f}, none, Then::PlacedAgain, Pose::Kept},
+        {"placed again at NaN", {NaN, rest, 3}, none, Then::PlacedAgain, Pose::Either},
+        {"at rest where it was put, after NaN", exact, none, Then::Rests, Pose::Kept},
+        {"placed again after its own local position was set", exact,
+         [](PlacedChain& chain) {
+             const Handle<Transform> transform = chain.walker->GetTransform();
+             transform->SetLocalPosition(transform->LocalPosition() + Vector3(0.5f, 0, 0));
+         },
+         Then::PlacedAgain, Pose::Either},
+        {"at rest after its carrier moved", near,
+         [](PlacedChain& chain) {
+             chain.carrier->SetLocalPosition(chain.carrier->LocalPosition() + Vector3(0.25f, 0, 0));
+         },
+         Then::Rests, Pose::Either},
+        {"placed again after its root moved a hair", near,
+         [](PlacedChain& chain) { chain.root->SetLocalPosition(chain.root->LocalPosition() + Vector3(1e-4f, 0, 0)); },
+         Then::PlacedAgain, Pose::Either},
+        {"placed again after its carrier turned", exact,
+         [](PlacedChain& chain) { chain.carrier->SetLocalRotation(Quaternion::Euler(0, 30, 0)); }, Then::PlacedAgain,
+         Pose::Either},
+        {"at rest after its carrier turned back", exact,
+         [](PlacedChain& chain) { chain.carrier->SetLocalRotation(Quaternion::Identity()); }, Then::Rests,
+         Pose::Either},
+        {"placed again after its carrier stretched", near,
+         [](PlacedChain& chain) { chain.carrier->SetLocalScale({1.5f, 1, 0.75f}); }, Then::PlacedAgain, Pose::Either},
+        {"at rest after its carrier shrank back", near,
+         [](PlacedChain& chain) { chain.carrier->SetLocalScale({1, 1, 1}); }, Then::Rests, Pose::Either},
+        {"placed again after it was carried to another parent", exact,
+         [](PlacedChain& chain) { chain.walker->GetTransform()->SetParent(chain.other, KeepPose::Local); },
+         Then::PlacedAgain, Pose::Either},
+        {"at rest after it was carried back", near,
+         [](PlacedChain& chain) { chain.walker->GetTransform()->SetParent(chain.carrier, KeepPose::Local); },
+         Then::Rests, Pose::Either},
+    };
+    for (const Row& row : rows) {
+        for (PlacedChain* chain : {&fast, &slow}) {
+            if (chain == &slow)
+                always(*chain);
+            chain->walker->Place(*chain->walker->GetTransform(), row.place);
+            row.change(*chain);
+        }
+        const std::uint32_t version = fast.walker->GetTransform()->PoseVersion();
+        for (PlacedChain* chain : {&fast, &slow}) {
+            if (chain == &slow)
+                always(*chain);
+            if (row.then == Then::PlacedAgain)
+                chain->walker->Place(*chain->walker->GetTransform(), row.place);
+            else
+                chain->walker->Move(fall);
+        }
+        const Handle<Transform> placed = fast.walker->GetTransform();
+        const Handle<Transform> set = slow.walker->GetTransform();
+        EXPECT_EQ(bits(placed->LocalPosition()), bits(set->LocalPosition())) << row.name;
+        EXPECT_EQ(bits(placed->Position()), bits(set->Position())) << row.name;
+        EXPECT_EQ(bits(fast.walker->Velocity()), bits(slow.walker->Velocity())) << row.name;
+        EXPECT_EQ(fast.walker->IsGrounded(), slow.walker->IsGrounded()) << row.name;
+        if (row.pose != Pose::Either)
+            EXPECT_EQ(placed->PoseVersion() == version, row.pose == Pose::Kept) << row.name;
+    }
+}
+
 } // namespace
 } // namespace Engine::Scenery
