@@ -10,7 +10,6 @@
 #include "engine/core/FrameHook.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/ProcessReset.h"
-#include "engine/math/Floats4.h"
 #include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
@@ -20,7 +19,6 @@
 #include "ingame/map/MapManager.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Velk {
 
@@ -73,15 +71,12 @@ void CharacterPhysics::Initialize(Handle<Engine::CharacterController> characterC
 }
 
 float CharacterPhysics::ControllerWidthScale() {
-    // The scale reads only the world rotation and the matrix's axes: while their bits stay, so does its own.
+    // The scale reads only the world rotation and the matrix's axes, which stay as they were while their version does.
     const Transform& transform = *m_ControllerTransform;
-    const Quaternion rotation = transform.Rotation();
-    const Matrix4& toWorld = transform.LocalToWorld();
-    if (!m_IsWidthScaleKnown || !SameBits<sizeof(Quaternion)>(&rotation, &m_WidthScaleRotation) ||
-        !SameBits<sizeof(m_WidthScaleAxes)>(toWorld.columns.data(), m_WidthScaleAxes.data())) {
+    const std::uint32_t axes = transform.AxesVersion();
+    if (!m_IsWidthScaleKnown || axes != m_WidthScaleAxesVersion) {
         m_WidthScale = ScaleAlongRight(transform);
-        m_WidthScaleRotation = rotation;
-        std::memcpy(m_WidthScaleAxes.data(), toWorld.columns.data(), sizeof m_WidthScaleAxes);
+        m_WidthScaleAxesVersion = axes;
         m_IsWidthScaleKnown = true;
     }
     return m_WidthScale;

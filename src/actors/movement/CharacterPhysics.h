@@ -98,7 +98,8 @@ public:
 private:
     bool LeaveGround();
     /// The controller's scale along its right, as the ground test sizes its cast by: worked out again only once the
-    /// controller's world rotation or axes differ from those it was worked out for.
+    /// version of the controller's axes, which its world rotation goes with, differs from the one it was worked out
+    /// for.
     float ControllerWidthScale();
     /// Syncs the colliders and tests the ground where the last `PlaceForMove` put the character, if no move has yet.
     void FinishPlacement();
@@ -125,8 +126,7 @@ private:
     float m_SlopeLimitCos = 0;
     float m_WidthScale = 1;
     bool m_IsWidthScaleKnown = false;
-    Quaternion m_WidthScaleRotation;
-    std::array<Vector4, 3> m_WidthScaleAxes{};
+    std::uint32_t m_WidthScaleAxesVersion = 0;
     bool m_IsSlideSlope = false;
     Vector3 m_SlideAcceleration;
     float m_TimeScale = 1;
