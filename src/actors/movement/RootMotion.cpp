@@ -3,22 +3,10 @@
 #include "actors/character/Character.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "engine/animation/Animator.h"
-#include "engine/math/Floats4.h"
 #include "engine/physics/CharacterController.h"
 #include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
-
-namespace {
-
-/// Whether a rotation is the identity to the bit, its zeros positive: no turn after no turn is then no turn, to the
-/// bit.
-bool IsNoTurn(const Quaternion& rotation) {
-    constexpr Quaternion none;
-    return SameBits<sizeof(Quaternion)>(&rotation, &none);
-}
-
-} // namespace
 
 void RootMotion::Apply(Vector3& deltaPosition, Quaternion& deltaRotation) {
     if (m_ForceApply) {
@@ -34,7 +22,7 @@ void RootMotion::Apply(Vector3& deltaPosition, Quaternion& deltaRotation) {
         deltaRotation = deltaRotation * turn;
 }
 
-void RootMotion::TurnRoot(Transform& root, const Quaternion& turn) {
+void RootMotion::TurnRootFurther(Transform& root, const Quaternion& turn) {
     const Quaternion from = root.LocalRotation();
     if (!IsNoTurn(turn)) {
         root.SetLocalRotation(from * turn);

@@ -3,6 +3,8 @@
 #include "actors/character/CharacterModule.h"
 #include "engine/core/Recycled.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Floats4.h"
+#include "engine/scene/Transform.h"
 #include "presentation/animation/MotionKey.h"
 #include "presentation/animation/RootMotionHandler.h"
 
@@ -32,10 +34,27 @@ public:
     /// rotation that one of the last two such frames began from takes what that frame gave, without the product and
     /// its normalisation, and one that the setter would keep as it is stays untouched. A character that nothing turns
     /// keeps one rotation, or goes back and forth between two whose normalisations give each other, and the two frames
-    /// remembered hold either; the one remembered last is met first.
-    void TurnRoot(Transform& root, const Quaternion& turn);
+    /// remembered hold either; the one remembered last is met first. Inline for the frame that most are: no turn, from
+    /// the rotation that the frame remembered last kept as it was.
+    void TurnRoot(Transform& root, const Quaternion& turn) {
+        // A place not written yet keeps nothing.
+        const Unturned& last = m_Unturned[m_NextUnturned ^ 1];
+        if (last.keeps && IsNoTurn(turn) && SameBits<sizeof(Quaternion)>(&last.from, &root.LocalRotation())) {
+            return;
+        }
+        TurnRootFurther(root, turn);
+    }
 
 private:
+    /// Whether a rotation is the identity to the bit, its zeros positive: no turn after no turn is then no turn, to the
+    /// bit.
+    static bool IsNoTurn(const Quaternion& rotation) {
+        constexpr Quaternion none;
+        return SameBits<sizeof(Quaternion)>(&rotation, &none);
+    }
+    /// What `TurnRoot` does past its inline part.
+    void TurnRootFurther(Transform& root, const Quaternion& turn);
+
     /// What a frame without a turn gave from a local rotation.
     struct Unturned {
         Quaternion from;
