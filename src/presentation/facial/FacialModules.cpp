@@ -46,11 +46,14 @@ std::optional<int> FacialAnimationPropertyHandleJob::WholeFace(float value) {
     return static_cast<int>(std::round(value));
 }
 
-void FacialAnimationPropertyHandleJob::ProcessAnimation() {
+bool FacialAnimationPropertyHandleJob::ProcessAnimation() {
     if (!animator)
-        return;
-    if (const std::optional<int> face = WholeFace(animator->GetFloat(FACE_NUMBER)))
-        facialNum = *face;
+        return false;
+    const std::optional<int> face = WholeFace(animator->GetFloat(FACE_NUMBER));
+    if (!face || *face == facialNum)
+        return false;
+    facialNum = *face;
+    return true;
 }
 
 // The clips' eyes and faces.
@@ -88,9 +91,7 @@ void FacialControlModule::OnAttach(Character& character) {
 
 // Called after every evaluation of every character that has a face: in place in the job's callback.
 [[gnu::always_inline]] void FacialControlModule::ProcessFace() {
-    const int before = m_Job->facialNum;
-    m_Job->ProcessAnimation();
-    if (m_Job->facialNum != before)
+    if (m_Job->ProcessAnimation())
         Wake();
 }
 

@@ -47,7 +47,8 @@ struct FacialAnimationPropertyHandleJob {
     /// How near a whole number the value must be: curve sampling leaves a few millionths.
     static constexpr float WHOLE_TOLERANCE = 1e-5f;
 
-    void ProcessAnimation();
+    /// Whether the face changed.
+    bool ProcessAnimation();
     /// The face of a value, or none when it lies between two.
     static std::optional<int> WholeFace(float value);
 

@@ -56,7 +56,8 @@ TEST(FacialJobTest, AFaceCurveFromTwoToFiveChangesTheFaceOnlyAtFive) {
                                              .length = 1}));
     const auto job = std::make_shared<FacialAnimationPropertyHandleJob>();
     job->animator = player->GetAnimator();
-    player->InjectLast([job] { job->ProcessAnimation(); });
+    int changes = 0;
+    player->InjectLast([job, &changes] { changes += job->ProcessAnimation() ? 1 : 0; });
     player->PlayImmediate(clip);
     player->ChangePlayState(PlayState::Playing);
     player->ForceEvaluate(0);
@@ -67,6 +68,7 @@ TEST(FacialJobTest, AFaceCurveFromTwoToFiveChangesTheFaceOnlyAtFive) {
             faces.push_back(job->facialNum);
     }
     EXPECT_THAT(faces, ElementsAre(2, 5));
+    EXPECT_EQ(changes, 2) << "each told once, the first from the face before any clip";
 }
 
 TEST(EyeControllerTest, ScalesTheReferenceRangeIntoTheEyes) {
