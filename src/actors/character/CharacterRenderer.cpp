@@ -332,10 +332,6 @@ void CharacterRenderer::SetSpringStabilizer(bool doStableAngle) {
     }
 }
 
-void CharacterRenderer::Update() {
-    UpdateFace();
-}
-
 void CharacterRenderer::ResetForReuse() {
     SetOpmonFlash(false);
     SetAura(false);

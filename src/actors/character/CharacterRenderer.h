@@ -3,6 +3,7 @@
 #include "actors/appearance/RendererSetting.h"
 #include "actors/appearance/ShaderPropertyAnimators.h"
 #include "actors/players/PlayerParameter.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Recycled.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/SceneObject.h"
@@ -101,8 +102,18 @@ public:
     bool CameraFadeEnabled() const { return m_CameraFadeEnabled; }
 
     /// Once a frame: advances the blinking, and nothing else, so it is given neither the root's position nor the
-    /// controller's radius, which would cost every actor's frame a read of the controller.
-    void Update();
+    /// controller's radius, which would cost every actor's frame a read of the controller. A frame of the wait
+    /// between two blinks, as most are, only moves the timer, in place; the rest is `UpdateFace`'s.
+    void Update() {
+        if (currentFace == CharacterFaceType::BlinkEye && !(intervalTime < 0)) {
+            const float timer = blinkEyeTimer + Engine::Clock::DeltaTime();
+            if (timer < intervalTime) {
+                blinkEyeTimer = timer;
+                return;
+            }
+        }
+        UpdateFace();
+    }
     /// Companion flash and aura off, emission colour and transparency back to their defaults.
     void ResetForReuse();
     /// Releases the material copies.

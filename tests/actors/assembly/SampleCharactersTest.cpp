@@ -36,6 +36,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Json.h"
+#include "engine/core/random/Random.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -394,6 +395,32 @@ TEST_F(SampleCharacters, TheRiderBlinksFirstAfterTwoToThreeSecondsThroughTheConf
     EXPECT_GE(changes[4].first - changes[3].first, 2 - FRAME);
     EXPECT_LE(changes[4].first - changes[3].first, 6 + 2 * FRAME) << "later waits follow the configuration";
     EXPECT_EQ(changes[4].second, half);
+}
+
+TEST_F(SampleCharacters, ABlinkComesOnTheFrameThatItsWaitRunsOutOn) {
+    const Handle<Character> unit = ActiveRider();
+    ASSERT_TRUE(unit);
+    const Ptr<Material>& face = unit->GetCharacterRenderer()->SubSetting()->FaceMaterial();
+    ASSERT_TRUE(face);
+    // Steps of a sixteenth of a second and draws at the middle of each range: a wait between blinks of exactly four
+    // seconds, which the timer's sum of steps reaches exactly, on the 64th frame after a blink.
+    Engine::Clock::UseVirtualTime(1.0 / 16);
+    Engine::Random::SetSource([] { return 0.5; });
+    std::vector<int> changes;
+    Vector4 shown = face->GetVector(ShaderProperties::MainTexST());
+    for (int frame = 1; frame <= 300; ++frame) {
+        RunFrames(1);
+        const Vector4 now = face->GetVector(ShaderProperties::MainTexST());
+        if (now != shown)
+            changes.push_back(frame);
+        shown = now;
+    }
+    // The first wait was drawn before the source was set: each frame from the end of the first blink on.
+    ASSERT_GE(changes.size(), 12u);
+    std::vector<int> fromFirstEnd;
+    for (std::size_t i = 3; i < 12; ++i)
+        fromFirstEnd.push_back(changes[i] - changes[3]);
+    EXPECT_EQ(fromFirstEnd, (std::vector<int>{0, 64, 65, 66, 67, 131, 132, 133, 134}));
 }
 
 TEST_F(SampleCharacters, ARiderGivenAnotherFaceStopsBlinkingUntilItIsToldToBlinkAgain) {
