@@ -80,11 +80,10 @@ int CapsuleCast(const CapsuleShape& capsule, Vector3 direction, std::span<Raycas
 /// A sphere cast straight down that one caller makes again and again from about the same place, as a character's ground
 /// test does at every move: what `SphereCast` along (0, -1, 0) gives, to the bit, into hits that it keeps.
 ///
-/// It walks the world around the cast's reach, a little wider, and knows what lies there but for the controllers while
-/// the world's solids stay as they were, no collider has changed its kind, no trigger that the filter meets is in the
-/// world, and later reaches, with the same filter and length, lie within that region. Where the region holds one
-/// collider alone, or none, a cast there is made at that collider alone, and at the controllers of the filter's layers
-/// that the reach meets, which the general cast meets last. Over the top face of a box alone, a fall from
+/// It walks the world around the cast's reach, a little wider, and knows what lies there while the world's solids stay
+/// as they were, no collider has changed its kind, no trigger that the filter meets nor controller of its layers is in
+/// the world, and later reaches, with the same filter and length, lie within that region. Where the region holds one
+/// collider alone, or none, a cast there is made at that collider alone. Over the top face of a box alone, a fall from
 /// a height and with a radius that it lately cast from ends as that one did: only the point under the sphere is worked
 /// out again. Anywhere else it is the general cast.
 class DownwardSphereCast {
@@ -133,14 +132,8 @@ private:
     int CastAtAlone(const Geometry::Capsule& sphere, const Geometry::Aabb& reach, float maxDistance,
                     QueryFilter filter);
     void KeepFall(const Geometry::Capsule& sphere, int count);
-    /// The cast within the region known, at the collider alone, or at none.
-    [[gnu::always_inline]] int CastWithinKnown(Vector3 origin, float size, const Vector3& min, const Vector3& max,
-                                               float maxDistance, QueryFilter filter);
-    /// Adds what the reach meets of the controllers of the filter's layers to the count of hits that the cast has.
-    int WithWalkers(const Geometry::Capsule& sphere, const Geometry::Aabb& reach, float maxDistance, QueryFilter filter,
-                    int count);
     /// Whether the world is as it was when the region was walked: its solids as they were, each collider of the kind
-    /// that it was then, and no trigger that the filter meets. Inline: every cast asks it.
+    /// that it was then, and no trigger that the filter meets nor controller on its layers. Inline: every cast asks it.
     [[gnu::always_inline]] bool IsWorldAsKnown(const CollisionWorld& world, QueryFilter filter) const;
     /// The fall kept from the centre's height with the radius, or `NO_FALL`. Inline: every cast asks it.
     [[gnu::always_inline]] int FallKept(Vector3 origin, float radius) const;

@@ -27,10 +27,6 @@ bool Admits(QueryFilter filter, const CollisionProxy& proxy) {
 class NearestHits {
 public:
     NearestHits(std::span<RaycastHit> buffer, float maxDistance) : m_Buffer(buffer), m_Reach(maxDistance) {}
-    /// The same for a buffer that holds the nearest hits of a cast already, as many as the count.
-    NearestHits(std::span<RaycastHit> buffer, float maxDistance, int count)
-        : m_Buffer(buffer), m_Count(static_cast<std::size_t>(count)),
-          m_Reach(m_Count == buffer.size() ? buffer.back().distance : maxDistance) {}
 
     int Count() const { return static_cast<int>(m_Count); }
     /// How far away a hit can be and still be kept.
@@ -234,7 +230,7 @@ bool Meets(const btDbvtVolume& leaf, const Vector3& min, const Vector3& max) {
 
 bool DownwardSphereCast::IsWorldAsKnown(const CollisionWorld& world, QueryFilter filter) const {
     return m_SolidChanges == world.SolidChanges() && m_TriggerChanges == world.TriggerChanges() &&
-           !world.HoldsTriggersOrWalkers(WatchedTriggers(filter), 0);
+           !world.HoldsTriggersOrWalkers(WatchedTriggers(filter), LayersOf(filter));
 }
 
 bool DownwardSphereCast::Learn(const Aabb& reach, float maxDistance, QueryFilter filter) {
@@ -242,7 +238,8 @@ bool DownwardSphereCast::Learn(const Aabb& reach, float maxDistance, QueryFilter
     const std::uint32_t layers = LayersOf(filter);
     // Where the casts' horizon may come nearer than their reach, how far they sweep depends on where they start; the
     // solids' trees alone make it endless for good.
-    if (!(maxDistance >= 0) || !reach.Contains(reach) || world.HoldsTriggersOrWalkers(WatchedTriggers(filter), 0) ||
+    if (!(maxDistance >= 0) || !reach.Contains(reach) ||
+        world.HoldsTriggersOrWalkers(WatchedTriggers(filter), layers) ||
         !world.IsHorizonEndless(maxDistance, layers, Triggers::Skip, Walkers::Skip)) {
         m_Ground = Ground::Unknown;
         return false;
@@ -261,7 +258,7 @@ bool DownwardSphereCast::Learn(const Aabb& reach, float maxDistance, QueryFilter
             found = &proxy;
             ++count;
         },
-        layers, Triggers::Visit, Walkers::Skip);
+        layers);
     const CollisionProxy* alone = count == 1 ? found : nullptr;
     // The falls kept are onto the box alone, as long as it stays as it was and the reach is the same.
     const bool keepsFalls = m_Ground == Ground::Alone && alone == m_Alone && m_SolidChanges == world.SolidChanges() &&
@@ -320,27 +317,6 @@ int DownwardSphereCast::CastAtAlone(const Capsule& sphere, const Aabb& reach, fl
     return nearest.Count();
 }
 
-int DownwardSphereCast::WithWalkers(const Capsule& sphere, const Aabb& reach, float maxDistance, QueryFilter filter,
-                                    int count) {
-    const CollisionWorld& world = CollisionWorld::Get();
-    if (!world.HoldsTriggersOrWalkers(0, LayersOf(filter))) {
-        return count;
-    }
-    // The general cast meets the controllers last, after whatever else it met.
-    NearestHits nearest(m_Hits, maxDistance, count);
-    world.VisitWalkers(
-        reach,
-        [&](const CollisionProxy& proxy) {
-            if (Admits(filter, proxy)) {
-                const std::optional<Impact> impact = CastDownAt(sphere, proxy.volume, nearest.Reach());
-                m_FallInHits = impact ? NO_FALL : m_FallInHits;
-                nearest.Offer(proxy, impact);
-            }
-        },
-        LayersOf(filter));
-    return nearest.Count();
-}
-
 int DownwardSphereCast::CastAnew(Vector3 origin, float radius, float maxDistance, QueryFilter filter) {
     const btVector3 center = ToLibrary(origin);
     const Capsule sphere{center, center, std::abs(radius)};
@@ -353,8 +329,7 @@ int DownwardSphereCast::CastAnew(Vector3 origin, float radius, float maxDistance
     const bool isCrowded =
         m_Ground == Ground::Crowded && isWithin && (IsWorldAsKnown(world, filter) || --m_CrowdedWaits > 0);
     if (!isCrowded && Learn(reach, maxDistance, filter)) {
-        return m_Count =
-                   WithWalkers(sphere, reach, maxDistance, filter, CastAtAlone(sphere, reach, maxDistance, filter));
+        return m_Count = CastAtAlone(sphere, reach, maxDistance, filter);
     }
     m_FallInHits = NO_FALL;
     // Straight down is of unit length already.
@@ -379,40 +354,6 @@ int DownwardSphereCast::FallKept(Vector3 origin, float radius) const {
     return NO_FALL;
 }
 
-int DownwardSphereCast::CastWithinKnown(Vector3 origin, float size, const Vector3& min, const Vector3& max,
-                                        float maxDistance, QueryFilter filter) {
-    const CollisionProxy* alone = m_Alone;
-    if (!alone || !Admits(filter, *alone) || !Meets(alone->leaf->volume, min, max)) {
-        return 0;
-    }
-    if (const int fall = m_HasFace ? FallKept(origin, size) : NO_FALL; fall != NO_FALL) {
-        // Across, as `FallOntoTop` takes the centre over the face and works out the point under it.
-        const float offsetX = (origin.x + 0.0f) - m_Face.x;
-        const float offsetZ = (origin.z + 0.0f) - m_Face.z;
-        if (std::abs(offsetX) <= m_Face.halfX && std::abs(offsetZ) <= m_Face.halfZ) {
-            const Fall& kept = m_Falls[static_cast<std::size_t>(fall)];
-            m_LastFall = static_cast<std::int8_t>(fall);
-            if (!kept.isMet) {
-                return 0;
-            }
-            RaycastHit& hit = m_Hits[0];
-            if (m_FallInHits != fall) {
-                hit.normal = kept.normal;
-                hit.distance = kept.distance;
-                hit.triangleIndex = -1;
-                if (!hit.collider || hit.collider.Address() != static_cast<const void*>(&alone->collider)) {
-                    hit.collider = &alone->collider;
-                }
-                m_FallInHits = static_cast<std::int8_t>(fall);
-            }
-            hit.point = {offsetX + m_Face.x, m_Face.height, offsetZ + m_Face.z};
-            return 1;
-        }
-    }
-    const btVector3 center = ToLibrary(origin);
-    return CastAtAlone({center, center, size}, {ToLibrary(min), ToLibrary(max)}, maxDistance, filter);
-}
-
 int DownwardSphereCast::Cast(Vector3 origin, float radius, float maxDistance, QueryFilter filter) {
     // The region that the general cast walks, on the centre's own floats as `FallingBounds` works it out.
     const float size = std::abs(radius);
@@ -427,12 +368,36 @@ int DownwardSphereCast::Cast(Vector3 origin, float radius, float maxDistance, Qu
     if (!isKnown) {
         return CastAnew(origin, radius, maxDistance, filter);
     }
-    const int count = CastWithinKnown(origin, size, min, max, maxDistance, filter);
-    if (!world.HoldsTriggersOrWalkers(0, LayersOf(filter))) {
-        return m_Count = count;
+    const CollisionProxy* alone = m_Alone;
+    if (!alone || !Admits(filter, *alone) || !Meets(alone->leaf->volume, min, max)) {
+        return m_Count = 0;
+    }
+    if (const int fall = m_HasFace ? FallKept(origin, size) : NO_FALL; fall != NO_FALL) {
+        // Across, as `FallOntoTop` takes the centre over the face and works out the point under it.
+        const float offsetX = (origin.x + 0.0f) - m_Face.x;
+        const float offsetZ = (origin.z + 0.0f) - m_Face.z;
+        if (std::abs(offsetX) <= m_Face.halfX && std::abs(offsetZ) <= m_Face.halfZ) {
+            const Fall& kept = m_Falls[static_cast<std::size_t>(fall)];
+            m_LastFall = static_cast<std::int8_t>(fall);
+            if (!kept.isMet) {
+                return m_Count = 0;
+            }
+            RaycastHit& hit = m_Hits[0];
+            if (m_FallInHits != fall) {
+                hit.normal = kept.normal;
+                hit.distance = kept.distance;
+                hit.triangleIndex = -1;
+                if (!hit.collider || hit.collider.Address() != static_cast<const void*>(&alone->collider)) {
+                    hit.collider = &alone->collider;
+                }
+                m_FallInHits = static_cast<std::int8_t>(fall);
+            }
+            hit.point = {offsetX + m_Face.x, m_Face.height, offsetZ + m_Face.z};
+            return m_Count = 1;
+        }
     }
     const btVector3 center = ToLibrary(origin);
-    return m_Count = WithWalkers({center, center, size}, {ToLibrary(min), ToLibrary(max)}, maxDistance, filter, count);
+    return m_Count = CastAtAlone({center, center, size}, {ToLibrary(min), ToLibrary(max)}, maxDistance, filter);
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, QueryFilter filter) {

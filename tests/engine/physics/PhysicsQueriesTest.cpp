@@ -280,20 +280,6 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
              Physics::SyncTransforms();
          },
          {0, 0.9f, 0}},
-        {"the controller moved along the walk",
-         [&] {
-             walker->GetTransform()->SetPosition({0.6f, -0.2f, -0.3f});
-             Physics::SyncTransforms();
-         },
-         {0, 0.9f, 0}},
-        {"a second controller beside the first",
-         [&] {
-             const auto second = SceneObject::Create("Second")->AddComponent<CharacterController>();
-             second->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
-             second->GetTransform()->SetPosition({0.9f, 0.1f, -0.4f});
-             Physics::SyncTransforms();
-         },
-         {0, 0.9f, 0}},
         {"the controller on a layer left out",
          [&] {
              walker->GetSceneObject()->SetLayer(5);

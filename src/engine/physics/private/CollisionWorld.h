@@ -195,17 +195,6 @@ public:
                     [&](const btDbvt& tree) { VisitLeaves(tree.m_root, volume, visitLeaf); });
     }
 
-    /// The same over the controllers' trees of the layers alone.
-    template <class Visit>
-    void VisitWalkers(const Geometry::Aabb& region, Visit visit, std::uint32_t layerMask) const {
-        const btDbvtVolume volume = btDbvtVolume::FromMM(region.min, region.max);
-        const auto visitLeaf = [&](const btDbvtNode& leaf) { visit(*static_cast<const CollisionProxy*>(leaf.data)); };
-        for (std::uint32_t trees = layerMask & m_OccupiedWalkerTrees; trees != 0; trees &= trees - 1) {
-            VisitLeaves(m_Trees[static_cast<std::size_t>(WALKER_TREES + std::countr_zero(trees))].m_root, volume,
-                        visitLeaf);
-        }
-    }
-
     /// The same along a segment, within a tree in the library's own walk of a ray.
     template <class Visit>
     void VisitSegment(const btVector3& from, const btVector3& to, Visit visit, std::uint32_t layerMask = ALL_LAYERS,
