@@ -864,6 +864,21 @@ TEST(CharacterControllerPlacementTest, APlacementOrARestWhereTheLastPlacementLef
         {"placed again at negative zeros", {-0.0f, rest, -0.0f}, none, Then::PlacedAgain, Pose::Kept},
         {"placed again at NaN", {NaN, rest, 3}, none, Then::PlacedAgain, Pose::Either},
         {"at rest where it was put, after NaN", exact, none, Then::Rests, Pose::Kept},
+        // Its local position stepped by the least amounts that its parents' sum still gives back as the same place:
+        // a move that comes to rest there has to set the local position that the place gives again.
+        {"at rest where it was put, after its local position was set a hair off", exact,
+         [&](PlacedChain& chain) {
+             const Handle<Transform> transform = chain.walker->GetTransform();
+             Vector3 local = transform->LocalPosition();
+             for (int step = 0; step < 64; ++step) {
+                 local.x = std::nextafter(local.x, std::numeric_limits<float>::infinity());
+                 transform->SetLocalPosition(local);
+                 if (bits(transform->Position()) == bits(exact))
+                     return;
+             }
+             throw std::logic_error("No local position a hair off gives the same place");
+         },
+         Then::Rests, Pose::Either},
         {"placed again after its own local position was set", exact,
          [](PlacedChain& chain) {
              const Handle<Transform> transform = chain.walker->GetTransform();
