@@ -59,6 +59,10 @@ const ProcessReset reset([] {
 
 } // namespace
 
+TriggerTracker& StepTriggers() {
+    return triggers;
+}
+
 void SyncTransforms() {
     CollisionWorld::Get().SyncTransforms();
 }

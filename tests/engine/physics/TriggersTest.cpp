@@ -3,6 +3,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/private/TriggerTracker.h"
 #include "engine/scene/World.h"
 
 namespace Engine::Scenery {
@@ -196,6 +197,60 @@ TEST_F(TriggersTest, RestingPairsHearEveryChangeOfEitherSide) {
         EXPECT_EQ(std::exchange(diary->notes, ""), heard[index + 1]) << changes[index].first;
         EXPECT_EQ(std::exchange(otherDiary->notes, ""), heard[index + 1]) << changes[index].first;
     }
+}
+
+TEST_F(TriggersTest, AWorldWithoutTriggersHearsWhatAFullSearchHears) {
+    // Each change is followed by two steps; what both sides heard over them, and how many pairs were tested.
+    const auto run = [&](bool isSkipping) {
+        Physics::StepTriggers().SetSkippingWithoutTriggers(isSkipping);
+        const auto first = Ball({}, 0.5f);
+        const auto second = Ball({}, 1);
+        const auto firstDiary = first->GetSceneObject()->AddComponent<TriggerDiary>();
+        const auto secondDiary = second->GetSceneObject()->AddComponent<TriggerDiary>();
+        const auto body = first->GetSceneObject()->AddComponent<PhysicsBody>();
+        body->SetContinuous(true);
+        body->SetUseGravity(false);
+        const std::vector<std::function<void()>> changes{
+            [&] { volume->SetEnabled(false); },
+            [&] { body->SetVelocity({0, 0, 0.05f}); },
+            [&] { second->SetTrigger(true); },
+            [&] { second->SetTrigger(false); },
+            [&] {
+                second->SetEnabled(false);
+                second->SetTrigger(true);
+                second->SetEnabled(true);
+            },
+            [&] { second->SetEnabled(false); },
+            [&] {
+                second->SetTrigger(false);
+                second->SetEnabled(true);
+            },
+            [&] { first->SetTrigger(true); },
+            [&] { DestroyImmediately(first->GetSceneObject()); },
+            [&] { second->SetTrigger(true); },
+        };
+        std::vector<std::string> heard;
+        for (const auto& change : changes) {
+            const std::uint64_t pairsBefore = Physics::TriggerPairsTested();
+            change();
+            Step(2);
+            heard.push_back((firstDiary ? std::exchange(firstDiary->notes, "") : "gone") + " " +
+                            std::exchange(secondDiary->notes, "") + " " +
+                            std::to_string(Physics::TriggerPairsTested() - pairsBefore));
+        }
+        DestroyImmediately(second->GetSceneObject());
+        volume->SetEnabled(true);
+        Step(2);
+        Physics::StepTriggers().SetSkippingWithoutTriggers(true);
+        return heard;
+    };
+
+    const std::vector<std::string> skipping = run(true);
+    const std::vector<std::string> searching = run(false);
+    EXPECT_EQ(skipping, searching);
+    EXPECT_EQ(skipping.at(2).substr(0, 5), "(- (-");
+    EXPECT_EQ(skipping.at(4).substr(0, 5), "(- (-");
+    EXPECT_EQ(skipping.at(7).substr(0, 5), "(- (-");
 }
 
 TEST_F(TriggersTest, OnlyAContinuousProjectileMeetsAThinWall) {

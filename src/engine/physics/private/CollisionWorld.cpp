@@ -94,6 +94,7 @@ void CollisionWorld::Add(CollisionProxy& proxy) {
     proxy.index = m_Proxies.size();
     proxy.layer = proxy.collider.GetSceneObject()->Layer();
     m_Proxies.push_back(&proxy);
+    m_TriggersInWorld += proxy.isTrigger ? 1 : 0;
     Refresh(proxy);
 }
 
@@ -102,6 +103,7 @@ void CollisionWorld::Remove(CollisionProxy& proxy) {
         return;
     }
     RemoveLeaf(proxy);
+    m_TriggersInWorld -= proxy.isTrigger ? 1 : 0;
     proxy.serial = 0;
     m_Proxies.back()->index = proxy.index;
     m_Proxies[proxy.index] = m_Proxies.back();

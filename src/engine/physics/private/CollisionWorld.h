@@ -169,9 +169,16 @@ public:
     std::uint64_t TriggerChanges() const { return m_TriggerChanges; }
     /// Makes the proxy a trigger or a solid for queries at once; it moves to the trees of its kind at its next refresh.
     void SetTrigger(CollisionProxy& proxy, bool isTrigger) {
-        m_TriggerChanges += proxy.isTrigger != isTrigger ? 1 : 0;
+        const bool isChange = proxy.isTrigger != isTrigger;
+        m_TriggerChanges += isChange ? 1 : 0;
+        if (isChange && proxy.IsInWorld()) {
+            m_TriggersInWorld += isTrigger ? 1 : -1;
+        }
         proxy.isTrigger = isTrigger;
     }
+    /// Whether an enabled collider is a trigger now, whatever tree its leaf is in: while none is, no pair of
+    /// colliders can touch a trigger.
+    bool HoldsTriggers() const { return m_TriggersInWorld != 0; }
     /// Whether the proxy's leaf lies in a tree of solids.
     static bool IsInSolidTree(const CollisionProxy& proxy) { return proxy.leaf && IsSolidTree(proxy.tree); }
     /// Whether a trigger of the first layers, or a controller of the second, is in the world.
@@ -279,6 +286,8 @@ private:
     std::uint64_t m_Changes = 0;
     std::uint64_t m_SolidChanges = 0;
     std::uint64_t m_TriggerChanges = 0;
+    /// The enabled colliders that are triggers.
+    std::ptrdiff_t m_TriggersInWorld = 0;
 };
 
 } // namespace Engine

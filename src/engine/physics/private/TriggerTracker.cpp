@@ -83,6 +83,13 @@ void TriggerTracker::MatchWithPrevious() {
 
 void TriggerTracker::Collect(const CollisionWorld& world) {
     m_Unsorted.clear();
+    // Every pair has a trigger on one side: without one, only the last step's settled pairs could be left, and none of
+    // those is, since each held a trigger that has left or stopped being one.
+    if (m_IsSkippingWithoutTriggers && !world.HoldsTriggers()) {
+        CarryOverSettled();
+        SortCurrent();
+        return;
+    }
     // One pass over the proxies finds those that look for partners, and whether a trigger is settled: a crowd's
     // proxies would not stay in the nearest cache from one pass to a second.
     m_SeekingAll.clear();

@@ -14,6 +14,9 @@ public:
     void ForgetSettled() { m_IsAnySettled = false; }
     /// The pairs that passed the layers and were tested for overlap, over all steps so far.
     std::uint64_t PairsTested() const { return m_PairsTested; }
+    /// Whether a step in a world that holds no trigger skips the search for pairs, which can find none there. Off,
+    /// every step searches as it would among triggers: what is heard is the same either way.
+    void SetSkippingWithoutTriggers(bool isSkipping) { m_IsSkippingWithoutTriggers = isSkipping; }
 
 private:
     /// A collider during one spell of being enabled.
@@ -60,6 +63,7 @@ private:
     /// The world's change count at the last step.
     std::uint64_t m_SettledUpTo = 0;
     bool m_IsAnySettled = false;
+    bool m_IsSkippingWithoutTriggers = true;
     std::uint64_t m_PairsTested = 0;
     std::vector<Contact> m_Previous;
     std::vector<Contact> m_Current;
@@ -69,5 +73,10 @@ private:
     std::vector<const CollisionProxy*> m_SeekingSettled;
     std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::uint32_t>> m_Order;
 };
+
+namespace Physics {
+/// The tracker that the fixed step runs.
+TriggerTracker& StepTriggers();
+} // namespace Physics
 
 } // namespace Engine
