@@ -10,6 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 using namespace Geometry;
@@ -154,8 +156,10 @@ void LearnGround(CharacterController::KnownGround& known, const Walker& walker, 
     const CollisionProxy* alone = count == 1 ? found : nullptr;
     const std::uint64_t solidChanges = CollisionWorld::Get().SolidChanges();
     const bool keepsStay = known.hasStayed && alone && alone == known.alone && known.solidChanges == solidChanges;
-    const CharacterController::KnownGround::KeptStay kept =
+    // The places where the stay holds are found again within the new region.
+    CharacterController::KnownGround::KeptStay kept =
         keepsStay ? known.kept : CharacterController::KnownGround::KeptStay{};
+    kept.places = {};
     known = {.alone = alone,
              .solidChanges = solidChanges,
              .min = FromLibrary(region.min),
@@ -209,7 +213,76 @@ bool StaysOn(const Box& ground, CharacterController::KnownGround& known, const C
     }
     known.hasStayed = true;
     known.stayed = key;
+    known.kept.places = {};
     return true;
+}
+
+/// The upright capsule of a shape placed at the position, as `UprightShape::At` places it under a matrix.
+[[gnu::always_inline]] inline Capsule UprightCapsuleAt(const CharacterController::UprightShape& shape,
+                                                       Vector3 position) {
+    // As the matrix places the centre; the upright matrix places its origin as zero plus the centre, which turns a
+    // centre's negative zero positive.
+    const Vector3 origin = Vector3::Zero() + (shape.turnedCenter + position);
+    return {ToLibrary(origin - shape.halfAxis), ToLibrary(origin + shape.halfAxis), shape.worldRadius};
+}
+
+/// A controller's capsule at a place, with its skin, its bounds and the reach of a move made as the kept stay was.
+struct KeptPlace {
+    Capsule capsule;
+    Aabb start;
+    Aabb reach;
+};
+
+[[gnu::always_inline]] inline KeptPlace KeptPlaceAt(const CharacterController::UprightShape& upright,
+                                                    const CharacterController::KnownGround& known, float skinWidth,
+                                                    Vector3 position) {
+    KeptPlace place;
+    place.capsule = UprightCapsuleAt(upright, position);
+    place.capsule.radius += skinWidth * upright.scales.x;
+    place.start = BoundsOf(place.capsule);
+    place.reach = CapsuleMover::Reach(place.start, {known.kept.growth, known.kept.climb});
+    return place;
+}
+
+/// Whether a place whose reach holds its start and lies within the region known stays as kept: its capsule meets the
+/// ground's leaf, is as high and as wide as the last stay's, and lies upright within the top face.
+[[gnu::always_inline]] inline bool LiesAsKept(const CharacterController::KnownGround& known, const KeptPlace& place) {
+    // The reach holds the start, so a leaf that meets the start, as the library's test of two boxes finds it, meets
+    // the reach too.
+    const btDbvtVolume& leaf = known.alone->leaf->volume;
+    const Ints4 meetsLeaf =
+        ~((LanesOf(place.start.max) < LanesOf(leaf.Mins())) | (LanesOf(leaf.Maxs()) < LanesOf(place.start.min)));
+    const Capsule measured = place.capsule.Moved({0, 0, 0});
+    const std::array<float, 3> key{measured.a.y(), measured.b.y(), measured.radius};
+    return (meetsLeaf[0] & meetsLeaf[1] & meetsLeaf[2]) && SameBits<sizeof(key)>(key.data(), known.stayed.data()) &&
+           LiesUprightWithinTop(measured, *known.kept.box);
+}
+
+/// Whether a kept stay holds at the position, with all else as it was kept and the region known as it is, as the move
+/// decides it there. With all else as it was, each side across decides it by its own place alone, and each of its
+/// tests there holds on one side of a bound.
+bool StaysAsKeptAt(const CharacterController::UprightShape& upright, const CharacterController::KnownGround& known,
+                   float skinWidth, Vector3 position) {
+    const KeptPlace place = KeptPlaceAt(upright, known, skinWidth, position);
+    return place.reach.Contains(place.start) && IsWithinKnownRegion(known, place.reach) && LiesAsKept(known, place);
+}
+
+/// About how far across, on one side, a kept stay holds: the nearest of the bounds of the region known, the ground's
+/// leaf and its top face, drawn in by a little more than their rounding. Only a guess, which `StaysAsKeptAt` tells
+/// true or false.
+float FarthestKeptPlace(const CharacterController::UprightShape& upright, const CharacterController::KnownGround& known,
+                        float skinWidth, int axis, bool isHigh) {
+    const float radius = upright.worldRadius + skinWidth * upright.scales.x;
+    const float reachRadius = radius + known.kept.growth;
+    const btDbvtVolume& leaf = known.alone->leaf->volume;
+    const btVector3& origin = known.kept.box->Pose().getOrigin();
+    const float halfSize = known.kept.box->HalfSize()[axis];
+    const float bound =
+        isHigh ? std::min({known.max[axis] - reachRadius, leaf.Maxs()[axis] + radius, origin[axis] + halfSize})
+               : std::max({known.min[axis] + reachRadius, leaf.Mins()[axis] - radius, origin[axis] - halfSize});
+    const float place = bound - upright.turnedCenter[axis];
+    constexpr float drawnIn = 1e-5f;
+    return place + (isHigh ? -drawnIn : drawnIn) * (1 + std::abs(place));
 }
 
 /// The upright capsule of a controller under a matrix whose axes' scales are not all finite, which no upright shape
@@ -257,10 +330,7 @@ bool CharacterController::UprightShape::Fits(const Matrix4& toWorld, Vector3 oth
 }
 
 Capsule CharacterController::UprightShape::At(const Matrix4& toWorld) const {
-    // As the matrix places the centre; the upright matrix places its origin as zero plus the centre, which turns a
-    // centre's negative zero positive.
-    const Vector3 origin = Vector3::Zero() + (turnedCenter + toWorld.Position());
-    return {ToLibrary(origin - halfAxis), ToLibrary(origin + halfAxis), worldRadius};
+    return UprightCapsuleAt(*this, toWorld.Position());
 }
 
 const CharacterController::UprightShape* CharacterController::FittedUpright(const Matrix4& toWorld) const {
@@ -273,6 +343,8 @@ const CharacterController::UprightShape* CharacterController::FittedUpright(cons
     }
     m_Upright = UprightShape::Of(toWorld, scales, m_Center, m_Radius, m_Height);
     m_Upright.isKnown = true;
+    // Where a kept stay holds depends on the shape.
+    m_KnownGround.kept.places = {};
     return &m_Upright;
 }
 
@@ -313,36 +385,63 @@ bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4
         }
         known.kept.hierarchyChanges = HierarchyChanges();
     }
-    // The rest of the decision, worked out as the move works it out where the controller stands: its capsule, bounds
-    // and reach, within the region known and meeting the ground's leaf, as high and as wide as the last stay's, and
-    // upright within the top face.
-    Capsule capsule = upright.At(toWorld);
-    capsule.radius += m_SkinWidth * upright.scales.x;
-    const Aabb start = BoundsOf(capsule);
-    const Aabb reach = CapsuleMover::Reach(start, {known.kept.growth, known.kept.climb});
-    if (!reach.Contains(start)) {
+    // The rest of the decision depends on where the controller stands alone: at the height of the places where it
+    // held, and within their spans across, it holds as well.
+    KnownGround::KeptStay::Places& places = known.kept.places;
+    const Vector3 position = toWorld.Position();
+    const bool isAtHeight = places.isKnown && SameBits<sizeof(float)>(&places.height, &position.y);
+    if (isAtHeight && places.low[0] <= position.x && position.x <= places.high[0] && places.low[1] <= position.z &&
+        position.z <= places.high[1]) {
+        return true;
+    }
+    // Beyond a span, it holds up to the place where it is found to hold farther on.
+    if (isAtHeight) {
+        Vector3 farther = position;
+        bool isFound = true;
+        for (int side = 0; side < 2 && isFound; ++side) {
+            const int axis = 2 * side;
+            const bool isHigh = !(position[axis] <= places.high[side]);
+            if (isHigh || !(places.low[side] <= position[axis])) {
+                const float bound = FarthestKeptPlace(upright, known, m_SkinWidth, axis, isHigh);
+                isFound = isHigh ? position[axis] <= bound : bound <= position[axis];
+                farther[axis] = bound;
+            }
+        }
+        if (isFound && StaysAsKeptAt(upright, known, m_SkinWidth, farther)) {
+            for (int side = 0; side < 2; ++side) {
+                places.low[side] = std::min(places.low[side], farther[2 * side]);
+                places.high[side] = std::max(places.high[side], farther[2 * side]);
+            }
+            return true;
+        }
+    }
+    // Elsewhere, it is decided as the move decides it. Carried out of the region, one that stayed at its last move
+    // walks the region about it as the move would, and goes on as kept where the walk finds the same ground alone,
+    // which keeps what decided the stay.
+    const KeptPlace place = KeptPlaceAt(upright, known, m_SkinWidth, position);
+    if (!place.reach.Contains(place.start)) {
         return false;
     }
-    // Carried out of the region, one that stayed at its last move walks the region about it as the move would, and goes
-    // on as kept where the walk finds the same ground alone, which keeps what decided the stay.
-    if (!IsWithinKnownRegion(known, reach)) {
+    if (!IsWithinKnownRegion(known, place.reach)) {
         if (!m_HasStayed) {
             return false;
         }
-        LearnGround(known, Walker(*this, layer, meetingLayers), reach);
+        LearnGround(known, Walker(*this, layer, meetingLayers), place.reach);
         if (!known.kept.isKept) {
             return false;
         }
     }
-    // The reach holds the start, so a leaf that meets the start, as the library's test of two boxes finds it, meets
-    // the reach too.
-    const btDbvtVolume& leaf = known.alone->leaf->volume;
-    const Ints4 meetsLeaf =
-        ~((LanesOf(start.max) < LanesOf(leaf.Mins())) | (LanesOf(leaf.Maxs()) < LanesOf(start.min)));
-    const Capsule measured = capsule.Moved({0, 0, 0});
-    const std::array<float, 3> key{measured.a.y(), measured.b.y(), measured.radius};
-    return (meetsLeaf[0] & meetsLeaf[1] & meetsLeaf[2]) && SameBits<sizeof(key)>(key.data(), known.stayed.data()) &&
-           LiesUprightWithinTop(measured, *known.kept.box);
+    if (!LiesAsKept(known, place)) {
+        return false;
+    }
+    if (places.isKnown && SameBits<sizeof(float)>(&places.height, &position.y)) {
+        places.low = {std::min(places.low[0], position.x), std::min(places.low[1], position.z)};
+        places.high = {std::max(places.high[0], position.x), std::max(places.high[1], position.z)};
+    } else {
+        places = {
+            .height = position.y, .low = {position.x, position.z}, .high = {position.x, position.z}, .isKnown = true};
+    }
+    return true;
 }
 
 void CharacterController::Place(Transform& transform, const Vector3& position) {

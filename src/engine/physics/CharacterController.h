@@ -113,6 +113,17 @@ public:
             const Geometry::Box* box = nullptr;
             std::uint64_t hierarchyChanges = 0;
             bool isKept = false;
+            /// Where the stay so decided holds, found at the places where it was decided: the height, to the bit, and
+            /// across, a span on each side within which every place stays as well, since with all else as it was the
+            /// stay is decided across by each side's place alone, and each of its tests there holds up to a bound.
+            /// Known again from the start once anything else that decides it changes.
+            struct Places {
+                float height = 0;
+                std::array<float, 2> low{};
+                std::array<float, 2> high{};
+                bool isKnown = false;
+            };
+            mutable Places places;
         };
         KeptStay kept;
     };

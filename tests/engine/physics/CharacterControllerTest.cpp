@@ -746,6 +746,64 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerMovesAsAControllerT
     EXPECT_FALSE(walker->IsGrounded());
 }
 
+// A carried controller that stays as kept decides most of its stays by the places where it stayed before: at their
+// height, to the bit, and within their spans across, or up to a place farther on that it finds to stay too. Every move
+// must end as a fresh controller's does, to the bit: carried a hair at a time over each edge of a narrow floor, along
+// it out of the regions known, back and forth, and lifted now and then off the floor by a little or by the least step.
+TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStaysWithinThePlacesWhereItStayedAsAFreshOneDoes) {
+    const Vector3 floorCenter(0.5f, -1.25f, 4);
+    const Vector3 floorSize(1.4f, 2.5f, 12);
+    Block(Build::Box, floorCenter, floorSize);
+    const auto walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
+    walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const Handle<Transform> transform = walker->GetTransform();
+    constexpr Vector3 fall(0, -0.0087f, 0);
+    // Over the face while its axis is: across x from -0.2 to 1.2.
+    struct Walk {
+        const char* name;
+        Vector3 start;
+        std::function<Vector3(int)> pace;
+        int steps;
+        /// Every so many steps, it is lifted off the floor before the move.
+        int liftEvery = 0;
+        float lift = 0;
+    };
+    const Walk walks[] = {
+        {"over the high edge by hairs", {0.95f, 0, 4}, [](int) { return Vector3(0.0013f, 0, 0); }, 260},
+        {"over the low edge by hairs", {0.05f, 0, 4}, [](int) { return Vector3(-0.0013f, 0, 0); }, 260},
+        {"across to the high edge and back",
+         {0.5f, 0, 2},
+         [](int step) { return Vector3(step < 60 ? 0.0117f : -0.0117f, 0, 0.001f); },
+         120},
+        {"along it out of the regions known", {0.5f, 0, -1.5f}, [](int) { return Vector3(0.0021f, 0, 0.047f); }, 200},
+        {"back and forth", {0.6f, 0, 3}, [](int step) { return Vector3(0.004f * ((step % 9) - 4), 0, 0.0031f); }, 200},
+        {"lifted by a little", {0.3f, 0, 5}, [](int) { return Vector3(0.0029f, 0, -0.0033f); }, 150, 7, 0.001f},
+        {"lifted by the least step",
+         {0.3f, 0, 5},
+         [](int) { return Vector3(0.0029f, 0, -0.0033f); },
+         150,
+         5,
+         std::numeric_limits<float>::denorm_min()},
+    };
+    for (const Walk& walk : walks) {
+        transform->SetPosition(walk.start + Vector3(0, 0.01f, 0));
+        walker->Move({0, -0.02f, 0});
+        walker->Move(fall);
+        walker->Move(fall);
+        int stayed = 0;
+        for (int step = 0; step < walk.steps; ++step) {
+            Vector3 place = transform->Position() + walk.pace(step);
+            if (walk.liftEvery > 0 && step % walk.liftEvery == 0) {
+                place.y = std::nextafter(place.y + walk.lift, std::numeric_limits<float>::infinity());
+            }
+            transform->SetPosition(place);
+            ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << walk.name << ", step " << step;
+            stayed += walker->StayedOnKnownGround() ? 1 : 0;
+        }
+        EXPECT_GT(stayed, walk.steps / 3) << walk.name;
+    }
+}
+
 // A controller passes through what is below it in the hierarchy: carried over its ground after the ground was put
 // below it, it falls through, although no solid changed.
 TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerFallsThroughGroundPutBelowIt) {
