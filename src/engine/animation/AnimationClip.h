@@ -93,8 +93,8 @@ public:
     /// The same motion, taking the pose at `from` from `last` when it holds that time, and leaving the last pose it
     /// worked out there: a clock that runs on begins each step where the one before ended.
     RootDelta RootMotionBetween(double from, double to, RootPose& last) const;
-    /// The same, inline, for the clocks that run a clip on every frame. Defined in RootMotionSampling.h, which only the
-    /// files that step them include.
+    /// The same, inline, for the clocks that run a clip on every frame. Defined in ClipStepping.h, which only the files
+    /// that step them include.
     [[gnu::always_inline]] inline RootDelta RootMotionOfStep(double from, double to, RootPose& last) const;
 
     void FieldsWritten() override;
