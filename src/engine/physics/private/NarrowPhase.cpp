@@ -656,8 +656,9 @@ private:
 /// the loader where.
 [[gnu::tls_model("initial-exec")]] thread_local FallMemo t_Falls;
 
-} // namespace
-
+/// The point on an unturned box's top face straight under a sphere's centre, as a fall that `FallOntoTop` takes meets
+/// it: false, with no point, where the capsule is no sphere, the box is turned or the centre lies beyond the face's
+/// span across. Two falls that it takes, of the same heights, radius and reach onto the same box, end alike but for it.
 bool PointOnTopUnder(const Capsule& sphere, const Box& box, btVector3& point) {
     if (!IsSphere(sphere) || !box.IsUnturned()) {
         return false;
@@ -672,6 +673,8 @@ bool PointOnTopUnder(const Capsule& sphere, const Box& box, btVector3& point) {
     point = PointOnTop(offsetX, offsetZ, box);
     return true;
 }
+
+} // namespace
 
 bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::optional<Impact>& impact) {
     btVector3 point;

@@ -67,10 +67,6 @@ inline bool LiesUprightWithinTop(const Capsule& capsule, const Box& box) {
 /// Each thread keeps the falls it lately worked out by the floats that decide them, and works out the point alone of a
 /// fall kept.
 bool FallOntoTop(const Capsule& sphere, const Box& box, float maxDistance, std::optional<Impact>& impact);
-/// The point on an unturned box's top face straight under a sphere's centre, as a fall that `FallOntoTop` takes meets
-/// it: false, with no point, where the capsule is no sphere, the box is turned or the centre lies beyond the face's
-/// span across. Two falls that it takes, of the same heights, radius and reach onto the same box, end alike but for it.
-bool PointOnTopUnder(const Capsule& sphere, const Box& box, btVector3& point);
 
 /// A measurement of a capsule against an obstacle, made already.
 struct Measured {
