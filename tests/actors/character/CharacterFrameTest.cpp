@@ -655,7 +655,9 @@ private:
 TEST_F(CharacterFrame, AModuleAsleepUntilTheStatusMovesIsTickedAsItsOwnCheckOfTheStatusWouldFindIt) {
     // In each case a watcher sits between a module that may raise the status before its turn and one after it; the
     // revision may also move between passes, or a module wake it for nothing. The watcher that sleeps must see each
-    // move in the same pass as the one that checks on every tick.
+    // move in the same pass as the one that checks on every tick. Alone, the character's own modules switched off, it
+    // is all that the list has to run, and asleep nothing: the frame step then asks the list whether the revision has
+    // moved before it passes it by.
     struct Case {
         std::string name;
         std::vector<int> raisedBefore;
@@ -664,6 +666,7 @@ TEST_F(CharacterFrame, AModuleAsleepUntilTheStatusMovesIsTickedAsItsOwnCheckOfTh
         std::vector<int> wokenAt;
         Journal seen;
         int padding = 0;
+        bool alone = false;
     };
     const std::vector<Case> cases = {
         {"no move", {}, {}, {}, {}, {}},
@@ -673,6 +676,7 @@ TEST_F(CharacterFrame, AModuleAsleepUntilTheStatusMovesIsTickedAsItsOwnCheckOfTh
         {"moved on both sides and between", {3}, {3, 5}, {4}, {}, {"moved at 3", "moved at 4", "moved at 6"}},
         {"woken for nothing", {}, {}, {5}, {2, 3}, {"moved at 5"}},
         {"past the first word", {2}, {4}, {6}, {}, {"moved at 2", "moved at 5", "moved at 6"}, 64},
+        {"alone in its list", {}, {}, {2, 5}, {}, {"moved at 2", "moved at 5"}, 0, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -686,10 +690,16 @@ TEST_F(CharacterFrame, AModuleAsleepUntilTheStatusMovesIsTickedAsItsOwnCheckOfTh
                 actor->AttachModule(off);
                 off->SetActive(false);
             }
-            actor->AttachModule(Make<StatusRaisingModule>(each.raisedBefore, pass));
+            if (each.alone) {
+                for (const Ptr<CharacterModule>& own : actor->Modules())
+                    own->SetActive(false);
+            } else {
+                actor->AttachModule(Make<StatusRaisingModule>(each.raisedBefore, pass));
+            }
             const auto watcher = Make<StatusWatchingModule>(sleeps, journal, pass);
             actor->AttachModule(watcher);
-            actor->AttachModule(Make<StatusRaisingModule>(each.raisedAfter, pass));
+            if (!each.alone)
+                actor->AttachModule(Make<StatusRaisingModule>(each.raisedAfter, pass));
             journal->clear();
             for (pass = 1; pass <= 7; ++pass) {
                 if (std::ranges::count(each.raisedBetween, pass) != 0)
