@@ -804,6 +804,41 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStaysWithinThePlace
     }
 }
 
+// The places where a carried controller stayed hold for the shape that stayed there: given a new shape that leaves its
+// lower end off the floor, over a place within their span, it falls as a fresh one does.
+TEST(CharacterControllerOnKnownGroundTest, AReshapedControllerFallsWithinThePlacesWhereItStayed) {
+    Block(Build::Box, {0, -1, 0}, {20, 2, 20});
+    const auto walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
+    const Handle<Transform> transform = walker->GetTransform();
+    constexpr Vector3 fall(0, -0.0087f, 0);
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"its centre raised", [&] { walker->SetCenter({0, 0.95f, 0}); }},
+        {"its height shortened", [&] { walker->SetHeight(1.7f); }},
+    };
+    for (const Change& change : changes) {
+        walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+        transform->SetPosition({0.5f, 0.01f, 0.5f});
+        walker->Move({0, -0.02f, 0});
+        walker->Move(fall);
+        walker->Move(fall);
+        // Carried to and fro at rest, so that it knows a span of places where it stays.
+        const Vector3 rest = transform->Position();
+        for (const float across : {0.0f, 0.25f, 0.5f, 0.25f}) {
+            transform->SetPosition(rest + Vector3(across, 0, 0));
+            ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << change.name;
+        }
+        ASSERT_TRUE(walker->StayedOnKnownGround()) << change.name;
+        change.make();
+        transform->SetPosition(rest + Vector3(0.125f, 0, 0));
+        EXPECT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << change.name;
+        EXPECT_LT(transform->Position().y, rest.y) << change.name;
+    }
+}
+
 // A controller passes through what is below it in the hierarchy: carried over its ground after the ground was put
 // below it, it falls through, although no solid changed.
 TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerFallsThroughGroundPutBelowIt) {
