@@ -97,6 +97,52 @@ TEST_P(PhysicsQueriesTest, ASphereCastFindsToTheBitWhatACapsuleOfNoLengthFinds) 
     EXPECT_EQ(Physics::SphereCast({{1, 5, 0}, Vector3::Down()}, 0.5f, 10).value().collider, block);
 }
 
+// A whole sync that looks at the proxies' trees only after a collider changed its kind leaves nothing for a sync that
+// looks at every proxy to do, whatever changed before it: the second refreshes nothing.
+TEST(PhysicsTest, AWholeSyncLeavesNothingForOneThatChecksEveryTree) {
+    CollisionWorld& world = CollisionWorld::Get();
+    const Handle<Collider> block = Block(Build::Box, {0, 0.5f, 0}, {2, 1, 2});
+    const Handle<SphereCollider> ball = Ball({3, 1, 0}, 0.5f);
+    const Handle<CharacterController> controller = SceneObject::Create()->AddComponent<CharacterController>();
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"the block made a trigger", [&] { block->SetTrigger(true); }},
+        {"the block moved", [&] { block->GetTransform()->SetPosition({0, 2, 0}); }},
+        {"the block made solid and moved",
+         [&] {
+             block->SetTrigger(false);
+             block->GetTransform()->SetPosition({0, 0.5f, 0});
+         }},
+        {"the ball made a trigger twice over",
+         [&] {
+             ball->SetTrigger(true);
+             ball->SetTrigger(false);
+             ball->SetTrigger(true);
+         }},
+        {"the ball made solid while disabled, then enabled",
+         [&] {
+             ball->SetEnabled(false);
+             ball->SetTrigger(false);
+             ball->SetEnabled(true);
+         }},
+        {"the ball moved to another layer", [&] { ball->GetSceneObject()->SetLayer(5); }},
+        {"the controller made a trigger", [&] { controller->SetTrigger(true); }},
+        {"the controller made solid and the ball moved",
+         [&] {
+             controller->SetTrigger(false);
+             ball->GetTransform()->SetPosition({3, 2, 0});
+         }},
+        {"the ball's shape grown", [&] { ball->SetRadius(1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        world.SyncTransforms();
+        const std::uint64_t changes = world.Changes();
+        world.SyncTransforms(CollisionWorld::TreeCheck::Always);
+        EXPECT_EQ(world.Changes(), changes) << what;
+    }
+}
+
 // A sphere cast straight down, as a ground test casts onto floors, finds to the bit what the general cast of a capsule
 // of no length finds, each hit's every field in the same order: from random places over floors stacked at several
 // heights, near their edges and beside them, over a turned block, a block of triangles, a ball, a floor on a layer that

@@ -185,9 +185,21 @@ void CollisionWorld::SyncChanged(CollisionProxy& proxy) {
     Refresh(proxy);
 }
 
-void CollisionWorld::SyncTransforms() {
-    for (CollisionProxy* proxy : m_Proxies) {
-        SyncTransform(*proxy);
+void CollisionWorld::SyncTransforms(TreeCheck check) {
+    // A leaf lies in a tree of another kind than its collider's only after `SetTrigger` changed the kind: every other
+    // change of a layer, a volume or an enabling refreshes at once, into the tree of its kind. While no kind has
+    // changed since a sync that moved every such leaf, a proxy needs a refresh only once its pose has changed.
+    if (check == TreeCheck::AfterKindChanges && m_TreesCheckedAt == m_TriggerChanges) {
+        for (CollisionProxy* proxy : m_Proxies) {
+            if (proxy->poseVersion != proxy->Placement().PoseVersion()) {
+                SyncChanged(*proxy);
+            }
+        }
+    } else {
+        for (CollisionProxy* proxy : m_Proxies) {
+            SyncTransform(*proxy);
+        }
+        m_TreesCheckedAt = m_TriggerChanges;
     }
     for (std::uint64_t trees = m_OccupiedTrees; trees != 0; trees &= trees - 1) {
         m_Trees[static_cast<std::size_t>(std::countr_zero(trees))].optimizeIncremental(1);

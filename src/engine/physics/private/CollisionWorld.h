@@ -140,8 +140,14 @@ public:
     void Add(CollisionProxy& proxy);
     void Remove(CollisionProxy& proxy);
     void Refresh(CollisionProxy& proxy);
+    /// Whether a whole sync looks for leaves in a tree of another kind only after a collider became a trigger or
+    /// stopped being one, which alone leaves one there; or at every proxy, as a sync of one proxy does.
+    enum class TreeCheck : bool {
+        AfterKindChanges,
+        Always
+    };
     /// Refreshes the proxies whose transforms have changed. A pose set again to what it was changes nothing.
-    void SyncTransforms();
+    void SyncTransforms(TreeCheck check = TreeCheck::AfterKindChanges);
     /// The same for one proxy: what a whole sync does for it, and nothing for any other. Inline: a sync asks it of
     /// every proxy, most of which have not moved.
     [[gnu::always_inline]] void SyncTransform(CollisionProxy& proxy) {
@@ -286,6 +292,8 @@ private:
     std::uint64_t m_Changes = 0;
     std::uint64_t m_SolidChanges = 0;
     std::uint64_t m_TriggerChanges = 0;
+    /// `m_TriggerChanges` at the last whole sync that looked at every proxy's tree.
+    std::uint64_t m_TreesCheckedAt = 0;
     /// The enabled colliders that are triggers.
     std::ptrdiff_t m_TriggersInWorld = 0;
 };
