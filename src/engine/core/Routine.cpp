@@ -443,19 +443,33 @@ public:
     void ResumeFrame() {
         // Sleepers first, so that a routine that waits for one of them sees it end in the same frame.
         ResumeAndRequeue(m_Woken);
-        Queued* const end = m_EveryFrame.data() + m_EveryFrame.size();
-        for (Queued* queued = m_EveryFrame.data(); queued != end; ++queued) {
-            if (end - queued > FRAMES_AHEAD) {
-                PrefetchLine(queued[FRAMES_AHEAD].Promise);
+        Queued* const begin = m_EveryFrame.data();
+        Queued* const end = begin + m_EveryFrame.size();
+        // Those that wait for frames or conditions stay in place, and most frames none leaves.
+        Queued* queued = begin;
+        for (; queued != end; ++queued) {
+            PrefetchAhead(queued, end);
+            if (!Fiber::ResumeInPlace(queued->Runner.Get(), queued->Promise)) [[unlikely]] {
+                break;
             }
-            // Those that wait for frames or conditions stay in place.
+        }
+        if (queued == end) [[likely]] {
+            return;
+        }
+        // Once one has left, each that stays moves up into the gap behind it, so that no frame walks the place of one
+        // that left in an earlier one. Each fiber learns its new place before another routine can stop it there.
+        Leave(*queued);
+        Queued* kept = queued;
+        while (++queued != end) {
+            PrefetchAhead(queued, end);
             if (!Fiber::ResumeInPlace(queued->Runner.Get(), queued->Promise)) [[unlikely]] {
                 Leave(*queued);
+                continue;
             }
+            queued->Runner->SetSlot(static_cast<std::uint32_t>(kept - begin));
+            *kept++ = std::move(*queued);
         }
-        if (m_Gaps > m_EveryFrame.size() / GAPS_BEFORE_CLOSING) {
-            CloseGaps();
-        }
+        m_EveryFrame.resize(static_cast<std::size_t>(kept - begin));
     }
 
     /// Called as a fiber stops: it will not be resumed, and leaves when its turn comes.
@@ -469,34 +483,23 @@ public:
     void ResumeEndOfFrame() { ResumeAndRequeue(m_EndOfFrame); }
 
 private:
-    /// Gaps are closed once they are this share of the queue, as closing tells each fiber that moves its new place.
-    static constexpr std::size_t GAPS_BEFORE_CLOSING = 4;
     /// How far ahead of the routine that resumes the loop asks for a frame, so that the misses of several overlap.
     static constexpr std::ptrdiff_t FRAMES_AHEAD = 8;
-    /// Moves a routine on to the queue for what it waits for now, or lets it go, leaving a gap.
+
+    [[gnu::always_inline]] static void PrefetchAhead(const Queued* queued, const Queued* end) {
+        if (end - queued > FRAMES_AHEAD) {
+            PrefetchLine(queued[FRAMES_AHEAD].Promise);
+        }
+    }
+
+    /// Moves a routine on to the queue for what it waits for now, or lets it go, emptying its entry. The entry of one
+    /// stopped in an earlier frame, whose promise was cleared, is still held: the fiber leaves here too.
     [[gnu::noinline]] void Leave(Queued& queued) {
         if (!queued.Runner) {
             return;
         }
         queued.Runner->SetSlot(Fiber::NO_SLOT);
         Enqueue(std::exchange(queued, {}));
-        ++m_Gaps;
-    }
-
-    [[gnu::noinline]] void CloseGaps() {
-        std::size_t kept = 0;
-        for (Queued& queued : m_EveryFrame) {
-            if (!queued.Runner) {
-                continue;
-            }
-            if (&queued != &m_EveryFrame[kept]) {
-                queued.Runner->SetSlot(static_cast<std::uint32_t>(kept));
-                m_EveryFrame[kept] = std::move(queued);
-            }
-            ++kept;
-        }
-        m_EveryFrame.resize(kept);
-        m_Gaps = 0;
     }
 
     void ResumeAndRequeue(Queue& queue) {
@@ -516,7 +519,6 @@ private:
     Queue m_EndOfFrame;
     Sleepers m_ScaledSleepers;
     Sleepers m_RealSleepers;
-    std::size_t m_Gaps = 0; // in m_EveryFrame
 };
 
 Scheduler scheduler;

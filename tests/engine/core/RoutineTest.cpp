@@ -381,6 +381,160 @@ TEST(Routine, AnOwnerDestroyedDuringAFrameTakesItsRoutinesWithIt) {
     EXPECT_TRUE(destroyer.IsRunning());
 }
 
+/// Routines marked by letters, each writing its letter on every step, for following the order in which a frame resumes
+/// them while others start, stop, leave for a time and end about them.
+struct Troupe : Object {
+    std::string Trace;
+    RoutineHost Host;
+    std::map<char, RoutineHandle> Started;
+    bool Flag = false;
+
+    void Start(char mark, Routine routine) { Started[mark] = Host.Start(std::move(routine)); }
+    void Stop(std::string_view marks) {
+        for (const char mark : marks)
+            Started.at(mark).Stop();
+    }
+
+    Routine Tick(char mark) {
+        for (;;) {
+            Trace += mark;
+            co_await NextFrame();
+        }
+    }
+
+    /// Ends in the frame of its last step.
+    Routine Steps(char mark, int count) {
+        for (int step = 0; step < count; ++step) {
+            co_await NextFrame();
+            Trace += mark;
+        }
+    }
+
+    Routine Nested(Routine first, Routine second) {
+        co_await first;
+        co_await second;
+        Trace += '!';
+    }
+
+    /// Leaves the frames for two of their seconds' worth, then ticks again.
+    Routine Dozes(char mark) {
+        co_await NextFrame();
+        Trace += mark;
+        co_await WaitSeconds(2 / 60.0f);
+        co_await Tick(mark);
+    }
+
+    /// On its `frame`th frame stops `victims` and starts a tick of its own, marked `started`; then ticks.
+    Routine Stops(char mark, int frame, std::string victims, char started) {
+        for (int step = 0; step < frame; ++step)
+            co_await NextFrame();
+        Trace += mark;
+        Stop(victims);
+        if (started)
+            Start(started, Tick(started));
+        co_await Tick(mark);
+    }
+
+    /// Waits for the flag that another raises, then ticks.
+    Routine Awaits(char mark) {
+        if (!Flag)
+            co_await WaitUntilSet(Flag);
+        co_await Tick(mark);
+    }
+
+    Routine Raises(char mark, int frame) {
+        for (int step = 0; step < frame; ++step)
+            co_await NextFrame();
+        Trace += mark;
+        Flag = true;
+    }
+};
+
+// Each case starts its routines, then runs frames, doing between them what its later steps say; the trace writes '.'
+// at the end of each frame. Whatever leaves the queue, those that stay keep their turns and their order.
+TEST(Routine, TheFrameResumesInTheOrderOfStartingWhateverLeaves) {
+    using Step = std::function<void(Troupe&)>;
+    struct Case {
+        std::string_view Name;
+        std::vector<Step> Frames; // the first before the first frame
+        std::string_view Expected;
+    };
+    const auto ticks = [](std::string_view marks) {
+        return [marks](Troupe& troupe) {
+            for (const char mark : marks)
+                troupe.Start(mark, troupe.Tick(mark));
+        };
+    };
+    const auto stop = [](std::string_view marks) { return [marks](Troupe& troupe) { troupe.Stop(marks); }; };
+    const auto nothing = [](Troupe&) {};
+    const std::vector<Case> cases = {
+        {"stopped from outside between frames, and started later",
+         {ticks("abcdef"), stop("bd"),
+          [&](Troupe& troupe) {
+              troupe.Stop("a");
+              ticks("g")(troupe);
+          },
+          stop("f"), nothing},
+         "abcdefabcdef.acef.gcefg.ceg.ceg."},
+        {"stopped from inside, ahead of the stopper and after it, with a start from inside",
+         {[&](Troupe& troupe) {
+              ticks("ab")(troupe);
+              troupe.Start('S', troupe.Stops('S', 1, "ad", 'z'));
+              ticks("cde")(troupe);
+          },
+          nothing, stop("z"), nothing},
+         "abcdeabSzSce.bScez.bSce.bSce."},
+        {"ending within a frame, alone and nested",
+         {[&](Troupe& troupe) {
+              troupe.Start('a', troupe.Steps('a', 1));
+              troupe.Start('n', troupe.Nested(troupe.Steps('b', 2), troupe.Steps('c', 1)));
+              ticks("t")(troupe);
+              troupe.Start('d', troupe.Steps('d', 3));
+              ticks("u")(troupe);
+          },
+          nothing, nothing, nothing, nothing},
+         "tuabtdu.btdu.c!tdu.tu.tu."},
+        {"leaving for a time and coming back, and stopped while away",
+         {[&](Troupe& troupe) {
+              ticks("a")(troupe);
+              troupe.Start('b', troupe.Dozes('b'));
+              ticks("c")(troupe);
+              troupe.Start('d', troupe.Dozes('d'));
+              troupe.Start('e', troupe.Dozes('e'));
+              ticks("f")(troupe);
+          },
+          nothing, stop("e"), stop("c"), nothing, nothing, nothing},
+         "acfabcdef.acf.bdacf.afbd.afbd.afbd.afbd."},
+        {"waiting for a flag raised ahead of it and after it",
+         {[&](Troupe& troupe) {
+              troupe.Start('w', troupe.Awaits('w'));
+              ticks("a")(troupe);
+              troupe.Start('r', troupe.Raises('r', 2));
+              troupe.Start('v', troupe.Awaits('v'));
+          },
+          nothing, nothing, stop("w"), nothing},
+         "aa.arv.wav.av.av."},
+        {"many stopped at once from inside, with the gaps they leave among the rest",
+         {[&](Troupe& troupe) {
+              ticks("abcdefgh")(troupe);
+              troupe.Start('S', troupe.Stops('S', 1, "bcdefg", 'y'));
+              ticks("ijk")(troupe);
+          },
+          stop("i"), ticks("z"), stop("ah"), nothing, nothing},
+         "abcdefghijkabcdefghSySijk.ahSjky.zahSjkyz.Sjkyz.Sjkyz.Sjkyz."},
+    };
+    for (const Case& each : cases) {
+        const Ptr<Troupe> troupe = Make<Troupe>();
+        for (const Step& step : each.Frames) {
+            step(*troupe);
+            RunFrames();
+            troupe->Trace += '.';
+        }
+        EXPECT_EQ(troupe->Trace, each.Expected) << each.Name;
+        troupe->Host.StopAll();
+    }
+}
+
 TEST(Routine, StoppedBeforeItsFirstFrameItDoesNotRun) {
     const Ptr<Script> script = Make<Script>();
     const RoutineHandle started = script->Host.Start(script->Tick('a'));
