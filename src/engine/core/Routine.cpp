@@ -356,8 +356,6 @@ struct Queued {
 
     Ptr<Fiber> Runner;
     RoutinePromise* Promise = nullptr;
-
-    bool operator==(std::nullptr_t) const { return !Runner; }
 };
 
 using Queue = std::vector<Queued>;
@@ -495,9 +493,6 @@ private:
     /// Moves a routine on to the queue for what it waits for now, or lets it go, emptying its entry. The entry of one
     /// stopped in an earlier frame, whose promise was cleared, is still held: the fiber leaves here too.
     [[gnu::noinline]] void Leave(Queued& queued) {
-        if (!queued.Runner) {
-            return;
-        }
         queued.Runner->SetSlot(Fiber::NO_SLOT);
         Enqueue(std::exchange(queued, {}));
     }
