@@ -4,6 +4,7 @@
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/private/TriggerTracker.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 
 namespace Engine::Scenery {
@@ -199,14 +200,19 @@ TEST_F(TriggersTest, RestingPairsHearEveryChangeOfEitherSide) {
     }
 }
 
-TEST_F(TriggersTest, AWorldWithoutTriggersHearsWhatAFullSearchHears) {
+TEST_F(TriggersTest, AStepThatSkipsWhatChangesNothingHearsWhatAFullStepHears) {
     // Each change is followed by two steps; what both sides heard over them, and how many pairs were tested.
     const auto run = [&](bool isSkipping) {
-        Physics::StepTriggers().SetSkippingWithoutTriggers(isSkipping);
+        Physics::StepTriggers().SetSkipping(isSkipping);
         const auto first = Ball({}, 0.5f);
         const auto second = Ball({}, 1);
         const auto firstDiary = first->GetSceneObject()->AddComponent<TriggerDiary>();
         const auto secondDiary = second->GetSceneObject()->AddComponent<TriggerDiary>();
+        // A disabled trigger, whose copy enters the world a trigger without being made one.
+        const auto pattern = Ball({}, 0.25f);
+        pattern->SetTrigger(true);
+        pattern->SetEnabled(false);
+        Handle<SphereCollider> copy;
         const auto body = first->GetSceneObject()->AddComponent<PhysicsBody>();
         body->SetContinuous(true);
         body->SetUseGravity(false);
@@ -228,6 +234,11 @@ TEST_F(TriggersTest, AWorldWithoutTriggersHearsWhatAFullSearchHears) {
             [&] { first->SetTrigger(true); },
             [&] { DestroyImmediately(first->GetSceneObject()); },
             [&] { second->SetTrigger(true); },
+            [&] {
+                copy = Instantiate(pattern);
+                copy->SetEnabled(true);
+            },
+            [&] { copy->GetTransform()->SetPosition({0, 50, 0}); },
         };
         std::vector<std::string> heard;
         for (const auto& change : changes) {
@@ -239,9 +250,11 @@ TEST_F(TriggersTest, AWorldWithoutTriggersHearsWhatAFullSearchHears) {
                             std::to_string(Physics::TriggerPairsTested() - pairsBefore));
         }
         DestroyImmediately(second->GetSceneObject());
+        DestroyImmediately(copy->GetSceneObject());
+        DestroyImmediately(pattern->GetSceneObject());
         volume->SetEnabled(true);
         Step(2);
-        Physics::StepTriggers().SetSkippingWithoutTriggers(true);
+        Physics::StepTriggers().SetSkipping(true);
         return heard;
     };
 

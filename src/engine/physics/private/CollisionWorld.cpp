@@ -95,6 +95,8 @@ void CollisionWorld::Add(CollisionProxy& proxy) {
     proxy.layer = proxy.collider.GetSceneObject()->Layer();
     m_Proxies.push_back(&proxy);
     m_TriggersInWorld += proxy.isTrigger ? 1 : 0;
+    // Its kind in the last trigger step does not matter: it is new to that step, which settles nothing about it.
+    proxy.wasTrigger = proxy.isTrigger;
     Refresh(proxy);
 }
 

@@ -41,6 +41,7 @@ void TriggerTracker::Clear() {
     m_Unsorted.clear();
     m_Order.clear();
     m_IsAnySettled = false;
+    m_IsAnyRemembered = false;
 }
 
 bool TriggerTracker::IsSettled(const CollisionProxy& proxy) const {
@@ -85,7 +86,7 @@ void TriggerTracker::Collect(const CollisionWorld& world) {
     m_Unsorted.clear();
     // Every pair has a trigger on one side: without one, only the last step's settled pairs could be left, and none of
     // those is, since each held a trigger that has left or stopped being one.
-    if (m_IsSkippingWithoutTriggers && !world.HoldsTriggers()) {
+    if (m_IsSkipping && !world.HoldsTriggers()) {
         CarryOverSettled();
         SortCurrent();
         return;
@@ -129,11 +130,16 @@ void TriggerTracker::CarryOverSettled() {
 }
 
 void TriggerTracker::RememberTriggers(const CollisionWorld& world) {
-    // Written only where it changed, so that a resting crowd's proxies stay clean.
-    for (CollisionProxy* proxy : world.Proxies()) {
-        if (proxy->wasTrigger != proxy->isTrigger) {
-            proxy->wasTrigger = proxy->isTrigger;
+    // A collider enters the world remembered as what it is, so that only a change of kind since the last walk leaves
+    // one to write. Written only where it changed, so that a resting crowd's proxies stay clean.
+    if (!m_IsSkipping || !m_IsAnyRemembered || world.TriggerChanges() != m_TriggersRememberedAt) {
+        for (CollisionProxy* proxy : world.Proxies()) {
+            if (proxy->wasTrigger != proxy->isTrigger) {
+                proxy->wasTrigger = proxy->isTrigger;
+            }
         }
+        m_TriggersRememberedAt = world.TriggerChanges();
+        m_IsAnyRemembered = true;
     }
     m_SettledUpTo = world.Changes();
     m_IsAnySettled = true;

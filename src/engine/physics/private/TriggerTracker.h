@@ -14,9 +14,10 @@ public:
     void ForgetSettled() { m_IsAnySettled = false; }
     /// The pairs that passed the layers and were tested for overlap, over all steps so far.
     std::uint64_t PairsTested() const { return m_PairsTested; }
-    /// Whether a step in a world that holds no trigger skips the search for pairs, which can find none there. Off,
-    /// every step searches as it would among triggers: what is heard is the same either way.
-    void SetSkippingWithoutTriggers(bool isSkipping) { m_IsSkippingWithoutTriggers = isSkipping; }
+    /// Whether a step skips the work that it can tell would change nothing: the search for pairs in a world that holds
+    /// no trigger, and the walk that remembers which colliders were triggers while none has changed its kind. Off,
+    /// every step does it all: what is heard is the same either way.
+    void SetSkipping(bool isSkipping) { m_IsSkipping = isSkipping; }
 
 private:
     /// A collider during one spell of being enabled.
@@ -63,7 +64,10 @@ private:
     /// The world's change count at the last step.
     std::uint64_t m_SettledUpTo = 0;
     bool m_IsAnySettled = false;
-    bool m_IsSkippingWithoutTriggers = true;
+    bool m_IsSkipping = true;
+    /// The world's count of changes of kind when the step last remembered the triggers.
+    std::uint64_t m_TriggersRememberedAt = 0;
+    bool m_IsAnyRemembered = false;
     std::uint64_t m_PairsTested = 0;
     std::vector<Contact> m_Previous;
     std::vector<Contact> m_Current;
