@@ -17,6 +17,19 @@ namespace {
 constexpr float SKIN = 0.08f;
 constexpr float GIRTH = 0.5f + SKIN;
 
+/// A controller of a person's height and girth, its feet at its origin, under the parent where one is given.
+Handle<CharacterController> PersonWalker(const Handle<Transform>& parent = nullptr) {
+    const auto walker = SceneObject::Create("Walker", parent)->AddComponent<CharacterController>();
+    walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    return walker;
+}
+
+/// Puts the walker `lift` over the place and moves it down twice as far, onto what lies there.
+void SetDown(CharacterController& walker, Vector3 place, float lift) {
+    walker.GetTransform()->SetPosition(place + Vector3(0, lift, 0));
+    walker.Move({0, -2 * lift, 0});
+}
+
 /// A controller with its feet at its origin, on a floor whose top is at 0.
 struct CharacterControllerTest : BothBuilds {
     CharacterControllerTest() {
@@ -325,8 +338,7 @@ testing::AssertionResult HoldsWhatItPlaces(const CharacterController& controller
 // all.
 TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerPlacesWhatAFreshOneDoes) {
     const auto parent = SceneObject::Create("Parent");
-    const auto controller = SceneObject::Create("Walker", parent->GetTransform())->AddComponent<CharacterController>();
-    controller->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const auto controller = PersonWalker(parent->GetTransform());
     const Handle<Transform> transform = controller->GetTransform();
     const Handle<Transform> carrier = parent->GetTransform();
     struct Change {
@@ -373,8 +385,7 @@ TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerMove
     Block(Build::Mesh, {3, 0, 0}, {1, 0.2f, 40}, {0, 0, 10});
     const auto parent = SceneObject::Create("Parent");
     const Handle<Transform> carrier = parent->GetTransform();
-    const auto walker = SceneObject::Create("Walker", carrier)->AddComponent<CharacterController>();
-    walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const auto walker = PersonWalker(carrier);
     const Handle<Transform> transform = walker->GetTransform();
     struct Change {
         const char* name;
@@ -494,14 +505,10 @@ TEST(CharacterControllerOnKnownGroundTest, MovesAsAControllerThatKnowsNothingDoe
     // Far off, a little lower than the floor will be when it is lowered.
     const Vector3 across(40, 0, 0);
     Block(Build::Box, floorCenter + across - Vector3(0, 2e-3f, 0), floorSize);
-    const auto walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
-    walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const auto walker = PersonWalker();
     const Handle<Transform> transform = walker->GetTransform();
     const Vector3 fall(0, -0.0123f, 0);
-    const auto restAt = [&](Vector3 place) {
-        transform->SetPosition(place + Vector3(0, 1, 0));
-        walker->Move({0, -2, 0});
-    };
+    const auto restAt = [&](Vector3 place) { SetDown(*walker, place, 1); };
     const Vector3 middle = floorCenter + Vector3(0, floorSize.y / 2, 0);
     restAt(middle);
     ASSERT_TRUE(walker->IsGrounded());
@@ -628,15 +635,11 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerMovesAsAControllerT
     const Vector3 floorCenter(3, -1.25f, 2);
     const Vector3 floorSize(8, 2.5f, 6);
     const Handle<Collider> floor = Block(Build::Box, floorCenter, floorSize);
-    const auto walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
-    walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const auto walker = PersonWalker();
     const Handle<Transform> transform = walker->GetTransform();
     constexpr Vector3 fall(0, -0.0087f, 0);
     // From a hair above, so that what it learns around lies near.
-    const auto restAt = [&](Vector3 place) {
-        transform->SetPosition(place + Vector3(0, 0.01f, 0));
-        walker->Move({0, -0.02f, 0});
-    };
+    const auto restAt = [&](Vector3 place) { SetDown(*walker, place, 0.01f); };
     const Vector3 middle = floorCenter + Vector3(0, floorSize.y / 2, 0);
     restAt(middle);
     ASSERT_TRUE(walker->IsGrounded());
@@ -754,8 +757,7 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStaysWithinThePlace
     const Vector3 floorCenter(0.5f, -1.25f, 4);
     const Vector3 floorSize(1.4f, 2.5f, 12);
     Block(Build::Box, floorCenter, floorSize);
-    const auto walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
-    walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const auto walker = PersonWalker();
     const Handle<Transform> transform = walker->GetTransform();
     constexpr Vector3 fall(0, -0.0087f, 0);
     // Over the face while its axis is: across x from -0.2 to 1.2.
@@ -843,11 +845,9 @@ TEST(CharacterControllerOnKnownGroundTest, AReshapedControllerFallsWithinThePlac
 // below it, it falls through, although no solid changed.
 TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerFallsThroughGroundPutBelowIt) {
     const Handle<Collider> floor = Block(Build::Box, {0, -1, 0}, {20, 2, 20});
-    const auto walker = SceneObject::Create("Walker")->AddComponent<CharacterController>();
-    walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+    const auto walker = PersonWalker();
     const Handle<Transform> transform = walker->GetTransform();
-    transform->SetPosition({0, 1, 0});
-    walker->Move({0, -2, 0});
+    SetDown(*walker, {0, 0, 0}, 1);
     const Vector3 fall(0, -0.0087f, 0);
     // Resting, it learns what lies around.
     walker->Move(fall);
@@ -876,8 +876,7 @@ struct PlacedChain {
         carrier->SetLocalPosition({0.013031f, 0, 0.011f});
         other = SceneObject::Create("Other", root)->GetTransform();
         other->SetLocalPosition({0.5f, 0, -0.25f});
-        walker = SceneObject::Create("Walker", carrier)->AddComponent<CharacterController>();
-        walker->SetShape(1.8f, 0.35f, {0, 0.9f, 0});
+        walker = PersonWalker(carrier);
     }
 
     Handle<Transform> root;
