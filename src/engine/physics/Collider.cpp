@@ -75,8 +75,8 @@ void Collider::SyncTransform() {
 }
 
 void Collider::SyncVolume() {
-    if (m_Proxy && m_Proxy->IsInWorld()) {
-        CollisionWorld::Get().Refresh(*m_Proxy);
+    if (CollisionProxy* proxy = ProxyInWorld()) {
+        CollisionWorld::Get().Refresh(*proxy);
     }
 }
 

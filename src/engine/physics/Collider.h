@@ -70,6 +70,9 @@ protected:
     inline Transform& Placement();
     /// The object's layer, as the collision world keeps it while the collider is in it. Inline as well.
     inline int LayerInWorld() const;
+    /// The collision world's record of the collider while it is in the world, or null: a controller refreshes its own
+    /// at every move. Inline as well.
+    inline CollisionProxy* ProxyInWorld() const;
 
     template <class T>
     void Reshape(T& dimension, T value) {

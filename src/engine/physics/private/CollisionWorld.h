@@ -63,12 +63,18 @@ struct alignas(64) CollisionProxy {
     std::size_t index = 0;
 };
 
+CollisionProxy* Collider::ProxyInWorld() const {
+    return m_Proxy && m_Proxy->IsInWorld() ? m_Proxy.get() : nullptr;
+}
+
 Transform& Collider::Placement() {
-    return m_Proxy && m_Proxy->IsInWorld() ? m_Proxy->Placement() : *GetTransform();
+    CollisionProxy* proxy = ProxyInWorld();
+    return proxy ? proxy->Placement() : *GetTransform();
 }
 
 int Collider::LayerInWorld() const {
-    return m_Proxy && m_Proxy->IsInWorld() ? m_Proxy->Layer() : GetSceneObject()->Layer();
+    const CollisionProxy* proxy = ProxyInWorld();
+    return proxy ? proxy->Layer() : GetSceneObject()->Layer();
 }
 
 /// The layers that a collider on the layer meets: those of the layer matrix that its contact layers admit.
