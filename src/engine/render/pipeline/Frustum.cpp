@@ -40,22 +40,4 @@ bool Frustum::Sees(const Bounds& bounds) const {
     return outside == 0;
 }
 
-bool Frustum::SurelyHolds(const Vector3& center, float radius, float extent) const {
-    const auto [cx, cy, cz] = center;
-    if (!std::isfinite(cx + cy + cz + radius + extent) || radius < 0) {
-        return false;
-    }
-    // Each plane is to be farther from the center than the radius and the share of the sizes: of its offset, which
-    // its lane keeps taken off already, and of the extent and the radius, which its normal's length scales as it does
-    // the radius.
-    const float reach = radius + SHARE * (extent + radius);
-    int outside = 0;
-    for (std::size_t lane = 0; lane < LANES; ++lane) {
-        const float distance =
-            m_Planes.x[lane] * cx + m_Planes.y[lane] * cy + m_Planes.z[lane] * cz + m_Planes.kept[lane];
-        outside |= distance >= m_Planes.length[lane] * reach ? 0 : 1;
-    }
-    return outside == 0;
-}
-
 } // namespace Engine

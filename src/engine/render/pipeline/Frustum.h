@@ -3,6 +3,8 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4.h"
 
+#include <cmath>
+
 namespace Engine {
 
 /// The six planes around a view.
@@ -15,8 +17,24 @@ public:
     /// Whether every point within `radius` of `center` is surely in front of every plane, however a placement that went
     /// through values no larger than `extent` rounds it: each plane is farther from the center than the radius by a
     /// share of the sizes that the placement and the test are made of. `Sees` then sees every box centered on such a
-    /// point. False where any of them is not finite.
-    bool SurelyHolds(const Vector3& center, float radius, float extent) const;
+    /// point. False where any of them is not finite. Inline: culling asks it of every skinned mesh on every frame.
+    [[gnu::always_inline]] bool SurelyHolds(const Vector3& center, float radius, float extent) const {
+        const auto [cx, cy, cz] = center;
+        if (!std::isfinite(cx + cy + cz + radius + extent) || radius < 0) {
+            return false;
+        }
+        // Each plane is to be farther from the center than the radius and the share of the sizes: of its offset, which
+        // its lane keeps taken off already, and of the extent and the radius, which its normal's length scales as it
+        // does the radius.
+        const float reach = radius + SHARE * (extent + radius);
+        int outside = 0;
+        for (std::size_t lane = 0; lane < LANES; ++lane) {
+            const float distance =
+                m_Planes.x[lane] * cx + m_Planes.y[lane] * cy + m_Planes.z[lane] * cz + m_Planes.kept[lane];
+            outside |= distance >= m_Planes.length[lane] * reach ? 0 : 1;
+        }
+        return outside == 0;
+    }
 
 private:
     /// The room that `SurelyHolds` keeps to spare, as a share of the sizes: far more than the rounding of a box's

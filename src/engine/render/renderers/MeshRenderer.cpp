@@ -66,6 +66,19 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) const {
+    // Most meshes of a crowd are told by the first bone's fast test, which comes first; the rest is out of line.
+    if (updateWhenOffscreen && mesh && !views.empty()) {
+        const std::vector<Mesh::BoundedBone>& bounded = mesh->BoundedBones();
+        if (!bounded.empty()) {
+            const Mesh::BoundedBone& first = bounded.front();
+            if (IsSurelySeen(first.bone < bones.size() ? bones[first.bone].Get() : nullptr, first, views))
+                return true;
+        }
+    }
+    return IsSeenPlaced(views);
+}
+
+bool SkinnedMeshRenderer::IsSeenPlaced(std::span<const Frustum* const> views) const {
     const std::vector<Mesh::BoundedBone>* bounded = mesh ? &mesh->BoundedBones() : nullptr;
     if (!bounded || bounded->empty() || views.empty())
         return MeshRenderer::IsSeenByAny(views);
@@ -80,9 +93,11 @@ bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) con
         return IsSurelySeen(about->placement, about->bounded, views) ||
                seen(about->bounded.bounds.Transformed(about->placement->LocalToWorld()));
     }
-    // A view that sees a box sees every box that holds it.
+    // A view that sees a box sees every box that holds it. A mesh to be updated off screen has had the first bone's
+    // fast test already.
     const Mesh::BoundedBone& first = bounded->front();
-    if (IsSurelySeen(first.bone < bones.size() ? bones[first.bone].Get() : nullptr, first, views))
+    if (!updateWhenOffscreen &&
+        IsSurelySeen(first.bone < bones.size() ? bones[first.bone].Get() : nullptr, first, views))
         return true;
     Bounds whole = Placed(first);
     if (seen(whole))

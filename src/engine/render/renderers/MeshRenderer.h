@@ -42,6 +42,8 @@ public:
     bool updateWhenOffscreen = false;
 
 private:
+    /// The test past the first bone's fast one, which told nothing: the root bounds, or the bones' boxes placed.
+    [[gnu::noinline]] bool IsSeenPlaced(std::span<const Frustum* const> views) const;
     Matrix4 BoneToWorld(std::size_t bone) const;
     /// The transform whose pose a bone's matrix follows: the bone's own, or the renderer's where it has none.
     const Transform& PlacementOf(std::size_t bone) const;
