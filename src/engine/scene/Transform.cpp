@@ -117,12 +117,21 @@ float SumOfLanes(Floats4 lanes) {
     return lanes[0] + lanes[1] + lanes[2];
 }
 
-/// Whether a rotation is the identity, its four parts compared side by side.
-bool IsIdentity(const Quaternion& rotation) {
+/// A rotation's four parts side by side.
+Floats4 Parts(const Quaternion& rotation) {
     Floats4 parts;
     std::memcpy(&parts, &rotation, sizeof(parts));
+    return parts;
+}
+
+/// Whether a rotation's parts are the identity's, compared side by side.
+bool IsIdentity(Floats4 parts) {
     const Ints4 differs = parts != Floats4{0, 0, 0, 1};
     return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
+}
+
+bool IsIdentity(const Quaternion& rotation) {
+    return IsIdentity(Parts(rotation));
 }
 
 /// Whether every lane is finite.
@@ -134,8 +143,10 @@ bool IsFinite(Floats4 lanes) {
 /// How much a local pose's turn and scale may lengthen a vector at most. The axes that a rotation of squared length s
 /// gives, as `Matrix4::Compose` makes them, are (1 - s) times the identity's plus s times those of the unit rotation
 /// along it, so they lengthen by at most |1 - s| + s.
-float Stretch(const Quaternion& rotation, const Vector3& scale, bool unscaled) {
-    const float squared = Quaternion::Dot(rotation, rotation);
+float Stretch(Floats4 rotation, const Vector3& scale, bool unscaled) {
+    // The squares added in the order in which `Quaternion::Dot` adds them.
+    const Floats4 squares = rotation * rotation;
+    const float squared = squares[0] + squares[1] + squares[2] + squares[3];
     const float turn = std::abs(1 - squared) + squared;
     return unscaled ? turn : turn * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
 }
@@ -311,6 +322,14 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float de
 }
 
 Transform::Ball Transform::BallAround(const Vector3& local) const {
+    // A local position's three parts in the first lanes, read in one load with the four bytes after them (the pose
+    // version, declared right after it), which take no part in the ball: its center and sizes are read from the first
+    // three lanes alone.
+    const auto PositionAndMore = [](const Transform& node) {
+        Floats4 lanes;
+        std::memcpy(&lanes, &node.m_LocalPosition, sizeof(lanes));
+        return lanes;
+    };
     // The most that a stale pose may lengthen a vector: past it the placements' axes could grow through a chain
     // without a bound, and so could their rounding.
     constexpr float LONGEST_STRETCH = 1 + 1.0f / 1024;
@@ -323,13 +342,14 @@ Transform::Ball Transform::BallAround(const Vector3& local) const {
     float extent = 0;
     const Transform* node = this;
     for (; node && (node->m_Stale & PLACEMENT); node = node->m_ParentTransform) {
-        const Floats4 position = Lanes(node->m_LocalPosition);
-        if (node->m_IsUnscaled && IsIdentity(node->m_LocalRotation)) {
+        const Floats4 position = PositionAndMore(*node);
+        const Floats4 rotation = Parts(node->m_LocalRotation);
+        if (node->m_IsUnscaled && IsIdentity(rotation)) {
             center += position;
             sizes += Abs(position);
             continue;
         }
-        const float stretch = Stretch(node->m_LocalRotation, node->m_LocalScale, node->m_IsUnscaled);
+        const float stretch = Stretch(rotation, node->m_LocalScale, node->m_IsUnscaled);
         if (!(stretch <= LONGEST_STRETCH)) {
             return {{}, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
         }
