@@ -21,6 +21,7 @@ void AnimationMixer::Destroy() {
     m_Animator = nullptr;
     m_Slots = {};
     onEvaluated.Clear();
+    onNamedFloatsEvaluated.Clear();
 }
 
 void AnimationMixer::Connect(int input, Ptr<ClipInstance> instance) {
@@ -111,6 +112,8 @@ void AnimationMixer::EvaluateBlend(Animator& animator, float seconds) {
         animator.Wake();
     }
     onEvaluated();
+    if (animator.m_Rig.HasFields())
+        onNamedFloatsEvaluated();
     for (const AnimationEvent& event : events) {
         animator.Raise(event);
     }
@@ -130,6 +133,8 @@ void AnimationMixer::EvaluateAlone(Animator& animator, const Slot& slot, float s
         animator.Wake();
     }
     onEvaluated();
+    if (animator.m_Rig.HasFields())
+        onNamedFloatsEvaluated();
 }
 
 } // namespace Engine

@@ -40,6 +40,10 @@ public:
 
     /// Raised when an evaluation has posed the objects and set the named floats.
     Action<> onEvaluated;
+    /// Raised after `onEvaluated` once a clip bound into its animator drives a field or a named float. Until then every
+    /// named float reads 0 at each evaluation, as at the one before, so that a job which only reads them would find
+    /// nothing new: a crowd's skeletons mostly carry none, and are evaluated on every frame.
+    Action<> onNamedFloatsEvaluated;
 
 private:
     friend class Animator;

@@ -72,6 +72,8 @@ public:
     /// 0 until a clip has driven it. Most skeletons' clips drive no field, and their faces and eyes ask for their
     /// floats on every frame: the rig answers them without a call.
     float NamedFloat(std::string_view name) const { return m_FieldIndices.empty() ? 0 : FindNamedFloat(name); }
+    /// Whether a clip bound into it drives a field or a named float: until one does, every named float reads 0.
+    bool HasFields() const { return !m_Fields.empty(); }
 
 private:
     template <class T>

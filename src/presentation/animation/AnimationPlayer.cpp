@@ -302,7 +302,7 @@ void AnimationPlayer::ForceEvaluate(float seconds) {
 }
 
 void AnimationPlayer::InjectLast(const Action<>& job) {
-    Mixer().onEvaluated.Add(job);
+    Mixer().onNamedFloatsEvaluated.Add(job);
 }
 
 void AnimationPlayer::JumpTo(double time) {

@@ -59,7 +59,9 @@ public:
     float Speed() const { return m_Speed; }
     void ChangePlayState(PlayState state);
     void ForceEvaluate(float seconds);
-    /// Runs after every evaluation, and after the jobs that were injected before it.
+    /// A job that reads the clips' named floats, and nothing else of the evaluation. It runs after every evaluation
+    /// once the animator's clips drive any, and after the jobs that were injected before it; until then each float
+    /// reads 0, evaluation after evaluation, so the job starts from what reading 0 would give it.
     void InjectLast(const Action<>& job);
 
     bool IsPlaying() const { return m_IsPlaying; }

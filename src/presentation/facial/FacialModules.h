@@ -22,7 +22,8 @@ class EyeController;
 class IPlayableNodeInjectModule {
 public:
     virtual ~IPlayableNodeInjectModule() = default;
-    /// The job, which runs after each evaluation of the animator.
+    /// The job, which reads the clips' named floats after each evaluation of the animator that may have set them
+    /// (AnimationPlayer::InjectLast): it starts from what reading 0 for each would give it.
     virtual Action<> CreatePlayable(const Handle<Animator>& animator) = 0;
 
     /// Asks the character's sequence player to run the module's job.

@@ -71,6 +71,83 @@ TEST(FacialJobTest, AFaceCurveFromTwoToFiveChangesTheFaceOnlyAtFive) {
     EXPECT_EQ(changes, 2) << "each told once, the first from the face before any clip";
 }
 
+TEST(FacialJobTest, JobsInjectedLastFindWhatAReadAfterEveryEvaluationFinds) {
+    // Injected jobs run only once the animator's clips drive a field. Read after every evaluation instead, the face
+    // and the eyes must come out the same on every frame, whatever the clips carry and however they are evaluated.
+    const auto setOf = [](std::vector<FieldTrack> fields, std::vector<AnimationEvent> events = {}) {
+        return Make<AnimationSet>(
+            "clip", Make<AnimationClip>(
+                        ClipData{.fields = std::move(fields), .events = std::move(events), .loop = true, .length = 1}));
+    };
+    const FieldTrack face{.field = FacialAnimationPropertyHandleJob::FACE_NUMBER, .curve = Curve::Linear(0, 2, 1, 5)};
+    const FieldTrack faceDown{.field = FacialAnimationPropertyHandleJob::FACE_NUMBER,
+                              .curve = Curve::Linear(0, 3, 1, -1)};
+    const FieldTrack eyeU{.field = EyeAnimationPropertyHandleJob::EYE_U, .curve = Curve::Linear(0, 0.25f, 1, -0.5f)};
+    const FieldTrack eyeV{.field = EyeAnimationPropertyHandleJob::EYE_V, .curve = Curve::Linear(0, -0.125f, 1, 1)};
+    const FieldTrack turn{.component = "Transform", .field = "angles.y", .curve = Curve::Linear(0, 0, 1, 0)};
+    const Ptr<AnimationSet> bare = setOf({});
+    struct Play {
+        int frame;
+        Ptr<AnimationSet> set;
+        bool blends = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Play> plays;
+    };
+    const std::vector<Case> cases{
+        {"no fields", {{0, bare}}},
+        {"a face", {{0, setOf({face})}}},
+        {"a face and eyes", {{0, setOf({faceDown, eyeU, eyeV})}}},
+        {"no fields, then a face", {{0, bare}, {6, setOf({faceDown})}}},
+        {"no fields, then a face blended in", {{0, bare}, {6, setOf({face, eyeU}), true}}},
+        {"a face whose clip has an event, so blended alone", {{0, setOf({faceDown}, {{.time = 0.5f}})}}},
+        {"a component's field alone", {{0, setOf({turn})}}},
+        {"a component's field, then eyes", {{0, setOf({turn})}, {5, setOf({eyeV}), true}}},
+        {"eyes, then no fields", {{0, setOf({eyeU, eyeV})}, {7, bare}}},
+    };
+    struct Seen {
+        int face;
+        Vector2 eyes;
+        int changes;
+        bool operator==(const Seen&) const = default;
+    };
+    for (const auto& [name, plays] : cases) {
+        SCOPED_TRACE(name);
+        Clock::UseVirtualTime(1.0 / 16);
+        const Handle<AnimationPlayer> player = SceneObject::Create()->AddComponent<AnimationPlayer>();
+        const auto jobs = [&player] {
+            const auto facial = std::make_shared<FacialAnimationPropertyHandleJob>();
+            const auto eye = std::make_shared<EyeAnimationPropertyHandleJob>();
+            facial->animator = eye->animator = player->GetAnimator();
+            return std::pair(facial, eye);
+        };
+        const auto [injectedFace, injectedEyes] = jobs();
+        const auto [readFace, readEyes] = jobs();
+        int injectedChanges = 0;
+        int readChanges = 0;
+        player->InjectLast([job = injectedFace, &injectedChanges] { injectedChanges += job->ProcessAnimation(); });
+        player->InjectLast([job = injectedEyes] { job->ProcessAnimation(); });
+        std::vector<Seen> injected;
+        std::vector<Seen> read;
+        for (int frame = 0; frame < 24; ++frame) {
+            for (const auto& [at, set, blends] : plays) {
+                if (at == frame)
+                    blends ? player->Play(set) : player->PlayImmediate(set);
+            }
+            if (frame == 0)
+                player->ChangePlayState(PlayState::Playing);
+            RunFrames();
+            readChanges += readFace->ProcessAnimation();
+            readEyes->ProcessAnimation();
+            injected.push_back({injectedFace->facialNum, injectedEyes->uv, injectedChanges});
+            read.push_back({readFace->facialNum, readEyes->uv, readChanges});
+        }
+        EXPECT_EQ(injected, read);
+        DestroyImmediately(player->GetSceneObject());
+    }
+}
+
 TEST(EyeControllerTest, ScalesTheReferenceRangeIntoTheEyes) {
     const Handle<EyeController> eyes = SceneObject::Create()->AddComponent<EyeController>();
     eyes->SetBodyShape(CharacterBodyShape::Middle);
