@@ -30,20 +30,25 @@ public:
 
     std::span<const Frustum* const> Of(int layer) {
         const auto index = static_cast<std::size_t>(layer);
-        std::vector<const Frustum*>& seeing = m_Seeing.at(index);
-        if (!(m_Gathered >> index & 1u)) {
-            seeing.clear();
-            for (const View& view : m_Views)
-                if (view.camera->SeesLayer(layer))
-                    seeing.push_back(&view.frustum);
-            m_Gathered |= std::uint64_t{1} << index;
-        }
-        return seeing;
+        const std::span<const Frustum* const> seeing = m_Seeing.at(index);
+        return m_Gathered >> index & 1u ? seeing : Gather(index);
     }
 
 private:
+    [[gnu::noinline]] std::span<const Frustum* const> Gather(std::size_t index) {
+        std::vector<const Frustum*>& seeing = m_Lists[index];
+        seeing.clear();
+        for (const View& view : m_Views)
+            if (view.camera->SeesLayer(static_cast<int>(index)))
+                seeing.push_back(&view.frustum);
+        m_Gathered |= std::uint64_t{1} << index;
+        return m_Seeing[index] = seeing;
+    }
+
     std::span<const View> m_Views;
-    std::array<std::vector<const Frustum*>, SceneObject::LAYER_COUNT> m_Seeing;
+    /// Each layer's views, and what the last gathering of them left, read only once it is noted in `m_Gathered`.
+    std::array<std::vector<const Frustum*>, SceneObject::LAYER_COUNT> m_Lists;
+    std::array<std::span<const Frustum* const>, SceneObject::LAYER_COUNT> m_Seeing;
     std::uint64_t m_Gathered = 0;
     static_assert(SceneObject::LAYER_COUNT <= 64);
 };
