@@ -170,10 +170,11 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::HandOverRootMotion() {
-    m_Delta = std::exchange(m_PendingMotion, {});
-    if (m_Delta.position != Vector3::Zero()) {
-        m_Delta.position = Placement().TransformVector(m_Delta.position);
-    }
+    // Copied across and cleared in place, rather than exchanged through a temporary.
+    const Vector3 moved = m_PendingMotion.position;
+    m_Delta.rotation = m_PendingMotion.rotation;
+    m_PendingMotion = {};
+    m_Delta.position = moved != Vector3::Zero() ? Placement().TransformVector(moved) : moved;
     if (!HasRootMotionListener()) {
         return;
     }
