@@ -8,18 +8,9 @@
 
 namespace Velk {
 
-void RootMotion::Apply(Vector3& deltaPosition, Quaternion& deltaRotation) {
-    if (m_ForceApply) {
+void RootMotion::ApplyForced(Vector3& deltaPosition, Quaternion& deltaRotation) {
+    if (m_ForceApply)
         m_ForceApply->Apply(deltaPosition, deltaRotation);
-        return;
-    }
-    if (!m_Animator)
-        return;
-    const Animator& animator = *m_Animator;
-    deltaPosition += animator.DeltaPosition() * m_SpeedRate;
-    const Quaternion turn = animator.DeltaRotation();
-    if (!IsNoTurn(deltaRotation) || !IsNoTurn(turn))
-        deltaRotation = deltaRotation * turn;
 }
 
 void RootMotion::TurnRootFurther(Transform& root, const Quaternion& turn) {

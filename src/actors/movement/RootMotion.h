@@ -27,8 +27,19 @@ public:
             m_ForceApply = nullptr;
     }
     bool HasForceRootMotionHandler() const { return static_cast<bool>(m_ForceApply); }
-    /// Adds the frame's root displacement times the speed rate, and the frame's turn after the given one.
-    void Apply(Vector3& deltaPosition, Quaternion& deltaRotation);
+    /// Adds the frame's root displacement times the speed rate, and the frame's turn after the given one. Inline for
+    /// the animator's own motion, which a character takes on every frame; a forced handler's is `ApplyForced`.
+    [[gnu::always_inline]] void Apply(Vector3& deltaPosition, Quaternion& deltaRotation) {
+        if (m_ForceApply || !m_Animator) {
+            ApplyForced(deltaPosition, deltaRotation);
+            return;
+        }
+        const Animator& animator = *m_Animator;
+        deltaPosition += animator.DeltaPosition() * m_SpeedRate;
+        const Quaternion turn = animator.DeltaRotation();
+        if (!IsNoTurn(deltaRotation) || !IsNoTurn(turn))
+            deltaRotation = deltaRotation * turn;
+    }
     /// Turns the character's root by the frame's turn, as `root.SetLocalRotation(root.LocalRotation() * turn)` does, to
     /// the bit. Without a turn, as in most frames, what comes of it depends on the bits of the local rotation alone: a
     /// rotation that one of the last two such frames began from takes what that frame gave, without the product and
@@ -52,6 +63,8 @@ private:
         constexpr Quaternion none;
         return SameBits<sizeof(Quaternion)>(&rotation, &none);
     }
+    /// What `Apply` does with a forced handler, or without an animator.
+    void ApplyForced(Vector3& deltaPosition, Quaternion& deltaRotation);
     /// What `TurnRoot` does past its inline part.
     void TurnRootFurther(Transform& root, const Quaternion& turn);
 
