@@ -10,6 +10,7 @@
 #include "engine/core/FrameHook.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/containers/InlineVector.h"
 #include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
@@ -49,8 +50,10 @@ float Finite(float value) {
 
 /// Characters placed for a move in this frame, in the order they were placed. One that is destroyed first takes
 /// itself out, so the list needs no weak reference; it is never destroyed, as a character may outlive it at exit.
-std::vector<CharacterPhysics*>& PlacedForMove() {
-    static auto& placed = *new std::vector<CharacterPhysics*>();
+/// A walk places its character on every frame: a crowd's fits in place.
+using PlacedList = Engine::InlineVector<CharacterPhysics*, 32>;
+PlacedList& PlacedForMove() {
+    static auto& placed = *new PlacedList();
     return placed;
 }
 
@@ -59,7 +62,10 @@ const ProcessReset resetPlaced([] { PlacedForMove().clear(); });
 } // namespace
 
 CharacterPhysics::~CharacterPhysics() {
-    std::ranges::replace(PlacedForMove(), this, nullptr);
+    PlacedList& placed = PlacedForMove();
+    for (std::size_t index = 0; index < placed.size(); ++index)
+        if (placed[index] == this)
+            placed[index] = nullptr;
 }
 
 void CharacterPhysics::Initialize(Handle<Engine::CharacterController> characterController) {
@@ -258,7 +264,7 @@ void CharacterPhysics::PlaceForMove(const Vector3& position) {
     }
     m_CharacterController->Place(*m_ControllerTransform, position);
     if (!std::exchange(m_IsPlacedForMove, true))
-        PlacedForMove().emplace_back(this);
+        PlacedForMove().push_back(this);
 }
 
 void CharacterPhysics::FinishPlacement() {
@@ -270,7 +276,7 @@ void CharacterPhysics::FinishPlacement() {
 
 void CharacterPhysics::FinishPlacements() {
     // A placement's own events may place others.
-    std::vector<CharacterPhysics*>& placed = PlacedForMove();
+    PlacedList& placed = PlacedForMove();
     for (std::size_t index = 0; index < placed.size(); ++index) {
         CharacterPhysics* const physics = placed[index];
         // One that its move has finished has nothing left to do.

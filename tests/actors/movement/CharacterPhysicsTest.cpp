@@ -316,6 +316,36 @@ TEST_F(CharacterPhysicsTest, APlacementDroppedBeforeTheFrameEndsIsPassedOverAndT
     EXPECT_TRUE(after->IsGrounded);
 }
 
+// A crowd placed for moves, more of them than the list of placements holds in place, is finished whole by the end of
+// the frame, but for those dropped before it ends, from the first part of the list and from the part after it.
+TEST_F(CharacterPhysicsTest, ACrowdPlacedForMovesIsFinishedWholeButForThoseDroppedBeforeTheFrameEnds) {
+    constexpr int COUNT = 45;
+    std::vector<Ptr<CharacterPhysics>> crowd;
+    for (int each = 0; each < COUNT; ++each) {
+        const Handle<SceneObject> actor = SceneObject::Create(Format("Walker {0}", each));
+        actor->SetLayer(LayerDefine::Player);
+        const Handle<CharacterController> own = actor->AddComponent<CharacterController>();
+        own->SetCenter({0, 1, 0});
+        own->SetRadius(0.2f);
+        own->SetHeight(2);
+        crowd.push_back(Make<CharacterPhysics>());
+        crowd.back()->Initialize(own);
+        crowd.back()->SetPosition({500, 0, static_cast<float>(each)});
+    }
+    RunFrames(1);
+    for (int each = 0; each < COUNT; ++each) {
+        ASSERT_FALSE(crowd[each]->IsGrounded) << each;
+        crowd[each]->PlaceForMove({-4 + 0.2f * static_cast<float>(each), 0, 0});
+    }
+    const int dropped[] = {3, 40};
+    for (const int each : dropped)
+        crowd[each].Reset();
+    RunFrames(1);
+    for (int each = 0; each < COUNT; ++each)
+        if (crowd[each])
+            EXPECT_TRUE(crowd[each]->IsGrounded) << each;
+}
+
 // The ground test sizes its cast by the controller's scale along its right, which it keeps while the controller's
 // rotation and axes stay: after each change below it finds the height that a physics testing there the first time
 // finds.
