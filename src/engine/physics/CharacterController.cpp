@@ -357,8 +357,8 @@ Volume CharacterController::VolumeAt(const Matrix4& toWorld) const {
 
 void CharacterController::PlaceVolume(const Matrix4& toWorld, Volume& volume) const {
     // A controller that moved without turning or stretching places the capsule of the shape that it kept; working the
-    // shape out again is out of line. After its own move it is not asked again whether the shape fits.
-    if (m_IsUprightFitted || m_Upright.Fits(toWorld, m_Center, m_Radius, m_Height)) {
+    // shape out again is out of line.
+    if (m_Upright.Fits(toWorld, m_Center, m_Radius, m_Height)) {
         volume.Place(m_Upright.At(toWorld));
     } else {
         PlaceVolumeAfresh(*this, toWorld, volume);
@@ -476,6 +476,22 @@ void CharacterController::Move(Vector3 motion) {
 
     Transform& transform = Placement();
     const Walker walker(*this, LayerInWorld());
+    // Nothing of a move takes the controller out of the collision world or puts it there.
+    CollisionProxy* const proxy = ProxyInWorld();
+    CollisionWorld& world = CollisionWorld::Get();
+    const auto refresh = [&](bool isFitted) __attribute__((always_inline)) {
+        if (!proxy) {
+            return;
+        }
+        // The move changed only the position, which leaves the axes of the placement as they were: the upright shape
+        // that it fitted at its start fits still, and its capsule is placed into the collision world here.
+        if (isFitted) {
+            const Matrix4& placed = transform.LocalToWorld();
+            world.RefreshWalker(*proxy, placed, transform.PoseVersion(), m_Upright.At(placed));
+        } else {
+            world.Refresh(*proxy);
+        }
+    };
     const auto conclude = [&](const btVector3& recovered, const btVector3& moved, bool hasLanded, bool isFitted) {
         // Closing the last hair of a gap is no movement.
         const bool isStuck = moved.length() <= 2 * TOUCH_DISTANCE && moved.length2() < motion.SqrMagnitude() / 2;
@@ -483,13 +499,16 @@ void CharacterController::Move(Vector3 motion) {
         m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
         m_IsGrounded = hasLanded;
         PlaceAt(transform, transform.Position() + FromLibrary(recovered) + achieved);
-        m_IsUprightFitted = isFitted;
-        SyncVolume();
-        m_IsUprightFitted = false;
+        refresh(isFitted);
     };
-    const auto stay = [&](bool isFitted) {
+    // What the move concludes where it leaves the controller where it was, landed: it achieved nothing, which over any
+    // time is no velocity, and is placed where it stands plus nothing, which turns a negative zero positive.
+    const auto stay = [&](bool isFitted) __attribute__((always_inline)) {
         m_StayedOnKnownGround = true;
-        conclude({0, 0, 0}, {0, 0, 0}, true, isFitted);
+        m_Velocity = Vector3::Zero();
+        m_IsGrounded = true;
+        PlaceAt(transform, transform.Position() + Vector3::Zero());
+        refresh(isFitted);
         m_HasStayed = true;
     };
 

@@ -175,9 +175,6 @@ private:
     bool m_HasStayed = false;
     KnownGround m_KnownGround;
     mutable UprightShape m_Upright;
-    /// Set while a move's own refresh places the volume: the move changed only the position, which leaves the axes
-    /// of the placement as they were, so the upright shape that it fitted at its start fits still.
-    bool m_IsUprightFitted = false;
     /// The cosine of the slope limit, and the limit it was worked out for: the limit is a field written from data.
     float m_CosineOfSlope = 0;
     float m_SlopeOfCosine = std::numeric_limits<float>::quiet_NaN();

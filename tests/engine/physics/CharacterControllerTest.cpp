@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <tuple>
 
 namespace Engine::Scenery {
 namespace {
@@ -308,7 +309,8 @@ std::array<std::uint32_t, 7> CapsuleBits(const Geometry::Volume& volume) {
 }
 
 /// Whether the collision world holds the volume that the controller places where it is, capsule and bounds, to the
-/// bit.
+/// bit; and holds the controller as a refresh of it leaves it: under the matrix and pose version of its transform, its
+/// leaf in the tree of its kind holding the volume's bounds, so that a refresh of it changes nothing but its count.
 testing::AssertionResult HoldsWhatItPlaces(const CharacterController& controller) {
     const auto held = std::ranges::find_if(
         CollisionWorld::Get().Proxies(), [&](const CollisionProxy* proxy) { return &proxy->collider == &controller; });
@@ -328,6 +330,23 @@ testing::AssertionResult HoldsWhatItPlaces(const CharacterController& controller
     }
     if (corners((*held)->volume.Bounds()) != corners(placed.Bounds())) {
         return testing::AssertionFailure() << "holds other bounds";
+    }
+    CollisionProxy& proxy = **held;
+    const auto record = [&] {
+        std::array<float, 22> parts{};
+        std::memcpy(parts.data(), &proxy.pose, sizeof(Matrix4));
+        for (int axis = 0; axis < 3 && proxy.leaf; ++axis) {
+            parts[16 + axis] = proxy.leaf->volume.Mins()[axis];
+            parts[19 + axis] = proxy.leaf->volume.Maxs()[axis];
+        }
+        std::array<std::uint32_t, 22> bits{};
+        std::memcpy(bits.data(), parts.data(), sizeof(parts));
+        return std::tuple(bits, proxy.poseVersion, proxy.leaf, proxy.tree, CapsuleBits(proxy.volume));
+    };
+    const auto before = record();
+    CollisionWorld::Get().Refresh(proxy);
+    if (record() != before) {
+        return testing::AssertionFailure() << "is held otherwise than a refresh holds it";
     }
     return testing::AssertionSuccess();
 }

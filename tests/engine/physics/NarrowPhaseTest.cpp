@@ -1,5 +1,6 @@
 #include "engine/physics/private/NarrowPhase.h"
 #include "engine/physics/private/CapsuleMover.h"
+#include "engine/physics/private/CollisionWorld.h"
 #include "engine/physics/private/Volume.h"
 
 #include <LinearMath/btAabbUtil2.h>
@@ -628,6 +629,51 @@ TEST(NarrowPhaseTest, ACapsulesBoundsAreTheCornersOfItsEndsGrownToTheBit) {
             }
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+// A refresh tests, lane by lane, whether a leaf still holds a collider's box and whether the box has a finite
+// diagonal: each answers as the library's own tests of the boxes do, over zeros of either sign, the largest floats,
+// whose squares overflow, infinities and NaN.
+TEST(NarrowPhaseTest, ALeafHoldsABoxAndABoxIsFiniteAsTheLibrarysTestsFindToTheBit) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const float values[] = {0, -0.0f, 1, -1, 0.25f, 2e19f, -2e19f, 3e38f, -3e38f, INF, -INF, std::nanf("")};
+    constexpr int COUNT = sizeof(values) / sizeof(values[0]);
+    std::mt19937 random(73);
+    std::uniform_int_distribution<int> pick(0, COUNT - 1);
+    const auto vectorOf = [&] { return btVector3(values[pick(random)], values[pick(random)], values[pick(random)]); };
+    int holds = 0;
+    int empties = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const btVector3 leafMin = vectorOf();
+        const btVector3 leafMax = vectorOf();
+        // Half the boxes lie within the leaf but for one side, where the test is decided.
+        const bool isNear = round % 2 == 0;
+        const btVector3 boxMin = isNear ? leafMin : vectorOf();
+        btVector3 boxMax = isNear ? leafMax : vectorOf();
+        if (isNear) {
+            boxMax[round / 2 % 3] = values[pick(random)];
+        }
+        const btDbvtVolume leaf = btDbvtVolume::FromMM(leafMin, leafMax);
+        const bool expected = leaf.Contain(btDbvtVolume::FromMM(boxMin, boxMax));
+        ASSERT_EQ(LeafHolds(leaf, {boxMin, boxMax}), expected) << "round " << round;
+        holds += expected ? 1 : 0;
+
+        // Mostly ends and radii of moderate size, whose boxes are finite but where one lies 2e19 apart.
+        std::uniform_int_distribution<int> moderate(0, 6);
+        const auto partOf = [&] { return values[round % 5 == 0 ? pick(random) : moderate(random)]; };
+        const Volume volume(Capsule{btVector3(partOf(), partOf(), partOf()), btVector3(partOf(), partOf(), partOf()),
+                                    values[moderate(random) % 5]});
+        const Aabb& bounds = volume.Bounds();
+        const bool isEmpty = !std::isfinite((bounds.max - bounds.min).length2());
+        ASSERT_EQ(volume.IsEmpty(), isEmpty) << "round " << round;
+        empties += isEmpty ? 1 : 0;
+    }
+    // Both answers were given often.
+    EXPECT_GT(holds, 1000);
+    EXPECT_LT(holds, 19000);
+    EXPECT_GT(empties, 1000);
+    EXPECT_LT(empties, 19000);
+    EXPECT_TRUE(Volume().IsEmpty());
 }
 
 /// The nearest point of a segment to a box, found by a long search in double precision along the slope of the distance,

@@ -134,24 +134,9 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
     } else {
         ShapeVolume(proxy, toWorld);
     }
-    proxy.poseVersion = transform.PoseVersion();
-    proxy.changedAt = ++m_Changes;
     const int treeIndex = TreeOf(proxy);
     m_SolidChanges += IsOrBecomesSolid(proxy, treeIndex) ? 1 : 0;
-    if (proxy.volume.IsEmpty()) {
-        RemoveLeaf(proxy);
-        return;
-    }
-
-    if (!proxy.leaf || proxy.tree != treeIndex) {
-        PlaceLeaf(proxy, treeIndex);
-        return;
-    }
-    const btDbvtVolume bounds = btDbvtVolume::FromMM(proxy.volume.Bounds().min, proxy.volume.Bounds().max);
-    // A box still within its leaf leaves the tree as it is, as the tree's own update would.
-    if (!proxy.leaf->volume.Contain(bounds)) {
-        GrowLeaf(proxy, bounds, pace.XYZ());
-    }
+    SettleLeaf(proxy, transform.PoseVersion(), treeIndex, pace.XYZ());
 }
 
 void CollisionWorld::ShapeVolume(CollisionProxy& proxy, const Matrix4& toWorld) {

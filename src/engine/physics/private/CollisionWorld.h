@@ -86,6 +86,13 @@ inline bool Meet(std::uint32_t firstMeetingLayers, int firstLayer, const Collide
     return ((firstMeetingLayers >> secondLayer) & 1) != 0 && ((second.ContactLayers() >> firstLayer) & 1) != 0;
 }
 
+/// Whether the leaf's box holds the box, as the library's own test of one box within another finds it, and inline.
+[[gnu::always_inline]] inline bool LeafHolds(const btDbvtVolume& leaf, const Geometry::Aabb& box) {
+    const Ints4 holds = (Geometry::LanesOf(leaf.Mins()) <= Geometry::LanesOf(box.min)) &
+                        (Geometry::LanesOf(box.max) <= Geometry::LanesOf(leaf.Maxs()));
+    return (holds[0] & holds[1] & holds[2]) != 0;
+}
+
 /// Visits the leaves under the node whose boxes meet the volume, in the order of the library's own walk of a region:
 /// of two children, the second's leaves first. It keeps its path on the stack, `DEPTH` nodes deep, and allocates
 /// nothing; a deeper subtree is walked by a call of its own, at the place where the walk comes to it.
@@ -146,6 +153,17 @@ public:
     void Add(CollisionProxy& proxy);
     void Remove(CollisionProxy& proxy);
     void Refresh(CollisionProxy& proxy);
+    /// What `Refresh` does for a character controller whose transform's matrix and pose version are these, and whose
+    /// volume is the capsule, which the caller worked out under the matrix as the controller would. Inline in the
+    /// controller's move, which refreshes it so at every move.
+    [[gnu::always_inline]] void RefreshWalker(CollisionProxy& proxy, const Matrix4& toWorld, std::uint32_t poseVersion,
+                                              const Geometry::Capsule& capsule) {
+        const Vector4 pace = toWorld.columns[3] - proxy.pose.columns[3];
+        proxy.pose = toWorld;
+        proxy.volume.Place(capsule);
+        // A controller's trees, those of its kind and of triggers, hold no solids: the solids are as they were.
+        SettleLeaf(proxy, poseVersion, TreeOf(proxy), pace.XYZ());
+    }
     /// Whether a whole sync looks for leaves in a tree of another kind only after a collider became a trigger or
     /// stopped being one, which alone leaves one there; or at every proxy, as a sync of one proxy does.
     enum class TreeCheck : bool {
@@ -277,6 +295,26 @@ private:
     /// check before it is inline in a sync's walk.
     [[gnu::noinline]] void SyncChanged(CollisionProxy& proxy);
     void RemoveLeaf(CollisionProxy& proxy);
+    /// What a refresh does once the volume is placed: notes the pose version and the change, and brings the leaf, in
+    /// the tree of that index, to hold the volume.
+    [[gnu::always_inline]] void SettleLeaf(CollisionProxy& proxy, std::uint32_t poseVersion, int treeIndex,
+                                           Vector3 pace) {
+        proxy.poseVersion = poseVersion;
+        proxy.changedAt = ++m_Changes;
+        if (proxy.volume.IsEmpty()) {
+            RemoveLeaf(proxy);
+            return;
+        }
+        if (!proxy.leaf || proxy.tree != treeIndex) {
+            PlaceLeaf(proxy, treeIndex);
+            return;
+        }
+        // A box still within its leaf leaves the tree as it is, as the tree's own update would.
+        const Geometry::Aabb& bounds = proxy.volume.Bounds();
+        if (!LeafHolds(proxy.leaf->volume, bounds)) {
+            GrowLeaf(proxy, btDbvtVolume::FromMM(bounds.min, bounds.max), pace);
+        }
+    }
     /// What a refresh does seldom is kept out of its line, so that a controller refreshed at every move runs through
     /// no more than it needs: the volume of a collider other than a controller, worked out afresh;
     [[gnu::noinline]] static void ShapeVolume(CollisionProxy& proxy, const Matrix4& toWorld);

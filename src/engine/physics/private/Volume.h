@@ -47,7 +47,15 @@ public:
     }
 
     /// True as well for a shape placed with numbers that are not finite. Inline: a refresh asks it at every move.
-    bool IsEmpty() const { return (!m_Convex && !m_Mesh) || !std::isfinite((m_Bounds.max - m_Bounds.min).length2()); }
+    [[gnu::always_inline]] bool IsEmpty() const {
+        if (!m_Convex && !m_Mesh) {
+            return true;
+        }
+        // The squared length of the box's diagonal, summed lane by lane as `btVector3::length2` sums it.
+        const Floats4 diagonal = LanesOf(m_Bounds.max) - LanesOf(m_Bounds.min);
+        const Floats4 squares = diagonal * diagonal;
+        return !std::isfinite(squares[0] + squares[1] + squares[2]);
+    }
     const Aabb& Bounds() const { return m_Bounds; }
     /// Null for a mesh.
     const Convex* AsConvex() const { return m_Convex ? &*m_Convex : nullptr; }
