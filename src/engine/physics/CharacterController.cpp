@@ -109,6 +109,10 @@ Obstacles ObstaclesAround(const Aabb& start, const Aabb& reach, const Walker& wa
 /// character that stands or is carried slowly over its ground find it known for many frames.
 constexpr float KNOWN_GROUND_MARGIN = 0.5f;
 
+/// How much farther a region walked about a move's reach reaches on each side where the reach left the region known
+/// before, so that a character carried steadily over open ground walks it seldom rather than every few frames.
+constexpr float KNOWN_GROUND_LOOK_AHEAD = 2;
+
 /// A region found crowded is walked again after this many falls within it while the solids elsewhere change, so that a
 /// character that stands among scenery in a world of moving solids does not walk it at every move.
 constexpr int CROWDED_WAIT = 8;
@@ -142,18 +146,43 @@ bool IsLeftCrowded(CharacterController::KnownGround& known, const Walker& walker
 /// kept, and what else a stay like it was decided by, where the walk finds the same collider alone and no solid has
 /// changed since: the collider is then as it was when the stay was decided, and a stay is decided by the collider and
 /// the move alone.
+///
+/// Where the reach has left a region known for the same layers, the walk reaches farther ahead on those sides, and the
+/// region ahead is kept where it holds one collider at most; where it holds more, the region about the reach is kept,
+/// with what lies there as a walk of it alone finds it.
 void LearnGround(CharacterController::KnownGround& known, const Walker& walker, const Aabb& reach) {
-    const Aabb region = reach.Grown(KNOWN_GROUND_MARGIN);
-    const CollisionProxy* found = nullptr;
-    int count = 0;
+    const Aabb around = reach.Grown(KNOWN_GROUND_MARGIN);
+    Aabb ahead = around;
+    if (known.isKnown && known.layer == walker.layer && known.meetingLayers == walker.meetingLayers) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (known.max[axis] < reach.max[axis]) {
+                ahead.max[axis] += KNOWN_GROUND_LOOK_AHEAD;
+            }
+            if (reach.min[axis] < known.min[axis]) {
+                ahead.min[axis] -= KNOWN_GROUND_LOOK_AHEAD;
+            }
+        }
+    }
+    // A leaf meets the region about the reach as a walk of that region alone would find it.
+    const btDbvtVolume aroundLeaves = btDbvtVolume::FromMM(around.min, around.max);
+    const CollisionProxy* foundAhead = nullptr;
+    const CollisionProxy* foundAround = nullptr;
+    int countAhead = 0;
+    int countAround = 0;
     CollisionWorld::Get().VisitRegion(
-        region,
+        ahead,
         [&](const CollisionProxy& proxy) {
-            found = &proxy;
-            ++count;
+            foundAhead = &proxy;
+            ++countAhead;
+            if (Intersect(proxy.leaf->volume, aroundLeaves)) {
+                foundAround = &proxy;
+                ++countAround;
+            }
         },
         walker.meetingLayers, Triggers::Skip, Walkers::Skip);
-    const CollisionProxy* alone = count == 1 ? found : nullptr;
+    const bool isAhead = countAhead <= 1;
+    const Aabb& region = isAhead ? ahead : around;
+    const CollisionProxy* alone = isAhead ? foundAhead : (countAround == 1 ? foundAround : nullptr);
     const std::uint64_t solidChanges = CollisionWorld::Get().SolidChanges();
     const bool keepsStay = known.hasStayed && alone && alone == known.alone && known.solidChanges == solidChanges;
     // The places where the stay holds are found again within the new region.

@@ -825,6 +825,39 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStaysWithinThePlace
     }
 }
 
+// A carried controller walks the region about it reaching farther ahead on the side that it left the last by, and
+// keeps the region about its reach alone where the region ahead holds more: carried over a floor toward a post, it
+// stays on the ground known around it at every move while the post lies within the region ahead but not about its
+// reach; carried on into the post and back out, every move ends as a fresh controller's does, to the bit.
+TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStaysOnKnownGroundAsItNearsScenery) {
+    Block(Build::Box, {0, -1, 0}, {20, 2, 20});
+    Block(Build::Box, {0.3f, 1, 6}, {0.4f, 2, 0.4f});
+    const auto walker = PersonWalker();
+    const Handle<Transform> transform = walker->GetTransform();
+    constexpr Vector3 fall(0, -0.0087f, 0);
+    SetDown(*walker, {0, 0, 0.5f}, 0.01f);
+    walker->Move(fall);
+    // At the pace of a run: up to 1.3 m short of the post's near face, on into it, and back.
+    constexpr float pace = 0.0583f;
+    struct Leg {
+        float along;
+        int steps;
+        bool staysOnKnownGround;
+    };
+    const Leg legs[] = {{pace, 62, true}, {pace, 36, false}, {-pace, 150, false}};
+    for (const Leg& leg : legs) {
+        int stayed = 0;
+        for (int step = 0; step < leg.steps; ++step) {
+            transform->SetPosition(transform->Position() + Vector3(0.0007f, 0, leg.along));
+            ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << "leg " << &leg - legs << ", step " << step;
+            stayed += walker->StayedOnKnownGround() ? 1 : 0;
+        }
+        if (leg.staysOnKnownGround) {
+            EXPECT_EQ(stayed, leg.steps);
+        }
+    }
+}
+
 // The places where a carried controller stayed hold for the shape that stayed there: given a new shape that leaves its
 // lower end off the floor, over a place within their span, it falls as a fresh one does.
 TEST(CharacterControllerOnKnownGroundTest, AReshapedControllerFallsWithinThePlacesWhereItStayed) {
