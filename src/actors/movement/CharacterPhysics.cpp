@@ -40,7 +40,8 @@ Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal) {
 }
 
 /// The x of the transform's lossy scale, without working out the other two: the ground test needs only the width.
-float ScaleAlongRight(const Transform& transform) {
+/// Out of line, so that the kept scale is read without saving registers for it.
+[[gnu::noinline]] float ScaleAlongRight(const Transform& transform) {
     return Vector3::Dot(transform.Right(), transform.TransformVector(Vector3::Right()));
 }
 
