@@ -136,14 +136,14 @@ bool Animator::HasNothingToDo() {
 
 void Animator::Rest() {
     PauseStep(*this, ComponentStep::Animation);
+    m_IsResting = true;
     RestingAnimators::Add(*this);
 }
 
-void Animator::Wake() {
-    if (IsResting()) {
-        ResumeStep(*this, ComponentStep::Animation);
-        RestingAnimators::Remove(*this);
-    }
+void Animator::Resume() {
+    ResumeStep(*this, ComponentStep::Animation);
+    m_IsResting = false;
+    RestingAnimators::Remove(*this);
 }
 
 bool Animator::IsSeen() const {

@@ -68,7 +68,7 @@ public:
     /// Some renderer on or under its object was seen in the last frame.
     bool IsSeen() const;
     /// Out of the animation step for want of anything to do there.
-    bool IsResting() const { return IsStepPaused(*this, ComponentStep::Animation); }
+    bool IsResting() const { return m_IsResting; }
 
     const Ptr<AnimatorStates>& States() const { return m_States; }
     /// The state machine starts over whenever the animator is disabled.
@@ -103,7 +103,12 @@ private:
     void NotifyRootMotionListeners();
     bool HasNothingToDo();
     void Rest();
-    void Wake();
+    /// In place: every evaluation that moves the root asks for it, mostly of an animator in its own step.
+    void Wake() {
+        if (m_IsResting) [[unlikely]]
+            Resume();
+    }
+    void Resume();
     void Raise(const AnimationEvent& event);
 
     /// Where its object's root motion listeners stand among the object's components, as they were found: a crowd's
@@ -132,6 +137,8 @@ private:
 
     // What every frame reads lies together, after the component's own fields, and the rig's next to it.
     AnimatorCullingMode m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
+    /// Whether its animation step is paused: only Rest and Resume pause and resume it.
+    bool m_IsResting = false;
     Transform* m_Placement = nullptr;
     std::uint64_t m_PlacementFoundAt = 0;
     Ptr<AnimatorStates> m_States;

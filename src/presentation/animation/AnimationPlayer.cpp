@@ -36,13 +36,13 @@ void AnimationPlayer::ClipQueue::clear() {
     m_Head = 0;
 }
 
-template <class... Args>
-void AnimationPlayer::Report(void (IAnimationPlayHandler::*notice)(Args...), Args... args) {
+template <auto Notice, class... Args>
+void AnimationPlayer::Report(Args... args) {
     if (const Ptr<IAnimationPlayHandler> handler = m_AnimationPlayHandler.Pin()) {
         ++m_DisableImmediatelyPlay;
         // Logged as RunLogged does, without a call of its own: a crowd's players report every frame.
         try {
-            ((*handler).*notice)(args...);
+            ((*handler).*Notice)(args...);
         } catch (...) {
             EngineLog::Exception(Error::Current(), this);
         }
@@ -51,7 +51,8 @@ void AnimationPlayer::Report(void (IAnimationPlayHandler::*notice)(Args...), Arg
 }
 
 void AnimationPlayer::Forward(double seconds) {
-    Report(&IAnimationPlayHandler::OnAnimationForward, static_cast<float>(seconds));
+    // In the step that reports it, without a call of its own: every frame of a crowd's players forwards.
+    [[clang::always_inline]] Report<&IAnimationPlayHandler::OnAnimationForward>(static_cast<float>(seconds));
 }
 
 AnimationMixer& AnimationPlayer::Mixer() {
@@ -110,7 +111,7 @@ void AnimationPlayer::PlayRequest(const Ptr<AnimationSet>& set, float blendTime,
         return;
     m_Queue.clear();
     const std::uint64_t request = ++m_PlayRequestCount;
-    Report(&IAnimationPlayHandler::OnPlayCancel);
+    Report<&IAnimationPlayHandler::OnPlayCancel>();
     // A handler that has asked for another clip while it heard of the cancel made the later request, which stands.
     if (m_PlayRequestCount == request) {
         m_PlayStartTime = std::max(startTime, 0.0);
@@ -154,7 +155,8 @@ void AnimationPlayer::StartClip(const Change& change) {
     m_RawCurrentTime = std::exchange(m_PlayStartTime, 0);
     m_CurrentTime = Wrapped(m_RawCurrentTime);
 
-    Report(change.IsDefault ? &IAnimationPlayHandler::OnPlayStartDefault : &IAnimationPlayHandler::OnPlayStart);
+    change.IsDefault ? Report<&IAnimationPlayHandler::OnPlayStartDefault>()
+                     : Report<&IAnimationPlayHandler::OnPlayStart>();
     if (m_AnimationPlayHandler && m_BlendElapsed > 0) {
         Forward(m_BlendElapsed);
         m_CurrentTime = m_RawCurrentTime = m_BlendElapsed;
@@ -228,7 +230,7 @@ void AnimationPlayer::StepLooping(double from, double to) {
         return Forward(to - from);
     Forward(length - from);
     if (!m_PendingChange)
-        Report(&IAnimationPlayHandler::OnLoop);
+        Report<&IAnimationPlayHandler::OnLoop>();
     if (!m_PendingChange)
         Forward(to - length);
 }
@@ -244,7 +246,7 @@ void AnimationPlayer::StepToEnd(double from, double to) {
 
 void AnimationPlayer::Next() {
     if (!m_PendingChange && !m_IsHolding)
-        Report(&IAnimationPlayHandler::OnPlayComplete);
+        Report<&IAnimationPlayHandler::OnPlayComplete>();
     // Also when the handler has only just asked for it.
     if (m_PendingChange)
         return;

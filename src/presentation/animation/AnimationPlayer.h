@@ -123,8 +123,9 @@ private:
     void StepToEnd(double from, double to);
     void Next();
     void Forward(double seconds);
-    template <class... Args>
-    void Report(void (IAnimationPlayHandler::*notice)(Args...), Args... args);
+    /// Tells the handler, if it is still there, that notice.
+    template <auto Notice, class... Args>
+    void Report(Args... args);
 
     // What a frame's step and its handler's questions read lies together, after the component's own fields.
     bool m_IsPlaying = false;

@@ -1238,19 +1238,36 @@ TEST_F(AnimatorTest, WithNothingToDoItRestsUntilAMixerPlaysARootMovesOrStatesOrA
     const Handle<SceneObject> prop = SceneObject::Create("Prop");
     const Handle<Transform> lid = SceneObject::Create("Arm", prop->GetTransform())->GetTransform();
     const Handle<Animator> idle = prop->AddComponent<Animator>();
+    // Whether it rests, which its animation step's own pause must tell too.
+    const auto rests = [](const Animator& each) {
+        EXPECT_EQ(each.IsResting(), IsStepPaused(each, ComponentStep::Animation));
+        return each.IsResting();
+    };
     const Ptr<AnimationMixer> opening = idle->CreateMixer();
     opening->Connect(0, Make<ClipInstance>(ArmClip({}, {6, 0, 0})));
     opening->SetWeight(0, 1);
     Testing::RunFrames();
-    EXPECT_TRUE(idle->IsResting());
-    EXPECT_FALSE(animator->IsResting()) << "the lamp hears it";
+    EXPECT_TRUE(rests(*idle));
+    EXPECT_FALSE(rests(*animator)) << "the lamp hears it";
 
     opening->Play();
     Testing::RunFrames(30);
     EXPECT_TRUE(IsNear(lid->LocalPosition(), {3, 0, 0}));
     opening->Stop();
     Testing::RunFrames();
-    EXPECT_TRUE(idle->IsResting());
+    EXPECT_TRUE(rests(*idle));
+    // Disabled and enabled again, it rests still, and a mixer's play wakes it as before.
+    idle->SetEnabled(false);
+    idle->SetEnabled(true);
+    Testing::RunFrames();
+    EXPECT_TRUE(rests(*idle));
+    opening->Play();
+    EXPECT_FALSE(rests(*idle));
+    Testing::RunFrames();
+    EXPECT_TRUE(IsNear(lid->LocalPosition(), {3.1f, 0, 0}));
+    opening->Stop();
+    Testing::RunFrames();
+    EXPECT_TRUE(rests(*idle));
 
     // An evaluation by hand hands its root motion over in the next frame, and then it rests again.
     const Ptr<AnimationMixer> walking = idle->CreateMixer();
@@ -1261,7 +1278,7 @@ TEST_F(AnimatorTest, WithNothingToDoItRestsUntilAMixerPlaysARootMovesOrStatesOrA
     EXPECT_TRUE(IsNear(idle->DeltaPosition(), {0, 0, 1}));
     Testing::RunFrames();
     EXPECT_EQ(idle->DeltaPosition(), Vector3::Zero());
-    EXPECT_TRUE(idle->IsResting());
+    EXPECT_TRUE(rests(*idle));
 
     const auto states = Make<AnimatorStates>();
     states->states = {{"Shut", ArmClip({1, 0, 0}, {1, 0, 0})}};
@@ -1271,13 +1288,13 @@ TEST_F(AnimatorTest, WithNothingToDoItRestsUntilAMixerPlaysARootMovesOrStatesOrA
     EXPECT_EQ(lid->LocalPosition().x, 1);
     idle->SetStates(nullptr);
     Testing::RunFrames();
-    EXPECT_TRUE(idle->IsResting());
+    EXPECT_TRUE(rests(*idle));
 
     // A listener that comes hears every frame from the next one on.
     const Handle<AnimatedLamp> late = prop->AddComponent<AnimatedLamp>();
     Testing::RunFrames(3);
     EXPECT_EQ(late->rootMotions, 3);
-    EXPECT_FALSE(idle->IsResting());
+    EXPECT_FALSE(rests(*idle));
 }
 
 TEST_F(AnimatorTest, StatesFollowTriggersAndTheEndOfClips) {
