@@ -98,7 +98,8 @@ void Animator::AnimationStep() {
         return;
     // The frame's own evaluation, without a call of its own: a crowd's animators step on every frame.
     [[clang::always_inline]] Advance(Clock::DeltaTime());
-    if (HasNothingToDo())
+    // A root that moved keeps it in the step, as it keeps most of a crowd's animators: that is seen without a call.
+    if (m_Delta.IsNone() && HasNothingToDo())
         Rest();
 }
 

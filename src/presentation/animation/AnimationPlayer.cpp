@@ -50,8 +50,8 @@ void AnimationPlayer::Report(Args... args) {
     }
 }
 
-void AnimationPlayer::Forward(double seconds) {
-    // In the step that reports it, without a call of its own: every frame of a crowd's players forwards.
+// In the step that reports it, without a call of its own: every frame of a crowd's players forwards.
+[[gnu::always_inline]] inline void AnimationPlayer::Forward(double seconds) {
     [[clang::always_inline]] Report<&IAnimationPlayHandler::OnAnimationForward>(static_cast<float>(seconds));
 }
 
