@@ -401,11 +401,13 @@ bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4
     // leaf and layers. Only the ground's trigger flag changes apart from them, and its place in the hierarchy, which is
     // asked again only once the hierarchy has changed.
     KnownGround& known = m_KnownGround;
-    const std::array<float, 6> limits = StayLimits(upright);
+    // The limits as `StayLimits` gives them: the controller's own, then the shape's scales.
+    const std::array<float, 3> ownLimits{m_SkinWidth, m_SlopeLimit, m_StepOffset};
     if (!known.kept.isKept || !SameBits<sizeof(Vector3)>(&known.kept.motion, &motion) ||
-        !SameBits<sizeof(limits)>(known.kept.limits.data(), limits.data()) || known.layer != layer ||
-        known.meetingLayers != meetingLayers || known.solidChanges != CollisionWorld::Get().SolidChanges() ||
-        known.alone->isTrigger || !known.alone->leaf) {
+        !SameBits<sizeof(ownLimits)>(known.kept.limits.data(), ownLimits.data()) ||
+        !SameBits<sizeof(Vector3)>(known.kept.limits.data() + ownLimits.size(), &upright.scales) ||
+        known.layer != layer || known.meetingLayers != meetingLayers ||
+        known.solidChanges != CollisionWorld::Get().SolidChanges() || known.alone->isTrigger || !known.alone->leaf) {
         return false;
     }
     if (known.kept.hierarchyChanges != HierarchyChanges()) {

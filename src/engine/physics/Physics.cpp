@@ -8,13 +8,11 @@
 #include "engine/physics/private/TriggerTracker.h"
 #include "engine/scene/ComponentChanges.h"
 
-#include <bitset>
 #include <utility>
 
 namespace Engine::Physics {
 namespace {
 
-std::array<std::bitset<SceneObject::LAYER_COUNT>, SceneObject::LAYER_COUNT> ignoredLayers;
 TriggerTracker triggers;
 /// Whether a body carried a proxy in the last fixed step: only then has a travel to be set back.
 bool isAnyCarried = false;
@@ -53,7 +51,7 @@ void Step() {
 
 const FrameHook hook(FramePhase::Physics, &Step);
 const ProcessReset reset([] {
-    ignoredLayers = {};
+    CollisionWorld::Get().ResetLayerMatrix();
     triggers.Clear();
 });
 
@@ -115,17 +113,17 @@ std::uint64_t TriggerPairsTested() {
 }
 
 bool LayersCollide(int first, int second) {
-    return !ignoredLayers.at(static_cast<std::size_t>(first)).test(static_cast<std::size_t>(second));
+    const std::uint32_t colliding = CollisionWorld::Get().CollidingLayers(first);
+    return (colliding & CollisionWorld::LayerBit(second)) != 0;
 }
 
 std::uint32_t CollidingLayers(int layer) {
-    return static_cast<std::uint32_t>(~ignoredLayers.at(static_cast<std::size_t>(layer)).to_ulong());
+    return CollisionWorld::Get().CollidingLayers(layer);
 }
 
 void SetLayersCollide(int first, int second, bool collide) {
     triggers.ForgetSettled();
-    ignoredLayers.at(static_cast<std::size_t>(first)).set(static_cast<std::size_t>(second), !collide);
-    ignoredLayers.at(static_cast<std::size_t>(second)).set(static_cast<std::size_t>(first), !collide);
+    CollisionWorld::Get().SetLayersCollide(first, second, collide);
 }
 
 } // namespace Engine::Physics

@@ -713,6 +713,29 @@ TEST(PhysicsTest, ACollidersNewLayerCountsAtOnceInQueriesAndTriggers) {
     EXPECT_EQ(Physics::CollidingLayers(5), ~(1u << 3));
 }
 
+// The layer matrix holds each pair both ways, each change alone, and no layer outside it.
+TEST(PhysicsTest, TheLayerMatrixHoldsEachPairBothWaysAndNoLayerOutsideIt) {
+    Physics::SetLayersCollide(2, 31, false);
+    Physics::SetLayersCollide(7, 7, false);
+    EXPECT_FALSE(Physics::LayersCollide(2, 31));
+    EXPECT_FALSE(Physics::LayersCollide(31, 2));
+    EXPECT_FALSE(Physics::LayersCollide(7, 7));
+    EXPECT_TRUE(Physics::LayersCollide(2, 7));
+    EXPECT_EQ(Physics::CollidingLayers(31), ~(1u << 2));
+    EXPECT_EQ(Physics::CollidingLayers(7), ~(1u << 7));
+    Physics::SetLayersCollide(31, 2, true);
+    EXPECT_TRUE(Physics::LayersCollide(2, 31));
+    EXPECT_EQ(Physics::CollidingLayers(2), ~0u);
+    for (const int outside : {-1, 32}) {
+        EXPECT_THROW(Physics::LayersCollide(outside, 0), std::out_of_range) << outside;
+        EXPECT_THROW(Physics::LayersCollide(0, outside), std::out_of_range) << outside;
+        EXPECT_THROW(Physics::CollidingLayers(outside), std::out_of_range) << outside;
+        EXPECT_THROW(Physics::SetLayersCollide(outside, 0, false), std::out_of_range) << outside;
+        EXPECT_THROW(Physics::SetLayersCollide(0, outside, false), std::out_of_range) << outside;
+    }
+    EXPECT_EQ(Physics::CollidingLayers(0), ~0u) << "a refused change changes nothing";
+}
+
 // Controllers are kept apart from the other colliders, where no controller's move looks: every query still meets
 // them as it meets any other collider, on their layer, as solids or triggers.
 TEST(PhysicsTest, QueriesMeetAControllerOnItsLayerAsSolidOrTrigger) {

@@ -10,6 +10,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/private/LayerChange.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace Engine {
 namespace {
 
@@ -29,10 +32,6 @@ const ProcessReset reset([] {
 });
 
 } // namespace
-
-std::uint32_t MeetingLayers(const Collider& collider, int layer) {
-    return Physics::CollidingLayers(layer) & collider.ContactLayers();
-}
 
 bool Meet(const Collider& first, int firstLayer, const Collider& second, int secondLayer) {
     return Meet(MeetingLayers(first, firstLayer), firstLayer, second, secondLayer);
@@ -73,6 +72,22 @@ void CollisionWorld::ReleaseKeptNodes() {
     }
     m_OccupiedTrees = 0;
     m_OccupiedWalkerTrees = 0;
+}
+
+std::uint32_t CollisionWorld::LayerBit(int layer) {
+    if (layer < 0 || layer >= SceneObject::LAYER_COUNT) {
+        throw std::out_of_range("There is no layer " + std::to_string(layer) + " in the layer matrix.");
+    }
+    return std::uint32_t{1} << layer;
+}
+
+void CollisionWorld::SetLayersCollide(int first, int second, bool collide) {
+    const std::uint32_t firstBit = LayerBit(first);
+    const std::uint32_t secondBit = LayerBit(second);
+    std::uint32_t& firstRow = m_CollidingLayers[static_cast<std::size_t>(first)];
+    std::uint32_t& secondRow = m_CollidingLayers[static_cast<std::size_t>(second)];
+    firstRow = collide ? firstRow | secondBit : firstRow & ~secondBit;
+    secondRow = collide ? secondRow | firstBit : secondRow & ~firstBit;
 }
 
 void CollisionWorld::MoveLayer(const SceneObject& object) {

@@ -77,15 +77,6 @@ int Collider::LayerInWorld() const {
     return proxy ? proxy->Layer() : GetSceneObject()->Layer();
 }
 
-/// The layers that a collider on the layer meets: those of the layer matrix that its contact layers admit.
-std::uint32_t MeetingLayers(const Collider& collider, int layer);
-/// Whether the layer matrix and the contact layers of both let the two colliders meet.
-bool Meet(const Collider& first, int firstLayer, const Collider& second, int secondLayer);
-/// The same for a first collider whose meeting layers are known: a controller's move asks it of every obstacle.
-inline bool Meet(std::uint32_t firstMeetingLayers, int firstLayer, const Collider& second, int secondLayer) {
-    return ((firstMeetingLayers >> secondLayer) & 1) != 0 && ((second.ContactLayers() >> firstLayer) & 1) != 0;
-}
-
 /// Whether the leaf's box holds the box, as the library's own test of one box within another finds it, and inline.
 [[gnu::always_inline]] inline bool LeafHolds(const btDbvtVolume& leaf, const Geometry::Aabb& box) {
     const Ints4 holds = (Geometry::LanesOf(leaf.Mins()) <= Geometry::LanesOf(box.min)) &
@@ -181,6 +172,14 @@ public:
     }
     /// Gives back the node that each tree keeps for its next leaf, once no collider is in the world.
     void ReleaseKeptNodes();
+    /// The layer matrix: the layers that collide with the layer, bit n for layer n. At first all collide; a layer
+    /// outside the matrix throws `std::out_of_range`. Inline: a controller's move asks it at every move.
+    std::uint32_t CollidingLayers(int layer) const { return m_CollidingLayers.at(static_cast<std::size_t>(layer)); }
+    void SetLayersCollide(int first, int second, bool collide);
+    /// The layer's bit in a row of the layer matrix; a layer outside it throws `std::out_of_range`.
+    static std::uint32_t LayerBit(int layer);
+    /// Every layer colliding with every other again.
+    void ResetLayerMatrix() { m_CollidingLayers.fill(ALL_LAYERS); }
     /// Rises with every change of a volume, a layer or an enabling.
     std::uint64_t Changes() const { return m_Changes; }
     /// The same for the solids alone: the colliders in the trees that a controller's move walks, which are neither
@@ -326,6 +325,11 @@ private:
     void MoveLayer(const SceneObject& object);
 
     static constexpr int WALKER_TREES = 2 * SceneObject::LAYER_COUNT;
+    std::array<std::uint32_t, SceneObject::LAYER_COUNT> m_CollidingLayers = [] {
+        std::array<std::uint32_t, SceneObject::LAYER_COUNT> all{};
+        all.fill(ALL_LAYERS);
+        return all;
+    }();
     std::array<btDbvt, 3 * SceneObject::LAYER_COUNT> m_Trees;
     /// The trees of solids and triggers that hold a leaf, and those of controllers by layer.
     std::uint64_t m_OccupiedTrees = 0;
@@ -341,5 +345,17 @@ private:
     /// The enabled colliders that are triggers.
     std::ptrdiff_t m_TriggersInWorld = 0;
 };
+
+/// The layers that a collider on the layer meets: those of the layer matrix that its contact layers admit. Inline: a
+/// controller's move asks it at every move.
+inline std::uint32_t MeetingLayers(const Collider& collider, int layer) {
+    return CollisionWorld::Get().CollidingLayers(layer) & collider.ContactLayers();
+}
+/// Whether the layer matrix and the contact layers of both let the two colliders meet.
+bool Meet(const Collider& first, int firstLayer, const Collider& second, int secondLayer);
+/// The same for a first collider whose meeting layers are known: a controller's move asks it of every obstacle.
+inline bool Meet(std::uint32_t firstMeetingLayers, int firstLayer, const Collider& second, int secondLayer) {
+    return ((firstMeetingLayers >> secondLayer) & 1) != 0 && ((second.ContactLayers() >> firstLayer) & 1) != 0;
+}
 
 } // namespace Engine
