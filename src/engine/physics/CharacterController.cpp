@@ -352,10 +352,9 @@ CharacterController::UprightShape CharacterController::UprightShape::Of(const Ma
 bool CharacterController::UprightShape::Fits(const Matrix4& toWorld, Vector3 otherCenter, float otherRadius,
                                              float otherHeight) const {
     // Bit for bit: a shape worked out from equal axes but another zero's sign may differ.
-    const Vector4 own(center, radius);
-    const Vector4 other(otherCenter, otherRadius);
     return isKnown && SameBits<sizeof(axes)>(axes.data(), toWorld.columns.data()) &&
-           SameBits<sizeof(Vector4)>(&own, &other) && SameBits<sizeof(float)>(&height, &otherHeight);
+           SameBits<sizeof(Vector3)>(&center, &otherCenter) && SameBits<sizeof(float)>(&radius, &otherRadius) &&
+           SameBits<sizeof(float)>(&height, &otherHeight);
 }
 
 Capsule CharacterController::UprightShape::At(const Matrix4& toWorld) const {

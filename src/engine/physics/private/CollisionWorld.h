@@ -298,9 +298,12 @@ private:
     /// the tree of that index, to hold the volume.
     [[gnu::always_inline]] void SettleLeaf(CollisionProxy& proxy, std::uint32_t poseVersion, int treeIndex,
                                            Vector3 pace) {
+        // Asked before the counts are written, which might otherwise be read as writing the volume.
+        const bool isEmpty = proxy.volume.IsEmpty();
+        const Geometry::Aabb bounds = proxy.volume.Bounds();
         proxy.poseVersion = poseVersion;
         proxy.changedAt = ++m_Changes;
-        if (proxy.volume.IsEmpty()) {
+        if (isEmpty) {
             RemoveLeaf(proxy);
             return;
         }
@@ -309,7 +312,6 @@ private:
             return;
         }
         // A box still within its leaf leaves the tree as it is, as the tree's own update would.
-        const Geometry::Aabb& bounds = proxy.volume.Bounds();
         if (!LeafHolds(proxy.leaf->volume, bounds)) {
             GrowLeaf(proxy, btDbvtVolume::FromMM(bounds.min, bounds.max), pace);
         }
