@@ -71,6 +71,12 @@ struct RootPose {
     double pass = 0;
 };
 
+/// Samples a root's position at the end of a step, as `KeyTrack::Sample(time, key)` does. Defined in ClipStepping.h.
+struct RootEndSample {
+    [[gnu::always_inline]] inline Vector3 operator()(const KeyTrack<Vector3>& keys, float time,
+                                                     std::uint32_t& key) const;
+};
+
 /// Keyed motion for a hierarchy of scene objects. Any number of animators share it, so leave its data alone once it is
 /// made.
 class AnimationClip : public Asset, public ClipData {
@@ -94,8 +100,11 @@ public:
     /// worked out there: a clock that runs on begins each step where the one before ended.
     RootDelta RootMotionBetween(double from, double to, RootPose& last) const;
     /// The same, inline, for the clocks that run a clip on every frame. Defined in ClipStepping.h, which only the files
-    /// that step them include.
-    [[gnu::always_inline]] inline RootDelta RootMotionOfStep(double from, double to, RootPose& last) const;
+    /// that step them include. `sampleEnd` samples the root's position at the end of a step within one pass, as
+    /// `RootEndSample` does: a pose that finds the same keys at the same time can lend them.
+    template <class SampleEnd = RootEndSample>
+    [[gnu::always_inline]] inline RootDelta RootMotionOfStep(double from, double to, RootPose& last,
+                                                             const SampleEnd& sampleEnd = {}) const;
 
     void FieldsWritten() override;
 
@@ -104,9 +113,13 @@ private:
 
     void SplitOffRootMotion(const std::string& path);
     /// Within one pass, from the earlier `from` to `to`. Inline, with the two below.
-    [[gnu::always_inline]] inline RootDelta RootMotionWithinPass(float from, float to, RootPose& last) const;
+    template <class SampleEnd = RootEndSample>
+    [[gnu::always_inline]] inline RootDelta RootMotionWithinPass(float from, float to, RootPose& last,
+                                                                 const SampleEnd& sampleEnd = {}) const;
     /// The same, for a root whose turn is held, as a walk's or a run's mostly is.
-    [[gnu::always_inline]] inline RootDelta HeldRootMotionWithinPass(float from, float to, RootPose& last) const;
+    template <class SampleEnd>
+    [[gnu::always_inline]] inline RootDelta HeldRootMotionWithinPass(float from, float to, RootPose& last,
+                                                                     const SampleEnd& sampleEnd) const;
     /// The same, for a root that turns. Out of line, as are the two below, so that a walk's step within one pass
     /// works out its motion with the fewest calls.
     [[gnu::noinline]] RootDelta TurningRootMotionWithinPass(float from, float to, RootPose& last) const;

@@ -2,7 +2,6 @@
 
 #include "engine/animation/AloneRootMotion.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/ClipStepping.h"
 
 namespace Engine {
 bool AnimationMixer::IsValid() const {
@@ -125,10 +124,7 @@ void AnimationMixer::EvaluateBlend(Animator& animator, float seconds) {
 
 void AnimationMixer::EvaluateAlone(Animator& animator, const Slot& slot, float seconds) {
     const Ptr<AnimationMixer> keepAlive(this);
-    ClipInstance& instance = *slot.instance;
-    const RootDelta own = instance.AdvanceWithoutEvents(seconds);
-    animator.m_Rig.Pose(*instance.Clip(), slot.binding, instance.LocalTime());
-    animator.m_PendingMotion = Detail::JoinedWhole(animator.m_PendingMotion, own);
+    animator.m_Rig.StepAndPose(*slot.instance, slot.binding, seconds, animator.m_PendingMotion);
     if (!animator.m_PendingMotion.IsNone()) {
         animator.Wake();
     }

@@ -41,8 +41,9 @@ public:
     /// none without `withRootMotion`, for a clock whose motion nobody takes.
     RootDelta Advance(float seconds, std::vector<AnimationEvent>& passed, bool withRootMotion = true);
     /// The same for a clip that has no events, with the root's motion: inline, as a clip that plays alone is stepped
-    /// so on every frame. Defined in ClipStepping.h.
-    [[gnu::always_inline]] inline RootDelta AdvanceWithoutEvents(float seconds);
+    /// so on every frame. Defined in ClipStepping.h. `sampleEnd` is as for `AnimationClip::RootMotionOfStep`.
+    template <class SampleEnd = RootEndSample>
+    [[gnu::always_inline]] inline RootDelta AdvanceWithoutEvents(float seconds, const SampleEnd& sampleEnd = {});
 
 private:
     void CollectEvents(std::vector<AnimationEvent>& passed) const;

@@ -11,7 +11,13 @@ namespace Engine {
 // frame, mostly each within one pass of a looping clip whose root holds its turn. Only the files that step them, and
 // the clip's own, include this.
 
-inline RootDelta AnimationClip::HeldRootMotionWithinPass(float from, float to, RootPose& last) const {
+inline Vector3 RootEndSample::operator()(const KeyTrack<Vector3>& keys, float time, std::uint32_t& key) const {
+    return keys.Sample(time, key);
+}
+
+template <class SampleEnd>
+inline RootDelta AnimationClip::HeldRootMotionWithinPass(float from, float to, RootPose& last,
+                                                         const SampleEnd& sampleEnd) const {
     // As the motion between two poses below works it out, with the same turn at both ends. A clock that runs on
     // begins where its last step ended, whose end is kept: the step samples only its own end, before anything else is
     // read, so that nothing is kept aside while the keys are searched.
@@ -19,7 +25,7 @@ inline RootDelta AnimationClip::HeldRootMotionWithinPass(float from, float to, R
     if (last.time != from)
         last.pose.position = keys.Sample(from, last.positionKey);
     last.time = to;
-    const Vector3 end = keys.Sample(to, last.positionKey);
+    const Vector3 end = sampleEnd(keys, to, last.positionKey);
     const Vector3 start = last.pose.position;
     last.pose = {end, *m_HeldRootRotation};
     // Each part of both ends is finite if the sum of each part less itself is zero, which is undefined otherwise.
@@ -34,11 +40,16 @@ inline RootDelta AnimationClip::HeldRootMotionWithinPass(float from, float to, R
     return {undo * -start + undo * end, m_HeldRootStepTurn};
 }
 
-inline RootDelta AnimationClip::RootMotionWithinPass(float from, float to, RootPose& last) const {
-    return m_HeldRootRotation ? HeldRootMotionWithinPass(from, to, last) : TurningRootMotionWithinPass(from, to, last);
+template <class SampleEnd>
+inline RootDelta AnimationClip::RootMotionWithinPass(float from, float to, RootPose& last,
+                                                     const SampleEnd& sampleEnd) const {
+    return m_HeldRootRotation ? HeldRootMotionWithinPass(from, to, last, sampleEnd)
+                              : TurningRootMotionWithinPass(from, to, last);
 }
 
-inline RootDelta AnimationClip::RootMotionOfStep(double from, double to, RootPose& last) const {
+template <class SampleEnd>
+inline RootDelta AnimationClip::RootMotionOfStep(double from, double to, RootPose& last,
+                                                 const SampleEnd& sampleEnd) const {
     if (!m_RootMotion || from == to || !std::isfinite(to - from)) {
         return {};
     }
@@ -47,7 +58,7 @@ inline RootDelta AnimationClip::RootMotionOfStep(double from, double to, RootPos
     }
 
     if (!(IsLooping() && Length() > 0)) {
-        return RootMotionWithinPass(LocalTime(from), LocalTime(to), last);
+        return RootMotionWithinPass(LocalTime(from), LocalTime(to), last, sampleEnd);
     }
     // Each time's pass, found once for the count of wraps and the place within it, as LocalTime finds it.
     const double span = Length();
@@ -60,12 +71,13 @@ inline RootDelta AnimationClip::RootMotionOfStep(double from, double to, RootPos
     const int wrapCount = toPass == fromPass ? 0 : Math::TruncateToInt(toPass - fromPass);
     if (wrapCount == 0) {
         // A clock that runs on mostly steps within one pass.
-        return RootMotionWithinPass(within(from, fromPass), within(to, toPass), last);
+        return RootMotionWithinPass(within(from, fromPass), within(to, toPass), last, sampleEnd);
     }
     return RootMotionOverPasses(within(from, fromPass), wrapCount, within(to, toPass), last);
 }
 
-inline RootDelta ClipInstance::AdvanceWithoutEvents(float seconds) {
+template <class SampleEnd>
+inline RootDelta ClipInstance::AdvanceWithoutEvents(float seconds, const SampleEnd& sampleEnd) {
     const double from = m_Time;
     if (!m_IsPaused) {
         m_Time += static_cast<double>(seconds) * m_Speed;
@@ -74,7 +86,7 @@ inline RootDelta ClipInstance::AdvanceWithoutEvents(float seconds) {
         m_EventCursor = m_Time;
         m_IsAtStart = false;
     }
-    return m_Clip->RootMotionOfStep(from, m_Time, m_LastRootPose);
+    return m_Clip->RootMotionOfStep(from, m_Time, m_LastRootPose, sampleEnd);
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/animation/Rig.h"
 
+#include "engine/animation/AloneRootMotion.h"
+#include "engine/animation/ClipStepping.h"
 #include "engine/animation/KeyTrackSampling.h"
 #include "engine/math/Floats4.h"
 
@@ -220,6 +222,27 @@ struct Rig::Layout final : Object {
     std::vector<TurnSpan> turnSpans;
     /// Whether a pose sorts the channels as above; else it poses them all in their order.
     bool isSorted = false;
+    /// Whether the clip's root motion moves its root linearly between keys at the shared times, as a sampled
+    /// skeleton's clip does: the root's position at a time is found between the same keys as the shared channels'.
+    bool isRootAtSharedTimes = false;
+};
+
+struct Rig::SharedSpan {
+    /// The first of the shared times after the time, and the one before it, or the first if there is none.
+    std::uint32_t next;
+    std::uint32_t from;
+    /// The share of the way from `from` to `next`, 0 unless the time lies between two of them.
+    float t;
+    bool isBetween;
+
+    /// Found as a track's own search finds its keys, with the search begun at `key`, which is left there.
+    [[gnu::always_inline]] static SharedSpan Find(const std::vector<float>& times, float time, std::uint32_t& key) {
+        const std::uint32_t next = Detail::NextKeyFrom(times, time, key);
+        const std::size_t count = times.size();
+        const bool isBetween = next != 0 && next != count;
+        const float t = isBetween ? (time - times[next - 1]) / (times[next] - times[next - 1]) : 0;
+        return {next, next == 0 ? 0 : next - 1, t, isBetween};
+    }
 };
 
 namespace {
@@ -286,6 +309,13 @@ void LayTurnsSideBySide(Layout& layout) {
     }
 }
 
+/// Whether two tracks are keyed at the same times, to the bit.
+bool IsSameTimes(const std::vector<float>& times, const std::vector<float>& others) {
+    return std::ranges::equal(times, others, [](float time, float other) {
+        return std::bit_cast<std::uint32_t>(time) == std::bit_cast<std::uint32_t>(other);
+    });
+}
+
 /// Sorts the clip's channels for a pose, in the layout that holds them.
 template <class Layout, class Value = typename Layout::Value>
 void SortForPose(const AnimationClip& clip, Layout& layout) {
@@ -297,11 +327,6 @@ void SortForPose(const AnimationClip& clip, Layout& layout) {
     if (std::ranges::adjacent_find(driven) != driven.end())
         return;
 
-    const auto isSameTimes = [](const std::vector<float>& times, const std::vector<float>& others) {
-        return std::ranges::equal(times, others, [](float time, float other) {
-            return std::bit_cast<std::uint32_t>(time) == std::bit_cast<std::uint32_t>(other);
-        });
-    };
     // Each channel's place among the sorted: by its kind, then by its part, then in the clip's order.
     constexpr std::size_t HELD = 0;
     constexpr std::size_t SHARED = 3;
@@ -332,7 +357,7 @@ void SortForPose(const AnimationClip& clip, Layout& layout) {
             if (keys.interpolation == KeyInterpolation::Linear) {
                 if (!layout.sharedTimes)
                     layout.sharedTimes = &keys.times;
-                if (isSameTimes(keys.times, *layout.sharedTimes)) {
+                if (IsSameTimes(keys.times, *layout.sharedTimes)) {
                     sorted.push_back({SHARED + partOrder(part), channel, {}, keys.values.data()});
                     return;
                 }
@@ -407,6 +432,12 @@ const Rig::Layout& Rig::LayoutOf(const AnimationClip& clip) {
     layout->paths = std::move(rig.m_NodePaths);
     layout->index = std::move(rig.m_NodeIndices);
     SortForPose(clip, *layout);
+    const auto isRootAtSharedTimes = [&](const KeyTrack<Vector3>& root) {
+        return root.interpolation == KeyInterpolation::Linear && root.times.size() > 1 && layout->sharedTimes &&
+               IsSameTimes(root.times, *layout->sharedTimes);
+    };
+    layout->isRootAtSharedTimes =
+        layout->isSorted && clip.m_RootMotion && isRootAtSharedTimes(clip.m_RootMotion->position);
     clip.m_RigLayout = layout;
     return *layout;
 }
@@ -638,24 +669,58 @@ void Rig::NotePosed(const Binding* binding) {
 }
 
 void Rig::Pose(const AnimationClip& clip, const Binding& binding, float time) {
+    PoseOnce(clip, binding, time, IsSortedNow(clip, binding), nullptr);
+}
+
+bool Rig::IsSortedNow(const AnimationClip& clip, const Binding& binding) {
+    // A clip whose tracks were written again since it was bound has a layout of its new tracks, or none yet.
+    const Object* const layout = binding.layout.Get();
+    return layout && layout == clip.m_RigLayout.Get() && binding.layout->isSorted;
+}
+
+void Rig::PoseOnce(const AnimationClip& clip, const Binding& binding, float time, bool isSorted,
+                   const SharedSpan* found) {
     // A write reaches no other code, so the nodes stay as they are through the pass, and are checked once, and so do
     // the fields.
     if (m_CheckedAt != TransformsRetired() || binding.targetsAt != m_TargetsChanged) [[unlikely]] {
         RefreshNodes(binding);
     }
-    // A clip whose tracks were written again since it was bound has a layout of its new tracks, or none yet.
-    const Object* const layout = binding.layout.Get();
-    const bool isSorted = layout && layout == clip.m_RigLayout.Get() && binding.layout->isSorted;
     // A rig that no clip has given a field has none to write: most skeletons' clips drive their bones alone, and are
     // posed in one call, the fields apart.
     if (!m_Fields.empty()) [[unlikely]] {
         return PoseWithFields(clip, binding, time, isSorted);
     }
     if (isSorted)
-        PoseSorted(clip, *binding.layout, binding, time, binding.heldAt == m_HeldChanges);
+        PoseSorted(clip, *binding.layout, binding, time, binding.heldAt == m_HeldChanges, found);
     else
         PoseEach(clip, binding, time);
     NotePosed(&binding);
+}
+
+void Rig::StepAndPose(ClipInstance& instance, const Binding& binding, float seconds, RootDelta& pending) {
+    const AnimationClip& clip = *instance.Clip();
+    const bool isSorted = IsSortedNow(clip, binding);
+    if (!isSorted || !binding.layout->isRootAtSharedTimes) {
+        const RootDelta own = instance.AdvanceWithoutEvents(seconds);
+        PoseOnce(clip, binding, instance.LocalTime(), isSorted, nullptr);
+        pending = Detail::JoinedWhole(pending, own);
+        return;
+    }
+    // The root's end within a pass, between the shared keys found for it, as its own track's sample blends them. That
+    // end is the instance's local time once stepped, which the pose takes the same keys at.
+    const std::vector<float>& times = *binding.layout->sharedTimes;
+    SharedSpan span{};
+    bool isFound = false;
+    const RootDelta own = instance.AdvanceWithoutEvents(
+        seconds, [&](const KeyTrack<Vector3>& keys, float time, std::uint32_t& key) __attribute__((always_inline)) {
+            span = SharedSpan::Find(times, time, binding.sharedKey);
+            isFound = true;
+            key = span.next;
+            return span.isBetween ? Detail::Between(keys.values[span.from], keys.values[span.next], span.t)
+                                  : keys.Sample(time, key);
+        });
+    PoseOnce(clip, binding, instance.LocalTime(), isSorted, isFound ? &span : nullptr);
+    pending = Detail::JoinedWhole(pending, own);
 }
 
 void Rig::RefreshNodes(const Binding& binding) {
@@ -678,7 +743,7 @@ void Rig::PoseWithFields(const AnimationClip& clip, const Binding& binding, floa
 }
 
 void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time,
-                     bool isHeldAsPosed) {
+                     bool isHeldAsPosed, const SharedSpan* found) {
     // As `Transform::PoseLocalUnitRotation` turns a bone, but passing by the marks of one whose placement and rotation
     // are stale already, as a skeleton's bones mostly are when it is posed: marking them again would change nothing.
     const auto turnBone = [](Transform& bone, const Quaternion& rotation) __attribute__((always_inline)) {
@@ -754,12 +819,11 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
         if (!layout.shared.empty()) {
             // The keys of all of them, found once as each track's own search finds them, and blended as each track's
             // sample blends them.
-            const std::vector<float>& times = *layout.sharedTimes;
-            const std::uint32_t next = Detail::NextKeyFrom(times, time, binding.sharedKey);
-            const std::size_t count = times.size();
-            const bool isBetween = next != 0 && next != count;
-            const std::size_t from = next == 0 ? 0 : next - 1;
-            const float t = isBetween ? (time - times[next - 1]) / (times[next] - times[next - 1]) : 0;
+            const SharedSpan span = found ? *found : SharedSpan::Find(*layout.sharedTimes, time, binding.sharedKey);
+            const std::size_t next = span.next;
+            const std::size_t from = span.from;
+            const bool isBetween = span.isBetween;
+            const float t = span.t;
             const void* const* values = layout.shared.data();
             const auto eachShared = [&]<class T>(std::uint32_t count, auto write) {
                 for (const KeyedChannel* const end = channel + count; channel != end; ++channel, ++values) {

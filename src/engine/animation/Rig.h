@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class ClipInstance;
+
 /// Everything that clips have driven under one animator, with the values being blended for it. Where only one of two
 /// blended clips drives something, the value that it had when first bound stands in for the other. Rotations stay of
 /// unit length throughout: clips make their keys so, and samples and blends keep them so.
@@ -68,6 +70,12 @@ public:
     /// Poses the clip alone, as sampling it at any weight and applying that weight would, but writing each value as
     /// it is sampled: while no clip fades into another, a skeleton's bones are posed in one pass.
     void Pose(const AnimationClip& clip, const Binding& binding, float time);
+    /// Steps a clip without events that plays alone, and poses it at its new time, as
+    /// `ClipInstance::AdvanceWithoutEvents` and then `Pose` at its local time would, and joins the root's motion over
+    /// the step to `pending` as a clip that takes a blend's whole share joins it. Where the clip keys its root at the
+    /// times that its moving bones share, as a sampled skeleton's clip does, the root's end and the pose find those
+    /// keys once.
+    void StepAndPose(ClipInstance& instance, const Binding& binding, float seconds, RootDelta& pending);
 
     /// 0 until a clip has driven it. Most skeletons' clips drive no field, and their faces and eyes ask for their
     /// floats on every frame: the rig answers them without a call.
@@ -113,6 +121,9 @@ private:
         std::size_t index;
     };
 
+    /// Where a time falls among the times that a sorted clip's moving bones share, found once for a pose.
+    struct SharedSpan;
+
     /// The clip's layout, made at its first binding and kept with the clip.
     static const Layout& LayoutOf(const AnimationClip& clip);
     /// A rig's first clip takes the nodes of the clip's layout, and only looks for their transforms.
@@ -147,6 +158,11 @@ private:
     void DropDestroyed();
     /// Copies the nodes' transforms into the binding's channels.
     void CopyTargets(const Binding& binding) const;
+    /// Whether a pose of the clip sorts its channels by the binding's layout: while the clip keeps the layout.
+    static bool IsSortedNow(const AnimationClip& clip, const Binding& binding);
+    /// Poses as `Pose` does, with that worked out, and where the time falls among the shared times if already found.
+    [[gnu::always_inline]] inline void PoseOnce(const AnimationClip& clip, const Binding& binding, float time,
+                                                bool isSorted, const SharedSpan* found);
     /// Lets go of destroyed transforms, and copies the binding's targets again, as far as either has changed. Out of
     /// line, so that a pose that finds its nodes as they were calls nothing before the pass.
     [[gnu::noinline]] void RefreshNodes(const Binding& binding);
@@ -160,9 +176,10 @@ private:
     static void PoseEach(const AnimationClip& clip, const Binding& binding, float time);
     /// The same values, by the layout's sorting: held values, then the tracks keyed at the shared times, then the rest.
     /// While `isHeldAsPosed`, nothing has changed the bones since the binding last posed them, and they hold its held
-    /// values still: those are neither compared nor written.
+    /// values still: those are neither compared nor written. `found`, if not null, is where the time falls among the
+    /// shared times, already found.
     static void PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time,
-                           bool isHeldAsPosed);
+                           bool isHeldAsPosed, const SharedSpan* found = nullptr);
     void SampleFields(const AnimationClip& clip, const Binding& binding, float time, float weight);
     void ApplyFields(float totalWeight);
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <span>
@@ -630,6 +631,94 @@ void ExpectTurnsPosedToTheBit(
         afterPose();
     }
     mixer->Destroy();
+}
+
+TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsTimeAndJoinedToThePendingMotion) {
+    // A root moved at the times that the bones share, looping or held at its ends; and roots that cannot lend the
+    // bones their keys: keyed at times of their own, stepping between keys, turning, or none. Stepped on, back, by
+    // nothing, by a key's spacing, onto a key, over passes and from seeks, onto the clip's end among them.
+    KeyTrack<Vector3> ownTimes = Sampled<Vector3>({0, 0, 1});
+    ownTimes.times.back() = 1.5f;
+    const auto clipOf = [](const KeyTrack<Vector3>& root, const KeyTrack<Quaternion>& rootTurn, bool loop,
+                           bool isRootMotion) {
+        std::vector<NodeTrack> tracks = {{.path = "Root", .position = root, .rotation = rootTurn}};
+        for (int bone = 0; bone < 6; ++bone)
+            tracks.push_back({.path = "Root/Bone" + std::to_string(bone),
+                              .rotation = Sampled<Quaternion>({1, static_cast<float>(bone), 0})});
+        tracks[2].position = Sampled<Vector3>({0, 1, 1});
+        return Make<AnimationClip>(
+            ClipData{.nodes = tracks,
+                     .loop = loop,
+                     .rootMotion = isRootMotion ? std::optional<std::string>("Root") : std::nullopt});
+    };
+    const KeyTrack<Vector3> atShared = Sampled<Vector3>({1, 0, 2});
+    const KeyTrack<Quaternion> unturned{{0}, {Quaternion::Euler(0, 30, 0)}};
+    const std::pair<const char*, Ptr<AnimationClip>> clips[] = {
+        {"a looping root at the shared times", clipOf(atShared, unturned, true, true)},
+        {"a root at the shared times, held at the ends", clipOf(atShared, unturned, false, true)},
+        {"a root unturned at the shared times", clipOf(atShared, {}, true, true)},
+        {"a root at times of its own", clipOf(ownTimes, unturned, true, true)},
+        {"a root stepping between keys",
+         clipOf(Sampled<Vector3>({1, 0, 0}, KeyInterpolation::Step), unturned, true, true)},
+        {"a turning root", clipOf(atShared, Sampled<Quaternion>({0, 1, 0}), true, true)},
+        {"no root motion", clipOf(atShared, unturned, true, false)},
+    };
+    const float steps[] = {0.0f, 0.01f, 1 / 30.0f, 1 / 60.0f, 1 / 60.0f, 0.5f, -0.3f, 0.2f, 2.7f, 0.05f, 1 / 60.0f, 0};
+    using Bits = std::array<std::uint32_t, 7>;
+    using PoseBits = std::array<std::uint32_t, 10>;
+    const auto poseBits = [](const Transform& bone) {
+        PoseBits bits;
+        std::memcpy(bits.data(), &bone.LocalRotation(), 4 * sizeof(float));
+        std::memcpy(bits.data() + 4, &bone.LocalPosition(), 3 * sizeof(float));
+        std::memcpy(bits.data() + 7, &bone.LocalScale(), 3 * sizeof(float));
+        return bits;
+    };
+    for (const auto& [what, clip] : clips) {
+        // Two models of the same bones, each with its own rig.
+        std::array<Handle<SceneObject>, 2> models;
+        std::array<std::vector<Handle<Transform>>, 2> bones;
+        for (std::size_t model = 0; model < 2; ++model) {
+            models[model] = SceneObject::Create("Model");
+            const Handle<Transform> root = SceneObject::Create("Root", models[model]->GetTransform())->GetTransform();
+            bones[model].push_back(root);
+            for (int bone = 0; bone < 6; ++bone)
+                bones[model].push_back(SceneObject::Create("Bone" + std::to_string(bone), root)->GetTransform());
+        }
+        Rig stepping;
+        Rig posing;
+        Rig::Binding steppingBinding;
+        Rig::Binding posingBinding;
+        stepping.Bind(models[0]->GetTransform(), *clip, steppingBinding);
+        posing.Bind(models[1]->GetTransform(), *clip, posingBinding);
+        ClipInstance stepped(clip);
+        ClipInstance posed(clip);
+        RootDelta moved;
+        RootDelta expected;
+        for (std::size_t step = 0; step < std::size(steps); ++step) {
+            for (ClipInstance* each : {&stepped, &posed}) {
+                if (step == 4)
+                    each->SetTime(29 / 30.0);
+                if (step == 10)
+                    each->SetTime(clip->IsLooping() ? 3.5 : 1.0);
+            }
+            // The motion joins what is pending, which a hand-over mostly takes between steps.
+            if (step % 3 == 0)
+                moved = expected = {};
+            stepping.StepAndPose(stepped, steppingBinding, steps[step], moved);
+            expected = Detail::JoinedWhole(expected, posed.AdvanceWithoutEvents(steps[step]));
+            posing.Pose(*clip, posingBinding, posed.LocalTime());
+            const std::string where =
+                std::string(what) + ", step " + std::to_string(step) + " to " + std::to_string(posed.Time());
+            EXPECT_EQ(std::bit_cast<Bits>(moved), std::bit_cast<Bits>(expected)) << where;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(stepped.Time()), std::bit_cast<std::uint64_t>(posed.Time()))
+                << where;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(stepped.LocalTime()),
+                      std::bit_cast<std::uint32_t>(posed.LocalTime()))
+                << where;
+            for (std::size_t bone = 0; bone < bones[0].size(); ++bone)
+                EXPECT_EQ(poseBits(*bones[0][bone]), poseBits(*bones[1][bone])) << where << ", bone " << bone;
+        }
+    }
 }
 
 TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesIt) {
