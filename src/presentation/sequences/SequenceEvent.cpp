@@ -5,6 +5,7 @@
 #include "combat/status/CharacterStatus.h"
 #include "data/GameEnums.h"
 #include "data/skills/ISkillModel.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
@@ -161,6 +162,13 @@ void SequenceEvent::RemoveValue(PropertyId name) {
 }
 
 Handle<Character> SequenceEvent::GetCharacter() const {
+    // Most events' begins ask for the character: a stored character is cast through the cache of classes, without
+    // the checked cast's two runtime casts.
+    if (const Value* value = FindValue(SequenceObjectName::Character())) {
+        if (Character* const character = CachedCast<Character>(value->GetObject()))
+            return Handle<Character>(character);
+    }
+    // Anything else as the checked read gives it: absent, none or gone, or another class, which throws.
     Handle<Character> character;
     TryResolve(SequenceObjectName::Character(), character);
     return character;

@@ -1,6 +1,8 @@
 #include "presentation/sequences/SequenceData.h"
+#include "actors/character/Character.h"
 #include "engine/content/JsonSerializer.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/SceneObject.h"
 #include "presentation/animation/AnimationTransitionSet.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sequences/SequenceEventAssetLoader.h"
@@ -28,6 +30,66 @@ public:
 
     std::vector<Ptr<SequenceEventModuleContainer>> initialisedFor;
 };
+
+/// Reads the character of its call both ways: as every event asks for it, and by the checked read of any stored value.
+class CharacterReader final : public SequenceEvent {
+public:
+    /// The character read, or "throws".
+    std::variant<Character*, std::string> Asked() const {
+        return Outcome([this] { return GetCharacter(); });
+    }
+    std::variant<Character*, std::string> Resolved() const {
+        return Outcome([this] {
+            Handle<Character> character;
+            TryResolve(SequenceObjectName::Character(), character);
+            return character;
+        });
+    }
+
+private:
+    template <class F>
+    static std::variant<Character*, std::string> Outcome(F read) {
+        try {
+            return read().Get();
+        } catch (const std::exception&) {
+            return "throws";
+        }
+    }
+};
+
+TEST(SequenceEventTest, TheCharacterAskedForIsTheOneThatTheCheckedReadGives) {
+    const Handle<Character> hero = SceneObject::Create("Hero")->AddComponent<Character>();
+    const Handle<Character> gone = SceneObject::Create("Gone")->AddComponent<Character>();
+    DestroyImmediately(gone->GetSceneObject());
+    struct Case {
+        const char* name;
+        std::optional<Value> stored;
+    };
+    const std::vector<Case> cases{
+        {"a character", Value(hero)},
+        {"a character held as a component", Value(Handle<Component>(hero.Get()))},
+        {"a character that is gone", Value(gone)},
+        {"another component", Value(hero->GetTransform())},
+        {"another object", Value(Make<SequenceObjectContainer>())},
+        {"none", Value()},
+        {"a number", Value(3)},
+        {"nothing stored", std::nullopt},
+    };
+    for (const auto& [name, stored] : cases) {
+        SCOPED_TRACE(name);
+        const auto context = Make<SequenceObjectContainer>();
+        if (stored)
+            context->SetReferenceValue(SequenceObjectName::Character(), *stored);
+        const auto reader = Make<CharacterReader>();
+        reader->Begin(context, nullptr, 0);
+        EXPECT_EQ(reader->Asked(), reader->Resolved());
+    }
+    const auto context = Make<SequenceObjectContainer>();
+    context->SetReferenceValue(SequenceObjectName::Character(), Value(hero));
+    const auto reader = Make<CharacterReader>();
+    reader->Begin(context, nullptr, 0);
+    EXPECT_EQ(reader->Asked(), (std::variant<Character*, std::string>(hero.Get())));
+}
 
 TEST(SequenceEventParametersTest, AnAssetWithoutItsFieldsKeepsTheDefaults) {
     const auto capsule =
