@@ -60,9 +60,24 @@ PlacedList& PlacedForMove() {
 
 const ProcessReset resetPlaced([] { PlacedForMove().clear(); });
 
+/// How many living characters are placed for a move and neither synced nor tested there since, each of them listed:
+/// once none is, as after a frame whose walks all moved, the frame's end has nothing to look for in the list. It
+/// follows the characters' own marks, which may outlive a reset, so no reset clears it.
+std::size_t pendingPlacements = 0;
+
+/// Takes a mark of a placement off: whether it was there.
+bool Unplace(bool& placed) {
+    if (!placed)
+        return false;
+    placed = false;
+    --pendingPlacements;
+    return true;
+}
+
 } // namespace
 
 CharacterPhysics::~CharacterPhysics() {
+    Unplace(m_IsPlacedForMove);
     PlacedList& placed = PlacedForMove();
     for (std::size_t index = 0; index < placed.size(); ++index)
         if (placed[index] == this)
@@ -152,7 +167,7 @@ void CharacterPhysics::CalcMove(Character& /*character*/, Vector3& d) {
     const Handle<Transform>& controllerTransform = m_ControllerTransform;
     const float wantY = m_IsModelTurned ? 0 : d.y;
     // A placement's ground test is this one.
-    const bool placed = std::exchange(m_IsPlacedForMove, false);
+    const bool placed = Unplace(m_IsPlacedForMove);
     TestGround(controllerTransform->Position());
     const bool grounded = IsGrounded && m_Velocity.y <= 0 && wantY <= 0;
     const float dt = Engine::Clock::DeltaTime() * m_TimeScale;
@@ -255,7 +270,7 @@ void CharacterPhysics::SetPosition(const Vector3& position) {
     // Only this character has moved: the rest of the world is as the last sync left it.
     m_OwnColliders.SyncTransforms(*transform->GetSceneObject());
     TestGround(position);
-    m_IsPlacedForMove = false;
+    Unplace(m_IsPlacedForMove);
 }
 
 void CharacterPhysics::PlaceForMove(const Vector3& position) {
@@ -264,12 +279,14 @@ void CharacterPhysics::PlaceForMove(const Vector3& position) {
         return;
     }
     m_CharacterController->Place(*m_ControllerTransform, position);
-    if (!std::exchange(m_IsPlacedForMove, true))
+    if (!std::exchange(m_IsPlacedForMove, true)) {
+        ++pendingPlacements;
         PlacedForMove().push_back(this);
+    }
 }
 
 void CharacterPhysics::FinishPlacement() {
-    if (!std::exchange(m_IsPlacedForMove, false) || !m_ControllerTransform)
+    if (!Unplace(m_IsPlacedForMove) || !m_ControllerTransform)
         return;
     m_OwnColliders.SyncTransforms(*m_ControllerTransform->GetSceneObject());
     TestGround(m_ControllerTransform->Position());
@@ -278,6 +295,10 @@ void CharacterPhysics::FinishPlacement() {
 void CharacterPhysics::FinishPlacements() {
     // A placement's own events may place others.
     PlacedList& placed = PlacedForMove();
+    if (pendingPlacements == 0) {
+        placed.clear();
+        return;
+    }
     for (std::size_t index = 0; index < placed.size(); ++index) {
         CharacterPhysics* const physics = placed[index];
         // One that its move has finished has nothing left to do.

@@ -317,7 +317,8 @@ TEST_F(CharacterPhysicsTest, APlacementDroppedBeforeTheFrameEndsIsPassedOverAndT
 }
 
 // A crowd placed for moves, more of them than the list of placements holds in place, is finished whole by the end of
-// the frame, but for those dropped before it ends, from the first part of the list and from the part after it.
+// the frame, but for those dropped before it ends, from the first part of the list and from the part after it: those
+// that moved after their placements as well as those that did not, whatever the order.
 TEST_F(CharacterPhysicsTest, ACrowdPlacedForMovesIsFinishedWholeButForThoseDroppedBeforeTheFrameEnds) {
     constexpr int COUNT = 45;
     std::vector<Ptr<CharacterPhysics>> crowd;
@@ -336,6 +337,10 @@ TEST_F(CharacterPhysicsTest, ACrowdPlacedForMovesIsFinishedWholeButForThoseDropp
     for (int each = 0; each < COUNT; ++each) {
         ASSERT_FALSE(crowd[each]->IsGrounded) << each;
         crowd[each]->PlaceForMove({-4 + 0.2f * static_cast<float>(each), 0, 0});
+        if (each % 3 == 0) {
+            Vector3 still;
+            crowd[each]->CalcMove(*character, still);
+        }
     }
     const int dropped[] = {3, 40};
     for (const int each : dropped)
