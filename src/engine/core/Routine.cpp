@@ -25,6 +25,8 @@ bool IsOver(const Wait& wait) {
         return Clock::Time() >= wait.Deadline;
     case Wait::Kind::RealTime:
         return Clock::RealTime() >= wait.Deadline;
+    case Wait::Kind::Flag:
+        return static_cast<const Flag*>(wait.Condition)->IsSet();
     default:
         return true;
     }
@@ -36,11 +38,6 @@ bool IsOver(const Wait& wait) {
 
 double DeadlineAfter(double now, float seconds) {
     return std::isnan(seconds) ? now : now + seconds - DEADLINE_TOLERANCE;
-}
-
-/// The condition of `WaitUntilSet`, which the frame loop knows by its address and reads in place.
-bool FlagIsUnset(void* flag) {
-    return !*static_cast<const bool*>(flag);
 }
 
 } // namespace
@@ -172,6 +169,8 @@ class Fiber;
 namespace {
 /// Tells the queue of routines that resume every frame, if it holds this fiber, that the fiber has stopped.
 void MarkStopped(const Fiber& fiber, std::uint32_t slot);
+/// Lets go of a fiber that waited for a flag and has stopped.
+void Unpark(const Fiber& fiber);
 } // namespace
 
 /// A started routine. While it runs, exactly one of the scheduler's queues holds it, and its host lists it.
@@ -226,10 +225,6 @@ public:
         }
         const std::coroutine_handle<> coroutine = promise->Coroutine();
         if (promise->WaitsFor() == Wait::Kind::Condition && !promise->IsRunning()) {
-            // A flag is read here: while it is unset the routine stays where it is, and nothing is called.
-            if (promise->m_KeepWaiting == &FlagIsUnset && !*static_cast<const bool*>(promise->m_Condition)) {
-                return true;
-            }
             return fiber->ResumeOnCondition(*promise);
         }
         if (promise->WaitsFor() != Wait::Kind::Frame || promise->HasChild() || promise->IsRunning() || coroutine.done())
@@ -291,6 +286,10 @@ public:
             }
             m_Link = nullptr;
             MarkStopped(*this, m_Slot);
+            if (m_Awaited) {
+                StopAwaiting();
+                Unpark(*this);
+            }
             Expire();
         }
     }
@@ -298,6 +297,38 @@ public:
     /// Its place in the queue of routines that resume every frame, which keeps there whether it is stopped, so that
     /// resuming it reads only the queue and the routine's frame.
     void SetSlot(std::uint32_t slot) { m_Slot = slot; }
+
+    /// Its turn among the routines that resume every frame, as of when it first joined them or would have: the
+    /// routines there are resumed in this order, and one that waited for a flag takes its place again by it.
+    std::uint64_t Order() const { return m_Order; }
+    void SetOrder(std::uint64_t order) { m_Order = order; }
+
+    /// Whether the frame loop resumes it now, or a condition of its is asked.
+    bool IsInItsTurn() const { return m_IsResuming || (m_Routine && m_Routine.m_Promise->IsRunning()); }
+
+    /// Joins the flag's waiters.
+    void Await(Flag& flag) {
+        m_Awaited = &flag;
+        m_NextWaiter = flag.m_FirstWaiter;
+        flag.m_FirstWaiter = this;
+    }
+    /// Leaves the waiters of the flag it waits for.
+    void StopAwaiting() {
+        Fiber** link = &m_Awaited->m_FirstWaiter;
+        while (*link != this) {
+            link = &(*link)->m_NextWaiter;
+        }
+        *link = m_NextWaiter;
+        ForgetFlag();
+    }
+    /// Once the flag has let go of it.
+    void ForgetFlag() {
+        m_Awaited = nullptr;
+        m_NextWaiter = nullptr;
+    }
+    Fiber* NextWaiter() const { return m_NextWaiter; }
+    /// Its flag is set: the routine goes on at its next turn.
+    void EndFlagWait() { m_Routine.m_Promise->SetWait(NextFrame()); }
 
     /// A routine that is running is freed when it reaches its next wait.
     void Stop() {
@@ -340,6 +371,9 @@ private:
 
     bool m_IsResuming = false;
     std::uint32_t m_Slot = NO_SLOT;
+    std::uint64_t m_Order = 0;
+    Flag* m_Awaited = nullptr;
+    Fiber* m_NextWaiter = nullptr; // among the waiters of m_Awaited
     Routine m_Routine;
     Fiber** m_Link; // what points at this fiber in the host's list
     Fiber* m_Next;
@@ -401,9 +435,13 @@ public:
     Scheduler(Scheduler&&) = default;
     Scheduler& operator=(Scheduler&&) = default;
     /// The fibers that it frees find it empty when they stop.
-    ~Scheduler() { const Queue everyFrame = std::move(m_EveryFrame); }
+    ~Scheduler() {
+        const Queue everyFrame = std::move(m_EveryFrame);
+        const std::vector<Ptr<Fiber>> parked = std::move(m_Parked);
+    }
 
-    void Enqueue(Queued&& queued) {
+    /// `inPlace` for one that leaves the queue of routines that resume every frame: its turn there stays its own.
+    void Enqueue(Queued&& queued, bool inPlace = false) {
         const std::optional<Wait> wait = queued.Runner->CurrentWait();
         if (!wait) {
             return;
@@ -411,6 +449,7 @@ public:
         switch (wait->For) {
         case Wait::Kind::Frame:
         case Wait::Kind::Condition:
+            queued.Runner->SetOrder(m_NextOrder++);
             return m_Arrivals.push_back(std::move(queued));
         case Wait::Kind::EndOfFrame:
             return m_EndOfFrame.push_back(std::move(queued));
@@ -420,6 +459,8 @@ public:
             return m_ScaledSleepers.Add(std::move(queued.Runner), wait->Deadline);
         case Wait::Kind::RealTime:
             return m_RealSleepers.Add(std::move(queued.Runner), wait->Deadline);
+        case Wait::Kind::Flag:
+            return Park(std::move(queued.Runner), *static_cast<Flag*>(wait->Condition), inPlace);
         }
     }
 
@@ -441,33 +482,16 @@ public:
     void ResumeFrame() {
         // Sleepers first, so that a routine that waits for one of them sees it end in the same frame.
         ResumeAndRequeue(m_Woken);
-        Queued* const begin = m_EveryFrame.data();
-        Queued* const end = begin + m_EveryFrame.size();
-        // Those that wait for frames or conditions stay in place, and most frames none leaves.
-        Queued* queued = begin;
-        for (; queued != end; ++queued) {
-            PrefetchAhead(queued, end);
-            if (!Fiber::ResumeInPlace(queued->Runner.Get(), queued->Promise)) [[unlikely]] {
-                break;
-            }
+        m_Walking = true;
+        m_StopAt = m_EveryFrame.data() + m_EveryFrame.size();
+        for (std::size_t from = 0; (from = Walk(from)) != WALKED;) {
+            TakeBackAt(from);
         }
-        if (queued == end) [[likely]] {
-            return;
+        m_Walking = false;
+        // Those whose flags were set after their turns take their places for the next frame.
+        for (Ptr<Fiber>& later : std::exchange(m_Later, {})) {
+            Return(std::move(later));
         }
-        // Once one has left, each that stays moves up into the gap behind it, so that no frame walks the place of one
-        // that left in an earlier one. Each fiber learns its new place before another routine can stop it there.
-        Leave(*queued);
-        Queued* kept = queued;
-        while (++queued != end) {
-            PrefetchAhead(queued, end);
-            if (!Fiber::ResumeInPlace(queued->Runner.Get(), queued->Promise)) [[unlikely]] {
-                Leave(*queued);
-                continue;
-            }
-            queued->Runner->SetSlot(static_cast<std::uint32_t>(kept - begin));
-            *kept++ = std::move(*queued);
-        }
-        m_EveryFrame.resize(static_cast<std::size_t>(kept - begin));
     }
 
     /// Called as a fiber stops: it will not be resumed, and leaves when its turn comes.
@@ -477,12 +501,49 @@ public:
         }
     }
 
+    /// A flag that the fiber waited for is set: the fiber takes its turn again, in this frame if its turn is still
+    /// to come, else in the next.
+    void Rejoin(const Fiber& fiber) {
+        Ptr<Fiber> waiter = Unpark(fiber);
+        if (!waiter) {
+            return;
+        }
+        waiter->EndFlagWait();
+        if (!m_Walking) {
+            return Return(std::move(waiter));
+        }
+        Queued* const end = m_EveryFrame.data() + m_EveryFrame.size();
+        Queued* const turn = std::ranges::find_if(m_EveryFrame.data(), end, [](const Queued& queued) {
+            return queued.Runner && queued.Runner->IsInItsTurn();
+        });
+        if (turn == end || waiter->Order() < turn->Runner->Order()) {
+            return m_Later.push_back(std::move(waiter));
+        }
+        m_StopAt = std::min(m_StopAt, PlaceOf(*waiter, turn + 1, end));
+        const auto after = std::ranges::upper_bound(m_Returning, waiter->Order(), {}, OrderOf);
+        m_Returning.insert(after, std::move(waiter));
+    }
+
+    /// Lets go of a fiber that waited for a flag; null if it holds none such.
+    Ptr<Fiber> Unpark(const Fiber& fiber) {
+        const auto found = std::ranges::find(m_Parked, &fiber, [](const Ptr<Fiber>& each) { return each.Get(); });
+        if (found == m_Parked.end()) {
+            return nullptr;
+        }
+        Ptr<Fiber> parked = std::move(*found);
+        *found = std::move(m_Parked.back());
+        m_Parked.pop_back();
+        return parked;
+    }
+
     void ResumeFixedStep() { ResumeAndRequeue(m_FixedStep); }
     void ResumeEndOfFrame() { ResumeAndRequeue(m_EndOfFrame); }
 
 private:
     /// How far ahead of the routine that resumes the loop asks for a frame, so that the misses of several overlap.
     static constexpr std::ptrdiff_t FRAMES_AHEAD = 8;
+    /// What `Walk` returns once it has resumed the whole queue.
+    static constexpr std::size_t WALKED = ~std::size_t();
 
     [[gnu::always_inline]] static void PrefetchAhead(const Queued* queued, const Queued* end) {
         if (end - queued > FRAMES_AHEAD) {
@@ -490,11 +551,120 @@ private:
         }
     }
 
+    static std::uint64_t OrderOf(const Ptr<Fiber>& fiber) { return fiber->Order(); }
+
+    /// Where in [from, end) a fiber's turn puts it: before the first that comes after it.
+    static Queued* PlaceOf(const Fiber& fiber, Queued* from, Queued* end) {
+        return std::ranges::upper_bound(from, end, fiber.Order(), {},
+                                        [](const Queued& queued) { return queued.Runner->Order(); });
+    }
+
+    /// Resumes the routines of the queue from `from` on, up to where one whose flag was set meanwhile takes its turn
+    /// again: returns that place, or WALKED at the end.
+    [[gnu::always_inline]] std::size_t Walk(std::size_t from) {
+        Queued* const begin = m_EveryFrame.data();
+        Queued* const end = begin + m_EveryFrame.size();
+        // Those that wait for frames or conditions stay in place, and most frames none leaves.
+        Queued* queued = begin + from;
+        for (; queued != m_StopAt; ++queued) {
+            PrefetchAhead(queued, end);
+            if (!Fiber::ResumeInPlace(queued->Runner.Get(), queued->Promise)) [[unlikely]] {
+                break;
+            }
+        }
+        if (queued == m_StopAt) [[likely]] {
+            return queued == end && m_Returning.empty() ? WALKED : static_cast<std::size_t>(queued - begin);
+        }
+        // Once one has left, each that stays moves up into the gap behind it, so that no frame walks the place of one
+        // that left in an earlier one. Each fiber learns its new place before another routine can stop it there.
+        Leave(*queued);
+        Queued* kept = queued;
+        while (++queued != m_StopAt) {
+            PrefetchAhead(queued, end);
+            if (!Fiber::ResumeInPlace(queued->Runner.Get(), queued->Promise)) [[unlikely]] {
+                Leave(*queued);
+                continue;
+            }
+            queued->Runner->SetSlot(static_cast<std::uint32_t>(kept - begin));
+            *kept++ = std::move(*queued);
+        }
+        const std::size_t left = static_cast<std::size_t>(kept - begin);
+        if (queued == end) {
+            m_EveryFrame.resize(left);
+            return m_Returning.empty() ? WALKED : left;
+        }
+        m_EveryFrame.erase(m_EveryFrame.begin() + static_cast<std::ptrdiff_t>(left),
+                           m_EveryFrame.begin() + (queued - begin));
+        NumberFrom(left);
+        return left;
+    }
+
+    /// Where the walk has come to the place of routines whose flags were set during it, they take their turns there.
+    [[gnu::noinline]] void TakeBackAt(std::size_t at) {
+        const std::uint64_t next = at < m_EveryFrame.size() ? m_EveryFrame[at].Runner->Order() : ~std::uint64_t();
+        const auto here = std::ranges::lower_bound(m_Returning, next, {}, OrderOf);
+        std::size_t place = at;
+        for (auto each = m_Returning.begin(); each != here; ++each) {
+            if (!(*each)->IsStopped()) {
+                m_EveryFrame.insert(m_EveryFrame.begin() + static_cast<std::ptrdiff_t>(place++),
+                                    Queued(std::move(*each)));
+            }
+        }
+        m_Returning.erase(m_Returning.begin(), here);
+        NumberFrom(at);
+        Queued* const begin = m_EveryFrame.data();
+        Queued* const end = begin + m_EveryFrame.size();
+        m_StopAt = m_Returning.empty() ? end : PlaceOf(*m_Returning.front(), begin + place, end);
+    }
+
+    /// Outside the walk: a fiber whose flag was set takes its turn, among those that wait for frames or among those
+    /// that join them at the next frame.
+    void Return(Ptr<Fiber> fiber) {
+        if (fiber->IsStopped()) {
+            return;
+        }
+        if (!m_Arrivals.empty() && fiber->Order() > m_Arrivals.front().Runner->Order()) {
+            Queued* const begin = m_Arrivals.data();
+            const Queued* const place = PlaceOf(*fiber, begin, begin + m_Arrivals.size());
+            m_Arrivals.insert(m_Arrivals.begin() + (place - begin), Queued(std::move(fiber)));
+            return;
+        }
+        Queued* const begin = m_EveryFrame.data();
+        const std::size_t place = static_cast<std::size_t>(PlaceOf(*fiber, begin, begin + m_EveryFrame.size()) - begin);
+        m_EveryFrame.insert(m_EveryFrame.begin() + static_cast<std::ptrdiff_t>(place), Queued(std::move(fiber)));
+        NumberFrom(place);
+    }
+
+    /// Tells the fibers from `from` on their places.
+    void NumberFrom(std::size_t from) {
+        for (std::size_t index = from; index < m_EveryFrame.size(); ++index) {
+            m_EveryFrame[index].Runner->SetSlot(static_cast<std::uint32_t>(index));
+        }
+    }
+
+    /// Keeps a fiber that waits for a flag until the flag is set. One that left the routines that resume every frame
+    /// keeps its turn there; any other takes its turn as one that joins them.
+    void Park(Ptr<Fiber> fiber, Flag& flag, bool inPlace) {
+        if (!inPlace) {
+            fiber->SetOrder(m_NextOrder++);
+        }
+        if (flag.IsSet()) {
+            fiber->EndFlagWait();
+            if (inPlace) {
+                return m_Later.push_back(std::move(fiber));
+            }
+            m_Arrivals.emplace_back(std::move(fiber));
+            return;
+        }
+        fiber->Await(flag);
+        m_Parked.push_back(std::move(fiber));
+    }
+
     /// Moves a routine on to the queue for what it waits for now, or lets it go, emptying its entry. The entry of one
     /// stopped in an earlier frame, whose promise was cleared, is still held: the fiber leaves here too.
     [[gnu::noinline]] void Leave(Queued& queued) {
         queued.Runner->SetSlot(Fiber::NO_SLOT);
-        Enqueue(std::exchange(queued, {}));
+        Enqueue(std::exchange(queued, {}), true);
     }
 
     void ResumeAndRequeue(Queue& queue) {
@@ -514,12 +684,26 @@ private:
     Queue m_EndOfFrame;
     Sleepers m_ScaledSleepers;
     Sleepers m_RealSleepers;
+    /// The turn that the next to join the routines that resume every frame takes.
+    std::uint64_t m_NextOrder = 0;
+    /// Those that wait for flags not yet set.
+    std::vector<Ptr<Fiber>> m_Parked;
+    /// While the routines that resume every frame are resumed: where the walk stops for those whose flags were set
+    /// during it and whose turns are still to come, those in the order of their turns, and those whose turns are past.
+    bool m_Walking = false;
+    Queued* m_StopAt = nullptr;
+    std::vector<Ptr<Fiber>> m_Returning;
+    std::vector<Ptr<Fiber>> m_Later;
 };
 
 Scheduler scheduler;
 
 void MarkStopped(const Fiber& fiber, std::uint32_t slot) {
     scheduler.MarkStopped(fiber, slot);
+}
+
+void Unpark(const Fiber& fiber) {
+    scheduler.Unpark(fiber);
 }
 
 const ProcessReset reset([] { const Scheduler old = std::exchange(scheduler, {}); });
@@ -552,9 +736,26 @@ Wait WaitRealSeconds(float seconds) {
     return {.For = Wait::Kind::RealTime, .Deadline = DeadlineAfter(Clock::RealTime(), seconds)};
 }
 
-Wait WaitUntilSet(const bool& flag) {
-    // Only read through the pointer, which the wait's type cannot say.
-    return {.For = Wait::Kind::Condition, .Condition = const_cast<bool*>(&flag), .KeepWaiting = &FlagIsUnset};
+Flag::~Flag() {
+    while (Detail::Fiber* waiter = m_FirstWaiter) {
+        m_FirstWaiter = waiter->NextWaiter();
+        waiter->ForgetFlag();
+    }
+}
+
+void Flag::Set() {
+    if (std::exchange(m_Set, true)) {
+        return;
+    }
+    while (Detail::Fiber* waiter = m_FirstWaiter) {
+        m_FirstWaiter = waiter->NextWaiter();
+        waiter->ForgetFlag();
+        Detail::scheduler.Rejoin(*waiter);
+    }
+}
+
+Wait WaitUntilSet(Flag& flag) {
+    return {.For = Wait::Kind::Flag, .Condition = &flag};
 }
 
 Routine::Routine(const Routine& other) : m_Promise(other.m_Promise) {

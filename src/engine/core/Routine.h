@@ -28,7 +28,9 @@ struct Wait {
         EndOfFrame,
         FixedStep,
         ScaledTime,
-        RealTime
+        RealTime,
+        /// Of a `Flag`, which resumes its waiters when it is set.
+        Flag
     };
 
     Kind For = Kind::Frame;

@@ -153,24 +153,24 @@ Routine MoveAvaterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     StartCoroutine(EpisodeCharacterTweener::RotateCharacter(member, std::min(Time, WALK_TURN_TIME), turn, {}),
                    member->GetSceneObject(), Type::Rotate, {this, [this, member] { RotateFix(member); }});
     const bool force = PlayMotionOnComplete && MotionType == Episode::MotionType::None;
-    const auto ended = std::make_shared<bool>(false);
+    const auto ended = std::make_shared<Flag>();
     StartCoroutine(EpisodeCharacterTweener::MoveCharacter(member, Time, MovedPosition, StartPosition,
                                                           {this,
                                                            [this, parameter, force, ended] {
                                                                EndMotion(parameter, force);
-                                                               *ended = true;
+                                                               ended->Set();
                                                            }}),
                    member->GetSceneObject(), Type::Move, {this, [this, parameter, force, member, ended] {
-                                                              if (*ended)
+                                                              if (ended->IsSet())
                                                                   return;
                                                               EndMotion(parameter, force);
                                                               PositionFix(member);
                                                               // The later command has taken the member over: this walk
                                                               // is over, so that no completion puts the member back at
                                                               // its end.
-                                                              *ended = true;
+                                                              ended->Set();
                                                           }});
-    if (!*ended)
+    if (!ended->IsSet())
         co_await WaitUntilSet(*ended);
 }
 
@@ -208,7 +208,7 @@ Routine MoveMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     player->PlaySequence(MotionType, false, {});
     StartCoroutine(EpisodeCharacterTweener::RotateCharacter(member, std::min(Time, WALK_TURN_TIME), turn, {}),
                    member->GetSceneObject(), Type::Rotate, {this, [this, member] { RotateFix(member); }});
-    const auto ended = std::make_shared<bool>(false);
+    const auto ended = std::make_shared<Flag>();
     const auto toIdle = [player, type = MotionType] {
         if (player->PlayingMotionType() == type)
             player->PlaySequence(Episode::MotionType::Idle, false, {});
@@ -216,16 +216,16 @@ Routine MoveMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     StartCoroutine(EpisodeCharacterTweener::MoveCharacter(member, Time, MovedPosition, StartPosition,
                                                           [toIdle, ended] {
                                                               toIdle();
-                                                              *ended = true;
+                                                              ended->Set();
                                                           }),
                    member->GetSceneObject(), Type::Move, {this, [this, toIdle, member, ended] {
-                                                              if (*ended)
+                                                              if (ended->IsSet())
                                                                   return;
                                                               toIdle();
                                                               PositionFix(member);
-                                                              *ended = true;
+                                                              ended->Set();
                                                           }});
-    if (!*ended)
+    if (!ended->IsSet())
         co_await WaitUntilSet(*ended);
 }
 
@@ -287,15 +287,15 @@ Routine MovePropEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
     KillCoroutine(prop, Type::Move);
     StartCoroutine(RotateCharacter(prop, std::min(Time, WALK_TURN_TIME), turn, {}), prop, Type::Rotate,
                    {this, [this, prop] { RotateFix(prop); }});
-    const auto ended = std::make_shared<bool>(false);
-    StartCoroutine(MoveCharacter(prop, Time, MovedPosition, StartPosition, [ended] { *ended = true; }), prop,
-                   Type::Move, {this, [this, prop, ended] {
-                                    if (*ended)
-                                        return;
-                                    PositionFix(prop);
-                                    *ended = true;
-                                }});
-    if (!*ended)
+    const auto ended = std::make_shared<Flag>();
+    StartCoroutine(MoveCharacter(prop, Time, MovedPosition, StartPosition, [ended] { ended->Set(); }), prop, Type::Move,
+                   {this, [this, prop, ended] {
+                        if (ended->IsSet())
+                            return;
+                        PositionFix(prop);
+                        ended->Set();
+                    }});
+    if (!ended->IsSet())
         co_await WaitUntilSet(*ended);
 }
 
@@ -451,11 +451,11 @@ Routine RotateMonsterEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) 
         co_return;
     KillCoroutine(member->GetSceneObject(), Type::Rotate);
     KillCoroutine(member->GetSceneObject(), Type::Move);
-    const auto done = std::make_shared<bool>(false);
+    const auto done = std::make_shared<Flag>();
     StartCoroutine(EpisodeCharacterTweener::RotateCharacterWorldRotation(
-                       member, Time, Rotation, [done] { *done = true; }, 0, 0),
-                   member->GetSceneObject(), Type::Rotate, {this, [done] { *done = true; }});
-    if (!*done)
+                       member, Time, Rotation, [done] { done->Set(); }, 0, 0),
+                   member->GetSceneObject(), Type::Rotate, {this, [done] { done->Set(); }});
+    if (!done->IsSet())
         co_await WaitUntilSet(*done);
 }
 

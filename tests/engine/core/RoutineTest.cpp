@@ -207,21 +207,40 @@ TEST(Routine, AConditionEndsItsWaitAsItAnswers) {
     }
 }
 
-/// A flag set by one routine and waited for by others, through a condition or read in place.
+/// A flag set by one routine and waited for by others, through a condition reading it or through the flag itself.
 struct Flagged : FrameTrace {
-    bool Flag = false;
+    Engine::Flag Flag;
     bool InPlace = false;
 
     Routine SetAfter(int frames) {
         for (int frame = 0; frame < frames; ++frame)
             co_await NextFrame();
-        Flag = true;
+        Flag.Set();
         Note('f');
+    }
+    /// From a sleep, which the frame ends before it resumes those that wait for frames.
+    Routine SetAfterSleeping(int frames) {
+        co_await WaitSeconds(static_cast<float>(frames) / 60);
+        Flag.Set();
+        Note('f');
+    }
+    Routine SetAtTheEndOf(int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            co_await NextFrame();
+        co_await EndOfFrame();
+        Flag.Set();
+        Note('f');
+    }
+    /// Leaves the frames' queue in the frame it sets the flag.
+    Routine EndAfter(int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            co_await NextFrame();
+        Note('e');
     }
     Routine Await() {
         if (!InPlace) {
-            co_await WaitUntil([this] { return Flag; });
-        } else if (!Flag) {
+            co_await WaitUntil([this] { return Flag.IsSet(); });
+        } else if (!Flag.IsSet()) {
             co_await WaitUntilSet(Flag);
         }
         Note('w');
@@ -234,16 +253,22 @@ struct Flagged : FrameTrace {
     }
 };
 
-// A flag read in place ends its wait in the frame that a condition reading it would: in the frame it is set if the
-// routine that sets it has its turn first, the next one otherwise or when it is set between frames, and at once if it
-// is set before the wait; through an awaited routine too. A routine stopped while it waits is not resumed.
-TEST(Routine, AFlagReadInPlaceEndsItsWaitAsAConditionWould) {
+// A flag ends its wait in the frame, and at the place among the others, where a condition reading it would: in the
+// frame it is set if the routine that sets it has its turn first, or has it in a sleep that ends in that frame, even
+// where one ahead of the waiter leaves meanwhile; the next one otherwise, or when it is set between frames or at the
+// end of one; and at once if it is set before the wait; through an awaited routine too, and for each of several that
+// wait for it. A routine stopped while it waits is not resumed.
+TEST(Routine, AFlagEndsItsWaitAsAConditionReadingItWould) {
     enum class Setter {
         Ahead,
         Behind,
         BetweenFrames,
         Already,
-        AheadAndStopped
+        AheadAndStopped,
+        AheadPastOneThatLeaves,
+        Sleeping,
+        AtTheEndOfAFrame,
+        AheadOfOneAndBehindAnother,
     };
     struct Case {
         Setter setter;
@@ -251,20 +276,32 @@ TEST(Routine, AFlagReadInPlaceEndsItsWaitAsAConditionWould) {
         std::string trace;
     };
     const Case cases[] = {
-        {Setter::Ahead, false, "f2 w2 n3 "},      {Setter::Ahead, true, "f2 w2 n3 o"},
-        {Setter::Behind, false, "f2 w3 n4 "},     {Setter::Behind, true, "f2 w3 n4 o"},
-        {Setter::BetweenFrames, false, "w3 n4 "}, {Setter::Already, false, "w0 n1 "},
-        {Setter::Already, true, "w0 n1 o"},       {Setter::AheadAndStopped, false, "f2 "},
+        {Setter::Ahead, false, "f2 w2 n3 "},
+        {Setter::Ahead, true, "f2 w2 n3 o"},
+        {Setter::Behind, false, "f2 w3 n4 "},
+        {Setter::Behind, true, "f2 w3 n4 o"},
+        {Setter::BetweenFrames, false, "w3 n4 "},
+        {Setter::Already, false, "w0 n1 "},
+        {Setter::Already, true, "w0 n1 o"},
+        {Setter::AheadAndStopped, false, "f2 "},
+        {Setter::AheadPastOneThatLeaves, false, "f2 e2 w2 n3 "},
+        {Setter::AheadPastOneThatLeaves, true, "f2 e2 w2 n3 o"},
+        {Setter::Sleeping, false, "f2 w2 n3 "},
+        {Setter::Sleeping, true, "f2 w2 n3 o"},
+        {Setter::AtTheEndOfAFrame, false, "f2 w3 n4 "},
+        {Setter::AheadOfOneAndBehindAnother, false, "f2 w2 w3 n3 n4 "},
+        {Setter::AheadOfOneAndBehindAnother, true, "f2 w2 w3 n3 on4 o"},
     };
     for (const Case& each : cases) {
         for (const bool inPlace : {false, true}) {
             SCOPED_TRACE(testing::Message()
                          << "case " << static_cast<int>(each.setter) << (each.nested ? " nested" : "")
-                         << (inPlace ? " in place" : " as a condition"));
+                         << (inPlace ? " through the flag" : " as a condition"));
             const Ptr<Flagged> flagged = Make<Flagged>();
             flagged->InPlace = inPlace;
             const auto wait = [&] { return flagged->Host.Start(each.nested ? flagged->Outer() : flagged->Await()); };
             RoutineHandle waiting;
+            RoutineHandle waitingToo;
             switch (each.setter) {
             case Setter::Ahead:
             case Setter::AheadAndStopped:
@@ -279,7 +316,25 @@ TEST(Routine, AFlagReadInPlaceEndsItsWaitAsAConditionWould) {
                 waiting = wait();
                 break;
             case Setter::Already:
-                flagged->Flag = true;
+                flagged->Flag.Set();
+                waiting = wait();
+                break;
+            case Setter::AheadPastOneThatLeaves:
+                flagged->Host.Start(flagged->SetAfter(2));
+                flagged->Host.Start(flagged->EndAfter(2));
+                waiting = wait();
+                break;
+            case Setter::Sleeping:
+                waiting = wait();
+                flagged->Host.Start(flagged->SetAfterSleeping(2));
+                break;
+            case Setter::AtTheEndOfAFrame:
+                flagged->Host.Start(flagged->SetAtTheEndOf(2));
+                waiting = wait();
+                break;
+            case Setter::AheadOfOneAndBehindAnother:
+                waitingToo = wait();
+                flagged->Host.Start(flagged->SetAfter(2));
                 waiting = wait();
                 break;
             }
@@ -289,13 +344,44 @@ TEST(Routine, AFlagReadInPlaceEndsItsWaitAsAConditionWould) {
             }
             if (each.setter == Setter::BetweenFrames) {
                 RunFrames(2);
-                flagged->Flag = true;
+                flagged->Flag.Set();
             }
             RunFrames(5);
             EXPECT_EQ(flagged->Trace, each.trace);
             EXPECT_FALSE(waiting.IsRunning());
+            EXPECT_FALSE(waitingToo.IsRunning());
         }
     }
+}
+
+/// Waits for a flag that it does not keep.
+struct Forgotten : Object {
+    RoutineHost Host;
+    std::unique_ptr<Flag> Kept = std::make_unique<Flag>();
+    bool Resumed = false;
+
+    Routine Await() {
+        co_await WaitUntilSet(*Kept);
+        Resumed = true;
+    }
+};
+
+// A flag that goes while routines wait for it leaves them waiting, until they are stopped; its waiters that were
+// stopped before it went are no longer its.
+TEST(Routine, AFlagThatGoesLeavesItsWaitersWaiting) {
+    const Ptr<Forgotten> forgotten = Make<Forgotten>();
+    const RoutineHandle stopped = forgotten->Host.Start(forgotten->Await());
+    const RoutineHandle waiting = forgotten->Host.Start(forgotten->Await());
+    RunFrames(2);
+    stopped.Stop();
+    forgotten->Kept.reset();
+    RunFrames(2);
+    EXPECT_TRUE(waiting.IsRunning());
+    EXPECT_FALSE(stopped.IsRunning());
+    waiting.Stop();
+    RunFrames();
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_FALSE(forgotten->Resumed);
 }
 
 TEST(Routine, StoppedFromWithinItRunsToItsNextWait) {
@@ -387,7 +473,7 @@ struct Troupe : Object {
     std::string Trace;
     RoutineHost Host;
     std::map<char, RoutineHandle> Started;
-    bool Flag = false;
+    Engine::Flag Flag;
 
     void Start(char mark, Routine routine) { Started[mark] = Host.Start(std::move(routine)); }
     void Stop(std::string_view marks) {
@@ -437,7 +523,7 @@ struct Troupe : Object {
 
     /// Waits for the flag that another raises, then ticks.
     Routine Awaits(char mark) {
-        if (!Flag)
+        if (!Flag.IsSet())
             co_await WaitUntilSet(Flag);
         co_await Tick(mark);
     }
@@ -446,7 +532,7 @@ struct Troupe : Object {
         for (int step = 0; step < frame; ++step)
             co_await NextFrame();
         Trace += mark;
-        Flag = true;
+        Flag.Set();
     }
 };
 
@@ -514,6 +600,29 @@ TEST(Routine, TheFrameResumesInTheOrderOfStartingWhateverLeaves) {
           },
           nothing, nothing, stop("w"), nothing},
          "aa.arv.wav.av.av."},
+        {"waiting for a flag raised ahead of it, among others that leave",
+         {[&](Troupe& troupe) {
+              ticks("a")(troupe);
+              troupe.Start('r', troupe.Raises('r', 2));
+              troupe.Start('s', troupe.Steps('s', 2));
+              troupe.Start('v', troupe.Awaits('v'));
+              ticks("b")(troupe);
+          },
+          nothing, nothing, nothing},
+         "abasb.arsvb.avb.avb."},
+        {"waiting for a flag raised between frames, with one after it stopped then",
+         {[&](Troupe& troupe) {
+              ticks("a")(troupe);
+              troupe.Start('w', troupe.Awaits('w'));
+              ticks("bc")(troupe);
+          },
+          nothing,
+          [&](Troupe& troupe) {
+              troupe.Flag.Set();
+              troupe.Stop("b");
+          },
+          nothing},
+         "abcabc.abc.awc.awc."},
         {"many stopped at once from inside, with the gaps they leave among the rest",
          {[&](Troupe& troupe) {
               ticks("abcdefgh")(troupe);
