@@ -254,6 +254,13 @@ void PlaceThroughPhysics(const Handle<Character>& character, Vector3 position) {
         character->GetTransform()->SetPosition(position);
 }
 
+/// The velocity of a straight walk, worked out once for the whole walk. Out of line, so that a walk keeps the velocity
+/// rather than what it is worked out from, and does not work it out again on every frame.
+[[gnu::noinline]] Vector3 WalkVelocity(Vector3 start, Vector3 target, float time) {
+    const Vector3 difference = target - start;
+    return difference.Normalized() * (difference.Magnitude() / time);
+}
+
 /// A step of a walk, which the character's own move goes on from within the frame.
 void PlaceForMove(const Handle<Character>& character, Vector3 position) {
     if (const Ptr<CharacterPhysics>& physics = character->Physics())
@@ -326,9 +333,8 @@ Routine EpisodeCharacterTweener::MoveCharacter(Handle<Character> character, floa
         Run(onComplete);
         co_return;
     }
-    const Vector3 difference = targetPosition - startPosition;
-    // Worked out once for the whole walk: each frame's step is this times the frame before's time.
-    const Vector3 velocity = difference.Normalized() * (difference.Magnitude() / time);
+    // Each frame's step is this times the frame before's time.
+    const Vector3 velocity = WalkVelocity(startPosition, targetPosition, time);
     const Handle<Transform> transform = character->GetTransform();
     float previousDelta = 0;
     for (float elapsed = 0; elapsed < time;) {
