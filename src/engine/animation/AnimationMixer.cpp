@@ -128,7 +128,8 @@ void AnimationMixer::EvaluateAlone(Animator& animator, const Slot& slot, float s
     if (!animator.m_PendingMotion.IsNone()) {
         animator.Wake();
     }
-    onEvaluated();
+    // In place: a crowd's evaluations mostly have nobody to tell.
+    [[clang::always_inline]] onEvaluated.Invoke();
     if (animator.m_Rig.HasFields())
         onNamedFloatsEvaluated();
 }

@@ -160,9 +160,11 @@ void Animator::Advance(float seconds) {
             states->Advance(seconds);
     }
     for (std::size_t index = 0; index < m_Mixers.size(); ++index) {
-        // A mixer that plays is this animator's until it is destroyed, and what a mixer raises may destroy it.
-        if (m_Mixers[index]->IsPlaying() && !IsDestroyed()) {
-            m_Mixers[index]->EvaluateOn(*this, seconds);
+        // A mixer that plays is this animator's until it is destroyed, and what a mixer raises may destroy it. Every
+        // place holds a mixer: a destroyed one's place is taken by the next made.
+        AnimationMixer& mixer = *m_Mixers[index].Get();
+        if (mixer.IsPlaying() && !IsDestroyed()) {
+            mixer.EvaluateOn(*this, seconds);
         }
     }
     if (!IsDestroyed()) {

@@ -402,7 +402,8 @@ void SequencePlayer::OnLoop() {
 void SequencePlayer::OnAnimationForward(float seconds) {
     const std::uint64_t count = m_PlayCount;
     m_CurrentSequenceTime += seconds;
-    onForward(m_CurrentPlaySequenceKey, seconds);
+    // In place: most of a crowd's steps have nobody to tell.
+    [[clang::always_inline]] onForward.Invoke(m_CurrentPlaySequenceKey, seconds);
     // A listener has played something else or ended the motion: these lists are no longer timed.
     if (m_PlayCount != count || m_CurrentSequenceTime < m_NextDueTime)
         return;
