@@ -26,6 +26,22 @@ inline void Store(Vector4& vector, Floats4 floats) {
     std::memcpy(&vector, &floats, sizeof(floats));
 }
 
+/// A vector's parts in the first three of four lanes, the last zero.
+inline Floats4 Lanes(const Vector3& vector) {
+    return Floats4{vector.x, vector.y, vector.z, 0};
+}
+
+/// The sum of the first three lanes, added from the first.
+inline float SumOfLanes(Floats4 lanes) {
+    return lanes[0] + lanes[1] + lanes[2];
+}
+
+/// Whether every lane compares equal to the other's, as `==` compares floats.
+inline bool LanesEqual(Floats4 one, Floats4 other) {
+    const Ints4 differs = one != other;
+    return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
+}
+
 /// Each float without its sign, as `std::abs` gives it.
 inline Floats4 Abs(Floats4 floats) {
     return __builtin_bit_cast(Floats4, __builtin_bit_cast(Ints4, floats) & 0x7fffffff);

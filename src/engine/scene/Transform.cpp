@@ -107,48 +107,17 @@ Floats4 PositionColumn(const Matrix4* parent, const Vector3& position, bool unit
     return base.Apply(position.x, position.y, position.z) + base.offset;
 }
 
-/// A vector's parts in the first three of four lanes, the last zero.
-Floats4 Lanes(const Vector3& vector) {
-    return Floats4{vector.x, vector.y, vector.z, 0};
-}
-
-/// The sum of the first three lanes.
-float SumOfLanes(Floats4 lanes) {
-    return lanes[0] + lanes[1] + lanes[2];
-}
-
-/// A rotation's four parts side by side.
-Floats4 Parts(const Quaternion& rotation) {
+/// Whether a rotation is the identity, its four parts compared side by side.
+bool IsIdentity(const Quaternion& rotation) {
     Floats4 parts;
     std::memcpy(&parts, &rotation, sizeof(parts));
-    return parts;
-}
-
-/// Whether a rotation's parts are the identity's, compared side by side.
-bool IsIdentity(Floats4 parts) {
-    const Ints4 differs = parts != Floats4{0, 0, 0, 1};
-    return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
-}
-
-bool IsIdentity(const Quaternion& rotation) {
-    return IsIdentity(Parts(rotation));
+    return LanesEqual(parts, Floats4{0, 0, 0, 1});
 }
 
 /// Whether every lane is finite.
 bool IsFinite(Floats4 lanes) {
     const Ints4 finite = Abs(lanes) <= std::numeric_limits<float>::max();
     return (finite[0] & finite[1] & finite[2] & finite[3]) != 0;
-}
-
-/// How much a local pose's turn and scale may lengthen a vector at most. The axes that a rotation of squared length s
-/// gives, as `Matrix4::Compose` makes them, are (1 - s) times the identity's plus s times those of the unit rotation
-/// along it, so they lengthen by at most |1 - s| + s.
-float Stretch(Floats4 rotation, const Vector3& scale, bool unscaled) {
-    // The squares added in the order in which `Quaternion::Dot` adds them.
-    const Floats4 squares = rotation * rotation;
-    const float squared = squares[0] + squares[1] + squares[2] + squares[3];
-    const float turn = std::abs(1 - squared) + squared;
-    return unscaled ? turn : turn * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
 }
 
 } // namespace
@@ -319,57 +288,6 @@ void Transform::Rotate(const Vector3& degrees) {
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
     const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
     SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
-}
-
-Transform::Ball Transform::BallAround(const Vector3& local) const {
-    // A local position's three parts in the first lanes, read in one load with the four bytes after them (the pose
-    // version, declared right after it), which take no part in the ball: its center and sizes are read from the first
-    // three lanes alone.
-    const auto PositionAndMore = [](const Transform& node) {
-        Floats4 lanes;
-        std::memcpy(&lanes, &node.m_LocalPosition, sizeof(lanes));
-        return lanes;
-    };
-    // The most that a stale pose may lengthen a vector: past it the placements' axes could grow through a chain
-    // without a bound, and so could their rounding.
-    constexpr float LONGEST_STRETCH = 1 + 1.0f / 1024;
-    // The ball in the space of each transform on the way up, and the extent there, which is at least the length of
-    // every point of the ball and of every value that placing the point goes through: the extent below the last turn,
-    // lengthened by it, and the sizes of the positions since, part by part.
-    Floats4 center = Lanes(local);
-    Floats4 sizes = Abs(center);
-    float radius = 0;
-    float extent = 0;
-    const Transform* node = this;
-    for (; node && (node->m_Stale & PLACEMENT); node = node->m_ParentTransform) {
-        const Floats4 position = PositionAndMore(*node);
-        const Floats4 rotation = Parts(node->m_LocalRotation);
-        if (node->m_IsUnscaled && IsIdentity(rotation)) {
-            center += position;
-            sizes += Abs(position);
-            continue;
-        }
-        const float stretch = Stretch(rotation, node->m_LocalScale, node->m_IsUnscaled);
-        if (!(stretch <= LONGEST_STRETCH)) {
-            return {{}, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-        }
-        extent = stretch * (extent + SumOfLanes(sizes));
-        radius = extent;
-        center = position;
-        sizes = Abs(position);
-    }
-    extent += SumOfLanes(sizes);
-    if (!node) {
-        return {{center[0], center[1], center[2]}, radius, extent};
-    }
-    // The placement's axes take part too, which the stale poses below lengthen by little.
-    const Columns placement(node->m_LocalToWorld);
-    const Floats4 placed = placement.Apply(center[0], center[1], center[2]) + placement.offset;
-    const Floats4 squares = placement.x * placement.x + placement.y * placement.y + placement.z * placement.z;
-    const float stretch = std::sqrt(SumOfLanes(squares));
-    return {{placed[0], placed[1], placed[2]},
-            stretch * radius,
-            SumOfLanes(Abs(placement.offset)) + stretch * (extent + 1)};
 }
 
 Matrix4 Transform::WorldToLocal() const {

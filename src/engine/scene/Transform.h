@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/math/Floats4.h"
 #include "engine/math/Matrix4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -103,8 +108,9 @@ public:
     /// Made of the local poses up to the nearest ancestor whose placement is current, rather than by placing the
     /// stale transforms between: a translation moves the center, and a turn takes the center's distance into the
     /// radius. A pose that may lengthen a vector, by a scale or a rotation longer than one, gives no bound. For
-    /// culling, which needs to place a bone only when its box is not well inside a view.
-    Ball BallAround(const Vector3& local) const;
+    /// culling, which needs to place a bone only when its box is not well inside a view. Inline: culling asks it of a
+    /// bone of every skinned mesh on every frame.
+    [[gnu::always_inline]] Ball BallAround(const Vector3& local) const;
 
     /// Differs from an earlier reading if the world pose may have changed since.
     std::uint32_t PoseVersion() const {
@@ -259,5 +265,66 @@ private:
     /// The count of changes made by others that the rig holding this transform keeps, null while no rig does.
     std::uint64_t* m_HeldChanges = nullptr;
 };
+
+inline Transform::Ball Transform::BallAround(const Vector3& local) const {
+    // The most that a stale pose may lengthen a vector: past it the placements' axes could grow through a chain
+    // without a bound, and so could their rounding.
+    constexpr float LONGEST_STRETCH = 1 + 1.0f / 1024;
+    // The ball in the space of each transform on the way up, and the extent there, which is at least the length of
+    // every point of the ball and of every value that placing the point goes through: the extent below the last turn,
+    // lengthened by it, and the sizes of the positions since, part by part.
+    Floats4 center = Lanes(local);
+    Floats4 sizes = Abs(center);
+    float radius = 0;
+    float extent = 0;
+    const Transform* node = this;
+    for (; node && (node->m_Stale & PLACEMENT); node = node->m_ParentTransform) {
+        // The position's three parts in the first lanes, read in one load with the four bytes after them (the pose
+        // version, declared right after it), which take no part in the ball: its center and sizes are read from the
+        // first three lanes alone.
+        Floats4 position;
+        std::memcpy(&position, &node->m_LocalPosition, sizeof(position));
+        Floats4 rotation;
+        std::memcpy(&rotation, &node->m_LocalRotation, sizeof(rotation));
+        if (node->m_IsUnscaled && LanesEqual(rotation, Floats4{0, 0, 0, 1})) {
+            center += position;
+            sizes += Abs(position);
+            continue;
+        }
+        // How much the turn and scale may lengthen a vector at most. The axes that a rotation of squared length s
+        // gives, as `Matrix4::Compose` makes them, are (1 - s) times the identity's plus s times those of the unit
+        // rotation along it, so they lengthen by at most |1 - s| + s. The squares add in the order in which
+        // `Quaternion::Dot` adds them.
+        const Floats4 squares = rotation * rotation;
+        const float squared = squares[0] + squares[1] + squares[2] + squares[3];
+        float stretch = std::abs(1 - squared) + squared;
+        if (!node->m_IsUnscaled) {
+            const Vector3& scale = node->m_LocalScale;
+            stretch *= std::max(std::max(std::abs(scale.x), std::abs(scale.y)), std::abs(scale.z));
+        }
+        if (!(stretch <= LONGEST_STRETCH)) {
+            return {{}, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+        }
+        extent = stretch * (extent + SumOfLanes(sizes));
+        radius = extent;
+        center = position;
+        sizes = Abs(position);
+    }
+    extent += SumOfLanes(sizes);
+    if (!node) {
+        return {{center[0], center[1], center[2]}, radius, extent};
+    }
+    // The placement's axes take part too, which the stale poses below lengthen by little. Its columns' products add
+    // from the first, as `Matrix4` adds them.
+    const Matrix4& placement = node->m_LocalToWorld;
+    const Floats4 x = Load(placement.columns[0]);
+    const Floats4 y = Load(placement.columns[1]);
+    const Floats4 z = Load(placement.columns[2]);
+    const Floats4 offset = Load(placement.columns[3]);
+    const Floats4 placed = x * center[0] + y * center[1] + z * center[2] + offset;
+    const float lengthening = std::sqrt(SumOfLanes(x * x + y * y + z * z));
+    return {
+        {placed[0], placed[1], placed[2]}, lengthening * radius, SumOfLanes(Abs(offset)) + lengthening * (extent + 1)};
+}
 
 } // namespace Engine
