@@ -746,9 +746,15 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
                      bool isHeldAsPosed, const SharedSpan* found) {
     // As `Transform::PoseLocalUnitRotation` turns a bone, but passing by the marks of one whose placement and rotation
     // are stale already, as a skeleton's bones mostly are when it is posed: marking them again would change nothing.
+    // The rotations are compared part by part side by side, as the setter compares them one after another.
     const auto turnBone = [](Transform& bone, const Quaternion& rotation) __attribute__((always_inline)) {
-        if (rotation != bone.m_LocalRotation) {
-            bone.m_LocalRotation = rotation;
+        Floats4 now;
+        Floats4 value;
+        std::memcpy(&now, &bone.m_LocalRotation, sizeof(now));
+        std::memcpy(&value, &rotation, sizeof(value));
+        const Ints4 differs = now != value;
+        if (differs[0] | differs[1] | differs[2] | differs[3]) {
+            std::memcpy(&bone.m_LocalRotation, &value, sizeof(value));
             if ((bone.m_Stale & Transform::TURNED) != Transform::TURNED)
                 bone.Invalidate();
         }
