@@ -26,7 +26,6 @@ namespace Velk {
 namespace {
 
 constexpr float CAST_RAISE = 0.5f;
-constexpr float CAST_DISTANCE = 3.5f;
 constexpr float MIN_CAST_RADIUS = 0.1f;
 constexpr float LANDING_HEIGHT = 0.1f;
 constexpr float NO_GROUND_HEIGHT = 3;
@@ -124,7 +123,7 @@ void CharacterPhysics::TestGround(const Vector3& position) {
     const float radius = std::max(MIN_CAST_RADIUS, controller.Radius() * scale);
     Vector3 origin = position + Vector3(0, CAST_RAISE, 0);
     origin.y += radius - controller.SkinWidth() * scale;
-    m_GroundCast.Cast(origin, radius, CAST_DISTANCE, {.layerMask = GROUND_LAYER_MASK, .hitTriggers = false});
+    m_GroundCast.Cast(origin, radius);
     const std::span<const RaycastHit> hits = m_GroundCast.Hits();
     if (hits.empty()) {
         HeightFromGround = NO_GROUND_HEIGHT;

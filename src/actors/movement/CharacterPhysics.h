@@ -138,8 +138,11 @@ private:
     const CharacterPushbackCollider* m_PushbackPlacementOf = nullptr;
     std::uint64_t m_PushbackPlacementFoundAt = 0;
     Handle<Transform> m_Transform;
+    /// How far below the raised centre the ground test looks.
+    static constexpr float CAST_DISTANCE = 3.5f;
     /// Cast from about the same place at every move.
-    Engine::Physics::DownwardSphereCast m_GroundCast;
+    Engine::Physics::DownwardSphereCast m_GroundCast{CAST_DISTANCE,
+                                                     {.layerMask = GROUND_LAYER_MASK, .hitTriggers = false}};
     /// The colliders that a teleport syncs: the character's own, its weapons' and whatever else it carries.
     Engine::Physics::TreeColliders m_OwnColliders;
     /// Placed by `PlaceForMove`, and neither synced nor tested there since.

@@ -76,9 +76,8 @@ void SyncTransforms(const SceneObject& root) {
     }
 }
 
-void TreeColliders::SyncTransforms(const SceneObject& root, const Collider* synced) {
-    if (&root != m_Root || m_ComponentsAt != ComponentChanges() || m_HierarchyAt != HierarchyChanges() ||
-        m_RetiredAt != TransformsRetired()) {
+void TreeColliders::SyncCollected(const SceneObject& root, const Collider* synced) {
+    if (!IsCollectedFrom(root)) {
         m_Colliders.clear();
         Collect(root);
         m_Root = &root;

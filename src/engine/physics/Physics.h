@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/math/Ray.h"
+#include "engine/math/Vector2.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/ComponentChanges.h"
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -77,22 +81,42 @@ std::optional<RaycastHit> CapsuleCast(const CapsuleShape& capsule, Vector3 direc
 int CapsuleCast(const CapsuleShape& capsule, Vector3 direction, std::span<RaycastHit> hits, float maxDistance,
                 QueryFilter filter = {});
 
-/// A sphere cast straight down that one caller makes again and again from about the same place, as a character's ground
-/// test does at every move: what `SphereCast` along (0, -1, 0) gives, to the bit, into hits that it keeps.
+namespace Detail {
+/// Rises whenever the solids change, a collider becomes a trigger or stops being one, or a tree of triggers or of
+/// controllers comes to hold a leaf or to hold none: while it stays as it was, a query that meets neither triggers nor
+/// controllers finds what it found before.
+extern std::uint64_t sceneryChanges;
+} // namespace Detail
+
+/// A sphere cast straight down, with one reach and filter, that one caller makes again and again from about the same
+/// place, as a character's ground test does at every move: what `SphereCast` along (0, -1, 0) gives, to the bit, into
+/// hits that it keeps.
 ///
-/// It walks the world around the cast's reach, a little wider, and knows what lies there while the world's solids stay
-/// as they were, no collider has changed its kind, no trigger that the filter meets nor controller of its layers is in
-/// the world, and later reaches, with the same filter and length, lie within that region. Where the region holds one
-/// collider alone, or none, a cast there is made at that collider alone. Over the top face of a box alone, a fall from
-/// a height and with a radius that it lately cast from ends as that one did: only the point under the sphere is worked
-/// out again. Anywhere else it is the general cast.
+/// It walks the world around the cast's reach, a little wider, and knows what lies there while the world's scenery
+/// stays as it was (`Detail::sceneryChanges`), no trigger that the filter meets nor controller of its layers is in the
+/// world, and later reaches lie within that region. Where the region holds one collider alone, or none, a cast there is
+/// made at that collider alone. Over the top face of a box alone, a fall from a height and with a radius that it lately
+/// cast from ends as that one did: only the point under the sphere is worked out again. Anywhere else it is the general
+/// cast.
 class DownwardSphereCast {
 public:
     /// As many hits as it keeps: a ground test wants the nearest beyond those that its sphere starts in.
     static constexpr std::size_t CAPACITY = 6;
 
-    /// Casts the sphere down from the origin, as `SphereCast` would into a buffer of `CAPACITY` hits; gives how many.
-    int Cast(Vector3 origin, float radius, float maxDistance, QueryFilter filter);
+    DownwardSphereCast(float maxDistance, QueryFilter filter) : m_Reach(maxDistance), m_Filter(filter) {}
+
+    /// Casts the sphere down from the origin, as `SphereCast` would with the reach and filter into a buffer of
+    /// `CAPACITY` hits; gives how many. Inline: a ground test casts at every move, and one that stands or walks over a
+    /// box mostly falls as one of its last two falls did, from a centre within the span that ends so.
+    [[gnu::always_inline]] int Cast(Vector3 origin, float radius) {
+        const float size = std::abs(radius);
+        for (const Repeat& repeat : m_Repeats) {
+            if (repeat.IsFrom(origin, size)) {
+                return CastAsBefore(repeat, origin);
+            }
+        }
+        return CastAgain(origin, radius);
+    }
     /// What the last cast met, nearest first.
     std::span<const RaycastHit> Hits() const { return {m_Hits.data(), static_cast<std::size_t>(m_Count)}; }
 
@@ -119,45 +143,89 @@ private:
         float distance = 0;
         Vector3 normal;
     };
+    static bool SameBits(float first, float second) {
+        return std::bit_cast<std::uint32_t>(first) == std::bit_cast<std::uint32_t>(second);
+    }
+    /// A fall kept, while the scenery stays as it was at `at` and the region known as it was, and the span across, x by
+    /// z, that a centre may lie within for a cast from its height with its radius to end as it did: within the region
+    /// known, over the face, and with a reach that meets the box's leaf. While one holds for a met fall, the first of
+    /// the hits names the box: only a walk of the region, which lets go of every one, casts at anything else.
+    struct Repeat {
+        static constexpr std::uint64_t NEVER = ~std::uint64_t{0};
+
+        bool IsFrom(Vector3 origin, float size) const {
+            return at == Detail::sceneryChanges && SameBits(origin.y, fall.height) && SameBits(size, fall.radius) &&
+                   low.x <= origin.x && origin.x <= high.x && low.y <= origin.z && origin.z <= high.y;
+        }
+
+        std::uint64_t at = NEVER;
+        Fall fall;
+        Vector2 low;
+        Vector2 high;
+        /// Which of the falls kept it is.
+        std::int8_t index = 0;
+    };
     /// As many falls as it keeps: a character's radius, and so its height, moves by a float as it turns.
     static constexpr int FALLS = 4;
     static constexpr int NO_FALL = -1;
 
+    /// The cast that ends as the fall did.
+    int CastAsBefore(const Repeat& repeat, Vector3 origin) {
+        m_LastFall = repeat.index;
+        if (!repeat.fall.isMet) {
+            return m_Count = 0;
+        }
+        RaycastHit& hit = m_Hits[0];
+        hit.distance = repeat.fall.distance;
+        hit.normal = repeat.fall.normal;
+        // Across, as the fall works the point under the centre out.
+        hit.point = {((origin.x + 0.0f) - m_Face.x) + m_Face.x, m_Face.height,
+                     ((origin.z + 0.0f) - m_Face.z) + m_Face.z};
+        m_FallInHits = repeat.index;
+        return m_Count = 1;
+    }
+    /// The cast where no fall repeats.
+    int CastAgain(Vector3 origin, float radius);
     /// The cast where the region is not known, or where it holds more than one collider.
-    int CastAnew(Vector3 origin, float radius, float maxDistance, QueryFilter filter);
+    int CastAnew(Vector3 origin, float radius);
     /// Walks around the reach for what lies there, where the world lets that be known: false where it does not, or
     /// where more than one collider lies there.
-    bool Learn(const Geometry::Aabb& reach, float maxDistance, QueryFilter filter);
+    bool Learn(const Geometry::Aabb& reach);
     /// The cast at the collider alone, or at none, where no fall kept ends it.
-    int CastAtAlone(const Geometry::Capsule& sphere, const Geometry::Aabb& reach, float maxDistance,
-                    QueryFilter filter);
+    int CastAtAlone(const Geometry::Capsule& sphere, const Geometry::Aabb& reach);
     void KeepFall(const Geometry::Capsule& sphere, int count);
-    /// Whether the world is as it was when the region was walked: its solids as they were, each collider of the kind
-    /// that it was then, and no trigger that the filter meets nor controller on its layers. Inline: every cast asks it.
-    [[gnu::always_inline]] bool IsWorldAsKnown(const CollisionWorld& world, QueryFilter filter) const;
+    /// Makes the last fall one that repeats, about a centre across at which it ended so; the other that repeated last
+    /// goes on doing so.
+    void Repeats(float x, float z);
+    /// Whether the world is as it was when the region was walked: its scenery as it was, and so no trigger that the
+    /// filter meets nor controller on its layers. Inline: every cast asks it.
+    [[gnu::always_inline]] bool IsWorldAsKnown() const;
     /// The fall kept from the centre's height with the radius, or `NO_FALL`. Inline: every cast asks it.
     [[gnu::always_inline]] int FallKept(Vector3 origin, float radius) const;
 
-    // What a cast within the region known reads, first.
+    // What a cast that repeats a fall reads, first: the latest first.
+    std::array<Repeat, 2> m_Repeats;
+    Face m_Face;
+    int m_Count = 0;
     Ground m_Ground = Ground::Unknown;
     /// Whether the collider alone is a box whose top face is kept.
     bool m_HasFace = false;
     /// The fall whose hit the first of the hits holds, or none; and the fall last met or kept.
     std::int8_t m_FallInHits = NO_FALL;
     std::int8_t m_LastFall = 0;
+    float m_Reach;
     QueryFilter m_Filter;
-    float m_Reach = 0;
-    /// Read only while the count of the solids' changes is `m_SolidChanges`: removing the collider raises it.
+    /// Read only while the scenery is as it was at `m_SceneryAt`: removing the collider changes it. Null where the
+    /// region holds none, or one that the filter passes by.
     const CollisionProxy* m_Alone = nullptr;
+    std::uint64_t m_SceneryAt = 0;
+    /// The count of the solids' changes when the region was walked: falls onto the box alone are kept while it stays.
     std::uint64_t m_SolidChanges = 0;
-    std::uint64_t m_TriggerChanges = 0;
     Vector3 m_Min;
     Vector3 m_Max;
-    Face m_Face;
     int m_FallCount = 0;
     std::array<Fall, FALLS> m_Falls{};
-    int m_Count = 0;
-    /// A region found crowded is walked again after this many casts within it while the solids elsewhere change.
+    /// A region found crowded is walked again after this many casts within it while the scenery elsewhere changes.
     int m_CrowdedWaits = 0;
     std::array<RaycastHit, CAPACITY> m_Hits;
 };
@@ -203,10 +271,20 @@ void SyncTransforms(const SceneObject& root);
 /// in a hierarchy or was destroyed, anywhere. Syncing them does what `SyncTransforms(root)` does.
 class TreeColliders {
 public:
-    /// All but `synced`, which the caller has just synced, as a controller's own move syncs it.
-    void SyncTransforms(const SceneObject& root, const Collider* synced = nullptr);
+    /// All but `synced`, which the caller has just synced, as a controller's own move syncs it. Inline: a character's
+    /// move syncs its tree at every placement, and mostly the tree holds the controller alone.
+    void SyncTransforms(const SceneObject& root, const Collider* synced = nullptr) {
+        if (!IsCollectedFrom(root) || !(m_Colliders.empty() || (m_Colliders.size() == 1 && m_Colliders[0] == synced))) {
+            SyncCollected(root, synced);
+        }
+    }
 
 private:
+    bool IsCollectedFrom(const SceneObject& root) const {
+        return &root == m_Root && m_ComponentsAt == ComponentChanges() && m_HierarchyAt == HierarchyChanges() &&
+               m_RetiredAt == TransformsRetired();
+    }
+    void SyncCollected(const SceneObject& root, const Collider* synced);
     void Collect(const SceneObject& object);
 
     const SceneObject* m_Root = nullptr;

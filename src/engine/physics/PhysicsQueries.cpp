@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 namespace Engine::Physics {
 
@@ -200,6 +203,12 @@ namespace {
 /// How far around a cast's reach the world is walked to learn what lies there, so that the casts of a character that
 /// stands or walks over its ground find it known for many frames.
 constexpr float KNOWN_GROUND_MARGIN = 0.5f;
+/// Where nothing but one collider lies this much around a cast's reach, that wider region is the one known, so that a
+/// character walking over open ground walks the world a quarter as often.
+constexpr float OPEN_GROUND_MARGIN = 2;
+/// The colliders that a walk of the wider region keeps, so that where it meets more the narrower region's are found
+/// among them rather than by another walk.
+constexpr int NEIGHBOURS_KEPT = 8;
 
 /// A region found crowded is walked again after this many casts within it while the solids elsewhere change, so that a
 /// character that stands among scenery in a world of moving solids does not walk it at every cast.
@@ -210,14 +219,6 @@ std::uint32_t WatchedTriggers(QueryFilter filter) {
     return filter.hitTriggers ? LayersOf(filter) : 0;
 }
 
-bool SameFilter(QueryFilter first, QueryFilter second) {
-    return first.layerMask == second.layerMask && first.hitTriggers == second.hitTriggers;
-}
-
-bool SameBits(float first, float second) {
-    return std::memcmp(&first, &second, sizeof(float)) == 0;
-}
-
 /// Whether a leaf meets a region, as the library's walk of a region tests it, without the region made a volume first.
 bool Meets(const btDbvtVolume& leaf, const Vector3& min, const Vector3& max) {
     const btVector3& low = leaf.Mins();
@@ -226,26 +227,10 @@ bool Meets(const btDbvtVolume& leaf, const Vector3& min, const Vector3& max) {
            high.z() >= min.z;
 }
 
-} // namespace
-
-bool DownwardSphereCast::IsWorldAsKnown(const CollisionWorld& world, QueryFilter filter) const {
-    return m_SolidChanges == world.SolidChanges() && m_TriggerChanges == world.TriggerChanges() &&
-           !world.HoldsTriggersOrWalkers(WatchedTriggers(filter), LayersOf(filter));
-}
-
-bool DownwardSphereCast::Learn(const Aabb& reach, float maxDistance, QueryFilter filter) {
-    const CollisionWorld& world = CollisionWorld::Get();
-    const std::uint32_t layers = LayersOf(filter);
-    // Where the casts' horizon may come nearer than their reach, how far they sweep depends on where they start; the
-    // solids' trees alone make it endless for good.
-    if (!(maxDistance >= 0) || !reach.Contains(reach) ||
-        world.HoldsTriggersOrWalkers(WatchedTriggers(filter), layers) ||
-        !world.IsHorizonEndless(maxDistance, layers, Triggers::Skip, Walkers::Skip)) {
-        m_Ground = Ground::Unknown;
-        return false;
-    }
-    const Aabb region = reach.Grown(KNOWN_GROUND_MARGIN);
-    const CollisionProxy* found = nullptr;
+/// The colliders of the layers in a region that a cast which passes the triggers' trees by may meet, the first
+/// `NEIGHBOURS_KEPT` of them kept; gives how many there are.
+int Neighbours(const CollisionWorld& world, const Aabb& region, std::uint32_t layers,
+               std::array<const CollisionProxy*, NEIGHBOURS_KEPT>& kept) {
     int count = 0;
     world.VisitRegion(
         region,
@@ -255,14 +240,114 @@ bool DownwardSphereCast::Learn(const Aabb& reach, float maxDistance, QueryFilter
             if (proxy.isTrigger && !CollisionWorld::IsInSolidTree(proxy)) {
                 return;
             }
-            found = &proxy;
+            if (count < NEIGHBOURS_KEPT) {
+                kept[static_cast<std::size_t>(count)] = &proxy;
+            }
             ++count;
         },
         layers);
-    const CollisionProxy* alone = count == 1 ? found : nullptr;
-    // The falls kept are onto the box alone, as long as it stays as it was and the reach is the same.
-    const bool keepsFalls = m_Ground == Ground::Alone && alone == m_Alone && m_SolidChanges == world.SolidChanges() &&
-                            SameBits(maxDistance, m_Reach);
+    return count;
+}
+
+/// Of the neighbours, those whose leaves meet the region, as a walk of the region would find them, kept first; gives
+/// how many.
+int NeighboursWithin(const Aabb& region, std::span<const CollisionProxy*> neighbours) {
+    const btDbvtVolume volume = btDbvtVolume::FromMM(region.min, region.max);
+    int count = 0;
+    for (const CollisionProxy*& proxy : neighbours) {
+        if (Intersect(proxy->leaf->volume, volume)) {
+            neighbours[static_cast<std::size_t>(count++)] = proxy;
+        }
+    }
+    return count;
+}
+
+/// The centres along one axis, about one that a kept fall lately ended from, at which a cast from its height with its
+/// radius ends as it did: its reach within the region known and meeting the leaf of the box, and the centre over the
+/// box's top face, each on the same floats as the cast works them out.
+struct Across {
+    float knownMin;
+    float knownMax;
+    float leafMin;
+    float leafMax;
+    float face;
+    float half;
+    float size;
+
+    // The parts of the test: each rises, or falls, with the centre, floats rounding as they may, so that where one
+    // holds at a centre it holds at every centre beyond.
+    bool IsWithinAbove(float centre) const { return centre - size >= knownMin; }
+    bool MeetsLeafAbove(float centre) const { return centre + size >= leafMin; }
+    bool IsOverFaceAbove(float centre) const { return (centre + 0.0f) - face >= -half; }
+    bool IsWithinBelow(float centre) const { return centre + size <= knownMax; }
+    bool MeetsLeafBelow(float centre) const { return centre - size <= leafMax; }
+    bool IsOverFaceBelow(float centre) const { return (centre + 0.0f) - face <= half; }
+    bool Holds(float centre) const {
+        return IsWithinAbove(centre) && MeetsLeafAbove(centre) && IsOverFaceAbove(centre) && IsWithinBelow(centre) &&
+               MeetsLeafBelow(centre) && IsOverFaceBelow(centre);
+    }
+
+    /// From a centre at which the whole test holds, out to where its first part stops holding on either side.
+    std::pair<float, float> SpanAbout(float centre) const {
+        const auto above = [&](float place, bool (Across::*part)(float) const) {
+            return Edge(centre, place, Math::INFINITE, part);
+        };
+        const auto below = [&](float place, bool (Across::*part)(float) const) {
+            return Edge(centre, place, -Math::INFINITE, part);
+        };
+        return {
+            std::max({above(knownMin + size, &Across::IsWithinAbove), above(leafMin - size, &Across::MeetsLeafAbove),
+                      above(face - half, &Across::IsOverFaceAbove)}),
+            std::min({below(knownMax - size, &Across::IsWithinBelow), below(leafMax + size, &Across::MeetsLeafBelow),
+                      below(face + half, &Across::IsOverFaceBelow)})};
+    }
+
+    /// Where a part stops holding, out from the centre: at the place worked out for it or a few floats inwards, where
+    /// it holds there; else the centre itself.
+    float Edge(float centre, float place, float inwards, bool (Across::*part)(float) const) const {
+        constexpr int NUDGES = 4;
+        for (int nudge = 0; nudge < NUDGES && !(this->*part)(place); ++nudge) {
+            place = std::nextafter(place, inwards);
+        }
+        const bool isOutward = inwards > 0 ? place < centre : place > centre;
+        return (this->*part)(place) && isOutward ? place : centre;
+    }
+};
+
+} // namespace
+
+bool DownwardSphereCast::IsWorldAsKnown() const {
+    return m_SceneryAt == Detail::sceneryChanges;
+}
+
+bool DownwardSphereCast::Learn(const Aabb& reach) {
+    // What repeats does so within the region as it was known, and while the hits hold what was cast within it.
+    m_Repeats = {};
+    const CollisionWorld& world = CollisionWorld::Get();
+    const std::uint32_t layers = LayersOf(m_Filter);
+    // Where the casts' horizon may come nearer than their reach, how far they sweep depends on where they start; the
+    // solids' trees alone make it endless for good.
+    if (!(m_Reach >= 0) || !reach.Contains(reach) || world.HoldsTriggersOrWalkers(WatchedTriggers(m_Filter), layers) ||
+        !world.IsHorizonEndless(m_Reach, layers, Triggers::Skip, Walkers::Skip)) {
+        m_Ground = Ground::Unknown;
+        return false;
+    }
+    std::array<const CollisionProxy*, NEIGHBOURS_KEPT> neighbours;
+    Aabb region = reach.Grown(OPEN_GROUND_MARGIN);
+    int count = Neighbours(world, region, layers, neighbours);
+    if (count > 1) {
+        region = reach.Grown(KNOWN_GROUND_MARGIN);
+        count = count <= NEIGHBOURS_KEPT
+                    ? NeighboursWithin(region, std::span(neighbours).first(static_cast<std::size_t>(count)))
+                    : Neighbours(world, region, layers, neighbours);
+    }
+    const CollisionProxy* alone = count == 1 ? neighbours[0] : nullptr;
+    // One that the filter passes by is as none.
+    if (alone && !Admits(m_Filter, *alone)) {
+        alone = nullptr;
+    }
+    // The falls kept are onto the box alone, as long as it stays as it was.
+    const bool keepsFalls = m_Ground == Ground::Alone && alone == m_Alone && m_SolidChanges == world.SolidChanges();
     if (!keepsFalls) {
         m_FallCount = 0;
         m_LastFall = 0;
@@ -270,12 +355,10 @@ bool DownwardSphereCast::Learn(const Aabb& reach, float maxDistance, QueryFilter
     }
     m_Ground = count <= 1 ? Ground::Alone : Ground::Crowded;
     m_Alone = alone;
+    m_SceneryAt = Detail::sceneryChanges;
     m_SolidChanges = world.SolidChanges();
-    m_TriggerChanges = world.TriggerChanges();
     m_Min = FromLibrary(region.min);
     m_Max = FromLibrary(region.max);
-    m_Filter = filter;
-    m_Reach = maxDistance;
     m_CrowdedWaits = CROWDED_WAIT;
     const Box* box = alone ? BoxOf(alone->volume) : nullptr;
     m_HasFace = box && box->IsUnturned();
@@ -289,8 +372,13 @@ bool DownwardSphereCast::Learn(const Aabb& reach, float maxDistance, QueryFilter
 }
 
 void DownwardSphereCast::KeepFall(const Capsule& sphere, int count) {
-    // The one after the fall last met gives way, once all are taken.
+    // The one after the fall last met gives way, once all are taken, and no longer repeats.
     const int place = m_FallCount < FALLS ? m_FallCount++ : (m_LastFall + 1) % FALLS;
+    for (Repeat& repeat : m_Repeats) {
+        if (repeat.index == place) {
+            repeat = {};
+        }
+    }
     m_Falls[static_cast<std::size_t>(place)] = {.height = sphere.a.y(),
                                                 .radius = sphere.radius,
                                                 .isMet = count > 0,
@@ -298,17 +386,37 @@ void DownwardSphereCast::KeepFall(const Capsule& sphere, int count) {
                                                 .normal = m_Hits[0].normal};
     m_LastFall = static_cast<std::int8_t>(place);
     m_FallInHits = count > 0 ? m_LastFall : NO_FALL;
+    Repeats(sphere.a.x(), sphere.a.z());
 }
 
-int DownwardSphereCast::CastAtAlone(const Capsule& sphere, const Aabb& reach, float maxDistance, QueryFilter filter) {
-    // What the general cast meets: the alone collider, where the filter admits it and its leaf meets the reach.
-    if (!m_Alone || !Admits(filter, *m_Alone) ||
-        !Intersect(m_Alone->leaf->volume, btDbvtVolume::FromMM(reach.min, reach.max))) {
+void DownwardSphereCast::Repeats(float x, float z) {
+    const Fall& fall = m_Falls[static_cast<std::size_t>(m_LastFall)];
+    const btVector3& leafMin = m_Alone->leaf->volume.Mins();
+    const btVector3& leafMax = m_Alone->leaf->volume.Maxs();
+    const Across alongX{m_Min.x, m_Max.x, leafMin.x(), leafMax.x(), m_Face.x, m_Face.halfX, fall.radius};
+    const Across alongZ{m_Min.z, m_Max.z, leafMin.z(), leafMax.z(), m_Face.z, m_Face.halfZ, fall.radius};
+    // A centre at which the cast did not end so, as one that is not a number, repeats nothing.
+    if (!alongX.Holds(x) || !alongZ.Holds(z)) {
+        return;
+    }
+    const auto [lowX, highX] = alongX.SpanAbout(x);
+    const auto [lowZ, highZ] = alongZ.SpanAbout(z);
+    // The fall's own span gives way to this one; else the older of the two.
+    if (m_Repeats[0].at == Repeat::NEVER || m_Repeats[0].index != m_LastFall) {
+        m_Repeats[1] = m_Repeats[0];
+    }
+    m_Repeats[0] = {
+        .at = Detail::sceneryChanges, .fall = fall, .low = {lowX, lowZ}, .high = {highX, highZ}, .index = m_LastFall};
+}
+
+int DownwardSphereCast::CastAtAlone(const Capsule& sphere, const Aabb& reach) {
+    // What the general cast meets: the alone collider, where its leaf meets the reach.
+    if (!m_Alone || !Intersect(m_Alone->leaf->volume, btDbvtVolume::FromMM(reach.min, reach.max))) {
         return 0;
     }
-    NearestHits nearest(m_Hits, maxDistance);
+    NearestHits nearest(m_Hits, m_Reach);
     bool isOntoTop = false;
-    nearest.Offer(*m_Alone, CastDownAt(sphere, m_Alone->volume, maxDistance, isOntoTop));
+    nearest.Offer(*m_Alone, CastDownAt(sphere, m_Alone->volume, m_Reach, isOntoTop));
     if (isOntoTop && m_HasFace) {
         KeepFall(sphere, nearest.Count());
     } else if (nearest.Count() > 0) {
@@ -317,26 +425,23 @@ int DownwardSphereCast::CastAtAlone(const Capsule& sphere, const Aabb& reach, fl
     return nearest.Count();
 }
 
-int DownwardSphereCast::CastAnew(Vector3 origin, float radius, float maxDistance, QueryFilter filter) {
+int DownwardSphereCast::CastAnew(Vector3 origin, float radius) {
     const btVector3 center = ToLibrary(origin);
     const Capsule sphere{center, center, std::abs(radius)};
-    const Aabb reach = FallingBounds(sphere, maxDistance);
+    const Aabb reach = FallingBounds(sphere, m_Reach);
     const Aabb known{ToLibrary(m_Min), ToLibrary(m_Max)};
-    const bool isWithin = m_Ground != Ground::Unknown && SameFilter(filter, m_Filter) &&
-                          SameBits(maxDistance, m_Reach) && known.Contains(reach);
-    const CollisionWorld& world = CollisionWorld::Get();
-    // A crowded region is walked again once the solids change only after a few casts: it is crowded meanwhile.
-    const bool isCrowded =
-        m_Ground == Ground::Crowded && isWithin && (IsWorldAsKnown(world, filter) || --m_CrowdedWaits > 0);
-    if (!isCrowded && Learn(reach, maxDistance, filter)) {
-        return m_Count = CastAtAlone(sphere, reach, maxDistance, filter);
+    const bool isWithin = m_Ground != Ground::Unknown && known.Contains(reach);
+    // A crowded region is walked again once the scenery changes only after a few casts: it is crowded meanwhile.
+    const bool isCrowded = m_Ground == Ground::Crowded && isWithin && (IsWorldAsKnown() || --m_CrowdedWaits > 0);
+    if (!isCrowded && Learn(reach)) {
+        return m_Count = CastAtAlone(sphere, reach);
     }
     m_FallInHits = NO_FALL;
     // Straight down is of unit length already.
     Ray down;
     down.origin = origin;
     down.direction = Vector3::Down();
-    return m_Count = SphereCast(down, radius, m_Hits, maxDistance, filter);
+    return m_Count = SphereCast(down, radius, m_Hits, m_Reach, m_Filter);
 }
 
 int DownwardSphereCast::FallKept(Vector3 origin, float radius) const {
@@ -354,22 +459,20 @@ int DownwardSphereCast::FallKept(Vector3 origin, float radius) const {
     return NO_FALL;
 }
 
-int DownwardSphereCast::Cast(Vector3 origin, float radius, float maxDistance, QueryFilter filter) {
+int DownwardSphereCast::CastAgain(Vector3 origin, float radius) {
     // The region that the general cast walks, on the centre's own floats as `FallingBounds` works it out.
     const float size = std::abs(radius);
     const float bottom = origin.y - size;
-    const float fallen = bottom + -maxDistance;
+    const float fallen = bottom + -m_Reach;
     const Vector3 min(origin.x - size, fallen < bottom ? fallen : bottom, origin.z - size);
     const Vector3 max(origin.x + size, origin.y + size, origin.z + size);
-    const CollisionWorld& world = CollisionWorld::Get();
-    const bool isKnown = m_Ground == Ground::Alone && SameFilter(filter, m_Filter) && SameBits(maxDistance, m_Reach) &&
-                         m_Min.x <= min.x && m_Min.y <= min.y && m_Min.z <= min.z && max.x <= m_Max.x &&
-                         max.y <= m_Max.y && max.z <= m_Max.z && IsWorldAsKnown(world, filter);
+    const bool isKnown = m_Ground == Ground::Alone && m_Min.x <= min.x && m_Min.y <= min.y && m_Min.z <= min.z &&
+                         max.x <= m_Max.x && max.y <= m_Max.y && max.z <= m_Max.z && IsWorldAsKnown();
     if (!isKnown) {
-        return CastAnew(origin, radius, maxDistance, filter);
+        return CastAnew(origin, radius);
     }
     const CollisionProxy* alone = m_Alone;
-    if (!alone || !Admits(filter, *alone) || !Meets(alone->leaf->volume, min, max)) {
+    if (!alone || !Meets(alone->leaf->volume, min, max)) {
         return m_Count = 0;
     }
     if (const int fall = m_HasFace ? FallKept(origin, size) : NO_FALL; fall != NO_FALL) {
@@ -379,6 +482,7 @@ int DownwardSphereCast::Cast(Vector3 origin, float radius, float maxDistance, Qu
         if (std::abs(offsetX) <= m_Face.halfX && std::abs(offsetZ) <= m_Face.halfZ) {
             const Fall& kept = m_Falls[static_cast<std::size_t>(fall)];
             m_LastFall = static_cast<std::int8_t>(fall);
+            Repeats(origin.x, origin.z);
             if (!kept.isMet) {
                 return m_Count = 0;
             }
@@ -397,7 +501,7 @@ int DownwardSphereCast::Cast(Vector3 origin, float radius, float maxDistance, Qu
         }
     }
     const btVector3 center = ToLibrary(origin);
-    return m_Count = CastAtAlone({center, center, size}, {ToLibrary(min), ToLibrary(max)}, maxDistance, filter);
+    return m_Count = CastAtAlone({center, center, size}, {ToLibrary(min), ToLibrary(max)});
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, QueryFilter filter) {

@@ -19,10 +19,9 @@ namespace {
 constexpr std::size_t KEPT_CHILDREN = 4;
 
 LayerChangeHook layerChangeHook = nullptr;
-std::uint64_t hierarchyChanges = 0;
 const ProcessReset reset([] {
     Detail::componentChanges = 0;
-    hierarchyChanges = 0;
+    Detail::hierarchyChanges = 0;
 });
 
 /// A stable insertion sort of the components by their orders, which stand beside them: std::stable_sort takes a
@@ -43,13 +42,10 @@ void SortByOrder(std::vector<Ptr<Component>>& components, std::vector<int>& orde
 
 } // namespace
 
-std::uint64_t HierarchyChanges() {
-    return hierarchyChanges;
-}
-
 namespace Detail {
 std::uint64_t componentChanges = 0;
 std::uint64_t transformsRetired = 0;
+std::uint64_t hierarchyChanges = 0;
 std::size_t setUpInactiveObjects = 0;
 } // namespace Detail
 
@@ -244,7 +240,7 @@ void SceneObject::SetSiblingIndex(int index) {
                   : std::rotate(begin + to, begin + from, begin + from + 1);
     };
     moveWithin(siblings->begin(), from - siblings->begin(), to - siblings->begin());
-    ++hierarchyChanges;
+    ++Detail::hierarchyChanges;
     if (m_Parent && m_Parent->m_OwnTransform) {
         // The parent's list of child transforms keeps the order of its children.
         m_Parent->m_OwnTransform->LinkHolderChildren();
@@ -296,7 +292,7 @@ void SceneObject::Relink(SceneObject* parent, const Handle<Scene>& scene, KeepPo
     if (m_IsDestroying) {
         return;
     }
-    ++hierarchyChanges;
+    ++Detail::hierarchyChanges;
     const Ptr<SceneObject> self = this;
     const Ptr<SceneObject> oldParent = m_Parent;
     const Ptr<SceneObject> newParent = parent;
@@ -461,7 +457,7 @@ void SceneObject::DestroyNow() {
 
     const Ptr<SceneObject> parent = m_Parent;
     Unlink();
-    ++hierarchyChanges;
+    ++Detail::hierarchyChanges;
     for (Ptr<SceneObject>& object : objects) {
         for (const Ptr<Component>& component : object->m_Components) {
             component->Expire();

@@ -6,9 +6,12 @@
 #include "engine/scene/World.h"
 #include "support/engine/Frames.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
+#include <tuple>
 
 namespace Engine::Scenery {
 namespace {
@@ -240,7 +243,16 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
     Block(Build::Box, {1.3f, -0.5f, 60.7f}, {20, 1, 20});
     Physics::SyncTransforms();
 
-    Physics::DownwardSphereCast kept;
+    // One kept cast for each reach and filter that the steps cast with, each keeping what it learnt across the steps.
+    std::vector<std::pair<std::tuple<float, int, bool>, std::unique_ptr<Physics::DownwardSphereCast>>> keptCasts;
+    const auto keptFor = [&](float reach, QueryFilter filter) -> Physics::DownwardSphereCast& {
+        const std::tuple key(reach, filter.layerMask, filter.hitTriggers);
+        const auto found = std::ranges::find(keptCasts, key, [](const auto& entry) { return entry.first; });
+        if (found != keptCasts.end()) {
+            return *found->second;
+        }
+        return *keptCasts.emplace_back(key, std::make_unique<Physics::DownwardSphereCast>(reach, filter)).second;
+    };
     std::array<RaycastHit, Physics::DownwardSphereCast::CAPACITY> general;
     constexpr QueryFilter GROUND{.layerMask = ~(1 << 5), .hitTriggers = false};
     constexpr float RADIUS = 0.35f;
@@ -257,13 +269,22 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
         int radii = 1;
         /// The walk's way along z for each pace along x.
         float across = -0.5f;
+        /// Whether the walk goes a float at a time, along x or along z, rather than by paces.
+        enum class Walk {
+            Paces,
+            FloatsAlongX,
+            FloatsAlongZ
+        } walk = Walk::Paces;
     };
+    // Floats below, for a count below zero.
     const auto floatsAbove = [](float value, int floats) {
-        for (int i = 0; i < floats; ++i) {
-            value = std::nextafter(value, Math::INFINITE);
+        for (int i = 0; i < std::abs(floats); ++i) {
+            value = std::nextafter(value, floats > 0 ? Math::INFINITE : -Math::INFINITE);
         }
         return value;
     };
+    // A walk a float at a time from this many floats short of an edge over it.
+    constexpr int FLOATS_SHORT = 15;
     Handle<CharacterController> walker;
     Handle<Collider> madeSolid;
     Handle<Collider> trigger;
@@ -288,7 +309,38 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
         {"along within the floor's edge", [] {}, {-3, 0.9f, 9.98f}, GROUND, RADIUS, REACH, 1, 1, 0},
         {"along just beyond it", [] {}, {-3, 0.9f, 10.02f}, GROUND, RADIUS, REACH, 1, 1, 0},
         {"along within it again", [] {}, {-3, 0.9f, 9.98f}, GROUND, RADIUS, REACH, 1, 1, 0},
+        {"off the floor's edge a float at a time",
+         [] {},
+         {floatsAbove(10, -FLOATS_SHORT), 0.9f, 1},
+         GROUND,
+         RADIUS,
+         REACH,
+         1,
+         1,
+         0,
+         Step::Walk::FloatsAlongX},
+        {"onto it across its other edge a float at a time",
+         [] {},
+         {floatsAbove(-10, -FLOATS_SHORT), 0.9f, -1},
+         GROUND,
+         RADIUS,
+         REACH,
+         1,
+         1,
+         0,
+         Step::Walk::FloatsAlongX},
+        {"off its far edge a float at a time",
+         [] {},
+         {1, 0.9f, floatsAbove(10, -FLOATS_SHORT)},
+         GROUND,
+         RADIUS,
+         REACH,
+         1,
+         1,
+         0,
+         Step::Walk::FloatsAlongZ},
         {"over a floor off the axes", [] {}, {7.1f, 1.45f, 55.1f}},
+        {"from the floor over the step's edge and back", [] {}, {8.85f, 0.9f, 0}, GROUND, RADIUS, REACH, 1, 1, 0},
         {"onto the step", [] {}, {12, 1.4f, 0}},
         {"over both", [] {}, {10.1f, 1.4f, 0}},
         {"over the turned block", [] {}, {12, 2.5f, 12}},
@@ -397,9 +449,15 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
             const int along = pace == PACES ? 0 : pace;
             Vector3 from =
                 s.from + Vector3(PACE * static_cast<float>(along), 0, s.across * PACE * static_cast<float>(along));
+            if (s.walk != Step::Walk::Paces) {
+                from = s.from;
+                float& walked = s.walk == Step::Walk::FloatsAlongX ? from.x : from.z;
+                walked = floatsAbove(walked, along);
+            }
             from.y = floatsAbove(from.y, pace % s.heights);
             const float radius = floatsAbove(s.radius, pace % s.radii);
-            const int count = kept.Cast(from, radius, s.reach, s.filter);
+            Physics::DownwardSphereCast& kept = keptFor(s.reach, s.filter);
+            const int count = kept.Cast(from, radius);
             const int expected = Physics::SphereCast({from, Vector3::Down()}, radius, general, s.reach, s.filter);
             ASSERT_EQ(count, static_cast<int>(kept.Hits().size())) << s.name << ", pace " << pace;
             ASSERT_TRUE(SameHits(kept.Hits(), std::span(general).first(static_cast<std::size_t>(expected))))
@@ -655,46 +713,57 @@ TEST(PhysicsTest, AColliderThatStaysWithinItsPlaceInTheTreeIsMetWhereItNowIs) {
 }
 
 // A tree's colliders kept between syncs follow what it carries: a weapon put under it and taken off, a collider added
-// to one of its objects, an object of it destroyed.
+// to one of its objects, an object of it destroyed. So they do for a caller that has synced the body's own collider
+// itself, as a controller's move does, while the body's is the only one that the tree holds and after.
 TEST(PhysicsTest, KeptTreeCollidersFollowWhatTheTreeCarries) {
-    const auto body = Ball({0, 0, 5}, 1);
-    const Handle<SceneObject> hand = SceneObject::Create("Hand", body->GetTransform());
-    hand->GetTransform()->SetLocalPosition({0, 3, 0});
-    const auto weapon = Ball({0, -3, 5}, 0.5f);
-    Physics::SyncTransforms();
-    const auto hitAt = [](Vector3 from) { return Physics::Raycast({from, Vector3::Forward()}, 100); };
-    Physics::TreeColliders tree;
-    const auto moveBodyTo = [&](float z) {
-        body->GetTransform()->SetPosition({0, 0, z});
-        tree.SyncTransforms(*body->GetSceneObject());
-    };
-    moveBodyTo(10);
-    EXPECT_NEAR(hitAt({0, 0, 0}).value().distance, 9, 1e-3);
-    EXPECT_NEAR(hitAt({0, -3, 0}).value().distance, 4.5f, 1e-3) << "not yet carried";
+    for (const bool isBodySynced : {false, true}) {
+        SCOPED_TRACE(isBodySynced ? "the body synced by the caller" : "the whole tree synced");
+        // Each pass in a lane of its own.
+        const float x = isBodySynced ? 10 : 0;
+        const auto body = Ball({x, 0, 5}, 1);
+        const Handle<SceneObject> hand = SceneObject::Create("Hand", body->GetTransform());
+        hand->GetTransform()->SetLocalPosition({0, 3, 0});
+        const auto weapon = Ball({x, -3, 5}, 0.5f);
+        Physics::SyncTransforms();
+        const auto hitAt = [&](float y) { return Physics::Raycast({{x, y, 0}, Vector3::Forward()}, 100); };
+        Physics::TreeColliders tree;
+        const auto moveBodyTo = [&](float z) {
+            body->GetTransform()->SetPosition({x, 0, z});
+            if (isBodySynced) {
+                body->SyncTransform();
+            }
+            tree.SyncTransforms(*body->GetSceneObject(), isBodySynced ? body.Get() : nullptr);
+        };
+        moveBodyTo(10);
+        EXPECT_NEAR(hitAt(0).value().distance, 9, 1e-3);
+        EXPECT_NEAR(hitAt(-3).value().distance, 4.5f, 1e-3) << "not yet carried";
+        moveBodyTo(12);
+        EXPECT_NEAR(hitAt(0).value().distance, 11, 1e-3) << "the body alone moves on";
 
-    weapon->GetTransform()->SetParent(hand->GetTransform(), KeepPose::Local);
-    weapon->GetTransform()->SetLocalPosition({});
-    moveBodyTo(20);
-    EXPECT_NEAR(hitAt({0, 3, 0}).value().distance, 19.5f, 1e-3) << "the weapon in the hand moves with the body";
+        weapon->GetTransform()->SetParent(hand->GetTransform(), KeepPose::Local);
+        weapon->GetTransform()->SetLocalPosition({});
+        moveBodyTo(20);
+        EXPECT_NEAR(hitAt(3).value().distance, 19.5f, 1e-3) << "the weapon in the hand moves with the body";
 
-    weapon->GetTransform()->SetParent(nullptr, KeepPose::World);
-    weapon->GetTransform()->SetPosition({0, -3, 40});
-    moveBodyTo(30);
-    EXPECT_NEAR(hitAt({0, 0, 0}).value().distance, 29, 1e-3);
-    EXPECT_NEAR(hitAt({0, 3, 0}).value().distance, 19.5f, 1e-3) << "a weapon put down no longer goes with the body";
-    Physics::SyncTransforms();
-    EXPECT_NEAR(hitAt({0, -3, 0}).value().distance, 39.5f, 1e-3);
+        weapon->GetTransform()->SetParent(nullptr, KeepPose::World);
+        weapon->GetTransform()->SetPosition({x, -3, 40});
+        moveBodyTo(30);
+        EXPECT_NEAR(hitAt(0).value().distance, 29, 1e-3);
+        EXPECT_NEAR(hitAt(3).value().distance, 19.5f, 1e-3) << "a weapon put down no longer goes with the body";
+        Physics::SyncTransforms();
+        EXPECT_NEAR(hitAt(-3).value().distance, 39.5f, 1e-3);
 
-    const auto added = hand->AddComponent<SphereCollider>();
-    added->SetRadius(0.5f);
-    Physics::SyncTransforms();
-    moveBodyTo(50);
-    EXPECT_NEAR(hitAt({0, 3, 0}).value().distance, 49.5f, 1e-3) << "a collider added to the hand";
+        const auto added = hand->AddComponent<SphereCollider>();
+        added->SetRadius(0.5f);
+        Physics::SyncTransforms();
+        moveBodyTo(50);
+        EXPECT_NEAR(hitAt(3).value().distance, 49.5f, 1e-3) << "a collider added to the hand";
 
-    DestroyImmediately(hand);
-    moveBodyTo(60);
-    EXPECT_NEAR(hitAt({0, 0, 0}).value().distance, 59, 1e-3) << "the hand destroyed, the body moves on";
-    EXPECT_FALSE(hitAt({0, 3, 0}));
+        DestroyImmediately(hand);
+        moveBodyTo(60);
+        EXPECT_NEAR(hitAt(0).value().distance, 59, 1e-3) << "the hand destroyed, the body moves on";
+        EXPECT_FALSE(hitAt(3));
+    }
 }
 
 TEST(PhysicsTest, ACollidersNewLayerCountsAtOnceInQueriesAndTriggers) {

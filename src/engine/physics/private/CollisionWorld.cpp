@@ -33,6 +33,10 @@ const ProcessReset reset([] {
 
 } // namespace
 
+namespace Physics::Detail {
+std::uint64_t sceneryChanges = 0;
+} // namespace Physics::Detail
+
 bool Meet(const Collider& first, int firstLayer, const Collider& second, int secondLayer) {
     return Meet(MeetingLayers(first, firstLayer), firstLayer, second, secondLayer);
 }
@@ -49,10 +53,14 @@ void CollisionProxy::FindPlacement() {
 void CollisionWorld::SetOccupied(int tree, bool isOccupied) {
     if (tree >= WALKER_TREES) {
         const std::uint32_t bit = std::uint32_t{1} << (tree - WALKER_TREES);
-        m_OccupiedWalkerTrees = isOccupied ? m_OccupiedWalkerTrees | bit : m_OccupiedWalkerTrees & ~bit;
+        const std::uint32_t occupied = isOccupied ? m_OccupiedWalkerTrees | bit : m_OccupiedWalkerTrees & ~bit;
+        Physics::Detail::sceneryChanges += occupied != m_OccupiedWalkerTrees ? 1 : 0;
+        m_OccupiedWalkerTrees = occupied;
     } else {
         const std::uint64_t bit = std::uint64_t{1} << tree;
-        m_OccupiedTrees = isOccupied ? m_OccupiedTrees | bit : m_OccupiedTrees & ~bit;
+        const std::uint64_t occupied = isOccupied ? m_OccupiedTrees | bit : m_OccupiedTrees & ~bit;
+        Physics::Detail::sceneryChanges += occupied != m_OccupiedTrees ? 1 : 0;
+        m_OccupiedTrees = occupied;
     }
 }
 
@@ -61,6 +69,11 @@ CollisionWorld::CollisionWorld() {
     // Queries see a collider on its new layer at once. Layers change seldom: at set-up, and when a character is
     // held or let go.
     SetLayerChangeHook([](SceneObject& object) { Get().MoveLayer(object); });
+}
+
+void CollisionWorld::CountTriggerChange() {
+    ++m_TriggerChanges;
+    ++Physics::Detail::sceneryChanges;
 }
 
 void CollisionWorld::ReleaseKeptNodes() {
@@ -129,7 +142,7 @@ void CollisionWorld::Remove(CollisionProxy& proxy) {
 
 void CollisionWorld::RemoveLeaf(CollisionProxy& proxy) {
     if (proxy.leaf) {
-        m_SolidChanges += IsSolidTree(proxy.tree) ? 1 : 0;
+        CountSolidChange(IsSolidTree(proxy.tree));
         btDbvt& tree = m_Trees[static_cast<std::size_t>(proxy.tree)];
         tree.remove(std::exchange(proxy.leaf, nullptr));
         if (tree.empty()) {
@@ -150,7 +163,7 @@ void CollisionWorld::Refresh(CollisionProxy& proxy) {
         ShapeVolume(proxy, toWorld);
     }
     const int treeIndex = TreeOf(proxy);
-    m_SolidChanges += IsOrBecomesSolid(proxy, treeIndex) ? 1 : 0;
+    CountSolidChange(IsOrBecomesSolid(proxy, treeIndex));
     SettleLeaf(proxy, transform.PoseVersion(), treeIndex, pace.XYZ());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/private/Volume.h"
 #include "engine/scene/ComponentChanges.h"
 #include "engine/scene/SceneObject.h"
@@ -198,9 +199,11 @@ public:
     std::uint64_t TriggerChanges() const { return m_TriggerChanges; }
     /// Makes the proxy a trigger or a solid for queries at once; it moves to the trees of its kind at its next refresh.
     void SetTrigger(CollisionProxy& proxy, bool isTrigger) {
-        const bool isChange = proxy.isTrigger != isTrigger;
-        m_TriggerChanges += isChange ? 1 : 0;
-        if (isChange && proxy.IsInWorld()) {
+        if (proxy.isTrigger == isTrigger) {
+            return;
+        }
+        CountTriggerChange();
+        if (proxy.IsInWorld()) {
             m_TriggersInWorld += isTrigger ? 1 : -1;
         }
         proxy.isTrigger = isTrigger;
@@ -289,6 +292,14 @@ private:
         ForEachTree(ALL_LAYERS, Triggers::Visit, Walkers::Visit, each);
     }
     void SetOccupied(int tree, bool isOccupied);
+    /// Counts a change of the solids where there is one, among the scenery's too.
+    void CountSolidChange(bool isChange) {
+        if (isChange) {
+            ++m_SolidChanges;
+            ++Physics::Detail::sceneryChanges;
+        }
+    }
+    void CountTriggerChange();
 
     /// SyncTransform for a proxy whose transform's pose or whose tree may have changed. Out of line, so that the
     /// check before it is inline in a sync's walk.
