@@ -474,20 +474,6 @@ bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4
     return true;
 }
 
-void CharacterController::Place(Transform& transform, const Vector3& position) {
-    transform.SetPosition(position);
-    NotePlacement(transform, position);
-}
-
-void CharacterController::NotePlacement(const Transform& transform, const Vector3& position) {
-    // A placement left to be worked out is not noted, so that noting it works nothing out.
-    const bool holds = transform.IsPlaced() && !transform.IsRect();
-    m_Placed.transform = holds ? &transform : nullptr;
-    m_Placed.transformsRetired = TransformsRetired();
-    m_Placed.poseVersion = holds ? transform.PoseVersion() : 0;
-    m_Placed.position = position;
-}
-
 void CharacterController::PlaceAt(Transform& transform, const Vector3& position) {
     // A stale placement has been changed since it was noted. A local position with a NaN is kept rather than written
     // again with the same bits.

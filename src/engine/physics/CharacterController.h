@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/ComponentChanges.h"
+#include "engine/scene/Transform.h"
 
 #include <array>
 #include <limits>
@@ -22,7 +24,16 @@ public:
     /// that ends where the placement put the transform, nothing of its pose or of its ancestors' having changed since,
     /// leaves it as it is rather than setting the position again, which would give the local position that it holds:
     /// a character carried from place to place and moved there is placed once.
-    void Place(Transform& transform, const Vector3& position);
+    /// Inline: a character carried from place to place is placed on every frame.
+    void Place(Transform& transform, const Vector3& position) {
+        transform.SetPosition(position);
+        // A placement left to be worked out is not noted, so that noting it works nothing out.
+        const bool holds = transform.IsPlaced() && !transform.IsRect();
+        m_Placed.transform = holds ? &transform : nullptr;
+        m_Placed.transformsRetired = TransformsRetired();
+        m_Placed.poseVersion = holds ? transform.PoseVersion() : 0;
+        m_Placed.position = position;
+    }
     /// What the last move achieved, over the frame's time; exactly zero when it was stuck.
     Vector3 Velocity() const { return m_Velocity; }
     /// Whether the last move came down on something to stand on.
@@ -150,7 +161,6 @@ private:
     /// so setting it again would leave the transform as it is. A move's own placement is not noted, so that one that
     /// nothing places pays for no note.
     void PlaceAt(Transform& transform, const Vector3& position);
-    void NotePlacement(const Transform& transform, const Vector3& position);
 
     /// What the last `Place` set and left: the transform, unless it was left to be worked out or places itself by a
     /// rule of its own, as a rectangle does.
