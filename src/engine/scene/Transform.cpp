@@ -235,6 +235,28 @@ Vector3 Transform::LossyScale() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = ParentOrNull();
+    // A placed transform under an unturned, unscaled root, as a walking character is on every frame, is moved by the
+    // sums of the way below without its calls: the root's inverse takes its position alone, and the move places the
+    // position column at once, as `MoveTo` does.
+    if (parent && !parent->m_ParentTransform && !m_IsRect && !(m_Stale & PLACEMENT) && parent->m_IsUnscaled &&
+        IsIdentity(parent->m_LocalRotation)) {
+        const Floats4 offset = Lanes(position) - Lanes(parent->m_LocalPosition);
+        if (IsFinite(offset)) [[likely]] {
+            const Floats4 lanes = offset + Floats4{};
+            const Vector3 local{lanes[0], lanes[1], lanes[2]};
+            if (local == m_LocalPosition) {
+                return;
+            }
+            NoteHeldChange();
+            m_LocalPosition = local;
+            Store(m_LocalToWorld.columns[3], PositionColumn(&parent->m_LocalToWorld, local, false));
+            ++m_PoseVersion;
+            if (m_FirstChild) {
+                InvalidateBelow(MOVED);
+            }
+            return;
+        }
+    }
     const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
     // Only a rectangle places itself by a rule of its own. Any other is set without the virtual call, which would
     // read a line of the transform that placing it does not need: a moving character is placed on every frame.

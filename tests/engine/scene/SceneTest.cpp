@@ -730,6 +730,83 @@ TEST_F(SceneGraph, APointInAnUnturnedNodesSpaceIsTheIdentitysTurnOfItsOffsetToTh
                     }
 }
 
+// Setting a world position sets the local position that the parent reads it as, float for float, and places the
+// transform and what lies below it as that local position does: under an unturned, unscaled root, which is moved
+// without the inverse's calls, and under every other kind of parent; placed or stale; at zeros of either sign, at tiny
+// and huge parts, at infinities and NaN, and at the position it has already.
+TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const float parts[] = {1.5f, -2.75f, 0.f, -0.f, 1e-40f, 3e38f, INF, std::nanf("")};
+    const struct Parent {
+        const char* name;
+        Quaternion rotation;
+        Vector3 scale;
+        bool underARoot;
+    } parents[] = {
+        {"an unturned, unscaled root", Quaternion::Identity(), Vector3::One(), false},
+        {"a root with negative zeros in its rotation", {-0.f, 0, -0.f, 1}, Vector3::One(), false},
+        {"a turned root", Quaternion::Euler(0, 90, 0), Vector3::One(), false},
+        {"a scaled root", Quaternion::Identity(), {2, 0.5f, -4}, false},
+        {"an unturned, unscaled parent under a root", Quaternion::Identity(), Vector3::One(), true},
+    };
+    // A zero part, which the inverse of a world zero of either sign gives as a positive zero.
+    const Vector3 parentPosition{0, -0.5f, 4};
+    // A transform with a child, under a parent of the kind, itself under a root where it says so.
+    struct Chain {
+        Handle<Transform> parent, node, child;
+    };
+    const auto chain = [&](const Parent& kind) {
+        const Handle<Transform> root = kind.underARoot ? SceneObject::Create("root")->GetTransform() : nullptr;
+        if (root)
+            root->SetLocalPosition({-1, 2, 0.5f});
+        const Handle<Transform> parent = SceneObject::Create("parent", root)->GetTransform();
+        parent->SetLocalPosition(parentPosition);
+        // A rotation is kept as given only when it differs from the one held, which no identity does from another.
+        parent->SetLocalUnitRotation(Quaternion::Euler(0, 45, 0));
+        parent->SetLocalUnitRotation(kind.rotation);
+        parent->SetLocalScale(kind.scale);
+        const Handle<Transform> node = SceneObject::Create("node", parent)->GetTransform();
+        node->SetLocalPosition({0.5f, 0, -1});
+        const Handle<Transform> child = SceneObject::Create("child", node)->GetTransform();
+        child->SetLocalPosition({0, 1, 0});
+        return Chain{parent, node, child};
+    };
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    for (const Parent& kind : parents) {
+        const Chain set = chain(kind);
+        const Chain reference = chain(kind);
+        for (const bool placed : {true, false})
+            for (const float x : parts)
+                for (const float y : parts)
+                    for (const float z : parts)
+                        for (const Vector3& world : {Vector3{x, y, z}, Vector3{x, y, z} + set.node->Position()}) {
+                            SCOPED_TRACE(testing::Message()
+                                         << "under " << kind.name << (placed ? ", placed" : ", stale") << ", to "
+                                         << world.x << ", " << world.y << ", " << world.z);
+                            for (const Chain* each : {&set, &reference}) {
+                                // Either both placed, down to the child, or their parents moved and left unread.
+                                each->child->LocalToWorld();
+                                if (!placed)
+                                    each->parent->SetLocalPosition(parentPosition + Vector3{1, 0, 0});
+                            }
+                            const std::uint32_t versionBefore = set.node->PoseVersion();
+                            const std::uint32_t referenceBefore = reference.node->PoseVersion();
+                            if (!placed)
+                                for (const Chain* each : {&set, &reference})
+                                    each->parent->SetLocalPosition(parentPosition + Vector3{2, 0, 0});
+                            set.node->SetPosition(world);
+                            reference.node->SetLocalPosition(reference.parent->InverseTransformPoint(world));
+                            EXPECT_TRUE(same(set.node->LocalPosition(), reference.node->LocalPosition()));
+                            EXPECT_TRUE(same(set.node->LocalToWorld(), reference.node->LocalToWorld()));
+                            EXPECT_TRUE(same(set.child->LocalToWorld(), reference.child->LocalToWorld()));
+                            EXPECT_EQ(set.node->PoseVersion() != versionBefore,
+                                      reference.node->PoseVersion() != referenceBefore);
+                            for (const Chain* each : {&set, &reference})
+                                each->parent->SetLocalPosition(parentPosition);
+                        }
+    }
+}
+
 // A placement is its parent's times its own local pose, float for float, for each kind of local pose under each kind
 // of parent: the shortcuts for a translation alone and for a scale of one give what the whole product gives.
 TEST_F(SceneGraph, APlacementIsItsParentsTimesItsLocalPoseToTheLastBit) {
