@@ -7,7 +7,8 @@ namespace Engine {
 /// Set once, by a routine or a callback, for the routines that wait for it. A routine waiting for it costs the frames
 /// nothing until it is set, and then resumes in the frame and the place among the others where a condition reading it
 /// would end: in the same frame if it is set by a routine whose turn comes before the waiter's, or before the frame's
-/// routines run; in the next one if it is set after the waiter's turn.
+/// routines run; in the next one if it is set after the waiter's turn, or in the frame that the waiter began to wait,
+/// after that frame's routines were fixed.
 class Flag {
 public:
     Flag() = default;

@@ -477,6 +477,7 @@ public:
             m_EveryFrame.push_back(std::move(arrival));
         }
         m_Arrivals.clear();
+        m_FirstTurnOfNextFrame = m_NextOrder;
     }
 
     void ResumeFrame() {
@@ -516,7 +517,7 @@ public:
         Queued* const turn = std::ranges::find_if(m_EveryFrame.data(), end, [](const Queued& queued) {
             return queued.Runner && queued.Runner->IsInItsTurn();
         });
-        if (turn == end || waiter->Order() < turn->Runner->Order()) {
+        if (turn == end || waiter->Order() < turn->Runner->Order() || waiter->Order() >= m_FirstTurnOfNextFrame) {
             return m_Later.push_back(std::move(waiter));
         }
         m_StopAt = std::min(m_StopAt, PlaceOf(*waiter, turn + 1, end));
@@ -623,7 +624,8 @@ private:
         if (fiber->IsStopped()) {
             return;
         }
-        if (!m_Arrivals.empty() && fiber->Order() > m_Arrivals.front().Runner->Order()) {
+        // One that began to wait after this frame's turns were fixed has none in it, as a condition would have none.
+        if (fiber->Order() >= m_FirstTurnOfNextFrame) {
             Queued* const begin = m_Arrivals.data();
             const Queued* const place = PlaceOf(*fiber, begin, begin + m_Arrivals.size());
             m_Arrivals.insert(m_Arrivals.begin() + (place - begin), Queued(std::move(fiber)));
@@ -684,8 +686,10 @@ private:
     Queue m_EndOfFrame;
     Sleepers m_ScaledSleepers;
     Sleepers m_RealSleepers;
-    /// The turn that the next to join the routines that resume every frame takes.
+    /// The turn that the next to join the routines that resume every frame takes, and the first that joined them after
+    /// this frame's were fixed: from it on, a turn comes in the next frame.
     std::uint64_t m_NextOrder = 0;
+    std::uint64_t m_FirstTurnOfNextFrame = 0;
     /// Those that wait for flags not yet set.
     std::vector<Ptr<Fiber>> m_Parked;
     /// While the routines that resume every frame are resumed: where the walk stops for those whose flags were set

@@ -211,6 +211,7 @@ TEST(Routine, AConditionEndsItsWaitAsItAnswers) {
 struct Flagged : FrameTrace {
     Engine::Flag Flag;
     bool InPlace = false;
+    RoutineHandle Joined;
 
     Routine SetAfter(int frames) {
         for (int frame = 0; frame < frames; ++frame)
@@ -237,6 +238,17 @@ struct Flagged : FrameTrace {
             co_await NextFrame();
         Note('e');
     }
+    /// Starts a routine that waits for the flag, in its own turn of that frame.
+    Routine StartWaiterAfter(int frames, bool nested) {
+        for (int frame = 0; frame < frames; ++frame)
+            co_await NextFrame();
+        Joined = Host.Start(nested ? Outer() : Await());
+    }
+    /// The same from a sleep that ends in that frame.
+    Routine StartWaiterAfterSleeping(int frames, bool nested) {
+        co_await WaitSeconds(static_cast<float>(frames) / 60);
+        Joined = Host.Start(nested ? Outer() : Await());
+    }
     Routine Await() {
         if (!InPlace) {
             co_await WaitUntil([this] { return Flag.IsSet(); });
@@ -256,8 +268,9 @@ struct Flagged : FrameTrace {
 // A flag ends its wait in the frame, and at the place among the others, where a condition reading it would: in the
 // frame it is set if the routine that sets it has its turn first, or has it in a sleep that ends in that frame, even
 // where one ahead of the waiter leaves meanwhile; the next one otherwise, or when it is set between frames or at the
-// end of one; and at once if it is set before the wait; through an awaited routine too, and for each of several that
-// wait for it. A routine stopped while it waits is not resumed.
+// end of one, or in the frame that the waiter joins the others, which has no turn of its own until the next; and at
+// once if it is set before the wait; through an awaited routine too, and for each of several that wait for it. A
+// routine stopped while it waits is not resumed.
 TEST(Routine, AFlagEndsItsWaitAsAConditionReadingItWould) {
     enum class Setter {
         Ahead,
@@ -269,6 +282,9 @@ TEST(Routine, AFlagEndsItsWaitAsAConditionReadingItWould) {
         Sleeping,
         AtTheEndOfAFrame,
         AheadOfOneAndBehindAnother,
+        BehindOneThatStartsTheWaiterThatFrame,
+        BehindASleeperThatStartsTheWaiterThatFrame,
+        AsleepBehindASleeperThatStartsTheWaiterThatFrame,
     };
     struct Case {
         Setter setter;
@@ -291,6 +307,11 @@ TEST(Routine, AFlagEndsItsWaitAsAConditionReadingItWould) {
         {Setter::AtTheEndOfAFrame, false, "f2 w3 n4 "},
         {Setter::AheadOfOneAndBehindAnother, false, "f2 w2 w3 n3 n4 "},
         {Setter::AheadOfOneAndBehindAnother, true, "f2 w2 w3 n3 on4 o"},
+        {Setter::BehindOneThatStartsTheWaiterThatFrame, false, "f2 w3 n4 "},
+        {Setter::BehindOneThatStartsTheWaiterThatFrame, true, "f2 w3 n4 o"},
+        {Setter::BehindASleeperThatStartsTheWaiterThatFrame, false, "f2 w3 n4 "},
+        {Setter::AsleepBehindASleeperThatStartsTheWaiterThatFrame, false, "f2 w3 n4 "},
+        {Setter::AsleepBehindASleeperThatStartsTheWaiterThatFrame, true, "f2 w3 n4 o"},
     };
     for (const Case& each : cases) {
         for (const bool inPlace : {false, true}) {
@@ -337,6 +358,18 @@ TEST(Routine, AFlagEndsItsWaitAsAConditionReadingItWould) {
                 flagged->Host.Start(flagged->SetAfter(2));
                 waiting = wait();
                 break;
+            case Setter::BehindOneThatStartsTheWaiterThatFrame:
+                flagged->Host.Start(flagged->StartWaiterAfter(2, each.nested));
+                flagged->Host.Start(flagged->SetAfter(2));
+                break;
+            case Setter::BehindASleeperThatStartsTheWaiterThatFrame:
+                flagged->Host.Start(flagged->StartWaiterAfterSleeping(2, each.nested));
+                flagged->Host.Start(flagged->SetAfter(2));
+                break;
+            case Setter::AsleepBehindASleeperThatStartsTheWaiterThatFrame:
+                flagged->Host.Start(flagged->StartWaiterAfterSleeping(2, each.nested));
+                flagged->Host.Start(flagged->SetAfterSleeping(2));
+                break;
             }
             if (each.setter == Setter::AheadAndStopped) {
                 RunFrames();
@@ -350,6 +383,7 @@ TEST(Routine, AFlagEndsItsWaitAsAConditionReadingItWould) {
             EXPECT_EQ(flagged->Trace, each.trace);
             EXPECT_FALSE(waiting.IsRunning());
             EXPECT_FALSE(waitingToo.IsRunning());
+            EXPECT_FALSE(flagged->Joined.IsRunning());
         }
     }
 }
