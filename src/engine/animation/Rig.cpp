@@ -759,10 +759,13 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
                 bone.Invalidate();
         }
     };
-    // As `Transform::PoseLocalPosition` moves a bone, without a call where its placement is stale already.
-    const auto moveBone = [](Transform& bone, const Vector3& position) __attribute__((always_inline)) {
+    // As `Transform::PoseLocalPosition` moves a bone, without a call where its placement is stale already. The call
+    // takes the position by value, so that the stale bone's compare and write take it where the blend left it.
+    const auto movePlacedBone = [](Transform& bone, Vector3 position)
+                                    __attribute__((noinline)) { bone.PoseLocalPosition(position); };
+    const auto moveBone = [&](Transform& bone, Vector3 position) __attribute__((always_inline)) {
         if (bone.m_IsRect || !(bone.m_Stale & Transform::PLACEMENT)) {
-            bone.PoseLocalPosition(position);
+            movePlacedBone(bone, position);
         } else if (position != bone.m_LocalPosition) {
             bone.m_LocalPosition = position;
         }
