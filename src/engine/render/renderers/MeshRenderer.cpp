@@ -9,6 +9,14 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+/// The renderer's bone at the index, or null where it has none there or the bone is gone.
+[[gnu::always_inline]] inline const Transform* BoneAt(const std::vector<Handle<Transform>>& bones, std::size_t bone) {
+    return bone < bones.size() ? bones[bone].Get() : nullptr;
+}
+
+} // namespace
 
 VELK_REGISTER(MeshRenderer) {
     VELK_FIELDS(mesh);
@@ -50,7 +58,7 @@ Matrix4 SkinnedMeshRenderer::BoneToWorld(std::size_t bone) const {
 }
 
 Bounds SkinnedMeshRenderer::Placed(const Mesh::BoundedBone& bounded) const {
-    const Transform* bone = bounded.bone < bones.size() ? bones[bounded.bone].Get() : nullptr;
+    const Transform* bone = BoneAt(bones, bounded.bone);
     return bone ? bounded.bounds.Transformed(bone->LocalToWorld())
                 : bounded.bounds.Transformed(BoneToWorld(bounded.bone));
 }
@@ -71,7 +79,7 @@ bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) con
         const std::vector<Mesh::BoundedBone>& bounded = mesh->BoundedBones();
         if (!bounded.empty()) {
             const Mesh::BoundedBone& first = bounded.front();
-            if (IsSurelySeen(first.bone < bones.size() ? bones[first.bone].Get() : nullptr, first, views))
+            if (IsSurelySeen(BoneAt(bones, first.bone), first, views))
                 return true;
         }
     }
@@ -96,8 +104,7 @@ bool SkinnedMeshRenderer::IsSeenPlaced(std::span<const Frustum* const> views) co
     // A view that sees a box sees every box that holds it. A mesh to be updated off screen has had the first bone's
     // fast test already.
     const Mesh::BoundedBone& first = bounded->front();
-    if (!updateWhenOffscreen &&
-        IsSurelySeen(first.bone < bones.size() ? bones[first.bone].Get() : nullptr, first, views))
+    if (!updateWhenOffscreen && IsSurelySeen(BoneAt(bones, first.bone), first, views))
         return true;
     Bounds whole = Placed(first);
     if (seen(whole))
