@@ -710,16 +710,21 @@ void Rig::StepAndPose(ClipInstance& instance, const Binding& binding, float seco
     // end is the instance's local time once stepped, which the pose takes the same keys at.
     const std::vector<float>& times = *binding.layout->sharedTimes;
     SharedSpan span{};
+    float end = 0;
     bool isFound = false;
     const RootDelta own = instance.AdvanceWithoutEvents(
         seconds, [&](const KeyTrack<Vector3>& keys, float time, std::uint32_t& key) __attribute__((always_inline)) {
             span = SharedSpan::Find(times, time, binding.sharedKey);
+            end = time;
             isFound = true;
             key = span.next;
             return span.isBetween ? Detail::Between(keys.values[span.from], keys.values[span.next], span.t)
                                   : keys.Sample(time, key);
         });
-    PoseOnce(clip, binding, instance.LocalTime(), isSorted, isFound ? &span : nullptr);
+    if (isFound)
+        PoseOnce(clip, binding, end, isSorted, &span);
+    else
+        PoseOnce(clip, binding, instance.LocalTime(), isSorted, nullptr);
     pending = Detail::JoinedWhole(pending, own);
 }
 

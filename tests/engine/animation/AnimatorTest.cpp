@@ -634,18 +634,20 @@ void ExpectTurnsPosedToTheBit(
 }
 
 TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsTimeAndJoinedToThePendingMotion) {
-    // A root moved at the times that the bones share, looping or held at its ends; and roots that cannot lend the
+    // A root moved at the times that most bones share, looping or held at its ends; and roots that cannot lend the
     // bones their keys: keyed at times of their own, stepping between keys, turning, or none. Stepped on, back, by
     // nothing, by a key's spacing, onto a key, over passes and from seeks, onto the clip's end among them.
     KeyTrack<Vector3> ownTimes = Sampled<Vector3>({0, 0, 1});
     ownTimes.times.back() = 1.5f;
-    const auto clipOf = [](const KeyTrack<Vector3>& root, const KeyTrack<Quaternion>& rootTurn, bool loop,
-                           bool isRootMotion) {
+    const auto clipOf = [&](const KeyTrack<Vector3>& root, const KeyTrack<Quaternion>& rootTurn, bool loop,
+                            bool isRootMotion) {
         std::vector<NodeTrack> tracks = {{.path = "Root", .position = root, .rotation = rootTurn}};
         for (int bone = 0; bone < 6; ++bone)
             tracks.push_back({.path = "Root/Bone" + std::to_string(bone),
                               .rotation = Sampled<Quaternion>({1, static_cast<float>(bone), 0})});
         tracks[2].position = Sampled<Vector3>({0, 1, 1});
+        // Posed at the time by its own keys.
+        tracks[4].position = ownTimes;
         return Make<AnimationClip>(
             ClipData{.nodes = tracks,
                      .loop = loop,
