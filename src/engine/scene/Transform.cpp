@@ -243,15 +243,21 @@ void Transform::SetPosition(const Vector3& position) {
         const Floats4 offset = Lanes(position) - Lanes(parent->m_LocalPosition);
         if (IsFinite(offset)) [[likely]] {
             const Floats4 lanes = offset + Floats4{};
-            const Vector3 local{lanes[0], lanes[1], lanes[2]};
-            if (local == m_LocalPosition) {
+            // Compared with the local position part by part side by side, read with the four bytes after it, which
+            // take no part.
+            Floats4 held;
+            std::memcpy(&held, &m_LocalPosition, sizeof(held));
+            const Ints4 differs = lanes != held;
+            if ((differs[0] | differs[1] | differs[2]) == 0) {
                 return;
             }
+            const Vector3 local{lanes[0], lanes[1], lanes[2]};
             NoteHeldChange();
             m_LocalPosition = local;
             Store(m_LocalToWorld.columns[3], PositionColumn(&parent->m_LocalToWorld, local, false));
             ++m_PoseVersion;
-            if (m_FirstChild) {
+            // The walk's own first test, here: a transform moved again before its children are read walks none of them.
+            if (m_FirstChild && (m_Stale & InChildren(MOVED)) != InChildren(MOVED)) {
                 InvalidateBelow(MOVED);
             }
             return;

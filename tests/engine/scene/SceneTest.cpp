@@ -801,6 +801,14 @@ TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
                             EXPECT_TRUE(same(set.child->LocalToWorld(), reference.child->LocalToWorld()));
                             EXPECT_EQ(set.node->PoseVersion() != versionBefore,
                                       reference.node->PoseVersion() != referenceBefore);
+                            // Set again where it is now: a change only where the reading differs from itself, at NaN.
+                            const std::uint32_t versionThen = set.node->PoseVersion();
+                            const std::uint32_t referenceThen = reference.node->PoseVersion();
+                            set.node->SetPosition(world);
+                            reference.node->SetLocalPosition(reference.parent->InverseTransformPoint(world));
+                            EXPECT_EQ(set.node->PoseVersion() != versionThen,
+                                      reference.node->PoseVersion() != referenceThen);
+                            EXPECT_TRUE(same(set.child->LocalToWorld(), reference.child->LocalToWorld()));
                             for (const Chain* each : {&set, &reference})
                                 each->parent->SetLocalPosition(parentPosition);
                         }
