@@ -288,6 +288,9 @@ public:
             MarkStopped(*this, m_Slot);
             if (m_Awaited) {
                 StopAwaiting();
+            }
+            // Kept waiting, also where its flag went meanwhile.
+            if (m_IsParked) {
                 Unpark(*this);
             }
             Expire();
@@ -327,6 +330,8 @@ public:
         m_NextWaiter = nullptr;
     }
     Fiber* NextWaiter() const { return m_NextWaiter; }
+    /// Whether the scheduler keeps it among the waiters for flags.
+    void SetParked(bool isParked) { m_IsParked = isParked; }
     /// Its flag is set: the routine goes on at its next turn.
     void EndFlagWait() { m_Routine.m_Promise->SetWait(NextFrame()); }
 
@@ -373,6 +378,7 @@ private:
     std::uint32_t m_Slot = NO_SLOT;
     std::uint64_t m_Order = 0;
     Flag* m_Awaited = nullptr;
+    bool m_IsParked = false;
     Fiber* m_NextWaiter = nullptr; // among the waiters of m_Awaited
     Routine m_Routine;
     Fiber** m_Link; // what points at this fiber in the host's list
@@ -534,6 +540,7 @@ public:
         Ptr<Fiber> parked = std::move(*found);
         *found = std::move(m_Parked.back());
         m_Parked.pop_back();
+        parked->SetParked(false);
         return parked;
     }
 
@@ -659,6 +666,7 @@ private:
             return;
         }
         fiber->Await(flag);
+        fiber->SetParked(true);
         m_Parked.push_back(std::move(fiber));
     }
 

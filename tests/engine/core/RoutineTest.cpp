@@ -418,6 +418,24 @@ TEST(Routine, AFlagThatGoesLeavesItsWaitersWaiting) {
     EXPECT_FALSE(forgotten->Resumed);
 }
 
+// A waiter stopped after its flag went is let go of as one stopped while its flag is there: nothing keeps it.
+TEST(Routine, AWaiterStoppedAfterItsFlagWentIsLetGoOfAsAnyOther) {
+    const auto blocksFreedByStopping = [](bool isFlagGone) {
+        const Ptr<Forgotten> forgotten = Make<Forgotten>();
+        const RoutineHandle waiting = forgotten->Host.Start(forgotten->Await());
+        RunFrames(2);
+        if (isFlagGone)
+            forgotten->Kept.reset();
+        const auto kept = static_cast<std::ptrdiff_t>(Recycled::KeptBlockCount());
+        waiting.Stop();
+        RunFrames();
+        return static_cast<std::ptrdiff_t>(Recycled::KeptBlockCount()) - kept;
+    };
+    const std::ptrdiff_t whileThere = blocksFreedByStopping(false);
+    EXPECT_GT(whileThere, 0);
+    EXPECT_EQ(blocksFreedByStopping(true), whileThere);
+}
+
 TEST(Routine, StoppedFromWithinItRunsToItsNextWait) {
     const Ptr<Script> script = Make<Script>();
     script->Started = script->Host.Start(script->StopSelf());
