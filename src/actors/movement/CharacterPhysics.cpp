@@ -250,7 +250,8 @@ std::size_t CharacterPhysics::MoveAddresses(std::span<const void*> out) const {
     return written;
 }
 
-void CharacterPhysics::ResolvePushbackPose() {
+// Inline in the move, its only caller, which every moving character makes on every frame.
+[[gnu::always_inline]] inline void CharacterPhysics::ResolvePushbackPose() {
     const CharacterPushbackCollider* collider = PushbackCollider.Get();
     if (collider != m_PushbackPlacementOf || m_PushbackPlacementFoundAt != Engine::TransformsRetired()) {
         m_PushbackPlacement = collider && collider->Capsule() ? &*collider->Capsule()->GetTransform() : nullptr;
