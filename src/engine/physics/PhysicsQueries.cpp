@@ -287,30 +287,26 @@ struct Across {
                MeetsLeafBelow(centre) && IsOverFaceBelow(centre);
     }
 
-    /// From a centre at which the whole test holds, out to where its first part stops holding on either side.
+    /// From a centre at which the whole test holds, out to where its first part stops holding on either side: each
+    /// part's edge is where it is worked out to lie, or a few floats inwards, where the part holds there; else the
+    /// centre itself.
     std::pair<float, float> SpanAbout(float centre) const {
-        const auto above = [&](float place, bool (Across::*part)(float) const) {
-            return Edge(centre, place, Math::INFINITE, part);
-        };
-        const auto below = [&](float place, bool (Across::*part)(float) const) {
-            return Edge(centre, place, -Math::INFINITE, part);
-        };
-        return {
-            std::max({above(knownMin + size, &Across::IsWithinAbove), above(leafMin - size, &Across::MeetsLeafAbove),
-                      above(face - half, &Across::IsOverFaceAbove)}),
-            std::min({below(knownMax - size, &Across::IsWithinBelow), below(leafMax + size, &Across::MeetsLeafBelow),
-                      below(face + half, &Across::IsOverFaceBelow)})};
-    }
-
-    /// Where a part stops holding, out from the centre: at the place worked out for it or a few floats inwards, where
-    /// it holds there; else the centre itself.
-    float Edge(float centre, float place, float inwards, bool (Across::*part)(float) const) const {
         constexpr int NUDGES = 4;
-        for (int nudge = 0; nudge < NUDGES && !(this->*part)(place); ++nudge) {
-            place = std::nextafter(place, inwards);
-        }
-        const bool isOutward = inwards > 0 ? place < centre : place > centre;
-        return (this->*part)(place) && isOutward ? place : centre;
+        const auto edge = [centre](float place, float inwards, auto holds) {
+            for (int nudge = 0; nudge < NUDGES && !holds(place); ++nudge) {
+                place = std::nextafter(place, inwards);
+            }
+            const bool isOutward = inwards > 0 ? place < centre : place > centre;
+            return holds(place) && isOutward ? place : centre;
+        };
+        constexpr float UP = Math::INFINITE;
+        constexpr float DOWN = -Math::INFINITE;
+        return {std::max({edge(knownMin + size, UP, [this](float at) { return IsWithinAbove(at); }),
+                          edge(leafMin - size, UP, [this](float at) { return MeetsLeafAbove(at); }),
+                          edge(face - half, UP, [this](float at) { return IsOverFaceAbove(at); })}),
+                std::min({edge(knownMax - size, DOWN, [this](float at) { return IsWithinBelow(at); }),
+                          edge(leafMax + size, DOWN, [this](float at) { return MeetsLeafBelow(at); }),
+                          edge(face + half, DOWN, [this](float at) { return IsOverFaceBelow(at); })})};
     }
 };
 
