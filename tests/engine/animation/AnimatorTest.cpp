@@ -310,6 +310,16 @@ TEST(RootMotionTest, AnInstanceFindsWhereInItsClipItsTimeFallsAsTheClipFindsIt) 
     }
 }
 
+/// Holds two instances of a clip stepped alike, and the motions that their steps gave, to the bit.
+void ExpectSteppedAlike(const ClipInstance& stepped, const RootDelta& moved, const ClipInstance& expected,
+                        const RootDelta& expectedMotion, const std::string& where) {
+    using Bits = std::array<std::uint32_t, 7>;
+    EXPECT_EQ(std::bit_cast<Bits>(moved), std::bit_cast<Bits>(expectedMotion)) << where;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(stepped.Time()), std::bit_cast<std::uint64_t>(expected.Time())) << where;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(stepped.LocalTime()), std::bit_cast<std::uint32_t>(expected.LocalTime()))
+        << where;
+}
+
 TEST(RootMotionTest, AnInstanceSteppedAsAClipWithoutEventsKeepsTheTimeAndMotionOfOneSteppedWithItsEventsGathered) {
     // Roots turning, held and absent, looping or held at the ends; stepped on, back, within a pass, onto its end, over
     // several passes, by a seek, a seek that raises events, paused and by nothing.
@@ -321,7 +331,6 @@ TEST(RootMotionTest, AnInstanceSteppedAsAClipWithoutEventsKeepsTheTimeAndMotionO
         Make<AnimationClip>(ClipData{.nodes = {held}, .rootMotion = "Root"}),
         Make<AnimationClip>(ClipData{.nodes = {held}, .loop = true})};
     const float steps[] = {0.1f, 1 / 60.0f, 0.3f, 0.6f, -0.45f, -1.2f, 2.5f, 0.05f, 0.2f, 0, 7.3f, -0.0f, 1 / 60.0f};
-    using Bits = std::array<std::uint32_t, 7>;
     for (const Ptr<AnimationClip>& clip : clips) {
         ClipInstance gathering(clip);
         ClipInstance stepped(clip);
@@ -341,12 +350,7 @@ TEST(RootMotionTest, AnInstanceSteppedAsAClipWithoutEventsKeepsTheTimeAndMotionO
             const RootDelta moved = stepped.AdvanceWithoutEvents(steps[step]);
             const std::string where = "step " + std::to_string(step) + " to " + std::to_string(gathering.Time()) +
                                       " of a clip of " + std::to_string(clip->Length());
-            EXPECT_EQ(std::bit_cast<Bits>(moved), std::bit_cast<Bits>(expected)) << where;
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(stepped.Time()), std::bit_cast<std::uint64_t>(gathering.Time()))
-                << where;
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(stepped.LocalTime()),
-                      std::bit_cast<std::uint32_t>(gathering.LocalTime()))
-                << where;
+            ExpectSteppedAlike(stepped, moved, gathering, expected, where);
         }
         EXPECT_TRUE(events.empty());
     }
@@ -666,7 +670,6 @@ TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsT
         {"no root motion", clipOf(atShared, unturned, true, false)},
     };
     const float steps[] = {0.0f, 0.01f, 1 / 30.0f, 1 / 60.0f, 1 / 60.0f, 0.5f, -0.3f, 0.2f, 2.7f, 0.05f, 1 / 60.0f, 0};
-    using Bits = std::array<std::uint32_t, 7>;
     using PoseBits = std::array<std::uint32_t, 10>;
     const auto poseBits = [](const Transform& bone) {
         PoseBits bits;
@@ -711,12 +714,7 @@ TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsT
             posing.Pose(*clip, posingBinding, posed.LocalTime());
             const std::string where =
                 std::string(what) + ", step " + std::to_string(step) + " to " + std::to_string(posed.Time());
-            EXPECT_EQ(std::bit_cast<Bits>(moved), std::bit_cast<Bits>(expected)) << where;
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(stepped.Time()), std::bit_cast<std::uint64_t>(posed.Time()))
-                << where;
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(stepped.LocalTime()),
-                      std::bit_cast<std::uint32_t>(posed.LocalTime()))
-                << where;
+            ExpectSteppedAlike(stepped, moved, posed, expected, where);
             for (std::size_t bone = 0; bone < bones[0].size(); ++bone)
                 EXPECT_EQ(poseBits(*bones[0][bone]), poseBits(*bones[1][bone])) << where << ", bone " << bone;
         }
