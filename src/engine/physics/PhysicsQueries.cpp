@@ -382,7 +382,6 @@ void DownwardSphereCast::KeepFall(const Capsule& sphere, int count) {
                                                 .normal = m_Hits[0].normal};
     m_LastFall = static_cast<std::int8_t>(place);
     m_FallInHits = count > 0 ? m_LastFall : NO_FALL;
-    Repeats(sphere.a.x(), sphere.a.z());
 }
 
 void DownwardSphereCast::Repeats(float x, float z) {
@@ -478,6 +477,7 @@ int DownwardSphereCast::CastAgain(Vector3 origin, float radius) {
         if (std::abs(offsetX) <= m_Face.halfX && std::abs(offsetZ) <= m_Face.halfZ) {
             const Fall& kept = m_Falls[static_cast<std::size_t>(fall)];
             m_LastFall = static_cast<std::int8_t>(fall);
+            // A fall is worth a span once it is found again: a turn's falls mostly come once.
             Repeats(origin.x, origin.z);
             if (!kept.isMet) {
                 return m_Count = 0;
