@@ -3,7 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -33,14 +35,23 @@ bool IsPositiveZero(float value) {
     return std::bit_cast<std::uint32_t>(value) == 0;
 }
 
+bool IsFiniteNonZero(float value) {
+    return value != 0 && std::abs(value) <= std::numeric_limits<float>::max();
+}
+
 } // namespace
 
 Quaternion Quaternion::Euler(Vector3 angles) {
     const Quaternion yaw = AboutUnitAxis(angles.y, Vector3::Up());
     // A turn about the vertical alone, as most are: a turn by +0 is the identity to the bit, by which the products
     // below still multiply, so that each float is what the full product gives.
-    if (IsPositiveZero(angles.x) && IsPositiveZero(angles.z))
+    if (IsPositiveZero(angles.x) && IsPositiveZero(angles.z)) {
+        // Where the sine and cosine are finite and not zero, those products keep both as they are and leave the other
+        // parts positive zeros, whatever the signs of the zeros they multiply.
+        if (IsFiniteNonZero(yaw.y) && IsFiniteNonZero(yaw.w)) [[likely]]
+            return {0, yaw.y, 0, yaw.w};
         return yaw * Identity() * Identity();
+    }
     return yaw * AboutUnitAxis(angles.x, Vector3::Right()) * AboutUnitAxis(angles.z, Vector3::Forward());
 }
 

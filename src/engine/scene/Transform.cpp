@@ -120,6 +120,21 @@ bool IsFinite(Floats4 lanes) {
     return (finite[0] & finite[1] & finite[2] & finite[3]) != 0;
 }
 
+constexpr Quaternion UNTURNED = Quaternion::Identity();
+
+/// `UNTURNED.Inverse() * rotation`, to the bit, for a rotation whose parts are all finite. The inverse's parts are
+/// negative zeros and one: each part of the product is the rotation's own part plus three zeros, whose signs are those
+/// of the parts they multiply, turned where the product multiplies by a negative zero and subtracts nothing. A sum of
+/// zeros is a negative zero only when every term is, so the order of the sums does not matter.
+Quaternion UnderUnturned(Floats4 parts) {
+    constexpr Floats4 NEGATIVE = {-0.f, -0.f, -0.f, 0.f};
+    constexpr Floats4 POSITIVE = {0.f, 0.f, 0.f, 0.f};
+    const Floats4 sum = parts + NEGATIVE * __builtin_shufflevector(parts, parts, 3, 3, 3, 0) +
+                        NEGATIVE * __builtin_shufflevector(parts, parts, 2, 0, 1, 1) +
+                        POSITIVE * __builtin_shufflevector(parts, parts, 1, 2, 0, 2);
+    return {sum[0], sum[1], sum[2], sum[3]};
+}
+
 } // namespace
 
 VELK_REGISTER(Transform) {
@@ -275,7 +290,22 @@ void Transform::SetPosition(const Vector3& position) {
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = ParentOrNull();
-    SetLocalRotation(parent ? parent->Rotation().Inverse() * rotation : rotation);
+    if (!parent) {
+        SetLocalRotation(rotation);
+        return;
+    }
+    const Quaternion turn = parent->Rotation();
+    // Under a parent unturned to the bit, as a character under its scene's root is on every frame of a turn, the
+    // product with the inverse is worked out side by side.
+    if (SameBits<sizeof(Quaternion)>(&turn, &UNTURNED)) {
+        Floats4 parts;
+        std::memcpy(&parts, &rotation, sizeof(parts));
+        if (IsFinite(parts)) [[likely]] {
+            SetLocalRotation(UnderUnturned(parts));
+            return;
+        }
+    }
+    SetLocalRotation(turn.Inverse() * rotation);
 }
 
 void Transform::SetEulerAngles(const Vector3& degrees) {

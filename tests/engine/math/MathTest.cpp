@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -29,10 +30,14 @@ TEST(Quaternion, TurnsInLeftHandedSpaceAboutZThenXThenY) {
 TEST(Quaternion, EulerAnglesComposeTheirTurnsToTheBit) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float yaws[] = {0,   -0.0f,   1e-30f, 0.5f, -0.5f, 45,    90,  -90,  180,
-                          270, 359.99f, 360,    720,  1e7f,  -1e7f, inf, -inf, nan};
+    const float yaws[] = {0,   -0.0f, 1e-30f, 0.5f,  -0.5f, 45,   90,  -90,    180,     270,    359.99f,
+                          360, 720,   1e7f,   -1e7f, inf,   -inf, nan, 1e-40f, -1e-40f, 1e-45f, 3e38f};
     const float others[] = {0, -0.0f, 30, -1e-30f, nan};
-    for (const float yaw : yaws)
+    std::vector<float> sweep(std::begin(yaws), std::end(yaws));
+    // A turn about the vertical alone at every angle of a few turns either way, each of its sine's and cosine's signs.
+    for (float yaw = -1080; yaw <= 1080; yaw += 0.37f)
+        sweep.push_back(yaw);
+    for (const float yaw : sweep)
         for (const float pitch : others)
             for (const float roll : others) {
                 const Quaternion composed = Quaternion::AngleAxis(yaw, Vector3::Up()) *

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -812,6 +813,69 @@ TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
                             for (const Chain* each : {&set, &reference})
                                 each->parent->SetLocalPosition(parentPosition);
                         }
+    }
+}
+
+// Setting a world rotation sets the local rotation that the parent's inverse turns it into, float for float, and places
+// what lies below it as that local rotation does: under a root and under a parent below a root, unturned to the bit,
+// with negative zeros or turned; at zeros of either sign, tiny and huge parts, infinities and NaN.
+TEST_F(SceneGraph, SettingAWorldRotationSetsTheInverseOfTheParentsReadingToTheBit) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const float parts[] = {0.6f, -0.8f, 0.f, -0.f, 1e-40f, -1e-40f, 3e38f, INF, std::nanf("")};
+    const struct Parent {
+        const char* name;
+        Quaternion rotation;
+        Quaternion rootRotation;
+        Vector3 scale;
+        bool underARoot;
+    } parents[] = {
+        {"an unturned root", Quaternion::Identity(), {}, Vector3::One(), false},
+        {"an unturned, scaled root", Quaternion::Identity(), {}, {2, 0.5f, -4}, false},
+        {"a root with negative zeros in its rotation", {-0.f, 0, -0.f, 1}, {}, Vector3::One(), false},
+        {"a turned root", Quaternion::Euler(0, 90, 0), {}, Vector3::One(), false},
+        {"an unturned parent under an unturned root", Quaternion::Identity(), {}, Vector3::One(), true},
+        {"an unturned parent under a turned root", Quaternion::Identity(), Quaternion::Euler(10, 20, 0), Vector3::One(),
+         true},
+    };
+    struct Chain {
+        Handle<Transform> parent, node, child;
+    };
+    const auto chain = [&](const Parent& kind) {
+        Handle<Transform> root;
+        if (kind.underARoot) {
+            root = SceneObject::Create("root")->GetTransform();
+            root->SetLocalRotation(kind.rootRotation);
+        }
+        const Handle<Transform> parent = SceneObject::Create("parent", root)->GetTransform();
+        parent->SetLocalPosition({0, -0.5f, 4});
+        // A rotation is kept as given only when it differs from the one held, which no identity does from another.
+        parent->SetLocalUnitRotation(Quaternion::Euler(0, 45, 0));
+        parent->SetLocalUnitRotation(kind.rotation);
+        parent->SetLocalScale(kind.scale);
+        const Handle<Transform> node = SceneObject::Create("node", parent)->GetTransform();
+        node->SetLocalPosition({0.5f, 0, -1});
+        const Handle<Transform> child = SceneObject::Create("child", node)->GetTransform();
+        child->SetLocalPosition({0, 1, 0});
+        return Chain{parent, node, child};
+    };
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    for (const Parent& kind : parents) {
+        const Chain set = chain(kind);
+        const Chain reference = chain(kind);
+        for (const float x : parts)
+            for (const float y : parts)
+                for (const float z : parts)
+                    for (const float w : parts) {
+                        const Quaternion world{x, y, z, w};
+                        SCOPED_TRACE(testing::Message()
+                                     << "under " << kind.name << ", to " << x << ", " << y << ", " << z << ", " << w);
+                        for (const Chain* each : {&set, &reference})
+                            each->child->LocalToWorld();
+                        set.node->SetRotation(world);
+                        reference.node->SetLocalRotation(reference.parent->Rotation().Inverse() * world);
+                        EXPECT_TRUE(same(set.node->LocalRotation(), reference.node->LocalRotation()));
+                        EXPECT_TRUE(same(set.child->LocalToWorld(), reference.child->LocalToWorld()));
+                    }
     }
 }
 
