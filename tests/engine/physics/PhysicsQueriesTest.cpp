@@ -275,6 +275,8 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
             FloatsAlongX,
             FloatsAlongZ
         } walk = Walk::Paces;
+        /// For a walk a float at a time, up the axis or down it.
+        int floatsAtEachCast = 1;
     };
     // Floats below, for a count below zero.
     const auto floatsAbove = [](float value, int floats) {
@@ -339,6 +341,28 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
          1,
          0,
          Step::Walk::FloatsAlongZ},
+        {"off its near edge along x a float at a time",
+         [] {},
+         {floatsAbove(-10, FLOATS_SHORT), 0.9f, 1},
+         GROUND,
+         RADIUS,
+         REACH,
+         1,
+         1,
+         0,
+         Step::Walk::FloatsAlongX,
+         -1},
+        {"off its near edge along z a float at a time",
+         [] {},
+         {1, 0.9f, floatsAbove(-10, FLOATS_SHORT)},
+         GROUND,
+         RADIUS,
+         REACH,
+         1,
+         1,
+         0,
+         Step::Walk::FloatsAlongZ,
+         -1},
         {"over a floor off the axes", [] {}, {7.1f, 1.45f, 55.1f}},
         {"from the floor over the step's edge and back", [] {}, {8.85f, 0.9f, 0}, GROUND, RADIUS, REACH, 1, 1, 0},
         {"onto the step", [] {}, {12, 1.4f, 0}},
@@ -452,7 +476,7 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
             if (s.walk != Step::Walk::Paces) {
                 from = s.from;
                 float& walked = s.walk == Step::Walk::FloatsAlongX ? from.x : from.z;
-                walked = floatsAbove(walked, along);
+                walked = floatsAbove(walked, along * s.floatsAtEachCast);
             }
             from.y = floatsAbove(from.y, pace % s.heights);
             const float radius = floatsAbove(s.radius, pace % s.radii);
