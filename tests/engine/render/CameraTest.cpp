@@ -532,6 +532,24 @@ TEST(SkinnedMeshRenderer, IsSeenWithItsBonesStaleAsWithThemPlaced) {
                         before = now;
                     }
                 }
+                // Several views together tell without placing what any one of them tells so, and no views see
+                // nothing.
+                const Frustum* all[] = {&views[0], &views[1], &views[2]};
+                const auto toldWithoutPlacing = [&](float x, std::span<const Frustum* const> seeing) {
+                    placeAt(x + 1);
+                    placeAt(x);
+                    return skin->IsSeenByAny(seeing) && !bone->IsPlaced();
+                };
+                for (float x = -40; x <= 40; x += 0.5f) {
+                    placeAt(x + 1);
+                    compare(x, all);
+                    placeAt(x + 1);
+                    EXPECT_FALSE(compare(x, {})) << chain << ", by no views, at " << x;
+                    const bool byAny = std::ranges::any_of(all, [&](const Frustum* view) {
+                        return toldWithoutPlacing(x, std::span<const Frustum* const>(&view, 1));
+                    });
+                    EXPECT_EQ(toldWithoutPlacing(x, all), byAny) << chain << ", by all views, at " << x;
+                }
                 if (topMoved)
                     DestroyImmediately(top->GetSceneObject());
                 DestroyImmediately(holder->GetSceneObject());

@@ -4,6 +4,7 @@
 #include "engine/math/Matrix4.h"
 
 #include <cmath>
+#include <span>
 
 namespace Engine {
 
@@ -14,11 +15,14 @@ public:
 
     /// Conservative: a box just off a corner may count as seen.
     bool Sees(const Bounds& bounds) const;
-    /// Whether every point within `radius` of `center` is surely in front of every plane, however a placement that went
-    /// through values no larger than `extent` rounds it: each plane is farther from the center than the radius by a
-    /// share of the sizes that the placement and the test are made of. `Sees` then sees every box centered on such a
-    /// point. False where any of them is not finite. Inline: culling asks it of every skinned mesh on every frame.
-    [[gnu::always_inline]] bool SurelyHolds(const Vector3& center, float radius, float extent) const {
+    /// Whether any of the views surely holds the ball: every point within `radius` of `center` is surely in front of
+    /// each of its planes, however a placement that went through values no larger than `extent` rounds it, as each
+    /// plane is farther from the center than the radius by a share of the sizes that the placement and the test are
+    /// made of. `Sees` then sees every box centered on such a point. False where any of them is not finite. The ball is
+    /// checked and its reach worked out once for all the views. Inline: culling asks it of every skinned mesh on every
+    /// frame.
+    [[gnu::always_inline]] static bool AnySurelyHolds(std::span<const Frustum* const> views, const Vector3& center,
+                                                      float radius, float extent) {
         const auto [cx, cy, cz] = center;
         if (!std::isfinite(cx + cy + cz + radius + extent) || radius < 0) {
             return false;
@@ -27,6 +31,18 @@ public:
         // its lane keeps taken off already, and of the extent and the radius, which its normal's length scales as it
         // does the radius.
         const float reach = radius + SHARE * (extent + radius);
+        for (const Frustum* view : views) {
+            if (view->HoldsWithin(center, reach)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    /// Whether every plane is farther from the center than its normal's length times the reach.
+    [[gnu::always_inline]] bool HoldsWithin(const Vector3& center, float reach) const {
+        const auto [cx, cy, cz] = center;
         int outside = 0;
         for (std::size_t lane = 0; lane < LANES; ++lane) {
             const float distance =
@@ -36,8 +52,7 @@ public:
         return outside == 0;
     }
 
-private:
-    /// The room that `SurelyHolds` keeps to spare, as a share of the sizes: far more than the rounding of a box's
+    /// The room that `AnySurelyHolds` keeps to spare, as a share of the sizes: far more than the rounding of a box's
     /// placement through a deep skeleton and of its test here, which each lose no more than a few millionths of them.
     static constexpr float SHARE = 1.0f / 1024;
     /// The planes side by side, one lane each, padded with repeats of the first: a box is then tested
@@ -50,7 +65,7 @@ private:
         Lanes reachX, reachY, reachZ;
         /// The normal's length.
         Lanes length;
-        /// The offset less the share of its size that `SurelyHolds` keeps to spare.
+        /// The offset less the share of its size that `AnySurelyHolds` keeps to spare.
         Lanes kept;
     };
     /// Every lane is written as the frustum is made.

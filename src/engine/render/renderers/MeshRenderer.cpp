@@ -74,8 +74,9 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 bool SkinnedMeshRenderer::IsSeenByAny(std::span<const Frustum* const> views) const {
-    // Most meshes of a crowd are told by the first bone's fast test, which comes first; the rest is out of line.
-    if (updateWhenOffscreen && mesh && !views.empty()) {
+    // Most meshes of a crowd are told by the first bone's fast test, which comes first; the rest is out of line. With
+    // no views the fast test holds in none of them, and the rest answers.
+    if (updateWhenOffscreen && mesh) {
         const std::vector<Mesh::BoundedBone>& bounded = mesh->BoundedBones();
         if (!bounded.empty()) {
             const Mesh::BoundedBone& first = bounded.front();
@@ -122,11 +123,7 @@ bool SkinnedMeshRenderer::IsSurelySeen(const Transform* placement, const Mesh::B
     if (!placement || placement->IsPlaced() || !bounded.finite)
         return false;
     const Transform::Ball ball = placement->BallAround(bounded.bounds.center);
-    for (const Frustum* view : views) {
-        if (view->SurelyHolds(ball.center, ball.radius, ball.extent))
-            return true;
-    }
-    return false;
+    return Frustum::AnySurelyHolds(views, ball.center, ball.radius, ball.extent);
 }
 
 const SkinnedMeshRenderer::RootBounds* SkinnedMeshRenderer::BoundsAboutRoot() const {
