@@ -19,12 +19,16 @@ void AnimationMixer::Destroy() {
     m_IsPlaying = false;
     m_Animator = nullptr;
     m_Slots = {};
+    m_Alone = nullptr;
+    m_AloneClip = nullptr;
     onEvaluated.Clear();
     onNamedFloatsEvaluated.Clear();
 }
 
 void AnimationMixer::Connect(int input, Ptr<ClipInstance> instance) {
     Slot& slot = At(input);
+    m_Alone = nullptr;
+    m_AloneClip = nullptr;
     slot.instance = IsValid() ? std::move(instance) : nullptr;
     if (slot.instance) {
         m_Animator->m_Rig.Bind(m_Animator->GetTransform(), *slot.instance->Clip(), slot.binding);
@@ -49,9 +53,20 @@ const AnimationMixer::Slot* AnimationMixer::Alone() const {
 }
 
 void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
-    static_assert(INPUT_COUNT == 2, "a clip plays alone when the other input is empty");
-    if (const Slot* const alone = Alone())
+    // A kept answer stands for as long as its input plays the clip it was found with.
+    if (const Slot* const alone = m_Alone; alone && alone->instance.Get()->Clip().Get() == m_AloneClip.Get())
         return EvaluateAlone(animator, *alone, seconds);
+    EvaluateUnkept(animator, seconds);
+}
+
+void AnimationMixer::EvaluateUnkept(Animator& animator, float seconds) {
+    static_assert(INPUT_COUNT == 2, "a clip plays alone when the other input is empty");
+    m_Alone = Alone();
+    if (m_Alone) {
+        if (m_AloneClip.Get() != m_Alone->instance->Clip().Get())
+            m_AloneClip = m_Alone->instance->Clip();
+        return EvaluateAlone(animator, *m_Alone, seconds);
+    }
     EvaluateBlend(animator, seconds);
 }
 

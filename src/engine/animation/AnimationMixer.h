@@ -23,7 +23,10 @@ public:
     void Disconnect(int input) { Connect(input, nullptr); }
     const Ptr<ClipInstance>& Input(int input) const { return At(input).instance; }
     float Weight(int input) const { return At(input).weight; }
-    void SetWeight(int input, float weight) { At(input).weight = weight; }
+    void SetWeight(int input, float weight) {
+        At(input).weight = weight;
+        m_Alone = nullptr;
+    }
 
     /// While it plays, its animator evaluates it every frame by the scaled time. It starts stopped.
     bool IsPlaying() const { return m_IsPlaying; }
@@ -59,6 +62,9 @@ private:
     /// The one input that plays, when the other is empty, it counts and its clip has no events: a character mostly
     /// plays one clip alone, which takes the whole share and needs no blending.
     const Slot* Alone() const;
+    /// Works out `Alone()` again and keeps it with the clip it found, then evaluates by it. Out of line: a mixer mostly
+    /// finds the answer it kept.
+    [[gnu::noinline]] void EvaluateUnkept(Animator& animator, float seconds);
     /// Evaluates that input as the blend of one clip would, without gathering events or blending the motion.
     void EvaluateAlone(Animator& animator, const Slot& slot, float seconds);
     /// Evaluates every input, blending what more than one drives. Out of line, so that a clip played alone is one
@@ -72,6 +78,11 @@ private:
     /// The room that the events of an evaluation were gathered in, kept so that a clip whose events fire every cycle
     /// does not take memory each time.
     std::vector<AnimationEvent> m_EventRoom;
+    /// `Alone()` as the last evaluation found it, or none, and the clip it then played. A connection or a weight
+    /// forgets it; an instance restarted on another clip no longer plays the one kept, which clips' events, made once,
+    /// are known by.
+    const Slot* m_Alone = nullptr;
+    Ptr<AnimationClip> m_AloneClip;
     bool m_IsPlaying = false;
 };
 

@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <span>
 
@@ -424,6 +425,93 @@ TEST_F(AnimatorTest, AClipThatAloneCountsPosesAsItStandsAtAnyWeight) {
     mixer->Evaluate(0);
     EXPECT_TRUE(IsNear(arm->Forward(), {1, 0, 0}));
     EXPECT_TRUE(IsNear(arm->LocalPosition(), {2, 0, 0})) << "what no clip drives keeps its last pose";
+}
+
+TEST_F(AnimatorTest, AMixerThatKeepsWhetherAClipPlaysAloneEvaluatesAsOneThatWorksItOutEachTime) {
+    // Two bodies alike, each with its own instances: the one mixer evaluates by what it found before; the twin's is
+    // made again before each evaluation, with the same inputs and weights, so that it works the answer out anew.
+    struct Side {
+        Handle<SceneObject> body;
+        Handle<Transform> arm;
+        Handle<AnimatedLamp> lamp;
+        Ptr<AnimationMixer> mixer;
+        std::array<Ptr<ClipInstance>, 2> instances;
+    };
+    const auto stride =
+        Make<AnimationClip>(ClipData{.nodes = {{.path = "Arm", .position = {{0, 1}, {{}, {4, 0, 0}}}}}, .loop = true});
+    const auto turn = Make<AnimationClip>(
+        ClipData{.nodes = {{.path = "Arm", .rotation = {{0, 1}, {{}, Quaternion::Euler(0, 90, 0)}}}}, .loop = true});
+    // Keyed as the turn is, so that an instance restarted on it without being connected again poses as connected.
+    const auto talk = Make<AnimationClip>(
+        ClipData{.nodes = {{.path = "Arm", .rotation = {{0, 1}, {{}, Quaternion::Euler(0, -60, 0)}}}},
+                 .events = {{0.3f, "Hear", "a"}, {0.8f, "Hear", "b"}},
+                 .loop = true});
+    const auto march = Make<AnimationClip>(ClipData{.nodes = {{.path = "Arm", .position = {{0, 1}, {{}, {0, 0, 2}}}}},
+                                                    .events = {{0.5f, "Hear", "m"}},
+                                                    .loop = true});
+    const auto makeSide = [&](Handle<SceneObject> root, Handle<Transform> limb, Handle<AnimatedLamp> listener) {
+        Side side{root, limb, listener, {}, {Make<ClipInstance>(stride), Make<ClipInstance>(turn)}};
+        side.mixer = root->GetComponent<Animator>()->CreateMixer();
+        side.mixer->Connect(0, side.instances[0]);
+        side.mixer->SetWeight(0, 1);
+        return side;
+    };
+    const Handle<SceneObject> twinBody = SceneObject::Create("Twin");
+    const Handle<Transform> twinArm = SceneObject::Create("Arm", twinBody->GetTransform())->GetTransform();
+    twinBody->AddComponent<Animator>();
+    const Handle<AnimatedLamp> twinLamp = twinBody->AddComponent<AnimatedLamp>();
+    std::array<Side, 2> sides{makeSide(body, arm, lamp), makeSide(twinBody, twinArm, twinLamp)};
+    body->SetActive(false);
+    twinBody->SetActive(false);
+
+    const auto afresh = [](Side& side) {
+        const Ptr<AnimationMixer> fresh = side.body->GetComponent<Animator>()->CreateMixer();
+        for (int input = 0; input < AnimationMixer::INPUT_COUNT; ++input) {
+            fresh->Connect(input, side.mixer->Input(input));
+            fresh->SetWeight(input, side.mixer->Weight(input));
+        }
+        side.mixer->Destroy();
+        side.mixer = fresh;
+    };
+    using Change = std::function<void(Side&)>;
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::vector<std::pair<std::string, Change>> changes{
+        {"alone", [](Side&) {}},
+        {"at another weight", [](Side& side) { side.mixer->SetWeight(0, 0.5f); }},
+        {"at no weight", [](Side& side) { side.mixer->SetWeight(0, 0); }},
+        {"at an infinite weight", [=](Side& side) { side.mixer->SetWeight(0, infinity); }},
+        {"whole again", [](Side& side) { side.mixer->SetWeight(0, 1); }},
+        {"beside a silent turn", [](Side& side) { side.mixer->Connect(1, side.instances[1]); }},
+        {"blended with the turn", [](Side& side) { side.mixer->SetWeight(1, 3); }},
+        {"the turn alone", [](Side& side) { side.mixer->Disconnect(0); }},
+        {"the turn restarted on a clip with events", [&](Side& side) { side.instances[1]->Restart(talk); }},
+        {"restarted on the same clip", [&](Side& side) { side.instances[1]->Restart(talk); }},
+        {"restarted on a clip without events", [&](Side& side) { side.instances[1]->Restart(turn); }},
+        {"the stride back beside it", [](Side& side) { side.mixer->Connect(0, side.instances[0]); }},
+        {"the other one alone", [](Side& side) { side.mixer->Disconnect(1); }},
+        {"restarted on a clip with events while kept", [&](Side& side) { side.instances[0]->Restart(march); }},
+        {"nothing connected", [](Side& side) { side.mixer->Disconnect(0); }},
+    };
+    using PlaceBits = std::array<std::uint32_t, 3>;
+    using TurnBits = std::array<std::uint32_t, 4>;
+    for (const auto& [name, change] : changes) {
+        for (Side& side : sides)
+            change(side);
+        for (const float step : {0.25f, 0.4f, 0.6f}) {
+            afresh(sides[1]);
+            for (Side& side : sides)
+                side.mixer->Evaluate(step);
+            const std::string where = name + ", step " + std::to_string(step);
+            EXPECT_EQ(std::bit_cast<PlaceBits>(sides[0].arm->LocalPosition()),
+                      std::bit_cast<PlaceBits>(sides[1].arm->LocalPosition()))
+                << where;
+            EXPECT_EQ(std::bit_cast<TurnBits>(sides[0].arm->LocalRotation()),
+                      std::bit_cast<TurnBits>(sides[1].arm->LocalRotation()))
+                << where;
+            EXPECT_EQ(sides[0].lamp->heard, sides[1].lamp->heard) << where;
+        }
+    }
+    EXPECT_EQ(lamp->heard, "ababm") << "the table plays the clips with events";
 }
 
 TEST_F(AnimatorTest, BindsEachTrackToTheNodeThatASearchFromTheRootFindsFirst) {
