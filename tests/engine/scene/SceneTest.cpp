@@ -731,6 +731,32 @@ TEST_F(SceneGraph, APointInAnUnturnedNodesSpaceIsTheIdentitysTurnOfItsOffsetToTh
                     }
 }
 
+/// A transform with a child, under a parent turned and scaled so, itself under `root` where one is given. The parent
+/// holds its rotation as given: one is kept only where it differs from the one held, which no identity does from
+/// another.
+struct PoseChain {
+    Handle<Transform> parent, node, child;
+};
+PoseChain PoseChainUnder(const Handle<Transform>& root, const Vector3& parentPosition, const Quaternion& rotation,
+                         const Vector3& scale) {
+    const Handle<Transform> parent = SceneObject::Create("parent", root)->GetTransform();
+    parent->SetLocalPosition(parentPosition);
+    parent->SetLocalUnitRotation(Quaternion::Euler(0, 45, 0));
+    parent->SetLocalUnitRotation(rotation);
+    parent->SetLocalScale(scale);
+    const Handle<Transform> node = SceneObject::Create("node", parent)->GetTransform();
+    node->SetLocalPosition({0.5f, 0, -1});
+    const Handle<Transform> child = SceneObject::Create("child", node)->GetTransform();
+    child->SetLocalPosition({0, 1, 0});
+    return {parent, node, child};
+}
+
+/// Whether the two hold the same bytes: a pose compared to the bit, its zeros' signs and NaN's bits too.
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 // Setting a world position sets the local position that the parent reads it as, float for float, and places the
 // transform and what lies below it as that local position does: under an unturned, unscaled root, which is moved
 // without the inverse's calls, and under every other kind of parent; placed or stale; at zeros of either sign, at tiny
@@ -752,30 +778,16 @@ TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
     };
     // A zero part, which the inverse of a world zero of either sign gives as a positive zero.
     const Vector3 parentPosition{0, -0.5f, 4};
-    // A transform with a child, under a parent of the kind, itself under a root where it says so.
-    struct Chain {
-        Handle<Transform> parent, node, child;
-    };
+    // Under a parent of the kind, itself under a root where it says so.
     const auto chain = [&](const Parent& kind) {
         const Handle<Transform> root = kind.underARoot ? SceneObject::Create("root")->GetTransform() : nullptr;
         if (root)
             root->SetLocalPosition({-1, 2, 0.5f});
-        const Handle<Transform> parent = SceneObject::Create("parent", root)->GetTransform();
-        parent->SetLocalPosition(parentPosition);
-        // A rotation is kept as given only when it differs from the one held, which no identity does from another.
-        parent->SetLocalUnitRotation(Quaternion::Euler(0, 45, 0));
-        parent->SetLocalUnitRotation(kind.rotation);
-        parent->SetLocalScale(kind.scale);
-        const Handle<Transform> node = SceneObject::Create("node", parent)->GetTransform();
-        node->SetLocalPosition({0.5f, 0, -1});
-        const Handle<Transform> child = SceneObject::Create("child", node)->GetTransform();
-        child->SetLocalPosition({0, 1, 0});
-        return Chain{parent, node, child};
+        return PoseChainUnder(root, parentPosition, kind.rotation, kind.scale);
     };
-    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
     for (const Parent& kind : parents) {
-        const Chain set = chain(kind);
-        const Chain reference = chain(kind);
+        const PoseChain set = chain(kind);
+        const PoseChain reference = chain(kind);
         for (const bool placed : {true, false})
             for (const float x : parts)
                 for (const float y : parts)
@@ -784,7 +796,7 @@ TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
                             SCOPED_TRACE(testing::Message()
                                          << "under " << kind.name << (placed ? ", placed" : ", stale") << ", to "
                                          << world.x << ", " << world.y << ", " << world.z);
-                            for (const Chain* each : {&set, &reference}) {
+                            for (const PoseChain* each : {&set, &reference}) {
                                 // Either both placed, down to the child, or their parents moved and left unread.
                                 each->child->LocalToWorld();
                                 if (!placed)
@@ -793,13 +805,13 @@ TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
                             const std::uint32_t versionBefore = set.node->PoseVersion();
                             const std::uint32_t referenceBefore = reference.node->PoseVersion();
                             if (!placed)
-                                for (const Chain* each : {&set, &reference})
+                                for (const PoseChain* each : {&set, &reference})
                                     each->parent->SetLocalPosition(parentPosition + Vector3{2, 0, 0});
                             set.node->SetPosition(world);
                             reference.node->SetLocalPosition(reference.parent->InverseTransformPoint(world));
-                            EXPECT_TRUE(same(set.node->LocalPosition(), reference.node->LocalPosition()));
-                            EXPECT_TRUE(same(set.node->LocalToWorld(), reference.node->LocalToWorld()));
-                            EXPECT_TRUE(same(set.child->LocalToWorld(), reference.child->LocalToWorld()));
+                            EXPECT_TRUE(SameBytes(set.node->LocalPosition(), reference.node->LocalPosition()));
+                            EXPECT_TRUE(SameBytes(set.node->LocalToWorld(), reference.node->LocalToWorld()));
+                            EXPECT_TRUE(SameBytes(set.child->LocalToWorld(), reference.child->LocalToWorld()));
                             EXPECT_EQ(set.node->PoseVersion() != versionBefore,
                                       reference.node->PoseVersion() != referenceBefore);
                             // Set again where it is now: a change only where the reading differs from itself, at NaN.
@@ -809,8 +821,8 @@ TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
                             reference.node->SetLocalPosition(reference.parent->InverseTransformPoint(world));
                             EXPECT_EQ(set.node->PoseVersion() != versionThen,
                                       reference.node->PoseVersion() != referenceThen);
-                            EXPECT_TRUE(same(set.child->LocalToWorld(), reference.child->LocalToWorld()));
-                            for (const Chain* each : {&set, &reference})
+                            EXPECT_TRUE(SameBytes(set.child->LocalToWorld(), reference.child->LocalToWorld()));
+                            for (const PoseChain* each : {&set, &reference})
                                 each->parent->SetLocalPosition(parentPosition);
                         }
     }
@@ -837,31 +849,17 @@ TEST_F(SceneGraph, SettingAWorldRotationSetsTheInverseOfTheParentsReadingToTheBi
         {"an unturned parent under a turned root", Quaternion::Identity(), Quaternion::Euler(10, 20, 0), Vector3::One(),
          true},
     };
-    struct Chain {
-        Handle<Transform> parent, node, child;
-    };
     const auto chain = [&](const Parent& kind) {
         Handle<Transform> root;
         if (kind.underARoot) {
             root = SceneObject::Create("root")->GetTransform();
             root->SetLocalRotation(kind.rootRotation);
         }
-        const Handle<Transform> parent = SceneObject::Create("parent", root)->GetTransform();
-        parent->SetLocalPosition({0, -0.5f, 4});
-        // A rotation is kept as given only when it differs from the one held, which no identity does from another.
-        parent->SetLocalUnitRotation(Quaternion::Euler(0, 45, 0));
-        parent->SetLocalUnitRotation(kind.rotation);
-        parent->SetLocalScale(kind.scale);
-        const Handle<Transform> node = SceneObject::Create("node", parent)->GetTransform();
-        node->SetLocalPosition({0.5f, 0, -1});
-        const Handle<Transform> child = SceneObject::Create("child", node)->GetTransform();
-        child->SetLocalPosition({0, 1, 0});
-        return Chain{parent, node, child};
+        return PoseChainUnder(root, {0, -0.5f, 4}, kind.rotation, kind.scale);
     };
-    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
     for (const Parent& kind : parents) {
-        const Chain set = chain(kind);
-        const Chain reference = chain(kind);
+        const PoseChain set = chain(kind);
+        const PoseChain reference = chain(kind);
         for (const float x : parts)
             for (const float y : parts)
                 for (const float z : parts)
@@ -869,12 +867,16 @@ TEST_F(SceneGraph, SettingAWorldRotationSetsTheInverseOfTheParentsReadingToTheBi
                         const Quaternion world{x, y, z, w};
                         SCOPED_TRACE(testing::Message()
                                      << "under " << kind.name << ", to " << x << ", " << y << ", " << z << ", " << w);
-                        for (const Chain* each : {&set, &reference})
+                        // Each from a turn that no rotation set here compares equal to, so that the one set is
+                        // held as it came, its zeros' signs too.
+                        for (const PoseChain* each : {&set, &reference}) {
+                            each->node->SetLocalUnitRotation(Quaternion::Euler(10, 20, 30));
                             each->child->LocalToWorld();
+                        }
                         set.node->SetRotation(world);
                         reference.node->SetLocalRotation(reference.parent->Rotation().Inverse() * world);
-                        EXPECT_TRUE(same(set.node->LocalRotation(), reference.node->LocalRotation()));
-                        EXPECT_TRUE(same(set.child->LocalToWorld(), reference.child->LocalToWorld()));
+                        EXPECT_TRUE(SameBytes(set.node->LocalRotation(), reference.node->LocalRotation()));
+                        EXPECT_TRUE(SameBytes(set.child->LocalToWorld(), reference.child->LocalToWorld()));
                     }
     }
 }
