@@ -3,6 +3,7 @@
 #include "engine/core/Poison.h"
 #include "engine/math/Floats4.h"
 
+#include <cstddef>
 #include <mutex>
 #include <new>
 
@@ -259,7 +260,14 @@ void Transform::SetPosition(const Vector3& position) {
         if (IsFinite(offset)) [[likely]] {
             const Floats4 lanes = offset + Floats4{};
             // Compared with the local position part by part side by side, read with the four bytes after it, which
-            // take no part.
+            // take no part. Those are the pose version's, as `BallAround` reads them too: the check holds the fields
+            // together, so that neither read runs past them.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+            static_assert(offsetof(Transform, m_PoseVersion) ==
+                              offsetof(Transform, m_LocalPosition) + sizeof(Vector3) &&
+                          sizeof(m_PoseVersion) == sizeof(float));
+#pragma clang diagnostic pop
             Floats4 held;
             std::memcpy(&held, &m_LocalPosition, sizeof(held));
             const Ints4 differs = lanes != held;
