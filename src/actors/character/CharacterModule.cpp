@@ -129,6 +129,7 @@ void TickModuleBase::WakeStatusSleepers() {
         m_Listed[index].wakesOnStatus = false;
         RefreshRunnable(index);
     }
+    RefreshMayRun();
 }
 
 void TickModuleBase::SetActive(const CharacterModule& module, bool active) {
@@ -142,7 +143,7 @@ void TickModuleBase::SetActive(const CharacterModule& module, bool active) {
 
 void TickModuleBase::RefreshRunnable(std::size_t index) {
     if (index >= static_cast<std::size_t>(RUNNABLE_BITS))
-        return;
+        return RefreshMayRun();
     const std::uint64_t bit = std::uint64_t{1} << index;
     if (IsRunnable(index))
         m_Runnable |= bit;
@@ -152,6 +153,7 @@ void TickModuleBase::RefreshRunnable(std::size_t index) {
         m_StatusSleepers |= bit;
     else
         m_StatusSleepers &= ~bit;
+    RefreshMayRun();
 }
 
 void TickModuleBase::RefreshAllRunnable() {
@@ -159,6 +161,7 @@ void TickModuleBase::RefreshAllRunnable() {
     m_StatusSleepers = 0;
     for (std::size_t index = 0; index < m_Ticks.size(); ++index)
         RefreshRunnable(index);
+    RefreshMayRun();
 }
 
 std::ptrdiff_t TickModuleBase::NextRunnable(std::ptrdiff_t from, std::ptrdiff_t count) const {

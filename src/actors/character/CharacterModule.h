@@ -147,8 +147,7 @@ public:
     void Update();
     /// Whether an update would update a module: one that is runnable, or one that a moved status revision wakes.
     bool HasRunnable() const {
-        return m_Runnable != 0 || m_Ticks.size() > static_cast<std::size_t>(RUNNABLE_BITS) ||
-               (m_StatusSleepers != 0 && StatusRevision::Current() != m_SleptAtRevision);
+        return m_MayRun != 0 || (m_StatusSleepers != 0 && StatusRevision::Current() != m_SleptAtRevision);
     }
     /// Writes where the modules that the next update runs start, as many as fit; gives how many it wrote.
     std::size_t RunnableAddresses(std::span<const void*> out) const;
@@ -194,6 +193,10 @@ private:
     /// Brings the entry's bits of `m_Runnable` and `m_StatusSleepers` up to date with its flags.
     void RefreshRunnable(std::size_t index);
     void RefreshAllRunnable();
+    /// Brings `m_MayRun` up to date with the runnable bits and the length of the list.
+    void RefreshMayRun() {
+        m_MayRun = m_Runnable | static_cast<std::uint64_t>(m_Ticks.size() > static_cast<std::size_t>(RUNNABLE_BITS));
+    }
     /// Wakes the modules that sleep until the status revision moves, once it has moved.
     void WakeOnStatus() {
         if (m_StatusSleepers != 0 && StatusRevision::Current() != m_SleptAtRevision)
@@ -211,6 +214,9 @@ private:
     /// A bit for each of the first entries that `IsRunnable`, so that a pass reads the entries of the modules it
     /// updates and no others.
     std::uint64_t m_Runnable = 0;
+    /// Not 0 while an entry is runnable or the list is longer than a word: what an update could find but for the
+    /// status sleepers, in one word, so that a frame step over a crowd's list reads no more than it and the sleepers.
+    std::uint64_t m_MayRun = 0;
     /// The index being updated, or -1 outside a pass.
     std::int32_t m_Current = -1;
     /// Whether an entry was removed during the pass, to be dropped at its end.

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 namespace Velk {
 namespace {
 
@@ -88,6 +91,62 @@ TEST_F(TickList, ClearedDuringAPassTheModulesStillAheadAreNotUpdated) {
     EXPECT_EQ(list.Count(), 0u);
     EXPECT_FALSE(list.FindModule<TickingModule>());
     EXPECT_TRUE(Tick().empty());
+}
+
+TEST_F(TickList, ItHasSomethingToRunExactlyWhileAModuleIsRunnableOrAWakingSleeperOrTheListIsLongerThanAWord) {
+    // One list through a run of changes; after each, the answer, and an update that updates nothing where it says no.
+    std::vector<Ptr<TickingModule>> extras;
+    const std::vector<std::tuple<std::string, std::function<void()>, bool>> steps{
+        {"empty", [] {}, false},
+        {"three listed", [&] { ListThree(); }, true},
+        {"all off",
+         [&] {
+             for (const auto& module : modules)
+                 module->SetActive(false);
+         },
+         false},
+        {"one on", [&] { modules[1]->SetActive(true); }, true},
+        {"that one dormant", [&] { list.SetDormant(*modules[1], true); }, false},
+        {"asleep until the status moves", [&] { list.SleepUntilStatusChanges(*modules[1]); }, false},
+        {"the status moved", [] { StatusRevision::Raise(); }, true},
+        {"woken by the update", [] {}, true},
+        {"asleep again", [&] { list.SleepUntilStatusChanges(*modules[1]); }, false},
+        {"woken by hand", [&] { list.SetDormant(*modules[1], false); }, true},
+        {"off again", [&] { modules[1]->SetActive(false); }, false},
+        {"longer than a word, all off",
+         [&] {
+             for (int index = 0; index < 70; ++index) {
+                 extras.push_back(Make<TickingModule>("extra", journal));
+                 list.Add(extras.back(), *extras.back());
+                 extras.back()->SetActive(false);
+             }
+         },
+         true},
+        {"a word again",
+         [&] {
+             for (const auto& extra : extras)
+                 list.Remove(*extra);
+         },
+         false},
+        {"the last one on", [&] { modules[2]->SetActive(true); }, true},
+        {"removed", [&] { list.Remove(*modules[2]); }, false},
+        {"cleared with one asleep",
+         [&] {
+             modules[0]->SetActive(true);
+             list.SleepUntilStatusChanges(*modules[0]);
+             list.Clear();
+             StatusRevision::Raise();
+         },
+         false},
+    };
+    for (const auto& [name, change, expected] : steps) {
+        change();
+        const bool answer = list.HasRunnable();
+        EXPECT_EQ(answer, expected) << name;
+        const Journal ticked = Tick();
+        if (!answer)
+            EXPECT_TRUE(ticked.empty()) << name;
+    }
 }
 
 TEST(CharacterModuleBackupValueTest, AValueComesBackAsStoredAndAMissingKeyGivesTheDefaultAndFalse) {
