@@ -212,6 +212,7 @@ struct Flagged : FrameTrace {
     Engine::Flag Flag;
     bool InPlace = false;
     RoutineHandle Joined;
+    RoutineHandle ToStop;
 
     Routine SetAfter(int frames) {
         for (int frame = 0; frame < frames; ++frame)
@@ -237,6 +238,13 @@ struct Flagged : FrameTrace {
         for (int frame = 0; frame < frames; ++frame)
             co_await NextFrame();
         Note('e');
+    }
+    /// Stops `ToStop`, in its own turn of that frame.
+    Routine StopAfter(int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            co_await NextFrame();
+        ToStop.Stop();
+        Note('s');
     }
     /// Starts a routine that waits for the flag, in its own turn of that frame.
     Routine StartWaiterAfter(int frames, bool nested) {
@@ -285,6 +293,8 @@ TEST(Routine, AFlagEndsItsWaitAsAConditionReadingItWould) {
         BehindOneThatStartsTheWaiterThatFrame,
         BehindASleeperThatStartsTheWaiterThatFrame,
         AsleepBehindASleeperThatStartsTheWaiterThatFrame,
+        AheadOfOneThatStopsTheWaiterBeforeItsTurn,
+        BehindTheWaiterAndAheadOfOneThatStopsIt,
     };
     struct Case {
         Setter setter;
@@ -312,6 +322,10 @@ TEST(Routine, AFlagEndsItsWaitAsAConditionReadingItWould) {
         {Setter::BehindASleeperThatStartsTheWaiterThatFrame, false, "f2 w3 n4 "},
         {Setter::AsleepBehindASleeperThatStartsTheWaiterThatFrame, false, "f2 w3 n4 "},
         {Setter::AsleepBehindASleeperThatStartsTheWaiterThatFrame, true, "f2 w3 n4 o"},
+        {Setter::AheadOfOneThatStopsTheWaiterBeforeItsTurn, false, "f2 s2 "},
+        {Setter::AheadOfOneThatStopsTheWaiterBeforeItsTurn, true, "f2 s2 "},
+        {Setter::BehindTheWaiterAndAheadOfOneThatStopsIt, false, "f2 s2 "},
+        {Setter::BehindTheWaiterAndAheadOfOneThatStopsIt, true, "f2 s2 "},
     };
     for (const Case& each : cases) {
         for (const bool inPlace : {false, true}) {
@@ -369,6 +383,18 @@ TEST(Routine, AFlagEndsItsWaitAsAConditionReadingItWould) {
             case Setter::AsleepBehindASleeperThatStartsTheWaiterThatFrame:
                 flagged->Host.Start(flagged->StartWaiterAfterSleeping(2, each.nested));
                 flagged->Host.Start(flagged->SetAfterSleeping(2));
+                break;
+            case Setter::AheadOfOneThatStopsTheWaiterBeforeItsTurn:
+                flagged->Host.Start(flagged->SetAfter(2));
+                flagged->Host.Start(flagged->StopAfter(2));
+                waiting = wait();
+                flagged->ToStop = waiting;
+                break;
+            case Setter::BehindTheWaiterAndAheadOfOneThatStopsIt:
+                waiting = wait();
+                flagged->Host.Start(flagged->SetAfter(2));
+                flagged->Host.Start(flagged->StopAfter(2));
+                flagged->ToStop = waiting;
                 break;
             }
             if (each.setter == Setter::AheadAndStopped) {
