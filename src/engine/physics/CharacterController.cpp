@@ -491,10 +491,12 @@ void CharacterController::Move(Vector3 motion) {
     }
 
     Transform& transform = Placement();
-    const Walker walker(*this, LayerInWorld());
+    // The world is asked for once: each asking reads whether it has been made yet.
+    CollisionWorld& world = CollisionWorld::Get();
+    const int layer = LayerInWorld();
+    const Walker walker(*this, layer, world.CollidingLayers(layer) & ContactLayers());
     // Nothing of a move takes the controller out of the collision world or puts it there.
     CollisionProxy* const proxy = ProxyInWorld();
-    CollisionWorld& world = CollisionWorld::Get();
     const auto refresh = [&](bool isFitted) __attribute__((always_inline)) {
         if (!proxy) {
             return;
