@@ -205,8 +205,9 @@ struct Rig::Layout final : Object {
     // scales. Unsorted when two channels drive the same part of a node, which are then posed in their order.
     /// What each held channel holds, in the channels' order.
     std::vector<Value> held;
-    /// How many of the held channels turn, move and scale their nodes.
+    /// How many of the held channels turn, move and scale their nodes, and all of them.
     std::array<std::uint32_t, 3> heldCounts{};
+    std::uint32_t heldCount = 0;
     /// The times that the first linear track with keys of its own is keyed at, in the clip's data.
     const std::vector<float>* sharedTimes = nullptr;
     /// The track's values of each channel keyed at the shared times, Quaternion or Vector3 by the part, one for each
@@ -217,6 +218,8 @@ struct Rig::Layout final : Object {
     /// each four of the channels in their order, the x parts of the four, then their y, z and w parts. The last four
     /// repeats its last channel where it falls short.
     std::vector<Floats4> sharedTurns;
+    /// How many fours of channels those are: each time's keys take four of `sharedTurns` for each.
+    std::size_t turnGroups = 0;
     /// For each of the times and each four of those channels, what a blend from the key before takes of them; nothing
     /// at the first time.
     std::vector<TurnSpan> turnSpans;
@@ -278,6 +281,7 @@ void LayTurnsSideBySide(Layout& layout) {
         return;
     const std::size_t times = layout.sharedTimes->size();
     const std::size_t groups = (count + 3) / 4;
+    layout.turnGroups = groups;
     const auto keysOf = [&](std::size_t channel) {
         return static_cast<const Quaternion*>(layout.shared[std::min(channel, count - 1)]);
     };
@@ -388,6 +392,7 @@ void SortForPose(const AnimationClip& clip, Layout& layout) {
         if (each.group < SHARED) {
             layout.held.push_back(each.held);
             ++layout.heldCounts[each.group - HELD];
+            ++layout.heldCount;
         } else if (each.group < OTHER) {
             layout.shared.push_back(each.shared);
             ++layout.sharedCounts[each.group - SHARED];
@@ -794,7 +799,7 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
         };
         // Mostly nothing has changed the bones since this binding last posed them, and the held values are passed by.
         if (isHeldAsPosed) {
-            const std::uint32_t count = layout.heldCounts[0] + layout.heldCounts[1] + layout.heldCounts[2];
+            const std::uint32_t count = layout.heldCount;
             channel += count;
             held += count;
         } else {
@@ -855,7 +860,7 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
                 // Four at a time from the keys laid side by side, each blended as one rotation's keys blend: whole
                 // groups, then what is left of the last one; a last one alone, which takes fewer instructions than a
                 // blend of four.
-                const std::size_t groups = (layout.sharedCounts[0] + 3) / 4;
+                const std::size_t groups = layout.turnGroups;
                 const Floats4* fromKeys = layout.sharedTurns.data() + from * groups * 4;
                 const Floats4* toKeys = fromKeys + groups * 4;
                 const TurnSpan* span = layout.turnSpans.data() + next * groups;
