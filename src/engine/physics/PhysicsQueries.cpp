@@ -48,17 +48,22 @@ public:
 
         m_Count = std::min(m_Count + 1, m_Buffer.size());
         std::shift_right(place, m_Buffer.begin() + Count(), 1);
-        place->point = FromLibrary(impact->point);
-        place->normal = FromLibrary(impact->normal);
-        place->distance = impact->distance;
-        place->triangleIndex = impact->triangle;
-        // A buffer that a caller casts into on every frame mostly holds the collider at the place where it is found
-        // again: a live handle to it is kept rather than made anew.
-        if (!place->collider || place->collider.Address() != static_cast<const void*>(&proxy.collider)) {
-            place->collider = &proxy.collider;
-        }
+        Write(*place, proxy, *impact);
         if (m_Count == m_Buffer.size()) {
             m_Reach = m_Buffer.back().distance;
+        }
+    }
+
+    /// Writes what a cast met into a hit.
+    [[gnu::always_inline]] static void Write(RaycastHit& hit, const CollisionProxy& proxy, const Impact& impact) {
+        hit.point = FromLibrary(impact.point);
+        hit.normal = FromLibrary(impact.normal);
+        hit.distance = impact.distance;
+        hit.triangleIndex = impact.triangle;
+        // A buffer that a caller casts into on every frame mostly holds the collider at the place where it is found
+        // again: a live handle to it is kept rather than made anew.
+        if (!hit.collider || hit.collider.Address() != static_cast<const void*>(&proxy.collider)) {
+            hit.collider = &proxy.collider;
         }
     }
 
@@ -310,6 +315,10 @@ struct Across {
     }
 };
 
+/// What the cast of a region not known gives where it walked the region and found the box alone, with its falls kept:
+/// the cast is then made within that region.
+constexpr int WALKED = -1;
+
 } // namespace
 
 bool DownwardSphereCast::IsWorldAsKnown() const {
@@ -409,15 +418,19 @@ int DownwardSphereCast::CastAtAlone(const Capsule& sphere, const Aabb& reach) {
     if (!m_Alone || !Intersect(m_Alone->leaf->volume, btDbvtVolume::FromMM(reach.min, reach.max))) {
         return 0;
     }
-    NearestHits nearest(m_Hits, m_Reach);
+    // One collider met at most: what it meets is the first of the hits, as the nearest hits would keep it.
     bool isOntoTop = false;
-    nearest.Offer(*m_Alone, CastDownAt(sphere, m_Alone->volume, m_Reach, isOntoTop));
+    const std::optional<Impact> impact = CastDownAt(sphere, m_Alone->volume, m_Reach, isOntoTop);
+    const int count = impact ? 1 : 0;
+    if (impact) {
+        NearestHits::Write(m_Hits[0], *m_Alone, *impact);
+    }
     if (isOntoTop && m_HasFace) {
-        KeepFall(sphere, nearest.Count());
-    } else if (nearest.Count() > 0) {
+        KeepFall(sphere, count);
+    } else if (count > 0) {
         m_FallInHits = NO_FALL;
     }
-    return nearest.Count();
+    return count;
 }
 
 int DownwardSphereCast::CastAnew(Vector3 origin, float radius) {
@@ -429,7 +442,8 @@ int DownwardSphereCast::CastAnew(Vector3 origin, float radius) {
     // A crowded region is walked again once the scenery changes only after a few casts: it is crowded meanwhile.
     const bool isCrowded = m_Ground == Ground::Crowded && isWithin && (IsWorldAsKnown() || --m_CrowdedWaits > 0);
     if (!isCrowded && Learn(reach)) {
-        return m_Count = CastAtAlone(sphere, reach);
+        // Where the walk kept the falls onto the box, the cast is made within the region, as one of them may end it.
+        return m_HasFace && m_FallCount > 0 ? WALKED : m_Count = CastAtAlone(sphere, reach);
     }
     m_FallInHits = NO_FALL;
     // Straight down is of unit length already.
@@ -461,10 +475,19 @@ int DownwardSphereCast::CastAgain(Vector3 origin, float radius) {
     const float fallen = bottom + -m_Reach;
     const Vector3 min(origin.x - size, fallen < bottom ? fallen : bottom, origin.z - size);
     const Vector3 max(origin.x + size, origin.y + size, origin.z + size);
-    const bool isKnown = m_Ground == Ground::Alone && m_Min.x <= min.x && m_Min.y <= min.y && m_Min.z <= min.z &&
-                         max.x <= m_Max.x && max.y <= m_Max.y && max.z <= m_Max.z && IsWorldAsKnown();
-    if (!isKnown) {
-        return CastAnew(origin, radius);
+    const auto isKnown = [&] {
+        return m_Ground == Ground::Alone && m_Min.x <= min.x && m_Min.y <= min.y && m_Min.z <= min.z &&
+               max.x <= m_Max.x && max.y <= m_Max.y && max.z <= m_Max.z && IsWorldAsKnown();
+    };
+    if (!isKnown()) {
+        if (const int count = CastAnew(origin, radius); count != WALKED) {
+            return count;
+        }
+        // The walk's region holds the reach; where it would not, the cast is at the collider alone.
+        if (!isKnown()) {
+            const btVector3 center = ToLibrary(origin);
+            return m_Count = CastAtAlone({center, center, size}, {ToLibrary(min), ToLibrary(max)});
+        }
     }
     const CollisionProxy* alone = m_Alone;
     if (!alone || !Meets(alone->leaf->volume, min, max)) {

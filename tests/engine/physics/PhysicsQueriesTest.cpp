@@ -230,8 +230,9 @@ TEST(PhysicsTest, ASphereCastStraightDownFindsToTheBitWhatTheGeneralCastFinds) {
 // cast finds, every field of every hit, as it walks over floors stacked at several heights, a turned block, a block of
 // triangles and a ball, with masks that leave a floor's layer out, and while the world changes between its casts: a
 // floor moved, removed or made a trigger, a collider made solid after the last sync, a controller on the mask's
-// layers, a trigger on the floor's layer moved under the walk and made solid, solids changing elsewhere. Each step
-// casts along a short walk, from the same height and from heights and radii a float apart.
+// layers, a trigger on the floor's layer moved under the walk and made solid, solids changing elsewhere, and walks
+// that leave the region known over the same floor, from heights that it fell from. Each step casts along a short
+// walk, from the same height and from heights and radii a float apart.
 TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
     const Handle<Collider> floor = Block(Build::Box, {0, -0.5f, 0}, {20, 1, 20});
     Block(Build::Box, {12, 0.25f, 0}, {4, 0.5f, 4});
@@ -458,6 +459,9 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
              Physics::SyncTransforms();
          },
          {0, 0.9f, 0}},
+        {"over it again", [] {}, {0, 0.9f, 0}},
+        {"across it, from a height kept", [] {}, {6, 0.9f, 6}},
+        {"back across it, from heights kept", [] {}, {-6, 0.9f, -6}, GROUND, RADIUS, REACH, 2},
     };
     // Falls from many heights, whose normals' rise at the end is one or a float short of it.
     for (int tenths = 4; tenths <= 38; ++tenths) {
