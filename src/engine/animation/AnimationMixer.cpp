@@ -30,9 +30,14 @@ void AnimationMixer::Connect(int input, Ptr<ClipInstance> instance) {
     m_Alone = nullptr;
     m_AloneClip = nullptr;
     slot.instance = IsValid() ? std::move(instance) : nullptr;
-    if (slot.instance) {
-        m_Animator->m_Rig.Bind(m_Animator->GetTransform(), *slot.instance->Clip(), slot.binding);
-    }
+    slot.boundClip = nullptr;
+    if (slot.instance)
+        Bind(*m_Animator, slot);
+}
+
+void AnimationMixer::Bind(Animator& animator, Slot& slot) {
+    slot.boundClip = slot.instance->Clip();
+    animator.m_Rig.Bind(animator.GetTransform(), *slot.boundClip, slot.binding);
 }
 
 void AnimationMixer::Evaluate(float seconds) {
@@ -61,6 +66,11 @@ void AnimationMixer::EvaluateOn(Animator& animator, float seconds) {
 
 void AnimationMixer::EvaluateUnkept(Animator& animator, float seconds) {
     static_assert(INPUT_COUNT == 2, "a clip plays alone when the other input is empty");
+    // The kept answer is taken only while its input plays the clip it was found with, which this binds it for.
+    for (Slot& slot : m_Slots) {
+        if (slot.instance && slot.instance->Clip().Get() != slot.boundClip.Get())
+            Bind(animator, slot);
+    }
     m_Alone = Alone();
     if (m_Alone) {
         if (m_AloneClip.Get() != m_Alone->instance->Clip().Get())

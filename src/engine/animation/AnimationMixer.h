@@ -54,6 +54,9 @@ private:
     struct Slot {
         Ptr<ClipInstance> instance;
         Rig::Binding binding;
+        /// The clip that `binding` was made for: an instance restarted on another clip is bound again before it is
+        /// evaluated.
+        Ptr<AnimationClip> boundClip;
         float weight = 0;
     };
 
@@ -62,7 +65,8 @@ private:
     /// The one input that plays, when the other is empty, it counts and its clip has no events: a character mostly
     /// plays one clip alone, which takes the whole share and needs no blending.
     const Slot* Alone() const;
-    /// Works out `Alone()` again and keeps it with the clip it found, then evaluates by it. Out of line: a mixer mostly
+    /// Binds again each input whose instance now plays another clip than it was bound for, then works out `Alone()`
+    /// again and keeps it with the clip it found, bound for it, and evaluates by it. Out of line: a mixer mostly
     /// finds the answer it kept.
     [[gnu::noinline]] void EvaluateUnkept(Animator& animator, float seconds);
     /// Evaluates that input as the blend of one clip would, without gathering events or blending the motion.
@@ -70,6 +74,8 @@ private:
     /// Evaluates every input, blending what more than one drives. Out of line, so that a clip played alone is one
     /// call from the animator.
     [[gnu::noinline]] void EvaluateBlend(Animator& animator, float seconds);
+    /// Binds the input's instance's clip into the animator's rig.
+    void Bind(Animator& animator, Slot& slot);
     Slot& At(int input) { return m_Slots.at(static_cast<std::size_t>(input)); }
     const Slot& At(int input) const { return m_Slots.at(static_cast<std::size_t>(input)); }
 
@@ -80,7 +86,7 @@ private:
     std::vector<AnimationEvent> m_EventRoom;
     /// `Alone()` as the last evaluation found it, or none, and the clip it then played. A connection or a weight
     /// forgets it; an instance restarted on another clip no longer plays the one kept, which clips' events, made once,
-    /// are known by.
+    /// are known by, and which its input's binding was made for.
     const Slot* m_Alone = nullptr;
     Ptr<AnimationClip> m_AloneClip;
     bool m_IsPlaying = false;

@@ -514,6 +514,89 @@ TEST_F(AnimatorTest, AMixerThatKeepsWhetherAClipPlaysAloneEvaluatesAsOneThatWork
     EXPECT_EQ(lamp->heard, "ababm") << "the table plays the clips with events";
 }
 
+TEST_F(AnimatorTest, AConnectedInstanceRestartedOnAnotherClipPosesAsOneConnectedWithThatClip) {
+    // The clips drive different bones by different counts of curves: posed by the other's binding, the wrong bones
+    // would move, or the curves would be read past the clip's end.
+    const auto reach =
+        Make<AnimationClip>(ClipData{.nodes = {{.path = "Arm", .position = {{0, 1}, {{}, {4, 0, 0}}}}}, .loop = true});
+    const auto kick = Make<AnimationClip>(
+        ClipData{.nodes = {{.path = "Leg",
+                            .position = {{0, 1}, {{0, 1, 0}, {0, 3, 2}}},
+                            .rotation = {{0, 1}, {{}, Quaternion::Euler(40, 0, 0)}},
+                            .scale = {{0, 1}, {{1, 1, 1}, {2, 2, 2}}}},
+                           {.path = "Leg/Foot", .rotation = {{0, 1}, {{}, Quaternion::Euler(0, 0, 70)}}},
+                           {.path = "Leg/Foot/Toe", .position = {{0, 1}, {{}, {0, 0, 5}}}}},
+                 .loop = true});
+    const auto wave = Make<AnimationClip>(
+        ClipData{.nodes = {{.path = "Arm", .rotation = {{0, 1}, {{}, Quaternion::Euler(0, 90, 0)}}}}, .loop = true});
+    struct Body {
+        Handle<SceneObject> root;
+        std::vector<Handle<Transform>> bones;
+        Ptr<AnimationMixer> mixer;
+        std::array<Ptr<ClipInstance>, 2> instances;
+    };
+    const auto makeBody = [&](const std::string& name) {
+        Body made{SceneObject::Create(name)};
+        const Handle<Transform> leg = SceneObject::Create("Leg", made.root->GetTransform())->GetTransform();
+        const Handle<Transform> foot = SceneObject::Create("Foot", leg)->GetTransform();
+        made.bones = {SceneObject::Create("Arm", made.root->GetTransform())->GetTransform(), leg, foot,
+                      SceneObject::Create("Toe", foot)->GetTransform()};
+        made.root->AddComponent<Animator>();
+        made.root->SetActive(false);
+        made.mixer = made.root->GetComponent<Animator>()->CreateMixer();
+        made.instances = {Make<ClipInstance>(reach), Make<ClipInstance>(wave)};
+        return made;
+    };
+    using Setup = std::function<void(Body&)>;
+    // How each plays: alone, beside an input that does not count, and blended.
+    const std::vector<std::pair<std::string, Setup>> setups{
+        {"alone", [](Body&) {}},
+        {"beside an input without weight", [](Body& each) { each.mixer->Connect(1, each.instances[1]); }},
+        {"blended",
+         [](Body& each) {
+             each.mixer->Connect(1, each.instances[1]);
+             each.mixer->SetWeight(1, 3);
+         }},
+    };
+    using Bits = std::array<std::uint32_t, 10>;
+    const auto bitsOf = [](const Body& each) {
+        std::vector<Bits> bits;
+        for (const Handle<Transform>& bone : each.bones) {
+            Bits these{};
+            const Vector3 position = bone->LocalPosition();
+            const Quaternion rotation = bone->LocalRotation();
+            const Vector3 scale = bone->LocalScale();
+            std::memcpy(these.data(), &position, sizeof position);
+            std::memcpy(these.data() + 3, &rotation, sizeof rotation);
+            std::memcpy(these.data() + 7, &scale, sizeof scale);
+            bits.push_back(these);
+        }
+        return bits;
+    };
+    for (const auto& [name, setup] : setups) {
+        Body restarted = makeBody("Restarted");
+        Body connected = makeBody("Connected");
+        for (Body* each : {&restarted, &connected}) {
+            each->mixer->Connect(0, each->instances[0]);
+            each->mixer->SetWeight(0, 1);
+            setup(*each);
+            each->mixer->Evaluate(0.25f);
+        }
+        // One instance is restarted where it is connected; the other's is connected again once restarted. Back and
+        // forth, so that a binding kept from before the last restart is caught too.
+        for (const auto& clip : {kick, reach, kick}) {
+            restarted.instances[0]->Restart(clip);
+            connected.instances[0]->Restart(clip);
+            connected.mixer->Connect(0, connected.instances[0]);
+            for (const float step : {0.3f, 0.45f}) {
+                restarted.mixer->Evaluate(step);
+                connected.mixer->Evaluate(step);
+                EXPECT_EQ(bitsOf(restarted), bitsOf(connected)) << name << ", step " << step;
+            }
+        }
+    }
+}
+
 TEST_F(AnimatorTest, BindsEachTrackToTheNodeThatASearchFromTheRootFindsFirst) {
     // Two arms of one name: the first has an elbow, only the second a hand.
     const Handle<Transform> elbow = SceneObject::Create("Elbow", arm)->GetTransform();
