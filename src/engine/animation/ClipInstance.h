@@ -46,6 +46,9 @@ public:
     [[gnu::always_inline]] inline RootDelta AdvanceWithoutEvents(float seconds, const SampleEnd& sampleEnd = {});
 
 private:
+    /// Steps a looping clip that runs on within its pass and poses it in one pass, where it can.
+    friend class Rig;
+
     void CollectEvents(std::vector<AnimationEvent>& passed) const;
 
     Ptr<AnimationClip> m_Clip;

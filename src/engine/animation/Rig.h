@@ -160,6 +160,19 @@ private:
     void CopyTargets(const Binding& binding) const;
     /// Whether a pose of the clip sorts its channels by the binding's layout: while the clip keeps the layout.
     static bool IsSortedNow(const AnimationClip& clip, const Binding& binding);
+    /// Steps and poses as `StepAndPose` does, in one straight pass, where the step runs on within a pass of a looping
+    /// clip whose root holds its turn, its end falls between the shared keys found for the last step or the next ones,
+    /// nothing has changed the bones since the binding last posed them and every channel is held or keyed at the shared
+    /// times: as a walk or a run is stepped on nearly every frame. False, having changed nothing, where the step is
+    /// not so.
+    [[gnu::always_inline]] inline bool StepWithinSpan(ClipInstance& instance, const Binding& binding, float seconds,
+                                                      RootDelta& pending);
+    /// Poses the channels keyed at the shared times, which begin at `channel`, between the keys of `span`: gives the
+    /// channel after them. Inline, in both the sorted pose and the straight step.
+    template <bool isEveryTargetFound>
+    [[gnu::always_inline]] static inline const KeyedChannel* PoseShared(const Layout& layout,
+                                                                        const KeyedChannel* channel,
+                                                                        const SharedSpan& span);
     /// Poses as `Pose` does, with that worked out, and where the time falls among the shared times if already found.
     [[gnu::always_inline]] inline void PoseOnce(const AnimationClip& clip, const Binding& binding, float time,
                                                 bool isSorted, const SharedSpan* found);
