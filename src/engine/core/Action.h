@@ -38,6 +38,9 @@ public:
 
     /// Whether invoking would call anything.
     explicit operator bool() const { return Count() != 0; }
+    /// Whether it holds no callback at all, live or gone, so that invoking it surely calls nothing: without the count,
+    /// for what asks on every frame whether an event may have a listener.
+    bool IsEmpty() const { return IsSingle() && m_Single.IsEmpty(); }
     std::size_t Count() const;
     void Clear();
 

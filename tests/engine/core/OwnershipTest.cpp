@@ -190,6 +190,54 @@ TEST(Action, SkipsACallbackWhoseOwnerIsGone) {
     EXPECT_FALSE(action);
 }
 
+// An event asked on every frame whether it may have a listener takes the inline test: it must never answer empty
+// where invoking would call something, and answers empty again once the last callback is taken out.
+TEST(Action, IsEmptyOnlyWhereInvokingSurelyCallsNothing) {
+    const Ptr<Cat> owner = Make<Cat>();
+    Ptr<Cat> gone = Make<Cat>();
+    struct Case {
+        const char* name;
+        std::function<void(Action<int>&)> make;
+        bool isEmpty;
+    };
+    const std::vector<Case> cases = {
+        {"made empty", [](Action<int>&) {}, true},
+        {"assigned none", [](Action<int>& action) { action = nullptr; }, true},
+        {"one method", [&](Action<int>& action) { action.Add(owner, &Animal::Hear); }, false},
+        {"one function", [](Action<int>& action) { action.Add(Action<int>([](int) {})); }, false},
+        {"two",
+         [&](Action<int>& action) {
+             action.Add(owner, &Animal::Hear);
+             action.Add(owner, &Animal::Hear);
+         },
+         false},
+        {"one taken out again",
+         [&](Action<int>& action) {
+             action.Add(owner, &Animal::Hear);
+             action.RemoveAll(owner);
+         },
+         true},
+        {"cleared",
+         [&](Action<int>& action) {
+             action.Add(owner, &Animal::Hear);
+             action.Add(owner, &Animal::Hear);
+             action.Clear();
+         },
+         true},
+        // Kept, though it no longer calls: the inline test does not look at owners.
+        {"one whose owner is gone", [&](Action<int>& action) { action.Add(gone, &Animal::Hear); }, false},
+    };
+    for (const Case& each : cases) {
+        Action<int> action;
+        each.make(action);
+        if (std::string_view(each.name) == "one whose owner is gone")
+            gone = nullptr;
+        EXPECT_EQ(action.IsEmpty(), each.isEmpty) << each.name;
+        if (action.IsEmpty())
+            EXPECT_EQ(action.Count(), 0u) << each.name;
+    }
+}
+
 TEST(Action, ASubscriptionEndsWithItsTokenAndMayOutliveTheAction) {
     auto action = std::make_unique<Action<>>();
     int calls = 0;
