@@ -136,7 +136,39 @@ Quaternion UnderUnturned(Floats4 parts) {
     return {sum[0], sum[1], sum[2], sum[3]};
 }
 
+/// The first three lanes, the last a zero.
+Floats4 FirstThree(Floats4 lanes) {
+    return __builtin_bit_cast(Floats4, __builtin_bit_cast(Ints4, lanes) & Ints4{-1, -1, -1, 0});
+}
+
+/// Whether the first three lanes compare equal, as `==` compares floats: the last takes no part.
+bool SameInFirstThree(Floats4 one, Floats4 other) {
+    const Ints4 differs = __builtin_shufflevector(one != other, Ints4{}, 0, 1, 2, 4);
+    return __builtin_bit_cast(unsigned __int128, differs) == 0;
+}
+
+/// The position column of a placement under an unturned, unscaled root, to the bit, for a local position whose lanes
+/// are finite and none of them a negative zero, the last a zero. The root's axes are then the identity's to the bit,
+/// as placing it and moving it leave them: the product with each gives the local part plus zeros, and a zero added to a
+/// finite part that is not a negative zero leaves it as it is. The last lane adds zeros to the root's one.
+Floats4 UnderUnturnedRoot(Floats4 local, const Matrix4& root) {
+    return local + Load(root.columns[3]);
+}
+
 } // namespace
+
+/// The way of `Transform::SetPosition` for any transform: the position that the parent's inverse takes it to is set as
+/// the local one. Out of line, so that the way of a walking character saves no registers for it.
+[[gnu::noinline]] static void SetPositionUnder(Transform& transform, const Transform* parent, const Vector3& position) {
+    const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
+    // Only a rectangle places itself by a rule of its own. Any other is set without the virtual call, which would
+    // read a line of the transform that placing it does not need: a moving character is placed on every frame.
+    if (transform.IsRect()) {
+        transform.SetLocalPosition(local);
+    } else {
+        transform.Transform::SetLocalPosition(local);
+    }
+}
 
 VELK_REGISTER(Transform) {
     VELK_FIELDS(m_LocalPosition, m_LocalRotation, m_LocalScale);
@@ -256,28 +288,27 @@ void Transform::SetPosition(const Vector3& position) {
     // position column at once, as `MoveTo` does.
     if (parent && !parent->m_ParentTransform && !m_IsRect && !(m_Stale & PLACEMENT) && parent->m_IsUnscaled &&
         IsIdentity(parent->m_LocalRotation)) {
-        const Floats4 offset = Lanes(position) - Lanes(parent->m_LocalPosition);
-        if (IsFinite(offset)) [[likely]] {
-            const Floats4 lanes = offset + Floats4{};
-            // Compared with the local position part by part side by side, read with the four bytes after it, which
-            // take no part. Those are the pose version's, as `BallAround` reads them too: the check holds the fields
-            // together, so that neither read runs past them.
+        // The local positions are read with the four bytes after them, which take no part: the root's are left out
+        // as a zero, and this one's are not compared. Those are the pose version's, as `BallAround` reads them too:
+        // the check holds the fields together, so that neither read runs past them.
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Winvalid-offsetof"
-            static_assert(offsetof(Transform, m_PoseVersion) ==
-                              offsetof(Transform, m_LocalPosition) + sizeof(Vector3) &&
-                          sizeof(m_PoseVersion) == sizeof(float));
+        static_assert(offsetof(Transform, m_PoseVersion) == offsetof(Transform, m_LocalPosition) + sizeof(Vector3) &&
+                      sizeof(m_PoseVersion) == sizeof(float));
 #pragma clang diagnostic pop
+        Floats4 root;
+        std::memcpy(&root, &parent->m_LocalPosition, sizeof(root));
+        const Floats4 offset = Lanes(position) - FirstThree(root);
+        if (IsFinite(offset)) [[likely]] {
+            const Floats4 lanes = offset + Floats4{};
             Floats4 held;
             std::memcpy(&held, &m_LocalPosition, sizeof(held));
-            const Ints4 differs = lanes != held;
-            if ((differs[0] | differs[1] | differs[2]) == 0) {
+            if (SameInFirstThree(lanes, held)) {
                 return;
             }
-            const Vector3 local{lanes[0], lanes[1], lanes[2]};
             NoteHeldChange();
-            m_LocalPosition = local;
-            Store(m_LocalToWorld.columns[3], PositionColumn(&parent->m_LocalToWorld, local, false));
+            m_LocalPosition = {lanes[0], lanes[1], lanes[2]};
+            Store(m_LocalToWorld.columns[3], UnderUnturnedRoot(lanes, parent->m_LocalToWorld));
             ++m_PoseVersion;
             // The walk's own first test, here: a transform moved again before its children are read walks none of them.
             if (m_FirstChild && (m_Stale & InChildren(MOVED)) != InChildren(MOVED)) {
@@ -286,14 +317,7 @@ void Transform::SetPosition(const Vector3& position) {
             return;
         }
     }
-    const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
-    // Only a rectangle places itself by a rule of its own. Any other is set without the virtual call, which would
-    // read a line of the transform that placing it does not need: a moving character is placed on every frame.
-    if (m_IsRect) {
-        SetLocalPosition(local);
-    } else {
-        Transform::SetLocalPosition(local);
-    }
+    SetPositionUnder(*this, parent, position);
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {

@@ -769,21 +769,32 @@ TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
         Quaternion rotation;
         Vector3 scale;
         bool underARoot;
+        // A zero part, which the inverse of a world zero of either sign gives as a positive zero; or negative zeros,
+        // tiny and huge parts, which the parent's placement adds to the local position as they are.
+        Vector3 position = {0, -0.5f, 4};
     } parents[] = {
         {"an unturned, unscaled root", Quaternion::Identity(), Vector3::One(), false},
+        {"an unturned, unscaled root at negative zeros",
+         Quaternion::Identity(),
+         Vector3::One(),
+         false,
+         {-0.f, -0.f, 2}},
+        {"an unturned, unscaled root at tiny and huge parts",
+         Quaternion::Identity(),
+         Vector3::One(),
+         false,
+         {1e-40f, -3e38f, -0.f}},
         {"a root with negative zeros in its rotation", {-0.f, 0, -0.f, 1}, Vector3::One(), false},
         {"a turned root", Quaternion::Euler(0, 90, 0), Vector3::One(), false},
         {"a scaled root", Quaternion::Identity(), {2, 0.5f, -4}, false},
         {"an unturned, unscaled parent under a root", Quaternion::Identity(), Vector3::One(), true},
     };
-    // A zero part, which the inverse of a world zero of either sign gives as a positive zero.
-    const Vector3 parentPosition{0, -0.5f, 4};
     // Under a parent of the kind, itself under a root where it says so.
     const auto chain = [&](const Parent& kind) {
         const Handle<Transform> root = kind.underARoot ? SceneObject::Create("root")->GetTransform() : nullptr;
         if (root)
             root->SetLocalPosition({-1, 2, 0.5f});
-        return PoseChainUnder(root, parentPosition, kind.rotation, kind.scale);
+        return PoseChainUnder(root, kind.position, kind.rotation, kind.scale);
     };
     for (const Parent& kind : parents) {
         const PoseChain set = chain(kind);
@@ -800,13 +811,13 @@ TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
                                 // Either both placed, down to the child, or their parents moved and left unread.
                                 each->child->LocalToWorld();
                                 if (!placed)
-                                    each->parent->SetLocalPosition(parentPosition + Vector3{1, 0, 0});
+                                    each->parent->SetLocalPosition(kind.position + Vector3{1, 0, 0});
                             }
                             const std::uint32_t versionBefore = set.node->PoseVersion();
                             const std::uint32_t referenceBefore = reference.node->PoseVersion();
                             if (!placed)
                                 for (const PoseChain* each : {&set, &reference})
-                                    each->parent->SetLocalPosition(parentPosition + Vector3{2, 0, 0});
+                                    each->parent->SetLocalPosition(kind.position + Vector3{2, 0, 0});
                             set.node->SetPosition(world);
                             reference.node->SetLocalPosition(reference.parent->InverseTransformPoint(world));
                             EXPECT_TRUE(SameBytes(set.node->LocalPosition(), reference.node->LocalPosition()));
@@ -823,7 +834,7 @@ TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
                                       reference.node->PoseVersion() != referenceThen);
                             EXPECT_TRUE(SameBytes(set.child->LocalToWorld(), reference.child->LocalToWorld()));
                             for (const PoseChain* each : {&set, &reference})
-                                each->parent->SetLocalPosition(parentPosition);
+                                each->parent->SetLocalPosition(kind.position);
                         }
     }
 }
