@@ -48,36 +48,23 @@ float Finite(float value) {
     return std::isnan(value) ? 0 : value;
 }
 
-/// Characters placed for a move in this frame, in the order they were placed. One that is destroyed first takes
-/// itself out, so the list needs no weak reference; it is never destroyed, as a character may outlive it at exit.
-/// A walk places its character on every frame: a crowd's fits in place.
-using PlacedList = Engine::InlineVector<CharacterPhysics*, 32>;
-PlacedList& PlacedForMove() {
-    static auto& placed = *new PlacedList();
-    return placed;
-}
+} // namespace
 
-const ProcessReset resetPlaced([] { PlacedForMove().clear(); });
+CharacterPhysics::PlacedList& CharacterPhysics::s_PlacedForMove = *new PlacedList();
+std::size_t CharacterPhysics::s_PendingPlacements = 0;
+const ProcessReset CharacterPhysics::s_ResetPlacedForMove([] { s_PlacedForMove.clear(); });
 
-/// How many living characters are placed for a move and neither synced nor tested there since, each of them listed:
-/// once none is, as after a frame whose walks all moved, the frame's end has nothing to look for in the list. It
-/// follows the characters' own marks, which may outlive a reset, so no reset clears it.
-std::size_t pendingPlacements = 0;
-
-/// Takes a mark of a placement off: whether it was there.
-bool Unplace(bool& placed) {
+bool CharacterPhysics::Unplace(bool& placed) {
     if (!placed)
         return false;
     placed = false;
-    --pendingPlacements;
+    --s_PendingPlacements;
     return true;
 }
 
-} // namespace
-
 CharacterPhysics::~CharacterPhysics() {
     Unplace(m_IsPlacedForMove);
-    PlacedList& placed = PlacedForMove();
+    PlacedList& placed = s_PlacedForMove;
     for (std::size_t index = 0; index < placed.size(); ++index)
         if (placed[index] == this)
             placed[index] = nullptr;
@@ -273,18 +260,6 @@ void CharacterPhysics::SetPosition(const Vector3& position) {
     Unplace(m_IsPlacedForMove);
 }
 
-void CharacterPhysics::PlaceForMove(const Vector3& position) {
-    if (!m_CharacterController) {
-        SetPosition(position);
-        return;
-    }
-    m_CharacterController->Place(*m_ControllerTransform, position);
-    if (!std::exchange(m_IsPlacedForMove, true)) {
-        ++pendingPlacements;
-        PlacedForMove().push_back(this);
-    }
-}
-
 void CharacterPhysics::FinishPlacement() {
     if (!Unplace(m_IsPlacedForMove) || !m_ControllerTransform)
         return;
@@ -294,8 +269,8 @@ void CharacterPhysics::FinishPlacement() {
 
 void CharacterPhysics::FinishPlacements() {
     // A placement's own events may place others.
-    PlacedList& placed = PlacedForMove();
-    if (pendingPlacements == 0) {
+    PlacedList& placed = s_PlacedForMove;
+    if (s_PendingPlacements == 0) {
         placed.clear();
         return;
     }

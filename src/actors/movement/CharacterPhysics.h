@@ -3,11 +3,13 @@
 #include "actors/character/CharacterModule.h"
 #include "actors/character/CharacterParameter.h"
 #include "engine/core/Recycled.h"
+#include "engine/core/containers/InlineVector.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 
 namespace Engine {
 class CapsuleCollider;
-class CharacterController;
+class ProcessReset;
 } // namespace Engine
 
 namespace Velk {
@@ -37,8 +39,20 @@ public:
     void SetPosition(const Vector3& position);
     /// The same teleport for a character that its move is about to carry on from there within the frame: the move
     /// tests the ground there and lets queries see it, so the teleport does neither. A character that makes no move
-    /// this frame has both done for it after the frame's animation step.
-    void PlaceForMove(const Vector3& position);
+    /// this frame has both done for it after the frame's animation step. Inline, and by value: a walk places its
+    /// character on every frame.
+    [[gnu::always_inline]] void PlaceForMove(Vector3 position) {
+        if (!m_CharacterController) [[unlikely]] {
+            SetPosition(position);
+            return;
+        }
+        m_CharacterController->Place(*m_ControllerTransform, position);
+        if (!m_IsPlacedForMove) {
+            m_IsPlacedForMove = true;
+            ++s_PendingPlacements;
+            s_PlacedForMove.push_back(this);
+        }
+    }
     /// Finishes the placements that no move has finished: run after each frame's animation step.
     static void FinishPlacements();
     float VerticalVelocity() const { return m_Velocity.y; }
@@ -147,6 +161,18 @@ private:
     Engine::Physics::TreeColliders m_OwnColliders;
     /// Placed by `PlaceForMove`, and neither synced nor tested there since.
     bool m_IsPlacedForMove = false;
+    /// Takes a mark of a placement off: whether it was there.
+    static bool Unplace(bool& placed);
+    /// Characters placed for a move in this frame, in the order they were placed. One that is destroyed first takes
+    /// itself out, so the list needs no weak reference; it is never destroyed, as a character may outlive it at exit.
+    /// A walk places its character on every frame: a crowd's fits in place.
+    using PlacedList = Engine::InlineVector<CharacterPhysics*, 32>;
+    static PlacedList& s_PlacedForMove;
+    /// How many living characters are placed for a move and neither synced nor tested there since, each of them
+    /// listed: once none is, as after a frame whose walks all moved, the frame's end has nothing to look for in the
+    /// list. It follows the characters' own marks, which may outlive a reset, so no reset clears it.
+    static std::size_t s_PendingPlacements;
+    static const Engine::ProcessReset s_ResetPlacedForMove;
 
 public:
     Action<> onGrounded;
