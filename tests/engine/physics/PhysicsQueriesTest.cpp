@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <tuple>
 
@@ -877,6 +878,88 @@ TEST(PhysicsTest, QueriesMeetAControllerOnItsLayerAsSolidOrTrigger) {
     controller->GetTransform()->SetPosition({0, 0, 50});
     Physics::SyncTransforms();
     EXPECT_NEAR(Physics::Raycast(Ray(), 100)->distance, 54.5f, 1e-3f) << "moved";
+}
+
+/// Stands that many controllers on one spot and reshapes their tree, holding queries to meet them in order.
+void CheckControllersMetInEnablingOrder(int count) {
+    SCOPED_TRACE(testing::Message() << count << " controllers");
+    std::vector<Handle<CharacterController>> walkers;
+    for (int i = 0; i < count; ++i) {
+        walkers.push_back(SceneObject::Create()->AddComponent<CharacterController>());
+        walkers.back()->SetShape(2, 0.5f, {});
+    }
+    Physics::SyncTransforms();
+    std::vector<int> shuffled(static_cast<std::size_t>(count));
+    std::iota(shuffled.begin(), shuffled.end(), 0);
+    std::mt19937 random(11);
+    const auto expectInOrder = [&](const char* state) {
+        std::vector<Handle<Collider>> found(walkers.size());
+        ASSERT_EQ(Physics::OverlapSphere({}, 0.25f, found), count) << state;
+        std::array<Handle<Collider>, 3> firstFound;
+        ASSERT_EQ(Physics::OverlapSphere({}, 0.25f, firstFound), 3) << state;
+        std::vector<RaycastHit> rays(walkers.size());
+        std::vector<RaycastHit> spheres(walkers.size());
+        std::vector<RaycastHit> capsules(walkers.size());
+        ASSERT_EQ(Physics::Raycast({{0, 0, -5}, {0, 0, 1}}, rays), count) << state;
+        ASSERT_EQ(Physics::SphereCast({{0, 8, 0}, Vector3::Down()}, 0.2f, spheres, 20), count) << state;
+        ASSERT_EQ(Physics::CapsuleCast({{-5, -0.5f, 0}, {-5, 0.5f, 0}, 0.2f}, {1, 0, 0}, capsules, 20), count) << state;
+        const auto nearest = Physics::Raycast({{0, 0, -5}, {0, 0, 1}});
+        ASSERT_TRUE(nearest) << state;
+        EXPECT_EQ(nearest->collider, Handle<Collider>(walkers[0])) << state;
+        for (int i = 0; i < count; ++i) {
+            const Handle<Collider> walker = walkers[static_cast<std::size_t>(i)];
+            const auto at = static_cast<std::size_t>(i);
+            EXPECT_EQ(found[at], walker) << state << ", overlap " << i;
+            EXPECT_EQ(rays[at].collider, walker) << state << ", ray " << i;
+            EXPECT_EQ(spheres[at].collider, walker) << state << ", sphere " << i;
+            EXPECT_EQ(capsules[at].collider, walker) << state << ", capsule " << i;
+            if (at < firstFound.size()) {
+                EXPECT_EQ(firstFound[at], walker) << state << ", short buffer " << i;
+            }
+        }
+    };
+    expectInOrder("as placed");
+    for (int round = 0; round < 3; ++round) {
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        for (const int i : shuffled) {
+            const Handle<Transform> transform = walkers[static_cast<std::size_t>(i)]->GetTransform();
+            transform->SetPosition({static_cast<float>(i % 4) * 3, 0, static_cast<float>(i / 4) * 3 + 4});
+            Physics::SyncTransforms();
+        }
+        for (const int i : shuffled) {
+            walkers[static_cast<std::size_t>(i)]->GetTransform()->SetPosition({});
+            Physics::SyncTransforms();
+        }
+        expectInOrder("carried away and back");
+    }
+    for (int step = 0; step < 40; ++step) {
+        for (int i = 0; i < count; i += 3) {
+            const Handle<Transform> transform = walkers[static_cast<std::size_t>(i)]->GetTransform();
+            transform->SetPosition(transform->Position() +
+                                   Vector3(0.05f * static_cast<float>(i % 2 ? 1 : -1), 0, 0.07f));
+        }
+        Physics::SyncTransforms();
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        walkers[static_cast<std::size_t>(i)]->GetTransform()->SetPosition({});
+        Physics::SyncTransforms();
+    }
+    expectInOrder("walked away and carried back");
+    for (const Handle<CharacterController>& walker : walkers) {
+        Destroy(walker->GetSceneObject());
+    }
+    Testing::RunFrames();
+}
+
+// Queries meet controllers that lie alike in the order in which they were enabled, however their moves have shaped the
+// tree that holds them: a crowd stood on one spot, each carried away and back in a shuffled order, and some carried
+// away at a walk, a step a frame, are met in that order by every kind of query, with ties kept so and a short buffer
+// keeping the first.
+TEST(PhysicsTest, QueriesMeetControllersThatLieAlikeInTheOrderInWhichTheyWereEnabled) {
+    // As few as a walk keeps on the stack, and more.
+    for (const int count : {5, 20}) {
+        CheckControllersMetInEnablingOrder(count);
+    }
 }
 
 // A query unbounded in length reaches only as far as the farthest thing it could hit: what lies on its layers, solid,

@@ -21,6 +21,9 @@ constexpr float LEAF_MARGIN = 0.25f;
 /// A leaf that must grow reaches as far ahead as its collider would go in this many more moves like its last, so that
 /// a collider moving steadily leaves it less often.
 constexpr float LEAF_LOOK_AHEAD = 4;
+/// A controller's leaf reaches farther ahead still: a controller is refreshed at each of its moves, which the tree of
+/// controllers follows without ordering anything that a query reports by it.
+constexpr float WALKER_LEAF_LOOK_AHEAD = 32;
 /// A move longer than this is a jump to a new place, not a pace to keep.
 constexpr float LONGEST_PACE = 1;
 
@@ -184,7 +187,8 @@ void CollisionWorld::GrowLeaf(CollisionProxy& proxy, btDbvtVolume bounds, Vector
     btDbvt& tree = m_Trees[static_cast<std::size_t>(proxy.tree)];
     // False as well for a pace that is not finite.
     if (pace.SqrMagnitude() <= LONGEST_PACE * LONGEST_PACE) {
-        tree.update(proxy.leaf, bounds, Geometry::ToLibrary(pace * LEAF_LOOK_AHEAD), LEAF_MARGIN);
+        const float lookAhead = proxy.tree >= WALKER_TREES ? WALKER_LEAF_LOOK_AHEAD : LEAF_LOOK_AHEAD;
+        tree.update(proxy.leaf, bounds, Geometry::ToLibrary(pace * lookAhead), LEAF_MARGIN);
     } else {
         tree.update(proxy.leaf, bounds, LEAF_MARGIN);
     }

@@ -12,6 +12,9 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <span>
+#include <type_traits>
+#include <vector>
 
 namespace Engine {
 
@@ -223,27 +226,88 @@ public:
     bool IsHorizonEndless(float enough, std::uint32_t layerMask, Triggers triggers, Walkers walkers) const;
 
     /// Only the layers of the mask, tree by tree: the solids' from the lowest layer up, then the triggers', then the
-    /// controllers'; within a tree, in the library's own walk of a region (`VisitLeaves`). The order is kept: a query
-    /// that keeps the nearest hits keeps, of hits as far away, those that it met first.
+    /// controllers'; within a tree of solids or triggers, in the library's own walk of a region (`VisitLeaves`), and
+    /// within a tree of controllers, in the order in which they were enabled, however their moves have shaped it. The
+    /// order is kept: a query that keeps the nearest hits keeps, of hits as far away, those that it met first.
     template <class Visit>
     void VisitRegion(const Geometry::Aabb& region, Visit visit, std::uint32_t layerMask = ALL_LAYERS,
                      Triggers triggers = Triggers::Visit, Walkers walkers = Walkers::Visit) const {
         const btDbvtVolume volume = btDbvtVolume::FromMM(region.min, region.max);
         const auto visitLeaf = [&](const btDbvtNode& leaf) { visit(*static_cast<const CollisionProxy*>(leaf.data)); };
-        ForEachTree(layerMask, triggers, walkers,
+        ForEachTree(layerMask, triggers, Walkers::Skip,
                     [&](const btDbvt& tree) { VisitLeaves(tree.m_root, volume, visitLeaf); });
+        if (walkers == Walkers::Visit) {
+            ForEachWalkerTree(layerMask, [&](const btDbvt& tree) {
+                VisitInEnablingOrder(
+                    [&](auto& gather) {
+                        const auto gatherLeaf = [&](const btDbvtNode& leaf) {
+                            gather(*static_cast<const CollisionProxy*>(leaf.data));
+                        };
+                        VisitLeaves(tree.m_root, volume, gatherLeaf);
+                    },
+                    visit);
+            });
+        }
     }
 
-    /// The same along a segment, within a tree in the library's own walk of a ray.
+    /// The same along a segment, within a tree of solids or triggers in the library's own walk of a ray.
     template <class Visit>
     void VisitSegment(const btVector3& from, const btVector3& to, Visit visit, std::uint32_t layerMask = ALL_LAYERS,
                       Triggers triggers = Triggers::Visit, Walkers walkers = Walkers::Visit) const {
         LeafVisitor<Visit> visitor(visit);
-        ForEachTree(layerMask, triggers, walkers,
+        ForEachTree(layerMask, triggers, Walkers::Skip,
                     [&](const btDbvt& tree) { btDbvt::rayTest(tree.m_root, from, to, visitor); });
+        if (walkers == Walkers::Visit) {
+            ForEachWalkerTree(layerMask, [&](const btDbvt& tree) {
+                VisitInEnablingOrder(
+                    [&](auto& gather) {
+                        LeafVisitor<std::remove_reference_t<decltype(gather)>> gathering(gather);
+                        btDbvt::rayTest(tree.m_root, from, to, gathering);
+                    },
+                    visit);
+            });
+        }
     }
 
 private:
+    /// The leaves that a walk of a tree finds, visited once it is over in the order of their colliders' serials: a
+    /// controller's leaf is placed anew as it moves, and where in the tree it lands then decides nothing that a query
+    /// reports. A walk that meets many keeps them off the stack.
+    template <class Walk, class Visit>
+    static void VisitInEnablingOrder(Walk walk, Visit& visit) {
+        constexpr std::size_t ON_STACK = 16;
+        std::array<const CollisionProxy*, ON_STACK> near;
+        std::vector<const CollisionProxy*> many;
+        std::size_t count = 0;
+        const auto gather = [&](const CollisionProxy& leaf) {
+            const CollisionProxy* proxy = &leaf;
+            if (count < ON_STACK) {
+                near[count] = proxy;
+            } else {
+                if (many.empty()) {
+                    many.assign(near.begin(), near.end());
+                }
+                many.push_back(proxy);
+            }
+            ++count;
+        };
+        walk(gather);
+        const std::span<const CollisionProxy*> found =
+            count <= ON_STACK ? std::span<const CollisionProxy*>(near.data(), count) : std::span(many);
+        // Mostly a few, and often in order already.
+        for (std::size_t at = 1; at < found.size(); ++at) {
+            const CollisionProxy* proxy = found[at];
+            std::size_t place = at;
+            for (; place > 0 && found[place - 1]->serial > proxy->serial; --place) {
+                found[place] = found[place - 1];
+            }
+            found[place] = proxy;
+        }
+        for (const CollisionProxy* proxy : found) {
+            visit(*proxy);
+        }
+    }
+
     template <class Visit>
     struct LeafVisitor final : btDbvt::ICollide {
         explicit LeafVisitor(Visit& visit) : visit(visit) {}
@@ -281,9 +345,14 @@ private:
             each(m_Trees[static_cast<std::size_t>(std::countr_zero(trees))]);
         }
         if (walkers == Walkers::Visit) {
-            for (std::uint32_t trees = layerMask & m_OccupiedWalkerTrees; trees != 0; trees &= trees - 1) {
-                each(m_Trees[static_cast<std::size_t>(WALKER_TREES + std::countr_zero(trees))]);
-            }
+            ForEachWalkerTree(layerMask, each);
+        }
+    }
+    /// The occupied trees of the controllers of the layers.
+    template <class Each>
+    void ForEachWalkerTree(std::uint32_t layerMask, Each each) const {
+        for (std::uint32_t trees = layerMask & m_OccupiedWalkerTrees; trees != 0; trees &= trees - 1) {
+            each(m_Trees[static_cast<std::size_t>(WALKER_TREES + std::countr_zero(trees))]);
         }
     }
     /// Every occupied tree.
