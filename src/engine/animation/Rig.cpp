@@ -131,6 +131,15 @@ template <std::uint32_t still>
     }
 }
 
+/// The channel's target, which is there when every channel's is.
+template <bool isEveryTargetFound>
+[[gnu::always_inline]] inline Transform* TargetOf(const Rig::KeyedChannel& channel) {
+    Transform* const target = channel.target;
+    if constexpr (isEveryTargetFound)
+        __builtin_assume(target != nullptr);
+    return target;
+}
+
 /// The rotation of a lane of `BlendFour`.
 inline Quaternion RotationOf(const Floats4& unit) {
     static_assert(sizeof(Quaternion) == sizeof(Floats4));
@@ -228,6 +237,10 @@ struct Rig::Layout final : Object {
     /// Whether the clip's root motion moves its root linearly between keys at the shared times, as a sampled
     /// skeleton's clip does: the root's position at a time is found between the same keys as the shared channels'.
     bool isRootAtSharedTimes = false;
+    /// Whether a step within a pass can be stepped and posed straight through, as `StepWithinSpan` does: the root is
+    /// at the shared times, the clip loops with a length, its root holds a turn without an axis, and every channel is
+    /// held or keyed at the shared times.
+    bool isStraight = false;
 };
 
 struct Rig::SharedSpan {
@@ -443,6 +456,9 @@ const Rig::Layout& Rig::LayoutOf(const AnimationClip& clip) {
     };
     layout->isRootAtSharedTimes =
         layout->isSorted && clip.m_RootMotion && isRootAtSharedTimes(clip.m_RootMotion->position);
+    layout->isStraight = layout->isRootAtSharedTimes && clip.IsLooping() && clip.Length() > 0 &&
+                         clip.m_HeldRootRotation && clip.m_IsHeldRootTurnAxisless &&
+                         layout->heldCount + layout->shared.size() == layout->channels.size();
     clip.m_RigLayout = layout;
     return *layout;
 }
@@ -702,6 +718,66 @@ void Rig::PoseOnce(const AnimationClip& clip, const Binding& binding, float time
     NotePosed(&binding);
 }
 
+bool Rig::StepWithinSpan(ClipInstance& instance, const Binding& binding, float seconds, RootDelta& pending) {
+    // Everything is worked out and checked before anything is written: a step that is not so is stepped by the
+    // general way from where it was. Each value is worked out as that way works it out, to the bit.
+    const Layout& layout = *binding.layout;
+    if (!layout.isStraight || instance.m_IsPaused || !binding.isEveryTargetFound || binding.heldAt != m_HeldChanges ||
+        m_CheckedAt != TransformsRetired() || binding.targetsAt != m_TargetsChanged || !m_Fields.empty())
+        return false;
+    const AnimationClip& clip = *instance.m_Clip.Get();
+    RootPose& last = instance.m_LastRootPose;
+    // The clock, run on from where the last step ended within the same pass: the pass is the floor of the quotient
+    // while the quotient lies strictly above it and below the next, and a pass of zero is a positive one.
+    const double from = instance.m_Time;
+    const double to = from + static_cast<double>(seconds) * instance.m_Speed;
+    const double length = clip.Length();
+    const double pass = last.pass;
+    const double quotient = to / length;
+    if (!(to > from) || !(to - from < std::numeric_limits<double>::infinity()) || from != last.playTime ||
+        !(quotient > pass && quotient < pass + 1))
+        return false;
+    const double toPass = pass + 0.0;
+    const float fromLocal = static_cast<float>(from - pass * length);
+    const float toLocal = static_cast<float>(to - toPass * length);
+    if (last.time != fromLocal)
+        return false;
+    // The end between the keys found for the last step or the next ones, as the search from them finds them.
+    const std::vector<float>& times = *layout.sharedTimes;
+    const auto count = static_cast<std::uint32_t>(times.size());
+    const auto isBetweenBefore = [&](std::uint32_t key) __attribute__((always_inline)) {
+        return key - 1 < count - 1 && times[key - 1] <= toLocal && toLocal < times[key];
+    };
+    std::uint32_t next = binding.sharedKey;
+    if (!isBetweenBefore(next) && !isBetweenBefore(++next))
+        return false;
+    const float t = (toLocal - times[next - 1]) / (times[next] - times[next - 1]);
+    const std::vector<Vector3>& rootKeys = clip.m_RootMotion->position.values;
+    const Vector3 end = Detail::Between(rootKeys[next - 1], rootKeys[next], t);
+    const Vector3 start = last.pose.position;
+    // Each part of both ends is finite if the sum of each part less itself is zero, which is undefined otherwise.
+    const Vector3 noughts = (start - start) + (end - end);
+    if ((noughts.x + noughts.y) + noughts.z != 0)
+        return false;
+
+    instance.m_Time = to;
+    if (to != instance.m_EventCursor) {
+        instance.m_EventCursor = to;
+        instance.m_IsAtStart = false;
+    }
+    last.playTime = to;
+    last.pass = toPass;
+    last.time = toLocal;
+    last.positionKey = next;
+    binding.sharedKey = next;
+    last.pose = {end, *clip.m_HeldRootRotation};
+    // The held turn has no axis, and both ends are finite. Joined before the pose, which then keeps nothing of it.
+    pending = Detail::JoinedWhole(pending, {-start + end, clip.m_HeldRootStepTurn});
+    PoseShared<true>(layout, binding.channels.data() + layout.heldCount, {next, next - 1, t, true});
+    NotePosed(&binding);
+    return true;
+}
+
 void Rig::StepAndPose(ClipInstance& instance, const Binding& binding, float seconds, RootDelta& pending) {
     const AnimationClip& clip = *instance.Clip();
     const bool isSorted = IsSortedNow(clip, binding);
@@ -711,6 +787,8 @@ void Rig::StepAndPose(ClipInstance& instance, const Binding& binding, float seco
         pending = Detail::JoinedWhole(pending, own);
         return;
     }
+    if (StepWithinSpan(instance, binding, seconds, pending))
+        return;
     // The root's end within a pass, between the shared keys found for it, as its own track's sample blends them. That
     // end is the instance's local time once stepped, which the pose takes the same keys at.
     const std::vector<float>& times = *binding.layout->sharedTimes;
@@ -752,8 +830,9 @@ void Rig::PoseWithFields(const AnimationClip& clip, const Binding& binding, floa
     ApplyFields(whole);
 }
 
-void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time,
-                     bool isHeldAsPosed, const SharedSpan* found) {
+template <bool isEveryTargetFound>
+inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const KeyedChannel* channel,
+                                                const SharedSpan& found) {
     // As `Transform::PoseLocalUnitRotation` turns a bone, but passing by the marks of one whose placement and rotation
     // are stale already, as a skeleton's bones mostly are when it is posed: marking them again would change nothing.
     // The rotations are compared part by part side by side, as the setter compares them one after another.
@@ -783,15 +862,95 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
     // Written as they are sampled, as the setters write them: a value that the bone holds already changes nothing. The
     // channels come in the layout's order, by kind and part, each kind's values listed in the same order. Mostly every
     // channel has its bone, and none is asked whether it has.
+    const auto targetOf = [](const KeyedChannel& each) { return TargetOf<isEveryTargetFound>(each); };
+    // The keys of all of them, found once as each track's own search finds them, and blended as each track's sample
+    // blends them.
+    const std::size_t next = found.next;
+    const std::size_t from = found.from;
+    const bool isBetween = found.isBetween;
+    const float t = found.t;
+    const void* const* values = layout.shared.data();
+    const auto eachShared = [&]<class T>(std::uint32_t count, auto write) __attribute__((always_inline)) {
+        for (const KeyedChannel* const end = channel + count; channel != end; ++channel, ++values) {
+            if (Transform* const transform = targetOf(*channel)) {
+                const T* keys = static_cast<const T*>(*values);
+                write(*transform, isBetween ? Detail::Between(keys[from], keys[next], t) : keys[from]);
+            }
+        }
+    };
+    const auto turn = [&](const KeyedChannel& each, const Quaternion& rotation) __attribute__((always_inline)) {
+        if (Transform* const transform = targetOf(each))
+            turnBone(*transform, rotation);
+    };
+    if (isBetween) {
+        // Four at a time from the keys laid side by side, each blended as one rotation's keys blend: whole
+        // groups, then what is left of the last one; a last one alone, which takes fewer instructions than a
+        // blend of four.
+        const std::size_t groups = layout.turnGroups;
+        const Floats4* fromKeys = layout.sharedTurns.data() + from * groups * 4;
+        const Floats4* toKeys = fromKeys + groups * 4;
+        const TurnSpan* span = layout.turnSpans.data() + next * groups;
+        const float fromShare = 1 - t;
+        const KeyedChannel* const end = channel + layout.sharedCounts[0];
+        // Keys far apart are turned along the arc: each of the group's channels is then posed as its own
+        // keys blend, which the group's blend gives the near ones.
+        const auto turnEach = [&](std::size_t lanes) __attribute__((always_inline)) {
+            for (std::size_t lane = 0; lane < lanes; ++lane) {
+                const auto* keys = static_cast<const Quaternion*>(values[lane]);
+                turn(channel[lane], Detail::Between(keys[from], keys[next], t));
+            }
+        };
+        for (; end - channel >= 4; channel += 4, values += 4, fromKeys += 4, toKeys += 4, ++span) {
+            if (span->far) [[unlikely]] {
+                turnEach(4);
+                continue;
+            }
+            // Lane by lane from the registers that the blend leaves them in.
+            const std::array<Floats4, 4> units = BlendFour(fromKeys, toKeys, *span, t, fromShare);
+            turn(channel[0], RotationOf(units[0]));
+            turn(channel[1], RotationOf(units[1]));
+            turn(channel[2], RotationOf(units[2]));
+            turn(channel[3], RotationOf(units[3]));
+        }
+        if (const auto lanes = static_cast<std::size_t>(end - channel); lanes > 1) {
+            if (span->far) [[unlikely]] {
+                turnEach(lanes);
+            } else {
+                const std::array<Floats4, 4> units = BlendFour(fromKeys, toKeys, *span, t, fromShare);
+                turn(channel[0], RotationOf(units[0]));
+                turn(channel[1], RotationOf(units[1]));
+                if (lanes > 2)
+                    turn(channel[2], RotationOf(units[2]));
+            }
+            channel += lanes;
+            values += lanes;
+        }
+        if (channel != end) {
+            const auto* keys = static_cast<const Quaternion*>(*values);
+            turn(*channel, Detail::Between(keys[from], keys[next], t));
+            ++channel;
+            ++values;
+        }
+    } else {
+        eachShared.template operator()<Quaternion>(layout.sharedCounts[0],
+                                                   [&](Transform& transform, const Quaternion& value)
+                                                       __attribute__((always_inline)) { turnBone(transform, value); });
+    }
+    eachShared.template operator()<Vector3>(layout.sharedCounts[1],
+                                            [&](Transform& transform, const Vector3& value)
+                                                __attribute__((always_inline)) { moveBone(transform, value); });
+    eachShared.template operator()<Vector3>(layout.sharedCounts[2],
+                                            [](Transform& transform, const Vector3& value)
+                                                __attribute__((always_inline)) { transform.PoseLocalScale(value); });
+    return channel;
+}
+
+void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Binding& binding, float time,
+                     bool isHeldAsPosed, const SharedSpan* found) {
     const auto pose = [&]<bool isEveryTargetFound>() {
         const KeyedChannel* channel = binding.channels.data();
         const Layout::Value* held = layout.held.data();
-        const auto targetOf = [](const KeyedChannel& each) {
-            Transform* const target = each.target;
-            if constexpr (isEveryTargetFound)
-                __builtin_assume(target != nullptr);
-            return target;
-        };
+        const auto targetOf = [](const KeyedChannel& each) { return TargetOf<isEveryTargetFound>(each); };
         const auto eachHeld = [&](std::uint32_t count, auto write) {
             for (const KeyedChannel* const end = channel + count; channel != end; ++channel, ++held)
                 if (Transform* const transform = targetOf(*channel))
@@ -836,86 +995,8 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
         }
 
         if (!layout.shared.empty()) {
-            // The keys of all of them, found once as each track's own search finds them, and blended as each track's
-            // sample blends them.
             const SharedSpan span = found ? *found : SharedSpan::Find(*layout.sharedTimes, time, binding.sharedKey);
-            const std::size_t next = span.next;
-            const std::size_t from = span.from;
-            const bool isBetween = span.isBetween;
-            const float t = span.t;
-            const void* const* values = layout.shared.data();
-            const auto eachShared = [&]<class T>(std::uint32_t count, auto write) {
-                for (const KeyedChannel* const end = channel + count; channel != end; ++channel, ++values) {
-                    if (Transform* const transform = targetOf(*channel)) {
-                        const T* keys = static_cast<const T*>(*values);
-                        write(*transform, isBetween ? Detail::Between(keys[from], keys[next], t) : keys[from]);
-                    }
-                }
-            };
-            const auto turn = [&](const KeyedChannel& each, const Quaternion& rotation) {
-                if (Transform* const transform = targetOf(each))
-                    turnBone(*transform, rotation);
-            };
-            if (isBetween) {
-                // Four at a time from the keys laid side by side, each blended as one rotation's keys blend: whole
-                // groups, then what is left of the last one; a last one alone, which takes fewer instructions than a
-                // blend of four.
-                const std::size_t groups = layout.turnGroups;
-                const Floats4* fromKeys = layout.sharedTurns.data() + from * groups * 4;
-                const Floats4* toKeys = fromKeys + groups * 4;
-                const TurnSpan* span = layout.turnSpans.data() + next * groups;
-                const float fromShare = 1 - t;
-                const KeyedChannel* const end = channel + layout.sharedCounts[0];
-                // Keys far apart are turned along the arc: each of the group's channels is then posed as its own
-                // keys blend, which the group's blend gives the near ones.
-                const auto turnEach = [&](std::size_t lanes) __attribute__((always_inline)) {
-                    for (std::size_t lane = 0; lane < lanes; ++lane) {
-                        const auto* keys = static_cast<const Quaternion*>(values[lane]);
-                        turn(channel[lane], Detail::Between(keys[from], keys[next], t));
-                    }
-                };
-                for (; end - channel >= 4; channel += 4, values += 4, fromKeys += 4, toKeys += 4, ++span) {
-                    if (span->far) [[unlikely]] {
-                        turnEach(4);
-                        continue;
-                    }
-                    // Lane by lane from the registers that the blend leaves them in.
-                    const std::array<Floats4, 4> units = BlendFour(fromKeys, toKeys, *span, t, fromShare);
-                    turn(channel[0], RotationOf(units[0]));
-                    turn(channel[1], RotationOf(units[1]));
-                    turn(channel[2], RotationOf(units[2]));
-                    turn(channel[3], RotationOf(units[3]));
-                }
-                if (const auto lanes = static_cast<std::size_t>(end - channel); lanes > 1) {
-                    if (span->far) [[unlikely]] {
-                        turnEach(lanes);
-                    } else {
-                        const std::array<Floats4, 4> units = BlendFour(fromKeys, toKeys, *span, t, fromShare);
-                        turn(channel[0], RotationOf(units[0]));
-                        turn(channel[1], RotationOf(units[1]));
-                        if (lanes > 2)
-                            turn(channel[2], RotationOf(units[2]));
-                    }
-                    channel += lanes;
-                    values += lanes;
-                }
-                if (channel != end) {
-                    const auto* keys = static_cast<const Quaternion*>(*values);
-                    turn(*channel, Detail::Between(keys[from], keys[next], t));
-                    ++channel;
-                    ++values;
-                }
-            } else {
-                eachShared.template operator()<Quaternion>(
-                    layout.sharedCounts[0],
-                    [&](Transform& transform, const Quaternion& value) { turnBone(transform, value); });
-            }
-            eachShared.template operator()<Vector3>(
-                layout.sharedCounts[1],
-                [&](Transform& transform, const Vector3& value) { moveBone(transform, value); });
-            eachShared.template operator()<Vector3>(
-                layout.sharedCounts[2],
-                [](Transform& transform, const Vector3& value) { transform.PoseLocalScale(value); });
+            channel = PoseShared<isEveryTargetFound>(layout, channel, span);
         }
 
         const std::vector<NodeTrack>& tracks = clip.NodeTracks();

@@ -892,6 +892,97 @@ TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsT
     }
 }
 
+TEST(RigTest, ARunThatRunsOnWithinItsPassIsSteppedAndPosedAsOneSteppedThenPosedAtItsTime) {
+    // A run as a sampled skeleton's clip keys it: the root moved unturned at the times that the bones share; seven
+    // bones turned at them, a blend of four and one of three, one about a single axis, one by keys more than half a
+    // turn apart and one by keys far apart in the second half; a bone moved and one scaled at them, and one held.
+    // Stepped by sixtieths through its keys and the loop's end, and by what a step within the pass is not: nothing,
+    // back, paused, long, from a seek, and after other code turned and moved its bones.
+    std::vector<NodeTrack> tracks = {{.path = "Root", .position = Sampled<Vector3>({1, 0, 2})}};
+    constexpr int TURNED = 7;
+    for (int bone = 0; bone < TURNED; ++bone) {
+        KeyTrack<Quaternion> keys =
+            Sampled<Quaternion>(bone == 0 ? Vector3{0, 0, 1} : Vector3{static_cast<float>(bone % 3), 1, 0.5f});
+        for (std::size_t key = 0; key < keys.values.size(); ++key) {
+            Quaternion& value = keys.values[key];
+            if (bone == 2 && key % 2 == 1)
+                value = Quaternion(-value.x, -value.y, -value.z, -value.w);
+            if (bone == 5 && key > 15)
+                value = Quaternion::Euler(static_cast<float>(key) * 50, 20, static_cast<float>(key) * 3);
+        }
+        tracks.push_back({.path = "Root/Bone" + std::to_string(bone), .rotation = keys});
+    }
+    tracks.push_back({.path = "Root/Mover", .position = Sampled<Vector3>({0, 1, 1})});
+    tracks.push_back({.path = "Root/Scaler", .scale = Sampled<Vector3>({1, 0.5f, 0})});
+    tracks.push_back({.path = "Root/Held", .position = {{0}, {Vector3(0, 0.5f, 0)}}});
+    const auto clip = Make<AnimationClip>(ClipData{.nodes = tracks, .loop = true, .rootMotion = "Root"});
+
+    // Two models of the same bones, each with its own rig: one stepped and posed at once, one stepped, then posed.
+    std::array<Handle<SceneObject>, 2> models;
+    std::array<std::vector<Handle<Transform>>, 2> bones;
+    for (std::size_t model = 0; model < 2; ++model) {
+        models[model] = SceneObject::Create("Model");
+        const Handle<Transform> root = SceneObject::Create("Root", models[model]->GetTransform())->GetTransform();
+        bones[model].push_back(root);
+        for (std::size_t track = 1; track < tracks.size(); ++track)
+            bones[model].push_back(
+                SceneObject::Create(tracks[track].path.substr(std::string_view("Root/").size()), root)->GetTransform());
+    }
+    Rig stepping;
+    Rig posing;
+    Rig::Binding steppingBinding;
+    Rig::Binding posingBinding;
+    stepping.Bind(models[0]->GetTransform(), *clip, steppingBinding);
+    posing.Bind(models[1]->GetTransform(), *clip, posingBinding);
+    ClipInstance stepped(clip);
+    ClipInstance posed(clip);
+    RootDelta moved;
+    RootDelta expected;
+    using PlaceBits = std::array<std::uint32_t, 13>;
+    const auto placeBits = [](const Transform& bone) {
+        PlaceBits bits;
+        std::memcpy(bits.data(), &bone.LocalRotation(), 4 * sizeof(float));
+        std::memcpy(bits.data() + 4, &bone.LocalPosition(), 3 * sizeof(float));
+        std::memcpy(bits.data() + 7, &bone.LocalScale(), 3 * sizeof(float));
+        const Vector3 placed = bone.Position();
+        std::memcpy(bits.data() + 10, &placed, 3 * sizeof(float));
+        return bits;
+    };
+    constexpr int STEPS = 160;
+    for (int step = 0; step < STEPS; ++step) {
+        float seconds = 1 / 60.0f;
+        for (std::size_t model = 0; model < 2; ++model) {
+            ClipInstance& instance = model == 0 ? stepped : posed;
+            if (step == 40)
+                instance.Pause();
+            if (step == 42)
+                instance.Play();
+            if (step == 100)
+                instance.SetTime(7.3);
+            if (step == 120) {
+                bones[model][3]->SetLocalRotation(Quaternion::Euler(0, 10, 0));
+                bones[model][TURNED + 3]->SetLocalPosition({0, 2, 0});
+            }
+        }
+        if (step == 20 || step == 70)
+            seconds = 0;
+        if (step == 30)
+            seconds = -0.1f;
+        if (step == 80)
+            seconds = 0.45f;
+        // The motion joins what is pending, which a hand-over mostly takes between steps.
+        if (step % 3 == 0)
+            moved = expected = {};
+        stepping.StepAndPose(stepped, steppingBinding, seconds, moved);
+        expected = Detail::JoinedWhole(expected, posed.AdvanceWithoutEvents(seconds));
+        posing.Pose(*clip, posingBinding, posed.LocalTime());
+        const std::string where = "step " + std::to_string(step) + " to " + std::to_string(posed.Time());
+        ExpectSteppedAlike(stepped, moved, posed, expected, where);
+        for (std::size_t bone = 0; bone < bones[0].size(); ++bone)
+            EXPECT_EQ(placeBits(*bones[0][bone]), placeBits(*bones[1][bone])) << where << ", bone " << bone;
+    }
+}
+
 TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesIt) {
     // Ten bones turned at the same times, more than two blends of four, and fewer, the last one to four of them
     // blended together or alone: keys that turn more than half a turn from the one before in the first four and in the
