@@ -50,9 +50,29 @@ void AnimationPlayer::Report(Args... args) {
     }
 }
 
-// In the step that reports it, without a call of its own: every frame of a crowd's players forwards.
+// In the step that reports it, without a call of its own: every frame of a crowd's players forwards. A forward that
+// would only move the handler's clock, as most of a crowd's are, moves it here, with the same addition.
 [[gnu::always_inline]] inline void AnimationPlayer::Forward(double seconds) {
-    [[clang::always_inline]] Report<&IAnimationPlayHandler::OnAnimationForward>(static_cast<float>(seconds));
+    const float step = static_cast<float>(seconds);
+    if (ForwardClock* const clock = m_ForwardClock; clock && m_AnimationPlayHandler) {
+        const float moved = clock->Seconds + step;
+        if (moved < clock->DueTime && clock->Listeners.IsEmpty()) {
+            clock->Seconds = moved;
+            return;
+        }
+    }
+    [[clang::always_inline]] Report<&IAnimationPlayHandler::OnAnimationForward>(step);
+}
+
+void AnimationPlayer::SetHandler(Weak<IAnimationPlayHandler> handler) {
+    m_AnimationPlayHandler = std::move(handler);
+    const Ptr<IAnimationPlayHandler> pinned = m_AnimationPlayHandler.Pin();
+    m_ForwardClock = pinned ? pinned->InPlaceForwardClock() : nullptr;
+}
+
+Weak<IAnimationPlayHandler> AnimationPlayer::TakeHandler() {
+    m_ForwardClock = nullptr;
+    return std::exchange(m_AnimationPlayHandler, nullptr);
 }
 
 AnimationMixer& AnimationPlayer::Mixer() {

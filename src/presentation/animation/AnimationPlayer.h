@@ -7,11 +7,29 @@ namespace Velk {
 
 class ExternalController;
 
+/// A handler's count of the clip seconds forwarded to it, with what decides whether a forward needs the handler: while
+/// the count moved on by a forward stays before `DueTime` and nothing listens to `Listeners`, the handler's forward
+/// would only move the count, and the player moves it in place rather than telling the handler.
+struct ForwardClock {
+    explicit ForwardClock(const ActionBase& listeners) : Listeners(listeners) {}
+
+    float Seconds = 0;
+    /// Minus infinity has every forward told.
+    float DueTime = -std::numeric_limits<float>::infinity();
+    /// What the handler's forward invokes.
+    const ActionBase& Listeners;
+};
+
 /// Hears what an animation player does. It may ask for another play from any of these, which then starts at the end
 /// of the step.
 class IAnimationPlayHandler {
 public:
     virtual ~IAnimationPlayHandler() = default;
+
+    /// The handler's clock, when its OnAnimationForward adds the seconds to the clock's count and, before the clock's
+    /// due time and with nothing listening, does nothing else: the player then moves the count in place. Asked once,
+    /// when the handler is set; none has every forward told.
+    virtual ForwardClock* InPlaceForwardClock() { return nullptr; }
 
     virtual void OnPlayStartDefault() = 0;
     virtual void OnPlayStart() = 0;
@@ -31,7 +49,7 @@ class AnimationPlayer : public Component {
 public:
     static constexpr float DEFAULT_SPEED = 1;
 
-    void SetHandler(Weak<IAnimationPlayHandler> handler) { m_AnimationPlayHandler = std::move(handler); }
+    void SetHandler(Weak<IAnimationPlayHandler> handler);
     void SetTransition(Ptr<AnimationTransitionSet> transitions);
     /// The cross-fade table; none gives every change the default time.
     const Ptr<AnimationTransitionSet>& Transition() const { return m_Transition; }
@@ -123,6 +141,7 @@ private:
     void StepToEnd(double from, double to);
     void Next();
     void Forward(double seconds);
+    Weak<IAnimationPlayHandler> TakeHandler();
     /// Tells the handler, if it is still there, that notice.
     template <auto Notice, class... Args>
     void Report(Args... args);
@@ -140,6 +159,8 @@ private:
     float m_Speed = DEFAULT_SPEED;
     Ptr<ClipInstance> m_CurrentPlayable;
     Weak<IAnimationPlayHandler> m_AnimationPlayHandler;
+    /// The handler's, while that handler is there.
+    ForwardClock* m_ForwardClock = nullptr;
     double m_CurrentTime = 0;
     /// The clip's own, unwrapped time at the last step.
     double m_RawCurrentTime = 0;

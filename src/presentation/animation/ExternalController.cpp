@@ -7,7 +7,7 @@ namespace Velk {
 
 ExternalController::ExternalController(Handle<AnimationPlayer> player) : m_Player(std::move(player)) {
     if (m_Player) {
-        m_OriginalAnimationPlayHandler = std::exchange(m_Player->m_AnimationPlayHandler, nullptr);
+        m_OriginalAnimationPlayHandler = m_Player->TakeHandler();
         m_OriginalDefaultClip = m_Player->m_DefaultClip;
     }
 }

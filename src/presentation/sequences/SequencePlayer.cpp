@@ -332,7 +332,7 @@ NonSequenceAnimationPlayer SequencePlayer::GetNonSequenceAnimationPlayer() {
 // What the main animation player reports.
 
 void SequencePlayer::OnPlayStart() {
-    m_CurrentSequenceTime = std::exchange(m_SkipTime, 0.0f);
+    m_Clock.Seconds = std::exchange(m_SkipTime, 0.0f);
     m_CurrentSequenceLoopCount = 0;
     m_CurrentSequence = m_CurrentSequenceSet ? m_CurrentSequenceSet->GetSequence(m_CurrentSequenceIndex) : nullptr;
     m_CurrentPlaySequenceKey = m_RequestedSequenceKey;
@@ -344,14 +344,14 @@ void SequencePlayer::OnPlayStart() {
         if (m_PlayCount != count)
             return;
     }
-    PrepareEvents(m_CurrentSequenceTime);
+    PrepareEvents(m_Clock.Seconds);
 }
 
 void SequencePlayer::OnPlayStartDefault() {
     m_CurrentSequenceSet = m_IdleSequenceSet;
     m_CurrentSequenceIndex = 0;
     m_CurrentSequenceLoopCount = 0;
-    m_CurrentSequenceTime = std::exchange(m_SkipTime, 0.0f);
+    m_Clock.Seconds = std::exchange(m_SkipTime, 0.0f);
     m_CurrentSequence = m_IdleSequenceSet ? m_IdleSequenceSet->GetSequence(0) : nullptr;
     m_CurrentPlaySequenceKey = MotionKey::Idle;
     m_IsMotionStart = false;
@@ -360,7 +360,7 @@ void SequencePlayer::OnPlayStartDefault() {
     const std::uint64_t count = m_PlayCount;
     onPlay(MotionKey::Idle);
     if (m_PlayCount == count)
-        PrepareEvents(m_CurrentSequenceTime);
+        PrepareEvents(m_Clock.Seconds);
 }
 
 void SequencePlayer::OnPlayCancel() {
@@ -394,18 +394,18 @@ void SequencePlayer::OnLoop() {
     m_NextEventBeginIndex = 0;
     m_NextEventEndIndex = 0;
     ForgetNextDueTime();
-    m_CurrentSequenceTime = 0;
+    m_Clock.Seconds = 0;
     ++m_CurrentSequenceLoopCount;
     FinishPlayingEvents(/*isAbort=*/false, /*keepWholeSequenceEvents=*/true);
 }
 
 void SequencePlayer::OnAnimationForward(float seconds) {
     const std::uint64_t count = m_PlayCount;
-    m_CurrentSequenceTime += seconds;
+    m_Clock.Seconds += seconds;
     // In place: most of a crowd's steps have nobody to tell.
     [[clang::always_inline]] onForward.Invoke(m_CurrentPlaySequenceKey, seconds);
     // A listener has played something else or ended the motion: these lists are no longer timed.
-    if (m_PlayCount != count || m_CurrentSequenceTime < m_NextDueTime)
+    if (m_PlayCount != count || m_Clock.Seconds < m_Clock.DueTime)
         return;
     CheckDueTimes(count);
 }
@@ -459,7 +459,7 @@ void SequencePlayer::CheckDueTimes(std::uint64_t playCount) {
     if (m_PlayCount == playCount)
         CheckEndTimes();
     // What the events did meanwhile, a new start too, is where the lists stand now.
-    m_NextDueTime = NextDueTime(BeginList(), m_NextEventBeginIndex, EndList(), m_NextEventEndIndex);
+    m_Clock.DueTime = NextDueTime(BeginList(), m_NextEventBeginIndex, EndList(), m_NextEventEndIndex);
 }
 
 bool SequencePlayer::BeginsInThisPass(const SequenceEvent& event) const {
@@ -468,7 +468,7 @@ bool SequencePlayer::BeginsInThisPass(const SequenceEvent& event) const {
 
 void SequencePlayer::CheckBeginTimes() {
     const MotionSequence::Events& events = BeginList();
-    const float time = m_CurrentSequenceTime;
+    const float time = m_Clock.Seconds;
     // Most steps begin nothing: the list is kept alive only while a begin may change it, and the begins are worked
     // apart, so that a step that begins nothing, as each of a crowd's steps mostly is, takes a few instructions.
     if (m_NextEventBeginIndex >= static_cast<int>(events.size()) ||
@@ -490,7 +490,7 @@ void SequencePlayer::BeginDueEvents(const MotionSequence::Events& events, float 
 
 void SequencePlayer::CheckEndTimes() {
     const MotionSequence::Events& events = EndList();
-    const float time = m_CurrentSequenceTime;
+    const float time = m_Clock.Seconds;
     // As the begins: most steps end nothing.
     if (m_NextEventEndIndex >= static_cast<int>(events.size()) || !(time > events[m_NextEventEndIndex]->GetEndTime()))
         return;

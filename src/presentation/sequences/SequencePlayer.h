@@ -25,10 +25,10 @@ class SequencePlayer final : public Object, public IAnimationPlayHandler, public
     int m_NextEventBeginIndex = 0;
     int m_NextEventEndIndex = 0;
     MotionKey m_CurrentPlaySequenceKey = MotionKey::None;
-    float m_CurrentSequenceTime = 0;
-    /// The sequence time before which a forward step begins and ends nothing (NextDueTime), or minus infinity when
-    /// the lists' places have moved since it was worked out: then the next step checks them and keeps it anew.
-    float m_NextDueTime = -std::numeric_limits<float>::infinity();
+    /// The sequence time, and as its due time the time before which a forward step begins and ends nothing
+    /// (NextDueTime), or minus infinity when the lists' places have moved since it was worked out: then the next step
+    /// checks them and keeps it anew. The animation player moves the time in place on the steps before it.
+    ForwardClock m_Clock{onForward};
     int m_CurrentSequenceLoopCount = 0;
 
 public:
@@ -106,7 +106,7 @@ public:
     MotionKey CurrentPlaySequenceKey() const { return m_CurrentPlaySequenceKey; }
     const Ptr<SequenceAsset>& CurrentSequenceSet() const { return m_CurrentSequenceSet; }
     const Ptr<MotionSequence>& CurrentSequence() const { return m_CurrentSequence; }
-    float CurrentSequenceTime() const { return m_CurrentSequenceTime; }
+    float CurrentSequenceTime() const { return m_Clock.Seconds; }
     int CurrentSequenceLoopCount() const { return m_CurrentSequenceLoopCount; }
     /// Raised by every play, completion and cancel.
     std::uint64_t PlayCount() const { return m_PlayCount; }
@@ -142,6 +142,7 @@ private:
     void OnPlayComplete() override;
     void OnLoop() override;
     void OnAnimationForward(float seconds) override;
+    ForwardClock* InPlaceForwardClock() override { return &m_Clock; }
 
     /// Plays an action that CanPlay has accepted from the index on.
     void PlayPlayable(MotionKey key, int parameter, const Ptr<SequenceAsset>& action, int startIndex, bool immediate,
@@ -159,7 +160,7 @@ private:
     /// lists and their events' times are data that nothing changes while they are timed, so the time holds until the
     /// places in the lists move, as a start, a loop or a dispose moves them; this checks them and keeps it anew.
     [[gnu::noinline]] void CheckDueTimes(std::uint64_t playCount);
-    void ForgetNextDueTime() { m_NextDueTime = -std::numeric_limits<float>::infinity(); }
+    void ForgetNextDueTime() { m_Clock.DueTime = -std::numeric_limits<float>::infinity(); }
     void CheckBeginTimes();
     void CheckEndTimes();
     /// Out of line, so that a step that begins or ends nothing, as most of a crowd's steps do, is only the check of

@@ -508,6 +508,111 @@ TEST_F(SequencePlayerTest, RefusesDataThatCannotPlayWithOneErrorLine) {
     }
 }
 
+/// Passes every notice on to a sequence player as a handler that keeps no clock, so that its animation player tells
+/// it every forward: as each was told before the player moved a clock in place.
+class TellsEveryForward final : public Object, public IAnimationPlayHandler {
+public:
+    explicit TellsEveryForward(IAnimationPlayHandler& to) : m_To(to) {}
+
+    void OnPlayStartDefault() override { m_To.OnPlayStartDefault(); }
+    void OnPlayStart() override { m_To.OnPlayStart(); }
+    void OnPlayCancel() override { m_To.OnPlayCancel(); }
+    void OnPlayComplete() override { m_To.OnPlayComplete(); }
+    void OnLoop() override { m_To.OnLoop(); }
+    void OnAnimationForward(float seconds) override { m_To.OnAnimationForward(seconds); }
+
+private:
+    IAnimationPlayHandler& m_To;
+};
+
+/// What a character's motions do, frame by frame: the sequence time to the bit, and the events, notices and forward
+/// listeners' calls in their order.
+Lines PlayMotions(bool toldEveryForward) {
+    Lines frames;
+    Lines log;
+    s_Log = &log;
+    const auto sets = Make<SequenceSetList>();
+    sets->AddSequence(Action("idle_001", {{IDLE, {}}}));
+    sets->AddSequence(Action("run_f", {{RUN,
+                                        {Whole("whole"), Span("x", 0.25f, 0.5f), Span("zero", 0, 0),
+                                         Span("last", 0.9375f, 1), Whole("late", 0.75f)}}}));
+    sets->AddSequence(Action("attack_001", {{ONE, {Span("a", 0.3f, 0.6f), Span("b", 0.45f, 0.45f)}}, {TWO, {}}}));
+    sets->AddSequence(Action("attack_002", {{THREE, {Span("c", 0.1f, 0.2f)}}}));
+    const Ptr<AnimationSetList> clips = Clips();
+    const auto player = Make<SequencePlayer>();
+    const Handle<AnimationPlayer> main = SceneObject::Create()->AddComponent<AnimationPlayer>();
+    const Handle<AnimationPlayer> sub = SceneObject::Create()->AddComponent<AnimationPlayer>();
+    player->Initialize(nullptr);
+    player->SetAnimationPlayer(main, sub);
+    const auto relay = Make<TellsEveryForward>(*player);
+    if (toldEveryForward)
+        main->SetHandler(Weak<IAnimationPlayHandler>(relay));
+    for (const auto& [notice, name] :
+         {std::pair(&player->onPlay, "play"), {&player->onCancel, "cancel"}, {&player->onComplete, "complete"}}) {
+        notice->Add(player, [name](MotionKey key) { Write(Format("{0}:{1}", name, EnumName(key))); });
+    }
+    player->SetSequence(sets, clips, clips);
+    player->Reset();
+
+    int frame = 0;
+    const auto run = [&](int count) {
+        for (int each = 0; each < count; ++each) {
+            RunFrames();
+            frames.push_back(Format("{0}: {1} {2}", ++frame,
+                                    std::bit_cast<std::uint32_t>(player->CurrentSequenceTime()),
+                                    player->PlayingEvents().size()));
+            for (std::string& line : log)
+                frames.push_back(std::move(line));
+            log.clear();
+        }
+    };
+    run(3);
+    player->Play(MotionKey::Run, 0);
+    run(70);
+    {
+        const Subscription listening = player->onForward.Subscribe(player, [](MotionKey key, float seconds) {
+            Write(Format("F:{0}:{1}", EnumName(key), std::bit_cast<std::uint32_t>(seconds)));
+        });
+        run(10);
+    }
+    run(10);
+    // A listener that plays from a forward, then leaves.
+    Engine::Action<MotionKey, float> playsAgain;
+    playsAgain = Engine::Action<MotionKey, float>(player, [&](MotionKey key, float) {
+        if (key == MotionKey::Attack && player->CurrentSequenceTime() >= 0.4f && player->GetCurrentIndex() == 0) {
+            player->onForward.Remove(playsAgain);
+            player->Play(MotionKey::Attack, 2);
+        }
+    });
+    player->onForward.Add(playsAgain);
+    player->Play(MotionKey::Attack, 1);
+    run(70);
+    player->Play(MotionKey::Attack, 1, 0, 0.2f);
+    run(90);
+    player->Play(MotionKey::Run, 0, 0, 0.5f);
+    run(40);
+    player->LoopEnd();
+    run(40);
+    player->SetSpeed(1.5f);
+    player->UpdateSpeed(1.5f);
+    player->Play(MotionKey::Run, 0);
+    run(50);
+    player->Dispose();
+    run(5);
+    s_Log = nullptr;
+    return frames;
+}
+
+// The animation player moves a sequence player's clock in place on the steps where the sequence player would only
+// move it: with a handler that hears every forward instead, every frame must come out the same.
+TEST(SequencePlayerForwardTest, AClockMovedInPlaceTimesAsEveryForwardToldWould) {
+    Clock::UseVirtualTime(1.0 / 60);
+    const Lines told = PlayMotions(/*toldEveryForward=*/true);
+    const Lines inPlace = PlayMotions(/*toldEveryForward=*/false);
+    EXPECT_EQ(inPlace, told);
+    EXPECT_GT(told.size(), 400u);
+}
+
 TEST(SequenceEndCallbackRegistryTest, SettlesOneEntryPerNoticeOldestFirst) {
     const auto player = Make<SequencePlayer>();
     const auto registry = Make<SequenceEndCallbackRegistry>(player);
