@@ -141,10 +141,13 @@ Floats4 FirstThree(Floats4 lanes) {
     return __builtin_bit_cast(Floats4, __builtin_bit_cast(Ints4, lanes) & Ints4{-1, -1, -1, 0});
 }
 
+/// One bit a lane, the first lane's lowest, set where the comparison that gave the lanes holds.
+using Bits4 = bool __attribute__((ext_vector_type(4)));
+
 /// Whether the first three lanes compare equal, as `==` compares floats: the last takes no part.
 bool SameInFirstThree(Floats4 one, Floats4 other) {
-    const Ints4 differs = __builtin_shufflevector(one != other, Ints4{}, 0, 1, 2, 4);
-    return __builtin_bit_cast(unsigned __int128, differs) == 0;
+    constexpr unsigned FIRST_THREE = 0b0111;
+    return (__builtin_bit_cast(std::uint8_t, __builtin_convertvector(one != other, Bits4)) & FIRST_THREE) == 0;
 }
 
 /// The position column of a placement under an unturned, unscaled root, to the bit, for a local position whose lanes

@@ -833,6 +833,14 @@ TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
                             EXPECT_EQ(set.node->PoseVersion() != versionThen,
                                       reference.node->PoseVersion() != referenceThen);
                             EXPECT_TRUE(SameBytes(set.child->LocalToWorld(), reference.child->LocalToWorld()));
+                            // Moved along one axis alone and back: a change of any one part is one.
+                            for (const Vector3& along : {Vector3::Right(), Vector3::Up(), Vector3::Forward()})
+                                for (const Vector3& to : {world + along, world}) {
+                                    set.node->SetPosition(to);
+                                    reference.node->SetLocalPosition(reference.parent->InverseTransformPoint(to));
+                                    EXPECT_TRUE(SameBytes(set.node->LocalPosition(), reference.node->LocalPosition()));
+                                    EXPECT_TRUE(SameBytes(set.node->LocalToWorld(), reference.node->LocalToWorld()));
+                                }
                             for (const PoseChain* each : {&set, &reference})
                                 each->parent->SetLocalPosition(kind.position);
                         }
