@@ -148,13 +148,16 @@ void AnimationMixer::EvaluateBlend(Animator& animator, float seconds) {
 }
 
 void AnimationMixer::EvaluateAlone(Animator& animator, const Slot& slot, float seconds) {
-    const Ptr<AnimationMixer> keepAlive(this);
+    // Stepping, posing and waking the animator call no other code: only those told after them may let go of this
+    // mixer, which is kept for them alone. A crowd's evaluations mostly have nobody to tell.
     animator.m_Rig.StepAndPose(*slot.instance, slot.binding, seconds, animator.m_PendingMotion);
     if (!animator.m_PendingMotion.IsNone()) {
         animator.Wake();
     }
-    // In place: a crowd's evaluations mostly have nobody to tell.
-    [[clang::always_inline]] onEvaluated.Invoke();
+    if (onEvaluated.IsEmpty() && !animator.m_Rig.HasFields())
+        return;
+    const Ptr<AnimationMixer> keepAlive(this);
+    onEvaluated();
     if (animator.m_Rig.HasFields())
         onNamedFloatsEvaluated();
 }
