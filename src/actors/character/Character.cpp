@@ -502,14 +502,7 @@ void Character::WhenDestroyed() {
 void Character::OnRootMotion() {
     if (!m_CharacterController || !m_CharacterController->IsEnabled())
         return;
-    Vector3 deltaPosition;
-    Quaternion deltaRotation = IsEnabled() && m_Look ? m_Look->GetDeltaRotation() : Quaternion::Identity();
-    if (m_SequencePlayer->isPlaying())
-        m_RootMotion->Apply(deltaPosition, deltaRotation);
-    // Read in place: a copy of the handle would write to its count for every actor in every frame.
-    Transform& root = *m_RootTransform;
-    m_RootMotion->TurnRoot(root, deltaRotation);
-    m_Physics->CalcMove(*this, deltaPosition);
+    m_Physics->FollowRootMotion(*this);
 }
 
 void Character::OnPlaySequence(MotionKey key) {

@@ -3,9 +3,12 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/movement/LookDirection.h"
 #include "actors/movement/ObjectOffsetModule.h"
 #include "actors/movement/Pushback.h"
+#include "actors/movement/RootMotion.h"
 #include "app/utility/hierarchy/TransformExtension.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameHook.h"
 #include "engine/core/Prefetch.h"
@@ -147,7 +150,7 @@ void CharacterPhysics::TestGround(const Vector3& position) {
     m_PrevGroundedPosition = position + Vector3(0, CAST_RAISE, 0);
 }
 
-void CharacterPhysics::CalcMove(Character& /*character*/, Vector3& d) {
+[[gnu::always_inline]] inline void CharacterPhysics::MoveBy(Vector3& d) {
     if (!m_CharacterController)
         return;
     const Handle<Transform>& controllerTransform = m_ControllerTransform;
@@ -220,6 +223,20 @@ void CharacterPhysics::CalcMove(Character& /*character*/, Vector3& d) {
     ResolvePushbackPose();
     if (controllerTransform->Position().y < FORCE_RESET_MIN_Y_POS)
         onReturnToSafe.Invoke();
+}
+
+void CharacterPhysics::CalcMove(Character& /*character*/, Vector3& displacement) {
+    MoveBy(displacement);
+}
+
+void CharacterPhysics::FollowRootMotion(Character& character) {
+    Vector3 displacement;
+    const Ptr<LookDirection>& look = character.Look();
+    Quaternion turn = character.IsEnabled() && look ? look->GetDeltaRotation() : Quaternion::Identity();
+    if (character.GetSequencePlayer()->isPlaying())
+        character.GetRootMotion()->Apply(displacement, turn);
+    character.GetRootMotion()->TurnRoot(*character.RootTransform(), turn);
+    MoveBy(displacement);
 }
 
 std::size_t CharacterPhysics::MoveAddresses(std::span<const void*> out) const {

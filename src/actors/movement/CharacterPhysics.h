@@ -35,6 +35,10 @@ public:
     /// One frame of movement: `displacement` comes in as what the frame wants and holds what the controller was
     /// given afterwards.
     void CalcMove(Character& character, Vector3& displacement);
+    /// The frame's move of a character by its main animator's root motion: the look's turn and, while its sequence
+    /// plays, the clips' own motion, as its root motion hands them over; the root turned by the turn; then the move
+    /// that `CalcMove` makes of the displacement. One call, so that the displacement stays at hand.
+    void FollowRootMotion(Character& character);
     /// A teleport: places the controller there, lets queries see it at once, and tests the ground there.
     void SetPosition(const Vector3& position);
     /// The same teleport for a character that its move is about to carry on from there within the frame: the move
@@ -111,6 +115,8 @@ public:
 
 private:
     bool LeaveGround();
+    /// What `CalcMove` does, inline in it and in `FollowRootMotion`.
+    void MoveBy(Vector3& displacement);
     /// The controller's scale along its right, as the ground test sizes its cast by: worked out again only once the
     /// version of the controller's axes, which its world rotation goes with, differs from the one it was worked out
     /// for.
