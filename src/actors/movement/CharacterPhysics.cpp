@@ -8,7 +8,6 @@
 #include "actors/movement/Pushback.h"
 #include "actors/movement/RootMotion.h"
 #include "app/utility/hierarchy/TransformExtension.h"
-#include "presentation/sequences/SequencePlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameHook.h"
 #include "engine/core/Prefetch.h"
@@ -21,6 +20,7 @@
 #include "ingame/LayerDefine.h"
 #include "ingame/flow/InGameManager.h"
 #include "ingame/map/MapManager.h"
+#include "presentation/sequences/SequencePlayer.h"
 
 #include <algorithm>
 
@@ -233,9 +233,8 @@ void CharacterPhysics::FollowRootMotion(Character& character) {
     Vector3 displacement;
     const Ptr<LookDirection>& look = character.Look();
     Quaternion turn = character.IsEnabled() && look ? look->GetDeltaRotation() : Quaternion::Identity();
-    if (character.GetSequencePlayer()->isPlaying())
-        character.GetRootMotion()->Apply(displacement, turn);
-    character.GetRootMotion()->TurnRoot(*character.RootTransform(), turn);
+    const bool plays = character.GetSequencePlayer()->isPlaying();
+    character.GetRootMotion()->Follow(character.RootTransform(), plays, displacement, turn);
     MoveBy(displacement);
 }
 

@@ -34,11 +34,22 @@ public:
             ApplyForced(deltaPosition, deltaRotation);
             return;
         }
-        const Animator& animator = *m_Animator;
-        deltaPosition += animator.DeltaPosition() * m_SpeedRate;
-        const Quaternion turn = animator.DeltaRotation();
-        if (!IsNoTurn(deltaRotation) || !IsNoTurn(turn))
-            deltaRotation = deltaRotation * turn;
+        ApplyAnimatorMotion(deltaPosition, deltaRotation);
+    }
+    /// What a character's frame does with its animator's motion: `Apply` while its sequence plays, then `TurnRoot` of
+    /// the root by the turn that comes of it. A turn that `Apply` found to be none, as most frames' is, is not looked
+    /// at again.
+    [[gnu::always_inline]] void Follow(const Handle<Transform>& root, bool plays, Vector3& deltaPosition,
+                                       Quaternion& deltaRotation) {
+        if (plays && !m_ForceApply && m_Animator) {
+            if (ApplyAnimatorMotion(deltaPosition, deltaRotation)) {
+                TurnRootUnturned(*root);
+                return;
+            }
+        } else if (plays) {
+            ApplyForced(deltaPosition, deltaRotation);
+        }
+        TurnRoot(*root, deltaRotation);
     }
     /// Turns the character's root by the frame's turn, as `root.SetLocalRotation(root.LocalRotation() * turn)` does, to
     /// the bit. Without a turn, as in most frames, what comes of it depends on the bits of the local rotation alone: a
@@ -48,15 +59,34 @@ public:
     /// remembered hold either; the one remembered last is met first. Inline for the frame that most are: no turn, from
     /// the rotation that the frame remembered last kept as it was.
     void TurnRoot(Transform& root, const Quaternion& turn) {
-        // A place not written yet keeps nothing.
-        const Unturned& last = m_Unturned[m_NextUnturned ^ 1];
-        if (last.keeps && IsNoTurn(turn) && SameBits<sizeof(Quaternion)>(&last.from, &root.LocalRotation())) {
+        if (IsNoTurn(turn)) {
+            TurnRootUnturned(root);
             return;
         }
         TurnRootFurther(root, turn);
     }
 
 private:
+    /// The animator's own motion, as `Apply` adds it: whether the turn that comes of it is none to the bit, as the
+    /// given one and the animator's both were.
+    [[gnu::always_inline]] bool ApplyAnimatorMotion(Vector3& deltaPosition, Quaternion& deltaRotation) {
+        const Animator& animator = *m_Animator;
+        deltaPosition += animator.DeltaPosition() * m_SpeedRate;
+        const Quaternion turn = animator.DeltaRotation();
+        if (IsNoTurn(deltaRotation) && IsNoTurn(turn))
+            return true;
+        deltaRotation = deltaRotation * turn;
+        return false;
+    }
+    /// `TurnRoot` by a turn that is none to the bit. A place not written yet keeps nothing.
+    void TurnRootUnturned(Transform& root) {
+        constexpr Quaternion none;
+        const Unturned& last = m_Unturned[m_NextUnturned ^ 1];
+        if (last.keeps && SameBits<sizeof(Quaternion)>(&last.from, &root.LocalRotation())) {
+            return;
+        }
+        TurnRootFurther(root, none);
+    }
     /// Whether a rotation is the identity to the bit, its zeros positive: no turn after no turn is then no turn, to the
     /// bit.
     static bool IsNoTurn(const Quaternion& rotation) {

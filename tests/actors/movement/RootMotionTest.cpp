@@ -1,5 +1,6 @@
 #include "actors/movement/RootMotion.h"
 #include "actors/character/Character.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Floats4.h"
 #include "engine/scene/SceneObject.h"
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Velk {
 namespace {
@@ -87,6 +89,73 @@ TEST(RootMotionTurn, ALooksTurnAfterAnUnturnedAnimatorComesOutAsTheProduct) {
         const Quaternion product = look * animator->DeltaRotation();
         EXPECT_TRUE(SameBits(turn, product)) << Spelled(look) << " gave " << Spelled(turn);
         EXPECT_EQ(step, Vector3(1, 2, 3));
+    }
+}
+
+// A character's frame through `Follow` ends, to the bit, as applying the animator's motion while the sequence plays and
+// then turning the root by what comes of it does: for clips that turn and clips that do not, looks that turn, turn by
+// none with negative zeros or not at all, speed rates of one and of zero, forced handlers that keep the character's
+// own turn or drop everything, and a root whose rotation the setter would not keep as it is.
+TEST(RootMotionTurn, AFrameFollowedAtOnceEndsAsTheMotionAppliedAndTheRootTurnedByItDo) {
+    const Quaternion looks[] = {{}, {-0.0f, -0.0f, -0.0f, 1}, Quaternion::Euler(0, 90, 0)};
+    const Quaternion starts[] = {Quaternion::Euler(0, 37, 0), {0, 1.2f, 0, 1.6f}};
+    const struct {
+        std::string_view name;
+        float yaw;
+        float rate;
+        std::optional<IgnoreRootMotion::Keeps> forced;
+    } cases[] = {
+        {"an unturning stride", 0, 1, {}},
+        {"a turning stride", 30, 1, {}},
+        {"a turning stride at rate zero", 30, 0, {}},
+        {"a forced handler keeping the own turn", 30, 1, IgnoreRootMotion::Keeps::OwnTurn},
+        {"a forced handler keeping nothing", 30, 1, IgnoreRootMotion::Keeps::Nothing},
+    };
+    for (const auto& [name, yaw, rate, forced] : cases) {
+        const Handle<SceneObject> body = SceneObject::Create("Body");
+        SceneObject::Create("Arm", body->GetTransform());
+        const Handle<Animator> animator = body->AddComponent<Animator>();
+        const NodeTrack arm{.path = "Arm",
+                            .position = {{0, 1}, {{0, 1, 0}, {0, 1, 2}}},
+                            .rotation = {{0, 1}, {{}, Quaternion::Euler(0, yaw, 0)}}};
+        animator->PlayClip(Make<AnimationClip>(ClipData{.nodes = {arm}, .loop = true, .rootMotion = "Arm"}));
+        const Ptr<IgnoreRootMotion> ignore = forced ? Make<IgnoreRootMotion>(*forced) : nullptr;
+        for (const Quaternion& start : starts) {
+            for (const bool plays : {true, false}) {
+                RootMotion followed;
+                RootMotion applied;
+                for (RootMotion* each : {&followed, &applied}) {
+                    each->Initialize(animator);
+                    each->SetSpeedRate(rate);
+                    if (ignore)
+                        each->SetForceRootMotionHandler(Weak<IRootMotionApplyModule>(ignore));
+                }
+                const Handle<Transform> followedRoot = SceneObject::Create("Followed")->GetTransform();
+                const Handle<Transform> appliedRoot = SceneObject::Create("Applied")->GetTransform();
+                for (const Handle<Transform>& each : {followedRoot, appliedRoot})
+                    each->SetLocalUnitRotation(start);
+                for (int frame = 0; frame < 6; ++frame) {
+                    animator->Advance(1.0f / 30);
+                    const Quaternion& look = looks[static_cast<std::size_t>(frame) % std::size(looks)];
+                    Vector3 followedStep(0.5f, -0.0f, 0);
+                    Quaternion followedTurn = look;
+                    followed.Follow(followedRoot, plays, followedStep, followedTurn);
+                    Vector3 appliedStep(0.5f, -0.0f, 0);
+                    Quaternion appliedTurn = look;
+                    if (plays)
+                        applied.Apply(appliedStep, appliedTurn);
+                    applied.TurnRoot(*appliedRoot, appliedTurn);
+                    const std::string where = std::string(name) + (plays ? ", playing" : ", still") + ", from " +
+                                              Spelled(start) + ", frame " + std::to_string(frame);
+                    EXPECT_TRUE(Engine::SameBits<sizeof(Vector3)>(&followedStep, &appliedStep)) << where;
+                    EXPECT_TRUE(SameBits(followedTurn, appliedTurn))
+                        << where << ": " << Spelled(followedTurn) << " against " << Spelled(appliedTurn);
+                    EXPECT_TRUE(SameBits(followedRoot->LocalRotation(), appliedRoot->LocalRotation()))
+                        << where << ": " << Spelled(followedRoot->LocalRotation()) << " against "
+                        << Spelled(appliedRoot->LocalRotation());
+                }
+            }
+        }
     }
 }
 
