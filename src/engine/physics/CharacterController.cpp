@@ -111,7 +111,7 @@ constexpr float KNOWN_GROUND_MARGIN = 0.5f;
 
 /// How much farther a region walked about a move's reach reaches on each side where the reach left the region known
 /// before, so that a character carried steadily over open ground walks it seldom rather than every few frames.
-constexpr float KNOWN_GROUND_LOOK_AHEAD = 2;
+constexpr float KNOWN_GROUND_LOOK_AHEAD = 4;
 
 /// A region found crowded is walked again after this many falls within it while the solids elsewhere change, so that a
 /// character that stands among scenery in a world of moving solids does not walk it at every move.
