@@ -28,6 +28,18 @@ public:
     /// Adds this frame's geometry. Called only with a device, and only for cameras that see the bounds.
     virtual void Submit(const Camera& camera, DrawList& list) = 0;
 
+    /// While a pass tests every renderer for the views that see it, that pass's number, else 0. No pose changes while
+    /// one runs, so a test may keep what it works out of the poses for the tests after it in the same pass.
+    static std::uint64_t VisibilityPass() { return s_VisibilityPass; }
+    /// Held by such a pass while it runs. Passes do not nest.
+    class VisibilityPassScope {
+    public:
+        VisibilityPassScope() { s_VisibilityPass = ++s_VisibilityPasses; }
+        ~VisibilityPassScope() { s_VisibilityPass = 0; }
+        VisibilityPassScope(const VisibilityPassScope&) = delete;
+        VisibilityPassScope& operator=(const VisibilityPassScope&) = delete;
+    };
+
     /// Whether the bounds were in the view of an enabled camera at the end of the last frame. Needs no device.
     bool IsVisible() const { return m_Visible; }
     void ReportVisibility(bool visible);
@@ -75,6 +87,10 @@ private:
     std::map<int, PropertyBlock> m_SlotBlocks;
     std::size_t m_ListIndex = 0;
     bool m_Visible = false;
+
+    /// Only raised, so that no pass has the number of an earlier one, whatever was kept from it.
+    static inline std::uint64_t s_VisibilityPasses = 0;
+    static inline std::uint64_t s_VisibilityPass = 0;
 };
 
 } // namespace Engine

@@ -110,7 +110,27 @@ public:
     /// radius. A pose that may lengthen a vector, by a scale or a rotation longer than one, gives no bound. For
     /// culling, which needs to place a bone only when its box is not well inside a view. Inline: culling asks it of a
     /// bone of every skinned mesh on every frame.
-    [[gnu::always_inline]] Ball BallAround(const Vector3& local) const;
+    /// What a ball's walk leaves of its way up past its last turn, for the next walk that meets the same turn while no
+    /// pose changes: past a turn the ball restarts at the turn's position, and the unturned rest of the way leaves the
+    /// center and the sizes as the earlier walk found them. That walk then ends at the turn, with the ball it would
+    /// have worked out to the bit, rather than walking and placing the rest again. A skeleton's meshes are bound to
+    /// bones of one chain, and culling asks for a ball about each of them in turn.
+    struct BallTail {
+        /// The last turn on the earlier walk's way, whose placement was stale; none when it met none, or was not placed
+        /// under a current placement.
+        const Transform* turned = nullptr;
+        /// The center as the placement put it, in the first three lanes.
+        Floats4 placed;
+        /// How much the placement's axes may lengthen a vector.
+        float lengthening = 0;
+        /// The sizes of the positions past the turn, added.
+        float sizes = 0;
+        /// The size of the placement's offset.
+        float offset = 0;
+    };
+    /// With `tail`, ends at its turn as above, and leaves in it the way up past its own last turn. The caller keeps it
+    /// only while no pose changes.
+    [[gnu::always_inline]] Ball BallAround(const Vector3& local, BallTail* tail = nullptr) const;
 
     /// Differs from an earlier reading if the world pose may have changed since.
     std::uint32_t PoseVersion() const {
@@ -266,7 +286,7 @@ private:
     std::uint64_t* m_HeldChanges = nullptr;
 };
 
-inline Transform::Ball Transform::BallAround(const Vector3& local) const {
+inline Transform::Ball Transform::BallAround(const Vector3& local, BallTail* tail) const {
     // The most that a stale pose may lengthen a vector: past it the placements' axes could grow through a chain
     // without a bound, and so could their rounding.
     constexpr float LONGEST_STRETCH = 1 + 1.0f / 1024;
@@ -277,6 +297,7 @@ inline Transform::Ball Transform::BallAround(const Vector3& local) const {
     Floats4 sizes = Abs(center);
     float radius = 0;
     float extent = 0;
+    const Transform* lastTurn = nullptr;
     const Transform* node = this;
     for (; node && (node->m_Stale & PLACEMENT); node = node->m_ParentTransform) {
         // The position's three parts in the first lanes, read in one load with the four bytes after them (the pose
@@ -306,11 +327,19 @@ inline Transform::Ball Transform::BallAround(const Vector3& local) const {
             return {{}, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
         }
         extent = stretch * (extent + SumOfLanes(sizes));
+        if (tail && node == tail->turned) {
+            // The rest as below, where the ball's radius and extent are this extent.
+            return {{tail->placed[0], tail->placed[1], tail->placed[2]},
+                    tail->lengthening * extent,
+                    tail->offset + tail->lengthening * ((extent + tail->sizes) + 1)};
+        }
         radius = extent;
         center = position;
         sizes = Abs(position);
+        lastTurn = node;
     }
-    extent += SumOfLanes(sizes);
+    const float pastTurn = SumOfLanes(sizes);
+    extent += pastTurn;
     if (!node) {
         return {{center[0], center[1], center[2]}, radius, extent};
     }
@@ -323,8 +352,11 @@ inline Transform::Ball Transform::BallAround(const Vector3& local) const {
     const Floats4 offset = Load(placement.columns[3]);
     const Floats4 placed = x * center[0] + y * center[1] + z * center[2] + offset;
     const float lengthening = std::sqrt(SumOfLanes(x * x + y * y + z * z));
-    return {
-        {placed[0], placed[1], placed[2]}, lengthening * radius, SumOfLanes(Abs(offset)) + lengthening * (extent + 1)};
+    const float offsetSize = SumOfLanes(Abs(offset));
+    if (tail && lastTurn) {
+        *tail = {lastTurn, placed, lengthening, pastTurn, offsetSize};
+    }
+    return {{placed[0], placed[1], placed[2]}, lengthening * radius, offsetSize + lengthening * (extent + 1)};
 }
 
 } // namespace Engine

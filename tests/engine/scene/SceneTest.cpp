@@ -8,6 +8,8 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -998,6 +1000,99 @@ TEST_F(SceneGraph, ABallAroundAPointHoldsItWherePlacingTheChainPutsItAndPlacesNo
                 } else {
                     EXPECT_EQ(ball.radius, std::numeric_limits<float>::infinity()) << chain;
                 }
+                DestroyImmediately(top->GetSceneObject());
+            }
+        }
+    }
+}
+
+// Two bones whose chains meet, under a placed top or a stale one, with turns and scales at and above the meeting or
+// not: a ball worked out with the tail that the other bone's walk left is the one worked out alone, to the bit, and the
+// tail names the last turn of the walk that left it, whichever bone walks first. Placing part of the way between the
+// two walks leaves the second ball the one that the poses gave before.
+TEST_F(SceneGraph, ABallWorkedOutAfterAnotherWhoseChainMeetsItIsTheBallWorkedOutAlone) {
+    std::mt19937 random(73);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto turn = [&] { return Quaternion::Euler({between(-180, 180), between(-180, 180), between(-180, 180)}); };
+    const auto bits = [](const Transform::Ball& ball) {
+        return std::array{std::bit_cast<std::uint32_t>(ball.center.x), std::bit_cast<std::uint32_t>(ball.center.y),
+                          std::bit_cast<std::uint32_t>(ball.center.z), std::bit_cast<std::uint32_t>(ball.radius),
+                          std::bit_cast<std::uint32_t>(ball.extent)};
+    };
+    constexpr int SHARED = 3;
+    const struct {
+        const char* chains;
+        /// Which of the shared nodes are turned, from the one where the branches meet up.
+        std::array<bool, SHARED> sharedTurned;
+        bool branchesTurned;
+        /// Scales the branches' middle node, which then counts as a turn.
+        bool branchScaled;
+        /// The first walk starts at the meeting node itself.
+        bool firstFromMeeting;
+        bool topPlaced;
+        /// Places the middle shared node between the walks.
+        bool placedBetween;
+    } cases[] = {
+        {"meeting where nothing is turned", {false, false, false}, true, false, false, true, false},
+        {"meeting at a turn", {true, false, false}, true, false, false, true, false},
+        {"meeting below a turn", {false, true, false}, true, false, false, true, false},
+        {"meeting at a turn below another", {true, false, true}, true, false, false, true, false},
+        {"meeting at a turn, the branches unturned", {true, false, false}, false, false, false, true, false},
+        {"meeting at a turn, the branches scaled", {true, false, false}, true, true, false, true, false},
+        {"meeting at a turn, the first walk from it", {true, false, false}, true, false, true, true, false},
+        {"meeting at a turn under a stale top", {true, false, false}, true, false, false, false, false},
+        {"meeting at a turn, placed between", {true, true, false}, true, false, false, true, true},
+    };
+    for (const auto& each : cases) {
+        for (const bool otherFirst : {false, true}) {
+            for (int trial = 0; trial < 20; ++trial) {
+                const Handle<Transform> top = SceneObject::Create("top")->GetTransform();
+                top->SetPositionAndRotation({between(-50, 50), between(-5, 5), between(-50, 50)}, turn());
+                top->SetLocalScale(Vector3::One() * between(0.5f, 1));
+                const auto child = [&](const Handle<Transform>& parent, bool turned) {
+                    const Handle<Transform> node = SceneObject::Create("node", parent)->GetTransform();
+                    node->SetLocalPosition({between(-1, 1), between(-1, 1), between(-1, 1)});
+                    if (turned)
+                        node->SetLocalUnitRotation(turn());
+                    return node;
+                };
+                std::vector<Handle<Transform>> shared{top};
+                for (int depth = SHARED - 1; depth >= 0; --depth)
+                    shared.push_back(child(shared.back(), each.sharedTurned[static_cast<std::size_t>(depth)]));
+                const auto branch = [&](int length) {
+                    Handle<Transform> node = shared.back();
+                    for (int depth = 0; depth < length; ++depth) {
+                        node = child(node, each.branchesTurned);
+                        if (depth == 1 && each.branchScaled)
+                            node->SetLocalScale({0.5f, 0.75f, 0.5f});
+                    }
+                    return node;
+                };
+                const Handle<Transform> first = each.firstFromMeeting ? shared.back() : branch(2);
+                const Handle<Transform> other = branch(3);
+                if (each.topPlaced)
+                    (void)top->LocalToWorld();
+                const Vector3 firstPoint{between(-0.5f, 0.5f), between(-0.5f, 0.5f), between(-0.5f, 0.5f)};
+                const Vector3 otherPoint{between(-0.5f, 0.5f), between(-0.5f, 0.5f), between(-0.5f, 0.5f)};
+                const Handle<Transform>& walksFirst = otherFirst ? other : first;
+                const Handle<Transform>& walksSecond = otherFirst ? first : other;
+                const Vector3& firstLocal = otherFirst ? otherPoint : firstPoint;
+                const Vector3& secondLocal = otherFirst ? firstPoint : otherPoint;
+                const auto alone = bits(walksFirst->BallAround(firstLocal));
+                const auto secondAlone = bits(walksSecond->BallAround(secondLocal));
+                // The last turn on the first walk's way up: a turned node, or one whose scale is not one.
+                const Transform* lastTurn = nullptr;
+                for (const Transform* node = walksFirst.Get(); node != top.Get(); node = node->Parent().Get())
+                    if (node->LocalRotation() != Quaternion::Identity() || node->LocalScale() != Vector3::One())
+                        lastTurn = node;
+                const std::string named = std::string(each.chains) + (otherFirst ? ", the longer branch first" : "") +
+                                          ", trial " + std::to_string(trial);
+                Transform::BallTail tail;
+                EXPECT_EQ(bits(walksFirst->BallAround(firstLocal, &tail)), alone) << named;
+                EXPECT_EQ(tail.turned, each.topPlaced ? lastTurn : nullptr) << named;
+                if (each.placedBetween)
+                    (void)shared[1]->LocalToWorld();
+                EXPECT_EQ(bits(walksSecond->BallAround(secondLocal, &tail)), secondAlone) << named;
                 DestroyImmediately(top->GetSceneObject());
             }
         }

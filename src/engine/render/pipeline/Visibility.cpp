@@ -64,15 +64,19 @@ void UpdateVisibility() {
     for (const Handle<Camera>& camera : Camera::All())
         views.emplace_back(camera->ProjectionMatrix() * camera->ViewMatrix(), camera.Get());
     byLayer.Start(views);
-    for (const Handle<Renderer>& each : Renderer::All()) {
-        try {
-            // Reached through its handle once, which throws if it is gone.
-            const Renderer& renderer = *each;
-            const bool seen = renderer.IsSeenByAny(byLayer.Of(renderer.GetSceneObject()->Layer()));
-            if (seen != renderer.IsVisible())
-                changes.emplace_back(each, seen);
-        } catch (...) {
-            EngineLog::Exception(Error::Current(), each.Get());
+    {
+        // Ends before any listener is told, as a listener may move what the tests read.
+        const Renderer::VisibilityPassScope pass;
+        for (const Handle<Renderer>& each : Renderer::All()) {
+            try {
+                // Reached through its handle once, which throws if it is gone.
+                const Renderer& renderer = *each;
+                const bool seen = renderer.IsSeenByAny(byLayer.Of(renderer.GetSceneObject()->Layer()));
+                if (seen != renderer.IsVisible())
+                    changes.emplace_back(each, seen);
+            } catch (...) {
+                EngineLog::Exception(Error::Current(), each.Get());
+            }
         }
     }
     byLayer.Start({});
