@@ -435,6 +435,50 @@ TEST(SkinnedMeshRenderer, IsCulledByTheBindPosesBoundsAboutItsRootUnlessUpdatedO
     EXPECT_TRUE(skin->IsSeenByAny(views)) << "the root bone gone: the renderer places the bounds";
 }
 
+// A skeleton's two meshes, their bones under one turned joint: a pass tells both seen without placing the bones, the
+// second from the way up that the first one's test walked; a later pass, after the joint has been moved out of view
+// and with the first mesh disabled, does not take the way that the earlier pass kept, nor does a test outside a pass.
+TEST(SkinnedMeshRenderer, APassTellsASkeletonsMeshesSeenFromOneWalkAndTheNextPassWalksAgain) {
+    const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+    MeshData data = Mesh::Cube()->Data();
+    data.bindPoses = {Matrix4::Identity()};
+    data.boneWeights.assign(data.positions.size(), {{0}, {1}});
+    const Ptr<Mesh> mesh = Make<Mesh>(data);
+    const Handle<Transform> top = SceneObject::Create("Top")->GetTransform();
+    top->SetPosition({0, 0, 10});
+    const Handle<Transform> joint = SceneObject::Create("Joint", top)->GetTransform();
+    std::vector<Handle<SkinnedMeshRenderer>> skins;
+    std::vector<Handle<Transform>> bones;
+    for (const float offset : {-0.5f, 0.5f}) {
+        bones.push_back(SceneObject::Create("Bone", joint)->GetTransform());
+        bones.back()->SetLocalPosition({offset, 0.2f, 0});
+        skins.push_back(SceneObject::Create()->AddComponent<SkinnedMeshRenderer>());
+        skins.back()->mesh = mesh;
+        skins.back()->bones = {bones.back()};
+        skins.back()->rootBone = bones.back();
+        skins.back()->updateWhenOffscreen = true;
+    }
+    (void)top->LocalToWorld();
+    joint->SetLocalRotation(Quaternion::Euler({0, 30, 10}));
+    RunFrames(1);
+    EXPECT_TRUE(skins[0]->IsVisible());
+    EXPECT_TRUE(skins[1]->IsVisible());
+    EXPECT_FALSE(bones[0]->IsPlaced() || bones[1]->IsPlaced() || joint->IsPlaced()) << "told without placing";
+    skins[0]->SetEnabled(false);
+    joint->SetLocalPosition({0, 0, -30});
+    RunFrames(1);
+    EXPECT_FALSE(skins[1]->IsVisible()) << "seen where the earlier pass left the joint";
+    // Nor does a test outside a pass take the way that the test before it walked.
+    const Frustum view(camera->ProjectionMatrix() * camera->ViewMatrix());
+    const Frustum* const seeing[] = {&view};
+    joint->SetLocalPosition({0, 0, 0});
+    joint->SetLocalRotation(Quaternion::Euler({0, 20, 10}));
+    EXPECT_TRUE(skins[1]->IsSeenByAny(seeing));
+    joint->SetLocalPosition({0, 0, -30});
+    ASSERT_FALSE(joint->IsPlaced());
+    EXPECT_FALSE(skins[1]->IsSeenByAny(seeing)) << "seen where the test before left the joint";
+}
+
 // A renderer whose first bone's box is well inside a view, or, not to be updated off screen, whose bounds about its
 // root bone are, is told seen without placing its bones; everywhere else it places them. Either way it answers as it
 // does with every bone placed beforehand, to the bit: for boxes swept across a view's edges, coarsely and then float

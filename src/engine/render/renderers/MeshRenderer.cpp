@@ -16,6 +16,25 @@ namespace {
     return bone < bones.size() ? bones[bone].Get() : nullptr;
 }
 
+/// What the last ball's walk of a visibility pass left for the next ones of the same pass: a skeleton's meshes are
+/// tested one after another, and their bones' chains meet.
+struct SharedTail {
+    Transform::BallTail tail;
+    std::uint64_t pass = 0;
+};
+SharedTail shared;
+
+/// The walk's tail that may be used and kept in the present pass. Outside a pass, where poses may change between two
+/// tests, a test finds it empty, and what it leaves there the next one drops.
+[[gnu::always_inline]] inline Transform::BallTail& TailOfPass() {
+    const std::uint64_t pass = Renderer::VisibilityPass();
+    if (shared.pass != pass || !pass) {
+        shared.tail.turned = nullptr;
+        shared.pass = pass;
+    }
+    return shared.tail;
+}
+
 } // namespace
 
 VELK_REGISTER(MeshRenderer) {
@@ -122,7 +141,7 @@ bool SkinnedMeshRenderer::IsSurelySeen(const Transform* placement, const Mesh::B
     // A box whose size is not finite may count as unseen, as its reach is worked out.
     if (!placement || placement->IsPlaced() || !bounded.finite)
         return false;
-    const Transform::Ball ball = placement->BallAround(bounded.bounds.center);
+    const Transform::Ball ball = placement->BallAround(bounded.bounds.center, &TailOfPass());
     return Frustum::AnySurelyHolds(views, ball.center, ball.radius, ball.extent);
 }
 
