@@ -755,9 +755,9 @@ bool Rig::StepWithinSpan(ClipInstance& instance, const Binding& binding, float s
     const std::vector<Vector3>& rootKeys = clip.m_RootMotion->position.values;
     const Vector3 end = Detail::Between(rootKeys[next - 1], rootKeys[next], t);
     const Vector3 start = last.pose.position;
-    // Each part of both ends is finite if the sum of each part less itself is zero, which is undefined otherwise.
-    const Vector3 noughts = (start - start) + (end - end);
-    if ((noughts.x + noughts.y) + noughts.z != 0)
+    // A movement between two ends is finite only where both ends are.
+    const Vector3 step = -start + end;
+    if (!Detail::IsFinite(step))
         return false;
 
     instance.m_Time = to;
@@ -772,7 +772,7 @@ bool Rig::StepWithinSpan(ClipInstance& instance, const Binding& binding, float s
     binding.sharedKey = next;
     last.pose = {end, *clip.m_HeldRootRotation};
     // The held turn has no axis, and both ends are finite. Joined before the pose, which then keeps nothing of it.
-    pending = Detail::JoinedWhole(pending, {-start + end, clip.m_HeldRootStepTurn});
+    pending = Detail::JoinedWholeFinite(pending, {step, clip.m_HeldRootStepTurn});
     PoseShared<true>(layout, binding.channels.data() + layout.heldCount, {next, next - 1, t, true});
     NotePosed(&binding);
     return true;
