@@ -107,13 +107,17 @@ public:
 
     /// Casts the sphere down from the origin, as `SphereCast` would with the reach and filter into a buffer of
     /// `CAPACITY` hits; gives how many. Inline: a ground test casts at every move, and one that stands or walks over a
-    /// box mostly falls as one of its last two falls did, from a centre within the span that ends so.
+    /// box mostly falls as one of its last two falls did, from a centre within the span over the box.
     [[gnu::always_inline]] int Cast(Vector3 origin, float radius) {
         const float size = std::abs(radius);
-        for (const Repeat& repeat : m_Repeats) {
-            if (repeat.IsFrom(origin, size)) {
-                return CastAsBefore(repeat, origin);
+        if (m_Span.Holds(origin)) {
+            const std::uint64_t key = KeyOf(origin.y, size);
+            for (const Repeat& repeat : m_Repeats) {
+                if (repeat.key == key) {
+                    return CastAsBefore(repeat, origin);
+                }
             }
+            return CastWithin(origin, size);
         }
         return CastAgain(origin, radius);
     }
@@ -146,22 +150,34 @@ private:
     static bool SameBits(float first, float second) {
         return std::bit_cast<std::uint32_t>(first) == std::bit_cast<std::uint32_t>(second);
     }
-    /// A fall kept, while the scenery stays as it was at `at` and the region known as it was, and the span across, x by
-    /// z, that a centre may lie within for a cast from its height with its radius to end as it did: within the region
-    /// known, over the face, and with a reach that meets the box's leaf. While one holds for a met fall, the first of
-    /// the hits names the box: only a walk of the region, which lets go of every one, casts at anything else.
-    struct Repeat {
-        static constexpr std::uint64_t NEVER = ~std::uint64_t{0};
-
-        bool IsFrom(Vector3 origin, float size) const {
-            return at == Detail::sceneryChanges && SameBits(origin.y, fall.height) && SameBits(size, fall.radius) &&
-                   low.x <= origin.x && origin.x <= high.x && low.y <= origin.z && origin.z <= high.y;
+    /// A fall's height and radius, bit for bit, as one: a radius as a cast takes it has no sign.
+    static std::uint64_t KeyOf(float height, float size) {
+        return std::uint64_t{std::bit_cast<std::uint32_t>(size)} << 32 | std::bit_cast<std::uint32_t>(height);
+    }
+    static constexpr std::uint64_t NEVER = ~std::uint64_t{0};
+    /// The span across, x by z, of the centres from which a cast with any radius up to `size` lies with its reach
+    /// within the region known, meets the leaf of the box alone and falls over its face, while the scenery stays as it
+    /// was at `at`: within it, a fall from a height and with a radius that a cast there lately fell from ends as that
+    /// one did, since the rest of the test is decided by those two alone.
+    struct Span {
+        bool Holds(Vector3 origin) const {
+            return at == Detail::sceneryChanges && low.x <= origin.x && origin.x <= high.x && low.y <= origin.z &&
+                   origin.z <= high.y;
         }
 
         std::uint64_t at = NEVER;
-        Fall fall;
         Vector2 low;
         Vector2 high;
+        float size = 0;
+    };
+    /// A fall kept that repeats within the span, by its height and radius (`KeyOf`), none when the radius's bits have a
+    /// sign. While one is, the first of the hits names the box, as it did when the fall was found: only the general
+    /// cast names anything else there, and only a walk of the region, which lets go of every one, leads to it.
+    struct Repeat {
+        static constexpr std::uint64_t NONE = ~std::uint64_t{0};
+
+        std::uint64_t key = NONE;
+        bool isMet = false;
         /// Which of the falls kept it is.
         std::int8_t index = 0;
     };
@@ -169,23 +185,34 @@ private:
     static constexpr int FALLS = 4;
     static constexpr int NO_FALL = -1;
 
-    /// The cast that ends as the fall did.
+    /// The cast that ends as the fall did. Only the point under the centre changes from one cast to the next of the
+    /// same fall; the rest of the hit is written where the hits hold another.
     int CastAsBefore(const Repeat& repeat, Vector3 origin) {
         m_LastFall = repeat.index;
-        if (!repeat.fall.isMet) {
+        if (!repeat.isMet) {
             return m_Count = 0;
         }
         RaycastHit& hit = m_Hits[0];
-        hit.distance = repeat.fall.distance;
-        hit.normal = repeat.fall.normal;
+        if (m_FallInHits != repeat.index) {
+            const Fall& fall = m_Falls[static_cast<std::size_t>(repeat.index)];
+            hit.distance = fall.distance;
+            hit.normal = fall.normal;
+            m_FallInHits = repeat.index;
+        }
         // Across, as the fall works the point under the centre out.
         hit.point = {((origin.x + 0.0f) - m_Face.x) + m_Face.x, m_Face.height,
                      ((origin.z + 0.0f) - m_Face.z) + m_Face.z};
-        m_FallInHits = repeat.index;
         return m_Count = 1;
     }
+    /// Makes the first of the hits name the box alone, as a fall onto its face meets it.
+    void NameBox();
+    /// The cast from a centre within the span where no fall repeats: from a height or with a radius that it has not
+    /// lately fallen from there.
+    int CastWithin(Vector3 origin, float size);
     /// The cast where no fall repeats.
     int CastAgain(Vector3 origin, float radius);
+    /// The cast that ends as a fall kept did, over the face at these offsets from its origin.
+    int CastAsKept(int fall, float offsetX, float offsetZ);
     /// The cast where the region is not known, or where it holds more than one collider.
     int CastAnew(Vector3 origin, float radius);
     /// Walks around the reach for what lies there, where the world lets that be known: false where it does not, or
@@ -194,16 +221,21 @@ private:
     /// The cast at the collider alone, or at none, where no fall kept ends it.
     int CastAtAlone(const Geometry::Capsule& sphere, const Geometry::Aabb& reach);
     void KeepFall(const Geometry::Capsule& sphere, int count);
-    /// Makes the last fall one that repeats, about a centre across at which it ended so; the other that repeated last
-    /// goes on doing so.
-    void Repeats(float x, float z);
+    /// Makes the last fall, which a cast from the centre has just ended as, one that repeats: within the span, found
+    /// about the centre where it does not hold there or not for the radius. The other that repeated last goes on
+    /// doing so.
+    void Repeats(Vector3 origin, float size);
+    /// Makes the last fall one that repeats within the span as it is.
+    void RepeatLast(std::uint64_t key);
     /// Whether the world is as it was when the region was walked: its scenery as it was, and so no trigger that the
     /// filter meets nor controller on its layers. Inline: every cast asks it.
     [[gnu::always_inline]] bool IsWorldAsKnown() const;
     /// The fall kept from the centre's height with the radius, or `NO_FALL`. Inline: every cast asks it.
     [[gnu::always_inline]] int FallKept(Vector3 origin, float radius) const;
 
-    // What a cast that repeats a fall reads, first: the latest first.
+    // What a cast that repeats a fall reads, first.
+    Span m_Span;
+    /// The latest first.
     std::array<Repeat, 2> m_Repeats;
     Face m_Face;
     int m_Count = 0;

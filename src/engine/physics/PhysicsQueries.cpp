@@ -267,9 +267,10 @@ int NeighboursWithin(const Aabb& region, std::span<const CollisionProxy*> neighb
     return count;
 }
 
-/// The centres along one axis, about one that a kept fall lately ended from, at which a cast from its height with its
-/// radius ends as it did: its reach within the region known and meeting the leaf of the box, and the centre over the
-/// box's top face, each on the same floats as the cast works them out.
+/// The centres along one axis, about one that a kept fall lately ended from, at which a cast with any radius up to a
+/// size, from any height, lies with its reach within the region known, meets the leaf of the box and falls over its top
+/// face, each on the same floats as the cast works them out: a reach narrower than the size's lies within where that
+/// one does, and one of any radius meets the leaf where the centre lies within it.
 struct Across {
     float knownMin;
     float knownMax;
@@ -282,10 +283,10 @@ struct Across {
     // The parts of the test: each rises, or falls, with the centre, floats rounding as they may, so that where one
     // holds at a centre it holds at every centre beyond.
     bool IsWithinAbove(float centre) const { return centre - size >= knownMin; }
-    bool MeetsLeafAbove(float centre) const { return centre + size >= leafMin; }
+    bool MeetsLeafAbove(float centre) const { return centre >= leafMin; }
     bool IsOverFaceAbove(float centre) const { return (centre + 0.0f) - face >= -half; }
     bool IsWithinBelow(float centre) const { return centre + size <= knownMax; }
-    bool MeetsLeafBelow(float centre) const { return centre - size <= leafMax; }
+    bool MeetsLeafBelow(float centre) const { return centre <= leafMax; }
     bool IsOverFaceBelow(float centre) const { return (centre + 0.0f) - face <= half; }
     bool Holds(float centre) const {
         return IsWithinAbove(centre) && MeetsLeafAbove(centre) && IsOverFaceAbove(centre) && IsWithinBelow(centre) &&
@@ -307,13 +308,17 @@ struct Across {
         constexpr float UP = Math::INFINITE;
         constexpr float DOWN = -Math::INFINITE;
         return {std::max({edge(knownMin + size, UP, [this](float at) { return IsWithinAbove(at); }),
-                          edge(leafMin - size, UP, [this](float at) { return MeetsLeafAbove(at); }),
+                          edge(leafMin, UP, [this](float at) { return MeetsLeafAbove(at); }),
                           edge(face - half, UP, [this](float at) { return IsOverFaceAbove(at); })}),
                 std::min({edge(knownMax - size, DOWN, [this](float at) { return IsWithinBelow(at); }),
-                          edge(leafMax + size, DOWN, [this](float at) { return MeetsLeafBelow(at); }),
+                          edge(leafMax, DOWN, [this](float at) { return MeetsLeafBelow(at); }),
                           edge(face + half, DOWN, [this](float at) { return IsOverFaceBelow(at); })})};
     }
 };
+
+/// How much wider than a cast's radius the radii are for which the span is found about its centre, so that the radii
+/// a float or a few apart that a turning character casts with fall within one span.
+constexpr float SPAN_ALLOWANCE = 1.0f / 1024;
 
 /// What the cast of a region not known gives where it walked the region and found the box alone, with its falls kept:
 /// the cast is then made within that region.
@@ -327,6 +332,7 @@ bool DownwardSphereCast::IsWorldAsKnown() const {
 
 bool DownwardSphereCast::Learn(const Aabb& reach) {
     // What repeats does so within the region as it was known, and while the hits hold what was cast within it.
+    m_Span = {};
     m_Repeats = {};
     const CollisionWorld& world = CollisionWorld::Get();
     const std::uint32_t layers = LayersOf(m_Filter);
@@ -393,24 +399,42 @@ void DownwardSphereCast::KeepFall(const Capsule& sphere, int count) {
     m_FallInHits = count > 0 ? m_LastFall : NO_FALL;
 }
 
-void DownwardSphereCast::Repeats(float x, float z) {
-    const Fall& fall = m_Falls[static_cast<std::size_t>(m_LastFall)];
-    const btVector3& leafMin = m_Alone->leaf->volume.Mins();
-    const btVector3& leafMax = m_Alone->leaf->volume.Maxs();
-    const Across alongX{m_Min.x, m_Max.x, leafMin.x(), leafMax.x(), m_Face.x, m_Face.halfX, fall.radius};
-    const Across alongZ{m_Min.z, m_Max.z, leafMin.z(), leafMax.z(), m_Face.z, m_Face.halfZ, fall.radius};
-    // A centre at which the cast did not end so, as one that is not a number, repeats nothing.
-    if (!alongX.Holds(x) || !alongZ.Holds(z)) {
-        return;
+void DownwardSphereCast::Repeats(Vector3 origin, float size) {
+    // A walk of the region lets go of the span and of the falls that repeated within it: one found since was found
+    // within the region as it is.
+    const bool isCurrent = m_Span.at == Detail::sceneryChanges;
+    if (!isCurrent || !(size <= m_Span.size) || !m_Span.Holds(origin)) {
+        // Wide enough for the radii of the falls that repeat already, which it holds still.
+        const float spanSize = std::max(isCurrent ? m_Span.size : 0.0f, size + size * SPAN_ALLOWANCE);
+        const btVector3& leafMin = m_Alone->leaf->volume.Mins();
+        const btVector3& leafMax = m_Alone->leaf->volume.Maxs();
+        const Across alongX{m_Min.x, m_Max.x, leafMin.x(), leafMax.x(), m_Face.x, m_Face.halfX, spanSize};
+        const Across alongZ{m_Min.z, m_Max.z, leafMin.z(), leafMax.z(), m_Face.z, m_Face.halfZ, spanSize};
+        // A centre about which no span holds, as one that is not a number, repeats nothing.
+        if (!alongX.Holds(origin.x) || !alongZ.Holds(origin.z)) {
+            return;
+        }
+        const auto [lowX, highX] = alongX.SpanAbout(origin.x);
+        const auto [lowZ, highZ] = alongZ.SpanAbout(origin.z);
+        m_Span = {.at = Detail::sceneryChanges, .low = {lowX, lowZ}, .high = {highX, highZ}, .size = spanSize};
     }
-    const auto [lowX, highX] = alongX.SpanAbout(x);
-    const auto [lowZ, highZ] = alongZ.SpanAbout(z);
-    // The fall's own span gives way to this one; else the older of the two.
-    if (m_Repeats[0].at == Repeat::NEVER || m_Repeats[0].index != m_LastFall) {
+    RepeatLast(KeyOf(origin.y, size));
+}
+
+void DownwardSphereCast::RepeatLast(std::uint64_t key) {
+    // The other gives way to this one where this one is not the latest already.
+    if (m_Repeats[0].key != key) {
         m_Repeats[1] = m_Repeats[0];
     }
-    m_Repeats[0] = {
-        .at = Detail::sceneryChanges, .fall = fall, .low = {lowX, lowZ}, .high = {highX, highZ}, .index = m_LastFall};
+    m_Repeats[0] = {.key = key, .isMet = m_Falls[static_cast<std::size_t>(m_LastFall)].isMet, .index = m_LastFall};
+}
+
+void DownwardSphereCast::NameBox() {
+    RaycastHit& hit = m_Hits[0];
+    hit.triangleIndex = -1;
+    if (!hit.collider || hit.collider.Address() != static_cast<const void*>(&m_Alone->collider)) {
+        hit.collider = &m_Alone->collider;
+    }
 }
 
 int DownwardSphereCast::CastAtAlone(const Capsule& sphere, const Aabb& reach) {
@@ -443,7 +467,7 @@ int DownwardSphereCast::CastAnew(Vector3 origin, float radius) {
     const bool isCrowded = m_Ground == Ground::Crowded && isWithin && (IsWorldAsKnown() || --m_CrowdedWaits > 0);
     if (!isCrowded && Learn(reach)) {
         // Where the walk kept the falls onto the box, the cast is made within the region, as one of them may end it.
-        return m_HasFace && m_FallCount > 0 ? WALKED : m_Count = CastAtAlone(sphere, reach);
+        return m_HasFace ? WALKED : m_Count = CastAtAlone(sphere, reach);
     }
     m_FallInHits = NO_FALL;
     // Straight down is of unit length already.
@@ -466,6 +490,43 @@ int DownwardSphereCast::FallKept(Vector3 origin, float radius) const {
         }
     }
     return NO_FALL;
+}
+
+int DownwardSphereCast::CastWithin(Vector3 origin, float size) {
+    // Within the span, a reach of a radius no wider than its own lies within the region across, meets the leaf there
+    // and falls over the face: what is left to tell is decided by the height and radius, on the floats that
+    // `CastAgain` works them out with.
+    const float bottom = origin.y - size;
+    const float fallen = bottom + -m_Reach;
+    const float low = fallen < bottom ? fallen : bottom;
+    const float high = origin.y + size;
+    const btDbvtVolume& leaf = m_Alone->leaf->volume;
+    if (!(size <= m_Span.size && m_Min.y <= low && high <= m_Max.y && leaf.Mins().y() <= high &&
+          leaf.Maxs().y() >= low)) {
+        return CastAgain(origin, size);
+    }
+    const std::uint64_t key = KeyOf(origin.y, size);
+    const float offsetX = (origin.x + 0.0f) - m_Face.x;
+    const float offsetZ = (origin.z + 0.0f) - m_Face.z;
+    if (const int fall = FallKept(origin, size); fall != NO_FALL) {
+        m_LastFall = static_cast<std::int8_t>(fall);
+        RepeatLast(key);
+        return CastAsKept(fall, offsetX, offsetZ);
+    }
+    // A fall onto the face is decided by the face alone, but where it is declined.
+    const btVector3 center = ToLibrary(origin);
+    const Capsule sphere{center, center, size};
+    std::optional<Impact> impact;
+    if (!FallOntoTop(sphere, *BoxOf(m_Alone->volume), m_Reach, impact)) {
+        return CastAgain(origin, size);
+    }
+    const int count = impact ? 1 : 0;
+    if (impact) {
+        NearestHits::Write(m_Hits[0], *m_Alone, *impact);
+    }
+    KeepFall(sphere, count);
+    RepeatLast(key);
+    return m_Count = count;
 }
 
 int DownwardSphereCast::CastAgain(Vector3 origin, float radius) {
@@ -493,34 +554,43 @@ int DownwardSphereCast::CastAgain(Vector3 origin, float radius) {
     if (!alone || !Meets(alone->leaf->volume, min, max)) {
         return m_Count = 0;
     }
-    if (const int fall = m_HasFace ? FallKept(origin, size) : NO_FALL; fall != NO_FALL) {
-        // Across, as `FallOntoTop` takes the centre over the face and works out the point under it.
-        const float offsetX = (origin.x + 0.0f) - m_Face.x;
-        const float offsetZ = (origin.z + 0.0f) - m_Face.z;
-        if (std::abs(offsetX) <= m_Face.halfX && std::abs(offsetZ) <= m_Face.halfZ) {
-            const Fall& kept = m_Falls[static_cast<std::size_t>(fall)];
-            m_LastFall = static_cast<std::int8_t>(fall);
-            // A fall is worth a span once it is found again: a turn's falls mostly come once.
-            Repeats(origin.x, origin.z);
-            if (!kept.isMet) {
-                return m_Count = 0;
-            }
-            RaycastHit& hit = m_Hits[0];
-            if (m_FallInHits != fall) {
-                hit.normal = kept.normal;
-                hit.distance = kept.distance;
-                hit.triangleIndex = -1;
-                if (!hit.collider || hit.collider.Address() != static_cast<const void*>(&alone->collider)) {
-                    hit.collider = &alone->collider;
-                }
-                m_FallInHits = static_cast<std::int8_t>(fall);
-            }
-            hit.point = {offsetX + m_Face.x, m_Face.height, offsetZ + m_Face.z};
-            return m_Count = 1;
-        }
-    }
     const btVector3 center = ToLibrary(origin);
-    return m_Count = CastAtAlone({center, center, size}, {ToLibrary(min), ToLibrary(max)});
+    const Capsule sphere{center, center, size};
+    const Aabb reach{ToLibrary(min), ToLibrary(max)};
+    // Across, as `FallOntoTop` takes the centre over the face and works out the point under it.
+    const float offsetX = (origin.x + 0.0f) - m_Face.x;
+    const float offsetZ = (origin.z + 0.0f) - m_Face.z;
+    if (!m_HasFace || !(std::abs(offsetX) <= m_Face.halfX && std::abs(offsetZ) <= m_Face.halfZ)) {
+        return m_Count = CastAtAlone(sphere, reach);
+    }
+    const int fall = FallKept(origin, size);
+    if (fall == NO_FALL) {
+        // The cast at the box keeps the fall where the face alone decides it, as the last fall.
+        m_Count = CastAtAlone(sphere, reach);
+        if (FallKept(origin, size) != NO_FALL) {
+            Repeats(origin, size);
+        }
+        return m_Count;
+    }
+    m_LastFall = static_cast<std::int8_t>(fall);
+    Repeats(origin, size);
+    return CastAsKept(fall, offsetX, offsetZ);
+}
+
+int DownwardSphereCast::CastAsKept(int fall, float offsetX, float offsetZ) {
+    const Fall& kept = m_Falls[static_cast<std::size_t>(fall)];
+    if (!kept.isMet) {
+        return m_Count = 0;
+    }
+    RaycastHit& hit = m_Hits[0];
+    if (m_FallInHits != fall) {
+        hit.normal = kept.normal;
+        hit.distance = kept.distance;
+        m_FallInHits = static_cast<std::int8_t>(fall);
+        NameBox();
+    }
+    hit.point = {offsetX + m_Face.x, m_Face.height, offsetZ + m_Face.z};
+    return m_Count = 1;
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, QueryFilter filter) {

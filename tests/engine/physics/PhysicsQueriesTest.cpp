@@ -243,6 +243,12 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
     Block(Build::Box, {-12, 0.75f, 12}, {4, 0.5f, 4})->GetSceneObject()->SetLayer(5);
     const Handle<Collider> far = Block(Build::Box, {80, 0, 80}, {2, 2, 2});
     Block(Build::Box, {1.3f, -0.5f, 60.7f}, {20, 1, 20});
+    // A floor with a post on it, near enough to narrow the region known about a cast beside it, a block under it and
+    // a shelf over it.
+    Block(Build::Box, {0, -0.5f, -60}, {20, 1, 20});
+    Block(Build::Box, {2.5f, 0.5f, -60}, {1, 1, 1});
+    Block(Build::Box, {-5, -2.5f, -65}, {2, 1, 2});
+    Block(Build::Box, {-5, 4, -55}, {2, 1, 2});
     Physics::SyncTransforms();
 
     // One kept cast for each reach and filter that the steps cast with, each keeping what it learnt across the steps.
@@ -289,6 +295,19 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
     };
     // A walk a float at a time from this many floats short of an edge over it.
     constexpr int FLOATS_SHORT = 15;
+    // Casts from one place, at each pace: with the radius, from heights a float apart in turn.
+    const auto still = [&](const char* name, Vector3 from, float radius = RADIUS, int heights = 1) {
+        return Step{.name = name,
+                    .make = [] {},
+                    .from = from,
+                    .filter = GROUND,
+                    .radius = radius,
+                    .reach = REACH,
+                    .heights = heights,
+                    .across = 0,
+                    .walk = Step::Walk::FloatsAlongX,
+                    .floatsAtEachCast = 0};
+    };
     Handle<CharacterController> walker;
     Handle<Collider> madeSolid;
     Handle<Collider> trigger;
@@ -463,6 +482,24 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
         {"over it again", [] {}, {0, 0.9f, 0}},
         {"across it, from a height kept", [] {}, {6, 0.9f, 6}},
         {"back across it, from heights kept", [] {}, {-6, 0.9f, -6}, GROUND, RADIUS, REACH, 2},
+        // Falls that repeat with a wide radius go on repeating only where a reach of their radius lies within the
+        // region known, however far a narrower one lets a cast repeat; one let go of repeats no more. A wider fall
+        // than those that repeat is cast anew where its reach leaves the region.
+        still("a narrow fall short of the post", {0.9f, 3, -60}, 0.3f),
+        still("the narrow fall nearer it", {1.39f, 3, -60}, 0.3f),
+        still("a wider fall there, onto the post", {1.39f, 3, -60}, 0.7f),
+        still("a wide fall beside a post", {0, 3, -60}, 1.2f),
+        still("narrow falls nearer the post, from more heights in turn than are kept", {1.35f, 3, -60}, 0.3f, 5),
+        still("the wide fall beside it again", {0, 3, -60}, 1.2f),
+        still("a narrow fall nearer the post", {1.35f, 3, -60}, 0.3f),
+        still("the wide fall there, onto the post", {1.35f, 3, -60}, 1.2f),
+        {"toward the post, with a turn's heights and radii", [] {}, {0, 0.9f, -61}, GROUND, RADIUS, REACH, 2, 3, 0},
+        // A fall that repeated in another region repeats in a new one only once it is found within it.
+        still("over the floor's far side", {5, 0.9f, -65}),
+        still("over the block under the floor, from higher", {-5, 3, -65}),
+        still("over it, from the height fallen from on the far side", {-5, 0.9f, -65}),
+        still("over the floor under the shelf", {-5, 0.9f, -55}),
+        still("from up into the shelf", {-5, 3.5f, -55}),
     };
     // Falls from many heights, whose normals' rise at the end is one or a float short of it.
     for (int tenths = 4; tenths <= 38; ++tenths) {
