@@ -223,9 +223,8 @@ void CollisionWorld::SyncTransforms(TreeCheck check) {
     for (std::uint64_t trees = m_OccupiedTrees; trees != 0; trees &= trees - 1) {
         m_Trees[static_cast<std::size_t>(std::countr_zero(trees))].optimizeIncremental(1);
     }
-    for (std::uint32_t trees = m_OccupiedWalkerTrees; trees != 0; trees &= trees - 1) {
-        m_Trees[static_cast<std::size_t>(WALKER_TREES + std::countr_zero(trees))].optimizeIncremental(1);
-    }
+    // A controller's leaf goes back into its tree from the root whenever it grows, which keeps that tree in shape as
+    // the crowd moves: the controllers' trees are not reworked here.
 }
 
 float CollisionWorld::Horizon(const btVector3& from, float enough, std::uint32_t layerMask, Triggers triggers,
