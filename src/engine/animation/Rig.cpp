@@ -844,7 +844,7 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
         const Ints4 differs = now != value;
         if (differs[0] | differs[1] | differs[2] | differs[3]) {
             std::memcpy(&bone.m_LocalRotation, &value, sizeof(value));
-            if ((bone.m_Stale & Transform::TURNED) != Transform::TURNED)
+            if ((bone.m_Stale & Transform::TURNED) != Transform::TURNED) [[unlikely]]
                 bone.Invalidate();
         }
     };
@@ -853,7 +853,7 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
     const auto movePlacedBone = [](Transform& bone, Vector3 position)
                                     __attribute__((noinline)) { bone.PoseLocalPosition(position); };
     const auto moveBone = [&](Transform& bone, Vector3 position) __attribute__((always_inline)) {
-        if (bone.m_IsRect || !(bone.m_Stale & Transform::PLACEMENT)) {
+        if (bone.m_IsRect || !(bone.m_Stale & Transform::PLACEMENT)) [[unlikely]] {
             movePlacedBone(bone, position);
         } else if (position != bone.m_LocalPosition) {
             bone.m_LocalPosition = position;
