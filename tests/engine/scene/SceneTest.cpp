@@ -404,6 +404,54 @@ TEST_F(SceneGraph, TheStepListsAskAheadOnlyOfTheListedComponentsThatSaySo) {
     EXPECT_EQ(TakeTrace(), "b0 a0 b1 a1 ");
 }
 
+// A list calls its members alike whether it asks ahead or not: in their order, each read as its turn comes, so that
+// one disabled or destroyed by an earlier member's step that frame is passed over, and one that throws spares the
+// rest.
+TEST_F(SceneGraph, AListCallsItsMembersAlikeWhetherItAsksAheadOrNot) {
+    std::vector<std::string> traces;
+    for (const bool asksAhead : {false, true}) {
+        SCOPED_TRACE(asksAhead ? "asking ahead" : "not asking");
+        ExpectError("boom (c: Probe)");
+        if (asksAhead) {
+            for (std::size_t each = 0; each < Detail::StepLists::FEWEST_ASKING_AHEAD; ++each)
+                SceneObject::Create("")->AddComponent<AskingProbe>();
+        }
+        std::vector<Handle<Probe>> probes;
+        for (const char* name : {"a", "b", "c", "d", "e", "f"})
+            probes.push_back(Add(name));
+        int frame = 0;
+        for (const Handle<Probe>& probe : probes) {
+            probe->onUpdate = [&frame, name = probe->GetSceneObject()->Name()] {
+                trace += std::to_string(frame) + name + " ";
+            };
+        }
+        probes[1]->onUpdate.Add(probes[1], [&] {
+            if (frame == 1)
+                probes[3]->SetEnabled(false);
+            if (frame == 2)
+                DestroyImmediately(probes[4]->GetSceneObject());
+            if (frame == 3)
+                probes[3]->SetEnabled(true);
+        });
+        probes[2]->onUpdate.Add(probes[2], [&] {
+            if (frame == 2)
+                throw Exception("boom");
+        });
+        RunFrames();
+        TakeTrace();
+        for (frame = 1; frame <= 4; ++frame)
+            RunFrames();
+        traces.push_back(TakeTrace());
+        World::Clear();
+    }
+    // d comes back at the end of the list, the frame after it was enabled again.
+    EXPECT_EQ(traces[0], "1a update 1b d.disabled update 1c update 1e update 1f update "
+                         "2a update 2b e.disabled e.destroyed update 2c 2f update "
+                         "3a update 3b d.enabled update 3c update 3f update "
+                         "4a update 4b update 4c update 4f update 4d update ");
+    EXPECT_EQ(traces[1], traces[0]);
+}
+
 TEST_F(SceneGraph, AnExceptionInAStepNamesTheObjectAndSparesTheOthers) {
     ExpectError("boom (a/b: Probe)");
     Add("b", Add("a"))->onUpdate = [] { throw Exception("boom"); };

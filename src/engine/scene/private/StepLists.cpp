@@ -80,26 +80,8 @@ void StepLists::Run(Step step) {
 
 template <void (Component::*Method)()>
 void StepLists::CallEach(std::span<Component* const> members, Step step, bool asksAhead) {
-    // While one component runs, the memory brings what the next ones will read, deeper as each comes nearer: the first
-    // line of one a place beyond the deepest, then the own lines of each that asks ahead, then what they point at. A
-    // component's step reaches its objects one through another, so that without this their misses would come one
-    // after another. A list where none asks skips all of it.
-    const std::size_t count = members.size();
-    const auto prefetch = [members, count, step](std::size_t at, int depth) {
-        if (at < count && members[at] && members[at]->m_AsksAhead) {
-            members[at]->PrefetchStep(step, depth);
-        }
-    };
-    for (std::size_t each = 0; each < count; ++each) {
-        if (asksAhead) {
-            if (each + PREFETCH_DEPTHS + 1 < count) {
-                PrefetchLine(members[each + PREFETCH_DEPTHS + 1]);
-            }
-            for (int depth = 0; depth < PREFETCH_DEPTHS; ++depth) {
-                prefetch(each + static_cast<std::size_t>(PREFETCH_DEPTHS - depth), depth);
-            }
-        }
-        Component* const component = members[each];
+    // Inline in both loops: a call of its own would cost each member more than the loop does.
+    const auto call = [](Component* const component) __attribute__((always_inline)) {
         try {
             if (component) {
                 (component->*Method)();
@@ -107,6 +89,33 @@ void StepLists::CallEach(std::span<Component* const> members, Step step, bool as
         } catch (...) {
             EngineLog::Exception(Error::Current(), component);
         }
+    };
+    // A list where none asks ahead, as most lists are on most frames, only calls: each member in its place, read as
+    // its turn comes, since a member gone meanwhile leaves its place empty.
+    if (!asksAhead) {
+        for (Component* const* place = members.data(); place != members.data() + members.size(); ++place) {
+            call(*place);
+        }
+        return;
+    }
+    // While one component runs, the memory brings what the next ones will read, deeper as each comes nearer: the first
+    // line of one a place beyond the deepest, then the own lines of each that asks ahead, then what they point at. A
+    // component's step reaches its objects one through another, so that without this their misses would come one
+    // after another.
+    const std::size_t count = members.size();
+    const auto prefetch = [members, count, step](std::size_t at, int depth) {
+        if (at < count && members[at] && members[at]->m_AsksAhead) {
+            members[at]->PrefetchStep(step, depth);
+        }
+    };
+    for (std::size_t each = 0; each < count; ++each) {
+        if (each + PREFETCH_DEPTHS + 1 < count) {
+            PrefetchLine(members[each + PREFETCH_DEPTHS + 1]);
+        }
+        for (int depth = 0; depth < PREFETCH_DEPTHS; ++depth) {
+            prefetch(each + static_cast<std::size_t>(PREFETCH_DEPTHS - depth), depth);
+        }
+        call(members[each]);
     }
 }
 
