@@ -221,8 +221,10 @@ void AnimationPlayer::AfterFrameStep() {
     if (m_PendingChange)
         PlayNext();
 
-    const double step = m_CurrentPlayable->Time() - m_RawCurrentTime;
-    m_RawCurrentTime = m_CurrentPlayable->Time();
+    // A playing player has a clip: the first is there before the first play, and each change replaces it.
+    const double time = m_CurrentPlayable.Get()->Time();
+    const double step = time - m_RawCurrentTime;
+    m_RawCurrentTime = time;
     if (m_Blending) {
         m_BlendElapsed += static_cast<float>(step);
         ApplyBlend();

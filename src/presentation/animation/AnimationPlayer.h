@@ -126,7 +126,8 @@ private:
 
     void AfterFrameStep() override;
     AnimationMixer& Mixer();
-    float ClipLength() const { return m_CurrentPlayable->Clip()->Length(); }
+    /// Of the current clip: only once there is one, and each instance plays a clip.
+    float ClipLength() const { return m_CurrentPlayable.Get()->Clip().Get()->Length(); }
     double Wrapped(double time) const;
     Ptr<AnimationSet> UpcomingClip() const { return m_Queue.empty() ? m_DefaultClip : m_Queue.front(); }
     float GetNextTransitionTime(const Ptr<AnimationSet>& next);
