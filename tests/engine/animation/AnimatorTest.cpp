@@ -357,6 +357,39 @@ TEST(RootMotionTest, AnInstanceSteppedAsAClipWithoutEventsKeepsTheTimeAndMotionO
     }
 }
 
+// What a mixer raises may destroy its animator during the animation step: the step then evaluates no later mixer and
+// hands over no root motion, at whichever mixer it is destroyed.
+TEST_F(AnimatorTest, AnAnimatorDestroyedByItsMixerStepsNoFurther) {
+    for (int destroyer = 0; destroyer < 3; ++destroyer) {
+        SCOPED_TRACE(destroyer);
+        const Handle<SceneObject> walker = SceneObject::Create("Walker");
+        SceneObject::Create("Arm", walker->GetTransform());
+        const Handle<Animator> stepping = walker->AddComponent<Animator>();
+        const Handle<AnimatedLamp> listener = walker->AddComponent<AnimatedLamp>();
+        std::string evaluated;
+        std::vector<Ptr<AnimationMixer>> mixers;
+        for (int each = 0; each < 3; ++each) {
+            mixers.push_back(stepping->PlayClip(Stride(0)));
+            mixers.back()->onEvaluated.Add([&, each] {
+                evaluated += std::to_string(each);
+                if (each == destroyer && evaluated.size() > 3)
+                    DestroyImmediately(stepping);
+            });
+        }
+        Testing::RunFrames();
+        EXPECT_EQ(evaluated, "012");
+        EXPECT_EQ(listener->rootMotions, 1);
+        Testing::RunFrames();
+        EXPECT_EQ(evaluated, "012" + std::string("012").substr(0, destroyer + 1));
+        EXPECT_EQ(listener->rootMotions, 1) << "no root motion from a destroyed animator";
+        Testing::RunFrames();
+        EXPECT_EQ(evaluated.size(), 4u + destroyer);
+        for (const Ptr<AnimationMixer>& mixer : mixers)
+            mixer->Destroy();
+        DestroyImmediately(walker);
+    }
+}
+
 TEST_F(AnimatorTest, TimeRunsPastTheLengthAndTheLastPoseIsKept) {
     const auto mixer = animator->PlayClip(ArmClip({}, {6, 0, 0}));
     Testing::RunFrames(30);
