@@ -148,15 +148,22 @@ void AnimationMixer::EvaluateBlend(Animator& animator, float seconds) {
 }
 
 void AnimationMixer::EvaluateAlone(Animator& animator, const Slot& slot, float seconds) {
-    // Stepping, posing and waking the animator call no other code: only those told after them may let go of this
-    // mixer, which is kept for them alone. A crowd's evaluations mostly have nobody to tell.
+    // Stepping, posing and waking the animator call no other code but the notices of the fields that a pose writes,
+    // which may let go of this mixer: it is kept alive only for them and for those told after them. A crowd's clips
+    // mostly drive bones alone, and its evaluations mostly have nobody to tell.
+    const bool hasFields = animator.m_Rig.HasFields();
+    Ptr<AnimationMixer> keepAlive;
+    if (hasFields)
+        keepAlive = Ptr<AnimationMixer>(this);
     animator.m_Rig.StepAndPose(*slot.instance, slot.binding, seconds, animator.m_PendingMotion);
     if (!animator.m_PendingMotion.IsNone()) {
         animator.Wake();
     }
-    if (onEvaluated.IsEmpty() && !animator.m_Rig.HasFields())
-        return;
-    const Ptr<AnimationMixer> keepAlive(this);
+    if (!hasFields) {
+        if (onEvaluated.IsEmpty())
+            return;
+        keepAlive = Ptr<AnimationMixer>(this);
+    }
     onEvaluated();
     if (animator.m_Rig.HasFields())
         onNamedFloatsEvaluated();

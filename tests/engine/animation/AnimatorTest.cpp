@@ -69,6 +69,23 @@ struct Keeper : Component, IRootMotionListener {
 
 VELK_REGISTER(Keeper) {}
 
+/// When first animated, lets go of the mixer that animates it and plays another clip in its place.
+struct Switcher : Component {
+    void WhenAnimated() override {
+        if (AnimationMixer* const playing = std::exchange(mixer, nullptr)) {
+            playing->Destroy();
+            GetComponent<Animator>()->PlayClip(next);
+        }
+    }
+    float level = 0;
+    AnimationMixer* mixer = nullptr;
+    Ptr<AnimationClip> next;
+};
+
+VELK_REGISTER(Switcher) {
+    VELK_FIELDS(level);
+}
+
 Ptr<AnimationClip> ArmClip(Vector3 from, Vector3 to) {
     return Make<AnimationClip>(ClipData{.nodes = {{.path = "Arm", .position = {{0, 1}, {from, to}}}}});
 }
@@ -1380,6 +1397,21 @@ TEST_F(AnimatorTest, DrivesFieldsAndNamedFloats) {
     DestroyImmediately(arm->GetSceneObject());
     DestroyImmediately(lamp);
     mixer->Evaluate(0.1f);
+}
+
+// A notice of the fields that a clip played alone writes may let go of the mixer that plays it: the mixer, which its
+// animator alone held, lives until its evaluation is over.
+TEST_F(AnimatorTest, AMixerLetGoOfByItsFieldsNoticeLivesThroughItsEvaluation) {
+    const auto switcher = body->AddComponent<Switcher>();
+    switcher->next = ArmClip({}, {1, 0, 0});
+    switcher->mixer =
+        animator
+            ->PlayClip(Make<AnimationClip>(ClipData{.fields = {{"", "Switcher", "level", Curve::Linear(0, 0, 1, 1)}}}))
+            .Get();
+    AnimationMixer* const mixer = switcher->mixer;
+    mixer->Evaluate(0.5f);
+    EXPECT_FLOAT_EQ(switcher->level, 0.5f);
+    EXPECT_EQ(switcher->mixer, nullptr) << "the notice let go of the mixer";
 }
 
 TEST_F(AnimatorTest, AComponentHearsOnceAfterAllItsAnimatedFieldsAreWritten) {
