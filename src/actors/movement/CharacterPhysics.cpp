@@ -79,6 +79,8 @@ void CharacterPhysics::Initialize(Handle<Engine::CharacterController> characterC
     m_IsWidthScaleKnown = false;
     if (m_CharacterController)
         m_SlopeLimitCos = std::cos(m_CharacterController->SlopeLimit() * Math::DEG_TO_RAD);
+    // The slopes that slide may have changed.
+    m_GroundAsTested = m_GroundCast.Changes() - 1;
 }
 
 float CharacterPhysics::ControllerWidthScale() {
@@ -104,6 +106,7 @@ bool CharacterPhysics::LeaveGround() {
 
 void CharacterPhysics::TestGround(const Vector3& position) {
     if (m_Velocity.y > 0 || !m_CharacterController) {
+        m_GroundAsTested = m_GroundCast.Changes() - 1;
         HeightFromGround = NO_GROUND_HEIGHT;
         LeaveGround();
         return;
@@ -115,19 +118,28 @@ void CharacterPhysics::TestGround(const Vector3& position) {
     origin.y += radius - controller.SkinWidth() * scale;
     m_GroundCast.Cast(origin, radius);
     const std::span<const RaycastHit> hits = m_GroundCast.Hits();
+    // The same ground as the last test found it, and found the character grounded on: only the point under the sphere
+    // moves across, at the height where the last one met it.
+    const std::uint32_t changes = m_GroundCast.Changes();
+    if (changes == m_GroundAsTested && IsGrounded) {
+        m_PrevGroundedPosition = position + Vector3(0, CAST_RAISE, 0);
+        return;
+    }
+    m_GroundAsTested = changes - 1;
     if (hits.empty()) {
         HeightFromGround = NO_GROUND_HEIGHT;
         LeaveGround();
         return;
     }
     const RaycastHit* chosen = &hits[0];
-    for (const RaycastHit& hit : hits.subspan(1)) {
-        if (hit.distance != 0 && (chosen->distance == 0 || chosen->distance > hit.distance))
-            chosen = &hit;
-    }
+    if (hits.size() > 1)
+        for (const RaycastHit& hit : hits.subspan(1)) {
+            if (hit.distance != 0 && (chosen->distance == 0 || chosen->distance > hit.distance))
+                chosen = &hit;
+        }
     HeightFromGround = chosen->distance - CAST_RAISE;
     m_HitNormal = chosen->normal;
-    m_HitPosition = chosen->point;
+    m_HitHeight = chosen->point.y;
     if (HeightFromGround > LANDING_HEIGHT) {
         LeaveGround();
         return;
@@ -146,6 +158,9 @@ void CharacterPhysics::TestGround(const Vector3& position) {
         onGrounded.Invoke();
         if (!IsGrounded)
             return;
+    } else if (hits.size() == 1 && !m_IsSlideSlope) {
+        // Grounded on one hit, off the slopes that slide: a test that finds the same again ends alike.
+        m_GroundAsTested = changes;
     }
     m_PrevGroundedPosition = position + Vector3(0, CAST_RAISE, 0);
 }

@@ -80,7 +80,7 @@ public:
     void ResetGravity() { m_Gravity = DEFAULT_GRAVITY; }
     float Gravity() const { return m_Gravity; }
     const Vector3& DeltaPosition() const { return m_DeltaPosition; }
-    float HitGroundHeight() const { return m_HitPosition.y; }
+    float HitGroundHeight() const { return m_HitHeight; }
     const Vector3& HitNormal() const { return m_HitNormal; }
     bool IsSlideSlope() const { return m_IsSlideSlope; }
     void ReturnToSafePotision() { onReturnToSafe.Invoke(); }
@@ -142,7 +142,8 @@ private:
     /// The controller's transform, reached without going through its scene object.
     Handle<Transform> m_ControllerTransform;
     Vector3 m_HitNormal = Vector3::Up();
-    Vector3 m_HitPosition;
+    /// The height of the point where the last test that met the ground met it.
+    float m_HitHeight = 0;
     float m_SlopeLimitCos = 0;
     float m_WidthScale = 1;
     bool m_IsWidthScaleKnown = false;
@@ -163,6 +164,9 @@ private:
     /// Cast from about the same place at every move.
     Engine::Physics::DownwardSphereCast m_GroundCast{CAST_DISTANCE,
                                                      {.layerMask = GROUND_LAYER_MASK, .hitTriggers = false}};
+    /// The ground cast's changes when the last test found the character grounded on the one hit, on no slope that
+    /// slides, and any other count where the last test ended otherwise.
+    std::uint32_t m_GroundAsTested = ~std::uint32_t{0};
     /// The colliders that a teleport syncs: the character's own, its weapons' and whatever else it carries.
     Engine::Physics::TreeColliders m_OwnColliders;
     /// Placed by `PlaceForMove`, and neither synced nor tested there since.

@@ -123,6 +123,10 @@ public:
     }
     /// What the last cast met, nearest first.
     std::span<const RaycastHit> Hits() const { return {m_Hits.data(), static_cast<std::size_t>(m_Count)}; }
+    /// Rises at every cast but one that met what the cast before it met, the one hit alike but for its point: while it
+    /// stays as a caller saw it, the caller's own reading of the hits but for that point stands. It may rise where it
+    /// need not.
+    std::uint32_t Changes() const { return m_Changes; }
 
 private:
     /// What the world holds around the casts: not known yet, one collider alone or none, or more than one.
@@ -190,10 +194,13 @@ private:
     int CastAsBefore(const Repeat& repeat, Vector3 origin) {
         m_LastFall = repeat.index;
         if (!repeat.isMet) {
+            ++m_Changes;
+            m_FallInHits = NO_FALL;
             return m_Count = 0;
         }
         RaycastHit& hit = m_Hits[0];
         if (m_FallInHits != repeat.index) {
+            ++m_Changes;
             const Fall& fall = m_Falls[static_cast<std::size_t>(repeat.index)];
             hit.distance = fall.distance;
             hit.normal = fall.normal;
@@ -239,10 +246,12 @@ private:
     std::array<Repeat, 2> m_Repeats;
     Face m_Face;
     int m_Count = 0;
+    std::uint32_t m_Changes = 0;
     Ground m_Ground = Ground::Unknown;
     /// Whether the collider alone is a box whose top face is kept.
     bool m_HasFace = false;
-    /// The fall whose hit the first of the hits holds, or none; and the fall last met or kept.
+    /// The fall whose hit the first of the hits holds, the one hit that the last cast met, or none; and the fall last
+    /// met or kept.
     std::int8_t m_FallInHits = NO_FALL;
     std::int8_t m_LastFall = 0;
     float m_Reach;

@@ -438,7 +438,9 @@ void DownwardSphereCast::NameBox() {
 }
 
 int DownwardSphereCast::CastAtAlone(const Capsule& sphere, const Aabb& reach) {
-    // What the general cast meets: the alone collider, where its leaf meets the reach.
+    // What the general cast meets: the alone collider, where its leaf meets the reach. The hits hold a fall once it is
+    // kept.
+    m_FallInHits = NO_FALL;
     if (!m_Alone || !Intersect(m_Alone->leaf->volume, btDbvtVolume::FromMM(reach.min, reach.max))) {
         return 0;
     }
@@ -451,8 +453,6 @@ int DownwardSphereCast::CastAtAlone(const Capsule& sphere, const Aabb& reach) {
     }
     if (isOntoTop && m_HasFace) {
         KeepFall(sphere, count);
-    } else if (count > 0) {
-        m_FallInHits = NO_FALL;
     }
     return count;
 }
@@ -493,6 +493,7 @@ int DownwardSphereCast::FallKept(Vector3 origin, float radius) const {
 }
 
 int DownwardSphereCast::CastWithin(Vector3 origin, float size) {
+    ++m_Changes;
     // Within the span, a reach of a radius no wider than its own lies within the region across, meets the leaf there
     // and falls over the face: what is left to tell is decided by the height and radius, on the floats that
     // `CastAgain` works them out with.
@@ -530,6 +531,7 @@ int DownwardSphereCast::CastWithin(Vector3 origin, float size) {
 }
 
 int DownwardSphereCast::CastAgain(Vector3 origin, float radius) {
+    ++m_Changes;
     // The region that the general cast walks, on the centre's own floats as `FallingBounds` works it out.
     const float size = std::abs(radius);
     const float bottom = origin.y - size;
@@ -552,6 +554,7 @@ int DownwardSphereCast::CastAgain(Vector3 origin, float radius) {
     }
     const CollisionProxy* alone = m_Alone;
     if (!alone || !Meets(alone->leaf->volume, min, max)) {
+        m_FallInHits = NO_FALL;
         return m_Count = 0;
     }
     const btVector3 center = ToLibrary(origin);
@@ -580,6 +583,7 @@ int DownwardSphereCast::CastAgain(Vector3 origin, float radius) {
 int DownwardSphereCast::CastAsKept(int fall, float offsetX, float offsetZ) {
     const Fall& kept = m_Falls[static_cast<std::size_t>(fall)];
     if (!kept.isMet) {
+        m_FallInHits = NO_FALL;
         return m_Count = 0;
     }
     RaycastHit& hit = m_Hits[0];

@@ -17,6 +17,7 @@
 #include "support/engine/NearVectors.h"
 #include "support/services/Records.h"
 
+#include <bit>
 #include <functional>
 
 namespace Velk {
@@ -198,6 +199,27 @@ TEST_F(CharacterPhysicsTest, StuckInTheAirItIsNudgedTowardWhereItLastStoodUntilI
     EXPECT_TRUE(character->Physics()->IsGrounded);
     EXPECT_LT(character->GetTransform()->Position().x, 4) << "off the top it stood on";
     EXPECT_NEAR(character->GetTransform()->Position().y, 0, 0.1f);
+}
+
+// The spot it last stood on is where its walk last took it: stuck in the air after a walk, it is nudged back along
+// the way it came from no farther than a step.
+TEST_F(CharacterPhysicsTest, StuckInTheAirAfterAWalkItIsNudgedTowardWhereTheWalkLastStood) {
+    const Handle<SceneObject> ledge = SceneObject::Create("NoGround");
+    ledge->SetLayer(LayerDefine::Water);
+    ledge->GetTransform()->SetPosition({8, 2.5f, 3});
+    ledge->AddComponent<BoxCollider>()->SetSize({8, 5, 8});
+    Place({0, 0, 0});
+    Move({}, 0.1);
+    const Vector3 walked = Move({0, 0, 3}, 1);
+    ASSERT_TRUE(character->Physics()->IsGrounded);
+    ASSERT_GT(walked.z, 2.5f);
+
+    Place({6, 5.05f, walked.z});
+    Move({}, 2.0 / 60);
+    ASSERT_FALSE(character->Physics()->IsGrounded);
+    const Vector3 nudge = character->Physics()->Velocity();
+    EXPECT_LT(nudge.x, 0);
+    EXPECT_NEAR(nudge.z, 0, 0.02f) << "toward where the walk ended, not where it began";
 }
 
 TEST_F(CharacterPhysicsTest, RisingOrOverNothingIsAirborneAtTheNoGroundHeight) {
@@ -391,6 +413,69 @@ TEST_F(CharacterPhysicsTest, TheGroundTestsKeptScaleFollowsEveryChangeOfTheContr
         EXPECT_EQ(kept->HeightFromGround, fresh->HeightFromGround) << change;
         EXPECT_LT(fresh->HeightFromGround, 3) << change << ": the floor is found";
     }
+}
+
+// A ground test made again and again, as a character's move makes it, ends as a fresh test from the same state does,
+// to the bit: standing and walking on the floor, from heights a float or two apart in turn, grounded from elsewhere,
+// rising, onto a step and back, with a wider radius, beyond the floor and back.
+TEST_F(CharacterPhysicsTest, AGroundTestMadeAgainEndsAsAFreshTestDoes) {
+    const Handle<SceneObject> step = SceneObject::Create("Step");
+    step->SetLayer(LayerDefine::Ground);
+    step->GetTransform()->SetPosition({3, 0.15f, 0});
+    step->AddComponent<BoxCollider>()->SetSize({1, 0.3f, 1});
+    Engine::Physics::SyncTransforms();
+    const Ptr<CharacterPhysics>& kept = character->Physics();
+    const float standing = controller->SkinWidth();
+    // High enough that the cast starts a float or two higher.
+    const float aFloatHigher = standing + 1e-7f;
+    const struct {
+        std::string_view name;
+        std::function<void()> make;
+        Vector3 at;
+    } tests[] = {
+        {"standing", [] {}, {0, standing, 0}},
+        {"standing again", [] {}, {0, standing, 0}},
+        {"standing once more", [] {}, {0, standing, 0}},
+        {"a pace on", [] {}, {0.05f, standing, 0.02f}},
+        {"another", [] {}, {0.1f, standing, 0.04f}},
+        {"a float higher", [] {}, {0.15f, aFloatHigher, 0.06f}},
+        {"back down", [] {}, {0.2f, standing, 0.08f}},
+        {"a float higher again", [] {}, {0.25f, aFloatHigher, 0.1f}},
+        {"and again", [] {}, {0.3f, aFloatHigher, 0.12f}},
+        {"ungrounded from elsewhere", [&] { kept->IsGrounded = false; }, {0.35f, aFloatHigher, 0.14f}},
+        {"on", [] {}, {0.4f, aFloatHigher, 0.16f}},
+        {"rising", [&] { kept->SetVelocity({0, 5, 0}); }, {0.45f, aFloatHigher, 0.18f}},
+        {"rising no more", [&] { kept->SetVelocity({}); }, {0.5f, aFloatHigher, 0.2f}},
+        {"on again", [] {}, {0.55f, aFloatHigher, 0.22f}},
+        {"onto the step", [] {}, {3, 0.3f + standing, 0}},
+        {"on the step", [] {}, {3.05f, 0.3f + standing, 0}},
+        {"back on the floor", [] {}, {0.6f, aFloatHigher, 0.24f}},
+        {"on it", [] {}, {0.65f, aFloatHigher, 0.26f}},
+        {"with a wider radius", [&] { controller->SetRadius(0.5f); }, {0.7f, aFloatHigher, 0.28f}},
+        {"on with it", [] {}, {0.75f, aFloatHigher, 0.3f}},
+        {"beyond the floor", [] {}, {150, standing, 0}},
+        {"back on it", [] {}, {0.8f, standing, 0.32f}},
+        {"on it once more", [] {}, {0.85f, standing, 0.34f}},
+    };
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    int grounded = 0;
+    for (const auto& [name, make, at] : tests) {
+        make();
+        const Ptr<CharacterPhysics> fresh = Make<CharacterPhysics>();
+        fresh->Initialize(controller);
+        fresh->SetVelocity(kept->Velocity());
+        fresh->IsGrounded = kept->IsGrounded;
+        kept->TestGround(at);
+        fresh->TestGround(at);
+        EXPECT_EQ(bits(kept->HeightFromGround), bits(fresh->HeightFromGround)) << name;
+        EXPECT_EQ(bits(kept->HitGroundHeight()), bits(fresh->HitGroundHeight())) << name;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(bits(kept->HitNormal()[i]), bits(fresh->HitNormal()[i])) << name << ", normal " << i;
+        EXPECT_EQ(kept->IsSlideSlope(), fresh->IsSlideSlope()) << name;
+        EXPECT_EQ(kept->IsGrounded, fresh->IsGrounded) << name;
+        grounded += kept->IsGrounded ? 1 : 0;
+    }
+    EXPECT_GT(grounded, 15);
 }
 
 TEST_F(CharacterPhysicsTest, WhileItsOffsetModuleTurnsTheModelAWantedRiseIsNotTaken) {
