@@ -14,6 +14,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/containers/InlineVector.h"
 #include "engine/math/Math.h"
+#include "engine/math/VectorBits.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/ComponentChanges.h"
@@ -227,7 +228,7 @@ void CharacterPhysics::TestGround(const Vector3& position) {
     if (isInPushbackArea && PushbackCollider)
         d = PushbackCollider->Pushback(d);
     d = {Finite(d.x), Finite(d.y), Finite(d.z)};
-    const bool moves = d != Vector3();
+    const bool moves = Engine::IsOtherThanZero(d);
     if (moves)
         m_CharacterController->Move(d);
     // A move of a bounded length syncs the controller, or finds it out of the world, disabled; whatever else the

@@ -5,6 +5,7 @@
 #include "engine/core/FrameHook.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/math/VectorBits.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentChanges.h"
 #include "engine/scene/Notify.h"
@@ -177,7 +178,7 @@ void Animator::HandOverRootMotion() {
     const Vector3 moved = m_PendingMotion.position;
     m_Delta.rotation = m_PendingMotion.rotation;
     m_PendingMotion = {};
-    m_Delta.position = moved != Vector3::Zero() ? Placement().TransformVector(moved) : moved;
+    m_Delta.position = IsOtherThanZero(moved) ? Placement().TransformVector(moved) : moved;
     if (!HasRootMotionListener()) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/math/Matrix4.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Rect.h"
+#include "engine/math/VectorBits.h"
 
 #include <cstring>
 #include <limits>
@@ -223,6 +224,22 @@ TEST(Curve, FollowsTangentsAndWraps) {
     EXPECT_FLOAT_EQ(line.Evaluate(4.5f), 15);
 
     EXPECT_EQ(Gradient::Between(Color::Black(), Color::White()).Evaluate(0.5f), Color::Gray());
+}
+
+// A vector is other than zero by its bits exactly where it compares unequal to the zero vector: zeros of either sign in
+// any mix are zero, and the least denormal, a part of either sign, infinities and NaNs of either sign, in any part,
+// are not.
+TEST(VectorBitsTest, AVectorIsOtherThanZeroExactlyWhereItComparesUnequalToZero) {
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const float parts[] = {0.0f, -0.0f, std::numeric_limits<float>::denorm_min(), -1.5f, 0x1p-126f, infinity, -infinity,
+                           NaN,  -NaN};
+    for (const float x : parts)
+        for (const float y : parts)
+            for (const float z : parts) {
+                const Vector3 vector(x, y, z);
+                EXPECT_EQ(IsOtherThanZero(vector), vector != Vector3()) << x << ", " << y << ", " << z;
+            }
 }
 
 } // namespace
