@@ -51,7 +51,8 @@ void AnimationPlayer::Report(Args... args) {
 }
 
 // In the step that reports it, without a call of its own: every frame of a crowd's players forwards. A forward that
-// would only move the handler's clock, as most of a crowd's are, moves it here, with the same addition.
+// would only move the handler's clock, as most of a crowd's are, moves it here, with the same addition; telling the
+// handler, the rarer way, takes a call of its own, which leaves the step fewer registers to keep.
 [[gnu::always_inline]] inline void AnimationPlayer::Forward(double seconds) {
     const float step = static_cast<float>(seconds);
     if (ForwardClock* const clock = m_ForwardClock; clock && m_AnimationPlayHandler) {
@@ -61,7 +62,7 @@ void AnimationPlayer::Report(Args... args) {
             return;
         }
     }
-    [[clang::always_inline]] Report<&IAnimationPlayHandler::OnAnimationForward>(step);
+    [[clang::noinline]] Report<&IAnimationPlayHandler::OnAnimationForward>(step);
 }
 
 void AnimationPlayer::SetHandler(Weak<IAnimationPlayHandler> handler) {
