@@ -25,7 +25,19 @@ inline bool IsFinite(const Vector3& step) {
     return (noughts.x + noughts.y) + noughts.z == 0;
 }
 
-/// `JoinedWhole` for a clip's own movement that `IsFinite`, which a clip played alone mostly knows already.
+/// Joins a clip's own movement that `IsFinite`, which a clip played alone mostly knows already, to `pending` in place,
+/// as `JoinedWhole` joins it. Mostly nothing is pending, which then takes the movement alone and keeps its no turn.
+[[gnu::always_inline]] inline void JoinWholeFinite(RootDelta& pending, const RootDelta& own) {
+    const auto isNone = [](const Quaternion& rotation) { return SameBits<sizeof(Quaternion)>(&rotation, &NO_TURN); };
+    const Vector3& step = own.position;
+    if (isNone(pending.rotation) && isNone(own.rotation) && SameBits<sizeof(Vector3)>(&pending.position, &NO_STEP)) {
+        pending.position = {0 + step.x, 0 + step.y, 0 + step.z};
+        return;
+    }
+    pending = pending.Then({Vector3::Lerp({}, step, 1), WholeShareOf(own.rotation)});
+}
+
+/// `JoinedWhole` for a clip's own movement that `IsFinite`.
 [[gnu::always_inline]] inline RootDelta JoinedWholeFinite(const RootDelta& pending, const RootDelta& own) {
     const auto isNone = [](const Quaternion& rotation) { return SameBits<sizeof(Quaternion)>(&rotation, &NO_TURN); };
     const Vector3& step = own.position;

@@ -772,7 +772,7 @@ bool Rig::StepWithinSpan(ClipInstance& instance, const Binding& binding, float s
     binding.sharedKey = next;
     last.pose = {end, *clip.m_HeldRootRotation};
     // The held turn has no axis, and both ends are finite. Joined before the pose, which then keeps nothing of it.
-    pending = Detail::JoinedWholeFinite(pending, {step, clip.m_HeldRootStepTurn});
+    Detail::JoinWholeFinite(pending, {step, clip.m_HeldRootStepTurn});
     PoseShared<true>(layout, binding.channels.data() + layout.heldCount, {next, next - 1, t, true});
     NotePosed(&binding);
     return true;

@@ -278,7 +278,8 @@ TEST(RootMotionTest, ARootHeldTurnedOrUnturnedMovesAsTheMotionBetweenItsTwoPoses
 
 TEST(RootMotionTest, AClipTakingTheWholeShareJoinsThePendingMotionAsItsBlendFromNoneJoinsItToTheBit) {
     // Movements with zeros of either sign, tiny, huge, infinite and undefined parts; turns of none, none with zeros of
-    // the other sign, a half turn of either sign and a small one; pending none, nearly none or some motion.
+    // the other sign, a half turn of either sign and a small one; pending none, nearly none or some motion. Joined to a
+    // copy, and those that are finite in place too.
     constexpr float inf = std::numeric_limits<float>::infinity();
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     const Vector3 steps[] = {{},          {-0.0f, 0, -0.0f}, {0.3f, -0.0f, -1.25f}, {1e-40f, -1e-40f, 3e38f},
@@ -294,9 +295,19 @@ TEST(RootMotionTest, AClipTakingTheWholeShareJoinsThePendingMotionAsItsBlendFrom
                 const RootDelta own{step, turn};
                 const RootDelta expected =
                     pending.Then({Vector3::Lerp({}, own.position, 1), Quaternion::Lerp({}, own.rotation, 1)});
+                const std::string where = "step (" + std::to_string(step.x) + ", " + std::to_string(step.y) + ", " +
+                                          std::to_string(step.z) + "), turn (" + std::to_string(turn.x) + ", " +
+                                          std::to_string(turn.y) + ", " + std::to_string(turn.z) + ", " +
+                                          std::to_string(turn.w) + "), pending at " +
+                                          std::to_string(pending.position.x);
                 EXPECT_EQ(std::bit_cast<Bits>(Detail::JoinedWhole(pending, own)), std::bit_cast<Bits>(expected))
-                    << "step (" << step.x << ", " << step.y << ", " << step.z << "), turn (" << turn.x << ", " << turn.y
-                    << ", " << turn.z << ", " << turn.w << "), pending at " << pending.position.x;
+                    << where;
+                // Joined in place, as a clip stepped within its pass joins a movement that it knows to be finite.
+                if (Detail::IsFinite(step)) {
+                    RootDelta joined = pending;
+                    Detail::JoinWholeFinite(joined, own);
+                    EXPECT_EQ(std::bit_cast<Bits>(joined), std::bit_cast<Bits>(expected)) << where << ", in place";
+                }
             }
         }
     }
