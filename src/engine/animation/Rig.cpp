@@ -8,9 +8,11 @@
 #include "engine/scene/ComponentChanges.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -108,27 +110,35 @@ template <std::uint32_t still>
     return Transposed({unit(0), unit(1), unit(2), unit(3)});
 }
 
+/// What `act` gives with the parts that stand still, as `TurnSpan::still` holds them, known at compile time.
+template <class Act>
+[[gnu::always_inline]] inline decltype(auto) WithStill(std::uint32_t still, Act&& act) {
+    switch (still) {
+    case 0b001:
+        return act.template operator()<0b001>();
+    case 0b010:
+        return act.template operator()<0b010>();
+    case 0b011:
+        return act.template operator()<0b011>();
+    case 0b100:
+        return act.template operator()<0b100>();
+    case 0b101:
+        return act.template operator()<0b101>();
+    case 0b110:
+        return act.template operator()<0b110>();
+    case 0b111:
+        return act.template operator()<0b111>();
+    default:
+        return act.template operator()<0>();
+    }
+}
+
 /// The same, with the parts that stand still known only as the pose runs.
 [[gnu::always_inline]] inline std::array<Floats4, 4> BlendFour(const Floats4* from, const Floats4* to,
                                                                const TurnSpan& span, float t, float fromShare) {
-    switch (span.still) {
-    case 0b001:
-        return BlendFour<0b001>(from, to, span, t, fromShare);
-    case 0b010:
-        return BlendFour<0b010>(from, to, span, t, fromShare);
-    case 0b011:
-        return BlendFour<0b011>(from, to, span, t, fromShare);
-    case 0b100:
-        return BlendFour<0b100>(from, to, span, t, fromShare);
-    case 0b101:
-        return BlendFour<0b101>(from, to, span, t, fromShare);
-    case 0b110:
-        return BlendFour<0b110>(from, to, span, t, fromShare);
-    case 0b111:
-        return BlendFour<0b111>(from, to, span, t, fromShare);
-    default:
-        return BlendFour<0>(from, to, span, t, fromShare);
-    }
+    return WithStill(span.still, [&]<std::uint32_t still>() __attribute__((always_inline)) {
+        return BlendFour<still>(from, to, span, t, fromShare);
+    });
 }
 
 /// The channel's target, which is there when every channel's is.
@@ -232,6 +242,11 @@ struct Rig::Layout final : Object {
     /// For each of the times and each four of those channels, what a blend from the key before takes of them; nothing
     /// at the first time.
     std::vector<TurnSpan> turnSpans;
+    /// Whether every blend between neighbouring keys of every four takes them near, none along the arc, and keeps the
+    /// same parts still, `alikeStill`, as a walk's and a run's bones turned about one axis mostly do: a pose then
+    /// chooses its blend once for all of them.
+    bool isTurnedAlike = false;
+    std::uint32_t alikeStill = 0;
     /// Whether a pose sorts the channels as above; else it poses them all in their order.
     bool isSorted = false;
     /// Whether the clip's root motion moves its root linearly between keys at the shared times, as a sampled
@@ -250,6 +265,9 @@ struct Rig::SharedSpan {
     /// The share of the way from `from` to `next`, 0 unless the time lies between two of them.
     float t;
     bool isBetween;
+    /// Whether the pose takes the layout's one blend for all its turns where it has one. Only the straight step does:
+    /// its few turns pay for each group's asking, where a sorted pose's clips mostly differ group by group.
+    bool isTurnedAlikeChosen = false;
 
     /// Found as a track's own search finds its keys, with the search begun at `key`, which is left there.
     [[gnu::always_inline]] static SharedSpan Find(const std::vector<float>& times, float time, std::uint32_t& key) {
@@ -257,7 +275,7 @@ struct Rig::SharedSpan {
         const std::size_t count = times.size();
         const bool isBetween = next != 0 && next != count;
         const float t = isBetween ? (time - times[next - 1]) / (times[next] - times[next - 1]) : 0;
-        return {next, next == 0 ? 0 : next - 1, t, isBetween};
+        return {next, next == 0 ? 0 : next - 1, t, isBetween, false};
     }
 };
 
@@ -323,6 +341,14 @@ void LayTurnsSideBySide(Layout& layout) {
             }
             span.still = still;
         }
+    }
+    if (times > 1) {
+        const std::span<const TurnSpan> between(layout.turnSpans.begin() + static_cast<std::ptrdiff_t>(groups),
+                                                layout.turnSpans.end());
+        const std::uint32_t still = between.front().still;
+        layout.isTurnedAlike =
+            std::ranges::all_of(between, [&](const TurnSpan& span) { return span.far == 0 && span.still == still; });
+        layout.alikeStill = still;
     }
 }
 
@@ -773,7 +799,7 @@ bool Rig::StepWithinSpan(ClipInstance& instance, const Binding& binding, float s
     last.pose = {end, *clip.m_HeldRootRotation};
     // The held turn has no axis, and both ends are finite. Joined before the pose, which then keeps nothing of it.
     Detail::JoinWholeFinite(pending, {step, clip.m_HeldRootStepTurn});
-    PoseShared<true>(layout, binding.channels.data() + layout.heldCount, {next, next - 1, t, true});
+    PoseShared<true>(layout, binding.channels.data() + layout.heldCount, {next, next - 1, t, true, true});
     NotePosed(&binding);
     return true;
 }
@@ -900,30 +926,47 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
                 turn(channel[lane], Detail::Between(keys[from], keys[next], t));
             }
         };
-        for (; end - channel >= 4; channel += 4, values += 4, fromKeys += 4, toKeys += 4, ++span) {
-            if (span->far) [[unlikely]] {
-                turnEach(4);
-                continue;
-            }
-            // Lane by lane from the registers that the blend leaves them in.
-            const std::array<Floats4, 4> units = BlendFour(fromKeys, toKeys, *span, t, fromShare);
-            turn(channel[0], RotationOf(units[0]));
-            turn(channel[1], RotationOf(units[1]));
-            turn(channel[2], RotationOf(units[2]));
-            turn(channel[3], RotationOf(units[3]));
-        }
-        if (const auto lanes = static_cast<std::size_t>(end - channel); lanes > 1) {
-            if (span->far) [[unlikely]] {
-                turnEach(lanes);
-            } else {
-                const std::array<Floats4, 4> units = BlendFour(fromKeys, toKeys, *span, t, fromShare);
+        // Where every group's keys are near and keep the same parts still, the blend is chosen once, and no group
+        // asks of its span.
+        const auto turnGroups = [&]<bool isAlike, std::uint32_t still>() __attribute__((always_inline)) {
+            const auto blendFour = [&]() __attribute__((always_inline)) {
+                if constexpr (isAlike)
+                    return BlendFour<still>(fromKeys, toKeys, *span, t, fromShare);
+                else
+                    return BlendFour(fromKeys, toKeys, *span, t, fromShare);
+            };
+            for (; end - channel >= 4; channel += 4, values += 4, fromKeys += 4, toKeys += 4, ++span) {
+                if (!isAlike && span->far) [[unlikely]] {
+                    turnEach(4);
+                    continue;
+                }
+                // Lane by lane from the registers that the blend leaves them in.
+                const std::array<Floats4, 4> units = blendFour();
                 turn(channel[0], RotationOf(units[0]));
                 turn(channel[1], RotationOf(units[1]));
-                if (lanes > 2)
-                    turn(channel[2], RotationOf(units[2]));
+                turn(channel[2], RotationOf(units[2]));
+                turn(channel[3], RotationOf(units[3]));
             }
-            channel += lanes;
-            values += lanes;
+            if (const auto lanes = static_cast<std::size_t>(end - channel); lanes > 1) {
+                if (!isAlike && span->far) [[unlikely]] {
+                    turnEach(lanes);
+                } else {
+                    const std::array<Floats4, 4> units = blendFour();
+                    turn(channel[0], RotationOf(units[0]));
+                    turn(channel[1], RotationOf(units[1]));
+                    if (lanes > 2)
+                        turn(channel[2], RotationOf(units[2]));
+                }
+                channel += lanes;
+                values += lanes;
+            }
+        };
+        if (found.isTurnedAlikeChosen && layout.isTurnedAlike) {
+            WithStill(layout.alikeStill, [&]<std::uint32_t still>() __attribute__((always_inline)) {
+                turnGroups.template operator()<true, still>();
+            });
+        } else {
+            turnGroups.template operator()<false, 0>();
         }
         if (channel != end) {
             const auto* keys = static_cast<const Quaternion*>(*values);
@@ -995,7 +1038,8 @@ void Rig::PoseSorted(const AnimationClip& clip, const Layout& layout, const Bind
         }
 
         if (!layout.shared.empty()) {
-            const SharedSpan span = found ? *found : SharedSpan::Find(*layout.sharedTimes, time, binding.sharedKey);
+            SharedSpan span = found ? *found : SharedSpan::Find(*layout.sharedTimes, time, binding.sharedKey);
+            span.isTurnedAlikeChosen = false;
             channel = PoseShared<isEveryTargetFound>(layout, channel, span);
         }
 

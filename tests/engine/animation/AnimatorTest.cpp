@@ -953,29 +953,10 @@ TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsT
     }
 }
 
-TEST(RigTest, ARunThatRunsOnWithinItsPassIsSteppedAndPosedAsOneSteppedThenPosedAtItsTime) {
-    // A run as a sampled skeleton's clip keys it: the root moved unturned at the times that the bones share; seven
-    // bones turned at them, a blend of four and one of three, one about a single axis, one by keys more than half a
-    // turn apart and one by keys far apart in the second half; a bone moved and one scaled at them, and one held.
-    // Stepped by sixtieths through its keys and the loop's end, and by what a step within the pass is not: nothing,
-    // back, paused, long, from a seek, and after other code turned and moved its bones.
-    std::vector<NodeTrack> tracks = {{.path = "Root", .position = Sampled<Vector3>({1, 0, 2})}};
-    constexpr int TURNED = 7;
-    for (int bone = 0; bone < TURNED; ++bone) {
-        KeyTrack<Quaternion> keys =
-            Sampled<Quaternion>(bone == 0 ? Vector3{0, 0, 1} : Vector3{static_cast<float>(bone % 3), 1, 0.5f});
-        for (std::size_t key = 0; key < keys.values.size(); ++key) {
-            Quaternion& value = keys.values[key];
-            if (bone == 2 && key % 2 == 1)
-                value = Quaternion(-value.x, -value.y, -value.z, -value.w);
-            if (bone == 5 && key > 15)
-                value = Quaternion::Euler(static_cast<float>(key) * 50, 20, static_cast<float>(key) * 3);
-        }
-        tracks.push_back({.path = "Root/Bone" + std::to_string(bone), .rotation = keys});
-    }
-    tracks.push_back({.path = "Root/Mover", .position = Sampled<Vector3>({0, 1, 1})});
-    tracks.push_back({.path = "Root/Scaler", .scale = Sampled<Vector3>({1, 0.5f, 0})});
-    tracks.push_back({.path = "Root/Held", .position = {{0}, {Vector3(0, 0.5f, 0)}}});
+/// Steps and poses a looping clip with root motion on one model, and steps it, then poses it on a twin, through its
+/// keys, its loop's end and steps that do not run on within a pass: expects the same time, motion and bones, to the
+/// bit. The clip's bones after its root: `turned` turned bones, then one moved, one scaled and one held.
+void ExpectRunSteppedAsPosed(const std::vector<NodeTrack>& tracks, int turned, const std::string& what) {
     const auto clip = Make<AnimationClip>(ClipData{.nodes = tracks, .loop = true, .rootMotion = "Root"});
 
     // Two models of the same bones, each with its own rig: one stepped and posed at once, one stepped, then posed.
@@ -1022,7 +1003,7 @@ TEST(RigTest, ARunThatRunsOnWithinItsPassIsSteppedAndPosedAsOneSteppedThenPosedA
                 instance.SetTime(7.3);
             if (step == 120) {
                 bones[model][3]->SetLocalRotation(Quaternion::Euler(0, 10, 0));
-                bones[model][TURNED + 3]->SetLocalPosition({0, 2, 0});
+                bones[model][turned + 3]->SetLocalPosition({0, 2, 0});
             }
         }
         if (step == 20 || step == 70)
@@ -1037,10 +1018,49 @@ TEST(RigTest, ARunThatRunsOnWithinItsPassIsSteppedAndPosedAsOneSteppedThenPosedA
         stepping.StepAndPose(stepped, steppingBinding, seconds, moved);
         expected = Detail::JoinedWhole(expected, posed.AdvanceWithoutEvents(seconds));
         posing.Pose(*clip, posingBinding, posed.LocalTime());
-        const std::string where = "step " + std::to_string(step) + " to " + std::to_string(posed.Time());
+        const std::string where = what + ", step " + std::to_string(step) + " to " + std::to_string(posed.Time());
         ExpectSteppedAlike(stepped, moved, posed, expected, where);
         for (std::size_t bone = 0; bone < bones[0].size(); ++bone)
             EXPECT_EQ(placeBits(*bones[0][bone]), placeBits(*bones[1][bone])) << where << ", bone " << bone;
+    }
+}
+
+TEST(RigTest, ARunThatRunsOnWithinItsPassIsSteppedAndPosedAsOneSteppedThenPosedAtItsTime) {
+    // A run as a sampled skeleton's clip keys it: the root moved unturned at the times that the bones share; seven
+    // bones turned at them, a blend of four and one of three, one about a single axis, one by keys more than half a
+    // turn apart and one by keys far apart in the second half; a bone moved and one scaled at them, and one held.
+    // Stepped by sixtieths through its keys and the loop's end, and by what a step within the pass is not: nothing,
+    // back, paused, long, from a seek, and after other code turned and moved its bones. And walks whose bones all turn
+    // about one axis, each at every key, as a walk's mostly do: six, a blend of four and one of two, and nine, two
+    // blends of four and one alone.
+    const auto runOf = [](int turned, const std::function<KeyTrack<Quaternion>(int bone)>& turnOf) {
+        std::vector<NodeTrack> tracks = {{.path = "Root", .position = Sampled<Vector3>({1, 0, 2})}};
+        for (int bone = 0; bone < turned; ++bone)
+            tracks.push_back({.path = "Root/Bone" + std::to_string(bone), .rotation = turnOf(bone)});
+        tracks.push_back({.path = "Root/Mover", .position = Sampled<Vector3>({0, 1, 1})});
+        tracks.push_back({.path = "Root/Scaler", .scale = Sampled<Vector3>({1, 0.5f, 0})});
+        tracks.push_back({.path = "Root/Held", .position = {{0}, {Vector3(0, 0.5f, 0)}}});
+        return std::pair{tracks, turned};
+    };
+    const auto turnedEveryWay = [](int bone) {
+        KeyTrack<Quaternion> keys =
+            Sampled<Quaternion>(bone == 0 ? Vector3{0, 0, 1} : Vector3{static_cast<float>(bone % 3), 1, 0.5f});
+        for (std::size_t key = 0; key < keys.values.size(); ++key) {
+            Quaternion& value = keys.values[key];
+            if (bone == 2 && key % 2 == 1)
+                value = Quaternion(-value.x, -value.y, -value.z, -value.w);
+            if (bone == 5 && key > 15)
+                value = Quaternion::Euler(static_cast<float>(key) * 50, 20, static_cast<float>(key) * 3);
+        }
+        return keys;
+    };
+    const std::pair<const char*, std::pair<std::vector<NodeTrack>, int>> runs[] = {
+        {"a run turned every way", runOf(7, turnedEveryWay)},
+        {"a walk turned about x", runOf(6, [](int) { return Sampled<Quaternion>({1, 0, 0}); })},
+        {"a walk turned about y", runOf(9, [](int) { return Sampled<Quaternion>({0, 1, 0}); })},
+    };
+    for (const auto& [what, run] : runs) {
+        ExpectRunSteppedAsPosed(run.first, run.second, what);
     }
 }
 
