@@ -250,6 +250,9 @@ private:
     Ground m_Ground = Ground::Unknown;
     /// Whether the collider alone is a box whose top face is kept.
     bool m_HasFace = false;
+    /// Whether the next walk begins narrower than the widest region: the last walk of the widest met more colliders
+    /// than it keeps, and no narrower walk since found one at most.
+    bool m_IsWideCrowded = false;
     /// The fall whose hit the first of the hits holds, the one hit that the last cast met, or none; and the fall last
     /// met or kept.
     std::int8_t m_FallInHits = NO_FALL;

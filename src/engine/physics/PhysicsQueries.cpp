@@ -211,8 +211,11 @@ constexpr float KNOWN_GROUND_MARGIN = 0.5f;
 /// Where nothing but one collider lies this much around a cast's reach, that wider region is the one known, so that a
 /// character walking over open ground walks the world a quarter as often.
 constexpr float OPEN_GROUND_MARGIN = 2;
-/// The colliders that a walk of the wider region keeps, so that where it meets more the narrower region's are found
-/// among them rather than by another walk.
+/// The same, wider still, where a walk of so wide a region around the last reach walked did not meet more colliders
+/// than it keeps: over open ground, a character walking walks the world half as often again.
+constexpr float WIDE_GROUND_MARGIN = 4;
+/// The colliders that a walk of a wider region keeps, so that where it meets more the narrower regions' are found among
+/// them rather than by another walk.
 constexpr int NEIGHBOURS_KEPT = 8;
 
 /// A region found crowded is walked again after this many casts within it while the solids elsewhere change, so that a
@@ -343,11 +346,16 @@ bool DownwardSphereCast::Learn(const Aabb& reach) {
         m_Ground = Ground::Unknown;
         return false;
     }
+    // The widest region that holds one collider at most, or the narrowest; the wide one is walked first unless the
+    // last walk of it met more than it keeps, and again once a narrower one holds one at most.
+    constexpr std::array<float, 3> MARGINS{WIDE_GROUND_MARGIN, OPEN_GROUND_MARGIN, KNOWN_GROUND_MARGIN};
     std::array<const CollisionProxy*, NEIGHBOURS_KEPT> neighbours;
-    Aabb region = reach.Grown(OPEN_GROUND_MARGIN);
+    std::size_t tier = m_IsWideCrowded ? 1 : 0;
+    Aabb region = reach.Grown(MARGINS[tier]);
     int count = Neighbours(world, region, layers, neighbours);
-    if (count > 1) {
-        region = reach.Grown(KNOWN_GROUND_MARGIN);
+    m_IsWideCrowded = tier == 0 ? count > NEIGHBOURS_KEPT : count > 1;
+    for (++tier; count > 1 && tier < MARGINS.size(); ++tier) {
+        region = reach.Grown(MARGINS[tier]);
         count = count <= NEIGHBOURS_KEPT
                     ? NeighboursWithin(region, std::span(neighbours).first(static_cast<std::size_t>(count)))
                     : Neighbours(world, region, layers, neighbours);

@@ -249,6 +249,8 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
     Block(Build::Box, {2.5f, 0.5f, -60}, {1, 1, 1});
     Block(Build::Box, {-5, -2.5f, -65}, {2, 1, 2});
     Block(Build::Box, {-5, 4, -55}, {2, 1, 2});
+    // And a post farther off than the region known about a narrow reach reaches over open ground.
+    Block(Build::Box, {9.5f, 0.5f, -52}, {1, 1, 1});
     Physics::SyncTransforms();
 
     // One kept cast for each reach and filter that the steps cast with, each keeping what it learnt across the steps.
@@ -500,6 +502,9 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
         still("over it, from the height fallen from on the far side", {-5, 0.9f, -65}),
         still("over the floor under the shelf", {-5, 0.9f, -55}),
         still("from up into the shelf", {-5, 3.5f, -55}),
+        // The region known is the widest that holds the floor alone.
+        still("a narrow fall a little way from a post", {5, 3, -52}, 0.3f),
+        still("a wider fall nearer it, onto it", {8.4f, 3, -52}, 0.8f),
     };
     // Falls from many heights, whose normals' rise at the end is one or a float short of it.
     for (int tenths = 4; tenths <= 38; ++tenths) {
