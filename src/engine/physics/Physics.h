@@ -186,7 +186,7 @@ private:
         std::int8_t index = 0;
     };
     /// As many falls as it keeps: a character's radius, and so its height, moves by a float as it turns.
-    static constexpr int FALLS = 4;
+    static constexpr int FALLS = 8;
     static constexpr int NO_FALL = -1;
 
     /// The cast that ends as the fall did. Only the point under the centre changes from one cast to the next of the
