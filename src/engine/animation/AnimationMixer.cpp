@@ -148,22 +148,28 @@ void AnimationMixer::EvaluateBlend(Animator& animator, float seconds) {
 }
 
 void AnimationMixer::EvaluateAlone(Animator& animator, const Slot& slot, float seconds) {
-    // Stepping, posing and waking the animator call no other code but the notices of the fields that a pose writes,
-    // which may let go of this mixer: it is kept alive only for them and for those told after them. A crowd's clips
-    // mostly drive bones alone, and its evaluations mostly have nobody to tell.
-    const bool hasFields = animator.m_Rig.HasFields();
-    Ptr<AnimationMixer> keepAlive;
-    if (hasFields)
-        keepAlive = Ptr<AnimationMixer>(this);
-    animator.m_Rig.StepAndPose(*slot.instance, slot.binding, seconds, animator.m_PendingMotion);
-    if (!animator.m_PendingMotion.IsNone()) {
-        animator.Wake();
+    const auto stepAndPose = [&] {
+        animator.m_Rig.StepAndPose(*slot.instance, slot.binding, seconds, animator.m_PendingMotion);
+        if (!animator.m_PendingMotion.IsNone()) {
+            animator.Wake();
+        }
+    };
+    // The notices of the fields that a pose writes may let go of this mixer, which is kept alive for them and for
+    // those told after them.
+    if (animator.m_Rig.HasFields()) [[unlikely]] {
+        const Ptr<AnimationMixer> keepAlive(this);
+        stepAndPose();
+        onEvaluated();
+        if (animator.m_Rig.HasFields())
+            onNamedFloatsEvaluated();
+        return;
     }
-    if (!hasFields) {
-        if (onEvaluated.IsEmpty())
-            return;
-        keepAlive = Ptr<AnimationMixer>(this);
-    }
+    // Without fields, stepping, posing and waking the animator call no other code: only those told after them may let
+    // go of this mixer. A crowd's clips mostly drive bones alone, and its evaluations mostly have nobody to tell.
+    stepAndPose();
+    if (onEvaluated.IsEmpty())
+        return;
+    const Ptr<AnimationMixer> keepAlive(this);
     onEvaluated();
     if (animator.m_Rig.HasFields())
         onNamedFloatsEvaluated();
