@@ -349,6 +349,38 @@ void ExpectSteppedAlike(const ClipInstance& stepped, const RootDelta& moved, con
         << where;
 }
 
+/// A clip's two models, each of the same bones bound to a rig of its own: one stepped and posed at once, the other
+/// stepped, then posed at its time.
+struct SteppedBesidePosed {
+    SteppedBesidePosed(const Ptr<AnimationClip>& clip, const std::array<Handle<SceneObject>, 2>& models)
+        : clip(clip), stepped(clip), posed(clip) {
+        stepping.Bind(models[0]->GetTransform(), *clip, steppingBinding);
+        posing.Bind(models[1]->GetTransform(), *clip, posingBinding);
+    }
+
+    /// Steps both by the seconds, and holds the clocks and the motion joined so far alike: gives where they stand.
+    std::string Step(float seconds, const std::string& what) {
+        stepping.StepAndPose(stepped, steppingBinding, seconds, moved);
+        expected = Detail::JoinedWhole(expected, posed.AdvanceWithoutEvents(seconds));
+        posing.Pose(*clip, posingBinding, posed.LocalTime());
+        const std::string where = what + " to " + std::to_string(posed.Time());
+        ExpectSteppedAlike(stepped, moved, posed, expected, where);
+        return where;
+    }
+    /// The motion joined so far taken, as a hand-over mostly takes it between steps.
+    void HandOver() { moved = expected = {}; }
+
+    Ptr<AnimationClip> clip;
+    Rig stepping;
+    Rig posing;
+    Rig::Binding steppingBinding;
+    Rig::Binding posingBinding;
+    ClipInstance stepped;
+    ClipInstance posed;
+    RootDelta moved;
+    RootDelta expected;
+};
+
 TEST(RootMotionTest, AnInstanceSteppedAsAClipWithoutEventsKeepsTheTimeAndMotionOfOneSteppedWithItsEventsGathered) {
     // Roots turning, held and absent, looping or held at the ends; stepped on, back, within a pass, onto its end, over
     // several passes, by a seek, a seek that raises events, paused and by nothing.
@@ -921,32 +953,17 @@ TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsT
             for (int bone = 0; bone < 6; ++bone)
                 bones[model].push_back(SceneObject::Create("Bone" + std::to_string(bone), root)->GetTransform());
         }
-        Rig stepping;
-        Rig posing;
-        Rig::Binding steppingBinding;
-        Rig::Binding posingBinding;
-        stepping.Bind(models[0]->GetTransform(), *clip, steppingBinding);
-        posing.Bind(models[1]->GetTransform(), *clip, posingBinding);
-        ClipInstance stepped(clip);
-        ClipInstance posed(clip);
-        RootDelta moved;
-        RootDelta expected;
+        SteppedBesidePosed both(clip, models);
         for (std::size_t step = 0; step < std::size(steps); ++step) {
-            for (ClipInstance* each : {&stepped, &posed}) {
+            for (ClipInstance* each : {&both.stepped, &both.posed}) {
                 if (step == 4)
                     each->SetTime(29 / 30.0);
                 if (step == 10)
                     each->SetTime(clip->IsLooping() ? 3.5 : 1.0);
             }
-            // The motion joins what is pending, which a hand-over mostly takes between steps.
             if (step % 3 == 0)
-                moved = expected = {};
-            stepping.StepAndPose(stepped, steppingBinding, steps[step], moved);
-            expected = Detail::JoinedWhole(expected, posed.AdvanceWithoutEvents(steps[step]));
-            posing.Pose(*clip, posingBinding, posed.LocalTime());
-            const std::string where =
-                std::string(what) + ", step " + std::to_string(step) + " to " + std::to_string(posed.Time());
-            ExpectSteppedAlike(stepped, moved, posed, expected, where);
+                both.HandOver();
+            const std::string where = both.Step(steps[step], std::string(what) + ", step " + std::to_string(step));
             for (std::size_t bone = 0; bone < bones[0].size(); ++bone)
                 EXPECT_EQ(poseBits(*bones[0][bone]), poseBits(*bones[1][bone])) << where << ", bone " << bone;
         }
@@ -970,16 +987,7 @@ void ExpectRunSteppedAsPosed(const std::vector<NodeTrack>& tracks, int turned, c
             bones[model].push_back(
                 SceneObject::Create(tracks[track].path.substr(std::string_view("Root/").size()), root)->GetTransform());
     }
-    Rig stepping;
-    Rig posing;
-    Rig::Binding steppingBinding;
-    Rig::Binding posingBinding;
-    stepping.Bind(models[0]->GetTransform(), *clip, steppingBinding);
-    posing.Bind(models[1]->GetTransform(), *clip, posingBinding);
-    ClipInstance stepped(clip);
-    ClipInstance posed(clip);
-    RootDelta moved;
-    RootDelta expected;
+    SteppedBesidePosed both(clip, models);
     using PlaceBits = std::array<std::uint32_t, 13>;
     const auto placeBits = [](const Transform& bone) {
         PlaceBits bits;
@@ -994,7 +1002,7 @@ void ExpectRunSteppedAsPosed(const std::vector<NodeTrack>& tracks, int turned, c
     for (int step = 0; step < STEPS; ++step) {
         float seconds = 1 / 60.0f;
         for (std::size_t model = 0; model < 2; ++model) {
-            ClipInstance& instance = model == 0 ? stepped : posed;
+            ClipInstance& instance = model == 0 ? both.stepped : both.posed;
             if (step == 40)
                 instance.Pause();
             if (step == 42)
@@ -1012,14 +1020,9 @@ void ExpectRunSteppedAsPosed(const std::vector<NodeTrack>& tracks, int turned, c
             seconds = -0.1f;
         if (step == 80)
             seconds = 0.45f;
-        // The motion joins what is pending, which a hand-over mostly takes between steps.
         if (step % 3 == 0)
-            moved = expected = {};
-        stepping.StepAndPose(stepped, steppingBinding, seconds, moved);
-        expected = Detail::JoinedWhole(expected, posed.AdvanceWithoutEvents(seconds));
-        posing.Pose(*clip, posingBinding, posed.LocalTime());
-        const std::string where = what + ", step " + std::to_string(step) + " to " + std::to_string(posed.Time());
-        ExpectSteppedAlike(stepped, moved, posed, expected, where);
+            both.HandOver();
+        const std::string where = both.Step(seconds, what + ", step " + std::to_string(step));
         for (std::size_t bone = 0; bone < bones[0].size(); ++bone)
             EXPECT_EQ(placeBits(*bones[0][bone]), placeBits(*bones[1][bone])) << where << ", bone " << bone;
     }
