@@ -228,14 +228,12 @@ void CharacterPhysics::TestGround(const Vector3& position) {
     if (isInPushbackArea && PushbackCollider)
         d = PushbackCollider->Pushback(d);
     d = {Finite(d.x), Finite(d.y), Finite(d.z)};
-    const bool moves = Engine::IsOtherThanZero(d);
-    if (moves)
-        m_CharacterController->Move(d);
     // A move of a bounded length syncs the controller, or finds it out of the world, disabled; whatever else the
     // character carries moved with the placement.
+    const bool isBounded = Engine::IsOtherThanZero(d) && m_CharacterController->Move(d);
     if (placed)
         m_OwnColliders.SyncTransforms(*controllerTransform->GetSceneObject(),
-                                      moves && std::isfinite(d.SqrMagnitude()) ? m_CharacterController.Get() : nullptr);
+                                      isBounded ? m_CharacterController.Get() : nullptr);
     ResolvePushbackPose();
     if (controllerTransform->Position().y < FORCE_RESET_MIN_Y_POS)
         onReturnToSafe.Invoke();

@@ -484,10 +484,13 @@ void CharacterController::PlaceAt(Transform& transform, const Vector3& position)
     transform.SetPosition(position);
 }
 
-void CharacterController::Move(Vector3 motion) {
+bool CharacterController::Move(Vector3 motion) {
     m_StayedOnKnownGround = false;
-    if (!IsActiveAndEnabled() || !std::isfinite(motion.SqrMagnitude())) {
-        return;
+    if (!IsActiveAndEnabled()) {
+        return std::isfinite(motion.SqrMagnitude());
+    }
+    if (!std::isfinite(motion.SqrMagnitude())) {
+        return false;
     }
 
     Transform& transform = Placement();
@@ -538,7 +541,7 @@ void CharacterController::Move(Vector3 motion) {
     // its place alone decides that it does.
     if (upright && StaysAsKept(*upright, toWorld, walker.layer, walker.meetingLayers, motion)) {
         stay(true);
-        return;
+        return true;
     }
     const Vector3 scales = upright ? upright->scales : AxisScales(toWorld);
     if (!(m_SlopeOfCosine == m_SlopeLimit)) {
@@ -569,7 +572,7 @@ void CharacterController::Move(Vector3 motion) {
                                       .isKept = true};
             }
             stay(upright != nullptr);
-            return;
+            return true;
         }
     }
 
@@ -589,6 +592,7 @@ void CharacterController::Move(Vector3 motion) {
     mover.Move(ToLibrary(motion));
     conclude(recovered, mover.Offset(), mover.HasLanded(), upright != nullptr);
     m_HasStayed = recovered.isZero() && mover.Offset().isZero() && mover.HasLanded();
+    return true;
 }
 
 } // namespace Engine

@@ -18,8 +18,9 @@ class Box;
 class CharacterController final : public Collider {
 public:
     /// Moves the object as far as it can along the motion: up walkable slopes and steps, and sliding along the rest.
-    /// It may be called several times a frame, and does nothing while the controller is disabled.
-    void Move(Vector3 motion);
+    /// It may be called several times a frame, and does nothing while the controller is disabled. Gives whether the
+    /// motion's squared length is finite: one whose is not is ignored, and leaves the controller unsynced.
+    bool Move(Vector3 motion);
     /// Places its transform, which the caller holds, at a world position, as `Transform::SetPosition` does. A move
     /// that ends where the placement put the transform, nothing of its pose or of its ancestors' having changed since,
     /// leaves it as it is rather than setting the position again, which would give the local position that it holds:

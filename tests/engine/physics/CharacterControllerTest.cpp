@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <tuple>
 
@@ -70,6 +71,36 @@ TEST_P(CharacterControllerTest, RestsOneSkinAboveTheFloorAndHasNoGravity) {
     EXPECT_TRUE(walker->IsGrounded());
     Walk({0.1f, -0.02f, -0.1f}, 100);
     EXPECT_TRUE(IsNear(Position(), {14, SKIN, -3}));
+}
+
+// A move tells whether its motion's squared length is finite, enabled or not, as a caller that syncs what the move
+// left unsynced needs to know; a motion whose length is not finite, or any motion while disabled, leaves the controller
+// where it was.
+TEST_P(CharacterControllerTest, AMoveTellsWhetherItsMotionsSquaredLengthIsFinite) {
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        Vector3 motion;
+        bool enabled;
+        bool finite;
+    } moves[] = {
+        {{1, 0, 0}, true, true},
+        {{0, 0, 0}, true, true},
+        {{1.1e19f, 1.1e19f, 1.1e19f}, true, false},
+        {{0, -infinity, 0}, true, false},
+        {{NaN, 0, 0}, true, false},
+        {{1, 0, 0}, false, true},
+        {{1e19f, 1e19f, 1e19f}, false, true},
+        {{1.1e19f, 1.1e19f, 1.1e19f}, false, false},
+        {{0, 0, NaN}, false, false},
+    };
+    for (const auto& [motion, enabled, finite] : moves) {
+        walker->SetEnabled(enabled);
+        walker->GetTransform()->SetPosition({3, 50, 7});
+        EXPECT_EQ(walker->Move(motion), finite) << motion.x << ", " << motion.y << ", " << motion.z;
+        if (!enabled || !finite)
+            EXPECT_EQ(Position(), Vector3(3, 50, 7)) << motion.x << ", " << motion.y << ", " << motion.z;
+    }
 }
 
 TEST_P(CharacterControllerTest, ClimbsAWalkableSlopeAtFullPaceAndStaysOnIt) {
