@@ -862,7 +862,9 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
     // As `Transform::PoseLocalUnitRotation` turns a bone, but passing by the marks of one whose placement and rotation
     // are stale already, as a skeleton's bones mostly are when it is posed: marking them again would change nothing.
     // The rotations are compared part by part side by side, as the setter compares them one after another.
-    const auto turnBone = [](Transform& bone, const Quaternion& rotation) __attribute__((always_inline)) {
+    // The marks are called keeping every register, so that the blends need not be kept in memory across the rare call.
+    const auto markTurned = [](Transform& bone) __attribute__((noinline, preserve_all)) { bone.Invalidate(); };
+    const auto turnBone = [&](Transform& bone, const Quaternion& rotation) __attribute__((always_inline)) {
         Floats4 now;
         Floats4 value;
         std::memcpy(&now, &bone.m_LocalRotation, sizeof(now));
@@ -871,7 +873,7 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
         if (differs[0] | differs[1] | differs[2] | differs[3]) {
             std::memcpy(&bone.m_LocalRotation, &value, sizeof(value));
             if ((bone.m_Stale & Transform::TURNED) != Transform::TURNED) [[unlikely]]
-                bone.Invalidate();
+                markTurned(bone);
         }
     };
     // As `Transform::PoseLocalPosition` moves a bone, without a call where its placement is stale already. The call
