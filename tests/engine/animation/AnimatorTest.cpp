@@ -1035,7 +1035,7 @@ TEST(RigTest, ARunThatRunsOnWithinItsPassIsSteppedAndPosedAsOneSteppedThenPosedA
     // Stepped by sixtieths through its keys and the loop's end, and by what a step within the pass is not: nothing,
     // back, paused, long, from a seek, and after other code turned and moved its bones. And walks whose bones all turn
     // about one axis, each at every key, as a walk's mostly do: six, a blend of four and one of two, and nine, two
-    // blends of four and one alone.
+    // blends of four and one alone; and eight, whose two blends of four keep different parts still.
     const auto runOf = [](int turned, const std::function<KeyTrack<Quaternion>(int bone)>& turnOf) {
         std::vector<NodeTrack> tracks = {{.path = "Root", .position = Sampled<Vector3>({1, 0, 2})}};
         for (int bone = 0; bone < turned; ++bone)
@@ -1061,6 +1061,8 @@ TEST(RigTest, ARunThatRunsOnWithinItsPassIsSteppedAndPosedAsOneSteppedThenPosedA
         {"a run turned every way", runOf(7, turnedEveryWay)},
         {"a walk turned about x", runOf(6, [](int) { return Sampled<Quaternion>({1, 0, 0}); })},
         {"a walk turned about y", runOf(9, [](int) { return Sampled<Quaternion>({0, 1, 0}); })},
+        {"a walk whose blends of four turn about x and about y",
+         runOf(8, [](int bone) { return Sampled<Quaternion>(bone < 4 ? Vector3{1, 0, 0} : Vector3{0, 1, 0}); })},
     };
     for (const auto& [what, run] : runs) {
         ExpectRunSteppedAsPosed(run.first, run.second, what);
