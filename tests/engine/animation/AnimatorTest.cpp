@@ -349,11 +349,18 @@ void ExpectSteppedAlike(const ClipInstance& stepped, const RootDelta& moved, con
         << where;
 }
 
-/// A clip's two models, each of the same bones bound to a rig of its own: one stepped and posed at once, the other
-/// stepped, then posed at its time.
+/// A clip's two models, each of the same bones under a root bound to a rig of its own: one stepped and posed at once,
+/// the other stepped, then posed at its time.
 struct SteppedBesidePosed {
-    SteppedBesidePosed(const Ptr<AnimationClip>& clip, const std::array<Handle<SceneObject>, 2>& models)
+    SteppedBesidePosed(const Ptr<AnimationClip>& clip, const std::vector<std::string>& boneNames)
         : clip(clip), stepped(clip), posed(clip) {
+        for (std::size_t model = 0; model < 2; ++model) {
+            models[model] = SceneObject::Create("Model");
+            const Handle<Transform> root = SceneObject::Create("Root", models[model]->GetTransform())->GetTransform();
+            bones[model].push_back(root);
+            for (const std::string& name : boneNames)
+                bones[model].push_back(SceneObject::Create(name, root)->GetTransform());
+        }
         stepping.Bind(models[0]->GetTransform(), *clip, steppingBinding);
         posing.Bind(models[1]->GetTransform(), *clip, posingBinding);
     }
@@ -371,6 +378,9 @@ struct SteppedBesidePosed {
     void HandOver() { moved = expected = {}; }
 
     Ptr<AnimationClip> clip;
+    std::array<Handle<SceneObject>, 2> models;
+    /// Each model's root, then its bones in the order of their names.
+    std::array<std::vector<Handle<Transform>>, 2> bones;
     Rig stepping;
     Rig posing;
     Rig::Binding steppingBinding;
@@ -943,17 +953,11 @@ TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsT
         return bits;
     };
     for (const auto& [what, clip] : clips) {
-        // Two models of the same bones, each with its own rig.
-        std::array<Handle<SceneObject>, 2> models;
-        std::array<std::vector<Handle<Transform>>, 2> bones;
-        for (std::size_t model = 0; model < 2; ++model) {
-            models[model] = SceneObject::Create("Model");
-            const Handle<Transform> root = SceneObject::Create("Root", models[model]->GetTransform())->GetTransform();
-            bones[model].push_back(root);
-            for (int bone = 0; bone < 6; ++bone)
-                bones[model].push_back(SceneObject::Create("Bone" + std::to_string(bone), root)->GetTransform());
-        }
-        SteppedBesidePosed both(clip, models);
+        std::vector<std::string> names;
+        for (int bone = 0; bone < 6; ++bone)
+            names.push_back("Bone" + std::to_string(bone));
+        SteppedBesidePosed both(clip, names);
+        const auto& bones = both.bones;
         for (std::size_t step = 0; step < std::size(steps); ++step) {
             for (ClipInstance* each : {&both.stepped, &both.posed}) {
                 if (step == 4)
@@ -976,18 +980,11 @@ TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsT
 void ExpectRunSteppedAsPosed(const std::vector<NodeTrack>& tracks, int turned, const std::string& what) {
     const auto clip = Make<AnimationClip>(ClipData{.nodes = tracks, .loop = true, .rootMotion = "Root"});
 
-    // Two models of the same bones, each with its own rig: one stepped and posed at once, one stepped, then posed.
-    std::array<Handle<SceneObject>, 2> models;
-    std::array<std::vector<Handle<Transform>>, 2> bones;
-    for (std::size_t model = 0; model < 2; ++model) {
-        models[model] = SceneObject::Create("Model");
-        const Handle<Transform> root = SceneObject::Create("Root", models[model]->GetTransform())->GetTransform();
-        bones[model].push_back(root);
-        for (std::size_t track = 1; track < tracks.size(); ++track)
-            bones[model].push_back(
-                SceneObject::Create(tracks[track].path.substr(std::string_view("Root/").size()), root)->GetTransform());
-    }
-    SteppedBesidePosed both(clip, models);
+    std::vector<std::string> names;
+    for (std::size_t track = 1; track < tracks.size(); ++track)
+        names.emplace_back(tracks[track].path.substr(std::string_view("Root/").size()));
+    SteppedBesidePosed both(clip, names);
+    const auto& bones = both.bones;
     using PlaceBits = std::array<std::uint32_t, 13>;
     const auto placeBits = [](const Transform& bone) {
         PlaceBits bits;
