@@ -12,7 +12,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <span>
 
 namespace Engine {
 namespace {
@@ -72,6 +71,14 @@ struct alignas(16) TurnSpan {
     std::uint32_t far = 0;
     /// Bit 0 for the x parts, bit 1 for y and bit 2 for z.
     std::uint32_t still = 0;
+};
+
+/// A blend of four channels between two neighbouring shared keys as a pose reads it, in one place: the keys of the four
+/// at both ends, laid side by side as `BlendFour` reads them, and what the blend takes of them.
+struct alignas(16) TurnPair {
+    std::array<Floats4, 4> from;
+    std::array<Floats4, 4> to;
+    TurnSpan span;
 };
 
 /// The parts that `TurnSpan::still` can hold at zero.
@@ -233,15 +240,13 @@ struct Rig::Layout final : Object {
     /// of the times, in the channels' order after the held ones.
     std::vector<const void*> shared;
     std::array<std::uint32_t, 3> sharedCounts{};
-    /// The keys of the shared channels that turn, four channels at a time, for `BlendFour`: for each of the times, and
-    /// each four of the channels in their order, the x parts of the four, then their y, z and w parts. The last four
-    /// repeats its last channel where it falls short.
-    std::vector<Floats4> sharedTurns;
-    /// How many fours of channels those are: each time's keys take four of `sharedTurns` for each.
+    /// The blends of the shared channels that turn, four channels at a time, for `BlendFour`: for each of the times
+    /// after the first, and each four of the channels in their order, the blend from the time before. The keys of each
+    /// end are the x parts of the four, then their y, z and w parts; the last four repeats its last channel where it
+    /// falls short.
+    std::vector<TurnPair> turnPairs;
+    /// How many fours of channels those are: each time's blend takes one of `turnPairs` for each.
     std::size_t turnGroups = 0;
-    /// For each of the times and each four of those channels, what a blend from the key before takes of them; nothing
-    /// at the first time.
-    std::vector<TurnSpan> turnSpans;
     /// Whether every blend between neighbouring keys of every four takes them near, none along the arc, and keeps the
     /// same parts still, `alikeStill`, as a walk's and a run's bones turned about one axis mostly do: a pose then
     /// chooses its blend once for all of them.
@@ -316,12 +321,13 @@ void LayTurnsSideBySide(Layout& layout) {
     const auto keysOf = [&](std::size_t channel) {
         return static_cast<const Quaternion*>(layout.shared[std::min(channel, count - 1)]);
     };
-    layout.sharedTurns.resize(times * groups * 4);
-    layout.turnSpans.resize(times * groups);
+    // Each time's keys and the span from the time before, then the pairs of them.
+    std::vector<Floats4> turns(times * groups * 4);
+    std::vector<TurnSpan> spans(times * groups);
     for (std::size_t key = 0; key < times; ++key) {
         for (std::size_t group = 0; group < groups; ++group) {
-            Floats4* const parts = &layout.sharedTurns[(key * groups + group) * 4];
-            TurnSpan& span = layout.turnSpans[key * groups + group];
+            Floats4* const parts = &turns[(key * groups + group) * 4];
+            TurnSpan& span = spans[key * groups + group];
             std::uint32_t still = key == 0 ? 0 : (1u << STILL_PARTS) - 1;
             for (std::size_t lane = 0; lane < 4; ++lane) {
                 const Quaternion* const keys = keysOf(group * 4 + lane);
@@ -342,12 +348,18 @@ void LayTurnsSideBySide(Layout& layout) {
             span.still = still;
         }
     }
-    if (times > 1) {
-        const std::span<const TurnSpan> between(layout.turnSpans.begin() + static_cast<std::ptrdiff_t>(groups),
-                                                layout.turnSpans.end());
-        const std::uint32_t still = between.front().still;
-        layout.isTurnedAlike =
-            std::ranges::all_of(between, [&](const TurnSpan& span) { return span.far == 0 && span.still == still; });
+    for (std::size_t key = 1; key < times; ++key) {
+        for (std::size_t group = 0; group < groups; ++group) {
+            TurnPair& pair = layout.turnPairs.emplace_back();
+            std::copy_n(&turns[((key - 1) * groups + group) * 4], 4, pair.from.begin());
+            std::copy_n(&turns[(key * groups + group) * 4], 4, pair.to.begin());
+            pair.span = spans[key * groups + group];
+        }
+    }
+    if (!layout.turnPairs.empty()) {
+        const std::uint32_t still = layout.turnPairs.front().span.still;
+        layout.isTurnedAlike = std::ranges::all_of(
+            layout.turnPairs, [&](const TurnPair& pair) { return pair.span.far == 0 && pair.span.still == still; });
         layout.alikeStill = still;
     }
 }
@@ -915,9 +927,7 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
         // groups, then what is left of the last one; a last one alone, which takes fewer instructions than a
         // blend of four.
         const std::size_t groups = layout.turnGroups;
-        const Floats4* fromKeys = layout.sharedTurns.data() + from * groups * 4;
-        const Floats4* toKeys = fromKeys + groups * 4;
-        const TurnSpan* span = layout.turnSpans.data() + next * groups;
+        const TurnPair* pair = layout.turnPairs.data() + from * groups;
         const float fromShare = 1 - t;
         const KeyedChannel* const end = channel + layout.sharedCounts[0];
         // Keys far apart are turned along the arc: each of the group's channels is then posed as its own
@@ -933,12 +943,12 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
         const auto turnGroups = [&]<bool isAlike, std::uint32_t still>() __attribute__((always_inline)) {
             const auto blendFour = [&]() __attribute__((always_inline)) {
                 if constexpr (isAlike)
-                    return BlendFour<still>(fromKeys, toKeys, *span, t, fromShare);
+                    return BlendFour<still>(pair->from.data(), pair->to.data(), pair->span, t, fromShare);
                 else
-                    return BlendFour(fromKeys, toKeys, *span, t, fromShare);
+                    return BlendFour(pair->from.data(), pair->to.data(), pair->span, t, fromShare);
             };
-            for (; end - channel >= 4; channel += 4, values += 4, fromKeys += 4, toKeys += 4, ++span) {
-                if (!isAlike && span->far) [[unlikely]] {
+            for (; end - channel >= 4; channel += 4, values += 4, ++pair) {
+                if (!isAlike && pair->span.far) [[unlikely]] {
                     turnEach(4);
                     continue;
                 }
@@ -950,7 +960,7 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
                 turn(channel[3], RotationOf(units[3]));
             }
             if (const auto lanes = static_cast<std::size_t>(end - channel); lanes > 1) {
-                if (!isAlike && span->far) [[unlikely]] {
+                if (!isAlike && pair->span.far) [[unlikely]] {
                     turnEach(lanes);
                 } else {
                     const std::array<Floats4, 4> units = blendFour();
