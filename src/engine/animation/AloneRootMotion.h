@@ -37,23 +37,17 @@ inline bool IsFinite(const Vector3& step) {
     pending = pending.Then({Vector3::Lerp({}, step, 1), WholeShareOf(own.rotation)});
 }
 
-/// `JoinedWhole` for a clip's own movement that `IsFinite`.
-[[gnu::always_inline]] inline RootDelta JoinedWholeFinite(const RootDelta& pending, const RootDelta& own) {
-    const auto isNone = [](const Quaternion& rotation) { return SameBits<sizeof(Quaternion)>(&rotation, &NO_TURN); };
-    const Vector3& step = own.position;
-    if (isNone(pending.rotation) && isNone(own.rotation) && SameBits<sizeof(Vector3)>(&pending.position, &NO_STEP))
-        return {{0 + step.x, 0 + step.y, 0 + step.z}, Quaternion()};
-    return pending.Then({Vector3::Lerp({}, step, 1), WholeShareOf(own.rotation)});
-}
-
 /// The motion pending once a clip's own motion has joined it, when the clip is the first that counts and so takes the
 /// whole share: `pending.Then({Vector3::Lerp({}, own.position, 1), Quaternion::Lerp({}, own.rotation, 1)})`, to the
 /// bit. A clip played alone mostly joins no motion yet, and a walk or a run mostly moves without turning: turned by
 /// none, each part of a finite movement is kept but for the sign of a zero, which adding it to zero makes positive.
 /// Inline, as every character that moves by its clip joins its motion so on every frame.
 [[gnu::always_inline]] inline RootDelta JoinedWhole(const RootDelta& pending, const RootDelta& own) {
-    if (IsFinite(own.position))
-        return JoinedWholeFinite(pending, own);
+    if (IsFinite(own.position)) {
+        RootDelta joined = pending;
+        JoinWholeFinite(joined, own);
+        return joined;
+    }
     return pending.Then({Vector3::Lerp({}, own.position, 1), WholeShareOf(own.rotation)});
 }
 
