@@ -49,26 +49,38 @@ public:
     const Handle<Transform>& MainCharacter() const { return m_MainCharacter; }
     const Handle<Transform>& SubCharacter() const { return m_SubCharacter; }
     bool HasAttachment() const { return m_HasAttachment; }
-    const Vector3& DeltaPosition() const { return m_DeltaPosition; }
-    void SetDeltaPosition(const Vector3& delta) { m_DeltaPosition = delta; }
+    /// The root's movement between the last two frame updates, or what was last written since the last update.
+    /// Worked out when read, from where the root stood at each update: most frames nobody reads it.
+    Vector3 DeltaPosition() const { return m_IsDeltaWritten ? m_WrittenDelta : m_Position - m_PrevPosition; }
+    /// Holds until the next update, which measures the root's movement from where it stood at the last one.
+    void SetDeltaPosition(const Vector3& delta) {
+        m_WrittenDelta = delta;
+        m_IsDeltaWritten = true;
+    }
 
     /// Each attachment is active exactly while the animation leaves its scale at 1.
     void UpdateAttachmentObjects(const Handle<Animator>& animator);
-    /// The root's movement since the last frame. Worked out in place: every character's frame step asks for it.
+    /// Notes where the root stands, for the movement since the last update. In place, and only a note: every
+    /// character's frame step asks for it.
     void Update() {
         if (!m_Root)
             return;
         const Vector3 position = m_Root->Position();
-        m_DeltaPosition = position - m_PrevPosition;
-        m_PrevPosition = position;
+        m_PrevPosition = m_Position;
+        m_Position = position;
+        m_IsDeltaWritten = false;
     }
     /// Drops what it created.
     void Release();
 
 private:
+    // First, so that it takes the room the object leaves at its end, and the root and where it stood at the last two
+    // updates fill the rest of the first line.
+    bool m_IsDeltaWritten = false;
     Handle<Transform> m_Root;
-    Vector3 m_DeltaPosition;
+    Vector3 m_Position;
     Vector3 m_PrevPosition;
+    Vector3 m_WrittenDelta;
     Handle<Transform> m_MainCharacter;
     Handle<Transform> m_SubCharacter;
     // Found on first reading.
