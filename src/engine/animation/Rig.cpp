@@ -236,6 +236,8 @@ struct Rig::Layout final : Object {
     std::uint32_t heldCount = 0;
     /// The times that the first linear track with keys of its own is keyed at, in the clip's data.
     const std::vector<float>* sharedTimes = nullptr;
+    /// How many spans lie between neighbouring shared times, for a straight layout.
+    std::uint32_t sharedSpans = 0;
     /// The track's values of each channel keyed at the shared times, Quaternion or Vector3 by the part, one for each
     /// of the times, in the channels' order after the held ones.
     std::vector<const void*> shared;
@@ -494,6 +496,8 @@ const Rig::Layout& Rig::LayoutOf(const AnimationClip& clip) {
     };
     layout->isRootAtSharedTimes =
         layout->isSorted && clip.m_RootMotion && isRootAtSharedTimes(clip.m_RootMotion->position);
+    if (layout->sharedTimes)
+        layout->sharedSpans = static_cast<std::uint32_t>(layout->sharedTimes->size() - 1);
     layout->isStraight = layout->isRootAtSharedTimes && clip.IsLooping() && clip.Length() > 0 &&
                          clip.m_HeldRootRotation && clip.m_IsHeldRootTurnAxisless &&
                          layout->heldCount + layout->shared.size() == layout->channels.size();
@@ -781,10 +785,9 @@ bool Rig::StepWithinSpan(ClipInstance& instance, const Binding& binding, float s
     if (last.time != fromLocal)
         return false;
     // The end between the keys found for the last step or the next ones, as the search from them finds them.
-    const std::vector<float>& times = *layout.sharedTimes;
-    const auto count = static_cast<std::uint32_t>(times.size());
+    const float* const times = layout.sharedTimes->data();
     const auto isBetweenBefore = [&](std::uint32_t key) __attribute__((always_inline)) {
-        return key - 1 < count - 1 && times[key - 1] <= toLocal && toLocal < times[key];
+        return key - 1 < layout.sharedSpans && times[key - 1] <= toLocal && toLocal < times[key];
     };
     std::uint32_t next = binding.sharedKey;
     if (!isBetweenBefore(next) && !isBetweenBefore(++next))
@@ -808,7 +811,8 @@ bool Rig::StepWithinSpan(ClipInstance& instance, const Binding& binding, float s
     last.time = toLocal;
     last.positionKey = next;
     binding.sharedKey = next;
-    last.pose = {end, *clip.m_HeldRootRotation};
+    last.pose.position = end;
+    last.pose.rotation = *clip.m_HeldRootRotation;
     // The held turn has no axis, and both ends are finite. Joined before the pose, which then keeps nothing of it.
     Detail::JoinWholeFinite(pending, {step, clip.m_HeldRootStepTurn});
     PoseShared<true>(layout, binding.channels.data() + layout.heldCount, {next, next - 1, t, true, true});

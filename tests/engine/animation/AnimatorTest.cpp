@@ -977,8 +977,10 @@ TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsT
 /// Steps and poses a looping clip with root motion on one model, and steps it, then poses it on a twin, through its
 /// keys, its loop's end and steps that do not run on within a pass: expects the same time, motion and bones, to the
 /// bit. The clip's bones after its root: `turned` turned bones, then one moved, one scaled and one held.
-void ExpectRunSteppedAsPosed(const std::vector<NodeTrack>& tracks, int turned, const std::string& what) {
-    const auto clip = Make<AnimationClip>(ClipData{.nodes = tracks, .loop = true, .rootMotion = "Root"});
+void ExpectRunSteppedAsPosed(const std::vector<NodeTrack>& tracks, int turned, const std::string& what,
+                             float length = 0) {
+    const auto clip =
+        Make<AnimationClip>(ClipData{.nodes = tracks, .loop = true, .length = length, .rootMotion = "Root"});
 
     std::vector<std::string> names;
     for (std::size_t track = 1; track < tracks.size(); ++track)
@@ -1064,6 +1066,9 @@ TEST(RigTest, ARunThatRunsOnWithinItsPassIsSteppedAndPosedAsOneSteppedThenPosedA
     for (const auto& [what, run] : runs) {
         ExpectRunSteppedAsPosed(run.first, run.second, what);
     }
+    // Its last key held for a while before it loops: a step past that key is none within the keys' spans.
+    const auto [tracks, turned] = runOf(6, [](int) { return Sampled<Quaternion>({1, 0, 0}); });
+    ExpectRunSteppedAsPosed(tracks, turned, "a walk that lasts a while after its last key", 1.5f);
 }
 
 TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesIt) {
