@@ -393,8 +393,21 @@ void CharacterController::PlaceVolume(const Matrix4& toWorld, Volume& volume) co
     }
 }
 
+bool CharacterController::KnownGround::KeptStay::Places::HoldVolumesOf(const UprightShape& upright) const {
+    // No part of the shape larger than 2^50, and the places finite: each sum that places the capsule and its bounds
+    // then stays finite, and moves its first term by at most twice the second, so that each side of the bounds is below
+    // 2^54 and the squares of the diagonal add up to a finite length, wherever the place.
+    constexpr float largestPart = 0x1p50f;
+    const std::array<float, 7> parts{upright.worldRadius,   upright.halfAxis.x,     upright.halfAxis.y,
+                                     upright.halfAxis.z,    upright.turnedCenter.x, upright.turnedCenter.y,
+                                     upright.turnedCenter.z};
+    const std::array<float, 5> place{height, low[0], low[1], high[0], high[1]};
+    return std::ranges::all_of(parts, [](float part) { return std::abs(part) <= largestPart; }) &&
+           std::ranges::all_of(place, [](float at) { return std::isfinite(at); });
+}
+
 bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4& toWorld, int layer,
-                                      std::uint32_t meetingLayers, Vector3 motion) {
+                                      std::uint32_t meetingLayers, std::uint64_t solidChanges) {
     // Everything that decided the last stay but where the controller stands is as it was: the motion, the skin, the
     // limits and the scales, and so the reach about the capsule; the layers; and the solids, and so the ground's box,
     // leaf and layers. Only the ground's trigger flag changes apart from them, and its place in the hierarchy, which is
@@ -402,11 +415,10 @@ bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4
     KnownGround& known = m_KnownGround;
     // The limits as `StayLimits` gives them: the controller's own, then the shape's scales.
     const std::array<float, 3> ownLimits{m_SkinWidth, m_SlopeLimit, m_StepOffset};
-    if (!known.kept.isKept || !SameBits<sizeof(Vector3)>(&known.kept.motion, &motion) ||
-        !SameBits<sizeof(ownLimits)>(known.kept.limits.data(), ownLimits.data()) ||
+    if (!known.kept.isKept || !SameBits<sizeof(ownLimits)>(known.kept.limits.data(), ownLimits.data()) ||
         !SameBits<sizeof(Vector3)>(known.kept.limits.data() + ownLimits.size(), &upright.scales) ||
-        known.layer != layer || known.meetingLayers != meetingLayers ||
-        known.solidChanges != CollisionWorld::Get().SolidChanges() || known.alone->isTrigger || !known.alone->leaf) {
+        known.layer != layer || known.meetingLayers != meetingLayers || known.solidChanges != solidChanges ||
+        known.alone->isTrigger || !known.alone->leaf) {
         return false;
     }
     if (known.kept.hierarchyChanges != HierarchyChanges()) {
@@ -442,6 +454,7 @@ bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4
                 places.low[side] = std::min(places.low[side], farther[2 * side]);
                 places.high[side] = std::max(places.high[side], farther[2 * side]);
             }
+            places.holdVolumes = places.HoldVolumesOf(upright);
             return true;
         }
     }
@@ -471,25 +484,29 @@ bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4
         places = {
             .height = position.y, .low = {position.x, position.z}, .high = {position.x, position.z}, .isKnown = true};
     }
+    places.holdVolumes = places.HoldVolumesOf(upright);
     return true;
 }
 
-void CharacterController::PlaceAt(Transform& transform, const Vector3& position) {
+bool CharacterController::PlaceAt(Transform& transform, const Vector3& position) {
     // A stale placement has been changed since it was noted. A local position with a NaN is kept rather than written
     // again with the same bits.
     if (m_Placed.transform == &transform && transform.IsPlaced() && m_Placed.poseVersion == transform.PoseVersion() &&
         m_Placed.transformsRetired == TransformsRetired() && SameBits<sizeof(Vector3)>(&m_Placed.position, &position)) {
-        return;
+        return false;
     }
     transform.SetPosition(position);
+    return true;
 }
 
 bool CharacterController::Move(Vector3 motion) {
     m_StayedOnKnownGround = false;
+    // The kept motion is finite, as every motion that a move is made with: one made again alike needs no other check.
+    const bool isKeptMotion = SameBits<sizeof(Vector3)>(&m_KnownGround.kept.motion, &motion);
     if (!IsActiveAndEnabled()) {
-        return std::isfinite(motion.SqrMagnitude());
+        return isKeptMotion || std::isfinite(motion.SqrMagnitude());
     }
-    if (!std::isfinite(motion.SqrMagnitude())) {
+    if (!isKeptMotion && !std::isfinite(motion.SqrMagnitude())) {
         return false;
     }
 
@@ -500,7 +517,7 @@ bool CharacterController::Move(Vector3 motion) {
     const Walker walker(*this, layer, world.CollidingLayers(layer) & ContactLayers());
     // Nothing of a move takes the controller out of the collision world or puts it there.
     CollisionProxy* const proxy = ProxyInWorld();
-    const auto refresh = [&](bool isFitted) __attribute__((always_inline)) {
+    const auto refresh = [&](bool isFitted, Volume::Emptiness emptiness) __attribute__((always_inline)) {
         if (!proxy) {
             return;
         }
@@ -508,7 +525,7 @@ bool CharacterController::Move(Vector3 motion) {
         // that it fitted at its start fits still, and its capsule is placed into the collision world here.
         if (isFitted) {
             const Matrix4& placed = transform.LocalToWorld();
-            world.RefreshWalker(*proxy, placed, transform.PoseVersion(), m_Upright.At(placed));
+            world.RefreshWalker(*proxy, placed, transform.PoseVersion(), m_Upright.At(placed), emptiness);
         } else {
             world.Refresh(*proxy);
         }
@@ -520,16 +537,17 @@ bool CharacterController::Move(Vector3 motion) {
         m_Velocity = Clock::DeltaTime() > 0 ? achieved / Clock::DeltaTime() : Vector3::Zero();
         m_IsGrounded = hasLanded;
         PlaceAt(transform, transform.Position() + FromLibrary(recovered) + achieved);
-        refresh(isFitted);
+        refresh(isFitted, Volume::Emptiness::Unknown);
     };
     // What the move concludes where it leaves the controller where it was, landed: it achieved nothing, which over any
-    // time is no velocity, and is placed where it stands plus nothing, which turns a negative zero positive.
-    const auto stay = [&](bool isFitted) __attribute__((always_inline)) {
+    // time is no velocity, and is placed where it stands plus nothing, which turns a negative zero positive. Left where
+    // it was, it lies where the stay was decided, and holds the volume that the decision tells of, if any.
+    const auto stay = [&](bool isFitted, Volume::Emptiness emptiness) __attribute__((always_inline)) {
         m_StayedOnKnownGround = true;
         m_Velocity = Vector3::Zero();
         m_IsGrounded = true;
-        PlaceAt(transform, transform.Position() + Vector3::Zero());
-        refresh(isFitted);
+        const bool isPlaced = PlaceAt(transform, transform.Position() + Vector3::Zero());
+        refresh(isFitted, isPlaced ? Volume::Emptiness::Unknown : emptiness);
         m_HasStayed = true;
     };
 
@@ -539,8 +557,9 @@ bool CharacterController::Move(Vector3 motion) {
     const UprightShape* upright = FittedUpright(toWorld);
     // A controller carried over the ground that it stays on, and moved again alike, stays as its last move did wherever
     // its place alone decides that it does.
-    if (upright && StaysAsKept(*upright, toWorld, walker.layer, walker.meetingLayers, motion)) {
-        stay(true);
+    if (upright && isKeptMotion &&
+        StaysAsKept(*upright, toWorld, walker.layer, walker.meetingLayers, world.SolidChanges())) {
+        stay(true, m_KnownGround.kept.places.holdVolumes ? Volume::Emptiness::NotEmpty : Volume::Emptiness::Unknown);
         return true;
     }
     const Vector3 scales = upright ? upright->scales : AxisScales(toWorld);
@@ -571,7 +590,7 @@ bool CharacterController::Move(Vector3 motion) {
                                       .hierarchyChanges = HierarchyChanges(),
                                       .isKept = true};
             }
-            stay(upright != nullptr);
+            stay(upright != nullptr, Volume::Emptiness::Unknown);
             return true;
         }
     }

@@ -134,6 +134,14 @@ public:
                 std::array<float, 2> low{};
                 std::array<float, 2> high{};
                 bool isKnown = false;
+                /// Whether the capsule of the upright shape that they were found for, placed anywhere at the height
+                /// and within the spans, is a volume that is not empty, as `HoldVolumesOf` tells.
+                bool holdVolumes = false;
+
+                /// Whether the capsule of the upright shape, placed anywhere at the height and within the spans, has
+                /// bounds that are finite, with a finite squared length of their diagonal: a volume that is not empty.
+                /// Told by bounds on the places and the shape's parts, so that false says only that it is not known.
+                bool HoldVolumesOf(const UprightShape& upright) const;
             };
             mutable Places places;
         };
@@ -151,17 +159,17 @@ private:
     std::array<float, 6> StayLimits(const UprightShape& upright) const {
         return {m_SkinWidth, m_SlopeLimit, m_StepOffset, upright.scales.x, upright.scales.y, upright.scales.z};
     }
-    /// Whether a move stays on the known ground as the last did, being made again alike there with nothing else
-    /// changed, where the controller stands alone deciding it: what the move's own decision gives, worked out again
-    /// only where it changes. Carried out of the region known, it walks the region anew as the move would. Inline in
-    /// the move, which asks it first.
+    /// Whether a move with the kept motion stays on the known ground as the last did, being made again alike there
+    /// with nothing else changed, where the controller stands alone deciding it: what the move's own decision gives,
+    /// worked out again only where it changes. Carried out of the region known, it walks the region anew as the move
+    /// would. Inline in the move, which asks it first, with the collision world's count of the solids' changes.
     [[gnu::always_inline]] bool StaysAsKept(const UprightShape& upright, const Matrix4& toWorld, int layer,
-                                            std::uint32_t meetingLayers, Vector3 motion);
+                                            std::uint32_t meetingLayers, std::uint64_t solidChanges);
     /// Sets the transform's world position, unless it is the one that the last `Place` set and the transform's pose
     /// version is the one that placement left: the same position under the same poses gives the same local position,
     /// so setting it again would leave the transform as it is. A move's own placement is not noted, so that one that
-    /// nothing places pays for no note.
-    void PlaceAt(Transform& transform, const Vector3& position);
+    /// nothing places pays for no note. Whether it set the position.
+    bool PlaceAt(Transform& transform, const Vector3& position);
 
     /// What the last `Place` set and left: the transform, unless it was left to be worked out or places itself by a
     /// rule of its own, as a rectangle does.

@@ -924,6 +924,121 @@ TEST(CharacterControllerOnKnownGroundTest, AReshapedControllerFallsWithinThePlac
     }
 }
 
+// Where a kept stay's places are said to hold the volumes of an upright shape, its capsule at each of them, at the
+// corners of their spans and between, is no empty volume; and they are said to for every shape and place that a
+// walker stands at, up to shapes 2^50 across and places as far as floats reach.
+TEST(CharacterControllerOnKnownGroundTest, PlacesSaidToHoldAShapesVolumesHoldThemWhereverTheyLie) {
+    using Places = CharacterController::KnownGround::KeptStay::Places;
+    constexpr float far = std::numeric_limits<float>::max();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    struct Shape {
+        const char* name;
+        Vector3 scales;
+        Vector3 center;
+        bool isBounded;
+    };
+    const Shape shapes[] = {
+        {"a person", Vector3::One(), {0, 0.9f, 0}, true},
+        {"stretched up to 2^50", {1, 0x1p50f, 1}, {0, 0.5f, 0}, true},
+        {"centred 2^50 away", Vector3::One(), {0x1p50f, 0, -0x1p50f}, true},
+        {"stretched up past 2^50", {1, 0x1p51f, 1}, {0, 0.5f, 0}, false},
+        {"stretched up past a finite diagonal", {1, 0x1p66f, 1}, {0, 0.5f, 0}, false},
+        {"stretched across past a finite diagonal", {0x1p66f, 1, 0x1p66f}, {}, false},
+        {"centred past a finite diagonal's reach", Vector3::One(), {0x1p70f, 0, 0}, false},
+    };
+    struct Span {
+        const char* name;
+        Places places;
+        bool isFinite;
+    };
+    const Span spans[] = {
+        {"about the origin", {.height = 0.01f, .low = {-1, 0.5f}, .high = {1, 2}, .isKnown = true}, true},
+        {"2^100 away",
+         {.height = 0x1p100f, .low = {0x1p100f, -0x1p100f}, .high = {0x1p101f, 0}, .isKnown = true},
+         true},
+        {"as far as floats reach", {.height = -far, .low = {-far, -far}, .high = {far, far}, .isKnown = true}, true},
+        {"reaching infinity", {.height = 0, .low = {0, 0}, .high = {infinity, 1}, .isKnown = true}, false},
+        {"at an infinite height", {.height = -infinity, .low = {0, 0}, .high = {1, 1}, .isKnown = true}, false},
+        {"at no height", {.height = std::nanf(""), .low = {0, 0}, .high = {1, 1}, .isKnown = true}, false},
+    };
+    for (const Shape& shape : shapes) {
+        const Matrix4 axes = Matrix4::Compose({}, {}, shape.scales);
+        const auto upright = CharacterController::UprightShape::Of(axes, shape.scales, shape.center, 0.35f, 1.8f);
+        for (const Span& span : spans) {
+            const Places& places = span.places;
+            const bool holds = places.HoldVolumesOf(upright);
+            EXPECT_EQ(holds, shape.isBounded && span.isFinite) << shape.name << ", " << span.name;
+            if (!holds) {
+                continue;
+            }
+            for (const float x : {places.low[0], places.low[0] / 2 + places.high[0] / 2, places.high[0]}) {
+                for (const float z : {places.low[1], places.low[1] / 2 + places.high[1] / 2, places.high[1]}) {
+                    const Vector3 place(x, places.height, z);
+                    const Geometry::Volume volume(upright.At(Matrix4::Compose(place, {}, shape.scales)));
+                    EXPECT_FALSE(volume.IsEmpty()) << shape.name << ", " << span.name << " at " << x << ", " << z;
+                }
+            }
+        }
+    }
+}
+
+// A carried controller that stays as it was kept places the volume that a fresh one does, and the collision world holds
+// it as a refresh leaves it, for a shape of a person's size and for one stretched tall past what a kept stay is known
+// to hold.
+TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStayingAsKeptHoldsWhatAFreshOneDoes) {
+    Block(Build::Box, {0, -1, 0}, {20, 2, 20});
+    const auto walker = PersonWalker();
+    const Handle<Transform> transform = walker->GetTransform();
+    constexpr Vector3 fall(0, -0.0087f, 0);
+    struct Stretch {
+        float height;
+        int leastStays;
+    };
+    for (const Stretch stretch : {Stretch{1, 150}, Stretch{1e3f, 150}, Stretch{2e15f, 0}, Stretch{2e19f, 0}}) {
+        transform->SetLocalScale({1, stretch.height, 1});
+        transform->SetPosition({0.5f, 0.01f, 0.5f});
+        walker->Move({0, -0.02f, 0});
+        int stayed = 0;
+        const Vector3 rest = transform->Position();
+        // Across and along the floor, far enough for its leaf to grow; placed as a carrier places it, so that a stay
+        // leaves it where it is.
+        for (int step = 0; step < 160; ++step) {
+            walker->Place(*transform, rest + Vector3(0.01f * static_cast<float>(step % 13), 0, 0.05f * step));
+            ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << stretch.height << ", step " << step;
+            stayed += walker->StayedOnKnownGround() ? 1 : 0;
+        }
+        EXPECT_GE(stayed, stretch.leastStays) << stretch.height;
+    }
+}
+
+// A move whose motion is not finite does nothing, also to a controller carried over the ground that it stays on as it
+// was kept: it stays where it is, to the bit, and its next move made as the kept ones were ends as a fresh one's does.
+TEST(CharacterControllerOnKnownGroundTest, AMotionThatIsNotFiniteLeavesAControllerStayingAsKeptWhereItIs) {
+    Block(Build::Box, {0, -1, 0}, {20, 2, 20});
+    const auto walker = PersonWalker();
+    const Handle<Transform> transform = walker->GetTransform();
+    constexpr Vector3 fall(0, -0.0087f, 0);
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const Vector3 motions[] = {
+        {0, std::nanf(""), 0}, {0, -infinity, 0}, {infinity, -0.0087f, 0}, {0, -0.0087f, -infinity}};
+    for (const Vector3 motion : motions) {
+        transform->SetPosition({0.5f, 0.01f, 0.5f});
+        walker->Move({0, -0.02f, 0});
+        for (int step = 0; step < 4; ++step) {
+            transform->SetPosition(transform->Position() + Vector3(0.01f, 0, 0.01f));
+            ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall));
+        }
+        ASSERT_TRUE(walker->StayedOnKnownGround());
+        const Vector3 rest = transform->Position();
+        walker->Move(motion);
+        const Vector3 after = transform->Position();
+        EXPECT_EQ(std::memcmp(&rest, &after, sizeof(Vector3)), 0);
+        EXPECT_FALSE(walker->StayedOnKnownGround());
+        EXPECT_TRUE(MovesAsAFreshOneDoes(*walker, fall));
+        EXPECT_TRUE(walker->StayedOnKnownGround());
+    }
+}
+
 // A controller passes through what is below it in the hierarchy: carried over its ground after the ground was put
 // below it, it falls through, although no solid changed.
 TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerFallsThroughGroundPutBelowIt) {

@@ -151,13 +151,15 @@ public:
     /// What `Refresh` does for a character controller whose transform's matrix and pose version are these, and whose
     /// volume is the capsule, which the caller worked out under the matrix as the controller would. Inline in the
     /// controller's move, which refreshes it so at every move.
+    /// A capsule that the caller knows to be no empty volume, as `Volume::IsEmpty` would tell, is placed without
+    /// asking.
     [[gnu::always_inline]] void RefreshWalker(CollisionProxy& proxy, const Matrix4& toWorld, std::uint32_t poseVersion,
-                                              const Geometry::Capsule& capsule) {
+                                              const Geometry::Capsule& capsule, Geometry::Volume::Emptiness emptiness) {
         const Vector4 pace = toWorld.columns[3] - proxy.pose.columns[3];
         proxy.pose = toWorld;
         proxy.volume.Place(capsule);
         // A controller's trees, those of its kind and of triggers, hold no solids: the solids are as they were.
-        SettleLeaf(proxy, poseVersion, TreeOf(proxy), pace.XYZ());
+        SettleLeaf(proxy, poseVersion, TreeOf(proxy), pace.XYZ(), emptiness);
     }
     /// Whether a whole sync looks for leaves in a tree of another kind only after a collider became a trigger or
     /// stopped being one, which alone leaves one there; or at every proxy, as a sync of one proxy does.
@@ -376,10 +378,11 @@ private:
     void RemoveLeaf(CollisionProxy& proxy);
     /// What a refresh does once the volume is placed: notes the pose version and the change, and brings the leaf, in
     /// the tree of that index, to hold the volume.
-    [[gnu::always_inline]] void SettleLeaf(CollisionProxy& proxy, std::uint32_t poseVersion, int treeIndex,
-                                           Vector3 pace) {
+    [[gnu::always_inline]] void SettleLeaf(
+        CollisionProxy& proxy, std::uint32_t poseVersion, int treeIndex, Vector3 pace,
+        Geometry::Volume::Emptiness emptiness = Geometry::Volume::Emptiness::Unknown) {
         // Asked before the counts are written, which might otherwise be read as writing the volume.
-        const bool isEmpty = proxy.volume.IsEmpty();
+        const bool isEmpty = emptiness == Geometry::Volume::Emptiness::Unknown && proxy.volume.IsEmpty();
         const Geometry::Aabb bounds = proxy.volume.Bounds();
         proxy.poseVersion = poseVersion;
         proxy.changedAt = ++m_Changes;

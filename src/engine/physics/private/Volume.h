@@ -46,6 +46,11 @@ public:
         m_Bounds = BoundsOf(capsule);
     }
 
+    /// What the one who placed a volume knows of whether it is empty, before asking.
+    enum class Emptiness : bool {
+        Unknown,
+        NotEmpty
+    };
     /// True as well for a shape placed with numbers that are not finite. Inline: a refresh asks it at every move.
     [[gnu::always_inline]] bool IsEmpty() const {
         if (!m_Convex && !m_Mesh) {
