@@ -374,13 +374,14 @@ void Character::UpdateStep() {
         m_CommandQueue.Execute(*this);
     if (m_TickModule.HasRunnable())
         m_TickModule.Update();
-    m_CharacterTransform->Update();
+    // The transforms and the renderer are made with the character and never replaced: read without the checks.
+    m_CharacterTransform.Get()->Update();
     if (m_EventTimer.Count() != 0)
         m_EventTimer.Update(Engine::Clock::DeltaTime());
     if (m_HasEnchantWork && m_EnchantStatus)
         m_EnchantStatus->Update();
     if (m_RendererBlinks)
-        m_CharacterRenderer->Update();
+        m_CharacterRenderer.Get()->Update();
 }
 
 void Character::PrefetchStep(Engine::ComponentStep step, int depth) const {
