@@ -8,6 +8,7 @@
 #include "actors/targeting/Targeting.h"
 #include "data/maps/MapGenerateRecords.h"
 #include "engine/core/format/Format.h"
+#include "engine/math/Floats4.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ShapeColliders.h"
 #include "ingame/LayerDefine.h"
@@ -476,6 +477,37 @@ TEST_F(CharacterPhysicsTest, AGroundTestMadeAgainEndsAsAFreshTestDoes) {
         grounded += kept->IsGrounded ? 1 : 0;
     }
     EXPECT_GT(grounded, 15);
+}
+
+// A character's frame followed through its physics turns the root by the look's turn while the character is on and by
+// none while it is off, to the bit as turning the root by the product does, and leaves the look's turn as it was. The
+// look is sent a new way each frame, so that each frame has a turn of its own to take or to leave.
+TEST_F(CharacterPhysicsTest, AFollowedFrameTurnsTheRootByTheLookOnlyWhileTheCharacterIsOn) {
+    Place({0, 0, 0});
+    ASSERT_FALSE(character->GetSequencePlayer()->isPlaying());
+    const Ptr<LookDirection>& look = character->Look();
+    const Handle<Transform> expected = SceneObject::Create("Expected")->GetTransform();
+    expected->SetLocalRotation(character->RootTransform()->LocalRotation());
+    const Vector3 ways[] = {{1, 0, 0}, {0, 0, -1}, {-1, 0, 1}, {1, 0, 1}};
+    const bool ons[] = {true, false, false, true, false, true, true, false};
+    const auto same = [](const Quaternion& a, const Quaternion& b) {
+        return Engine::SameBits<sizeof(Quaternion)>(&a, &b);
+    };
+    for (std::size_t frame = 0; frame < std::size(ons); ++frame) {
+        const bool on = ons[frame];
+        character->SetEnabled(on);
+        look->SetDirection(ways[frame % std::size(ways)], true);
+        look->Update();
+        const Quaternion lookTurn = look->GetDeltaRotation();
+        ASSERT_FALSE(same(lookTurn, Quaternion::Identity())) << "frame " << frame;
+        character->Physics()->FollowRootMotion(*character);
+        expected->SetLocalRotation(expected->LocalRotation() * (on ? lookTurn : Quaternion::Identity()));
+        const Quaternion& root = character->RootTransform()->LocalRotation();
+        EXPECT_TRUE(same(root, expected->LocalRotation())) << (on ? "on" : "off") << ", frame " << frame << ": "
+                                                           << root.x << " " << root.y << " " << root.z << " " << root.w;
+        EXPECT_TRUE(same(look->GetDeltaRotation(), lookTurn)) << "frame " << frame;
+    }
+    character->SetEnabled(true);
 }
 
 TEST_F(CharacterPhysicsTest, WhileItsOffsetModuleTurnsTheModelAWantedRiseIsNotTaken) {
