@@ -84,9 +84,8 @@ void CharacterPhysics::Initialize(Handle<Engine::CharacterController> characterC
     m_GroundAsTested = m_GroundCast.Changes() - 1;
 }
 
-float CharacterPhysics::ControllerWidthScale() {
+float CharacterPhysics::ControllerWidthScale(const Transform& transform) {
     // The scale reads only the world rotation and the matrix's axes, which stay as they were while their version does.
-    const Transform& transform = *m_ControllerTransform;
     const std::uint32_t axes = transform.AxesVersion();
     if (!m_IsWidthScaleKnown || axes != m_WidthScaleAxesVersion) {
         m_WidthScale = ScaleAlongRight(transform);
@@ -112,13 +111,22 @@ void CharacterPhysics::TestGround(const Vector3& position) {
         LeaveGround();
         return;
     }
-    const Engine::CharacterController& controller = *m_CharacterController;
-    const float scale = ControllerWidthScale();
+    TestGroundWith(*m_CharacterController, *m_ControllerTransform, position);
+}
+
+void CharacterPhysics::TestGroundWith(const Engine::CharacterController& controller,
+                                      const Transform& controllerTransform, const Vector3& position) {
+    if (m_Velocity.y > 0) {
+        m_GroundAsTested = m_GroundCast.Changes() - 1;
+        HeightFromGround = NO_GROUND_HEIGHT;
+        LeaveGround();
+        return;
+    }
+    const float scale = ControllerWidthScale(controllerTransform);
     const float radius = std::max(MIN_CAST_RADIUS, controller.Radius() * scale);
     Vector3 origin = position + Vector3(0, CAST_RAISE, 0);
     origin.y += radius - controller.SkinWidth() * scale;
     m_GroundCast.Cast(origin, radius);
-    const std::span<const RaycastHit> hits = m_GroundCast.Hits();
     // The same ground as the last test found it, and found the character grounded on: only the point under the sphere
     // moves across, at the height where the last one met it.
     const std::uint32_t changes = m_GroundCast.Changes();
@@ -127,6 +135,7 @@ void CharacterPhysics::TestGround(const Vector3& position) {
         return;
     }
     m_GroundAsTested = changes - 1;
+    const std::span<const RaycastHit> hits = m_GroundCast.Hits();
     if (hits.empty()) {
         HeightFromGround = NO_GROUND_HEIGHT;
         LeaveGround();
@@ -173,7 +182,10 @@ void CharacterPhysics::TestGround(const Vector3& position) {
     const float wantY = m_IsModelTurned ? 0 : d.y;
     // A placement's ground test is this one.
     const bool placed = Unplace(m_IsPlacedForMove);
-    TestGround(controllerTransform->Position());
+    {
+        const Transform& transform = *controllerTransform;
+        TestGroundWith(*m_CharacterController, transform, transform.Position());
+    }
     const bool grounded = IsGrounded && m_Velocity.y <= 0 && wantY <= 0;
     const float dt = Engine::Clock::DeltaTime() * m_TimeScale;
     if (m_IsSlideSlope) {

@@ -120,7 +120,10 @@ private:
     /// The controller's scale along its right, as the ground test sizes its cast by: worked out again only once the
     /// version of the controller's axes, which its world rotation goes with, differs from the one it was worked out
     /// for.
-    float ControllerWidthScale();
+    float ControllerWidthScale(const Transform& controllerTransform);
+    /// `TestGround` where the controller and its transform are known to be there, as the move knows them.
+    void TestGroundWith(const Engine::CharacterController& controller, const Transform& controllerTransform,
+                        const Vector3& position);
     /// Syncs the colliders and tests the ground where the last `PlaceForMove` put the character, if no move has yet.
     void FinishPlacement();
     /// Works out the push-back capsule's world pose while the character's transforms are still at hand from its

@@ -121,8 +121,17 @@ public:
         }
         return CastAgain(origin, radius);
     }
-    /// What the last cast met, nearest first.
-    std::span<const RaycastHit> Hits() const { return {m_Hits.data(), static_cast<std::size_t>(m_Count)}; }
+    /// What the last cast met, nearest first. A cast that repeats a fall leaves the point under its centre to be
+    /// worked out here, since a caller that sees no change in `Changes` has no need of it.
+    std::span<const RaycastHit> Hits() {
+        if (m_IsPointPending) {
+            m_IsPointPending = false;
+            // Across, as the fall works the point under the centre out.
+            m_Hits[0].point = {((m_PointOver.x + 0.0f) - m_Face.x) + m_Face.x, m_Face.height,
+                               ((m_PointOver.y + 0.0f) - m_Face.z) + m_Face.z};
+        }
+        return {m_Hits.data(), static_cast<std::size_t>(m_Count)};
+    }
     /// Rises at every cast but one that met what the cast before it met, the one hit alike but for its point: while it
     /// stays as a caller saw it, the caller's own reading of the hits but for that point stands. It may rise where it
     /// need not.
@@ -190,12 +199,13 @@ private:
     static constexpr int NO_FALL = -1;
 
     /// The cast that ends as the fall did. Only the point under the centre changes from one cast to the next of the
-    /// same fall; the rest of the hit is written where the hits hold another.
+    /// same fall, and `Hits` works it out; the rest of the hit is written where the hits hold another.
     int CastAsBefore(const Repeat& repeat, Vector3 origin) {
         m_LastFall = repeat.index;
         if (!repeat.isMet) {
             ++m_Changes;
             m_FallInHits = NO_FALL;
+            m_IsPointPending = false;
             return m_Count = 0;
         }
         RaycastHit& hit = m_Hits[0];
@@ -206,9 +216,8 @@ private:
             hit.normal = fall.normal;
             m_FallInHits = repeat.index;
         }
-        // Across, as the fall works the point under the centre out.
-        hit.point = {((origin.x + 0.0f) - m_Face.x) + m_Face.x, m_Face.height,
-                     ((origin.z + 0.0f) - m_Face.z) + m_Face.z};
+        m_PointOver = {origin.x, origin.z};
+        m_IsPointPending = true;
         return m_Count = 1;
     }
     /// Makes the first of the hits name the box alone, as a fall onto its face meets it.
@@ -257,6 +266,9 @@ private:
     /// met or kept.
     std::int8_t m_FallInHits = NO_FALL;
     std::int8_t m_LastFall = 0;
+    /// Whether the first hit's point is still to be worked out, under the centre across at `m_PointOver` (x, z).
+    bool m_IsPointPending = false;
+    Vector2 m_PointOver;
     float m_Reach;
     QueryFilter m_Filter;
     /// Read only while the scenery is as it was at `m_SceneryAt`: removing the collider changes it. Null where the

@@ -502,6 +502,7 @@ int DownwardSphereCast::FallKept(Vector3 origin, float radius) const {
 
 int DownwardSphereCast::CastWithin(Vector3 origin, float size) {
     ++m_Changes;
+    m_IsPointPending = false;
     // Within the span, a reach of a radius no wider than its own lies within the region across, meets the leaf there
     // and falls over the face: what is left to tell is decided by the height and radius, on the floats that
     // `CastAgain` works them out with.
@@ -540,6 +541,7 @@ int DownwardSphereCast::CastWithin(Vector3 origin, float size) {
 
 int DownwardSphereCast::CastAgain(Vector3 origin, float radius) {
     ++m_Changes;
+    m_IsPointPending = false;
     // The region that the general cast walks, on the centre's own floats as `FallingBounds` works it out.
     const float size = std::abs(radius);
     const float bottom = origin.y - size;

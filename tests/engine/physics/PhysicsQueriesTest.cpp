@@ -253,10 +253,11 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
     Block(Build::Box, {9.5f, 0.5f, -52}, {1, 1, 1});
     Physics::SyncTransforms();
 
-    // One kept cast for each reach and filter that the steps cast with, each keeping what it learnt across the steps.
-    std::vector<std::pair<std::tuple<float, int, bool>, std::unique_ptr<Physics::DownwardSphereCast>>> keptCasts;
-    const auto keptFor = [&](float reach, QueryFilter filter) -> Physics::DownwardSphereCast& {
-        const std::tuple key(reach, filter.layerMask, filter.hitTriggers);
+    // One kept cast for each reach and filter that the steps cast with, each keeping what it learnt across the steps;
+    // and one more of each whose hits are read only where its changes rose, as a ground test reads them.
+    std::vector<std::pair<std::tuple<float, int, bool, bool>, std::unique_ptr<Physics::DownwardSphereCast>>> keptCasts;
+    const auto keptFor = [&](float reach, QueryFilter filter, bool isReadAlways) -> Physics::DownwardSphereCast& {
+        const std::tuple key(reach, filter.layerMask, filter.hitTriggers, isReadAlways);
         const auto found = std::ranges::find(keptCasts, key, [](const auto& entry) { return entry.first; });
         if (found != keptCasts.end()) {
             return *found->second;
@@ -527,12 +528,20 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
             }
             from.y = floatsAbove(from.y, pace % s.heights);
             const float radius = floatsAbove(s.radius, pace % s.radii);
-            Physics::DownwardSphereCast& kept = keptFor(s.reach, s.filter);
+            Physics::DownwardSphereCast& kept = keptFor(s.reach, s.filter, true);
             const int count = kept.Cast(from, radius);
             const int expected = Physics::SphereCast({from, Vector3::Down()}, radius, general, s.reach, s.filter);
+            const std::span<const RaycastHit> found = std::span(general).first(static_cast<std::size_t>(expected));
             ASSERT_EQ(count, static_cast<int>(kept.Hits().size())) << s.name << ", pace " << pace;
-            ASSERT_TRUE(SameHits(kept.Hits(), std::span(general).first(static_cast<std::size_t>(expected))))
-                << s.name << ", pace " << pace;
+            ASSERT_TRUE(SameHits(kept.Hits(), found)) << s.name << ", pace " << pace;
+            Physics::DownwardSphereCast& readOnChange = keptFor(s.reach, s.filter, false);
+            const std::uint32_t seen = readOnChange.Changes();
+            const int countOnChange = readOnChange.Cast(from, radius);
+            if (readOnChange.Changes() != seen) {
+                ASSERT_EQ(countOnChange, expected) << s.name << ", pace " << pace << ", read on a change";
+                ASSERT_TRUE(SameHits(readOnChange.Hits(), found))
+                    << s.name << ", pace " << pace << ", read on a change";
+            }
             met += count > 0 ? 1 : 0;
         }
     }
