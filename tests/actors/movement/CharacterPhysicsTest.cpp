@@ -418,7 +418,8 @@ TEST_F(CharacterPhysicsTest, TheGroundTestsKeptScaleFollowsEveryChangeOfTheContr
 
 // A ground test made again and again, as a character's move makes it, ends as a fresh test from the same state does,
 // to the bit: standing and walking on the floor, from heights a float or two apart in turn, grounded from elsewhere,
-// rising, onto a step and back, with a wider radius, beyond the floor and back.
+// rising, onto a step and back, with a wider radius, beyond the floor and back, and from high enough to fall short of
+// it in turn with standing on it.
 TEST_F(CharacterPhysicsTest, AGroundTestMadeAgainEndsAsAFreshTestDoes) {
     const Handle<SceneObject> step = SceneObject::Create("Step");
     step->SetLayer(LayerDefine::Ground);
@@ -429,6 +430,9 @@ TEST_F(CharacterPhysicsTest, AGroundTestMadeAgainEndsAsAFreshTestDoes) {
     const float standing = controller->SkinWidth();
     // High enough that the cast starts a float or two higher.
     const float aFloatHigher = standing + 1e-7f;
+    // High enough that the cast ends short of the floor, within the margin of its leaf. Far from the step, the region
+    // walked about a standing test holds this cast too, and so the two repeat there in turn.
+    const float fallingShort = 3.1f;
     const struct {
         std::string_view name;
         std::function<void()> make;
@@ -457,6 +461,11 @@ TEST_F(CharacterPhysicsTest, AGroundTestMadeAgainEndsAsAFreshTestDoes) {
         {"beyond the floor", [] {}, {150, standing, 0}},
         {"back on it", [] {}, {0.8f, standing, 0.32f}},
         {"on it once more", [] {}, {0.85f, standing, 0.34f}},
+        {"standing far from the step", [] {}, {-20, standing, -20}},
+        {"high over it, the cast falling short", [] {}, {-20, fallingShort, -20}},
+        {"standing there again", [] {}, {-20, standing, -20}},
+        {"standing on", [] {}, {-20, standing, -20}},
+        {"high over it again", [] {}, {-20, fallingShort, -20}},
     };
     const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
     int grounded = 0;
