@@ -771,6 +771,11 @@ bool Rig::StepWithinSpan(ClipInstance& instance, const Binding& binding, float s
     RootPose& last = instance.m_LastRootPose;
     // The clock, run on from where the last step ended within the same pass: the pass is the floor of the quotient
     // while the quotient lies strictly above it and below the next, and a pass of zero is a positive one.
+    // A clock set since the last step is not where that step ended, and the general way finds the pass of its start
+    // anew, by the start's quotient. Such a start that the other checks let through is in the last pass all the same:
+    // it lies below the end, whose quotient is below the next pass, and its time within the last pass is the last
+    // step's end there, which is no earlier than the pass's start. So the check of where the last step ended changes
+    // no result; it turns a clock that was set away before the rest is worked out.
     const double from = instance.m_Time;
     const double to = from + static_cast<double>(seconds) * instance.m_Speed;
     const double length = clip.Length();
