@@ -791,11 +791,14 @@ bool Rig::StepWithinSpan(ClipInstance& instance, const Binding& binding, float s
         return false;
     // The end between the keys found for the last step or the next ones, as the search from them finds them.
     const float* const times = layout.sharedTimes->data();
-    const auto isBetweenBefore = [&](std::uint32_t key) __attribute__((always_inline)) {
-        return key - 1 < layout.sharedSpans && times[key - 1] <= toLocal && toLocal < times[key];
-    };
+    // Keys come more slowly than frames, so the end mostly lies past the hint on every other step: the key after it is
+    // taken where the end lies at or past the hint's key, without a branch, and asked alone. A hint that lies after the
+    // end leaves the step to the general way.
     std::uint32_t next = binding.sharedKey;
-    if (!isBetweenBefore(next) && !isBetweenBefore(++next))
+    if (!(next - 1 < layout.sharedSpans && times[next - 1] <= toLocal))
+        return false;
+    next += static_cast<std::uint32_t>(toLocal >= times[next]);
+    if (!(next - 1 < layout.sharedSpans && toLocal < times[next]))
         return false;
     const float t = (toLocal - times[next - 1]) / (times[next] - times[next - 1]);
     const std::vector<Vector3>& rootKeys = clip.m_RootMotion->position.values;
