@@ -11,6 +11,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace Engine {
 
@@ -397,13 +399,21 @@ bool CharacterController::KnownGround::KeptStay::Places::HoldVolumesOf(const Upr
     // No part of the shape larger than 2^50, and the places finite: each sum that places the capsule and its bounds
     // then stays finite, and moves its first term by at most twice the second, so that each side of the bounds is below
     // 2^54 and the squares of the diagonal add up to a finite length, wherever the place.
-    constexpr float largestPart = 0x1p50f;
-    const std::array<float, 7> parts{upright.worldRadius,   upright.halfAxis.x,     upright.halfAxis.y,
-                                     upright.halfAxis.z,    upright.turnedCenter.x, upright.turnedCenter.y,
-                                     upright.turnedCenter.z};
-    const std::array<float, 5> place{height, low[0], low[1], high[0], high[1]};
-    return std::ranges::all_of(parts, [](float part) { return std::abs(part) <= largestPart; }) &&
-           std::ranges::all_of(place, [](float at) { return std::isfinite(at); });
+    static constexpr float largestPart = 0x1p50f;
+    // Lane by lane, and told from the bits: past the sign, a float's bits are no more than the largest part's where it
+    // is no larger, and more for an infinity or a NaN. A place is finite where it less itself is zero.
+    const auto isWithinLargest = [](Floats4 lanes) {
+        Ints4 bits;
+        std::memcpy(&bits, &lanes, sizeof(bits));
+        return (bits & 0x7fffffff) <= std::bit_cast<std::int32_t>(largestPart);
+    };
+    const Floats4 across{upright.worldRadius, upright.halfAxis.x, upright.halfAxis.y, upright.halfAxis.z};
+    const Floats4 turned{upright.turnedCenter.x, upright.turnedCenter.y, upright.turnedCenter.z, 0};
+    const Floats4 place{height, low[0], low[1], high[0]};
+    const Floats4 last{high[1], 0, 0, 0};
+    const Ints4 holds =
+        isWithinLargest(across) & isWithinLargest(turned) & ((place - place) == 0) & ((last - last) == 0);
+    return (holds[0] & holds[1] & holds[2] & holds[3]) != 0;
 }
 
 bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4& toWorld, int layer,
