@@ -165,6 +165,41 @@ TEST(Camera, EachRendererIsSeenOnlyByTheCamerasThatSeeItsLayer) {
         EXPECT_EQ(cubes[index]->IsVisible(), cases[index].seen) << cases[index].where;
 }
 
+// Renderers come in runs of one layer and out of them, with two whose tests throw inside runs: each other is seen
+// by just the cameras that see its own layer, before a throw and after it.
+TEST(Camera, RenderersInRunsOfOneLayerAreEachSeenByTheirOwnLayersCameras) {
+    constexpr int OTHER = 20;
+    constexpr int THIRD = 7;
+    const Handle<Camera> ahead = SceneObject::Create()->AddComponent<Camera>();
+    const Handle<Camera> behind = SceneObject::Create()->AddComponent<Camera>();
+    ahead->cullingMask = 1 | 1 << THIRD;
+    behind->cullingMask = 1 << OTHER | 1 << THIRD;
+    behind->GetTransform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    Testing::ExpectError("no bounds to test");
+    const struct {
+        float z;
+        int layer;
+        bool throws;
+        bool seen;
+    } cases[] = {
+        {5, OTHER, false, false}, {-5, OTHER, false, true}, {5, 0, false, true},      {5, 0, true, false},
+        {5, 0, false, true},      {-5, 0, false, false},    {-5, THIRD, false, true}, {5, THIRD, false, true},
+        {5, OTHER, false, false}, {-5, OTHER, true, false}, {-5, OTHER, false, true}, {5, 0, false, true},
+    };
+    std::vector<Handle<MeshRenderer>> renderers;
+    for (const auto& each : cases) {
+        const Handle<SceneObject> object = SceneObject::Create();
+        renderers.push_back(each.throws ? Handle<MeshRenderer>(object->AddComponent<ThrowingRenderer>())
+                                        : object->AddComponent<MeshRenderer>());
+        renderers.back()->mesh = Mesh::Cube();
+        object->GetTransform()->SetPosition({0, 0, each.z});
+        object->SetLayer(each.layer);
+    }
+    RunFrames(2);
+    for (std::size_t index = 0; index < std::size(cases); ++index)
+        EXPECT_EQ(renderers[index]->IsVisible(), cases[index].seen) << "renderer " << index;
+}
+
 // The planes are tested side by side: each box counts as seen just where it is in front of every plane, worked out
 // one plane after another, for views that look every way, near and far, at boxes of every size and at a box that
 // is nowhere.

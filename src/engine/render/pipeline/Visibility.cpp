@@ -67,11 +67,19 @@ void UpdateVisibility() {
     {
         // Ends before any listener is told, as a listener may move what the tests read.
         const Renderer::VisibilityPassScope pass;
+        // Renderers of one layer mostly come one after another: their views are looked up when the layer changes.
+        int lastLayer = -1;
+        std::span<const Frustum* const> seeing;
         for (const Handle<Renderer>& each : Renderer::All()) {
             try {
                 // Reached through its handle once, which throws if it is gone.
                 const Renderer& renderer = *each;
-                const bool seen = renderer.IsSeenByAny(byLayer.Of(renderer.GetSceneObject()->Layer()));
+                const int layer = renderer.GetSceneObject()->Layer();
+                if (layer != lastLayer) {
+                    seeing = byLayer.Of(layer);
+                    lastLayer = layer;
+                }
+                const bool seen = renderer.IsSeenByAny(seeing);
                 if (seen != renderer.IsVisible())
                     changes.emplace_back(each, seen);
             } catch (...) {
