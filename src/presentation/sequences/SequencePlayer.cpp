@@ -10,6 +10,10 @@ namespace {
 /// and sounds overlap: a character's first motions of a kind then allocate nothing.
 constexpr std::size_t KEPT_PLAYING_EVENTS = 8;
 
+/// The lists of a player that times no events: at namespace scope, so that each step that asks for them is a load
+/// rather than the guard of a local static.
+const MotionSequence::Events NO_EVENTS;
+
 /// Passes the events of a list from `next` on while each is due, moving `next` past each before acting on it, since
 /// an act may begin the sequence anew; it stops there, where the play count has moved on from what it was.
 template <typename IsDue, typename Act>
@@ -424,13 +428,11 @@ void SequencePlayer::PrepareEvents(float startOffset) {
 }
 
 const MotionSequence::Events& SequencePlayer::BeginList() const {
-    static const MotionSequence::Events none;
-    return m_TimedSequence ? m_TimedSequence->EventList() : none;
+    return m_TimedSequence ? m_TimedSequence->EventList() : NO_EVENTS;
 }
 
 const MotionSequence::Events& SequencePlayer::EndList() const {
-    static const MotionSequence::Events none;
-    return m_TimedSequence ? m_TimedSequence->EndTimeSortedEventList() : none;
+    return m_TimedSequence ? m_TimedSequence->EndTimeSortedEventList() : NO_EVENTS;
 }
 
 float SequencePlayer::NextDueTime(const MotionSequence::Events& byBegin, int beginIndex,
