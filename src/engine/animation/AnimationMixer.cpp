@@ -148,25 +148,28 @@ void AnimationMixer::EvaluateBlend(Animator& animator, float seconds) {
 }
 
 void AnimationMixer::EvaluateAlone(Animator& animator, const Slot& slot, float seconds) {
-    const auto stepAndPose = [&] {
+    static constexpr auto stepAndPose = [](Animator& animator, const Slot& slot, float seconds) {
         animator.m_Rig.StepAndPose(*slot.instance, slot.binding, seconds, animator.m_PendingMotion);
         if (!animator.m_PendingMotion.IsNone()) {
             animator.Wake();
         }
     };
     // The notices of the fields that a pose writes may let go of this mixer, which is kept alive for them and for
-    // those told after them.
+    // those told after them. That way is kept out of line, so that a rig of bones alone sets up nothing for it before
+    // its step.
     if (animator.m_Rig.HasFields()) [[unlikely]] {
-        const Ptr<AnimationMixer> keepAlive(this);
-        stepAndPose();
-        onEvaluated();
-        if (animator.m_Rig.HasFields())
-            onNamedFloatsEvaluated();
+        [](AnimationMixer& mixer, Animator& animator, const Slot& slot, float seconds) __attribute__((noinline, cold)) {
+            const Ptr<AnimationMixer> keepAlive(&mixer);
+            stepAndPose(animator, slot, seconds);
+            mixer.onEvaluated();
+            if (animator.m_Rig.HasFields())
+                mixer.onNamedFloatsEvaluated();
+        }(*this, animator, slot, seconds);
         return;
     }
     // Without fields, stepping, posing and waking the animator call no other code: only those told after them may let
     // go of this mixer. A crowd's clips mostly drive bones alone, and its evaluations mostly have nobody to tell.
-    stepAndPose();
+    stepAndPose(animator, slot, seconds);
     if (onEvaluated.IsEmpty())
         return;
     const Ptr<AnimationMixer> keepAlive(this);
