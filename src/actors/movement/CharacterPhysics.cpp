@@ -244,8 +244,7 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
     // character carries moved with the placement.
     const bool isBounded = Engine::IsOtherThanZero(d) && m_CharacterController->Move(d);
     if (placed)
-        m_OwnColliders.SyncTransforms(*controllerTransform->GetSceneObject(),
-                                      isBounded ? m_CharacterController.Get() : nullptr);
+        m_OwnColliders.SyncTransforms(controllerTransform, isBounded ? m_CharacterController.Get() : nullptr);
     ResolvePushbackPose();
     if (controllerTransform->Position().y < FORCE_RESET_MIN_Y_POS)
         onReturnToSafe.Invoke();
@@ -297,7 +296,7 @@ void CharacterPhysics::SetPosition(const Vector3& position) {
         return;
     transform->SetPosition(position);
     // Only this character has moved: the rest of the world is as the last sync left it.
-    m_OwnColliders.SyncTransforms(*transform->GetSceneObject());
+    m_OwnColliders.SyncTransforms(transform);
     TestGround(position);
     Unplace(m_IsPlacedForMove);
 }
@@ -305,7 +304,7 @@ void CharacterPhysics::SetPosition(const Vector3& position) {
 void CharacterPhysics::FinishPlacement() {
     if (!Unplace(m_IsPlacedForMove) || !m_ControllerTransform)
         return;
-    m_OwnColliders.SyncTransforms(*m_ControllerTransform->GetSceneObject());
+    m_OwnColliders.SyncTransforms(m_ControllerTransform);
     TestGround(m_ControllerTransform->Position());
 }
 

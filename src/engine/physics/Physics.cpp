@@ -81,6 +81,7 @@ void TreeColliders::SyncCollected(const SceneObject& root, const Collider* synce
         m_Colliders.clear();
         Collect(root);
         m_Root = &root;
+        m_Transform = nullptr;
         m_ComponentsAt = ComponentChanges();
         m_HierarchyAt = HierarchyChanges();
         m_RetiredAt = TransformsRetired();
@@ -90,6 +91,11 @@ void TreeColliders::SyncCollected(const SceneObject& root, const Collider* synce
             collider->SyncTransform();
         }
     }
+}
+
+void TreeColliders::SyncTransformsOf(const Handle<Transform>& transform, const Collider* synced) {
+    SyncTransforms(*transform->GetSceneObject(), synced);
+    m_Transform = transform.Identity();
 }
 
 void TreeColliders::Collect(const SceneObject& object) {

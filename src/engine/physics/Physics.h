@@ -330,20 +330,35 @@ public:
     /// All but `synced`, which the caller has just synced, as a controller's own move syncs it. Inline: a character's
     /// move syncs its tree at every placement, and mostly the tree holds the controller alone.
     void SyncTransforms(const SceneObject& root, const Collider* synced = nullptr) {
-        if (!IsCollectedFrom(root) || !(m_Colliders.empty() || (m_Colliders.size() == 1 && m_Colliders[0] == synced))) {
+        if (!IsCollectedFrom(root) || !IsSyncedWith(synced)) {
             SyncCollected(root, synced);
+        }
+    }
+    /// The same for the tree of the object that `transform` is on. Neither the transform nor its object is read while
+    /// nothing changed since the last sync by this transform, and nothing but `synced` is to be synced: then no
+    /// transform was destroyed, so the transform lives and is on the same object.
+    void SyncTransforms(const Handle<Transform>& transform, const Collider* synced = nullptr) {
+        if (!(m_Transform && transform.Identity() == m_Transform && IsCounted() && IsSyncedWith(synced))) {
+            SyncTransformsOf(transform, synced);
         }
     }
 
 private:
-    bool IsCollectedFrom(const SceneObject& root) const {
-        return &root == m_Root && m_ComponentsAt == ComponentChanges() && m_HierarchyAt == HierarchyChanges() &&
+    bool IsCounted() const {
+        return m_ComponentsAt == ComponentChanges() && m_HierarchyAt == HierarchyChanges() &&
                m_RetiredAt == TransformsRetired();
     }
+    bool IsCollectedFrom(const SceneObject& root) const { return &root == m_Root && IsCounted(); }
+    bool IsSyncedWith(const Collider* synced) const {
+        return m_Colliders.empty() || (m_Colliders.size() == 1 && m_Colliders[0] == synced);
+    }
     void SyncCollected(const SceneObject& root, const Collider* synced);
+    void SyncTransformsOf(const Handle<Transform>& transform, const Collider* synced);
     void Collect(const SceneObject& object);
 
     const SceneObject* m_Root = nullptr;
+    /// The identity of the transform whose object is `m_Root`, when the last sync was made by it.
+    const void* m_Transform = nullptr;
     std::uint64_t m_ComponentsAt = 0;
     std::uint64_t m_HierarchyAt = 0;
     std::uint64_t m_RetiredAt = 0;

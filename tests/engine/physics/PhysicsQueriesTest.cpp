@@ -796,10 +796,13 @@ TEST(PhysicsTest, AColliderThatStaysWithinItsPlaceInTheTreeIsMetWhereItNowIs) {
 // to one of its objects, an object of it destroyed. So they do for a caller that has synced the body's own collider
 // itself, as a controller's move does, while the body's is the only one that the tree holds and after.
 TEST(PhysicsTest, KeptTreeCollidersFollowWhatTheTreeCarries) {
-    for (const bool isBodySynced : {false, true}) {
+    for (const int pass : {0, 1, 2, 3}) {
+        const bool isBodySynced = pass % 2 == 1;
+        const bool isByTransform = pass >= 2;
         SCOPED_TRACE(isBodySynced ? "the body synced by the caller" : "the whole tree synced");
+        SCOPED_TRACE(isByTransform ? "the tree named by its root's transform" : "the tree named by its root");
         // Each pass in a lane of its own.
-        const float x = isBodySynced ? 10 : 0;
+        const float x = 10.0f * static_cast<float>(pass);
         const auto body = Ball({x, 0, 5}, 1);
         const Handle<SceneObject> hand = SceneObject::Create("Hand", body->GetTransform());
         hand->GetTransform()->SetLocalPosition({0, 3, 0});
@@ -812,7 +815,12 @@ TEST(PhysicsTest, KeptTreeCollidersFollowWhatTheTreeCarries) {
             if (isBodySynced) {
                 body->SyncTransform();
             }
-            tree.SyncTransforms(*body->GetSceneObject(), isBodySynced ? body.Get() : nullptr);
+            const Collider* synced = isBodySynced ? body.Get() : nullptr;
+            if (isByTransform) {
+                tree.SyncTransforms(body->GetTransform(), synced);
+            } else {
+                tree.SyncTransforms(*body->GetSceneObject(), synced);
+            }
         };
         moveBodyTo(10);
         EXPECT_NEAR(hitAt(0).value().distance, 9, 1e-3);
@@ -843,6 +851,19 @@ TEST(PhysicsTest, KeptTreeCollidersFollowWhatTheTreeCarries) {
         moveBodyTo(60);
         EXPECT_NEAR(hitAt(0).value().distance, 59, 1e-3) << "the hand destroyed, the body moves on";
         EXPECT_FALSE(hitAt(3));
+
+        // The same keeper given another tree, with nothing changed since, syncs that tree.
+        const auto other = Ball({x, 6, 5}, 1);
+        Physics::SyncTransforms();
+        moveBodyTo(60);
+        other->GetTransform()->SetPosition({x, 6, 70});
+        if (isByTransform) {
+            tree.SyncTransforms(other->GetTransform(), isBodySynced ? body.Get() : nullptr);
+        } else {
+            tree.SyncTransforms(*other->GetSceneObject(), isBodySynced ? body.Get() : nullptr);
+        }
+        EXPECT_NEAR(Physics::Raycast({{x, 6, 0}, Vector3::Forward()}, 100).value().distance, 69, 1e-3)
+            << "another tree's collider moved";
     }
 }
 
