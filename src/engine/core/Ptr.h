@@ -285,6 +285,15 @@ public:
     T* Get() const { return *this ? static_cast<T*>(m_Pointer) : nullptr; }
     T& operator*() const { return *operator->(); }
     T* operator->() const { return static_cast<T*>(Checked()); }
+    /// The object, for a caller that knows it is there and alive, such as a list that the object leaves before it
+    /// goes: read without the tests of `->`. A debug build tests all the same, and throws as `->` does.
+    T& Known() const {
+#ifdef NDEBUG
+        return *static_cast<T*>(m_Pointer);
+#else
+        return *operator->();
+#endif
+    }
 
     /// Keeps the object readable for as long as the result is held, even past its destruction. None if it is gone.
     Ptr<T> Pin() const { return Ptr<T>(GetObject(), Get()); }

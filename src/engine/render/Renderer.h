@@ -18,7 +18,8 @@ class Frustum;
 /// A component that cameras draw while it is enabled. It has one material slot for each sub-mesh.
 class Renderer : public Component {
 public:
-    /// The enabled renderers, in no particular order.
+    /// The enabled renderers, in no particular order. Each is listed only while it runs (`IsActiveAndEnabled`), so
+    /// that it and its scene object may be read `Known()`.
     static const std::vector<Handle<Renderer>>& All();
 
     virtual Bounds WorldBounds() const = 0;

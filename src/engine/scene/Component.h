@@ -16,6 +16,8 @@ class Rig;
 /// and the scene object are there from WhenCreated on. An exception in a step is logged and the frame goes on.
 class Component : public Object, public ComponentSearch {
 public:
+    /// Alive while the component runs (`IsActiveAndEnabled`), which a scene object's destruction stops first: a
+    /// running component may read it `Known()`.
     const Handle<SceneObject>& GetSceneObject() const { return m_SceneObject; }
     const Handle<Transform>& GetTransform() const { return m_SceneObject->GetTransform(); }
     /// The scene object's path and the class.

@@ -8,6 +8,12 @@ namespace {
 
 using testing::ElementsAre;
 
+#ifdef NDEBUG
+constexpr bool IS_DEBUG_BUILD = false;
+#else
+constexpr bool IS_DEBUG_BUILD = true;
+#endif
+
 struct INamed {
     virtual ~INamed() = default;
     virtual std::string Label() const = 0;
@@ -33,6 +39,22 @@ TEST(Ptr, AnInterfaceKeepsTheWholeObject) {
     EXPECT_FALSE(animal.Pin());
     EXPECT_THROW(animal->Hear(1), NullReferenceException);
     EXPECT_THROW(named->Label(), NullReferenceException);
+}
+
+// Known is for where the object is known to be alive; a debug build, where the tests run, tests it as `->` does, so
+// that a broken promise shows there rather than reading freed memory.
+TEST(Weak, KnownReadsTheObjectThatArrowWouldAndADebugBuildChecksItAsArrowDoes) {
+    Ptr<Cat> cat = Make<Cat>();
+    const Weak<Animal> animal = cat;
+    const Weak<INamed> named = Weak<Cat>(cat);
+    EXPECT_EQ(&animal.Known(), animal.operator->());
+    EXPECT_EQ(named.Known().Label(), "cat");
+
+    cat = nullptr;
+    if constexpr (IS_DEBUG_BUILD) {
+        EXPECT_THROW(animal.Known(), NullReferenceException);
+        EXPECT_THROW(Weak<Animal>().Known(), NullReferenceException);
+    }
 }
 
 TEST(Ptr, CastsAreChecked) {
