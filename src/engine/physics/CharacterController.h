@@ -72,8 +72,8 @@ public:
     /// controller that moved without turning or stretching places the same capsule at its new place by an addition.
     struct UprightShape {
         static UprightShape Of(const Matrix4& toWorld, Vector3 scales, Vector3 center, float radius, float height);
-        /// Whether it was worked out for these axes and this shape.
-        bool Fits(const Matrix4& toWorld, Vector3 center, float radius, float height) const;
+        /// Whether it was worked out for these axes and this shape. Inline in the move, which asks it first.
+        [[gnu::always_inline]] bool Fits(const Matrix4& toWorld, Vector3 center, float radius, float height) const;
         /// The capsule under a matrix whose axes are the shape's. Inline in the move.
         [[gnu::always_inline]] Geometry::Capsule At(const Matrix4& toWorld) const;
 
@@ -165,6 +165,13 @@ private:
     /// would. Inline in the move, which asks it first, with the collision world's count of the solids' changes.
     [[gnu::always_inline]] bool StaysAsKept(const UprightShape& upright, const Matrix4& toWorld, int layer,
                                             std::uint32_t meetingLayers, std::uint64_t solidChanges);
+    /// A move made again alike by a controller carried over the ground that it stays on, and left by the last `Place`
+    /// where it stands: where its shape fits still and it stands within the places where the kept stay holds, with all
+    /// else that decided it as it was, it stays, as the move would leave it, and gives true. Elsewhere it changes
+    /// nothing and gives false. Inline in the move, which asks it first and reads what it needs once.
+    [[gnu::always_inline]] bool StaysWherePlaced(const Vector3& motion);
+    /// The move wherever the controller may be, out of line of the stay where it was placed.
+    bool MoveAnywhere(Vector3 motion);
     /// Sets the transform's world position, unless it is the one that the last `Place` set and the transform's pose
     /// version is the one that placement left: the same position under the same poses gives the same local position,
     /// so setting it again would leave the transform as it is. A move's own placement is not noted, so that one that
