@@ -885,7 +885,8 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
                                                 const SharedSpan& found) {
     // As `Transform::PoseLocalUnitRotation` turns a bone, but passing by the marks of one whose placement and rotation
     // are stale already, as a skeleton's bones mostly are when it is posed: marking them again would change nothing.
-    // The rotations are compared part by part side by side, as the setter compares them one after another.
+    // The rotations are compared part by part side by side, as the setter compares them one after another. A bone noted
+    // plain is marked as well, which drops the note.
     // The marks are called keeping every register, so that the blends need not be kept in memory across the rare call.
     const auto markTurned = [](Transform& bone) __attribute__((noinline, preserve_all)) { bone.Invalidate(); };
     const auto turnBone = [&](Transform& bone, const Quaternion& rotation) __attribute__((always_inline)) {
@@ -896,7 +897,7 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
         const Ints4 differs = now != value;
         if (differs[0] | differs[1] | differs[2] | differs[3]) {
             std::memcpy(&bone.m_LocalRotation, &value, sizeof(value));
-            if ((bone.m_Stale & Transform::TURNED) != Transform::TURNED) [[unlikely]]
+            if ((bone.m_Stale & (Transform::TURNED | Transform::PLAIN)) != Transform::TURNED) [[unlikely]]
                 markTurned(bone);
         }
     };

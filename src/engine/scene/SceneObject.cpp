@@ -193,6 +193,7 @@ void SceneObject::ReplaceTransform(const Ptr<Transform>& transform) {
         transform->m_LocalRotation = old->m_LocalRotation;
         transform->m_LocalScale = old->m_LocalScale;
         transform->m_IsUnscaled = old->m_IsUnscaled;
+        transform->ForgetPlain();
         // The children, still the old one's for this, are invalidated with it.
         old->Invalidate();
         old->m_FirstChild = nullptr;

@@ -606,7 +606,7 @@ void Transform::ResolveUnder(const Transform* parent) const {
     // are placements, whose last rows are (0, 0, 0, 1): the products with that row add only zeros, so they are left
     // out. Each float is what the full product gives, to the bit.
     const Vector3& position = m_LocalPosition;
-    if (m_IsUnscaled && m_LocalRotation == Quaternion::Identity()) {
+    if (IsPlain()) {
         // A translation alone, as most holders of other objects have: the products with unit axes would give the
         // parent's axes.
         const Columns base(parent ? parent->m_LocalToWorld : IDENTITY);

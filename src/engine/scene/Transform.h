@@ -227,23 +227,45 @@ private:
         SCALED = PLACEMENT | AXES,
         TURNED = PLACEMENT | AXES | ROTATION,
     };
+    /// Not a part of the world pose, but noted in the same bits, which a walk up the hierarchy reads anyway: the local
+    /// rotation is known to be the identity and the scale one, so that placing the transform or a ball through it
+    /// adds its position alone. It is noted by those that find it so, and dropped by every turn or scale of its own:
+    /// its absence tells nothing.
+    static constexpr std::uint8_t PLAIN = 0x40;
+    /// Whether the local pose is a translation alone, noting it where it is: as placing it has always told it, an
+    /// identity rotation by its parts' values.
+    bool IsPlain() const {
+        if (m_Stale & PLAIN) {
+            return true;
+        }
+        Floats4 rotation;
+        std::memcpy(&rotation, &m_LocalRotation, sizeof(rotation));
+        if (!m_IsUnscaled || !LanesEqual(rotation, Floats4{0, 0, 0, 1})) {
+            return false;
+        }
+        m_Stale |= PLAIN;
+        return true;
+    }
     /// Marks what the change leaves stale, here and below. The walk passes over what was already so, whose descendants
     /// are so too, and over all the children where this transform notes that the change's parts are stale in every
-    /// one of them already.
+    /// one of them already. A change of the axes drops the note that its own pose is plain.
     /// Inline up to the walk: a pose sets each bone of a skeleton, most of them already stale.
     void Invalidate(Stale change = TURNED) {
-        if (MarkStale(change)) {
+        if (MarkStale(change, (change & AXES) ? PLAIN : 0)) {
             InvalidateBelow(change);
         }
     }
-    /// Marks what the change leaves stale: whether its descendants must be marked too.
-    bool MarkStale(Stale change) {
-        const std::uint8_t was = std::exchange(m_Stale, static_cast<std::uint8_t>(m_Stale | change));
+    /// Marks what the change leaves stale, and drops the notes of `dropped`: whether its descendants must be marked
+    /// too.
+    bool MarkStale(Stale change, std::uint8_t dropped = 0) {
+        const std::uint8_t was = std::exchange(m_Stale, static_cast<std::uint8_t>((m_Stale | change) & ~dropped));
         if (!(was & PLACEMENT) && m_IsRect) {
             WhenWorldPoseChanged();
         }
         return (was & change) != change;
     }
+    /// For a local pose written in place, by a rig or by a holder taking over another's.
+    void ForgetPlain() { m_Stale &= static_cast<std::uint8_t>(~PLAIN); }
     void InvalidateBelow(Stale change);
     /// Works out the placement of this stale transform and of its stale ancestors, the highest first.
     void Resolve() const;
@@ -264,7 +286,7 @@ private:
     /// The parts of the world pose that are out of date, of `Stale`. A part out of date here is so for all the
     /// descendants too. The placement and its axes are worked out together, the rotation apart. The bits above them
     /// note the parts that are out of date in every child, so that a second change walks none of them; a child that
-    /// works a part out, or a child newly linked, clears the note of that part.
+    /// works a part out, or a child newly linked, clears the note of that part. The highest bit but one is `PLAIN`.
     mutable std::uint8_t m_Stale = TURNED;
     const bool m_IsRect = false;
     /// Whether m_LocalScale is one on every axis, so that placing it reads no further.
@@ -305,13 +327,13 @@ inline Transform::Ball Transform::BallAround(const Vector3& local, BallTail* tai
         // first three lanes alone.
         Floats4 position;
         std::memcpy(&position, &node->m_LocalPosition, sizeof(position));
-        Floats4 rotation;
-        std::memcpy(&rotation, &node->m_LocalRotation, sizeof(rotation));
-        if (node->m_IsUnscaled && LanesEqual(rotation, Floats4{0, 0, 0, 1})) {
+        if (node->IsPlain()) {
             center += position;
             sizes += Abs(position);
             continue;
         }
+        Floats4 rotation;
+        std::memcpy(&rotation, &node->m_LocalRotation, sizeof(rotation));
         // How much the turn and scale may lengthen a vector at most. The axes that a rotation of squared length s
         // gives, as `Matrix4::Compose` makes them, are (1 - s) times the identity's plus s times those of the unit
         // rotation along it, so they lengthen by at most |1 - s| + s. The squares add in the order in which

@@ -1181,6 +1181,55 @@ TEST_F(AnimatorTest, BonesPosedAtSharedTimesArePlacedByTheirNewTurnsWhetherTheir
     mixer->Destroy();
 }
 
+TEST_F(AnimatorTest, BonesFoundUnturnedAndThenTurnedByAPoseArePlacedByTheirTurns) {
+    // A chain of bones left unturned between poses, which a ball's walk from the tips finds so while they are stale,
+    // or their placement while they are placed, and which the next pose turns at shared times: they are placed as a
+    // copy turned by the setters is, to the bit.
+    constexpr int BONES = 3;
+    std::vector<NodeTrack> turning;
+    std::vector<Handle<Transform>> posed;
+    std::vector<Handle<Transform>> copied;
+    const Handle<Transform> copy = SceneObject::Create("Copy")->GetTransform();
+    std::string path;
+    for (int bone = 0; bone < BONES; ++bone) {
+        const std::string name = "Bone" + std::to_string(bone);
+        path += (bone == 0 ? "" : "/") + name;
+        turning.push_back({.path = path, .rotation = Sampled<Quaternion>({1, static_cast<float>(bone), 0.5f})});
+        for (const bool isCopy : {false, true}) {
+            const Handle<Transform> above =
+                bone == 0 ? (isCopy ? copy : body->GetTransform()) : (isCopy ? copied.back() : posed.back());
+            const Handle<Transform> made = SceneObject::Create(name, above)->GetTransform();
+            made->SetLocalPosition({0, 0.5f, 0.1f});
+            (isCopy ? copied : posed).push_back(made);
+        }
+    }
+    body->SetActive(false);
+    const auto clip = Make<AnimationClip>(ClipData{.nodes = turning, .loop = true});
+    const auto mixer = animator->PlayClip(clip);
+    using Bits = std::array<std::uint32_t, 3>;
+    double time = 0;
+    for (const bool isPlacedBefore : {false, true}) {
+        for (const float step : {1 / 60.0f, 0.25f, 0.6f}) {
+            for (const Handle<Transform>& bone : posed)
+                bone->SetLocalUnitRotation(Quaternion::Identity());
+            if (isPlacedBefore)
+                (void)posed.back()->Position();
+            else
+                (void)posed.back()->BallAround(Vector3::Zero());
+            time += step;
+            mixer->Evaluate(step);
+            const float at = clip->LocalTime(time);
+            for (int bone = 0; bone < BONES; ++bone)
+                copied[bone]->SetLocalUnitRotation(clip->NodeTracks()[bone].rotation.Sample(at));
+            for (int bone = 0; bone < BONES; ++bone)
+                EXPECT_EQ(std::bit_cast<Bits>(posed[bone]->Position()), std::bit_cast<Bits>(copied[bone]->Position()))
+                    << "bone " << bone << " at " << at
+                    << (isPlacedBefore ? ", placed before the pose" : ", walked before the pose");
+        }
+    }
+    mixer->Destroy();
+}
+
 TEST_F(AnimatorTest, BonesTurnedAboutOneAxisArePosedToTheBitAsEachTrackSamplesIt) {
     // Bones turned at the same times about one axis each, so that the other two parts of their keys are zeros: of
     // either sign, turned more than half a turn from the key before so that the later key's zeros blend negated, both

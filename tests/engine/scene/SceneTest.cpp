@@ -1054,6 +1054,74 @@ TEST_F(SceneGraph, ABallAroundAPointHoldsItWherePlacingTheChainPutsItAndPlacesNo
     }
 }
 
+// A transform that a ball's walk or its placement found to be a translation alone, then turned or scaled by each of
+// the writes: a ball through it and its placement are what they are for a copy given the same write, which nothing
+// looked at before, to the bit.
+TEST_F(SceneGraph, ATransformFoundUnturnedIsBoundedAndPlacedByTheTurnOrScaleWrittenAfter) {
+    const Quaternion turn = Quaternion::Euler({20, -35, 110});
+    const struct {
+        const char* write;
+        std::function<void(Transform&, const Handle<Transform>& other)> apply;
+    } writes[] = {
+        {"a local rotation", [&](Transform& node, auto&) { node.SetLocalRotation(turn); }},
+        {"a local unit rotation", [&](Transform& node, auto&) { node.SetLocalUnitRotation(turn); }},
+        {"local angles", [](Transform& node, auto&) { node.SetLocalEulerAngles({0, 90, 0}); }},
+        {"a turn about its axes", [](Transform& node, auto&) { node.Rotate({5, 0, 0}); }},
+        {"a world rotation", [&](Transform& node, auto&) { node.SetRotation(turn); }},
+        {"a look at a point", [](Transform& node, auto&) { node.LookAt({3, -1, 2}); }},
+        {"a turn about a point", [](Transform& node, auto&) { node.RotateAround({1, 0, 1}, {0, 1, 0}, 30); }},
+        {"a local scale", [](Transform& node, auto&) { node.SetLocalScale({0.5f, 0.75f, 0.5f}); }},
+        {"a world pose kept under a turned parent",
+         [](Transform& node, const Handle<Transform>& other) { node.SetParent(other, KeepPose::World); }},
+    };
+    using Bits = std::array<std::uint32_t, 5>;
+    using Placement = std::array<std::uint32_t, 16>;
+    const auto bits = [](const Transform::Ball& ball) {
+        return Bits{std::bit_cast<std::uint32_t>(ball.center.x), std::bit_cast<std::uint32_t>(ball.center.y),
+                    std::bit_cast<std::uint32_t>(ball.center.z), std::bit_cast<std::uint32_t>(ball.radius),
+                    std::bit_cast<std::uint32_t>(ball.extent)};
+    };
+    const Vector3 local{0.2f, -0.1f, 0.3f};
+    for (const auto& [write, apply] : writes) {
+        for (const bool placedBefore : {false, true}) {
+            struct Chain {
+                Handle<Transform> top, other, middle, leaf;
+            };
+            const auto make = [&] {
+                Chain chain;
+                chain.top = SceneObject::Create("top")->GetTransform();
+                chain.top->SetPositionAndRotation({4, 1, -2}, Quaternion::Euler({0, 30, 0}));
+                chain.other = SceneObject::Create("other", chain.top)->GetTransform();
+                chain.other->SetLocalPosition({0.5f, 0, 0});
+                chain.other->SetLocalUnitRotation(Quaternion::Euler({10, 0, 40}));
+                chain.middle = SceneObject::Create("middle", chain.top)->GetTransform();
+                chain.middle->SetLocalPosition({0, 0.75f, 0.25f});
+                chain.leaf = SceneObject::Create("leaf", chain.middle)->GetTransform();
+                chain.leaf->SetLocalPosition({0.1f, 0.5f, 0});
+                (void)chain.top->LocalToWorld();
+                return chain;
+            };
+            const Chain looked = make();
+            if (placedBefore) {
+                (void)looked.leaf->LocalToWorld();
+            } else {
+                (void)looked.leaf->BallAround(local);
+            }
+            const Chain fresh = make();
+            apply(*looked.middle, looked.other);
+            apply(*fresh.middle, fresh.other);
+            const std::string named = std::string(write) + (placedBefore ? ", placed before" : ", walked before");
+            ASSERT_FALSE(looked.leaf->IsPlaced()) << named;
+            EXPECT_EQ(bits(looked.leaf->BallAround(local)), bits(fresh.leaf->BallAround(local))) << named;
+            EXPECT_EQ(std::bit_cast<Placement>(looked.leaf->LocalToWorld()),
+                      std::bit_cast<Placement>(fresh.leaf->LocalToWorld()))
+                << named;
+            DestroyImmediately(looked.top->GetSceneObject());
+            DestroyImmediately(fresh.top->GetSceneObject());
+        }
+    }
+}
+
 // Two bones whose chains meet, under a placed top or a stale one, with turns and scales at and above the meeting or
 // not: a ball worked out with the tail that the other bone's walk left is the one worked out alone, to the bit, and the
 // tail names the last turn of the walk that left it, whichever bone walks first. Placing part of the way between the
