@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Floats4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector4.h"
 
@@ -45,9 +46,12 @@ struct Matrix4 {
 
     /// For affine matrices: ignores the bottom row.
     Vector3 TransformPoint(Vector3 point) const { return TransformVector(point) + Position(); }
-    /// Ignores the translation too.
+    /// Ignores the translation too. Worked out on whole columns side by side, each part as `Vector4`'s products and
+    /// sums give it in the same order, to the bit: three products of a column by a part and two sums, where the parts
+    /// one at a time would take twice as many instructions.
     Vector3 TransformVector(Vector3 vector) const {
-        return (columns[0] * vector.x + columns[1] * vector.y + columns[2] * vector.z).XYZ();
+        const Floats4 sum = Load(columns[0]) * vector.x + Load(columns[1]) * vector.y + Load(columns[2]) * vector.z;
+        return {sum[0], sum[1], sum[2]};
     }
     /// With the perspective divide.
     Vector3 ProjectPoint(Vector3 point) const {

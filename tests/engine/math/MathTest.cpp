@@ -6,6 +6,8 @@
 #include "engine/math/Rect.h"
 #include "engine/math/VectorBits.h"
 
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -127,6 +129,49 @@ TEST(Matrix4, AProductIsBitForBitEachColumnTransformedAsAVector) {
                 << "...";
         }
     }
+}
+
+TEST(Matrix4, AVectorAndAPointTransformedOnWholeColumnsAreBitForBitThePartsTransformedOneAtATime) {
+    // What a character's root motion becomes in the world, and every placed point, is checked against stored runs.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> wide(-1e3f, 1e3f);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const float odd[] = {0.0f, -0.0f, tiny, -tiny, 1e-38f, 3e38f, -3e38f, inf, -inf, NAN, 1.0f, -0.1f};
+    const auto pick = [&](std::size_t& from) { return odd[from++ % std::size(odd)]; };
+    std::vector<Matrix4> matrices{Matrix4::Identity(),
+                                  Matrix4::Compose({1, 2, 3}, Quaternion::Euler(20, 130, -40), {-2, 3, 4}),
+                                  Matrix4::Compose({-5, 0.1f, 7}, Quaternion::Euler(-3, 7, 190), {0.01f, 1, 1})};
+    std::vector<Vector3> vectors{{}, {-0.0f, -0.0f, -0.0f}, {1, -2, 3}, {tiny, -tiny, 3e38f}, {inf, 0, 1}, {NAN, 1, 1}};
+    std::size_t next = 0;
+    for (int each = 0; each < 60; ++each) {
+        Matrix4 matrix;
+        for (Vector4& column : matrix.columns)
+            column = each % 3 == 0 ? Vector4{pick(next), pick(next), pick(next), pick(next)}
+                                   : Vector4{wide(random), wide(random), wide(random), wide(random)};
+        matrices.push_back(matrix);
+        vectors.push_back(each % 2 == 0 ? Vector3{pick(next), pick(next), pick(next)}
+                                        : Vector3{wide(random), wide(random), wide(random)});
+    }
+    const auto same = [](float got, float expected) {
+        return std::bit_cast<std::uint32_t>(got) == std::bit_cast<std::uint32_t>(expected) ||
+               (std::isnan(got) && std::isnan(expected));
+    };
+    for (const Matrix4& matrix : matrices)
+        for (const Vector3& vector : vectors) {
+            const Vector4 expected =
+                matrix.columns[0] * vector.x + matrix.columns[1] * vector.y + matrix.columns[2] * vector.z;
+            const Vector4 placed = expected + matrix.columns[3];
+            const Vector3 got = matrix.TransformVector(vector);
+            const Vector3 point = matrix.TransformPoint(vector);
+            for (int part = 0; part < 3; ++part) {
+                EXPECT_TRUE(same(got[part], expected[part]))
+                    << "part " << part << " of (" << vector.x << ", " << vector.y << ", " << vector.z
+                    << "): " << got[part] << " against " << expected[part];
+                EXPECT_TRUE(same(point[part], placed[part]))
+                    << "part " << part << " of the point (" << vector.x << ", " << vector.y << ", " << vector.z << ")";
+            }
+        }
 }
 
 TEST(Math, RoundsHalvesToEvenAndSaturates) {
