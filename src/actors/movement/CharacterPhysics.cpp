@@ -77,7 +77,7 @@ CharacterPhysics::~CharacterPhysics() {
 void CharacterPhysics::Initialize(Handle<Engine::CharacterController> characterController) {
     m_CharacterController = std::move(characterController);
     m_ControllerTransform = m_CharacterController ? m_CharacterController->GetTransform() : nullptr;
-    m_IsWidthScaleKnown = false;
+    m_WidthScaleAxesVersion = NO_AXES_VERSION;
     if (m_CharacterController)
         m_SlopeLimitCos = std::cos(m_CharacterController->SlopeLimit() * Math::DEG_TO_RAD);
     // The slopes that slide may have changed.
@@ -87,10 +87,9 @@ void CharacterPhysics::Initialize(Handle<Engine::CharacterController> characterC
 float CharacterPhysics::ControllerWidthScale(const Transform& transform) {
     // The scale reads only the world rotation and the matrix's axes, which stay as they were while their version does.
     const std::uint32_t axes = transform.AxesVersion();
-    if (!m_IsWidthScaleKnown || axes != m_WidthScaleAxesVersion) {
+    if (axes != m_WidthScaleAxesVersion) {
         m_WidthScale = ScaleAlongRight(transform);
         m_WidthScaleAxesVersion = axes;
-        m_IsWidthScaleKnown = true;
     }
     return m_WidthScale;
 }
@@ -104,29 +103,43 @@ bool CharacterPhysics::LeaveGround() {
     return false;
 }
 
-void CharacterPhysics::TestGround(const Vector3& position) {
-    if (m_Velocity.y > 0 || !m_CharacterController) {
-        m_GroundAsTested = m_GroundCast.Changes() - 1;
-        HeightFromGround = NO_GROUND_HEIGHT;
-        LeaveGround();
-        return;
-    }
-    TestGroundWith(*m_CharacterController, *m_ControllerTransform, position);
+void CharacterPhysics::FindNoGround() {
+    m_GroundAsTested = m_GroundCast.Changes() - 1;
+    HeightFromGround = NO_GROUND_HEIGHT;
+    LeaveGround();
 }
 
-void CharacterPhysics::TestGroundWith(const Engine::CharacterController& controller,
-                                      const Transform& controllerTransform, const Vector3& position) {
-    if (m_Velocity.y > 0) {
-        m_GroundAsTested = m_GroundCast.Changes() - 1;
-        HeightFromGround = NO_GROUND_HEIGHT;
-        LeaveGround();
+void CharacterPhysics::TestGround(const Vector3& position) {
+    // Rising, the test reads no transform.
+    if (m_Velocity.y > 0 || !m_CharacterController) {
+        FindNoGround();
         return;
     }
-    const float scale = ControllerWidthScale(controllerTransform);
-    const float radius = std::max(MIN_CAST_RADIUS, controller.Radius() * scale);
+    TestGroundWith(*m_CharacterController, ControllerWidthScale(*m_ControllerTransform), position);
+}
+
+void CharacterPhysics::TestGroundWith(const Engine::CharacterController& controller, float widthScale,
+                                      const Vector3& position) {
+    if (m_Velocity.y > 0) {
+        FindNoGround();
+        return;
+    }
+    const float radius = std::max(MIN_CAST_RADIUS, controller.Radius() * widthScale);
     Vector3 origin = position + Vector3(0, CAST_RAISE, 0);
-    origin.y += radius - controller.SkinWidth() * scale;
-    m_GroundCast.Cast(origin, radius);
+    origin.y += radius - controller.SkinWidth() * widthScale;
+    if (!m_GroundCast.CastIfRepeat(origin, radius)) [[unlikely]] {
+        TestGroundCasting(origin, radius, position);
+        return;
+    }
+    TestGroundCast(position);
+}
+
+[[gnu::noinline]] void CharacterPhysics::TestGroundCasting(Vector3 origin, float radius, const Vector3& position) {
+    m_GroundCast.CastUnrepeated(origin, radius);
+    TestGroundCast(position);
+}
+
+[[gnu::always_inline]] inline void CharacterPhysics::TestGroundCast(const Vector3& position) {
     // The same ground as the last test found it, and found the character grounded on: only the point under the sphere
     // moves across, at the height where the last one met it.
     const std::uint32_t changes = m_GroundCast.Changes();
@@ -134,11 +147,14 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
         m_PrevGroundedPosition = position + Vector3(0, CAST_RAISE, 0);
         return;
     }
+    TestGroundOnHits(position, changes);
+}
+
+[[gnu::noinline]] void CharacterPhysics::TestGroundOnHits(const Vector3& position, std::uint32_t changes) {
     m_GroundAsTested = changes - 1;
     const std::span<const RaycastHit> hits = m_GroundCast.Hits();
     if (hits.empty()) {
-        HeightFromGround = NO_GROUND_HEIGHT;
-        LeaveGround();
+        FindNoGround();
         return;
     }
     const RaycastHit* chosen = &hits[0];
@@ -184,7 +200,8 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
     const bool placed = Unplace(m_IsPlacedForMove);
     {
         const Transform& transform = *controllerTransform;
-        TestGroundWith(*m_CharacterController, transform, transform.Position());
+        const Vector3 position = transform.Position();
+        TestGroundWith(*m_CharacterController, ControllerWidthScale(transform), position);
     }
     const bool grounded = IsGrounded && m_Velocity.y <= 0 && wantY <= 0;
     const float dt = Engine::Clock::DeltaTime() * m_TimeScale;

@@ -115,15 +115,25 @@ public:
 
 private:
     bool LeaveGround();
+    /// What a test that finds no ground below does: rising, or without a controller, or where the cast met nothing.
+    void FindNoGround();
     /// What `CalcMove` does, inline in it and in `FollowRootMotion`.
     void MoveBy(Vector3& displacement);
     /// The controller's scale along its right, as the ground test sizes its cast by: worked out again only once the
     /// version of the controller's axes, which its world rotation goes with, differs from the one it was worked out
     /// for.
     float ControllerWidthScale(const Transform& controllerTransform);
-    /// `TestGround` where the controller and its transform are known to be there, as the move knows them.
-    void TestGroundWith(const Engine::CharacterController& controller, const Transform& controllerTransform,
-                        const Vector3& position);
+    /// `TestGround` where the controller is known to be there, as the move knows it, with its width scale. Its usual
+    /// path, where the cast repeats a fall, calls nothing: the rest of the test is in the functions below, each
+    /// reached last.
+    void TestGroundWith(const Engine::CharacterController& controller, float widthScale, const Vector3& position);
+    /// The test where the cast from the origin, with the radius, repeats no fall.
+    void TestGroundCasting(Vector3 origin, float radius, const Vector3& position);
+    /// The test once the ground cast has been made: it ends early where the cast met the ground as at the last test
+    /// that found the character grounded.
+    void TestGroundCast(const Vector3& position);
+    /// The rest of the test, on what the cast met: `changes` is the cast's count of them.
+    void TestGroundOnHits(const Vector3& position, std::uint32_t changes);
     /// Syncs the colliders and tests the ground where the last `PlaceForMove` put the character, if no move has yet.
     void FinishPlacement();
     /// Works out the push-back capsule's world pose while the character's transforms are still at hand from its
@@ -149,8 +159,9 @@ private:
     float m_HitHeight = 0;
     float m_SlopeLimitCos = 0;
     float m_WidthScale = 1;
-    bool m_IsWidthScaleKnown = false;
-    std::uint32_t m_WidthScaleAxesVersion = 0;
+    /// The axes' version that the width scale was worked out for, or none: no version is that wide.
+    static constexpr std::uint64_t NO_AXES_VERSION = ~std::uint64_t{0};
+    std::uint64_t m_WidthScaleAxesVersion = NO_AXES_VERSION;
     bool m_IsSlideSlope = false;
     Vector3 m_SlideAcceleration;
     float m_TimeScale = 1;

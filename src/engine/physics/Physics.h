@@ -111,16 +111,26 @@ public:
     [[gnu::always_inline]] int Cast(Vector3 origin, float radius) {
         const float size = std::abs(radius);
         if (m_Span.Holds(origin)) {
-            const std::uint64_t key = KeyOf(origin.y, size);
-            for (const Repeat& repeat : m_Repeats) {
-                if (repeat.key == key) {
-                    return CastAsBefore(repeat, origin);
-                }
+            if (const Repeat* repeat = RepeatOf(origin.y, size)) {
+                return CastAsBefore(*repeat, origin);
             }
             return CastWithin(origin, size);
         }
         return CastAgain(origin, radius);
     }
+    /// `Cast` where it repeats a fall, giving true; where it would not, it casts nothing and gives false, and the
+    /// caller casts by `CastUnrepeated`. Inline and without calls, so that a caller's usual path makes none.
+    [[gnu::always_inline]] bool CastIfRepeat(Vector3 origin, float radius) {
+        if (m_Span.Holds(origin)) {
+            if (const Repeat* repeat = RepeatOf(origin.y, std::abs(radius))) {
+                CastAsBefore(*repeat, origin);
+                return true;
+            }
+        }
+        return false;
+    }
+    /// `Cast` from where `CastIfRepeat` has just given false.
+    int CastUnrepeated(Vector3 origin, float radius);
     /// What the last cast met, nearest first. A cast that repeats a fall leaves the point under its centre to be
     /// worked out here, since a caller that sees no change in `Changes` has no need of it.
     std::span<const RaycastHit> Hits() {
@@ -198,6 +208,16 @@ private:
     static constexpr int FALLS = 8;
     static constexpr int NO_FALL = -1;
 
+    /// The fall that repeats from the height with the radius, within the span, or null.
+    const Repeat* RepeatOf(float height, float size) const {
+        const std::uint64_t key = KeyOf(height, size);
+        for (const Repeat& repeat : m_Repeats) {
+            if (repeat.key == key) {
+                return &repeat;
+            }
+        }
+        return nullptr;
+    }
     /// The cast that ends as the fall did. Only the point under the centre changes from one cast to the next of the
     /// same fall, and `Hits` works it out; the rest of the hit is written where the hits hold another.
     int CastAsBefore(const Repeat& repeat, Vector3 origin) {

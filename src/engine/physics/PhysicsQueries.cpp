@@ -500,6 +500,10 @@ int DownwardSphereCast::FallKept(Vector3 origin, float radius) const {
     return NO_FALL;
 }
 
+int DownwardSphereCast::CastUnrepeated(Vector3 origin, float radius) {
+    return m_Span.Holds(origin) ? CastWithin(origin, std::abs(radius)) : CastAgain(origin, radius);
+}
+
 int DownwardSphereCast::CastWithin(Vector3 origin, float size) {
     ++m_Changes;
     m_IsPointPending = false;

@@ -418,8 +418,8 @@ TEST_F(CharacterPhysicsTest, TheGroundTestsKeptScaleFollowsEveryChangeOfTheContr
 
 // A ground test made again and again, as a character's move makes it, ends as a fresh test from the same state does,
 // to the bit: standing and walking on the floor, from heights a float or two apart in turn, grounded from elsewhere,
-// rising, onto a step and back, with a wider radius, beyond the floor and back, and from high enough to fall short of
-// it in turn with standing on it.
+// rising, onto a step and back, with a wider radius, beyond the floor and back, from high enough to fall short of it
+// in turn with standing on it, and scaled, turned and back.
 TEST_F(CharacterPhysicsTest, AGroundTestMadeAgainEndsAsAFreshTestDoes) {
     const Handle<SceneObject> step = SceneObject::Create("Step");
     step->SetLayer(LayerDefine::Ground);
@@ -466,6 +466,19 @@ TEST_F(CharacterPhysicsTest, AGroundTestMadeAgainEndsAsAFreshTestDoes) {
         {"standing there again", [] {}, {-20, standing, -20}},
         {"standing on", [] {}, {-20, standing, -20}},
         {"high over it again", [] {}, {-20, fallingShort, -20}},
+        {"scaled wider", [&] { controller->GetTransform()->SetLocalScale({1.5f, 1.5f, 1.5f}); }, {1, standing, 0.4f}},
+        {"on, scaled", [] {}, {1.05f, standing, 0.42f}},
+        {"turned",
+         [&] { controller->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 30, 0)); },
+         {1.1f, standing, 0.44f}},
+        {"on, turned", [] {}, {1.15f, standing, 0.46f}},
+        {"scaled back",
+         [&] {
+             controller->GetTransform()->SetLocalScale(Vector3::One());
+             controller->GetTransform()->SetLocalRotation(Quaternion::Identity());
+         },
+         {1.2f, standing, 0.48f}},
+        {"on, unscaled", [] {}, {1.25f, standing, 0.5f}},
     };
     const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
     int grounded = 0;

@@ -515,6 +515,7 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
     constexpr int PACES = 30;
     constexpr float PACE = 0.04f;
     int met = 0;
+    int repeats = 0;
     for (const Step& s : steps) {
         s.make();
         for (int pace = 0; pace <= PACES; ++pace) {
@@ -534,18 +535,22 @@ TEST(PhysicsTest, AKeptDownwardCastFindsToTheBitWhatTheGeneralCastFinds) {
             const std::span<const RaycastHit> found = std::span(general).first(static_cast<std::size_t>(expected));
             ASSERT_EQ(count, static_cast<int>(kept.Hits().size())) << s.name << ", pace " << pace;
             ASSERT_TRUE(SameHits(kept.Hits(), found)) << s.name << ", pace " << pace;
+            // Cast as a ground test casts: the repeat alone first, then the rest where it gave none.
             Physics::DownwardSphereCast& readOnChange = keptFor(s.reach, s.filter, false);
             const std::uint32_t seen = readOnChange.Changes();
-            const int countOnChange = readOnChange.Cast(from, radius);
+            const bool repeated = readOnChange.CastIfRepeat(from, radius);
+            const int countOnChange = repeated ? expected : readOnChange.CastUnrepeated(from, radius);
             if (readOnChange.Changes() != seen) {
                 ASSERT_EQ(countOnChange, expected) << s.name << ", pace " << pace << ", read on a change";
                 ASSERT_TRUE(SameHits(readOnChange.Hits(), found))
                     << s.name << ", pace " << pace << ", read on a change";
             }
+            repeats += repeated ? 1 : 0;
             met += count > 0 ? 1 : 0;
         }
     }
     EXPECT_GT(met, static_cast<int>(steps.size()) * PACES / 2);
+    EXPECT_GT(repeats, static_cast<int>(steps.size()) * PACES / 4);
 }
 
 // A floor that is turned once synced, and set level again, is met by a sphere cast straight down, as a ground test
