@@ -232,6 +232,74 @@ TEST(Frustum, SeesABoxJustWhereItIsInFrontOfEveryPlane) {
     }
 }
 
+// A ball well inside a view is surely held, and one of whose values any is not finite, or whose sizes are negative, is
+// not, by views with and without a far plane and by one that reaches to every point far enough ahead of it. A center
+// that is not finite comes with an extent that is not finite either, as a ball's walk gives them.
+TEST(Frustum, SurelyHoldsNoBallThatIsNotFiniteNorOneWithANegativeSize) {
+    const Matrix4 perspective = Matrix4::Perspective(60, 1, 0.3f, 50);
+    // The far plane's normal is zero, and it holds every point.
+    Matrix4 unbounded = perspective;
+    // The far plane faces ahead, so that every point far enough ahead is in front of every plane.
+    Matrix4 endless = perspective;
+    for (int column = 0; column < 4; ++column) {
+        unbounded(2, column) = perspective(3, column);
+        endless(2, column) = perspective(3, column) - (column == 2 ? 0.01f : column == 3 ? 1.f : 0.f);
+    }
+    const struct {
+        const char* view;
+        Frustum frustum;
+        /// Where a ball is well inside it, and the way along which it reaches to infinity, if it does.
+        Vector3 inside, onward;
+    } views[] = {
+        {"a perspective", Frustum(perspective), {0, 0, 10}, {}},
+        {"an orthographic view", Frustum(Matrix4::Orthographic(-4, 6, -2, 3, 0.1f, 20)), {1, 0, 5}, {}},
+        {"a perspective without a far plane", Frustum(unbounded), {0, 0, 10}, {0, 0, 1}},
+        {"a perspective that reaches onward", Frustum(endless), {0, 0, 1000}, {0, 0, 1}},
+    };
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float nan = std::nanf("");
+    const struct {
+        const char* ball;
+        /// Replaces the center's part, if any, with `value`; else the radius or the extent.
+        int part;
+        float value;
+    } balls[] = {
+        {"a finite ball", -1, 0},
+        {"a center endless along x", 0, infinity},
+        {"a center endless back along x", 0, -infinity},
+        {"a center endless along y", 1, infinity},
+        {"a center endless ahead", 2, infinity},
+        {"a center not a number along z", 2, nan},
+        {"an endless radius", 3, infinity},
+        {"a radius not a number", 3, nan},
+        {"a negative radius", 3, -0.25f},
+        {"an endless extent", 4, infinity},
+        {"an extent not a number", 4, nan},
+        {"an extent endless below zero", 4, -infinity},
+        {"a negative extent", 4, -2000},
+    };
+    for (const auto& [view, frustum, inside, onward] : views) {
+        const Frustum* const seeing[] = {&frustum};
+        for (const auto& [ball, part, value] : balls) {
+            Vector3 center = inside;
+            float radius = 0.5f;
+            float extent = 20;
+            if (part >= 0 && part < 3) {
+                center[part] = value;
+                extent = std::abs(value);
+            } else if (part == 3) {
+                radius = value;
+            } else if (part == 4) {
+                extent = value;
+            }
+            EXPECT_EQ(Frustum::AnySurelyHolds(seeing, center, radius, extent), part < 0) << ball << " in " << view;
+        }
+        // Far enough ahead, a finite ball is held where the view reaches onward.
+        if (onward != Vector3::Zero())
+            EXPECT_TRUE(Frustum::AnySurelyHolds(seeing, onward * 1e20f, 0.5f, 1e20f)) << view;
+    }
+}
+
 TEST(Camera, MaySwitchItselfOffWhenItHasRendered) {
     const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
     int frames = 0;

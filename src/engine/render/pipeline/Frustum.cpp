@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/Frustum.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -18,11 +19,18 @@ Frustum::Frustum(const Matrix4& viewProjection) {
         m_Planes.reachX[at] = std::abs(plane.x);
         m_Planes.reachY[at] = std::abs(plane.y);
         m_Planes.reachZ[at] = std::abs(plane.z);
-        m_Planes.length[at] = plane.XYZ().Magnitude();
-    }
-    // Apart, so that it runs in vector registers.
-    for (std::size_t lane = 0; lane < LANES; ++lane) {
-        m_Planes.kept[lane] = m_Planes.w[lane] - SHARE * std::abs(m_Planes.w[lane]);
+        const float length = plane.XYZ().Magnitude();
+        const float kept = plane.w - SHARE * std::abs(plane.w);
+        if (length > 0) {
+            m_Planes.unitX[at] = plane.x / length;
+            m_Planes.unitY[at] = plane.y / length;
+            m_Planes.unitZ[at] = plane.z / length;
+            m_Planes.kept[at] = kept / length;
+        } else {
+            m_Planes.unitX[at] = m_Planes.unitY[at] = m_Planes.unitZ[at] = 0;
+            m_Planes.kept[at] =
+                kept >= 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+        }
     }
 }
 

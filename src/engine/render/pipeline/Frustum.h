@@ -4,6 +4,7 @@
 #include "engine/math/Matrix4.h"
 
 #include <cmath>
+#include <limits>
 #include <span>
 
 namespace Engine {
@@ -18,19 +19,21 @@ public:
     /// Whether any of the views surely holds the ball: every point within `radius` of `center` is surely in front of
     /// each of its planes, however a placement that went through values no larger than `extent` rounds it, as each
     /// plane is farther from the center than the radius by a share of the sizes that the placement and the test are
-    /// made of. `Sees` then sees every box centered on such a point. False where any of them is not finite. The ball is
-    /// checked and its reach worked out once for all the views. Inline: culling asks it of every skinned mesh on every
-    /// frame.
+    /// made of. `Sees` then sees every box centered on such a point. The ball is one as `Transform::BallAround` gives
+    /// it: the extent is no smaller than the center's parts, which are then finite wherever it is. False where the
+    /// radius or the extent is not finite, or is negative. The ball is checked and its reach worked out once for all
+    /// the views. Inline: culling asks it of every skinned mesh on every frame.
     [[gnu::always_inline]] static bool AnySurelyHolds(std::span<const Frustum* const> views, const Vector3& center,
                                                       float radius, float extent) {
-        const auto [cx, cy, cz] = center;
-        if (!std::isfinite(cx + cy + cz + radius + extent) || radius < 0) {
+        if (!(radius >= 0) || !(extent >= 0)) {
             return false;
         }
         // Each plane is to be farther from the center than the radius and the share of the sizes: of its offset, which
-        // its lane keeps taken off already, and of the extent and the radius, which its normal's length scales as it
-        // does the radius.
+        // its lane keeps taken off already, and of the extent and the radius.
         const float reach = radius + SHARE * (extent + radius);
+        if (!(reach <= std::numeric_limits<float>::max())) {
+            return false;
+        }
         for (const Frustum* view : views) {
             if (view->HoldsWithin(center, reach)) {
                 return true;
@@ -40,14 +43,14 @@ public:
     }
 
 private:
-    /// Whether every plane is farther from the center than its normal's length times the reach.
+    /// Whether every plane is farther from the center than the reach.
     [[gnu::always_inline]] bool HoldsWithin(const Vector3& center, float reach) const {
         const auto [cx, cy, cz] = center;
         int outside = 0;
         for (std::size_t lane = 0; lane < LANES; ++lane) {
             const float distance =
-                m_Planes.x[lane] * cx + m_Planes.y[lane] * cy + m_Planes.z[lane] * cz + m_Planes.kept[lane];
-            outside |= distance >= m_Planes.length[lane] * reach ? 0 : 1;
+                m_Planes.unitX[lane] * cx + m_Planes.unitY[lane] * cy + m_Planes.unitZ[lane] * cz + m_Planes.kept[lane];
+            outside |= distance >= reach ? 0 : 1;
         }
         return outside == 0;
     }
@@ -63,9 +66,11 @@ private:
     struct alignas(32) Planes {
         Lanes x, y, z, w;
         Lanes reachX, reachY, reachZ;
-        /// The normal's length.
-        Lanes length;
-        /// The offset less the share of its size that `AnySurelyHolds` keeps to spare.
+        /// The plane divided by its normal's length, so that a distance from it is one in world units: the normal's
+        /// parts, and the offset less the share of its size that `AnySurelyHolds` keeps to spare. A plane whose normal
+        /// is zero, as the far plane of a view without one, has a zero normal here too, and an offset that holds or
+        /// fails every point as its own offset does.
+        Lanes unitX, unitY, unitZ;
         Lanes kept;
     };
     /// Every lane is written as the frustum is made.
