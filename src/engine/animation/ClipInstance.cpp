@@ -35,12 +35,9 @@ RootDelta ClipInstance::Advance(float seconds, std::vector<AnimationEvent>& pass
         m_Time += static_cast<double>(seconds) * m_Speed;
     }
 
-    if (m_Time != m_EventCursor) {
-        if (!m_Clip->Events().empty())
-            CollectEvents(passed);
-        m_EventCursor = m_Time;
-        m_IsAtStart = false;
-    }
+    if (m_Time != m_EventCursor && !m_Clip->Events().empty())
+        CollectEvents(passed);
+    MoveEventCursorToNow();
     return withRootMotion ? m_Clip->RootMotionBetween(from, m_Time, m_LastRootPose) : RootDelta{};
 }
 

@@ -50,6 +50,13 @@ private:
     friend class Rig;
 
     void CollectEvents(std::vector<AnimationEvent>& passed) const;
+    /// Owes no events up to the time: those on the way were raised, or are passed without being raised.
+    void MoveEventCursorToNow() {
+        if (m_Time != m_EventCursor) {
+            m_EventCursor = m_Time;
+            m_IsAtStart = false;
+        }
+    }
 
     Ptr<AnimationClip> m_Clip;
     double m_Time = 0;

@@ -82,10 +82,7 @@ inline RootDelta ClipInstance::AdvanceWithoutEvents(float seconds, const SampleE
     if (!m_IsPaused) {
         m_Time += static_cast<double>(seconds) * m_Speed;
     }
-    if (m_Time != m_EventCursor) {
-        m_EventCursor = m_Time;
-        m_IsAtStart = false;
-    }
+    MoveEventCursorToNow();
     return m_Clip->RootMotionOfStep(from, m_Time, m_LastRootPose, sampleEnd);
 }
 

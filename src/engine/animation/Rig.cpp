@@ -810,10 +810,7 @@ bool Rig::StepWithinSpan(ClipInstance& instance, const Binding& binding, float s
         return false;
 
     instance.m_Time = to;
-    if (to != instance.m_EventCursor) {
-        instance.m_EventCursor = to;
-        instance.m_IsAtStart = false;
-    }
+    instance.MoveEventCursorToNow();
     last.playTime = to;
     last.pass = toPass;
     last.time = toLocal;
