@@ -820,20 +820,26 @@ bool Rig::StepWithinSpan(ClipInstance& instance, const Binding& binding, float s
     last.pose.rotation = *clip.m_HeldRootRotation;
     // The held turn has no axis, and both ends are finite. Joined before the pose, which then keeps nothing of it.
     Detail::JoinWholeFinite(pending, {step, clip.m_HeldRootStepTurn});
-    PoseShared<true>(layout, binding.channels.data() + layout.heldCount, {next, next - 1, t, true, true});
+    // Noted before the pose, which then keeps neither the rig nor the binding: the pose writes bones alone and counts
+    // no change. A rig that holds a rectangle, whose moves count one, shares its count, which no pose matches.
+    const KeyedChannel* const shared = binding.channels.data() + layout.heldCount;
     NotePosed(&binding);
+    PoseShared<true>(layout, shared, {next, next - 1, t, true, true});
     return true;
 }
 
 void Rig::StepAndPose(ClipInstance& instance, const Binding& binding, float seconds, RootDelta& pending) {
     const AnimationClip& clip = *instance.Clip();
-    const bool isSorted = IsSortedNow(clip, binding);
-    if (!isSorted || !binding.layout->isRootAtSharedTimes) {
+    // Each way knows whether its pose sorts, so that none keeps it across the step.
+    const auto stepThenPose = [&](bool isSorted) __attribute__((always_inline)) {
         const RootDelta own = instance.AdvanceWithoutEvents(seconds);
         PoseOnce(clip, binding, instance.LocalTime(), isSorted, nullptr);
         pending = Detail::JoinedWhole(pending, own);
-        return;
-    }
+    };
+    if (!IsSortedNow(clip, binding))
+        return stepThenPose(false);
+    if (!binding.layout->isRootAtSharedTimes)
+        return stepThenPose(true);
     if (StepWithinSpan(instance, binding, seconds, pending))
         return;
     // The root's end within a pass, between the shared keys found for it, as its own track's sample blends them. That
@@ -852,9 +858,9 @@ void Rig::StepAndPose(ClipInstance& instance, const Binding& binding, float seco
                                   : keys.Sample(time, key);
         });
     if (isFound)
-        PoseOnce(clip, binding, end, isSorted, &span);
+        PoseOnce(clip, binding, end, true, &span);
     else
-        PoseOnce(clip, binding, instance.LocalTime(), isSorted, nullptr);
+        PoseOnce(clip, binding, instance.LocalTime(), true, nullptr);
     pending = Detail::JoinedWhole(pending, own);
 }
 
