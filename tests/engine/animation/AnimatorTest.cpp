@@ -911,6 +911,25 @@ void ExpectTurnsPosedToTheBit(
     mixer->Destroy();
 }
 
+/// The bits of a bone's local rotation, position and scale, and where `isPlaced` of its world position too: bones posed
+/// alike hold the same bits, a zero's sign and a NaN's payload too.
+std::vector<std::uint32_t> PoseBitsOf(const Transform& bone, bool isPlaced = false) {
+    std::vector<std::uint32_t> bits;
+    const auto append = [&bits](const void* value, std::size_t floats) {
+        const std::size_t at = bits.size();
+        bits.resize(at + floats);
+        std::memcpy(bits.data() + at, value, floats * sizeof(float));
+    };
+    append(&bone.LocalRotation(), 4);
+    append(&bone.LocalPosition(), 3);
+    append(&bone.LocalScale(), 3);
+    if (isPlaced) {
+        const Vector3 placed = bone.Position();
+        append(&placed, 3);
+    }
+    return bits;
+}
+
 TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsTimeAndJoinedToThePendingMotion) {
     // A root moved at the times that most bones share, looping or held at its ends; and roots that cannot lend the
     // bones their keys: keyed at times of their own, stepping between keys, turning, or none. Stepped on, back, by
@@ -944,14 +963,6 @@ TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsT
         {"no root motion", clipOf(atShared, unturned, true, false)},
     };
     const float steps[] = {0.0f, 0.01f, 1 / 30.0f, 1 / 60.0f, 1 / 60.0f, 0.5f, -0.3f, 0.2f, 2.7f, 0.05f, 1 / 60.0f, 0};
-    using PoseBits = std::array<std::uint32_t, 10>;
-    const auto poseBits = [](const Transform& bone) {
-        PoseBits bits;
-        std::memcpy(bits.data(), &bone.LocalRotation(), 4 * sizeof(float));
-        std::memcpy(bits.data() + 4, &bone.LocalPosition(), 3 * sizeof(float));
-        std::memcpy(bits.data() + 7, &bone.LocalScale(), 3 * sizeof(float));
-        return bits;
-    };
     for (const auto& [what, clip] : clips) {
         std::vector<std::string> names;
         for (int bone = 0; bone < 6; ++bone)
@@ -969,7 +980,7 @@ TEST(RigTest, AClipSteppedAndPosedAtOnceMovesAndPosesAsOneSteppedThenPosedAtItsT
                 both.HandOver();
             const std::string where = both.Step(steps[step], std::string(what) + ", step " + std::to_string(step));
             for (std::size_t bone = 0; bone < bones[0].size(); ++bone)
-                EXPECT_EQ(poseBits(*bones[0][bone]), poseBits(*bones[1][bone])) << where << ", bone " << bone;
+                EXPECT_EQ(PoseBitsOf(*bones[0][bone]), PoseBitsOf(*bones[1][bone])) << where << ", bone " << bone;
         }
     }
 }
@@ -987,16 +998,6 @@ void ExpectRunSteppedAsPosed(const std::vector<NodeTrack>& tracks, int turned, c
         names.emplace_back(tracks[track].path.substr(std::string_view("Root/").size()));
     SteppedBesidePosed both(clip, names);
     const auto& bones = both.bones;
-    using PlaceBits = std::array<std::uint32_t, 13>;
-    const auto placeBits = [](const Transform& bone) {
-        PlaceBits bits;
-        std::memcpy(bits.data(), &bone.LocalRotation(), 4 * sizeof(float));
-        std::memcpy(bits.data() + 4, &bone.LocalPosition(), 3 * sizeof(float));
-        std::memcpy(bits.data() + 7, &bone.LocalScale(), 3 * sizeof(float));
-        const Vector3 placed = bone.Position();
-        std::memcpy(bits.data() + 10, &placed, 3 * sizeof(float));
-        return bits;
-    };
     constexpr int STEPS = 160;
     for (int step = 0; step < STEPS; ++step) {
         float seconds = 1 / 60.0f;
@@ -1023,7 +1024,8 @@ void ExpectRunSteppedAsPosed(const std::vector<NodeTrack>& tracks, int turned, c
             both.HandOver();
         const std::string where = both.Step(seconds, what + ", step " + std::to_string(step));
         for (std::size_t bone = 0; bone < bones[0].size(); ++bone)
-            EXPECT_EQ(placeBits(*bones[0][bone]), placeBits(*bones[1][bone])) << where << ", bone " << bone;
+            EXPECT_EQ(PoseBitsOf(*bones[0][bone], true), PoseBitsOf(*bones[1][bone], true))
+                << where << ", bone " << bone;
     }
 }
 
