@@ -6,6 +6,8 @@
 #include "engine/core/Prefetch.h"
 #include "engine/core/ProcessReset.h"
 
+#include <bit>
+#include <cstddef>
 #include <optional>
 
 namespace Engine {
@@ -217,19 +219,26 @@ public:
 
     /// Resume, for a fiber in the queue of routines that resume every frame, which reads that queue's entry rather than
     /// the fiber: the promise there is null once the fiber is stopped. It resumes a routine that waits for the next
-    /// frame straight away. True if the routine still waits for a frame or a condition.
-    [[gnu::always_inline]] static bool ResumeInPlace(Fiber* fiber, RoutinePromise* const& queued) {
+    /// frame straight away. True if the routine still waits for a frame or a condition. The entry's fiber is read only
+    /// on the ways that need it.
+    [[gnu::always_inline]] static bool ResumeInPlace(const Ptr<Fiber>& runner, RoutinePromise* const& queued) {
         RoutinePromise* promise = queued;
         if (!promise) [[unlikely]] {
             return false;
         }
         const std::coroutine_handle<> coroutine = promise->Coroutine();
-        if (promise->WaitsFor() == Wait::Kind::Condition && !promise->IsRunning()) {
-            return fiber->ResumeOnCondition(*promise);
+        // Most frames find the routine waiting for the next frame, neither stepped nor waiting for a nested routine:
+        // its three flags are then all zero, and one read of them tells it.
+        const std::uint32_t flags = FlagsOf(*promise);
+        if (flags & (RUNNING_BYTE | NESTED_BYTE | WAIT_BYTE)) [[unlikely]] {
+            if ((flags & (RUNNING_BYTE | WAIT_BYTE)) == CONDITION_WAIT && promise != resuming) {
+                return runner.Get()->ResumeOnCondition(*promise);
+            }
+            const std::optional<Wait> wait = runner.Get()->Resume();
+            return wait && wait->For <= Wait::Kind::Condition;
         }
-        if (promise->WaitsFor() != Wait::Kind::Frame || promise->HasChild() || promise->IsRunning() || coroutine.done())
-            [[unlikely]] {
-            const std::optional<Wait> wait = fiber->Resume();
+        if (promise == resuming || coroutine.done()) [[unlikely]] {
+            const std::optional<Wait> wait = runner.Get()->Resume();
             return wait && wait->For <= Wait::Kind::Condition;
         }
         resuming = promise;
@@ -239,8 +248,27 @@ public:
         if (!coroutine.done() && queued) [[likely]] {
             return promise->WaitsFor() <= Wait::Kind::Condition;
         }
-        fiber->End();
+        runner.Get()->End();
         return false;
+    }
+
+    /// The running flag, the nested flag and the kind of wait, which lie side by side, read as one word, each in its
+    /// byte. The byte after them is padding, which no mask below takes.
+    static constexpr std::uint32_t RUNNING_BYTE = 0xFF;
+    static constexpr std::uint32_t NESTED_BYTE = 0xFF00;
+    static constexpr std::uint32_t WAIT_BYTE = 0xFF0000;
+    static constexpr std::uint32_t CONDITION_WAIT = static_cast<std::uint32_t>(Wait::Kind::Condition) << 16;
+    static std::uint32_t FlagsOf(const RoutinePromise& promise) {
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+        static_assert(offsetof(RoutinePromise, m_HasChild) == offsetof(RoutinePromise, m_IsRunning) + 1 &&
+                      offsetof(RoutinePromise, m_WaitFor) == offsetof(RoutinePromise, m_IsRunning) + 2 &&
+                      offsetof(RoutinePromise, m_Deadline) >= offsetof(RoutinePromise, m_IsRunning) + 4 &&
+                      static_cast<std::uint8_t>(Wait::Kind::Frame) == 0 && std::endian::native == std::endian::little);
+#pragma clang diagnostic pop
+        std::uint32_t flags = 0;
+        std::memcpy(&flags, &promise.m_IsRunning, sizeof flags);
+        return flags;
     }
 
     /// Resume, for a listed routine that waits for a condition and is not running: most frames find the condition
@@ -576,7 +604,7 @@ private:
         Queued* queued = begin + from;
         for (; queued != m_StopAt; ++queued) {
             PrefetchAhead(queued, end);
-            if (!Fiber::ResumeInPlace(queued->Runner.Get(), queued->Promise)) [[unlikely]] {
+            if (!Fiber::ResumeInPlace(queued->Runner, queued->Promise)) [[unlikely]] {
                 break;
             }
         }
@@ -589,7 +617,7 @@ private:
         Queued* kept = queued;
         while (++queued != m_StopAt) {
             PrefetchAhead(queued, end);
-            if (!Fiber::ResumeInPlace(queued->Runner.Get(), queued->Promise)) [[unlikely]] {
+            if (!Fiber::ResumeInPlace(queued->Runner, queued->Promise)) [[unlikely]] {
                 Leave(*queued);
                 continue;
             }

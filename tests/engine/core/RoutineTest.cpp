@@ -57,6 +57,17 @@ struct Script : Object {
         Note('x');
     }
 
+    /// Runs a frame from within its own step.
+    Routine RunFrameWithin() {
+        Note('r');
+        co_await NextFrame();
+        Note('f');
+        RunFrames();
+        Note('e');
+        co_await NextFrame();
+        Note('z');
+    }
+
     /// Its frame is larger than the blocks that are used again.
     Routine KeepLarge() {
         std::array<char, Recycled::LARGEST> large{};
@@ -741,6 +752,26 @@ TEST(Routine, ResumedByTheFrameItCannotStepItself) {
     EXPECT_EQ(script->Trace, "s1 ");
     EXPECT_FALSE(started.IsRunning());
     EXPECT_TRUE(script->Self.IsDone());
+}
+
+// A started routine stepped by hand, whose step runs a frame, is not resumed by that frame: it is in its step, and the
+// frame ends it as a routine that steps itself. Those that wait for frames or conditions beside it go on.
+TEST(Routine, SteppedByHandTheFrameThatItsStepRunsCannotResumeIt) {
+    ExpectError("A routine cannot step itself");
+    const Ptr<Script> script = Make<Script>();
+    const Routine routine = script->RunFrameWithin();
+    const RoutineHandle started = script->Host.Start(routine);
+    script->Host.Start(script->Mark('a', NextFrame()));
+    script->Host.Start(script->Gate());
+    EXPECT_TRUE(routine.Step());
+    EXPECT_FALSE(started.IsRunning());
+    script->IsOpen = true;
+    RunFrames(2);
+    EXPECT_EQ(script->Trace, "r0 a0 f0 a1 e1 g2 ");
+    // By hand it goes on to its end.
+    EXPECT_FALSE(routine.Step());
+    EXPECT_EQ(script->Trace, "r0 a0 f0 a1 e1 g2 z3 ");
+    EXPECT_TRUE(routine.IsDone());
 }
 
 TEST(Routine, LargeAndSmallFramesRunAndAreFreed) {
