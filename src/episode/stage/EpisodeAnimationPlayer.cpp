@@ -261,12 +261,13 @@ void PlaceThroughPhysics(const Handle<Character>& character, Vector3 position) {
     return difference.Normalized() * (difference.Magnitude() / time);
 }
 
-/// A step of a walk, which the character's own move goes on from within the frame.
+/// A step of a walk, which the character's own move goes on from within the frame. A character without physics is set
+/// at a copy of the place, so that the place itself is written out only where the physics places it.
 void PlaceForMove(const Handle<Character>& character, Vector3 position) {
     if (const Ptr<CharacterPhysics>& physics = character->Physics())
         physics->PlaceForMove(position);
     else
-        character->GetTransform()->SetPosition(position);
+        character->GetTransform()->SetPosition(Vector3(position));
 }
 
 } // namespace
