@@ -577,5 +577,29 @@ TEST_F(UICanvas, AnotherInputSourceMovesAHeldPressToWhatIsNowUnderIt) {
     EXPECT_EQ(clicked, "under");
 }
 
+// A rectangle set to a world position under an unturned, unscaled root, placed or not, keeps to its own rule as under
+// any other parent: its local position and its anchored position are those that setting the root's reading of the
+// world position gives.
+TEST_F(UICanvas, ARectangleSetToAWorldPositionUnderAPlainRootKeepsItsOwnRule) {
+    const Handle<SceneObject> root = SceneObject::Create("Plain");
+    root->GetTransform()->SetLocalPosition({10, -20, 0.5f});
+    const Handle<RectTransform> set = SceneObject::Create("Set", root->GetTransform())->AddComponent<RectTransform>();
+    const Handle<RectTransform> reference =
+        SceneObject::Create("Reference", root->GetTransform())->AddComponent<RectTransform>();
+    for (const bool placed : {true, false})
+        for (const Vector3& world : {Vector3{110, 30, 0.5f}, Vector3{-5.5f, 0.25f, 2}, Vector3{10, -20, 0.5f}}) {
+            SCOPED_TRACE(testing::Message()
+                         << (placed ? "placed" : "stale") << ", to " << world.x << ", " << world.y << ", " << world.z);
+            for (const Handle<RectTransform>& each : {set, reference})
+                if (placed)
+                    each->LocalToWorld();
+            set->SetPosition(world);
+            reference->SetLocalPosition(root->GetTransform()->InverseTransformPoint(world));
+            EXPECT_EQ(set->LocalPosition(), reference->LocalPosition());
+            EXPECT_EQ(set->AnchoredPosition(), reference->AnchoredPosition());
+            EXPECT_EQ(set->Position(), reference->Position());
+        }
+}
+
 } // namespace
 } // namespace Engine
