@@ -289,8 +289,7 @@ void Transform::SetPosition(const Vector3& position) {
     // A placed transform under an unturned, unscaled root, as a walking character is on every frame, is moved by the
     // sums of the way below without its calls: the root's inverse takes its position alone, and the move places the
     // position column at once, as `MoveTo` does.
-    if (parent && !parent->m_ParentTransform && !m_IsRect && !(m_Stale & PLACEMENT) && parent->m_IsUnscaled &&
-        IsIdentity(parent->m_LocalRotation)) {
+    if (parent && !parent->m_ParentTransform && !m_IsRect && !(m_Stale & PLACEMENT) && parent->IsPlain()) {
         // The local positions are read with the four bytes after them, which take no part: the root's are left out
         // as a zero, and this one's are not compared. Those are the pose version's, as `BallAround` reads them too:
         // the check holds the fields together, so that neither read runs past them.
@@ -314,7 +313,7 @@ void Transform::SetPosition(const Vector3& position) {
             Store(m_LocalToWorld.columns[3], UnderUnturnedRoot(lanes, parent->m_LocalToWorld));
             ++m_PoseVersion;
             // The walk's own first test, here: a transform moved again before its children are read walks none of them.
-            if (m_FirstChild && (m_Stale & InChildren(MOVED)) != InChildren(MOVED)) {
+            if ((m_Stale & InChildren(MOVED)) != InChildren(MOVED) && m_FirstChild) {
                 InvalidateBelow(MOVED);
             }
             return;

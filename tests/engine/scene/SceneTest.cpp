@@ -839,12 +839,19 @@ TEST_F(SceneGraph, SettingAWorldPositionSetsTheParentsReadingOfItToTheBit) {
         {"a scaled root", Quaternion::Identity(), {2, 0.5f, -4}, false},
         {"an unturned, unscaled parent under a root", Quaternion::Identity(), Vector3::One(), true},
     };
-    // Under a parent of the kind, itself under a root where it says so.
+    // Under a parent of the kind, itself under a root where it says so. The parent is first found unturned and
+    // unscaled by a world position set under it, and only then turned and scaled as the kind is.
     const auto chain = [&](const Parent& kind) {
         const Handle<Transform> root = kind.underARoot ? SceneObject::Create("root")->GetTransform() : nullptr;
         if (root)
             root->SetLocalPosition({-1, 2, 0.5f});
-        return PoseChainUnder(root, kind.position, kind.rotation, kind.scale);
+        const PoseChain made = PoseChainUnder(root, kind.position, Quaternion::Identity(), Vector3::One());
+        made.node->LocalToWorld();
+        made.node->SetPosition(made.node->Position() + Vector3{0.25f, 0, 0});
+        made.node->SetLocalPosition({0.5f, 0, -1});
+        made.parent->SetLocalUnitRotation(kind.rotation);
+        made.parent->SetLocalScale(kind.scale);
+        return made;
     };
     for (const Parent& kind : parents) {
         const PoseChain set = chain(kind);
