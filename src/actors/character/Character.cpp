@@ -111,6 +111,7 @@ Character::Character()
       m_EffectPlayer(Make<CharacterEffectPlayer>()), m_LoopEndHandle(Make<LoopEndHandle>()) {
     m_ModuleList.reserve(32);
     m_ModuleLookups.reserve(16);
+    m_TickModule.StirOnChange(m_QuietAtRevision);
     AskAheadOfSteps();
 }
 
@@ -157,7 +158,7 @@ void Character::InitFields() {
 
 void Character::Initialize() {
     const Handle<Character> self(this);
-    m_FrameLinesStale = true;
+    MarkFrameLinesStale();
     m_SequenceEndCallback = Make<SequenceEndCallbackRegistry>(m_SequencePlayer);
     // The player, physics and speed are the character's own and go with it: their callbacks name it as their owner,
     // which is gone once it is destroyed, and need no subscription to undo.
@@ -202,6 +203,7 @@ void Character::SetParameter(const Ptr<CharacterStatus>& status, const Ptr<Chara
     } else {
         m_EnchantStatus = Make<Velk::EnchantStatus>(self);
     }
+    StirFrameStep();
     if (m_Status)
         m_Status->SetEnchantStatus(m_EnchantStatus);
     if (parameter && parameter->GroupType != m_GroupType) {
@@ -281,7 +283,7 @@ void Character::AttachModule(const Object& owner, CharacterModule& module, const
     RegisterRoles(attached, roles);
     m_ModuleList.push_back(std::move(attached));
     m_ModuleLookups.clear();
-    m_FrameLinesStale = true;
+    MarkFrameLinesStale();
     module.NotifyAttach(*this);
 }
 
@@ -292,7 +294,7 @@ void Character::DetachModule(const Ptr<CharacterModule>& module) {
     UnregisterRoles(module);
     std::erase(m_ModuleList, module);
     m_ModuleLookups.clear();
-    m_FrameLinesStale = true;
+    MarkFrameLinesStale();
     module->NotifyDetach();
 }
 
@@ -367,6 +369,19 @@ void Character::ReturnCharacterModuleBackupValue(const Ptr<CharacterModuleBackup
 // Frame.
 
 void Character::UpdateStep() {
+    // The transforms and the renderer are made with the character and never replaced: read without the checks.
+    CharacterTransform& transforms = *m_CharacterTransform.Get();
+    // Most frames of a crowd find nothing for the parts, which one word tells against the status revision that would
+    // wake a sleeping tick module, and the root placed: the step then makes no call but the blink's, and keeps no
+    // registers for one.
+    if (m_QuietAtRevision != StatusRevision::Current() || !transforms.UpdatesWithoutResolving()) [[unlikely]]
+        return UpdateStepParts();
+    transforms.Update();
+    if (m_RendererBlinks)
+        m_CharacterRenderer.Get()->Update();
+}
+
+void Character::UpdateStepParts() {
     if (m_FrameLinesStale)
         GatherFrameLines();
     // Most frames find the queue and the timer empty: neither is called then.
@@ -374,7 +389,6 @@ void Character::UpdateStep() {
         m_CommandQueue.Execute(*this);
     if (m_TickModule.HasRunnable())
         m_TickModule.Update();
-    // The transforms and the renderer are made with the character and never replaced: read without the checks.
     m_CharacterTransform.Get()->Update();
     if (m_EventTimer.Count() != 0)
         m_EventTimer.Update(Engine::Clock::DeltaTime());
@@ -382,14 +396,17 @@ void Character::UpdateStep() {
         m_EnchantStatus->Update();
     if (m_RendererBlinks)
         m_CharacterRenderer.Get()->Update();
+    // As the parts stand once all have run: what any of them started waits for the next frame step, which looks.
+    m_QuietAtRevision = HasWorkBesidesTicks() ? 0 : m_TickModule.QuietAtRevision();
 }
 
 void Character::PrefetchStep(Engine::ComponentStep step, int depth) const {
     if (step != Engine::ComponentStep::Update)
         return;
     if (depth == 0) {
-        // The lines that the frame step reads, from the start to the switches after the timer, and the addresses.
-        Engine::PrefetchBytes(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_HasEnchantWork + 1) -
+        // The lines that the frame step reads, from the start to its quiet revision after the timer, and the
+        // addresses.
+        Engine::PrefetchBytes(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_QuietAtRevision + 1) -
                                                              reinterpret_cast<const char*>(this)));
         Engine::PrefetchBytes(&m_FrameLines, sizeof(m_FrameLines) + sizeof(m_StepLines));
     } else {

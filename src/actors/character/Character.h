@@ -130,6 +130,11 @@ private:
     /// Whether the status effects have lists to update, which they tell: raised as a list gains an entry, lowered by
     /// the update that finds all three empty.
     bool m_HasEnchantWork = false;
+    /// The status revision at which the frame step has nothing to do but note where the root stands and step the
+    /// blink: no lines to gather, no command, no tick module that would run, no wait and no status effect work. Worked
+    /// out at the end of each frame step that looked, and 0, never current, as soon as any of that work may have come,
+    /// so that most frames test this one word where they would ask each part.
+    std::uint64_t m_QuietAtRevision = 0;
 
 public:
     /// Zeroes the grounding slope module's slope, when one is attached.
@@ -226,7 +231,7 @@ public:
     /// For a tick module whose tick would do nothing until it says otherwise: see `TickModuleBase::SetDormant`.
     void SetTickDormant(const CharacterModule& module, bool dormant) {
         m_TickModule.SetDormant(module, dormant);
-        m_FrameLinesStale = true;
+        MarkFrameLinesStale();
     }
     /// See `TickModuleBase::SleepUntilStatusChanges`. The lines that the frame step asks ahead for are left as they
     /// are: a module may fall asleep and wake on every frame whose status moved.
@@ -273,7 +278,10 @@ public:
 
     // Commands and timer.
     /// It runs at the start of the character's next frame step, unless the queue's rule refuses it.
-    void EnqueueCommand(const Ptr<CharacterCommand>& command) { m_CommandQueue.Enqueue(command); }
+    void EnqueueCommand(const Ptr<CharacterCommand>& command) {
+        m_CommandQueue.Enqueue(command);
+        StirFrameStep();
+    }
     /// Disposes and drops every queued command.
     void ClearCommand() { m_CommandQueue.Clear(); }
     std::size_t QueuedCommandCount() const { return m_CommandQueue.Count(); }
@@ -281,8 +289,15 @@ public:
     std::span<const Ptr<CharacterCommand>> QueuedCommands() const { return m_CommandQueue.Commands(); }
     /// Calls the action after that many seconds of game time, counted only while the character runs.
     Ptr<EventTimer::Reservation> RegisterEvent(float afterSec, Action<> action) {
+        StirFrameStep();
         return m_EventTimer.Register(afterSec, std::move(action));
     }
+
+    /// Whether the next frame step, were it now, would pass its commands, tick modules, timer and status effects by
+    /// without asking them.
+    bool FrameStepIsQuiet() const { return m_QuietAtRevision == StatusRevision::Current(); }
+    /// Whether any of those, asked, has work for a frame step now; never while the step is quiet.
+    bool FrameStepPartsHaveWork() const { return HasWorkBesidesTicks() || m_TickModule.HasRunnable(); }
 
     /// Pauses the sequence and effect players, the frame step and the status effects; false resumes them.
     void SetStop(bool stop);
@@ -424,7 +439,24 @@ private:
     friend class CharacterRenderer;
     void SetRendererBlinks(bool blinks) { m_RendererBlinks = blinks; }
     friend class EnchantStatus;
-    void SetEnchantWork(bool hasWork) { m_HasEnchantWork = hasWork; }
+    void SetEnchantWork(bool hasWork) {
+        m_HasEnchantWork = hasWork;
+        if (hasWork)
+            StirFrameStep();
+    }
+    /// Lines to gather, a command, a wait or status effect work.
+    bool HasWorkBesidesTicks() const {
+        return m_FrameLinesStale || m_CommandQueue.Count() != 0 || m_EventTimer.Count() != 0 ||
+               (m_HasEnchantWork && m_EnchantStatus);
+    }
+    /// The frame step looks at its parts again: some work may have come for it.
+    void StirFrameStep() { m_QuietAtRevision = 0; }
+    /// The frame step's parts, each asked whether it has work, and the quiet revision worked out anew.
+    void UpdateStepParts();
+    void MarkFrameLinesStale() {
+        m_FrameLinesStale = true;
+        StirFrameStep();
+    }
     /// Gives the hate module the unique id and the group, whenever either or the module changes.
     void TellHateItsOwner();
     Ptr<CharacterModule> TargetableSetting() const;

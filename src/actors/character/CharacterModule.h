@@ -149,6 +149,16 @@ public:
     bool HasRunnable() const {
         return m_MayRun != 0 || (m_StatusSleepers != 0 && StatusRevision::Current() != m_SleptAtRevision);
     }
+    /// The status revision at which an update would update no module; 0, never current, while one would update one
+    /// whatever the revision.
+    std::uint64_t QuietAtRevision() const {
+        if (m_MayRun != 0)
+            return 0;
+        return m_StatusSleepers != 0 ? m_SleptAtRevision : StatusRevision::Current();
+    }
+    /// The word that the list sets to 0 whenever what an update would find changes: the owner's note of the
+    /// revision at which it need not ask.
+    void StirOnChange(std::uint64_t& quietAtRevision) { m_Stirred = &quietAtRevision; }
     /// Writes where the modules that the next update runs start, as many as fit; gives how many it wrote.
     std::size_t RunnableAddresses(std::span<const void*> out) const;
     /// The same for what the modules that the next update runs reach past themselves (ITickModule::AheadLines).
@@ -196,6 +206,8 @@ private:
     /// Brings `m_MayRun` up to date with the runnable bits and the length of the list.
     void RefreshMayRun() {
         m_MayRun = m_Runnable | static_cast<std::uint64_t>(m_Ticks.size() > static_cast<std::size_t>(RUNNABLE_BITS));
+        if (m_Stirred)
+            *m_Stirred = 0;
     }
     /// Wakes the modules that sleep until the status revision moves, once it has moved.
     void WakeOnStatus() {
@@ -229,6 +241,8 @@ private:
     std::vector<ITickModule*, RecycledAllocator<ITickModule*>> m_Ticks;
     /// The modules of the entries and their flags, in the same order.
     std::vector<Listed, RecycledAllocator<Listed>> m_Listed;
+    /// Set to 0 at every change of the bits above (StirOnChange).
+    std::uint64_t* m_Stirred = nullptr;
 };
 
 /// The tick list of the modules that play the tick role `T`.

@@ -60,6 +60,8 @@ public:
 
     /// Each attachment is active exactly while the animation leaves its scale at 1.
     void UpdateAttachmentObjects(const Handle<Animator>& animator);
+    /// Whether an update only copies where the root stands: it has none, or the root's placement is worked out.
+    bool UpdatesWithoutResolving() const { return !m_Root || m_Root->IsPlaced(); }
     /// Notes where the root stands, for the movement since the last update. In place, and only a note: every
     /// character's frame step asks for it.
     void Update() {

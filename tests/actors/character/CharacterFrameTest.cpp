@@ -717,6 +717,119 @@ TEST_F(CharacterFrame, AModuleAsleepUntilTheStatusMovesIsTickedAsItsOwnCheckOfTh
     }
 }
 
+TEST_F(CharacterFrame, AQuietFrameStepPassesByOnlyPartsWithNothingToDoAndLooksAgainOnceWorkComes) {
+    // One character, its own modules switched off, is taken through a script of steps, each of which may give its
+    // frame step work from outside and is followed by one frame. Whenever the step would pass its parts by, none of
+    // them may have work; every step must run what it ran before, in its order; and a step that leaves nothing to do
+    // must leave the character quiet after a frame that looked.
+    for (const Ptr<CharacterModule>& own : character->Modules())
+        own->SetActive(false);
+    int pass = 0;
+    const auto ticker = Make<NotingModule>("tick", journal);
+    const auto sleeper = Make<StatusWatchingModule>(true, journal, pass);
+    const auto noteCommand = [this](std::string name) { return Make<NotingCommand>(std::move(name), journal); };
+    const auto noteWait = [this](float seconds, std::string name) {
+        character->RegisterEvent(seconds, [this, name] { journal->push_back(name); });
+    };
+    struct Step {
+        std::string name;
+        std::function<void()> act;
+        Journal ran;
+        bool quietAfter = true;
+    };
+    const std::vector<Step> steps = {
+        {"a first frame looks once", [] {}, {}},
+        {"nothing", [] {}, {}},
+        {"a command", [&] { character->EnqueueCommand(noteCommand("c1")); }, {"c1", "c1 disposed"}},
+        {"a command queueing another",
+         [&] {
+             const auto first = noteCommand("c2");
+             first->next = noteCommand("c3");
+             character->EnqueueCommand(first);
+         },
+         {"c2", "c2 disposed", "c3", "c3 disposed"}},
+        {"a wait over two frames", [&] { noteWait(1.5f / 60, "w1"); }, {}, false},
+        {"the wait falls due", [] {}, {"w1"}},
+        {"a wait whose callback queues a command",
+         [&] {
+             character->RegisterEvent(0, [&] {
+                 journal->push_back("w2");
+                 character->EnqueueCommand(noteCommand("c4"));
+             });
+         },
+         {"w2"},
+         false},
+        {"the command it queued", [] {}, {"c4", "c4 disposed"}},
+        {"a wait cancelled", [&] { character->RegisterEvent(0, [&] { journal->push_back("never"); })->Cancel(); }, {}},
+        {"a ticking module attached", [&] { character->AttachModule(ticker); }, {"tick"}, false},
+        {"it ticks on", [] {}, {"tick"}, false},
+        {"switched off from outside", [&] { ticker->SetActive(false); }, {}},
+        {"switched on from outside", [&] { ticker->SetActive(true); }, {"tick"}, false},
+        {"made dormant", [&] { character->SetTickDormant(*ticker, true); }, {}},
+        {"woken", [&] { character->SetTickDormant(*ticker, false); }, {"tick"}, false},
+        {"detached", [&] { character->DetachModule(ticker); }, {}},
+        {"a module asleep until the status moves", [&] { character->AttachModule(sleeper); }, {}},
+        {"asleep", [] {}, {}},
+        {"the status moves", [] { StatusRevision::Raise(); }, {"moved at 19"}},
+        {"asleep again", [] {}, {}},
+        {"the status moves twice",
+         [] {
+             StatusRevision::Raise();
+             StatusRevision::Raise();
+         },
+         {"moved at 21"}},
+        {"a command, and a tick that switches itself off and attaches another module",
+         [&] {
+             ticker->SetActive(true);
+             character->AttachModule(ticker);
+             ticker->switchOnTick = ticker;
+             ticker->switchTo = false;
+             ticker->attachOnTick = Make<NotingModule>("late", journal);
+             character->EnqueueCommand(noteCommand("c5"));
+         },
+         {"c5", "c5 disposed", "tick"},
+         false},
+        {"the module it attached ticks", [] {}, {"late"}, false},
+        {"a new status, which moves the revision and whose effects wake the character",
+         [&] {
+             for (const Ptr<CharacterModule>& own : character->Modules())
+                 if (own != sleeper)
+                     own->SetActive(false);
+             character->SetParameter(Make<CharacterStatus>(100, 10, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0,
+                                                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                                     nullptr, nullptr);
+         },
+         {"moved at 24"}},
+        {"settled after", [] {}, {}},
+        {"a frame while stopped, then a command",
+         [&] {
+             character->SetStop(true);
+             RunFrames(1);
+             character->SetStop(false);
+             character->EnqueueCommand(noteCommand("c6"));
+         },
+         {"c6", "c6 disposed"}},
+    };
+    const auto checkQuiet = [&](const char* when) {
+        EXPECT_FALSE(character->FrameStepIsQuiet() && character->FrameStepPartsHaveWork())
+            << when << ": the step would pass by work";
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ++pass;
+        journal->clear();
+        step.act();
+        checkQuiet("before the frame");
+        RunFrames(1);
+        checkQuiet("after the frame");
+        EXPECT_EQ(*journal, step.ran);
+        if (step.quietAfter) {
+            RunFrames(1);
+            EXPECT_TRUE(character->FrameStepIsQuiet()) << "nothing left to do";
+        }
+    }
+}
+
 TEST_F(CharacterFrame, ItHasBodyPartsToAimAtExactlyWhileItsStatusHoldsSome) {
     const auto status = [] {
         return Make<CharacterStatus>(100, 10, 10, 10, ElementalType::None, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
