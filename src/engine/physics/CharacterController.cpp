@@ -316,6 +316,20 @@ float FarthestKeptPlace(const CharacterController::UprightShape& upright, const 
     return place + (isHigh ? -drawnIn : drawnIn) * (1 + std::abs(place));
 }
 
+/// Whether the ground of a kept stay, with the solids as they were, is not below the controller in the hierarchy,
+/// noted for the hierarchy as it is where it is not: asked as `StaysAsKept` asks it once the hierarchy has changed. Out
+/// of line of the stay where the controller was placed, which calls nothing else.
+[[gnu::noinline]] bool NotesGroundNotBelow(CharacterController::KnownGround& known,
+                                           const CharacterController& controller) {
+    // The ground is read only while the solids are as they were.
+    if (known.solidChanges != CollisionWorld::Get().SolidChanges() ||
+        known.alone->collider.GetSceneObject()->IsChildOf(*controller.GetSceneObject())) {
+        return false;
+    }
+    known.kept.hierarchyChanges = HierarchyChanges();
+    return true;
+}
+
 /// The upright capsule of a controller under a matrix whose axes' scales are not all finite, which no upright shape
 /// describes: the one that the upright matrix of the scales, placed at the centre, gives.
 Capsule UnboundedUprightCapsule(const Matrix4& toWorld, Vector3 scales, Vector3 center, float radius, float height) {
@@ -353,10 +367,11 @@ CharacterController::UprightShape CharacterController::UprightShape::Of(const Ma
 
 bool CharacterController::UprightShape::Fits(const Matrix4& toWorld, Vector3 otherCenter, float otherRadius,
                                              float otherHeight) const {
-    // Bit for bit: a shape worked out from equal axes but another zero's sign may differ.
-    return isKnown && SameBits<sizeof(axes)>(axes.data(), toWorld.columns.data()) &&
-           SameBits<sizeof(Vector3)>(&center, &otherCenter) && SameBits<sizeof(float)>(&radius, &otherRadius) &&
-           SameBits<sizeof(float)>(&height, &otherHeight);
+    // Bit for bit: a shape worked out from equal axes but another zero's sign may differ. The comparisons are inline in
+    // the move, which calls nothing where it stays.
+    [[clang::always_inline]] return isKnown && SameBits<sizeof(axes)>(axes.data(), toWorld.columns.data()) &&
+        SameBits<sizeof(Vector3)>(&center, &otherCenter) && SameBits<sizeof(float)>(&radius, &otherRadius) &&
+        SameBits<sizeof(float)>(&height, &otherHeight);
 }
 
 Capsule CharacterController::UprightShape::At(const Matrix4& toWorld) const {
@@ -509,7 +524,73 @@ bool CharacterController::PlaceAt(Transform& transform, const Vector3& position)
     return true;
 }
 
+bool CharacterController::StaysWherePlaced(const Vector3& motion) {
+    // Everything is read before anything is written, and nothing is called: whatever the stay would work out, look up
+    // or change beyond the controller and its leaf is left to the whole move, which then decides as it always does.
+    // The move has asked already whether the hierarchy changed since the stay was kept.
+    const KnownGround& known = m_KnownGround;
+    const KnownGround::KeptStay::Places& places = known.kept.places;
+    CollisionProxy* const proxy = ProxyInWorld();
+    if (!places.isKnown || !SameBits<sizeof(Vector3)>(&known.kept.motion, &motion) || !IsActiveAndEnabled() || !proxy ||
+        !proxy->transform || proxy->transformFoundAt != TransformsRetired()) {
+        return false;
+    }
+    // The placement that the last `Place` left, worked out still: the transform's matrix, pose version and place are
+    // read once.
+    const Transform& transform = *proxy->transform;
+    if (m_Placed.transform != &transform || !transform.IsPlaced()) {
+        return false;
+    }
+    const Matrix4& toWorld = transform.LocalToWorld();
+    const std::uint32_t poseVersion = transform.PoseVersion();
+    const Vector3 position = toWorld.Position();
+    // Where the move would place it: where it stands plus nothing.
+    const Vector3 stayed = position + Vector3::Zero();
+    // A controller that turned or was stretched since fits its shape anew, which forgets the places: asked first.
+    if (!m_Upright.Fits(toWorld, m_Center, m_Radius, m_Height) || m_Placed.poseVersion != poseVersion ||
+        m_Placed.transformsRetired != TransformsRetired() || !SameBits<sizeof(Vector3)>(&m_Placed.position, &stayed)) {
+        return false;
+    }
+    // Places become known only where a kept stay held, for the upright shape that it held with, and keeping another
+    // stay, learning the ground anew or fitting another shape forgets them: known places tell that the stay is kept,
+    // with the fitted shape's scales. The rest of what decided it is asked as `StaysAsKept` asks it, but for the
+    // hierarchy, which the move has asked of already.
+    CollisionWorld& world = CollisionWorld::Made();
+    const int layer = proxy->Layer();
+    const std::array<float, 3> ownLimits{m_SkinWidth, m_SlopeLimit, m_StepOffset};
+    if (!SameBits<sizeof(ownLimits)>(known.kept.limits.data(), ownLimits.data()) || known.layer != layer ||
+        known.meetingLayers != (world.CollidingLayers(layer) & ContactLayers()) ||
+        known.solidChanges != world.SolidChanges() || known.alone->isTrigger || !known.alone->leaf ||
+        !SameBits<sizeof(float)>(&places.height, &position.y) || !(places.low[0] <= position.x) ||
+        !(position.x <= places.high[0]) || !(places.low[1] <= position.z) || !(position.z <= places.high[1])) {
+        return false;
+    }
+    if (!world.RefreshWalkerWithinLeaf(*proxy, toWorld, poseVersion, m_Upright.At(toWorld),
+                                       places.holdVolumes ? Volume::Emptiness::NotEmpty : Volume::Emptiness::Unknown)) {
+        return false;
+    }
+    m_StayedOnKnownGround = true;
+    m_Velocity = Vector3::Zero();
+    m_IsGrounded = true;
+    m_HasStayed = true;
+    return true;
+}
+
 bool CharacterController::Move(Vector3 motion) {
+    // Once the hierarchy has changed, what that tells of a kept stay's ground is asked out of line, and the move then
+    // made again: the stay where the controller was placed calls nothing.
+    if (m_KnownGround.kept.places.isKnown && m_KnownGround.kept.hierarchyChanges != HierarchyChanges()) [[unlikely]] {
+        const auto moveOnceTheHierarchyIsAsked = [](CharacterController& controller,
+                                                    Vector3 motion) __attribute__((noinline)) {
+            return NotesGroundNotBelow(controller.m_KnownGround, controller) ? controller.Move(motion)
+                                                                             : controller.MoveAnywhere(motion);
+        };
+        return moveOnceTheHierarchyIsAsked(*this, motion);
+    }
+    return StaysWherePlaced(motion) || MoveAnywhere(motion);
+}
+
+[[gnu::noinline]] bool CharacterController::MoveAnywhere(Vector3 motion) {
     m_StayedOnKnownGround = false;
     // The kept motion is finite, as every motion that a move is made with: one made again alike needs no other check.
     const bool isKeptMotion = SameBits<sizeof(Vector3)>(&m_KnownGround.kept.motion, &motion);

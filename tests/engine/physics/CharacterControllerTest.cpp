@@ -499,25 +499,30 @@ TEST(CharacterControllerShapeTest, AMovedTurnedStretchedOrReshapedControllerMove
     }
 }
 
-/// A controller made afresh as the walker is, at its place and in its pose, knowing nothing of the world around it yet.
-Handle<CharacterController> FreshLike(const CharacterController& walker) {
+/// A controller made afresh as the walker is, at the place and in the turn given, knowing nothing of the world around
+/// it yet.
+Handle<CharacterController> FreshLike(const CharacterController& walker, Vector3 position, Quaternion rotation) {
     const auto fresh = SceneObject::Create("Fresh")->AddComponent<CharacterController>();
     fresh->GetSceneObject()->SetLayer(walker.GetSceneObject()->Layer());
+    fresh->SetContactLayers(walker.ContactLayers());
     fresh->SetShape(walker.Height(), walker.Radius(), walker.Center());
     fresh->SetSkinWidth(walker.SkinWidth());
     fresh->SetStepOffset(walker.StepOffset());
     fresh->SetSlopeLimit(walker.SlopeLimit());
-    const Handle<Transform> pose = walker.GetTransform();
-    fresh->GetTransform()->SetLocalScale(pose->LocalScale());
-    fresh->GetTransform()->SetPositionAndRotation(pose->Position(), pose->Rotation());
+    fresh->GetTransform()->SetLocalScale(walker.GetTransform()->LocalScale());
+    fresh->GetTransform()->SetPositionAndRotation(position, rotation);
     return fresh;
 }
 
 /// Moves the walker and a fresh controller like it alike, and tells whether they end alike, to the bit, with the
-/// collision world holding the walker where it ends.
+/// collision world holding the walker where it ends. The fresh one is made once the walker has moved, so that the
+/// walker's move meets the hierarchy as the caller left it.
 testing::AssertionResult MovesAsAFreshOneDoes(CharacterController& walker, Vector3 motion) {
-    const auto fresh = FreshLike(walker);
+    const Handle<Transform> pose = walker.GetTransform();
+    const Vector3 start = pose->Position();
+    const Quaternion turn = pose->Rotation();
     walker.Move(motion);
+    const auto fresh = FreshLike(walker, start, turn);
     fresh->Move(motion);
     if (testing::AssertionResult held = HoldsWhatItPlaces(walker); !held) {
         Destroy(fresh->GetSceneObject());
@@ -681,7 +686,27 @@ TEST(CharacterControllerOnKnownGroundTest, MovesAsAControllerThatKnowsNothingDoe
 // scales, stays as its last move did wherever its place alone decides that it does. Every such move must still end as
 // the move of a controller that knows nothing does, to the bit: carried about within the region that it knows and out
 // of it, to the floor's edge and beyond it, and as whatever else decided its last stay changes between two moves.
-TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerMovesAsAControllerThatKnowsNothingDoes) {
+/// How a carrier puts a controller at its next place: by setting the position of its transform, or through the
+/// controller, as a character's carrier places it, so that a stay there leaves the transform as it is.
+enum class Carrying {
+    BySettingThePosition,
+    ByPlacing
+};
+
+struct CarriedControllerTest : testing::TestWithParam<Carrying> {
+    static void Carry(CharacterController& walker, Vector3 place) {
+        Transform& transform = *walker.GetTransform();
+        if (GetParam() == Carrying::ByPlacing) {
+            walker.Place(transform, place);
+        } else {
+            transform.SetPosition(place);
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, CarriedControllerTest, testing::Values(Carrying::BySettingThePosition, Carrying::ByPlacing));
+
+TEST_P(CarriedControllerTest, MovesAsAControllerThatKnowsNothingDoes) {
     const Vector3 floorCenter(3, -1.25f, 2);
     const Vector3 floorSize(8, 2.5f, 6);
     const Handle<Collider> floor = Block(Build::Box, floorCenter, floorSize);
@@ -757,7 +782,7 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerMovesAsAControllerT
         change.make();
         for (const Vector3& pace : paces) {
             for (int step = 0; step < 5; ++step) {
-                transform->SetPosition(transform->Position() + pace);
+                Carry(*walker, transform->Position() + pace);
                 ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, change.motion)) << change.name << ", step " << moves;
                 stayed += walker->StayedOnKnownGround() ? 1 : 0;
                 ++moves;
@@ -773,7 +798,7 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerMovesAsAControllerT
     walker->Move(fall);
     const Handle<Collider> ceiling = Block(Build::Box, middle + Vector3(0, 2.8f + 1, 0), {4, 0.1f, 4});
     for (int move = 0; move < 3; ++move) {
-        transform->SetPosition(transform->Position() + Vector3(0.01f, 0, 0));
+        Carry(*walker, transform->Position() + Vector3(0.01f, 0, 0));
         ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << "under the ceiling";
     }
     EXPECT_TRUE(walker->StayedOnKnownGround());
@@ -791,7 +816,7 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerMovesAsAControllerT
     int stayedOnTheWay = 0;
     while (transform->Position().x < edge + 0.1f) {
         const float pace = std::abs(transform->Position().x - edge) < 0.02f ? 0.0011f : 0.07f;
-        transform->SetPosition(transform->Position() + Vector3(pace, 0, 0));
+        Carry(*walker, transform->Position() + Vector3(pace, 0, 0));
         ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << "at " << transform->Position().x;
         stayedOnTheWay += walker->StayedOnKnownGround() ? 1 : 0;
     }
@@ -803,7 +828,7 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerMovesAsAControllerT
 // height, to the bit, and within their spans across, or up to a place farther on that it finds to stay too. Every move
 // must end as a fresh controller's does, to the bit: carried a hair at a time over each edge of a narrow floor, along
 // it out of the regions known, back and forth, and lifted now and then off the floor by a little or by the least step.
-TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStaysWithinThePlacesWhereItStayedAsAFreshOneDoes) {
+TEST_P(CarriedControllerTest, StaysWithinThePlacesWhereItStayedAsAFreshOneDoes) {
     const Vector3 floorCenter(0.5f, -1.25f, 4);
     const Vector3 floorSize(1.4f, 2.5f, 12);
     Block(Build::Box, floorCenter, floorSize);
@@ -848,7 +873,7 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStaysWithinThePlace
             if (walk.liftEvery > 0 && step % walk.liftEvery == 0) {
                 place.y = std::nextafter(place.y + walk.lift, std::numeric_limits<float>::infinity());
             }
-            transform->SetPosition(place);
+            Carry(*walker, place);
             ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << walk.name << ", step " << step;
             stayed += walker->StayedOnKnownGround() ? 1 : 0;
         }
@@ -860,7 +885,7 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStaysWithinThePlace
 // keeps the region about its reach alone where the region ahead holds more: carried over a floor toward a post, it
 // stays on the ground known around it at every move while the post lies within the region ahead but not about its
 // reach; carried on into the post and back out, every move ends as a fresh controller's does, to the bit.
-TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStaysOnKnownGroundAsItNearsScenery) {
+TEST_P(CarriedControllerTest, StaysOnKnownGroundAsItNearsScenery) {
     Block(Build::Box, {0, -1, 0}, {20, 2, 20});
     Block(Build::Box, {0.3f, 1, 6}, {0.4f, 2, 0.4f});
     const auto walker = PersonWalker();
@@ -879,7 +904,7 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStaysOnKnownGroundA
     for (const Leg& leg : legs) {
         int stayed = 0;
         for (int step = 0; step < leg.steps; ++step) {
-            transform->SetPosition(transform->Position() + Vector3(0.0007f, 0, leg.along));
+            Carry(*walker, transform->Position() + Vector3(0.0007f, 0, leg.along));
             ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << "leg " << &leg - legs << ", step " << step;
             stayed += walker->StayedOnKnownGround() ? 1 : 0;
         }
@@ -1011,6 +1036,83 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerStayingAsKeptHoldsW
     }
 }
 
+// A controller placed as a carrier places it, staying as it was kept, falls as a fresh one does once anything else
+// that decided the stay changes while the hierarchy stays as it was: its ground, its layers or the ground's, or its
+// limits.
+TEST(CharacterControllerOnKnownGroundTest,
+     APlacedControllerStayingAsKeptFallsAsAFreshOneOnceWhatDecidedTheStayChanges) {
+    constexpr int otherLayer = 14;
+    struct Change {
+        const char* name;
+        std::function<void(CharacterController&, Collider&)> make;
+    };
+    const Change changes[] = {
+        {"its ground lowered by less than the fall",
+         [](CharacterController&, Collider& floor) {
+             const Handle<Transform> transform = floor.GetTransform();
+             transform->SetPosition(transform->Position() - Vector3(0, 0.004f, 0));
+             Physics::SyncTransforms();
+         }},
+        {"its ground made a trigger", [](CharacterController&, Collider& floor) { floor.SetTrigger(true); }},
+        {"its layer no longer meeting the ground's",
+         [](CharacterController&, Collider&) { Physics::SetLayersCollide(0, 0, false); }},
+        {"on a layer that passes through the ground",
+         [](CharacterController& walker, Collider&) {
+             Physics::SetLayersCollide(otherLayer, 0, false);
+             walker.GetSceneObject()->SetLayer(otherLayer);
+         }},
+        {"meeting no layer of the ground's",
+         [](CharacterController& walker, Collider&) { walker.SetContactLayers(~1u); }},
+        {"given a thinner skin", [](CharacterController& walker, Collider&) { walker.SetSkinWidth(0.05f); }},
+    };
+    constexpr Vector3 fall(0, -0.0087f, 0);
+    float across = 0;
+    for (const Change& change : changes) {
+        Physics::SetLayersCollide(0, 0, true);
+        Physics::SetLayersCollide(otherLayer, 0, true);
+        // Each on a floor of its own, far from the others.
+        across += 100;
+        const Handle<Collider> floor = Block(Build::Box, {across, -1, 0}, {20, 2, 20});
+        const auto walker = PersonWalker();
+        const Handle<Transform> transform = walker->GetTransform();
+        SetDown(*walker, {across, 0, 0}, 0.01f);
+        for (int step = 0; step < 4; ++step) {
+            walker->Place(*transform, transform->Position() + Vector3(0.03f, 0, 0.01f));
+            walker->Move(fall);
+        }
+        ASSERT_TRUE(walker->StayedOnKnownGround()) << change.name;
+        const float height = transform->Position().y;
+        change.make(*walker, *floor);
+        walker->Place(*transform, transform->Position() + Vector3(0.03f, 0, 0.01f));
+        ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << change.name;
+        EXPECT_FALSE(walker->StayedOnKnownGround()) << change.name;
+        EXPECT_LT(transform->Position().y, height) << change.name;
+    }
+}
+
+// A world scaled up as a whole, past the parts that a kept stay's places are known to hold the volumes of: a controller
+// carried there, placed as a carrier places it, stays as it was kept, asks whether its volume is empty, and places the
+// volume that a fresh one does, held as a refresh leaves it.
+TEST(CharacterControllerOnKnownGroundTest,
+     AControllerStayingAsKeptInAWorldScaledPastItsKnownPartsHoldsWhatAFreshOneDoes) {
+    constexpr float scale = 1e16f;
+    Block(Build::Box, Vector3(0, -1, 0) * scale, Vector3(20, 2, 20) * scale);
+    const auto walker = PersonWalker();
+    const Handle<Transform> transform = walker->GetTransform();
+    transform->SetLocalScale(Vector3(1, 1, 1) * scale);
+    transform->SetPosition(Vector3(0.5f, 0.01f, 0.5f) * scale);
+    walker->Move(Vector3(0, -0.02f, 0) * scale);
+    const Vector3 fall = Vector3(0, -0.0087f, 0) * scale;
+    const Vector3 rest = transform->Position();
+    int stayed = 0;
+    for (int step = 0; step < 60; ++step) {
+        walker->Place(*transform, rest + Vector3(0.01f * static_cast<float>(step % 13), 0, 0.05f * step) * scale);
+        ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << "step " << step;
+        stayed += walker->StayedOnKnownGround() ? 1 : 0;
+    }
+    EXPECT_GE(stayed, 50);
+}
+
 // A move whose motion is not finite does nothing, also to a controller carried over the ground that it stays on as it
 // was kept: it stays where it is, to the bit, and its next move made as the kept ones were ends as a fresh one's does.
 TEST(CharacterControllerOnKnownGroundTest, AMotionThatIsNotFiniteLeavesAControllerStayingAsKeptWhereItIs) {
@@ -1041,7 +1143,7 @@ TEST(CharacterControllerOnKnownGroundTest, AMotionThatIsNotFiniteLeavesAControll
 
 // A controller passes through what is below it in the hierarchy: carried over its ground after the ground was put
 // below it, it falls through, although no solid changed.
-TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerFallsThroughGroundPutBelowIt) {
+TEST_P(CarriedControllerTest, FallsThroughGroundPutBelowIt) {
     const Handle<Collider> floor = Block(Build::Box, {0, -1, 0}, {20, 2, 20});
     const auto walker = PersonWalker();
     const Handle<Transform> transform = walker->GetTransform();
@@ -1051,13 +1153,13 @@ TEST(CharacterControllerOnKnownGroundTest, ACarriedControllerFallsThroughGroundP
     walker->Move(fall);
     walker->Move(fall);
     for (int move = 0; move < 3; ++move) {
-        transform->SetPosition(transform->Position() + Vector3(0.05f, 0, 0));
+        Carry(*walker, transform->Position() + Vector3(0.05f, 0, 0));
         walker->Move(fall);
         ASSERT_TRUE(walker->StayedOnKnownGround());
     }
     floor->GetSceneObject()->SetParent(walker->GetSceneObject());
     const float height = transform->Position().y;
-    transform->SetPosition(transform->Position() + Vector3(0.05f, 0, 0));
+    Carry(*walker, transform->Position() + Vector3(0.05f, 0, 0));
     walker->Move(fall);
     EXPECT_FALSE(walker->StayedOnKnownGround());
     EXPECT_LT(transform->Position().y, height);

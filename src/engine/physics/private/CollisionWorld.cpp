@@ -68,6 +68,7 @@ void CollisionWorld::SetOccupied(int tree, bool isOccupied) {
 }
 
 CollisionWorld::CollisionWorld() {
+    s_Made = this;
     Geometry::UseLibraryHeap();
     // Queries see a collider on its new layer at once. Layers change seldom: at set-up, and when a character is
     // held or let go.

@@ -161,6 +161,27 @@ public:
         // A controller's trees, those of its kind and of triggers, hold no solids: the solids are as they were.
         SettleLeaf(proxy, poseVersion, TreeOf(proxy), pace.XYZ(), emptiness);
     }
+    /// What `RefreshWalker` does where the proxy's volume holds a capsule and the new capsule is no empty volume, as
+    /// `Volume::IsEmpty` would tell where the caller does not know, and lies within the proxy's leaf in the tree that
+    /// should hold it, so that no tree changes: tells whether that is so, and only then refreshes the proxy. Inline in
+    /// the controller's stay, which asks it before it changes anything and makes the whole move otherwise.
+    [[gnu::always_inline]] bool RefreshWalkerWithinLeaf(CollisionProxy& proxy, const Matrix4& toWorld,
+                                                        std::uint32_t poseVersion, const Geometry::Capsule& capsule,
+                                                        Geometry::Volume::Emptiness emptiness) {
+        const Geometry::Aabb bounds = Geometry::BoundsOf(capsule);
+        if (!proxy.volume.HoldsCapsule() ||
+            (emptiness == Geometry::Volume::Emptiness::Unknown && Geometry::Volume::IsEmptyWithin(bounds)) ||
+            !proxy.leaf || proxy.tree != TreeOf(proxy) || !LeafHolds(proxy.leaf->volume, bounds)) {
+            return false;
+        }
+        proxy.pose = toWorld;
+        proxy.volume.PlaceOverCapsule(capsule, bounds);
+        proxy.poseVersion = poseVersion;
+        proxy.changedAt = ++m_Changes;
+        return true;
+    }
+    /// The world, where a proxy in it tells that it has been made: read without asking whether it has.
+    static CollisionWorld& Made() { return *s_Made; }
     /// Whether a whole sync looks for leaves in a tree of another kind only after a collider became a trigger or
     /// stopped being one, which alone leaves one there; or at every proxy, as a sync of one proxy does.
     enum class TreeCheck : bool {
@@ -424,6 +445,8 @@ private:
     std::uint64_t m_LastSerial = 0;
     std::uint64_t m_Changes = 0;
     std::uint64_t m_SolidChanges = 0;
+    /// The world once it is made: `Get` makes it.
+    static inline CollisionWorld* s_Made = nullptr;
     std::uint64_t m_TriggerChanges = 0;
     /// `m_TriggerChanges` at the last whole sync that looked at every proxy's tree.
     std::uint64_t m_TreesCheckedAt = 0;

@@ -52,14 +52,20 @@ public:
         NotEmpty
     };
     /// True as well for a shape placed with numbers that are not finite. Inline: a refresh asks it at every move.
-    [[gnu::always_inline]] bool IsEmpty() const {
-        if (!m_Convex && !m_Mesh) {
-            return true;
-        }
-        // The squared length of the box's diagonal, summed lane by lane as `btVector3::length2` sums it.
-        const Floats4 diagonal = LanesOf(m_Bounds.max) - LanesOf(m_Bounds.min);
+    [[gnu::always_inline]] bool IsEmpty() const { return (!m_Convex && !m_Mesh) || IsEmptyWithin(m_Bounds); }
+    /// Whether a shape with these bounds is an empty volume: the squared length of their diagonal is not finite.
+    [[gnu::always_inline]] static bool IsEmptyWithin(const Aabb& bounds) {
+        // Summed lane by lane as `btVector3::length2` sums it.
+        const Floats4 diagonal = LanesOf(bounds.max) - LanesOf(bounds.min);
         const Floats4 squares = diagonal * diagonal;
         return !std::isfinite(squares[0] + squares[1] + squares[2]);
+    }
+    /// Whether it holds a capsule, which `PlaceOverCapsule` places another over.
+    bool HoldsCapsule() const { return m_Convex && std::holds_alternative<Capsule>(*m_Convex); }
+    /// What `Place` does where it holds a capsule, with the capsule's bounds worked out already.
+    [[gnu::always_inline]] void PlaceOverCapsule(const Capsule& capsule, const Aabb& bounds) {
+        *std::get_if<Capsule>(&*m_Convex) = capsule;
+        m_Bounds = bounds;
     }
     const Aabb& Bounds() const { return m_Bounds; }
     /// Null for a mesh.
