@@ -72,9 +72,9 @@ void UpdateVisibility() {
         std::span<const Frustum* const> seeing;
         for (const Handle<Renderer>& each : Renderer::All()) {
             try {
-                // Reached through its handle once, which throws if it is gone.
-                const Renderer& renderer = *each;
-                const int layer = renderer.GetSceneObject()->Layer();
+                // Listed only while it runs, so that it and its scene object are alive.
+                const Renderer& renderer = each.Known();
+                const int layer = renderer.GetSceneObject().Known().Layer();
                 if (layer != lastLayer) {
                     seeing = byLayer.Of(layer);
                     lastLayer = layer;
