@@ -200,6 +200,60 @@ TEST(Camera, RenderersInRunsOfOneLayerAreEachSeenByTheirOwnLayersCameras) {
         EXPECT_EQ(renderers[index]->IsVisible(), cases[index].seen) << "renderer " << index;
 }
 
+// The visibility pass reads the listed renderers and their scene objects without testing their handles, so a
+// renderer is listed just while it runs, however its run ends or starts again: after each change the list holds
+// exactly the running renderers, once each, and a pass over them logs nothing.
+TEST(Renderer, IsListedJustWhileItRunsHoweverItsRunEnds) {
+    SceneObject::Create()->AddComponent<Camera>();
+    const Handle<SceneObject> model = SceneObject::Create("Model");
+    std::vector<Handle<Renderer>> made;
+    const auto addTo = [&](const Handle<SceneObject>& object) {
+        const Handle<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+        renderer->mesh = Mesh::Cube();
+        object->GetTransform()->SetPosition({0, 0, 5});
+        made.push_back(renderer);
+        return renderer;
+    };
+    const Handle<MeshRenderer> body = addTo(SceneObject::Create("Body", model->GetTransform()));
+    const Handle<MeshRenderer> face = addTo(SceneObject::Create("Face", model->GetTransform()));
+    const Handle<SceneObject> prop = SceneObject::Create("Prop");
+    addTo(prop);
+    addTo(SceneObject::Create("Post"));
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"the face disabled", [&] { face->SetEnabled(false); }},
+        {"the body disabled", [&] { body->SetEnabled(false); }},
+        {"the face enabled again", [&] { face->SetEnabled(true); }},
+        {"the model deactivated", [&] { model->SetActive(false); }},
+        {"the body enabled while its model is inactive", [&] { body->SetEnabled(true); }},
+        {"the model activated", [&] { model->SetActive(true); }},
+        {"a second renderer on the prop", [&] { addTo(prop); }},
+        {"the body destroyed alone", [&] { DestroyImmediately(body); }},
+        {"the prop destroyed with its renderers", [&] { DestroyImmediately(prop); }},
+        {"a renderer on the model itself", [&] { addTo(model); }},
+        {"the model destroyed at the end of the frame", [&] { Destroy(model); }},
+    };
+    for (const auto& each : changes) {
+        each.make();
+        RunFrames(1);
+        std::vector<const Renderer*> running;
+        for (const Handle<Renderer>& renderer : made)
+            if (renderer && renderer->IsActiveAndEnabled())
+                running.push_back(renderer.Get());
+        std::vector<const Renderer*> listed;
+        for (const Handle<Renderer>& renderer : Renderer::All()) {
+            ASSERT_TRUE(renderer && renderer->GetSceneObject()) << each.change;
+            listed.push_back(renderer.Get());
+        }
+        std::ranges::sort(running);
+        std::ranges::sort(listed);
+        EXPECT_EQ(listed, running) << each.change;
+    }
+    EXPECT_EQ(Renderer::All().size(), 1u) << "the post alone is left";
+}
+
 // The planes are tested side by side: each box counts as seen just where it is in front of every plane, worked out
 // one plane after another, for views that look every way, near and far, at boxes of every size and at a box that
 // is nowhere.
