@@ -3,6 +3,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterTransform.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/movement/GroundProjection.h"
 #include "actors/movement/LookDirection.h"
 #include "actors/movement/ObjectOffsetModule.h"
 #include "actors/movement/Pushback.h"
@@ -34,13 +35,6 @@ constexpr float MIN_CAST_RADIUS = 0.1f;
 constexpr float LANDING_HEIGHT = 0.1f;
 constexpr float NO_GROUND_HEIGHT = 3;
 constexpr float FALL_MOTION_HEIGHT = 2;
-
-Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal) {
-    const float sqr = normal.SqrMagnitude();
-    if (sqr <= 0)
-        return v;
-    return v - normal * (Vector3::Dot(v, normal) / sqr);
-}
 
 /// The x of the transform's lossy scale, without working out the other two: the ground test needs only the width.
 /// Out of line, so that the kept scale is read without saving registers for it.
@@ -228,7 +222,7 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
             } else {
                 m_DeltaPosition = {m_Velocity.x * dt, 0, m_Velocity.z * dt};
             }
-            m_DeltaPosition = ProjectOnPlane(m_DeltaPosition + d, m_HitNormal);
+            m_DeltaPosition = ProjectOnGround(m_DeltaPosition + d, m_HitNormal);
         }
     } else {
         m_DeltaPosition = {m_Velocity.x * dt, 0, m_Velocity.z * dt};

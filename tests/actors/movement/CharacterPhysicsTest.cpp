@@ -1,6 +1,7 @@
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/character/Character.h"
 #include "actors/character/OptionalModule.h"
+#include "actors/movement/GroundProjection.h"
 #include "actors/movement/LookDirection.h"
 #include "actors/movement/ObjectOffsetModule.h"
 #include "actors/movement/RootMotion.h"
@@ -19,7 +20,9 @@
 #include "support/services/Records.h"
 
 #include <bit>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace Velk {
 namespace {
@@ -747,6 +750,39 @@ TEST_F(CharacterPhysicsTest, ACurveMoveSwitchedOffByADetachOrAResetMovesTheChara
         player->onForward.Invoke(MotionKey::Attack, 0.25f);
         EXPECT_NEAR(character->GetTransform()->Position().z, 1, 0.05f) << "a later step moves nothing";
     }
+}
+
+// A move laid along level ground, whose normal is straight up, keeps every bit that the projection along any normal
+// gives it: the signs of zeros, the least denormals, overflows, infinities and NaNs in any part. Other normals, and
+// ones of no length, keep the projection itself.
+TEST(GroundProjectionTest, AMoveLaidAlongLevelGroundIsBitForBitItsProjectionAlongTheNormal) {
+    const auto projected = [](const Vector3& v, const Vector3& normal) {
+        const float sqr = normal.SqrMagnitude();
+        if (sqr <= 0)
+            return v;
+        return v - normal * (Vector3::Dot(v, normal) / sqr);
+    };
+    const auto same = [](float got, float expected) {
+        return std::bit_cast<std::uint32_t>(got) == std::bit_cast<std::uint32_t>(expected) ||
+               (std::isnan(got) && std::isnan(expected));
+    };
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float tiny = std::numeric_limits<float>::denorm_min();
+    const float parts[] = {0.0f, -0.0f, tiny, -tiny, 0.25f, -1.5f, 3e38f, -3e38f, inf, -inf, NAN};
+    const Vector3 normals[] = {Vector3::Up(), {-0.0f, 1, 0},   {0, 1, -0.0f}, {0, -1, 0}, {0, 1.0000001f, 0},
+                               {tiny, 1, 0},  {0.6f, 0.8f, 0}, {0, 0, 0},     {0, 2, 0}};
+    for (const Vector3& normal : normals)
+        for (const float x : parts)
+            for (const float y : parts)
+                for (const float z : parts) {
+                    const Vector3 v(x, y, z);
+                    const Vector3 got = ProjectOnGround(v, normal);
+                    const Vector3 expected = projected(v, normal);
+                    for (int part = 0; part < 3; ++part)
+                        EXPECT_TRUE(same(got[part], expected[part]))
+                            << "part " << part << " of (" << x << ", " << y << ", " << z << ") on (" << normal.x << ", "
+                            << normal.y << ", " << normal.z << "): " << got[part] << " against " << expected[part];
+                }
 }
 
 TEST(LookDirectionTest, TheFullTurnTowardADirection) {
