@@ -252,10 +252,16 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
         d = PushbackCollider->Pushback(d);
     d = {Finite(d.x), Finite(d.y), Finite(d.z)};
     // A move of a bounded length syncs the controller, or finds it out of the world, disabled; whatever else the
-    // character carries moved with the placement.
-    const bool isBounded = Engine::IsOtherThanZero(d) && m_CharacterController->Move(d);
+    // character carries moved with the placement. The move tells nobody of anything, so the controller that made it is
+    // still there for the sync.
+    Engine::CharacterController* bounded = nullptr;
+    if (Engine::IsOtherThanZero(d)) {
+        Engine::CharacterController& controller = *m_CharacterController;
+        if (controller.Move(d))
+            bounded = &controller;
+    }
     if (placed)
-        m_OwnColliders.SyncTransforms(controllerTransform, isBounded ? m_CharacterController.Get() : nullptr);
+        m_OwnColliders.SyncTransforms(controllerTransform, bounded);
     ResolvePushbackPose();
     if (controllerTransform->Position().y < FORCE_RESET_MIN_Y_POS)
         onReturnToSafe.Invoke();
@@ -292,6 +298,10 @@ std::size_t CharacterPhysics::MoveAddresses(std::span<const void*> out) const {
 // Inline in the move, its only caller, which every moving character makes on every frame.
 [[gnu::always_inline]] inline void CharacterPhysics::ResolvePushbackPose() {
     const CharacterPushbackCollider* collider = PushbackCollider.Get();
+    // Without a capsule now or when last found, as most characters have none, there is none to place, and nothing is
+    // found again: the next capsule differs from none.
+    if (!collider && !m_PushbackPlacementOf)
+        return;
     if (collider != m_PushbackPlacementOf || m_PushbackPlacementFoundAt != Engine::TransformsRetired()) {
         m_PushbackPlacement = collider && collider->Capsule() ? &*collider->Capsule()->GetTransform() : nullptr;
         m_PushbackPlacementOf = collider;

@@ -80,13 +80,14 @@ private:
     }
     /// `TurnRoot` by a turn that is none to the bit. A place not written yet keeps nothing.
     void TurnRootUnturned(Transform& root) {
-        constexpr Quaternion none;
         const Unturned& last = m_Unturned[m_NextUnturned ^ 1];
         if (last.keeps && SameBits<sizeof(Quaternion)>(&last.from, &root.LocalRotation())) {
             return;
         }
-        TurnRootFurther(root, none);
+        TurnRootFurther(root, NO_TURN);
     }
+    /// No turn, where it stands for good: a frame that keeps its rotation writes no turn of its own for the call.
+    static constexpr Quaternion NO_TURN{};
     /// Whether a rotation is the identity to the bit, its zeros positive: no turn after no turn is then no turn, to the
     /// bit.
     static bool IsNoTurn(const Quaternion& rotation) {
