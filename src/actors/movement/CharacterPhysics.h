@@ -50,12 +50,15 @@ public:
             SetPosition(position);
             return;
         }
-        m_CharacterController->Place(*m_ControllerTransform, position);
+        // Listed before it is placed, so that the walk holds nothing of this across the placement.
+        Engine::CharacterController& controller = *m_CharacterController;
+        Transform& transform = *m_ControllerTransform;
         if (!m_IsPlacedForMove) {
             m_IsPlacedForMove = true;
             ++s_PendingPlacements;
             s_PlacedForMove.push_back(this);
         }
+        controller.Place(transform, position);
     }
     /// Finishes the placements that no move has finished: run after each frame's animation step.
     static void FinishPlacements();
