@@ -82,8 +82,9 @@ float CharacterPhysics::ControllerWidthScale(const Transform& transform) {
     // The scale reads only the world rotation and the matrix's axes, which stay as they were while their version does.
     const std::uint32_t axes = transform.AxesVersion();
     if (axes != m_WidthScaleAxesVersion) {
-        m_WidthScale = ScaleAlongRight(transform);
+        // Noted first, so that the move keeps no register for it across the call.
         m_WidthScaleAxesVersion = axes;
+        m_WidthScale = ScaleAlongRight(transform);
     }
     return m_WidthScale;
 }
@@ -193,9 +194,11 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
     // A placement's ground test is this one.
     const bool placed = Unplace(m_IsPlacedForMove);
     {
+        // The controller first, whose check the one above holds while no call comes between.
+        const Engine::CharacterController& controller = *m_CharacterController;
         const Transform& transform = *controllerTransform;
         const Vector3 position = transform.Position();
-        TestGroundWith(*m_CharacterController, ControllerWidthScale(transform), position);
+        TestGroundWith(controller, ControllerWidthScale(transform), position);
     }
     const bool grounded = IsGrounded && m_Velocity.y <= 0 && wantY <= 0;
     const float dt = Engine::Clock::DeltaTime() * m_TimeScale;
