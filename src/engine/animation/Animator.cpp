@@ -160,12 +160,18 @@ void Animator::Advance(float seconds) {
         if (const Ptr<StatePlayer> states = StartedStates())
             states->Advance(seconds);
     }
-    for (std::size_t index = 0; index < m_Mixers.size(); ++index) {
-        // A mixer that plays is this animator's until it is destroyed, and what a mixer raises may destroy it. Every
-        // place holds a mixer: a destroyed one's place is taken by the next made.
-        AnimationMixer& mixer = *m_Mixers[index].Get();
+    // A mixer that plays is this animator's until it is destroyed, and what a mixer raises may destroy it, or make
+    // mixers, which may move the list: its places are read anew after each evaluation, and only then. Every place
+    // holds a mixer: a destroyed one's place is taken by the next made.
+    const Ptr<AnimationMixer>* place = m_Mixers.data();
+    const Ptr<AnimationMixer>* end = place + m_Mixers.size();
+    for (; place != end; ++place) {
+        AnimationMixer& mixer = *place->Get();
         if (mixer.IsPlaying() && !IsDestroyed()) {
+            const std::ptrdiff_t index = place - m_Mixers.data();
             mixer.EvaluateOn(*this, seconds);
+            place = m_Mixers.data() + index;
+            end = m_Mixers.data() + m_Mixers.size();
         }
     }
     if (!IsDestroyed()) {

@@ -460,6 +460,41 @@ TEST_F(AnimatorTest, AnAnimatorDestroyedByItsMixerStepsNoFurther) {
     }
 }
 
+TEST_F(AnimatorTest, MixersMadeAndDestroyedByAnEvaluationAreSteppedAsTheListStandsAfterIt) {
+    // The first mixer's first evaluation plays two more clips, which the list has no room for, so that it moves; the
+    // second's second destroys the first, whose place the clip it plays then takes. Each mixer after the one that
+    // evaluated is stepped from the list as it then stands: those made at its end in the same pass, one made in a
+    // place already passed from the next.
+    std::string evaluated;
+    int frame = 0;
+    std::vector<Ptr<AnimationMixer>> kept;
+    std::function<void(char)> play = [&](char name) {
+        kept.push_back(animator->PlayClip(ArmClip({}, {1, 0, 0})));
+        kept.back()->onEvaluated.Add([&, name] {
+            evaluated += name;
+            if (name == 'a' && frame == 1) {
+                play('c');
+                play('d');
+            }
+            if (name == 'b' && frame == 2) {
+                kept.front()->Destroy();
+                play('e');
+            }
+        });
+    };
+    play('a');
+    play('b');
+    for (const char* expected : {"abcd", "abcd", "ebcd", "ebcd"}) {
+        ++frame;
+        SCOPED_TRACE(frame);
+        evaluated.clear();
+        Testing::RunFrames();
+        EXPECT_EQ(evaluated, expected);
+    }
+    for (const Ptr<AnimationMixer>& mixer : kept)
+        mixer->Destroy();
+}
+
 TEST_F(AnimatorTest, TimeRunsPastTheLengthAndTheLastPoseIsKept) {
     const auto mixer = animator->PlayClip(ArmClip({}, {6, 0, 0}));
     Testing::RunFrames(30);
