@@ -163,6 +163,7 @@ void AnimationPlayer::StartClip(const Change& change) {
     BeginBlend(change.BlendTime);
     Ptr<ClipInstance> displaced = std::exchange(m_PrePlayable, std::exchange(m_CurrentPlayable, clip));
     m_IsCurrentClipLooping = clip->Clip()->IsLooping();
+    m_CurrentClipLength = clip->Clip()->Length();
     if (m_PrePlayable)
         ChangePlayState(PlayState::Playing);
     Mixer().Connect(PREVIOUS_INPUT, m_PrePlayable);

@@ -126,8 +126,8 @@ private:
 
     void AfterFrameStep() override;
     AnimationMixer& Mixer();
-    /// Of the current clip: only once there is one, and each instance plays a clip.
-    float ClipLength() const { return m_CurrentPlayable.Get()->Clip().Get()->Length(); }
+    /// Of the current clip: only once there is one.
+    double ClipLength() const { return m_CurrentClipLength; }
     double Wrapped(double time) const;
     Ptr<AnimationSet> UpcomingClip() const { return m_Queue.empty() ? m_DefaultClip : m_Queue.front(); }
     float GetNextTransitionTime(const Ptr<AnimationSet>& next);
@@ -159,6 +159,8 @@ private:
     /// Asked for by the character's move on every frame, beside the flags that its state reads.
     float m_Speed = DEFAULT_SPEED;
     Ptr<ClipInstance> m_CurrentPlayable;
+    /// The current clip's length, kept with its looping as the clip changes, for the frame's step to read here.
+    double m_CurrentClipLength = 0;
     Weak<IAnimationPlayHandler> m_AnimationPlayHandler;
     /// The handler's, while that handler is there.
     ForwardClock* m_ForwardClock = nullptr;

@@ -143,6 +143,26 @@ TEST_F(AnimationPlayerTest, ALoopingClipSteppedAtAnySpeedKeepsAndReportsTheWrapp
     }
 }
 
+// Clips of other lengths, each played while another runs, and so on an instance that an earlier one let go of: each
+// loops at its own length, and keeps its own time wrapped by it, whatever played before.
+TEST_F(AnimationPlayerTest, EachClipLoopsAndWrapsAtItsOwnLength) {
+    const Ptr<AnimationSet> clips[] = {Pose("short", 1, 0.25f, true), Pose("long", 2, 1.5f, true),
+                                       Pose("half", 3, 0.5f, true), Pose("long", 2, 1.5f, true)};
+    for (const Ptr<AnimationSet>& clip : clips) {
+        const double length = clip->clip->Length();
+        SCOPED_TRACE(length);
+        player->PlayImmediate(clip);
+        listener->heard.clear();
+        for (int frame = 1; frame <= 40; ++frame) {
+            RunFrames();
+            const double played = frame * FRAME;
+            EXPECT_EQ(player->CurrentTime(), std::fmod(played, length)) << "frame " << frame;
+            EXPECT_EQ(std::ranges::count(listener->heard, "loop"), static_cast<int>(played / length))
+                << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(AnimationPlayerTest, APlayAskedForAtCompletionWinsOverTheDefault) {
     player->PlayImmediate(attack);
     listener->onComplete = [&] { player->PlayImmediate(guard); };
