@@ -190,7 +190,9 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
     if (!m_CharacterController)
         return;
     const Handle<Transform>& controllerTransform = m_ControllerTransform;
-    const float wantY = m_IsModelTurned ? 0 : d.y;
+    // Whether the model is turned is as it was before the ground test's events; the displacement is the caller's own,
+    // which they do not reach, so its rise is read after them.
+    const bool isModelTurned = m_IsModelTurned;
     // A placement's ground test is this one.
     const bool placed = Unplace(m_IsPlacedForMove);
     {
@@ -200,6 +202,7 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
         const Vector3 position = transform.Position();
         TestGroundWith(controller, ControllerWidthScale(transform), position);
     }
+    const float wantY = isModelTurned ? 0 : d.y;
     const bool grounded = IsGrounded && m_Velocity.y <= 0 && wantY <= 0;
     const float dt = Engine::Clock::DeltaTime() * m_TimeScale;
     if (m_IsSlideSlope) {
@@ -232,11 +235,13 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
     }
     if (enableGravity)
         m_DeltaPosition.y += dt * (m_Velocity.y + dt * m_Gravity * 0.5f);
+    // What the controller is given, worked on apart from the caller's displacement, which is written once.
+    Vector3 moved;
     if (grounded) {
-        d = m_DeltaPosition;
+        moved = m_DeltaPosition;
     } else {
-        d += m_DeltaPosition;
-        m_DeltaPosition = d;
+        moved = d + m_DeltaPosition;
+        m_DeltaPosition = moved;
         if (enableGravity) {
             if (m_Velocity.y < 0 && m_CharacterController->Velocity() == Vector3()) {
                 // Stuck in the air: nudged toward the last grounded spot.
@@ -251,16 +256,19 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
             }
         }
     }
-    if (isInPushbackArea && PushbackCollider)
-        d = PushbackCollider->Pushback(d);
-    d = {Finite(d.x), Finite(d.y), Finite(d.z)};
+    if (isInPushbackArea && PushbackCollider) {
+        const Vector3 wanted = moved;
+        moved = PushbackCollider->Pushback(wanted);
+    }
+    moved = {Finite(moved.x), Finite(moved.y), Finite(moved.z)};
+    d = moved;
     // A move of a bounded length syncs the controller, or finds it out of the world, disabled; whatever else the
     // character carries moved with the placement. The move tells nobody of anything, so the controller that made it is
     // still there for the sync.
     Engine::CharacterController* bounded = nullptr;
-    if (Engine::IsOtherThanZero(d)) {
+    if (Engine::IsOtherThanZero(moved)) {
         Engine::CharacterController& controller = *m_CharacterController;
-        if (controller.Move(d))
+        if (controller.Move(moved))
             bounded = &controller;
     }
     if (placed)
