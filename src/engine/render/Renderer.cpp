@@ -6,16 +6,34 @@
 #include "engine/render/pipeline/Frustum.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
 
 std::vector<Handle<Renderer>> renderers;
-const ProcessReset reset([] { renderers.clear(); });
 
 const PropertyBlock EMPTY_BLOCK;
 
+/// What holds the renderer's model: the object just below the top of the hierarchy that its scene object lies under,
+/// or the top for one just below it, or its own at the top.
+const SceneObject* ModelOf(const Renderer& renderer) {
+    const SceneObject& own = renderer.GetSceneObject().Known();
+    Handle<SceneObject> model = own.Parent();
+    if (!model)
+        return &own;
+    for (Handle<SceneObject> above = model->Parent(); above && above->Parent(); above = above->Parent())
+        model = above;
+    return model.Get();
+}
+
 } // namespace
+
+const ProcessReset Renderer::s_Reset([] {
+    renderers.clear();
+    s_ByModel.clear();
+    s_IsByModelStale = false;
+});
 
 VELK_REGISTER(Renderer) {
     VELK_FIELDS(m_Materials, sortingOrder, castShadows, receiveShadows, renderingLayerMask);
@@ -25,15 +43,32 @@ const std::vector<Handle<Renderer>>& Renderer::All() {
     return renderers;
 }
 
+void Renderer::GroupByModel() {
+    // Each renderer with the index of its model's first in the list: sorted, the models come in the order of their
+    // first renderers, and each model's renderers in the order of the list.
+    std::vector<std::pair<std::size_t, std::size_t>> order;
+    order.reserve(renderers.size());
+    std::unordered_map<const SceneObject*, std::size_t> firstOf;
+    for (std::size_t index = 0; index < renderers.size(); ++index)
+        order.emplace_back(firstOf.try_emplace(ModelOf(renderers[index].Known()), index).first->second, index);
+    std::ranges::sort(order);
+    s_ByModel.clear();
+    for (const auto& [first, index] : order)
+        s_ByModel.push_back({renderers[index], index});
+    s_IsByModelStale = false;
+}
+
 void Renderer::WhenEnabled() {
     m_ListIndex = renderers.size();
     renderers.emplace_back(this);
+    s_IsByModelStale = true;
 }
 
 void Renderer::WhenDisabled() {
     renderers.back()->m_ListIndex = m_ListIndex;
     renderers.at(m_ListIndex) = renderers.back();
     renderers.pop_back();
+    s_IsByModelStale = true;
     ReportVisibility(false);
 }
 

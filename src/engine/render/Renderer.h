@@ -12,6 +12,7 @@ namespace Engine {
 
 class Camera;
 class DrawList;
+class ProcessReset;
 struct DrawOrder;
 class Frustum;
 
@@ -21,6 +22,21 @@ public:
     /// The enabled renderers, in no particular order. Each is listed only while it runs (`IsActiveAndEnabled`), so
     /// that it and its scene object may be read `Known()`.
     static const std::vector<Handle<Renderer>>& All();
+    /// A listed renderer and where it stands in `All()`.
+    struct Listed {
+        Handle<Renderer> renderer;
+        std::size_t index;
+    };
+    /// The renderers of `All()` with those of one model next to one another, in the order of `All()`, the models in the
+    /// order of their first: a model is what lies under one object just below the top of the hierarchy, or under one
+    /// top object for what is just below it. A pass whose tests share what one mesh works out with the next mesh of
+    /// its model takes them so. Grouped again after the list changes; a renderer moved to another model since stays
+    /// where it was grouped.
+    static std::span<const Listed> ByModel() {
+        if (s_IsByModelStale) [[unlikely]]
+            GroupByModel();
+        return s_ByModel;
+    }
 
     virtual Bounds WorldBounds() const = 0;
     /// Whether any of the views sees the world bounds. A renderer whose bounds gather several boxes may answer as
@@ -88,6 +104,11 @@ private:
     std::map<int, PropertyBlock> m_SlotBlocks;
     std::size_t m_ListIndex = 0;
     bool m_Visible = false;
+
+    static void GroupByModel();
+    static inline std::vector<Listed> s_ByModel;
+    static inline bool s_IsByModelStale = false;
+    static const ProcessReset s_Reset;
 
     /// Only raised, so that no pass has the number of an earlier one, whatever was kept from it.
     static inline std::uint64_t s_VisibilityPasses = 0;

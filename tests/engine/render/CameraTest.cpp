@@ -254,6 +254,101 @@ TEST(Renderer, IsListedJustWhileItRunsHoweverItsRunEnds) {
     EXPECT_EQ(Renderer::All().size(), 1u) << "the post alone is left";
 }
 
+// Renderers of three models, one of them deep under its model, and two at the top of their own, shuffled by
+// disabling and enabling: after each change the grouping holds what the list holds, each at its index there, each
+// model's renderers next to one another in the order of the list, and the models in the order of their first.
+TEST(Renderer, ByModelHoldsTheListWithEachModelsRenderersTogetherInItsOrder) {
+    const Handle<SceneObject> stage = SceneObject::Create("Stage");
+    std::map<const Renderer*, const SceneObject*> modelOf;
+    std::vector<Handle<MeshRenderer>> made;
+    const auto addTo = [&](const Handle<SceneObject>& object, const Handle<SceneObject>& model) {
+        made.push_back(object->AddComponent<MeshRenderer>());
+        modelOf[made.back().Get()] = model.Get();
+    };
+    for (const char* name : {"First", "Second", "Third"}) {
+        const Handle<SceneObject> model = SceneObject::Create(name, stage->GetTransform());
+        addTo(SceneObject::Create("Body", model->GetTransform()), model);
+        addTo(SceneObject::Create("Face", model->GetTransform()), model);
+    }
+    const Handle<SceneObject> post = SceneObject::Create("Post");
+    addTo(post, post);
+    const Handle<SceneObject> hand = SceneObject::Create("Hand", made[0]->GetSceneObject()->GetTransform());
+    addTo(SceneObject::Create("Blade", hand->GetTransform()), made[0]->GetSceneObject()->Parent());
+    const Handle<SceneObject> lamp = SceneObject::Create("Lamp");
+    addTo(SceneObject::Create("Lantern", lamp->GetTransform()), lamp);
+    const int changes[] = {0, 3, 6, 0, 2, 7, 3, 8, 1, 6, 5, 0, 4};
+    for (std::size_t step = 0; step <= std::size(changes); ++step) {
+        if (step > 0) {
+            const Handle<MeshRenderer>& changed = made.at(static_cast<std::size_t>(changes[step - 1]));
+            changed->SetEnabled(!changed->IsEnabled());
+        }
+        const std::vector<Handle<Renderer>>& all = Renderer::All();
+        const std::span<const Renderer::Listed> grouped = Renderer::ByModel();
+        ASSERT_EQ(grouped.size(), all.size()) << "step " << step;
+        std::vector<const SceneObject*> models;
+        for (std::size_t at = 0; at < grouped.size(); ++at) {
+            const Renderer::Listed& each = grouped[at];
+            ASSERT_LT(each.index, all.size()) << "step " << step;
+            EXPECT_EQ(all[each.index], each.renderer) << "step " << step << ", at " << at;
+            const SceneObject* model = modelOf.at(each.renderer.Get());
+            if (models.empty() || models.back() != model) {
+                EXPECT_EQ(std::ranges::count(models, model), 0) << "step " << step << ": a model comes apart";
+                models.push_back(model);
+            } else {
+                EXPECT_LT(grouped[at - 1].index, each.index) << "step " << step << ": out of the list's order";
+            }
+        }
+        for (std::size_t model = 1; model < models.size(); ++model) {
+            const auto firstOf = [&](const SceneObject* wanted) {
+                return std::ranges::find_if(
+                           all, [&](const Handle<Renderer>& each) { return modelOf.at(each.Get()) == wanted; }) -
+                       all.begin();
+            };
+            EXPECT_LT(firstOf(models[model - 1]), firstOf(models[model])) << "step " << step;
+        }
+    }
+}
+
+// Renderers of two models, whose list and grouping differ after a shuffle, come into view in one frame and leave it in
+// the next: each is told as it is seen, and they are told in the order of the list.
+TEST(Renderer, AllComingIntoViewAtOnceAreToldInTheOrderOfTheList) {
+    SceneObject::Create()->AddComponent<Camera>();
+    std::vector<Handle<MeshRenderer>> made;
+    std::vector<const Renderer*> told;
+    for (const char* name : {"First", "Second"}) {
+        const Handle<SceneObject> model = SceneObject::Create(name);
+        for (int part = 0; part < 3; ++part) {
+            made.push_back(SceneObject::Create("Part", model->GetTransform())->AddComponent<MeshRenderer>());
+            made.back()->mesh = Mesh::Cube();
+            made.back()->onVisibilityChanged.Add([&, renderer = made.back().Get()](bool) { told.push_back(renderer); });
+        }
+        model->GetTransform()->SetPosition({0, 0, -5});
+    }
+    made[0]->SetEnabled(false);
+    made[1]->SetEnabled(false);
+    made[0]->SetEnabled(true);
+    made[1]->SetEnabled(true);
+    std::vector<const Renderer*> listed;
+    for (const Handle<Renderer>& each : Renderer::All())
+        listed.push_back(each.Get());
+    std::vector<const Renderer*> grouped;
+    for (const Renderer::Listed& each : Renderer::ByModel())
+        grouped.push_back(each.renderer.Get());
+    ASSERT_NE(grouped, listed) << "the shuffle leaves the list and the grouping alike";
+    RunFrames(1);
+    for (const Handle<MeshRenderer>& each : made)
+        each->GetTransform()->Parent()->SetPosition({0, 0, 5});
+    RunFrames(1);
+    EXPECT_EQ(told, listed);
+    for (const Handle<MeshRenderer>& each : made)
+        EXPECT_TRUE(each->IsVisible());
+    told.clear();
+    for (const Handle<MeshRenderer>& each : made)
+        each->GetTransform()->Parent()->SetPosition({0, 0, -5});
+    RunFrames(1);
+    EXPECT_EQ(told, listed);
+}
+
 // The planes are tested side by side: each box counts as seen just where it is in front of every plane, worked out
 // one plane after another, for views that look every way, near and far, at boxes of every size and at a box that
 // is nowhere.

@@ -5,6 +5,8 @@
 #include "engine/render/pipeline/Frustum.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -53,12 +55,20 @@ private:
     static_assert(SceneObject::LAYER_COUNT <= 64);
 };
 
+/// A renderer seen otherwise than it was, and where it stands in `Renderer::All()`.
+struct Change {
+    Handle<Renderer> renderer;
+    std::size_t index;
+    bool seen;
+};
+
 /// Collects first and notifies afterwards, since a listener may enable and disable renderers. A renderer whose test
-/// throws is logged and keeps what it had; the others go on.
+/// throws is logged and keeps what it had; the others go on. The tests go model by model, so that the meshes of one
+/// share their work; the listeners are told in the order of `Renderer::All()`.
 void UpdateVisibility() {
     static std::vector<View> views;
     static ViewsByLayer byLayer;
-    static std::vector<std::pair<Handle<Renderer>, bool>> changes;
+    static std::vector<Change> changes;
     views.clear();
     changes.clear();
     for (const Handle<Camera>& camera : Camera::All())
@@ -70,25 +80,27 @@ void UpdateVisibility() {
         // Renderers of one layer mostly come one after another: their views are looked up when the layer changes.
         int lastLayer = -1;
         std::span<const Frustum* const> seeing;
-        for (const Handle<Renderer>& each : Renderer::All()) {
+        for (const Renderer::Listed& each : Renderer::ByModel()) {
             try {
                 // Listed only while it runs, so that it and its scene object are alive.
-                const Renderer& renderer = each.Known();
-                const int layer = renderer.GetSceneObject().Known().Layer();
-                if (layer != lastLayer) {
+                const Renderer& renderer = each.renderer.Known();
+                if (const int layer = renderer.GetSceneObject().Known().Layer(); layer != lastLayer) [[unlikely]] {
                     seeing = byLayer.Of(layer);
                     lastLayer = layer;
                 }
-                const bool seen = renderer.IsSeenByAny(seeing);
-                if (seen != renderer.IsVisible())
-                    changes.emplace_back(each, seen);
+                // Seen otherwise than it was is the opposite of what it was: nothing of the test's answer need be
+                // kept past the compare.
+                if (renderer.IsSeenByAny(seeing) != renderer.IsVisible())
+                    changes.push_back({each.renderer, each.index, !renderer.IsVisible()});
             } catch (...) {
-                EngineLog::Exception(Error::Current(), each.Get());
+                EngineLog::Exception(Error::Current(), each.renderer.Get());
             }
         }
     }
     byLayer.Start({});
-    for (const auto& [renderer, seen] : changes) {
+    if (changes.size() > 1)
+        std::ranges::sort(changes, {}, &Change::index);
+    for (const auto& [renderer, index, seen] : changes) {
         if (renderer && renderer->IsActiveAndEnabled())
             RunLogged(renderer.Get(), [&] { renderer->ReportVisibility(seen); });
     }
