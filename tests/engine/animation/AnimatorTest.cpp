@@ -1108,6 +1108,44 @@ TEST(RigTest, ARunThatRunsOnWithinItsPassIsSteppedAndPosedAsOneSteppedThenPosedA
     ExpectRunSteppedAsPosed(tracks, turned, "a walk that lasts a while after its last key", 1.5f);
 }
 
+TEST(RigTest, ARunWhoseBoneTheRigLetGoOfWhileBindingAnotherClipLeavesItAsTheGeneralWayDoes) {
+    // A walk stepped and posed at once on one model, and posed at its time on the other. A bone of both is destroyed,
+    // and each rig lets go of it while it binds another clip, with no pose between: the walk's next steps leave that
+    // bone as the general way leaves it, and pose the rest to the bit.
+    std::vector<NodeTrack> tracks = {{.path = "Root", .position = Sampled<Vector3>({1, 0, 2})}};
+    std::vector<std::string> names;
+    for (int bone = 0; bone < 6; ++bone) {
+        names.push_back("Bone" + std::to_string(bone));
+        tracks.push_back({.path = "Root/" + names.back(), .rotation = Sampled<Quaternion>({1, 0, 0})});
+    }
+    const auto clip = Make<AnimationClip>(ClipData{.nodes = tracks, .loop = true, .rootMotion = "Root"});
+    // Another clip of a bone of the walk's, which the rig asks for as it binds it.
+    const auto other = Make<AnimationClip>(
+        ClipData{.nodes = {{.path = "Root/Bone0", .position = Sampled<Vector3>({0, 1, 0})}}, .loop = true});
+    SteppedBesidePosed both(clip, names);
+    constexpr std::size_t GONE = 3;
+    std::array<Ptr<Transform>, 2> gone;
+    std::array<Rig::Binding, 2> otherBindings;
+    for (int step = 0; step < 40; ++step) {
+        if (step == 10) {
+            for (std::size_t model = 0; model < 2; ++model) {
+                gone[model] = Ptr<Transform>(both.bones[model][GONE].Get());
+                DestroyImmediately(both.bones[model][GONE]->GetSceneObject());
+            }
+            both.stepping.Bind(both.models[0]->GetTransform(), *other, otherBindings[0]);
+            both.posing.Bind(both.models[1]->GetTransform(), *other, otherBindings[1]);
+        }
+        const std::string where = both.Step(1 / 60.0f, "step " + std::to_string(step));
+        for (std::size_t bone = 0; bone < both.bones[0].size(); ++bone) {
+            if (bone == GONE && gone[0])
+                EXPECT_EQ(PoseBitsOf(*gone[0]), PoseBitsOf(*gone[1])) << where << ", the bone let go of";
+            else
+                EXPECT_EQ(PoseBitsOf(*both.bones[0][bone], true), PoseBitsOf(*both.bones[1][bone], true))
+                    << where << ", bone " << bone;
+        }
+    }
+}
+
 TEST_F(AnimatorTest, BonesTurnedAtSharedTimesArePosedToTheBitAsEachTrackSamplesIt) {
     // Ten bones turned at the same times, more than two blends of four, and fewer, the last one to four of them
     // blended together or alone: keys that turn more than half a turn from the one before in the first four and in the
