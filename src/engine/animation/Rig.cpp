@@ -272,8 +272,9 @@ struct Rig::SharedSpan {
     /// The share of the way from `from` to `next`, 0 unless the time lies between two of them.
     float t;
     bool isBetween;
-    /// Whether the pose takes the layout's one blend for all its turns where it has one. Only the straight step does:
-    /// its few turns pay for each group's asking, where a sorted pose's clips mostly differ group by group.
+    /// Whether the pose takes the layout's one blend for all its turns where it has one, and finds each turn's keys by
+    /// its place among them rather than stepping them beside the channels. Only the straight step does: its few turns
+    /// pay for each group's asking, where a sorted pose's clips mostly differ group by group.
     bool isTurnedAlikeChosen = false;
 
     /// Found as a track's own search finds its keys, with the search begun at `key`, which is left there.
@@ -946,11 +947,19 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
         const TurnPair* pair = layout.turnPairs.data() + from * groups;
         const float fromShare = 1 - t;
         const KeyedChannel* const end = channel + layout.sharedCounts[0];
+        // Where the span says so, the loops step the channels alone, and a channel's keys are found by its place.
+        const bool isKeyedByPlace = found.isTurnedAlikeChosen;
+        const KeyedChannel* const turns = channel;
+        const void* const* const turnKeys = values;
+        const std::size_t keysStepped = isKeyedByPlace ? 0 : 1;
+        const auto keysOf = [&](std::size_t lane) __attribute__((always_inline)) {
+            return static_cast<const Quaternion*>(isKeyedByPlace ? turnKeys[channel - turns + lane] : values[lane]);
+        };
         // Keys far apart are turned along the arc: each of the group's channels is then posed as its own
         // keys blend, which the group's blend gives the near ones.
         const auto turnEach = [&](std::size_t lanes) __attribute__((always_inline)) {
             for (std::size_t lane = 0; lane < lanes; ++lane) {
-                const auto* keys = static_cast<const Quaternion*>(values[lane]);
+                const Quaternion* const keys = keysOf(lane);
                 turn(channel[lane], Detail::Between(keys[from], keys[next], t));
             }
         };
@@ -963,7 +972,7 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
                 else
                     return BlendFour(pair->from.data(), pair->to.data(), pair->span, t, fromShare);
             };
-            for (; end - channel >= 4; channel += 4, values += 4, ++pair) {
+            for (; end - channel >= 4; channel += 4, values += 4 * keysStepped, ++pair) {
                 if (!isAlike && pair->span.far) [[unlikely]] {
                     turnEach(4);
                     continue;
@@ -986,7 +995,7 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
                         turn(channel[2], RotationOf(units[2]));
                 }
                 channel += lanes;
-                values += lanes;
+                values += lanes * keysStepped;
             }
         };
         if (found.isTurnedAlikeChosen && layout.isTurnedAlike) {
@@ -997,11 +1006,13 @@ inline const Rig::KeyedChannel* Rig::PoseShared(const Layout& layout, const Keye
             turnGroups.template operator()<false, 0>();
         }
         if (channel != end) {
-            const auto* keys = static_cast<const Quaternion*>(*values);
+            const Quaternion* const keys = keysOf(0);
             turn(*channel, Detail::Between(keys[from], keys[next], t));
             ++channel;
-            ++values;
+            values += keysStepped;
         }
+        if (isKeyedByPlace)
+            values = turnKeys + (end - turns);
     } else {
         eachShared.template operator()<Quaternion>(layout.sharedCounts[0],
                                                    [&](Transform& transform, const Quaternion& value)
