@@ -88,10 +88,9 @@ void UpdateVisibility() {
                     seeing = byLayer.Of(layer);
                     lastLayer = layer;
                 }
-                // Seen otherwise than it was is the opposite of what it was: nothing of the test's answer need be
-                // kept past the compare.
-                if (renderer.IsSeenByAny(seeing) != renderer.IsVisible())
-                    changes.push_back({each.renderer, each.index, !renderer.IsVisible()});
+                const bool seen = renderer.IsSeenByAny(seeing);
+                if (seen != renderer.IsVisible())
+                    changes.push_back({each.renderer, each.index, seen});
             } catch (...) {
                 EngineLog::Exception(Error::Current(), each.renderer.Get());
             }
