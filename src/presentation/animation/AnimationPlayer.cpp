@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "presentation/animation/ExternalController.h"
 
+#include <bit>
+
 namespace Velk {
 
 namespace {
@@ -162,7 +164,7 @@ void AnimationPlayer::StartClip(const Change& change) {
 
     BeginBlend(change.BlendTime);
     Ptr<ClipInstance> displaced = std::exchange(m_PrePlayable, std::exchange(m_CurrentPlayable, clip));
-    m_IsCurrentClipLooping = clip->Clip()->IsLooping();
+    m_Switches.isCurrentClipLooping = clip->Clip()->IsLooping();
     m_CurrentClipLength = clip->Clip()->Length();
     if (m_PrePlayable)
         ChangePlayState(PlayState::Playing);
@@ -173,7 +175,7 @@ void AnimationPlayer::StartClip(const Change& change) {
     ApplyBlend();
 
     m_CurrentClip = change.Set;
-    m_IsHolding = false;
+    m_Switches.isHolding = false;
     m_RawCurrentTime = std::exchange(m_PlayStartTime, 0);
     m_CurrentTime = Wrapped(m_RawCurrentTime);
 
@@ -195,46 +197,66 @@ Ptr<ClipInstance> AnimationPlayer::NextClipInstance(Ptr<AnimationClip> clip) {
 }
 
 void AnimationPlayer::BeginBlend(float blendTime) {
-    if (m_Blending && blendTime > 0) {
+    if (m_Switches.blending && blendTime > 0) {
         // The running blend goes on, from whichever of its clips shows more.
         if (m_BlendElapsed / m_BlendTime < 0.5f)
             std::swap(m_PrePlayable, m_CurrentPlayable);
         return;
     }
-    m_Blending = m_CurrentPlayable && blendTime > 0;
+    m_Switches.blending = m_CurrentPlayable && blendTime > 0;
     m_BlendTime = blendTime;
     m_BlendElapsed = 0;
 }
 
 void AnimationPlayer::ApplyBlend() {
-    const float weight = m_Blending ? Math::Clamp01(m_BlendElapsed / m_BlendTime) : 1;
-    m_Blending = weight < 1;
+    const float weight = m_Switches.blending ? Math::Clamp01(m_BlendElapsed / m_BlendTime) : 1;
+    m_Switches.blending = weight < 1;
     m_Mixer->SetWeight(PREVIOUS_INPUT, 1 - weight);
     m_Mixer->SetWeight(CURRENT_INPUT, weight);
     // Faded out, the clip it came from shows nothing until the next change connects it again: its clock need not run.
-    if (!m_Blending && m_Mixer->Input(PREVIOUS_INPUT)) {
+    if (!m_Switches.blending && m_Mixer->Input(PREVIOUS_INPUT)) {
         m_Mixer->Disconnect(PREVIOUS_INPUT);
     }
 }
 
-void AnimationPlayer::AfterFrameStep() {
-    if (!m_IsPlaying)
-        return;
-    if (m_PendingChange)
-        PlayNext();
+bool AnimationPlayer::PlaysLoopingUnblended() const {
+    constexpr Switches looping{.isPlaying = true, .isCurrentClipLooping = true};
+    return std::bit_cast<std::uint32_t>(m_Switches) == std::bit_cast<std::uint32_t>(looping);
+}
 
+double AnimationPlayer::TakeClipStep() {
     // A playing player has a clip: the first is there before the first play, and each change replaces it.
     const double time = m_CurrentPlayable.Get()->Time();
     const double step = time - m_RawCurrentTime;
     m_RawCurrentTime = time;
-    if (m_Blending) {
+    return step;
+}
+
+void AnimationPlayer::AfterFrameStep() {
+    // Most of a crowd's players play a looping clip, unblended, with no change asked for: told by two tests, and
+    // stepped as the whole step below would step it.
+    if (!PlaysLoopingUnblended() || m_PendingChange) [[unlikely]]
+        return StepOtherwise();
+    const double step = TakeClipStep();
+    [[clang::always_inline]] StepLooping(m_CurrentTime, m_CurrentTime + step);
+    if (m_PendingChange)
+        PlayNext();
+}
+
+void AnimationPlayer::StepOtherwise() {
+    if (!m_Switches.isPlaying)
+        return;
+    if (m_PendingChange)
+        PlayNext();
+
+    const double step = TakeClipStep();
+    if (m_Switches.blending) {
         m_BlendElapsed += static_cast<float>(step);
         ApplyBlend();
     }
-    // A looping clip's step, as a crowd's mostly is, is worked out without a call of its own.
-    if (CurrentClipIsLooping()) [[clang::always_inline]]
+    if (CurrentClipIsLooping())
         StepLooping(m_CurrentTime, m_CurrentTime + step);
-    else if (m_IsHolding)
+    else if (m_Switches.isHolding)
         Next();
     else
         StepToEnd(m_CurrentTime, m_CurrentTime + step);
@@ -269,7 +291,7 @@ void AnimationPlayer::StepToEnd(double from, double to) {
 }
 
 void AnimationPlayer::Next() {
-    if (!m_PendingChange && !m_IsHolding)
+    if (!m_PendingChange && !m_Switches.isHolding)
         Report<&IAnimationPlayHandler::OnPlayComplete>();
     // Also when the handler has only just asked for it.
     if (m_PendingChange)
@@ -277,8 +299,8 @@ void AnimationPlayer::Next() {
 
     const Ptr<AnimationSet> next = UpcomingClip();
     if (!next) {
-        m_IsHolding = !CurrentClipIsLooping();
-        if (m_IsHolding)
+        m_Switches.isHolding = !CurrentClipIsLooping();
+        if (m_Switches.isHolding)
             m_CurrentTime = ClipLength();
         return;
     }
@@ -302,7 +324,7 @@ Ptr<AnimationClip> AnimationPlayer::PlayingClip() const {
 }
 
 bool AnimationPlayer::IsBlendingOut(const Ptr<AnimationClip>& clip) const {
-    return m_Blending && clip && m_PrePlayable && m_PrePlayable->Clip() == clip;
+    return m_Switches.blending && clip && m_PrePlayable && m_PrePlayable->Clip() == clip;
 }
 
 void AnimationPlayer::UpdateSpeed(float speed) {
@@ -316,10 +338,10 @@ void AnimationPlayer::UpdateSpeed(float speed) {
 void AnimationPlayer::ChangePlayState(PlayState state) {
     if (!m_CurrentPlayable)
         return;
-    m_IsPlaying = state == PlayState::Playing;
+    m_Switches.isPlaying = state == PlayState::Playing;
     for (const Ptr<ClipInstance>& clip : {m_CurrentPlayable, m_PrePlayable}) {
         if (clip)
-            m_IsPlaying ? clip->Play() : clip->Pause();
+            m_Switches.isPlaying ? clip->Play() : clip->Pause();
     }
 }
 

@@ -82,13 +82,13 @@ public:
     /// reads 0, evaluation after evaluation, so the job starts from what reading 0 would give it.
     void InjectLast(const Action<>& job);
 
-    bool IsPlaying() const { return m_IsPlaying; }
+    bool IsPlaying() const { return m_Switches.isPlaying; }
     /// The clip the player is on; none before the first play.
     Ptr<AnimationClip> PlayingClip() const;
     /// Whether a blend is leaving the clip: it still shows, and still moves the character, until the blend is over.
     bool IsBlendingOut(const Ptr<AnimationClip>& clip) const;
     const Ptr<AnimationSet>& DefaultAnimation() const { return m_DefaultClip; }
-    bool CurrentClipIsLooping() const { return m_IsCurrentClipLooping; }
+    bool CurrentClipIsLooping() const { return m_Switches.isCurrentClipLooping; }
     /// In the current clip, wrapped by its length: as of the last step, and as of now.
     float CurrentTime() const { return static_cast<float>(m_CurrentTime); }
     double GetCurrentTime() const;
@@ -147,13 +147,26 @@ private:
     template <auto Notice, class... Args>
     void Report(Args... args);
 
+    /// The player's switches, side by side, so that the frame's step tells the usual state, a looping clip playing
+    /// without a blend, by one test of all four.
+    struct Switches {
+        bool isPlaying = false;
+        /// Whether the current clip loops, kept as the clip changes: handlers ask on every frame.
+        bool isCurrentClipLooping = false;
+        /// The clip has completed with nothing to follow it.
+        bool isHolding = false;
+        bool blending = false;
+    };
+    static_assert(sizeof(Switches) == sizeof(std::uint32_t));
+    /// Whether the switches are those of a looping clip playing without a blend.
+    bool PlaysLoopingUnblended() const;
+    /// The frame's step other than a looping clip's playing without a blend or a change asked for.
+    void StepOtherwise();
+    /// Moves the time on by the current clip's step since the last, and gives the step.
+    double TakeClipStep();
+
     // What a frame's step and its handler's questions read lies together, after the component's own fields.
-    bool m_IsPlaying = false;
-    /// Whether the current clip loops, kept as the clip changes: handlers ask on every frame.
-    bool m_IsCurrentClipLooping = false;
-    /// The clip has completed with nothing to follow it.
-    bool m_IsHolding = false;
-    bool m_Blending = false;
+    Switches m_Switches;
     /// How many handler calls are in progress.
     int m_DisableImmediatelyPlay = 0;
     /// Asked for by the character's move on every frame, beside the flags that its state reads.
