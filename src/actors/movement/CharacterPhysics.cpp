@@ -139,7 +139,7 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
     // moves across, at the height where the last one met it.
     const std::uint32_t changes = m_GroundCast.Changes();
     if (changes == m_GroundAsTested && IsGrounded) {
-        m_PrevGroundedPosition = position + Vector3(0, CAST_RAISE, 0);
+        m_PrevGroundedPosition = position;
         return;
     }
     TestGroundOnHits(position, changes);
@@ -183,7 +183,7 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
         // Grounded on one hit, off the slopes that slide: a test that finds the same again ends alike.
         m_GroundAsTested = changes;
     }
-    m_PrevGroundedPosition = position + Vector3(0, CAST_RAISE, 0);
+    m_PrevGroundedPosition = position;
 }
 
 [[gnu::always_inline]] inline void CharacterPhysics::MoveBy(Vector3& d) {
@@ -244,8 +244,10 @@ void CharacterPhysics::TestGroundWith(const Engine::CharacterController& control
         m_DeltaPosition = moved;
         if (enableGravity) {
             if (m_Velocity.y < 0 && m_CharacterController->Velocity() == Vector3()) {
-                // Stuck in the air: nudged toward the last grounded spot.
-                const Vector3 back = m_PrevGroundedPosition - controllerTransform->Position();
+                // Stuck in the air: nudged toward the last grounded spot, at the height that the ground test casts
+                // from. Raised here, where a stuck character reads it, rather than at every grounded test.
+                const Vector3 raised = m_PrevGroundedPosition + Vector3(0, CAST_RAISE, 0);
+                const Vector3 back = raised - controllerTransform->Position();
                 if (back.SqrMagnitude() > 0)
                     m_Velocity += back.Normalized();
             }

@@ -492,6 +492,11 @@ int DownwardSphereCast::FallKept(Vector3 origin, float radius) const {
     if (m_FallCount > 0 && isFrom(m_Falls[static_cast<std::size_t>(m_LastFall)])) {
         return m_LastFall;
     }
+    // A turn falls as the last turn like it did, one frame's fall after the other's: each kept after the one before.
+    // Falls kept from the same height with the same radius onto the face end alike, so whichever is found first serves.
+    if (const int next = m_LastFall + 1; next < m_FallCount && isFrom(m_Falls[static_cast<std::size_t>(next)])) {
+        return next;
+    }
     for (int i = 0; i < m_FallCount; ++i) {
         if (isFrom(m_Falls[static_cast<std::size_t>(i)])) {
             return i;

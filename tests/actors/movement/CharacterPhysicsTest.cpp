@@ -205,6 +205,36 @@ TEST_F(CharacterPhysicsTest, StuckInTheAirItIsNudgedTowardWhereItLastStoodUntilI
     EXPECT_NEAR(character->GetTransform()->Position().y, 0, 0.1f);
 }
 
+// Stuck in the air, the nudge is the unit way, to the bit, from where it is to the spot its last grounded test stood
+// on, raised to the height that the ground test casts from (half a unit above the feet).
+TEST_F(CharacterPhysicsTest, StuckInTheAirItsNudgeIsTheWayToTheRaisedSpotItLastStoodOn) {
+    const Handle<SceneObject> ledge = SceneObject::Create("NoGround");
+    ledge->SetLayer(LayerDefine::Water);
+    ledge->GetTransform()->SetPosition({8, 2.5f, 0});
+    ledge->AddComponent<BoxCollider>()->SetSize({8, 5, 8});
+    Place({0, 0, 0});
+    Move({}, 0.1);
+    const Vector3 stood = character->GetTransform()->Position();
+    Move({}, 1.0 / 60);
+    ASSERT_TRUE(character->Physics()->IsGrounded);
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    ASSERT_EQ(bits(character->GetTransform()->Position().x), bits(stood.x)) << "standing still";
+    ASSERT_EQ(bits(character->GetTransform()->Position().y), bits(stood.y)) << "standing still";
+
+    // Placed off it at an angle, so that the way has parts along both x and z.
+    Place({6, 5.05f, 1.5f});
+    Move({}, 2.0 / 60);
+    ASSERT_EQ(controller->Velocity(), Vector3()) << "held up by what is not ground";
+    const Vector3 before = character->Physics()->Velocity();
+    const Vector3 at = character->GetTransform()->Position();
+    Move({}, 1.0 / 60);
+    const Vector3 way = (stood + Vector3(0, 0.5f, 0) - at).Normalized();
+    const Vector3 after = character->Physics()->Velocity();
+    EXPECT_EQ(bits(after.x), bits(before.x + way.x));
+    EXPECT_EQ(bits(after.z), bits(before.z + way.z));
+    EXPECT_LT(after.z, 0) << "nudged back toward z 0";
+}
+
 // The spot it last stood on is where its walk last took it: stuck in the air after a walk, it is nudged back along
 // the way it came from no farther than a step.
 TEST_F(CharacterPhysicsTest, StuckInTheAirAfterAWalkItIsNudgedTowardWhereTheWalkLastStood) {
