@@ -49,6 +49,15 @@ struct CharacterPhysicsTest : testing::Test {
 
     void Place(Vector3 position) { character->Physics()->SetPosition(position); }
 
+    /// A block whose top is 5 high beside the origin, across x from 4 to 12 and 8 deep about `z`, that is not
+    /// ground: the ground test sees through it, but the controller stands on it.
+    void Ledge(float z) {
+        const Handle<SceneObject> ledge = SceneObject::Create("NoGround");
+        ledge->SetLayer(LayerDefine::Water);
+        ledge->GetTransform()->SetPosition({8, 2.5f, z});
+        ledge->AddComponent<BoxCollider>()->SetSize({8, 5, 8});
+    }
+
     /// Moves every frame for that long, and answers where the character ended.
     Vector3 Move(Vector3 perSecond, double seconds) {
         const int frames = static_cast<int>(seconds * 60);
@@ -180,11 +189,7 @@ TEST_F(CharacterPhysicsTest, OnTheFloorAtTheFootOfASteepSlopeTheSlideEndsAndTheC
 }
 
 TEST_F(CharacterPhysicsTest, StuckInTheAirItIsNudgedTowardWhereItLastStoodUntilItFallsFree) {
-    // Not ground: the ground test sees through it, but the controller stands on it.
-    const Handle<SceneObject> ledge = SceneObject::Create("NoGround");
-    ledge->SetLayer(LayerDefine::Water);
-    ledge->GetTransform()->SetPosition({8, 2.5f, 0});
-    ledge->AddComponent<BoxCollider>()->SetSize({8, 5, 8});
+    Ledge(0);
     Place({0, 0, 0});
     Move({}, 0.1);
     ASSERT_TRUE(character->Physics()->IsGrounded);
@@ -208,10 +213,7 @@ TEST_F(CharacterPhysicsTest, StuckInTheAirItIsNudgedTowardWhereItLastStoodUntilI
 // Stuck in the air, the nudge is the unit way, to the bit, from where it is to the spot its last grounded test stood
 // on, raised to the height that the ground test casts from (half a unit above the feet).
 TEST_F(CharacterPhysicsTest, StuckInTheAirItsNudgeIsTheWayToTheRaisedSpotItLastStoodOn) {
-    const Handle<SceneObject> ledge = SceneObject::Create("NoGround");
-    ledge->SetLayer(LayerDefine::Water);
-    ledge->GetTransform()->SetPosition({8, 2.5f, 0});
-    ledge->AddComponent<BoxCollider>()->SetSize({8, 5, 8});
+    Ledge(0);
     Place({0, 0, 0});
     Move({}, 0.1);
     const Vector3 stood = character->GetTransform()->Position();
@@ -238,10 +240,7 @@ TEST_F(CharacterPhysicsTest, StuckInTheAirItsNudgeIsTheWayToTheRaisedSpotItLastS
 // The spot it last stood on is where its walk last took it: stuck in the air after a walk, it is nudged back along
 // the way it came from no farther than a step.
 TEST_F(CharacterPhysicsTest, StuckInTheAirAfterAWalkItIsNudgedTowardWhereTheWalkLastStood) {
-    const Handle<SceneObject> ledge = SceneObject::Create("NoGround");
-    ledge->SetLayer(LayerDefine::Water);
-    ledge->GetTransform()->SetPosition({8, 2.5f, 3});
-    ledge->AddComponent<BoxCollider>()->SetSize({8, 5, 8});
+    Ledge(3);
     Place({0, 0, 0});
     Move({}, 0.1);
     const Vector3 walked = Move({0, 0, 3}, 1);
