@@ -599,6 +599,10 @@ void Transform::Resolve() const {
     }
 }
 
+bool Transform::FindPlainAside() const {
+    return FindPlain();
+}
+
 void Transform::ResolveUnder(const Transform* parent) const {
     // The placement is `parent * local`, worked out in vector registers and stored once: a product read back from
     // the matrix just stored, part of one column and part of the next, waits for the stores to reach memory. Both

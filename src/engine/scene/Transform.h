@@ -232,26 +232,30 @@ private:
     /// adds its position alone. It is noted by those that find it so, and dropped by every turn or scale of its own:
     /// its absence tells nothing.
     static constexpr std::uint8_t PLAIN = 0x40;
+    /// Noted beside it by those that find the local pose turned or scaled, and dropped as `PLAIN` is, so that a ball's
+    /// walk takes it as a turn without asking again. A rig's writes in place leave it: a pose it then leaves unturned
+    /// is walked as a turn still, which bounds the ball as surely, if less tightly. Placing it never reads it.
+    static constexpr std::uint8_t TURN_FOUND = 0x80;
     /// Whether the local pose is a translation alone, noting it where it is: as placing it has always told it, an
     /// identity rotation by its parts' values.
-    bool IsPlain() const {
-        if (m_Stale & PLAIN) {
-            return true;
-        }
+    bool IsPlain() const { return (m_Stale & PLAIN) || FindPlain(); }
+    /// The same, asked of the pose itself, noting what it finds.
+    bool FindPlain() const {
         Floats4 rotation;
         std::memcpy(&rotation, &m_LocalRotation, sizeof(rotation));
-        if (!m_IsUnscaled || !LanesEqual(rotation, Floats4{0, 0, 0, 1})) {
-            return false;
-        }
-        m_Stale |= PLAIN;
-        return true;
+        const bool plain = m_IsUnscaled && LanesEqual(rotation, Floats4{0, 0, 0, 1});
+        m_Stale |= plain ? PLAIN : TURN_FOUND;
+        return plain;
     }
+    /// The same out of line, keeping every register: a ball's walk asks it of a node it finds nothing noted of, once
+    /// after each turn or scale.
+    __attribute__((noinline, preserve_all)) bool FindPlainAside() const;
     /// Marks what the change leaves stale, here and below. The walk passes over what was already so, whose descendants
     /// are so too, and over all the children where this transform notes that the change's parts are stale in every
-    /// one of them already. A change of the axes drops the note that its own pose is plain.
+    /// one of them already. A change of the axes drops what was found of its own pose.
     /// Inline up to the walk: a pose sets each bone of a skeleton, most of them already stale.
     void Invalidate(Stale change = TURNED) {
-        if (MarkStale(change, (change & AXES) ? PLAIN : 0)) {
+        if (MarkStale(change, (change & AXES) ? PLAIN | TURN_FOUND : 0)) {
             InvalidateBelow(change);
         }
     }
@@ -264,8 +268,8 @@ private:
         }
         return (was & change) != change;
     }
-    /// For a local pose written in place, by a rig or by a holder taking over another's.
-    void ForgetPlain() { m_Stale &= static_cast<std::uint8_t>(~PLAIN); }
+    /// For a local pose written in place, by a holder taking over another's: drops what was found of it.
+    void ForgetPlain() { m_Stale &= static_cast<std::uint8_t>(~(PLAIN | TURN_FOUND)); }
     void InvalidateBelow(Stale change);
     /// Works out the placement of this stale transform and of its stale ancestors, the highest first.
     void Resolve() const;
@@ -286,7 +290,8 @@ private:
     /// The parts of the world pose that are out of date, of `Stale`. A part out of date here is so for all the
     /// descendants too. The placement and its axes are worked out together, the rotation apart. The bits above them
     /// note the parts that are out of date in every child, so that a second change walks none of them; a child that
-    /// works a part out, or a child newly linked, clears the note of that part. The highest bit but one is `PLAIN`.
+    /// works a part out, or a child newly linked, clears the note of that part. The two highest bits are `TURN_FOUND`
+    /// and `PLAIN`.
     mutable std::uint8_t m_Stale = TURNED;
     const bool m_IsRect = false;
     /// Whether m_LocalScale is one on every axis, so that placing it reads no further.
@@ -327,7 +332,7 @@ inline Transform::Ball Transform::BallAround(const Vector3& local, BallTail* tai
         // first three lanes alone.
         Floats4 position;
         std::memcpy(&position, &node->m_LocalPosition, sizeof(position));
-        if (node->IsPlain()) {
+        if ((node->m_Stale & PLAIN) || (!(node->m_Stale & TURN_FOUND) && node->FindPlainAside())) {
             center += position;
             sizes += Abs(position);
             continue;

@@ -1062,14 +1062,22 @@ TEST_F(SceneGraph, ABallAroundAPointHoldsItWherePlacingTheChainPutsItAndPlacesNo
 }
 
 // A transform that a ball's walk or its placement found to be a translation alone, then turned or scaled by each of
-// the writes: a ball through it and its placement are what they are for a copy given the same write, which nothing
-// looked at before, to the bit.
-TEST_F(SceneGraph, ATransformFoundUnturnedIsBoundedAndPlacedByTheTurnOrScaleWrittenAfter) {
+// the writes, or found turned or scaled and then written back to a translation alone: a ball through it and its
+// placement are what they are for a copy given the same writes, which nothing looked at before, to the bit.
+TEST_F(SceneGraph, ATransformFoundUnturnedOrTurnedIsBoundedAndPlacedByThePoseWrittenAfter) {
     const Quaternion turn = Quaternion::Euler({20, -35, 110});
     const struct {
         const char* write;
         std::function<void(Transform&, const Handle<Transform>& other)> apply;
+        /// The pose it is found with: turned, scaled, or else a translation alone.
+        std::function<void(Transform&)> start = [](Transform&) {};
     } writes[] = {
+        {"a turn undone", [](Transform& node, auto&) { node.SetLocalRotation(Quaternion::Identity()); },
+         [&](Transform& node) { node.SetLocalUnitRotation(turn); }},
+        {"a turn undone by angles", [](Transform& node, auto&) { node.SetLocalEulerAngles(Vector3::Zero()); },
+         [](Transform& node) { node.SetLocalEulerAngles({0, 45, 0}); }},
+        {"a scale undone", [](Transform& node, auto&) { node.SetLocalScale(Vector3::One()); },
+         [](Transform& node) { node.SetLocalScale({0.5f, 1, 1}); }},
         {"a local rotation", [&](Transform& node, auto&) { node.SetLocalRotation(turn); }},
         {"a local unit rotation", [&](Transform& node, auto&) { node.SetLocalUnitRotation(turn); }},
         {"local angles", [](Transform& node, auto&) { node.SetLocalEulerAngles({0, 90, 0}); }},
@@ -1089,7 +1097,7 @@ TEST_F(SceneGraph, ATransformFoundUnturnedIsBoundedAndPlacedByTheTurnOrScaleWrit
                     std::bit_cast<std::uint32_t>(ball.extent)};
     };
     const Vector3 local{0.2f, -0.1f, 0.3f};
-    for (const auto& [write, apply] : writes) {
+    for (const auto& [write, apply, start] : writes) {
         for (const bool placedBefore : {false, true}) {
             struct Chain {
                 Handle<Transform> top, other, middle, leaf;
@@ -1103,6 +1111,7 @@ TEST_F(SceneGraph, ATransformFoundUnturnedIsBoundedAndPlacedByTheTurnOrScaleWrit
                 chain.other->SetLocalUnitRotation(Quaternion::Euler({10, 0, 40}));
                 chain.middle = SceneObject::Create("middle", chain.top)->GetTransform();
                 chain.middle->SetLocalPosition({0, 0.75f, 0.25f});
+                start(*chain.middle);
                 chain.leaf = SceneObject::Create("leaf", chain.middle)->GetTransform();
                 chain.leaf->SetLocalPosition({0.1f, 0.5f, 0});
                 (void)chain.top->LocalToWorld();

@@ -13,7 +13,12 @@ namespace {
 
 /// The renderer's bone at the index, or null where it has none there or the bone is gone.
 [[gnu::always_inline]] inline const Transform* BoneAt(const std::vector<Handle<Transform>>& bones, std::size_t bone) {
-    return bone < bones.size() ? bones[bone].Get() : nullptr;
+    if (bone >= bones.size()) {
+        return nullptr;
+    }
+    // A handle that tests true holds its object.
+    const Handle<Transform>& handle = bones[bone];
+    return handle ? &handle.Known() : nullptr;
 }
 
 /// What the last ball's walk of a visibility pass left for the next ones of the same pass: a skeleton's meshes are
