@@ -288,8 +288,10 @@ void CharacterPhysics::FollowRootMotion(Character& character) {
     Vector3 displacement;
     const Ptr<LookDirection>& look = character.Look();
     Quaternion turn = character.IsEnabled() && look ? look->GetDeltaRotation() : Quaternion::Identity();
-    const bool plays = character.GetSequencePlayer()->isPlaying();
-    character.GetRootMotion()->Follow(character.RootTransform(), plays, displacement, turn);
+    // The sequence player and the root motion are made with the character and never replaced: read without the tests
+    // of ->.
+    const bool plays = character.GetSequencePlayer().Get()->isPlaying();
+    character.GetRootMotion().Get()->Follow(character.RootTransform(), plays, displacement, turn);
     MoveBy(displacement);
 }
 
