@@ -449,6 +449,23 @@ TEST(Frustum, SurelyHoldsNoBallThatIsNotFiniteNorOneWithANegativeSize) {
     }
 }
 
+// A far plane whose normal is zero holds every point or none, as its offset is at least zero or below it: a view that
+// has one of each kind sees and surely holds a box well inside its other planes just where the offset holds it.
+TEST(Frustum, AFarPlaneWithoutANormalHoldsEveryPointOrNoneByItsOffset) {
+    const Matrix4 perspective = Matrix4::Perspective(60, 1, 0.3f, 50);
+    for (const float offset : {0.f, 0.5f, -0.f, -0.5f, -1e-30f}) {
+        // The far plane is the last row less the third: their difference is the offset alone.
+        Matrix4 flat = perspective;
+        for (int column = 0; column < 4; ++column)
+            flat(2, column) = perspective(3, column) - (column == 3 ? offset : 0.f);
+        const Frustum frustum(flat);
+        const Frustum* const seeing[] = {&frustum};
+        const bool holds = offset >= 0;
+        EXPECT_EQ(frustum.Sees(Bounds({0, 0, 10}, {1, 1, 1})), holds) << "offset " << offset;
+        EXPECT_EQ(Frustum::AnySurelyHolds(seeing, {0, 0, 10}, 0.5f, 20), holds) << "offset " << offset;
+    }
+}
+
 TEST(Camera, MaySwitchItselfOffWhenItHasRendered) {
     const Handle<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
     int frames = 0;
