@@ -9,6 +9,8 @@
 #include "combat/damage/Damage.h"
 #include "combat/damage/DamageCommand.h"
 #include "combat/damage/Dead.h"
+#include "combat/enchant/EnchantEffectParameter.h"
+#include "combat/enchant/EnchantStatus.h"
 #include "combat/status/CharacterRegionTransform.h"
 #include "combat/status/CharacterStatus.h"
 #include "support/engine/ExpectedErrors.h"
@@ -801,6 +803,20 @@ TEST_F(CharacterFrame, AQuietFrameStepPassesByOnlyPartsWithNothingToDoAndLooksAg
          },
          {"moved at 24"}},
         {"settled after", [] {}, {}},
+        {"a status effect started, which moves no status",
+         [&] {
+             const auto param = Make<EnchantEffectParameter>();
+             param->EffectType = AdditionalEffectType::Paralysis;
+             param->ID = static_cast<int32_t>(AdditionalEffectType::Paralysis);
+             param->DurationTime = 10;
+             ASSERT_TRUE(character->GetEnchantStatus()->Apply(param, nullptr));
+         },
+         {},
+         false},
+        {"its meter empty, it ends and is released", [] {}, {}, false},
+        {"the status effects settled",
+         [&] { EXPECT_FALSE(character->GetEnchantStatus()->IsEnchant(AdditionalEffectType::Paralysis)); },
+         {}},
         {"a frame while stopped, then a command",
          [&] {
              character->SetStop(true);
