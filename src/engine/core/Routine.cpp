@@ -230,6 +230,8 @@ public:
         // Most frames find the routine waiting for the next frame, neither stepped nor waiting for a nested routine:
         // its three flags are then all zero, and one read of them tells it.
         const std::uint32_t flags = FlagsOf(*promise);
+        // A routine runs where its flag says so or where it is the one being resumed in place, as `IsRunning` tells:
+        // both are asked below, the flag in the word and the other apart.
         if (flags & (RUNNING_BYTE | NESTED_BYTE | WAIT_BYTE)) [[unlikely]] {
             if ((flags & (RUNNING_BYTE | WAIT_BYTE)) == CONDITION_WAIT && promise != resuming) {
                 return runner.Get()->ResumeOnCondition(*promise);
