@@ -1115,6 +1115,28 @@ TEST(CharacterControllerOnKnownGroundTest,
     EXPECT_GE(stayed, 50);
 }
 
+// A controller placed as a carrier places it, staying as it was kept, that is made a trigger or a solid again between
+// two moves, goes on as a fresh one does, and the collision world then holds it where a refresh would, in the tree of
+// its new kind, before any sync moves it there.
+TEST(CharacterControllerOnKnownGroundTest, APlacedControllerStayingAsKeptIsHeldInTheTreeOfItsNewKind) {
+    Block(Build::Box, {0, -1, 0}, {20, 2, 20});
+    const auto walker = PersonWalker();
+    const Handle<Transform> transform = walker->GetTransform();
+    SetDown(*walker, {0, 0, 0}, 0.01f);
+    constexpr Vector3 fall(0, -0.0087f, 0);
+    const auto carry = [&] { walker->Place(*transform, transform->Position() + Vector3(0.03f, 0, 0.01f)); };
+    for (const bool isTrigger : {true, false}) {
+        for (int step = 0; step < 4; ++step) {
+            carry();
+            ASSERT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << isTrigger << ", step " << step;
+        }
+        ASSERT_TRUE(walker->StayedOnKnownGround()) << isTrigger;
+        walker->SetTrigger(isTrigger);
+        carry();
+        EXPECT_TRUE(MovesAsAFreshOneDoes(*walker, fall)) << (isTrigger ? "made a trigger" : "made a solid again");
+    }
+}
+
 // A move whose motion is not finite does nothing, also to a controller carried over the ground that it stays on as it
 // was kept: it stays where it is, to the bit, and its next move made as the kept ones were ends as a fresh one's does.
 TEST(CharacterControllerOnKnownGroundTest, AMotionThatIsNotFiniteLeavesAControllerStayingAsKeptWhereItIs) {
