@@ -11,6 +11,10 @@
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 namespace Engine {
 namespace {
 
@@ -463,6 +467,71 @@ TEST(Frustum, AFarPlaneWithoutANormalHoldsEveryPointOrNoneByItsOffset) {
         const bool holds = offset >= 0;
         EXPECT_EQ(frustum.Sees(Bounds({0, 0, 10}, {1, 1, 1})), holds) << "offset " << offset;
         EXPECT_EQ(Frustum::AnySurelyHolds(seeing, {0, 0, 10}, 0.5f, 20), holds) << "offset " << offset;
+    }
+}
+
+/// A view's planes for the sure test as a plane at a time works them out: each divided by its normal's length, and one
+/// whose normal is zero left zero, with an offset that holds or fails every point as its own does.
+Vector4 SurePlaneOneByOne(const Matrix4& viewProjection, int lane) {
+    const int axis = lane / 2 % 3;
+    const Vector4 plane = lane % 2 == 0 ? viewProjection.Row(3) + viewProjection.Row(axis)
+                                        : viewProjection.Row(3) - viewProjection.Row(axis);
+    const float length = plane.XYZ().Magnitude();
+    const float kept = plane.w - 1.0f / 1024 * std::abs(plane.w);
+    if (length > 0)
+        return {plane.x / length, plane.y / length, plane.z / length, kept / length};
+    const float infinity = std::numeric_limits<float>::infinity();
+    return {0, 0, 0, kept >= 0 ? infinity : -infinity};
+}
+
+// A view's planes for the sure test hold the bits that working them out a plane at a time gives: of views of every
+// kind, of planes whose normals are zero with offsets of either sign or none, and of parts so large that their squares
+// add up to infinity, so small that they add up to zero, or not numbers.
+TEST(Frustum, DividesEachPlaneByItsNormalsLengthAsAPlaneAtATimeDoes) {
+    const Matrix4 perspective = Matrix4::Perspective(60, 16.f / 9, 0.3f, 50);
+    const Matrix4 orthographic = Matrix4::Orthographic(-4, 6, -2, 3, 0.1f, 20);
+    const auto withRow = [](Matrix4 matrix, int row, Vector4 value) {
+        for (int column = 0; column < 4; ++column)
+            matrix(row, column) = value[column];
+        return matrix;
+    };
+    const auto scaled = [](const Matrix4& matrix, float by) {
+        Matrix4 result = matrix;
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                result(row, column) = matrix(row, column) * by;
+        return result;
+    };
+    const float nan = std::nanf("");
+    const struct {
+        const char* view;
+        Matrix4 viewProjection;
+    } views[] = {
+        {"a perspective", perspective},
+        {"a narrow perspective, turned and moved", Matrix4::Perspective(10, 1, 1, 500) *
+                                                       Matrix4::Rotate(Quaternion::Euler(20, 135, 5)) *
+                                                       Matrix4::Translate({1, -2, 3})},
+        {"an orthographic view", orthographic},
+        {"a perspective without a far plane", withRow(perspective, 2, perspective.Row(3))},
+        {"near and far planes of zero normals, one behind", withRow(orthographic, 2, {0, 0, 0, 2})},
+        {"left and right planes of zero normals, one on its offset", withRow(orthographic, 0, {0, 0, 0, 1})},
+        {"no view at all", scaled(perspective, 0)},
+        {"parts whose squares add up to infinity", scaled(perspective, 1e30f)},
+        {"parts whose squares add up to zero", scaled(perspective, 1e-30f)},
+        {"parts whose squares are below the smallest normal float", scaled(perspective, 1e-20f)},
+        {"a part not a number", withRow(perspective, 1, {nan, 1, 0, 0})},
+        {"an offset not a number", withRow(perspective, 3, {0, 0, -1, nan})},
+    };
+    for (const auto& [view, viewProjection] : views) {
+        const Frustum frustum(viewProjection);
+        for (int lane = 0; lane < Frustum::LANES; ++lane) {
+            const Vector4 expected = SurePlaneOneByOne(viewProjection, lane);
+            const Vector4 plane = frustum.SurePlane(static_cast<std::size_t>(lane));
+            for (int part = 0; part < 4; ++part)
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(plane[part]), std::bit_cast<std::uint32_t>(expected[part]))
+                    << view << ", lane " << lane << ", part " << part << ": " << plane[part] << " for "
+                    << expected[part];
+        }
     }
 }
 

@@ -19,18 +19,23 @@ Frustum::Frustum(const Matrix4& viewProjection) {
         m_Planes.reachX[at] = std::abs(plane.x);
         m_Planes.reachY[at] = std::abs(plane.y);
         m_Planes.reachZ[at] = std::abs(plane.z);
-        const float length = plane.XYZ().Magnitude();
-        const float kept = plane.w - SHARE * std::abs(plane.w);
-        if (length > 0) {
-            m_Planes.unitX[at] = plane.x / length;
-            m_Planes.unitY[at] = plane.y / length;
-            m_Planes.unitZ[at] = plane.z / length;
-            m_Planes.kept[at] = kept / length;
-        } else {
-            m_Planes.unitX[at] = m_Planes.unitY[at] = m_Planes.unitZ[at] = 0;
-            m_Planes.kept[at] =
-                kept >= 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-        }
+    }
+    // Apart, so that it runs in vector registers, with a select in place of a branch for a normal that is zero: the
+    // divisions of such a lane are worked out and passed by. The length is the one `Vector3::Magnitude` gives, whose
+    // square root is the one taken here, without the check of a negative square that a sum of squares never is.
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    for (std::size_t lane = 0; lane < LANES; ++lane) {
+        const float x = m_Planes.x[lane];
+        const float y = m_Planes.y[lane];
+        const float z = m_Planes.z[lane];
+        const float w = m_Planes.w[lane];
+        const float length = __builtin_elementwise_sqrt(x * x + y * y + z * z);
+        const float kept = w - SHARE * std::abs(w);
+        const bool hasNormal = length > 0;
+        m_Planes.unitX[lane] = hasNormal ? x / length : 0;
+        m_Planes.unitY[lane] = hasNormal ? y / length : 0;
+        m_Planes.unitZ[lane] = hasNormal ? z / length : 0;
+        m_Planes.kept[lane] = hasNormal ? kept / length : kept >= 0 ? infinity : -infinity;
     }
 }
 

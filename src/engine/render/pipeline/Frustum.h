@@ -42,6 +42,15 @@ public:
         return false;
     }
 
+    /// The plane of a lane, of the eight that `LANES` holds, as the sure test reads it: divided by its normal's length,
+    /// with its offset less the share of its size that `AnySurelyHolds` keeps to spare.
+    Vector4 SurePlane(std::size_t lane) const {
+        return {m_Planes.unitX[lane], m_Planes.unitY[lane], m_Planes.unitZ[lane], m_Planes.kept[lane]};
+    }
+
+    /// The planes' lanes: the six, then the first two again.
+    static constexpr int LANES = 8;
+
 private:
     /// Whether every plane is farther from the center than the reach.
     [[gnu::always_inline]] bool HoldsWithin(const Vector3& center, float reach) const {
@@ -61,7 +70,6 @@ private:
     /// The planes side by side, one lane each, padded with repeats of the first: a box is then tested
     /// against all of them at once, in the vector registers, rather than plane after plane. Each plane keeps its
     /// normal's size on each axis too, which is how far a box reaches towards it.
-    static constexpr int LANES = 8;
     using Lanes = std::array<float, LANES>;
     struct alignas(32) Planes {
         Lanes x, y, z, w;
