@@ -369,8 +369,8 @@ void Character::ReturnCharacterModuleBackupValue(const Ptr<CharacterModuleBackup
 // Frame.
 
 void Character::UpdateStep() {
-    // The transforms and the renderer are made with the character and never replaced: read without the checks.
-    CharacterTransform& transforms = *m_CharacterTransform.Get();
+    // The transforms and the renderer are made with the character and never replaced: known to be there.
+    CharacterTransform& transforms = m_CharacterTransform.Known();
     // Most frames of a crowd find nothing for the parts, which one word tells against the status revision that would
     // wake a sleeping tick module, and the root placed: the step then makes no call but the blink's, and keeps no
     // registers for one.
@@ -378,7 +378,7 @@ void Character::UpdateStep() {
         return UpdateStepParts();
     transforms.Update();
     if (m_RendererBlinks)
-        m_CharacterRenderer.Get()->Update();
+        m_CharacterRenderer.Known().Update();
 }
 
 void Character::UpdateStepParts() {
@@ -389,13 +389,13 @@ void Character::UpdateStepParts() {
         m_CommandQueue.Execute(*this);
     if (m_TickModule.HasRunnable())
         m_TickModule.Update();
-    m_CharacterTransform.Get()->Update();
+    m_CharacterTransform.Known().Update();
     if (m_EventTimer.Count() != 0)
         m_EventTimer.Update(Engine::Clock::DeltaTime());
     if (m_HasEnchantWork && m_EnchantStatus)
         m_EnchantStatus->Update();
     if (m_RendererBlinks)
-        m_CharacterRenderer.Get()->Update();
+        m_CharacterRenderer.Known().Update();
     // As the parts stand once all have run: what any of them started waits for the next frame step, which looks.
     m_QuietAtRevision = HasWorkBesidesTicks() ? 0 : m_TickModule.QuietAtRevision();
 }

@@ -288,10 +288,9 @@ void CharacterPhysics::FollowRootMotion(Character& character) {
     Vector3 displacement;
     const Ptr<LookDirection>& look = character.Look();
     Quaternion turn = character.IsEnabled() && look ? look->GetDeltaRotation() : Quaternion::Identity();
-    // The sequence player and the root motion are made with the character and never replaced: read without the tests
-    // of ->.
-    const bool plays = character.GetSequencePlayer().Get()->isPlaying();
-    character.GetRootMotion().Get()->Follow(character.RootTransform(), plays, displacement, turn);
+    // The sequence player and the root motion are made with the character and never replaced: known to be there.
+    const bool plays = character.GetSequencePlayer().Known().isPlaying();
+    character.GetRootMotion().Known().Follow(character.RootTransform(), plays, displacement, turn);
     MoveBy(displacement);
 }
 

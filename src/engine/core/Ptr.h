@@ -207,6 +207,15 @@ public:
         }
         return Get();
     }
+    /// The object, for a caller that knows it is there, such as a member set once at construction and kept for
+    /// life: read without the test of `->`. A debug build tests all the same, and throws as `->` does.
+    T& Known() const {
+#ifdef NDEBUG
+        return *Get();
+#else
+        return *operator->();
+#endif
+    }
 
     /// The same object as a U, or none if it is not one.
     template <class U>

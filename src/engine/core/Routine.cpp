@@ -234,13 +234,13 @@ public:
         // both are asked below, the flag in the word and the other apart.
         if (flags & (RUNNING_BYTE | NESTED_BYTE | WAIT_BYTE)) [[unlikely]] {
             if ((flags & (RUNNING_BYTE | WAIT_BYTE)) == CONDITION_WAIT && promise != resuming) {
-                return runner.Get()->ResumeOnCondition(*promise);
+                return runner.Known().ResumeOnCondition(*promise);
             }
-            const std::optional<Wait> wait = runner.Get()->Resume();
+            const std::optional<Wait> wait = runner.Known().Resume();
             return wait && wait->For <= Wait::Kind::Condition;
         }
         if (promise == resuming || coroutine.done()) [[unlikely]] {
-            const std::optional<Wait> wait = runner.Get()->Resume();
+            const std::optional<Wait> wait = runner.Known().Resume();
             return wait && wait->For <= Wait::Kind::Condition;
         }
         resuming = promise;
@@ -250,7 +250,7 @@ public:
         if (!coroutine.done() && queued) [[likely]] {
             return promise->WaitsFor() <= Wait::Kind::Condition;
         }
-        runner.Get()->End();
+        runner.Known().End();
         return false;
     }
 

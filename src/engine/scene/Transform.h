@@ -291,7 +291,8 @@ private:
     /// descendants too. The placement and its axes are worked out together, the rotation apart. The bits above them
     /// note the parts that are out of date in every child, so that a second change walks none of them; a child that
     /// works a part out, or a child newly linked, clears the note of that part. The two highest bits are `TURN_FOUND`
-    /// and `PLAIN`.
+    /// and `PLAIN`. So the byte is never assigned whole: each write sets or clears only its own bits (`|=`, `&=`, or an
+    /// exchange for a value made from the byte itself), so that it keeps the others' notes.
     mutable std::uint8_t m_Stale = TURNED;
     const bool m_IsRect = false;
     /// Whether m_LocalScale is one on every axis, so that placing it reads no further.

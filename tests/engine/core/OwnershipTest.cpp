@@ -57,6 +57,20 @@ TEST(Weak, KnownReadsTheObjectThatArrowWouldAndADebugBuildChecksItAsArrowDoes) {
     }
 }
 
+TEST(Ptr, KnownReadsTheObjectThatArrowWouldAndADebugBuildChecksItAsArrowDoes) {
+    const Ptr<Cat> cat = Make<Cat>();
+    const Ptr<Animal> animal = cat;
+    const Ptr<INamed> named = cat;
+    EXPECT_EQ(&animal.Known(), animal.operator->());
+    EXPECT_EQ(&named.Known(), named.operator->());
+    EXPECT_EQ(named.Known().Label(), "cat");
+
+    if constexpr (IS_DEBUG_BUILD) {
+        EXPECT_THROW(Ptr<Animal>().Known(), NullReferenceException);
+        EXPECT_THROW(Ptr<INamed>(nullptr).Known(), NullReferenceException);
+    }
+}
+
 TEST(Ptr, CastsAreChecked) {
     const Ptr<Animal> animal = Make<Animal>();
     EXPECT_FALSE(animal.As<Cat>());
