@@ -3,9 +3,11 @@
 #include "app/widgets/labels/GlyphEffects.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UIMesh.h"
 #include "episode/Episode.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/commands/MessageCommands.h"
@@ -166,6 +168,83 @@ TEST_F(EpisodeScreen3DTest, AReusedBalloonKeepsItsTailAndMovesToTheMessagesPlace
     Say("Rider", "Third.", Episode::BalloonType::Normal, {}, -1, true);
     RunFrames(2);
     EXPECT_EQ(screen->CurrentBalloons().size(), 2u) << "another speaker's message takes a balloon of its own";
+}
+
+/// Notes in a shared log each time its text's mesh is made again.
+struct MeshRebuilds final : Component, IMeshModifier {
+    std::vector<std::string>* Log = nullptr;
+    std::string Tag;
+    void ModifyMesh(UIMesh&) override { Log->push_back(Tag); }
+};
+
+/// Balloons in use whose texts log their rebuilds as "speaker message" and "speaker name".
+struct EpisodeFontTextureTest : EpisodeScreen3DTest {
+    void Show(const std::vector<std::string>& speakers) {
+        for (const std::string& speaker : speakers)
+            Say(speaker, "Hello.", Episode::BalloonType::Normal);
+        RunFrames(2);
+        for (const Handle<Box>& box : screen->CurrentBalloons()) {
+            for (const Handle<Text>& text : box->GetComponentsInChildren<Text>()) {
+                const Handle<MeshRebuilds> probe = text->GetSceneObject()->AddComponent<MeshRebuilds>();
+                probe->Log = &log;
+                probe->Tag = box->Name() + (text == box->MessageBox() ? " message" : " name");
+                texts.push_back(text);
+            }
+        }
+        ASSERT_EQ(texts.size(), 2 * speakers.size()) << "each balloon has a name text and a message text";
+    }
+    /// The rebuilds that the texts were due, made without a frame, so that only what marked them is seen.
+    std::vector<std::string> DueRebuilds() {
+        for (const Handle<Text>& text : texts)
+            text->RebuildMeshIfOutdated();
+        return std::exchange(log, {});
+    }
+
+    std::vector<std::string> log;
+    std::vector<Handle<Text>> texts;
+};
+
+TEST_F(EpisodeFontTextureTest, TheScreenHearsTheAtlasRebuiltFromItsSetUpUntilItIsDisposed) {
+    Show({"Ferryman", "Rider"});
+    EXPECT_TRUE(screen->IsSetup());
+    ASSERT_TRUE(DueRebuilds().empty()) << "nothing is due before the rebuild";
+    GlyphAtlas::I().Rebuild();
+    std::vector<std::string> told = DueRebuilds();
+    std::ranges::sort(told);
+    EXPECT_EQ(told, (std::vector<std::string>{"Ferryman message", "Ferryman name", "Rider message", "Rider name"}));
+    RunFrames(1);
+    log.clear();
+
+    screen->Dispose();
+    EXPECT_FALSE(screen->IsSetup());
+    GlyphAtlas::I().Rebuild();
+    EXPECT_TRUE(DueRebuilds().empty()) << "a disposed screen is not told";
+    screen->Dispose();
+    EXPECT_FALSE(screen->IsSetup()) << "disposing twice is harmless";
+}
+
+TEST_F(EpisodeFontTextureTest, ARebuiltFontRemakesTheBalloonsInUseFromTheLastToTheFirst) {
+    Show({"Ferryman", "Rider", "Guard"});
+    screen->CurrentBalloons()[1]->GetSceneObject()->SetActive(false);
+    RunFrames(1);
+    log.clear();
+    screen->OnFontTextureRebuilt(Font::Packaged());
+    RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Guard message", "Guard name", "Ferryman message", "Ferryman name"}))
+        << "a hidden balloon is not told";
+    RunFrames(2);
+    log.clear();
+
+    const std::vector<Box::Size> sizes = {Box::Size::Small, Box::Size::Small, Box::Size::Small};
+    screen->SimulateMaxSizeMessage({"One\ntwo\nthree.", "Four."});
+    RunFrames(1);
+    EXPECT_TRUE(log.empty()) << "measuring messages ahead remakes no text: " << testing::PrintToString(log);
+    EXPECT_EQ(screen->Pool().size(), 9u);
+    ASSERT_EQ(screen->CurrentBalloons().size(), 3u);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(screen->CurrentBalloons()[i]->UISize, sizes[i]);
+        EXPECT_EQ(screen->CurrentBalloons()[i]->Message(), "Hello.");
+    }
 }
 
 TEST_F(EpisodeScreen3DTest, ATailShowsAloneAndHidesTheDummyOfItsSide) {

@@ -8,6 +8,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -135,6 +137,30 @@ void UIEpisode3D::DoSetup() {
     if (m_BgAnim && m_BgAnim->GetSceneObject()->IsActiveInHierarchy() && m_BgAnim->IsEnabled()) {
         m_BgAnim->ImmediateEnd(BG_ANIM_END);
         m_BgAnim->GetSceneObject()->SetActive(false);
+    }
+    // The atlas holds the packaged font's glyphs, so its rebuild is that font's texture rebuilt.
+    m_FontTextureRebuilt =
+        Engine::GlyphAtlas::I().onRebuilt.Subscribe(this, [this] { OnFontTextureRebuilt(Engine::Font::Packaged()); });
+    m_IsSetup = true;
+}
+
+void UIEpisode3D::Dispose() {
+    if (std::exchange(m_IsSetup, false)) {
+        m_FontTextureRebuilt.Dispose();
+    }
+}
+
+void UIEpisode3D::OnFontTextureRebuilt(const Engine::Font& font) {
+    for (auto box = m_CurrentMessageBalloonList.rbegin(); box != m_CurrentMessageBalloonList.rend(); ++box) {
+        if (!*box || !(*box)->GetSceneObject()->IsActiveSelf()) {
+            continue;
+        }
+        if ((*box)->MessageFont() == &font) {
+            (*box)->OnMessageFontTextureChanged();
+        }
+        if ((*box)->CharaNameFont() == &font) {
+            (*box)->OnCharaNameFontTextureChanged();
+        }
     }
 }
 

@@ -94,6 +94,8 @@ public:
     /// Every balloon in use goes back to the pool, stopped and hidden.
     void RefreshMessageBox() { ReturnAllMessageBox(); }
     void ReturnAllMessageBox();
+    /// Balloons are sized for their messages as they open, so measuring messages ahead has nothing to do.
+    void SimulateMaxSizeMessage(const std::vector<std::string>& /*messages*/) {}
 
     Routine PlayNarration(Ptr<ExecuteParameter> param, std::string message, Action<> onComplete, Vector2 position,
                           std::optional<Vector2> anchor, TextAnchor textAnchor, int fontSize, float speed,
@@ -146,8 +148,18 @@ public:
     Handle<Camera> BackLayeredEffectCamera() const;
     Handle<UIEpisodeLayeredRenderer> Layer(EffectLayer layer) const;
 
+    /// A font's glyph texture was rebuilt: the balloons in use whose texts draw from that font make their meshes
+    /// again, from the last balloon to the first. Only a dynamic font's texture is rebuilt, and every font here is
+    /// one: its glyphs are rasterised into the glyph atlas as they are first drawn.
+    void OnFontTextureRebuilt(const Engine::Font& font);
+    /// Whether the set-up has subscribed the screen to the glyph atlas's rebuilds.
+    bool IsSetup() const { return m_IsSetup; }
+    /// Unsubscribes from the atlas's rebuilds; the screen's destruction does it.
+    void Dispose();
+
 protected:
     void DoSetup() override;
+    void WhenDestroyed() override { Dispose(); }
 
 private:
     VELK_REFLECT(UIEpisode3D);
@@ -178,6 +190,8 @@ private:
     std::vector<Handle<UIEpisode3DMessageBox>> m_CurrentMessageBalloonList;
     Handle<UIEpisode3DMessageBox> m_CurrentNarrationBox;
     Handle<UIEpisode3DMessageBox> m_CurrentPlaceBox;
+    Subscription m_FontTextureRebuilt;
+    bool m_IsSetup = false;
 };
 
 /// The 2D episode screen: the talk view's picture full-screen under a message window with its name plates, text

@@ -10,6 +10,7 @@
 #include "engine/core/strings/Unicode.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
@@ -75,6 +76,24 @@ int UIEpisode3DMessageBox::CharactersPerStep(float speed, float frameTime, int l
     if (speed < frameTime)
         return static_cast<int>(std::ceil(frameTime / speed));
     return 1;
+}
+
+const Engine::Font* UIEpisode3DMessageBox::MessageFont() const {
+    return MessageBox() ? &Engine::Font::Packaged() : nullptr;
+}
+
+const Engine::Font* UIEpisode3DMessageBox::CharaNameFont() const {
+    return m_CharacterName ? &Engine::Font::Packaged() : nullptr;
+}
+
+void UIEpisode3DMessageBox::OnMessageFontTextureChanged() {
+    if (const Handle<Text> text = MessageBox())
+        text->SetVerticesDirty();
+}
+
+void UIEpisode3DMessageBox::OnCharaNameFontTextureChanged() {
+    if (m_CharacterName)
+        m_CharacterName->SetVerticesDirty();
 }
 
 std::string UIEpisode3DMessageBox::Name() const {

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class Font;
 class LayoutElement;
 class RectTransform;
 class Text;
@@ -54,6 +55,14 @@ public:
     static bool IsPc() { return false; }
     bool HasPcText() const { return static_cast<bool>(m_MessagePc); }
     const Handle<RectTransform>& RectTransform() const { return m_RectTransform; }
+    /// The fonts of the message text in use and of the name text; none without the text. Every text draws from the
+    /// packaged typeface, and the glyphs of all its weights and sizes live in the engine's one glyph atlas: that atlas
+    /// is the font texture of either font.
+    const Engine::Font* MessageFont() const;
+    const Engine::Font* CharaNameFont() const;
+    /// The text's font texture was rebuilt: the text makes its mesh again, from the glyphs' new places.
+    void OnMessageFontTextureChanged();
+    void OnCharaNameFontTextureChanged();
 
     void SetPosition(Vector2 position);
     /// Anchors and pivot all become the point.
