@@ -289,34 +289,6 @@ struct KeptPlace {
            LiesUprightWithinTop(measured, *known.kept.box);
 }
 
-/// What decided a kept stay is as it was, but for where the controller stands, the scales of its shape and its
-/// ground's place in the hierarchy: the controller's own limits, its layer and the layers it meets, and the solids,
-/// with the ground still a solid in its leaf. The list that both the move's `StaysAsKept` and the stay where the
-/// controller was placed ask, so that what decides the stay is told once. The layers met and the count of the solids'
-/// changes are read in their turn, as the stay where the controller was placed looks them up only once the limits and
-/// the layer hold.
-template <typename MeetingLayers, typename SolidChanges>
-[[gnu::always_inline]] inline bool KeepsWhatDecidedTheStay(const CharacterController::KnownGround& known,
-                                                           const std::array<float, 3>& ownLimits, int layer,
-                                                           MeetingLayers meetingLayers, SolidChanges solidChanges) {
-    return SameBits<sizeof(ownLimits)>(known.kept.limits.data(), ownLimits.data()) && known.layer == layer &&
-           known.meetingLayers == meetingLayers() && known.solidChanges == solidChanges() && !known.alone->isTrigger &&
-           known.alone->leaf;
-}
-
-/// Whether a position is at the height of the places where a kept stay held.
-[[gnu::always_inline]] inline bool IsAtKeptHeight(const CharacterController::KnownGround::KeptStay::Places& places,
-                                                  const Vector3& position) {
-    return SameBits<sizeof(float)>(&places.height, &position.y);
-}
-
-/// Whether a position is within the spans across of the places where a kept stay held.
-[[gnu::always_inline]] inline bool IsWithinKeptSpans(const CharacterController::KnownGround::KeptStay::Places& places,
-                                                     const Vector3& position) {
-    return places.low[0] <= position.x && position.x <= places.high[0] && places.low[1] <= position.z &&
-           position.z <= places.high[1];
-}
-
 /// Whether a kept stay holds at the position, with all else as it was kept and the region known as it is, as the move
 /// decides it there. With all else as it was, each side across decides it by its own place alone, and each of its
 /// tests there holds on one side of a bound.
@@ -466,13 +438,16 @@ bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4
     // leaf and layers. Only the ground's trigger flag changes apart from them, and its place in the hierarchy, which is
     // asked again only once the hierarchy has changed.
     KnownGround& known = m_KnownGround;
+    // What decided the stay is listed again in `StaysWherePlaced`, which must ask what is asked here but for the
+    // hierarchy and the kept flag and scales that its known places stand for: a condition added here is added there.
+    // The two lists are written apart: one list that both ask inline, measured, left the stay where the controller
+    // was placed as it was but made this one dearer, its registers saved before its first check.
     // The limits as `StayLimits` gives them: the controller's own, then the shape's scales.
     const std::array<float, 3> ownLimits{m_SkinWidth, m_SlopeLimit, m_StepOffset};
-    if (!known.kept.isKept ||
-        !KeepsWhatDecidedTheStay(
-            known, ownLimits, layer, [meetingLayers] { return meetingLayers; },
-            [solidChanges] { return solidChanges; }) ||
-        !SameBits<sizeof(Vector3)>(known.kept.limits.data() + ownLimits.size(), &upright.scales)) {
+    if (!known.kept.isKept || !SameBits<sizeof(ownLimits)>(known.kept.limits.data(), ownLimits.data()) ||
+        !SameBits<sizeof(Vector3)>(known.kept.limits.data() + ownLimits.size(), &upright.scales) ||
+        known.layer != layer || known.meetingLayers != meetingLayers || known.solidChanges != solidChanges ||
+        known.alone->isTrigger || !known.alone->leaf) {
         return false;
     }
     if (known.kept.hierarchyChanges != HierarchyChanges()) {
@@ -485,8 +460,9 @@ bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4
     // held, and within their spans across, it holds as well.
     KnownGround::KeptStay::Places& places = known.kept.places;
     const Vector3 position = toWorld.Position();
-    const bool isAtHeight = places.isKnown && IsAtKeptHeight(places, position);
-    if (isAtHeight && IsWithinKeptSpans(places, position)) {
+    const bool isAtHeight = places.isKnown && SameBits<sizeof(float)>(&places.height, &position.y);
+    if (isAtHeight && places.low[0] <= position.x && position.x <= places.high[0] && places.low[1] <= position.z &&
+        position.z <= places.high[1]) {
         return true;
     }
     // Beyond a span, it holds up to the place where it is found to hold farther on.
@@ -530,7 +506,7 @@ bool CharacterController::StaysAsKept(const UprightShape& upright, const Matrix4
     if (!LiesAsKept(known, place)) {
         return false;
     }
-    if (places.isKnown && IsAtKeptHeight(places, position)) {
+    if (places.isKnown && SameBits<sizeof(float)>(&places.height, &position.y)) {
         places.low = {std::min(places.low[0], position.x), std::min(places.low[1], position.z)};
         places.high = {std::max(places.high[0], position.x), std::max(places.high[1], position.z)};
     } else {
@@ -581,15 +557,17 @@ bool CharacterController::StaysWherePlaced(const Vector3& motion) {
     }
     // Places become known only where a kept stay held, for the upright shape that it held with, and keeping another
     // stay, learning the ground anew or fitting another shape forgets them: known places tell that the stay is kept,
-    // with the fitted shape's scales. The rest of what decided it is the list that `StaysAsKept` asks, but for the
-    // hierarchy, which the move has asked of already.
+    // with the fitted shape's scales. The rest of what decided it is asked as `StaysAsKept` asks it, but for the
+    // hierarchy, which the move has asked of already: this list repeats `StaysAsKept`'s, and a condition added to
+    // either is added to both.
     CollisionWorld& world = CollisionWorld::Made();
     const int layer = proxy->Layer();
     const std::array<float, 3> ownLimits{m_SkinWidth, m_SlopeLimit, m_StepOffset};
-    if (!KeepsWhatDecidedTheStay(
-            known, ownLimits, layer, [&] { return world.CollidingLayers(layer) & ContactLayers(); },
-            [&] { return world.SolidChanges(); }) ||
-        !IsAtKeptHeight(places, position) || !IsWithinKeptSpans(places, position)) {
+    if (!SameBits<sizeof(ownLimits)>(known.kept.limits.data(), ownLimits.data()) || known.layer != layer ||
+        known.meetingLayers != (world.CollidingLayers(layer) & ContactLayers()) ||
+        known.solidChanges != world.SolidChanges() || known.alone->isTrigger || !known.alone->leaf ||
+        !SameBits<sizeof(float)>(&places.height, &position.y) || !(places.low[0] <= position.x) ||
+        !(position.x <= places.high[0]) || !(places.low[1] <= position.z) || !(position.z <= places.high[1])) {
         return false;
     }
     if (!world.RefreshWalkerWithinLeaf(*proxy, toWorld, poseVersion, m_Upright.At(toWorld),
