@@ -107,13 +107,16 @@ VELK_BENCHMARK(PushbackArea) {
     std::array<Handle<Collider>, PushbackEnableArea::BUFFER_SIZE> buffer;
     const Engine::QueryFilter filter{.layerMask = (1 << LayerDefine::Player) | (1 << LayerDefine::Enemy),
                                      .hitTriggers = true};
-    const auto [ours, baseline] = Bench::TimeAlternately(
-        [&] { area->Update(); },
-        [&] {
-            const int found = Engine::Physics::OverlapSphere(player->GetTransform()->Position(), 20, buffer, filter);
-            for (int index = 0; index < found; ++index)
-                Bench::DoNotOptimize(buffer.at(static_cast<std::size_t>(index)));
-        });
+    const auto bare = [&] {
+        const int found = Engine::Physics::OverlapSphere(player->GetTransform()->Position(), 20, buffer, filter);
+        for (int index = 0; index < found; ++index)
+            Bench::DoNotOptimize(buffer.at(static_cast<std::size_t>(index)));
+    };
+    area->Update();
+    bare();
+    Bench::Profiled("a push-back update", [&] { area->Update(); });
+    Bench::Profiled("a bare overlap and a loop over its hits", bare);
+    const auto [ours, baseline] = Bench::TimeAlternately([&] { area->Update(); }, bare);
     if (area->EnableList().size() != PushbackEnableArea::LIMIT)
         throw std::runtime_error("the area did not mark its limit of characters");
     Bench::ReportRatio("push-back with 60 characters in range against one bare overlap and a loop over its hits", ours,

@@ -32,8 +32,11 @@ private:
         Handle<Character> character;
     };
 
-    /// The character of a collider, from the last frame's findings where it was found then.
-    Handle<Character> OwnerOf(const Handle<Collider>& collider) const;
+    /// Sets `owner`, a slot of this frame's findings, to the collider and its character: the last frame's finding moved
+    /// over where it was found then, else the character looked up through the collider's hierarchy.
+    void TakeOwner(const Handle<Collider>& collider, ColliderOwner& owner);
+    /// Takes the marks of the listed characters off, leaving the list as it is.
+    void Unmark();
 
     float m_Radius;
     Handle<Transform> m_Center;
