@@ -164,6 +164,8 @@ VELK_BENCHMARK(Hate) {
     Bench::Note("enemies with a hate target among the three players", targeting, "enemies");
     Bench::ReportNoAllocation("a steady frame of 120 enemies' and three players' hate ticks", [&] { crowd.Frame(); });
     BareWalk bare(crowd);
+    Bench::Profiled("90 frames of hate ticks", [&] { crowd.Frames(); });
+    Bench::Profiled("90 frames of the bare walk", [&] { bare.Frames(); });
     const auto [ours, walk] = Bench::TimeAlternately([&] { crowd.Frames(); }, [&] { bare.Frames(); });
     Bench::ReportRatio("90 frames of 120 enemies' hate ticks against three players, against a bare walk of the same "
                        "tables",

@@ -129,6 +129,9 @@ VELK_BENCHMARK(Targeting) {
     Bench::ReportNoAllocation("steady targeting frames among 120 enemies, from one refresh to the next",
                               [&] { field.Period(); });
     PlainSort plain(field);
+    plain.Period();
+    Bench::Profiled("ten targeting frames", [&] { field.Period(); });
+    Bench::Profiled("ten frames of the plain sort", [&] { plain.Period(); });
     const auto [ours, bare] = Bench::TimeAlternately([&] { field.Period(); }, [&] { plain.Period(); });
     Bench::ReportRatio("ten frames of the distance cache, target selection, lock-on rebuild and battle check among 120 "
                        "enemies, against a plain loop sorting the same distances each frame",

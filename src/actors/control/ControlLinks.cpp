@@ -253,12 +253,12 @@ void LinkPassiveSkillModule(Character& player, const Ptr<PlayerUnitAbility>& own
 }
 
 int BaseHatePointOf(const Character& character) {
-    const Ptr<CharacterStatus> status = character.Status();
+    const Ptr<CharacterStatus>& status = character.Status();
     return status ? status->TotalBaseHatePoint() : 0;
 }
 
 int HateBonusOf(const Character& character) {
-    const Ptr<CharacterStatus> status = character.Status();
+    const Ptr<CharacterStatus>& status = character.Status();
     return status ? status->HatePoint() : 0;
 }
 

@@ -11,7 +11,8 @@ namespace {
 bool IsLiveOpponent(const Handle<Character>& character) {
     if (!character || !character->IsActiveAndEnabled())
         return false;
-    const Ptr<HateModule> hate = character->Hate();
+    // Read through the character's own, which a copy would count up and down again.
+    const Ptr<HateModule>& hate = character->Hate();
     return hate && hate->IsActive();
 }
 

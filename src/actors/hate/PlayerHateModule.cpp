@@ -16,7 +16,7 @@ void PlayerHateModule::Update() {
     for (const auto& row : m_TargetableCharacters) {
         if (!row->Chara)
             continue;
-        const Ptr<HateModule> hate = row->Chara->Hate();
+        const Ptr<HateModule>& hate = row->Chara->Hate();
         if (!hate)
             continue;
         SetSqrMagnitude(*row, (row->Chara->GetPosition() - origin).SqrMagnitude());
