@@ -96,18 +96,19 @@ class QuestEntranceRegulationMountMonster final : public IdListRule {
 
 /// Element and Weapon: some unit of a listed value (Required), none (Forbidden), or only such units (Available). Each
 /// unit's value is read from the registry once for as long as the rule judges the same units, in the order the
-/// questions first ask for it.
+/// questions first ask for it. Once every present unit's value is read, as the first question that finds no listed
+/// value reads them all, the values present are kept as a set of bits, which each later question tests its list
+/// against without walking the units.
 template <class TValue, const WireArray<TValue> QuestEntranceRegulationContentModel::* List,
           TValue (*ValueOf)(const UserPartyUnitModel&)>
 class ValueListRule : public QuestEntranceRegulationBase {
 public:
     bool ExistsTargetUnit(const QuestEntranceRegulationContentModel& content) const {
-        const auto& values = content.*List;
-        const auto& units = PartyUnits();
-        for (const TValue value : values)
-            for (size_t index = 0; index < units.size(); ++index)
-                if (units[index] && ValueAt(index) == value)
-                    return true;
+        if (!m_IsAllRead)
+            return ExistsTargetUnitReading(content);
+        for (const TValue value : content.*List)
+            if (HasBit(value))
+                return true;
         return false;
     }
     bool IsRequiredMatterSatisfied(const QuestEntranceRegulationContentModel& content) const override {
@@ -117,24 +118,98 @@ public:
         return !ExistsTargetUnit(content);
     }
     bool IsAvailableMatterSatisfied(const QuestEntranceRegulationContentModel& content) const override {
-        const auto& units = PartyUnits();
+        return IsOnlyTargetUnits(content);
+    }
+    /// All three questions are answered here, without a call for each.
+    bool IsSatisfied(const QuestEntranceRegulationContentModel& content) const final {
+        switch (content.RequestType) {
+        case RegulationRequestType::Required:
+            return ExistsTargetUnit(content);
+        case RegulationRequestType::Forbidden:
+            return !ExistsTargetUnit(content);
+        case RegulationRequestType::Available:
+            return IsOnlyTargetUnits(content);
+        }
+        ThrowUnknownRequest(content);
+    }
+
+private:
+    bool IsOnlyTargetUnits(const QuestEntranceRegulationContentModel& content) const {
+        if (!m_IsAllRead)
+            return IsOnlyTargetUnitsReading(content);
+        uint64_t listed = 0;
+        for (const TValue value : content.*List)
+            listed |= Bit(value);
+        return (m_Present & ~listed) == 0;
+    }
+    /// The same two questions while some unit's value is still to be read, out of line, so that the questions asked
+    /// of a set save no registers.
+    [[gnu::noinline]] bool ExistsTargetUnitReading(const QuestEntranceRegulationContentModel& content) const {
+        const auto units = PartyUnits();
+        for (const TValue value : content.*List)
+            for (size_t index = 0; index < units.size(); ++index)
+                if (units[index] && ValueAt(index) == value)
+                    return true;
+        return false;
+    }
+    [[gnu::noinline]] bool IsOnlyTargetUnitsReading(const QuestEntranceRegulationContentModel& content) const {
+        const auto units = PartyUnits();
         for (size_t index = 0; index < units.size(); ++index)
             if (units[index] && !Contains(content.*List, ValueAt(index)))
                 return false;
         return true;
     }
 
-private:
-    void OnPartyUnitsChanged() override { m_Values.assign(PartyUnits().size(), std::nullopt); }
+    /// The most units whose values are kept in the rule itself; a larger list keeps them in a vector.
+    static constexpr size_t KEPT_UNITS = 8;
+
+    void OnPartyUnitsChanged() override {
+        const auto units = PartyUnits();
+        m_Unread = static_cast<size_t>(std::ranges::count_if(units, [](const auto& unit) { return unit != nullptr; }));
+        m_Present = 0;
+        m_IsAllRead = false;
+        m_HasWideValue = false;
+        m_Kept.fill(std::nullopt);
+        if (units.size() > KEPT_UNITS)
+            m_More.assign(units.size() - KEPT_UNITS, std::nullopt);
+        else
+            m_More.clear();
+        NoteIfAllRead();
+    }
     TValue ValueAt(size_t index) const {
-        std::optional<TValue>& value = m_Values[index];
-        if (!value)
+        std::optional<TValue>& value = index < KEPT_UNITS ? m_Kept[index] : m_More[index - KEPT_UNITS];
+        if (!value) {
             value = ValueOf(*PartyUnits()[index]);
+            const auto number = static_cast<int64_t>(*value);
+            if (number < 0 || number >= 64)
+                m_HasWideValue = true;
+            else
+                m_Present |= uint64_t{1} << number;
+            --m_Unread;
+            NoteIfAllRead();
+        }
         return *value;
     }
+    void NoteIfAllRead() const { m_IsAllRead = m_Unread == 0 && !m_HasWideValue; }
+    /// The value's bit; none for a value past the set's width, which no present unit then has, as every present value
+    /// has a bit when the set is used.
+    static uint64_t Bit(TValue value) {
+        const auto number = static_cast<int64_t>(value);
+        return number < 0 || number >= 64 ? 0 : uint64_t{1} << number;
+    }
+    bool HasBit(TValue value) const { return (m_Present & Bit(value)) != 0; }
 
-    /// By the index of the unit, once read.
-    mutable std::vector<std::optional<TValue>> m_Values;
+    /// By the index of the unit, once read: the first units' in the rule, the rest's in the vector.
+    mutable std::array<std::optional<TValue>, KEPT_UNITS> m_Kept{};
+    mutable std::vector<std::optional<TValue>> m_More;
+    /// Present units whose values are not read yet.
+    mutable size_t m_Unread = 0;
+    /// A bit for each value that a present unit has, of those read.
+    mutable uint64_t m_Present = 0;
+    /// Whether a value read lies past the set's width, so that the set can never stand for the units.
+    mutable bool m_HasWideValue = false;
+    /// Every present unit's value is read, and the set stands for them.
+    mutable bool m_IsAllRead = false;
 };
 
 ElementalType ElementOf(const UserPartyUnitModel& unit) {
@@ -201,6 +276,10 @@ bool QuestEntranceRegulationBase::IsSatisfied(const QuestEntranceRegulationConte
     case RegulationRequestType::Available:
         return IsAvailableMatterSatisfied(content);
     }
+    ThrowUnknownRequest(content);
+}
+
+void QuestEntranceRegulationBase::ThrowUnknownRequest(const QuestEntranceRegulationContentModel& content) {
     throw std::invalid_argument(Format("Invalid regulation request type (type:{0}).", NameOf(content.RequestType)));
 }
 
@@ -279,7 +358,9 @@ bool QuestEntranceRegulationChecker::IsSatisfied(std::vector<Ptr<UserPartyUnitMo
     if (m_Regulations->empty())
         return true;
     m_PlayerUnits = std::move(units);
-    std::ranges::for_each(m_Rules, [](auto& rule) { rule.reset(); });
+    for (const std::unique_ptr<QuestEntranceRegulationBase>& rule : m_Rules)
+        if (rule)
+            rule->ViewPartyUnits(m_PlayerUnits);
     try {
         return std::ranges::any_of(*m_Regulations, [this](const Ptr<QuestEntranceRegulationModel>& regulation) {
             return IsSatisfiedRegulation(*regulation);
@@ -290,15 +371,13 @@ bool QuestEntranceRegulationChecker::IsSatisfied(std::vector<Ptr<UserPartyUnitMo
     }
 }
 
-QuestEntranceRegulationBase& QuestEntranceRegulationChecker::RuleOf(QuestEntranceRegulationType type) const {
+QuestEntranceRegulationBase& QuestEntranceRegulationChecker::MakeRule(QuestEntranceRegulationType type) const {
     const auto index = static_cast<std::size_t>(type);
-    if (index < RULE_KINDS && m_Rules[index])
-        return *m_Rules[index];
     // An unknown type throws here.
     std::unique_ptr<QuestEntranceRegulationBase> rule = QuestEntranceRegulationFactory::Create(type);
     if (index >= RULE_KINDS)
         throw std::invalid_argument(Format("Invalid regulation type (type:{0}).", NameOf(type)));
-    rule->SetPartyUnits(m_PlayerUnits);
+    rule->ViewPartyUnits(m_PlayerUnits);
     m_Rules[index] = std::move(rule);
     return *m_Rules[index];
 }
@@ -306,9 +385,10 @@ QuestEntranceRegulationBase& QuestEntranceRegulationChecker::RuleOf(QuestEntranc
 bool QuestEntranceRegulationChecker::IsSatisfiedRegulation(const QuestEntranceRegulationModel& regulation) const {
     if (m_PlayerUnits.empty())
         return false;
-    for (const Ptr<QuestEntranceRegulationContentModel>& content : regulation.Contents) {
-        for (const QuestEntranceRegulationType type : content->RegulationTypes)
-            if (!RuleOf(type).IsSatisfied(*content))
+    for (const Ptr<QuestEntranceRegulationContentModel>& each : regulation.Contents) {
+        const QuestEntranceRegulationContentModel& content = *each;
+        for (const QuestEntranceRegulationType type : content.RegulationTypes)
+            if (!RuleOf(type).IsSatisfied(content))
                 return false;
     }
     return true;

@@ -12,15 +12,21 @@ public:
     virtual ~QuestEntranceRegulationBase() = default;
 
     /// The units judged; absent entries are skipped.
-    const std::vector<Ptr<UserPartyUnitModel>>& PartyUnits() const { return m_PartyUnits; }
+    std::span<const Ptr<UserPartyUnitModel>> PartyUnits() const { return m_PartyUnits; }
     /// Judges those units from now on, forgetting what was read of the units before.
     void SetPartyUnits(std::vector<Ptr<UserPartyUnitModel>> units) {
-        m_PartyUnits = std::move(units);
+        m_OwnUnits = std::move(units);
+        ViewPartyUnits(m_OwnUnits);
+    }
+    /// The same for units that the caller keeps, unchanged, for as long as the rule judges them: the checker hands its
+    /// rules its own list so, which no rule then copies.
+    void ViewPartyUnits(std::span<const Ptr<UserPartyUnitModel>> units) {
+        m_PartyUnits = units;
         OnPartyUnitsChanged();
     }
 
-    /// By the content's request type; an unknown one throws.
-    bool IsSatisfied(const QuestEntranceRegulationContentModel& content) const;
+    /// By the content's request type; an unknown one throws. A rule that answers all three may judge them here itself.
+    virtual bool IsSatisfied(const QuestEntranceRegulationContentModel& content) const;
 
     virtual bool IsRequiredMatterSatisfied(const QuestEntranceRegulationContentModel& content) const;
     virtual bool IsForbiddenMatterSatisfied(const QuestEntranceRegulationContentModel& content) const;
@@ -33,12 +39,15 @@ protected:
     bool IsAnyPlayerUnit(const UnitPredicate& predicate) const;
     /// Some present unit satisfies it; false without units.
     bool IsExistEachPlayerUnit(const UnitPredicate& predicate) const;
+    /// Throws for a content of a request type that no rule knows.
+    [[noreturn]] static void ThrowUnknownRequest(const QuestEntranceRegulationContentModel& content);
     /// The rule's class name, for the messages of the questions it cannot answer.
     virtual std::string_view RuleName() const = 0;
     virtual void OnPartyUnitsChanged() {}
 
 private:
-    std::vector<Ptr<UserPartyUnitModel>> m_PartyUnits;
+    std::vector<Ptr<UserPartyUnitModel>> m_OwnUnits;
+    std::span<const Ptr<UserPartyUnitModel>> m_PartyUnits;
 };
 
 /// Makes the rule of a regulation type, anew for every use; the unit rule and unknown types throw.
@@ -68,8 +77,15 @@ private:
     /// One more than the highest regulation type.
     static constexpr std::size_t RULE_KINDS = 10;
 
-    /// The rule of that type over the units of the current check, made once per check, by its type.
-    QuestEntranceRegulationBase& RuleOf(QuestEntranceRegulationType type) const;
+    /// The rule of that type over the units of the current check, by its type: made at its first use and kept, handed
+    /// the units of each check anew.
+    QuestEntranceRegulationBase& RuleOf(QuestEntranceRegulationType type) const {
+        const auto index = static_cast<std::size_t>(type);
+        if (index < RULE_KINDS && m_Rules[index])
+            return *m_Rules[index];
+        return MakeRule(type);
+    }
+    QuestEntranceRegulationBase& MakeRule(QuestEntranceRegulationType type) const;
 
     std::optional<std::vector<Ptr<QuestEntranceRegulationModel>>> m_Regulations;
     std::vector<Ptr<UserPartyUnitModel>> m_PlayerUnits;
