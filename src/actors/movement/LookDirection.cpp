@@ -74,7 +74,7 @@ Vector3 LookDirection::WantedDirection(const Vector3& forward) {
     if (m_ForceLookDirection)
         return m_Direction;
     if (UseTarget && m_Character) {
-        const Ptr<Targeting> targeting = m_Character->GetTargeting();
+        const Ptr<Targeting>& targeting = m_Character->GetTargeting();
         if (targeting->HasTarget() && (!ActiveOnlyTargetCharacter || targeting->TargetCharacter())) {
             Vector3 toTarget =
                 Horizontal(targeting->TargetPoint() - m_Character->Component::GetTransform()->Position());

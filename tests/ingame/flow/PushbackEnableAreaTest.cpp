@@ -35,6 +35,8 @@ struct PushbackEnableAreaTest : testing::Test {
         return character;
     }
     static bool Marked(const Handle<Character>& character) { return character->Physics()->isInPushbackArea; }
+    /// Out of range, one place for each index.
+    static Vector3 FarPlace(int index) { return {100, 0, static_cast<float>(index) * 3}; }
 
     Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
     Ptr<PushbackEnableArea> area = Make<PushbackEnableArea>(20);
@@ -74,6 +76,51 @@ TEST_F(PushbackEnableAreaTest, MarksAtMostThirtyCharactersInRangeOnceEachAndUnma
     characters->PlayerUnitSet()->RemoveAllUnit();
     area->Update();
     EXPECT_TRUE(Marked(near.front()));
+}
+
+// Frame after frame the area takes over what it found the frame before, wherever the overlap now lists it: the list
+// names exactly the marked characters, each once, as characters come, go and trade places.
+TEST_F(PushbackEnableAreaTest, TheListFollowsTheMarksAsCharactersComeGoAndTradePlaces) {
+    const Handle<Character> player = Place({0, 0, 0}, LayerDefine::Player);
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    std::vector<Handle<Character>> crowd;
+    for (int index = 0; index < 12; ++index)
+        crowd.push_back(Place(FarPlace(index), LayerDefine::Enemy));
+    RunFrames(1);
+    const auto expectListedAsMarked = [&](std::size_t count, const std::string& when) {
+        std::vector<const Character*> listed;
+        for (const Handle<Character>& character : area->EnableList()) {
+            ASSERT_TRUE(character) << when;
+            EXPECT_TRUE(Marked(character)) << when;
+            listed.push_back(character.Get());
+        }
+        std::ranges::sort(listed);
+        EXPECT_EQ(std::ranges::unique(listed).begin(), listed.end()) << "each once, " << when;
+        const auto marked = std::ranges::count_if(crowd, &PushbackEnableAreaTest::Marked) + (Marked(player) ? 1 : 0);
+        EXPECT_EQ(static_cast<std::size_t>(marked), listed.size()) << when;
+        EXPECT_EQ(listed.size(), count) << when;
+    };
+    // Rounds of who stands in range, each a set of the crowd's indices at places that change from round to round.
+    const std::vector<std::vector<int>> rounds = {
+        {0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {2, 3, 6, 7}, {7, 6, 3, 2, 8, 9, 10, 11}, {11}, {}, {0, 11, 5}};
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        for (std::size_t index = 0; index < crowd.size(); ++index)
+            crowd[index]->GetTransform()->SetPosition(FarPlace(static_cast<int>(index)));
+        for (std::size_t place = 0; place < rounds[round].size(); ++place)
+            crowd[static_cast<std::size_t>(rounds[round][place])]->GetTransform()->SetPosition(
+                {2 + static_cast<float>(place) * 1.5f, 0, static_cast<float>(round % 3)});
+        // Two frames: a body collider whose character moved in each of the frames before may be found where it stood
+        // for one frame more, which this test of the area's own lists leaves aside.
+        RunFrames(2);
+        area->Update();
+        for (const int index : rounds[round])
+            EXPECT_TRUE(Marked(crowd[static_cast<std::size_t>(index)])) << "round " << round << ", " << index;
+        expectListedAsMarked(rounds[round].size() + 1, "round " + std::to_string(round));
+    }
+    area->Reset();
+    EXPECT_TRUE(area->EnableList().empty());
+    EXPECT_EQ(std::ranges::count_if(crowd, &PushbackEnableAreaTest::Marked), 0);
+    EXPECT_FALSE(Marked(player));
 }
 
 // While a point of its model stands in for the player elsewhere as a target, the area lies around the player itself.
