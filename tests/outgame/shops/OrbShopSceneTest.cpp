@@ -1,6 +1,7 @@
 #include "outgame/shops/OrbShopScene.h"
 
 #include "app/scenes/AppGameSceneManager.h"
+#include "data/account/UserAttributeModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
@@ -26,10 +27,11 @@ struct OrbShopSceneTest : ScreenTest {
     OffScreen screen;
 };
 
-// The packs stand in their order; one chosen is only named in a message, and the header's orb button stays hidden
-// for as long as the shop is open.
-TEST_F(OrbShopSceneTest, APackChosenIsNamedAndTheOrbButtonHidesWhileTheShopIsOpen) {
+// The packs stand in their order; one chosen says that orbs cannot be bought and leaves the balance as it was, and the
+// header's orb button stays hidden for as long as the shop is open.
+TEST_F(OrbShopSceneTest, APackChosenBuysNothingAndTheOrbButtonHidesWhileTheShopIsOpen) {
     SignIn("orbs");
+    Store<CurrentGoldModel>(R"({"UserId": "orbs", "Gold": 40, "PaidGold": 0, "FreeGold": 40})");
     ASSERT_TRUE(OrbButtonShows());
     const auto shop = PushScreen<OrbShopScene>();
     ASSERT_TRUE(shop && shop->ViewModel());
@@ -44,10 +46,11 @@ TEST_F(OrbShopSceneTest, APackChosenIsNamedAndTheOrbButtonHidesWhileTheShopIsOpe
 
     Tap(FindUIText("× 780")->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
     SettleScreens();
-    EXPECT_TRUE(FindUIText("You bought 780 orbs."));
+    EXPECT_TRUE(FindUIText("Orbs cannot be bought right now."));
     Tap(FindUIText("OK")->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
     SettleScreens();
     EXPECT_EQ(TopScreen(), shop);
+    EXPECT_EQ(UserManager::I()->My()->CurrentGold()->Gold, 40);
 
     shop->Complete();
     SettleScreens();
