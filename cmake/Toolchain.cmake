@@ -37,6 +37,10 @@ if(VELK_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 add_compile_definitions(VELK_LOGGING=$<BOOL:${VELK_LOGGING}>)
+if(NOT VELK_LOGGING)
+    # Without the framework's whole log, its warnings and errors stay compiled in: they go to the client's log file.
+    add_compile_definitions(NIVORA_LOG_WARNING_OR_HIGHER)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

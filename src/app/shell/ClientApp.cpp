@@ -5,6 +5,7 @@
 #include "app/shell/Main.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/storage/Directories.h"
 #include "engine/core/storage/Settings.h"
@@ -34,6 +35,8 @@ std::optional<int> ParseClientOptions(int argc, char** argv, ClientOptions& opti
     commandLine.AddNumber("--height", options.height, "The window's height in pixels", sides);
     commandLine.AddFlag("--full-screen", "Covers the whole screen");
     commandLine.AddFlag("--touch", "Plays with the phone's controls: the virtual stick, and the mouse as a finger");
+    commandLine.AddFlag("--log-console", std::string("Writes warnings and errors to the console, in place of ") +
+                                             CLIENT_LOG_FILE + " in the data folder");
     commandLine.AddPositional("link", options.deepLink,
                               "A link to open, such as https://velk.test/dl/breeding/invitation?code=X",
                               {.typeName = "LINK"});
@@ -53,6 +56,7 @@ std::optional<int> ParseClientOptions(int argc, char** argv, ClientOptions& opti
     options.fullScreen = options.fullScreen || commandLine.Flag("--full-screen");
     options.touch = options.touch || commandLine.Flag("--touch");
     options.deepLink = commandLine.Text("link");
+    options.log = commandLine.Flag("--log-console") ? LogOutput::Console : LogOutput::File;
     return std::nullopt;
 }
 
@@ -66,6 +70,8 @@ ClientApp::~ClientApp() {
 void ClientApp::Start() {
     if (!m_Options.dataDir.empty())
         Directories::SetRoot(m_Options.dataDir);
+    if (m_Options.log == LogOutput::File)
+        EngineLog::WriteToFile(Directories::Data() / CLIENT_LOG_FILE);
     if (!m_Options.config.empty())
         Settings::Load(m_Options.config);
     m_Application = std::make_unique<Application>(Application::Options{
@@ -75,7 +81,7 @@ void ClientApp::Start() {
     if (!m_Options.deepLink.empty())
         AppLink::Activate(m_Options.deepLink);
     InputManager::UseDesktopDevices(m_Options.touch);
-    Main::BeforeFirstSceneLoad();
+    Main::BeforeFirstSceneLoad(m_Options.log == LogOutput::Console);
     Scene::Load(Scenes::MainSceneName);
 }
 

@@ -11,6 +11,17 @@ class Application;
 
 namespace Velk {
 
+/// Where the client's warnings and errors go, besides its own listeners.
+enum class LogOutput {
+    Nowhere = 0,
+    /// `CLIENT_LOG_FILE` in the data folder.
+    File = 1,
+    /// Standard error.
+    Console = 2
+};
+
+inline constexpr const char* CLIENT_LOG_FILE = "velk.log";
+
 /// How the client was asked to start.
 struct ClientOptions {
     /// The settings file that the development server writes; none leaves the settings empty.
@@ -26,6 +37,8 @@ struct ClientOptions {
     bool headless = false;
     /// Plays with the phone's controls, the mouse as a finger, whatever the player uses.
     bool touch = false;
+    /// The command line's default is the file.
+    LogOutput log = LogOutput::Nowhere;
 };
 
 /// Reads the command line. On --help or --version it prints and returns the exit code; on a bad option it prints

@@ -16,8 +16,8 @@ constexpr std::size_t ASSET_CACHE_BUDGET = 128 << 20;
 
 VELK_REGISTER(Main) {}
 
-void Main::BeforeFirstSceneLoad() {
-    EngineLog::SetOutputEnabled(false);
+void Main::BeforeFirstSceneLoad(bool keepConsole) {
+    EngineLog::SetOutputEnabled(keepConsole);
     AssetCache::SetBudget(ASSET_CACHE_BUDGET);
 }
 

@@ -1,7 +1,10 @@
 #include "app/shell/ClientApp.h"
+#include "engine/core/Log.h"
+#include "support/engine/ExpectedErrors.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace Velk {
 namespace {
@@ -46,14 +49,16 @@ TEST(ClientOptions, FillsWhatIsGivenAndKeepsTheDefaultsOtherwise) {
     EXPECT_TRUE(parsed.options.fullScreen);
     EXPECT_TRUE(parsed.options.touch);
     EXPECT_EQ(parsed.options.deepLink, "https://velk.test/dl/home");
+    EXPECT_EQ(parsed.options.log, LogOutput::File);
     EXPECT_EQ(parsed.errors, "");
+    EXPECT_EQ(Parse({"--log-console"}).options.log, LogOutput::Console);
 }
 
 TEST(ClientOptions, HelpAndVersionPrintAndSucceed) {
     const Parsed help = Parse({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option :
-         {"--config FILE", "--data-dir DIR", "--width", "--height", "--full-screen", "--touch", "--version", "LINK"}) {
+    for (const char* option : {"--config FILE", "--data-dir DIR", "--width", "--height", "--full-screen", "--touch",
+                               "--log-console", "--version", "LINK"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     const Parsed version = Parse({"--version"});
@@ -85,6 +90,31 @@ TEST(ClientOptions, ABadSettingsFileStopsTheClientWithOneLine) {
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("velk-broken-settings.json is not a valid JSON object"), std::string::npos) << errors;
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+}
+
+// What the client logs as bad as a warning reaches the file in its data folder, where a player's report can find it,
+// also when the client ends by a failure.
+TEST(ClientOptions, TheClientsWarningsAndErrorsGoToItsLogFile) {
+    ClientOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "velk-log-file-test";
+    std::filesystem::remove_all(options.dataDir);
+    options.headless = true;
+    options.log = LogOutput::File;
+    // Whether this test's process holds the client's scenes is not what it is about.
+    Testing::AllowErrors();
+    {
+        ClientApp client(options);
+        client.Start();
+        Testing::ExpectWarning("The bundle map/dungeon/1 could not be loaded");
+        EngineLog::Warning("The bundle map/dungeon/1 could not be loaded");
+        client.Step();
+    }
+    std::ifstream log(options.dataDir / "data" / CLIENT_LOG_FILE);
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("warning: The bundle map/dungeon/1 could not be loaded"), std::string::npos)
+        << text.str();
+    std::filesystem::remove_all(options.dataDir);
 }
 
 } // namespace
