@@ -265,6 +265,9 @@ Routine GameManager::RebootRoutine(bool isRemoveCache) {
 }
 
 void GameManager::BackToTitle() {
+    // A quest that fails on its way into play would fail again at every start: the next start offers to give it up.
+    if (QuestManager::IsValid())
+        QuestManager::I()->OnBackToTitle();
     BootTitle::BootTitleFlag = true;
     Reboot(false);
 }

@@ -1,5 +1,6 @@
 #include "app/startup/StartupScene.h"
 
+#include "app/dialogs/CommonDialogParam.h"
 #include "app/input/InputManager.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
@@ -23,6 +24,8 @@
 #include "presentation/effects/EffectNameDefine.h"
 #include "presentation/graphics/GraphicsManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 namespace {
@@ -43,6 +46,12 @@ struct QuestMap final : Object {
 };
 
 } // namespace
+
+/// What the player chose, and whether it has been done.
+struct StartupScene::Choice final : Object {
+    bool isYes = false;
+    bool isDone = false;
+};
 
 VELK_REGISTER(StartupSceneTitleSceneParam) {}
 VELK_REGISTER(StartupScene) {
@@ -142,6 +151,12 @@ Routine StartupScene::NextSceneRoutine(bool isNormalStart) {
         co_return;
     }
     MountMonsterExpUpdater::I().SetServerTime(GameManager::I()->GetServerTime());
+    const Ptr<UserCurrentQuestModel> currentQuest =
+        GameManager::I()->IsAuthenticated() ? UserManager::I()->My()->CurrentQuest() : nullptr;
+    // Asked before the loading display, which would cover the question.
+    const auto retired = Make<Choice>();
+    if (currentQuest && QuestManager::FailedToLoadLastTime(currentQuest->QuestId))
+        co_await OfferToRetire(currentQuest->QuestId, retired);
     if (isNormalStart) {
         const auto shown = Make<Future<>>();
         UIManager::I()->ShowLoading([shown] { shown->Success(); });
@@ -153,8 +168,10 @@ Routine StartupScene::NextSceneRoutine(bool isNormalStart) {
     }
 
     Ptr<MapTransitionInfo> transition;
-    const Ptr<UserCurrentQuestModel> currentQuest = UserManager::I()->My()->CurrentQuest();
-    if (currentQuest && currentQuest->QuestId != 0) {
+    if (retired->isYes) {
+        // Given up, as after the pause menu's retire: home.
+        transition = nullptr;
+    } else if (currentQuest && currentQuest->QuestId != 0) {
         // A quest that cannot go on calls nobody back, and the player goes home.
         if (QuestManager::IsValid()) {
             const auto continued = Make<QuestMap>();
@@ -170,6 +187,22 @@ Routine StartupScene::NextSceneRoutine(bool isNormalStart) {
         transition = MapTransitionInfo::CreateHome(HomeSceneStartType::Normal);
     }
     Manager()->Dispatch(RootScene::EventGotoInGame, transition);
+}
+
+Routine StartupScene::OfferToRetire(int32_t questId, Ptr<Choice> retired) {
+    // The quest would fail the same way again and bring the player back here: it is theirs to give up or to try.
+    const auto chosen = Make<Choice>();
+    CommonDialogParam::YesNo(
+        TextHolder::HeadingTxt(TextIdHeading::LoadError), TextHolder::SystemTxt(TextIdSystem::QuestFailedToLoadRetire),
+        TextHolder::ButtonTxt(TextIdButton::Retire), TextHolder::ErrorTxt(TextIdError::RetryButton))
+        ->OnSubmit({this, [chosen] { chosen->isYes = chosen->isDone = true; }})
+        ->OnCancel({this, [chosen] { chosen->isDone = true; }})
+        ->Show();
+    co_await WaitUntil([chosen] { return chosen->isDone; });
+    if (!chosen->isYes || !QuestManager::IsValid())
+        co_return;
+    co_await QuestManager::I()->RetireQuestThatFailedToLoad(questId,
+                                                            [retired](bool isRetired) { retired->isYes = isRetired; });
 }
 
 } // namespace Velk

@@ -44,6 +44,9 @@ private:
     Routine NextSceneRoutine(bool isNormalStart);
     void OnTitleFinished();
     Routine ContinueAfterTitleInPrologue();
+    struct Choice;
+    /// Offers to retire from the quest in progress, which failed to load last time; `retired` says whether it was.
+    Routine OfferToRetire(int32_t questId, Ptr<Choice> retired);
 };
 
 } // namespace Velk

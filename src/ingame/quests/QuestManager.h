@@ -75,6 +75,19 @@ public:
     /// go on.
     Routine ContinueQuest(int32_t questId, Action<Ptr<MapTransitionInfo>> onComplete);
 
+    // A quest that cannot be loaded must not hold the account: the start-up offers to give it up.
+
+    /// Whether this quest, the player's quest in progress, went back to the title the last time it was set up,
+    /// before play began on its map: its map, a bundle or its set-up failed, or the connection did. Kept on the
+    /// device until play starts on the quest or it is given up.
+    static bool FailedToLoadLastTime(int32_t questId);
+    /// On the way back to the title: a quest being set up that has not reached play is kept as failed to load.
+    void OnBackToTitle();
+    /// Gives the quest in progress up as the pause menu's retire does, without a map: enters it again on the server,
+    /// sends the retire with nothing picked up, which keeps what a retire keeps, and stops it. `onComplete` hears
+    /// whether the server took the retire; the caller then goes home.
+    Routine RetireQuestThatFailedToLoad(int32_t questId, Action<bool> onComplete);
+
     /// From the in-game Play state, each time play starts on a map.
     void OnInGameStart();
     /// From the in-game End state, while it releases a map.
@@ -311,6 +324,8 @@ private:
     Ptr<FreeWalkChallengeController> m_FreeWalkChallengeController;
     Ptr<RankingQuestController> m_RankingQuestController;
     bool m_IsPause = false;
+    /// Set up, and play has not begun on the quest's map yet.
+    bool m_IsAwaitingPlay = false;
     std::vector<QuestIgnorePerformance> m_IgnorePerformances;
     std::vector<DungeonClientAssignedData> m_ClientAssignedData;
     WireArray<Ptr<UserGameContentFlagModel>> m_ResultGameContentFlags;

@@ -19,7 +19,8 @@ public:
                      TutorialUpgradeChara = 18, TutorialUpgradeMountMonster = 19, TutorialUpgradeWeapon = 20,
                      TutorialUpgradeAccessory = 21, TutorialUpgradeOptionMonster = 22, TutorialOpenRuin = 23,
                      TutorialMountMonsterStatusBonus = 24, TutorialPairing = 25, AccountCodeCache = 26,
-                     AttributionTimer = 27, Language = 28, StartupUserData = 29, RegistrationIdempotencyKey = 30);
+                     AttributionTimer = 27, Language = 28, StartupUserData = 29, RegistrationIdempotencyKey = 30,
+                     QuestFailedToLoad = 31);
 
     static void SetInt(Key key, std::string_view subKey, int value);
     static void SetFloat(Key key, std::string_view subKey, float value);
