@@ -312,6 +312,52 @@ TEST_F(QuestManagerServerTest, AStoryStageToContinuePlaysItsStoryInThePrologueAn
     }
 }
 
+/// A quest that goes back to the title on its way into play is kept as failed to load, and no other; one that reached
+/// play is not, and play on its map forgets it. Its retire from the start-up ends it on the server once, with the
+/// quest's answer, and forgets it too.
+TEST_F(QuestManagerServerTest, AQuestBackAtTheTitleBeforePlayIsKeptAsFailedToLoadUntilPlayedOrRetired) {
+    quest->StartQuest(QUEST_A, {}, false, false);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
+    quest->OnInGameStart();
+    quest->OnBackToTitle();
+    EXPECT_FALSE(QuestManager::FailedToLoadLastTime(QUEST_A)) << "it was played";
+    quest->StopQuest();
+    Send(Make<QuestRetireApi>());
+
+    quest->StartQuest(QUEST_A, {}, false, false);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
+    quest->OnBackToTitle();
+    EXPECT_TRUE(QuestManager::FailedToLoadLastTime(QUEST_A));
+    EXPECT_FALSE(QuestManager::FailedToLoadLastTime(QUEST_B));
+    EXPECT_FALSE(QuestManager::FailedToLoadLastTime(0));
+
+    // Tried again, it plays: forgotten.
+    quest->OnInGameStart();
+    EXPECT_FALSE(QuestManager::FailedToLoadLastTime(QUEST_A));
+    quest->StopQuest();
+    quest->StartQuest(QUEST_A, {}, false, false);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return quest->IsQuestStart(); }));
+    quest->OnBackToTitle();
+
+    quest->StopQuest();
+    ASSERT_TRUE(QuestManager::FailedToLoadLastTime(QUEST_A));
+    const std::size_t retires = server.Requests("/api/quest/retire").size();
+    struct Holder final : Object {
+        std::vector<bool> answers;
+    };
+    const auto retired = Make<Holder>();
+    const RoutineHandle retiring = quest->StartRoutine(quest->RetireQuestThatFailedToLoad(
+        QUEST_A, [retired](bool isRetired) { retired->answers.push_back(isRetired); }));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !retiring.IsRunning(); }));
+    EXPECT_EQ(retired->answers, std::vector<bool>{true});
+    EXPECT_EQ(server.Requests("/api/quest/retire").size(), retires + 1);
+    EXPECT_FALSE(quest->IsQuestStart());
+    EXPECT_FALSE(QuestManager::FailedToLoadLastTime(QUEST_A));
+    const auto info = Send(Make<BootRegisteredInfoApi>());
+    ASSERT_TRUE(info->UserDataSet->UserCurrentQuest);
+    EXPECT_EQ(info->UserDataSet->UserCurrentQuest->QuestId, 0) << "no longer in progress";
+}
+
 TEST_F(QuestManagerServerTest, ASavedTimeThatIsNoTimeGivesTheStagesLimit) {
     EnterQuestC();
     SaveData::SetFloat(SaveData::Key::DungeonTimeLimitTime, "", std::numeric_limits<float>::quiet_NaN());
