@@ -97,17 +97,66 @@ TEST_F(BoundLayout, LogsEachFailureAndBindsTheRest) {
     Testing::ExpectError("SampleViewModel.Nmae` が見つかりませんでした");
     Testing::ExpectError("ClassName:ActivateBinder\nBinderType:bool\nPath:Name\nValue:screen");
     Testing::ExpectError("InvalidCastException");
-    Testing::ExpectWarning("failed to resolve hierarchy");
+    Testing::ExpectWarning(
+        R"("Chlid.Name" is not bound: Nivora.DataBinding.SampleViewModel has no child view model "Chlid" )"
+        "(Layout0(Clone)/Lost: MeshTextBinder)");
+    Testing::ExpectWarning(R"("Name.Count" is not bound: Nivora.DataBinding.SampleViewModel has no child view model )"
+                           R"("Name" (Layout0(Clone)/NotAChild: MeshTextBinder))");
     Open(R"("/Typo": {"Text": {}, "MeshTextBinder": {"path": "Nmae"}},
             "/Mistyped": {"ActivateBinder": {"path": "Name"}},
+            "/Lost": {"Text": {}, "MeshTextBinder": {"path": "Chlid.Name"}},
+            "/NotAChild": {"Text": {}, "MeshTextBinder": {"path": "Name.Count"}},
             "/Orphan": {"Text": {}, "MeshTextBinder": {"path": "Child.Name"}},
             "/Good": {"Text": {}, "MeshTextBinder": {"path": "Name"}})");
     EXPECT_EQ(TextOf("Good"), "screen");
 }
 
+// What binds in silence elsewhere: a child that holds none is optional, and its binders wait for the next binding.
+TEST_F(BoundLayout, WarnsAsItBindsOfWhatOnlyALaterUseWouldMiss) {
+    Testing::ExpectWarning(
+        R"("Clcik" is not bound: Nivora.DataBinding.SampleViewModel has no event "Clcik" (Layout0(Clone)/Button)");
+    Testing::ExpectWarning(R"("Child.Pcik" is not bound: Nivora.DataBinding.SampleViewModel has no event "Pcik")");
+    Testing::ExpectWarning(R"("Cuont" is not bound: Nivora.DataBinding.SampleViewModel has no property "Cuont" )"
+                           R"((Layout0(Clone)/Size: RectTransformSetter))");
+    Testing::ExpectWarning(R"("Chlid.Rows" is not bound: Nivora.DataBinding.SampleViewModel has no child view model )"
+                           R"("Chlid" (Layout0(Clone)/Rows: ContextCollectionBinder))");
+    model->m_Child.Set(Named("child"));
+    Open(R"("/Button": {"SimpleCommand": {"path": "Clcik"}, "/Fine": {"SimpleCommand": {"path": "Click"}}},
+            "/Dotted": {"SimpleCommand": {"path": "Child.Pcik"}, "/Fine": {"SimpleCommand": {"path": "Child.Pick"}}},
+            "/Size": {"RectTransform": {}, "RectTransformSetter": {"path": "Cuont"}},
+            "/Rows": {"RectTransform": {}, "ContextCollectionBinder": {"path": "Chlid.Rows", "prefab": "#Row"}},
+            "/Row": {"active": false, "RectTransform": {}, "ContextBinder": {}})");
+    Testing::RunFrames(1);
+}
+
+TEST_F(BoundLayout, AnOptionalChildOrAnOuterContextYetToComeIsNoFault) {
+    Open(R"("/Name": {"Text": {}, "MeshTextBinder": {"path": "Child.Name"}},
+            "/Rows": {"RectTransform": {}, "ContextCollectionBinder": {"path": "Child.Rows", "prefab": "#Row"}},
+            "/Pick": {"SimpleCommand": {"path": "Child.Pick"}},
+            "/Row": {"active": false, "RectTransform": {}, "ContextBinder": {}},
+            "/Inner": {"ContextBinder": {"contextName": "Child"},
+                       "/Up": {"SimpleCommand": {"path": "^Leave"}},
+                       "/Out": {"SimpleCommand": {"path": "Leave", "isPropagateToParent": true}}})");
+    Testing::RunFrames(1);
+    // Leave comes later, from the screen; the child context, and its binders, come with the next binding.
+    IContextExtensions::RegisterEvent(*model, "Leave", Action<>([&] { model->log.push_back("leave"); }));
+    model->m_Child.Set(Named("child"));
+    root->GetComponent<ContextBinder>()->SetContext(model);
+    EXPECT_EQ(TextOf("Name"), "child");
+    Find<Command>("Inner/Up")->Execute();
+    Find<Command>("Inner/Out")->Execute();
+    EXPECT_EQ(model->log, (Texts{"leave", "leave"}));
+
+    Testing::ExpectWarning(R"("^Leave" is not bound: Nivora.DataBinding.SampleViewModel has no event "Leave")");
+    Testing::ExpectWarning(R"("Leave" is not bound: Nivora.DataBinding.SampleViewModel has no event "Leave")");
+    const Ptr<SampleViewModel> without = Named("without");
+    without->m_Child.Set(Named("child"));
+    root->GetComponent<ContextBinder>()->SetContext(without);
+}
+
 TEST_F(BoundLayout, AnUnannouncedWarningFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(Open(R"("/A": {"Text": {}, "MeshTextBinder": {"path": "Chlid.Name"}})"),
-                            "failed to resolve hierarchy");
+                            "has no child view model \"Chlid\"");
     EXPECT_NONFATAL_FAILURE(root->GetComponent<ContextBinder>()->InvokeEvent("Clcik", false),
                             "is Event Not Found : Clcik");
 }
@@ -119,6 +168,8 @@ TEST_F(BoundLayout, LooksForAnEventFurtherOutOnlyWhenAsked) {
                       "/Far": {"SimpleCommand": {"path": "Leave", "isPropagateToParent": true}},
                       "/Dotted": {"SimpleCommand": {"path": "Child.Pick"}}})");
     Testing::ExpectWarning("Near is Event Not Found : Leave");
+    Testing::ExpectWarning(R"("Leave" is not bound: Nivora.DataBinding.SampleViewModel has no event "Leave" )"
+                           "(Layout0(Clone)/Near: SimpleCommand)");
     Find<Command>("Near")->Execute();
     Find<Command>("Near/Far")->Execute();
     EXPECT_EQ(model->log, Texts{"leave"});

@@ -38,10 +38,8 @@ void BinderBase::Bind(Ptr<IContext> context, std::string_view path) {
         VELK_LOG_WITH(Warning, BinderLog(), this, "{0} にバインドされているプロパティ名が空または null です。",
                       GetSceneObject()->Name());
     }
-    if (!ContextBinder::ResolveHierarchy(path, context)) {
-        VELK_LOG_WITH(Warning, BinderLog(), this, "failed to resolve hierarchy");
+    if (!ContextBinder::ResolveHierarchyOf(*this, _path, path, context))
         return;
-    }
     _actualPath = path;
     _context = context;
     _subscription.Dispose();

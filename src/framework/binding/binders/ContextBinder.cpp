@@ -1,6 +1,7 @@
 #include "framework/binding/binders/ContextBinder.h"
 
 #include "framework/binding/binders/ContextHelper.h"
+#include "framework/binding/model/BindingCensus.h"
 #include "framework/logging/Log.h"
 
 namespace Nivora::DataBinding {
@@ -35,6 +36,8 @@ Handle<ContextBinder> ContextBinder::Parent() const {
 
 void ContextBinder::SetContext(Ptr<IContext> context) {
     _boundContext = std::move(context);
+    if (_boundContext)
+        BindingCensus::Seen(*_boundContext);
     RebindBinders();
 }
 
@@ -112,18 +115,50 @@ void ContextBinder::ResolveParent(std::string_view& path, Handle<ContextBinder>&
 }
 
 bool ContextBinder::ResolveHierarchy(std::string_view& path, Ptr<IContext>& context) {
+    Unreached unreached;
+    return ResolveHierarchy(path, context, unreached);
+}
+
+bool ContextBinder::ResolveHierarchy(std::string_view& path, Ptr<IContext>& context, Unreached& unreached) {
     std::string_view rest = path;
     Ptr<IContext> reached = context;
     for (std::size_t dot = rest.find('.'); dot != std::string_view::npos; dot = rest.find('.')) {
-        const Ptr<PropertyBase> property = reached->GetProperty(rest.substr(0, dot));
-        if (!property || !property->GetValue().Is<Ptr<IContext>>())
+        const std::string_view name = rest.substr(0, dot);
+        const Ptr<PropertyBase> property = reached->GetProperty(name);
+        const Value value = property ? property->GetValue() : Value();
+        if (!property || !value.Is<Ptr<IContext>>() || !value.As<Ptr<IContext>>()) {
+            unreached = {.IsEmpty = property && (value.IsNone() || value.Is<Ptr<IContext>>()),
+                         .Context = std::move(reached),
+                         .Name = name};
             return false;
-        reached = property->GetValue().As<Ptr<IContext>>();
+        }
+        BindingCensus::Bound(*reached, name);
+        reached = value.As<Ptr<IContext>>();
+        BindingCensus::Seen(*reached);
         rest.remove_prefix(dot + 1);
     }
     path = rest;
     context = std::move(reached);
     return true;
+}
+
+void ContextBinder::WarnOfUnbound(const Component& component, std::string_view path, std::string_view kind,
+                                  const IContext& context, std::string_view name) {
+    if constexpr (VELK_LOGGING) {
+        // The entry names the node and the component after the message.
+        VELK_LOG_WITH(Warning, BinderLog(), &component, "\"{0}\" is not bound: {1} has no {2} \"{3}\"", path,
+                      BindingCensus::ClassNameOf(context), kind, name);
+    }
+}
+
+bool ContextBinder::ResolveHierarchyOf(const Component& component, std::string_view wholePath, std::string_view& path,
+                                       Ptr<IContext>& context) {
+    Unreached unreached;
+    if (ResolveHierarchy(path, context, unreached))
+        return true;
+    if (!unreached.IsEmpty)
+        WarnOfUnbound(component, wholePath, "child view model", *unreached.Context, unreached.Name);
+    return false;
 }
 
 } // namespace Nivora::DataBinding

@@ -29,6 +29,25 @@ public:
     /// Follows "Child.Name" to "Name" in the context that Child holds. On failure neither is changed.
     static bool ResolveHierarchy(std::string_view& path, Ptr<IContext>& context);
 
+    /// Where a dotted path stops when it does not reach its last name.
+    struct Unreached {
+        /// A child on the way holds none: an optional child that is not there, which is no fault.
+        bool IsEmpty = false;
+        /// The context that lacks the child, and the child's name.
+        Ptr<IContext> Context;
+        std::string_view Name;
+    };
+    /// ResolveHierarchy, which says where the path stopped, and counts the children that it went through as bound.
+    static bool ResolveHierarchy(std::string_view& path, Ptr<IContext>& context, Unreached& unreached);
+    /// In a build with logging, warns that a component of a layout names a member that its context lacks, naming
+    /// the node, the component's whole path, and the class and member that were not found.
+    static void WarnOfUnbound(const Component& component, std::string_view path, std::string_view kind,
+                              const IContext& context, std::string_view name);
+    /// ResolveHierarchy for a binder: a child that is missing, or that holds something other than a context, is
+    /// warned of with WarnOfUnbound; one that holds none is not.
+    static bool ResolveHierarchyOf(const Component& component, std::string_view wholePath, std::string_view& path,
+                                   Ptr<IContext>& context);
+
     ContextBinderMode BinderMode() const { return _binderMode; }
     void SetBinderMode(ContextBinderMode mode) { _binderMode = mode; }
     const std::string& ContextName() const { return _contextName; }

@@ -1,6 +1,7 @@
 #include "framework/binding/binders/ContextHelper.h"
 
 #include "engine/scene/Scene.h"
+#include "framework/binding/model/BindingCensus.h"
 
 namespace Nivora::DataBinding::ContextHelper {
 namespace {
@@ -63,7 +64,10 @@ Handle<SceneObject> InstanciatePrefabWithContextType(const Handle<SceneObject>& 
 }
 
 void EventProviderSafeInvoke(IContext& viewModel, std::string_view path) {
-    EventProviderExtensions::SafeInvoke(viewModel.GetEventProvider(path));
+    const Ptr<EventProvider> provider = viewModel.GetEventProvider(path);
+    if (provider)
+        BindingCensus::Bound(viewModel, path); // an event that the screen raises, such as "Open"
+    EventProviderExtensions::SafeInvoke(provider);
 }
 
 void EventProviderOpen(IContext& viewModel) {

@@ -25,7 +25,7 @@ void CollectionBinderBase::Bind(ContextBinder& contextBinder) {
 }
 
 void CollectionBinderBase::Bind(Ptr<IContext> context, std::string_view path) {
-    if (!ContextBinder::ResolveHierarchy(path, context))
+    if (!ContextBinder::ResolveHierarchyOf(*this, _path, path, context))
         return;
     _subscription.Dispose();
     _subscription = IContextExtensions::SubscribeCollection(*context, path, this);

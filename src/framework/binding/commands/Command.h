@@ -12,7 +12,7 @@ public:
 
 /// Invokes an event of the view model by path. Unlike a binder, it works through a context binder on its own scene
 /// object if there is one.
-class Command : public Component, public ICommand {
+class Command : public Component, public ICommand, public IDataBindingComponent {
 public:
     const std::string& Path() const override { return _path; }
     void SetPath(std::string path) { _path = std::move(path); }
@@ -32,6 +32,10 @@ public:
     /// SetPath; but a context binder that is not known yet is looked for above the scene object only.
     void ResetPath(std::string path);
 
+    /// Once started, each time its context binder is given a context, it warns in a build with logging of an event
+    /// that it would not find, before anything invokes it. An outer context that has none yet leaves it unjudged.
+    void Bind(ContextBinder& contextBinder) override;
+
 protected:
     void WhenStarted() override { Reset(); }
     virtual std::vector<TypeRef> GetArgumentTypes() const { return {}; }
@@ -42,9 +46,12 @@ protected:
 private:
     VELK_REFLECT(Command);
 
+    void CheckPath();
+
     std::string _path;
     bool _isPropagateToParent = false;
     Handle<ContextBinder> _context;
+    Handle<ContextBinder> m_RegisteredWith;
 };
 
 /// A command that an event of another component fires, while the command is enabled. That component is the one on the

@@ -1,5 +1,7 @@
 #include "framework/binding/model/IContext.h"
 
+#include "framework/binding/model/BindingCensus.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/format/Format.h"
 
@@ -19,6 +21,7 @@ PropertySubscription SubscribeProperty(IContext& context, std::string_view path,
             "プロパティ `{0}.{1}` が見つかりませんでした。データバインディング設定が誤っている可能性があります。",
             ClassNameOf(context), path));
     }
+    BindingCensus::Bound(context, path);
     return {std::move(property), onChange};
 }
 
@@ -27,6 +30,7 @@ CollectionSubscription SubscribeCollection(IContext& context, std::string_view p
     Ptr<CollectionBase> collection = context.GetCollection(path);
     if (!collection)
         throw ArgumentException(Format("There is no collection {0}.{1}", ClassNameOf(context), path));
+    BindingCensus::Bound(context, path);
     return {std::move(collection), handler};
 }
 

@@ -95,6 +95,10 @@ std::vector<std::string> ViewModel::GetCollections() const {
     return PathsOf(_collections);
 }
 
+std::vector<std::string> ViewModel::GetEvents() const {
+    return PathsOf(_eventProviders);
+}
+
 void ViewModel::RegisterProperty(std::string_view path, PropertyBase& property) {
     Publish(_properties, path, &property);
 }

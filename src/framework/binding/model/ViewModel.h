@@ -21,6 +21,8 @@ public:
     /// The published paths, in the order of publication.
     std::vector<std::string> GetProperties() const;
     std::vector<std::string> GetCollections() const;
+    /// The events, published or registered from outside, in the order in which they came.
+    std::vector<std::string> GetEvents() const;
 
 protected:
     ViewModel() = default;

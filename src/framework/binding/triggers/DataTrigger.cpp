@@ -1,6 +1,7 @@
 #include "framework/binding/triggers/DataTrigger.h"
 
 #include "framework/binding/binders/ContextBinder.h"
+#include "framework/binding/model/BindingCensus.h"
 
 namespace Nivora::DataBinding {
 
@@ -22,6 +23,7 @@ void DataTriggerBase::Bind(ContextBinder& contextBinder) {
     DisposeRegistrations();
     for (Handle<ContextBinder> level = &contextBinder; level && level->BoundContext(); level = level->Parent()) {
         _registrations.push_back(OnRegister(*level->BoundContext()));
+        BindingCensus::Bound(*level->BoundContext(), _path);
         if (!_isPropagateToParent)
             break;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets/InputField.h"
 #include "framework/binding/binders/ContextBinder.h"
+#include "framework/binding/model/BindingCensus.h"
 
 namespace Nivora::DataBinding {
 
@@ -20,6 +21,10 @@ void SetterBase::WhenDestroyed() {
 
 void SetterBase::Bind(ContextBinder& contextBinder) {
     _context = contextBinder.BoundContext();
+    if (_context && _context->GetProperty(_path))
+        BindingCensus::Bound(*_context, _path);
+    else if (_context)
+        ContextBinder::WarnOfUnbound(*this, _path, "property", *_context, _path);
     Bind();
 }
 
