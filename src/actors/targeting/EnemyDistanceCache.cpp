@@ -30,7 +30,13 @@ void EnemyDistance::Assign(const Handle<Character>& character, float sqrDistance
     isThreat = facts.threat;
     searchRange = static_cast<float>(facts.searchRange);
     uniqueId = character->UniqueId();
-    hasDetailParts = HasDetailParts(*character);
+    ReadDetailParts(*character);
+}
+
+bool EnemyDistance::ReadDetailParts(const Character& character) {
+    hasDetailParts = HasDetailParts(character);
+    detailPartsRevision = StatusRevision::Current();
+    return hasDetailParts;
 }
 
 EnemyDistanceCache* EnemyDistanceCache::Current() {
@@ -110,7 +116,7 @@ void EnemyDistanceCache::RemoveDeadEntries() {
             ReleaseCache(entry);
             m_EnemyDistanceList.erase(m_EnemyDistanceList.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
-            entry->hasDetailParts = HasDetailParts(*enemy);
+            entry->HasDetailPartsNow(*enemy);
         }
     }
 }

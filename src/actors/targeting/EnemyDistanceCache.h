@@ -1,5 +1,7 @@
 #pragma once
 
+#include "combat/status/StatusRevision.h"
+
 namespace Velk {
 
 class Character;
@@ -16,11 +18,18 @@ struct EnemyDistance {
     float searchRange = 0;
     /// The character's unique id for its present life.
     int32_t uniqueId = 0;
-    /// The enemy has detail parts (region targets), read again at every refresh and every sweep, so that the target
-    /// selection passes over the enemies out of its range without looking at them.
+    /// The enemy has detail parts (region targets), read at every refresh and again at a sweep after any status has
+    /// changed, so that the target selection passes over the enemies out of its range without looking at them.
     bool hasDetailParts = false;
+    /// The status revision at which `hasDetailParts` was read: while it is current, the enemy's answer is the same.
+    std::uint64_t detailPartsRevision = 0;
 
     void Assign(const Handle<Character>& character, float sqrDistance);
+    /// Whether the enemy has detail parts now: what the entry read, while no status has changed since.
+    bool HasDetailPartsNow(const Character& character) {
+        return detailPartsRevision == StatusRevision::Current() ? hasDetailParts : ReadDetailParts(character);
+    }
+    bool ReadDetailParts(const Character& character);
     void Clear() { *this = EnemyDistance(); }
 };
 

@@ -40,6 +40,11 @@ Handle<ITargetable> ForcedTargetOf(const Character& enemy) {
                                                        : nullptr;
 }
 
+bool HasForcedTarget(const Character& enemy) {
+    const Ptr<CharacterStatus>& status = enemy.Status();
+    return status && status->HasForceTargetTransform();
+}
+
 bool HasDetailParts(const Character& enemy) {
     return enemy.HasDetailParts();
 }

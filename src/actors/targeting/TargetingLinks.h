@@ -14,6 +14,8 @@ class Character;
 
 /// The target that the enemy's status forces on whoever aims at it; none without one.
 Handle<ITargetable> ForcedTargetOf(const Character& enemy);
+/// Whether the enemy's status forces one, which asks for no handle: most enemies force none.
+bool HasForcedTarget(const Character& enemy);
 /// The enemy has detail parts (region targets).
 bool HasDetailParts(const Character& enemy);
 /// The enemy's detail parts (region targets), appended to `parts`.

@@ -107,7 +107,7 @@ void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) 
         // The enemies in range come first, then, in the same order, the detail parts in range of any enemy that can
         // be aimed at and forces no target of its own; one pass finds both.
         m_PartOwners.clear();
-        for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
+        for (EnemyDistance* entry : cache->EnemyDistanceList()) {
             // An enemy out of range counts only for its detail parts: one the cache saw without parts is passed
             // over on the entry alone.
             const bool inRange = entry->sqrDist <= enemyRange;
@@ -116,16 +116,16 @@ void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) 
             const Character* enemy = entry->enemy.Get();
             if (!enemy)
                 continue;
-            const bool hasParts = HasDetailParts(*enemy);
+            const bool hasParts = entry->HasDetailPartsNow(*enemy);
             if ((!inRange && !hasParts) || !enemy->CanLookAt() || IsSkippedThreat(*entry, locked))
                 continue;
-            const Handle<ITargetable> forced = ForcedTargetOf(*enemy);
-            if (!forced && hasParts)
+            const bool isForced = HasForcedTarget(*enemy);
+            if (!isForced && hasParts)
                 m_PartOwners.push_back(enemy);
             if (!inRange)
                 continue;
-            if (forced)
-                list(forced);
+            if (isForced)
+                list(ForcedTargetOf(*enemy));
             else
                 list(entry->enemy);
         }
@@ -139,9 +139,8 @@ void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) 
         m_Parts.clear();
         m_PartOwners.clear();
     }
-    std::vector<Handle<ITargetable>> gimmicks;
-    AppendAttackGimmicks(gimmicks);
-    for (const Handle<ITargetable>& gimmick : gimmicks) {
+    AppendAttackGimmicks(m_Gimmicks);
+    for (const Handle<ITargetable>& gimmick : m_Gimmicks) {
         const Handle<Transform> transform = gimmick ? gimmick->GetTransform() : nullptr;
         if (!transform || !transform->GetSceneObject()->IsActiveInHierarchy())
             continue;
@@ -150,6 +149,7 @@ void TargetingSelector::UpdateTargetList(bool forceRange, float forcedSqrRange) 
             std::abs(position.y - origin.y) <= TARGET_HEIGHT_RANGE)
             list(gimmick);
     }
+    m_Gimmicks.clear();
     m_TargetObjectList.erase(m_TargetObjectList.begin() + static_cast<std::ptrdiff_t>(listed),
                              m_TargetObjectList.end());
 }

@@ -60,6 +60,7 @@ private:
     // Reused by each rebuild of the list, and empty between them.
     std::vector<const Character*> m_PartOwners;
     std::vector<Handle<ITargetable>> m_Parts;
+    std::vector<Handle<ITargetable>> m_Gimmicks;
     Handle<ITargetable> m_CurrentTargetCache;
     bool m_IsCurrentInAttackRange = false;
     float m_TargetEnemyRangeSqr = IN_ATTACK_RANGE * IN_ATTACK_RANGE;
