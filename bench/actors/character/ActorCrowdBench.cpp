@@ -215,6 +215,15 @@ private:
     int m_Frame = 0;
 };
 
+/// What a frame of the running actors may cost against their bare controllers. Both sides make the same controller
+/// moves, so the figure holds the actors' own work, what their frame costs beyond those moves, and a move made cheaper
+/// for both sides alike must not fail it. When the limit was 2.5, 120 bare controllers took 68 us a frame and the
+/// actors 150 us (2.2): the limit let the actors' own work, 82 us, grow by a quarter (1.5 / 1.2). The controller's
+/// move was then made 2.8 times cheaper for both (a bare frame 68 -> 24.5 us; by instruction count 758,000 ->
+/// 330,000), and the actors' own work fell too, by less (82 -> 51 us; 920,000 -> 490,000 instructions), which put the
+/// figure at 3.1 (2.49 by instruction count). The limit lets that own work grow by the same quarter: 1 + 1.25 x 2.1.
+constexpr double OWN_WORK_LIMIT = 3.6;
+
 VELK_BENCHMARK(ActorCrowd) {
     Crowd crowd;
     crowd.KeepInPlay(ACTORS);
@@ -242,7 +251,7 @@ VELK_BENCHMARK(ActorCrowd) {
     crowd.KeepInPlay(ACTORS);
     const double again = Bench::Time([&] { crowd.Step(); });
     Bench::ReportRatio("a frame of 120 running actors, against 120 bare capsule controllers moved the same way", again,
-                       controllers, 2.5);
+                       controllers, OWN_WORK_LIMIT);
 }
 
 } // namespace
