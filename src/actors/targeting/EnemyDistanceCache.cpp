@@ -24,11 +24,16 @@ void EnemyDistance::Assign(const Handle<Character>& character, float sqrDistance
     if (!(enemy == character))
         enemy = character;
     sqrDist = sqrDistance;
-    const EnemyRecordFacts facts = RecordFactsOf(*character);
-    isBoss = facts.boss;
-    isMountMonster = facts.mountMonster;
-    isThreat = facts.threat;
-    searchRange = static_cast<float>(facts.searchRange);
+    // The entries are taken in the registry's order, so an entry mostly meets the enemy it held at the last refresh,
+    // whose record it then need not read again.
+    if (const EnemyRecordKey key = RecordKeyOf(*character); !(key == recordKey)) {
+        const EnemyRecordFacts facts = RecordFactsOf(*character);
+        isBoss = facts.boss;
+        isMountMonster = facts.mountMonster;
+        isThreat = facts.threat;
+        searchRange = static_cast<float>(facts.searchRange);
+        recordKey = key;
+    }
     uniqueId = character->UniqueId();
     ReadDetailParts(*character);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/targeting/TargetingLinks.h"
 #include "combat/status/StatusRevision.h"
 
 namespace Velk {
@@ -23,6 +24,8 @@ struct EnemyDistance {
     bool hasDetailParts = false;
     /// The status revision at which `hasDetailParts` was read: while it is current, the enemy's answer is the same.
     std::uint64_t detailPartsRevision = 0;
+    /// What the record's facts above were read from, which a refresh that finds it unchanged reads them again from.
+    EnemyRecordKey recordKey;
 
     void Assign(const Handle<Character>& character, float sqrDistance);
     /// Whether the enemy has detail parts now: what the entry read, while no status has changed since.

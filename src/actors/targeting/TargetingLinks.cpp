@@ -88,6 +88,11 @@ EnemyRecordFacts RecordFactsOf(const Character& enemy) {
             .searchRange = model && model->EnemyAi ? model->EnemyAi->SearchRange : 0};
 }
 
+EnemyRecordKey RecordKeyOf(const Character& enemy) {
+    const EnemyParameter* parameter = EnemyParameter::Find(enemy);
+    return parameter ? EnemyRecordKey{parameter, parameter->EnemyUnitModel.Get(), parameter->IsBoss} : EnemyRecordKey{};
+}
+
 Subscription SubscribeBossRelease(Action<Handle<Character>> onRelease) {
     return EnemyManager::IsValid() ? EnemyManager::I()->onReleaseBossEnemy.Subscribe(onRelease) : Subscription();
 }

@@ -34,6 +34,16 @@ struct EnemyRecordFacts {
     int searchRange = 0;
 };
 EnemyRecordFacts RecordFactsOf(const Character& enemy);
+/// What `RecordFactsOf` reads them from: the enemy's parameter, the unit record it holds and whether it is a boss.
+/// While these stay the same, so do the facts, and a caller that keeps them need not read them again.
+struct EnemyRecordKey {
+    const void* parameter = nullptr;
+    const void* unit = nullptr;
+    bool boss = false;
+
+    bool operator==(const EnemyRecordKey&) const = default;
+};
+EnemyRecordKey RecordKeyOf(const Character& enemy);
 /// The enemy's renderer is in view of the main camera.
 bool IsOnCamera(const Character& character);
 /// The same through the main camera's projection, taken once for many characters.
