@@ -472,7 +472,9 @@ Ptr<PlayerUnit> CharacterManager::SetUpHumanUnit(const Ptr<UserPartyUnitModel>& 
 // Queries.
 
 Handle<Character> CharacterManager::CurrentPlayerCharacter() const {
-    const Ptr<PlayerUnit> unit = CurrentPlayerUnit();
+    // Read through the set's own pointer: many parts of a frame ask for the player, and a copy would count the unit
+    // up and down each time.
+    const Ptr<PlayerUnit>& unit = m_PlayerUnitSet->Current();
     return unit ? unit->Player : nullptr;
 }
 
