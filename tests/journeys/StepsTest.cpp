@@ -254,6 +254,24 @@ TEST_F(StepsTest, TapsAnObjectAndPressesKeys) {
     EXPECT_EQ(answer, "no");
 }
 
+// A quick tap, click or key goes out as soon as the dialog shows, its press and release in one frame, and lands.
+TEST_F(StepsTest, QuickPressesLandOnADialogAsItAppears) {
+    for (const char* pointer : {"touch", "mouse", "keyboard-mouse"}) {
+        AskYesNo("Quick?");
+        Run(std::string("pointer ") + pointer + "\ntap object Buttons/Cancel quick");
+        SettleScreens();
+        EXPECT_EQ(answer, "no") << pointer;
+    }
+    AskYesNo("Quick key?");
+    Run("wait text \"Quick key?\"\npress Escape quick");
+    SettleScreens();
+    EXPECT_EQ(answer, "no");
+    AskYesNo("Quick click?");
+    Run("wait text \"Quick click?\"\nmouse move 0 -1\nclick left quick");
+    SettleScreens();
+    EXPECT_EQ(answer, "no") << "the click lands where the pointer stands, on Cancel";
+}
+
 TEST_F(StepsTest, ATimeOutOrACoveredTargetSaysWhatIsOnScreen) {
     AskYesNo("Below");
     Run("wait text Below");
@@ -354,7 +372,10 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"repeat press Space then fly until no text Below", "\"fly\" is no step to repeat"},
         {"repeat fly until no text Below", "\"fly\" is no step to repeat"},
         {"repeat press Space until gone text Below", "\"gone\" where \"no\", \"enemies\" or \"scene\" would go"},
-        {"tap text", "write it as: tap screen | text \"TEXT\" | object PATH"},
+        {"tap text", "write it as: tap screen | text \"TEXT\" | object PATH, then optionally: quick"},
+        {"tap screen soon", "write it as: tap screen | text \"TEXT\" | object PATH, then optionally: quick"},
+        {"press Escape soon", "write it as: press KEY, then optionally: quick"},
+        {"press Ctrl+A quick", "a quick press is of one key"},
         {"pointer pen", "the pointer is touch, mouse or keyboard-mouse"},
         {"mouse move 10 0", "the mouse moves by the hand only after \"pointer keyboard-mouse\""},
         {"click left", "clicks where the pointer is come only after \"pointer keyboard-mouse\""},

@@ -3,10 +3,12 @@
 #include "app/boot/BootScene.h"
 #include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameScene.h"
+#include "app/sceneui/SceneUI.h"
 #include "app/sceneui/SceneUITransitionController.h"
 #include "app/systemui/FadeTransitions.h"
 #include "app/systemui/locks/UIInputBlockingLayer.h"
 #include "app/systemui/locks/UIInputLockController.h"
+#include "engine/input/Input.h"
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/lists/sortfilter/SortFilterApplyController.h"
 #include "platform/links/DeepLink.h"
@@ -60,10 +62,20 @@ const TypeInfo& AppGameSceneManager::GetBootScene() const {
 
 void AppGameSceneManager::WhenEnabled() {
     DeepLink::OnChangeDeepLink().Add(this, &AppGameSceneManager::OnChangeDeepLink);
+    Input::HoldEventsWhile({this, &AppGameSceneManager::IsTopScreenArriving});
 }
 
 void AppGameSceneManager::WhenDisabled() {
     DeepLink::OnChangeDeepLink().RemoveAll(this);
+    Input::HoldEventsWhile(nullptr);
+}
+
+bool AppGameSceneManager::IsTopScreenArriving() const {
+    if (!IsBusy())
+        return false;
+    const Handle<AppGameScene> top = PeekScene().As<AppGameScene>();
+    const Ptr<SceneUI> ui = top ? top->GetSceneUI() : nullptr;
+    return ui && ui->IsVisible();
 }
 
 void AppGameSceneManager::Escape() {

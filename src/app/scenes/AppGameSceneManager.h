@@ -42,6 +42,10 @@ public:
     using GameSceneManagerBase::Change;
     void Change(Scenes::Type type);
     void OnChangeDeepLink();
+    /// Whether a transition is under way while the screen on top already shows, as a dialog does while it opens or
+    /// the screen under a closing one does. Input waits meanwhile, so that a click on what the player sees lands on it
+    /// once it takes input.
+    bool IsTopScreenArriving() const;
 
 protected:
     void Init() override;

@@ -32,6 +32,9 @@ struct State {
     /// The mouse as of the last event posted.
     Vector2 postedMousePosition;
     bool mouseIsTouching = false;
+    Func<bool()> holdCondition;
+    /// When the present hold began; none while the events flow.
+    std::optional<double> heldSince;
 } state;
 const ProcessReset reset([] { state = {}; });
 
@@ -92,8 +95,21 @@ void ForgetLastFrame() {
     }
 }
 
+bool IsHeld() {
+    if (!state.holdCondition || !state.holdCondition()) {
+        state.heldSince.reset();
+        return false;
+    }
+    const double now = Clock::UnscaledTime();
+    if (!state.heldSince)
+        state.heldSince = now;
+    return now - *state.heldSince < HOLD_LIMIT_SECONDS;
+}
+
 void BeginFrame() {
     ForgetLastFrame();
+    if (IsHeld())
+        return;
     std::size_t applied = 0;
     while (applied < state.events.size() && state.events[applied]())
         ++applied;
@@ -146,6 +162,11 @@ bool IsMouseCaptured() {
 
 void SetMouseCaptured(bool captured) {
     state.mouseCaptured = captured;
+}
+
+void HoldEventsWhile(Func<bool()> condition) {
+    state.holdCondition = std::move(condition);
+    state.heldSince.reset();
 }
 
 void BeginTextEntry(const Rect& field) {

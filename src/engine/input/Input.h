@@ -37,6 +37,12 @@ void EndTextEntry();
 /// The field being typed into; null when there is none.
 const Rect* TextEntryField();
 
+/// While the condition holds, the events posted wait, in order, for the first frame in which it does not, so that a
+/// press on something still on its way in lands on it once it takes input. A hold lasts at most HOLD_LIMIT_SECONDS
+/// of unscaled time at a stretch, and the events then flow whatever the condition says. None clears it.
+constexpr double HOLD_LIMIT_SECONDS = 0.5;
+void HoldEventsWhile(Func<bool()> condition);
+
 /// The window and tests report events through these. They take effect in order, from the next frame on.
 void PostKey(Key key, bool down);
 void PostKeyRepeat(Key key);

@@ -225,3 +225,39 @@ TEST(OptionDataTest, ABattleResetKeepsTheLayoutAndRestoresTheCamera) {
 } // namespace
 
 } // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// Each press and its release, as the window reports them between the same two frames (a quick click, a touch
+/// pad's tap, a quick key) and as a slow hand gives them: both count the same, once.
+TEST_F(ActionTest, APressAndReleaseInOneFrameCountOnce) {
+    performed->Watch(InputManager::onTap, "tap");
+    const struct {
+        const char* input;
+        bool mouseActsAsTouch;
+        std::function<void(bool)> post;
+    } cases[] = {
+        {"a click in play", false, [](bool down) { Input::PostMouseButton(MouseButton::Left, down); }},
+        {"a key", false, [](bool down) { Input::PostKey(Key::Q, down); }},
+        {"a click as a finger", true, [](bool down) { Input::PostMouseButton(MouseButton::Left, down); }},
+        {"a touch", true,
+         [](bool down) { Input::PostTouch(3, down ? TouchPhase::Began : TouchPhase::Ended, {400, 300}); }},
+    };
+    for (const auto& test : cases) {
+        Input::SetMouseActsAsTouch(test.mouseActsAsTouch);
+        test.post(true);
+        RunFrames(2);
+        test.post(false);
+        RunFrames(30);
+        const std::string slow = performed->Take();
+        test.post(true);
+        test.post(false);
+        RunFrames(30);
+        EXPECT_NE(slow, "") << test.input;
+        EXPECT_EQ(performed->Take(), slow) << test.input;
+    }
+}
+
+} // namespace
+} // namespace Velk

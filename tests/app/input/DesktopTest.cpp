@@ -3,6 +3,7 @@
 #include "app/input/pad/UIPadInput.h"
 #include "app/input/pointer/DesktopInputDeviceDetector.h"
 #include "engine/scene/World.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/window/Platform.h"
 #include "support/engine/OffScreen.h"
 #include "support/game/GamepadCursor.h"
@@ -197,6 +198,64 @@ TEST_F(CursorCaptureTest, APadInPlayHidesTheFreedCursor) {
     RunFrames(2);
     EXPECT_TRUE(Platform::IsCursorCaptured());
     EXPECT_TRUE(Platform::IsCursorVisible()) << "the mouse's again";
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// Whether a player sees the object at full strength: no group that holds it is still fading in.
+bool IsFullyDrawn(const Handle<SceneObject>& object) {
+    for (Handle<SceneObject> link = object; link; link = link->Parent()) {
+        if (const Handle<CanvasGroup> group = link->GetComponent<CanvasGroup>(); group && group->Alpha() < 1)
+            return false;
+    }
+    return true;
+}
+
+/// A press and its release between the same two frames, as a quick click, a touch pad's tap or a quick finger gives
+/// them, on a popup's button from the first frame in which the popup shows: each closes the popup, and only it.
+TEST_F(ScreenTest, AQuickClickOnADialogThatHasJustAppearedLandsOnce) {
+    const OffScreen screen;
+    const Handle<InputManager> input = StartDesktopInput();
+    const Handle<AppGameScene> below = PushSample({.name = "Below"});
+    const struct {
+        const char* input;
+        bool mouseActsAsTouch;
+        std::function<void(Vector2, bool)> post;
+    } cases[] = {
+        {"a click", false, [](Vector2, bool down) { Input::PostMouseButton(MouseButton::Left, down); }},
+        {"a click as a finger", true, [](Vector2, bool down) { Input::PostMouseButton(MouseButton::Left, down); }},
+        {"a tap", false,
+         [](Vector2 point, bool down) { Input::PostTouch(4, down ? TouchPhase::Began : TouchPhase::Ended, point); }},
+    };
+    for (const bool waitsForFullStrength : {false, true}) {
+        for (const auto& test : cases) {
+            const std::string when = waitsForFullStrength ? " once drawn at full strength" : " as it appears";
+            AddSampleLayout("Dialog");
+            const Handle<SampleScreen> dialog =
+                AppGameSceneManager::I()->Push<SampleScreen>(SampleScreenParam{.name = "Dialog", .isPopup = true});
+            Handle<SceneObject> close;
+            for (int frame = 0; frame < 60 && !close; ++frame) {
+                RunFrames();
+                close = FindUI("Dialog/Close");
+                if (close && waitsForFullStrength && !IsFullyDrawn(close))
+                    close = nullptr;
+            }
+            ASSERT_TRUE(close) << test.input << when;
+            Input::SetMouseActsAsTouch(test.mouseActsAsTouch);
+            const Vector2 point = ScreenPointOf(close);
+            Input::PostMouseWarp(point);
+            test.post(point, true);
+            test.post(point, false);
+            RunSeconds(2);
+            EXPECT_FALSE(dialog) << test.input << when;
+            EXPECT_EQ(TopScreen(), below) << test.input << when;
+            SettleScreens();
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using Testing::RunFrames;
+using Testing::RunSeconds;
 using enum TouchPhase;
 
 /// The first touch's phase in each frame until there is none.
@@ -28,6 +29,31 @@ TEST(Input, AKeyTappedBetweenTwoFramesIsDownForOne) {
     EXPECT_TRUE(!keyboard.IsDown(Key::Space) && keyboard.WasReleased(Key::Space));
     RunFrames();
     EXPECT_FALSE(keyboard.WasReleased(Key::Space));
+}
+
+TEST(Input, EventsHeldBackWaitInOrderForNoLongerThanTheLimit) {
+    bool held = true;
+    Input::HoldEventsWhile([&] { return held; });
+    const Keyboard& keyboard = Input::GetKeyboard();
+    Input::PostKey(Key::Space, true);
+    Input::PostKey(Key::Space, false);
+    RunFrames(3);
+    EXPECT_FALSE(keyboard.AnyDown() || keyboard.WasReleased(Key::Space)) << "nothing while held";
+    held = false;
+    RunFrames();
+    EXPECT_TRUE(keyboard.WasPressed(Key::Space)) << "the press first";
+    RunFrames();
+    EXPECT_TRUE(keyboard.WasReleased(Key::Space)) << "then its release";
+
+    held = true;
+    RunFrames();
+    Input::PostKey(Key::A, true);
+    RunSeconds(Input::HOLD_LIMIT_SECONDS);
+    EXPECT_TRUE(keyboard.IsDown(Key::A)) << "a hold ends at its limit, however long its condition lasts";
+    Input::PostKey(Key::A, false);
+    RunFrames();
+    EXPECT_FALSE(keyboard.IsDown(Key::A));
+    Input::HoldEventsWhile(nullptr);
 }
 
 TEST(Input, TypingKeepsItsOrderAndCommitsTheComposition) {

@@ -82,14 +82,18 @@ const std::vector<Verb>& Verbs() {
          "wait scene NAME | text \"TEXT\" | object PATH | no text \"TEXT\" | no object PATH | enemies N | companions N "
          "| player grounded | player airborne | player sliding | player falling | quit | "
          "seconds S, each but the last then optionally: within S"},
-        {"tap", 2, 3, "tap text \"TEXT\" | tap object PATH | tap screen (the middle of the view)"},
+        {"tap", 2, 4,
+         "tap text \"TEXT\" | tap object PATH | tap screen (the middle of the view), then optionally: quick (press and "
+         "release in one frame, as soon as the target shows)"},
         {"drag", 5, 5, "drag text \"TEXT\" DX DY | drag object PATH DX DY (pixels, y up)"},
         {"pointer", 2, 2, "pointer touch | pointer mouse | pointer keyboard-mouse (for later taps and drags)"},
         {"mouse", 4, 4, "mouse move DX DY (pixels, y up; in captured play a look about)"},
-        {"click", 2, 2, "click left | click middle | click right (where the mouse's pointer is)"},
+        {"click", 2, 3,
+         "click left | click middle | click right (where the mouse's pointer is), then optionally: quick (press and "
+         "release in one frame)"},
         {"window", 3, 3, "window W H (pixels)"},
         {"type", 2, 2, "type \"TEXT\""},
-        {"press", 2, 2, "press KEY, or KEY+KEY such as Ctrl+A"},
+        {"press", 2, 3, "press KEY, or KEY+KEY such as Ctrl+A; press KEY quick (press and release in one frame)"},
         {"pad", 2, 4,
          "pad BUTTON (South, East, West, North, Start, Select, DpadUp, ...) | pad to text \"TEXT\" | pad to object "
          "PATH (the left stick steers the menus' cursor there)"},

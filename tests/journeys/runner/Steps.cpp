@@ -372,21 +372,56 @@ void MoveMouseOnto(Vector2 point) {
     MoveMouseTo(point, MOUSE_MOVE_FRAMES);
 }
 
+/// Whether the step ends in "quick": its press and release reach the window between the same two frames, as a quick
+/// click, a touch pad's tap or a quick key gives them.
+bool IsQuick(const Step& step, std::size_t plainCount) {
+    return step.Count() == plainCount + 1 && step.words.back() == "quick";
+}
+
+/// Posts a press and its release at once, and lets the frames that take them in pass.
+void PressAndRelease(Host& host, const std::function<void(bool)>& post) {
+    post(true);
+    post(false);
+    host.RunFrame();
+    host.RunFrame();
+}
+
+/// A quick tap waits only for its target to show, and not for it to take taps: the player who clicks the moment a
+/// dialog appears.
+Vector2 QuickTapPoint(Host& host, const Target& target) {
+    Handle<SceneObject> found;
+    if (!RunUntil(host, [&] { return static_cast<bool>(found = Find(target)); }, DEFAULT_WAIT_SECONDS))
+        throw JourneyError("cannot find " + target.ToString());
+    return ScreenPointOf(found);
+}
+
 /// On the desktop's own controls the hand moves the mouse there, and a captured one not at all; "tap screen" clicks
 /// where the pointer is, which in captured play is anywhere.
 void TapStep(Host& host, const Step& step) {
-    if (step.Count() == 2 && step.words[1] != "screen")
-        Fail("write it as: tap screen | text \"TEXT\" | object PATH");
-    const bool atScreen = step.Count() == 2;
-    const Vector2 point = atScreen ? ScreenMiddle() : ScreenPointOf(WaitForReachable(host, TargetOf(step, 1)));
+    const bool atScreen = step.words[1] == "screen";
+    const bool quick = IsQuick(step, atScreen ? 2 : 3);
+    if (step.Count() != (atScreen ? 2u : 3u) + (quick ? 1 : 0))
+        Fail("write it as: tap screen | text \"TEXT\" | object PATH, then optionally: quick");
+    const Vector2 point = atScreen ? ScreenMiddle()
+                          : quick  ? QuickTapPoint(host, TargetOf(step, 1))
+                                   : ScreenPointOf(WaitForReachable(host, TargetOf(step, 1)));
     switch (host.GetPointer()) {
     case Host::Pointer::Touch:
+        if (quick)
+            return PressAndRelease(
+                host, [&](bool down) { Input::PostTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, point); });
         return TapAt(point);
     case Host::Pointer::Mouse:
+        if (quick) {
+            Input::PostMouseWarp(point);
+            return PressAndRelease(host, [](bool down) { Input::PostMouseButton(MouseButton::Left, down); });
+        }
         return ClickAt(point);
     case Host::Pointer::KeyboardMouse:
         if (!atScreen)
             MoveMouseOnto(point);
+        if (quick)
+            return PressAndRelease(host, [](bool down) { Input::PostMouseButton(MouseButton::Left, down); });
         return ClickMouse(MouseButton::Left);
     }
 }
@@ -431,6 +466,8 @@ void ClickStep(Host& host, const Step& step) {
         Fail("write it as: click left | click middle | click right");
     if (host.GetPointer() != Host::Pointer::KeyboardMouse)
         Fail("clicks where the pointer is come only after \"pointer keyboard-mouse\"");
+    if (IsQuick(step, 2))
+        return PressAndRelease(host, [&](bool down) { Input::PostMouseButton(button->second, down); });
     ClickMouse(button->second);
 }
 
@@ -498,9 +535,15 @@ Key KeyNamed(std::string_view name) {
     return found->second;
 }
 
-void PressStep(Host&, const Step& step) {
+void PressStep(Host& host, const Step& step) {
     const std::string& keys = step.Word(1, "the key");
     const std::size_t plus = keys.find('+');
+    if (step.Count() == 3 && !IsQuick(step, 2))
+        Fail("write it as: press KEY, then optionally: quick");
+    if (IsQuick(step, 2) && plus == std::string::npos)
+        return PressAndRelease(host, [key = KeyNamed(keys)](bool down) { Input::PostKey(key, down); });
+    if (IsQuick(step, 2))
+        Fail("a quick press is of one key");
     if (plus == std::string::npos || plus + 1 == keys.size())
         PressKey(KeyNamed(keys));
     else
