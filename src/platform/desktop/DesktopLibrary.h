@@ -45,6 +45,9 @@ public:
     Ptr<ISnsClient> CreateFacebookClient() override;
     Ptr<IWebLoginClient> CreateSteamClient() override;
     Ptr<IWebLoginClient> CreateSiwaClient() override { return CreateSteamClient(); }
+    /// This build has neither: its clients answer every login with a refusal.
+    bool OffersSocialLogin() override { return false; }
+    bool OffersStoreLogin() override { return false; }
     void SetOnActivityResultListener(const std::string&, ActivityResultListener) override {}
 
     std::map<std::string, std::string>& StartParameters() override { return m_StartParameters; }

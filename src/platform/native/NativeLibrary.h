@@ -104,6 +104,9 @@ public:
     virtual ITracking& Tracking() = 0;
     virtual Ptr<ISnsClient> CreateFacebookClient() = 0;
     virtual Ptr<IWebLoginClient> CreateSteamClient() = 0;
+    /// Whether this platform can log in by the social network, or by the desktop store: menus offer only those.
+    virtual bool OffersSocialLogin() = 0;
+    virtual bool OffersStoreLogin() = 0;
     virtual Ptr<IWebLoginClient> CreateSiwaClient() = 0;
     /// An empty listener removes the one under that key.
     virtual void SetOnActivityResultListener(const std::string& key, ActivityResultListener listener) = 0;

@@ -45,6 +45,8 @@ public:
 
     Engine::Ptr<NivoraNative::ISnsClient> CreateFacebookClient() override;
     Engine::Ptr<NivoraNative::IWebLoginClient> CreateSteamClient() override;
+    bool OffersSocialLogin() override { return true; }
+    bool OffersStoreLogin() override { return true; }
 
     /// Answers every token request that waits.
     void GiveToken(const std::string& token);

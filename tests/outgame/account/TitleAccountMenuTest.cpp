@@ -198,6 +198,22 @@ TEST_P(TitleAccountMenuTest, TheTitlesWorldLiesBlurredBehindTheMenuUntilItCloses
     EXPECT_FALSE(UIManager::I()->ForceCaptureBlurImage()) << "a closed menu holds no capture";
 }
 
+TEST_P(TitleAccountMenuTest, TheMenuOffersOnlyTheLoginsThatThePlatformCanDo) {
+    StartAssets();
+    PushScreen<TitleScene>(Make<StartupScene::TitleSceneParam>());
+    Press("Corner/Menu");
+    ASSERT_TRUE(TopScreen().As<TitleAccountMenuScene>());
+    EXPECT_TRUE(FindUI("Buttons/Code")) << "the transfer code works everywhere";
+    for (const char* login : {"Buttons/Facebook", "Buttons/Steam", "Buttons/Apple"})
+        EXPECT_FALSE(FindUI(login)) << login << " on a desktop that cannot do it";
+    Press("Frame/Close");
+
+    ScriptedLoginKit::Install();
+    Press("Corner/Menu");
+    EXPECT_TRUE(FindUI("Buttons/Facebook") && FindUI("Buttons/Steam")) << "a kit that can log in offers both";
+    EXPECT_FALSE(FindUI("Buttons/Apple"));
+}
+
 TEST_P(TitleAccountMenuTest, ASocialLoginRunsOnceAtATimeAndSendsNothingWithoutAToken) {
     const auto kit = ScriptedLoginKit::Install();
     StartAssets();

@@ -13,6 +13,7 @@
 #include "outgame/account/title/LoginPasswordInputScene.h"
 #include "outgame/account/title/TitleAccountMenuViewModel.h"
 #include "platform/attribution/TrackingWrappers.h"
+#include "platform/native/NativeBridge.h"
 #include "presentation/graphics/ScreenshotBlur.h"
 #include "text/TextHolder.h"
 
@@ -34,6 +35,8 @@ Routine TitleAccountMenuScene::OnCreateSceneImpl() {
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
 
     m_ViewModel = Make<TitleAccountMenuViewModel>();
+    m_ViewModel->SetLoginsOffered(NativeBridge::Library().OffersSocialLogin(),
+                                  NativeBridge::Library().OffersStoreLogin());
     m_ViewModel->OnClickSteam.Add(this, &TitleAccountMenuScene::OnClickSteamLoginButton);
     m_ViewModel->OnClickFacebook.Add(this, &TitleAccountMenuScene::OnClickFacebookLoginButton);
     m_ViewModel->OnClickCacheClear.Add(this, &TitleAccountMenuScene::OnClickCacheClear);

@@ -8,6 +8,11 @@ namespace Velk {
 class TitleAccountMenuViewModel : public VelkViewModel {
 public:
     void SetShowAccountLinking(bool isShown) { m_ShowAccountLinking.Set(isShown); }
+    /// Shows the social and the desktop store's logins only where the platform can do them.
+    void SetLoginsOffered(bool social, bool store) {
+        m_ActiveFaceBook.Set(social);
+        m_ActiveSteam.Set(store);
+    }
 
     VELK_EVENT(ClickSiwa) { OnClickSiwa(); }
     VELK_EVENT(ClickSteam) { OnClickSteam(); }
