@@ -27,9 +27,36 @@ bool IsOpen(const Call& call, const Json& gacha) {
 }
 
 /// A gacha as the client reads it: its record without the rates.
-Json RecordOf(const Json& gacha) {
+/// The status lines that a character record carries, by the name of their anchors in the character's master record.
+constexpr const char* STATUS_LINES[][2] = {
+    {"hp", "Hp"},
+    {"sp", "Sp"},
+    {"attack", "Attack"},
+    {"physicalDefense", "PhysicalDefense"},
+    {"magicalDefense", "MagicalDefense"},
+    {"elementalPoint", "ElementalPoint"},
+};
+
+/// The showcase's characters as a draw would first hand them over: at their first level, each status at the bottom
+/// of its line, where the sample leaves it out.
+void FillShowcaseStatus(const Call& call, Json& record) {
+    const auto set = record.find("showcaseItemDataSet");
+    if (set == record.end() || !set->is_object() || !set->contains("userCharacters"))
+        return;
+    for (Json& character : (*set)["userCharacters"]) {
+        const auto playable = call.samples.playableCharacters.find(character.value("playableCharacterId", 0));
+        if (playable == call.samples.playableCharacters.end())
+            continue;
+        for (const auto& [field, anchor] : STATUS_LINES)
+            if (!character.contains(field))
+                character[field] = playable->second.value("min" + std::string(anchor), 0);
+    }
+}
+
+Json RecordOf(const Call& call, const Json& gacha) {
     Json record = gacha;
     record.erase("rates");
+    FillShowcaseStatus(call, record);
     return record;
 }
 
@@ -37,7 +64,7 @@ Json Info(Call& call) {
     Json gachas = Json::array();
     for (const Json& gacha : ArrayIn(call.samples.gacha, "gachas"))
         if (IsOpen(call, gacha))
-            gachas.push_back(RecordOf(gacha));
+            gachas.push_back(RecordOf(call, gacha));
     return {{"gachas", gachas}};
 }
 
@@ -204,7 +231,7 @@ std::pair<const Json*, const Json*> TutorialHandle(const Call& call) {
 Json TutorialInfo(Call& call) {
     const auto [gacha, handle] = TutorialHandle(call);
     call.Require(handle != nullptr, "gachaRefused");
-    return {{"gachas", Json::array({RecordOf(*gacha)})},
+    return {{"gachas", Json::array({RecordOf(call, *gacha)})},
             {"tutorialGachaId", gacha->value("gachaId", 0)},
             {"tutorialGachaHandleId", handle->value("gachaHandleId", 0)}};
 }

@@ -1,3 +1,4 @@
+#include "devserver/Server.h"
 #include "devserver/Store.h"
 #include "support/game/ServiceTest.h"
 
@@ -43,6 +44,32 @@ TEST_F(GachaServerTest, TheListHoldsTheOpenGachasWithoutTheirRates) {
         EXPECT_FALSE(gacha.contains("rates"));
         EXPECT_EQ(gacha.at("gachaHandles").size(), 2u);
     }
+}
+
+// The showcase's characters stand at their first level, with the status that each starts from.
+TEST_F(GachaServerTest, TheShowcaseCharactersCarryTheirFirstLevelsStatus) {
+    const Json file = ReadJson(Options::DefaultContentDirectory() / "master" / "playable-characters.json");
+    std::map<int, Json> masters;
+    for (const Json& master : file.at("dataSet").at("playableCharacters"))
+        masters[master.at("playableCharacterId")] = master;
+    std::size_t shown = 0;
+    const Json info = Call("GET", "/api/gacha/info");
+    for (const Json& gacha : info.at("gachas")) {
+        if (!gacha.contains("showcaseItemDataSet"))
+            continue;
+        for (const Json& character : gacha.at("showcaseItemDataSet").at("userCharacters")) {
+            const Json& master = masters.at(character.at("playableCharacterId"));
+            EXPECT_EQ(character.at("level"), 1);
+            EXPECT_EQ(character.at("hp"), master.at("minHp"));
+            EXPECT_EQ(character.at("physicalDefense"), master.at("minPhysicalDefense"));
+            EXPECT_EQ(character.at("magicalDefense"), master.at("minMagicalDefense"));
+            EXPECT_EQ(character.at("elementalPoint"), master.at("minElementalPoint"));
+            EXPECT_GT(character.at("sp"), 0);
+            EXPECT_GT(character.at("attack"), 0);
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 0u);
 }
 
 // A ten-draw pays its cost once, free orbs first, and credits the characters drawn; the same token gets the same
