@@ -74,6 +74,12 @@ namespace {
 
 using namespace Testing;
 
+/// Whether the home button shows the greyed look of a locked menu: it takes taps all the same, to say how to unlock it.
+bool LooksLocked(std::string_view path) {
+    const Handle<Button> button = FindUI(path)->GetComponent<Button>();
+    return button->IsInteractable() && button->Colors().normal == button->Colors().disabled;
+}
+
 struct HomeTopSceneTest : testing::Test {
     HomeTopSceneTest() {
         StartScreens();
@@ -333,15 +339,26 @@ TEST_F(HomeTopSceneTest, ALockedMenuShowsTheUnlockHintAndAFarmAtItsGrowLimitMark
     EXPECT_TRUE(FindUI("Menu/Farm/Badge/Mark/Exclamation")) << "the farm button carries an exclamation mark";
     EXPECT_FALSE(FindUI("Menu/Quest/Badge/Mark")) << "no quest badge record";
     screen.Screenshot("home-menu-locked");
+    // A locked button looks greyed, and a tap on it, as the event of its menu, shows how to unlock it.
+    const std::function<void()> tapsAndEvents[] = {
+        [] { Tap(FindUI("Menu/Farm")); },
+        [] { Tap(FindUI("Menu/Party")); },
+        [] { Tap(FindUI("Menu/Scout")); },
+        [] { Tap(FindUI("Menu/BreederMission")); },
+        [] { Tap(FindUI("Menu/FreeWalkQuest")); },
+        [] { AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::FarmMenu); },
+        [] { AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::Party); },
+        [] { AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::Scout); },
+        [] { AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::BreederMission); },
+        [] { AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::Gate); },
+    };
     for (const char* button : {"Menu/Farm", "Menu/Party", "Menu/Scout", "Menu/BreederMission", "Menu/FreeWalkQuest"})
-        EXPECT_FALSE(FindUI(button)->GetComponent<Button>()->IsInteractable()) << button << " is locked";
-
-    for (const auto event : {HomeTopScene::Event::FarmMenu, HomeTopScene::Event::Party, HomeTopScene::Event::Scout,
-                             HomeTopScene::Event::BreederMission, HomeTopScene::Event::Gate}) {
-        AppGameSceneManager::I()->Dispatch(event);
+        EXPECT_TRUE(LooksLocked(button)) << button;
+    for (std::size_t index = 0; index < std::size(tapsAndEvents); ++index) {
+        tapsAndEvents[index]();
         SettleScreens();
         EXPECT_EQ(TextOfUI("CommonDialogSmall(Clone)/Frame/Body/Message"), "Clear more quests to unlock this.")
-            << static_cast<int>(event);
+            << index;
         Tap(FindUI("CommonDialogSmall(Clone)/Frame/Buttons/Submit"));
         SettleScreens();
         EXPECT_EQ(TopScreen().As<HomeTopScene>(), home) << "nothing else opens";
@@ -357,19 +374,19 @@ TEST_F(HomeTopSceneTest, TheMenusFollowTheFlagsAsSoonAsTheyAreUpdated) {
     // The new player holds the breeder missions' flag from the start.
     const char* released[] = {"Menu/Farm", "Menu/Party", "Menu/Scout", "Menu/FreeWalkQuest"};
     for (const char* button : released)
-        ASSERT_FALSE(FindUI(button)->GetComponent<Button>()->IsInteractable()) << button << " is locked";
+        ASSERT_TRUE(LooksLocked(button)) << button;
     for (const UserFlagType flag : {UserFlagType::PassiveSkillTraining, UserFlagType::PartyEdit,
                                     UserFlagType::CharacterShop, UserFlagType::FreeWalkQuest}) {
         const std::string type = std::to_string(Engine::ToNumber(flag));
         Store<UserFlagModel>(R"({"UserFlagId": "f)" + type + R"(", "Type": )" + type + R"(, "Value": true})");
     }
     RunFrames(2);
-    EXPECT_FALSE(FindUI("Menu/Party")->GetComponent<Button>()->IsInteractable()) << "not before the event";
+    EXPECT_TRUE(LooksLocked("Menu/Party")) << "not before the event";
 
     AppGameSceneManager::I()->Dispatch(std::string(TutorialController::UPDATE_USER_FLAG));
     SettleScreens();
     for (const char* button : released)
-        EXPECT_TRUE(FindUI(button)->GetComponent<Button>()->IsInteractable()) << button << " is released";
+        EXPECT_FALSE(LooksLocked(button)) << button << " is released";
 }
 
 TEST_F(HomeTopSceneTest, EscapeAsksWhetherToReturnToTheTitleOnlyOnceTheHomeHasStarted) {
