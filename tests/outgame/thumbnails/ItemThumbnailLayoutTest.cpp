@@ -10,6 +10,7 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/thumbnails/UIThumbnailOverlapItem.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Assets.h"
 #include "support/services/Texts.h"
@@ -64,6 +65,39 @@ TEST_F(ItemThumbnailLayoutTest, AnUnmetMonsterShowsTheBareSlotWhereAnItemWithout
     EXPECT_TRUE(thumbnail->IsUndefinedObject());
     EXPECT_FALSE(gift->IsActiveInHierarchy());
     EXPECT_EQ(widget->Find("Count/Text")->GetComponent<Text>()->GetText(), "No.2") << "its number still shows";
+}
+
+// Each mark that the view model raises has its place on the thumbnail, and shows only while its flag is up.
+TEST_F(ItemThumbnailLayoutTest, EachMarkShowsWhileItsFlagIsUp) {
+    OffScreen screen;
+    Show(MonsterIndexStatus::Obtained, ElementalType::Water);
+    const std::pair<const char*, const char*> marks[] = {{"IsFavorite", "Favorite"},
+                                                         {"IsLocked", "Locked"},
+                                                         {"IsBoss", "Boss"},
+                                                         {"IsFriend", "Friend"},
+                                                         {"IsLevelMax", "LevelMax"},
+                                                         {"IsTrainMax", "TrainMax"},
+                                                         {"BonusDropBadgeActivate", "BonusDrop"},
+                                                         {"BossCompleteBadgeActivate", "BossComplete"},
+                                                         {"DisplayOnceBadge", "Once"}};
+    for (const auto& [path, node] : marks) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(widget->Find(node)->IsActiveInHierarchy());
+        thumbnail->GetProperty(path)->SetValue(true);
+        EXPECT_TRUE(widget->Find(node)->IsActiveInHierarchy());
+    }
+    // Larger, to be looked at: the lock dims the others, as it does on an enemy locked away.
+    widget->GetTransform()->SetLocalScale(Vector3(4, 4, 1));
+    RunFrames(2);
+    screen.Screenshot("thumbnail-marks-locked");
+    thumbnail->GetProperty("IsLocked")->SetValue(false);
+    RunFrames(2);
+    screen.Screenshot("thumbnail-marks");
+    thumbnail->GetProperty("IsLocked")->SetValue(true);
+    for (const auto& [path, node] : marks) {
+        thumbnail->GetProperty(path)->SetValue(false);
+        EXPECT_FALSE(widget->Find(node)->IsActiveInHierarchy()) << path;
+    }
 }
 
 // The gift stands in the picture's place only while there is no picture: under a picture that shows, it would show
