@@ -11,6 +11,7 @@
 #include "data/skills/SkillTrainingRecords.h"
 #include "devserver/Fault.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "outgame/breeding/top/BreedingScene.h"
 #include "outgame/units/training/SkillTraining.h"
 #include "outgame/units/training/SkillTrainingCharacterSelectScene.h"
@@ -98,6 +99,37 @@ TEST_F(SkillTrainingTopSceneTest, EachStepLightsTheSlotsItOffersAndBackStepsOutB
     PressKey(Key::Escape);
     SettleScreens();
     EXPECT_NE(TopScreen(), top) << "and then leaves";
+}
+
+TEST_F(SkillTrainingTopSceneTest, TheSlotIconsShowTheStepsStatesOnScreen) {
+    // The first slot holds a skill, so that both kinds of icon show their states.
+    Slot(0)->PassiveSkillId = Database::I().PassiveSkills()[0]->PassiveSkillId;
+    top->ViewModel()->Monster()->RefreshAbility();
+    SettleScreens();
+    const auto shown = [](const char* part) {
+        return FindAllUI(std::string("Abilities/Row/Icon(Clone)/") + part).size();
+    };
+    const auto learnedTint = [] {
+        const auto frames = FindAllUI("Abilities/Row/Icon(Clone)/Frame");
+        return frames.empty() ? Color::Clear() : frames.front()->GetComponent<Image>()->GetColor();
+    };
+    const Color grey(0.4f, 0.4f, 0.4f, 1);
+    struct Case {
+        State state;
+        std::size_t highlighted, rarityHighlights, rarityEffects;
+        Color learnedTint;
+    };
+    for (const Case& c :
+         {Case{State::MountMonsterSelection, 0, 1, 1, Color::White()}, Case{State::SkillSlotSelection, 2, 0, 0, grey},
+          Case{State::CharacterSelection, 0, 1, 0, Color::White()}}) {
+        top->Progress()->SetValue(c.state);
+        SettleScreens();
+        EXPECT_EQ(shown("Highlight"), c.highlighted) << EnumName(c.state) << ": the empty slots to choose from";
+        EXPECT_EQ(shown("Rarity"), c.rarityHighlights) << EnumName(c.state);
+        EXPECT_EQ(shown("Effect"), c.rarityEffects) << EnumName(c.state);
+        EXPECT_EQ(learnedTint(), c.learnedTint) << EnumName(c.state) << ": the learned slot's shade";
+        screen.Screenshot(std::string("training-top-icons-") + EnumName(c.state));
+    }
 }
 
 TEST_F(SkillTrainingTopSceneTest, AnEmptySlotOpensItsTrainersAndLeavingThemReturnsToTheMonster) {
