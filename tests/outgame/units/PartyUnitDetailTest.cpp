@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/breeding/details/MountMonsterDetailAbilityViewModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
@@ -168,6 +169,41 @@ TEST_F(PartyUnitDetailTest, ATabShowsItsPageAloneAndTheStatusOpensTheBreakdownOf
     const auto breakdown = TopScreen().As<PartyUnitStatusDetailScene>();
     ASSERT_TRUE(breakdown);
     EXPECT_EQ(breakdown->Param()->model, party->GetUnit(1)->Unit());
+}
+
+// The ability tab lists the mount monster's slots beside its thumbnail, as it lists the weapon's abilities, and a tap
+// on one reports it among the monster's abilities.
+TEST_F(PartyUnitDetailTest, TheAbilityTabListsTheMountMonstersSlots) {
+    // The first unit's mount monster holds a learned slot and an empty one.
+    const Ptr<UserMountMonsterModel> monster = party->GetUnit(1)->Unit()->UserMountMonster();
+    ASSERT_TRUE(monster);
+    const int32_t skillId = Database::I().PassiveSkills()[0]->PassiveSkillId;
+    monster->PassiveSkills = {
+        Record<PassiveSkillStatusModel>(R"({"Rarity": 3, "PassiveSkillId": )" + std::to_string(skillId) + "}"),
+        Record<PassiveSkillStatusModel>(R"({"Rarity": 2, "PassiveSkillId": 0})")};
+    const auto detail = Open(1);
+    ASSERT_TRUE(detail);
+    Tap(FindUI("Tabs/Ability"));
+    SettleScreens();
+    const char* const row = "AbilityPage/MountMonster/Skills/Abilities/Ability(Clone)";
+    const auto slots = FindAllUI(row);
+    ASSERT_EQ(slots.size(), 2u);
+    const auto names = FindAllUI(std::string(row) + "/Label");
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0]->GetComponent<Text>()->GetText(), std::string(Database::I().PassiveSkills()[0]->Name));
+    EXPECT_EQ(names[1]->GetComponent<Text>()->GetText(), "");
+    EXPECT_EQ(FindAllUI(std::string(row) + "/Unlearned").size(), 1u) << "the empty slot alone";
+    screen.Screenshot("unit-detail-mount-monster-abilities");
+
+    Ptr<Object> tapped;
+    int32_t index = -1;
+    detail->ViewModel()->onClickPassiveSkill().Add(Action<Ptr<Object>, int32_t>([&](const Ptr<Object>& skill, int32_t at) {
+        tapped = skill;
+        index = at;
+    }));
+    Tap(slots.back());
+    EXPECT_EQ(tapped, monster->PassiveSkills.back());
+    EXPECT_EQ(index, static_cast<int32_t>(monster->PassiveSkills.size()) - 1);
 }
 
 // The status page stacks its values, the element heading and the element values one under the other, none reaching
