@@ -6,10 +6,13 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/flow/InGameScene.h"
+#include "outgame/breeding/details/MountMonsterDetailAbilityViewModel.h"
 #include "outgame/breeding/details/MountMonsterParameterViewModel.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/notifications/UINotificationBadgeViewModel.h"
 #include "outgame/units/SkillDetailPopViewModel.h"
@@ -27,6 +30,7 @@
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +135,55 @@ TEST_F(MountMonsterDetailPopupTest, TabsAndTheAbilityListSwitchAndComeBack) {
     viewModel->ClickSwitchView();
     EXPECT_FALSE(viewModel->IsShowAbilityList());
     EXPECT_EQ(viewModel->LearnedState(), AbilityIconState::Normal);
+}
+
+// Opened from a breeding's result, the abilities are the result's entries with their marks, whatever the monster's
+// own slots hold; the switch shows them as a list, where the learned ones keep their rim but lose their glow.
+TEST_F(MountMonsterDetailPopupTest, ABreedingResultsAbilitiesCarryTheirMarksAndTheListDimsTheirEffect) {
+    ASSERT_FALSE(monsters.empty());
+    const Ptr<UserMountMonsterModel> born = monsters[0];
+    const int32_t skillId = Database::I().PassiveSkills()[0]->PassiveSkillId;
+    const auto slot = [&](int32_t id) {
+        return Record<PassiveSkillStatusModel>(R"({"Rarity": 3, "PassiveSkillId": )" + std::to_string(id) + "}");
+    };
+    born->PassiveSkills = {slot(skillId), slot(skillId)};
+    std::vector<Ptr<BreedingResultPassiveSkill>> result = BreedingResultPassiveSkill::Of(*born);
+    result.push_back(Make<BreedingResultPassiveSkill>());
+    result.back()->PassiveSkillStatus = slot(0);
+    result[0]->SetFlags(true, false);
+    result[1]->SetFlags(false, true);
+    parameter = Make<DetailPopParameterMountMonster>();
+    parameter->infoList = {Make<MountMonsterInfo>(born)};
+    parameter->initialIndex = 0;
+    parameter->BreedingResultPassiveSkills = result;
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(parameter));
+    const auto popup = SettledPopup<PartyDetailPopupSceneMountMonster>();
+    ASSERT_TRUE(popup);
+    const Ptr<DetailStatusMountMonsterViewModel> viewModel = popup->ViewModel();
+    EXPECT_TRUE(viewModel->IsActiveInheritedAbilityDetail());
+    const auto icons = viewModel->Ability()->Abilities().ToArray();
+    ASSERT_EQ(icons.size(), 3u) << "one per entry of the result";
+    EXPECT_TRUE(icons[0]->IsNew() && !icons[0]->IsDowngrade());
+    EXPECT_TRUE(!icons[1]->IsNew() && icons[1]->IsDowngrade());
+    EXPECT_FALSE(icons[2]->HasSkill());
+    EXPECT_EQ(icons[2]->GetModel(), result[2]->PassiveSkillStatus) << "a tap reports the entry's slot";
+    EXPECT_EQ(FindAllUI("Icons/Row/Icon(Clone)").size(), 3u);
+    EXPECT_EQ(FindAllUI("Icons/Row/Icon(Clone)/New").size(), 1u);
+    EXPECT_EQ(FindAllUI("Icons/Row/Icon(Clone)/Downgrade").size(), 1u);
+    EXPECT_EQ(FindAllUI("Icons/Row/Icon(Clone)/Effect").size(), 2u) << "the learned ones glow";
+    screen.Screenshot("mount-monster-detail-breeding-result");
+
+    Tap(FindUI("ParameterPage/Switch"));
+    SettleScreens();
+    EXPECT_TRUE(viewModel->IsShowAbilityList());
+    EXPECT_FALSE(FindUI("Icons/Row/Icon(Clone)"));
+    EXPECT_EQ(FindAllUI("List/Active/ListRow(Clone)").size(), 3u);
+    EXPECT_EQ(FindAllUI("List/Active/ListRow(Clone)/Rarity").size(), 2u) << "the rim stays";
+    EXPECT_EQ(FindAllUI("List/Active/ListRow(Clone)/Effect").size(), 0u) << "the glow goes";
+    screen.Screenshot("mount-monster-detail-ability-list");
+    Tap(FindUI("ParameterPage/Switch"));
+    SettleScreens();
+    EXPECT_EQ(FindAllUI("Icons/Row/Icon(Clone)/Effect").size(), 2u) << "and comes back with the icons";
 }
 
 TEST_F(MountMonsterDetailPopupTest, ARefusedFavouriteShowsTheStoredMarkAgainAndTheNextTapSendsAgain) {

@@ -197,10 +197,11 @@ TEST_F(PartyUnitDetailTest, TheAbilityTabListsTheMountMonstersSlots) {
 
     Ptr<Object> tapped;
     int32_t index = -1;
-    detail->ViewModel()->onClickPassiveSkill().Add(Action<Ptr<Object>, int32_t>([&](const Ptr<Object>& skill, int32_t at) {
-        tapped = skill;
-        index = at;
-    }));
+    detail->ViewModel()->onClickPassiveSkill().Add(
+        Action<Ptr<Object>, int32_t>([&](const Ptr<Object>& skill, int32_t at) {
+            tapped = skill;
+            index = at;
+        }));
     Tap(slots.back());
     EXPECT_EQ(tapped, monster->PassiveSkills.back());
     EXPECT_EQ(index, static_cast<int32_t>(monster->PassiveSkills.size()) - 1);

@@ -1,6 +1,7 @@
 #include "outgame/breeding/details/MountMonsterDetailAbilityViewModel.h"
 
 #include "data/skills/PassiveSkillRecords.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
 
 namespace Velk {
 namespace {
@@ -25,6 +26,13 @@ AbilityIconStateProvider MountMonsterDetailAbilityViewModel::StateProviderOf(
 
 void MountMonsterDetailAbilityViewModel::Setup(const std::vector<Ptr<PassiveSkillStatusModel>>& activeSlots,
                                                const std::vector<Ptr<PassiveSkillStatusModel>>& inactiveSlots) {
+    Setup(&activeSlots, &inactiveSlots, {}, {});
+}
+
+void MountMonsterDetailAbilityViewModel::Setup(const std::vector<Ptr<PassiveSkillStatusModel>>* activeSlots,
+                                               const std::vector<Ptr<PassiveSkillStatusModel>>* inactiveSlots,
+                                               const std::vector<Ptr<BreedingResultPassiveSkill>>& breedingResults,
+                                               const Action<int32_t>& onPlayIconSE) {
     const auto icons = [this](const std::vector<Ptr<PassiveSkillStatusModel>>& slots, bool isInactive) {
         std::vector<Ptr<AbilitySummaryViewModel>> made;
         for (std::size_t index = 0; index < slots.size(); ++index) {
@@ -36,9 +44,20 @@ void MountMonsterDetailAbilityViewModel::Setup(const std::vector<Ptr<PassiveSkil
         return made;
     };
     m_Abilities.Clear();
-    m_Abilities.AddRange(icons(activeSlots, false));
+    if (activeSlots && breedingResults.empty())
+        m_Abilities.AddRange(icons(*activeSlots, false));
+    else if (activeSlots)
+        for (std::size_t index = 0; index < breedingResults.size(); ++index) {
+            const Ptr<BreedingResultPassiveSkill>& entry = breedingResults[index];
+            const auto icon = Make<AbilitySummaryViewModel>();
+            icon->Setup(entry, static_cast<int32_t>(index),
+                        StateProviderOf(entry ? entry->PassiveSkillStatus : nullptr));
+            icon->OnPlayIconSEEvent.Add(onPlayIconSE);
+            m_Abilities.Add(icon);
+        }
     m_InactiveAbilities.Clear();
-    m_InactiveAbilities.AddRange(icons(inactiveSlots, true));
+    if (inactiveSlots)
+        m_InactiveAbilities.AddRange(icons(*inactiveSlots, true));
 }
 
 void MountMonsterDetailAbilityViewModel::SetState(const Ptr<IModelProvider<AbilityIconState>>& learned,

@@ -7,6 +7,7 @@
 
 namespace Velk {
 
+class BreedingResultPassiveSkill;
 struct PassiveSkillStatusModel;
 
 /// The icons of a monster's active and inactive slots, each drawn in the state of learned slots or of empty ones, the
@@ -15,6 +16,13 @@ class MountMonsterDetailAbilityViewModel final : public VelkViewModel {
 public:
     void Setup(const std::vector<Ptr<PassiveSkillStatusModel>>& activeSlots,
                const std::vector<Ptr<PassiveSkillStatusModel>>& inactiveSlots);
+    /// With a breeding's result, the active icons are its entries, in its order, with their new and weaker marks, each
+    /// asking `onPlayIconSE` for its sound; without it, the active slots. Without active slots there are no active
+    /// icons, whatever the result, and without inactive slots no inactive ones.
+    void Setup(const std::vector<Ptr<PassiveSkillStatusModel>>* activeSlots,
+               const std::vector<Ptr<PassiveSkillStatusModel>>* inactiveSlots,
+               const std::vector<Ptr<BreedingResultPassiveSkill>>& breedingResults,
+               const Action<int32_t>& onPlayIconSE);
     /// Follows the two providers from now on, the present states at once; earlier providers stay followed too.
     void SetState(const Ptr<IModelProvider<AbilityIconState>>& learned,
                   const Ptr<IModelProvider<AbilityIconState>>& notLearned);

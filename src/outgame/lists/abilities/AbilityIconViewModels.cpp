@@ -3,6 +3,7 @@
 #include "assets/AssetPath.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/SkillTrainingRecords.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
 
 namespace Velk {
 
@@ -155,6 +156,12 @@ void AbilitySummaryViewModel::Setup(const Ptr<PassiveSkillStatusModel>& slot, in
     const Ptr<PassiveSkillModel> master = slot && slot->HasPassiveSkill() ? slot->PassiveSkill() : nullptr;
     m_HasTrigger.Set(master && !master->Triggers.empty());
     m_LearnedSkillRarity.Set(master ? master->Rarity : Rarity::Star1);
+}
+
+void AbilitySummaryViewModel::Setup(const Ptr<BreedingResultPassiveSkill>& entry, int32_t index,
+                                    const AbilityIconStateProvider& state) {
+    Setup(entry ? entry->PassiveSkillStatus : nullptr, index, state);
+    SetupFlags(entry && entry->IsNew, entry && entry->IsDowngrade);
 }
 
 void AbilitySummaryViewModel::Setup(const Ptr<SelectableItem<PassiveSkillModel>>& item) {

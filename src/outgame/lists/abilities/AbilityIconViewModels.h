@@ -10,6 +10,7 @@
 
 namespace Velk {
 
+class BreedingResultPassiveSkill;
 struct PassiveSkillModel;
 struct PassiveSkillStatusModel;
 struct PassiveSkillTrainingModel;
@@ -150,6 +151,8 @@ public:
     void Setup(const Ptr<PassiveSkillStatusModel>& slot);
     void Setup(const Ptr<PassiveSkillStatusModel>& slot, int32_t index, const AbilityIconStateProvider& state);
     void Setup(const Ptr<PassiveSkillModel>& skill);
+    /// A breeding result's slot at its place, with the result's new and weaker marks.
+    void Setup(const Ptr<BreedingResultPassiveSkill>& entry, int32_t index, const AbilityIconStateProvider& state);
     /// The wrapped record; a tap reports the wrapper.
     void Setup(const Ptr<SelectableItem<PassiveSkillModel>>& item);
     void Setup(const Ptr<SelectableItem<PassiveSkillStatusModel>>& item);

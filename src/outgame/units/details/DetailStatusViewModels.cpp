@@ -309,7 +309,11 @@ void DetailStatusMountMonsterViewModel::Fill(const Ptr<UserMountMonsterModel>& u
     const bool isBreedingResult = !m_BreedingResultPassiveSkills.empty();
     m_IsActiveInheritedAbilityDetail.Set(isBreedingResult);
     m_IsActiveMaxLevelUp.Set(isBreedingResult);
-    Ability()->Setup(userMountMonster->PassiveSkills, userMountMonster->InactivePassiveSkills);
+    const std::vector<Ptr<PassiveSkillStatusModel>> active(userMountMonster->PassiveSkills.begin(),
+                                                           userMountMonster->PassiveSkills.end());
+    const std::vector<Ptr<PassiveSkillStatusModel>> inactive(userMountMonster->InactivePassiveSkills.begin(),
+                                                             userMountMonster->InactivePassiveSkills.end());
+    Ability()->Setup(&active, &inactive, m_BreedingResultPassiveSkills, {});
     Ability()->SetState(m_Learned, m_NotLearned);
     if (m_IsExistGenerationDiagram)
         m_IsActiveGenerationDiagram.Set(userMountMonster->ReceiveType != MonsterReceiveType::Drop && master &&
