@@ -2,6 +2,7 @@
 
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 
@@ -99,6 +100,53 @@ TEST(MountMonsterDetailOverviewViewModel, ATapReportsTheSlotItsPlaceAmongItsKind
     EXPECT_FALSE(overview->IsMountMonsterSelected());
     EXPECT_NE(overview->Ability(), ability) << "an empty choice shows fresh icons";
     EXPECT_EQ(overview->Ability()->Abilities().Count(), 0);
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+// A breeding's result replaces the active slots by its entries, marks and sound included; the active slots decide
+// only whether there are active icons at all.
+TEST(MountMonsterDetailAbilityViewModel, ABreedingResultGivesTheActiveIconsWithTheirMarksAndSound) {
+    LoadTexts();
+    const Ptr<UserMountMonsterModel> monster = Monster();
+    const std::vector<Ptr<PassiveSkillStatusModel>> active(monster->PassiveSkills.begin(), monster->PassiveSkills.end());
+    const std::vector<Ptr<PassiveSkillStatusModel>> inactive(monster->InactivePassiveSkills.begin(),
+                                                             monster->InactivePassiveSkills.end());
+    std::vector<Ptr<BreedingResultPassiveSkill>> result = BreedingResultPassiveSkill::Of(*monster);
+    result.push_back(Make<BreedingResultPassiveSkill>());
+    result.back()->PassiveSkillStatus = monster->InactivePassiveSkills[0];
+    result[1]->SetFlags(true, false);
+    result[2]->SetFlags(false, true);
+    std::vector<int32_t> sounds;
+    const auto abilities = Make<MountMonsterDetailAbilityViewModel>();
+    abilities->Setup(&active, &inactive, result, {abilities, [&](int32_t rarity) { sounds.push_back(rarity); }});
+    const auto icons = abilities->Abilities().ToArray();
+    ASSERT_EQ(icons.size(), 3u) << "one per entry, not per slot";
+    EXPECT_EQ(icons[2]->GetModel(), result[2]->PassiveSkillStatus);
+    EXPECT_EQ(icons[2]->Index, 2);
+    EXPECT_TRUE(icons[1]->IsNew());
+    EXPECT_TRUE(icons[2]->IsDowngrade());
+    EXPECT_FALSE(icons[0]->IsNew() || icons[0]->IsDowngrade());
+    EXPECT_EQ(abilities->InactiveAbilities().Count(), 1);
+    icons[2]->SetAnimation(AbilityIconViewModel::ShowAnimationName);
+    icons[2]->PlayIconSEEvent();
+    EXPECT_EQ(sounds, std::vector<int32_t>{4}) << "the entry's icon asks for its sound with its rarity";
+
+    const auto learned = Make<SimpleModel<AbilityIconState>>(AbilityIconState::Disable);
+    abilities->SetState(learned, Make<SimpleModel<AbilityIconState>>(AbilityIconState::Highlight));
+    EXPECT_EQ(icons[0]->MultiplyColor(), Color(0.4f, 0.4f, 0.4f, 1)) << "the learned entry follows the learned state";
+    EXPECT_TRUE(icons[1]->Highlight()) << "the empty entry follows the empty state";
+
+    abilities->Setup(nullptr, &inactive, result, {});
+    EXPECT_EQ(abilities->Abilities().Count(), 0) << "no active slots, no active icons";
+    const std::vector<Ptr<PassiveSkillStatusModel>> none;
+    abilities->Setup(&none, nullptr, result, {});
+    EXPECT_EQ(abilities->Abilities().Count(), 3) << "an empty array still gives the entries";
+    EXPECT_EQ(abilities->InactiveAbilities().Count(), 0);
 }
 
 } // namespace
