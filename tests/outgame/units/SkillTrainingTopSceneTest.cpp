@@ -130,6 +130,21 @@ TEST_F(SkillTrainingTopSceneTest, TheSlotIconsShowTheStepsStatesOnScreen) {
         EXPECT_EQ(learnedTint(), c.learnedTint) << EnumName(c.state) << ": the learned slot's shade";
         screen.Screenshot(std::string("training-top-icons-") + EnumName(c.state));
     }
+
+    // The switch shows the slots as a list over a glow, where the learned one keeps its rim without its glow.
+    top->Progress()->SetValue(State::MountMonsterSelection);
+    Tap(FindUI("Monster/Switch"));
+    SettleScreens();
+    EXPECT_FALSE(FindUI("Abilities/Row/Icon(Clone)"));
+    EXPECT_EQ(FindAllUI("Abilities/List/ListRow(Clone)").size(), 3u);
+    EXPECT_EQ(FindAllUI("Abilities/List/ListRow(Clone)/Rarity").size(), 1u);
+    EXPECT_EQ(FindAllUI("Abilities/List/ListRow(Clone)/Effect").size(), 0u);
+    EXPECT_TRUE(FindUI("AbilityListBG")) << "the list's glow fades in";
+    screen.Screenshot("training-top-ability-list");
+    Tap(FindUI("Monster/Switch"));
+    SettleScreens();
+    EXPECT_EQ(shown("Effect"), 1u) << "the icons come back with their glow";
+    EXPECT_FALSE(FindUI("AbilityListBG"));
 }
 
 TEST_F(SkillTrainingTopSceneTest, AnEmptySlotOpensItsTrainersAndLeavingThemReturnsToTheMonster) {
