@@ -400,9 +400,7 @@ void SaleItemSelectViewModel::ShowMountMonster(const Ptr<UserMountMonsterModel>&
     m_Parameter.Set(parameter);
     m_BattlePower.Set(BattlePowerCalculator::BattlePower(*monster));
     ShowSkills(monster);
-    // The sample content has no motions for a mount monster's model on its own, so its thumbnail stands in.
-    SetPreviewType(false, false, true);
-    m_CurrentDetailViewItem->SetupThumbnail(*m_ItemThumbnail.Get());
+    ShowModel(monster);
 }
 
 void SaleItemSelectViewModel::ShowSkills(const Ptr<UserMountMonsterModel>& monster) {

@@ -150,7 +150,7 @@ TEST_F(SaleItemSelectViewModelTest, AfterASaleThatEmptiesTheListThePreviewIsHidd
     EXPECT_EQ(viewModel->Status()->Name(), "");
 }
 
-TEST_F(SaleItemSelectViewModelTest, AMountMonsterShowsItsPlayerSkillsAndItsLongTapSkillWhoseTapsNameTheEntry) {
+TEST_F(SaleItemSelectViewModelTest, AMountMonsterShowsItsModelItsPlayerSkillsAndItsLongTapSkillWhoseTapsNameTheEntry) {
     Store<PlayerSkillModel>(R"({"PlayerSkillId": 11, "Name": "Dash"})");
     Store<PlayerSkillModel>(R"({"PlayerSkillId": 12, "Name": "Roar"})");
     Store<PlayerSkillModel>(R"({"PlayerSkillId": 20, "Name": "Charge"})");
@@ -160,6 +160,12 @@ TEST_F(SaleItemSelectViewModelTest, AMountMonsterShowsItsPlayerSkillsAndItsLongT
     // The boot data's, which this test does not load.
     UsePlainCombatPower();
     const auto viewModel = Open(GeneralItemType::MountMonster);
+    EXPECT_TRUE(viewModel->ModelActive());
+    EXPECT_FALSE(viewModel->ThumbnailImageActive() || viewModel->ImageActive());
+    ASSERT_TRUE(viewModel->RenderData());
+    EXPECT_EQ(viewModel->RenderData()->GetRenderingModel().As<UserMountMonsterModel>(),
+              Database::I().UserMountMonsters().FindByKey("mm1"))
+        << "the user monster's own model, as its detail draws it";
     const auto flick = viewModel->FlickSkills();
     ASSERT_EQ(flick.size(), 2u);
     ASSERT_EQ(viewModel->LongTapSkills().size(), 1u);

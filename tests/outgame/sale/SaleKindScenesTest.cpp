@@ -10,6 +10,8 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameScene.h"
@@ -27,6 +29,9 @@
 #include "outgame/sale/SaleOptionMonsterSelectScene.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/uimodel/UIModelRenderData.h"
+#include "presentation/uimodel/UIModelRenderer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -52,6 +57,8 @@ struct SaleKindScenesTest : testing::Test {
         using enum FixedDataType;
         LoadMasterData({Weapon, PassiveSkill});
         assets = StartAssets();
+        // A mount monster's model in the preview plays the effect of its grade, as the game's effects do.
+        SceneObject::Create("Effects")->AddComponent<EffectManager>();
     }
 
     /// The sample masters that a list of mount monsters shows, with the combat power that the boot gives.
@@ -186,6 +193,39 @@ TEST_F(SaleKindScenesTest, AMonstersDetailPagesThroughTheShownListAndTheLastShow
     AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneMountMonster::Event::LastSelectedMonster,
                                        Value(last->Info()));
     EXPECT_EQ(mounts->ViewModel()->CurrentDetailViewItem(), shown.back());
+}
+
+// The preview of a mount monster is its own model, as its detail draws it, not a thumbnail; a tap on another monster
+// turns the preview to that one's model.
+TEST_F(SaleKindScenesTest, AMountMonstersPreviewDrawsItsModel) {
+    LoadMountMonsterMasters();
+    const auto mounts = PushScreen<SaleMountMonsterSelectScene>();
+    ASSERT_TRUE(mounts && mounts->Model());
+    const auto shown = mounts->Model()->GetSaleItemList()->GetList();
+    ASSERT_GE(shown.size(), 2u);
+    const auto drawnPixels = [&] {
+        const Handle<SceneObject> picture = FindUI("Page0/Renderer/View/Model");
+        const Handle<UIModelRenderer> renderer = picture ? picture->GetComponent<UIModelRenderer>() : nullptr;
+        if (!renderer || !renderer->RenderTexture())
+            return 0;
+        screen.Capture();
+        const Bitmap drawn = Graphics::ReadPixels(*renderer->RenderTexture());
+        return static_cast<int>(std::ranges::count_if(drawn.pixels, [](Color32 pixel) { return pixel.a > 0; }));
+    };
+    for (const std::size_t index : {std::size_t{0}, shown.size() - 1}) {
+        const auto* entry = dynamic_cast<const ProvidableMountMonsterInfo*>(shown.at(index).Get());
+        ASSERT_TRUE(entry && entry->Info()->UserMountMonster);
+        // The detail pop-up names the monster that it showed last, which the preview then shows.
+        AppGameSceneManager::I()->Dispatch(PartyDetailPopupSceneMountMonster::Event::LastSelectedMonster,
+                                           Value(entry->Info()));
+        ASSERT_EQ(mounts->ViewModel()->CurrentDetailViewItem(), shown.at(index));
+        ASSERT_TRUE(RunUntil([&] { return drawnPixels() > 0; }, 5)) << "the model of the entry at " << index;
+        EXPECT_FALSE(FindUI("Page0/Item")) << "no thumbnail beside it";
+        EXPECT_EQ(mounts->ViewModel()->RenderData()->GetRenderingModel().As<UserMountMonsterModel>(),
+                  entry->Info()->UserMountMonster);
+    }
+    SettleScreens();
+    screen.Screenshot("sale-mount-model");
 }
 
 // In multiple selection the weapon shown last is previewed and the selection keeps its members.

@@ -113,7 +113,8 @@ namespace {
 TEST(MountMonsterDetailAbilityViewModel, ABreedingResultGivesTheActiveIconsWithTheirMarksAndSound) {
     LoadTexts();
     const Ptr<UserMountMonsterModel> monster = Monster();
-    const std::vector<Ptr<PassiveSkillStatusModel>> active(monster->PassiveSkills.begin(), monster->PassiveSkills.end());
+    const std::vector<Ptr<PassiveSkillStatusModel>> active(monster->PassiveSkills.begin(),
+                                                           monster->PassiveSkills.end());
     const std::vector<Ptr<PassiveSkillStatusModel>> inactive(monster->InactivePassiveSkills.begin(),
                                                              monster->InactivePassiveSkills.end());
     std::vector<Ptr<BreedingResultPassiveSkill>> result = BreedingResultPassiveSkill::Of(*monster);
