@@ -133,6 +133,16 @@ void UIScene<>::ShowPassiveSkillDetail(const Ptr<UserMountMonsterModel>& userMou
     ShowPassiveSkillDetail(skills, index - emptySlotsBefore);
 }
 
+void UIScene<>::OnClickMountMonsterSlot(const Ptr<UserMountMonsterModel>& userMountMonster, int index) {
+    if (!userMountMonster || index < 0 || index >= std::ssize(userMountMonster->PassiveSkills))
+        return;
+    const Ptr<PassiveSkillStatusModel>& slot = userMountMonster->PassiveSkills[static_cast<std::size_t>(index)];
+    if (slot && slot->HasPassiveSkill())
+        ShowPassiveSkillDetail(userMountMonster, index, false);
+    else
+        OnClickPassiveSkill(slot);
+}
+
 void UIScene<>::OnClickFlickSkill(const Ptr<PlayerSkillInfo>& info) {
     OpenFlickSkillDetail(info, nullptr, nullptr);
 }

@@ -46,6 +46,9 @@ protected:
     void ShowPassiveSkillDetail(const std::vector<Ptr<PassiveSkillModel>>& models, int index);
     /// `index` counts the empty slots too.
     void ShowPassiveSkillDetail(const Ptr<UserMountMonsterModel>& userMountMonster, int index, bool isInactive);
+    /// A tap on the monster's active slot at `index`: the help on empty slots for an empty one, else the detail over
+    /// its filled slots at that one; nothing for a place that it lacks.
+    void OnClickMountMonsterSlot(const Ptr<UserMountMonsterModel>& userMountMonster, int index);
     void OnClickFlickSkill(const Ptr<PlayerSkillInfo>& info);
     /// The skill's detail, with a preview of the character riding the monster when both are given.
     void OpenFlickSkillDetail(const Ptr<PlayerSkillInfo>& info, const Ptr<PlayableCharacterModel>& previewCharacter,

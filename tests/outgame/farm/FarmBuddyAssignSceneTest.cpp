@@ -6,10 +6,12 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "devserver/Fault.h"
+#include "engine/core/format/NumberFormat.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/endpoints/farm/FarmApis.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/breeding/details/MountMonsterParameterViewModel.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/infos/ModelInfos.h"
@@ -122,6 +124,49 @@ TEST_F(FarmBuddyAssignSceneTest, SubmitPutsTheChosenMonsterIntoTheEmptySlotAndCo
     EXPECT_EQ(listener->assigned, 1);
     ASSERT_TRUE(listener->dataSet.Is<Ptr<UserFarmAssignDataSetModel>>());
     EXPECT_EQ(std::string(Slot(3)->UserMountMonsterId), userId + "-mount5") << "the registry holds the answer";
+}
+
+// The switch turns the detail from the model to the chosen monster's parameter rows, its abilities, its flick skills
+// and its long-tap skill, and round to the model again; the rows show the monster's own levels and values.
+TEST_F(FarmBuddyAssignSceneTest, TheSwitchTurnsTheDetailThroughItsPagesAndTheRowsShowTheMonstersParameters) {
+    const auto buddy = Open(Make<FarmBuddyAssign>(Farm(), 3));
+    ASSERT_TRUE(buddy);
+    Choose(*buddy, userId + "-mount5");
+    SettleScreens();
+    const Ptr<MountMonsterParameterViewModel> parameter = buddy->ViewModel()->Parameter();
+    ASSERT_TRUE(parameter);
+    struct Page {
+        int32_t number;
+        const char* shown;
+    };
+    for (const Page& page :
+         {Page{1, "Pages/Parameters/Hp"}, Page{2, "Pages/Abilities/Heading"}, Page{3, "Pages/Skills/Heading"},
+          Page{4, "Pages/LongTap/Heading"}, Page{0, "Pages/Model/Renderer"}}) {
+        Tap(FindUI("Detail/Buttons/Switch"));
+        SettleScreens();
+        EXPECT_EQ(buddy->ViewModel()->CurrentDetailPage(), page.number);
+        EXPECT_TRUE(FindUI(page.shown)) << page.shown;
+        EXPECT_EQ(static_cast<bool>(FindUI("Pages/Parameters/Hp")), page.number == 1) << page.shown;
+        if (page.number == 1) {
+            const std::pair<const char*, Ptr<MountMonsterParameterLevelAndValueViewModel>> rows[] = {
+                {"Hp", parameter->HpLevel()},
+                {"Sp", parameter->SpLevel()},
+                {"Attack", parameter->PhysicalAttackLevel()},
+                {"Defense", parameter->PhysicalDefenseLevel()},
+                {"MagicDefense", parameter->MagicalDefenseLevel()},
+                {"Element", parameter->ElementValueLevel()}};
+            for (const auto& [row, value] : rows) {
+                EXPECT_EQ(TextOfUI(std::string("Pages/Parameters/") + row + "/Value"),
+                          FormatNumber(static_cast<std::int64_t>(value->GetValue()), "N0"))
+                    << row;
+                EXPECT_EQ(TextOfUI(std::string("Pages/Parameters/") + row + "/Level/Current"),
+                          std::to_string(value->Level()->CurrentLevel()))
+                    << row;
+            }
+            EXPECT_GT(parameter->HpLevel()->GetValue(), 0) << "a sample monster has hit points";
+            screen.Screenshot("farm-buddy-parameters");
+        }
+    }
 }
 
 TEST_F(FarmBuddyAssignSceneTest, ThePlaceholderClearsAnOccupiedSlotAndARefusalKeepsTheScreen) {

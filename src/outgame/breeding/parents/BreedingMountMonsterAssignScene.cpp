@@ -215,29 +215,9 @@ void BreedingMountMonsterAssignScene::Assign(const Ptr<UserMountMonsterModel>& m
 }
 
 void BreedingMountMonsterAssignScene::OnClickAbility(const Ptr<UserMountMonsterModel>& monster,
-                                                     const Ptr<Object>& ability, int32_t index) {
-    if (!monster)
-        return;
-    // An empty slot opens the help on empty slots.
-    if (const auto slot = ability.As<PassiveSkillStatusModel>(); slot && !slot->HasPassiveSkill()) {
-        OnClickPassiveSkill(slot);
-        return;
-    }
-    // The detail pages through the filled slots in slot order; the list orders its abilities by rarity, so the
-    // tapped one is found by its record, and only a record the slots lack falls back to the list's place.
-    std::vector<Ptr<PassiveSkillModel>> learned;
-    for (const Ptr<PassiveSkillStatusModel>& filled : monster->PassiveSkills)
-        if (filled && filled->HasPassiveSkill())
-            if (Ptr<PassiveSkillModel> skill = filled->PassiveSkill())
-                learned.push_back(std::move(skill));
-    const Ptr<PassiveSkillModel> tappedSkill = ability.As<PassiveSkillModel>();
-    const auto tapped = std::ranges::find_if(learned, [&](const Ptr<PassiveSkillModel>& skill) {
-        return tappedSkill && skill->PassiveSkillId == tappedSkill->PassiveSkillId;
-    });
-    const auto position = tapped != learned.end() ? static_cast<int32_t>(tapped - learned.begin()) : index;
-    if (position < 0 || position >= std::ssize(learned))
-        return;
-    ShowPassiveSkillDetail(learned, position);
+                                                     const Ptr<Object>& /*ability*/, int32_t index) {
+    // The list shows every slot in slot order.
+    OnClickMountMonsterSlot(monster, index);
 }
 
 void BreedingMountMonsterAssignScene::OnClickSkill(const Ptr<UserMountMonsterModel>& monster,

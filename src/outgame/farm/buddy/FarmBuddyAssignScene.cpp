@@ -133,26 +133,10 @@ void FarmBuddyAssignScene::OnSelectItem(const Ptr<ThumbnailViewModel>& /*thumbna
     }
 }
 
-void FarmBuddyAssignScene::OnClickAbility(const Ptr<UserMountMonsterModel>& monster, const Ptr<Object>& ability,
-                                          int32_t /*index*/) {
-    const auto skill = ability.As<PassiveSkillModel>();
-    if (!monster || !skill) {
-        Manager()->Dispatch("OPEN_EMPTY_ABILITY_SLOT_HELP");
-        return;
-    }
-    // The ability list shows the held skills only, rarest first: the detail pages through them in slot order from
-    // the tapped one.
-    std::vector<Ptr<PassiveSkillModel>> held;
-    std::optional<int> index;
-    for (const Ptr<PassiveSkillStatusModel>& slot : monster->PassiveSkills) {
-        const Ptr<PassiveSkillModel> model = slot && slot->HasPassiveSkill() ? slot->PassiveSkill() : nullptr;
-        if (!model)
-            continue;
-        if (!index && model->PassiveSkillId == skill->PassiveSkillId)
-            index = static_cast<int>(held.size());
-        held.push_back(model);
-    }
-    ShowPassiveSkillDetail(held, index.value_or(0));
+void FarmBuddyAssignScene::OnClickAbility(const Ptr<UserMountMonsterModel>& monster, const Ptr<Object>& /*ability*/,
+                                          int32_t index) {
+    // The list shows every slot in slot order.
+    OnClickMountMonsterSlot(monster, index);
 }
 
 void FarmBuddyAssignScene::OnClickSkill(const Ptr<UserMountMonsterModel>& monster, const Ptr<PlayerSkillInfo>& skill) {

@@ -7,12 +7,12 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "outgame/breeding/details/MountMonsterParameterViewModel.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
-#include "outgame/farm/FarmAssignedStatus.h"
 #include "outgame/farm/buddy/FarmBuddyAssign.h"
-#include "outgame/farm/buddy/FarmBuddyAssignThumbnailBadgeStatus.h"
 #include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/farm/buddy/SkillTrainingAssignBadgeStatus.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/lists/sortfilter/Strategies.h"
 #include "outgame/units/PlayerSkillInfo.h"
@@ -36,23 +36,6 @@ std::string IdOf(const Ptr<UserMountMonsterModel>& monster) {
     return monster ? std::string(monster->UserMountMonsterId) : std::string();
 }
 
-/// The skills that the monster's slots hold, in slot order.
-std::vector<Ptr<PassiveSkillModel>> LearnedSkillsOf(const UserMountMonsterModel& monster) {
-    std::vector<Ptr<PassiveSkillModel>> skills;
-    for (const Ptr<PassiveSkillStatusModel>& slot : monster.PassiveSkills)
-        if (slot && slot->HasPassiveSkill())
-            if (Ptr<PassiveSkillModel> skill = slot->PassiveSkill())
-                skills.push_back(std::move(skill));
-    return skills;
-}
-
-/// A training list's badges: in a party or in a farm slot, read from the monster as the thumbnail is set up.
-Ptr<Object> TrainingBadgeOf(const UserMountMonsterModel& monster) {
-    const auto status = Make<FarmAssignedStatus>();
-    status->UpdateAssignedStatus(monster);
-    return Make<FarmBuddyAssignThumbnailBadgeStatus>(status);
-}
-
 } // namespace
 
 VELK_REGISTER(FarmBuddyAssignViewModel) {}
@@ -64,6 +47,10 @@ FarmBuddyAssignViewModel::FarmBuddyAssignViewModel() {
 
 Ptr<UIModelRendererViewModel> FarmBuddyAssignViewModel::ItemModel() const {
     return m_ItemModel.Get().As<UIModelRendererViewModel>();
+}
+
+Ptr<MountMonsterParameterViewModel> FarmBuddyAssignViewModel::Parameter() const {
+    return m_Parameter.Get().As<MountMonsterParameterViewModel>();
 }
 
 void FarmBuddyAssignViewModel::Setup(const Ptr<FarmBuddyAssign>& model) {
@@ -195,7 +182,7 @@ void FarmBuddyAssignViewModel::SetupTrainingThumbnail(ThumbnailViewModel& thumbn
     thumbnail.SetupSelectable(item, [&thumbnail](const Ptr<UserMountMonsterModel>& monster) {
         thumbnail.Setup(monster, "-");
         if (monster)
-            thumbnail.SetAssignedBadge(TrainingBadgeOf(*monster));
+            thumbnail.SetAssignedBadge(Make<SkillTrainingAssignBadgeStatus>(*monster));
     });
     const Ptr<UserMountMonsterModel>& monster = item->Model;
     if (monster && monster->HasEmptyPassiveSkillStatus())
@@ -296,15 +283,18 @@ void FarmBuddyAssignViewModel::UpdateMountMonsterDetail(const Ptr<UserMountMonst
         m_FlickSkills.Clear();
         m_LongTapSkills.Clear();
         m_BattlePower.Set(0);
-        m_Ability.Get()->Setup(std::vector<Ptr<PassiveSkillModel>>{});
+        m_Ability.Get()->Setup(std::vector<Ptr<PassiveSkillStatusModel>>{});
         return;
     }
     if (m_CurrentDetailPage.Get() == -1)
         SetDetailPage(m_LastSetPage);
     m_Status.Get()->Setup(monster, true, true);
     m_BattlePower.Set(BattlePowerCalculator::BattlePower(*monster));
+    const auto parameter = Make<MountMonsterParameterViewModel>();
+    parameter->Setup(monster);
+    m_Parameter.Set(parameter);
+    m_Ability.Get()->Setup(std::vector<Ptr<PassiveSkillStatusModel>>(monster->PassiveSkills));
     ShowSkills(monster);
-    m_Ability.Get()->Setup(LearnedSkillsOf(*monster));
     m_FavoriteToggle.Set(monster->IsFavorite);
     const auto renderData = Make<UIModelRenderData>();
     renderData->SetRenderData(monster);

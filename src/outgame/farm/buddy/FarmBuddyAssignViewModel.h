@@ -12,6 +12,7 @@ namespace Velk {
 class BreedingMountMonsterAssign;
 class FarmBuddyAssign;
 class FarmMountMonsterInfo;
+class MountMonsterParameterViewModel;
 class PlayerSkillInfo;
 class SkillTraining;
 class SortFilterDirector;
@@ -19,10 +20,10 @@ class SortStrategyBase;
 class UIModelRendererViewModel;
 struct UserMountMonsterModel;
 
-/// The choice of a mount monster beside the detail of the chosen one: its model, status label, abilities, flick and
-/// long-tap skills, battle power and favourite mark, over five detail pages; and the submit button. The farm's buddy
-/// choice sets it up with a slot's list, the breeding parent choice with its side's list and the skill training with
-/// its monsters.
+/// The choice of a mount monster beside the detail of the chosen one: its model, status label, parameter rows, ability
+/// slots, flick and long-tap skills, battle power and favourite mark, over five detail pages; and the submit button.
+/// The farm's buddy choice sets it up with a slot's list, the breeding parent choice with its side's list and the skill
+/// training with its monsters.
 class FarmBuddyAssignViewModel final : public VelkViewModel {
 public:
     /// The detail pages in the order that paging walks them.
@@ -59,6 +60,9 @@ public:
     /// Reads the favourite mark of the first thumbnail of that monster again, and the detail's when it shows it.
     void UpdateFavorite(const std::string& userMountMonsterId);
     void UpdateAllFavorite();
+    /// The rarity effect of the chosen monster's learned abilities, on or off.
+    void PlayAbilityIconEffect() { m_Ability.Get()->PlayEffect(); }
+    void StopAbilityIconEffect() { m_Ability.Get()->StopEffect(); }
 
     std::vector<Ptr<ThumbnailViewModel>> Thumbnails() const { return m_Thumbnails.ToArray(); }
     bool IsSelectUnset() const { return m_IsSelectUnset.Get(); }
@@ -71,6 +75,8 @@ public:
     bool IsActiveHomeButton() const { return m_IsActiveHomeButton.Get(); }
     Ptr<StatusLabelViewModel> Status() const { return m_Status.Get(); }
     Ptr<AbilityListViewModel> Ability() const { return m_Ability.Get(); }
+    /// The chosen monster's parameter rows; none before a monster is chosen.
+    Ptr<MountMonsterParameterViewModel> Parameter() const;
     int32_t ItemCapacity() const { return m_ItemCapacity.Get(); }
     bool IsCapacityOver() const { return m_IsCapacityOver.Get(); }
     /// The chosen monster's model.
@@ -125,6 +131,7 @@ private:
     Collection<SkillFrameViewModel> m_LongTapSkills{this, "LongTapSkills"};
     Property<int32_t> m_BattlePower{this, "BattlePower"};
     DisposableProperty<Ptr<StatusLabelViewModel>> m_Status{this, "Status", Make<StatusLabelViewModel>()};
+    DisposableProperty<Ptr<ViewModel>> m_Parameter{this, "Parameter"};
     DisposableProperty<Ptr<AbilityListViewModel>> m_Ability{this, "Ability", Make<AbilityListViewModel>()};
     DisposableProperty<Ptr<ViewModel>> m_ItemModel{this, "ItemModel"};
     Property<bool> m_IsActiveFavorite{this, "IsActiveFavorite"};

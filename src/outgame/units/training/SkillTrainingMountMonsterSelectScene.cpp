@@ -99,6 +99,16 @@ Routine SkillTrainingMountMonsterSelectScene::OnResumeScene() {
     m_ViewModel->RefreshInSkillTraining(strategy);
 }
 
+void SkillTrainingMountMonsterSelectScene::OnCompletePauseScene() {
+    UIScene::OnCompletePauseScene();
+    m_ViewModel->StopAbilityIconEffect();
+}
+
+void SkillTrainingMountMonsterSelectScene::OnCompleteShowUI() {
+    UIScene::OnCompleteShowUI();
+    m_ViewModel->PlayAbilityIconEffect();
+}
+
 void SkillTrainingMountMonsterSelectScene::FinishImpl() {
     Dispatch(InGameScene::Event::ReleaseBlur);
 }
@@ -151,18 +161,9 @@ void SkillTrainingMountMonsterSelectScene::OnSubmit() {
 }
 
 void SkillTrainingMountMonsterSelectScene::OnClickAbility(const Ptr<UserMountMonsterModel>& monster,
-                                                          const Ptr<Object>& ability, int32_t index) {
-    if (!monster || index < 0)
-        return;
-    std::vector<Ptr<PassiveSkillModel>> skills;
-    for (const Ptr<AbilitySummaryViewModel>& summary : m_ViewModel->Ability()->Abilities().ToArray())
-        if (const auto skill = summary->GetModel().As<PassiveSkillModel>())
-            skills.push_back(skill);
-    if (!ability || skills.empty()) {
-        Manager()->Dispatch("OPEN_EMPTY_ABILITY_SLOT_HELP");
-        return;
-    }
-    ShowPassiveSkillDetail(skills, index);
+                                                          const Ptr<Object>& /*ability*/, int32_t index) {
+    // The list shows every slot in slot order.
+    OnClickMountMonsterSlot(monster, index);
 }
 
 void SkillTrainingMountMonsterSelectScene::OnClickSkill(const Ptr<UserMountMonsterModel>& monster,

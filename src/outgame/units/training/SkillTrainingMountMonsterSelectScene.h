@@ -49,6 +49,9 @@ protected:
     Routine OnCreateSceneImpl() override;
     void OnCompleteCreateScene() override;
     Routine OnResumeScene() override;
+    /// The abilities' rarity effects rest while a screen covers this one and play again once its UI shows.
+    void OnCompletePauseScene() override;
+    void OnCompleteShowUI() override;
     void FinishImpl() override;
     bool Escape() override;
 

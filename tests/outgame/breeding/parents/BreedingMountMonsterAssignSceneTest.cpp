@@ -8,7 +8,9 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "engine/core/format/NumberFormat.h"
 #include "ingame/flow/InGameScene.h"
+#include "outgame/breeding/details/MountMonsterParameterViewModel.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
@@ -66,8 +68,8 @@ struct BreedingMountMonsterAssignSceneTest : testing::Test {
     OffScreen screen;
 };
 
-// The shown father's abilities list the rarer first; a tap opens the detail over his filled slots in slot order, at
-// the tapped ability, and closing it gives the list back.
+// The shown father's slots list in slot order, the empty one too; a tap on a filled one opens the detail over his
+// filled slots at the tapped one, and closing it gives the list back; the empty one opens no detail.
 TEST_F(BreedingMountMonsterAssignSceneTest, TappingAnAbilityOpensItsDetailAmongTheFilledSlots) {
     const auto scene = PushScreen<BreedingMountMonsterAssignScene>(Value(model));
     SettleScreens();
@@ -75,14 +77,15 @@ TEST_F(BreedingMountMonsterAssignSceneTest, TappingAnAbilityOpensItsDetailAmongT
     ASSERT_TRUE(father);
     ASSERT_TRUE(model->OnClickThumbnail(father));
     const auto abilities = scene->ViewModel()->Ability()->Abilities().ToArray();
-    ASSERT_EQ(abilities.size(), 2u);
+    ASSERT_EQ(abilities.size(), 3u) << "every slot";
+    EXPECT_FALSE(abilities[1]->HasSkill());
 
     struct Case {
         std::size_t tapped;
         int32_t skillId;
         int index;
     };
-    for (const Case test : {Case{0, 9812, 1}, Case{1, 9811, 0}}) {
+    for (const Case test : {Case{2, 9812, 1}, Case{0, 9811, 0}}) {
         scene->ViewModel()->Ability()->ClickAbility(abilities[test.tapped]);
         SettleScreens();
         const auto detail = TopScreen().As<PassiveSkillDetailPopScene>();
@@ -97,6 +100,29 @@ TEST_F(BreedingMountMonsterAssignSceneTest, TappingAnAbilityOpensItsDetailAmongT
         SettleScreens();
         EXPECT_EQ(TopScreen(), scene);
     }
+    scene->ViewModel()->Ability()->ClickAbility(abilities[1]);
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), scene) << "an empty slot has no detail";
+}
+
+// The parent list shares the buddy choice's detail: the switch turns it to the chosen parent's parameter rows.
+TEST_F(BreedingMountMonsterAssignSceneTest, TheSwitchShowsTheChosenParentsParameterRows) {
+    const auto scene = PushScreen<BreedingMountMonsterAssignScene>(Value(model));
+    SettleScreens();
+    const auto father = Father();
+    ASSERT_TRUE(father);
+    ASSERT_TRUE(model->OnClickThumbnail(father));
+    SettleScreens();
+    EXPECT_FALSE(FindUI("Pages/Parameters/Hp"));
+    Tap(FindUI("Detail/Buttons/Switch"));
+    SettleScreens();
+    const Ptr<MountMonsterParameterViewModel> parameter = scene->ViewModel()->Parameter();
+    ASSERT_TRUE(parameter);
+    EXPECT_EQ(TextOfUI("Pages/Parameters/Hp/Value"),
+              FormatNumber(static_cast<std::int64_t>(parameter->HpLevel()->GetValue()), "N0"));
+    EXPECT_EQ(TextOfUI("Pages/Parameters/Element/Level/Current"),
+              std::to_string(parameter->ElementValueLevel()->Level()->CurrentLevel()));
+    screen.Screenshot("breeding-parent-parameters");
 }
 
 // A detail opened from the list pages through the listed monsters from the one shown; paging there and closing it
