@@ -4,6 +4,7 @@
 #include "data/battle/BattleRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/SkillTrainingRecords.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
@@ -104,6 +105,42 @@ TEST_F(SkillTrainingMountMonsterSelectSceneTest, OpenedWithAMonsterItGoesOnAtOnc
     PressKey(Key::Escape);
     SettleScreens();
     EXPECT_NE(TopScreen(), scene) << "back leaves the list";
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+// The learned abilities' rarity effects rest while another screen covers the list and play again once it shows.
+TEST_F(SkillTrainingMountMonsterSelectSceneTest, TheAbilitiesEffectsRestWhileCoveredAndPlayOnceShownAgain) {
+    const auto scene = Open();
+    const auto viewModel = scene->ViewModel();
+    for (const auto& thumbnail : viewModel->Thumbnails()) {
+        const auto monster = thumbnail->Model.As<SelectableItem<UserMountMonsterModel>>()->Model;
+        if (std::ranges::any_of(monster->PassiveSkills, [](const auto& slot) { return slot->HasPassiveSkill(); })) {
+            viewModel->TapItemEvent(thumbnail);
+            break;
+        }
+    }
+    const auto learnedEffects = [&] {
+        int playing = 0;
+        for (const auto& icon : viewModel->Ability()->Abilities().ToArray())
+            playing += icon->HasSkill() && icon->IsEnableRarityEffect() ? 1 : 0;
+        return playing;
+    };
+    const int learned = learnedEffects();
+    ASSERT_GT(learned, 0) << "a veteran's monster has learned abilities";
+    const auto cover = PushScreen<TrainingStartListener>();
+    SettleScreens();
+    EXPECT_EQ(learnedEffects(), 0) << "covered";
+    cover->Complete();
+    SettleScreens();
+    EXPECT_EQ(TopScreen(), scene);
+    EXPECT_EQ(learnedEffects(), learned) << "shown again";
 }
 
 } // namespace
