@@ -16,6 +16,7 @@
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
+#include "presentation/effects/EffectManager.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -169,6 +170,8 @@ VELK_BENCHMARK(FarmBuddyListScrolling) {
     Database::I().SetCombatPowerCoefficient(coefficients);
     const auto farm = Database::I().UserFarms().FindByKey(userId + "-farm1");
     const FarmDetail detail(farm, {}, Database::I().UserFarmMountMonsters().FindAll([](const auto&) { return true; }));
+    // The chosen monster's model plays the effect of its grade.
+    SceneObject::Create("Effects")->AddComponent<EffectManager>();
     const auto buddy = Testing::PushScreen<FarmBuddyAssignScene>(Value(Make<FarmBuddyAssign>(detail, 3)));
     Testing::SettleScreens();
     if (!Testing::TopScreen().As<FarmBuddyAssignScene>())
@@ -182,6 +185,12 @@ VELK_BENCHMARK(FarmBuddyListScrolling) {
         frame();
     Bench::Note("monsters in the buddy list", static_cast<double>(buddy->ViewModel()->Thumbnails().size()), "");
     Bench::ReportNoAllocation("a steady frame of the buddy list scrolling", frame);
+    // The detail turned to the chosen monster's parameter rows.
+    buddy->ViewModel()->SwitchDetailView();
+    Testing::RunSeconds(1);
+    if (!Testing::FindUI("Pages/Parameters/Hp"))
+        throw std::runtime_error("the buddy's detail shows no parameter rows");
+    Bench::ReportNoAllocation("a steady frame of the buddy list's parameter rows", [] { Testing::RunFrames(1); });
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "app/root/GameCommonScene.h"
+#include "data/battle/BattleRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/registry/Database.h"
 #include "engine/core/format/Format.h"
+#include "engine/scene/SceneObject.h"
 #include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
+#include "outgame/sale/SaleMountMonsterSelectScene.h"
 #include "outgame/sale/SaleWeaponSelectScene.h"
+#include "presentation/effects/EffectManager.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -77,6 +81,28 @@ VELK_BENCHMARK(SaleListFrame) {
         throw std::runtime_error("the weapon sale list did not open");
     Testing::RunSeconds(1);
     Bench::ReportNoAllocation("a steady frame of the weapon sale list with its weapon turning",
+                              [] { Testing::RunFrames(1); });
+}
+
+VELK_BENCHMARK(SaleMountMonsterListFrame) {
+    Testing::TestServer server;
+    server.SetStartState("veteran");
+    Testing::StartScreens();
+    Testing::OffScreen screen;
+    Testing::SignInNewPlayer();
+    using enum FixedDataType;
+    Testing::LoadMasterData({MountMonster, Monster, PlayableCharacter, Character, CharacterProfile, PlayerSkill,
+                             PlayerTapSkill, PlayerStepSkill, PassiveSkill});
+    Database::I().SetCombatPowerCoefficient(Make<CombatPowerCoefficientModel>());
+    const Handle<ResourceManager> assets = Testing::StartAssets();
+    SceneObject::Create("Effects")->AddComponent<EffectManager>();
+    Testing::PushScreen<GameCommonScene>();
+    Testing::PushScreen<SaleMountMonsterSelectScene>();
+    Testing::SettleScreens();
+    if (!Testing::FindUI("Page0/Renderer/View/Model"))
+        throw std::runtime_error("the mount monster's preview shows no model");
+    Testing::RunSeconds(1);
+    Bench::ReportNoAllocation("a steady frame of the mount monster sale list with its model",
                               [] { Testing::RunFrames(1); });
 }
 

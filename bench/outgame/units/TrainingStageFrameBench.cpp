@@ -9,6 +9,7 @@
 #include "outgame/units/training/SkillTraining.h"
 #include "outgame/units/training/SkillTrainingProgress.h"
 #include "outgame/units/training/SkillTrainingTopScene.h"
+#include "outgame/units/training/SkillTrainingTopViewModels.h"
 #include "outgame/units/trainingstage/SkillTrainingSceneController.h"
 #include "presentation/effects/EffectManager.h"
 #include "support/Figure.h"
@@ -81,6 +82,13 @@ VELK_BENCHMARK(TrainingTopFrames) {
     Require(top->SceneController()->IsCameraMoving(), "a monster of another mount type moves no camera");
     Bench::ReportNoAllocation("a frame of the training top in a camera move", [] { Testing::RunFrames(1); });
     Require(top->SceneController()->IsCameraMoving(), "the camera move ended before its frame was counted");
+    Testing::RunSeconds(2);
+
+    // The switch shows the monster's slots as a list.
+    top->ViewModel()->Monster()->ClickSwitchView();
+    Testing::RunSeconds(1);
+    Require(top->ViewModel()->Monster()->IsShowAbilityList(), "the switch shows no ability list");
+    Bench::ReportNoAllocation("a steady frame of the training top's ability list", [] { Testing::RunFrames(1); });
 }
 
 VELK_BENCHMARK(ChangeAbilityTopFrames) {

@@ -11,6 +11,7 @@
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/units/modelviewer/FullModelViewerScenes.h"
 #include "outgame/units/unitdetail/PartyUnitDetailScene.h"
+#include "outgame/units/unitdetail/PartyUnitDetailViewModel.h"
 #include "outgame/units/unitdetail/ProfilePartyUnitDetailScene.h"
 #include "support/Figure.h"
 #include "support/engine/Frames.h"
@@ -52,6 +53,9 @@ VELK_BENCHMARK(UnitDetailFrames) {
     Testing::PushScreen<PartyUnitDetailScene>(Value(param));
     Testing::SettleScreens();
     Bench::ReportNoAllocation("a steady frame of a party unit's detail", [] { Testing::RunFrames(1); });
+    Testing::TopScreen().As<PartyUnitDetailScene>()->ViewModel()->SetTab(PartyUnitDetailViewModel::Tab::Ability);
+    Testing::RunSeconds(1);
+    Bench::ReportNoAllocation("a steady frame of a party unit's ability tab", [] { Testing::RunFrames(1); });
 
     const Ptr<UserPartyUnitModel> unit = UserManager::I()->My()->GetCurrentParty()->GetPartyUnitByNo(1);
     Testing::PushScreen<FullModelViewerSceneUnit>(Value(unit));
