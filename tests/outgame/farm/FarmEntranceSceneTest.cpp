@@ -107,15 +107,15 @@ TEST(MountMonsterAbilityListViewModel, SortedListsLearnedSlotsByRarityThenEmptyO
     const std::vector<Ptr<Object>> sorted = {slots[3], slots[1], slots[0], slots[2], slots[4]};
     ASSERT_EQ(list.Abilities().Count(), 5);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(list.Abilities()[i]->GetModel(), sorted[i]) << i;
+        EXPECT_EQ(list.Abilities()[i].As<AbilitySummaryViewModel>()->GetModel(), sorted[i]) << i;
 
     list.Setup(slots, false, false);
     ASSERT_EQ(list.Abilities().Count(), 5) << "the old icons go";
-    EXPECT_EQ(list.Abilities()[0]->GetModel(), slots[0]) << "unsorted, in slot order";
+    EXPECT_EQ(list.Abilities()[0].As<AbilitySummaryViewModel>()->GetModel(), slots[0]) << "unsorted, in slot order";
 
     Ptr<PassiveSkillStatusModel> tapped;
     list.OnClickAbility = [&](Ptr<PassiveSkillStatusModel> model) { tapped = model; };
-    list.ClickAbility(list.Abilities()[1]);
+    list.ClickAbility(list.Abilities()[1].As<AbilityIconViewModel>());
     EXPECT_EQ(tapped, slots[1]);
 }
 

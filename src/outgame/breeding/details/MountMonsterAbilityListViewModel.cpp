@@ -3,6 +3,8 @@
 #include "app/binding/SimpleModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
+#include "outgame/lists/abilities/AbilityFrameViewModel.h"
 
 namespace Velk {
 namespace {
@@ -42,6 +44,32 @@ void MountMonsterAbilityListViewModel::Setup(const std::vector<Ptr<PassiveSkillS
             icon->Setup(ordered[index], static_cast<int32_t>(index),
                         Make<SimpleModel<AbilityIconState>>(AbilityIconState::NoEffect));
         m_Abilities.Add(icon);
+    }
+}
+
+void MountMonsterAbilityListViewModel::SetupBreedingResult(
+    const std::vector<Ptr<BreedingResultPassiveSkill>>& entries) {
+    m_TrainedAbilitiyCount.Set(static_cast<int32_t>(
+        std::ranges::count_if(entries, [](const auto& entry) { return entry && entry->PassiveSkillId() > 0; })));
+    m_AbilitiyCount.Set(static_cast<int32_t>(entries.size()));
+    m_Abilities.Clear();
+    for (const Ptr<BreedingResultPassiveSkill>& entry : entries) {
+        const auto frame = Make<AbilityFrameViewModel>();
+        frame->Setup(entry ? entry->PassiveSkillStatus : nullptr);
+        frame->SetupFlags(entry && entry->IsNew, entry && entry->IsDowngrade);
+        frame->OnClick = {this, [this](const Ptr<PassiveSkillStatusModel>& slot) { OnClickAbility.Invoke(slot); }};
+        m_Abilities.Add(frame);
+    }
+}
+
+void MountMonsterAbilityListViewModel::Setup(const std::vector<Ptr<SelectableItem<PassiveSkillStatusModel>>>& items) {
+    m_Abilities.Clear();
+    for (const Ptr<SelectableItem<PassiveSkillStatusModel>>& item : items) {
+        const auto frame = Make<AbilityFrameViewModel>();
+        frame->Setup(item);
+        const Ptr<PassiveSkillStatusModel> slot = item ? item->Model : nullptr;
+        frame->OnClick = {this, [this, slot](const Ptr<PassiveSkillStatusModel>&) { OnClickAbility.Invoke(slot); }};
+        m_Abilities.Add(frame);
     }
 }
 
