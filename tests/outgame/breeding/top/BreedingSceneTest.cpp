@@ -377,8 +377,9 @@ TEST_F(BreedingSceneTest, TheConfirmationShowsEachParentsWeaponAndAbilitiesAndAT
         EXPECT_EQ(side.weapon, MountTypeExtension::ToWeaponType(side.parent->MountMonster()->MountType));
         EXPECT_NE(side.weapon, WeaponType::None);
         EXPECT_EQ(side.abilities->Abilities().Count(), std::ssize(side.parent->PassiveSkills));
-        for (const Ptr<AbilitySummaryViewModel>& icon : side.abilities->Abilities().ToArray())
-            if (!learned && icon->GetModel().As<PassiveSkillStatusModel>() &&
+        for (const Ptr<VelkViewModel>& element : side.abilities->Abilities().ToArray())
+            if (const auto icon = element.As<AbilitySummaryViewModel>();
+                !learned && icon && icon->GetModel().As<PassiveSkillStatusModel>() &&
                 icon->GetModel().As<PassiveSkillStatusModel>()->HasPassiveSkill()) {
                 learned = icon;
                 learnedList = side.abilities;
