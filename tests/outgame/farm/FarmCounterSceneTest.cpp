@@ -19,6 +19,7 @@
 #include "outgame/sale/SaleMountMonsterSelectScene.h"
 #include "outgame/units/abilitychange/ChangeAbilityTopScene.h"
 #include "outgame/units/training/SkillTrainingMountMonsterSelectScene.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -129,6 +130,11 @@ TEST_F(FarmCounterSceneTest, UpdatesTheFarmCountsItsSlotsAndEachOpenButtonOpensI
     EXPECT_TRUE(Opens<FriendBreedingMenuScene>("Menu/FriendBreeding"));
     EXPECT_TRUE(Opens<SkillTrainingMountMonsterSelectScene>("Menu/SkillTraining"));
     EXPECT_TRUE(Opens<ChangeAbilityTopScene>("Menu/SkillChange"));
+    // The stand-in kind of the player's monsters has no model: the sale list's preview asks for it and for the motions
+    // that it plays, which no bundle holds.
+    ExpectError("character/monster/model/m_0000000 is not in the manifest");
+    ExpectError("_000000_seq_list is not in the manifest");
+    ExpectError("_000000_submotion_list_00 is not in the manifest");
     EXPECT_TRUE(Opens<SaleMountMonsterSelectScene>("Menu/Sell"));
     EXPECT_TRUE(counter->HideUIOnPause()) << "once it has opened another screen";
 }

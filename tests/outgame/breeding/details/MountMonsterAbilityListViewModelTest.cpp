@@ -4,6 +4,7 @@
 #include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/lists/abilities/AbilityFrameViewModel.h"
 #include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ TEST(MountMonsterAbilityListViewModelTest, LearnedSlotsComeFirstAndWithoutEffect
 // A breeding's result lists one named frame per entry with its marks, counting the entries that hold a skill; a tap
 // reports the entry's slot. Selectable entries give frames too, and leave the counts as they were.
 TEST(MountMonsterAbilityListViewModelTest, ABreedingResultAndSelectableSlotsListNamedFramesWhoseTapsReportTheirSlots) {
+    LoadTexts();
     Store<PassiveSkillModel>(R"({"PassiveSkillId": 21, "Name": "Keen", "Rarity": 2})");
     const std::vector<Ptr<PassiveSkillStatusModel>> slots = {
         Record<PassiveSkillStatusModel>(R"({"Rarity": 2, "PassiveSkillId": 21})"),
