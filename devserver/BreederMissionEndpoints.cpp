@@ -64,7 +64,7 @@ bool IsReceived(const Json& mission) {
 Json BreederMissionList(Call& call) {
     const Json& state = BreederState(call);
     Json missions = Json::array();
-    const int scrollIndex = call.body.value("scrollIndex", 0);
+    const int scrollIndex = call.Int("scrollIndex", 0);
     if (scrollIndex == 0) {
         for (const Json& mission : state.at("missions"))
             if (!IsReceived(mission))
@@ -148,7 +148,7 @@ Json Receive(Call& call, const std::vector<int>& ids) {
 }
 
 Json BreederMissionReceive(Call& call) {
-    return Receive(call, {call.body.value("breederMissionId", 0)});
+    return Receive(call, {call.Int("breederMissionId", 0)});
 }
 
 Json BreederMissionReceiveAll(Call& call) {
@@ -172,10 +172,10 @@ Json BreederMissionRankList(Call& call) {
 }
 
 constexpr Endpoint BREEDER_MISSION_ENDPOINTS[] = {
-    {"POST", "/api/breeder-mission/list", Access::Bearer, BreederMissionList},
-    {"POST", "/api/breeder-mission/receive", Access::Bearer, BreederMissionReceive},
-    {"POST", "/api/breeder-mission/receive-all", Access::Bearer, BreederMissionReceiveAll},
-    {"GET", "/api/breeder-mission/rank-list", Access::Bearer, BreederMissionRankList},
+    {"POST", "/api/breeder-mission/list", Access::Bearer, BreederMissionList, "BreederMission"},
+    {"POST", "/api/breeder-mission/receive", Access::Bearer, BreederMissionReceive, "BreederMission"},
+    {"POST", "/api/breeder-mission/receive-all", Access::Bearer, BreederMissionReceiveAll, "BreederMission"},
+    {"GET", "/api/breeder-mission/rank-list", Access::Bearer, BreederMissionRankList, "BreederMission"},
 };
 
 } // namespace

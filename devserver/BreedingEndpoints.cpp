@@ -259,54 +259,6 @@ Json& MakeChild(Call& call, const Json& child, const Inheritance& inheritance) {
     return born;
 }
 
-/// What leaving the player takes along: the parents' records as they now stand, the party units and home motions
-/// that held them, and whether a farm slot did.
-struct Departure {
-    Json monsters = Json::array();
-    Json partyUnits = Json::array();
-    Json homeMotions = Json::array();
-    bool farmSlotFreed = false;
-};
-
-/// The named monsters of the player's leave: each is deleted and no longer stands in a party unit, a farm slot or
-/// a motion of the home field. A name that is not the player's, as a friend's monster, is passed over.
-Departure TakeOut(Call& call, const Json& ids) {
-    Departure departure;
-    const auto named = [&](const Json& id) { return std::ranges::find(ids, id) != ids.end(); };
-    for (Json& monster : MountMonsters(call))
-        if (named(monster.value("userMountMonsterId", Json()))) {
-            monster["status"] = DELETED;
-            departure.monsters.push_back(monster);
-        }
-    Json& userData = call.Data()["userDataSet"];
-    Json& units = userData["userPartyDataSet"]["userPartyUnits"];
-    if (units.is_array())
-        for (Json& unit : units)
-            if (named(unit.value("userMountMonsterId", Json()))) {
-                unit["userMountMonsterId"] = "";
-                departure.partyUnits.push_back(unit);
-            }
-    Json& slots = userData["userFarmAssignDataSet"]["userMountMonsters"];
-    if (slots.is_array())
-        for (Json& slot : slots)
-            if (named(slot.value("userMountMonsterId", Json()))) {
-                slot["userMountMonsterId"] = "";
-                departure.farmSlotFreed = true;
-            }
-    // A motion is played by all of its monsters together: one that a parent took part in ends.
-    if (auto motions = call.Data().find("homeMotions"); motions != call.Data().end() && motions->is_array()) {
-        Json kept = Json::array();
-        for (const Json& motion : *motions)
-            if (std::ranges::none_of(motion.value("userMountMonsterIds", Json::array()), named))
-                kept.push_back(motion);
-        if (kept.size() != motions->size()) {
-            *motions = kept;
-            departure.homeMotions = std::move(kept);
-        }
-    }
-    return departure;
-}
-
 /// Breeds the pair: the answer's result, the child as the player now holds it and the player's parents, which leave.
 /// The answer names the party units that held a parent, and the farm's slots and record when one did.
 Json BreedPair(Call& call, const Pair& pair) {
@@ -501,8 +453,8 @@ using enum Access;
 constexpr Endpoint BREEDING_ENDPOINTS[] = {
     {"GET", "/api/breeding/preview", Bearer, Preview},
     {"POST", "/api/breeding/complete", Bearer, Complete},
-    {"GET", "/api/breeding/search-child", Bearer, SearchChild},
-    {"GET", "/api/breeding/search-pair", Bearer, SearchPair},
+    {"GET", "/api/breeding/search-child", Bearer, SearchChild, "BreedingSearch"},
+    {"GET", "/api/breeding/search-pair", Bearer, SearchPair, "BreedingSearch"},
     {"GET", "/api/tutorial/breeding-target", Bearer, TutorialTarget},
     {"POST", "/api/tutorial/breeding-complete", Bearer, TutorialComplete},
     {"POST", "/api/mount-monster/hatch-egg", Bearer, HatchEgg},
@@ -532,6 +484,43 @@ int MountMonsterGrade(const Call& call, const Json& monster) {
 
 std::span<const Endpoint> BreedingEndpoints() {
     return BREEDING_ENDPOINTS;
+}
+
+Departure TakeOut(Call& call, const Json& ids) {
+    Departure departure;
+    const auto named = [&](const Json& id) { return std::ranges::find(ids, id) != ids.end(); };
+    for (Json& monster : MountMonsters(call))
+        if (named(monster.value("userMountMonsterId", Json()))) {
+            monster["status"] = DELETED;
+            departure.monsters.push_back(monster);
+        }
+    Json& userData = call.Data()["userDataSet"];
+    Json& units = userData["userPartyDataSet"]["userPartyUnits"];
+    if (units.is_array())
+        for (Json& unit : units)
+            if (named(unit.value("userMountMonsterId", Json()))) {
+                unit["userMountMonsterId"] = "";
+                departure.partyUnits.push_back(unit);
+            }
+    Json& slots = userData["userFarmAssignDataSet"]["userMountMonsters"];
+    if (slots.is_array())
+        for (Json& slot : slots)
+            if (named(slot.value("userMountMonsterId", Json()))) {
+                slot["userMountMonsterId"] = "";
+                departure.farmSlotFreed = true;
+            }
+    // A motion is played by all of its monsters together: one that a parent took part in ends.
+    if (auto motions = call.Data().find("homeMotions"); motions != call.Data().end() && motions->is_array()) {
+        Json kept = Json::array();
+        for (const Json& motion : *motions)
+            if (std::ranges::none_of(motion.value("userMountMonsterIds", Json::array()), named))
+                kept.push_back(motion);
+        if (kept.size() != motions->size()) {
+            *motions = kept;
+            departure.homeMotions = std::move(kept);
+        }
+    }
+    return departure;
 }
 
 } // namespace DevServer

@@ -19,6 +19,20 @@ void CountDueEggs(Call& call);
 Json FriendBreedingPreview(Call& call, const std::string& ownId, Json partner);
 /// Breeds one of the player's monsters with another player's: the child is the player's.
 Json FriendBreed(Call& call, const std::string& ownId, Json partner);
+/// What leaving the player takes along: the monsters' records as they now stand, the party units that held them, the
+/// home motions left when one did, and whether a farm slot did.
+struct Departure {
+    Json monsters = Json::array();
+    Json partyUnits = Json::array();
+    Json homeMotions = Json::array();
+    bool farmSlotFreed = false;
+};
+
+/// The named monsters leave the player, as parents bred or monsters sold: each is deleted and no longer stands in a
+/// party unit, a farm slot or a motion of the home field. A name that is not the player's, as a friend's monster, is
+/// passed over.
+Departure TakeOut(Call& call, const Json& ids);
+
 /// The grade of a monster's kind; 0 for a kind that the master rows lack.
 int MountMonsterGrade(const Call& call, const Json& monster);
 

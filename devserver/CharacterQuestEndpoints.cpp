@@ -104,7 +104,7 @@ Json Top(Call& call) {
 
 /// The quests of a group that is open.
 Json List(Call& call) {
-    const int groupId = call.body.value("questGroupId", 0);
+    const int groupId = call.Int("questGroupId", 0);
     const Json groups = call.samples.characterQuests.value("groups", Json::array());
     const auto group =
         std::ranges::find_if(groups, [&](const Json& each) { return each.value("questGroupId", 0) == groupId; });

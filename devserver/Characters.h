@@ -9,13 +9,22 @@ inline Json& HeldCharacters(const Call& call) {
     return call.Data()["userDataSet"]["userGeneralItemDataSet"]["userCharacters"];
 }
 
-/// A character as a shop or a draw hands it over: at the first level, with the stats that every new character starts
-/// from.
+/// The status of a character that the player can play, level up and train. Nothing that the server does yet takes it
+/// away; a character stored before the server wrote its status is playable.
+inline constexpr int CHARACTER_PLAYABLE = 1;
+
+inline bool IsPlayable(const Json& character) {
+    return character.value("status", CHARACTER_PLAYABLE) == CHARACTER_PLAYABLE;
+}
+
+/// A character as a shop or a draw hands it over: playable at the first level, with the stats that every new
+/// character starts from.
 inline Json NewCharacter(const Call& call, std::int64_t playableCharacterId) {
     const std::string userId = call.account->at("userId");
     return {{"userId", userId},
             {"userCharacterId", userId + "-character-" + std::to_string(playableCharacterId)},
             {"playableCharacterId", playableCharacterId},
+            {"status", CHARACTER_PLAYABLE},
             {"level", 1},
             {"hp", 300},
             {"sp", 50},

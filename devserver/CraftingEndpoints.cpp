@@ -122,7 +122,7 @@ Json SourceQuestIds(const Call& call, long long recipeId, const Json& source) {
 /// Each source entry of a recipe with the quests in which it is found, each in its state for the player; a quest
 /// that the samples lack is left out.
 Json QuestList(Call& call) {
-    const long long recipeId = call.body.value("itemRecipeId", 0LL);
+    const long long recipeId = call.Number("itemRecipeId", 0);
     const Json* recipe = OwnedRecipe(call, recipeId);
     call.Require(recipe != nullptr, "craftingRefused");
     Json summaries = Json::array();
@@ -167,19 +167,30 @@ bool IsCommonWeapon(const Call& call, const Json& record) {
     return master && master->value("use", 0) == COMMON_USE;
 }
 
+/// The equipment that the request names for the recipe's entries is named once.
+void RequireDistinctRecords(const Call& call, const Json& sources, const Json& sent) {
+    Json records = Json::array();
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        const Holding* holding = HoldingOf(sources[index].value("type", 0));
+        if (holding && !holding->stacked)
+            records.push_back(sent[index]);
+    }
+    call.RequireDistinct(records, "userGeneralItems", {"type", "id"});
+}
+
 /// Every source entry is checked before anything changes. Equipment is the one record that the request names for the
 /// entry, in the entry's order; stacks and currencies are taken by the recipe's counts, never the request's.
 std::vector<Consumed> CheckedConsumption(Call& call, const Json& recipe, long long& money, long long& experience) {
     const Json sources = recipe.value("sourceItems", Json::array());
     const Json sent = call.body.value("userGeneralItems", Json::array());
-    call.Require(sent.size() == sources.size(), "craftingRefused");
+    call.Require(sent.is_array() && sent.size() == sources.size(), "craftingRefused");
     std::vector<Consumed> consumed;
-    std::set<std::pair<int, std::string>> seen;
+    RequireDistinctRecords(call, sources, sent);
     for (std::size_t index = 0; index < sources.size(); ++index) {
         const Json& source = sources[index];
         const int type = source.value("type", 0);
         const long long count = source.value("count", 0LL);
-        call.Require(sent[index].value("type", 0) == type, "craftingRefused");
+        call.Require(call.NumberIn(sent[index], "type", 0, "userGeneralItems.type") == type, "craftingRefused");
         if (type == MONEY || type == CHARACTER_EXP) {
             (type == MONEY ? money : experience) += count;
             continue;
@@ -193,7 +204,8 @@ std::vector<Consumed> CheckedConsumption(Call& call, const Json& recipe, long lo
             continue;
         }
         const std::string id = sent[index].value("id", "");
-        call.Require(seen.emplace(type, id).second, "craftingRefused");
+        if (call.NumberIn(sent[index], "count", 1, "userGeneralItems.count") != 1)
+            call.Refuse("uniqueRecordCount", "userGeneralItems.count");
         Json* record = FindOwned(call, *holding, id);
         call.Require(record && record->value("status", ACTIVE) == ACTIVE &&
                          record->value(holding->masterKey, 0LL) == source.value("id", 0LL) &&
@@ -247,7 +259,7 @@ Json MakeProduct(Call& call, const Json& product) {
 }
 
 Json Create(Call& call) {
-    const Json* recipe = OwnedRecipe(call, call.body.value("itemRecipeId", 0LL));
+    const Json* recipe = OwnedRecipe(call, call.Number("itemRecipeId", 0));
     call.Require(recipe != nullptr, "craftingRefused");
     const Json product = recipe->value("item", Json::object());
     call.Require(product.value("type", 0) == WEAPON || product.value("type", 0) == ACCESSORY, "craftingRefused");
@@ -279,9 +291,9 @@ Json Create(Call& call) {
 using enum Access;
 
 constexpr Endpoint CRAFTING_ENDPOINTS[] = {
-    {"GET", "/api/item-recipe/list", Bearer, List},
-    {"POST", "/api/item-recipe/quest-list", Bearer, QuestList},
-    {"POST", "/api/item-recipe/create", Bearer, Create},
+    {"GET", "/api/item-recipe/list", Bearer, List, "ItemCreate"},
+    {"POST", "/api/item-recipe/quest-list", Bearer, QuestList, "ItemCreate"},
+    {"POST", "/api/item-recipe/create", Bearer, Create, "ItemCreate"},
 };
 
 } // namespace

@@ -21,7 +21,7 @@ Json EnableBossDropBonus(Call& call) {
             spent = &ticket;
     call.Require(spent && spent->value("utilityTicketId", 0) == BOSS_DROP_BONUS_TICKET_ID, "notEnoughTickets");
     const int count = spent->value("count", 0);
-    call.Require(call.body.value("consumedCount", 0) == 1 && call.body.value("currentCount", -1) == count && count >= 1,
+    call.Require(call.Number("consumedCount", 0) == 1 && call.Number("currentCount", -1) == count && count >= 1,
                  "notEnoughTickets");
 
     (*spent)["count"] = count - 1;

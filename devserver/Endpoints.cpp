@@ -108,7 +108,7 @@ Json RegisteredInfo(Call& call) {
 
 Json Register(Call& call) {
     constexpr int JAPAN = 1;
-    const bool isJp = call.body.value("appCountry", 0) == JAPAN;
+    const bool isJp = call.Number("appCountry", 0) == JAPAN;
     const bool canTrackAd = call.body.value("canTrackAd", false);
 
     const int number = call.settings.value("registrations", 0) + 1;
@@ -311,37 +311,54 @@ constexpr Endpoint ENDPOINTS[] = {
 
 } // namespace
 
+namespace {
+
+std::span<const std::span<const Endpoint>> Families() {
+    static const std::span<const Endpoint> families[] = {std::span<const Endpoint>(ENDPOINTS),
+                                                         QuestEndpoints(),
+                                                         FarmEndpoints(),
+                                                         HomeEndpoints(),
+                                                         BreedingEndpoints(),
+                                                         BreederMissionEndpoints(),
+                                                         FreeWalkEndpoints(),
+                                                         FreeWalkPlaceEndpoints(),
+                                                         DungeonEndpoints(),
+                                                         PartyEndpoints(),
+                                                         ProfileEndpoints(),
+                                                         ShopEndpoints(),
+                                                         UpgradeEndpoints(),
+                                                         PresentEndpoints(),
+                                                         SaleEndpoints(),
+                                                         TradeShopEndpoints(),
+                                                         GachaEndpoints(),
+                                                         CraftingEndpoints(),
+                                                         RankingQuestEndpoints(),
+                                                         MissionEndpoints(),
+                                                         FriendEndpoints(),
+                                                         CharacterQuestEndpoints(),
+                                                         MonsterIndexEndpoints(),
+                                                         FriendBreedingEndpoints(),
+                                                         PassiveSkillEndpoints()};
+    return families;
+}
+
+} // namespace
+
 const Endpoint* FindEndpoint(const Request& request) {
-    for (const std::span<const Endpoint> endpoints : {std::span<const Endpoint>(ENDPOINTS),
-                                                      QuestEndpoints(),
-                                                      FarmEndpoints(),
-                                                      HomeEndpoints(),
-                                                      BreedingEndpoints(),
-                                                      BreederMissionEndpoints(),
-                                                      FreeWalkEndpoints(),
-                                                      FreeWalkPlaceEndpoints(),
-                                                      DungeonEndpoints(),
-                                                      PartyEndpoints(),
-                                                      ProfileEndpoints(),
-                                                      ShopEndpoints(),
-                                                      UpgradeEndpoints(),
-                                                      PresentEndpoints(),
-                                                      SaleEndpoints(),
-                                                      TradeShopEndpoints(),
-                                                      GachaEndpoints(),
-                                                      CraftingEndpoints(),
-                                                      RankingQuestEndpoints(),
-                                                      MissionEndpoints(),
-                                                      FriendEndpoints(),
-                                                      CharacterQuestEndpoints(),
-                                                      MonsterIndexEndpoints(),
-                                                      FriendBreedingEndpoints(),
-                                                      PassiveSkillEndpoints()}) {
+    for (const std::span<const Endpoint> endpoints : Families()) {
         const auto found = std::ranges::find(endpoints, request.path, &Endpoint::path);
         if (found != endpoints.end())
             return found->method == request.method ? &*found : nullptr;
     }
     return nullptr;
+}
+
+std::vector<const Endpoint*> AllEndpoints() {
+    std::vector<const Endpoint*> all;
+    for (const std::span<const Endpoint> endpoints : Families())
+        for (const Endpoint& endpoint : endpoints)
+            all.push_back(&endpoint);
+    return all;
 }
 
 } // namespace DevServer

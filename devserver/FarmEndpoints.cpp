@@ -326,7 +326,7 @@ Json ForceFarmUpdate(Call& call) {
     const Json dataSet =
         call.samples.boot.value("bootMasterDataSet", Json::object()).value("farmDataSet", Json::object());
     const std::int64_t base = dataSet.value("forceFarmUpateBaseSeconds", std::int64_t{0});
-    const std::int64_t count = call.body.value("num", std::int64_t{0});
+    const std::int64_t count = call.Number("num", 0);
     call.Require(base > 0 && count > 0 && count <= MAX_FORCE_UPDATE_COUNT, "farmTrainingRefused");
     const std::int64_t steps = count * base / FARM_STEP_SECONDS;
     const auto countsOf = [base](std::int64_t stepCount) { return (stepCount * FARM_STEP_SECONDS + base - 1) / base; };
@@ -350,8 +350,8 @@ Json ForceFarmUpdate(Call& call) {
     }
     const Json payments = call.body.value("userGeneralItems", Json::array());
     const Json payment = payments.is_array() && payments.size() == 1 ? payments.front() : Json::object();
-    call.Require(payment.is_object() && payment.value("type", 0) == MONEY_ITEM_TYPE &&
-                     payment.value("count", std::int64_t{-1}) == price,
+    call.Require(payment.is_object() && call.NumberIn(payment, "type", 0, "userGeneralItems.type") == MONEY_ITEM_TYPE &&
+                     call.NumberIn(payment, "count", -1, "userGeneralItems.count") == price,
                  "farmTrainingPriceChanged");
     const std::int64_t money = call.Data()["userDataSet"]["userAttribute"].value("money", std::int64_t{0});
     call.Require(money >= price, "farmTrainingShortage");
@@ -469,7 +469,7 @@ Json FarmBuildingUpgrade(Call& call) {
     Json* building = OwnedBuilding(call, call.body.value("userFarmBuildingId", ""));
     call.Require(building != nullptr, "farmBuildingUnknown");
     const int level = building->value("level", 0);
-    call.Require(call.body.value("currentLevel", -1) == level, "farmBuildingChanged");
+    call.Require(call.Number("currentLevel", -1) == level, "farmBuildingChanged");
     const Json upgrades = call.samples.masterLists.value("farmBuildingUpgrades", Json::array());
     const Json* next = nullptr;
     for (const Json& row : upgrades)
@@ -510,7 +510,7 @@ Json FarmBuildingAssign(Call& call) {
     Json* chosen = OwnedBuilding(call, call.body.value("userFarmBuildingId", ""));
     call.Require(chosen != nullptr, "farmBuildingUnknown");
     Json& positions = BuildingPositions(call);
-    const int no = call.body.value("no", 0);
+    const int no = call.Int("no", 0);
     Json* position = nullptr;
     for (Json& each : positions) {
         call.Require(each.value("userFarmBuildingId", "") != chosen->value("userFarmBuildingId", ""),

@@ -58,7 +58,7 @@ Json RepopEnemyGroups(Call& call) {
 /// credited; the answer's changes hold both. A refused pairing credits nothing.
 Json PairFreeWalkEnemy(Call& call) {
     Json& session = RunningFreeWalkSession(call);
-    Json answer = PairMapEnemy(call, session, call.body.value("pairingMapEnemyId", std::int64_t{-1}));
+    Json answer = PairMapEnemy(call, session, call.Number("pairingMapEnemyId", -1));
     const Json interactions = call.body.value("interactions", Json::array());
     Json changes = PayOff(call, session, interactions.is_array() ? interactions : Json::array());
     // Lists of records join; a single record, such as the attribute, is the later one.

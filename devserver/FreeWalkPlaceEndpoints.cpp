@@ -198,7 +198,7 @@ Json Top(Call& call) {
 
 /// The place of one quest with that quest alone, as the home's quest shortcut and the tutorial open the map.
 Json Info(Call& call) {
-    const int questId = call.body.value("questId", 0);
+    const int questId = call.Int("questId", 0);
     RequireOffer(call, questId);
     const Json* group = GroupOf(call, questId);
     call.Require(group != nullptr, "notFreeWalkQuest");
@@ -208,7 +208,7 @@ Json Info(Call& call) {
 }
 
 Json List(Call& call) {
-    const int groupId = call.body.value("mapGroupId", 0);
+    const int groupId = call.Int("mapGroupId", 0);
     for (const Json& group : Array(FreeWalk(call), "groups")) {
         if (group.value("mapGroupId", -1) != groupId)
             continue;
@@ -225,11 +225,11 @@ Json List(Call& call) {
 
 /// A waiting quest opens for its price, which the client must name as the server has it, out of the player's points.
 Json Open(Call& call) {
-    const int questId = call.body.value("questId", 0);
+    const int questId = call.Int("questId", 0);
     const Json& offer = RequireOffer(call, questId);
     call.Require(StateOf(call, questId) == QuestState::WaitingDirectOpen, "freeWalkQuestNotWaiting");
     const int price = offer.value("openPoint", 0);
-    call.Require(call.body.value("requiredFreeWalkPoint", -1) == price, "freeWalkPriceChanged");
+    call.Require(call.Number("requiredFreeWalkPoint", -1) == price, "freeWalkPriceChanged");
     call.Require(Purse(call) >= price, "freeWalkPointShort");
     Attribute(call)["freeWalkPoint"] = Purse(call) - price;
     FreeWalkRecord(call)["opened"].push_back(questId);
@@ -251,7 +251,7 @@ constexpr Endpoint FREE_WALK_PLACE_ENDPOINTS[] = {
     {"POST", "/api/free-walk-quest/info", Access::Bearer, Info},
     {"POST", "/api/free-walk-quest/list", Access::Bearer, List},
     {"POST", "/api/free-walk-quest/open", Access::Bearer, Open},
-    {"POST", "/api/free-walk-quest/start-boost", Access::Bearer, StartBoost},
+    {"POST", "/api/free-walk-quest/start-boost", Access::Bearer, StartBoost, "FreeWalkQuestBoost"},
 };
 
 /// What the boosts cost by the server's prices; refuses a duration not on offer and a kind that the quest lacks.

@@ -15,6 +15,8 @@ constexpr int COST_GOLD = 1;
 constexpr int COST_PAID_GOLD = 2;
 constexpr int COST_TICKET = 3;
 constexpr int PLAYABLE_CHARACTER = 15;
+/// The account's mark that its tutorial draw is still to come, which the start states set.
+constexpr const char* TUTORIAL_DRAW_DUE = "tutorialGachaDue";
 
 const Json& ArrayIn(const Json& object, const char* member) {
     static const Json none = Json::array();
@@ -193,7 +195,7 @@ Json Draw(Call& call, const Json& gacha, const Json& handle, Json& changes) {
 }
 
 Json Lot(Call& call) {
-    const int handleId = call.body.value("gachaHandleId", 0);
+    const int handleId = call.Int("gachaHandleId", 0);
     const std::string token = call.Text("token");
     call.Require(!token.empty(), "gachaRefused");
     Json& kept = (*call.account)["gachaLots"];
@@ -202,7 +204,7 @@ Json Lot(Call& call) {
         return kept.at(key);
     const auto [gacha, handle] = FindHandle(call, handleId);
     call.Require(handle != nullptr, "gachaRefused");
-    call.Require(call.body.value("requiredAmount", -1) == handle->value("cost", 0), "gachaRefused");
+    call.Require(call.Number("requiredAmount", -1) == handle->value("cost", 0), "gachaRefused");
     Json changes = Pay(call, *gacha, *handle);
     Json items = Draw(call, *gacha, *handle, changes);
     Json answer = {{"gachaResult", {{"gachaResultItems", items}, {"userGeneralItemDataSet", changes}}},
@@ -236,11 +238,17 @@ Json TutorialInfo(Call& call) {
             {"tutorialGachaHandleId", handle->value("gachaHandleId", 0)}};
 }
 
+/// Whether the account's tutorial draw is still to come: its start state says so, and taking the draw ends it.
+bool IsTutorialDrawDue(const Call& call) {
+    return call.account->value(TUTORIAL_DRAW_DUE, false) && !call.account->value("tutorialGachaReflected", false);
+}
+
 /// The tutorial's draw costs nothing and credits nothing: it is kept until the player takes it, and a new one replaces
 /// it. Its characters are named by kind, as none of them is the player's yet.
 Json TutorialLot(Call& call) {
     const auto [gacha, handle] = TutorialHandle(call);
-    call.Require(handle != nullptr && !call.account->value("tutorialGachaReflected", false), "gachaRefused");
+    call.Require(handle != nullptr, "gachaRefused");
+    call.Require(IsTutorialDrawDue(call), "tutorialGachaNotDue");
     Json kept = Json::array();
     Json items = Json::array();
     for (int index = 0; index < handle->value("lotCount", 0); ++index) {
@@ -262,8 +270,8 @@ Json TutorialLot(Call& call) {
 /// Credits the kept tutorial draw once: a character held already is not credited again.
 Json TutorialReflect(Call& call) {
     Json& account = *call.account;
-    call.Require(account.contains("tutorialGachaLot") && !account.value("tutorialGachaReflected", false),
-                 "gachaRefused");
+    call.Require(IsTutorialDrawDue(call), "tutorialGachaNotDue");
+    call.Require(account.contains("tutorialGachaLot"), "gachaRefused");
     Json changes = Json::object();
     for (const Json& item : account.at("tutorialGachaLot")) {
         if (item.value("type", 0) == PLAYABLE_CHARACTER) {
@@ -283,6 +291,7 @@ Json TutorialReflect(Call& call) {
     }
     account.erase("tutorialGachaLot");
     account["tutorialGachaReflected"] = true;
+    account[TUTORIAL_DRAW_DUE] = false;
     return {{"userGeneralItemDataSet", changes}};
 }
 

@@ -5,6 +5,7 @@
 #include "devserver/FriendBreedingEndpoints.h"
 #include "devserver/FriendRoom.h"
 #include "devserver/MonsterIndexEndpoints.h"
+#include "devserver/Releases.h"
 #include "devserver/Store.h"
 #include "devserver/TradeShopEndpoints.h"
 
@@ -17,8 +18,10 @@ namespace {
 constexpr int BAD_REQUEST = 400;
 constexpr int UNAUTHORIZED = 401;
 constexpr int NOT_FOUND = 404;
+constexpr int CONFLICT = 409;
 /// The setting that keeps how far the clock has been moved on.
 constexpr const char* CLOCK_OFFSET = "clockOffset";
+constexpr std::string_view REGISTRATION = "/api/user/register";
 
 /// A setting that Set takes, from outside; the others have calls of their own.
 struct Setting {
@@ -37,6 +40,26 @@ constexpr Setting SETTINGS[] = {
     {TRADE_SHOP_RELOAD_SETTING, [](const Json& value) { return value.is_number_integer(); }, "a time in seconds"},
 };
 
+/// Throws, naming it, on an endpoint whose flag or tutorial the release rules do not know.
+void CheckGates(const ReleaseRules& rules) {
+    for (const Endpoint* endpoint : AllEndpoints()) {
+        if (!endpoint->release.empty())
+            rules.FlagType(endpoint->release);
+        if (!endpoint->tutorial.empty())
+            rules.TutorialType(endpoint->tutorial);
+    }
+}
+
+/// An endpoint of a feature that the account has not been given yet, or of a tutorial that is not under way on it,
+/// refuses it.
+void RequireOpen(const Endpoint& endpoint, const Call& call) {
+    const ReleaseRules& rules = call.samples.rules;
+    if (!endpoint.release.empty())
+        call.Require(HasFlag(*call.account, rules.FlagType(endpoint.release)), "notReleased");
+    if (!endpoint.tutorial.empty())
+        call.Require(IsPending(*call.account, rules.TutorialType(endpoint.tutorial)), "tutorialNotPending");
+}
+
 } // namespace
 
 class GameService::Api {
@@ -49,6 +72,7 @@ public:
           m_Settings(m_Store.ReadSettings()), m_SavedSettings(m_Settings) {
         // A state that went from the content since it was chosen stops the server here, rather than a registration.
         m_English.startStates.Of(m_Settings.value(START_STATE_SETTING, DEFAULT_START_STATE));
+        CheckGates(m_English.rules);
         m_Clock.SetOffset(m_Settings.value(CLOCK_OFFSET, std::int64_t{0}));
     }
 
@@ -83,10 +107,11 @@ public:
         SetUnlocked(FRIEND_ROOM_SETTING, FriendRoom{.isOpen = isOpen, .changedAt = m_Clock.Now()}.ToJson());
     }
 
-    void SetMoney(std::int64_t money) {
+    /// Every player's attribute now holds the value in that member.
+    void SetAttribute(const char* member, std::int64_t value) {
         const std::scoped_lock lock(m_Mutex);
         for (auto& [userId, account] : m_Accounts.All().items())
-            account["data"]["userDataSet"]["userAttribute"]["money"] = money;
+            account["data"]["userDataSet"]["userAttribute"][member] = value;
         m_Store.Begin();
         m_Accounts.Save();
         m_Store.Commit();
@@ -100,21 +125,29 @@ public:
     }
 
     /// A request that repeats an idempotency key gets the first answer again and changes nothing, also after the
-    /// server was ended and started again. What a request changes is stored together with its answer.
+    /// server was ended and started again. What a request changes is stored together with its answer, and with a
+    /// digest of the request's body: the same key with another body is refused, as a reuse of the key rather than a
+    /// repeat. The registration is the one request that a client sends again with its choices made anew (the country,
+    /// the consent to tracking), and it gets its first answer whatever it sends.
     Answer RespondOnce(const Request& request) {
         const std::scoped_lock lock(m_Mutex);
         const auto key = request.headers.First("Idempotency-Key");
         const std::string identity =
             key ? request.path + *key + request.headers.First("Authorization").value_or("") : std::string();
+        const std::string digest = Digest(request.body);
         if (key) {
-            if (std::optional<Answer> given = m_Store.FindAnswer(identity))
-                return std::move(*given);
+            if (std::optional<Store::Given> given = m_Store.FindAnswer(identity)) {
+                if (!given->requestDigest.empty() && given->requestDigest != digest && request.path != REGISTRATION)
+                    return Answer::Error(ErrorType::Notification, SamplesFor(request).messages.at("requestKeyReused"),
+                                         CONFLICT);
+                return std::move(given->answer);
+            }
         }
         m_Store.Begin();
         try {
             Answer answer = Respond(request);
             if (key)
-                m_Store.WriteAnswer(identity, answer);
+                m_Store.WriteAnswer(identity, answer, digest);
             m_Store.Commit();
             return answer;
         } catch (...) {
@@ -131,6 +164,10 @@ public:
     }
 
 private:
+    const SampleData& SamplesFor(const Request& request) const {
+        return request.headers.First("lang") == "0" ? m_Japanese : m_English;
+    }
+
     Answer Respond(const Request& request) {
         const Endpoint* endpoint = FindEndpoint(request);
         if (!endpoint) {
@@ -153,14 +190,16 @@ private:
     Answer Run(const Endpoint& endpoint, const Request& request) {
         Call call{.request = request,
                   .body = request.body.empty() ? Json::object() : Json::from_msgpack(request.body),
-                  .samples = request.headers.First("lang") == "0" ? m_Japanese : m_English,
+                  .samples = SamplesFor(request),
                   .assetRoot = m_AssetRoot,
                   .stateDirectory = m_StateDirectory,
                   .accounts = m_Accounts,
                   .clock = m_Clock,
                   .settings = m_Settings};
-        if (endpoint.access == Access::Bearer)
+        if (endpoint.access == Access::Bearer) {
             call.account = &Authenticate(request);
+            RequireOpen(endpoint, call);
+        }
 
         Json document = endpoint.answer(call);
         m_Accounts.Save();
@@ -263,7 +302,11 @@ void GameService::Set(const std::string& name, Json value) {
 }
 
 void GameService::SetMoney(std::int64_t money) {
-    m_Api->SetMoney(money);
+    m_Api->SetAttribute("money", money);
+}
+
+void GameService::SetCharacterExp(std::int64_t experience) {
+    m_Api->SetAttribute("characterExp", experience);
 }
 
 void GameService::PostSubNotification(std::string text) {

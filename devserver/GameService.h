@@ -29,6 +29,8 @@ public:
     void LeaveFriendRoom();
     /// Every player now holds exactly so many coins, as a journey sets up a price just out of reach.
     void SetMoney(std::int64_t money);
+    /// Every player now holds exactly so much character experience in its pool, as a journey sets up a level-up.
+    void SetCharacterExp(std::int64_t experience);
     /// The server's time, in Unix seconds, which every answer reads.
     std::int64_t Now() const;
     /// Moves the server's clock on by so many seconds, for good; throws on a move back.

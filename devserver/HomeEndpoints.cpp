@@ -66,7 +66,7 @@ Json ChangeTutorialMountMonsterName(Call& call) {
 /// The farm-breeding tutorial marks the monster it gave, the player's last one, as a favourite or takes the mark
 /// off. Another tutorial's request is refused.
 Json ToggleTutorialMountMonsterFavorite(Call& call) {
-    call.Require(call.body.value("tutorialType", 0) == FARM_BREED_TUTORIAL, "unknownTutorial");
+    call.Require(call.Number("tutorialType", 0) == FARM_BREED_TUTORIAL, "unknownTutorial");
     Json& monsters = MountMonsters(call);
     call.Require(monsters.is_array() && !monsters.empty(), "noSuchMountMonster");
     Json& monster = monsters.back();
@@ -105,7 +105,7 @@ Json CheckContentFlag(Call& call) {
 /// Switches the rank quests to a difficulty the player has a rank in, and lists that difficulty's groups and its
 /// highest rank.
 Json ChangeDifficulty(Call& call) {
-    const int difficulty = call.body.value("difficulty", 0);
+    const int difficulty = call.Int("difficulty", 0);
     Json& current = UserDataSet(call)["userCurrentQuest"];
     const Json ranks = current.value("ranks", Json::array());
     const auto rank =

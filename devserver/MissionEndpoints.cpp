@@ -153,7 +153,7 @@ Json Receive(Call& call, const Json& mission, Json& changes) {
 }
 
 Json ReceiveOne(Call& call) {
-    const Json* mission = FindDefinition(call, call.body.value("missionId", 0));
+    const Json* mission = FindDefinition(call, call.Number("missionId", 0));
     call.Require(mission && IsOpen(call, *mission) && StateOf(call, *mission) == COMPLETED, "missionNotReceivable");
     Json changes = Json::object();
     Json follows = Receive(call, *mission, changes);
@@ -161,7 +161,7 @@ Json ReceiveOne(Call& call) {
 }
 
 Json ReceiveAll(Call& call) {
-    const int type = call.body.value("missionType", 0);
+    const int type = call.Int("missionType", 0);
     Json changes = Json::object();
     Json received = Json::array();
     Json follows = Json::array();

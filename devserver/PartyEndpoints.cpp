@@ -215,7 +215,7 @@ void SaveDesigns(Call& call, const Json& party, const Json& designs) {
 
 /// Saves the designs of the named units and the name, or refuses them whole.
 Json EditParty(Call& call) {
-    Json* party = FindParty(call, call.body.value("partyNo", 0));
+    Json* party = FindParty(call, call.Number("partyNo", 0));
     call.Require(party != nullptr, "unknownParty");
     const std::string name = call.Text("name");
     RequireName(call, name);
@@ -251,12 +251,11 @@ Json TutorialEditParty(Call& call) {
 
 /// Saves the name and puts the units in the order of their swap numbers, a permutation of 1 to 3.
 Json EditPartySimply(Call& call) {
-    Json* party = FindParty(call, call.body.value("partyNo", 0));
+    Json* party = FindParty(call, call.Number("partyNo", 0));
     call.Require(party != nullptr, "unknownParty");
     const std::string name = call.Text("name");
     RequireName(call, name);
-    const int order[UNIT_COUNT] = {call.body.value("unit1SwapNo", 0), call.body.value("unit2SwapNo", 0),
-                                   call.body.value("unit3SwapNo", 0)};
+    const int order[UNIT_COUNT] = {call.Int("unit1SwapNo", 0), call.Int("unit2SwapNo", 0), call.Int("unit3SwapNo", 0)};
     call.Require(std::ranges::is_permutation(order, std::array{1, 2, 3}), "invalidPartyUnit");
     std::vector<Json*> units = UnitsOf(call, *party);
     call.Require(units.size() == UNIT_COUNT, "invalidPartyUnit");
@@ -283,7 +282,7 @@ using enum Access;
 constexpr Endpoint PARTY_ENDPOINTS[] = {
     {"POST", "/api/party/edit", Bearer, EditParty},
     {"POST", "/api/party/edit-simply", Bearer, EditPartySimply},
-    {"POST", "/api/tutorial/party-edit", Bearer, TutorialEditParty},
+    {"POST", "/api/tutorial/party-edit", Bearer, TutorialEditParty, {}, "MountMonsterPartyEdit"},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "devserver/PassiveSkillEndpoints.h"
 
+#include "devserver/Characters.h"
 #include "devserver/Draws.h"
 #include "devserver/Wallet.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 /// The statuses of records that training and draws take.
 constexpr int MONSTER_NORMAL = 0;
-constexpr int CHARACTER_PLAYABLE = 1;
 /// A skill trainable on any mount.
 constexpr int ANY_MOUNT = 0;
 /// The cost types of a draw handle that this server's client pays with.
@@ -44,7 +44,7 @@ Json* OwnedCharacter(Call& call, const std::string& id) {
     const std::string me = Me(call);
     for (Json& character : ItemData(call)["userCharacters"])
         if (character.value("userCharacterId", "") == id && character.value("userId", "") == me &&
-            character.value("status", -1) == CHARACTER_PLAYABLE)
+            IsPlayable(character))
             return &character;
     return nullptr;
 }
@@ -201,11 +201,11 @@ std::int64_t GoldOf(Call& call) {
 Json ReduceCoolTime(Call& call) {
     const std::string characterId = call.Text("userCharacterId");
     call.Require(OwnedCharacter(call, characterId) && InCoolTime(call, characterId), "coolTimeRefused");
-    call.Require(call.body.value("currentGoldCount", std::int64_t{-1}) == GoldOf(call), "coolTimeRefused");
+    call.Require(call.Number("currentGoldCount", -1) == GoldOf(call), "coolTimeRefused");
     const std::int64_t left = CoolTimeOf(call, characterId)->value("endAt", std::int64_t{0}) - call.Now();
     const std::int64_t perMinute = TrainingDataSet(call).value("coolTimeReductionRequiredGoldPerMinutes", 0LL);
     const std::int64_t price = (left + 59) / 60 * perMinute;
-    call.Require(call.body.value("requiredGoldCount", std::int64_t{-1}) >= price, "coolTimeRefused");
+    call.Require(call.Number("requiredGoldCount", -1) >= price, "coolTimeRefused");
     const Json gold = SpendOrbs(call, price);
     Json* training = CoolTimeOf(call, characterId);
     (*training)["endAt"] = call.Now();
@@ -231,8 +231,8 @@ std::vector<Pairing> Pairings(Call& call, Json& monster) {
         const int rarity = slots[index].value("rarity", -1);
         for (Json& character : ItemData(call)["userCharacters"]) {
             const std::string id = character.value("userCharacterId", "");
-            if (character.value("userId", "") != me || character.value("status", -1) != CHARACTER_PLAYABLE ||
-                used.contains(id) || !CanTeach(call, monster, character, rarity))
+            if (character.value("userId", "") != me || !IsPlayable(character) || used.contains(id) ||
+                !CanTeach(call, monster, character, rarity))
                 continue;
             used.insert(id);
             pairs.push_back({index, &character});
@@ -257,8 +257,7 @@ Json AutoComplete(Call& call) {
     Json* monster = OwnedMonster(call, call.Text("userMountMonsterId"));
     call.Require(monster != nullptr, "trainingRefused");
     const Json attributeBefore = call.Data()["userDataSet"]["userAttribute"];
-    call.Require(call.body.value("currentMoney", std::int64_t{-1}) == attributeBefore.value("money", 0LL),
-                 "trainingRefused");
+    call.Require(call.Number("currentMoney", -1) == attributeBefore.value("money", 0LL), "trainingRefused");
     const std::vector<Pairing> pairs = Pairings(call, *monster);
     call.Require(!pairs.empty(), "trainingRefused");
     std::int64_t price = 0;
@@ -362,14 +361,15 @@ Json TutorialGachaLot(Call& call) {
 using enum Access;
 
 constexpr Endpoint PASSIVE_SKILL_ENDPOINTS[] = {
-    {"POST", "/api/passive-skill-training/train", Bearer, TrainPassiveSkill},
-    {"POST", "/api/tutorial/passive-skill-train", Bearer, TutorialTrainPassiveSkill},
-    {"POST", "/api/passive-skill-training/reduce-cool-time", Bearer, ReduceCoolTime},
-    {"GET", "/api/passive-skill-training/auto-complete-preview", Bearer, AutoCompletePreview},
-    {"POST", "/api/passive-skill-training/auto-complete", Bearer, AutoComplete},
-    {"GET", "/api/passive-skill-gacha/info", Bearer, GachaInfo},
-    {"POST", "/api/passive-skill-gacha/lot", Bearer, GachaLot},
-    {"POST", "/api/tutorial/passive-skill-gacha-lot", Bearer, TutorialGachaLot},
+    {"POST", "/api/passive-skill-training/train", Bearer, TrainPassiveSkill, "PassiveSkillTraining"},
+    {"POST", "/api/tutorial/passive-skill-train", Bearer, TutorialTrainPassiveSkill, {}, "PassiveSkillTraining"},
+    {"POST", "/api/passive-skill-training/reduce-cool-time", Bearer, ReduceCoolTime, "PassiveSkillTraining"},
+    {"GET", "/api/passive-skill-training/auto-complete-preview", Bearer, AutoCompletePreview,
+     "PassiveSkillTrainingAutoComplete"},
+    {"POST", "/api/passive-skill-training/auto-complete", Bearer, AutoComplete, "PassiveSkillTrainingAutoComplete"},
+    {"GET", "/api/passive-skill-gacha/info", Bearer, GachaInfo, "PassiveSkillGacha"},
+    {"POST", "/api/passive-skill-gacha/lot", Bearer, GachaLot, "PassiveSkillGacha"},
+    {"POST", "/api/tutorial/passive-skill-gacha-lot", Bearer, TutorialGachaLot, {}, "PassiveSkillGacha"},
 };
 
 } // namespace

@@ -164,7 +164,7 @@ Json AfterReceive(Call& call, std::int64_t askedPage, Json changes) {
 }
 
 Json ReceivePresent(Call& call) {
-    const std::int64_t page = call.body.value("currentPage", std::int64_t{1});
+    const std::int64_t page = call.Number("currentPage", 1);
     const std::vector<Json> waitingBefore = Waiting(call);
     Json changes = Json::object();
     const int status = ReceiveOne(call, OwnPresent(call, call.Text("userPresentId")), changes);
@@ -186,6 +186,7 @@ Json ReceivePresent(Call& call) {
 Json ReceiveAllPresents(Call& call) {
     const Json ids = call.body.value("userPresentIds", Json::array());
     call.Require(ids.is_array(), "unknownPresent");
+    call.RequireDistinct(ids, "userPresentIds");
     Json changes = Json::object();
     Json received = Json::array();
     Json statuses = Json::array();
@@ -195,7 +196,7 @@ Json ReceiveAllPresents(Call& call) {
         if (status == CanReceive)
             received.push_back(id);
     }
-    Json answer = AfterReceive(call, call.body.value("currentPage", std::int64_t{1}), std::move(changes));
+    Json answer = AfterReceive(call, call.Number("currentPage", 1), std::move(changes));
     answer["receivedUserPresentIds"] = std::move(received);
     answer["receiveStatuses"] = std::move(statuses);
     return answer;

@@ -81,7 +81,7 @@ Json ChangePrivacySettings(Call& call) {
 
 /// The category's titles, and the user's state of those the user has.
 Json ListEmblems(Call& call) {
-    const int category = call.body.value("category", 0);
+    const int category = call.Int("category", 0);
     Json emblems = Json::array();
     std::set<int> ids;
     for (const Json& row : call.samples.emblems) {

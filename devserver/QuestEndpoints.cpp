@@ -292,7 +292,7 @@ Json EndAnswer(Call& call, const Json& quest, Json reward) {
 }
 
 Json EnterQuest(Call& call) {
-    const int questId = call.body.value("questId", 0);
+    const int questId = call.Int("questId", 0);
     const Json& quest = FindQuest(call, questId);
     Json& record = QuestRecord(call);
     if (record["session"].is_object()) {
@@ -543,7 +543,7 @@ Json RetireQuest(Call& call) {
 /// starts a new log, and the clear pays only what comes after.
 Json CompleteBossRound(Call& call) {
     Json& session = RunningSession(call);
-    const int round = call.body.value("currentRound", 0);
+    const int round = call.Int("currentRound", 0);
     call.Require(round >= 1 && round > session.value("bossRound", 0), "bossRoundOutOfOrder");
     session["bossRound"] = round;
     const Json interactions = call.body.value("interactions", Json::array());
@@ -552,7 +552,7 @@ Json CompleteBossRound(Call& call) {
 }
 
 Json PairEnemy(Call& call) {
-    return PairMapEnemy(call, RunningSession(call), call.body.value("pairingMapEnemyId", std::int64_t{-1}));
+    return PairMapEnemy(call, RunningSession(call), call.Number("pairingMapEnemyId", -1));
 }
 
 } // namespace
@@ -592,7 +592,7 @@ namespace {
 /// A challenge mission of the floor has begun; the floor's progress names its gimmick from then on.
 Json ActivateChallengeMission(Call& call) {
     Json& session = RunningSession(call);
-    const uint64_t gimmickId = call.body.value("challengeMissionGimmickId", uint64_t{0});
+    const uint64_t gimmickId = call.Number("challengeMissionGimmickId", 0);
     call.Require(gimmickId != 0, "unknownGimmick");
     Json& activated = session["progress"]["activatedChallengeMissionGimmickIds"];
     if (!activated.is_array())
@@ -623,7 +623,7 @@ Json Revive(Call& call) {
     const int need = needs[revives];
     Json& ticket = FindTicket(call, config.value("utilityTicketId", 0));
     // The client says how many tickets it holds before the revive; a count the account does not have is refused.
-    call.Require(call.body.value("ticketNum", 0) == ticket.value("count", 0), "cannotRevive");
+    call.Require(call.Number("ticketNum", 0) == ticket.value("count", 0), "cannotRevive");
     call.Require(ticket.value("count", 0) >= need, "notEnoughTickets");
 
     ticket["count"] = ticket.value("count", 0) - need;
@@ -684,8 +684,7 @@ void AnnounceJustOpened(Call& call, Json& quest) {
 }
 
 Json RankQuestList(Call& call) {
-    const int groupId =
-        call.body.value("questGroupId", 0) != 0 ? call.body.value("questGroupId", 0) : CurrentRankGroupId(call);
+    const int groupId = call.Number("questGroupId", 0) != 0 ? call.Number("questGroupId", 0) : CurrentRankGroupId(call);
     const Json groups = call.samples.rankQuests.value("rankQuestGroups", Json::array());
     const auto group =
         std::ranges::find_if(groups, [&](const Json& each) { return each.at("questGroupId") == groupId; });
@@ -799,7 +798,7 @@ Json QuestDetail(Call& call) {
 }
 
 Json SelectParty(Call& call) {
-    const int partyNo = call.body.value("partyNo", 0);
+    const int partyNo = call.Int("partyNo", 0);
     const Json& parties = UserDataSet(call)["userPartyDataSet"]["userParties"];
     call.Require(std::ranges::any_of(parties, [&](const Json& party) { return party.value("no", 0) == partyNo; }),
                  "unknownParty");

@@ -167,7 +167,7 @@ Json CurrentOriginalSchedule(Call& call) {
 
 Json HistorySchedule(Call& call) {
     RequireRunning(call);
-    const int scheduleId = call.body.value("rankingQuestScheduleId", 0);
+    const int scheduleId = call.Int("rankingQuestScheduleId", 0);
     const Json& schedules = Schedules(call);
     const auto found = std::ranges::find_if(schedules, [&](const Json& schedule) {
         return schedule.value("rankingQuestScheduleId", -1) == scheduleId &&
@@ -394,12 +394,12 @@ Json HistoryList(Call& call) {
 }
 
 constexpr Endpoint RANKING_QUEST_ENDPOINTS[] = {
-    {"POST", "/api/ranking-quest/current-original-schedule", Access::Bearer, CurrentOriginalSchedule},
-    {"POST", "/api/ranking-quest/history-schedule", Access::Bearer, HistorySchedule},
-    {"GET", "/api/ranking-quest/active-ranking", Access::Bearer, ActiveRanking},
-    {"GET", "/api/ranking-quest/ranking-result", Access::Bearer, RankingResult},
-    {"POST", "/api/ranking-quest/history-list", Access::Bearer, HistoryList},
-    {"GET", "/api/ranking-quest/ranking-reward", Access::Bearer, RankingReward},
+    {"POST", "/api/ranking-quest/current-original-schedule", Access::Bearer, CurrentOriginalSchedule, "RankingQuest"},
+    {"POST", "/api/ranking-quest/history-schedule", Access::Bearer, HistorySchedule, "RankingQuest"},
+    {"GET", "/api/ranking-quest/active-ranking", Access::Bearer, ActiveRanking, "RankingQuest"},
+    {"GET", "/api/ranking-quest/ranking-result", Access::Bearer, RankingResult, "RankingQuest"},
+    {"POST", "/api/ranking-quest/history-list", Access::Bearer, HistoryList, "RankingQuest"},
+    {"GET", "/api/ranking-quest/ranking-reward", Access::Bearer, RankingReward, "RankingQuest"},
 };
 
 const Json* ScheduleQuest(const Json& schedule, int questId) {

@@ -39,6 +39,9 @@ public:
     /// Throws, naming it, when the client knows no flag or tutorial of that type.
     void RequireFlag(int type, std::string_view where) const;
     void RequireTutorial(int type, std::string_view where) const;
+    /// The type of a flag or tutorial by its name; throws, naming it, on one that the file does not know.
+    int FlagType(std::string_view name) const { return FlagNamed(Json(name)); }
+    int TutorialType(std::string_view name) const { return TutorialNamed(Json(name)); }
     /// Whether the tutorial's data is in the file, so that an account can be asked to see it.
     bool IsEntered(int tutorial) const { return m_Entered.contains(tutorial); }
 

@@ -16,16 +16,6 @@ Json& Pending(Json& account) {
     return pending;
 }
 
-bool HasFlag(Json& account, int type) {
-    const Json& flags = UserDataSet(account).value("userFlags", Json::array());
-    return std::ranges::any_of(
-        flags, [&](const Json& flag) { return flag.value("type", 0) == type && flag.value("value", false); });
-}
-
-bool IsPending(Json& account, int tutorial) {
-    return std::ranges::find(Pending(account), Json(tutorial)) != Pending(account).end();
-}
-
 /// Adds what the release holds that the account lacks, and the flag records it set to `set`.
 void Apply(Json& account, const ReleaseRules& rules, const ReleaseRules::Release& release, Json& set) {
     const std::string userId = account.value("userId", "");
@@ -85,6 +75,17 @@ Json CompleteTutorials(Json& account, const ReleaseRules& rules, const Json& tut
             Apply(account, rules, completion->release, set);
     }
     return set;
+}
+
+bool HasFlag(const Json& account, int type) {
+    const Json flags = account.at("data").value("userDataSet", Json::object()).value("userFlags", Json::array());
+    return std::ranges::any_of(
+        flags, [&](const Json& flag) { return flag.value("type", 0) == type && flag.value("value", false); });
+}
+
+bool IsPending(const Json& account, int tutorial) {
+    const Json pending = PendingTutorials(account);
+    return std::ranges::find(pending, Json(tutorial)) != pending.end();
 }
 
 Json PendingTutorials(const Json& account) {

@@ -19,5 +19,8 @@ Json CompleteTutorials(Json& account, const ReleaseRules& rules, const Json& tut
 
 /// The account's pending tutorials.
 Json PendingTutorials(const Json& account);
+bool IsPending(const Json& account, int tutorial);
+/// Whether the account holds the flag, set.
+bool HasFlag(const Json& account, int type);
 
 } // namespace DevServer

@@ -1,5 +1,8 @@
 #include "devserver/SaleEndpoints.h"
 
+#include "devserver/BreedingEndpoints.h"
+#include "devserver/Releases.h"
+
 #include <cmath>
 #include <map>
 #include <set>
@@ -34,6 +37,9 @@ constexpr std::pair<int, const char*> UNIT_PLACES[] = {
 };
 /// Limit-break materials are discarded for trade tickets elsewhere: their sale brings nothing.
 constexpr int LIMIT_BREAK_MATERIAL = 11;
+constexpr int MOUNT_MONSTER = 6;
+/// The list of a sale or a discard, as the notices name it and its members.
+constexpr const char* ENTRIES = "userGeneralItems";
 
 Json& Items(Call& call) {
     return call.Data()["userDataSet"]["userGeneralItemDataSet"];
@@ -122,23 +128,27 @@ struct Sold {
     long long count;
 };
 
-/// Every entry is checked before anything changes: a refused one refuses the whole sale.
+/// Every entry is checked before anything changes: a refused one refuses the whole sale. Mount monsters are sold only
+/// once the account has been given their sale, besides the sale itself.
 std::vector<Sold> CheckedSale(Call& call) {
     std::vector<Sold> sold;
-    std::set<std::pair<int, std::string>> seen;
-    const Json entries = call.body.value("userGeneralItems", Json::array());
-    call.Require(!entries.empty(), "saleRefused");
+    const Json entries = call.body.value(ENTRIES, Json::array());
+    call.Require(entries.is_array() && !entries.empty(), "saleRefused");
+    call.RequireDistinct(entries, ENTRIES, {"type", "id"});
     for (const Json& entry : entries) {
-        const Kind* kind = KindOf(entry.value("type", 0));
+        const Kind* kind = KindOf(static_cast<int>(call.NumberIn(entry, "type", 0, "userGeneralItems.type")));
         call.Require(kind != nullptr, "saleRefused");
+        if (kind->type == MOUNT_MONSTER)
+            call.Require(HasFlag(*call.account, call.samples.rules.FlagType("MountMonsterSell")), "notReleased");
         const std::string id = entry.value("id", "");
-        call.Require(seen.emplace(kind->type, id).second, "saleRefused");
         Json* record = FindOwned(call, *kind, id);
         call.Require(record && record->value("status", 0) != DELETED, "saleRefused");
         call.Require(!record->value("isFavorite", false), "saleRefused");
         call.Require(kind->type != 7 || !IsInTraining(call, id), "saleRefused");
+        const long long count = call.NumberIn(entry, "count", 0, "userGeneralItems.count");
+        if (!kind->stacked && count != 1)
+            call.Refuse("uniqueRecordCount", "userGeneralItems.count");
         const long long held = kind->stacked ? record->value("count", 0LL) : 1;
-        const long long count = kind->stacked ? entry.value("count", 0LL) : 1;
         call.Require(count >= 1 && count <= held, "saleRefused");
         sold.push_back({kind, record, count});
     }
@@ -166,6 +176,23 @@ Json ClearFromUnits(Call& call, const std::vector<Sold>& sold) {
     return changed;
 }
 
+/// A mount monster sold leaves its farm slot and the home motions that it played in, as a parent bred does; the
+/// answer gives the farm's slots and the motions left when it held one.
+void LeaveTheFarm(Call& call, const std::vector<Sold>& sold, Json& answer) {
+    Json monsters = Json::array();
+    for (const Sold& sale : sold)
+        if (sale.kind->type == MOUNT_MONSTER)
+            monsters.push_back(sale.record->value(sale.kind->key, ""));
+    if (monsters.empty())
+        return;
+    const std::size_t motionsBefore = call.Data().value("homeMotions", Json::array()).size();
+    const Departure departure = TakeOut(call, monsters);
+    if (departure.farmSlotFreed)
+        answer["userFarmAssignDataSet"] = call.Data().at("userDataSet").at("userFarmAssignDataSet");
+    if (call.Data().value("homeMotions", Json::array()).size() != motionsBefore)
+        answer["homeMotions"] = departure.homeMotions;
+}
+
 Json Sell(Call& call) {
     const std::vector<Sold> sold = CheckedSale(call);
     Json& attribute = call.Data()["userDataSet"]["userAttribute"];
@@ -181,7 +208,9 @@ Json Sell(Call& call) {
     }
     attribute["money"] = attribute.value("money", 0LL) + earned;
     items["userAttribute"] = attribute;
-    return {{"userGeneralItemDataset", items}, {"userPartyUnits", ClearFromUnits(call, sold)}};
+    Json answer = {{"userGeneralItemDataset", items}, {"userPartyUnits", ClearFromUnits(call, sold)}};
+    LeaveTheFarm(call, sold, answer);
+    return answer;
 }
 
 // Discarding limit-break materials
@@ -220,17 +249,15 @@ std::map<long long, long long> TicketsFor(const Call& call, const Json& record) 
 std::vector<Json*> CheckedDiscard(Call& call) {
     const Kind& kind = *KindOf(LIMIT_BREAK_MATERIAL);
     std::vector<Json*> stacks;
-    std::set<std::string> seen;
-    const Json entries = call.body.value("userGeneralItems", Json::array());
-    call.Require(!entries.empty(), "saleRefused");
+    const Json entries = call.body.value(ENTRIES, Json::array());
+    call.Require(entries.is_array() && !entries.empty(), "saleRefused");
+    call.RequireDistinct(entries, ENTRIES, {"id"});
     for (const Json& entry : entries) {
-        call.Require(entry.value("type", 0) == LIMIT_BREAK_MATERIAL, "saleRefused");
-        const std::string id = entry.value("id", "");
-        call.Require(seen.insert(id).second, "saleRefused");
-        Json* record = FindOwned(call, kind, id);
+        call.Require(call.NumberIn(entry, "type", 0, "userGeneralItems.type") == LIMIT_BREAK_MATERIAL, "saleRefused");
+        Json* record = FindOwned(call, kind, entry.value("id", ""));
         call.Require(record != nullptr, "saleRefused");
         const long long held = record->value("count", 0LL);
-        call.Require(held >= 1 && entry.value("count", 0LL) == held, "saleRefused");
+        call.Require(held >= 1 && call.NumberIn(entry, "count", 0, "userGeneralItems.count") == held, "saleRefused");
         stacks.push_back(record);
     }
     return stacks;
@@ -274,7 +301,7 @@ Json DiscardLimitBreakMaterials(Call& call) {
 using enum Access;
 
 constexpr Endpoint SALE_ENDPOINTS[] = {
-    {"POST", "/api/bag/sell", Bearer, Sell},
+    {"POST", "/api/bag/sell", Bearer, Sell, "Sell"},
     {"POST", "/api/trade-shop/trade-limit-break-material", Bearer, DiscardLimitBreakMaterials},
 };
 

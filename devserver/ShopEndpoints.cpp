@@ -75,10 +75,10 @@ Json FreeObtain(Call& call) {
 using enum Access;
 
 constexpr Endpoint SHOP_ENDPOINTS[] = {
-    {"GET", "/api/character-shop/list", Bearer, CharacterShopList},
-    {"POST", "/api/character-shop/trade", Bearer, CharacterShopTrade},
-    {"POST", "/api/character-shop/free-obtain", Bearer, FreeObtain},
-    {"POST", "/api/tutorial/character-shop-trade", Bearer, TutorialCharacterShopTrade},
+    {"GET", "/api/character-shop/list", Bearer, CharacterShopList, "CharacterShop"},
+    {"POST", "/api/character-shop/trade", Bearer, CharacterShopTrade, "CharacterShop"},
+    {"POST", "/api/character-shop/free-obtain", Bearer, FreeObtain, "CharacterShop"},
+    {"POST", "/api/tutorial/character-shop-trade", Bearer, TutorialCharacterShopTrade, "CharacterShop"},
 };
 
 } // namespace

@@ -60,7 +60,13 @@ std::map<std::string, Json> Store::ReadAccounts() const {
     return accounts;
 }
 
-std::optional<Answer> Store::FindAnswer(const std::string& identity) const {
+std::string Store::ReadAccountDocument(const std::string& userId) const {
+    SQLite::Statement query(*m_Database, "SELECT document FROM accounts WHERE user_id = ?");
+    query.bind(1, userId);
+    return query.executeStep() ? query.getColumn(0).getString() : std::string();
+}
+
+std::optional<Store::Given> Store::FindAnswer(const std::string& identity) const {
     SQLite::Statement query(*m_Database, "SELECT sealed FROM answers WHERE identity = ?");
     query.bind(1, Digest(identity));
     if (!query.executeStep())
@@ -74,7 +80,7 @@ std::optional<Answer> Store::FindAnswer(const std::string& identity) const {
     Answer answer{.status = kept.at("status"), .contentType = kept.at("contentType"), .headers = kept.at("headers")};
     const auto& body = kept.at("body").get_binary();
     answer.body.assign(body.begin(), body.end());
-    return answer;
+    return Given{.answer = std::move(answer), .requestDigest = kept.value("request", "")};
 }
 
 void Store::Begin() {
@@ -117,10 +123,11 @@ void Store::WriteSetting(const std::string& name, const Json& value) {
     Wrote();
 }
 
-void Store::WriteAnswer(const std::string& identity, const Answer& answer) {
+void Store::WriteAnswer(const std::string& identity, const Answer& answer, const std::string& requestDigest) {
     const Json kept = {{"status", answer.status},
                        {"contentType", answer.contentType},
                        {"headers", answer.headers},
+                       {"request", requestDigest},
                        {"body", Json::binary({answer.body.begin(), answer.body.end()})}};
     const Engine::Bytes vector = Engine::SecureRandomBytes(Engine::AesCbc::BLOCK_SIZE);
     const Engine::Bytes cipher = Engine::AesCbc::Encrypt(Engine::AsBytes(Pack(kept)), Engine::AsBytes(m_Key), vector);

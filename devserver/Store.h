@@ -25,8 +25,16 @@ public:
     Json ReadSettings() const;
     /// Every account by its user id.
     std::map<std::string, Json> ReadAccounts() const;
+    /// The account's document as it is stored, byte for byte; empty when there is none.
+    std::string ReadAccountDocument(const std::string& userId) const;
+    /// An answer as it was given, with a digest of the request that it answered; empty for an answer kept before
+    /// requests were.
+    struct Given {
+        Answer answer;
+        std::string requestDigest;
+    };
     /// The answer once given under that identity, if any.
-    std::optional<Answer> FindAnswer(const std::string& identity) const;
+    std::optional<Given> FindAnswer(const std::string& identity) const;
 
     /// Everything written between these is kept together, or not at all.
     void Begin();
@@ -37,7 +45,7 @@ public:
     void WriteAccount(const std::string& userId, const Json& account);
     void DeleteAccount(const std::string& userId);
     void WriteSetting(const std::string& name, const Json& value);
-    void WriteAnswer(const std::string& identity, const Answer& answer);
+    void WriteAnswer(const std::string& identity, const Answer& answer, const std::string& requestDigest);
 
 private:
     void Wrote();

@@ -80,14 +80,14 @@ Json* TicketStock(Call& call, const std::string& stockId, int ticketId) {
 /// The trades are the tickets sent divided by the price, whole; they must be within the trades left and the tickets
 /// held. The offer's item comes that many times, and the tickets go.
 Json Trade(Call& call) {
-    const auto [offer, ticketId] = FindOffer(call, call.body.value("tradeShopItemId", 0));
+    const auto [offer, ticketId] = FindOffer(call, call.Number("tradeShopItemId", 0));
     call.Require(offer != nullptr, "tradeRefused");
     const Json paid = call.body.value("userGeneralItem", Json::object());
-    call.Require(paid.value("type", 0) == TRADE_TICKET, "tradeRefused");
+    call.Require(call.NumberIn(paid, "type", 0, "userGeneralItem.type") == TRADE_TICKET, "tradeRefused");
     Json* stock = TicketStock(call, paid.value("id", ""), ticketId);
     call.Require(stock != nullptr, "tradeRefused");
     const std::int64_t price = offer->value("tradeTicketCount", 0);
-    const std::int64_t sent = paid.value("count", std::int64_t{0});
+    const std::int64_t sent = call.NumberIn(paid, "count", 0, "userGeneralItem.count");
     call.Require(price > 0 && sent > 0 && sent % price == 0, "tradeRefused");
     const std::int64_t trades = sent / price;
     const Json before = OfferOf(call, *offer, ticketId);

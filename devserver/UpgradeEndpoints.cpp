@@ -1,5 +1,7 @@
 #include "devserver/UpgradeEndpoints.h"
 
+#include "devserver/Characters.h"
+
 #include <cmath>
 #include <set>
 
@@ -111,16 +113,16 @@ Json UpgradeInfo(Call&) {
 /// to the limit and within the pool, and the stored experience must be the one the client last saw.
 Json UpgradeCharacter(Call& call) {
     Json* character = FindOwned(call, "userCharacters", "userCharacterId", call.Text("userCharacterId"));
-    call.Require(character && character->value("status", 0) == 1, "upgradeRefused");
+    call.Require(character && IsPlayable(*character), "upgradeRefused");
     const auto playable = call.samples.playableCharacters.find(character->value("playableCharacterId", 0));
     call.Require(playable != call.samples.playableCharacters.end(), "upgradeRefused");
     const std::optional<Growth> growth = GrowthOf(call, playable->second.value("rarity", 0));
     call.Require(growth.has_value(), "upgradeRefused");
-    const long long consumed = call.body.value("consumedCharacterExp", 0LL);
+    const long long consumed = call.Number("consumedCharacterExp", 0);
     const long long stored = character->value("exp", 0LL);
     Json& attribute = Attribute(call);
     const long long pool = attribute.value("characterExp", 0LL);
-    call.Require(call.body.value("currentStoredExp", -1LL) == stored, "upgradeRefused");
+    call.Require(call.Number("currentStoredExp", -1) == stored, "upgradeRefused");
     call.Require(consumed > 0 && consumed <= pool, "upgradeRefused");
     const std::optional<int> level = WholeLevelsBought(*growth, character->value("level", 1), consumed);
     call.Require(level.has_value(), "upgradeRefused");
@@ -179,7 +181,9 @@ Json LimitBreakOptionMonster(Call& call) {
     call.Require(cost.has_value(), "limitBreakRefused");
     std::vector<Json*> materials;
     std::set<std::string> seen{targetId};
-    for (const Json& id : call.body.value("consumedUserOptionMonsterIds", Json::array())) {
+    const Json consumedIds = call.body.value("consumedUserOptionMonsterIds", Json::array());
+    call.RequireDistinct(consumedIds, "consumedUserOptionMonsterIds");
+    for (const Json& id : consumedIds) {
         const std::string materialId = id.is_string() ? id.get<std::string>() : std::string();
         call.Require(seen.insert(materialId).second, "limitBreakRefused");
         Json* material = FindOwned(call, "userOptionMonsters", "userOptionMonsterId", materialId);

@@ -130,6 +130,11 @@ TEST_F(GachaServerTest, EveryRefusedDrawChangesNothing) {
 // The tutorial's draws cost nothing and credit nothing until one is kept; keeping credits the last one's characters
 // once, and after it neither another keep nor another tutorial draw is taken, and nothing changes.
 TEST_F(GachaServerTest, TheTutorialDrawIsKeptOnceAndCreditedOnlyThen) {
+    EXPECT_EQ(Send("POST", "/api/tutorial/gacha-lot", Json::object()).status, 422) << "the veteran's draw is long past";
+    EXPECT_EQ(Send("POST", "/api/tutorial/gacha-reflect", {{"mapEventId", 1}}).status, 422);
+    // A player on the road has its tutorial draw to come.
+    service->SetStartState("road");
+    userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
     const Json before = Data();
     EXPECT_NE(Send("POST", "/api/tutorial/gacha-reflect", {{"mapEventId", 1}}).status, 200) << "nothing drawn yet";
     const Json info = Call("GET", "/api/tutorial/gacha-info");

@@ -234,6 +234,9 @@ TEST_F(PartyServerTest, TheSimpleEditRenamesAndReordersByAPermutation) {
 }
 
 TEST_F(PartyServerTest, TheTutorialSaveTakesOnePartysDesignsByTheSameRulesAndKeepsItsName) {
+    // The veteran of the fixture has no tutorial under way; this player is in the party tutorial.
+    service->SetStartState("party-edit-tutorial");
+    userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
     const std::vector<Json> before = Units();
     const auto nameOfParty1 = [this] {
         const Json stored = StoredParty();

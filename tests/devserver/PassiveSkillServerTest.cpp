@@ -111,6 +111,16 @@ TEST_F(PassiveSkillServerTest, EveryRefusedTrainingChangesNothing) {
         << "another tutorial's type";
     tutorial["tutorialType"] = 43;
     tutorial["tutorialStep"] = 0;
+    const Answer notUnderWay =
+        Send("POST", "/api/tutorial/passive-skill-train", {{"tutorialRequestPassiveSkillTrain", tutorial}});
+    EXPECT_EQ(notUnderWay.status, 422) << "the veteran has finished the training tutorial";
+    EXPECT_EQ(Data(), before);
+
+    service->SetStartState("training-tutorial");
+    userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+    tutorial = Train("mount6", "character", 3, 2);
+    tutorial["tutorialType"] = 43;
+    tutorial["tutorialStep"] = 0;
     const Json answer =
         Call("POST", "/api/tutorial/passive-skill-train", {{"tutorialRequestPassiveSkillTrain", tutorial}});
     EXPECT_GT(answer.value("passiveSkillId", 0), 0);
@@ -212,6 +222,15 @@ TEST_F(PassiveSkillServerTest, ADrawPaysCostAndLocksKeepsTheLockedSlotsAndRefuse
             << "from the pool of any mount and of Strike mounts: " << drawn;
     }
     Json tutorial = Lot("mount19", {0}, price, Money());
+    tutorial["tutorialType"] = 46;
+    tutorial["tutorialStep"] = 0;
+    EXPECT_EQ(Send("POST", "/api/tutorial/passive-skill-gacha-lot", {{"tutorialRequestPassiveSkillGachaLot", tutorial}})
+                  .status,
+              422)
+        << "the veteran has finished the ability-change tutorial";
+    service->SetStartState("ability-change-tutorial");
+    userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+    tutorial = Lot("mount19", {0}, price, Money());
     tutorial["tutorialType"] = 46;
     tutorial["tutorialStep"] = 0;
     EXPECT_EQ(Send("POST", "/api/tutorial/passive-skill-gacha-lot", {{"tutorialRequestPassiveSkillGachaLot", tutorial}})

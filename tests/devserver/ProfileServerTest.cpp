@@ -131,6 +131,8 @@ TEST_F(ProfileServerTest, TheListHoldsTheCategorysTitlesAndTheUsersFlags) {
     EXPECT_TRUE(Call("POST", "/api/emblem/list", {{"category", 3}}).at("userEmblems").at(0).value("isNew", false));
 }
 
+// A request sent again under its key gets the first answer; the key with another body is refused, and neither
+// changes anything.
 TEST_F(ProfileServerTest, TheSameIdempotencyKeyAnswersTheFirstAnswer) {
     struct Case {
         const char* path;
@@ -147,17 +149,18 @@ TEST_F(ProfileServerTest, TheSameIdempotencyKeyAnswersTheFirstAnswer) {
         const Answer first = SendKeyed(test.path, test.first, key);
         ASSERT_EQ(first.status, 200) << test.path;
         const Json stored = Stored();
-        const Answer again = SendKeyed(test.path, test.second, key);
+        const Answer again = SendKeyed(test.path, test.first, key);
         EXPECT_EQ(again.status, 200) << test.path;
         EXPECT_EQ(again.body, first.body) << test.path;
-        EXPECT_EQ(Stored(), stored) << test.path << ": the resend changes nothing";
+        EXPECT_EQ(SendKeyed(test.path, test.second, key).status, 409) << test.path;
+        EXPECT_EQ(Stored(), stored) << test.path << ": neither changes anything";
     }
     EXPECT_EQ(StoredAttribute().value("message", ""), "first");
     EXPECT_EQ(StoredAttribute().value("privacySettings", 0), 3);
     EXPECT_EQ(StoredAttribute()["emblem"].value("emblemId", 0), 1001);
 
     ASSERT_EQ(SendKeyed("/api/emblem/update-new", {{"emblemIds", {3001}}}, "seen").status, 200);
-    EXPECT_EQ(SendKeyed("/api/emblem/update-new", {{"emblemIds", {1002}}}, "seen").status, 200);
+    EXPECT_EQ(SendKeyed("/api/emblem/update-new", {{"emblemIds", {1002}}}, "seen").status, 409);
     const Json challenge = Call("POST", "/api/emblem/list", {{"category", 1}});
     EXPECT_TRUE(challenge.at("userEmblems").at(1).value("isNew", false)) << "the resend's ids are not applied";
 }

@@ -21,10 +21,13 @@ constexpr int NEXT_SCHEDULE = 3;
 /// The running schedule's last second.
 constexpr std::int64_t SCHEDULE_END = 1'782'864'000;
 
+/// The user flag that opens ranking quests.
+constexpr int RANKING_QUEST_RELEASE = 54;
+
 struct RankingQuestServerTest : Testing::ServiceTest {
     RankingQuestServerTest() {
         Start([this] { return now; });
-        Register();
+        GiveFlag(Register().at("userId"), RANKING_QUEST_RELEASE);
     }
 
     static bool IsNotice(const Answer& answer) {

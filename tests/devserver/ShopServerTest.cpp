@@ -17,6 +17,8 @@ constexpr const char* JOREN = "3005";    // 2004, for 2,000 money
 constexpr const char* EMRY = "4001";     // 2002, for 1,500 money
 constexpr const char* DUO_PACK = "2004"; // 1002 and 3004, in the store
 constexpr const char* DUO_PACK_PRODUCT = "velk.package.2004";
+/// The user flag that opens the character shop.
+constexpr int CHARACTER_SHOP_RELEASE = 52;
 
 struct ShopServerTest : Testing::ServiceTest {
     void StartAs(const char* state) {
@@ -72,6 +74,7 @@ TEST_F(ShopServerTest, ATradeChargesTheShopsPriceAndHandsOverTheCharacter) {
 // Whatever is refused changes nothing: not the wallet, not the characters, not the free offer.
 TEST_F(ShopServerTest, ARefusedTradeOrFreeObtainChangesNothing) {
     StartAs("new-player");
+    GiveFlag(userId, CHARACTER_SHOP_RELEASE);
     const Json before = Stored();
     ASSERT_LT(before.at("data").at("userDataSet").at("userAttribute").value("money", 0), 1500);
     const std::pair<const char*, Json> refused[] = {
@@ -94,6 +97,7 @@ TEST_F(ShopServerTest, ARefusedTradeOrFreeObtainChangesNothing) {
 // longer shows the free shelf.
 TEST_F(ShopServerTest, TheFreeOfferIsHadOnceAnAccount) {
     StartAs("new-player");
+    GiveFlag(userId, CHARACTER_SHOP_RELEASE);
     EXPECT_TRUE(Call("GET", "/api/character-shop/list").contains("characterShopFreeShelf"));
     const Json obtained = Call("POST", "/api/character-shop/free-obtain", {{"characterShopItemId", ILSE}});
     EXPECT_EQ(obtained.at("userCharacter").value("playableCharacterId", 0), 1004);

@@ -88,9 +88,11 @@ TEST_F(UserNameServerTest, AGoodNameIsStoredAndAnsweredAndARepeatedKeyGetsTheFir
     EXPECT_EQ(again.body, first.body) << "the first answer, as it was given";
     EXPECT_EQ(StoredName(), "Linden") << "the repeat changes nothing";
 
-    // The same key given again with another name still gets the first answer and changes nothing.
+    // The same key given again with another name is refused as a reuse of the key, and changes nothing.
     const Answer reused = ChangeName("Birch", "once");
-    EXPECT_EQ(reused.body, first.body);
+    EXPECT_EQ(reused.status, 409);
+    EXPECT_EQ(Json::from_msgpack(reused.body).value("message", ""),
+              "This request was already sent with other contents.");
     EXPECT_EQ(StoredName(), "Linden");
 
     Start();

@@ -108,7 +108,8 @@ const std::vector<Verb>& Verbs() {
          "server stop | server start | server state NAME (later registrations start in that file of "
          "content/server/start-states) | server clock +N (30s, 10min, 2h, 1d: the server's clock and the client's move "
          "on) | server set KEY VALUE (seed N: the draws of later registrations) | server money N (every player holds N "
-         "coins) | server friend invite | server friend leave (the room friend opens its room and invites the player, "
+         "coins) | server exp N (every player holds N character experience) | server friend invite | server friend "
+         "leave (the room friend opens its room and invites the player, "
          "or leaves it)"},
         {"restart", 1, 2, "restart | restart fresh (on an empty data directory)"},
         {"client", 2, 4,

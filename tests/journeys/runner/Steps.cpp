@@ -1324,14 +1324,24 @@ void ServerFriendStep(Host& host, const Step& step) {
     }
 }
 
+/// The count that "server money N" and "server exp N" write, of the coins or the experience.
+std::int64_t CountOf(const Step& step, const std::string& what) {
+    const std::string& written = step.Word(2, "the " + what);
+    std::int64_t count = 0;
+    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), count);
+    if (error != std::errc() || end != written.data() + written.size() || count < 0)
+        Fail("\"" + written + "\" is no count of " + what);
+    return count;
+}
+
 /// "server money N": every player now holds exactly N coins.
 void ServerMoneyStep(Host& host, const Step& step) {
-    const std::string& written = step.Word(2, "the coins");
-    std::int64_t money = 0;
-    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), money);
-    if (error != std::errc() || end != written.data() + written.size() || money < 0)
-        Fail("\"" + written + "\" is no count of coins");
-    host.Server().Running().SetMoney(money);
+    host.Server().Running().SetMoney(CountOf(step, "coins"));
+}
+
+/// "server exp N": every player now holds exactly N character experience in its pool.
+void ServerExpStep(Host& host, const Step& step) {
+    host.Server().Running().SetCharacterExp(CountOf(step, "experience"));
 }
 
 void ServerStep(Host& host, const Step& step) {
@@ -1350,9 +1360,11 @@ void ServerStep(Host& host, const Step& step) {
         ServerFriendStep(host, step);
     else if (what == "money")
         ServerMoneyStep(host, step);
+    else if (what == "exp")
+        ServerExpStep(host, step);
     else
         Fail("the server can stop, start, take a state, move its clock, take a setting, set the players' coins or "
-             "have the room friend invite or leave");
+             "experience or have the room friend invite or leave");
 }
 
 void ShotStep(Host& host, const Step& step) {

@@ -22,8 +22,30 @@ ServiceTest::~ServiceTest() {
 
 void ServiceTest::Start(ServerClock::Source clock) {
     service.reset();
+    m_Clock = clock;
     service = std::make_unique<GameService>(directory, Options::DefaultContentDirectory(), Options::DefaultAssetRoot(),
                                             0, std::move(clock));
+}
+
+Json ServiceTest::StoredAccount(const std::string& userId) const {
+    return Store(directory / "server.sqlite").ReadAccounts().at(userId);
+}
+
+void ServiceTest::ChangeStored(const std::string& userId, const std::function<void(Json& account)>& change) {
+    Json account = StoredAccount(userId);
+    change(account);
+    service.reset();
+    Store(directory / "server.sqlite").WriteAccount(userId, account);
+    Start(m_Clock);
+}
+
+void ServiceTest::GiveFlag(const std::string& userId, int type) {
+    ChangeStored(userId, [&](Json& account) {
+        account["data"]["userDataSet"]["userFlags"].push_back({{"userId", userId},
+                                                               {"userFlagId", userId + "-flag" + std::to_string(type)},
+                                                               {"type", type},
+                                                               {"value", true}});
+    });
 }
 
 Answer ServiceTest::Send(const std::string& method, const std::string& path, const Json& body) {

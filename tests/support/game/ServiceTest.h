@@ -2,6 +2,7 @@
 
 #include "devserver/GameService.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace Testing {
@@ -23,10 +24,19 @@ protected:
                          const DevServer::Json& body = DevServer::Json::object());
     /// Registers a player, whose token later requests carry, and returns the stored account.
     DevServer::Json Register();
+    /// The account as the store keeps it.
+    DevServer::Json StoredAccount(const std::string& userId) const;
+    /// Changes the stored account while the service is down, then starts it again on the clock it had.
+    void ChangeStored(const std::string& userId, const std::function<void(DevServer::Json& account)>& change);
+    /// Gives the account a user flag by its type, as a release would.
+    void GiveFlag(const std::string& userId, int type);
 
     const std::filesystem::path directory;
     std::unique_ptr<DevServer::GameService> service;
     std::string token;
+
+private:
+    DevServer::ServerClock::Source m_Clock;
 };
 
 } // namespace Testing

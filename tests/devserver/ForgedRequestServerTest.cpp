@@ -1,0 +1,232 @@
+#include "devserver/Store.h"
+#include "support/game/ServiceTest.h"
+
+#include <algorithm>
+
+using namespace DevServer;
+
+namespace {
+
+constexpr int WEAPON = 1;
+constexpr int MOUNT_MONSTER = 6;
+constexpr int MATERIAL = 10;
+/// The user flag that releases the sale of anything but mount monsters.
+constexpr int SALE_RELEASE = 41;
+constexpr const char* SELL = "/api/bag/sell";
+
+constexpr const char* NOT_RELEASED = "This is not open to you yet.";
+constexpr const char* NOT_IN_TUTORIAL = "This tutorial is not in progress.";
+constexpr const char* NO_TUTORIAL_DRAW = "The tutorial draw is not yours to take.";
+constexpr const char* KEY_REUSED = "This request was already sent with other contents.";
+
+struct ForgedRequestServerTest : Testing::ServiceTest {
+    void StartAs(const char* state) {
+        Start();
+        service->SetStartState(state);
+        userId = Register().at("userId");
+    }
+
+    /// The account as the store holds it, byte for byte.
+    std::string Document() const { return Store(directory / "server.sqlite").ReadAccountDocument(userId); }
+    Json Data() const { return StoredAccount(userId).at("data").at("userDataSet"); }
+
+    Answer SendKeyed(const std::string& path, const Json& body, const std::string& key) {
+        Request request{.method = "POST", .path = path, .target = path};
+        request.headers.Set("Idempotency-Key", key);
+        if (!token.empty())
+            request.headers.Set("Authorization", token);
+        request.body = Pack(body);
+        return service->Respond(request);
+    }
+
+    std::string userId;
+};
+
+Json Sale(Json item) {
+    return {{"userGeneralItems", Json::array({std::move(item)})}};
+}
+
+Json Item(int type, const std::string& id, Json count) {
+    return {{"type", type}, {"id", id}, {"count", std::move(count)}};
+}
+
+/// A request that the client never sends, as a forger writes it for an account of a start state; `first`, when
+/// there is one, goes under the same idempotency key before it and is served.
+struct Forgery {
+    const char* what;
+    const char* state;
+    const char* path;
+    Json (*body)(const std::string& user);
+    const char* message;
+    int status = 422;
+    int flag = 0;
+    Json (*first)(const std::string& user) = nullptr;
+};
+
+const Forgery FORGERIES[] = {
+    // Features that the account has not been given, and tutorials that are not under way.
+    {"a sale before sales are released", "road", SELL,
+     [](const std::string& u) { return Sale(Item(WEAPON, u + "-weapon3", 1)); }, NOT_RELEASED},
+    {"a mount's sale before mount sales are released", "road", SELL,
+     [](const std::string& u) { return Sale(Item(MOUNT_MONSTER, u + "-mount3", 1)); }, NOT_RELEASED, 422, SALE_RELEASE},
+    {"a trade in the character shop before it opens", "road", "/api/character-shop/trade",
+     [](const std::string&) { return Json{{"characterShopItemId", "5001"}}; }, NOT_RELEASED},
+    {"the shop's free offer before it opens", "road", "/api/character-shop/free-obtain",
+     [](const std::string&) { return Json{{"characterShopItemId", "3004"}}; }, NOT_RELEASED},
+    {"crafting before it is released", "road", "/api/item-recipe/create",
+     [](const std::string&) { return Json{{"itemRecipeId", 1}}; }, NOT_RELEASED},
+    {"training before it is released", "road", "/api/passive-skill-training/train",
+     [](const std::string& u) {
+         return Json{{"userMountMonsterId", u + "-mount1"}, {"userCharacterId", u + "-character"}};
+     },
+     NOT_RELEASED},
+    {"an ability draw before it is released", "road", "/api/passive-skill-gacha/lot",
+     [](const std::string& u) { return Json{{"userMountMonsterId", u + "-mount1"}}; }, NOT_RELEASED},
+    {"the training tutorial's training after it", "veteran", "/api/tutorial/passive-skill-train",
+     [](const std::string& u) {
+         return Json{{"tutorialRequestPassiveSkillTrain",
+                      {{"tutorialType", 43},
+                       {"tutorialStep", 0},
+                       {"userMountMonsterId", u + "-mount6"},
+                       {"userCharacterId", u + "-character"},
+                       {"rarity", 3},
+                       {"slotNo", 2}}}};
+     },
+     NOT_IN_TUTORIAL},
+    {"the party tutorial's save after it", "veteran", "/api/tutorial/party-edit",
+     [](const std::string& u) {
+         return Json{{"tutorialRequestPartyEdit",
+                      {{"tutorialType", 54},
+                       {"tutorialStep", 0},
+                       {"userPartyUnitDesigns", {{{"userPartyUnitId", u + "-party1-unit1"}}}}}}};
+     },
+     NOT_IN_TUTORIAL},
+    // The tutorial's free draw, for a player whose draw is long past.
+    {"the tutorial draw for a veteran", "veteran", "/api/tutorial/gacha-lot",
+     [](const std::string&) { return Json::object(); }, NO_TUTORIAL_DRAW},
+    {"the tutorial draw's credit for a veteran", "veteran", "/api/tutorial/gacha-reflect",
+     [](const std::string&) { return Json{{"mapEventId", 1}}; }, NO_TUTORIAL_DRAW},
+    // A key that a served request used, with another body.
+    {"a key used again for five stones", "veteran", SELL,
+     [](const std::string& u) { return Sale(Item(MATERIAL, u + "-material1", 5)); }, KEY_REUSED, 409, 0,
+     [](const std::string& u) { return Sale(Item(MATERIAL, u + "-material1", 1)); }},
+    // Numbers that are not whole, not numbers, or not the one count of a record of its own.
+    {"two and a half stones", "veteran", SELL,
+     [](const std::string& u) { return Sale(Item(MATERIAL, u + "-material1", 2.5)); },
+     "The request's userGeneralItems.count is not a whole number."},
+    {"a count in words", "veteran", SELL,
+     [](const std::string& u) { return Sale(Item(MATERIAL, u + "-material1", "2")); },
+     "The request's userGeneralItems.count is not a whole number."},
+    {"a count that is true", "veteran", SELL,
+     [](const std::string& u) { return Sale(Item(MATERIAL, u + "-material1", true)); },
+     "The request's userGeneralItems.count is not a whole number."},
+    {"a kind that is a fraction", "veteran", SELL,
+     [](const std::string& u) { return Sale({{"type", 10.5}, {"id", u + "-material1"}, {"count", 1}}); },
+     "The request's userGeneralItems.type is not a whole number."},
+    {"a mount sold minus once", "veteran", SELL,
+     [](const std::string& u) { return Sale(Item(MOUNT_MONSTER, u + "-mount14", -1)); },
+     "The request's userGeneralItems.count must be 1 for a record of its own."},
+    {"a mount sold no times", "veteran", SELL,
+     [](const std::string& u) { return Sale(Item(MOUNT_MONSTER, u + "-mount14", 0)); },
+     "The request's userGeneralItems.count must be 1 for a record of its own."},
+    {"a mount sold a trillion times", "veteran", SELL,
+     [](const std::string& u) { return Sale(Item(MOUNT_MONSTER, u + "-mount14", 1'000'000'000'000LL)); },
+     "The request's userGeneralItems.count must be 1 for a record of its own."},
+    {"special training one and a half times", "veteran", "/api/farm/force-farm-update",
+     [](const std::string&) { return Json{{"num", 1.5}, {"userGeneralItems", {{{"type", 4}, {"count", 100}}}}}; },
+     "The request's num is not a whole number."},
+    {"fourteen and a half experience", "veteran", "/api/character/upgrade",
+     [](const std::string& u) {
+         return Json{{"userCharacterId", u + "-character"}, {"consumedCharacterExp", 14.5}, {"currentStoredExp", 0}};
+     },
+     "The request's consumedCharacterExp is not a whole number."},
+    {"a draw's handle beyond 32 bits", "veteran", "/api/gacha/lot",
+     [](const std::string&) {
+         return Json{{"gachaHandleId", 4'294'967'398LL}, {"requiredAmount", 300}, {"token", "t"}};
+     },
+     "The request's gachaHandleId is not a whole number."},
+    {"a draw's cost as a fraction", "veteran", "/api/gacha/lot",
+     [](const std::string&) { return Json{{"gachaHandleId", 102}, {"requiredAmount", 300.5}, {"token", "t"}}; },
+     "The request's requiredAmount is not a whole number."},
+    // One record twice in a list that sells, spends or receives.
+    {"one present twice", "veteran", "/api/present/receive-all",
+     [](const std::string& u) {
+         return Json{{"userPresentIds", {u + "-present-01", u + "-present-01"}}, {"currentPage", 1}};
+     },
+     "The request's userPresentIds names the same record twice."},
+    {"one stack twice in a sale", "veteran", SELL,
+     [](const std::string& u) {
+         return Json{{"userGeneralItems", {Item(MATERIAL, u + "-material1", 1), Item(MATERIAL, u + "-material1", 1)}}};
+     },
+     "The request's userGeneralItems names the same record twice."},
+    {"one companion spent twice", "veteran", "/api/option-monster/limit-break",
+     [](const std::string& u) {
+         return Json{{"userOptionMonsterId", u + "-opmon3"},
+                     {"consumedUserOptionMonsterIds", {u + "-opmon4", u + "-opmon4"}}};
+     },
+     "The request's consumedUserOptionMonsterIds names the same record twice."},
+};
+
+// Each forged request is refused with the server's notice, and the account's stored document stays as it was, to the
+// byte.
+TEST_F(ForgedRequestServerTest, EachForgeryIsRefusedWithItsNoticeAndChangesNothing) {
+    for (const Forgery& forgery : FORGERIES) {
+        StartAs(forgery.state);
+        if (forgery.flag != 0)
+            GiveFlag(userId, forgery.flag);
+        if (forgery.first)
+            ASSERT_EQ(SendKeyed(forgery.path, forgery.first(userId), forgery.what).status, 200) << forgery.what;
+        const std::string before = Document();
+        const Answer answer = SendKeyed(forgery.path, forgery.body(userId), forgery.what);
+        EXPECT_EQ(answer.status, forgery.status) << forgery.what;
+        const Json error = Json::from_msgpack(answer.body, true, false);
+        EXPECT_EQ(error.value("message", ""), forgery.message) << forgery.what;
+        EXPECT_EQ(error.value("type", -1), 1) << forgery.what << ": a notice for the player";
+        EXPECT_EQ(Document(), before) << forgery.what;
+    }
+}
+
+// The registration is the request that a client sends again under its kept key with its choices made anew: it gets
+// its first answer, and no second account is made.
+TEST_F(ForgedRequestServerTest, ARegistrationSentAgainWithOtherChoicesGetsItsFirstAnswer) {
+    Start();
+    const Answer first = SendKeyed("/api/user/register", {{"appCountry", 1}, {"canTrackAd", true}}, "registration");
+    ASSERT_EQ(first.status, 200);
+    const Answer again = SendKeyed("/api/user/register", {{"appCountry", 2}, {"canTrackAd", false}}, "registration");
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again.body, first.body);
+    EXPECT_EQ(Store(directory / "server.sqlite").ReadAccounts().size(), 1u);
+}
+
+// A mount monster sold from the farm leaves its slot and the home motion that it played in, as a parent bred does,
+// and the answer says so.
+TEST_F(ForgedRequestServerTest, AMountSoldFromTheFarmLeavesItsSlotAndItsMotion) {
+    StartAs("veteran");
+    const std::string sold = userId + "-mount2";
+    const auto names = [&](const Json& list) {
+        return std::ranges::any_of(list, [&](const Json& each) {
+            const Json ids = each.value("userMountMonsterIds", Json::array());
+            return each.value("userMountMonsterId", "") == sold || std::ranges::find(ids, Json(sold)) != ids.end();
+        });
+    };
+    ASSERT_TRUE(names(Data().at("userFarmAssignDataSet").at("userMountMonsters"))) << "slot 2 holds it";
+    ASSERT_TRUE(names(StoredAccount(userId).at("data").at("homeMotions")));
+    const long long money = Data().at("userAttribute").value("money", 0LL);
+
+    const Json answer = Call("POST", SELL, Sale(Item(MOUNT_MONSTER, sold, 1)));
+    EXPECT_EQ(Data().at("userAttribute").value("money", 0LL), money + 120);
+    const Json slots = Data().at("userFarmAssignDataSet").at("userMountMonsters");
+    EXPECT_FALSE(names(slots));
+    EXPECT_EQ(slots.at(1).value("userMountMonsterId", "?"), "") << "slot 2 is free";
+    EXPECT_EQ(answer.at("userFarmAssignDataSet").at("userMountMonsters"), slots);
+    const Json motions = StoredAccount(userId).at("data").at("homeMotions");
+    EXPECT_FALSE(names(motions));
+    EXPECT_EQ(answer.at("homeMotions"), motions);
+
+    // A mount that stood in no slot and no motion leaves an answer without them.
+    const Json free = Call("POST", SELL, Sale(Item(MOUNT_MONSTER, userId + "-mount14", 1)));
+    EXPECT_FALSE(free.contains("userFarmAssignDataSet"));
+    EXPECT_FALSE(free.contains("homeMotions"));
+}
+
+} // namespace
