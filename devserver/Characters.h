@@ -17,19 +17,36 @@ inline bool IsPlayable(const Json& character) {
     return character.value("status", CHARACTER_PLAYABLE) == CHARACTER_PLAYABLE;
 }
 
-/// A character as a shop or a draw hands it over: playable at the first level, with the stats that every new
-/// character starts from.
+/// A character as a shop or a draw hands it over: playable at the first level, with its kind's first-level status
+/// and flick-skill level, or the stats that every new character starts from where its master row has none.
 inline Json NewCharacter(const Call& call, std::int64_t playableCharacterId) {
     const std::string userId = call.account->at("userId");
-    return {{"userId", userId},
-            {"userCharacterId", userId + "-character-" + std::to_string(playableCharacterId)},
-            {"playableCharacterId", playableCharacterId},
-            {"status", CHARACTER_PLAYABLE},
-            {"level", 1},
-            {"hp", 300},
-            {"sp", 50},
-            {"attack", 40},
-            {"passiveSkillIds", Json::array()}};
+    Json character = {{"userId", userId},
+                      {"userCharacterId", userId + "-character-" + std::to_string(playableCharacterId)},
+                      {"playableCharacterId", playableCharacterId},
+                      {"status", CHARACTER_PLAYABLE},
+                      {"level", 1},
+                      {"playerSkillLevel", 1},
+                      {"hp", 300},
+                      {"sp", 50},
+                      {"attack", 40},
+                      {"passiveSkillIds", Json::array()}};
+    const auto master = call.samples.playableCharacters.find(static_cast<int>(playableCharacterId));
+    if (master == call.samples.playableCharacters.end())
+        return character;
+    constexpr std::pair<const char*, const char*> FIRST_LEVEL[] = {
+        {"hp", "minHp"},
+        {"sp", "minSp"},
+        {"attack", "minAttack"},
+        {"physicalDefense", "minPhysicalDefense"},
+        {"magicalDefense", "minMagicalDefense"},
+        {"elementalPoint", "minElementalPoint"},
+        {"playerSkillLevel", "defaultPlayerSkillLevel"},
+    };
+    for (const auto& [field, anchor] : FIRST_LEVEL)
+        if (master->second.contains(anchor))
+            character[field] = master->second.at(anchor);
+    return character;
 }
 
 } // namespace DevServer

@@ -91,9 +91,11 @@ constexpr const char* STATUS_LINES[][2] = {
 void RaiseTo(Json& character, const Json& playable, const Growth& growth, int level) {
     character["level"] = level;
     for (const auto& [field, anchor] : STATUS_LINES)
-        character[field] =
-            growth.Line(level, playable.value("min" + std::string(anchor), 0),
-                        playable.value("mid" + std::string(anchor), 0), playable.value("max" + std::string(anchor), 0));
+        // A status whose line the master row lacks stays as it stands rather than falling to nothing.
+        if (playable.contains("min" + std::string(anchor)))
+            character[field] = growth.Line(level, playable.value("min" + std::string(anchor), 0),
+                                           playable.value("mid" + std::string(anchor), 0),
+                                           playable.value("max" + std::string(anchor), 0));
     const int base = playable.value("defaultPlayerSkillLevel", 0);
     const int current = character.value("playerSkillLevel", 0);
     int skill = current;
