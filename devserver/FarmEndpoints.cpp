@@ -438,7 +438,10 @@ Json FarmAssign(Call& call) {
 /// the player's first.
 Json TutorialFarmAssign(Call& call) {
     const Json request = call.body.value("tutorialRequestFarmAssign", Json::object());
-    call.Require(request.is_object() && request.value("tutorialType", 0) == FARM_RELEASE_TUTORIAL, "farmSlotUnknown");
+    call.Require(request.is_object() &&
+                     call.NumberIn(request, "tutorialType", 0, "tutorialRequestFarmAssign.tutorialType") ==
+                         FARM_RELEASE_TUTORIAL,
+                 "farmSlotUnknown");
     const Json farm = FirstFarm(call.Data().at("userDataSet"));
     call.Require(farm.is_object() && request.value("userFarmId", "") == farm.value("userFarmId", ""),
                  "farmSlotUnknown");

@@ -240,7 +240,9 @@ Json* PartyOfUnit(Call& call, const std::string& userPartyUnitId) {
 /// The party tutorial's save: the designs of one party's units, by the rules of the ordinary save; the name stays.
 Json TutorialEditParty(Call& call) {
     const Json request = call.body.value("tutorialRequestPartyEdit", Json::object());
-    call.Require(request.is_object() && request.value("tutorialType", 0) == TUTORIAL_PARTY_EDIT, "invalidPartyUnit");
+    call.Require(request.is_object() && call.NumberIn(request, "tutorialType", 0,
+                                                      "tutorialRequestPartyEdit.tutorialType") == TUTORIAL_PARTY_EDIT,
+                 "invalidPartyUnit");
     const Json designs = request.value("userPartyUnitDesigns", Json::array());
     call.Require(designs.is_array() && !designs.empty() && designs.at(0).is_object(), "invalidPartyUnit");
     Json* party = PartyOfUnit(call, designs.at(0).value("userPartyUnitId", ""));

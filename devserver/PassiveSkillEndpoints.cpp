@@ -166,7 +166,7 @@ Json Train(Call& call, const Json& request) {
     Json* monster = OwnedMonster(call, request.value("userMountMonsterId", ""));
     Json* character = OwnedCharacter(call, request.value("userCharacterId", ""));
     call.Require(monster && character, "trainingRefused");
-    const int rarity = request.value("rarity", -1);
+    const int rarity = static_cast<int>(call.NumberIn(request, "rarity", -1));
     const Json* row = PriceRow(call, rarity);
     call.Require(row != nullptr, "trainingRefused");
     // Every check comes before any change, so that a refusal changes nothing.
@@ -188,7 +188,10 @@ Json TrainPassiveSkill(Call& call) {
 
 Json TutorialTrainPassiveSkill(Call& call) {
     const Json request = call.body.value("tutorialRequestPassiveSkillTrain", Json::object());
-    call.Require(request.is_object() && request.value("tutorialType", 0) == TUTORIAL_TRAINING, "trainingRefused");
+    call.Require(request.is_object() &&
+                     call.NumberIn(request, "tutorialType", 0, "tutorialRequestPassiveSkillTrain.tutorialType") ==
+                         TUTORIAL_TRAINING,
+                 "trainingRefused");
     Json answer = Train(call, request);
     answer.erase("userPassiveSkillTraining");
     return answer;
@@ -301,8 +304,8 @@ std::vector<int> DrawPool(const Call& call, int mountType) {
 
 Json Lot(Call& call, const Json& request, bool tutorial) {
     call.Require(request.is_object(), "drawRefused");
-    const Json* handle =
-        SampleData::FindRow(Handles(call), "passiveSkillGachaHandleId", request.value("passiveSkillGachaHandleId", 0));
+    const Json* handle = SampleData::FindRow(Handles(call), "passiveSkillGachaHandleId",
+                                             call.NumberIn(request, "passiveSkillGachaHandleId", 0));
     call.Require(handle && handle->value("costType", 0) == COST_MONEY && handle->value("lockCostType", 0) == COST_MONEY,
                  "drawRefused");
     Json* monster = OwnedMonster(call, request.value("userMountMonsterId", ""));
@@ -354,7 +357,10 @@ Json GachaLot(Call& call) {
 
 Json TutorialGachaLot(Call& call) {
     const Json request = call.body.value("tutorialRequestPassiveSkillGachaLot", Json::object());
-    call.Require(request.is_object() && request.value("tutorialType", 0) == TUTORIAL_GACHA, "drawRefused");
+    call.Require(request.is_object() &&
+                     call.NumberIn(request, "tutorialType", 0, "tutorialRequestPassiveSkillGachaLot.tutorialType") ==
+                         TUTORIAL_GACHA,
+                 "drawRefused");
     return Lot(call, request, true);
 }
 

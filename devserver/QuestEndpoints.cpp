@@ -274,7 +274,9 @@ Json EnterAnswer(Call& call, const Json& session) {
 /// The ranking schedule that the entry names; 0 for an entry of the quest itself.
 int RankingScheduleOf(const Call& call) {
     const Json& option = call.body.value("questEnterOption", Json());
-    return option.is_object() ? option.value("rankingQuestScheduleId", 0) : 0;
+    return option.is_object() ? static_cast<int>(call.NumberIn(option, "rankingQuestScheduleId", 0,
+                                                               "questEnterOption.rankingQuestScheduleId"))
+                              : 0;
 }
 
 /// Ends the running quest with the answer that clear and retire share.
@@ -492,7 +494,11 @@ Json ClearQuest(Call& call) {
     std::set<int> openBefore;
     if (ranking.is_object()) {
         const Json& option = call.body.value("questClearOption", Json());
-        rankingResult = ClearRanking(call, ranking, option.is_object() ? option.value("clearTime", 0) : 0, changes);
+        rankingResult = ClearRanking(
+            call, ranking,
+            option.is_object() ? static_cast<int>(call.NumberIn(option, "clearTime", 0, "questClearOption.clearTime"))
+                               : 0,
+            changes);
     } else if (isFirstClear) {
         openBefore = OpenImportantQuests(call);
         reward["stageFirstClearRewards"] =
