@@ -10,6 +10,10 @@
 namespace Testing {
 
 VELK_REGISTER(DepartureScene) {}
+VELK_REGISTER(SetOutParameter) {
+    VELK_FIELDS(QuestId);
+}
+VELK_REGISTER(SetOutScene) {}
 VELK_REGISTER(QuestDepartureScene) {}
 VELK_REGISTER(FreeWalkDepartureScene) {}
 VELK_REGISTER(BossDepartureScene) {}
@@ -22,6 +26,12 @@ VELK_REGISTER(EpisodeQuestDepartureScene) {}
 void DepartureScene::OnCompleteCreateScene() {
     if (Velk::QuestManager::IsValid())
         Velk::QuestManager::I()->StartQuest(m_QuestId);
+    Complete();
+}
+
+void SetOutScene::OnCompleteCreateScene() {
+    if (Velk::QuestManager::IsValid() && Param())
+        Velk::QuestManager::I()->StartQuest(Param()->QuestId);
     Complete();
 }
 

@@ -21,6 +21,20 @@ private:
     int32_t m_QuestId;
 };
 
+/// Which sample quest `SetOutScene` sets out on.
+class SetOutParameter final : public Engine::Object {
+public:
+    int32_t QuestId = 0;
+};
+
+/// Sets out on the sample quest that its parameter names, as `open SetOutScene {"QuestId": 100200002}`: a table of
+/// journeys reaches each quest so, by its id.
+class SetOutScene : public Velk::AppGameSceneOf<SetOutParameter> {
+private:
+    VELK_REFLECT(SetOutScene);
+    void OnCompleteCreateScene() override;
+};
+
 /// The first rank quest of the sample account.
 class QuestDepartureScene : public DepartureScene {
 public:

@@ -52,8 +52,24 @@ const std::vector<FloorPlan>& MossyHollow() {
     return floors;
 }
 
+/// Hollow Stair: from the stair's top down a path into the room that a wall parts, entered by its west gate, and out
+/// by its east gate onto the landing with the way down; its second floor is a path into one room, as Mossy Hollow's.
+const std::vector<FloorPlan>& HollowStair() {
+    static const std::vector<FloorPlan> floors{{1,
+                                                {{1, "DG0001_start01"},
+                                                 {2, "DG0001_path01", 1, Side::North, Side::South},
+                                                 {3, "DG0001_room03", 2, Side::North, Side::West},
+                                                 {4, "DG0001_reward01", 3, Side::East, Side::South}}},
+                                               {2,
+                                                {{1, "DG0001_start01"},
+                                                 {2, "DG0001_path01", 1, Side::North, Side::South},
+                                                 {3, "DG0001_room02", 2, Side::North, Side::West}}}};
+    return floors;
+}
+
 const std::vector<QuestPlan>& Plans() {
     static const std::vector<QuestPlan> plans{
+        {100200002, HollowStair()},
         {100400001, MossyHollow()},
         {100300021, MossyHollow()},
         {100400002, {{1, {{1, "DG0001_boss01"}, {1, "DG0001_boss01"}}}}},
