@@ -1,6 +1,7 @@
 #include "support/game/QuestDeparture.h"
 
 #include "actors/character/Character.h"
+#include "data/stages/QuestStageRecords.h"
 #include "ingame/quests/QuestManager.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/enter/QuestEnterViewModels.h"
@@ -11,7 +12,7 @@ namespace Testing {
 
 VELK_REGISTER(DepartureScene) {}
 VELK_REGISTER(SetOutParameter) {
-    VELK_FIELDS(QuestId);
+    VELK_FIELDS(QuestId, RankingQuestScheduleId);
 }
 VELK_REGISTER(SetOutScene) {}
 VELK_REGISTER(QuestDepartureScene) {}
@@ -30,8 +31,14 @@ void DepartureScene::OnCompleteCreateScene() {
 }
 
 void SetOutScene::OnCompleteCreateScene() {
-    if (Velk::QuestManager::IsValid() && Param())
-        Velk::QuestManager::I()->StartQuest(Param()->QuestId);
+    if (Velk::QuestManager::IsValid() && Param()) {
+        Engine::Ptr<Velk::QuestEnterOptionModel> option;
+        if (Param()->RankingQuestScheduleId != 0) {
+            option = Engine::Make<Velk::QuestEnterOptionModel>();
+            option->RankingQuestScheduleId = Param()->RankingQuestScheduleId;
+        }
+        Velk::QuestManager::I()->StartQuest(Param()->QuestId, {}, false, true, option);
+    }
     Complete();
 }
 

@@ -21,14 +21,15 @@ private:
     int32_t m_QuestId;
 };
 
-/// Which sample quest `SetOutScene` sets out on.
+/// Which sample quest `SetOutScene` sets out on; with a ranking schedule, as that ranking's run.
 class SetOutParameter final : public Engine::Object {
 public:
     int32_t QuestId = 0;
+    int32_t RankingQuestScheduleId = 0;
 };
 
-/// Sets out on the sample quest that its parameter names, as `open SetOutScene {"QuestId": 100200002}`: a table of
-/// journeys reaches each quest so, by its id.
+/// Sets out on the sample quest that its parameter names, as `open SetOutScene {"QuestId": 100200002}`, as its enter
+/// screen does with the current party: a table of journeys reaches each quest so, by its id.
 class SetOutScene : public Velk::AppGameSceneOf<SetOutParameter> {
 private:
     VELK_REFLECT(SetOutScene);
