@@ -140,4 +140,13 @@ const std::string& TextHolder::Get(Category category, int key) {
     return text ? *text : none;
 }
 
+std::string TextHolder::AmountWithUnit(std::string_view amount, std::string_view unit) {
+    const bool spaced = currentLanguage != Language::Japanese && !unit.empty();
+    std::string joined(amount);
+    if (spaced)
+        joined += ' ';
+    joined += unit;
+    return joined;
+}
+
 } // namespace Multilingual

@@ -42,6 +42,10 @@ public:
     static const std::string& ButtonTxt(TextIdButton id) { return Get(Category::Button, id); }
     static const std::string& ErrorTxt(TextIdError id) { return Get(Category::Error, id); }
     static const std::string& SystemTxt(TextIdSystem id) { return Get(Category::System, id); }
+
+    /// An amount followed by its unit as the current language writes them: "400 Coins" in English, "400コイン" in
+    /// Japanese, which puts no space between words.
+    static std::string AmountWithUnit(std::string_view amount, std::string_view unit);
 };
 
 } // namespace Multilingual

@@ -366,7 +366,7 @@ void ItemSellConfirmPopScene::ResumeImpl() {
 
 void ItemSellDonePopScene::StartImpl() {
     const int32_t money = Param().As<int32_t>();
-    const std::string amount = Format("{0}{1}", money, TextHolder::Get(TextIdItem::Coin));
+    const std::string amount = TextHolder::AmountWithUnit(std::to_string(money), TextHolder::Get(TextIdItem::Coin));
     CommonDialogParam::Ok(TextHolder::ButtonTxt(TextIdButton::OK3),
                           Format(TextHolder::SystemTxt(TextIdSystem::Won), amount))
         ->Small()
