@@ -25,6 +25,7 @@
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
 #include "outgame/sale/SaleListViewModels.h"
+#include "outgame/sale/SaleMaterialSelectScene.h"
 #include "outgame/sale/SaleMountMonsterSelectScene.h"
 #include "outgame/sale/SaleOptionMonsterSelectScene.h"
 #include "outgame/units/details/DetailPopParameter.h"
@@ -247,6 +248,31 @@ TEST_F(SaleKindScenesTest, TheWeaponShownLastIsPreviewedAndTheSelectionKept) {
     EXPECT_EQ(list->SelectedCount(), selected) << "its members kept";
     EXPECT_EQ(weapons->ViewModel()->CurrentDetailViewItem(), shown.at(0)) << "the preview moved to it";
     EXPECT_EQ(list->SelectedItems().back(), shown.at(0)) << "at the end of the selection order";
+}
+
+// The sort button names the list's sort; the materials' default order by number has no name of its own, and the
+// button says that it is the default rather than standing empty.
+TEST_F(SaleKindScenesTest, TheSortButtonNamesTheSortOrSaysTheOrderIsTheDefault) {
+    LoadMasterData({FixedDataType::Material});
+    struct Case {
+        std::function<void()> open;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {[] { PushScreen<SaleWeaponSelectScene>(); }, "Power"},
+        {[] { PushScreen<SaleMaterialSelectScene>(); }, "Default"},
+    };
+    for (const Case& kind : cases) {
+        kind.open();
+        SettleScreens();
+        const bool named = kind.shown != "Default";
+        EXPECT_EQ(TextOfUI("Condition/Sort/Label"), named ? kind.shown : "") << kind.shown;
+        EXPECT_EQ(static_cast<bool>(FindUI("Condition/Sort/Default")), !named) << kind.shown;
+        if (!named)
+            EXPECT_EQ(TextOfUI("Condition/Sort/Default"), kind.shown);
+        AppGameSceneManager::I()->Escape();
+        SettleScreens();
+    }
 }
 
 // An accepted sale whose answer leaves out its lists (no records, party units or home motions) still ends on the
