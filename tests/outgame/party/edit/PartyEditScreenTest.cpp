@@ -21,6 +21,8 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/window/Screen.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
@@ -645,6 +647,31 @@ TEST_F(PartyEditScreenTest, AUnitsCharacterCarriesNoPartyBadgeWhileItsMountMonst
         const Value& mount = unit->MountMonsterThumbnail()->AssignedBadgeType();
         EXPECT_FALSE(mount.Is<ThumbnailBadgeType>()) << "the mount monster shows its own assignment, unit " << no;
     }
+}
+
+// The party badges of unit 1's small companion slots keep their words inside the badge, clear of its rounded ends, as
+// the larger mount monster slot does.
+TEST_F(PartyEditScreenTest, ThePartyBadgesOfTheSmallSlotsKeepTheirWordsInside) {
+    Open();
+    int compared = 0;
+    for (const char* slot :
+         {"Unit1/Character/MountMonster", "Unit1/Character/OptionMonsterLeft", "Unit1/Character/OptionMonsterRight"}) {
+        const Handle<SceneObject> words = FindUI(std::string(slot) + "/Badge/Image/Text");
+        if (!words)
+            continue;
+        const Handle<SceneObject> badge = FindUI(std::string(slot) + "/Badge/Image");
+        ASSERT_TRUE(badge) << slot;
+        const RectTransform& space = *RectTransform::Of(*badge);
+        const Rect image = space.GetRect();
+        const Rect box = RectTransform::Of(*words)->BoundsIn(space);
+        // The squeeze narrows the words to their rectangle, about its middle.
+        const float width = std::min(words->GetComponent<Text>()->PreferredWidth(), box.width);
+        const float roundedEnd = image.height / 4;
+        EXPECT_GE(box.Center().x - width / 2, image.XMin() + roundedEnd) << slot;
+        EXPECT_LE(box.Center().x + width / 2, image.XMax() - roundedEnd) << slot;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 3) << "unit 1's mount monster and both companions show that they are in the party";
 }
 
 TEST_F(PartyEditScreenTest, EachThumbnailOpensItsChangeScreenForItsUnit) {
