@@ -414,6 +414,10 @@ TEST_F(UnitChangeTest, ACharacterOfAnotherMountTypeAsksOnceAndGetsAFreeFittingMo
             freeMonsters.push_back(std::string(monster->UserMountMonsterId));
     Submit<PartyUnitChangeCharaMoumonSceneSubmitParameterCharacter>(PartyEditSceneEvent::SubmitChangeCharacter,
                                                                     Make<UserCharacterInfo>(chosen), 2);
+    // The question holds for a mount or a weapon that does not fit, and its heading and message say so alike.
+    EXPECT_TRUE(FindUIText("Mount or Weapon Doesn't Fit"));
+    EXPECT_TRUE(FindUIText("This character does not fit the unit's mount or weapon. Give the unit a fitting mount and "
+                           "weapon?"));
     Answer(true);
     EXPECT_EQ(Sent("/api/party/edit"), 1u);
     EXPECT_EQ(CharacterOf(2), std::string(chosen->UserCharacterId));
@@ -1043,6 +1047,21 @@ TEST_F(UnitChangeTest, ARefusedSaveUndoesTheChangeOnScreenAndStillLetsTheScreenC
 
 namespace Velk {
 namespace {
+
+/// A character's own battle power is always 0, so its panels leave the power out and show the level in its place; a
+/// mount monster's panels show their power.
+TEST_F(UnitChangeTest, OnlyTheMountMonsterPanelsShowABattlePower) {
+    const auto screen = OpenChange<PartyUnitChangeCharaMoumonScene>();
+    ASSERT_TRUE(screen);
+    for (const char* side : {"Characters/Before", "Characters/After"})
+        EXPECT_FALSE(FindUI(std::string(side) + "/Top/Power")) << side;
+    EXPECT_EQ(TextOfUI("Characters/Before/Level"), "Lv " + std::to_string(Unit(1)->Unit()->UserCharacter()->Level));
+    Tap(FindUI("Side/Tabs/MountMonster"));
+    Settle();
+    EXPECT_TRUE(FindUI("MountMonsters/Before/Top/Power"));
+    EXPECT_EQ(TextOfUI("MountMonsters/Before/Top/Power/Value"),
+              std::to_string(screen->ViewModel()->MoumonBefore()->BattlePower()));
+}
 
 /// Renaming the selected mount monster in its detail popup redraws the after panel with the new name.
 TEST_F(UnitChangeTest, RenamingTheSelectedMountMonsterRedrawsTheAfterPanel) {
