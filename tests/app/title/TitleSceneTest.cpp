@@ -265,6 +265,8 @@ TEST_P(TitleSceneTest, AFrenchPlayerOfTwentyMustOpenBothExplanationsAndChoosesFr
     AgreeToDocument(FORM_GLOBAL, "PrivacyPolicy", POLICY);
     Screenshot("consent-global");
     EXPECT_FALSE(IsInteractable(FORM_GLOBAL + "/Buttons/Submit")) << "tracking and analysis were not opened";
+    for (const char* row : {"/Body/Tracking/Open/Answered", "/Body/IpAnalysis/Open/Answered"})
+        EXPECT_FALSE(FindUI(FORM_GLOBAL + row)) << row << " before its question";
 
     Press(FORM_GLOBAL + "/Body/Tracking/Open");
     Screenshot("tracking");
@@ -277,6 +279,12 @@ TEST_P(TitleSceneTest, AFrenchPlayerOfTwentyMustOpenBothExplanationsAndChoosesFr
     ExpectMessageFillsBody(ANALYSIS);
     Press(ANALYSIS + "/Buttons/Cancel"); // refuse
     ExpectOnTop<GlobalStartupConfirmDialogScene>();
+    // A refused permission stays unticked, and its line shows it answered, as the allowed one's does.
+    EXPECT_FALSE(FindUI(FORM_GLOBAL + "/Body/IpAnalysis/Check/Mark"));
+    EXPECT_TRUE(FindUI(FORM_GLOBAL + "/Body/Tracking/Check/Mark"));
+    for (const char* row : {"/Body/Tracking/Open/Answered", "/Body/IpAnalysis/Open/Answered"})
+        EXPECT_TRUE(FindUI(FORM_GLOBAL + row)) << row;
+    Screenshot("consent-answered");
     EXPECT_TRUE(IsInteractable(FORM_GLOBAL + "/Buttons/Submit"));
     Press(FORM_GLOBAL + "/Buttons/Submit");
 
