@@ -16,6 +16,7 @@
 #include "ingame/flow/InGameScene.h"
 #include "net/session/NetworkManager.h"
 #include "net/store/SaveData.h"
+#include "outgame/settings/KeyConfigScene.h"
 #include "outgame/settings/OptionViewModels.h"
 #include "text/TextHolder.h"
 
@@ -26,6 +27,7 @@ constexpr const char* PRE_DOWNLOAD_GROUP = "common";
 constexpr const char* ALL_ASSETS = "all";
 constexpr const char* ALL_ASSETS_BUT_VOICES = "all_exclude_voice";
 constexpr float DOWNLOAD_FADE_SECONDS = 0.5f;
+constexpr int HEADER_PRIORITY = 100;
 
 bool IsPrologue() {
     return GameManager::IsValid() && GameManager::I()->IsPrologue();
@@ -40,6 +42,11 @@ void DispatchToInGame(InGameScene::Event event) {
 
 VELK_REGISTER(OptionMainScene) {
     VELK_SCENE_EVENT(OptionMainScene::Event::ChangeLanguage, ChangeLanguage);
+    VELK_SCENE_EVENT("ClickBack", OnClickBack);
+}
+
+std::string OptionMainScene::Title() const {
+    return TextHolder::HeadingTxt(TextIdHeading::Option);
 }
 
 Routine OptionMainScene::OnCreateSceneImpl() {
@@ -47,6 +54,7 @@ Routine OptionMainScene::OnCreateSceneImpl() {
         DispatchToInGame(InGameScene::Event::CaptureBlur);
         GameManager::I()->Pause(true);
     }
+    SetupOutGameHeader(HEADER_PRIORITY);
     m_ViewModel = Make<OptionViewModel>();
     m_OpenedData = OptionData::LoadOptionData();
     m_PCInputCache = m_OpenedData.pcinput;
@@ -56,6 +64,8 @@ Routine OptionMainScene::OnCreateSceneImpl() {
     m_ViewModel->OnClickBatchDownloadExcludeVoice.Add(this, &OptionMainScene::OnClickBatchDownloadExcludeVoice);
     m_ViewModel->OnSubmit.Add(this, &OptionMainScene::OnSubmit);
     m_ViewModel->OnClickCustomVirtualStick.Add(this, &OptionMainScene::OnClickCustomVirtualStick);
+    m_ViewModel->OnClickMouseKeyboardSetting.Add(this, [this] { OpenKeyConfig(false); });
+    m_ViewModel->OnClickControllerSetting.Add(this, [this] { OpenKeyConfig(true); });
     m_ViewModel->OnClickRealtimeInviteNotificationON.Add(
         this, [this] { ShowSubNotificationConfirmDialog(m_ViewModel, m_OpenedData); });
 
@@ -75,6 +85,18 @@ bool OptionMainScene::Escape() {
     if (IsActive())
         OnSubmit(m_ViewModel->GetOptionData());
     return true;
+}
+
+bool OptionMainScene::OnClickBack() {
+    return Escape();
+}
+
+void OptionMainScene::OpenKeyConfig(bool isGamepad) {
+    const auto param = Make<KeyConfigSceneParam>();
+    param->IsGamepad = isGamepad;
+    param->PCInput = m_PCInputCache;
+    param->OnClose.Add(this, [this](const OptionData::PCInput& input) { m_PCInputCache = input; });
+    PushIfActive<KeyConfigScene>(param);
 }
 
 bool OptionMainScene::ChangeLanguage(const Value& language) {

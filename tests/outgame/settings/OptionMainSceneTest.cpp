@@ -1,16 +1,24 @@
 #include "outgame/settings/OptionMainScene.h"
 #include "app/dialogs/CommonDialogParam.h"
+#include "app/input/InputManager.h"
+#include "app/input/actions/ActionMaps.h"
+#include "app/input/rebind/RebindUtil.h"
+#include "app/shell/GameManager.h"
+#include "data/account/ProgressRecords.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "net/store/SaveData.h"
 #include "outgame/settings/IngameSaveData.h"
+#include "outgame/settings/KeyConfigScene.h"
 #include "outgame/settings/OptionViewModels.h"
 #include "presentation/sound/SoundIds.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
+#include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
 namespace Velk {
@@ -118,6 +126,43 @@ TEST_F(OptionScreen, RefusingInvitationsPutsBackWhatEveryTabShowedAtTheOpening) 
     EXPECT_FALSE(IsOn("Invitations/Toggle"));
     Tap(FindUI("Tabs/Battle"));
     EXPECT_FALSE(IsOn("RotateMap/Toggle"));
+}
+
+// The battle tab's controls open the key-config pages of the keyboard and mouse and of the gamepad, once the player
+// has unlocked them; their bindings act at once and are stored when the settings are left, by the header's back
+// arrow as by Escape.
+TEST_F(OptionScreen, TheKeyConfigPagesOpenFromTheBattleTabAndTheirBindingsAreStoredWithTheSettings) {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    SceneObject::Create("Input")->AddComponent<InputManager>();
+    Open();
+    Tap(FindUI("Tabs/Battle"));
+    for (const char* page : {"CustomStick/KeyboardMouse", "CustomStick/Controller"})
+        EXPECT_FALSE(FindUI(page)->GetComponent<Button>()->IsInteractable()) << page << " before it is unlocked";
+    TapAndSettle("Bar/Left/Back");
+
+    Store<UserFlagModel>(R"({"UserFlagId": "f56", "Type": 56, "Value": true})");
+    Open();
+    Tap(FindUI("Tabs/Battle"));
+    TapAndSettle("CustomStick/KeyboardMouse");
+    ASSERT_TRUE(TopScreen().Is<KeyConfigScene>());
+    Tap(FindUI("MoveForward/Cell"));
+    PressKey(Key::Q);
+    RunFrames(5);
+    const std::string bound = InputRebind::RebindUtil::SaveBindingOverridesAsJson(InputManager::I()->PlayerControl());
+    EXPECT_THAT(bound, testing::HasSubstr("<Keyboard>/q")) << "the binding acts at once";
+    TapAndSettle("Bar/Left/Back");
+    ASSERT_TRUE(TopScreen().Is<OptionMainScene>());
+    EXPECT_EQ(SaveData::GetString(SaveData::Key::KeyBindOverrideJson), "") << "stored only with the settings";
+
+    TapAndSettle("CustomStick/Controller");
+    ASSERT_TRUE(TopScreen().Is<KeyConfigScene>());
+    EXPECT_TRUE(FindUI("Speed/Slider")) << "the gamepad's page, with the cursor's speed";
+    PressKey(Key::Escape);
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().Is<OptionMainScene>());
+    TapAndSettle("Bar/Left/Back");
+    EXPECT_FALSE(TopScreen().Is<OptionMainScene>());
+    EXPECT_EQ(SaveData::GetString(SaveData::Key::KeyBindOverrideJson), bound);
 }
 
 TEST_F(OptionScreen, PushNotificationsAreNotOfferedYet) {
