@@ -57,6 +57,8 @@ public:
 
     bool IsLoaded() const { return m_IsLoaded.Get(); }
     Ptr<Object> Target() const { return m_Model.Get(); }
+    /// The skill that the unit plays; none, or one without a skill, while it stands.
+    Ptr<UIModelRendererPlayerSkillBindParam> SkillParam() const { return m_SkillParam.Get(); }
 
 private:
     VELK_REFLECT(UIModelRendererViewModel);

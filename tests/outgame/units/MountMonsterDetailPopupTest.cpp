@@ -19,6 +19,7 @@
 #include "outgame/units/details/DetailStatusViewModels.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/units/modelviewer/FullModelViewerScenes.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -184,6 +185,33 @@ TEST_F(MountMonsterDetailPopupTest, ABreedingResultsAbilitiesCarryTheirMarksAndT
     Tap(FindUI("ParameterPage/Switch"));
     SettleScreens();
     EXPECT_EQ(FindAllUI("Icons/Row/Icon(Clone)/Effect").size(), 2u) << "and comes back with the icons";
+}
+
+// A tab of skills plays its skill on the preview unit and stops the other tab's; the parameter tab stops both.
+TEST_F(MountMonsterDetailPopupTest, ASkillTabPlaysItsPreviewAndStopsTheOther) {
+    const auto withSkills =
+        std::ranges::find_if(monsters, [](const auto& monster) { return !monster->PlayerSkills.empty(); });
+    ASSERT_NE(withSkills, monsters.end()) << "a veteran's monster has flick skills";
+    const auto popup = Open(static_cast<int32_t>(withSkills - monsters.begin()));
+    ASSERT_TRUE(popup);
+    const Ptr<DetailStatusMountMonsterViewModel> viewModel = popup->ViewModel();
+    const bool hasLongTap = (*withSkills)->MountMonster()->LongTapSkillId > 0;
+    const auto playing = [](const Ptr<SkillDetailPopViewModel>& detail) {
+        const auto param = detail->Model()->SkillParam();
+        return param && param->Skill;
+    };
+    struct Case {
+        const char* tab;
+        bool flick, longTap;
+    };
+    for (const Case& each :
+         {Case{"FlickSkill", true, false}, Case{"LongTapSkill", false, true}, Case{"Parameter", false, false}}) {
+        Tap(FindUI(std::string("Info/Tabs/") + each.tab));
+        SettleScreens();
+        EXPECT_EQ(playing(viewModel->SelectedFlickSkill()), each.flick) << each.tab;
+        // A kind without a long-tap skill has nothing to play there.
+        EXPECT_EQ(playing(viewModel->SelectedLongTapSkill()), each.longTap && hasLongTap) << each.tab;
+    }
 }
 
 TEST_F(MountMonsterDetailPopupTest, ARefusedFavouriteShowsTheStoredMarkAgainAndTheNextTapSendsAgain) {
