@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterEffectPlayer.h"
+#include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/render/Texture.h"
@@ -14,6 +15,7 @@
 #include "episode/stage/EpisodeLayoutHelper.h"
 #include "episode/stage/EpisodeStageSets.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/facial/FacialData.h"
 #include "presentation/graphics/GraphicsManager.h"
 #include "presentation/sequences/SequenceEvent.h"
 
@@ -221,6 +223,7 @@ void EpisodeResource::ReleaseAllAsset() {
     m_Texture2DCache.clear();
     m_PrefabCache.clear();
     m_ConfigCache.clear();
+    m_FaceAtlases.clear();
     m_PropCache.clear();
     for (std::size_t i = m_EmotionHandlers.size(); i-- > 0;) {
         std::vector<Ptr<EmotionPlayer>>& players = m_EmotionHandlers[i].Emotions;
@@ -313,6 +316,34 @@ bool EpisodeResource::ShouldLoadHighResolutionFaceAtlas() {
         return false;
     const VelkQuality quality = GraphicsManager::I()->CurrentQuality();
     return quality == VelkQuality::Middle || quality == VelkQuality::High;
+}
+
+RoutineHandle EpisodeResource::LoadOutgameHumanFaceAtlas(int32_t modelId, int32_t key, Action<> onComplete) {
+    if (ShouldLoadHighResolutionFaceAtlas())
+        return LoadOutgameHumanHighResFaceAtlas(modelId, key, std::move(onComplete));
+    const std::string model = AssetPath::HumanModel_Outgame::NameData(modelId).AssetName;
+    return m_Manager->StartRoutine(LoadFaceAtlas(AssetPath::FaceAtlas::NameData(model), key, std::move(onComplete)));
+}
+
+RoutineHandle EpisodeResource::LoadOutgameHumanHighResFaceAtlas(int32_t modelId, int32_t key, Action<> onComplete) {
+    constexpr const char* HIGH_RES_SUFFIX = "_high";
+    const std::string model = AssetPath::HumanModel_Outgame::NameData(modelId).AssetName + HIGH_RES_SUFFIX;
+    return m_Manager->StartRoutine(LoadFaceAtlas(AssetPath::FaceAtlas::NameData(model), key, std::move(onComplete)));
+}
+
+Routine EpisodeResource::LoadFaceAtlas(AssetPathData path, int32_t key, Action<> onComplete) {
+    if (ResourceManager::IsValid()) {
+        const auto loading = ResourceManager::I()->Load<CharacterFaceAtlas>(path);
+        co_await loading;
+        if (loading->Succeeded() && loading->GetValue())
+            m_FaceAtlases.try_emplace(key, loading->GetValue());
+    }
+    onComplete();
+}
+
+Ptr<CharacterFaceAtlas> EpisodeResource::GetFaceAtlas(int32_t characterId) const {
+    const auto found = m_FaceAtlases.find(characterId);
+    return found == m_FaceAtlases.end() ? nullptr : found->second;
 }
 
 } // namespace Velk

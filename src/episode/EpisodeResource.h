@@ -16,6 +16,7 @@ class Texture;
 namespace Velk {
 
 class Character;
+class CharacterFaceAtlas;
 class EmotionPlayer;
 class EpisodeCharacterSet;
 class EpisodeLayoutHelper;
@@ -82,6 +83,13 @@ public:
     /// desktop build.
     static bool ShouldLoadHighResolutionFaceAtlas();
 
+    /// The face atlas of the out-game model, the high-resolution one where this build shows it, kept under `key` (a
+    /// character id). `onComplete` once the loading has ended, also when it failed: the key then holds no atlas.
+    RoutineHandle LoadOutgameHumanFaceAtlas(int32_t modelId, int32_t key, Action<> onComplete = {});
+    RoutineHandle LoadOutgameHumanHighResFaceAtlas(int32_t modelId, int32_t key, Action<> onComplete = {});
+    /// The atlas kept under that character id; none when none was loaded.
+    Ptr<CharacterFaceAtlas> GetFaceAtlas(int32_t characterId) const;
+
     /// The instance of that bundle and unique id becomes a prop of the cast, with its clip player and renderer;
     /// nothing without an instance. A prop registered again is replaced.
     void RegisterProp(const AssetPathData& path, int32_t uniqueId);
@@ -119,6 +127,8 @@ private:
     static void StopOn(const Handle<Character>& character, const Ptr<SequenceEvent>& event);
 
     Routine FillEmotionPool(AssetPathData path, int count, Action<> onComplete);
+    /// Always asks for the atlas, and keeps it unless the key holds one by then.
+    Routine LoadFaceAtlas(AssetPathData path, int32_t key, Action<> onComplete);
 
     /// The pooled players of one emotion template, by bundle + asset.
     struct EmotionHandler {
@@ -154,6 +164,7 @@ private:
     std::vector<SceneObjectCache> m_SceneObjectCache;
     Ptr<EpisodeCharacterSet> m_EpisodeCharacterSet;
     Cache<EpisodeProp> m_PropCache;
+    std::unordered_map<int32_t, Ptr<CharacterFaceAtlas>> m_FaceAtlases;
     std::vector<EmotionHandler> m_EmotionHandlers;
     std::vector<EpisodeEffect> m_LoopEffectList;
     std::vector<EpisodeCharacterEffect> m_LoopCharacterEffectList;

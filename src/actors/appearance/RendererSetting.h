@@ -56,6 +56,8 @@ public:
 
     /// Nothing is redrawn until the next face.
     void SetFaceAtlas(Ptr<CharacterFaceAtlas> atlas, bool isHighRes);
+    const Ptr<CharacterFaceAtlas>& FaceAtlas() const { return faceAtlas; }
+    bool IsHighResFace() const { return m_IsHighResFace; }
     /// Faces 0 to 26; others, and a model without a face sheet of 512 x 512 or more, change nothing.
     void SetFace(int num);
     /// Below 1 turns the keyword "TRANSPARENT" on and writes the value; the keyword changes only when crossing 1.

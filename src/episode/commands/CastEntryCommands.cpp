@@ -8,6 +8,7 @@
 #include "actors/enemies/EnemyParameter.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/ObjectOffsetModule.h"
+#include "app/utility/coordination/ParallelProcessHandler.h"
 #include "assets/AssetPath.h"
 #include "data/GameEnums.h"
 #include "data/characters/CharacterEnums.h"
@@ -125,12 +126,6 @@ void ReleaseFieldMonster(const Ptr<EpisodeResource>& resource, int32_t id, int32
             SwitchController(member, true);
 }
 
-Routine WaitLoad(Ptr<EpisodeResource> resource, AssetPath::AssetPathData path) {
-    const auto loaded = std::make_shared<bool>(false);
-    resource->LoadDataAsset(path, [loaded] { *loaded = true; });
-    co_await WaitUntil([loaded] { return *loaded; });
-}
-
 } // namespace
 
 // Humans.
@@ -145,8 +140,16 @@ Routine EnterAvaterPresetEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {
             HMountType, Gender, CharaId, HModelId, HBodyShape, HSequenceId, NO_WEAPON, MModelId, MMotionId, MSequenceId,
             UniqueCharacterId, HPersonal, EpisodeNumberField(MonsterId, "MonsterId").value_or(NO_MOUNT));
     m_HumanPath = AssetPath::Human_Talk_Common_Set::NameData(HPersonal, static_cast<int32_t>(HBodyShape), 0);
-    if (resource)
-        co_await WaitLoad(resource, m_HumanPath);
+    if (!resource)
+        co_return;
+    const auto pending = Make<ParallelProcessHandler>();
+    pending->Add();
+    if (PreloadExtraFaceAtlas)
+        pending->Add();
+    resource->LoadDataAsset(m_HumanPath, pending->SubCallback());
+    if (PreloadExtraFaceAtlas)
+        resource->LoadOutgameHumanFaceAtlas(HModelId, CharaId, pending->SubCallback());
+    co_await pending->WaitForCompletion();
 }
 
 void EnterAvaterPresetEpisodeCommand::Placement(const EpisodeStatus& status, Vector3& position, float& yaw,
@@ -172,8 +175,13 @@ void EnterAvaterPresetEpisodeCommand::Place(const ExecuteParameter& parameter, c
     if (const auto stage = parameter.Status().GetAddtionalStatus<EpisodeTalk3dStatus>())
         stage->RegisterAvaterCharacter(CharaId, UniqueCharacterId, false, AvaterInfo{member, false, bodySize});
     SetTransform(member, position, yaw);
-    if (const Ptr<CharacterRenderer>& renderer = member->GetCharacterRenderer())
+    if (const Ptr<CharacterRenderer>& renderer = member->GetCharacterRenderer()) {
         renderer->DoStableBone();
+        // The atlas is put on as the lookup gives it: a failed load leaves the member without one.
+        if (PreloadExtraFaceAtlas)
+            renderer->SetFaceAtlas(parameter.Resource()->GetFaceAtlas(CharaId),
+                                   EpisodeResource::ShouldLoadHighResolutionFaceAtlas());
+    }
 }
 
 Routine EnterAvaterPresetEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
