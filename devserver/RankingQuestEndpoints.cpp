@@ -3,6 +3,9 @@
 #include "devserver/QuestDrops.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace DevServer {
 namespace {
@@ -34,10 +37,79 @@ constexpr int HISTORY = 2;
                                  {"type", ErrorType::TransferErrorCode}})}};
 }
 
-const Json& Schedules(const Call& call) {
+const Json& SampleSchedules(const Call& call) {
     static const Json none = Json::array();
     const auto found = call.samples.rankingQuests.find("schedules");
-    return found != call.samples.rankingQuests.end() ? *found : none;
+    return found != call.samples.rankingQuests.end() && found->is_array() ? *found : none;
+}
+
+/// The sample's schedules come round again and again, so that a ranking runs whatever the date: a round lasts from
+/// the first start to the last end and the shortest break between two schedules, and each schedule of round n starts
+/// n rounds after the sample's, numbered n times the highest sample number after it. Round 0 is the sample itself.
+struct Rounds {
+    std::int64_t firstStart = 0;
+    std::int64_t length = 0;
+    int numbers = 0;
+
+    explicit Rounds(const Json& sample) {
+        if (sample.empty())
+            return;
+        std::vector<std::pair<std::int64_t, std::int64_t>> terms;
+        for (const Json& schedule : sample) {
+            terms.emplace_back(schedule.value("startAt", std::int64_t{0}), schedule.value("endAt", std::int64_t{0}));
+            numbers = std::max(numbers, schedule.value("rankingQuestScheduleId", 0));
+        }
+        std::ranges::sort(terms);
+        firstStart = terms.front().first;
+        std::int64_t lastEnd = terms.front().second;
+        std::int64_t shortestBreak = -1;
+        for (std::size_t at = 1; at < terms.size(); ++at) {
+            const std::int64_t pause = terms[at].first - lastEnd;
+            if (pause > 0 && (shortestBreak < 0 || pause < shortestBreak))
+                shortestBreak = pause;
+            lastEnd = std::max(lastEnd, terms[at].second);
+        }
+        length = lastEnd - firstStart + std::max<std::int64_t>(shortestBreak, 0);
+    }
+
+    /// The round that holds the moment; 0 before the sample's first start.
+    std::int64_t At(std::int64_t now) const {
+        return length <= 0 || now < firstStart ? 0 : (now - firstStart) / length;
+    }
+
+    Json Schedule(const Json& sample, std::int64_t round) const {
+        Json schedule = sample;
+        const std::int64_t shift = round * length;
+        schedule["startAt"] = sample.value("startAt", std::int64_t{0}) + shift;
+        schedule["endAt"] = sample.value("endAt", std::int64_t{0}) + shift;
+        schedule["rankingQuestScheduleId"] =
+            sample.value("rankingQuestScheduleId", 0) + static_cast<int>(round) * numbers;
+        return schedule;
+    }
+};
+
+/// The schedules of the rounds from `first` to `last`. Requests come on several threads; a list, once made, stays
+/// where it is and never changes, so that what refers into it stays valid.
+const Json& RoundsFrom(const Json& sample, std::int64_t first, std::int64_t last) {
+    static std::mutex made;
+    static std::map<std::tuple<std::string, std::int64_t, std::int64_t>, Json> lists;
+    const std::scoped_lock lock(made);
+    Json& schedules = lists[{sample.dump(), first, last}];
+    if (schedules.is_null()) {
+        const Rounds rounds(sample);
+        schedules = Json::array();
+        for (std::int64_t round = first; round <= last; ++round)
+            for (const Json& schedule : sample)
+                schedules.push_back(rounds.Schedule(schedule, round));
+    }
+    return schedules;
+}
+
+/// The schedules of the round that holds now, of the round before (from the second round on) and of the round after.
+const Json& Schedules(const Call& call) {
+    const Json& sample = SampleSchedules(call);
+    const std::int64_t round = Rounds(sample).At(call.Now());
+    return RoundsFrom(sample, std::max<std::int64_t>(round - 1, 0), round + 1);
 }
 
 Json& Record(Call& call) {
@@ -181,8 +253,12 @@ Json HistorySchedule(Call& call) {
             {"dialogs", Json::array()}};
 }
 
+/// The schedule of that number, in whichever round it falls.
 const Json* FindSchedule(const Call& call, int scheduleId) {
-    const Json& schedules = Schedules(call);
+    const Json& sample = SampleSchedules(call);
+    const Rounds rounds(sample);
+    const std::int64_t round = rounds.numbers > 0 && scheduleId > 0 ? (scheduleId - 1) / rounds.numbers : 0;
+    const Json& schedules = RoundsFrom(sample, round, round);
     const auto found = std::ranges::find_if(
         schedules, [&](const Json& schedule) { return schedule.value("rankingQuestScheduleId", -1) == scheduleId; });
     return found != schedules.end() ? &*found : nullptr;

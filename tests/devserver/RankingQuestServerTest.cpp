@@ -181,4 +181,43 @@ TEST_F(RankingQuestServerTest, AClearWithoutATimeSetsNoRecordAndWinsNothing) {
     }
 }
 
+// The sample's three schedules span 62 days and pause 2 days at the shortest, then come round again every 64 days,
+// each round numbered on from the one before: on 4 January 2027, in the fourth round (from 0, the third), the
+// second schedule runs as number 11, from 19 December to 9 January.
+TEST_F(RankingQuestServerTest, TheSampleSchedulesComeRoundAgainSoThatARankingRunsOnAnyDate) {
+    constexpr std::int64_t JANUARY_4_2027 = 1'799'022'600;
+    constexpr std::int64_t ROUND = 64 * 86'400;
+    constexpr int RUNNING = 2 + 3 * 3;
+    now = JANUARY_4_2027;
+    const Json top = Call("POST", "/api/ranking-quest/current-original-schedule");
+    const Json& group = top.at("rankingQuestGroup");
+    EXPECT_EQ(group.at("rankingQuestScheduleId"), RUNNING);
+    EXPECT_EQ(group.at("startAt"), 1'781'049'600 + 3 * ROUND);
+    EXPECT_EQ(group.at("endAt"), SCHEDULE_END + 3 * ROUND);
+    EXPECT_EQ(group.at("name"), "Meadow Sprint (SAMPLE)");
+    EXPECT_EQ(top.at("previousRankingQuestScheduleId"), RUNNING - 1);
+    EXPECT_TRUE(top.at("nextExists"));
+    EXPECT_EQ(top.at("nextRankingQuestGroup").at("rankingQuestScheduleId"), RUNNING + 1);
+    EXPECT_EQ(top.at("rankingQuests").size(), 3u);
+
+    // The history holds what has ended of this round and the round before, the newest first.
+    const Json history = Call("POST", "/api/ranking-quest/history-list");
+    std::vector<int> ended;
+    for (const Json& past : history.at("rankingQuestHistories"))
+        ended.push_back(past.at("rankingQuestScheduleId"));
+    EXPECT_EQ(ended, (std::vector<int>{10, 9, 8, 7}));
+    EXPECT_EQ(Page("ranking-result", 7, 0).at("rankingQuestGroup").at("endAt"), 1'780'704'000 + 2 * ROUND);
+
+    // The running one is played for its ranking as the sample's own is.
+    const Json clear = Run(RANKING_QUEST, RUNNING, 12000);
+    EXPECT_EQ(clear.at("questResult").at("rankingQuestClearResult").at("retryableRankingQuestScheduleId"), RUNNING);
+    EXPECT_EQ(Page("active-ranking", RUNNING, 0).at("myUser").at("bestTime"), 12000);
+    EXPECT_EQ(Send("GET", "/api/ranking-quest/active-ranking?rankingQuestScheduleId=2&scrollIndex=0").status, 422)
+        << "the sample's own has ended";
+
+    // Between two schedules of a round there is still no running one.
+    now = SCHEDULE_END + 3 * ROUND + 86'400;
+    EXPECT_EQ(Send("POST", "/api/ranking-quest/current-original-schedule").status, 422);
+}
+
 } // namespace
