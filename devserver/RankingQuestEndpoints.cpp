@@ -105,11 +105,19 @@ const Json& RoundsFrom(const Json& sample, std::int64_t first, std::int64_t last
     return schedules;
 }
 
+/// The round that holds now.
+std::int64_t RoundNow(const Call& call) {
+    return Rounds(SampleSchedules(call)).At(call.Now());
+}
+
+/// The first of the rounds that `Schedules` answers.
+std::int64_t FirstRoundShown(const Call& call) {
+    return std::max<std::int64_t>(RoundNow(call) - 1, 0);
+}
+
 /// The schedules of the round that holds now, of the round before (from the second round on) and of the round after.
 const Json& Schedules(const Call& call) {
-    const Json& sample = SampleSchedules(call);
-    const std::int64_t round = Rounds(sample).At(call.Now());
-    return RoundsFrom(sample, std::max<std::int64_t>(round - 1, 0), round + 1);
+    return RoundsFrom(SampleSchedules(call), FirstRoundShown(call), RoundNow(call) + 1);
 }
 
 Json& Record(Call& call) {
@@ -446,9 +454,10 @@ const Json* LastFinished(const Call& call) {
     return last;
 }
 
-/// The finished schedules, the newest first, each numbered by its start among all of them.
+/// The finished schedules, the newest first, each numbered by its start among all of them since the first round.
 Json HistoryList(Call& call) {
     RequireRunning(call);
+    const std::size_t before = static_cast<std::size_t>(FirstRoundShown(call)) * SampleSchedules(call).size();
     std::vector<const Json*> schedules;
     for (const Json& schedule : Schedules(call))
         schedules.push_back(&schedule);
@@ -459,7 +468,7 @@ Json HistoryList(Call& call) {
         if (!HasEnded(call, *schedules[at]))
             continue;
         histories.push_back({{"rankingQuestScheduleId", schedules[at]->value("rankingQuestScheduleId", 0)},
-                             {"no", at + 1},
+                             {"no", before + at + 1},
                              {"imageId", schedules[at]->value("imageId", 0)},
                              {"isOpen", true}});
     }

@@ -200,12 +200,17 @@ TEST_F(RankingQuestServerTest, TheSampleSchedulesComeRoundAgainSoThatARankingRun
     EXPECT_EQ(top.at("nextRankingQuestGroup").at("rankingQuestScheduleId"), RUNNING + 1);
     EXPECT_EQ(top.at("rankingQuests").size(), 3u);
 
-    // The history holds what has ended of this round and the round before, the newest first.
+    // The history holds what has ended of this round and the round before, the newest first, numbered on from the
+    // first round.
     const Json history = Call("POST", "/api/ranking-quest/history-list");
     std::vector<int> ended;
-    for (const Json& past : history.at("rankingQuestHistories"))
+    std::vector<int> numbers;
+    for (const Json& past : history.at("rankingQuestHistories")) {
         ended.push_back(past.at("rankingQuestScheduleId"));
+        numbers.push_back(past.at("no"));
+    }
     EXPECT_EQ(ended, (std::vector<int>{10, 9, 8, 7}));
+    EXPECT_EQ(numbers, (std::vector<int>{10, 9, 8, 7}));
     EXPECT_EQ(Page("ranking-result", 7, 0).at("rankingQuestGroup").at("endAt"), 1'780'704'000 + 2 * ROUND);
 
     // The running one is played for its ranking as the sample's own is.
