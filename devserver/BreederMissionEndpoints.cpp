@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 namespace DevServer {
 namespace {
 
@@ -57,6 +59,39 @@ Json UserRank(const Call& call, int points) {
     return {{"totalRankPoint", points}, {"breederRank", rank}, {"nextRequiredTotalRankPoint", next}};
 }
 
+/// Adds to `texts` the name and hint of each mission, by id.
+void AddTexts(const Json& missions, std::map<int, Json>& texts) {
+    if (!missions.is_array())
+        return;
+    for (const Json& mission : missions) {
+        Json& text = texts[mission.value("breederMissionId", 0)];
+        for (const char* member : {"name", "hint"})
+            if (mission.contains(member))
+                text[member] = mission.at(member);
+    }
+}
+
+/// The names and hints of the missions that the content gives an account, in the call's language: the account keeps
+/// its missions as they were in the language that it first saw them in, and the player may have changed it since.
+void Localize(const Call& call, Json& missions) {
+    std::map<int, Json> texts;
+    for (const auto& [name, state] : call.samples.startStates.All()) {
+        const Json* stateMissions = &state;
+        for (const char* member : {"data", "breederMission", "missions"})
+            stateMissions = stateMissions && stateMissions->is_object() && stateMissions->contains(member)
+                                ? &stateMissions->at(member)
+                                : nullptr;
+        if (stateMissions)
+            AddTexts(*stateMissions, texts);
+    }
+    AddTexts(call.samples.breederMissions.at("breederMissions"), texts);
+    for (Json& mission : missions) {
+        const auto found = texts.find(mission.value("breederMissionId", 0));
+        if (found != texts.end())
+            mission.update(found->second);
+    }
+}
+
 bool IsReceived(const Json& mission) {
     return mission.value("state", 0) == RECEIVED;
 }
@@ -81,6 +116,7 @@ Json BreederMissionList(Call& call) {
             missions.push_back(received[i]);
     }
     // The missions still open are one page long: a later page of them is empty.
+    Localize(call, missions);
     return {{"userBreederRank", UserRank(call, state.value("totalRankPoint", 0))}, {"breederMissions", missions}};
 }
 

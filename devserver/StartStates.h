@@ -20,6 +20,8 @@ public:
     /// The account's document in that state, before registration fills in its ids and times. Throws on an unknown
     /// state, naming it.
     const Json& Of(std::string_view name) const;
+    /// Every state's document, by name.
+    const std::map<std::string, Json, std::less<>>& All() const { return m_States; }
 
 private:
     std::map<std::string, Json, std::less<>> m_States;

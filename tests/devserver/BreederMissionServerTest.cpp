@@ -1,5 +1,6 @@
 #include "data/breeding/BreederRecords.h"
 #include "net/endpoints/progress/BreederMissionApis.h"
+#include "net/store/SaveData.h"
 #include "support/services/NetworkTest.h"
 
 using namespace Velk;
@@ -37,6 +38,37 @@ TEST_F(BreederMissionServerTest, ListsTheSampleMissionOnOnePage) {
     const Ptr<BreederMissionListResponse> next = List(1);
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->BreederMissions.empty());
+}
+
+// A veteran's account keeps its missions as they were written in the language that it registered in; a player who
+// changes the language later reads their names and hints in the new one.
+TEST_F(BreederMissionServerTest, NamesTheMissionsInTheLanguageOfEachList) {
+    constexpr int JAPANESE = 0;
+    constexpr int ENGLISH = 1;
+    constexpr int HATCH_ONE = 103;
+    server.SetStartState("veteran");
+    SaveData::SetInt(SaveData::Key::Language, {}, JAPANESE);
+    Register();
+    struct Case {
+        int language;
+        const char* name;
+        const char* hint;
+    };
+    for (const Case& test : {Case{ENGLISH, "Hatch an egg found in the field (SAMPLE)",
+                                  "Eggs are found after fights in the field. Hatch one at the farm."},
+                             Case{JAPANESE, "フィールドで見つけたタマゴをふ化させよう（サンプル）",
+                                  "タマゴはフィールドの戦闘で見つかります。牧場でふ化させよう。"}}) {
+        SCOPED_TRACE(test.language);
+        SaveData::SetInt(SaveData::Key::Language, {}, test.language);
+        const Ptr<BreederMissionListResponse> list = List(0);
+        ASSERT_TRUE(list);
+        const auto mission = std::ranges::find(list->BreederMissions, HATCH_ONE,
+                                               [](const auto& each) { return each->BreederMissionId; });
+        ASSERT_NE(mission, list->BreederMissions.end());
+        EXPECT_EQ(std::string((*mission)->Name), test.name);
+        ASSERT_TRUE((*mission)->Hint);
+        EXPECT_EQ(std::string((*mission)->Hint->Text), test.hint);
+    }
 }
 
 // A claim names a mission that is completed and not yet claimed; anything else is refused and changes nothing.
