@@ -1,6 +1,7 @@
 #include "app/animation/SimpleAnimationController.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Instantiate.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "episode/commands/ScreenEffectCommands.h"
 #include "episode/ui/CanvasGroupController.h"
 #include "episode/ui/EpisodeModelRenderers.h"
 #include "episode/ui/EpisodeTalkView.h"
@@ -15,11 +17,13 @@
 #include "episode/ui/UIEpisodeItemPresenter.h"
 #include "ingame/LayerDefine.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/game/ShowWidget.h"
 
 namespace Velk {
 namespace {
 
+using Testing::RunFrames;
 using Testing::RunSeconds;
 
 /// The item presenter's layout beside the 2D screen's, set up as the episode screen sets them up.
@@ -201,6 +205,57 @@ TEST(EpisodeTalkViewTest, TheRigsCamerasSeeTheCastsLayersAndTheStagesCameraDoesN
     EXPECT_FALSE(stage->SeesLayer(LayerDefine::Player));
     EXPECT_FALSE(stage->SeesLayer(LayerDefine::Enemy));
     Destroy(view);
+}
+
+// The stage's camera draws the talk into the 2D screen's picture through the screen effects of its graphics: while a
+// zoom blur plays, the riverside streaks towards the middle, and the middle, within the blank radius, stays sharp.
+TEST(EpisodeTalkViewTest, ThePictureOfTheStageShowsTheZoomBlur) {
+    constexpr int WIDTH = 320;
+    constexpr int HEIGHT = 180;
+    Testing::OffScreen screen{WIDTH, HEIGHT};
+    const Handle<SceneObject> root = Instantiate(Resources::Load<SceneObject>("UI/New/Episode/EpisodeTalkView"));
+    const Handle<EpisodeTalkView> view = root->GetComponent<EpisodeTalkView>();
+    const auto picture = Make<RenderTexture>(WIDTH, HEIGHT);
+    view->Initialize(nullptr, picture, nullptr);
+    root->GetTransform()
+        ->Find("Stage/Background/Picture")
+        ->GetSceneObject()
+        ->GetComponent<RawImage>()
+        ->SetEnabled(true);
+    RunFrames(2);
+    screen.Capture();
+    const Bitmap sharp = Graphics::ReadPixels(*picture);
+
+    const auto blur = Make<ZoomBlurEpisodeCommand>();
+    blur->Power = 2;
+    blur->BlankRadius = 0.3f;
+    blur->StartDuration = 0.1f;
+    blur->KeepDuration = 5;
+    blur->EndDuration = 0.1f;
+    blur->ZoomBlurEpisodeCamera(view);
+    RunSeconds(0.3);
+    screen.Capture();
+    const Bitmap blurred = Graphics::ReadPixels(*picture);
+
+    ASSERT_EQ(blurred.pixels.size(), sharp.pixels.size());
+    const auto differs = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+    };
+    std::size_t streaked = 0;
+    for (std::size_t i = 0; i < sharp.pixels.size(); ++i)
+        streaked += differs(sharp.pixels[i], blurred.pixels[i]) ? 1 : 0;
+    EXPECT_GT(streaked, sharp.pixels.size() / 20) << "the edges of the riverside streak";
+    EXPECT_FALSE(differs(sharp.At(WIDTH / 2, HEIGHT / 2), blurred.At(WIDTH / 2, HEIGHT / 2)))
+        << "the middle stays sharp";
+
+    RunSeconds(5.5);
+    screen.Capture();
+    const Bitmap after = Graphics::ReadPixels(*picture);
+    std::size_t left = 0;
+    for (std::size_t i = 0; i < sharp.pixels.size(); ++i)
+        left += differs(sharp.pixels[i], after.pixels[i]) ? 1 : 0;
+    EXPECT_EQ(left, 0u) << "sharp again once the blur has fallen";
+    Destroy(root);
 }
 
 } // namespace
