@@ -195,6 +195,36 @@ TEST_F(SampleMaps, TheFieldsFoliageMeetsTheSeeThroughAloneAndStopsNoBody) {
             << "from " << underFoliage[walk / 2].x << ", " << underFoliage[walk / 2].z;
 }
 
+// The field's rocks stand low and solid: the follow camera's cast meets them, so that the camera stays in front of them
+// as it does of the ledge, where it passes through the trees and turns them see-through. Looking down over the field,
+// every rock that the see-through's cast would meet the follow camera's meets too.
+TEST_F(SampleMaps, TheFieldsRocksStandInTheFollowCamerasWay) {
+    Load(MAPS[1]);
+    Physics::SyncTransforms();
+    constexpr float REACH = 120;
+    constexpr float STEP = 1;
+    const QueryFilter cameraBlock{.layerMask = CameraBehaviourBase::BLOCKING_LAYER_MASK, .hitTriggers = false};
+    const QueryFilter rocks{.layerMask = 1 << LayerDefine::Obstacles, .hitTriggers = false};
+    const auto isRock = [](const RaycastHit& hit) {
+        return hit.collider->GetSceneObject()->Name().starts_with("Rocks_");
+    };
+    int met = 0;
+    for (float x = -REACH; x <= REACH; x += STEP) {
+        for (float z = -REACH; z <= REACH; z += STEP) {
+            const Ray down(Vector3(x, 60, z), Vector3::Down());
+            const std::optional<RaycastHit> rock = Physics::SphereCast(down, 0.3f, 120, rocks);
+            if (!rock || !isRock(*rock))
+                continue;
+            ++met;
+            EXPECT_EQ(rock->collider->GetSceneObject()->Layer(), LayerDefine::Obstacles);
+            const std::optional<RaycastHit> camera = Physics::SphereCast(down, 0.3f, 120, cameraBlock);
+            ASSERT_TRUE(camera) << x << ", " << z;
+            EXPECT_LE(camera->distance, rock->distance + 1e-3f) << x << ", " << z;
+        }
+    }
+    EXPECT_GT(met, 50);
+}
+
 // Enemies see their targets along a ray a hand above the ground, and walk with bodies about a man's height: scenery
 // that stops a body must stop that ray too, or an enemy runs on the spot against what it cannot see: foliage hanging
 // low, a trunk standing above the ground's facets. Rays in two directions from every other metre of a map's level
@@ -203,7 +233,8 @@ TEST_F(SampleMaps, TheSceneryStopsNothingAtBodyHeightThatItLetsPassAtTheGround) 
     struct Case {
         SampleMap map;
         int layer;
-        /// The object that holds the scenery, where other solids share its layer; any when empty.
+        /// The start of the names of the objects that hold the scenery, where other solids share its layer; any when
+        /// empty.
         const char* part;
         /// The square of the map that the rays cover.
         float reach;
@@ -211,6 +242,7 @@ TEST_F(SampleMaps, TheSceneryStopsNothingAtBodyHeightThatItLetsPassAtTheGround) 
     const Case cases[] = {
         {MAPS[0], LayerDefine::Obstacles, "Props", 72},
         {MAPS[1], LayerDefine::ObstacleThroughCamera, "", 120},
+        {MAPS[1], LayerDefine::Obstacles, "Rocks_", 120},
         {{DUNGEON_APPROACH, AssetPath::FieldScene::NameData(DUNGEON_APPROACH), {}, 0},
          LayerDefine::Obstacles,
          "Temple",
@@ -230,7 +262,7 @@ TEST_F(SampleMaps, TheSceneryStopsNothingAtBodyHeightThatItLetsPassAtTheGround) 
             const std::optional<RaycastHit> hit = Physics::Raycast(Ray(from, along), STEP, scenery);
             if (!hit)
                 return false;
-            if (*test.part && hit->collider->GetSceneObject()->Name() != test.part)
+            if (*test.part && !hit->collider->GetSceneObject()->Name().starts_with(test.part))
                 return std::nullopt;
             return true;
         };

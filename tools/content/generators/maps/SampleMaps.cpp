@@ -312,6 +312,12 @@ std::string FieldPropPart(Vector2 place) {
     return "Props_" + cell(place.x) + "_" + cell(place.y);
 }
 
+/// The rocks of a square of the field stand apart from its trees: they are obstacles that the follow camera keeps in
+/// front of, as low and solid as they are, where it passes through the trees and turns them see-through.
+std::string FieldRockPart(Vector2 place) {
+    return "Rocks" + FieldPropPart(place).substr(std::string_view("Props").size());
+}
+
 /// The mesh, among the field's solids, of the foliage of a part's trees.
 std::string FieldCrownsMesh(const std::string& part) {
     return part + "_Crowns";
@@ -412,10 +418,12 @@ Footprint LedgeFootprint() {
     return {.centre = (low + high) / 2, .halfSize = (high - low) / 2};
 }
 
-/// The field's scenery parts: all of them, and those with trees, whose foliage has a mesh of its own among the solids.
+/// The field's scenery parts: those of trees, those of them whose foliage has a mesh of its own among the solids, and
+/// those of rocks.
 struct FieldProps {
     std::vector<std::string> parts;
     std::vector<std::string> crowned;
+    std::vector<std::string> rocks;
 };
 
 /// The model of the field, and in `solids` the model of what stops bodies among its scenery, with a mesh of the same
@@ -442,8 +450,9 @@ std::vector<std::uint8_t> BuildField(FieldProps& propParts, std::vector<std::uin
             std::ranges::any_of(standing, [&](const Footprint& other) { return other.Crowds(footprint); });
         // One that would crowd another is built all the same, aside, so that those after it draw the same numbers and
         // stand where they would.
-        props.target = crowds ? &setAside : &cells[FieldPropPart(place)];
-        props.solid = crowds ? &setAside : &solidCells[FieldPropPart(place)];
+        const std::string part = isRock ? FieldRockPart(place) : FieldPropPart(place);
+        props.target = crowds ? &setAside : &cells[part];
+        props.solid = crowds ? &setAside : &solidCells[part];
         props.crowns = crowds || isRock ? nullptr : &crownCells[FieldPropPart(place)];
         if (!crowds)
             standing.push_back(footprint);
@@ -463,7 +472,7 @@ std::vector<std::uint8_t> BuildField(FieldProps& propParts, std::vector<std::uin
     for (const auto& [part, cell] : cells) {
         model.AddMesh(part, cell.mesh, {.name = part, .shader = MAP_SHADER});
         solidModel.AddMesh(part, solidCells[part].mesh, {.name = part, .shader = MAP_SHADER});
-        propParts.parts.push_back(part);
+        (part.starts_with("Rocks") ? propParts.rocks : propParts.parts).push_back(part);
         if (const auto crowns = crownCells.find(part); crowns != crownCells.end()) {
             solidModel.AddMesh(FieldCrownsMesh(part), crowns->second.mesh,
                                {.name = FieldCrownsMesh(part), .shader = MAP_SHADER});
@@ -669,6 +678,8 @@ MapScene FieldScene(const FieldProps& props) {
     AddLedgeMarks(scene);
     for (const std::string& part : props.parts)
         scene.AddSolid(part, LayerObstacleThroughCamera(), "./" + std::string(FIELD_SOLIDS) + "#" + part);
+    for (const std::string& part : props.rocks)
+        scene.AddSolid(part, LayerObstacles(), "./" + std::string(FIELD_SOLIDS) + "#" + part);
     // The camera's see-through meets the foliage that hangs between it and the player, and turns its part see-through.
     for (const std::string& part : props.crowned)
         scene.AddSightVolume(part, "./" + std::string(FIELD_SOLIDS) + "#" + FieldCrownsMesh(part));
