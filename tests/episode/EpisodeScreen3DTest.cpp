@@ -11,6 +11,7 @@
 #include "episode/Episode.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/commands/MessageCommands.h"
+#include "episode/ui/EpisodeSceneViewObjects.h"
 #include "episode/ui/UIEpisode.h"
 #include "episode/ui/UIEpisodeCharaEmoteIcon.h"
 #include "episode/ui/UIEpisodeFadeController.h"
@@ -551,6 +552,47 @@ TEST_F(EpisodeScreen3DTest, TheLayeredEffectFadesInAndOutTogetherAndAReplacedFad
     screen->EnableLayer(static_cast<UIEpisode3D::EffectLayer>(7), false);
     screen->DisposeLayeredEffect();
     EXPECT_FALSE(screen->Layer(UIEpisode3D::EffectLayer::Player)->Texture());
+}
+
+// The balloon templates gathered apart from the screen: each type and size has its own, any other pair the large plain
+// one, and a balloon made there stands under the root where it was asked for, of the size its message needs.
+TEST(EpisodeSceneViewObjectsTest, ABalloonMadeFromTheTemplatesTakesTheSizeOfItsMessageUnderTheRoot) {
+    const Handle<SceneObject> widget = Testing::ShowWidget(R"(
+        "EpisodeSceneViewObjects": {
+            "messageBoxRoot": "#Widget/Root",
+            "messageBalloonLarge": "#Widget/UI/Templates/NormalLarge",
+            "messageBalloonMiddle": "#Widget/UI/Templates/NormalMiddle",
+            "messageBalloonSmall": "#Widget/UI/Templates/NormalSmall",
+            "messageBalloonMindLarge": "#Widget/UI/Templates/MindLarge",
+            "messageBalloonMindMiddle": "#Widget/UI/Templates/MindMiddle",
+            "messageBalloonMindSmall": "#Widget/UI/Templates/MindSmall",
+            "messageBalloonSurpriseLarge": "#Widget/UI/Templates/SurpriseLarge",
+            "messageBalloonSurpriseMiddle": "#Widget/UI/Templates/SurpriseMiddle",
+            "messageBalloonSurpriseSmall": "#Widget/UI/Templates/SurpriseSmall",
+            "narrationBox": "#Widget/UI/Templates/Narration",
+            "placeBox": "#Widget/UI/Templates/Place",
+            "iconController": "#Widget/UI/Emotes"},
+        "/UI": {"template": "UI/New/Episode/UIEpisode3D"},
+        "/Root": {"RectTransform": {}})");
+    const Handle<EpisodeSceneViewObjects> objects = widget->GetComponent<EpisodeSceneViewObjects>();
+    ASSERT_TRUE(objects && objects->MessageBoxRoot() && objects->IconController());
+    using Size = EpisodeSceneViewObjects::Size;
+    using Type = Episode::BalloonType;
+    const auto templateName = [&](Type type, Size size) {
+        const Handle<UIEpisode3DMessageBox> prefab = objects->GetPrefab(type, size);
+        return prefab ? prefab->GetSceneObject()->Name() : std::string("none");
+    };
+    EXPECT_EQ(templateName(Type::Normal, Size::Small), "NormalSmall");
+    EXPECT_EQ(templateName(Type::Mind, Size::Middle), "MindMiddle");
+    EXPECT_EQ(templateName(Type::Surprise, Size::Large), "SurpriseLarge");
+    EXPECT_EQ(templateName(static_cast<Type>(7), Size::Small), "NormalLarge");
+
+    const Handle<UIEpisode3DMessageBox> box = objects->CreateMessageBox(40, -20, "Ferryman", "Two\nlines", Type::Mind);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetTransform()->Parent(), objects->MessageBoxRoot());
+    EXPECT_EQ(box->UIType, Type::Mind);
+    EXPECT_EQ(box->UISize, Size::Middle);
+    EXPECT_EQ(box->GetSceneObject()->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(40, -20));
 }
 
 } // namespace
