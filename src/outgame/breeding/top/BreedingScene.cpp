@@ -752,7 +752,9 @@ void BreedingScene::AfterFriendBreeding() {
 }
 
 bool BreedingScene::OnClickHomeEvent() {
-    if (IsActive())
+    // The home button of a screen that the breeding opened above it, as the born monster's detail, leaves the breeding
+    // as its own does: the screens above go with it.
+    if (!m_Breeding->IsApiRunning())
         Complete();
     return true;
 }
