@@ -3,6 +3,7 @@
 #include "data/record/TypedParamModel.h"
 #include "data/registry/Database.h"
 #include "engine/core/time/WallClock.h"
+#include "engine/msgpack/MsgPackWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,36 @@ TEST(EveryRecord, SurvivesPackingJsonCloningMergingAndResetting) {
         filled->Reset();
         EXPECT_EQ(Differences(*filled, *blank), leftAlone);
     }
+}
+
+/// A record of one member whose value is nil.
+std::vector<std::uint8_t> WithNilMember(const RecordField& field) {
+    MsgPackWriter writer;
+    writer.BeginMap(1);
+    writer.WriteText(field.wireName);
+    writer.WriteNil();
+    return writer.TakeBytes();
+}
+
+// A nil member reads as what it packs back: a text, record or optional that empties to absent reads as the field of
+// a new record, as a member left out does, and a list as an empty one. A nil text once read as absent where the new
+// record holds a text, and so came back as that text.
+TEST(EveryRecord, ANilMemberReadsAsWhatItPacksBack) {
+    int checked = 0;
+    for (const RecordSchema* schema : RecordSchema::All()) {
+        const Ptr<Model> blank = schema->Create();
+        for (const RecordField& field : schema->Fields()) {
+            SCOPED_TRACE(schema->Name() + "." + field.info.Name());
+            const Ptr<Model> read = UnpackRecord(WithNilMember(field), *schema);
+            EXPECT_TRUE(UnpackRecord(PackRecord(*read), *schema)->HasSameFields(*read));
+            if (field.type->form == Form::Text || field.type->form == Form::Record ||
+                field.type->form == Form::Optional) {
+                EXPECT_TRUE(read->HasSameFields(*blank));
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3000);
 }
 
 TEST(EveryRecord, WithATableStoresItselfThereAndNowhereElse) {

@@ -5,6 +5,8 @@
 #include "engine/msgpack/MsgPackReader.h"
 #include "engine/msgpack/MsgPackWriter.h"
 
+#include <unordered_map>
+
 namespace Velk {
 
 namespace {
@@ -129,7 +131,11 @@ private:
                 expected = static_cast<std::size_t>(field - schema.Fields().data()) + 1;
                 m_Schema = &schema;
                 m_Field = field;
-                ReadValue(*field->type, field->In(*record));
+                if (SkipNil()) {
+                    ReadNilMember(schema, *field, *record);
+                } else {
+                    ReadValue(*field->type, field->In(*record));
+                }
             } else if (key == COMMON_RESOURCE_KEY || key == "CommonResource") {
                 record->CommonResource = ReadRecord(SchemaOf<CommonResourceModel>()).Cast<CommonResourceModel>();
             } else {
@@ -137,6 +143,24 @@ private:
             }
         }
         return record;
+    }
+
+    /// A value that empties to absent packs back as no member at all, which reads as a new record holds the field; so
+    /// a nil member reads so too, and the record packs and unpacks again to itself. A nil list is an empty one.
+    void ReadNilMember(const RecordSchema& schema, const RecordField& field, Model& record) {
+        const WireType& type = *field.type;
+        void* value = field.In(record);
+        if (type.form == Form::Array) {
+            return type.MakeArrayEmpty(value);
+        }
+        type.Type().Reset(value);
+        if (type.IsAbsent(value)) {
+            Ptr<Model>& created = m_Created[&schema];
+            if (!created) {
+                created = schema.Create();
+            }
+            type.Type().Assign(value, field.In(*created));
+        }
     }
 
     void ReadValue(const WireType& type, void* value) {
@@ -213,6 +237,8 @@ private:
     }
 
     MsgPackReader m_Reader;
+    // A new record of each class that held a nil member, for the values that its fields start with.
+    std::unordered_map<const RecordSchema*, Ptr<Model>> m_Created;
     // The field that was begun last, for the message of an error.
     const RecordSchema* m_Schema = nullptr;
     const RecordField* m_Field = nullptr;
