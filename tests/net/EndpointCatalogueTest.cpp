@@ -55,12 +55,13 @@ struct Entry {
     ApiFlags flags;
     const RecordSchema* request;
     const RecordSchema* response;
+    std::span<const std::string_view> successMembers;
 };
 
 /// Reads a declaration without compiling its class.
-template <HttpMethod Verb, TextLiteral Route, class TRequestData, class TResponseData, ApiFlags Flags>
-Entry EntryOf(std::type_identity<Endpoint<Verb, Route, TRequestData, TResponseData, Flags>>) {
-    return {Verb, Route.text, Flags, &SchemaOf(typeid(TRequestData)), &SchemaOf(typeid(TResponseData))};
+template <HttpMethod Verb, TextLiteral Route, class TRequestData, class TResponseData, ApiFlags Flags, class TReads>
+Entry EntryOf(std::type_identity<Endpoint<Verb, Route, TRequestData, TResponseData, Flags, TReads>>) {
+    return {Verb, Route.text, Flags, &SchemaOf(typeid(TRequestData)), &SchemaOf(typeid(TResponseData)), TReads::NAMES};
 }
 
 template <class... TApis>
@@ -209,7 +210,8 @@ class CatalogueApi final : public Net::ApiBase {
 public:
     using Response = Model;
 
-    explicit CatalogueApi(const Entry& entry) : m_Request(entry.request->Create()), m_Response(entry.response) {
+    explicit CatalogueApi(const Entry& entry)
+        : m_Request(entry.request->Create()), m_Response(entry.response), m_SuccessMembers(entry.successMembers) {
         Method = entry.method;
         Path = entry.path;
         Authorize = !HasFlag(entry.flags, ApiFlags::NoToken);
@@ -219,14 +221,37 @@ public:
 
     const Model& RequestRecord() const override { return *m_Request; }
     const RecordSchema& ResponseSchema() const override { return *m_Response; }
+    std::span<const std::string_view> SuccessMembers() const override { return m_SuccessMembers; }
     SuccessCallback SuccessCallbacks() const override { return m_OnSuccess; }
     void ReplaceSuccessCallbacks(SuccessCallback callback) override { m_OnSuccess = std::move(callback); }
 
 private:
     Ptr<Model> m_Request;
     const RecordSchema* m_Response;
+    std::span<const std::string_view> m_SuccessMembers;
     SuccessCallback m_OnSuccess;
 };
+
+/// The members that an endpoint's success reads, each as the least that the wire can give of it: an empty record,
+/// list or text.
+DevServer::Json SuccessMembersGiven(const Entry& entry) {
+    DevServer::Json answer = DevServer::Json::object();
+    for (const std::string_view name : entry.successMembers) {
+        const RecordField* field = entry.response->FindField(name);
+        switch (field->type->form) {
+        case WireType::Form::Record:
+            answer[field->wireName] = DevServer::Json::object();
+            break;
+        case WireType::Form::Array:
+            answer[field->wireName] = DevServer::Json::array();
+            break;
+        default:
+            answer[field->wireName] = "";
+            break;
+        }
+    }
+    return answer;
+}
 
 /// An answer of the schema that decodes, but holds a general item of a kind that has no parameter, which the
 /// registry cannot take in: at the first place within six records where one can stand, or none.
@@ -255,12 +280,14 @@ struct EndpointAnswerTest : Testing::NetworkTest {
 TEST_F(EndpointAnswerTest, AnAnswerThatCannotBeTakenInSaysSoInThePlayersWordsOnly) {
     int tried = 0;
     for (const Entry& entry : Catalogue()) {
-        const std::optional<DevServer::Json> answer = AnswerThatCannotBeTakenIn(*entry.response);
-        if (!answer)
+        const std::optional<DevServer::Json> refused = AnswerThatCannotBeTakenIn(*entry.response);
+        if (!refused)
             continue;
         ++tried;
+        DevServer::Json answer = SuccessMembersGiven(entry);
+        answer.update(*refused);
         network->Initialize();
-        server->Misbehave(entry.path, Testing::Fault::Replace(Testing::Answer::FromJson(answer->dump())));
+        server->Misbehave(entry.path, Testing::Fault::Replace(Testing::Answer::FromJson(answer.dump())));
         Testing::ExpectError("cannot be taken in");
         network->Request(Make<CatalogueApi>(entry));
         const NetworkAlert alert = TakeAlert();
@@ -270,6 +297,65 @@ TEST_F(EndpointAnswerTest, AnAnswerThatCannotBeTakenInSaysSoInThePlayersWordsOnl
         shell->calls.clear();
     }
     EXPECT_GT(tried, 80);
+}
+
+std::vector<Entry> EntriesThatReadMembers() {
+    std::vector<Entry> entries = Catalogue();
+    std::erase_if(entries, [](const Entry& entry) { return entry.successMembers.empty(); });
+    return entries;
+}
+
+// A number or a flag reads the same whether it came or not, so only a member that can be absent can be required.
+TEST(EndpointCatalogue, TheMembersThatASuccessReadsAreMembersOfItsResponseThatCanBeMissing) {
+    using enum WireType::Form;
+    for (const Entry& entry : EntriesThatReadMembers()) {
+        for (const std::string_view name : entry.successMembers) {
+            const RecordField* field = entry.response->FindField(name);
+            ASSERT_TRUE(field) << entry.response->Name() << " has no " << name;
+            EXPECT_THAT(field->type->form, testing::AnyOf(Record, Array, Text, Optional))
+                << entry.response->Name() << "." << name;
+        }
+    }
+    EXPECT_GE(EntriesThatReadMembers().size(), 16u);
+}
+
+// The answer holding every member that the success reads is taken; without any one of them, or with it null, the
+// request fails as a garbled answer does: the player is offered to send it again, and nothing is delivered. (A null
+// list reads as an empty one, which is given.)
+TEST_F(EndpointAnswerTest, AnAnswerWithoutAMemberThatItsSuccessReadsFailsAsUnreadable) {
+    for (const Entry& entry : EntriesThatReadMembers()) {
+        const DevServer::Json whole = SuccessMembersGiven(entry);
+        std::vector<std::pair<std::string, DevServer::Json>> answers = {{"nothing", DevServer::Json::object()}};
+        for (const std::string_view name : entry.successMembers) {
+            const RecordField& field = *entry.response->FindField(name);
+            DevServer::Json without = whole;
+            without.erase(field.wireName);
+            answers.emplace_back("without " + field.wireName, without);
+            if (field.type->form != WireType::Form::Array) {
+                DevServer::Json withNull = whole;
+                withNull[field.wireName] = nullptr;
+                answers.emplace_back("with a null " + field.wireName, withNull);
+            }
+        }
+        for (const auto& [lacking, answer] : answers) {
+            SCOPED_TRACE(entry.path + " " + lacking);
+            network->Initialize();
+            server->Misbehave(entry.path, Testing::Fault::Replace(Testing::Answer::FromJson(answer.dump())));
+            Testing::ExpectError("could not be read");
+            const auto future = network->Request(Make<CatalogueApi>(entry));
+            const NetworkAlert alert = TakeAlert();
+            EXPECT_EQ(alert.message, TextHolder::ErrorTxt(TextIdError::ConnectionErrorRetry));
+            EXPECT_FALSE(future->Succeeded());
+        }
+
+        network->Initialize();
+        server->Misbehave(entry.path, Testing::Fault::Replace(Testing::Answer::FromJson(whole.dump())));
+        const auto future = network->Request(Make<CatalogueApi>(entry));
+        Settle();
+        EXPECT_TRUE(future->Succeeded()) << entry.path;
+        EXPECT_TRUE(shell->alerts.empty()) << entry.path;
+        shell->alerts.clear();
+    }
 }
 
 } // namespace

@@ -35,6 +35,8 @@ public:
 
     virtual const Velk::Model& RequestRecord() const = 0;
     virtual const Velk::RecordSchema& ResponseSchema() const = 0;
+    /// The members of the response that a success reads; an answer without one of them fails as unreadable.
+    virtual std::span<const std::string_view> SuccessMembers() const { return {}; }
     /// The callbacks that OnSuccess holds now.
     virtual SuccessCallback SuccessCallbacks() const = 0;
     virtual void ReplaceSuccessCallbacks(SuccessCallback callback) = 0;

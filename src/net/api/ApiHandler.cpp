@@ -1,5 +1,6 @@
 #include "net/api/ApiHandler.h"
 
+#include "data/record/RecordSchema.h"
 #include "engine/core/Log.h"
 #include "engine/core/strings/Strings.h"
 #include "engine/core/time/DateTime.h"
@@ -20,6 +21,20 @@ void Raise(const Action<Ptr<T>>& callbacks, const ApiHandler::GlobalEvent<T>& gl
         global.Handlers()(args);
     }
     args->ResetFlags();
+}
+
+/// Throws as the decoder does when the answer lacks a member that the endpoint's success reads.
+void RequireSuccessMembers(const ApiBase& api, const Velk::Model* response) {
+    const Velk::RecordSchema& schema = api.ResponseSchema();
+    for (const std::string_view name : api.SuccessMembers()) {
+        const Velk::RecordField* field = schema.FindField(name);
+        if (!field) {
+            throw InvalidOperationException(schema.Name() + " has no member " + std::string(name) + " to read");
+        }
+        if (!response || field->type->IsAbsent(field->In(*response))) {
+            throw FormatException(schema.Name() + "." + std::string(name) + " is missing");
+        }
+    }
 }
 
 } // namespace
@@ -160,6 +175,7 @@ Routine ApiHandler::ResolveSuccess(Attempt attempt) {
     if (!unpacker->IsSuccess()) {
         unpacker->Exception().Rethrow();
     }
+    RequireSuccessMembers(*attempt.api, unpacker->Record().Get());
     Succeed(attempt, unpacker->Record());
 }
 

@@ -35,8 +35,8 @@ struct PaymentAndroidPurchaseResponse final : Model, IPurchaseCharacter {
 
     const WireArray<Ptr<UserCharacterModel>>& PurchaseCharacter() const override { return UserCharacters; }
 };
-using PaymentAndroidPurchaseApi =
-    PostApi<"/api/payment/android-purchase", PaymentAndroidPurchaseRequest, PaymentAndroidPurchaseResponse>;
+using PaymentAndroidPurchaseApi = PostApi<"/api/payment/android-purchase", PaymentAndroidPurchaseRequest,
+                                          PaymentAndroidPurchaseResponse, ApiFlags::None, Reads<"UserCharacters">>;
 
 struct PaymentIosPurchaseRequest final : Model {
     WireString ReceiptData;
@@ -48,8 +48,8 @@ struct PaymentIosPurchaseResponse final : Model, IPurchaseCharacter {
 
     const WireArray<Ptr<UserCharacterModel>>& PurchaseCharacter() const override { return UserCharacters; }
 };
-using PaymentIosPurchaseApi =
-    PostApi<"/api/payment/ios-purchase", PaymentIosPurchaseRequest, PaymentIosPurchaseResponse>;
+using PaymentIosPurchaseApi = PostApi<"/api/payment/ios-purchase", PaymentIosPurchaseRequest,
+                                      PaymentIosPurchaseResponse, ApiFlags::None, Reads<"UserCharacters">>;
 
 struct SteamPaymentAuthenticateRequest final : Model {
     WireString Ticket;

@@ -58,7 +58,8 @@ struct UserLoginBonusResponse final : Model {
     WireArray<Ptr<GeneralItemModel>> GeneralItems;
     Ptr<UserGeneralItemDataSetModel> UserGeneralItemDataSet;
 };
-using UserLoginBonusApi = PostApi<"/api/user/login-bonus", UserLoginBonusRequest, UserLoginBonusResponse>;
+using UserLoginBonusApi = PostApi<"/api/user/login-bonus", UserLoginBonusRequest, UserLoginBonusResponse,
+                                  ApiFlags::None, Reads<"BonusRewards", "UserGeneralItemDataSet">>;
 
 struct UserDetailRequest final : Model {};
 struct UserDetailResponse final : Model {

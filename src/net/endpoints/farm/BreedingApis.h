@@ -37,7 +37,8 @@ struct BreedingCompleteResponse final : Model {
     Ptr<UserGeneralItemDataSetModel> UserGeneralItemDataSet;
     WireArray<Ptr<FarmMotionModel>> HomeMotions;
 };
-using BreedingCompleteApi = PostApi<"/api/breeding/complete", BreedingCompleteRequest, BreedingCompleteResponse>;
+using BreedingCompleteApi = PostApi<"/api/breeding/complete", BreedingCompleteRequest, BreedingCompleteResponse,
+                                    ApiFlags::None, Reads<"Result", "UserGeneralItemDataSet">>;
 
 struct BreedingSearchChildRequest final : Model {
     std::int32_t Grade = 0;

@@ -94,8 +94,9 @@ struct FarmForceFarmUpdateResponse final : Model {
     Ptr<UserFarmModel> UserFarm;
     Ptr<UserGeneralItemDataSetModel> UserGeneralItemDataSet;
 };
-using FarmForceFarmUpdateApi = PostApi<"/api/farm/force-farm-update", FarmForceFarmUpdateRequest,
-                                       FarmForceFarmUpdateResponse, ApiFlags::SendsManifest>;
+using FarmForceFarmUpdateApi =
+    PostApi<"/api/farm/force-farm-update", FarmForceFarmUpdateRequest, FarmForceFarmUpdateResponse,
+            ApiFlags::SendsManifest, Reads<"DialogText", "UserFarm", "UserGeneralItemDataSet">>;
 
 struct MenuTopRequest final : Model {
     std::uint64_t MapId = 0;

@@ -21,7 +21,8 @@ struct MountMonsterHatchEggResponse final : Model {
     Ptr<UserGeneralItemDataSetModel> UserGeneralItemDataSet;
 };
 using MountMonsterHatchEggApi =
-    PostApi<"/api/mount-monster/hatch-egg", MountMonsterHatchEggRequest, MountMonsterHatchEggResponse>;
+    PostApi<"/api/mount-monster/hatch-egg", MountMonsterHatchEggRequest, MountMonsterHatchEggResponse, ApiFlags::None,
+            Reads<"Results", "UserGeneralItemDataSet">>;
 
 struct MountMonsterChangeNameRequest final : Model {
     WireString UserMountMonsterId;

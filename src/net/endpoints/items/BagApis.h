@@ -19,7 +19,8 @@ struct BagSellResponse final : Model {
     Ptr<UserFarmAssignDataSetModel> UserFarmAssignDataSet;
     WireArray<Ptr<FarmMotionModel>> HomeMotions;
 };
-using BagSellApi = PostApi<"/api/bag/sell", BagSellRequest, BagSellResponse>;
+using BagSellApi =
+    PostApi<"/api/bag/sell", BagSellRequest, BagSellResponse, ApiFlags::None, Reads<"UserGeneralItemDataset">>;
 
 struct BagUseRequest final : Model {
     WireArray<Ptr<GeneralItemModel>> GeneralItems;

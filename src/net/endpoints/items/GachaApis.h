@@ -46,6 +46,7 @@ struct GachaLotResponse final : IGachaLotResponse {
     Ptr<GachaResultModel> GetGachaResult() const override { return GachaResult; }
     bool GetCanRetry() const override { return CanRetry; }
 };
-using GachaLotApi = PostApi<"/api/gacha/lot", GachaLotRequest, GachaLotResponse, ApiFlags::SendsManifest>;
+using GachaLotApi =
+    PostApi<"/api/gacha/lot", GachaLotRequest, GachaLotResponse, ApiFlags::SendsManifest, Reads<"GachaResult">>;
 
 } // namespace Velk

@@ -36,6 +36,7 @@ struct ItemRecipeCreateResponse final : Model {
     WireArray<Ptr<UserPartyUnitModel>> UserPartyUnits;
     Ptr<UserGeneralItemDataSetModel> UserGeneralItemDataSet;
 };
-using ItemRecipeCreateApi = PostApi<"/api/item-recipe/create", ItemRecipeCreateRequest, ItemRecipeCreateResponse>;
+using ItemRecipeCreateApi = PostApi<"/api/item-recipe/create", ItemRecipeCreateRequest, ItemRecipeCreateResponse,
+                                    ApiFlags::None, Reads<"UserItem", "UserGeneralItemDataSet">>;
 
 } // namespace Velk

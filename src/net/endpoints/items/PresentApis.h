@@ -54,7 +54,8 @@ struct PresentReceiveResponse final : Model {
     Ptr<UserGeneralItemDataSetModel> UserGeneralItemDataSet;
     Ptr<GeneralItemDataSetModel> GeneralItemDataSet;
 };
-using PresentReceiveApi = PostApi<"/api/present/receive", PresentReceiveRequest, PresentReceiveResponse>;
+using PresentReceiveApi = PostApi<"/api/present/receive", PresentReceiveRequest, PresentReceiveResponse, ApiFlags::None,
+                                  Reads<"NextUserPresents", "UserGeneralItemDataSet">>;
 
 struct PresentReceiveAllRequest final : Model {
     WireArray<WireString> UserPresentIds;
@@ -71,6 +72,8 @@ struct PresentReceiveAllResponse final : Model {
     Ptr<UserGeneralItemDataSetModel> UserGeneralItemDataSet;
     Ptr<GeneralItemDataSetModel> GeneralItemDataSet;
 };
-using PresentReceiveAllApi = PostApi<"/api/present/receive-all", PresentReceiveAllRequest, PresentReceiveAllResponse>;
+using PresentReceiveAllApi =
+    PostApi<"/api/present/receive-all", PresentReceiveAllRequest, PresentReceiveAllResponse, ApiFlags::None,
+            Reads<"ReceivedUserPresentIds", "ReceiveStatuses", "NextUserPresents", "UserGeneralItemDataSet">>;
 
 } // namespace Velk

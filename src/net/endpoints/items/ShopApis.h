@@ -46,7 +46,8 @@ struct TradeShopTradeResponse final : Model {
     Ptr<TradeShopItemModel> Item;
     Ptr<UserGeneralItemDataSetModel> UserGeneralItemDataSet;
 };
-using TradeShopTradeApi = PostApi<"/api/trade-shop/trade", TradeShopTradeRequest, TradeShopTradeResponse>;
+using TradeShopTradeApi = PostApi<"/api/trade-shop/trade", TradeShopTradeRequest, TradeShopTradeResponse,
+                                  ApiFlags::None, Reads<"Item", "UserGeneralItemDataSet">>;
 
 struct TradeShopTradeLimitBreakMaterialRequest final : Model {
     WireArray<Ptr<UserGeneralItemModel>> UserGeneralItems;

@@ -42,7 +42,8 @@ struct BreederMissionReceiveResponse final : Model {
     Ptr<UserGeneralItemDataSetModel> UserGeneralItemDataSet;
 };
 using BreederMissionReceiveApi =
-    PostApi<"/api/breeder-mission/receive", BreederMissionReceiveRequest, BreederMissionReceiveResponse>;
+    PostApi<"/api/breeder-mission/receive", BreederMissionReceiveRequest, BreederMissionReceiveResponse, ApiFlags::None,
+            Reads<"ReceivedRewards", "UserGeneralItemDataSet">>;
 
 struct BreederMissionReceiveAllRequest final : Model {};
 struct BreederMissionReceiveAllResponse final : Model {
@@ -55,6 +56,7 @@ struct BreederMissionReceiveAllResponse final : Model {
     Ptr<UserGeneralItemDataSetModel> UserGeneralItemDataSet;
 };
 using BreederMissionReceiveAllApi =
-    PostApi<"/api/breeder-mission/receive-all", BreederMissionReceiveAllRequest, BreederMissionReceiveAllResponse>;
+    PostApi<"/api/breeder-mission/receive-all", BreederMissionReceiveAllRequest, BreederMissionReceiveAllResponse,
+            ApiFlags::None, Reads<"ReceivedBreederMissionIds", "ReceivedRewards", "UserGeneralItemDataSet">>;
 
 } // namespace Velk

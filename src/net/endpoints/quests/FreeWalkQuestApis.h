@@ -86,7 +86,8 @@ struct FreeWalkQuestOpenRequest final : Model {
 struct FreeWalkQuestOpenResponse final : Model {
     Ptr<UserAttributeModel> UserAttribute;
 };
-using FreeWalkQuestOpenApi = PostApi<"/api/free-walk-quest/open", FreeWalkQuestOpenRequest, FreeWalkQuestOpenResponse>;
+using FreeWalkQuestOpenApi = PostApi<"/api/free-walk-quest/open", FreeWalkQuestOpenRequest, FreeWalkQuestOpenResponse,
+                                     ApiFlags::None, Reads<"UserAttribute">>;
 
 struct FreeWalkQuestAcceptNpcQuestRequest final : Model {
     std::uint64_t NpcGimmickId = 0;

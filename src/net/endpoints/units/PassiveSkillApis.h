@@ -39,7 +39,8 @@ struct PassiveSkillGachaLotResponse final : Model {
     WireArray<Ptr<PassiveSkillGachaHandleModel>> PassiveSkillGachaHandles;
 };
 using PassiveSkillGachaLotApi =
-    PostApi<"/api/passive-skill-gacha/lot", PassiveSkillGachaLotRequest, PassiveSkillGachaLotResponse>;
+    PostApi<"/api/passive-skill-gacha/lot", PassiveSkillGachaLotRequest, PassiveSkillGachaLotResponse, ApiFlags::None,
+            Reads<"PassiveSkillGachaResults", "UserGeneralItemDataSet", "UserMountMonster">>;
 
 struct PassiveSkillGachaLotResultRequest final : Model {};
 struct PassiveSkillGachaLotResultResponse final : Model {
@@ -84,7 +85,8 @@ struct PassiveSkillTrainingTrainResponse final : Model {
     Ptr<UserAttributeModel> UserAttribute;
 };
 using PassiveSkillTrainingTrainApi =
-    PostApi<"/api/passive-skill-training/train", PassiveSkillTrainingTrainRequest, PassiveSkillTrainingTrainResponse>;
+    PostApi<"/api/passive-skill-training/train", PassiveSkillTrainingTrainRequest, PassiveSkillTrainingTrainResponse,
+            ApiFlags::None, Reads<"UserMountMonster", "UserPassiveSkillTraining", "UserAttribute">>;
 
 struct PassiveSkillTrainingReduceCoolTimeRequest final : Model {
     WireString UserCharacterId;

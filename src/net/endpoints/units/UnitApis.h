@@ -19,7 +19,8 @@ struct CharacterUpgradeResponse final : Model {
     Ptr<UserCharacterModel> UserCharacter;
     Ptr<UserAttributeModel> UserAttribute;
 };
-using CharacterUpgradeApi = PostApi<"/api/character/upgrade", CharacterUpgradeRequest, CharacterUpgradeResponse>;
+using CharacterUpgradeApi = PostApi<"/api/character/upgrade", CharacterUpgradeRequest, CharacterUpgradeResponse,
+                                    ApiFlags::None, Reads<"UserCharacter", "UserAttribute">>;
 
 struct OptionMonsterFavoriteRequest final : Model {
     WireString UserOptionMonsterId;
@@ -53,6 +54,7 @@ struct OptionMonsterLimitBreakResponse final : Model {
     Ptr<CurrentPartyActionDataSetModel> CurrentPartyActionDataSet;
 };
 using OptionMonsterLimitBreakApi =
-    PostApi<"/api/option-monster/limit-break", OptionMonsterLimitBreakRequest, OptionMonsterLimitBreakResponse>;
+    PostApi<"/api/option-monster/limit-break", OptionMonsterLimitBreakRequest, OptionMonsterLimitBreakResponse,
+            ApiFlags::None, Reads<"UserOptionMonster", "UserAttribute">>;
 
 } // namespace Velk
