@@ -29,14 +29,6 @@ constexpr double SETTLING_SECONDS = 60;
 /// a text").
 constexpr std::string_view DECODER_WORDS[] = {"Expected a", "but found", "Response."};
 
-/// A dialog of the system's own alert that offers a button: a retry, a way back to the title, quitting.
-bool IsAlertWithAWayForward() {
-    const Handle<SceneObject> buttons = Testing::FindUI("Alert(Clone)/Dialog/Frame/Buttons");
-    if (!buttons || !buttons->IsActiveInHierarchy())
-        return false;
-    return std::ranges::any_of(buttons->Children(), [](const auto& button) { return button->IsActiveSelf(); });
-}
-
 bool IsInPlay() {
     return static_cast<bool>(Testing::FindUI("UIHomeTop(Clone)"));
 }

@@ -221,12 +221,6 @@ bool RunUntil(Host& host, const std::function<bool()>& condition, double seconds
     });
 }
 
-std::string TopSceneName() {
-    const auto manager = SceneManagement::GameSceneManagerBase::I();
-    const auto top = manager ? manager->PeekScene() : nullptr;
-    return top ? top->GetTypeInfo().Name() : "";
-}
-
 /// The screen's fade is part of a transition: a screen on top is not up while it still fades in from black.
 bool IsFading() {
     if (!UIManager::IsValid())
@@ -1971,6 +1965,19 @@ std::string DescribeScreen() {
     for (const Handle<Text>& label : LabelsInView())
         description += "\n  \"" + label->GetText() + "\" at " + label->GetSceneObject()->Path();
     return description;
+}
+
+std::string TopSceneName() {
+    const auto manager = SceneManagement::GameSceneManagerBase::I();
+    const auto top = manager ? manager->PeekScene() : nullptr;
+    return top ? top->GetTypeInfo().Name() : "";
+}
+
+bool IsAlertWithAWayForward() {
+    const Handle<SceneObject> buttons = Testing::FindUI("Alert(Clone)/Dialog/Frame/Buttons");
+    if (!buttons || !buttons->IsActiveInHierarchy())
+        return false;
+    return std::ranges::any_of(buttons->Children(), [](const auto& button) { return button->IsActiveSelf(); });
 }
 
 } // namespace Journeys

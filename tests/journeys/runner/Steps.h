@@ -113,6 +113,12 @@ bool NeedsClient(const Step& step);
 /// What the player sees: the scenes of the stack, top first, and every label in view.
 std::string DescribeScreen();
 
+/// The class of the screen on top of the stack, or the empty text.
+std::string TopSceneName();
+
+/// A dialog of the system's own alert that offers a button: a retry, a way back to the title, quitting.
+bool IsAlertWithAWayForward();
+
 /// "Not written yet on the way: A, B", or the empty text when nothing was.
 std::string DescribePending(const Host& host);
 
