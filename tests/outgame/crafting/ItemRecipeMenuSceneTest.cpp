@@ -232,9 +232,9 @@ TEST_F(ItemRecipeMenuSceneTest, ARefusedCreationLeavesEscapeToThePlayer) {
     EXPECT_TRUE(crafting->IsEnableEscape());
 }
 
-// Answers that leave out their lists and records: the recipe list shows no recipe, and a creation whose answer names
-// no new item ends without its detail and gives the screen back.
-TEST_F(ItemRecipeMenuSceneTest, AnswersWithoutTheirListsReadAsEmpty) {
+// A recipe list whose answer leaves out its lists shows no recipe; a creation whose answer names no new item is no
+// creation: the network's dialog offers to send it again over the menu, and the retry is answered.
+TEST_F(ItemRecipeMenuSceneTest, AListWithoutItsListsReadsAsEmptyAndACreationWithoutItsItemIsSentAgain) {
     server->Misbehave("/api/item-recipe/list", Fault::Replace(Answer::FromJson("{}")), 1);
     {
         const auto crafting = Open();
@@ -250,12 +250,13 @@ TEST_F(ItemRecipeMenuSceneTest, AnswersWithoutTheirListsReadAsEmpty) {
     const auto confirm = AskToMakeTheBrooch(*crafting);
     ASSERT_TRUE(confirm);
     server->Misbehave(CREATE, Fault::Replace(Answer::FromJson("{}")), 1);
+    Testing::ExpectError("could not be read");
     confirm->ViewModel()->ClickOk();
-    SettleNetwork();
-    EXPECT_TRUE(RunUntilInRealTime([&] { return !crafting->IsBusy(); })) << "the direction ends";
-    SettleScreens();
+    ASSERT_TRUE(RunUntilInRealTime([] { return bool(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit")); }));
     EXPECT_EQ(TopScreen().As<ItemRecipeMenuScene>(), crafting) << "no detail opens";
-    EXPECT_TRUE(crafting->IsEnableEscape());
+    Tap(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit"));
+    SettleNetwork();
+    EXPECT_EQ(server.RequestsTo(CREATE).size(), 2u);
 }
 
 TEST_F(ItemRecipeMenuSceneTest, TheConsumedWeaponIsTheFirstFreeOneElseTheLightest) {

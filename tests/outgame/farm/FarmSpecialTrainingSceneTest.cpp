@@ -166,7 +166,8 @@ TEST_F(FarmSpecialTrainingSceneTest, AtTheMaximumItTrainsShowsWhatRoseThenTheMes
 TEST_F(FarmSpecialTrainingSceneTest, NothingUpdatedShowsTheMessageAtOnceWithoutEffectOrRefresh) {
     server->Misbehave("/api/farm/force-farm-update",
                       Fault::Replace(DevServer::Answer::FromJson(
-                          R"({"isUpdated": false, "isLevelUp": false, "dialogText": "Nothing more to train."})")));
+                          R"({"isUpdated": false, "isLevelUp": false, "dialogText": "Nothing more to train.",
+                              "userFarm": {}, "userGeneralItemDataSet": {}})")));
     training->ViewModel()->ClickIncrement();
     ASSERT_TRUE(SubmitAndPay());
     ASSERT_TRUE(RunUntilInRealTime([] { return static_cast<bool>(FindUIText("Nothing more to train.")); }));

@@ -219,10 +219,10 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, TheQuestionListsTheCompanionAndItsDupli
     }
 }
 
-// An accepted limit break whose answer leaves out its records and the consumed list still plays and ends on the
-// result, of the companion as the registry holds it: nothing changes that the server did not send.
-TEST_F(UpgradeOptionMonsterTopSceneTest, AnAnswerWithoutItsRecordsEndsOnTheResultAndChangesNothing) {
-    server->Misbehave("/api/option-monster/limit-break", Fault::Replace(Answer::FromJson("{}")));
+// A limit break whose answer leaves out its records is no limit break: the network's dialog offers to send it again
+// over the top screen, no result opens and nothing changes; the retry is answered and ends on the result.
+TEST_F(UpgradeOptionMonsterTopSceneTest, AnAnswerWithoutItsRecordsIsSentAgainAndChangesNothingMeanwhile) {
+    server->Misbehave("/api/option-monster/limit-break", Fault::Replace(Answer::FromJson("{}")), 1);
     const auto top = Open();
     ASSERT_TRUE(top && top->SelectViewModel());
     const Ptr<UserOptionMonsterModel> target = Selected(*top);
@@ -230,19 +230,20 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, AnAnswerWithoutItsRecordsEndsOnTheResul
     Tap(FindUI("Panel/LimitBreak"));
     SettleScreens();
     ASSERT_TRUE(TopScreen().As<LimitBreakConsumeMoneyItemDialogScene>());
+    Testing::ExpectError("could not be read");
     Tap(FindUI("Buttons/Submit"));
-    SettleNetwork();
-    EXPECT_TRUE(RunUntil([] { return bool(TopScreen().As<LimitBreakUpgradedeStatusDialogScene>()); }));
-    SettleScreens();
+    ASSERT_TRUE(RunUntilInRealTime([] { return bool(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit")); }));
+    EXPECT_EQ(TopScreen(), top);
     EXPECT_EQ(target->LimitBreakStep, 0);
     const auto body = DevServer::Json::from_msgpack(server.Requests("/api/option-monster/limit-break").at(0).body);
     const auto consumed =
         Database::I().UserOptionMonsters().FindByKey(body.at("consumedUserOptionMonsterIds").at(0).get<std::string>());
     ASSERT_TRUE(consumed);
     EXPECT_NE(consumed->Status, MonsterStatus::Deleted);
-    Tap(FindUI("Buttons/Ok"));
-    SettleScreens();
-    EXPECT_EQ(TopScreen(), top);
+    Tap(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit"));
+    SettleNetwork();
+    EXPECT_TRUE(RunUntil([] { return bool(TopScreen().As<LimitBreakUpgradedeStatusDialogScene>()); }));
+    EXPECT_EQ(target->LimitBreakStep, 1);
 }
 
 // A refused favourite must not hold up the push that flushes it: the push goes on and the mark comes back.

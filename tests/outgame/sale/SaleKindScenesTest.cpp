@@ -275,8 +275,8 @@ TEST_F(SaleKindScenesTest, TheSortButtonNamesTheSortOrSaysTheOrderIsTheDefault) 
     }
 }
 
-// An accepted sale whose answer leaves out its lists (no records, party units or home motions) still ends on the
-// done pop-up, and the list keeps what the registry holds.
+// An accepted sale whose answer leaves out its lists (no party units or home motions, and no records in its data set)
+// still ends on the done pop-up, and the list keeps what the registry holds.
 TEST_F(SaleKindScenesTest, AnAcceptedSaleWithoutListsInItsAnswerEndsOnTheDonePopUp) {
     const auto weapons = PushScreen<SaleWeaponSelectScene>();
     ASSERT_TRUE(weapons && weapons->Model());
@@ -288,7 +288,7 @@ TEST_F(SaleKindScenesTest, AnAcceptedSaleWithoutListsInItsAnswerEndsOnTheDonePop
     });
     ASSERT_NE(plain, shown.end()) << "a weapon that raises no warning";
     SettleScreens();
-    server->Misbehave("/api/bag/sell", Fault::Replace(Answer::FromJson("{}")));
+    server->Misbehave("/api/bag/sell", Fault::Replace(Answer::FromJson(R"({"userGeneralItemDataset": {}})")));
     Tap(FindUI("Footer/Sell"));
     SettleScreens();
     ASSERT_TRUE(TopScreen().As<ItemSellConfirmPopScene>());
