@@ -16,6 +16,7 @@
 #include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/abilitychange/ChangeAbilityConfirmScene.h"
 #include "outgame/units/abilitychange/ChangeAbilityTopViewModels.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -187,24 +188,25 @@ TEST_F(ChangeAbilityTopSceneTest, WithoutAMoneyHandleTheChangeIsOffAndAConfirmat
     EXPECT_EQ(MyMoney(), money);
 }
 
-TEST_F(ChangeAbilityTopSceneTest, ADrawAnswerWithoutTheMonsterClosesTheScreenWithNoPerformance) {
+// A draw answered without its monster has drawn nothing: the network's dialog offers to send it again over the
+// screen, and the retry draws.
+TEST_F(ChangeAbilityTopSceneTest, ADrawAnswerWithoutTheMonsterIsSentAgain) {
     const auto scene = Open("-mount19");
     ASSERT_TRUE(EnterChoice(scene));
-    server->Misbehave("/api/passive-skill-gacha/lot", Fault::Replace(DevServer::Answer::FromJson("{}")));
+    server->Misbehave("/api/passive-skill-gacha/lot", Fault::Replace(DevServer::Answer::FromJson("{}")), 1);
     scene->ViewModel()->ClickConfirm();
     SettleScreens();
     const auto confirm = TopScreen().As<ChangeAbilityConfirmScene>();
     ASSERT_TRUE(confirm);
-    bool performed = false;
+    Testing::ExpectError("could not be read");
     confirm->ViewModel()->Submit();
-    ASSERT_TRUE(RunUntilInRealTime([&] {
-        performed = performed || (scene && scene->Progress()->Value() == State::GachaPerformance);
-        return !scene || TopScreen() != scene;
-    }));
-    SettleScreens();
-    EXPECT_NE(TopScreen(), scene) << "the draw closes the screen";
-    EXPECT_FALSE(performed) << "with no performance";
-    EXPECT_EQ(server.Requests("/api/passive-skill-gacha/lot").size(), 1u);
+    ASSERT_TRUE(RunUntilInRealTime([] { return bool(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit")); }));
+    EXPECT_EQ(TopScreen(), scene);
+    Tap(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit"));
+    SettleNetwork();
+    EXPECT_EQ(server.Requests("/api/passive-skill-gacha/lot").size(), 2u);
+    EXPECT_TRUE(RunUntilInRealTime([&] { return scene->Progress()->Value() == State::GachaPerformance; }))
+        << "the retry draws";
 }
 
 // The tutorial's draw answered without its monster has drawn nothing: the tutorial ends, so that no highlight is left

@@ -15,6 +15,7 @@
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/training/SkillTraining.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -112,16 +113,19 @@ TEST_F(SkillTrainingConfirmSceneTest, ARefusedTrainingAnnouncesNothingAndTheConf
     EXPECT_EQ(listener->started, 1) << "and start works again";
 }
 
-// An answer that comes back without the trained monster has trained nothing: no direction plays, and the start
-// works again.
-TEST_F(SkillTrainingConfirmSceneTest, AnAnswerWithoutTheMonsterAnnouncesNothing) {
-    server->Misbehave("/api/passive-skill-training/train", Fault::Replace(DevServer::Answer::FromJson("{}")));
-    ASSERT_TRUE(Train());
-    SettleScreens();
+// An answer that comes back without the trained monster has trained nothing: the network's dialog offers to send it
+// again over the confirmation, no direction plays meanwhile, and the retry trains.
+TEST_F(SkillTrainingConfirmSceneTest, AnAnswerWithoutTheMonsterIsSentAgainAndAnnouncesNothingMeanwhile) {
+    server->Misbehave("/api/passive-skill-training/train", Fault::Replace(DevServer::Answer::FromJson("{}")), 1);
+    Testing::ExpectError("could not be read");
+    Tap(FindUI("Buttons/Start"));
+    ASSERT_TRUE(RunUntilInRealTime([] { return bool(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit")); }));
     EXPECT_EQ(TopScreen(), confirm);
     EXPECT_EQ(listener->started, 0) << "no direction plays";
-    ASSERT_TRUE(Train());
-    EXPECT_EQ(listener->started, 1) << "and start works again";
+    Tap(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit"));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !confirm->IsApiRunning(); }));
+    EXPECT_EQ(server.Requests("/api/passive-skill-training/train").size(), 2u);
+    EXPECT_EQ(listener->started, 1) << "the retry trains";
 }
 
 // During the training's tutorial the start sends the tutorial's training. One that the server refuses
