@@ -19,8 +19,8 @@ using namespace Engine;
 struct Call {
     std::string_view name;
     std::string_view journey;
-    /// The journey is played up to this line, and from there the steps below stand in for it.
-    int playedTo;
+    /// The journey is played up to the first step that says this, and from there the steps below stand in for it.
+    std::string_view playedTo;
     /// The part of a path that the request has.
     std::string_view request;
     /// What the player does to make the call, and what the journey then waits for to show that it went through.
@@ -35,48 +35,54 @@ struct Call {
 };
 
 constexpr Call CALLS[] = {
-    {"bag_sale", "bag-sale", 57, "bag/sell", R"(tap text "Sell")", R"(wait text "You received")",
+    {"bag_sale", "bag-sale", "shot bag-weapon-warning", "bag/sell", R"(tap text "Sell")", R"(wait text "You received")",
      "ItemSellConfirmPopScene"},
-    {"trade_shop", "trade-shop", 55, "trade-shop/trade", "tap object Buttons/Submit",
+    {"trade_shop", "trade-shop", "shot trade-dialog", "trade-shop/trade", "tap object Buttons/Submit",
      R"(wait text "交換完了" within 20)", "TradeItemDialogScene"},
-    {"limit_break", "option-monster-limit-break", 65, "option-monster/limit-break", "tap object Buttons/Submit",
-     "wait scene LimitBreakUpgradedeStatusDialogScene", "UpgradeOptionMonsterTopScene"},
-    {"breeding", "breeding", 71, "breeding/complete", "tap object Frame/Buttons/Submit",
+    {"limit_break", "option-monster-limit-break", "shot option-monster-confirm", "option-monster/limit-break",
+     "tap object Buttons/Submit", "wait scene LimitBreakUpgradedeStatusDialogScene", "UpgradeOptionMonsterTopScene"},
+    {"breeding", "breeding", "shot confirm", "breeding/complete", "tap object Frame/Buttons/Submit",
      "wait scene BreedingResultScene\nwait object Skip", "BreedingScene"},
-    {"hatching", "hatching", 35, "mount-monster/hatch-egg", "tap object Frame/Buttons/Ok",
+    {"hatching", "hatching", R"(wait text "Next" within 30)", "mount-monster/hatch-egg", "tap object Frame/Buttons/Ok",
      "wait scene StackHatchingBirthScene within 60", "HomeTopScene"},
-    {"present_receive_all", "presents", 37, "present/receive-all", "tap object PresentTab/ReceiveAll",
+    {"present_receive_all", "presents", "shot presents-ja", "present/receive-all", "tap object PresentTab/ReceiveAll",
      R"(wait text "プレゼントを受け取りました。")", "PresentBoxMainScene"},
-    {"present_receive", "presents", 56, "present/receive", "tap object Receive[1]",
-     R"(wait text "プレゼントを受け取りました。")", "PresentBoxMainScene"},
-    {"crafting", "crafting", 75, "item-recipe/create", "tap object Frame/Buttons/Submit",
+    {"present_receive", "presents", "shot presents-page-2-ja-1920", "present/receive", "tap object Receive[1]",
+     R"(wait text "プレゼントを受け取りました。")", "PresentBoxMainScene", "window 1280 720"},
+    {"crafting", "crafting", "shot crafting-confirm", "item-recipe/create", "tap object Frame/Buttons/Submit",
      "wait scene PartyDetailPopupSceneWeapon within 15", "ItemRecipeMenuScene"},
-    {"ability_change", "ability-change", 66, "passive-skill-gacha/lot", "tap object Buttons/Ok",
-     R"(wait text "Change Again" within 30)", "ChangeAbilityTopScene"},
-    {"skill_training", "skill-training", 105, "passive-skill-training/train", "tap object Buttons/Start",
-     "wait scene SkillTrainingResultScene within 60", "SkillTrainingConfirmScene"},
-    {"special_training", "farm-counter", 112, "farm/force-farm-update", "tap object Frame/Buttons/Ok",
-     "wait scene FarmSpecialTrainingResultScene within 20", "FarmSpecialTrainingScene"},
-    {"character_upgrade", "character-upgrade", 62, "character/upgrade", "tap object Panel/Ok",
-     "wait text \"Level Up\" within 5\nwait text \"33\" within 10", "UpgradeCharacterTopScene"},
-    {"breeder_mission_reward", "breeder-missions", 58, "breeder-mission/receive",
-     "tap object Missions/Viewport/Content/BreederMissionRow(Clone)/Receive",
-     "wait scene BreederMissionRewardDialogScene\nwait text \"Mission Reward\"", "BreederMissionScene"},
+    {"ability_change", "ability-change", "shot ability-change-confirm-1024", "passive-skill-gacha/lot",
+     "tap object Buttons/Ok", R"(wait text "Change Again" within 30)", "ChangeAbilityTopScene"},
+    {"skill_training", "skill-training", "shot training-confirm-1024", "passive-skill-training/train",
+     "tap object Buttons/Start", "wait scene SkillTrainingResultScene within 60", "SkillTrainingConfirmScene",
+     "window 1280 720"},
+    {"special_training", "farm-counter", "shot farm-special-training-confirm", "farm/force-farm-update",
+     "tap object Frame/Buttons/Ok", "wait scene FarmSpecialTrainingResultScene within 20", "FarmSpecialTrainingScene"},
+    {"character_upgrade", "character-upgrade", R"(wait no text "Not enough EXP (24).")", "character/upgrade",
+     "tap object Panel/Ok", "wait text \"Level Up\" within 5\nwait text \"33\" within 10", "UpgradeCharacterTopScene",
+     "wait scene UpgradeCharacterTopScene"},
+    {"breeder_mission_reward", "breeder-missions", R"x(wait no text "The mission board is busy (SAMPLE)")x",
+     "breeder-mission/receive", "tap object Missions/Viewport/Content/BreederMissionRow(Clone)/Receive",
+     "wait scene BreederMissionRewardDialogScene\nwait text \"Mission Reward\"", "BreederMissionScene",
+     R"x(wait text "Breed three mount monsters (SAMPLE)")x"},
     {"login_bonus",
      "login-bonus",
-     35,
+     "server clock +1d",
      "user/login-bonus",
      "wait seconds 1",
      "wait text \"Next\" within 30",
      "LoginBonusScene",
      "client stop",
      {"stampedDay", "daysPlayed"}},
-    {"gacha_draw", "gacha", 47, "gacha/lot", "tap object Buttons/Ok", "wait scene GachaResultScene2", "GachaTopScene"},
-    {"free_walk_opening", "free-walk", 55, "free-walk-quest/open",
+    {"gacha_draw", "gacha", "shot gacha-confirm", "gacha/lot", "tap object Buttons/Ok", "wait scene GachaResultScene2",
+     "GachaTopScene"},
+    {"free_walk_opening", "free-walk", "shot waiting-quest-1920", "free-walk-quest/open",
      "tap object Buttons/Release\nwait scene FreeWalkReleaseConfirmDialogScene\ntap object Frame/Buttons/Ok",
-     "wait scene FreeWalkQuestSelectScene\nwait text \"400 pt\"", "FreeWalkReleaseConfirmDialogScene"},
-    {"store_purchase", "character-shop", 122, "payment/android-purchase", "tap object Buttons/Ok",
-     "wait scene CharacterShopCutScene", "CharacterShopScene"},
+     "wait scene FreeWalkQuestSelectScene\nwait text \"400 pt\"", "FreeWalkReleaseConfirmDialogScene",
+     "window 1280 720"},
+    {"store_purchase", "character-shop",
+     R"(expect error "The store did not consume a purchase of velk.character.3004")", "payment/android-purchase",
+     "tap object Buttons/Ok", "wait scene CharacterShopCutScene", "CharacterShopScene"},
 };
 
 /// 29 is the trial's; either seed's answer decodes or it does not, and both must end the same way.
@@ -98,15 +104,17 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-/// The journey's steps up to its line, as it wrote them.
+/// The journey's steps up to the first that says where it is played to, as it wrote them.
 std::string PlayedPart(const Call& call) {
     const Journey journey =
         ReadJourney(std::filesystem::path("tests/journeys") / (std::string(call.journey) + ".journey"));
     std::string steps;
-    for (const Step& step : journey.steps)
-        if (step.line <= call.playedTo)
-            steps += step.text + "\n";
-    return steps;
+    for (const Step& step : journey.steps) {
+        steps += step.text + "\n";
+        if (step.text == call.playedTo)
+            return steps;
+    }
+    throw JourneyError(std::string(call.journey) + " has no step " + std::string(call.playedTo));
 }
 
 /// Plays the steps as the journey runner does, starting the client at the first that needs it.
