@@ -255,8 +255,7 @@ TEST_F(ItemRecipeMenuSceneTest, AListWithoutItsListsReadsAsEmptyAndACreationWith
     ASSERT_TRUE(RunUntilInRealTime([] { return bool(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit")); }));
     EXPECT_EQ(TopScreen().As<ItemRecipeMenuScene>(), crafting) << "no detail opens";
     Tap(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit"));
-    SettleNetwork();
-    EXPECT_EQ(server.RequestsTo(CREATE).size(), 2u);
+    EXPECT_TRUE(RunUntilInRealTime([&] { return server.RequestsTo(CREATE).size() == 2; })) << "sent again";
 }
 
 TEST_F(ItemRecipeMenuSceneTest, TheConsumedWeaponIsTheFirstFreeOneElseTheLightest) {

@@ -203,8 +203,8 @@ TEST_F(ChangeAbilityTopSceneTest, ADrawAnswerWithoutTheMonsterIsSentAgain) {
     ASSERT_TRUE(RunUntilInRealTime([] { return bool(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit")); }));
     EXPECT_EQ(TopScreen(), scene);
     Tap(FindUI("Alert(Clone)/Dialog/Frame/Buttons/Submit"));
-    SettleNetwork();
-    EXPECT_EQ(server.Requests("/api/passive-skill-gacha/lot").size(), 2u);
+    EXPECT_TRUE(RunUntilInRealTime([&] { return server.Requests("/api/passive-skill-gacha/lot").size() == 2; }))
+        << "sent again";
     EXPECT_TRUE(RunUntilInRealTime([&] { return scene->Progress()->Value() == State::GachaPerformance; }))
         << "the retry draws";
 }
