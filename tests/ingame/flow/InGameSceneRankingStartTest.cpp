@@ -47,7 +47,8 @@ constexpr std::int64_t JUNE_15_2026 = 1781524800;
 struct InGameSceneRankingStartTest : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
-        SignInNewPlayer();
+        // The ranking quests are the account's once they are released to it.
+        server.GiveFlags(SignInNewPlayer(), {UserFlagType::RankingQuest});
         log = PushScreen<StickLog>();
     }
 

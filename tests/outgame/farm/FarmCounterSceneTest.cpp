@@ -40,19 +40,21 @@ constexpr const char* QUEST_HINT = "Clear more quests to unlock this.";
 constexpr const char* EPISODE_HINT = "Unlocks after episode 1.";
 constexpr const char* LIMIT_EXCEEDED = "Done for today";
 
-void SetFlags(std::initializer_list<UserFlagType> flags) {
-    for (const UserFlagType flag : flags) {
-        const std::string type = std::to_string(static_cast<int>(flag));
-        Store<UserFlagModel>(R"({"UserFlagId": "f)" + type + R"(", "Type": )" + type + R"(, "Value": true})");
-    }
-}
-
 struct FarmCounterSceneTest : testing::Test {
     FarmCounterSceneTest() {
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SignInNewPlayer();
+        userId = SignInNewPlayer();
         server.ForgetRequests();
+    }
+
+    /// Releases those features to the player, on the client and on the server alike.
+    void SetFlags(std::initializer_list<UserFlagType> flags) {
+        for (const UserFlagType flag : flags) {
+            const std::string type = std::to_string(static_cast<int>(flag));
+            Store<UserFlagModel>(R"({"UserFlagId": "f)" + type + R"(", "Type": )" + type + R"(, "Value": true})");
+        }
+        server.GiveFlags(userId, flags);
     }
 
     /// A farm of three slots, two of them holding a monster, and one building standing and one stored.
@@ -105,6 +107,7 @@ struct FarmCounterSceneTest : testing::Test {
 
     TestServer server;
     OffScreen screen;
+    std::string userId;
     int closed = 0;
 };
 

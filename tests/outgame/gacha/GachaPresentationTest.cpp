@@ -201,9 +201,14 @@ struct GachaPresentationTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         SceneObject::Create("Game")->AddComponent<GameManager>();
-        SignInNewPlayer();
+        userId = SignInNewPlayer();
         top = PushScreen<GachaTopScene>();
         SettleScreensAndNetwork();
+    }
+
+    /// The server keeps a tutorial draw only for an account whose tutorial draw is still to come, as a new player's.
+    void MakeTutorialDrawDue() {
+        server.ChangeStoredAccount(userId, [](DevServer::Json& account) { account["tutorialGachaDue"] = true; });
     }
 
     /// A draw confirmed, its results closed.
@@ -239,6 +244,7 @@ struct GachaPresentationTest : testing::Test {
     }
 
     TestServer server;
+    std::string userId;
     OffScreen screen;
     Handle<GachaTopScene> top;
 };
@@ -541,6 +547,7 @@ TEST_F(GachaPresentationTest, ASkipGoesToTheResultAndDrawingAgainPresentsTheNewA
 // keep the draw or draw again in place of the way back and home. Drawing again presents the new answer; keeping it
 // names the map event and credits the last draw's characters once.
 TEST_F(GachaPresentationTest, ATutorialDrawIsDrawnAgainForNothingAndKeptOnce) {
+    MakeTutorialDrawDue();
     top->Complete();
     SettleScreens();
     constexpr std::uint64_t MAP_EVENT = 90010001;
@@ -603,6 +610,7 @@ TEST_F(GachaPresentationTest, ATutorialDrawIsDrawnAgainForNothingAndKeptOnce) {
 // The fault: a tutorial's draw names its characters by kind, as none is the player's before the draw is kept, and the
 // emission found no record for them and passed every one over. Each drawn character is shown, by its kind.
 TEST_F(GachaPresentationTest, ATutorialDrawShowsEachCharacterThatIsNotThePlayersYet) {
+    MakeTutorialDrawDue();
     top->Complete();
     SettleScreens();
     GameManager::I()->SetTutorialMapEventId(90010001);

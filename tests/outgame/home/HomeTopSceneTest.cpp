@@ -603,6 +603,8 @@ TEST_F(HomeTopSceneTest, EachReleasedMenuOpensItsScreenOnlyWhileTheHomeIsOnTop) 
     for (const int flag : {21, 28, 43, 46, 52})
         Store<UserFlagModel>("{\"UserFlagId\": \"f" + std::to_string(flag) + "\", \"Type\": " + std::to_string(flag) +
                              ", \"Value\": true}");
+    server.GiveFlags(userId, {UserFlagType::PartyEdit, UserFlagType::FreeWalkQuest, UserFlagType::PassiveSkillTraining,
+                              UserFlagType::BreederMission, UserFlagType::CharacterShop});
     Store<UserFarmModel>(R"({"UserFarmId": "farm1"})");
     Store<UserFarmBuildingModel>(R"({"UserFarmBuildingId": "b1", "FarmBuildingId": 1})");
     const Handle<HomeController> field = SceneObject::Create("Home")->AddComponent<HomeController>();

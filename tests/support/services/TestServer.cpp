@@ -1,5 +1,8 @@
 #include "support/services/TestServer.h"
 
+#include "devserver/Json.h"
+#include "devserver/Store.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/storage/Directories.h"
@@ -57,6 +60,31 @@ void TestServer::SetStartState(const std::string& name) {
     if (m_Server)
         m_Server->SetStartState(name);
     m_Options.startState = name;
+}
+
+void TestServer::ChangeStoredAccount(const std::string& userId,
+                                     const std::function<void(DevServer::Json& account)>& change) {
+    Stop();
+    {
+        DevServer::Store store(m_Options.stateDirectory / "server.sqlite");
+        DevServer::Json account = store.ReadAccounts().at(userId);
+        change(account);
+        store.WriteAccount(userId, account);
+    }
+    Start();
+}
+
+void TestServer::GiveFlags(const std::string& userId, std::initializer_list<Velk::UserFlagType> types) {
+    ChangeStoredAccount(userId, [&](DevServer::Json& account) {
+        for (const Velk::UserFlagType type : types) {
+            const int number = static_cast<int>(type);
+            account["data"]["userDataSet"]["userFlags"].push_back(
+                {{"userId", userId},
+                 {"userFlagId", userId + "-flag" + std::to_string(number)},
+                 {"type", number},
+                 {"value", true}});
+        }
+    });
 }
 
 DevServer::Server& TestServer::Running() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/account/AccountEnums.h"
 #include "devserver/Server.h"
+
+#include <functional>
+#include <initializer_list>
 
 namespace Testing {
 
@@ -32,6 +36,11 @@ public:
     /// Later registrations start in that state, also after the server stops and starts again; throws, naming it, on
     /// an unknown one.
     void SetStartState(const std::string& name);
+    /// Changes the stored account as `change` says: the server stops, the account is written, and it starts again on
+    /// the same port, as a state the server's own rules reach would be.
+    void ChangeStoredAccount(const std::string& userId, const std::function<void(DevServer::Json& account)>& change);
+    /// Gives the account those release flags.
+    void GiveFlags(const std::string& userId, std::initializer_list<Velk::UserFlagType> types);
     /// Resets the process as if the client had ended and started again with the same data directory. The clock stays
     /// virtual or real, as it was.
     void RestartClient();
