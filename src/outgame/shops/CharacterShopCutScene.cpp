@@ -100,7 +100,7 @@ void CharacterShopCutSceneViewModel::Setup(std::string name, std::string prefixN
 }
 
 void CharacterShopCutSceneViewModel::SetWoFadeColor(float r, float g, float b, float a) {
-    m_WoFadeColor.Set(Format("{},{},{},{}", r, g, b, a));
+    m_WoFadeColor.Set(Color(r, g, b, a));
 }
 
 std::string CharacterShopCutScene::ClipName(Gender gender, MountType mountType, int32_t bodyShape, Rarity rarity) {

@@ -4,6 +4,7 @@
 #include "app/scenes/UIScene.h"
 #include "data/GameEnums.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
@@ -41,6 +42,7 @@ public:
     bool NameFrameActive() const { return m_NameFrameActive.Get(); }
     bool DoorEffectActive() const { return m_DoorEffectActive.Get(); }
     std::string CharacterName() const { return m_CharacterName.Get(); }
+    Color WoFadeColor() const { return m_WoFadeColor.Get(); }
 
     Action<> OnClickScreenTap;
     VELK_EVENT(ClickScreenTap) { OnClickScreenTap(); }
@@ -51,8 +53,8 @@ private:
     Property<int32_t> m_Rarity{this, "Rarity"};
     Property<int32_t> m_ElementalType{this, "ElementalType"};
     Property<int32_t> m_WeaponType{this, "WeaponType"};
-    /// Red, green, blue and alpha of the white-out.
-    Property<std::string> m_WoFadeColor{this, "WOFadeColor", "1,1,1,1"};
+    /// The colour of the white-out that the stage's timeline flashes over the screen.
+    Property<Color> m_WoFadeColor{this, "WOFadeColor", Color::White()};
     Property<bool> m_NameFrameActive{this, "NameFrameActive"};
     Property<bool> m_DoorEffectActive{this, "DoorEffectActive", true};
 };

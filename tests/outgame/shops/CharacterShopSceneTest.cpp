@@ -14,6 +14,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "net/session/NetworkManager.h"
@@ -250,6 +251,29 @@ TEST_F(CharacterShopSceneTest, TheCutSceneShowsEachCharacterInTurnAndClosesAfter
     EXPECT_EQ(completed, 1);
 }
 
+// The short form starts past the door, out of black rather than white.
+TEST_F(CharacterShopSceneTest, TheShortFormStartsPastTheDoorOutOfBlack) {
+    const Handle<ResourceManager> assets = StartAssets();
+    Store<CharacterProfileModel>(R"({"CharacterProfileId": 1002, "Name": "Dael", "Gender": 2})");
+    Store<CharacterModel>(R"({"CharacterId": 1002, "Name": "Dael", "CharacterProfileId": 1002, "ModelId": 1})");
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 1002, "CharacterId": 1002, "Rarity": 4, "MountType": 1})");
+    const auto param = Make<CharacterShopCutScene::Parameter>();
+    param->Models.push_back(Database::I().PlayableCharacters().FindByKey(1002));
+    param->HalfDirection = true;
+    const auto cutScene = PushScreen<CharacterShopCutScene>(Value(param));
+    ASSERT_TRUE(RunUntil([&] { return !cutScene || cutScene->Stage(); }, 20));
+    ASSERT_TRUE(cutScene);
+    EXPECT_FALSE(cutScene->ViewModel()->DoorEffectActive());
+    EXPECT_EQ(cutScene->ViewModel()->WoFadeColor(), Color(0, 0, 0, 1));
+    EXPECT_FALSE(FindUI("UICharacterShopResult(Clone)/Door"));
+    // The fade the timeline flashes takes the short form's black.
+    const Handle<SceneObject> result = FindUI("UICharacterShopResult(Clone)");
+    ASSERT_TRUE(result);
+    const Handle<SceneObject> fade = result->Find("WhiteOut");
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->GetComponent<Image>()->GetColor(), Color(0, 0, 0, 1));
+}
+
 // The fault: a character that cannot be set up (its character record is missing) left the cut scene waiting, and
 // the shop hung after a paid purchase. It is shown without its name, the others around it as usual, and the cut
 // scene completes once after the last.
@@ -373,7 +397,8 @@ TEST_F(CharacterShopSceneTest, TheCutScenePlaysOnItsStageAndShowsTheNameAtTheArr
     const Handle<ResourceManager> assets = StartAssets();
     Store<CharacterProfileModel>(R"({"CharacterProfileId": 1002, "Name": "Dael", "Gender": 2})");
     Store<CharacterModel>(R"({"CharacterId": 1002, "Name": "Dael", "CharacterProfileId": 1002, "ModelId": 1})");
-    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 1002, "CharacterId": 1002, "Rarity": 4, "MountType": 1})");
+    Store<PlayableCharacterModel>(
+        R"({"PlayableCharacterId": 1002, "CharacterId": 1002, "Rarity": 4, "ElementalType": 1, "MountType": 1})");
     // Gwen's record names no model, so hers cannot be built: she is shown by her name alone.
     ExpectError("h_000000_og is not in the manifest");
     const auto param = Make<CharacterShopCutScene::Parameter>();
@@ -394,9 +419,20 @@ TEST_F(CharacterShopSceneTest, TheCutScenePlaysOnItsStageAndShowsTheNameAtTheArr
     const float delay = CharacterShopCutScene::NameFrameDelay(*loaded->second.AnimationSet);
     EXPECT_GT(delay, 0) << "the arrival names its moment";
     EXPECT_FALSE(cutScene->ViewModel()->NameFrameActive()) << "the name waits for the timeline and the motion";
+    // The white-out flashes over the screen as she arrives, and goes again.
+    ASSERT_TRUE(RunUntil([] { return bool(FindUI("UICharacterShopResult(Clone)/WhiteOut")); }, 5));
+    EXPECT_EQ(FindUI("UICharacterShopResult(Clone)/WhiteOut")->GetComponent<Image>()->GetColor(), Color::White());
+    EXPECT_TRUE(RunUntil([] { return !FindUI("UICharacterShopResult(Clone)/WhiteOut"); }, 5));
+
     ASSERT_TRUE(RunUntil([&] { return cutScene->ViewModel()->NameFrameActive(); }, 5));
     EXPECT_EQ(cutScene->ViewModel()->CharacterName(), "Dael");
-
+    // Her frame shows her four stars, her element and her weapon.
+    EXPECT_TRUE(FindUI("UICharacterShopResult(Clone)/NameFrame/Rarity/S4"));
+    for (const char* icon : {"NameFrame/Element", "NameFrame/Weapon"}) {
+        const Handle<SceneObject> shown = FindUI(std::string("UICharacterShopResult(Clone)/") + icon);
+        ASSERT_TRUE(shown) << icon;
+        EXPECT_TRUE(shown->GetComponent<Image>()->GetSprite()) << icon;
+    }
     Tap(FindUI("UICharacterShopResult(Clone)/Tap"));
     RunFrames(2);
     EXPECT_EQ(cutScene->CurrentPlayableCharacterId(), 1003);
