@@ -12,6 +12,7 @@ namespace Velk {
 struct CharacterModel;
 struct CharacterThumbnailModel;
 struct EnemyThumbnailModel;
+struct QuestNewPopEnemyModel;
 struct PlayableCharacterModel;
 struct AccessoryModel;
 struct FarmBuildingModel;
@@ -308,6 +309,9 @@ public:
     /// An enemy met on the way, or in the monster dictionary: locked ones show the bare frame, unmet ones in the
     /// dictionary the undefined look and met but unowned ones a silhouette; a rare one plays its effect.
     void Setup(const Ptr<EnemyThumbnailModel>& enemy, bool monsterDictionaryView);
+    /// A monster that a clear lets into the field: its icon with generation stars and its name in the detail pop-up,
+    /// with the completed mark when asked.
+    void Setup(const Ptr<QuestNewPopEnemyModel>& enemy, bool showOverlayComplete);
     bool IsLocked() const { return m_IsLocked.Get(); }
     bool IsBoss() const { return m_IsBoss.Get(); }
 

@@ -559,6 +559,19 @@ void ThumbnailViewModel::Setup(const Ptr<EnemyThumbnailModel>& enemy, bool monst
     SetMinipopDetail(Make<MinipopDetail>(std::string(enemy->Name)));
 }
 
+void ThumbnailViewModel::Setup(const Ptr<QuestNewPopEnemyModel>& enemy, bool showOverlayComplete) {
+    Model = enemy;
+    SetupThumbnail(AssetPath::MonsterIcon::NameData(enemy->IconId), Rarity::Star0, ThumbnailFrameType::Empty,
+                   enemy->ElementalType, MountTypeExtension::ToWeaponType(enemy->MountType),
+                   ThumbnailLimitBreakType::None);
+    m_Rarity.Set(ThumbnailStarType::GenerationZero);
+    m_Generation.Set(enemy->Grade);
+    m_ThumbnailFrameType.Set(ElementToFrameType(enemy->ElementalType));
+    SetMinipopDetail(Make<MinipopDetail>(std::string(enemy->Name)));
+    if (showOverlayComplete)
+        m_DisplayCompletedIcon.Set(true);
+}
+
 void ThumbnailViewModel::Setup(const Ptr<OptionMonsterThumbnailModel>& entry, const std::string& additionalText) {
     Model = entry;
     const MonsterIndexStatus status = entry->GetMonsterIndexStatus();

@@ -48,6 +48,9 @@ void QuestResultRewardViewModel::Setup(const Ptr<QuestResultReward>& reward,
     const int trainedExp = reward->mountMonsterResult ? reward->mountMonsterResult->TrainedExp : 0;
     items->Setup(reward->rewardList, trainedExp, reward->setting ? reward->setting.Get() : nullptr);
     if (reward->newPopEnemy) {
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        thumbnail->Setup(reward->newPopEnemy, false);
+        m_NewPopEnemyThumbnail.Set(thumbnail);
         m_NewPopEnemyTitle.Set(reward->newPopEnemy->Title);
         m_NewPopEnemyText.Set(reward->newPopEnemy->Message);
     }

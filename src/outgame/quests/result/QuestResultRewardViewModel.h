@@ -54,6 +54,7 @@ public:
     void SetInteractableButton(bool interactable) { m_ButtonInteractable.Set(interactable); }
     Ptr<QuestResultGetItemViewModel> GetItemList() const { return m_GetItemList.Get(); }
     Ptr<RankingQuestResultViewModel> RankingQuestResult() const { return m_RankingQuestResult.Get(); }
+    Ptr<ThumbnailViewModel> NewPopEnemyThumbnail() const { return m_NewPopEnemyThumbnail.Get(); }
     bool RetryInteractable() const { return m_RetryInteractable.Get(); }
     QuestResultRewardState State() const { return m_State; }
 

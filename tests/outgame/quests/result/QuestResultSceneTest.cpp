@@ -8,6 +8,7 @@
 #include "data/stages/QuestResultRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "net/endpoints/quests/QuestApis.h"
@@ -21,6 +22,7 @@
 #include "outgame/quests/result/QuestResultRewardScene.h"
 #include "outgame/quests/result/ResultVictoryScene.h"
 #include "outgame/quests/result/UIVictoryMotion.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "presentation/camera/AnimationCamera.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/ui/UIEffectController.h"
@@ -275,6 +277,39 @@ TEST_P(QuestResultSceneTest, ARankingClearShowsItsPanelWithTheRecordsEffectThenP
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(TopScreen().As<RankingQuestRewardPopupScene>()); }, 5))
         << "the won reward pops up when the panel's animation has ended";
     EXPECT_EQ(rewards->ShownState(), QuestResultRewardState::RankingQuestReward);
+}
+
+TEST_P(QuestResultSceneTest, TheReleasedEnemysPanelShowsItsPictureNameAndMessage) {
+    param->defaultState = QuestResultScene::State::Reward;
+    param->BackHome([this] { ++backHomes; });
+    std::string result = SAMPLE_RESULT;
+    result.replace(result.find(R"("QuestId": 0})"), 14,
+                   R"("QuestId": 0}, "NewPopEnemy": {"Title": "New arrival", "Message": "A beast roams the plains.",
+                       "Name": "Ashhorn", "IconId": 2, "MountType": 1, "ElementalType": 2, "Grade": 3}})");
+    Notify(result);
+    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
+    ASSERT_TRUE(
+        RunUntil([&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("Next/Button")); }, 10));
+    RunSeconds(1);
+    Tap(FindUI("Next/Button"));
+    ASSERT_TRUE(RunUntil([&] { return Rewards()->ShownState() == QuestResultRewardState::NewPopEnemy; }, 5));
+    SettleScreens();
+    RunSeconds(1);
+    const Ptr<ThumbnailViewModel> enemy = Rewards()->ViewModel()->NewPopEnemyThumbnail();
+    ASSERT_TRUE(enemy) << "the released enemy gets a thumbnail of its own";
+    EXPECT_EQ(enemy->IconAssetPath().AssetName, "m_0000002");
+    EXPECT_EQ(enemy->GetRarity(), ThumbnailStarType::GenerationZero);
+    EXPECT_EQ(enemy->Generation(), 3);
+    EXPECT_FALSE(enemy->DisplayCompletedIcon());
+    ASSERT_TRUE(enemy->GetMinipopDetail());
+    EXPECT_EQ(enemy->GetMinipopDetail()->Name, "Ashhorn");
+    const Handle<SceneObject> picture = FindUI("NewPopEnemy/Body/Enemy/Picture");
+    ASSERT_TRUE(picture) << "the panel lays the thumbnail out";
+    EXPECT_TRUE(picture->IsActiveInHierarchy());
+    EXPECT_TRUE(picture->GetComponent<RawImage>()->GetTexture()) << "the monster's icon is drawn";
+    EXPECT_EQ(FindUI("NewPopEnemy/Body/Title")->GetComponent<Text>()->GetText(), "New arrival");
+    screen.Screenshot(GetParam() == Multilingual::Language::English ? "released-enemy-en" : "released-enemy-ja");
 }
 
 TEST_P(QuestResultSceneTest, TheNextQuestIsOfferedAndItsCancelLeadsHome) {
