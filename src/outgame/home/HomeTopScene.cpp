@@ -908,12 +908,14 @@ void HomeTopScene::OpenQuestTop(std::optional<QuestOpenParam> selected) {
         m_IsFollowingUnits = true;
         CharacterManager::I()->PlayerUnitSet()->RegisterChangeUnitEvent({this, &HomeTopScene::OnChangeUnit}, true);
     }
+    // Over the pad's home menu the camera moves without fading the screen, both there and back.
+    m_UseCameraFade = !IsActiveGamePadScene();
     const Ptr<SceneParam> param = Param();
     if (param && param->homeController)
         param->homeController->ChangeFixedCamera(HomeController::FarmCameraType::QuestCounter,
                                                  {this, [this] { CaptureBlur(); }},
                                                  {this, &HomeTopScene::StandAtQuestCounter},
-                                                 /*fade=*/!selected, /*immediate=*/false);
+                                                 /*fade=*/!selected && m_UseCameraFade, /*immediate=*/false);
     const auto top = Make<QuestTopScene::Parameter>();
     top->SelectedQuestParam = selected;
     top->OnBack = {this, &HomeTopScene::BackFromQuestTop};
@@ -959,7 +961,7 @@ void HomeTopScene::BackFromQuestTop(bool fade) {
     const Handle<HomeController> field = param ? param->homeController : nullptr;
     if (fade && field) {
         field->ChangeDefaultCamera(QUEST_TOP_RETURN_SECONDS, {this, [this] { CaptureBlur(); }},
-                                   {this, &HomeTopScene::RestoreHome}, /*fade=*/true);
+                                   {this, &HomeTopScene::RestoreHome}, /*fade=*/m_UseCameraFade);
         return;
     }
     if (field)

@@ -263,6 +263,7 @@ private:
     Ptr<UIPadInputController> m_PadInputController;
     /// The menu layout is hidden while the game-pad menu stands in for it.
     bool m_IsMenuGivenToPad = false;
+    bool m_UseCameraFade = true;
     Ptr<LayeredUIHandler> m_HomeHeaderHandler;
     bool m_IsMenuSoundState = false;
     /// Where the player stood before it went to the quest counter; none while it is not there.

@@ -62,6 +62,8 @@
 #include "support/engine/Player.h"
 #include "support/game/BlurredStills.h"
 #include "support/game/GamepadCursor.h"
+#include "support/game/MainCamera.h"
+#include "support/game/PositionNodes.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/NetworkTest.h"
@@ -730,6 +732,50 @@ TEST_F(HomeTopSceneTest, OnceTheScoutIsOpenTheCounterOpensTheQuestTopWhoseBackCo
     EXPECT_TRUE(FindUI("Menu/Quest")) << "the home's menu shows again";
     TapQuest();
     EXPECT_TRUE(TopScreen().As<QuestTopScene>()) << "and opens the quest top again";
+}
+
+// The quest top's camera fades the screen on its way to the counter and back, except from the pad's home menu, where
+// the camera moves in sight.
+TEST_F(HomeTopSceneTest, TheQuestCountersCameraFadesExceptFromThePadsHomeMenu) {
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    SceneObject::Create("Input")->AddComponent<InputManager>();
+    const Pad pad;
+    ASSERT_TRUE(ShowGamepadCursor());
+    Store<UserFlagModel>(R"({"UserFlagId": "f52", "Type": 52, "Value": true})");
+    StartMainCamera();
+    const Handle<HomeController> field = SceneObject::Create("Home")->AddComponent<HomeController>();
+    field->SetupField(Place({{PositionNodeGroup::HomeApproachCameraQuest, 0}}));
+    Open(field);
+    ArriveInTown();
+    // Whether the screen went dark at any moment until the quest top (or the home) is on top and settled.
+    const auto fadesUntil = [](auto arrived) {
+        bool faded = false;
+        for (int frame = 0; frame < 600 && !(arrived() && !AppGameSceneManager::I()->IsBusy() &&
+                                             UIManager::I()->Fade()->FadeAlpha() == 0 && frame > 90);
+             ++frame) {
+            RunFrames(1);
+            faded = faded || UIManager::I()->Fade()->FadeAlpha() > 0;
+        }
+        return faded;
+    };
+    const auto onQuestTop = [] { return static_cast<bool>(TopScreen().As<QuestTopScene>()); };
+    const auto onHome = [this] { return TopScreen().As<HomeTopScene>() == home; };
+
+    Tap(FindUI("Menu/Quest"));
+    EXPECT_TRUE(fadesUntil(onQuestTop)) << "from the home's own menu";
+    ASSERT_TRUE(onQuestTop());
+    Tap(FindUI("Bar/Left/Back"));
+    EXPECT_TRUE(fadesUntil(onHome)) << "and back";
+
+    pad.Press(Engine::GamepadButton::Start);
+    SettleScreens();
+    const Handle<HomeTopGamePadScene> padMenu = TopScreen().As<HomeTopGamePadScene>();
+    ASSERT_TRUE(padMenu);
+    padMenu->ViewModel()->OnQuest.Invoke();
+    EXPECT_FALSE(fadesUntil(onQuestTop)) << "from the pad's menu";
+    ASSERT_TRUE(onQuestTop());
+    Tap(FindUI("Bar/Left/Back"));
+    EXPECT_FALSE(fadesUntil([] { return !TopScreen().As<QuestTopScene>(); })) << "nor back";
 }
 
 // A screen over the home that closes with a quest (the farm counter after a breeding for a quest) opens the quest top
