@@ -90,6 +90,8 @@ public:
     const std::vector<Handle<Renderer>>& Renderers() const { return renderers; }
     const std::vector<std::vector<Ptr<Material>>>& Materials() const { return m_Materials; }
     const Ptr<Material>& FaceMaterial() const { return faceMaterial; }
+    /// What the face's renderer draws with over its material: its self-shadow among them.
+    const PropertyBlock& FaceMaterialProperty() const { return m_FaceMaterialProperty; }
     int AtlasIndex() const { return atlasIndex; }
     bool IsUsingTransparentPass() const { return isUsingTransparentPass; }
     std::size_t TemporaryMaterialCount() const { return m_TemporaryMaterial.size(); }

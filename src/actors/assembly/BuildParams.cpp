@@ -110,23 +110,20 @@ OptionMonsterBuildParam::OptionMonsterBuildParam(Ptr<Velk::OptionMonsterParamete
         UnitColorType = OptionMonsterParameter->UnitColorType();
 }
 
-namespace {
-
-/// The unit's own weapon, else the default weapon of the type that its character's mount type carries.
-Ptr<WeaponModel> WeaponOf(const UserPartyUnitModel& unit, const Ptr<PlayableCharacterModel>& character) {
+Ptr<WeaponModel> UserPartyUnitModelExtensions::GetWeaponModel(const UserPartyUnitModel& unit) {
     if (const auto userWeapon = unit.UserWeapon())
         if (const auto weapon = userWeapon->Weapon())
             return weapon;
+    const Ptr<UserCharacterModel> userCharacter = unit.UserCharacter();
+    const Ptr<PlayableCharacterModel> character = userCharacter ? userCharacter->PlayableCharacter() : nullptr;
     return character ? Database::I().GetDefaultWeapon(MountTypeExtension::ToWeaponType(character->MountType)) : nullptr;
 }
-
-} // namespace
 
 PlayerBuildParam::PlayerBuildParam(const UserPartyUnitModel& userPartyUnit) {
     const Ptr<UserCharacterModel> userCharacter = userPartyUnit.UserCharacter();
     const Ptr<PlayableCharacterModel> playable = userCharacter ? userCharacter->PlayableCharacter() : nullptr;
     const Ptr<CharacterModel> character = playable ? playable->Character() : nullptr;
-    Human = HumanBuildParam(character, WeaponOf(userPartyUnit, playable));
+    Human = HumanBuildParam(character, UserPartyUnitModelExtensions::GetWeaponModel(userPartyUnit));
     if (const auto userMountMonster = userPartyUnit.UserMountMonster();
         userMountMonster && userMountMonster->MountMonster())
         MountMonster.emplace(*userMountMonster);

@@ -22,6 +22,12 @@ struct UserMountMonsterModel;
 struct UserPartyUnitModel;
 struct WeaponModel;
 
+namespace UserPartyUnitModelExtensions {
+/// The weapon that the unit is shown with: its own, else the default weapon of the type that its character's mount
+/// type carries (none without a character).
+Ptr<WeaponModel> GetWeaponModel(const UserPartyUnitModel& unit);
+} // namespace UserPartyUnitModelExtensions
+
 /// The human part of a build: a rider or a walker.
 struct HumanBuildParam {
     HumanBuildParam() = default;

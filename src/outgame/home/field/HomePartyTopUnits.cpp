@@ -2,7 +2,9 @@
 
 #include "actors/assembly/BuildParams.h"
 #include "actors/assembly/CharacterBuilder.h"
+#include "actors/character/ChangeableWeapon.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterRenderer.h"
 #include "actors/motions/CharacterAnimationClipPlayer.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "assets/AssetPath.h"
@@ -70,8 +72,7 @@ void HomePartyTopUnits::CreateCharacter(const Handle<Transform>& spot, const Ptr
     const Ptr<CharacterModel> character = playable ? playable->Character() : nullptr;
     if (!character)
         return;
-    const Ptr<UserWeaponModel> userWeapon = unit->UserWeapon();
-    const Ptr<WeaponModel> weapon = userWeapon ? userWeapon->Weapon() : nullptr;
+    const Ptr<WeaponModel> weapon = UserPartyUnitModelExtensions::GetWeaponModel(*unit);
     const Ptr<CharacterProfileModel> profile = character->CharacterProfile();
     const AssetPath::AssetPathData clipPath = AssetPath::Human_Talk_PartyTop::NameData(
         profile ? static_cast<int32_t>(profile->Gender) : 0, static_cast<int32_t>(playable->MountType),
@@ -116,8 +117,14 @@ void HomePartyTopUnits::Place(const Handle<Character>& character, const Ptr<Anim
                               const Handle<Transform>& spot, bool isHuman) {
     if (!character || !character->GetSceneObject())
         return;
-    if (isHuman)
+    if (isHuman) {
+        // The party stands armed, lit by the field alone: no self-shadow on the face and no directional light on it.
+        if (const Ptr<ChangeableWeapon> weapon = character->GetModule<ChangeableWeapon>())
+            weapon->SetActive(true);
         character->DoStableBone();
+        if (const Ptr<CharacterRenderer>& renderer = character->GetCharacterRenderer())
+            renderer->SetFaceSelfShadow(RendererSetting::SelfShadowType::DisableShadow, false);
+    }
     character->GetSceneObject()->SetActive(!m_IsHidden);
     if (spot) {
         if (character->Physics())

@@ -1,0 +1,88 @@
+#include "outgame/home/field/HomePartyTopUnits.h"
+#include "actors/appearance/ShaderProperties.h"
+#include "actors/assembly/BuildParams.h"
+#include "actors/character/ChangeableWeapon.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterRenderer.h"
+#include "actors/character/CharacterTransform.h"
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/party/UserPartyModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/UserManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "outgame/home/field/HomeController.h"
+#include "outgame/lists/MountTypeExtension.h"
+#include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
+#include "support/services/MasterData.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
+#include "support/services/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+struct HomePartyTopUnitsTest : testing::Test {
+    HomePartyTopUnitsTest() {
+        StartScreens();
+        SignInNewPlayer();
+        using enum FixedDataType;
+        LoadMasterData({MountMonster, Weapon, PlayableCharacter, Character, CharacterProfile});
+        StartAssets();
+    }
+
+    TestServer server;
+};
+
+// A unit without a weapon of its own stands with its mount type's default weapon in hand, and every figure of the
+// party top has its weapon out and its face without self-shadow or the directional light.
+TEST_F(HomePartyTopUnitsTest, AUnitWithoutAWeaponHoldsTheDefaultOneOutWithTheFaceUnshadowed) {
+    const Ptr<UserPartyModel> party = UserManager::I()->My()->GetCurrentParty();
+    ASSERT_TRUE(party);
+    const std::vector<Ptr<UserPartyUnitModel>> units = party->GetExistCharaPartyUnitList();
+    ASSERT_FALSE(units.empty());
+    const Ptr<UserPartyUnitModel> unit = units.front();
+    ASSERT_TRUE(unit->UserCharacter() && unit->UserCharacter()->PlayableCharacter());
+    ASSERT_TRUE(unit->UserWeapon() && unit->UserWeapon()->Weapon());
+    EXPECT_EQ(UserPartyUnitModelExtensions::GetWeaponModel(*unit), unit->UserWeapon()->Weapon()) << "its own first";
+    const WeaponType type = MountTypeExtension::ToWeaponType(unit->UserCharacter()->PlayableCharacter()->MountType);
+    const Ptr<WeaponModel> fallback = Database::I().GetDefaultWeapon(type);
+    ASSERT_TRUE(fallback) << "the sample game has a default weapon of the type";
+    unit->UserWeaponId = "";
+    EXPECT_EQ(UserPartyUnitModelExtensions::GetWeaponModel(*unit), fallback) << "else the mount type's default";
+
+    const Handle<HomeController> host = SceneObject::Create("Home")->AddComponent<HomeController>();
+    std::array<HomeNodeContainer::PartyTopUnitNode, 3> nodes{};
+    nodes[0].No = unit->No;
+    nodes[0].Character = SceneObject::Create("Spot")->GetTransform();
+    HomePartyTopUnits figures(host);
+    figures.Create(party, nodes);
+    ASSERT_TRUE(RunUntil([&] { return figures.Characters().size() == 1; }, 20));
+    RunFrames(30);
+    const Handle<Character> figure = figures.Characters().front();
+    const Handle<Transform> hand = figure->Transforms()->Find(CharacterTransform::RIGHT_HAND_NODE);
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->ChildCount(), 1) << "the default weapon in the right hand";
+    const Ptr<ChangeableWeapon> module = figure->GetModule<ChangeableWeapon>();
+    ASSERT_TRUE(module);
+    EXPECT_TRUE(module->IsActive()) << "the weapon is out, and stays out under the talk clip";
+    const Ptr<RendererSetting>& face = figure->GetCharacterRenderer()->MainSetting();
+    ASSERT_TRUE(face && face->FaceMaterial());
+    const Vector4 shadow = face->FaceMaterialProperty().GetVector(ShaderProperties::DisableShadowMap());
+    EXPECT_EQ(shadow.x, 1) << "no self-shadow";
+    EXPECT_EQ(shadow.y, 0);
+    EXPECT_EQ(shadow.z, 1) << "and no directional light";
+    figures.Release();
+}
+
+} // namespace
+} // namespace Velk
