@@ -178,6 +178,7 @@ TEST_F(SortStrategiesTest, IdsOfDifferentKindsAndElementsWithoutTheValueDoNotOrd
     EXPECT_EQ(id.Compare(Id(std::string("a")), Id(std::string("b"))), 0) << "the id strategy reads no texts";
     SortStrategyBase& userModelId = Strategy(S::USER_MODEL_ID);
     EXPECT_LT(userModelId.Compare(Id(std::string("a")), Id(std::string("b"))), 0);
+    EXPECT_LT(userModelId.Compare(Id(-2000000000), Id(2000000000)), 0) << "no overflow of 32-bit ids either";
     EXPECT_EQ(userModelId.Compare(Object(), Id(1)), 0);
 }
 

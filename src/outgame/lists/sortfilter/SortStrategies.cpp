@@ -22,6 +22,8 @@ using namespace Multilingual;
 constexpr int NAME_THUMBNAIL_LENGTH = 5;
 /// Small enough that "Unidentified" fits the width of a thumbnail, so that its text wraps between its words, and that
 /// the Japanese text fits on one line.
+// An unmet monster's name is the "unidentified" text, set smaller than a name: at a name's size the Japanese text
+// does not fit under the thumbnail on one line and the English one breaks inside a word.
 constexpr const char* UNIDENTIFIED_NAME_FORMAT = "<size=13>{0}</size>";
 
 template <class T>
@@ -431,8 +433,9 @@ private:
     }
 };
 
-/// Two ids of one kind: 32-bit ones by difference, texts in dictionary order, 64-bit ones by sign. Ids of different
-/// kinds give none.
+/// Two ids of one kind: 32-bit and 64-bit ones by sign, texts in dictionary order. Ids of different kinds give none.
+/// The sign of a 32-bit pair orders them as their difference would wherever the difference fits in 32 bits, and
+/// where it does not (ids of opposite signs far apart) the difference would wrap round and put them the wrong way.
 std::optional<int32_t> CompareIds(const SortId& a, const SortId& b, bool withTexts) {
     if (a.index() != b.index())
         return std::nullopt;
