@@ -1,4 +1,5 @@
 #include "outgame/quests/result/QuestResultRewardScene.h"
+#include "outgame/quests/result/UIDungeonResult.h"
 
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/input/pad/UIPadInputController.h"
@@ -95,6 +96,11 @@ Routine QuestResultRewardScene::OnCreateSceneImpl() {
     m_ViewModel->onCompleteShowTransition.Add(this, [this] { OnCompleteShowTransition(); });
     m_ViewModel->Setup(param->reward, m_StateModel, m_ButtonTypeModel);
     m_Layout->SetViewModel(m_ViewModel);
+    // The quest's end stays on show, sharp, under the banner and the panels; the blurred capture that the result took
+    // lies under it, for the screens that open over this one.
+    if (const Handle<UIDungeonResult> window = m_Layout->GetComponent<UIDungeonResult>())
+        if (window->Background())
+            window->Background()->SetupBackground();
     m_EffectLoader = Make<SceneUIEffectLoader>();
     co_await m_EffectLoader->Load(m_Layout);
     if (param->reward->isRankingQuest)

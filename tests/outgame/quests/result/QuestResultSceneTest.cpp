@@ -6,7 +6,11 @@
 #include "data/quests/RankingQuestRecords.h"
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/stages/QuestResultRecords.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -110,6 +114,41 @@ TEST_P(QuestResultSceneTest, TheRewardsLieOverTheBlurredEndOfTheQuestUntilTheRes
     SettleScreens();
     EXPECT_FALSE(result);
     EXPECT_FALSE(UIManager::I()->ForceCaptureBlurImage()) << "the still goes with the result";
+}
+
+TEST_P(QuestResultSceneTest, ASharpStillOfTheQuestsEndFadesInUnderTheRewardsAndGoesWithTheScreen) {
+    const Color meadow(0.2f, 0.7f, 0.3f);
+    const Handle<Camera> camera = AddPlainMainCamera(meadow);
+    const auto result = Open();
+    SettleScreens();
+    ASSERT_TRUE(Rewards());
+    const Handle<SceneObject> still = FindUI("Still/Picture");
+    ASSERT_TRUE(still);
+    const Handle<RawImage> picture = still->GetComponent<RawImage>();
+    const Ptr<RenderTexture> texture = picture->GetTexture().As<RenderTexture>();
+    ASSERT_TRUE(texture) << "the main camera's view is taken";
+    EXPECT_EQ(texture->Width(), camera->PixelWidth()) << "at the camera's own size, not the blur's";
+    EXPECT_EQ(texture->Height(), camera->PixelHeight());
+    EXPECT_TRUE(texture->HasDepth());
+    EXPECT_NE(texture, FindUI("Background/Picture")->GetComponent<RawImage>()->GetTexture())
+        << "apart from the blurred capture under it";
+    const Bitmap pixels = Graphics::ReadPixels(*texture);
+    EXPECT_TRUE(IsColor(pixels.At(pixels.width / 2, pixels.height / 2), meadow));
+    EXPECT_EQ(picture->GetColor(), Color::White());
+    const Handle<CanvasGroup> fade = still->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(RunUntil([&] { return fade->Alpha() == 1; }, 2)) << "its show clip brings it in";
+    EXPECT_LT(FindUI("Still")->GetTransform()->SiblingIndex(), FindUI("Reward")->GetTransform()->SiblingIndex())
+        << "under the banner and the panels";
+    const std::string language = GetParam() == Multilingual::Language::English ? "en" : "ja";
+    EXPECT_TRUE(RunUntil([&] { return Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
+    RunSeconds(1);
+    screen.Screenshot("result-still-" + language);
+
+    result->Complete();
+    SettleScreens();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(RenderTexture::GetTemporary(texture->Width(), texture->Height(), 32), texture)
+        << "the still went back to be used again";
 }
 
 TEST_P(QuestResultSceneTest, ARetryOpensTheQuestEnterScreenForTheRetryableQuestWithoutPartySelection) {
@@ -309,7 +348,8 @@ TEST_P(QuestResultSceneTest, TheReleasedEnemysPanelShowsItsPictureNameAndMessage
     EXPECT_TRUE(picture->IsActiveInHierarchy());
     EXPECT_TRUE(picture->GetComponent<RawImage>()->GetTexture()) << "the monster's icon is drawn";
     EXPECT_EQ(FindUI("NewPopEnemy/Body/Title")->GetComponent<Text>()->GetText(), "New arrival");
-    screen.Screenshot(GetParam() == Multilingual::Language::English ? "released-enemy-en" : "released-enemy-ja");
+    const std::string language = GetParam() == Multilingual::Language::English ? "en" : "ja";
+    screen.Screenshot("released-enemy-" + language);
 }
 
 TEST_P(QuestResultSceneTest, TheNextQuestIsOfferedAndItsCancelLeadsHome) {
