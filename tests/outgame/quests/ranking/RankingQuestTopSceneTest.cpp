@@ -118,7 +118,8 @@ TEST_F(RankingQuestTopSceneTest, StoppedRankingQuestsShowTheServersMessageAndThe
 }
 
 TEST_F(RankingQuestTopSceneTest, WithoutACurrentScheduleTheTopBecomesTheHistory) {
-    server->MoveClock(60 * 24 * 3600);
+    // 25 July, between the sample's last schedule and its next round's first.
+    server->MoveClock(40 * 24 * 3600);
     Open();
     EXPECT_FALSE(FindUIText("No ranking quest is running now.")) << "without a message";
     // The notices, which the history shows in its turn.
