@@ -17,6 +17,17 @@ inline bool IsPlayable(const Json& character) {
     return character.value("status", CHARACTER_PLAYABLE) == CHARACTER_PLAYABLE;
 }
 
+/// The status lines that a character record carries, by the names of their anchors in the character's master record
+/// ("minHp", "midHp", "maxHp").
+inline constexpr const char* CHARACTER_STATUS_LINES[][2] = {
+    {"hp", "Hp"},
+    {"sp", "Sp"},
+    {"attack", "Attack"},
+    {"physicalDefense", "PhysicalDefense"},
+    {"magicalDefense", "MagicalDefense"},
+    {"elementalPoint", "ElementalPoint"},
+};
+
 /// A character as a shop or a draw hands it over: playable at the first level, with its kind's first-level status
 /// and flick-skill level, or the stats that every new character starts from where its master row has none.
 inline Json NewCharacter(const Call& call, std::int64_t playableCharacterId) {
@@ -34,18 +45,11 @@ inline Json NewCharacter(const Call& call, std::int64_t playableCharacterId) {
     const auto master = call.samples.playableCharacters.find(static_cast<int>(playableCharacterId));
     if (master == call.samples.playableCharacters.end())
         return character;
-    constexpr std::pair<const char*, const char*> FIRST_LEVEL[] = {
-        {"hp", "minHp"},
-        {"sp", "minSp"},
-        {"attack", "minAttack"},
-        {"physicalDefense", "minPhysicalDefense"},
-        {"magicalDefense", "minMagicalDefense"},
-        {"elementalPoint", "minElementalPoint"},
-        {"playerSkillLevel", "defaultPlayerSkillLevel"},
-    };
-    for (const auto& [field, anchor] : FIRST_LEVEL)
-        if (master->second.contains(anchor))
-            character[field] = master->second.at(anchor);
+    for (const auto& [field, anchor] : CHARACTER_STATUS_LINES)
+        if (const auto first = master->second.find("min" + std::string(anchor)); first != master->second.end())
+            character[field] = *first;
+    if (const auto skill = master->second.find("defaultPlayerSkillLevel"); skill != master->second.end())
+        character["playerSkillLevel"] = *skill;
     return character;
 }
 

@@ -28,17 +28,6 @@ bool IsOpen(const Call& call, const Json& gacha) {
     return gacha.value("startAt", std::int64_t{0}) <= call.Now() && call.Now() < gacha.value("endAt", std::int64_t{0});
 }
 
-/// A gacha as the client reads it: its record without the rates.
-/// The status lines that a character record carries, by the name of their anchors in the character's master record.
-constexpr const char* STATUS_LINES[][2] = {
-    {"hp", "Hp"},
-    {"sp", "Sp"},
-    {"attack", "Attack"},
-    {"physicalDefense", "PhysicalDefense"},
-    {"magicalDefense", "MagicalDefense"},
-    {"elementalPoint", "ElementalPoint"},
-};
-
 /// The showcase's characters as a draw would first hand them over: at their first level, each status at the bottom
 /// of its line, where the sample leaves it out.
 void FillShowcaseStatus(const Call& call, Json& record) {
@@ -49,12 +38,13 @@ void FillShowcaseStatus(const Call& call, Json& record) {
         const auto playable = call.samples.playableCharacters.find(character.value("playableCharacterId", 0));
         if (playable == call.samples.playableCharacters.end())
             continue;
-        for (const auto& [field, anchor] : STATUS_LINES)
+        for (const auto& [field, anchor] : CHARACTER_STATUS_LINES)
             if (!character.contains(field))
                 character[field] = playable->second.value("min" + std::string(anchor), 0);
     }
 }
 
+/// A gacha as the client reads it: its record without the rates.
 Json RecordOf(const Call& call, const Json& gacha) {
     Json record = gacha;
     record.erase("rates");

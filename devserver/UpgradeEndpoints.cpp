@@ -77,20 +77,11 @@ std::optional<int> WholeLevelsBought(const Growth& growth, int level, long long 
     return std::nullopt;
 }
 
-constexpr const char* STATUS_LINES[][2] = {
-    {"hp", "Hp"},
-    {"sp", "Sp"},
-    {"attack", "Attack"},
-    {"physicalDefense", "PhysicalDefense"},
-    {"magicalDefense", "MagicalDefense"},
-    {"elementalPoint", "ElementalPoint"},
-};
-
 /// The character at its new level: status on the growth lines, and its flick skill one step up for each step level
 /// reached above its present skill level.
 void RaiseTo(Json& character, const Json& playable, const Growth& growth, int level) {
     character["level"] = level;
-    for (const auto& [field, anchor] : STATUS_LINES)
+    for (const auto& [field, anchor] : CHARACTER_STATUS_LINES)
         // A status whose line the master row lacks stays as it stands rather than falling to nothing.
         if (playable.contains("min" + std::string(anchor)))
             character[field] = growth.Line(level, playable.value("min" + std::string(anchor), 0),
