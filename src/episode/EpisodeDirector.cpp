@@ -146,9 +146,15 @@ Routine EpisodeDirector::ExitUnshown(Ptr<Episode> episode) {
 }
 
 Routine EpisodeDirector::Play(Ptr<EpisodeParameter> parameter, Action<> afterStartFade) {
-    const CharacterActiveStateSnapshot snapshot =
+    CharacterActiveStateSnapshot snapshot =
         CharacterManager::IsValid() ? CharacterManager::I()->TakeActiveStateSnapshot() : CharacterActiveStateSnapshot();
     co_await StartFadeEpisode(parameter);
+    // The field's characters are read in the same frame as they are hidden: one that came onto the field while the
+    // fade ran (a boss that pops behind its prologue) is shown again with the others when the episode ends.
+    if (parameter->Transition.StartTransitionType != EpisodeTransitionType::None && CharacterManager::IsValid()) {
+        snapshot = CharacterManager::I()->TakeActiveStateSnapshot();
+        CharacterManager::I()->SetActiveAllCharacter(false);
+    }
     afterStartFade();
     co_await WaitUntil([this] { return m_State >= EpisodeState::FinishLoad || m_IsFailed; });
     co_await parameter->InvokeBeforeEpisode();
@@ -225,10 +231,8 @@ void EpisodeDirector::CloseScene() {
 }
 
 Routine EpisodeDirector::StartFadeEpisode(Ptr<EpisodeParameter> parameter) {
-    const EpisodeTransitionType type = parameter->Transition.StartTransitionType;
-    co_await EpisodeTransition::Run(EpisodeTransition::CreateTransition(type, true));
-    if (type != EpisodeTransitionType::None && CharacterManager::IsValid())
-        CharacterManager::I()->SetActiveAllCharacter(false);
+    co_await EpisodeTransition::Run(
+        EpisodeTransition::CreateTransition(parameter->Transition.StartTransitionType, true));
 }
 
 Routine EpisodeDirector::EndFadeEpisode(Ptr<Episode> episode, EpisodeTransitionType fallback) {

@@ -98,6 +98,31 @@ TEST_F(EpisodeFieldTest, TheCharactersComeBackAsTheyWereAndTheCameraFollowsThePl
     }
 }
 
+// A character that comes onto the field while the episode fades in, as a quest's boss may do behind its prologue, is
+// shown after the episode as one that was there before it: whenever it comes, the episode gives back what it hid.
+TEST_F(EpisodeFieldTest, ACharacterThatComesWhileTheEpisodeFadesInIsShownAfterIt) {
+    const auto message = WaitingMessage();
+    stage.manager->SetScriptSource({stage.manager, [message](std::string) -> Ptr<IEpisodeCommandUnpacker> {
+                                        return Make<ProbeUnpacker>(EpisodeStage::Script({message}));
+                                    }});
+    bool ended = false;
+    stage.manager->PlayEpisode("1_001_001_001", false, [&ended] { ended = true; });
+    RunFrames(1);
+    ASSERT_TRUE(Active(player)) << "the fade in still runs";
+    const Handle<Character> boss = RegisteredCharacter(*characters, "Boss", {}, GroupParameter(CharacterGroup::Enemy));
+    ASSERT_TRUE(RunUntil([&] { return message->IsExecuteAlive(); }));
+    EXPECT_FALSE(Active(boss)) << "the faded start hides it with the others";
+    const Handle<Character> late = RegisteredCharacter(*characters, "Late", {}, GroupParameter(CharacterGroup::Enemy));
+
+    EpisodeStage::Dispatch("OnClick");
+    ASSERT_TRUE(RunUntil([&] { return ended; }));
+    EXPECT_TRUE(Active(boss));
+    EXPECT_TRUE(Active(late)) << "one that came during the episode stays as it came";
+    EXPECT_TRUE(Active(player));
+    EXPECT_TRUE(Active(shown));
+    EXPECT_FALSE(Active(hidden));
+}
+
 // The close of the screen waits for the request's camera step, which is given the header's exit camera duration.
 TEST_F(EpisodeFieldTest, TheScreenClosesOnceTheCameraStepHasRunForTheHeadersDuration) {
     const auto message = WaitingMessage();
