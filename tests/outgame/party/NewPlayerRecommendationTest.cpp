@@ -30,13 +30,14 @@ TEST(NewPlayerRecommendation, RidesEachCharacterOnItsMountWithItsWeapon) {
     using enum FixedDataType;
     LoadMasterData({PlayableCharacter, Character, MountMonster, OptionMonster, Weapon, Accessory, PlayerSkill, Monster,
                     Hate, MasterPartialData});
-    // The boot's master data carries the combat power's coefficients and the monsters' growth rules.
+    // The boot's master data carries the combat power's coefficients; they are given back when the test ends, as the
+    // other tests of the party screens run without them.
     const auto boot = NetworkManager::I()->Request(Make<BootRegisteredInfoApi>());
     ASSERT_TRUE(RunUntilInRealTime([&] { return boot->Completed(); }));
-    const Ptr<BootMasterDataSetModel> bootMasters = boot->GetValue()->BootMasterDataSet;
-    Database::I().UpdateCombatPowerCoefficient(bootMasters);
-    Database::I().UpdateUpgradeData(bootMasters);
-    Database::I().UpdateMountMonster(bootMasters);
+    Database::I().SetCombatPowerCoefficient(boot->GetValue()->BootMasterDataSet->CombatPowerCoefficient);
+    struct Restore {
+        ~Restore() { Database::I().SetCombatPowerCoefficient(nullptr); }
+    } restore;
     const auto model = Make<PartyEditModel>(Make<PartyEditInfoModel>(userId, 1));
     for (const Ptr<PartyEditUnitModel>& unit : model->Units()) {
         ASSERT_TRUE(unit->Status());
