@@ -2,6 +2,7 @@
 #include "actors/character/Character.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "assets/resources/ResourceManager.h"
+#include "data/account/ProgressRecords.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -43,7 +44,10 @@ using namespace Testing;
 struct CharacterShopSceneTest : testing::Test {
     CharacterShopSceneTest() {
         StartScreens();
-        SignInNewPlayer();
+        const std::string userId = SignInNewPlayer();
+        // The shop is open to the player, on the client and on the server alike.
+        Store<UserFlagModel>(R"({"UserFlagId": "f52", "Type": 52, "Value": true})");
+        server.GiveFlags(userId, {UserFlagType::CharacterShop});
         // The master records of the characters that these tests buy, as the boot would load them.
         for (const auto& [id, name] : {std::pair{1002, "Dael"}, std::pair{1003, "Gwen"}}) {
             Store<CharacterModel>(Engine::Format(R"({{"CharacterId": {0}, "Name": "{1}"}})", id, name));

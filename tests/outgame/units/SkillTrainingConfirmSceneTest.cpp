@@ -51,8 +51,10 @@ struct SkillTrainingConfirmSceneTest : SkillTrainingFixture {
         return RunUntilInRealTime([&] { return !confirm->IsApiRunning(); });
     }
 
-    /// The training's tutorial, at the step that lifts the confirmation's start.
-    static Ptr<TutorialController> StartTutorialAtTheStart() {
+    /// The training's tutorial, at the step that lifts the confirmation's start, pending on the server as on the
+    /// client.
+    Ptr<TutorialController> StartTutorialAtTheStart() {
+        server.MakeTutorialsPending(userId, {TutorialType::PassiveSkillTraining});
         Resources::Add("UITutorialData/TutorialHighlightSet_PassiveSkillTraining.json",
                        R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
                            "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [

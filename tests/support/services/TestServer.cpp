@@ -11,6 +11,8 @@
 #include "engine/crypto/Encoding.h"
 #include "support/engine/ExpectedErrors.h"
 
+#include <algorithm>
+
 namespace Testing {
 
 using namespace Engine;
@@ -83,6 +85,19 @@ void TestServer::GiveFlags(const std::string& userId, std::initializer_list<Velk
                  {"userFlagId", userId + "-flag" + std::to_string(number)},
                  {"type", number},
                  {"value", true}});
+        }
+    });
+}
+
+void TestServer::MakeTutorialsPending(const std::string& userId, std::initializer_list<Velk::TutorialType> types) {
+    ChangeStoredAccount(userId, [&](DevServer::Json& account) {
+        DevServer::Json& pending = account["tutorials"];
+        if (!pending.is_array())
+            pending = DevServer::Json::array();
+        for (const Velk::TutorialType type : types) {
+            const DevServer::Json number = static_cast<int>(type);
+            if (std::ranges::find(pending, number) == pending.end())
+                pending.push_back(number);
         }
     });
 }

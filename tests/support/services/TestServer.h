@@ -41,6 +41,9 @@ public:
     void ChangeStoredAccount(const std::string& userId, const std::function<void(DevServer::Json& account)>& change);
     /// Gives the account those release flags.
     void GiveFlags(const std::string& userId, std::initializer_list<Velk::UserFlagType> types);
+    /// Makes those tutorials pending on the account, as the events that release them would; the server serves a
+    /// tutorial's own calls only while it is pending.
+    void MakeTutorialsPending(const std::string& userId, std::initializer_list<Velk::TutorialType> types);
     /// Resets the process as if the client had ended and started again with the same data directory. The clock stays
     /// virtual or real, as it was.
     void RestartClient();

@@ -241,6 +241,7 @@ TEST_F(PartyEditScreenTest, ThePartyTutorialSavesTheRecommendedPartyAsItsStepOnR
                            {"HighlightType": "Wait"}]}})");
     if (!InputManager::IsValid())
         SceneObject::Create("Input")->AddComponent<InputManager>();
+    server.MakeTutorialsPending(userId, {TutorialType::MountMonsterPartyEdit});
     const Ptr<TutorialController> tutorial = GameManager::I()->TutorialCtrl();
     tutorial->SetTutorialTypes({TutorialType::MountMonsterPartyEdit});
     tutorial->StartTutorial({tutorial, [](bool) {}}, false, {tutorial, [] {}});

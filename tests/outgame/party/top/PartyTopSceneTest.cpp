@@ -47,7 +47,7 @@ struct PartyTopSceneTest : ScreenTest {
         ScreenTest::SetUp();
         SceneObject::Create("Game")->AddComponent<GameManager>();
         // The upgrades ask the server for their information as they open.
-        SignInNewPlayer();
+        userId = SignInNewPlayer();
         // Their first-visit dialogs have been seen.
         SaveData::SetInt(SaveData::Key::TutorialUpgradeChara, {}, 1);
         SaveData::SetInt(SaveData::Key::TutorialUpgradeOptionMonster, {}, 1);
@@ -63,13 +63,16 @@ struct PartyTopSceneTest : ScreenTest {
     }
 
     TestServer server;
+    std::string userId;
     Handle<BelowPartyTop> below;
     Handle<PartyTopScene> top;
     int completed = 0;
 };
 
 TEST_F(PartyTopSceneTest, EachMenuOpensItsScreenAndComesBack) {
+    // Crafting is open to the player, on the client and on the server alike.
     Store<UserFlagModel>(R"({"UserFlagId": "f48", "Type": 48, "Value": true})");
+    server.GiveFlags(userId, {UserFlagType::ItemCreate});
     Open();
     EXPECT_TRUE(top->ViewModel()->IsReleasedItemCreateFlag());
     struct Case {
