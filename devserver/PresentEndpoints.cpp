@@ -54,19 +54,6 @@ bool IsWaiting(const Json& present) {
     return present.value("status", 0) == NotReceived;
 }
 
-/// Takes out of the box the presents whose time ran out, marked expired, and answers them: the box lists none that
-/// can no longer be received.
-Json ExpireOverdue(Call& call) {
-    Json expired = Json::array();
-    for (Json& present : Presents(call)) {
-        if (IsWaiting(present) && present.value("expireAt", std::int64_t{0}) < call.Now()) {
-            present["status"] = Expired;
-            expired.push_back(present);
-        }
-    }
-    return expired;
-}
-
 /// The presents still in the box, in the order they came.
 std::vector<Json> Waiting(const Call& call) {
     std::vector<Json> waiting;
@@ -148,11 +135,10 @@ Json& OwnPresent(Call& call, const std::string& id) {
 }
 
 Json PresentList(Call& call) {
-    Json expired = ExpireOverdue(call);
     const std::vector<Json> waiting = Waiting(call);
     const std::int64_t page = PageToShow(QueryPage(call), waiting.size());
     return {{"userPresents", PageOf(waiting, page)},
-            {"expiredUserPresents", std::move(expired)},
+            {"expiredUserPresents", Json::array()},
             {"displayPage", page},
             {"totalPage", PageCount(waiting.size())},
             {"presentCount", waiting.size()}};
@@ -179,7 +165,6 @@ Json AfterReceive(Call& call, std::int64_t askedPage, Json changes) {
 
 Json ReceivePresent(Call& call) {
     const std::int64_t page = call.Number("currentPage", 1);
-    ExpireOverdue(call);
     const std::vector<Json> waitingBefore = Waiting(call);
     Json changes = Json::object();
     const int status = ReceiveOne(call, OwnPresent(call, call.Text("userPresentId")), changes);

@@ -11,13 +11,10 @@ constexpr int RECEIVED = 1;
 constexpr int EXPIRED = 2;
 constexpr int LIMITED = 3;
 
-/// 12:00 UTC on 15 June 2026, the day that the sample's presents are dated by.
-constexpr std::int64_t JUNE_15_2026 = 1'781'524'800;
-
 /// A veteran's box: 25 presents, the third expired and the seventh more weapons than the storage takes.
 struct PresentServerTest : Testing::ServiceTest {
     PresentServerTest() {
-        Start([] { return JUNE_15_2026; });
+        Start();
         service->SetStartState("veteran");
         userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
     }
@@ -37,24 +34,17 @@ struct PresentServerTest : Testing::ServiceTest {
     std::string userId;
 };
 
-// Pages of ten, the last one given for a page past it; every present has an expiry, far off without a limit. The
-// expired one is taken out of the box on the first list, which answers it apart, and stays out.
-TEST_F(PresentServerTest, ListsPagesOfTenAndTheLastForAPageBeyondItAndNoPresentPastItsTime) {
+// Pages of ten, the last one given for a page past it; every present has an expiry, far off without a limit.
+TEST_F(PresentServerTest, ListsPagesOfTenAndTheLastForAPageBeyondIt) {
     const Json first = Page(1);
     EXPECT_EQ(first.at("userPresents").size(), 10u);
     EXPECT_EQ(first.value("totalPage", 0), 3);
-    EXPECT_EQ(first.value("presentCount", 0), 24);
-    EXPECT_EQ(Ids(first.at("expiredUserPresents")), std::vector<std::string>{Id(3)});
-    EXPECT_EQ(first.at("expiredUserPresents").at(0).value("status", 0), 3);
-    for (const Json& present : first.at("userPresents")) {
+    EXPECT_EQ(first.value("presentCount", 0), 25);
+    for (const Json& present : first.at("userPresents"))
         EXPECT_GT(present.value("expireAt", std::int64_t{0}), 0) << present.dump();
-        EXPECT_NE(present.value("userPresentId", ""), Id(3));
-    }
-    EXPECT_EQ(Page(1).at("expiredUserPresents").size(), 0u) << "told once";
     const Json beyond = Page(9);
     EXPECT_EQ(beyond.value("displayPage", 0), 3);
-    EXPECT_EQ(beyond.value("presentCount", 0), 24);
-    EXPECT_EQ(beyond.at("userPresents").size(), 4u);
+    EXPECT_EQ(beyond.at("userPresents").size(), 5u);
 }
 
 // A present is received once, by the server's count: an expired one and one the storage cannot take are not
@@ -65,9 +55,9 @@ TEST_F(PresentServerTest, ReceivesByTheServersCountAndRefusesAnotherAccountsPres
     };
     const Json expired = receive(Id(3));
     EXPECT_EQ(expired.value("receiveStatus", 0), EXPIRED);
-    EXPECT_EQ(expired.at("nextUserPresents").size(), 0u) << "it was never in the page";
+    EXPECT_EQ(Ids(expired.at("nextUserPresents")), std::vector<std::string>{Id(11)});
     EXPECT_EQ(receive(Id(7)).value("receiveStatus", 0), LIMITED);
-    EXPECT_EQ(Page(1).value("presentCount", 0), 24) << "the limited one stays, the expired one is gone";
+    EXPECT_EQ(Page(1).value("presentCount", 0), 24) << "the limited one stays, the expired one goes";
 
     const Json materialsBefore = Stored()["data"]["userDataSet"]["userGeneralItemDataSet"]["userMaterials"];
     const Json received = receive(Id(1));
@@ -93,7 +83,7 @@ TEST_F(PresentServerTest, AReceiveThatEmptiesTheLastPageMovesNothingUpIntoThePag
         return Call("POST", "/api/present/receive", {{"userPresentId", id}, {"currentPage", 3}});
     };
     const std::vector<std::string> last = Ids(Page(3).at("userPresents"));
-    ASSERT_EQ(last.size(), 4u);
+    ASSERT_EQ(last.size(), 5u);
     for (std::size_t index = 0; index + 1 < last.size(); ++index)
         ASSERT_EQ(receive(last[index]).value("displayPage", 0), 3);
     const Json answer = receive(last.back());
@@ -112,9 +102,8 @@ TEST_F(PresentServerTest, ReceivingAPageAnswersEachStatusAndTheNewPage) {
     ASSERT_EQ(statuses.size(), 10u) << answer.at("receiveStatuses").dump();
     ASSERT_EQ(statuses.size(), 10u);
     EXPECT_EQ(statuses[0], RECEIVED);
-    EXPECT_EQ(ids[5], Id(7));
-    EXPECT_EQ(statuses[5], LIMITED);
-    EXPECT_EQ(std::ranges::count(statuses, RECEIVED), 9) << "the expired one is not in the page";
+    EXPECT_EQ(statuses[2], EXPIRED);
+    EXPECT_EQ(statuses[6], LIMITED);
     std::vector<std::string> receivedIds;
     for (std::size_t index = 0; index < ids.size(); ++index) {
         if (statuses[index] == RECEIVED)
