@@ -11,10 +11,13 @@ constexpr int RECEIVED = 1;
 constexpr int EXPIRED = 2;
 constexpr int LIMITED = 3;
 
+/// 12:00 UTC on 15 June 2026, the day that the sample's presents are dated by.
+constexpr std::int64_t JUNE_15_2026 = 1'781'524'800;
+
 /// A veteran's box: 25 presents, the third expired and the seventh more weapons than the storage takes.
 struct PresentServerTest : Testing::ServiceTest {
     PresentServerTest() {
-        Start();
+        Start([] { return JUNE_15_2026; });
         service->SetStartState("veteran");
         userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
     }
