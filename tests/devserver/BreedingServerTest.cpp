@@ -153,6 +153,30 @@ TEST_F(BreedingServerTest, TheChildIsUntrainedWithItsKindsBaseParameters) {
     EXPECT_EQ(StoredMonsters().back().value("hp", -1), 200) << "as the server keeps it";
 }
 
+// Each parent hands its first ability down and loses the rest: the child holds what it learned, and the answer names
+// each ability with the parent it came from. mount1 and the kind-2 male have none, mount4 holds Keen Edge and Iron
+// Hide, mount7 Ember Guard and Stone Wall.
+TEST_F(BreedingServerTest, EachParentHandsItsFirstAbilityDownAndLosesTheRest) {
+    const struct {
+        std::string male;
+        std::string female;
+        int learned;
+        int lost;
+    } pairs[] = {{Id("mount1"), Id("mount4"), 5911, 5912}, {KindTwoMale(), Id("mount7"), 5901, 5916}};
+    for (const auto& [male, female, learned, lost] : pairs) {
+        const Json bred = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {male, female}}});
+        const Json& result = bred.at("result");
+        const Json& born = bred.at("userGeneralItemDataSet").at("userMountMonsters").at(0);
+        ASSERT_EQ(result.at("learnPassiveSkills").size(), 1u) << male << " and " << female;
+        EXPECT_EQ(result.at("learnPassiveSkills")[0].at("passiveSkill").at("passiveSkillId"), learned);
+        EXPECT_EQ(result.at("learnPassiveSkills")[0].at("parentUserMountMonsterId"), female);
+        ASSERT_EQ(result.at("notLearnPassiveSkills").size(), 1u);
+        EXPECT_EQ(result.at("notLearnPassiveSkills")[0].at("passiveSkill").at("passiveSkillId"), lost);
+        ASSERT_EQ(born.at("passiveSkills").size(), 1u) << "the child holds what it learned";
+        EXPECT_EQ(born.at("passiveSkills")[0].at("passiveSkillId"), learned);
+    }
+}
+
 TEST_F(BreedingServerTest, WithoutARecipeTheMalesKindGrowsAGrade) {
     const Json bred = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount5"), Id("mount19")}}});
     EXPECT_EQ(bred.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("mountMonsterId"), 113);
