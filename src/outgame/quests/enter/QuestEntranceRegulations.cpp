@@ -121,7 +121,9 @@ public:
         return IsOnlyTargetUnits(content);
     }
     /// All three questions are answered here, without a call for each.
-    bool IsSatisfied(const QuestEntranceRegulationContentModel& content) const final {
+    bool IsSatisfied(const QuestEntranceRegulationContentModel& content) const final { return Judge(content); }
+    /// The same, inlined into the checker's walk over the contents.
+    [[gnu::always_inline]] bool Judge(const QuestEntranceRegulationContentModel& content) const {
         switch (content.RequestType) {
         case RegulationRequestType::Required:
             return ExistsTargetUnit(content);
@@ -265,6 +267,21 @@ private:
     std::string_view RuleName() const override { return "QuestEntranceRegulationGrade"; }
 };
 
+/// The rule's judgement of the content. The element and weapon rules, which most contents ask, are called as their own
+/// classes, which the compiler then inlines, rather than through the table of virtual methods; `rule` is the one that
+/// the factory made for `type`.
+bool IsSatisfiedBy(const QuestEntranceRegulationBase& rule, QuestEntranceRegulationType type,
+                   const QuestEntranceRegulationContentModel& content) {
+    switch (type) {
+    case QuestEntranceRegulationType::Element:
+        return static_cast<const QuestEntranceRegulationElement&>(rule).Judge(content);
+    case QuestEntranceRegulationType::Weapon:
+        return static_cast<const QuestEntranceRegulationWeapon&>(rule).Judge(content);
+    default:
+        return rule.IsSatisfied(content);
+    }
+}
+
 } // namespace
 
 bool QuestEntranceRegulationBase::IsSatisfied(const QuestEntranceRegulationContentModel& content) const {
@@ -388,7 +405,7 @@ bool QuestEntranceRegulationChecker::IsSatisfiedRegulation(const QuestEntranceRe
     for (const Ptr<QuestEntranceRegulationContentModel>& each : regulation.Contents) {
         const QuestEntranceRegulationContentModel& content = *each;
         for (const QuestEntranceRegulationType type : content.RegulationTypes)
-            if (!RuleOf(type).IsSatisfied(content))
+            if (!IsSatisfiedBy(RuleOf(type), type, content))
                 return false;
     }
     return true;
