@@ -75,6 +75,24 @@ using namespace Testing;
 // In the veteran's stock: mount1 is a grade-1 male, mount4 a grade-1 female, mount5 a grade-2 male and mount21 a
 // favourite grade-1 male.
 
+/// Whether an opaque picture of the layout under the root hides the whole screen behind it.
+bool HidesTheScreen(const SceneObject& root) {
+    const Handle<RectTransform> screen = root.GetComponent<RectTransform>();
+    if (!screen)
+        return false;
+    const auto [bottomLeft, topRight] = std::pair(screen->WorldCorners()[0], screen->WorldCorners()[2]);
+    for (const Handle<Image>& image : root.GetComponentsInChildren<Image>()) {
+        const Handle<RectTransform> rect = image->GetSceneObject()->GetComponent<RectTransform>();
+        if (!image->GetSceneObject()->IsActiveInHierarchy() || image->GetColor().a < 1 || !rect)
+            continue;
+        const std::array<Vector3, 4> corners = rect->WorldCorners();
+        if (corners[0].x <= bottomLeft.x + 1 && corners[0].y <= bottomLeft.y + 1 && corners[2].x >= topRight.x - 1 &&
+            corners[2].y >= topRight.y - 1)
+            return true;
+    }
+    return false;
+}
+
 /// A veteran's account, signed in, with the mount monsters' master data.
 struct BreedingSceneTest : testing::Test {
     BreedingSceneTest() { userId = SignInVeteranForBreeding(server, assets); }
@@ -567,6 +585,10 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     ASSERT_TRUE(RunUntil([&] { return hatching->IsShowMonster(); }, 3)) << "the child shows in the birth clip";
     Settle();
     screen.Screenshot("breeding-result");
+    // The child is born where its egg was laid: the stage stays in view behind the birth.
+    const Handle<SceneObject> birth = FindUI("Result/Birth");
+    ASSERT_TRUE(birth && birth->Parent() && birth->Parent()->Parent());
+    EXPECT_FALSE(HidesTheScreen(*birth->Parent()->Parent())) << "nothing of the result covers the stage";
     ASSERT_TRUE(RunUntil([&] { return hatching->BirthAnimation().starts_with("move_"); }, 5));
     const auto abilities = WaitForAbilities();
     ASSERT_TRUE(abilities) << "the child's abilities come first";
