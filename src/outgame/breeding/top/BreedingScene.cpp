@@ -7,6 +7,7 @@
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
+#include "app/transitions/UITransitionAnimationController.h"
 #include "app/utility/diagnostics/VelkLog.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/account/UserAttributeModel.h"
@@ -204,6 +205,8 @@ Routine BreedingScene::OnCreateSceneImpl() {
     });
 
     // The stage behind the screen, with its own camera and light; without it the screen works all the same.
+    if (const Handle<SceneObject>& front = layout->Instance())
+        m_FrontUIAnimationController = front->GetComponent<UITransitionAnimationController>();
     m_CutSceneController = direction->GetComponent<BreedingCutSceneController>();
     if (m_CutSceneController) {
         const auto staged = Make<Future<>>();
@@ -485,16 +488,28 @@ Action<> BreedingScene::CloseOfBornDetail(const Ptr<UserMountMonsterModel>& male
 }
 
 void BreedingScene::HideFront() {
-    // Put away rather than faded, so that the screen's own showing as it opens leaves it away.
+    m_FrontTransition.Stop();
+    m_FrontTransition = StartRoutine(FadeFrontAway());
+}
+
+Routine BreedingScene::FadeFrontAway() {
+    if (m_FrontUIAnimationController)
+        if (const RoutineHandle fade = m_FrontUIAnimationController->PlayEx(HIDE_FRONT); fade.IsRunning())
+            co_await fade;
+    // Put away once faded, so that the screen's own showing as it opens leaves it away.
     if (m_TopLayout)
         m_TopLayout->SetActive(false);
 }
 
 bool BreedingScene::OnShowFrontUI() {
+    m_FrontTransition.Stop();
+    m_FrontTransition = {};
     if (m_TopLayout) {
         m_TopLayout->SetActive(true);
         m_TopLayout->SetVisible(true);
     }
+    if (m_FrontUIAnimationController)
+        m_FrontUIAnimationController->PlayEx(SHOW_FRONT);
     return true;
 }
 

@@ -21,6 +21,7 @@ class BreedingViewModel;
 class FriendBreedingController;
 class SceneUIEffectLoader;
 class UIInstance;
+class UITransitionAnimationController;
 struct FriendModel;
 struct MountMonsterBornResultModel;
 struct UserMountMonsterModel;
@@ -136,8 +137,9 @@ private:
     /// Plays the direction of the result, then lets the pair go.
     void PlayDirection(const Ptr<MountMonsterBornResultModel>& result);
     void OnCompleteDirection();
-    /// The confirmation shows the pair in place of the front, which comes back when it closes.
+    /// The confirmation shows the pair in place of the front, which fades out and comes back when it closes.
     void HideFront();
+    Routine FadeFrontAway();
     bool OnShowFrontUI();
     bool OnRequestResumeEvent(const Value& event);
     bool OnShowBlackBoard();
@@ -171,6 +173,9 @@ private:
     Ptr<BreedingViewController> m_BreedingViewController;
     Handle<BreedingCutSceneController> m_CutSceneController;
     Ptr<UIInstance> m_TopLayout;
+    /// The front's own fades, "show_front" and "hide_front"; a layout without them shows and hides at once.
+    Handle<UITransitionAnimationController> m_FrontUIAnimationController;
+    RoutineHandle m_FrontTransition;
     /// The home view as the screen opened, under the layout until the opening is done.
     Ptr<Engine::RenderTexture> m_RenderTexture;
     Ptr<SceneUIEffectLoader> m_EffectLoader;

@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "ingame/flow/InGameScene.h"
@@ -370,6 +371,30 @@ TEST_F(BreedingSceneTest, CancellingTheConfirmationGoesBackToTheChoiceWithThePai
     EXPECT_EQ(breeding->SoloController()->UserState(), FriendBreedingUserState::WaitMonsterSelect);
     EXPECT_TRUE(breeding->ViewModel()->LeftTarget()->HasModel());
     EXPECT_TRUE(server.Requests("/api/breeding/complete").empty());
+}
+
+// The front fades out for the confirmation and is put away once faded; it fades back in when the confirmation closes.
+TEST_F(BreedingSceneTest, TheFrontFadesOutForTheConfirmationAndBackInWhenItCloses) {
+    Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
+    Tap(FindUI("Buttons/Cancel"));
+    RunFrames(2);
+    const Handle<SceneObject> breed = FindUI("Center/Breed");
+    ASSERT_TRUE(breed && breed->Parent() && breed->Parent()->Parent());
+    const Handle<SceneObject> front = breed->Parent()->Parent();
+    const Handle<CanvasGroup> fade = front->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(fade);
+    EXPECT_LT(fade->Alpha(), 1) << "the front fades in";
+    Settle();
+    EXPECT_EQ(fade->Alpha(), 1);
+
+    Tap(breed);
+    RunFrames(2);
+    EXPECT_TRUE(front->IsActiveInHierarchy()) << "the front is still there as it fades";
+    EXPECT_LT(fade->Alpha(), 1);
+    EXPECT_GT(fade->Alpha(), 0);
+    Settle();
+    ASSERT_TRUE(TopScreen().As<BreedingConfirmDialogScene>());
+    EXPECT_FALSE(front->IsActiveInHierarchy()) << "put away once faded";
 }
 
 // The confirmation shows each parent's weapon, that of its kind's mount type, and its abilities, the learned first; a
