@@ -31,6 +31,8 @@ public:
 
     bool IsPlaying() const { return m_Mixer && m_Mixer->IsPlaying(); }
     bool GraphIsValid() const { return m_Mixer && m_Mixer->IsValid(); }
+    /// A play is cross-fading from the clip before it.
+    bool IsFading() const { return m_Fading; }
     /// None once a play has completed.
     const Ptr<ClipInstance>& CurrentPlayable() const { return m_CurrentPlayable; }
     Ptr<AnimationClip> CurrentClip() const;

@@ -280,7 +280,7 @@ Routine HomeTopScene::OnCreateSceneImpl() {
         const char* layout;
         bool isQuestCounter;
         Action<> click;
-        Handle<UIFarmGimmickMenu>* slot;
+        Handle<UIFarmGimmickMenuPopupButton>* slot;
         Ptr<UIInstance>* navi = nullptr;
     };
     const Bubble bubbles[] = {
@@ -304,16 +304,16 @@ Routine HomeTopScene::OnCreateSceneImpl() {
         if (!bubble.position)
             continue;
         ++*waiting;
-        Handle<UIFarmGimmickMenu>* slot = bubble.slot;
+        Handle<UIFarmGimmickMenuPopupButton>* slot = bubble.slot;
         Ptr<UIInstance>* navi = bubble.navi;
-        StartRoutine(
-            CreateBubble(bubble.layout, *bubble.position, bubble.isQuestCounter, bubble.click,
-                         {this, [slot, navi, waiting](Handle<UIFarmGimmickMenu> created, Ptr<UIInstance> layout) {
-                              *slot = created;
-                              if (navi)
-                                  *navi = std::move(layout);
-                              --*waiting;
-                          }}));
+        StartRoutine(CreateBubble(
+            bubble.layout, *bubble.position, bubble.isQuestCounter, bubble.click,
+            {this, [slot, navi, waiting](Handle<UIFarmGimmickMenuPopupButton> created, Ptr<UIInstance> layout) {
+                 *slot = created;
+                 if (navi)
+                     *navi = std::move(layout);
+                 --*waiting;
+             }}));
     }
     RefreshFieldBubbles();
     co_await WaitUntil([menu, waiting] { return menu->IsLoaded() && *waiting < 1; });
@@ -324,21 +324,20 @@ Routine HomeTopScene::OnCreateSceneImpl() {
 }
 
 Routine HomeTopScene::CreateBubble(std::string layout, Vector3 position, bool isQuestCounter, Action<> click,
-                                   Action<Handle<UIFarmGimmickMenu>, Ptr<UIInstance>> created) {
+                                   Action<Handle<UIFarmGimmickMenuPopupButton>, Ptr<UIInstance>> created) {
     const Ptr<UIInstance> navi = UI()->Load(layout, false, NAVI_PRIORITY);
     co_await WaitUntil([navi] { return navi->IsLoaded(); });
-    const Handle<UIFarmGimmickMenu> bubble =
-        navi->Instance() ? navi->Instance()->GetComponent<UIFarmGimmickMenu>() : nullptr;
-    const Handle<UIFarmGimmickMenuPopupButton> button = bubble ? bubble->PopupButton() : nullptr;
+    const Handle<UIFarmGimmickMenuPopupButton> button =
+        navi->Instance() ? navi->Instance()->GetComponent<UIFarmGimmickMenuPopupButton>() : nullptr;
     if (button) {
-        bubble->Setup(position);
-        button->onClickButton = click;
+        button->Setup(position);
+        button->OnClickButton = click;
         if (CharacterManager::HasCurrent()) {
             CharacterManager& characters = *CharacterManager::I();
             characters.onCreatePlayer.Add(button, &UIFarmGimmickMenuPopupButton::RegisterPlayerUnit);
             if (const Handle<Character> player = characters.CurrentPlayerCharacter()) {
                 button->RegisterPlayerUnit(player);
-                button->checkPhysics = isQuestCounter;
+                button->ActivatePhysicsCheck(isQuestCounter);
             }
             OnFinish.Add(button, [button] {
                 if (CharacterManager::HasCurrent())
@@ -347,32 +346,32 @@ Routine HomeTopScene::CreateBubble(std::string layout, Vector3 position, bool is
             });
         }
     }
-    created.Invoke(button ? bubble : nullptr, navi);
+    created.Invoke(button, navi);
 }
 
 void HomeTopScene::RefreshQuestBubble() const {
     if (!m_QuestMenu)
         return;
-    m_QuestMenu->PopupButton()->SetButtonInteractable(true);
-    m_QuestMenu->PopupButton()->SetActive(true);
+    m_QuestMenu->SetButtonInteractable(true);
+    m_QuestMenu->SetActive(true);
     m_QuestMenu->SetBadge(m_Menu ? m_Menu->QuestBadge() : nullptr);
 }
 
 void HomeTopScene::RefreshFieldBubbles() const {
     if (m_FarmMenu) {
-        m_FarmMenu->PopupButton()->SetActive(Menu::IsReleaseFarm());
+        m_FarmMenu->SetActive(Menu::IsReleaseFarm());
         if (Menu::IsReleaseFarm())
             m_FarmMenu->SetBadge(m_Menu ? m_Menu->FarmBadge() : nullptr);
     }
     if (m_ScoutMenu) {
-        m_ScoutMenu->PopupButton()->SetActive(Menu::IsReleaseScout());
+        m_ScoutMenu->SetActive(Menu::IsReleaseScout());
         if (Menu::IsReleaseScout())
             m_ScoutMenu->SetActiveBadge(false);
     }
     if (m_PartyMenu)
-        m_PartyMenu->PopupButton()->SetActive(Menu::IsReleaseParty());
+        m_PartyMenu->SetActive(Menu::IsReleaseParty());
     if (m_FreeWalkMenu) {
-        m_FreeWalkMenu->PopupButton()->SetActive(Menu::IsReleaseFreeWalkQuest());
+        m_FreeWalkMenu->SetActive(Menu::IsReleaseFreeWalkQuest());
         if (Menu::IsReleaseFreeWalkQuest())
             m_FreeWalkMenu->SetBadge(m_Menu ? m_Menu->FreeWalkBadge() : nullptr);
     }
@@ -567,7 +566,7 @@ bool HomeTopScene::OnUpdateUserFlag() {
     if (m_FreeWalkMenu)
         m_FreeWalkMenu->SetEnabled(Menu::IsReleaseFreeWalkQuest());
     if (m_QuestMenu)
-        m_QuestMenu->PopupButton()->SetActive(true);
+        m_QuestMenu->SetActive(true);
     if (m_Menu)
         m_Menu->Resume();
     return false;
@@ -738,23 +737,23 @@ Routine HomeTopScene::HighlightQuestCounter() {
     const Ptr<UIInstance> navi = UI()->LoadAndOpen(TUTORIAL_NAVI_UI, NAVI_PRIORITY);
     co_await WaitUntil([navi] { return navi->IsLoaded(); });
     const Ptr<SceneParam> param = Param();
-    if (const Handle<UIFarmGimmickMenu> pointer = navi->GetComponent<UIFarmGimmickMenu>();
+    if (const Handle<UIFarmGimmickMenuPopupButton> pointer = navi->GetComponent<UIFarmGimmickMenuPopupButton>();
         pointer && param && param->questNpcPos) {
         pointer->Setup(*param->questNpcPos);
-        if (pointer->PopupButton() && CharacterManager::HasCurrent())
-            pointer->PopupButton()->RegisterPlayerUnit(CharacterManager::I()->CurrentPlayerCharacter());
+        if (CharacterManager::HasCurrent())
+            pointer->RegisterPlayerUnit(CharacterManager::I()->CurrentPlayerCharacter());
     }
     if (!m_QuestMenu)
         co_return;
     // The pointer goes with the counter's first tap, which still opens the counter's menu.
-    const Handle<UIFarmGimmickMenuPopupButton> counter = m_QuestMenu->PopupButton();
-    Action<> own = counter->onClickButton;
-    counter->onClickButton = {this, [this, counter, own, navi] {
+    const Handle<UIFarmGimmickMenuPopupButton> counter = m_QuestMenu;
+    Action<> own = counter->OnClickButton;
+    counter->OnClickButton = {this, [this, counter, own, navi] {
                                   UI()->Close(navi);
                                   // Putting the counter's own click back ends this handler: work on copies after.
                                   const Action<> click = own;
                                   if (const Handle<UIFarmGimmickMenuPopupButton> button = counter)
-                                      button->onClickButton = click;
+                                      button->OnClickButton = click;
                                   click.Invoke();
                               }};
 }

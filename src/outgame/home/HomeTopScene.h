@@ -26,7 +26,7 @@ class GamePadControllInfo;
 class UIPadInput;
 class UIPadInputController;
 class LayeredUIHandler;
-class UIFarmGimmickMenu;
+class UIFarmGimmickMenuPopupButton;
 class UIInstance;
 class PlayerUnit;
 struct BadgeModel;
@@ -113,14 +113,16 @@ public:
     bool IsActiveHome() const override { return false; }
     bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override;
     bool HideUIOnPause() const override { return m_AutoPlaySceneTransition; }
+    /// The field stays open to taps: they reach the player's character and the menu bubbles.
+    bool ActiveInputBlock() const override { return false; }
 
     /// The start sequence has ended.
     bool IsStartHomeTop() const { return m_IsStartHomeTop; }
     bool IsTownArrivalFinish() const { return m_IsTownArrivalFinish; }
     bool IsRunningHatching() const { return m_IsRunningHatching; }
     /// The bubble over the quest counter; none where the town has no counter.
-    const Handle<UIFarmGimmickMenu>& QuestMenu() const { return m_QuestMenu; }
-    const Handle<UIFarmGimmickMenu>& FarmMenuBubble() const { return m_FarmMenu; }
+    const Handle<UIFarmGimmickMenuPopupButton>& QuestMenu() const { return m_QuestMenu; }
+    const Handle<UIFarmGimmickMenuPopupButton>& FarmMenuBubble() const { return m_FarmMenu; }
     const Ptr<Menu>& GetMenu() const { return m_Menu; }
     /// Pushes the screen only while the home is the active scene and the scene manager is idle.
     template <class TScene>
@@ -193,7 +195,7 @@ private:
 
     /// Loads one bubble's layout and has it follow its spot and the player; `click` is its menu.
     Routine CreateBubble(std::string layout, Vector3 position, bool isQuestCounter, Action<> click,
-                         Action<Handle<UIFarmGimmickMenu>, Ptr<UIInstance>> created);
+                         Action<Handle<UIFarmGimmickMenuPopupButton>, Ptr<UIInstance>> created);
     /// Once back on top: the running tutorial's step again, else a pending tutorial, else the eggs and, when a pushed
     /// screen interrupted the start, the end of the start.
     void GoOnAfterResume();
@@ -249,13 +251,13 @@ private:
     RoutineHandle m_UIShowCoroutine;
     Ptr<UIInstance> m_MenuInstance;
     Ptr<Menu> m_Menu;
-    Handle<UIFarmGimmickMenu> m_FarmMenu;
+    Handle<UIFarmGimmickMenuPopupButton> m_FarmMenu;
     Ptr<UIInstance> m_FarmNavi;
     Ptr<UIInstance> m_HeaderInstance;
-    Handle<UIFarmGimmickMenu> m_QuestMenu;
-    Handle<UIFarmGimmickMenu> m_ScoutMenu;
-    Handle<UIFarmGimmickMenu> m_PartyMenu;
-    Handle<UIFarmGimmickMenu> m_FreeWalkMenu;
+    Handle<UIFarmGimmickMenuPopupButton> m_QuestMenu;
+    Handle<UIFarmGimmickMenuPopupButton> m_ScoutMenu;
+    Handle<UIFarmGimmickMenuPopupButton> m_PartyMenu;
+    Handle<UIFarmGimmickMenuPopupButton> m_FreeWalkMenu;
     bool m_AutoPlaySceneTransition = true;
     bool m_IsRunningHatching = false;
     Ptr<IScreenshotBlurHolder> m_ScreenshotBlurHolder;

@@ -41,6 +41,7 @@
 #include "outgame/home/field/HomeController.h"
 #include "outgame/home/submenu/SubMenuScene.h"
 #include "outgame/notifications/InAppNotificationQueue.h"
+#include "outgame/notifications/UINotificationBadgeViewModel.h"
 #include "outgame/party/top/PartyTopScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/freewalk/QuestUnlockFreeWalkPlaceDirectionScene.h"
@@ -185,13 +186,15 @@ TEST_F(HomeTopSceneTest, TheQuestCounterBubbleCarriesItsBadgeAndOpensTheListOnly
     Store<BadgeModel>(R"({"Type": 1, "Enable": true, "Count": 2})");
     Open(nullptr, Vector3{4, 0, 9});
     ASSERT_TRUE(home->QuestMenu()) << "the town's quest counter has a bubble";
-    const Handle<UIFarmGimmickMenuPopupButton> bubble = home->QuestMenu()->PopupButton();
-    EXPECT_TRUE(bubble->IsActive());
-    EXPECT_TRUE(home->QuestMenu()->IsBadgeShown());
-    EXPECT_FALSE(bubble->IsShown()) << "no player stands near it";
+    const Handle<UIFarmGimmickMenuPopupButton> bubble = home->QuestMenu();
+    EXPECT_TRUE(bubble->GetSceneObject()->IsActiveSelf());
+    ASSERT_TRUE(bubble->Badge());
+    EXPECT_TRUE(bubble->Badge()->IsEnabled());
+    EXPECT_EQ(bubble->Badge()->Count(), 2);
+    EXPECT_FALSE(bubble->IsShow()) << "no player stands near it";
 
     ArriveInTown();
-    bubble->OnClickButton();
+    bubble->OnClick();
     EXPECT_TRUE(RunUntilInRealTime([] {
         SettleScreens();
         return !AppGameSceneManager::I()->IsBusy();
@@ -201,8 +204,8 @@ TEST_F(HomeTopSceneTest, TheQuestCounterBubbleCarriesItsBadgeAndOpensTheListOnly
     ASSERT_TRUE(TopScreen().As<RankQuestSelectScene>());
     EXPECT_EQ(server.Requests("/api/rank-quest/list").size(), 1u);
     int clicks = 0;
-    bubble->onClickButton = [&clicks] { ++clicks; };
-    bubble->OnClickButton();
+    bubble->OnClickButton = [&clicks] { ++clicks; };
+    bubble->OnClick();
     EXPECT_EQ(clicks, 0) << "a screen over the home takes its taps";
 }
 
@@ -586,9 +589,9 @@ TEST_F(HomeTopSceneTest, TheTutorialPointsAtTheQuestCounterUntilItIsTapped) {
     ASSERT_TRUE(pointer) << "the pointer's layout is open";
     const Handle<UIFarmGimmickMenuPopupButton> arrow = pointer->GetComponent<UIFarmGimmickMenuPopupButton>();
     ASSERT_TRUE(arrow);
-    EXPECT_TRUE(arrow->IsActive()) << "it follows the counter";
+    EXPECT_EQ(arrow->TargetPosition(), counter) << "it follows the counter";
 
-    home->QuestMenu()->PopupButton()->OnClickButton();
+    home->QuestMenu()->OnClick();
     EXPECT_TRUE(RunUntilInRealTime([] {
         SettleScreens();
         return !AppGameSceneManager::I()->IsBusy();
