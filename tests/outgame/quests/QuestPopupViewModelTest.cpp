@@ -78,6 +78,18 @@ TEST(QuestPopupViewModel, KeepsTheLastRecommendedElementAndShowsTheQuestsMapPict
     EXPECT_EQ(panel.ReccomendedElementType(), ElementalType::Thunder) << "kept while not shown";
 }
 
+TEST(QuestPopupViewModel, AnAbsentQuestLeavesThePanelAsItWas) {
+    Testing::LoadTexts();
+    QuestPopupViewModel panel;
+    const Ptr<QuestModel> quest =
+        Record<QuestModel>(R"({"State": 5, "Name": "Meadow", "ClearRewards": [{"ClearReward": {"Count": 3}}]})");
+    panel.Setup(quest);
+    ASSERT_EQ(panel.Rewards().Count(), 1);
+    panel.Setup(nullptr);
+    EXPECT_EQ(panel.Quest(), quest) << "the buttons still act on the quest shown";
+    EXPECT_EQ(panel.Rewards().Count(), 1);
+}
+
 TEST(QuestPopupViewModel, PlaysTheLockAndTheUnlockAndPassesItsButtonsOn) {
     QuestPopupViewModel panel;
     EXPECT_EQ(panel.LockAnimation(), "unlocked");

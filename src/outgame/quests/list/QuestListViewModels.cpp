@@ -232,10 +232,10 @@ void QuestUnlockConditionViewModel::SetupEmpty() {
 }
 
 void QuestPopupViewModel::Setup(const Ptr<QuestModel>& quest) {
-    m_Quest = quest;
-    m_Rewards.Clear();
     if (!quest)
         return;
+    m_Quest = quest;
+    m_Rewards.Clear();
     m_Title.Set(quest->Name);
     m_Description.Set(quest->Description);
     m_ClearCondition.Set(quest->ClearCondition);

@@ -1,6 +1,8 @@
 #include "outgame/quests/menu/QuestMenuPopupScene.h"
 #include "app/shell/GameManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/NetworkManager.h"
@@ -11,6 +13,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
@@ -104,6 +107,57 @@ TEST_P(QuestMenuPopupSceneTest, AnNpcsPopupPausesPlayWhileOpen) {
     SettleScreens();
     EXPECT_FALSE(popup);
     EXPECT_FALSE(questManager->IsPause());
+}
+
+// The one button reads as what it leads to, and a quest whose clears are used up cannot be taken on.
+TEST_P(QuestMenuPopupSceneTest, TheChoiceReadsAsWhatTheQuestLeadsTo) {
+    const bool english = GetParam() == Multilingual::Language::English;
+    struct Case {
+        const char* name;
+        bool beforeOrder, next, episode, usedUp;
+        const char* label;
+        bool available;
+    };
+    const Case cases[] = {
+        {"an NPC's request", true, false, false, false, english ? "Accept" : "受注", true},
+        {"the next quest", false, true, false, false, english ? "Take It On" : "挑戦する", true},
+        {"a quest to set out on", false, false, false, false, english ? "Set Out" : "出発", true},
+        {"a story to read", false, false, true, false, english ? "Read" : "読む", true},
+        {"a quest cleared as often as it may be", false, false, false, true, english ? "Set Out" : "出発", false},
+    };
+    const QuestClearAction inGame = quest->ClearAction;
+    const QuestState state = quest->State;
+    ASSERT_NE(inGame, QuestClearAction::ReadEpisode);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quest->IsBeforeOrder = c.beforeOrder;
+        quest->IsNextQuest = c.next;
+        quest->ClearAction = c.episode ? QuestClearAction::ReadEpisode : inGame;
+        quest->State = c.usedUp ? QuestState::Cleared : state;
+        quest->ClearableCount = c.usedUp ? 2 : 0;
+        quest->ClearCount = c.usedUp ? 2 : 0;
+        const auto popup = Open();
+        EXPECT_EQ(TextOfUI("Buttons/Ok"), c.label);
+        EXPECT_EQ(FindUI("Buttons/Ok")->GetComponent<Button>()->IsInteractable(), c.available);
+        EXPECT_EQ(static_cast<bool>(FindUI("Body/Condition")), !c.episode) << "an in-game quest's clear condition";
+        if (c.usedUp)
+            screen.Screenshot(english ? "quest-menu-popup-used-up-en" : "quest-menu-popup-used-up-ja");
+        PressKey(Key::Escape);
+        SettleScreens();
+        EXPECT_FALSE(popup);
+    }
+}
+
+TEST_P(QuestMenuPopupSceneTest, ShowsAPictureOfTheQuestsMap) {
+    StartAssets();
+    quest->VisualImageId = 1;
+    Open();
+    ASSERT_TRUE(RunUntilInRealTime([] {
+        const auto image = FindUI("Body/MapImage");
+        return image && image->GetComponent<RawImage>()->GetTexture();
+    }));
+    screen.Screenshot(GetParam() == Multilingual::Language::English ? "quest-menu-popup-map-en"
+                                                                    : "quest-menu-popup-map-ja");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, QuestMenuPopupSceneTest,
