@@ -50,8 +50,10 @@ constexpr const char* SAMPLE_RESULT = R"({"QuestReward": {"OtherRewards": [
     {"Type": 3, "Id": 0, "Count": 20}, {"Type": 24, "Id": 8, "Count": 2}, {"Type": 4, "Id": 0, "Count": 50}]},
     "QuestResult": {"UserCurrentQuest": {"QuestId": 0}}})";
 
-struct QuestResultSceneTest : testing::TestWithParam<Multilingual::Language> {
-    QuestResultSceneTest() {
+/// The result screens on a window of the given size.
+template <int Width, int Height>
+struct QuestResultFixture : testing::TestWithParam<Multilingual::Language> {
+    QuestResultFixture() {
         StartScreens(GetParam());
         StartAssets();
         SceneObject::Create("Effects")->AddComponent<EffectManager>();
@@ -78,8 +80,20 @@ struct QuestResultSceneTest : testing::TestWithParam<Multilingual::Language> {
 
     Ptr<QuestResultScene::Parameter> param = Make<QuestResultScene::Parameter>();
     int backHomes = 0;
-    OffScreen screen;
+    OffScreen screen{Width, Height};
 };
+
+using QuestResultSceneTest = QuestResultFixture<1280, 720>;
+using QuestResultSceneFullHdTest = QuestResultFixture<1920, 1080>;
+
+/// A result whose quest released a new enemy.
+std::string WithReleasedEnemy() {
+    std::string result = SAMPLE_RESULT;
+    result.replace(result.find(R"("QuestId": 0})"), 14,
+                   R"("QuestId": 0}, "NewPopEnemy": {"Title": "New arrival", "Message": "A beast roams the plains.",
+                       "Name": "Ashhorn", "IconId": 2, "MountType": 1, "ElementalType": 2, "Grade": 3}})");
+    return result;
+}
 
 TEST_P(QuestResultSceneTest, ShowsTheBannerCountsUpAndLeadsHome) {
     const auto result = Open();
@@ -321,11 +335,7 @@ TEST_P(QuestResultSceneTest, ARankingClearShowsItsPanelWithTheRecordsEffectThenP
 TEST_P(QuestResultSceneTest, TheReleasedEnemysPanelShowsItsPictureNameAndMessage) {
     param->defaultState = QuestResultScene::State::Reward;
     param->BackHome([this] { ++backHomes; });
-    std::string result = SAMPLE_RESULT;
-    result.replace(result.find(R"("QuestId": 0})"), 14,
-                   R"("QuestId": 0}, "NewPopEnemy": {"Title": "New arrival", "Message": "A beast roams the plains.",
-                       "Name": "Ashhorn", "IconId": 2, "MountType": 1, "ElementalType": 2, "Grade": 3}})");
-    Notify(result);
+    Notify(WithReleasedEnemy());
     AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
     ASSERT_TRUE(
         RunUntil([&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
@@ -373,6 +383,40 @@ TEST_P(QuestResultSceneTest, TheNextQuestIsOfferedAndItsCancelLeadsHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, QuestResultSceneTest,
+                         testing::Values(Multilingual::Language::English, Multilingual::Language::Japanese));
+
+// On a full-HD window the canvas scales up: the sharp still fills the screen under the rewards, and the released
+// enemy's panel shows its picture, as on the smaller one.
+TEST_P(QuestResultSceneFullHdTest, TheSharpStillAndTheReleasedEnemyFillTheLargerScreen) {
+    const std::string language = GetParam() == Multilingual::Language::English ? "en" : "ja";
+    const Handle<Camera> camera = AddPlainMainCamera(Color(0.2f, 0.7f, 0.3f));
+    param->defaultState = QuestResultScene::State::Reward;
+    param->BackHome([this] { ++backHomes; });
+    Notify(WithReleasedEnemy());
+    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
+    ASSERT_TRUE(
+        RunUntil([&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
+    const Handle<SceneObject> still = FindUI("Still/Picture");
+    ASSERT_TRUE(still);
+    const Ptr<RenderTexture> texture = still->GetComponent<RawImage>()->GetTexture().As<RenderTexture>();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 1920) << "the still is as sharp as the screen";
+    EXPECT_EQ(texture->Height(), 1080);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("Next/Button")); }, 10));
+    RunSeconds(1);
+    screen.Screenshot("result-still-1080-" + language);
+
+    Tap(FindUI("Next/Button"));
+    ASSERT_TRUE(RunUntil([&] { return Rewards()->ShownState() == QuestResultRewardState::NewPopEnemy; }, 5));
+    SettleScreens();
+    RunSeconds(1);
+    const Handle<SceneObject> picture = FindUI("NewPopEnemy/Body/Enemy/Picture");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->GetComponent<RawImage>()->GetTexture());
+    screen.Screenshot("released-enemy-1080-" + language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuestResultSceneFullHdTest,
                          testing::Values(Multilingual::Language::English, Multilingual::Language::Japanese));
 
 Ptr<QuestResultReward> Snapshot(std::initializer_list<const char*> parts) {
