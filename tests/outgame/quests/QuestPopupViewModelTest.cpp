@@ -74,6 +74,7 @@ TEST(QuestPopupViewModel, KeepsTheLastRecommendedElementAndShowsTheQuestsMapPict
     EXPECT_EQ(panel.ReccomendedElementType(), ElementalType::Thunder);
     EXPECT_EQ(panel.BgImage().AssetBundleName, "ui/questmenu/questmenumapimage/000012");
     panel.Setup(Record<QuestModel>(R"({"State": 5})"));
+    EXPECT_TRUE(panel.BgImage().AssetBundleName.empty()) << "a quest without a picture asks for none";
     EXPECT_FALSE(panel.HasReccomendedElementalType());
     EXPECT_EQ(panel.ReccomendedElementType(), ElementalType::Thunder) << "kept while not shown";
 }

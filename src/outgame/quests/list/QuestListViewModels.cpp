@@ -243,7 +243,9 @@ void QuestPopupViewModel::Setup(const Ptr<QuestModel>& quest) {
     const bool locked = quest->IsLocked();
     m_IsLock.Set(locked);
     m_HasClearCondition.Set(!locked && !quest->IsEpisodeQuest());
-    m_ImagePath.Set(AssetPath::QuestMenuMapImage::NameData(quest->VisualImageId));
+    // A quest without a picture of its map has none to load.
+    m_ImagePath.Set(quest->VisualImageId > 0 ? AssetPath::QuestMenuMapImage::NameData(quest->VisualImageId)
+                                             : AssetPath::AssetPathData{});
     m_HasTimeLimit.Set(!locked && !quest->IsUnlimitedTimeQuest());
     m_IsReChallengeable.Set(!locked && quest->ClearableCount == 0 && !quest->IsEpisodeQuest());
     m_IsAvailable.Set(locked || quest->IsAvailable(true));
