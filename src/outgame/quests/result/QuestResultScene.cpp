@@ -1,7 +1,9 @@
 #include "outgame/quests/result/QuestResultScene.h"
 
+#include "actors/character/ChangeableWeapon.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterManager.h"
+#include "actors/character/OptionalModule.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
@@ -168,7 +170,7 @@ void DispatchToScenes(const Value& event) {
         scenes->Dispatch(event);
 }
 
-Ptr<PlayerUnitSet> Party() {
+Ptr<PlayerUnitSet> TheParty() {
     return CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
 }
 
@@ -181,7 +183,7 @@ void QuestResultScene::OnStartCreateScene() {
         BulletManager::I()->ReleaseAll(false);
     if (EnemyManager::IsValid())
         StartRoutine(EnemyManager::I()->ReleaseAll(false));
-    if (const Ptr<PlayerUnitSet> party = Party())
+    if (const Ptr<PlayerUnitSet> party = TheParty())
         party->FullRecover();
     if (InputManager::IsValid())
         m_InputLockHandler = InputManager::I()->InputLock();
@@ -196,9 +198,54 @@ Routine QuestResultScene::OnCreateSceneImpl() {
         Complete();
         co_return;
     }
+    HoldPartyForPerformance();
     const Ptr<Parameter> param = Param();
     m_State = param ? param->defaultState : State::Reward;
     RequestChangeState(m_State, {});
+}
+
+void QuestResultScene::HoldPartyForPerformance() {
+    const Ptr<PlayerUnitSet> party = TheParty();
+    if (!party)
+        return;
+    for (const Ptr<PlayerUnit>& unit : party->Units()) {
+        if (!unit || !unit->Player)
+            continue;
+        Character& character = *unit->Player;
+        character.SetEnabled(false);
+        CharacterOptionalModule& modules = character.Optional();
+        if (const Ptr<ChangeableWeapon>& weapon = modules.Weapon.Module(); weapon && modules.Weapon.IsActive()) {
+            weapon->SetAutoUnequip(false);
+            weapon->SetActive(true);
+        }
+        if (modules.GroundingSlopeModule.IsAttached()) {
+            character.ResetGroundingSlope();
+            modules.GroundingSlopeModule.SetActiveIfAttached(false);
+        }
+    }
+}
+
+void QuestResultScene::ReleasePartyAfterPerformance() {
+    const Ptr<PlayerUnitSet> party = TheParty();
+    if (!party || !party->Current())
+        return;
+    for (const Ptr<PlayerUnit>& unit : party->Units()) {
+        if (!unit)
+            continue;
+        if (unit != party->Current())
+            unit->SetActive(false);
+        if (!unit->Player)
+            continue;
+        Character& character = *unit->Player;
+        character.SetEnabled(true);
+        CharacterOptionalModule& modules = character.Optional();
+        if (const Ptr<ChangeableWeapon>& weapon = modules.Weapon.Module()) {
+            weapon->SetAutoUnequip(true);
+            weapon->SetActive(false);
+        }
+        modules.GroundingSlopeModule.SetActiveIfAttached(true);
+        character.PlayAnimation(MotionKey::Idle, -1, 0, false, 0, nullptr, nullptr);
+    }
 }
 
 void QuestResultScene::RequestChangeState(State state, Handle<SceneManagement::GameScene> scene) {
@@ -236,7 +283,7 @@ void QuestResultScene::StartVictory() {
 }
 
 void QuestResultScene::ResetPlayerVictoryMotions() {
-    const Ptr<PlayerUnitSet> party = Party();
+    const Ptr<PlayerUnitSet> party = TheParty();
     if (!party)
         return;
     for (const Ptr<PlayerUnit>& unit : party->Units()) {
@@ -381,6 +428,7 @@ Routine QuestResultScene::WaitFadeOutRoutine(Action<> callback) {
 }
 
 void QuestResultScene::OnStartDestroyScene() {
+    ReleasePartyAfterPerformance();
     Finish();
     ReleaseBlur();
     SetUIInteractable(true);

@@ -98,6 +98,9 @@ private:
     void StartVictory();
     /// Every party member not yet in the loop of the victory motion starts it.
     void ResetPlayerVictoryMotions();
+    /// The party stands still for the performance, weapons in hand, and gets its own updates back afterwards.
+    static void HoldPartyForPerformance();
+    static void ReleasePartyAfterPerformance();
     void StartRewards(Handle<SceneManagement::GameScene> scene);
     Routine StartRewardsRoutine(Handle<SceneManagement::GameScene> scene);
     bool BackHome();

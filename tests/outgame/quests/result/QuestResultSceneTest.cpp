@@ -1,4 +1,12 @@
 #include "outgame/quests/result/QuestResultScene.h"
+#include "actors/character/ChangeableWeapon.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/character/CharacterTransform.h"
+#include "actors/character/OptionalModule.h"
+#include "actors/movement/CharacterPhysics.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "app/systemui/UIManager.h"
 #include "data/enemies/EnemyThumbnailModel.h"
 #include "data/items/GeneralItemModel.h"
@@ -179,6 +187,56 @@ TEST_P(QuestResultSceneTest, ARetryOpensTheQuestEnterScreenForTheRetryableQuestW
     EXPECT_EQ(enter->Quest, param->retryableQuest);
     EXPECT_FALSE(enter->OpenPartySelect) << "the party edit flag is absent";
     EXPECT_FALSE(enter->DoFade);
+}
+
+/// A party member with a weapon in hand and a slope limit.
+struct ArmedMember {
+    explicit ArmedMember(CharacterManager& characters, int number) {
+        character->InitFields();
+        character->SetParameter(nullptr, nullptr, nullptr);
+        const Handle<SceneObject> model = SceneObject::Create("Model");
+        SceneObject::Create("c_weapon_r")->GetTransform()->SetParent(model->GetTransform());
+        character->Transforms()->SetMain(model->GetTransform());
+        weapon = character->Optional().Weapon.Attach(Make<ChangeableWeapon>(nullptr, sword->GetTransform(), false));
+        weapon->SetAutoUnequip(true);
+        weapon->SetActive(true);
+        character->Optional().GroundingSlopeModule.Attach(Make<GroundingSlopeModule>());
+        character->Optional().GroundingSlopeModule.SetActiveIfAttached(true);
+        unit = Make<PlayerUnit>(number, nullptr, character, nullptr, nullptr);
+        characters.PlayerUnitSet()->AddUnit(unit);
+    }
+
+    bool SlopeActive() const { return character->Optional().GroundingSlopeModule.IsActive(); }
+
+    Handle<Character> character = SceneObject::Create("Member")->AddComponent<Character>();
+    Handle<SceneObject> sword = SceneObject::Create("Sword");
+    Ptr<ChangeableWeapon> weapon;
+    Ptr<PlayerUnit> unit;
+};
+
+TEST_P(QuestResultSceneTest, ThePartyHoldsStillWithWeaponsInHandUntilTheResultCloses) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    ArmedMember leader(*characters, 1);
+    ArmedMember second(*characters, 2);
+    characters->PlayerUnitSet()->SetActiveUnit(leader.unit);
+    const auto result = Open();
+    for (const ArmedMember* member : {&leader, &second}) {
+        EXPECT_FALSE(member->character->IsEnabled()) << "no update of its own during the performance";
+        EXPECT_FALSE(member->weapon->AutoUnequip()) << "the weapon stays in hand";
+        EXPECT_TRUE(member->weapon->IsActive());
+        EXPECT_FALSE(member->SlopeActive());
+    }
+
+    result->Complete();
+    SettleScreens();
+    for (const ArmedMember* member : {&leader, &second}) {
+        EXPECT_TRUE(member->character->IsEnabled());
+        EXPECT_TRUE(member->weapon->AutoUnequip());
+        EXPECT_FALSE(member->weapon->IsActive());
+        EXPECT_TRUE(member->SlopeActive());
+    }
+    EXPECT_TRUE(leader.character->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(second.character->GetSceneObject()->IsActiveSelf()) << "only the current unit stays out";
 }
 
 TEST_P(QuestResultSceneTest, TheVictoryPerformanceRunsFirstAndTheRewardsTakeItsPlace) {
