@@ -84,6 +84,16 @@ TEST_F(ModelTableTest, TheIndexFollowsDeletionAndReplacement) {
     EXPECT_FALSE(table.FindByKey(8));
 }
 
+TEST_F(ModelTableTest, APeekFindsWhatTheKeyFindsAndSharesNothing) {
+    const BulletModel* stored = table[1].Get();
+    const std::uint32_t references = stored->ReferenceCount();
+    EXPECT_EQ(table.PeekByKey(1), stored);
+    EXPECT_EQ(stored->ReferenceCount(), references);
+    EXPECT_EQ(table.PeekByKey(7), nullptr);
+    table.Delete(Bullet(1));
+    EXPECT_EQ(table.PeekByKey(1), nullptr) << "the index forgets a deleted record";
+}
+
 TEST_F(ModelTableTest, AWalkFailsWhenTheTableChangesUnderIt) {
     const auto deleteWhileWalking = [&] {
         for (const auto& bullet : table) {

@@ -63,7 +63,10 @@ float UserCharacterModel::GetElementalPointRate(ElementalType mountElement) cons
 }
 
 ElementalType UserCharacterModel::GetElementalType() const {
-    return PlayableCharacter()->ElementalType;
+    const PlayableCharacterModel* playable = Database::I().PlayableCharacters().PeekByKey(PlayableCharacterId);
+    if (!playable)
+        throw NullReferenceException("The reference is absent");
+    return playable->ElementalType;
 }
 
 Ptr<Object> UserCharacterModel::GetModel() const {

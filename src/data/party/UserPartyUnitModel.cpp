@@ -114,7 +114,7 @@ std::vector<Ptr<UserAccessoryModel>> UserPartyUnitModel::CreateAccessoryArray() 
 }
 
 ElementalType UserPartyUnitModel::GetMainElementalType() const {
-    const auto character = UserCharacter();
+    const UserCharacterModel* character = Database::I().UserCharacters().PeekByKey(UserCharacterId);
     return character ? character->GetElementalType() : ElementalType::None;
 }
 

@@ -86,6 +86,9 @@ public:
 
     /// In constant time; null when there is none.
     Ptr<T> FindByKey(const RecordKey& key) const { return static_cast<T*>(Lookup(key)); }
+    /// The same, for reading within the call: it shares nothing, so no count of references changes hands. Null when
+    /// there is none; never stored.
+    const T* PeekByKey(const RecordKey& key) const { return static_cast<const T*>(Lookup(key)); }
     Ptr<T> Find(const Ptr<T>& other) const { return static_cast<T*>(FindEqual(other)); }
 
     template <std::predicate<const Ptr<T>&> F>
