@@ -1,3 +1,5 @@
+#include "app/input/InputManager.h"
+#include "app/input/pad/UIPadInput.h"
 #include "app/shell/GameManager.h"
 #include "data/boot/DataSets.h"
 #include "data/equipment/AccessoryRecords.h"
@@ -18,9 +20,11 @@
 #include "outgame/units/status/UIGenericStatus.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
+#include "support/engine/Pad.h"
 #include "support/engine/Player.h"
 #include "support/game/BareInGameScene.h"
 #include "support/game/DetailPopups.h"
+#include "support/game/GamepadCursor.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/WeaponShelf.h"
 #include "support/services/Assets.h"
@@ -215,6 +219,22 @@ TEST_F(DetailPopupTest, TheWeaponDetailShowsItsStatusAndTabs) {
     Tap(FindUI("Tabs/Status"));
     SettleScreens();
     EXPECT_TRUE(viewModel.IsActiveParamater());
+
+    // A weapon has attack and an element, and no HP, SP or defence: those rows show a dash in place of a nought.
+    const auto shows = [](std::string_view path) {
+        const Handle<SceneObject> node = FindUI(path);
+        return node && node->IsActiveInHierarchy();
+    };
+    for (const std::string row : {"Rows/Hp", "Rows/Sp", "Rows/Defence", "Rows/MagicDefence"}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(shows(row + "/None"));
+        EXPECT_FALSE(shows(row + "/Value"));
+    }
+    EXPECT_TRUE(shows("Rows/Attack/Value") && !shows("Rows/Attack/None"));
+    const bool hasElement = weapon->Weapon()->ElementalType != ElementalType::None;
+    EXPECT_EQ(shows("Rows/Element/Icon"), hasElement);
+    EXPECT_EQ(shows("Rows/Element/Value"), hasElement);
+    EXPECT_EQ(shows("Rows/Element/None"), !hasElement);
 }
 
 TEST_F(DetailPopupTest, AnAccessoryShowsItsIconAndSendsItsOwnFavourite) {
@@ -246,6 +266,61 @@ TEST_F(DetailPopupTest, AnAccessoryShowsItsIconAndSendsItsOwnFavourite) {
     SettleScreens();
     EXPECT_EQ(TopScreen(), shelf);
     EXPECT_EQ(completed, 1) << "its opener hears of the end";
+}
+
+// On a gamepad LB and RB page the weapon's and the accessory's popups, which share a layout; the guide names what they
+// switch, and the accessory's entry goes with its popup.
+TEST_F(DetailPopupTest, TheGamepadGuideNamesWhatTheShouldersSwitch) {
+    const Handle<InputManager> input = SceneObject::Create("Input")->AddComponent<InputManager>();
+    RunFrames();
+    // The menus take the gamepad while the player's own actions are held.
+    const auto menus = input->InputLock();
+    const Pad pad;
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
+    ASSERT_TRUE(cursor);
+    const auto offers = [&](const std::string& text) {
+        const std::vector<std::string> texts = GuideTexts(cursor);
+        return std::ranges::find(texts, text) != texts.end();
+    };
+
+    const auto weapon = OpenDetail(0);
+    ASSERT_TRUE(weapon);
+    EXPECT_TRUE(offers("Switch Weapon"));
+    EXPECT_FALSE(offers("Switch Accessory"));
+    pad.Press(Engine::GamepadButton::RightShoulder);
+    SettleScreens();
+    EXPECT_EQ(ShownName(*weapon), NameAt(1)) << "RB shows the next weapon";
+    pad.Press(Engine::GamepadButton::LeftShoulder);
+    SettleScreens();
+    EXPECT_EQ(ShownName(*weapon), NameAt(0)) << "LB the one before";
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    ASSERT_FALSE(weapon);
+
+    const auto param = Make<DetailPopParameterAccessory>();
+    param->infoList = std::vector<Ptr<IHasAccessoryDetail>>{
+        Make<AccessoryInfo>(Database::I().UserAccessories().FindByKey(userId + "-accessory1")),
+        Make<AccessoryInfo>(Database::I().UserAccessories().FindByKey(userId + "-accessory3"))};
+    const auto accessory = PushScreen<PartyDetailPopupSceneAccessory>(Value(param));
+    SettleScreens();
+    ASSERT_TRUE(accessory && accessory->ViewModel());
+    EXPECT_TRUE(offers("Switch Accessory"));
+    EXPECT_FALSE(offers("Switch Weapon"));
+    const std::string first = accessory->ViewModel()->BasicInfo()->Name();
+    pad.Press(Engine::GamepadButton::RightShoulder);
+    SettleScreens();
+    EXPECT_NE(accessory->ViewModel()->BasicInfo()->Name(), first);
+    PressKey(Engine::Key::Escape);
+    SettleScreens();
+    ASSERT_FALSE(accessory);
+    EXPECT_FALSE(offers("Switch Accessory")) << "the closed popup's entry went with it";
+
+    const auto single = Make<DetailPopParameterAccessory>();
+    single->infoList = std::vector<Ptr<IHasAccessoryDetail>>{
+        Make<AccessoryInfo>(Database::I().UserAccessories().FindByKey(userId + "-accessory1"))};
+    const auto alone = PushScreen<PartyDetailPopupSceneAccessory>(Value(single));
+    SettleScreens();
+    EXPECT_FALSE(offers("Switch Accessory")) << "one accessory has nothing to switch to";
 }
 
 TEST_F(DetailPopupTest, AnAbilityTapOpensItsDetailAmongTheWeaponsAbilities) {

@@ -4,7 +4,14 @@
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/format/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "framework/binding/binders/ContextBinder.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/units/PlayerSkillInfo.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/Records.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +159,74 @@ TEST(SkillFrameTest, AnAbilityShowsWhetherItActsAlwaysAndKeepsItsIconWithoutDeta
     frame->Setup(conditional);
     EXPECT_FALSE(frame->AbilityAlwaysActivate());
     EXPECT_TRUE(frame->AbilityConditionsActivate());
+}
+
+// The frame's layout shows what its view model holds: the SP and the parts of a unit's skill with the rank of their
+// total, nothing of the kind on an empty frame or a long-tap skill, the well of an empty slot that takes no tap, and
+// the marks of a breeding, a level up within reach and a frame that cannot be picked.
+TEST(SkillFrameTest, TheLayoutShowsEachMarkOfTheFrame) {
+    StoreRanks();
+    const Handle<SceneObject> widget =
+        ShowWidget(R"("template": "UI/New/Party/New/UnitDetail/SkillFrame", "RectTransform": {"size": [600, 56]})");
+    const auto frame = Make<SkillFrameViewModel>();
+    widget->GetComponentInParent<ContextBinder>()->SetContext(frame);
+    const auto shown = [&](const std::string& path) {
+        const Handle<SceneObject> node = widget->Find(path);
+        return node && node->IsActiveInHierarchy();
+    };
+    const auto text = [&](const std::string& path) { return widget->Find(path)->GetComponent<Text>()->GetText(); };
+
+    frame->SetupDefault();
+    RunFrames(1);
+    EXPECT_TRUE(shown("Empty"));
+    EXPECT_FALSE(shown("Skill") || shown("Unset"));
+
+    const auto info = Make<PlayerSkillInfo>(Skill(ComboCommandType::FlickLeft), nullptr, 0, /*isAssigned=*/true);
+    info->RegisterBaseSkillLevels(10, 1);
+    frame->Setup(info);
+    RunFrames(1);
+    EXPECT_FALSE(shown("Empty"));
+    EXPECT_EQ(text("Skill/Sp"), "SP 25");
+    EXPECT_EQ(text("Skill/Level/Total"), "Lv 11");
+    EXPECT_EQ(text("Skill/Level/Parts/Chara"), "10");
+    EXPECT_EQ(text("Skill/Level/Parts/Mount"), "+1");
+    EXPECT_EQ(text("Skill/Level/Of"), "/ 30");
+    EXPECT_TRUE(shown("Skill/Level/Rank2") && shown("Skill/Level/Ranks/R2") && shown("Assigned"));
+    EXPECT_FALSE(shown("Skill/Level/Rank3") || shown("Skill/Level/Ranks/R1") || shown("Skill/Level/Ranks/R3"));
+    EXPECT_EQ(widget->Find("Style")->GetComponent<Image>()->GetSprite()->Name(), "Aim") << "a ranged skill's mark";
+
+    const auto longTap = Make<PlayerSkillInfo>(Skill(ComboCommandType::LongTap), nullptr, 0, /*isAssigned=*/false);
+    longTap->RegisterBaseSkillLevels(4, 0);
+    frame->Setup(longTap);
+    RunFrames(1);
+    EXPECT_TRUE(shown("Skill") && shown("Name"));
+    EXPECT_FALSE(shown("Skill/Sp") || shown("Skill/Level") || shown("Skill/Level/Of") || shown("Assigned"))
+        << "a long-tap skill shows neither SP nor level";
+
+    const auto empty = Make<PlayerSkillInfoSelectable>(nullptr, nullptr, 0, false);
+    frame->Setup(empty);
+    RunFrames(1);
+    EXPECT_TRUE(shown("Unset") && shown("Empty"));
+    EXPECT_FALSE(widget->GetComponent<Button>()->Interactable()) << "an empty slot takes no tap of itself";
+    empty->SetInteractable(true);
+    EXPECT_TRUE(widget->GetComponent<Button>()->Interactable());
+
+    Store<PlayerSkillModel>(R"({"PlayerSkillId": 8, "Name": "Rush", "CommandType": 2})");
+    const auto bred = Make<BreedingResultPlayerSkill>();
+    bred->MonsterPlayerSkill = Record<MonsterPlayerSkillModel>(R"({"PlayerSkillId": 8, "Level": 10})");
+    bred->SetFlags(/*isNew=*/true, /*isLevelup=*/true);
+    const auto fresh = Make<SkillFrameViewModel>();
+    widget->GetComponentInParent<ContextBinder>()->SetContext(fresh);
+    fresh->Setup(bred->MonsterPlayerSkill, bred);
+    RunFrames(1);
+    EXPECT_TRUE(shown("New") && shown("LevelUp") && shown("Max"));
+    EXPECT_FALSE(shown("GrayOut") || shown("LevelUpChance") || shown("LevelUpFrame") || shown("Rare"));
+    fresh->Setup(bred->MonsterPlayerSkill, /*isSelected=*/false, /*canSelect=*/false);
+    fresh->SetupBadge(/*levelupChance=*/true, /*levelup=*/false);
+    fresh->SetRare(true);
+    RunFrames(1);
+    EXPECT_TRUE(shown("GrayOut") && shown("LevelUpChance") && shown("Rare"));
+    EXPECT_FALSE(shown("LevelUpFrame"));
 }
 
 } // namespace

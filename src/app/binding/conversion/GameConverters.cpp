@@ -23,6 +23,7 @@ VELK_REGISTER(ElementalTypeToIntConverter) {}
 VELK_REGISTER(WeaponTypeToIntConverter) {}
 VELK_REGISTER(GenderToIntConverter) {}
 VELK_REGISTER(StatusBonusRatioEvaluationToIntConverter) {}
+VELK_REGISTER(SkillStyleToIntConverter) {}
 
 VELK_REGISTER(IndexedFloatConverter) {
     VELK_FIELDS(m_Values);

@@ -4,6 +4,7 @@
 #include "app/widgets/time/TimeText.h"
 #include "data/GameEnums.h"
 #include "data/monsters/MonsterEnums.h"
+#include "data/skills/SkillEnums.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "framework/binding/converters/ComparativeType.h"
@@ -68,6 +69,7 @@ class ElementalTypeToIntConverter final : public EnumToIntConverter<ElementalTyp
 class WeaponTypeToIntConverter final : public EnumToIntConverter<WeaponType> {};
 class GenderToIntConverter final : public EnumToIntConverter<Gender> {};
 class StatusBonusRatioEvaluationToIntConverter final : public EnumToIntConverter<StatusBonusRatioEvaluation> {};
+class SkillStyleToIntConverter final : public EnumToIntConverter<SkillStyle> {};
 
 class TimeSpanToStringConverter : public Converter<TimeSpan, std::string> {
     VELK_REFLECT(TimeSpanToStringConverter);

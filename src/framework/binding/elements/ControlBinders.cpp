@@ -2,7 +2,9 @@
 
 namespace Nivora::DataBinding {
 
-VELK_REGISTER(InteractableBinder) {}
+VELK_REGISTER(InteractableBinder) {
+    VELK_FIELDS(_target);
+}
 
 VELK_REGISTER(InteractableIntBinder) {}
 

@@ -8,11 +8,19 @@
 
 namespace Nivora::DataBinding {
 
+/// The selectable of its own node or, with a target, that one: a binder below a node whose own context binder holds
+/// the value reaches the node's button so.
 class InteractableBinder final : public FlagBinder {
 private:
-    void OnAwake() override { _selectable = GetComponent<Selectable>(); }
-    void OnFlagChanged(bool isOn) override { _selectable->SetInteractable(isOn); }
+    VELK_REFLECT(InteractableBinder);
 
+    void OnAwake() override { _selectable = _target ? _target : GetComponent<Selectable>(); }
+    void OnFlagChanged(bool isOn) override {
+        if (_selectable)
+            _selectable->SetInteractable(isOn);
+    }
+
+    Handle<Selectable> _target;
     Handle<Selectable> _selectable;
 };
 

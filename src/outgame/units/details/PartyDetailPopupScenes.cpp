@@ -1,5 +1,7 @@
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 
+#include "app/input/pad/GamePadControllInfo.h"
+#include "app/input/pad/UIPadInput.h"
 #include "app/input/pad/UIPadInputController.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
@@ -402,6 +404,29 @@ void PartyDetailPopupSceneWeapon::OnToggleFavorite(const Action<>& onFinished) {
 
 std::string PartyDetailPopupSceneAccessory::Title() const {
     return TextHolder::HeadingTxt(TextIdHeading::AccessoryInfo);
+}
+
+void PartyDetailPopupSceneAccessory::LoadRightUI() {
+    PartyDetailPopupSceneEquipment::LoadRightUI();
+    const Ptr<UIPadInputController> controller = UIPadInputController::Find();
+    if (const Handle<UIPadInput> pad = controller ? controller->GetUIPadInput() : nullptr)
+        pad->AddGamePadEditGuide(this, {this, [](const Ptr<GamePadControllInfo>& info) {
+                                            if (!info)
+                                                return;
+                                            const auto lb = std::ranges::find_if(
+                                                info->buttonInfoList, [](const UIGamePadButtonInfo& button) {
+                                                    return button.iconType1 == GamePadIconType::LB;
+                                                });
+                                            if (lb != info->buttonInfoList.end())
+                                                lb->textId = TextIdSystem::GPChangeViewAccessory;
+                                        }});
+}
+
+void PartyDetailPopupSceneAccessory::FinishImpl() {
+    const Ptr<UIPadInputController> controller = UIPadInputController::Find();
+    if (const Handle<UIPadInput> pad = controller ? controller->GetUIPadInput() : nullptr)
+        pad->RemoveGamePadEditGuide(this);
+    PartyDetailPopupSceneEquipment::FinishImpl();
 }
 
 void PartyDetailPopupSceneAccessory::OnToggleFavorite(const Action<>& onFinished) {

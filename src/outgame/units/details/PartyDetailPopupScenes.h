@@ -204,7 +204,10 @@ public:
 
 protected:
     Value LastSelectedEvent() const override { return Event::LastSelectedAccessory; }
+    /// On a gamepad, the LB entry of the guide names the accessory's change of view.
+    void LoadRightUI() override;
     void OnToggleFavorite(const Action<>& onFinished) override;
+    void FinishImpl() override;
 
 private:
     VELK_REFLECT(PartyDetailPopupSceneAccessory);
