@@ -94,6 +94,11 @@ VELK_BENCHMARK(QuestEntranceRegulationCheck) {
     plainCheck();
     Bench::Profiled("regulations", ours);
     Bench::Profiled("plain loops", plainCheck);
+    // The limit holds the time, which counts what the instructions hide: by instruction count our side is only 1.3
+    // times the loops, but each reference that it copies (the checker keeps the 20 regulations and the party's units)
+    // is counted up and then down by locked operations, about 9 ns a reference on a 15-core machine, where copying the
+    // list of regulations alone took 188 ns of a check's 550; and a call through a table of virtual methods for each
+    // content cost more than the content's own test.
     const auto [oursTime, plainTime] = Bench::TimeAlternately(ours, plainCheck);
     Bench::ReportRatio("a party against 20 regulations of 5 contents, against plain loops", oursTime, plainTime, 4);
 }
