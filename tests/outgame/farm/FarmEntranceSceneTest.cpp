@@ -8,6 +8,7 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/breeding/details/MountMonsterAbilityListViewModel.h"
 #include "outgame/farm/buddy/FarmBuddyAssign.h"
 #include "outgame/farm/buddy/FarmBuddyAssignScene.h"
@@ -285,6 +286,59 @@ TEST_F(FarmEntranceSceneTest, ShowsTheSlotsAndOpensEachWayOnWithTheFarm) {
     Tap(FindUI("Top/Back"));
     SettleScreens();
     EXPECT_FALSE(entrance) << "its back button closes it";
+}
+
+// Each slot's monster shows beside its name its gender, its element, its status bonus grade and its level cap, under
+// them whether it is at the farm's limit or grown in every parameter, and each level row its cap; the element's row
+// only for a monster with an element. Its thumbnail opens the buddy choice as the slot does.
+TEST_F(FarmEntranceSceneTest, ASlotShowsItsMonstersMarksAndCapsAndItsThumbnailOpensTheBuddyChoice) {
+    Store<MountMonsterModel>(R"({"MountMonsterId": 502, "IconId": 1, "MonsterId": 1, "MountType": 1})");
+    Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "limited", "MountMonsterId": 501, "Name": "limited",
+        "Gender": 2, "StatusBonusRatioEvaluation": 3, "ParameterMaxLevel": 10, "HpLevel": 10, "SpLevel": 10,
+        "AttackLevel": 10, "PhysicalDefenseLevel": 10, "MagicalDefenseLevel": 10, "ElementalPointLevel": 10})");
+    Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "growing", "MountMonsterId": 502, "Name": "growing",
+        "Gender": 1, "ParameterMaxLevel": 10, "HpLevel": 3, "SpLevel": 1, "AttackLevel": 4,
+        "PhysicalDefenseLevel": 1, "MagicalDefenseLevel": 1, "ElementalPointLevel": 1})");
+    Open();
+    screen.Screenshot("farm-entrance-marks");
+    const std::vector<Handle<SceneObject>> slots = FindAllUI("Slots/Slot(Clone)");
+    ASSERT_GE(slots.size(), 2u);
+    const auto shown = [](const Handle<SceneObject>& slot, std::string_view path) {
+        const Handle<SceneObject> found = slot->Find(path);
+        return found && IsInView(*found) && found->IsActiveInHierarchy();
+    };
+    const auto text = [](const Handle<SceneObject>& slot, std::string_view path) {
+        const Handle<SceneObject> found = slot->Find(path);
+        const Handle<Text> label = found ? found->GetComponent<Text>() : nullptr;
+        return label ? label->GetText() : std::string();
+    };
+    const Handle<SceneObject>& growing = slots[0];
+    const Handle<SceneObject>& limited = slots[1];
+    EXPECT_TRUE(shown(growing, "Active/Marks/Male"));
+    EXPECT_FALSE(shown(growing, "Active/Marks/Female"));
+    EXPECT_FALSE(shown(growing, "Active/Marks/Element")) << "a monster without an element";
+    EXPECT_FALSE(shown(growing, "Active/Levels/Element"));
+    EXPECT_FALSE(shown(growing, "Active/Marks/Bonus1"));
+    EXPECT_FALSE(shown(growing, "Active/Notes/GrowLimit"));
+    EXPECT_FALSE(shown(growing, "Active/Notes/ParameterMax"));
+    EXPECT_EQ(text(growing, "Active/Marks/MaxLevel"), "10");
+    EXPECT_EQ(text(growing, "Active/Levels/HP/Value"), "Lv 3");
+    EXPECT_EQ(text(growing, "Active/Levels/HP/Cap"), "/10");
+
+    EXPECT_TRUE(shown(limited, "Active/Marks/Female"));
+    EXPECT_FALSE(shown(limited, "Active/Marks/Male"));
+    EXPECT_TRUE(shown(limited, "Active/Marks/Element"));
+    EXPECT_TRUE(shown(limited, "Active/Levels/Element"));
+    EXPECT_TRUE(shown(limited, "Active/Marks/Bonus3"));
+    EXPECT_FALSE(shown(limited, "Active/Marks/Bonus4")) << "three pips for a Great bonus";
+    EXPECT_TRUE(shown(limited, "Active/Notes/GrowLimit"));
+    EXPECT_TRUE(shown(limited, "Active/Notes/ParameterMax"));
+
+    Tap(limited->Find("Active/Thumbnail/Tap"));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<FarmBuddyAssignScene>()) << "the thumbnail opens the buddy choice";
+    const auto param = static_cast<const SceneManagement::GameScene&>(*TopScreen()).Param().As<Ptr<FarmBuddyAssign>>();
+    EXPECT_EQ(param->AssignedMountMonsterId(), "limited");
 }
 
 TEST_F(FarmEntranceSceneTest, ShowsTheRegistrysSlotsAfterAnAssignmentAndTheGivenOnesAfterTraining) {
