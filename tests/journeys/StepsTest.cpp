@@ -354,7 +354,7 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"expect miracle now",
          "one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
          "nothing pending, flat since a measure, the same hash as one kept, the cursor captured or free, the "
-         "display's mode, vsync or frame rate"},
+         "nearest enemy seen, the display's mode, vsync or frame rate"},
         {"expect same hash NEVER", "nothing is remembered as NEVER"},
         {"expect accounts many", "\"many\" is not a number of accounts"},
         {"hold Hyper 1", "there is no key \"Hyper\""},
@@ -381,6 +381,7 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"mouse move 10 0", "the mouse moves by the hand only after \"pointer keyboard-mouse\""},
         {"click left", "clicks where the pointer is come only after \"pointer keyboard-mouse\""},
         {"expect cursor lost", "write it as: expect cursor captured | expect cursor free"},
+        {"expect enemy seen", "there is no enemy in play to see"},
         {"window wide 720", "\"wide\" is not a number of pixels wide"},
         {"window 1024 0", "a window is a whole number of pixels wide and high"},
         {"window 1024.5 768", "a window is a whole number of pixels wide and high"},

@@ -32,6 +32,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -61,6 +62,7 @@
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <ranges>
 #include <regex>
 #include <thread>
@@ -1124,6 +1126,80 @@ std::string DescribeEnemies() {
     return description;
 }
 
+/// Where a character's renderers lie on the screen, by the corners of their boxes, and how near the camera they come.
+struct ScreenBox {
+    float left = std::numeric_limits<float>::max();
+    float bottom = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float top = std::numeric_limits<float>::lowest();
+    float nearest = std::numeric_limits<float>::max();
+
+    bool IsEmpty() const { return left >= right || bottom >= top; }
+    bool Holds(float x, float y) const { return x >= left && x <= right && y >= bottom && y <= top; }
+};
+
+/// The renderers that draw, switched on and seen by a view, with their boxes' corners before the camera.
+ScreenBox ScreenBoxOf(const Camera& camera, const Character& character) {
+    ScreenBox box;
+    for (const Handle<Renderer>& renderer : character.GetSceneObject()->GetComponentsInChildren<Renderer>()) {
+        if (!renderer->IsEnabled() || !renderer->IsVisible())
+            continue;
+        const Bounds bounds = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 world{corner & 1 ? bounds.Max().x : bounds.Min().x,
+                                corner & 2 ? bounds.Max().y : bounds.Min().y,
+                                corner & 4 ? bounds.Max().z : bounds.Min().z};
+            const Vector3 point = camera.WorldToScreenPoint(world);
+            if (point.z <= 0)
+                continue;
+            box.left = std::min(box.left, point.x);
+            box.right = std::max(box.right, point.x);
+            box.bottom = std::min(box.bottom, point.y);
+            box.top = std::max(box.top, point.y);
+            box.nearest = std::min(box.nearest, point.z);
+        }
+    }
+    return box;
+}
+
+/// "expect enemy seen": the nearest live enemy is drawn inside the main camera's view, and some of it shows past the
+/// characters of the player's side that stand nearer the camera, judged by their renderers' boxes.
+void ExpectEnemySeen() {
+    const Handle<Camera> camera = Camera::Main();
+    const Handle<Character> player = CurrentPlayer();
+    const std::vector<Handle<Character>> enemies = LiveEnemies();
+    if (!camera || !player || enemies.empty())
+        throw JourneyError("there is no enemy in play to see");
+    const Vector3 from = player->GetTransform()->Position();
+    const Handle<Character> enemy = *std::ranges::min_element(enemies, {}, [&](const Handle<Character>& each) {
+        return Vector3::Distance(each->GetTransform()->Position(), from);
+    });
+    const std::string name = enemy->GetSceneObject()->Name();
+    ScreenBox seen = ScreenBoxOf(*camera, *enemy);
+    seen.left = std::max(seen.left, 0.0f);
+    seen.bottom = std::max(seen.bottom, 0.0f);
+    seen.right = std::min(seen.right, static_cast<float>(Screen::Width()));
+    seen.top = std::min(seen.top, static_cast<float>(Screen::Height()));
+    if (seen.IsEmpty())
+        throw JourneyError(name + " is drawn nowhere in the camera's view");
+    std::vector<ScreenBox> before;
+    for (const Handle<Character>& character : CharacterManager::I()->GetCharacterList())
+        if (character && character->GroupType() != CharacterGroup::Enemy &&
+            character->GetSceneObject()->IsActiveInHierarchy())
+            if (const ScreenBox box = ScreenBoxOf(*camera, *character); !box.IsEmpty() && box.nearest < seen.nearest)
+                before.push_back(box);
+    // A grid over the enemy's box: one point that no nearer box holds is enough.
+    constexpr int GRID = 12;
+    for (int column = 0; column <= GRID; ++column)
+        for (int row = 0; row <= GRID; ++row) {
+            const float x = seen.left + (seen.right - seen.left) * static_cast<float>(column) / GRID;
+            const float y = seen.bottom + (seen.top - seen.bottom) * static_cast<float>(row) / GRID;
+            if (std::ranges::none_of(before, [x, y](const ScreenBox& box) { return box.Holds(x, y); }))
+                return;
+        }
+    throw JourneyError(name + " stands wholly behind the player's side, as the camera sees it");
+}
+
 /// What a repeat waits for: a target gone, or so many live enemies.
 struct RepeatEnd {
     std::function<bool()> isReached;
@@ -1836,11 +1912,14 @@ void ExpectStep(Host& host, const Step& step) {
                                step.words[3] + DescribeEnemies());
     } else if (kind == "cursor") {
         ExpectCursor(step);
+    } else if (kind == "enemy" && step.Word(2, "seen") == "seen") {
+        ExpectEnemySeen();
     } else if (kind == "display" || kind == "vsync" || (kind == "frame" && step.Word(2, "rate") == "rate")) {
         ExpectDisplay(step);
     } else {
         Fail("one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
              "nothing pending, flat since a measure, the same hash as one kept, the cursor captured or free, the "
+             "nearest enemy seen, the "
              "display's "
              "mode, vsync or frame rate");
     }
