@@ -179,6 +179,7 @@ constexpr Quest QUESTS[] = {
     {"rank", 100500012, "The Thorn Chief", Play::Clear, "mid-game", {}, 0, {}, STAMP},
     {"rank", 100500021, "Greenway Errand", Play::Retire, "veteran", {}, 0, {}, {}, PROLOGUE_AND_TALK},
     {"rank", 100500022, "A Chosen Hand", Play::Clear},
+    {"rank", 100500023, "The Rider's Trail", Play::Clear, "mist-back"},
     {"rank", 100500024, "Field Notes", Play::Clear, "veteran", {}, 0, MOUNT_LEVEL_UP},
     {"rank", 100500025, "Gathering Thorns", Play::Clear},
     {"rank", 100500026, "Gathering Hides", Play::Clear},
@@ -444,7 +445,6 @@ struct Unplayed {
     std::string_view why;
 };
 constexpr Unplayed UNPLAYED[] = {
-    {100500023, "rank", "locked behind a Mist Back, which no sample account owns and the player breeds first"},
     {100200002, "ranking",
      "set out on in a ranking run, its party does not move on the first floor; the rank list's Hollow Stair is played "
      "through"},
