@@ -102,6 +102,22 @@ TEST_P(AccountMenuTest, AnIssuedCodeIsShownAgainUntilItExpires) {
     EXPECT_TRUE(FindUI("Buttons/Cancel")) << "an expired code offers a new one";
 }
 
+TEST_P(AccountMenuTest, TheLinkTabOffersNoServiceThatTheDesktopCannotLink) {
+    PushScreen<AccountMenuScene>();
+    Press("Tabs/LinkTab");
+    for (const char* service : {"Rows/Facebook", "Rows/Steam", "Rows/Apple"})
+        EXPECT_FALSE(FindUI(service)) << service;
+}
+
+TEST_P(AccountMenuTest, ALoginKitThatCanLinkOffersBothServices) {
+    ScriptedLoginKit::Install();
+    PushScreen<AccountMenuScene>();
+    Press("Tabs/LinkTab");
+    EXPECT_TRUE(FindUI("Rows/Facebook"));
+    EXPECT_TRUE(FindUI("Rows/Steam"));
+    EXPECT_FALSE(FindUI("Rows/Apple")) << "no kit here signs in with the phone's own account";
+}
+
 TEST_P(AccountMenuTest, AnUnreadableCacheCountsAsNone) {
     SaveData::SetString(SaveData::Key::AccountCodeCache, "AccountCode", "not sealed at all");
     EXPECT_FALSE(AccountMenuScene::CodeCache::Load());

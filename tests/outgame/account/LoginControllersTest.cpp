@@ -4,6 +4,8 @@
 #include "app/systemui/ConnectionIndicator.h"
 #include "devserver/Json.h"
 #include "outgame/account/menu/AccountMenuScene.h"
+#include "platform/desktop/DesktopLibrary.h"
+#include "platform/native/NativeBridge.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 
@@ -14,6 +16,14 @@ using namespace Testing;
 
 // The desktop's login kit is logged out of the social login and does not support the store's.
 class LoginControllersTest : public AccountScreenTest {};
+
+/// The desktop's kit, whose logins fail as they do there, but which offers them, as a platform may whose player has
+/// not logged in.
+class LoggedOutKit final : public NivoraNative::DesktopLibrary {
+public:
+    bool OffersSocialLogin() override { return true; }
+    bool OffersStoreLogin() override { return true; }
+};
 
 VELK_ACCOUNT_SUITE(LoginControllersTest);
 
@@ -38,6 +48,7 @@ TEST_P(LoginControllersTest, AStoreLoginThatIsNotSupportedFailsWithItsResult) {
 }
 
 TEST_P(LoginControllersTest, LinkingWithoutALoginSendsNothingAndUnlocksTheScreen) {
+    NivoraNative::NativeBridge::SetLibrary(Make<LoggedOutKit>());
     SceneObject::Create("GameManager")->AddComponent<GameManager>();
     Register();
     const auto screen = PushScreen<AccountMenuScene>();

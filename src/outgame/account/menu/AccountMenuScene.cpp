@@ -13,6 +13,7 @@
 #include "outgame/account/login/LoginControllers.h"
 #include "outgame/account/menu/AccountMenuViewModels.h"
 #include "outgame/account/menu/PasswordInputScene.h"
+#include "platform/native/NativeBridge.h"
 #include "text/TextHolder.h"
 
 namespace Velk {
@@ -82,7 +83,8 @@ bool AccountMenuScene::ClickBack() {
 }
 
 void AccountMenuScene::ShowLinks() {
-    m_ViewModel->Setup(SnsInfo());
+    m_ViewModel->Setup(SnsInfo(), NativeBridge::Library().OffersSocialLogin(),
+                       NativeBridge::Library().OffersStoreLogin());
 }
 
 // The transfer code

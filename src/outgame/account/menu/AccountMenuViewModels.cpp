@@ -5,9 +5,9 @@
 
 namespace Velk {
 
-void UIAccountMenuViewModel::Setup(const Ptr<UserSnsInfoModel>& snsInfo) {
-    m_ActiveFaceBook.Set(true);
-    m_ActiveSteam.Set(true);
+void UIAccountMenuViewModel::Setup(const Ptr<UserSnsInfoModel>& snsInfo, bool socialOffered, bool storeOffered) {
+    m_ActiveFaceBook.Set(socialOffered);
+    m_ActiveSteam.Set(storeOffered);
     if (snsInfo) {
         m_FacebookLinked.Set(snsInfo->IsRegisteredFacebookAccount);
         m_SiwaLinked.Set(snsInfo->IsRegisteredAppleAccount);

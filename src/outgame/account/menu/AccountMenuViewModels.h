@@ -28,8 +28,8 @@ public:
     static constexpr int DELETE_TAB = 1;
     static constexpr int DELETE_CONDITION_COUNT = 5;
 
-    /// Shows the buttons of the services, and which of them the account is linked to.
-    void Setup(const Ptr<UserSnsInfoModel>& snsInfo);
+    /// Shows the buttons of the services that the platform can link, and which of them the account is linked to.
+    void Setup(const Ptr<UserSnsInfoModel>& snsInfo, bool socialOffered, bool storeOffered);
 
     int MenuType() const { return m_MenuType.Get(); }
     bool CanAccountDelete() const { return m_CanAccountDelete.Get(); }
