@@ -101,6 +101,10 @@ Routine InGameResourceSetup::Process() {
     if (!EffectManager::IsValid())
         co_return;
     co_await EffectManager::I()->LoadEffect(InGameEffectDefine::UseInGameEffectNameList());
+    // A map that failed to load meanwhile has sent the player to the title, which took the effects away with play:
+    // that failure is the one reported, and nothing is left to set up.
+    if (!EffectManager::IsValid())
+        co_return;
     for (const auto& [hash, count] : {EffectCache{InGameEffectDefine::HIT_EFFECT_ADV_HASH, 5},
                                       EffectCache{InGameEffectDefine::HIT_EFFECT_DISADV_HASH, 5},
                                       EffectCache{InGameEffectDefine::HIT_EFFECT_HITSTOP_HASH, 5},
