@@ -135,6 +135,11 @@ TEST_P(GetMountMonsterPopupSceneTest, TheRevealShowsEachBlockInTurnAndOnlyThenDo
     ASSERT_TRUE(RunUntil([&] { return !viewModel->IsSkipActive(); }, 2));
     EXPECT_TRUE(popup->IsCompletePerformance());
     RunSeconds(0.5);
+    // Once a badge has shown, its clip starts its effect: the plain badge glows in its slot's rarity, and the
+    // ability's icon plays its rarity effect.
+    EXPECT_EQ(badges[1]->BadgeEffect(), 2) << "the empty slot is of rarity 2";
+    EXPECT_EQ(badges[0]->BadgeEffect(), 0);
+    EXPECT_TRUE(badges[0]->IsEnableRarityEffect());
     screen.Screenshot(Shot("merge-popup"));
 
     PressKey(Key::Escape);

@@ -21,6 +21,7 @@
 #include "outgame/units/training/SkillTrainingTopViewModels.h"
 #include "outgame/units/training/SkillTrainingViewModels.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -145,6 +146,18 @@ TEST_F(SkillTrainingTopSceneTest, TheSlotIconsShowTheStepsStatesOnScreen) {
     SettleScreens();
     EXPECT_EQ(shown("Effect"), 1u) << "the icons come back with their glow";
     EXPECT_FALSE(FindUI("AbilityListBG"));
+}
+
+// The icons' rarity colours and pictures are set once; a top at rest, slots lit for the choice, draws without
+// allocating.
+TEST_F(SkillTrainingTopSceneTest, ASteadyTopAllocatesNothingFromFrameToFrame) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    Tap(FindUI("Buttons/Forward"));
+    RunSeconds(2);
+    const std::size_t before = AllocationCount();
+    RunFrames(30);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST_F(SkillTrainingTopSceneTest, AnEmptySlotOpensItsTrainersAndLeavingThemReturnsToTheMonster) {
