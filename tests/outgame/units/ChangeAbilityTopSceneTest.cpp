@@ -10,6 +10,7 @@
 #include "data/skills/PassiveSkillRecords.h"
 #include "devserver/Fault.h"
 #include "engine/content/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/tutorial/TutorialController.h"
@@ -18,6 +19,7 @@
 #include "outgame/units/abilitychange/ChangeAbilityTopViewModels.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -94,6 +96,35 @@ TEST_F(ChangeAbilityTopSceneTest, ListsOnlyMonstersWithInactiveAbilitiesAndSelec
     PressKey(Key::Escape);
     SettleScreens();
     EXPECT_NE(TopScreen(), scene) << "back from the list closes the screen";
+}
+
+// The choice's switch puts the slots and the inactive abilities away, so that the monster shows, and brings them back;
+// a choice at rest draws its icons without allocating.
+TEST_F(ChangeAbilityTopSceneTest, TheChoicesSwitchPutsTheSlotsAwayAndBackAndAChoiceAtRestAllocatesNothing) {
+    const auto scene = Open("-mount19");
+    ASSERT_TRUE(EnterChoice(scene));
+    RunSeconds(1);
+    const auto choice = scene->ViewModel()->AbilityChoice();
+    const auto slots = FindUI("Choice/Slots");
+    const auto inactive = FindUI("Choice/Inactive");
+    ASSERT_TRUE(slots && inactive);
+    EXPECT_TRUE(slots->IsActiveInHierarchy());
+    Tap(FindUI("Choice/Switch"));
+    RunFrames(2);
+    EXPECT_FALSE(choice->IsShowChoiceAbilityList());
+    EXPECT_FALSE(slots->IsActiveInHierarchy());
+    EXPECT_FALSE(inactive->IsActiveInHierarchy());
+    screen.Screenshot("ability-change-choice-put-away");
+    Tap(FindUI("Choice/Switch"));
+    RunFrames(2);
+    EXPECT_TRUE(slots->IsActiveInHierarchy());
+    EXPECT_TRUE(inactive->IsActiveInHierarchy());
+    if (CountsAllocations()) {
+        RunSeconds(1);
+        const std::size_t before = AllocationCount();
+        RunFrames(30);
+        EXPECT_EQ(AllocationCount(), before);
+    }
 }
 
 TEST_F(ChangeAbilityTopSceneTest, ALockedSlotKeepsItsAbilityThroughTheDrawWhichTheServerChargesOnce) {
