@@ -11,6 +11,7 @@
 #include "support/engine/Frames.h"
 #include "support/services/Assets.h"
 
+#include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -211,6 +212,7 @@ constexpr Quest QUESTS[] = {
     {"free-walk", 100300021, "Hollow Rounds", Play::FreeWalkDungeonHome, "mid-game", OPEN_HOLLOW_ROUNDS},
     {"free-walk", 100300011, "Greenway by Night", Play::FreeWalkHome, "veteran", OPEN_GREENWAY_BY_NIGHT},
     {"ranking", 100200001, "Meadow Patrol", Play::Clear, "veteran", {}, 2, {}, {}, {}, "touch"},
+    {"ranking", 100200002, "Hollow Stair", Play::HollowStair, "veteran", {}, 2, {}, {}, {}, "touch"},
     {"ranking", 100200902, "Thornback Time Trial", Play::Clear, "veteran", {}, 2, RANKING_REWARD, {}, MEET_THE_CHIEF, "touch"},
 };
 // clang-format on
@@ -444,11 +446,7 @@ struct Unplayed {
     std::string_view list;
     std::string_view why;
 };
-constexpr Unplayed UNPLAYED[] = {
-    {100200002, "ranking",
-     "set out on in a ranking run, its party does not move on the first floor; the rank list's Hollow Stair is played "
-     "through"},
-};
+constexpr std::array<Unplayed, 0> UNPLAYED{};
 /// `QuestMapType`s of the quests' stages.
 constexpr int FIELD_MAP = 2;
 constexpr int DUNGEON_MAP = 3;

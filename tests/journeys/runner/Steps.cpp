@@ -9,6 +9,7 @@
 #include "app/input/pad/UIPadInput.h"
 #include "app/input/pad/UIPadInputController.h"
 #include "app/input/pointer/DesktopInputDeviceDetector.h"
+#include "app/input/sticks/UIInputVirtualStick.h"
 #include "app/root/GameCommonScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIFade.h"
@@ -771,8 +772,14 @@ void TiltStep(Host& host, const Step& step) {
     tiltTo({});
 }
 
-/// Where a finger takes hold of the virtual stick: low on the left half, clear of the menus at the corners.
+/// Where a finger takes hold of the virtual stick: the middle of the HUD's fixed stick, which steers by the finger's
+/// offset from it, or else low on the left half, clear of the menus at the corners, where the floating stick comes to
+/// the finger.
 Vector2 StickCentre() {
+    Canvas::UpdateAll();
+    if (const Handle<UIInputVirtualStick> stick = World::FindComponent<UIInputVirtualStick>())
+        if (const std::optional<Vector2> centre = stick->CentreOnScreen())
+            return *centre;
     return {Screen::Width() * 0.2f, Screen::Height() * 0.3f};
 }
 

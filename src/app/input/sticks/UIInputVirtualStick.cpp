@@ -62,6 +62,12 @@ bool UIInputVirtualStick::IsOver(Vector2 screenPosition) const {
            GetRectTransform()->ContainsScreenPoint(screenPosition, EventCameraOf(*this));
 }
 
+std::optional<Vector2> UIInputVirtualStick::CentreOnScreen() const {
+    if (!m_LeftStickRoot || !IsActiveAndEnabled() || !m_LeftStickRoot->GetSceneObject()->IsActiveInHierarchy())
+        return std::nullopt;
+    return m_LeftStickRoot->LocalToScreen(Vector2::Zero(), EventCameraOf(*this));
+}
+
 void UIInputVirtualStick::ProcessInput(int touchId, TouchPhase phase, Vector2 screenPosition) {
     if (phase == TouchPhase::Began && !m_EnabledTouch) {
         m_TouchId = touchId;

@@ -45,6 +45,8 @@ public:
 
     /// From the base's centre to the touch, in the units of the base's parent.
     Vector2 InputDirection() const { return m_InputDirection; }
+    /// Where the base's centre lies on the screen, from which a touch steers; none while the stick is hidden.
+    std::optional<Vector2> CentreOnScreen() const;
     TouchPhase CurrentTouchPhase() const { return m_Phase; }
     /// Whether it owns a touch. That lasts to the end of the frame in which the touch ends.
     bool EnabledTouch() const { return m_EnabledTouch; }
