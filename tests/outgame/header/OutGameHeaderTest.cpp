@@ -1,6 +1,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/SystemUI.h"
 #include "app/widgets/labels/TextFitting.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/header/UIOutGameHeaderViewModelExtensions.h"
@@ -182,6 +183,31 @@ TEST_F(HeaderTest, ACounterShowsWhatTheHeaderWasTold) {
     RunFrames(1);
     EXPECT_EQ(TextOfUI("Bar/Right/Money/Value"), "1,234,567");
     EXPECT_EQ(TextOfUI("Bar/Right/Exp/Value"), "1,500");
+}
+
+// The rank gauge fills to the progress, in the colour of its state, and a completed rank wears a star.
+TEST_F(HeaderTest, TheRankGaugeFillsInTheColourOfItsState) {
+    Push({.frames = {FrameType::Rankup}});
+    const struct {
+        QuestState important;
+        bool completed;
+        const char* fill;
+    } cases[] = {{QuestState::Locked, false, "Fill"},
+                 {QuestState::Accepted, false, "RankUpQuest"},
+                 {QuestState::Cleared, false, "Clear"},
+                 {QuestState::Cleared, true, "Complete"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.fill);
+        Header()->RankUpHeader(2, 40, each.important, each.completed, false);
+        RunFrames(1);
+        for (const char* fill : {"Fill", "RankUpQuest", "Clear", "Complete"}) {
+            const Handle<SceneObject> shown = FindUI(std::string("Rankup/Track/") + fill);
+            EXPECT_EQ(static_cast<bool>(shown), std::string(fill) == each.fill) << fill;
+            if (shown)
+                EXPECT_FLOAT_EQ(shown->GetComponent<Image>()->FillAmount(), 0.4f);
+        }
+        EXPECT_EQ(static_cast<bool>(FindUI("Rankup/Complete")), each.completed);
+    }
 }
 
 TEST(HeaderViewModel, SavedFramesComeBackWhileTheHomeButtonKeepsItsLatestState) {

@@ -6,7 +6,9 @@
 #include "data/items/UserGeneralItemModel.h"
 #include "data/quests/QuestModel.h"
 #include "data/quests/TriggerRecords.h"
+#include "data/quests/UserCurrentQuestModel.h"
 #include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/content/Resources.h"
 #include "engine/core/format/Format.h"
@@ -136,6 +138,33 @@ TEST_F(RankQuestSelectSceneTest, ListsTheRankUpQuestFirstAndDepartsWithTheTapped
     for (const auto& request : server.Requests("/api/"))
         paths.push_back(request.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"/api/farm/update", "/api/quest/enter"}));
+}
+
+// A plain quest's frame shows what clears it, and the list its difficulty when hard.
+TEST_F(RankQuestSelectSceneTest, EachFrameShowsWhatClearsItsQuestAndAHardListSaysSo) {
+    const auto list = Open();
+    EXPECT_FALSE(FindUI("Hard")) << "the normal difficulty is not marked";
+    for (const auto& each : response->Quests) {
+        if (each->Label == QuestLabel::Important || each->ClearAction == QuestClearAction::ReadEpisode)
+            continue;
+        SCOPED_TRACE(each->Name);
+        const Handle<SceneObject> frame = FrameOf(each->QuestId);
+        ASSERT_TRUE(frame);
+        for (const QuestClearAction action :
+             {QuestClearAction::DefeatBoss, QuestClearAction::DefeatEnemies, QuestClearAction::ReachDestination,
+              QuestClearAction::GatheringItems, QuestClearAction::Defense}) {
+            const Handle<Transform> mark = frame->GetTransform()->Find("Normal/" + std::string(EnumName(action)));
+            ASSERT_TRUE(mark);
+            EXPECT_EQ(mark->GetSceneObject()->IsActiveSelf(), action == each->ClearAction) << EnumName(action);
+        }
+    }
+    list->Complete();
+    SettleScreens();
+
+    UserManager::I()->My()->CurrentQuest()->SelectedDifficulty = QuestDifficulty::Hard;
+    const auto hard = Open();
+    EXPECT_TRUE(FindUI("Hard")) << "the hard difficulty is marked";
+    screen.Screenshot("rank-quest-list-hard");
 }
 
 TEST_F(RankQuestSelectSceneTest, AQuestWithoutAnEndShowsNoTimeLeft) {

@@ -90,8 +90,6 @@ void QuestFrameViewModel::Setup(const Ptr<SelectableQuestItem>& item) {
 
 void QuestFrameViewModel::SetQuestState(QuestState state) {
     m_QuestState.Set(state);
-    m_IsLocked.Set(state == QuestState::Locked);
-    m_IsCleared.Set(state == QuestState::Cleared);
     m_HasDetail.Set(state != QuestState::Locked && m_ClearAction.Get() != QuestClearAction::ReadEpisode);
     m_FrameAnimation.Set(state == QuestState::Locked ? HIDE_FRAME_ANIMATION_KEY : SHOW_FRAME_ANIMATION_KEY);
     m_IsNew.Set(state == QuestState::JustOpened || state == QuestState::New);

@@ -82,8 +82,6 @@ private:
     Property<std::string> m_Title{this, "Title"};
     Property<QuestClearAction> m_ClearAction{this, "ClearAction"};
     Property<QuestState> m_QuestState{this, "QuestState"};
-    Property<bool> m_IsLocked{this, "IsLocked"};
-    Property<bool> m_IsCleared{this, "IsCleared"};
     /// The frame's detail button shows: a story-only or locked quest has no detail to open.
     Property<bool> m_HasDetail{this, "HasDetail"};
     Property<int> m_RewardRankPoint{this, "RewardRankPoint"};
