@@ -455,8 +455,8 @@ constexpr Endpoint BREEDING_ENDPOINTS[] = {
     {"POST", "/api/breeding/complete", Bearer, Complete},
     {"GET", "/api/breeding/search-child", Bearer, SearchChild, "BreedingSearch"},
     {"GET", "/api/breeding/search-pair", Bearer, SearchPair, "BreedingSearch"},
-    {"GET", "/api/tutorial/breeding-target", Bearer, TutorialTarget},
-    {"POST", "/api/tutorial/breeding-complete", Bearer, TutorialComplete},
+    {"GET", "/api/tutorial/breeding-target", Bearer, TutorialTarget, {}, "FarmBreed"},
+    {"POST", "/api/tutorial/breeding-complete", Bearer, TutorialComplete, {}, "FarmBreed"},
     {"POST", "/api/mount-monster/hatch-egg", Bearer, HatchEgg},
 };
 

@@ -537,11 +537,11 @@ constexpr Endpoint FARM_ENDPOINTS[] = {
     {"POST", "/api/farm/top", Access::Bearer, FarmTop},
     {"POST", "/api/farm/update", Access::Bearer, FarmUpdate},
     {"GET", "/api/mount-monster/top", Access::Bearer, MountMonsterTop},
-    {"POST", "/api/farm/assign", Access::Bearer, FarmAssign},
-    {"POST", "/api/tutorial/farm-assign", Access::Bearer, TutorialFarmAssign},
-    {"POST", "/api/farm-building/upgrade", Access::Bearer, FarmBuildingUpgrade},
-    {"POST", "/api/farm-building/assign", Access::Bearer, FarmBuildingAssign},
-    {"POST", "/api/farm/force-farm-update", Access::Bearer, ForceFarmUpdate},
+    {"POST", "/api/farm/assign", Access::Bearer, FarmAssign, "ReleaseFarm"},
+    {"POST", "/api/tutorial/farm-assign", Access::Bearer, TutorialFarmAssign, {}, "FarmRelease"},
+    {"POST", "/api/farm-building/upgrade", Access::Bearer, FarmBuildingUpgrade, "ReleaseFarm"},
+    {"POST", "/api/farm-building/assign", Access::Bearer, FarmBuildingAssign, "ReleaseFarm"},
+    {"POST", "/api/farm/force-farm-update", Access::Bearer, ForceFarmUpdate, "ReleaseFarm"},
 };
 
 } // namespace

@@ -247,10 +247,10 @@ Json StartBoost(Call& call) {
 }
 
 constexpr Endpoint FREE_WALK_PLACE_ENDPOINTS[] = {
-    {"POST", "/api/free-walk-quest/top", Access::Bearer, Top},
-    {"POST", "/api/free-walk-quest/info", Access::Bearer, Info},
-    {"POST", "/api/free-walk-quest/list", Access::Bearer, List},
-    {"POST", "/api/free-walk-quest/open", Access::Bearer, Open},
+    {"POST", "/api/free-walk-quest/top", Access::Bearer, Top, "FreeWalkQuest"},
+    {"POST", "/api/free-walk-quest/info", Access::Bearer, Info, "FreeWalkQuest"},
+    {"POST", "/api/free-walk-quest/list", Access::Bearer, List, "FreeWalkQuest"},
+    {"POST", "/api/free-walk-quest/open", Access::Bearer, Open, "FreeWalkQuest"},
     {"POST", "/api/free-walk-quest/start-boost", Access::Bearer, StartBoost, "FreeWalkQuestBoost"},
 };
 

@@ -362,7 +362,7 @@ constexpr Endpoint MONSTER_INDEX_ENDPOINTS[] = {
     {"POST", "/api/monster-index/mount-monster-detail", Access::Bearer, MonsterIndexMountMonsterDetail},
     {"POST", "/api/monster-index/option-monster-detail", Access::Bearer, MonsterIndexOptionMonsterDetail},
     {"GET", "/api/mount-monster/family-tree", Access::Bearer, MountMonsterFamilyTree},
-    {"GET", "/api/tutorial/family-tree", Access::Bearer, TutorialFamilyTree},
+    {"GET", "/api/tutorial/family-tree", Access::Bearer, TutorialFamilyTree, {}, "FarmBreed"},
 };
 
 } // namespace

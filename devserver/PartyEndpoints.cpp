@@ -282,8 +282,8 @@ Json EditPartySimply(Call& call) {
 using enum Access;
 
 constexpr Endpoint PARTY_ENDPOINTS[] = {
-    {"POST", "/api/party/edit", Bearer, EditParty},
-    {"POST", "/api/party/edit-simply", Bearer, EditPartySimply},
+    {"POST", "/api/party/edit", Bearer, EditParty, "PartyEdit"},
+    {"POST", "/api/party/edit-simply", Bearer, EditPartySimply, "PartyEdit"},
     {"POST", "/api/tutorial/party-edit", Bearer, TutorialEditParty, {}, "MountMonsterPartyEdit"},
 };
 

@@ -78,7 +78,8 @@ constexpr Endpoint SHOP_ENDPOINTS[] = {
     {"GET", "/api/character-shop/list", Bearer, CharacterShopList, "CharacterShop"},
     {"POST", "/api/character-shop/trade", Bearer, CharacterShopTrade, "CharacterShop"},
     {"POST", "/api/character-shop/free-obtain", Bearer, FreeObtain, "CharacterShop"},
-    {"POST", "/api/tutorial/character-shop-trade", Bearer, TutorialCharacterShopTrade, "CharacterShop"},
+    {"POST", "/api/tutorial/character-shop-trade", Bearer, TutorialCharacterShopTrade, "CharacterShop",
+     "CharacterShop"},
 };
 
 } // namespace

@@ -364,6 +364,7 @@ TEST_F(BreedingPreviewServerTest, TheSearchFindsTheKindsThatThePlayersPairsGiveA
 
 TEST_F(BreedingPreviewServerTest, TheTutorialPairsTheFirstGradeOneMaleAndFemaleAndBreedsThem) {
     using namespace Velk;
+    server.MakeTutorialsPending(userId, {TutorialType::FarmBreed});
     const auto target = Answer(Make<TutorialBreedingTargetApi>());
     ASSERT_TRUE(target);
     ASSERT_EQ(target->UserMountMonsterIds.size(), 2u);

@@ -5,6 +5,9 @@ using namespace DevServer;
 
 namespace {
 
+/// The farm's release tutorial, whose assignment the farm's own recommendation sends while it runs.
+constexpr int FARM_RELEASE_TUTORIAL = 25;
+
 // The veteran's farm has three slots: mount1 in slot 1, mount2 in slot 2 and slot 3 free.
 struct FarmServerTest : Testing::ServiceTest {
     FarmServerTest() {
@@ -81,6 +84,7 @@ TEST_F(FarmServerTest, TheReleaseTutorialsAssignmentNamesItsTypeAndTheFirstFarm)
                        {"userFarmId", farm},
                        {"slots", {Slot(3, Id("mount5"))}}}}});
     };
+    MakeTutorialPending(userId, FARM_RELEASE_TUTORIAL);
     EXPECT_NE(tutorial(10, userId + "-farm1").status, 200) << "another tutorial";
     EXPECT_NE(tutorial(25, userId + "-farm2").status, 200) << "not the first farm";
     EXPECT_EQ(StoredSlots().at(3), "");

@@ -12,6 +12,13 @@ constexpr int MOUNT_MONSTER = 6;
 constexpr int MATERIAL = 10;
 /// The user flag that releases the sale of anything but mount monsters.
 constexpr int SALE_RELEASE = 41;
+constexpr int PARTY_EDIT_RELEASE = 21;
+constexpr int FREE_WALK_RELEASE = 28;
+/// Tutorials whose own calls a veteran is refused once they are over: the farm's release and its breeding, and the
+/// character shop's.
+constexpr int FARM_RELEASE_TUTORIAL = 25;
+constexpr int FARM_BREED_TUTORIAL = 10;
+constexpr int CHARACTER_SHOP_TUTORIAL = 57;
 constexpr const char* SELL = "/api/bag/sell";
 
 constexpr const char* NOT_RELEASED = "This is not open to you yet.";
@@ -30,8 +37,9 @@ struct ForgedRequestServerTest : Testing::ServiceTest {
     std::string Document() const { return Store(directory / "server.sqlite").ReadAccountDocument(userId); }
     Json Data() const { return StoredAccount(userId).at("data").at("userDataSet"); }
 
-    Answer SendKeyed(const std::string& path, const Json& body, const std::string& key) {
-        Request request{.method = "POST", .path = path, .target = path};
+    Answer SendKeyed(const std::string& path, const Json& body, const std::string& key,
+                     const std::string& method = "POST") {
+        Request request{.method = method, .path = path, .target = path};
         request.headers.Set("Idempotency-Key", key);
         if (!token.empty())
             request.headers.Set("Authorization", token);
@@ -50,6 +58,14 @@ Json Item(int type, const std::string& id, Json count) {
     return {{"type", type}, {"id", id}, {"count", std::move(count)}};
 }
 
+/// Where a refused request is served as it stands: an account of that state, given the flag or with the tutorial
+/// pending, so that the refusal is seen to be the gate's and not the request's.
+struct Opened {
+    const char* state = nullptr;
+    int flag = 0;
+    int tutorial = 0;
+};
+
 /// A request that the client never sends, as a forger writes it for an account of a start state; `first`, when
 /// there is one, goes under the same idempotency key before it and is served.
 struct Forgery {
@@ -61,7 +77,13 @@ struct Forgery {
     int status = 422;
     int flag = 0;
     Json (*first)(const std::string& user) = nullptr;
+    Opened opened = {};
+    const char* method = "POST";
 };
+
+Json FarmSlot(const std::string& user) {
+    return Json::array({{{"no", 3}, {"targetId", user + "-mount5"}}});
+}
 
 const Forgery FORGERIES[] = {
     // Features that the account has not been given, and tutorials that are not under way.
@@ -101,6 +123,185 @@ const Forgery FORGERIES[] = {
                        {"userPartyUnitDesigns", {{{"userPartyUnitId", u + "-party1-unit1"}}}}}}};
      },
      NOT_IN_TUTORIAL},
+    // The farm, its buildings and its special training before the farm is released; the home reads the farm without
+    // it.
+    {"a farm slot filled before the farm is released",
+     "road",
+     "/api/farm/assign",
+     [](const std::string& u) { return Json{{"slots", FarmSlot(u)}}; },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"veteran"}},
+    {"a farm building raised before the farm is released",
+     "road",
+     "/api/farm-building/upgrade",
+     [](const std::string& u) { return Json{{"userFarmBuildingId", u + "-building1"}, {"currentLevel", 1}}; },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"veteran"}},
+    {"a farm building placed before the farm is released",
+     "road",
+     "/api/farm-building/assign",
+     [](const std::string& u) { return Json{{"userFarmBuildingId", u + "-building4"}, {"no", 1}}; },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"veteran"}},
+    {"special training before the farm is released",
+     "road",
+     "/api/farm/force-farm-update",
+     [](const std::string&) { return Json{{"num", 1}, {"userGeneralItems", {{{"type", 4}, {"count", 1000}}}}}; },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"veteran"}},
+    // The world map of free walks and its quests before free walks are released; the field's own reports stay open.
+    {"the world map before free walks are released",
+     "road",
+     "/api/free-walk-quest/top",
+     [](const std::string&) { return Json::object(); },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"road", FREE_WALK_RELEASE}},
+    {"the world map of one free walk before they are released",
+     "road",
+     "/api/free-walk-quest/info",
+     [](const std::string&) { return Json{{"questId", 100300001}}; },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"road", FREE_WALK_RELEASE}},
+    {"a place's free walks before they are released",
+     "road",
+     "/api/free-walk-quest/list",
+     [](const std::string&) { return Json{{"mapGroupId", 1}}; },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"road", FREE_WALK_RELEASE}},
+    {"a free walk opened before free walks are released",
+     "road",
+     "/api/free-walk-quest/open",
+     [](const std::string&) { return Json{{"questId", 100300011}, {"requiredFreeWalkPoint", 100}}; },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"veteran"}},
+    // Party editing's saves before it is released; the party that a quest sets out with is chosen without it.
+    {"a party saved before party editing is released",
+     "road",
+     "/api/party/edit",
+     [](const std::string&) { return Json{{"partyNo", 1}, {"name", "Vanguard"}}; },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"road", PARTY_EDIT_RELEASE}},
+    {"a party reordered before party editing is released",
+     "road",
+     "/api/party/edit-simply",
+     [](const std::string&) {
+         return Json{{"partyNo", 1}, {"name", "Shuffled"}, {"unit1SwapNo", 2}, {"unit2SwapNo", 1}, {"unit3SwapNo", 3}};
+     },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"road", PARTY_EDIT_RELEASE}},
+    // The own calls of tutorials that are not under way: the farm's release, its breeding and the character shop's.
+    {"the farm tutorial's assignment after it",
+     "veteran",
+     "/api/tutorial/farm-assign",
+     [](const std::string& u) {
+         return Json{{"tutorialRequestFarmAssign",
+                      {{"tutorialType", FARM_RELEASE_TUTORIAL},
+                       {"tutorialStep", 0},
+                       {"userFarmId", u + "-farm1"},
+                       {"slots", FarmSlot(u)}}}};
+     },
+     NOT_IN_TUTORIAL,
+     422,
+     0,
+     nullptr,
+     {"veteran", 0, FARM_RELEASE_TUTORIAL}},
+    {"the breeding tutorial's pair after it",
+     "veteran",
+     "/api/tutorial/breeding-target",
+     [](const std::string&) { return Json::object(); },
+     NOT_IN_TUTORIAL,
+     422,
+     0,
+     nullptr,
+     {"veteran", 0, FARM_BREED_TUTORIAL},
+     "GET"},
+    {"the breeding tutorial's breeding after it",
+     "veteran",
+     "/api/tutorial/breeding-complete",
+     [](const std::string& u) {
+         return Json{{"tutorialRequestBreedingComplete",
+                      {{"tutorialType", FARM_BREED_TUTORIAL},
+                       {"tutorialStep", 0},
+                       {"userMountMonsterIds", {u + "-mount1", u + "-mount4"}}}}};
+     },
+     NOT_IN_TUTORIAL,
+     422,
+     0,
+     nullptr,
+     {"veteran", 0, FARM_BREED_TUTORIAL}},
+    {"the breeding tutorial's family tree after it",
+     "veteran",
+     "/api/tutorial/family-tree",
+     [](const std::string&) { return Json::object(); },
+     NOT_IN_TUTORIAL,
+     422,
+     0,
+     nullptr,
+     {"veteran", 0, FARM_BREED_TUTORIAL},
+     "GET"},
+    {"the breeding tutorial's name after it",
+     "veteran",
+     "/api/tutorial/mount-monster-change-name",
+     [](const std::string&) {
+         return Json{{"tutorialType", FARM_BREED_TUTORIAL}, {"tutorialStep", 0}, {"name", "Ash"}};
+     },
+     NOT_IN_TUTORIAL,
+     422,
+     0,
+     nullptr,
+     {"veteran", 0, FARM_BREED_TUTORIAL}},
+    {"the breeding tutorial's favourite after it",
+     "veteran",
+     "/api/tutorial/mount-monster-favorite",
+     [](const std::string&) { return Json{{"tutorialType", FARM_BREED_TUTORIAL}, {"tutorialStep", 0}}; },
+     NOT_IN_TUTORIAL,
+     422,
+     0,
+     nullptr,
+     {"veteran", 0, FARM_BREED_TUTORIAL}},
+    {"the character shop tutorial's trade after it",
+     "veteran",
+     "/api/tutorial/character-shop-trade",
+     [](const std::string&) {
+         return Json{
+             {"tutorialRequestCharacterShopTrade",
+              {{"tutorialType", CHARACTER_SHOP_TUTORIAL}, {"tutorialStep", 0}, {"characterShopItemId", "4003"}}}};
+     },
+     NOT_IN_TUTORIAL,
+     422,
+     0,
+     nullptr,
+     {"veteran", 0, CHARACTER_SHOP_TUTORIAL}},
     // The tutorial's free draw, for a player whose draw is long past.
     {"the tutorial draw for a veteran", "veteran", "/api/tutorial/gacha-lot",
      [](const std::string&) { return Json::object(); }, NO_TUTORIAL_DRAW},
@@ -177,12 +378,27 @@ TEST_F(ForgedRequestServerTest, EachForgeryIsRefusedWithItsNoticeAndChangesNothi
         if (forgery.first)
             ASSERT_EQ(SendKeyed(forgery.path, forgery.first(userId), forgery.what).status, 200) << forgery.what;
         const std::string before = Document();
-        const Answer answer = SendKeyed(forgery.path, forgery.body(userId), forgery.what);
+        const Answer answer = SendKeyed(forgery.path, forgery.body(userId), forgery.what, forgery.method);
         EXPECT_EQ(answer.status, forgery.status) << forgery.what;
         const Json error = Json::from_msgpack(answer.body, true, false);
         EXPECT_EQ(error.value("message", ""), forgery.message) << forgery.what;
         EXPECT_EQ(error.value("type", -1), 1) << forgery.what << ": a notice for the player";
         EXPECT_EQ(Document(), before) << forgery.what;
+    }
+}
+
+// A request refused at a gate is served as it stands once the account holds the release, or has the tutorial pending.
+TEST_F(ForgedRequestServerTest, EachGatedRequestIsServedOnceItsGateIsOpen) {
+    for (const Forgery& forgery : FORGERIES) {
+        if (!forgery.opened.state)
+            continue;
+        StartAs(forgery.opened.state);
+        if (forgery.opened.flag != 0)
+            GiveFlag(userId, forgery.opened.flag);
+        if (forgery.opened.tutorial != 0)
+            MakeTutorialPending(userId, forgery.opened.tutorial);
+        const Answer answer = SendKeyed(forgery.path, forgery.body(userId), forgery.what, forgery.method);
+        EXPECT_EQ(answer.status, 200) << forgery.what << ": " << Json::from_msgpack(answer.body, true, false).dump();
     }
 }
 

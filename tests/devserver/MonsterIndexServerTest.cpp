@@ -36,6 +36,8 @@ std::pair<bool, int> BadgeIn(const Json& answer, int type) {
 }
 
 constexpr int MENU = 17, MOUNT = 18, OPTION = 19;
+/// The farm's breeding tutorial, which shows the tree of the child it bred.
+constexpr int FARM_BREED_TUTORIAL = 10;
 
 TEST_F(MonsterIndexServerTest, EntriesAreUnmetMetOrOwnedAndNewUntilListed) {
     const Json top = Call("GET", "/api/monster-index/top");
@@ -152,6 +154,7 @@ TEST_F(MonsterIndexServerTest, ATreeGoesBackTwoGenerationsWithEachOwnerAndTheOth
 TEST_F(MonsterIndexServerTest, ABredChildsTreeNamesItsParentsAndTheTutorialsTreeIsTheLastBred) {
     const Json registered = Register();
     const std::string me = registered.at("data").at("userDataSet").at("userAttribute").at("userId");
+    MakeTutorialPending(me, FARM_BREED_TUTORIAL);
     EXPECT_TRUE(Call("GET", "/api/tutorial/family-tree?tutorialType=10&tutorialStep=0").at("nodes").empty())
         << "nothing bred yet";
     const Json bred =

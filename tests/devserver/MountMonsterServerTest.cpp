@@ -33,6 +33,7 @@ TEST_F(MountMonsterServerTest, RenamesAMonsterAndARequestWithoutANameClearsIt) {
     ASSERT_TRUE(cleared);
     EXPECT_TRUE(cleared->Name.IsAbsent());
 
+    server.MakeTutorialsPending(userId, {TutorialType::FarmBreed});
     const auto tutorial = Make<TutorialMountMonsterChangeNameApi>();
     tutorial->Param->TutorialType = TutorialType::FarmBreed;
     tutorial->Param->Name = "Ash";

@@ -21,6 +21,8 @@ constexpr int CLEAR_PROLOGUE = 7;
 constexpr int HOME_MENU = 40;
 constexpr int PASSIVE_SKILL_TRAINING = 43;
 constexpr int FREE_WALK_QUEST_BOOST = 47;
+/// The free walk's own release, which its world map and quest lists wait for.
+constexpr int FREE_WALK_RELEASE = 28;
 constexpr int QUEST_ACCEPTANCE = 14;
 constexpr int RANKING_QUEST = 62;
 /// The ability change's tutorial, which group 1002 makes pending.
@@ -51,7 +53,7 @@ struct ReleaseServerTest : Testing::ServiceTest {
     void RegisterIn(const std::string& state) {
         Start();
         service->SetStartState(state);
-        Register();
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
     }
 
     Json Call(const std::string& path, const Json& body = Json::object()) {
@@ -63,6 +65,8 @@ struct ReleaseServerTest : Testing::ServiceTest {
         Call("/api/quest/enter", {{"questId", questId}});
         return Call("/api/quest/clear", {{"interactions", Json::array()}, {"questClearOption", Json::object()}});
     }
+
+    std::string userId;
 };
 
 std::vector<int> TypesOf(const Json& flags) {
@@ -278,6 +282,7 @@ TEST_F(ReleaseServerTest, TheFirstFreeWalkClearOpensAKeptBackQuestThatItsPlaceSh
         return 0;
     };
     RegisterIn("road");
+    GiveFlag(userId, FREE_WALK_RELEASE);
     EXPECT_EQ(stateIn(FREE_WALK), NEW);
     EXPECT_EQ(stateIn(HOLLOW_ROUNDS), 0) << "kept back";
     Clear(FREE_WALK);

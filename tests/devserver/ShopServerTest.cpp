@@ -19,6 +19,7 @@ constexpr const char* DUO_PACK = "2004"; // 1002 and 3004, in the store
 constexpr const char* DUO_PACK_PRODUCT = "velk.package.2004";
 /// The user flag that opens the character shop.
 constexpr int CHARACTER_SHOP_RELEASE = 52;
+constexpr int CHARACTER_SHOP_TUTORIAL = 57;
 
 struct ShopServerTest : Testing::ServiceTest {
     void StartAs(const char* state) {
@@ -64,6 +65,7 @@ TEST_F(ShopServerTest, ATradeChargesTheShopsPriceAndHandsOverTheCharacter) {
     EXPECT_EQ(Money(), money - 2000);
     EXPECT_TRUE(Holds(2004));
 
+    MakeTutorialPending(userId, CHARACTER_SHOP_TUTORIAL);
     const Json tutorial = Call("POST", "/api/tutorial/character-shop-trade",
                                {{"tutorialRequestCharacterShopTrade",
                                  {{"tutorialType", 57}, {"tutorialStep", 0}, {"characterShopItemId", "4003"}}}});

@@ -5,6 +5,9 @@ using namespace DevServer;
 
 namespace {
 
+/// The farm's breeding tutorial, which marks the monster it gave from the detail popup.
+constexpr int FARM_BREED_TUTORIAL = 10;
+
 /// A veteran's account: eight characters at level 1 but the last (at its limit of 20) and a pool of 300.
 struct UpgradeServerTest : Testing::ServiceTest {
     UpgradeServerTest() {
@@ -213,6 +216,7 @@ TEST_F(UpgradeServerTest, TheBreedingTutorialMarksTheMonsterItGaveAndAnotherTuto
     const auto lastMonster = [this] {
         return Stored().at("data").at("userDataSet").at("userGeneralItemDataSet").at("userMountMonsters").back();
     };
+    MakeTutorialPending(userId, FARM_BREED_TUTORIAL);
     const Json before = lastMonster();
     const Json marked =
         Call("POST", "/api/tutorial/mount-monster-favorite", {{"tutorialType", 10}, {"tutorialStep", 0}});

@@ -48,6 +48,16 @@ void ServiceTest::GiveFlag(const std::string& userId, int type) {
     });
 }
 
+void ServiceTest::MakeTutorialPending(const std::string& userId, int type) {
+    ChangeStored(userId, [&](Json& account) {
+        Json& pending = account["tutorials"];
+        if (!pending.is_array())
+            pending = Json::array();
+        if (std::ranges::find(pending, Json(type)) == pending.end())
+            pending.push_back(type);
+    });
+}
+
 Answer ServiceTest::Send(const std::string& method, const std::string& path, const Json& body) {
     // A query in the path is taken apart as the listener does: "name=value" pairs between "&".
     const std::size_t mark = path.find('?');

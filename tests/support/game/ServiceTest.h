@@ -30,6 +30,9 @@ protected:
     void ChangeStored(const std::string& userId, const std::function<void(DevServer::Json& account)>& change);
     /// Gives the account a user flag by its type, as a release would.
     void GiveFlag(const std::string& userId, int type);
+    /// Makes a tutorial pending on the account by its type, as the event that releases it would; the service answers
+    /// a tutorial's own calls only while it is pending.
+    void MakeTutorialPending(const std::string& userId, int type);
 
     const std::filesystem::path directory;
     std::unique_ptr<DevServer::GameService> service;
