@@ -150,6 +150,7 @@ TEST_F(BreedingRequestTest, AFailedRequestKeepsWhatWasThereAndEndsTheRunningMark
 
 TEST_F(BreedingRequestTest, TheTutorialsPairLimitsTheListsAndItsBreedingGoesToTheTutorial) {
     SignIn(userId);
+    server.MakeTutorialsPending(userId, {TutorialType::FarmBreed});
     for (const char* id : {"-mount4", "-mount7"})
         Store<UserMountMonsterModel>(R"({"UserMountMonsterId": ")" + userId + id + R"(", "UserId": ")" + userId +
                                      R"(", "MountMonsterId": 1, "Gender": 2, "IsBreedingAvailable": true})");

@@ -207,6 +207,7 @@ TEST_F(BreedingMountMonsterAssignTest, AParentsThumbnailShowsItsPartyAndFarmBadg
 struct BreedingMountMonsterAssignTutorialTest : NetworkTest {
     BreedingMountMonsterAssignTutorialTest() : NetworkTest({.startState = "veteran"}), userId(Register()) {
         SignIn(userId);
+        server.MakeTutorialsPending(userId, {TutorialType::FarmBreed});
         Store<MountMonsterModel>(R"({"MountMonsterId": 1, "Grade": 1})");
         Store<MountMonsterModel>(R"({"MountMonsterId": 112, "Grade": 2})");
         const struct {
