@@ -2,6 +2,7 @@
 
 #include "app/scenes/AppGameSceneManager.h"
 #include "data/battle/BattleRecords.h"
+#include "data/boot/DataSets.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
@@ -167,6 +168,21 @@ TEST_F(FarmBuddyAssignSceneTest, TheSwitchTurnsTheDetailThroughItsPagesAndTheRow
             screen.Screenshot("farm-buddy-parameters");
         }
     }
+}
+
+TEST_F(FarmBuddyAssignSceneTest, TheCountStandsAgainstTheCapacityAndThePlaceholderShowsThatNoneIsSet) {
+    Database::I().UpdateItemCapacities(
+        Record<BootMasterDataSetModel>(R"({"ItemCapacities": [{"Type": 6, "Max": 2}]})"));
+    const auto capped = Open(Make<FarmBuddyAssign>(Farm(), Slot(1)));
+    ASSERT_TRUE(capped);
+    EXPECT_TRUE(capped->ViewModel()->IsCapacityOver());
+    EXPECT_TRUE(FindUIText("/ 2")) << "the count stands against the capacity";
+    EXPECT_FALSE(FindUIText("Not set"));
+    Choose(*capped, "");
+    RunFrames(2);
+    EXPECT_TRUE(capped->ViewModel()->IsSelectUnset());
+    EXPECT_TRUE(FindUIText("Not set")) << "the placeholder chosen";
+    screen.Screenshot("farm-buddy-unset");
 }
 
 TEST_F(FarmBuddyAssignSceneTest, ThePlaceholderClearsAnOccupiedSlotAndARefusalKeepsTheScreen) {
