@@ -8,6 +8,7 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/breeding/details/MountMonsterAbilityListViewModel.h"
 #include "outgame/farm/buddy/FarmBuddyAssign.h"
@@ -384,6 +385,7 @@ TEST_F(FarmEntranceSceneTest, InfoShowsTheFarmsTrainingAndWithoutAFarmTheFirstOf
     EXPECT_EQ(info->ViewModel()->Exp()->Hp(), 5);
     EXPECT_EQ(info->ViewModel()->InfoImageAssetPath().AssetName, "outgame_img_farm_info_01");
     EXPECT_TRUE(FindUIText("+5"));
+    EXPECT_FALSE(FindUI("Elements/Values/Values")) << "this farm trains no element";
     screen.Screenshot("farm-info");
     info->Complete();
     SettleScreens();
@@ -392,6 +394,31 @@ TEST_F(FarmEntranceSceneTest, InfoShowsTheFarmsTrainingAndWithoutAFarmTheFirstOf
     SettleScreens();
     ASSERT_TRUE(alone);
     EXPECT_EQ(alone->ViewModel()->Exp()->Hp(), 5) << "the first farm, with the buildings standing";
+}
+
+// Gear that trains elements shows each element's icon and value in the info's element row, in element order.
+TEST_F(FarmEntranceSceneTest, InfoShowsEachElementTheFarmTrains) {
+    Store<FarmBuildingUpgradeModel>(R"({"FarmBuildingUpgradeId": 2, "FarmBuildingId": 2, "Level": 1, "Effects": [
+        {"Type": 7, "TargetValue": 4, "Value": 2}, {"Type": 7, "TargetValue": 1, "Value": 3}]})");
+    const auto pond = Store<UserFarmBuildingModel>(
+        R"({"UserFarmBuildingId": "b2", "FarmBuildingId": 2, "Level": 1, "IsAssigned": true})");
+    const auto param = Make<FarmEntranceScene::Parameter>();
+    param->FarmDetail = FarmDetail(fixture.farm, {fixture.building, pond}, fixture.slots);
+    param->MountMonsters = fixture.slots;
+    PushScreen<FarmEntranceScene>(Value(param));
+    SettleScreens();
+    Tap(FindUI("Top/Info"));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<FarmInfoScene>());
+    const std::vector<Handle<SceneObject>> elements = FindAllUI("Values/FarmElementValue(Clone)");
+    ASSERT_EQ(elements.size(), 2u);
+    const auto value = [](const Handle<SceneObject>& element) {
+        return element->Find("Value")->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(value(elements[0]), "+3") << "fire first";
+    EXPECT_EQ(value(elements[1]), "+2");
+    EXPECT_TRUE(elements[0]->Find("Icon")->GetComponent<Image>()->GetSprite()) << "with the element's icon";
+    screen.Screenshot("farm-info-elements");
 }
 
 } // namespace

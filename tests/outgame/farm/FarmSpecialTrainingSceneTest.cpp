@@ -108,6 +108,7 @@ TEST_F(FarmSpecialTrainingSceneTest, AtTheMaximumItTrainsShowsWhatRoseThenTheMes
     EXPECT_TRUE(viewModel->Slot(2)->IsEmpty());
     EXPECT_TRUE(viewModel->Slot(3)->IsLocked()) << "a slot without a record";
     EXPECT_FALSE(viewModel->CanSubmit());
+    EXPECT_FALSE(FindUI("Top/NoTraining")) << "a monster here can still train";
 
     viewModel->ClickMax();
     EXPECT_EQ(viewModel->TrainingCount(), 2);
@@ -128,6 +129,7 @@ TEST_F(FarmSpecialTrainingSceneTest, AtTheMaximumItTrainsShowsWhatRoseThenTheMes
     // While the effect plays Escape does nothing.
     EXPECT_TRUE(training->IsPlayingEffect());
     EXPECT_TRUE(viewModel->IsPlayingEffect());
+    EXPECT_TRUE(FindUI("Shield")) << "the effect takes every tap while it plays";
     training->Escape();
     SettleScreens();
     EXPECT_EQ(listener->trained, 0);
@@ -154,6 +156,8 @@ TEST_F(FarmSpecialTrainingSceneTest, AtTheMaximumItTrainsShowsWhatRoseThenTheMes
     EXPECT_EQ(training->Model()->TrainingCount(), 0) << "refreshed from the registry";
     EXPECT_EQ(training->Model()->UserCurrentMoney(), money - 2000);
     EXPECT_FALSE(training->Model()->CanTraining()) << "both are at their maximum now";
+    EXPECT_FALSE(FindUI("Shield"));
+    EXPECT_EQ(TextOfUI("Top/NoTraining"), "The limit has been reached.") << "the screen says no monster can train";
     Tap(FindUI("Frame/Buttons/Submit"));
     SettleScreens();
 
