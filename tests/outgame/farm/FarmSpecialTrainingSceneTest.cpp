@@ -9,13 +9,19 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
+#include "engine/audio/Audio.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "net/endpoints/farm/FarmApis.h"
 #include "outgame/farm/specialtraining/FarmSpecialTraining.h"
 #include "outgame/farm/specialtraining/FarmSpecialTrainingViewModels.h"
+#include "presentation/sound/SoundIds.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/engine/Sounds.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
+#include "support/game/SoundStage.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
@@ -197,6 +203,29 @@ TEST_F(FarmSpecialTrainingSceneTest, ARefusedTrainingKeepsTheCountAndPrice) {
     training->Escape();
     SettleScreens();
     EXPECT_EQ(listener->trained, 1) << "and it can be left";
+}
+
+// The result's layout plays the level-up sound when its view model starts the animations, and not before.
+TEST(FarmSpecialTrainingResultSoundTest, TheResultSoundsTheLevelUpAsItsAnimationsStart) {
+    StartScreens();
+    SoundStage sounds;
+    constexpr float LEVEL = 0.25f;
+    sounds.AddEffect(SE_ID::LEVEL_UP, LEVEL, 0.3);
+    const auto result = Make<FarmSpecialTrainingResultViewModel>();
+    result->Setup({});
+    const Handle<SceneObject> layout = ShowWidget(R"("template": "UI/New/Home/UISpecialTrainingResult")");
+    layout->GetComponent<ContextBinder>()->SetContext(result);
+    RunFrames(3);
+    const auto heardIt = [&] {
+        const std::vector<float> heard = TakeLeftChannel();
+        return std::ranges::any_of(heard, [&](float level) { return std::abs(level - LEVEL) < 0.01f; });
+    };
+    Audio::StartRecording();
+    RunSeconds(0.2);
+    EXPECT_FALSE(heardIt()) << "nothing sounds before the animations start";
+    result->PlayAnimation();
+    RunSeconds(0.2);
+    EXPECT_TRUE(heardIt());
 }
 
 } // namespace

@@ -77,9 +77,8 @@ std::vector<Ptr<AnimationClip>> UIAnimationSePlayer::FindClips() const {
 }
 
 void UIAnimationSePlayer::LoadSoundEffects(const std::vector<int32_t>& ids) {
-    if (!SoundManager::IsValid())
-        return;
-    if (ids.empty()) {
+    // Without a sound manager nothing can arrive, and nothing can sound: the layout that waits for this goes on.
+    if (ids.empty() || !SoundManager::IsValid()) {
         m_IsLoaded = true;
         return;
     }
