@@ -13,6 +13,7 @@
 #include "outgame/notifications/UINotificationBadgeViewModel.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
@@ -262,6 +263,19 @@ TEST_F(UIFarmGimmickMenuTest, ItsBadgeShowsTheRecordsCountOrAnExclamation) {
     bubble->SetActiveBadge(false);
     RunFrames(1);
     EXPECT_FALSE(FindUI("Badge/Mark"));
+}
+
+TEST_F(UIFarmGimmickMenuTest, SteadyFramesOfABubbleUpOrDownAllocateNothing) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted only under the address sanitizer";
+    for (const float distance : {1.f, 20.f}) {
+        SCOPED_TRACE(distance);
+        StandAt(distance);
+        RunSeconds(1);
+        const std::size_t before = AllocationCount();
+        RunFrames(60);
+        EXPECT_EQ(AllocationCount(), before);
+    }
 }
 
 } // namespace
