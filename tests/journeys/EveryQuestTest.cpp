@@ -266,6 +266,7 @@ steer to enemy within 2.5 in 60
 tap screen
 wait seconds 0.4
 tap screen
+expect enemy seen
 shot fight
 )steps";
 
