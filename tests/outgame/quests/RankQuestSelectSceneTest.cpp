@@ -338,7 +338,17 @@ TEST_F(RankQuestSelectSceneTest, ALockedQuestListsWhatOpensItAndTheDetailIsAsked
     EXPECT_EQ(lines[0]->Model()->TriggerType, TriggerType::QuestClear);
     EXPECT_TRUE(FindUIText(lines[0]->UnlockMessage())) << "the condition is on the panel";
     EXPECT_FALSE(FindUIText(QuestOf(QUEST_B).ClearCondition)) << "a locked quest shows no clear condition";
+    EXPECT_TRUE(FindUI("QuestUnlockCondition(Clone)/Kind/QuestClear")) << "the line is marked by its kind";
+    EXPECT_FALSE(FindUI("QuestUnlockCondition(Clone)/Kind/RankAchieve"));
     screen.Screenshot("rank-quest-list-locked");
+
+    // The rank-up quest asks for several clears: only the first line wears the lock.
+    Tap(FindAllUI("QuestFrame(Clone)").at(0));
+    SettleScreens();
+    ASSERT_GT(list->DetailViewModel()->UnlockConditions().Count(), 1);
+    EXPECT_EQ(FindAllUI("QuestUnlockCondition(Clone)/Heading").size(), 1u);
+    Tap(FrameOf(QUEST_B));
+    SettleScreens();
 
     server.ForgetRequests();
     for (int opening = 0; opening < 2; ++opening) {

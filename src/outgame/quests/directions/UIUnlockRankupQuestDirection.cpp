@@ -118,7 +118,7 @@ void UIUnlockRankupQuestDirection::LiftFreeWalkQuests(const std::vector<Ptr<Free
         if (!item || !item->GetTransform())
             continue;
         Remember(item->GetTransform(), static_cast<bool>(m_TemporaryItemParent));
-        item->SetLocked(false);
+        item->SetLockState(false);
         item->PlayAnimation(ITEM_UNLOCK);
         if (m_TemporaryItemParent) {
             const Handle<SceneObject> holder = SceneObject::Create("Item", m_TemporaryItemParent);

@@ -170,7 +170,7 @@ void FreeWalkQuestSelectScene::PrepareDungeonUnlock() {
         return;
     for (const Ptr<FreeWalkQuestModel>& quest : opened) {
         if (const Ptr<FreeWalkQuestItemViewModel> item = m_ViewModel->GetItemViewModel(quest))
-            item->SetLocked(true);
+            item->SetLockState(true);
     }
     m_ViewModel->ScrollTargetItem(opened.front());
     m_JustOpened = std::move(opened);
@@ -217,7 +217,7 @@ Routine FreeWalkQuestSelectScene::PlayUnlockDirection(std::vector<Ptr<FreeWalkQu
                                   if (!item)
                                       continue;
                                   if (!item->GetTransform()) {
-                                      item->SetLocked(false);
+                                      item->SetLockState(false);
                                   } else {
                                       item->PlayAnimation(QUEST_UNLOCK_ANIMATION);
                                       item->PlayAnimation("");

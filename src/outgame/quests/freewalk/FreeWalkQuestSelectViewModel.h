@@ -31,7 +31,7 @@ public:
     void Setup(const Ptr<SelectableFreeWalkQuest>& item);
     const Ptr<SelectableFreeWalkQuest>& Model() const { return m_Model; }
 
-    void SetLocked(bool locked) { m_IsLocked.Set(locked); }
+    void SetLockState(bool locked) { m_IsLocked.Set(locked); }
     bool IsLocked() const { return m_IsLocked.Get(); }
     bool IsSelect() const { return m_IsSelect.Get(); }
     void PlayAnimation(std::string name) { m_FrameAnimation.Set(std::move(name)); }

@@ -190,11 +190,11 @@ void QuestResultGetItemViewModel::Setup(const std::vector<Ptr<UserMountMonsterMo
                                         const std::vector<Ptr<GeneralItemModel>>& items) {
     const bool isFreeWalk = IsFreeWalkQuest();
     m_RewardTitle.Set(TextHolder::Get(isFreeWalk ? TextIdPage::FreeWalkReward : TextIdPage::QuestReward));
-    m_GetRewardItemList.Clear();
+    m_GetItemList.Clear();
     for (const Ptr<UserMountMonsterModel>& monster : mountMonsters) {
-        const auto thumbnail = Make<ResultRewardThumbnailViewModel>();
-        thumbnail->Setup(monster);
-        m_GetRewardItemList.Add(thumbnail);
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        thumbnail->Setup(monster, "-");
+        m_GetItemList.Add(thumbnail);
     }
     int coin = 0;
     int exp = 0;
@@ -213,9 +213,9 @@ void QuestResultGetItemViewModel::Setup(const std::vector<Ptr<UserMountMonsterMo
         case GeneralItemType::QuestOnlyItem:
             break;
         default: {
-            const auto thumbnail = Make<ResultRewardThumbnailViewModel>();
-            thumbnail->Setup(item);
-            m_GetRewardItemList.Add(thumbnail);
+            const auto thumbnail = Make<ThumbnailViewModel>();
+            thumbnail->Setup(item, false);
+            m_GetItemList.Add(thumbnail);
         }
         }
     }
@@ -224,7 +224,7 @@ void QuestResultGetItemViewModel::Setup(const std::vector<Ptr<UserMountMonsterMo
     m_IsFreeWalkPoint.Set(isFreeWalk);
     m_ObtainFreeWalkPoint.Set(isFreeWalk ? freeWalkPoint : 0);
     m_ObtainTrainedExp.Set(0);
-    m_IsGetItem.Set(m_GetRewardItemList.Count() > 0);
+    m_IsGetItem.Set(m_GetItemList.Count() > 0);
 }
 
 Action<> QuestResultGetItemViewModel::PlayPerformance(Handle<QuestResultRewardSetting> setting) {

@@ -90,9 +90,12 @@ public:
     Action<> onCompletePerformance;
 
     int ObtainCoin() const { return m_ObtainCoin.Get(); }
+    bool IsGetItem() const { return m_IsGetItem.Get(); }
     int ObtainExp() const { return m_ObtainExp.Get(); }
     int ObtainTrainedExp() const { return m_ObtainTrainedExp.Get(); }
     const DisposableCollection<ResultRewardThumbnailViewModel>& RewardItems() const { return m_GetRewardItemList; }
+    /// The plain row, without performance.
+    const DisposableCollection<ThumbnailViewModel>& PlainItems() const { return m_GetItemList; }
     bool IsPerformancePlaying() const { return m_PerformanceWholeRoutine.IsRunning(); }
 
 private:

@@ -164,6 +164,7 @@ TEST_F(QuestRankGroupListSceneTest, AGroupOpensItsQuestsWhichAreKeptUntilTheirLi
     EXPECT_EQ(list->ListViewModel()->RankItemList().Count(), 4) << "the veteran's four Normal ranks fill the list";
     EXPECT_EQ(list->ListViewModel()->RankItemIndex(), 0);
     EXPECT_TRUE(list->ListViewModel()->IsReleasedHardMode());
+    EXPECT_FALSE(FindUI("Pages")) << "one page turns no pages";
     screen.Screenshot("rank-group-list");
 
     for (int visit = 0; visit < 2; ++visit) {
@@ -183,6 +184,22 @@ TEST_F(QuestRankGroupListSceneTest, AGroupOpensItsQuestsWhichAreKeptUntilTheirLi
     EXPECT_FALSE(list->IsCached(1004));
     TapAndSettle(FrameOf(4));
     EXPECT_EQ(server.Requests("/api/rank-quest/list").size(), 2u);
+}
+
+TEST_F(QuestRankGroupListSceneTest, MoreThanAPageOfRanksTurnsItsPages) {
+    const Ptr<QuestGroupModel> last = response->RankQuestGroups.back();
+    for (int rank = last->Rank + 1; rank <= 6; ++rank) {
+        const auto group = last->Clone<QuestGroupModel>();
+        group->Rank = rank;
+        group->QuestGroupId = last->QuestGroupId + rank;
+        response->RankQuestGroups.push_back(group);
+    }
+    response->MaxRank = std::max(response->MaxRank, 6);
+    Open();
+    ASSERT_TRUE(FindUI("Pages/Next")) << "six ranks make two pages";
+    TapAndSettle(FindUI("Pages/Next"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(FindUI("Pages/Prev"));
 }
 
 TEST_F(QuestRankGroupListSceneTest, OpeningANewGroupClearsItsBadgeButACompleteOneKeepsIts) {

@@ -1,16 +1,21 @@
 #include "outgame/quests/result/QuestResultGetItemViewModel.h"
 
 #include "app/binding/VelkViewModel.h"
+#include "data/items/GeneralItemModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "engine/audio/Audio.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Sounds.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {
 
 using namespace Testing;
+using Testing::Record;
 using Countup = QuestResultGetItemViewModel::CountupController;
 
 constexpr int32_t START_SE = 3900001;
@@ -62,6 +67,22 @@ TEST_F(QuestResultCountupTest, ANothingToCountPlaysNoSoundAndShowsZero) {
     const std::vector<float> heard = CountUp(0);
     EXPECT_EQ(shown->value.Get(), 0);
     EXPECT_FALSE(std::ranges::any_of(heard, [](float level) { return level > 0.01f; }));
+}
+
+// The plain row of the pause and retire screens lists plain thumbnails, no performance's: money and experience
+// count, a quest-only item is left out.
+TEST(QuestResultPlainItems, ListsPlainThumbnailsAndCountsTheRest) {
+    Testing::LoadTexts();
+    QuestResultGetItemViewModel items;
+    items.Setup({Make<UserMountMonsterModel>()}, {Record<GeneralItemModel>(R"({"Type": 24, "Id": 7, "Count": 2})"),
+                                                  Record<GeneralItemModel>(R"({"Type": 4, "Count": 120})"),
+                                                  Record<GeneralItemModel>(R"({"Type": 3, "Count": 30})"),
+                                                  Record<GeneralItemModel>(R"({"Type": 19, "Id": 1, "Count": 1})")});
+    EXPECT_EQ(items.PlainItems().Count(), 2) << "the mount monster and the material";
+    EXPECT_EQ(items.RewardItems().Count(), 0) << "nothing waits for a show-in";
+    EXPECT_TRUE(items.IsGetItem());
+    EXPECT_EQ(items.ObtainCoin(), 120);
+    EXPECT_EQ(items.ObtainExp(), 30);
 }
 
 } // namespace
