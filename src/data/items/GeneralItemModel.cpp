@@ -232,17 +232,19 @@ int64_t GeneralItemModel::GetId() const {
 }
 
 Rarity GeneralItemModel::GetRarity() const {
+    // An id that the master data lacks has the lowest rarity rather than none.
+    const auto rarityOf = [](const auto& master) { return master ? master->Rarity : Rarity::Star0; };
     switch (Type) {
     case GeneralItemType::Weapon:
-        return GetWeapon()->Rarity;
+        return rarityOf(GetWeapon());
     case GeneralItemType::Accessory:
-        return GetAccessory()->Rarity;
+        return rarityOf(GetAccessory());
     case GeneralItemType::Material:
-        return GetMaterial()->Rarity;
+        return rarityOf(GetMaterial());
     case GeneralItemType::LimitBreakMaterial:
-        return GetLimitBreakMaterial()->Rarity;
+        return rarityOf(GetLimitBreakMaterial());
     case GeneralItemType::UpgradeMaterial:
-        return GetUpgradeMaterial()->Rarity;
+        return rarityOf(GetUpgradeMaterial());
     default:
         return Rarity::Star0;
     }

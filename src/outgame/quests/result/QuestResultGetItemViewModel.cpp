@@ -2,6 +2,8 @@
 
 #include "app/systemui/UIManager.h"
 #include "data/items/GeneralItemModel.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/stages/QuestResultRecords.h"
 #include "engine/core/Clock.h"
 #include "ingame/quests/QuestManager.h"
@@ -76,6 +78,23 @@ void ResultRewardThumbnailViewModel::Setup(const Ptr<QuestRewardInfo>& reward) {
     const auto thumbnail = Make<ThumbnailViewModel>();
     thumbnail->Setup(reward);
     m_Thumbnail.Set(thumbnail);
+    if (!reward)
+        return;
+    // A rare reward sparkles by its frame: gold or silver.
+    const ThumbnailFrameType frame = RarityExtension::ToThumbnailFrameType(RarityOf(*reward), true);
+    if (frame == ThumbnailFrameType::ItemGold)
+        m_EffectGoldAnimation.Set(EFFECT_ANIM_PLAY);
+    else if (frame == ThumbnailFrameType::ItemSilver)
+        m_EffectSilverAnimation.Set(EFFECT_ANIM_PLAY);
+}
+
+Rarity ResultRewardThumbnailViewModel::RarityOf(const QuestRewardInfo& reward) {
+    if (reward.IsUserMountMonster()) {
+        const Ptr<UserMountMonsterModel> monster = reward.userMountMonster();
+        const Ptr<MountMonsterModel> master = monster ? monster->MountMonster() : nullptr;
+        return master ? master->Rarity : Rarity::Star0;
+    }
+    return reward.item ? reward.item->GetRarity() : Rarity::Star0;
 }
 
 void ResultRewardThumbnailViewModel::PlayAnimation() {

@@ -32,9 +32,13 @@ public:
 
     bool IsShowed() const { return m_IsShowed; }
     std::string PlayingAnimation() const { return m_PlayAnimation.Get(); }
+    std::string EffectGoldAnimation() const { return m_EffectGoldAnimation.Get(); }
+    std::string EffectSilverAnimation() const { return m_EffectSilverAnimation.Get(); }
 
 private:
     void InitializeUnlessShowed();
+    /// An obtained mount monster's master rarity, else the item's.
+    static Rarity RarityOf(const QuestRewardInfo& reward);
 
     bool m_IsShowed = false;
     DisposableProperty<Ptr<ThumbnailViewModel>> m_Thumbnail{this, "Thumbnail"};

@@ -79,7 +79,6 @@ public:
     VELK_EVENT(RetryAndBackTransitionComplete) {
         OnButtonTransitionComplete(m_RetryAndBackTransitionEvent, m_RetryAndBackActivate);
     }
-    VELK_EVENT(ClearAnimationComplete) { OnClearAnimationComplete(); }
 
 private:
     void OnNext();

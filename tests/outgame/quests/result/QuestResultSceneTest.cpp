@@ -10,6 +10,7 @@
 #include "app/systemui/UIManager.h"
 #include "data/enemies/EnemyThumbnailModel.h"
 #include "data/items/GeneralItemModel.h"
+#include "data/items/MaterialRecords.h"
 #include "data/quests/QuestModel.h"
 #include "data/quests/RankingQuestRecords.h"
 #include "data/quests/UserCurrentQuestModel.h"
@@ -237,6 +238,33 @@ TEST_P(QuestResultSceneTest, ThePartyHoldsStillWithWeaponsInHandUntilTheResultCl
     }
     EXPECT_TRUE(leader.character->GetSceneObject()->IsActiveSelf());
     EXPECT_FALSE(second.character->GetSceneObject()->IsActiveSelf()) << "only the current unit stays out";
+}
+
+// A gold-framed reward sparkles gold, a silver one silver, and a plain one not at all.
+TEST_P(QuestResultSceneTest, ARareRewardSparklesByItsFrame) {
+    // The sample's two materials, the first made gold; an egg (24) has no rarity of its own.
+    Store<MaterialModel>(R"({"MaterialId": 1, "Rarity": 4})");
+    Store<MaterialModel>(R"({"MaterialId": 2, "Rarity": 3, "MonsterModelId": 2})");
+    Notify(R"({"QuestReward": {"OtherRewards": [{"Type": 10, "Id": 1, "Count": 1}, {"Type": 10, "Id": 2, "Count": 1},
+        {"Type": 24, "Id": 8, "Count": 1}]}, "QuestResult": {"UserCurrentQuest": {"QuestId": 0}}})");
+    Open(false);
+    ASSERT_TRUE(
+        RunUntil([&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
+    const auto& row = Items()->RewardItems();
+    ASSERT_EQ(row.Count(), 3);
+    const std::pair<const char*, const char*> sparkles[] = {{"play", "stop"}, {"stop", "play"}, {"stop", "stop"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(row[i]->EffectGoldAnimation(), sparkles[i].first) << i;
+        EXPECT_EQ(row[i]->EffectSilverAnimation(), sparkles[i].second) << i;
+    }
+    RunSeconds(2);
+    const std::vector<Handle<SceneObject>> glows = FindAllUI("Gold/Glow");
+    ASSERT_FALSE(glows.empty());
+    float brightest = 0;
+    for (const Handle<SceneObject>& glow : glows)
+        brightest = std::max(brightest, glow->GetComponent<CanvasGroup>()->Alpha());
+    EXPECT_GT(brightest, 0.3f) << "the gold reward's sparkle shows";
+    screen.Screenshot(GetParam() == Multilingual::Language::English ? "result-sparkles-en" : "result-sparkles-ja");
 }
 
 TEST_P(QuestResultSceneTest, TheVictoryPerformanceRunsFirstAndTheRewardsTakeItsPlace) {
