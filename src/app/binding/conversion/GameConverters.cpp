@@ -21,6 +21,7 @@ VELK_REGISTER(DateTimeToStringConverter) {
 VELK_REGISTER(RarityToIntConverter) {}
 VELK_REGISTER(ElementalTypeToIntConverter) {}
 VELK_REGISTER(WeaponTypeToIntConverter) {}
+VELK_REGISTER(MountTypeToIntConverter) {}
 VELK_REGISTER(GenderToIntConverter) {}
 VELK_REGISTER(StatusBonusRatioEvaluationToIntConverter) {}
 VELK_REGISTER(SkillStyleToIntConverter) {}

@@ -67,6 +67,8 @@ class EnumToIntConverter : public Converter<E, int> {
 };
 class ElementalTypeToIntConverter final : public EnumToIntConverter<ElementalType> {};
 class WeaponTypeToIntConverter final : public EnumToIntConverter<WeaponType> {};
+/// A mount type as its number, which is that of the weapon it fights with.
+class MountTypeToIntConverter final : public EnumToIntConverter<MountType> {};
 class GenderToIntConverter final : public EnumToIntConverter<Gender> {};
 class StatusBonusRatioEvaluationToIntConverter final : public EnumToIntConverter<StatusBonusRatioEvaluation> {};
 class SkillStyleToIntConverter final : public EnumToIntConverter<SkillStyle> {};

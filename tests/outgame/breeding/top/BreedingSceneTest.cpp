@@ -22,6 +22,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/endpoints/farm/BreedingApis.h"
 #include "net/session/NetworkManager.h"
@@ -370,6 +371,17 @@ TEST_F(BreedingSceneTest, CancellingTheConfirmationGoesBackToTheChoiceWithThePai
     EXPECT_TRUE(FindUI("Solo/Search")) << "the front is back";
     EXPECT_EQ(breeding->SoloController()->UserState(), FriendBreedingUserState::WaitMonsterSelect);
     EXPECT_TRUE(breeding->ViewModel()->LeftTarget()->HasModel());
+    // Each side shows how often its monster has bred and its status-bonus rating.
+    const Ptr<UserMountMonsterModel> female = Database::I().UserMountMonsters().FindByKey(Id("mount4"));
+    ASSERT_TRUE(female && female->PlusPoint > 0 &&
+                female->StatusBonusRatioEvaluation == StatusBonusRatioEvaluation::Nice);
+    const Handle<SceneObject> count = FindUI("Female/Choose/BreedCount/Value");
+    ASSERT_TRUE(count && count->GetComponent<Text>());
+    EXPECT_EQ(count->GetComponent<Text>()->GetText(), std::to_string(female->PlusPoint));
+    const Handle<SceneObject> rating = FindUI("Female/Choose/Traits/StatusBonus/Word2");
+    EXPECT_TRUE(rating && rating->IsActiveInHierarchy()) << "rated nice";
+    const Handle<SceneObject> third = FindUI("Female/Choose/Traits/StatusBonus/Pip3");
+    EXPECT_TRUE(!third || !third->IsActiveInHierarchy()) << "two pips for nice";
     EXPECT_TRUE(server.Requests("/api/breeding/complete").empty());
 }
 
