@@ -416,6 +416,11 @@ TEST_F(BreedingSceneTest, TheConfirmationShowsEachParentsWeaponAndAbilitiesAndAT
     const auto confirm = TopScreen().As<BreedingConfirmDialogScene>();
     ASSERT_TRUE(confirm);
     const BreedingConfirmViewModel& model = *confirm->ViewModel();
+    // The female is rated nice and the male not at all: her two pips and word show, his none.
+    const Handle<SceneObject> rated = FindUI("Pair/Female/StatusBonus/Word2");
+    EXPECT_TRUE(rated && rated->IsActiveInHierarchy());
+    const Handle<SceneObject> unrated = FindUI("Pair/Male/StatusBonus/Pip1");
+    EXPECT_TRUE(!unrated || !unrated->IsActiveInHierarchy());
     struct Side {
         Ptr<UserMountMonsterModel> parent;
         WeaponType weapon;
@@ -636,6 +641,12 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     Settle();
     const auto detail = TopScreen().As<PartyDetailPopupSceneMountMonster>();
     ASSERT_TRUE(detail) << "the result turns into the child's detail";
+    // Under its name the child's sex and generation.
+    const Handle<SceneObject> sex =
+        FindUI(born->Gender == Gender::Male ? "Picture/Traits/Gender/Male" : "Picture/Traits/Gender/Female");
+    EXPECT_TRUE(sex && sex->IsActiveInHierarchy());
+    const Handle<SceneObject> star = FindUI("Picture/Traits/Grade/Star1");
+    EXPECT_TRUE(star && star->IsActiveInHierarchy());
     const auto shown =
         static_cast<const SceneManagement::GameScene&>(*detail).Param().As<Ptr<DetailPopParameterMountMonster>>();
     ASSERT_TRUE(shown && shown->Info());
