@@ -4,6 +4,8 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/breeding/result/BreedingInheritedPassiveSkillDetailViewModel.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "support/engine/Frames.h"
@@ -11,6 +13,8 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 namespace {
@@ -66,6 +70,19 @@ TEST_P(BreedingInheritedPassiveSkillDetailSceneTest, TheInheritedTabComesFirstWi
         EXPECT_FALSE(frame->IsNew());
     EXPECT_TRUE(inherited[2]->ParentIcon().AssetName.empty()) << "no parent of that id";
     RunSeconds(0.5);
+    // Each learned ability shows its rarity in stars: Iron Hide two of them; an empty slot its name alone.
+    const auto stars = [](const std::string& name) {
+        const Handle<Text> label = FindUIText(name);
+        const Handle<SceneObject> row = label ? label->GetSceneObject()->Parent() : nullptr;
+        int shown = 0;
+        for (const char* star : {"Rarity/Star1", "Rarity/Star2", "Rarity/Star3", "Rarity/Star4", "Rarity/Star5"})
+            if (const Handle<SceneObject> node = row ? row->Find(star) : nullptr; node && node->IsActiveInHierarchy())
+                ++shown;
+        return shown;
+    };
+    EXPECT_EQ(stars("Iron Hide"), 2);
+    EXPECT_EQ(stars("Swift Step"), 1);
+    EXPECT_EQ(stars(TextHolder::StatusTxt(TextIdStatus::NotMastered)), 0);
     screen.Screenshot(GetParam() == Multilingual::Language::English ? "breeding-inherited-en"
                                                                     : "breeding-inherited-ja");
 

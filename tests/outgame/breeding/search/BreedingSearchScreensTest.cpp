@@ -2,13 +2,17 @@
 
 #include "../top/VeteranBreeding.h"
 #include "app/systemui/ConnectionIndicator.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/breeding/search/BreedingSearchChildSelectScene.h"
 #include "outgame/breeding/search/BreedingSearchPairSelectScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/TestServer.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,23 @@ TEST_F(BreedingSearchScreensTest, EachSearchShowsTheConnectionIndicatorWhileItsR
     ASSERT_TRUE(
         RunUntilWithNetwork([] { return static_cast<bool>(TopScreen().As<BreedingSearchPairSelectScene>()); }, 20));
     EXPECT_FALSE(IndicatorShown());
+}
+
+// Each parent of a pair shows its status-bonus rating: the veteran's female Young Runner is rated nice, with two pips.
+TEST_F(BreedingSearchScreensTest, EachParentOfAPairShowsItsStatusBonusRating) {
+    ASSERT_TRUE(SearchChildren());
+    Tap(FindUI("Detail/Submit"));
+    ASSERT_TRUE(
+        RunUntilWithNetwork([] { return static_cast<bool>(TopScreen().As<BreedingSearchPairSelectScene>()); }, 20));
+    SettleScreensAndNetwork();
+    const Handle<Text> word = FindUIText(TextHolder::StatusTxt(TextIdStatus::StatusBonusRatio_2));
+    ASSERT_TRUE(word) << "a parent rated nice says so";
+    const Handle<SceneObject> rating = word->GetSceneObject()->Parent();
+    int pips = 0;
+    for (const char* pip : {"Pip1", "Pip2", "Pip3", "Pip4"})
+        if (const Handle<SceneObject> node = rating->Find(pip); node && node->IsActiveInHierarchy())
+            ++pips;
+    EXPECT_EQ(pips, 2);
 }
 
 // The pair search can be given up on its waiting dialog while it is out; that drops the request: the connecting mark
