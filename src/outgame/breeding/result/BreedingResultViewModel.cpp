@@ -1,5 +1,6 @@
 #include "outgame/breeding/result/BreedingResultViewModel.h"
 
+#include "app/shell/GameManager.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
@@ -37,8 +38,9 @@ void BreedingResultViewModel::OnChangeDirectionStatus(const Ptr<BreedingViewCont
 
 void BreedingResultViewModel::SetSkipButtonActive(bool active) {
     m_SkipVisible.Set(active);
-    // The desktop is played with a mouse or a pad: the skip button shows no key of its own.
-    m_SkipImageActive.Set(false);
+    // The Windows desktop skips with a click or a key: its skip button shows no glyph.
+    if (GameManager::IsStandaloneWin())
+        m_SkipImageActive.Set(false);
 }
 
 void BreedingResultViewModel::ClickSkip() {

@@ -30,6 +30,8 @@ public:
     const Ptr<HatchingBirthViewModel>& Hatching() const { return m_Hatching; }
 
     bool SkipVisible() const { return m_SkipVisible.Get(); }
+
+    bool SkipImageActive() const { return m_SkipImageActive.Get(); }
     bool IsHatchingActive() const { return m_IsHatchingActive.Get(); }
     std::string BornName() const { return m_BornName.Get(); }
     bool IsNew() const { return m_IsNew.Get(); }

@@ -605,6 +605,7 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     ASSERT_TRUE(cutScene && cutScene->IsSceneLoaded());
     EXPECT_TRUE(breeding->ViewController()->IsDirectionPlaying());
     EXPECT_TRUE(result->ViewModel()->SkipVisible());
+    EXPECT_TRUE(result->ViewModel()->SkipImageActive()) << "off the Windows desktop the skip shows its glyph";
     EXPECT_FALSE(result->ViewModel()->IsHatchingActive());
     EXPECT_FALSE(result->ViewModel()->Hatching()) << "nothing is born while the direction plays";
     RunSeconds(0.5);
