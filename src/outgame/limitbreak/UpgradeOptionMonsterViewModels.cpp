@@ -174,10 +174,6 @@ void UpgradeOptionMonsterStatusFrameViewModel::UpdateLimitBreakFrame(
     model->Setup(renderData);
     m_Model.Set(model);
     m_HasModel.Set(true);
-    m_Name.Set(m_Target->Info()->GetName());
-    const auto thumbnail = Make<ThumbnailViewModel>();
-    thumbnail->Setup(record, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
-    m_Thumbnail.Set(thumbnail);
     const Ptr<UserPartyUnitModel> unit = controller->GetAssignedParty();
     const Ptr<UserCharacterModel> rider = unit ? unit->UserCharacter() : nullptr;
     m_IsAssinged.Set(rider != nullptr);
@@ -187,8 +183,6 @@ void UpgradeOptionMonsterStatusFrameViewModel::UpdateLimitBreakFrame(
         m_AssignedPartyMember.Set(face);
     }
     m_IsFavorite.Set(record->IsFavorite);
-    m_StepBefore.Set(controller->CurrentLimitBreakStep());
-    m_StepAfter.Set(controller->NextLimitBreakStep());
     const auto label = Make<StatusLabelViewModel>();
     label->Setup(*record);
     m_StatusLabelViewModel.Set(label);
@@ -214,6 +208,16 @@ Ptr<UpgradeStatusViewModel> UpgradeOptionMonsterStatusFrameViewModel::UpgradeLim
     return m_UpgradeLimitBreak.Get().As<UpgradeStatusViewModel>();
 }
 
+int32_t UpgradeOptionMonsterStatusFrameViewModel::StepBefore() const {
+    const Ptr<UpgradeStatusViewModel> steps = UpgradeLimitBreak();
+    return steps ? steps->BeforeValue() : 0;
+}
+
+int32_t UpgradeOptionMonsterStatusFrameViewModel::StepAfter() const {
+    const Ptr<UpgradeStatusViewModel> steps = UpgradeLimitBreak();
+    return steps ? steps->AfterValue() : 0;
+}
+
 Ptr<UIModelRendererViewModel> UpgradeOptionMonsterStatusFrameViewModel::ModelView() const {
     return m_Model.Get().As<UIModelRendererViewModel>();
 }
@@ -221,7 +225,6 @@ Ptr<UIModelRendererViewModel> UpgradeOptionMonsterStatusFrameViewModel::ModelVie
 void UpgradeOptionMonsterStatusFrameViewModel::SetupEmpty() {
     m_Target = nullptr;
     m_HasModel.Set(false);
-    m_Name.Set("");
     m_IsAssinged.Set(false);
     m_UpgradeOptionMonsterInfoActive.Set(false);
 }

@@ -105,8 +105,8 @@ public:
     const Ptr<UpgradeOptionMonsterInfo>& Model() const { return m_Target; }
     bool HasModel() const { return m_HasModel.Get(); }
     bool IsFavorite() const { return m_IsFavorite.Get(); }
-    int32_t StepBefore() const { return m_StepBefore.Get(); }
-    int32_t StepAfter() const { return m_StepAfter.Get(); }
+    int32_t StepBefore() const;
+    int32_t StepAfter() const;
     bool HasEnoughMoney() const { return m_HasEnoughMoney.Get(); }
     Ptr<UpgradeOptionMonsterStatusViewModel> NextStep() const { return m_UpgradeOptionMonsterInfo.Get(); }
     Ptr<UIModelRendererViewModel> ModelView() const;
@@ -130,17 +130,13 @@ private:
     Property<bool> m_HasModel{this, "HasModel"};
     /// A UIModelRendererViewModel.
     DisposableProperty<Ptr<VelkViewModel>> m_Model{this, "Model"};
-    Property<std::string> m_Name{this, "Name"};
-    /// A StatusLabelViewModel.
+    /// A StatusLabelViewModel: the name, element and step.
     DisposableProperty<Ptr<VelkViewModel>> m_StatusLabelViewModel{this, "StatusFrame"};
     /// An UpgradeStatusViewModel.
     DisposableProperty<Ptr<VelkViewModel>> m_UpgradeLimitBreak{this, "Upgrade_LimitBreak"};
-    DisposableProperty<Ptr<ThumbnailViewModel>> m_Thumbnail{this, "Thumbnail"};
     Property<bool> m_IsAssinged{this, "IsAssigned"};
     DisposableProperty<Ptr<ThumbnailViewModel>> m_AssignedPartyMember{this, "AssignedPartyMember"};
     Property<bool> m_IsFavorite{this, "IsFavorite"};
-    Property<int32_t> m_StepBefore{this, "StepBefore"};
-    Property<int32_t> m_StepAfter{this, "StepAfter"};
     DisposableProperty<Ptr<UpgradeOptionMonsterStatusViewModel>> m_UpgradeOptionMonsterInfo{
         this, "Upgrade_OptionMonsterInfo"};
     Property<bool> m_UpgradeOptionMonsterInfoActive{this, "Upgrade_OptionMonsterInfo_Active"};

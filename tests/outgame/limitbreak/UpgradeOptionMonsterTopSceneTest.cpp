@@ -14,6 +14,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "ingame/popups/InGameTutorialDialogScene.h"
 #include "net/store/SaveData.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
@@ -294,6 +295,8 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, TheStatusFrameOpensTheStepsAtTheNextOne
     EXPECT_EQ(steps->ViewModel()->CurrentLimitBreakStep(), 0);
     ASSERT_TRUE(steps->ViewModel()->Status());
     EXPECT_FALSE(steps->ViewModel()->Status()->HasAnyUpdate()) << "these companions have no skill to change";
+    EXPECT_TRUE(FindUI("Status/Unchanged")) << "a step that changes nothing says so";
+    EXPECT_EQ(TextOfUI("Body/Current/Value"), "+0");
     screen.Screenshot("option-monster-steps");
     Tap(FindUI("Tabs/Step3"));
     SettleScreens();
@@ -301,6 +304,25 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, TheStatusFrameOpensTheStepsAtTheNextOne
     Tap(FindUI("Buttons/Close"));
     SettleScreens();
     EXPECT_EQ(TopScreen(), top);
+}
+
+// The frame names the selection with its element, and the price turns red once it is more than the money owned.
+TEST_F(UpgradeOptionMonsterTopSceneTest, TheStatusFrameNamesTheCompanionAndMarksAPriceAboveTheMoneyOwned) {
+    const auto top = Open();
+    ASSERT_TRUE(top && top->StatusFrame());
+    const Ptr<UserOptionMonsterModel> target = Selected(*top);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(TextOfUI("Detail/Body/Name/Label"), target->GetName());
+    ASSERT_TRUE(FindUI("Detail/Body/Name/Element"));
+    const Handle<SceneObject> priceObject = FindUI("Money/Required/Value");
+    ASSERT_TRUE(priceObject);
+    const Handle<Text> price = priceObject->GetComponent<Text>();
+    ASSERT_TRUE(top->StatusFrame()->HasEnoughMoney());
+    const Color enough = price->GetColor();
+    top->StatusFrame()->OnUpdateRequireMoney(INT32_MAX);
+    SettleScreens();
+    EXPECT_FALSE(top->StatusFrame()->HasEnoughMoney());
+    EXPECT_NE(price->GetColor(), enough) << "a price above the money owned stands out";
 }
 
 // A selection that the screen's companions no longer hold (sold or consumed elsewhere) empties the status frame,
