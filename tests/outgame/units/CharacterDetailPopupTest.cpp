@@ -8,6 +8,7 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "data/skills/SkillTrainingRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "ingame/flow/InGameScene.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
@@ -93,6 +94,11 @@ struct CharacterDetailPopupTest : DetailPopupFixture {
     std::vector<Ptr<UserCharacterModel>> owned;
 };
 
+bool Shows(std::string_view path) {
+    const Handle<SceneObject> node = FindUI(path);
+    return node && node->IsActiveInHierarchy();
+}
+
 TEST_F(CharacterDetailPopupTest, PagingKeepsTheFormOfTheCharacterOpenedOn) {
     ASSERT_EQ(owned.size(), 3u);
     const auto popup = Open(OwnedInfos(), 1);
@@ -116,7 +122,11 @@ TEST_F(CharacterDetailPopupTest, PagingKeepsTheFormOfTheCharacterOpenedOn) {
         EXPECT_EQ(basic->CurrentLevel(), character->Level);
         EXPECT_EQ(viewModel->ElementType(), character->PlayableCharacter()->ElementalType);
         EXPECT_TRUE(viewModel->IsActivePaging());
+        EXPECT_FALSE(Shows("Picture/MaxPreview")) << "an owned character shows its own stats";
+        EXPECT_EQ(Shows("Info/Element"), character->PlayableCharacter()->ElementalType != ElementalType::None);
     }
+    ASSERT_TRUE(RunUntil([&] { return FindUI("Info/Banner")->GetComponent<RawImage>()->IsEnabled(); }))
+        << "the character's picture shows behind its names";
 
     const std::vector<Ptr<PlayableCharacterModel>> masters = Masters(2);
     ASSERT_EQ(masters.size(), 2u);
@@ -131,6 +141,7 @@ TEST_F(CharacterDetailPopupTest, PagingKeepsTheFormOfTheCharacterOpenedOn) {
         EXPECT_EQ(basic->Name(), ProfileName(*playable));
         EXPECT_EQ(basic->CurrentLevel(), UpgradeCharacterDataCalculator().GetLevelLimit(playable->Rarity));
         EXPECT_TRUE(basic->IsMaxLevel());
+        EXPECT_TRUE(Shows("Picture/MaxPreview")) << "a master character is marked as shown at its maximum";
     }
 }
 

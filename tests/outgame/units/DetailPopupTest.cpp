@@ -232,6 +232,7 @@ TEST_F(DetailPopupTest, TheWeaponDetailShowsItsStatusAndTabs) {
     }
     EXPECT_TRUE(shows("Rows/Attack/Value") && !shows("Rows/Attack/None"));
     const bool hasElement = weapon->Weapon()->ElementalType != ElementalType::None;
+    EXPECT_EQ(shows("Info/Element"), hasElement) << "the weapon's element shows by its name";
     EXPECT_EQ(shows("Rows/Element/Icon"), hasElement);
     EXPECT_EQ(shows("Rows/Element/Value"), hasElement);
     EXPECT_EQ(shows("Rows/Element/None"), !hasElement);
@@ -251,6 +252,13 @@ TEST_F(DetailPopupTest, AnAccessoryShowsItsIconAndSendsItsOwnFavourite) {
     EXPECT_EQ(viewModel.ElementType(), ElementalType::None);
     EXPECT_EQ(viewModel.BasicInfo()->WeaponType(), WeaponType::None);
     EXPECT_FALSE(viewModel.ImagePath().AssetName.empty());
+    const auto shows = [](std::string_view path) {
+        const Handle<SceneObject> node = FindUI(path);
+        return node && node->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(shows("Info/Element")) << "an accessory has no element";
+    // The sample holds no large accessory pictures: the icon stands in for the one asked for.
+    EXPECT_TRUE(shows("Picture/Image/Art") && shows("Picture/Image"));
     EXPECT_TRUE(viewModel.IsActivePaging());
     screen.Screenshot("accessory-detail");
     Dispatch(PartyDetailPopupSceneEvent::Next);

@@ -9,6 +9,7 @@
 #include "data/skills/PassiveSkillRecords.h"
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "ingame/flow/InGameScene.h"
 #include "outgame/breeding/details/MountMonsterDetailAbilityViewModel.h"
 #include "outgame/breeding/details/MountMonsterParameterViewModel.h"
@@ -35,6 +36,8 @@
 #include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Velk {
 namespace {
@@ -86,6 +89,8 @@ TEST_F(MountMonsterDetailPopupTest, ItShowsTheMonsterShownAndPagesThroughTheList
     const Ptr<DetailStatusMountMonsterViewModel> viewModel = popup->ViewModel();
     EXPECT_TRUE(viewModel->IsActivePaging());
     EXPECT_TRUE(viewModel->IsActiveParamater());
+    const Handle<SceneObject> raised = FindUI("Power/MaxLevelUp");
+    EXPECT_FALSE(raised && raised->IsActiveInHierarchy()) << "only a breeding result raises the highest level";
     for (const auto& [page, shown] :
          {std::pair{PartyDetailPopupSceneEvent::Next, 0}, std::pair{PartyDetailPopupSceneEvent::Next, 1}}) {
         Dispatch(page);
@@ -162,6 +167,8 @@ TEST_F(MountMonsterDetailPopupTest, ABreedingResultsAbilitiesCarryTheirMarksAndT
     ASSERT_TRUE(popup);
     const Ptr<DetailStatusMountMonsterViewModel> viewModel = popup->ViewModel();
     EXPECT_TRUE(viewModel->IsActiveInheritedAbilityDetail());
+    const Handle<SceneObject> raised = FindUI("Power/MaxLevelUp");
+    EXPECT_TRUE(raised && raised->IsActiveInHierarchy()) << "a bred monster shows that its highest level rose";
     const auto icons = viewModel->Ability()->Abilities().ToArray();
     ASSERT_EQ(icons.size(), 3u) << "one per entry of the result";
     EXPECT_TRUE(icons[0]->IsNew() && !icons[0]->IsDowngrade());
@@ -211,6 +218,24 @@ TEST_F(MountMonsterDetailPopupTest, ASkillTabPlaysItsPreviewAndStopsTheOther) {
         EXPECT_EQ(playing(viewModel->SelectedFlickSkill()), each.flick) << each.tab;
         // A kind without a long-tap skill has nothing to play there.
         EXPECT_EQ(playing(viewModel->SelectedLongTapSkill()), each.longTap && hasLongTap) << each.tab;
+        // The selected skill is marked with its input: a flick's arrow, turned its way, or the hand of a long tap.
+        const auto shows = [](std::string_view path) {
+            const Handle<SceneObject> node = FindUI(path);
+            return node && node->IsActiveInHierarchy();
+        };
+        EXPECT_EQ(shows("FlickPage/Selected/Command/Flick/Arrow"), each.flick) << each.tab;
+        EXPECT_FALSE(shows("FlickPage/Selected/Command/Hand")) << each.tab;
+        EXPECT_EQ(shows("LongTapPage/Selected/Command/Hand"), each.longTap && hasLongTap) << each.tab;
+        if (each.flick) {
+            const auto command =
+                viewModel->FlickSkills()[0]->GetProperty("ComboCommandType")->GetValue().As<ComboCommandType>();
+            const float expected = command == ComboCommandType::FlickLeft    ? 90.f
+                                   : command == ComboCommandType::FlickRight ? 270.f
+                                   : command == ComboCommandType::FlickBack  ? 180.f
+                                                                             : 0.f;
+            const float turned = FindUI("FlickPage/Selected/Command/Flick/Arrow")->GetTransform()->LocalEulerAngles().z;
+            EXPECT_NEAR(std::fmod(turned + 360.f, 360.f), expected, 0.01f);
+        }
     }
 }
 

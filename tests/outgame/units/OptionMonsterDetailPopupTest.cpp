@@ -69,6 +69,10 @@ TEST_F(OptionMonsterDetailPopupTest, ItShowsTheMonsterShownAndPagesThroughTheLis
     EXPECT_EQ(viewModel->MiniMonsterSkill()->Thumbnail()->AdditionalInfo()->Text(), "-")
         << "a companion's thumbnail in its detail says no level";
     screen.Screenshot("option-monster-detail");
+    const Handle<SceneObject> element = FindUI("Info/Element");
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->IsActiveInHierarchy(), viewModel->Element() != ElementalType::None)
+        << "the companion's element shows by its name";
     Dispatch(PartyDetailPopupSceneEvent::Next);
     EXPECT_EQ(popup->CurrentIndex(), 0) << "past the last comes the first";
     EXPECT_NE(viewModel->MiniMonsterSkill()->SkillName(), second);

@@ -247,6 +247,7 @@ public:
     bool IsActiveParamater() const { return m_IsActiveParamater.Get(); }
     bool IsActiveAbility() const { return m_IsActiveAbility.Get(); }
     Velk::ElementalType ElementType() const { return m_ElementType.Get(); }
+    AssetPath::AssetPathData ImagePath() const { return m_ImagePath.Get(); }
     Ptr<WeaponBasicInfoViewModel> BasicInfo() const;
     Ptr<BattleStatusViewModel> BattleStatus() const;
     Ptr<AbilityListViewModel> Ability() const;
@@ -269,6 +270,8 @@ protected:
     DisposableProperty<Ptr<ViewModel>> m_Model{this, "Model"};
     Property<bool> m_ModelActive{this, "ModelActive"};
     Property<bool> m_ImageActive{this, "ImageActive"};
+    /// The accessory's large icon; the shared layout binds it, so a weapon's stays empty.
+    Property<AssetPath::AssetPathData> m_ImagePath{this, "ImagePath"};
 
 private:
     VELK_REFLECT(DetailStatusEquipmentViewModel);
@@ -307,14 +310,10 @@ class DetailStatusAccessoryViewModel final : public DetailStatusEquipmentViewMod
 public:
     void Setup(const Ptr<IModelProvider<Ptr<IHasAccessoryDetail>>>& provider);
 
-    AssetPath::AssetPathData ImagePath() const { return m_ImagePath.Get(); }
-
 private:
     VELK_REFLECT(DetailStatusAccessoryViewModel);
 
     void Fill(const Ptr<IHasAccessoryDetail>& detail);
-
-    Property<AssetPath::AssetPathData> m_ImagePath{this, "ImagePath"};
 };
 
 /// A companion monster's detail: its status frame, its skill and its element, and its favourite mark when it is the
