@@ -35,6 +35,7 @@ void EnemyDistance::Assign(const Handle<Character>& character, float sqrDistance
         recordKey = key;
     }
     uniqueId = character->UniqueId();
+    targeting = character->GetTargeting().Get();
     ReadDetailParts(*character);
 }
 

@@ -6,6 +6,7 @@
 namespace Velk {
 
 class Character;
+class Targeting;
 
 /// An enemy with its squared distance, and what its record says of it, read once with the distance at each refresh:
 /// the passes over the list every frame read these in place of asking the record each time.
@@ -19,6 +20,9 @@ struct EnemyDistance {
     float searchRange = 0;
     /// The character's unique id for its present life.
     int32_t uniqueId = 0;
+    /// The character's targeting, which it keeps for its life: a pass that asks every enemy's target reads it from
+    /// here rather than from the character. Only while `enemy` is alive.
+    const Targeting* targeting = nullptr;
     /// The enemy has detail parts (region targets), read at every refresh and again at a sweep after any status has
     /// changed, so that the target selection passes over the enemies out of its range without looking at them.
     bool hasDetailParts = false;

@@ -102,9 +102,8 @@ bool NormalBattleSituation::IsWatched(const EnemyDistance& entry, const EnemyPar
            std::ranges::find(m_MonitoredEnemy, parameter->EnemyUnitModel) != m_MonitoredEnemy.end();
 }
 
-bool NormalBattleSituation::TargetsUnit(const Character& enemy, const PlayerUnit* unit) {
-    const Ptr<Targeting>& targeting = enemy.GetTargeting();
-    return unit && targeting && IsOfUnit(targeting->TargetCharacter(), *unit);
+bool NormalBattleSituation::TargetsUnit(const Targeting* targeting, const PlayerUnit* unit) {
+    return unit && targeting && targeting->TargetIsObject() && IsOfUnit(targeting->TargetCharacter(), *unit);
 }
 
 void NormalBattleSituation::FindBattleEnemy() {
@@ -118,9 +117,10 @@ void NormalBattleSituation::FindBattleEnemy() {
     const float now = GameTime();
     bool someoneFights = false;
     for (EnemyDistance* entry : characters.EnemyDistanceCache()->EnemyDistanceList()) {
-        // Every enemy is walked every frame, so each reads as little of it as it can: the search range, the boss flag
-        // and the unique id come with the distance, read at the list's last refresh; the parameter of a boss, its
-        // death and the pop point of any enemy are looked at only once it has been seen or fights the party.
+        // Every enemy is walked every frame, so each reads as little of it as it can: the search range, the boss flag,
+        // the unique id and the targeting come with the distance, read at the list's last refresh; the parameter of a
+        // boss, its death and the pop point of any enemy are looked at only once it has been seen or fights the
+        // party.
         const Handle<Character>& enemy = entry->enemy;
         if (entry->sqrDist > entry->searchRange * entry->searchRange || !enemy)
             continue;
@@ -139,15 +139,19 @@ void NormalBattleSituation::FindBattleEnemy() {
                 m_RaycastTime.push_back(*previous);
             }
         }
-        if ((!seen && !TargetsUnit(character, unit.Get())) || character.IsDead())
+        bool fights = TargetsUnit(entry->targeting, unit.Get());
+        if ((!seen && !fights) || character.IsDead())
             continue;
         if (!parameter)
             parameter = EnemyParameter::Find(character);
         if (!parameter || !parameter->HasPopPointState())
             continue;
-        if (seen)
+        if (seen) {
             OnSeen(Handle<Character>(enemy));
-        if (TargetsUnit(character, unit.Get())) {
+            // What the sighting set off may have turned the enemy to the party or away.
+            fights = TargetsUnit(entry->targeting, unit.Get());
+        }
+        if (fights) {
             UpdateSituation(Situation::IsActive);
             someoneFights = true;
         }

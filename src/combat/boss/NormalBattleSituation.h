@@ -11,6 +11,7 @@ class Character;
 class DeadMountMonsterGimmickObject;
 class EnemyParameter;
 class PlayerUnit;
+class Targeting;
 struct EnemyDistance;
 class EnemyPopState;
 class InGameSituationManager;
@@ -68,7 +69,7 @@ private:
     /// A boss always; another enemy, whose parameter it takes, when unidentified or ranked.
     bool IsWatched(const EnemyDistance& entry, const EnemyParameter* parameter) const;
     /// Whether the enemy's target is the unit's player or one of its companions.
-    static bool TargetsUnit(const Character& enemy, const PlayerUnit* unit);
+    static bool TargetsUnit(const Targeting* targeting, const PlayerUnit* unit);
     void OnSeen(const Handle<Character>& enemy);
     void HandBossToController(const Handle<Character>& enemy);
     bool CheckEnemyVisible(const Character& enemy);
