@@ -6,7 +6,7 @@
 #include "engine/render/pipeline/Frustum.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <bit>
 
 namespace Engine {
 namespace {
@@ -44,17 +44,40 @@ const std::vector<Handle<Renderer>>& Renderer::All() {
 }
 
 void Renderer::GroupByModel() {
-    // Each renderer with the index of its model's first in the list: sorted, the models come in the order of their
-    // first renderers, and each model's renderers in the order of the list.
-    std::vector<std::pair<std::size_t, std::size_t>> order;
-    order.reserve(renderers.size());
-    std::unordered_map<const SceneObject*, std::size_t> firstOf;
-    for (std::size_t index = 0; index < renderers.size(); ++index)
-        order.emplace_back(firstOf.try_emplace(ModelOf(renderers[index].Known()), index).first->second, index);
-    std::ranges::sort(order);
-    s_ByModel.clear();
-    for (const auto& [first, index] : order)
-        s_ByModel.push_back({renderers[index], index});
+    // Each model takes a number in the order of its first renderer, from a table of the models met that is cleared for
+    // each grouping; each renderer then goes to its model's run, the runs laid out in the order of their numbers and
+    // each filled in the order of the list. The tables are kept, so that a crowd coming into play regroups in one pass
+    // without a block for each model.
+    static std::vector<std::pair<const SceneObject*, std::uint32_t>> table;
+    static std::vector<std::uint32_t> modelOf;
+    static std::vector<std::size_t> runStart;
+    const std::size_t count = renderers.size();
+    const std::size_t size = std::bit_ceil(count * 2 + 2);
+    if (table.size() < size)
+        table.resize(size);
+    std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(size),
+              std::pair<const SceneObject*, std::uint32_t>{});
+    const std::size_t mask = size - 1;
+    modelOf.resize(count);
+    runStart.clear();
+    for (std::size_t index = 0; index < count; ++index) {
+        const SceneObject* model = ModelOf(renderers[index].Known());
+        std::size_t slot = (reinterpret_cast<std::uintptr_t>(model) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+        while (table[slot].first && table[slot].first != model)
+            slot = (slot + 1) & mask;
+        if (!table[slot].first) {
+            table[slot] = {model, static_cast<std::uint32_t>(runStart.size())};
+            runStart.push_back(0);
+        }
+        modelOf[index] = table[slot].second;
+        ++runStart[table[slot].second];
+    }
+    std::size_t start = 0;
+    for (std::size_t& run : runStart)
+        start += std::exchange(run, start);
+    s_ByModel.resize(count);
+    for (std::size_t index = 0; index < count; ++index)
+        s_ByModel[runStart[modelOf[index]]++] = {renderers[index], index};
     s_IsByModelStale = false;
 }
 

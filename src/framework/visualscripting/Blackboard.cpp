@@ -15,17 +15,19 @@ void Blackboard::SpreadChange() {
 
 Blackboard::Blackboard(Ptr<Blackboard> parent) : m_Parent(std::move(parent)) {
     if (m_Parent) {
-        m_Parent->m_Children.emplace_back(this);
+        // A child that is gone leaves its handle empty in the list. The empty ones are swept only when the list is
+        // full, so that making or dropping a child costs the same however many siblings it has: a group's members come
+        // and go by the hundred under one board.
+        std::vector<Weak<Blackboard>>& siblings = m_Parent->m_Children;
+        if (siblings.size() == siblings.capacity()) {
+            std::erase_if(siblings, [](const Weak<Blackboard>& child) { return !child; });
+        }
+        siblings.emplace_back(this);
     }
     KeysChanged();
 }
 
-Blackboard::~Blackboard() {
-    if (m_Parent) {
-        std::erase_if(m_Parent->m_Children,
-                      [this](const Weak<Blackboard>& child) { return !child || child.Get() == this; });
-    }
-}
+Blackboard::~Blackboard() = default;
 
 void Blackboard::Clear() {
     if (!m_Dic.empty()) {

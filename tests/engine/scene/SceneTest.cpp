@@ -208,6 +208,32 @@ TEST_F(SceneGraph, ShowingATreeEnablesByStepOrderAndThenInTreeOrder) {
     EXPECT_EQ(TakeTrace(), "a.enabled b.enabled c.enabled a.enabled b.enabled ");
 }
 
+// A crowd shown one by one in a frame, as enemies pop, enables more components than are sorted in place, each
+// object's in step order but the batch not: they still start by step order, and among those of one order in the order
+// they were shown.
+TEST_F(SceneGraph, ALargeBatchStartsByStepOrderAndThenInTheOrderOfShowing) {
+    constexpr int MEMBERS = 50;
+    std::vector<Handle<SceneObject>> members;
+    std::string started;
+    for (int i = 0; i < MEMBERS; ++i) {
+        const std::string name = "m" + std::to_string(i);
+        members.push_back(SceneObject::Create(name));
+        members.back()->SetActive(false);
+        members.back()->AddComponent<LateProbe>();
+        members.back()->AddComponent<Probe>();
+        started += name + ".started ";
+    }
+    RunFrames();
+    TakeTrace();
+
+    for (const Handle<SceneObject>& member : members)
+        member->SetActive(true);
+    TakeTrace();
+    RunFrames();
+    const std::string trace = TakeTrace();
+    EXPECT_EQ(trace.substr(0, trace.find("update")), started + started);
+}
+
 TEST_F(SceneGraph, CreationWaitsForActivationAndMayUndoIt) {
     const Handle<SceneObject> object = SceneObject::Create("a");
     object->SetActive(false);

@@ -113,6 +113,31 @@ TEST(Blackboard, ASlotLooksAgainOnlyForItsOwnChain) {
     }
 }
 
+// A group's board outlives hundreds of members' boards that come and go beside the few that stay: a change of the
+// parent's keys still reaches each board that stays, so that its slot looks again rather than read a gone entry.
+TEST(Blackboard, AChangeOfTheParentReachesTheChildrenThatStayWhileOthersComeAndGo) {
+    const Ptr<Blackboard> parent = Make<Blackboard>();
+    parent->Set("speed", 1.5f);
+    struct Kept {
+        Ptr<Blackboard> board;
+        BlackboardSlot slot;
+    };
+    std::vector<Kept> kept;
+    for (int i = 0; i < 300; ++i) {
+        const Ptr<Blackboard> board = Make<Blackboard>(parent);
+        if (i % 7 == 0) {
+            kept.push_back({board, {}});
+            EXPECT_EQ(kept.back().board->Get<float>("speed", kept.back().slot), 1.5f);
+        }
+    }
+    parent->Remove("speed");
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i].board->Get<float>("speed", kept[i].slot), 0.0f) << "board " << i;
+    parent->Set("speed", 2.5f);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i].board->Get<float>("speed", kept[i].slot), 2.5f) << "board " << i;
+}
+
 // One slot read on boards that live side by side, as one node reads the boards of several trees: each read is the
 // board's own, also after a change of the parent they share has reached them both, and a write lands on its board.
 TEST(Blackboard, ASlotReadOnSiblingBoardsReadsEachBoardsOwnKey) {

@@ -11,16 +11,28 @@ constexpr std::size_t MOST_SORTED_IN_PLACE = 64;
 /// How many places ahead of the running component the step lists begin to prefetch: one place for each depth.
 constexpr int PREFETCH_DEPTHS = 2;
 
-void SortStably(std::vector<Handle<Component>>& components, const auto& orderOf) {
-    if (components.size() > MOST_SORTED_IN_PLACE) {
-        std::ranges::stable_sort(components, {}, orderOf);
+/// Sorts the batch by step order, keeping the order of enabling among equals. Each component's order is asked once:
+/// a batch of many, as a crowd's pop enables, would otherwise ask it through its handle at every comparison.
+void SortStably(std::vector<Handle<Component>>& components, std::vector<std::pair<int, std::uint32_t>>& orders,
+                std::vector<Handle<Component>>& sorted, const auto& orderOf) {
+    if (components.size() <= MOST_SORTED_IN_PLACE) {
+        for (auto next = components.begin(); next != components.end(); ++next) {
+            const auto place = std::upper_bound(components.begin(), next, *next,
+                                                [&](const auto& a, const auto& b) { return orderOf(a) < orderOf(b); });
+            std::rotate(place, next, next + 1);
+        }
         return;
     }
-    for (auto next = components.begin(); next != components.end(); ++next) {
-        const auto place = std::upper_bound(components.begin(), next, *next,
-                                            [&](const auto& a, const auto& b) { return orderOf(a) < orderOf(b); });
-        std::rotate(place, next, next + 1);
-    }
+    orders.clear();
+    for (std::size_t index = 0; index < components.size(); ++index)
+        orders.emplace_back(orderOf(components[index]), static_cast<std::uint32_t>(index));
+    // The places break ties, so an unstable sort keeps the order of enabling.
+    std::ranges::sort(orders);
+    sorted.clear();
+    for (const auto& [order, index] : orders)
+        sorted.push_back(std::move(components[index]));
+    components.swap(sorted);
+    sorted.clear();
 }
 
 } // namespace
@@ -124,7 +136,7 @@ void StepLists::Admit() {
     while (!m_Waiting.empty()) {
         m_Admitting.swap(m_Waiting);
         if (!std::ranges::is_sorted(m_Admitting, {}, orderOf)) {
-            SortStably(m_Admitting, orderOf);
+            SortStably(m_Admitting, m_AdmittingOrders, m_Sorted, orderOf);
         }
         for (const Handle<Component>& handle : m_Admitting) {
             Component* component = handle.Get();

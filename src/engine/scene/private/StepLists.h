@@ -55,6 +55,9 @@ private:
     std::array<List, Component::STEP_COUNT> m_Lists;
     std::vector<Handle<Component>> m_Waiting;
     std::vector<Handle<Component>> m_Admitting;
+    /// Room for sorting a large batch: each member's order and place, and the batch in order.
+    std::vector<std::pair<int, std::uint32_t>> m_AdmittingOrders;
+    std::vector<Handle<Component>> m_Sorted;
 };
 
 } // namespace Engine::Detail
