@@ -25,6 +25,7 @@ VELK_REGISTER(FarmEffectIconBinder) {
 VELK_REGISTER(FarmEffectIconAndColorBinder) {
     VELK_FIELDS(m_SpriteAndColorSet, m_TargetImage, m_TargetColor);
 }
+VELK_REGISTER(MonsterTrainedStatusTypeToFarmEffectTypeConverter) {}
 VELK_REGISTER(FarmEffectLabelViewModel) {}
 VELK_REGISTER(FarmElementEffectLabelViewModel) {}
 

@@ -5,6 +5,7 @@
 #include "data/farm/FarmEnums.h"
 #include "data/monsters/MonsterEnums.h"
 #include "framework/binding/binders/Binder.h"
+#include "framework/binding/converters/Converter.h"
 #include "outgame/lists/icons/ElementValueViewModel.h"
 
 namespace Velk {
@@ -76,6 +77,15 @@ class FarmEffectIconAndColorBinder final : public Binder<FarmEffectType> {
     Ptr<FarmEffectSpriteAndColorSet> m_SpriteAndColorSet;
     Handle<Image> m_TargetImage;
     Handle<Graphic> m_TargetColor;
+};
+
+/// A trained status type as the building effect type of the same number, so that a status label takes the icon of the
+/// effect that trains it; None and Random have none.
+class MonsterTrainedStatusTypeToFarmEffectTypeConverter final
+    : public Converter<MonsterTrainedStatusType, FarmEffectType> {
+    FarmEffectType ConvertFromValue(const Ptr<IContext>&, const MonsterTrainedStatusType& type) override {
+        return static_cast<FarmEffectType>(ToNumber(type));
+    }
 };
 
 /// One effect that a building or a farm trains: its icon and colour, name and value per step.
