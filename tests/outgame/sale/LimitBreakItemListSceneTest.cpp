@@ -77,6 +77,8 @@ TEST_F(LimitBreakItemListSceneTest, TheConfirmationPreviewsTheTicketsAndTheDisca
     EXPECT_EQ(Header()->PossessionTradeTicketRare3(), 5) << "the header shows the tickets held";
     EXPECT_TRUE(Header()->IsActiveFrame(UIOutGameHeaderViewModel::FrameType::TradeTicket));
     EXPECT_FALSE(Header()->IsActiveFrame(UIOutGameHeaderViewModel::FrameType::Money));
+    EXPECT_FALSE(FindUI("Footer/Price")) << "a discard earns no money, so no total price shows";
+    EXPECT_TRUE(FindUI("Footer/Sell"));
     Tap(FindUI("Footer/Sell"));
     SettleScreens();
     const auto confirm = TopScreen().As<LimitBreakMaterialDiscardConfirmScene>();

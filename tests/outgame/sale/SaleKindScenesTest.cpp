@@ -3,6 +3,7 @@
 #include "app/dialogs/CommonDialogScene.h"
 #include "data/battle/BattleRecords.h"
 #include "data/boot/BootEnums.h"
+#include "data/boot/DataSets.h"
 #include "data/items/MaterialRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
@@ -248,6 +249,48 @@ TEST_F(SaleKindScenesTest, TheWeaponShownLastIsPreviewedAndTheSelectionKept) {
     EXPECT_EQ(list->SelectedCount(), selected) << "its members kept";
     EXPECT_EQ(weapons->ViewModel()->CurrentDetailViewItem(), shown.at(0)) << "the preview moved to it";
     EXPECT_EQ(list->SelectedItems().back(), shown.at(0)) << "at the end of the selection order";
+}
+
+// The weapons' counts stand above the list: how many against the bag's room, how many chosen against the limit and
+// how many are owned against the most that may be; the reset button lets the whole choice go, and the preview gives
+// the weapon's element and limit-break step.
+TEST_F(SaleKindScenesTest, TheListCountsTheChoiceAgainstItsLimitAndTheResetLetsItGo) {
+    Database::I().UpdateItemCapacities(
+        Record<BootMasterDataSetModel>(R"({"ItemCapacities": [{"Type": 1, "Max": 100}]})"));
+    const auto weapons = PushScreen<SaleWeaponSelectScene>();
+    ASSERT_TRUE(weapons && weapons->Model());
+    const Ptr<SaleItemList> list = weapons->Model()->GetSaleItemList();
+    list->SetMultipleSelection(true);
+    SettleScreens();
+    const auto shown = list->GetList();
+    ASSERT_GE(shown.size(), 2u);
+    for (const auto& entry : shown)
+        if (entry->IsSelect)
+            list->TapThumbnail(entry);
+    list->TapThumbnail(shown.at(0));
+    list->TapThumbnail(shown.at(1));
+    SettleScreens();
+    const Ptr<SaleItemListViewModel> view = weapons->ViewModel()->ListViewModel();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(TextOfUI("Selection/Chosen/Count"), "2");
+    EXPECT_EQ(TextOfUI("Selection/Chosen/Limit"), "/ " + std::to_string(list->SelectLimitCount()));
+    ASSERT_GT(view->MaxPossession(), 0) << "a weapon bag has a most";
+    EXPECT_EQ(TextOfUI("Selection/Possession/Owned"), std::to_string(view->CurrentPossession()));
+    EXPECT_EQ(TextOfUI("Count/Room"), "/ 100") << "the weapon bag's room";
+    EXPECT_TRUE(FindUI("Footer/Price")) << "a sale shows its total";
+    EXPECT_TRUE(FindUI("Preview/Marks/Element")) << "a weapon's preview gives its element";
+    screen.Screenshot("sale-weapons-counted");
+    Tap(FindUI("Footer/Sell"));
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("Total/Chosen/Count"), "2") << "the question counts the choice";
+    EXPECT_EQ(TextOfUI("Total/Price/Value"), "+" + std::to_string(list->GetTotalPrice()));
+    screen.Screenshot("sale-weapons-question");
+    Tap(FindUI("Buttons/Cancel"));
+    SettleScreens();
+    Tap(FindUI("Footer/Reset"));
+    SettleScreens();
+    EXPECT_EQ(list->SelectedCount(), 0);
+    EXPECT_EQ(TextOfUI("Selection/Chosen/Count"), "0");
 }
 
 // The sort button names the list's sort; the materials' default order by number has no name of its own, and the
