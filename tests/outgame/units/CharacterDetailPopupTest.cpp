@@ -123,6 +123,8 @@ TEST_F(CharacterDetailPopupTest, PagingKeepsTheFormOfTheCharacterOpenedOn) {
         EXPECT_EQ(viewModel->ElementType(), character->PlayableCharacter()->ElementalType);
         EXPECT_TRUE(viewModel->IsActivePaging());
         EXPECT_FALSE(Shows("Picture/MaxPreview")) << "an owned character shows its own stats";
+        EXPECT_EQ(Shows("Basic/Level/Max"), character->Level == basic->LimitLevel());
+        EXPECT_EQ(Shows("Basic/Weapon"), basic->WeaponType() != WeaponType::None) << "the weapon its mount takes";
         EXPECT_EQ(Shows("Info/Element"), character->PlayableCharacter()->ElementalType != ElementalType::None);
     }
     ASSERT_TRUE(RunUntil([&] { return FindUI("Info/Banner")->GetComponent<RawImage>()->IsEnabled(); }))
@@ -142,6 +144,7 @@ TEST_F(CharacterDetailPopupTest, PagingKeepsTheFormOfTheCharacterOpenedOn) {
         EXPECT_EQ(basic->CurrentLevel(), UpgradeCharacterDataCalculator().GetLevelLimit(playable->Rarity));
         EXPECT_TRUE(basic->IsMaxLevel());
         EXPECT_TRUE(Shows("Picture/MaxPreview")) << "a master character is marked as shown at its maximum";
+        EXPECT_TRUE(Shows("Basic/Level/Max"));
     }
 }
 

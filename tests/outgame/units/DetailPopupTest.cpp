@@ -233,6 +233,7 @@ TEST_F(DetailPopupTest, TheWeaponDetailShowsItsStatusAndTabs) {
     EXPECT_TRUE(shows("Rows/Attack/Value") && !shows("Rows/Attack/None"));
     const bool hasElement = weapon->Weapon()->ElementalType != ElementalType::None;
     EXPECT_EQ(shows("Info/Element"), hasElement) << "the weapon's element shows by its name";
+    EXPECT_TRUE(shows("Basic/Weapon")) << "and its kind by its stars";
     EXPECT_EQ(shows("Rows/Element/Icon"), hasElement);
     EXPECT_EQ(shows("Rows/Element/Value"), hasElement);
     EXPECT_EQ(shows("Rows/Element/None"), !hasElement);
@@ -257,6 +258,7 @@ TEST_F(DetailPopupTest, AnAccessoryShowsItsIconAndSendsItsOwnFavourite) {
         return node && node->IsActiveInHierarchy();
     };
     EXPECT_FALSE(shows("Info/Element")) << "an accessory has no element";
+    EXPECT_FALSE(shows("Basic/Weapon")) << "nor a kind of weapon";
     // The sample holds no large accessory pictures: the icon stands in for the one asked for.
     EXPECT_TRUE(shows("Picture/Image/Art") && shows("Picture/Image"));
     EXPECT_TRUE(viewModel.IsActivePaging());

@@ -158,7 +158,28 @@ TEST_F(PartyUnitDetailTest, ATabShowsItsPageAloneAndTheStatusOpensTheBreakdownOf
         EXPECT_EQ(detail->ActiveMenuType(), tab);
         for (const Tab other : {Tab::Parameter, Tab::Ability, Tab::FlickSkill, Tab::OmegaDrive, Tab::Minimon})
             EXPECT_EQ(viewModel->IsActive(other), other == tab);
-        EXPECT_EQ(viewModel->IsActiveSkills(), tab == Tab::FlickSkill || tab == Tab::OmegaDrive || tab == Tab::Minimon);
+        const bool skills = tab == Tab::FlickSkill || tab == Tab::OmegaDrive || tab == Tab::Minimon;
+        EXPECT_EQ(viewModel->IsActiveSkills(), skills);
+        const Handle<SceneObject> group = FindUI("Detail/SkillGroup");
+        EXPECT_EQ(group && group->IsActiveInHierarchy(), skills) << "the skill tabs are underlined as a group";
+        if (tab == Tab::FlickSkill) {
+            // Each direction is lit while its slot holds a skill.
+            for (const auto& [path, input] : {std::pair{"Frames/Forward/Direction", ComboCommandType::FlickForward},
+                                              {"Frames/Left/Direction", ComboCommandType::FlickLeft},
+                                              {"Frames/Right/Direction", ComboCommandType::FlickRight},
+                                              {"Frames/Back/Direction", ComboCommandType::FlickBack}}) {
+                const Color lit = FindUI(path)->GetComponent<Image>()->GetColor();
+                EXPECT_EQ(lit == *Color::Parse("#e8c170"), viewModel->Flick()->IsActive(input)) << path;
+            }
+            viewModel->Flick()->GetProperty("FlickSkillBackActive")->SetValue(false);
+            EXPECT_EQ(FindUI("Frames/Back/Direction")->GetComponent<Image>()->GetColor(), *Color::Parse("#46567f"))
+                << "an empty slot's direction is dimmed";
+        }
+        if (tab == Tab::Minimon) {
+            const Handle<SceneObject> rule = FindUI("Panels/Separator");
+            EXPECT_EQ(rule && rule->IsActiveInHierarchy(), viewModel->Minion()->OpmonSkillSeparatorActive())
+                << "two companions are set apart by a rule";
+        }
         // The stage's units stand behind the status alone; the other pages hide them.
         const Handle<UIPartyBackground> stage = detail->Param()->backgroundUI;
         ASSERT_TRUE(stage && stage->ModelRenderer());
