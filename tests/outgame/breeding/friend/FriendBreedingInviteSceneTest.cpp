@@ -2,6 +2,9 @@
 
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "data/boot/DataSets.h"
+#include "data/breeding/BreedingRecords.h"
+#include "data/registry/Database.h"
 #include "data/social/FriendRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
@@ -84,6 +87,25 @@ TEST_F(FriendBreedingInviteSceneTest, AFriendIsInvitedOnceAndTheRoomHearsOfIt) {
     scene->ViewModel()->OnInvite(mira);
     SettleScreensAndNetwork();
     EXPECT_EQ(server.Requests("/api/friend-breeding/invite").size(), 1u) << "once";
+}
+
+// The head tells today's friend breedings left of the daily total and the friends of the most one may hold; each
+// row how many breedings its friend has left today.
+TEST_F(FriendBreedingInviteSceneTest, TheListTellsTheBreedingsLeftOfTheDayAndEachFriendsOwn) {
+    const auto boot = Make<BootMasterDataSetModel>();
+    boot->BreedingDataSet = Make<FarmBreedingDataSetModel>();
+    boot->BreedingDataSet->FriendBreedingLimitDailyTotal = 3;
+    Database::I().UpdateOtherData(boot);
+    Open({});
+    const auto text = [](const char* path) {
+        const Handle<SceneObject> node = FindUI(path);
+        const Handle<Text> label = node ? node->GetComponent<Text>() : nullptr;
+        return label ? label->GetText() : std::string("(none)");
+    };
+    EXPECT_EQ(text("Head/Limit"), "/ 3") << "the daily total of the boot's breeding data";
+    EXPECT_EQ(text("Head/Friends"), "2");
+    EXPECT_EQ(text("Head/FriendLimit"), "/ 100");
+    EXPECT_TRUE(FindUIText("3 left")) << "a friend's own breedings left today";
 }
 
 // An invitation that the server refuses still counts: the friend cannot be invited again from this room, and the
