@@ -14,7 +14,6 @@ std::string QuestContinueViewModel::ReviveTicketRequireText(const DungeonReviveI
 
 void QuestContinueViewModel::Setup(const DungeonReviveInfo& reviveInfo) {
     m_ReviveTicketCurrent.Set(reviveInfo.GetCurrentTicketLeft());
-    m_ReviveTicketCurrentText.Set(std::to_string(reviveInfo.GetCurrentTicketLeft()));
     m_IsReviveUnlimited.Set(reviveInfo.IsUnlimited());
     m_ReviveCountRemainsText.Set(
         Format(TextHolder::SystemTxt(TextIdSystem::RemainingNumber), reviveInfo.GetReviveCountRemains()));

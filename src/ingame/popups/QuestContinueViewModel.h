@@ -29,7 +29,6 @@ private:
     Property<bool> m_IsReviveUnlimited{this, "IsReviveUnlimited"};
     Property<std::string> m_ReviveCountRemainsText{this, "ReviveCountRemainsText"};
     Property<int32_t> m_ReviveTicketCurrent{this, "ReviveTicketCurrent"};
-    Property<std::string> m_ReviveTicketCurrentText{this, "ReviveTicketCurrentText"};
     Property<std::string> m_ReviveTicketRequireText{this, "ReviveTicketRequireText"};
     Property<bool> m_EnabledReviveTicket{this, "EnabledReviveTicket"};
     DataBinding::EventMethod m_ClickUseReviveTicket{this, "ClickUseReviveTicket",

@@ -5,8 +5,10 @@
 #include "data/stages/QuestStageRecords.h"
 #include "ingame/dungeon/DungeonReviveInfo.h"
 #include "ingame/popups/DropItemGetters.h"
+#include "ingame/popups/DungeonContinueScene.h"
 #include "ingame/popups/QuestContinueViewModel.h"
 #include "ingame/popups/QuestRetireScenes.h"
+#include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 
@@ -163,6 +165,25 @@ TEST_F(ReviveRules, UnlimitedRevivesNeedNoTicketAndNeverUseUpTheCount) {
 TEST_F(ReviveRules, NoRuleOrNoRevivesMeansNoContinue) {
     EXPECT_FALSE(Rules(R"({"UtilityTicketId": 5, "MaxReviveCount": 0})")->CanRevive());
     EXPECT_FALSE(Make<DungeonReviveInfo>(nullptr)->CanRevive());
+}
+
+// The dialog shows the tickets held, and the revives left unless they are unlimited.
+TEST(ReviveDialog, ShowsTheTicketsHeldAndTheRevivesLeftUnlessUnlimited) {
+    StartScreens();
+    Store<UserUtilityTicketModel>(R"({"UserId": "me", "UserUtilityTicketId": "t", "UtilityTicketId": 5, "Count": 2})");
+    for (const bool unlimited : {false, true}) {
+        SCOPED_TRACE(unlimited);
+        const auto param = Make<DungeonContinueScene::Parameter>();
+        param->reviveInfo = Make<DungeonReviveInfo>(Record<ReviveConfigModel>(
+            unlimited ? R"({"UtilityTicketId": 5, "MaxReviveCount": 3, "IsUnlimited": true})"
+                      : R"({"UtilityTicketId": 5, "MaxReviveCount": 3, "NeedNums": [1, 1, 1]})"));
+        const auto dialog = PushScreen<DungeonContinueScene>(Value(param));
+        SettleScreens();
+        EXPECT_EQ(TextOfUI("Held/Value"), "2");
+        EXPECT_EQ(static_cast<bool>(FindUI("Body/Remains")), !unlimited);
+        dialog->Complete();
+        SettleScreens();
+    }
 }
 
 } // namespace

@@ -106,6 +106,7 @@ TEST(QuestTimeLimitRetireDrawn, TheNoticeSaysWhatWasLostOrThatNothingWas) {
     screen.Screenshot("time-up-nothing-lost");
     EXPECT_EQ(TextOfUI("Body/Message"), "Time ran out. Nothing you found was lost.");
     EXPECT_EQ(TextOfUI("Body/Items"), "");
+    EXPECT_FALSE(FindUI("Body/Items")) << "no list, only its note";
 
     Store<MaterialModel>(R"({"MaterialId": 7, "Name": "River Stone"})");
     found.items = {GeneralItemModel::Create(GeneralItemType::Material, 7, 2)};
@@ -113,6 +114,7 @@ TEST(QuestTimeLimitRetireDrawn, TheNoticeSaysWhatWasLostOrThatNothingWas) {
     screen.Screenshot("time-up-items-lost");
     EXPECT_EQ(TextOfUI("Body/Message"), "Time ran out, and the items you found were lost.");
     EXPECT_EQ(TextOfUI("Body/Items"), "River Stone x2");
+    EXPECT_FALSE(FindUI("Body/NoItems"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "actors/character/Character.h"
 #include "app/shell/GameManager.h"
+#include "app/widgets/toggles/UIToggles.h"
 #include "data/party/UserPartyModel.h"
 #include "data/quests/QuestModel.h"
 #include "data/registry/MyUser.h"
@@ -136,9 +137,24 @@ TEST_F(QuestEnterPartySelectTest, AFailingPartyCannotEnterAndAnotherIsSavedBefor
     EXPECT_EQ(TextOfUI("Title"), "Thornback Sweep");
     EXPECT_FALSE(FindUI("Regulation")) << "party 1 passes and the quest allows revival";
 
+    // A mark for each party, the shown one filled.
+    const auto marks = [] {
+        std::string shown;
+        for (int i = 1; i <= 10; ++i)
+            if (const Handle<SceneObject> mark = FindUI("Party/Pager/P" + std::to_string(i)))
+                shown += mark->GetComponent<UIToggleImage>()->IsOn() ? '*' : 'o';
+        return shown;
+    };
+    const std::string first = marks();
+    ASSERT_GT(first.size(), 1u) << "one mark per party";
+    EXPECT_EQ(first.find('*'), 0u);
+    EXPECT_EQ(std::count(first.begin(), first.end(), '*'), 1);
+
     Tap(FindUI("Party/Next"));
     SettleScreens();
     EXPECT_EQ(enter->ViewModel()->CurrentPartyIndex(), 1);
+    EXPECT_EQ(marks().find('*'), 1u) << "the second party's mark";
+    screen.Screenshot("quest-enter-second-party");
     EXPECT_EQ(TextOfUI("Regulation/Text"), "Water units may not enter.");
     Tap(FindUI("Buttons/Enter"));
     SettleScreensAndNetwork();
