@@ -66,6 +66,8 @@ TEST_F(RankingQuestHistorySceneTest, TheLastResultThenTheNoticesFollowAndABanner
     EXPECT_TRUE(result->ViewModel()->MonsterIcon().AssetName.empty()) << "the history names no schedule icon";
     EXPECT_FALSE(FindUI("Place/Icon")) << "and makes no room for one beside the place";
     EXPECT_TRUE(FindUI("Place/Rank"));
+    EXPECT_FALSE(FindUI("Place/Medal/First")) << "twelfth place earns no medal";
+    EXPECT_FALSE(FindUI("Place/Medal/Third"));
     screen.Screenshot("ranking-quest-rank-result");
     Tap(FindUI("UIRankingQuestRankResult(Clone)/Tap"));
     Settle();

@@ -106,6 +106,9 @@ TEST_F(RankingQuestUserListSceneTest, TheRunningRankingPagesInOneAtATimeUpToItsL
     EXPECT_EQ(model.My()->BestTime(), "07:30.00");
     EXPECT_EQ(model.My()->Rank(), ROWS) << "slower than every rival";
     EXPECT_TRUE(model.My()->PartyUnit(0)->IsPartyUnit()) << "the party of the player's record";
+    EXPECT_EQ(FindAllUI("Rank/Medal/First").size(), 1u) << "the first place's gold star";
+    EXPECT_EQ(FindAllUI("Rank/Medal/Second").size(), 1u);
+    EXPECT_EQ(FindAllUI("Rank/Medal/Third").size(), 1u);
     screen.Screenshot("ranking-quest-current-list");
 
     const Ptr<RankingPlayerViewModel> firstRow = model.Ranking()[0];
@@ -270,6 +273,8 @@ TEST_F(RankingQuestUserListSceneTest, TheRewardListShowsTheSchedulesBandsAndANot
     EXPECT_EQ(bands[1]->RankRangeText(), "#2~10");
     EXPECT_EQ(bands[2]->RankRangeText(), "#11~") << "open-ended";
     EXPECT_EQ(bands[2]->Rewards().Count(), 1);
+    EXPECT_EQ(FindAllUI("Rank/Medal/First").size(), 1u) << "the band of the first place alone";
+    EXPECT_EQ(FindAllUI("Range/Open").size(), 1u) << "the open-ended band reaches down";
     screen.Screenshot("ranking-quest-rewards");
 
     AppGameSceneManager::I()->Dispatch(Value(std::string("ClickBack")));
