@@ -93,6 +93,7 @@ public:
     bool VisibleNext() const { return m_VisibleNext.Get(); }
     bool ExistNext() const { return m_ExistNext.Get(); }
     bool HistoryAvailable() const { return m_HistoryAvailable.Get(); }
+    bool IsUnlimitedExpire() const { return m_IsUnlimitedExpire.Get(); }
     AssetPath::AssetPathData PrevRankingMonsterIcon() const { return m_PrevRankingMonsterIcon.Get(); }
 
     Action<Ptr<RankingQuestItemFrameViewModel>> OnClickQuestItemFrame;

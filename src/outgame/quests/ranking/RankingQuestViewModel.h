@@ -28,6 +28,7 @@ public:
     std::string BestTime() const { return m_BestTime.Get(); }
     bool HasBestTime() const { return m_HasBestTime.Get(); }
     bool IsRanking() const { return m_IsRanking.Get(); }
+    bool IsUnlimitedQuest() const { return m_IsUnlimitedQuest.Get(); }
     std::string CurrentRank() const { return m_CurrentRank.Get(); }
     bool IsChallenged() const { return m_IsChallenged.Get(); }
     bool IsClear() const { return m_IsClear.Get(); }

@@ -81,6 +81,8 @@ TEST_F(RankingQuestSceneTest, TheHardQuestShowsItsTimesAndRewardAndDepartsForIts
     EXPECT_FALSE(model.IsClear()) << "its reward is not won yet";
     EXPECT_TRUE(model.IsRanking());
     EXPECT_EQ(TextOfUI("Panel/Times/Regulation"), "Up to three units");
+    EXPECT_EQ(static_cast<bool>(FindUI("Difficulty/Unlimited")), model.IsUnlimitedQuest())
+        << "a schedule without a deadline says so";
     screen.Screenshot("ranking-quest-difficulty");
 
     hard->ViewModel()->ClickDeparture();

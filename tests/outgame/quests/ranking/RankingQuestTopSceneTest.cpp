@@ -5,6 +5,7 @@
 #include "app/shell/GameManager.h"
 #include "data/quests/RankingQuestRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "net/endpoints/quests/RankingQuestApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/quests/ranking/RankingQuestTopViewModel.h"
@@ -72,6 +73,8 @@ TEST_F(RankingQuestTopSceneTest, TheLastResultAndTheNoticesShowOneAfterTheOtherA
     Tap(FindUI("UIRankingQuestRankResult(Clone)/Tap"));
     Settle();
     EXPECT_EQ(top->ViewModel()->QuestTitle(), "Meadow Sprint (SAMPLE)");
+    EXPECT_EQ(static_cast<bool>(FindUI("Title/Clock")), !top->ViewModel()->IsUnlimitedExpire())
+        << "a clock only for a schedule with a deadline";
     EXPECT_TRUE(top->ViewModel()->IsVisiblePreviousRanking()) << "the schedule before has ended";
     EXPECT_TRUE(top->ViewModel()->HistoryAvailable());
     EXPECT_TRUE(top->ViewModel()->ExistNext()) << "a later schedule is known";
@@ -97,6 +100,10 @@ TEST_F(RankingQuestTopSceneTest, TheLastResultAndTheNoticesShowOneAfterTheOtherA
     ASSERT_TRUE(preview && preview->ViewModel());
     EXPECT_EQ(preview->ViewModel()->Header(), "Coming Next");
     EXPECT_EQ(preview->ViewModel()->Title(), "Dune Rush (SAMPLE)");
+    const Handle<SceneObject> element = FindUI("Body/Element/Icon");
+    ASSERT_TRUE(element) << "its enemies' element";
+    EXPECT_TRUE(element->GetComponent<Image>()->GetSprite());
+    screen.Screenshot("ranking-quest-next-preview");
     Tap(FindUI("Buttons/Close"));
     Settle();
     ASSERT_EQ(TopScreen().As<RankingQuestTopScene>(), top);
