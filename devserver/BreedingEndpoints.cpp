@@ -451,8 +451,8 @@ Json HatchEgg(Call& call) {
 using enum Access;
 
 constexpr Endpoint BREEDING_ENDPOINTS[] = {
-    {"GET", "/api/breeding/preview", Bearer, Preview},
-    {"POST", "/api/breeding/complete", Bearer, Complete},
+    {"GET", "/api/breeding/preview", Bearer, Preview, "FarmBreeding"},
+    {"POST", "/api/breeding/complete", Bearer, Complete, "FarmBreeding"},
     {"GET", "/api/breeding/search-child", Bearer, SearchChild, "BreedingSearch"},
     {"GET", "/api/breeding/search-pair", Bearer, SearchPair, "BreedingSearch"},
     {"GET", "/api/tutorial/breeding-target", Bearer, TutorialTarget, {}, "FarmBreed"},

@@ -347,19 +347,19 @@ Json LeaveRoom(Call& call) {
 using enum Access;
 
 constexpr Endpoint FRIEND_BREEDING_ENDPOINTS[] = {
-    {"POST", "/api/friend-breeding/create-room", Bearer, CreateRoom},
-    {"GET", "/api/friend-breeding/invite-list", Bearer, InviteList},
-    {"POST", "/api/friend-breeding/join-room", Bearer, JoinRoom},
-    {"POST", "/api/friend-breeding/join-room-by-number", Bearer, JoinRoomByNumber},
-    {"GET", "/api/friend-breeding/friend-list", Bearer, FriendList},
-    {"POST", "/api/friend-breeding/invite", Bearer, Invite},
-    {"GET", "/api/friend-breeding/room-info", Bearer, RoomInfo},
-    {"POST", "/api/friend-breeding/choose-mount-monster", Bearer, ChooseMountMonster},
-    {"POST", "/api/friend-breeding/change-room-status", Bearer, ChangeRoomStatus},
-    {"POST", "/api/friend-breeding/prepare-complete", Bearer, PrepareComplete},
-    {"GET", "/api/friend-breeding/preview", Bearer, RoomPreview},
-    {"POST", "/api/friend-breeding/complete", Bearer, RoomComplete},
-    {"POST", "/api/friend-breeding/leave-room", Bearer, LeaveRoom},
+    {"POST", "/api/friend-breeding/create-room", Bearer, CreateRoom, "FarmBreeding"},
+    {"GET", "/api/friend-breeding/invite-list", Bearer, InviteList, "FarmBreeding"},
+    {"POST", "/api/friend-breeding/join-room", Bearer, JoinRoom, "FarmBreeding"},
+    {"POST", "/api/friend-breeding/join-room-by-number", Bearer, JoinRoomByNumber, "FarmBreeding"},
+    {"GET", "/api/friend-breeding/friend-list", Bearer, FriendList, "FarmBreeding"},
+    {"POST", "/api/friend-breeding/invite", Bearer, Invite, "FarmBreeding"},
+    {"GET", "/api/friend-breeding/room-info", Bearer, RoomInfo, "FarmBreeding"},
+    {"POST", "/api/friend-breeding/choose-mount-monster", Bearer, ChooseMountMonster, "FarmBreeding"},
+    {"POST", "/api/friend-breeding/change-room-status", Bearer, ChangeRoomStatus, "FarmBreeding"},
+    {"POST", "/api/friend-breeding/prepare-complete", Bearer, PrepareComplete, "FarmBreeding"},
+    {"GET", "/api/friend-breeding/preview", Bearer, RoomPreview, "FarmBreeding"},
+    {"POST", "/api/friend-breeding/complete", Bearer, RoomComplete, "FarmBreeding"},
+    {"POST", "/api/friend-breeding/leave-room", Bearer, LeaveRoom, "FarmBreeding"},
 };
 
 } // namespace
