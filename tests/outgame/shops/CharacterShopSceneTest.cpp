@@ -11,10 +11,12 @@
 #include "data/registry/UserManager.h"
 #include "data/shops/ShopRecords.h"
 #include "engine/core/format/Format.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -264,8 +266,9 @@ TEST_F(CharacterShopSceneTest, TheShortFormStartsPastTheDoorOutOfBlack) {
     const auto param = Make<CharacterShopCutScene::Parameter>();
     param->Models.push_back(Database::I().PlayableCharacters().FindByKey(1002));
     param->HalfDirection = true;
-    const auto cutScene = PushScreen<CharacterShopCutScene>(Value(param));
-    ASSERT_TRUE(RunUntil([&] { return !cutScene || cutScene->Stage(); }, 20));
+    // Pushed without settling: the fade is over within half a second of the stage's start.
+    const Handle<CharacterShopCutScene> cutScene = AppGameSceneManager::I()->Push<CharacterShopCutScene>(Value(param));
+    ASSERT_TRUE(RunUntil([&] { return !cutScene || (cutScene->Stage() && cutScene->Stage()->IsActiveSelf()); }, 20));
     ASSERT_TRUE(cutScene);
     EXPECT_FALSE(cutScene->ViewModel()->DoorEffectActive());
     EXPECT_EQ(cutScene->ViewModel()->WoFadeColor(), Color(0, 0, 0, 1));
@@ -276,6 +279,16 @@ TEST_F(CharacterShopSceneTest, TheShortFormStartsPastTheDoorOutOfBlack) {
     const Handle<SceneObject> fade = result->Find("WhiteOut");
     ASSERT_TRUE(fade);
     EXPECT_EQ(fade->GetComponent<Image>()->GetColor(), Color(0, 0, 0, 1));
+    // It opens at the fade's peak, so the first frames are black, not white, and the stage comes up out of them.
+    const Handle<CanvasGroup> group = fade->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_GT(group->Alpha(), 0.8f) << "the short form starts where the fade covers the stage";
+    const Bitmap opening = screen.Screenshot("character-shop-short-form");
+    const Color32 middle = opening.At(opening.width / 2, opening.height / 2);
+    EXPECT_LT(std::max({middle.r, middle.g, middle.b}), 60) << "the screen opens black";
+    ASSERT_TRUE(RunUntil([&] { return group->Alpha() == 0; }, 2));
+    const Bitmap revealed = screen.Screenshot("character-shop-short-form-revealed");
+    EXPECT_NE(revealed.pixels, opening.pixels) << "the stage comes up out of the black";
 }
 
 // The fault: a character that cannot be set up (its character record is missing) left the cut scene waiting, and
