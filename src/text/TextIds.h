@@ -206,7 +206,8 @@ VELK_ENUM(TextIdPage,
     MaxLv, NoMouMon, TypeMismatch, EpisodeProgressRate, SizeAdjustment, MaxLv2, Type, Language, MaxLevel, SimpleCount,
     NotSelectable, BoostCost, ShownInBrowser, SelectCountry, ConfirmAccountReset, ForbiddenPlay, ForbiddenPlayNote, AgreeToTerms, TermsSummary, ClearCacheQuestion,
     ChallengeSuccess, ChallengeFailed, FarmProgressNotification, BatchDownloadExcludeVoice, SortByScout,
-    ChooseFreeWalkPlace, FreeWalkPointOwned, FreeWalkAreaSelect, FreeWalkReleaseQuestion, FreeWalkDepartureQuestion, FreeWalkBoostQuestion, PointsBefore, PointsAfter, Minutes, BoostDuration, FreeWalkRunningBoost, FreeWalkLockedQuest, BreedingMale, BreedingFemale, BreedingChooseParent, BreedingBorn, SoldOut, TradeTicketRare4, TradeTicketRare3, TradeTicketRare2, GachaLimitedTerm, GachaOwnedMedal);
+    ChooseFreeWalkPlace, FreeWalkPointOwned, FreeWalkAreaSelect, FreeWalkReleaseQuestion, FreeWalkDepartureQuestion, FreeWalkBoostQuestion, PointsBefore, PointsAfter, Minutes, BoostDuration, FreeWalkRunningBoost, FreeWalkLockedQuest, BreedingMale, BreedingFemale, BreedingChooseParent, BreedingBorn, SoldOut, TradeTicketRare4, TradeTicketRare3, TradeTicketRare2, GachaLimitedTerm, GachaOwnedMedal,
+    DefaultVirtualStick);
 
 VELK_ENUM(TextIdError,
     LoadErrorRetry = 0, LoadErrorGoToTitle, TimeOutRetry, GoToTitle, RetryButton, ErrorTitle, sample, sample1, sample2,

@@ -102,6 +102,20 @@ TEST_F(OptionScreen, TheMiniMapTurnsOnceTheScreenIsLeftWithItsSwitchOnAndNotBefo
     EXPECT_TRUE(IsOn("RotateMap/Toggle")) << "the screen opens with the stored setting";
 }
 
+TEST_F(OptionScreen, TheStickGoesToItsDefaultPlaceOrToTheCustomOneByItsSwitchOnceSubmitted) {
+    for (const bool useDefault : {true, false}) {
+        SCOPED_TRACE(useDefault ? "from the default place" : "from the custom place");
+        Ingame::SetUseDefaultVirtualStick(useDefault);
+        Open();
+        Tap(FindUI("Tabs/Battle"));
+        EXPECT_EQ(IsOn("DefaultStick/Toggle"), useDefault);
+        Tap(FindUI("DefaultStick/Toggle"));
+        EXPECT_EQ(Ingame::UseDefaultVirtualStick(), useDefault) << "nothing is stored before the screen is left";
+        TapAndSettle("Buttons/Submit");
+        EXPECT_EQ(Ingame::UseDefaultVirtualStick(), !useDefault);
+    }
+}
+
 TEST_F(OptionScreen, ResettingTheBattleTabRestoresTheCameraButKeepsTheLayout) {
     Ingame::SetCameraDistanceSetting(0.2f);
     Ingame::SetInGameUILayoutSetting(UILayout::TYPE_B);
