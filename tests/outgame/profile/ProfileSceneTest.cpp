@@ -20,6 +20,7 @@
 #include "outgame/profile/titles/TitleSettingScene.h"
 #include "outgame/profile/titles/TitleSettingViewModel.h"
 #include "outgame/profile/userdetail/PublicSettingScene.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -101,6 +102,19 @@ TEST_F(ProfileSceneTest, ShowsTheRecordsAndCopiesExactlyThePlayerId) {
     const std::string code = UserManager::I()->My()->Attribute()->PersonalCode;
     ASSERT_FALSE(code.empty());
     EXPECT_EQ(TextOfUI("Label/Id"), code);
+    // The unit on show has its character and its mount monster's thumbnails by the model.
+    const auto shows = [](std::string_view path) {
+        const Handle<SceneObject> node = FindUI(path);
+        return node && node->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shows("Unit/Character"));
+    EXPECT_TRUE(shows("Unit/MountMonster"));
+    EXPECT_FALSE(profile->ViewModel()
+                     ->GetProperty("MountMonsterThumbnail")
+                     ->GetValue()
+                     .As<Ptr<ThumbnailViewModel>>()
+                     ->IsDisplayUnset())
+        << "the leader rides";
     screen.Screenshot("profile");
 
     Tap(FindUI("Label/Copy"));
