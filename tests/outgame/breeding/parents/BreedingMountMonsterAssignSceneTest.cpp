@@ -9,6 +9,7 @@
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "engine/core/format/NumberFormat.h"
+#include "engine/ui/graphics/Image.h"
 #include "ingame/flow/InGameScene.h"
 #include "outgame/breeding/details/MountMonsterParameterViewModel.h"
 #include "outgame/breeding/parents/BreedingMountMonsterAssign.h"
@@ -122,6 +123,12 @@ TEST_F(BreedingMountMonsterAssignSceneTest, TheSwitchShowsTheChosenParentsParame
               FormatNumber(static_cast<std::int64_t>(parameter->HpLevel()->GetValue()), "N0"));
     EXPECT_EQ(TextOfUI("Pages/Parameters/Element/Level/Current"),
               std::to_string(parameter->ElementValueLevel()->Level()->CurrentLevel()));
+    // Under each level the gauge of its experience, gold once the level is at its top.
+    const Handle<SceneObject> fill = FindUI("Pages/Parameters/Hp/Gauge/Fill");
+    ASSERT_TRUE(fill && fill->GetComponent<Image>());
+    EXPECT_FLOAT_EQ(fill->GetComponent<Image>()->FillAmount(), parameter->HpLevel()->Level()->ExpRate());
+    const Handle<SceneObject> full = FindUI("Pages/Parameters/Hp/Gauge/Full");
+    EXPECT_EQ(full && full->IsActiveInHierarchy(), parameter->HpLevel()->Level()->IsMax());
     screen.Screenshot("breeding-parent-parameters");
 }
 
