@@ -7,6 +7,7 @@
 #include "data/quests/TriggerRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "net/endpoints/UserApis.h"
@@ -242,6 +243,14 @@ TEST_F(CharacterQuestGroupListSceneTest, PacksShowNoRewardSlotAndTheRarityTabsOf
     EXPECT_FALSE(FindUI("Condition/Sort")) << "packs are not sorted";
     TapAndSettle(FindUI("Tabs/Rarity4"));
     EXPECT_EQ(FindAllUI("Reward").size(), 4u);
+    // Each character's frame shows its element and its weapon.
+    for (const char* mark : {"Element", "Weapon"}) {
+        const auto icons = FindAllUI(std::string("Group(Clone)/") + mark);
+        ASSERT_EQ(icons.size(), 4u) << mark;
+        for (const Handle<SceneObject>& icon : icons)
+            EXPECT_TRUE(icon->GetComponent<Image>()->GetSprite()) << mark;
+    }
+    screen.Screenshot("character-quest-groups-rarity4");
     ASSERT_TRUE(FindUI("Condition/Sort"));
     EXPECT_EQ(TextOfUI("Condition/Sort/Label"), "Filter") << "the server's order has no name of its own";
 }
