@@ -12,6 +12,9 @@
 #include "data/farm/UserFarmRecords.h"
 #include "data/quests/QuestGroupRecords.h"
 #include "data/registry/Database.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/obtaininfo/GetMountMonsterInfoPopupScene.h"
@@ -30,6 +33,7 @@
 #include "support/game/EpisodeStage.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
@@ -287,6 +291,37 @@ TEST(QuestPickupBannerViewModelTest, EachKindOfBannerShowsItsOwnPictureAndLines)
         EXPECT_EQ(banner->EpisodeNo(), test.episode) << test.banner;
         EXPECT_EQ(banner->Weapon(), test.weapon) << test.banner;
     }
+}
+
+// A character quest's banner shows its character's element, weapon and rarity; a hard rank quest's says so.
+TEST(QuestPickupBannerTest, EachKindShowsItsOwnMarks) {
+    StartScreens();
+    Store<PlayableCharacterModel>(
+        R"({"PlayableCharacterId": 3001, "CharacterId": 1, "Rarity": 3, "MountType": 4, "ElementalType": 2})");
+    const auto show = [](const char* json) {
+        const auto banner = Make<QuestPickupBannerViewModel>();
+        banner->Setup(Record<PickUpQuestGroupModel>(json));
+        const Handle<SceneObject> widget = ShowWidget(R"("template": "UI/New/Quest/Mvvm/QuestPickupBanner")");
+        widget->GetComponent<ContextBinder>()->SetContext(banner);
+        RunFrames(1);
+        return std::pair{widget, banner};
+    };
+    const auto [character, characterModel] = show(R"({"BannerId": 3001, "QuestType": 6})");
+    for (const char* mark : {"CharacterQuest/Element", "CharacterQuest/Weapon"})
+        EXPECT_TRUE(character->GetTransform()->Find(mark)->GetSceneObject()->GetComponent<Image>()->GetSprite())
+            << mark;
+    EXPECT_EQ(character->GetTransform()
+                  ->Find("CharacterQuest/Rarity/Number")
+                  ->GetSceneObject()
+                  ->GetComponent<Text>()
+                  ->GetText(),
+              "3");
+    EXPECT_FALSE(character->GetTransform()->Find("Rank")->GetSceneObject()->IsActiveSelf());
+
+    const auto [rank, rankModel] =
+        show(R"({"BannerId": 7, "QuestType": 1, "Rank": 3, "QuestName": "D", "Difficulty": 2})");
+    EXPECT_TRUE(rank->GetTransform()->Find("Rank/Hard")->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(rank->GetTransform()->Find("CharacterQuest")->GetSceneObject()->IsActiveSelf());
 }
 
 TEST(QuestTopViewModelTest, BannerCountsAndBadgesFollowTheRecordsAndTheLocks) {
