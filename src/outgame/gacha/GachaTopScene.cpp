@@ -103,14 +103,21 @@ bool GachaTopScene::IsTutorialDraw() {
 
 Routine GachaTopScene::SendLot(Ptr<GachaHandle> handle) {
     m_LotResponse = nullptr;
-    if (IsTutorialDraw()) {
-        const auto answer = Request(Make<TutorialGachaLotApi>());
-        co_await answer;
-        if (!answer->Failed())
-            m_LotResponse = answer->GetValue();
-        co_return;
-    }
+    if (IsTutorialDraw())
+        co_await LotTutorialGacha();
+    else
+        co_await LotNormalGacha(handle);
+}
+
+Routine GachaTopScene::LotNormalGacha(Ptr<GachaHandle> handle) {
     const auto answer = Request(GachaLot::CreateApi(*handle));
+    co_await answer;
+    if (!answer->Failed())
+        m_LotResponse = answer->GetValue();
+}
+
+Routine GachaTopScene::LotTutorialGacha() {
+    const auto answer = Request(Make<TutorialGachaLotApi>());
     co_await answer;
     if (!answer->Failed())
         m_LotResponse = answer->GetValue();

@@ -46,6 +46,8 @@ private:
     static bool IsTutorialDraw();
     /// Sends the handle's draw, or the tutorial's, into m_LotResponse; none when it failed.
     Routine SendLot(Ptr<GachaHandle> handle);
+    Routine LotNormalGacha(Ptr<GachaHandle> handle);
+    Routine LotTutorialGacha();
     static void SetHomeVisible(bool visible);
     /// The presentation's result stage hands back: the list is fetched again as the top comes back.
     bool OnReload();

@@ -98,6 +98,8 @@ public:
     Velk::Rarity Rarity() const { return m_Rarity.Get(); }
     UITransitionPlayerBinderEvent Animation() const { return m_Animation.Get(); }
     AssetPath::AssetPathData ImageFront() const { return m_ImageFront.Get(); }
+    Velk::MountType MountType() const { return m_MountType.Get(); }
+    std::string CharacterVoice() const { return m_CharacterVoice.Get(); }
     bool HasItems() const { return m_HasItems.Get(); }
 
     /// The user character of a showcase item: the registry's, or else the one the gacha sent beside its showcase.

@@ -18,6 +18,7 @@
 #include "devserver/Json.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "net/endpoints/items/GachaApis.h"
 #include "outgame/shops/OrbShopScene.h"
 #include "outgame/units/abilitychange/AbilityGachaTicketListViewModel.h"
@@ -26,6 +27,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
@@ -336,6 +338,25 @@ TEST_F(GachaTopSceneTest, ADrawShowsItsResultsAndClosingFetchesTheListAgain) {
     EXPECT_EQ(server.Requests("/api/gacha/info").size(), 2u);
     EXPECT_NE(top->ViewModel()->SingleCost()->Handle, handle) << "a new set, with new handles";
     EXPECT_EQ(top->ViewModel()->Orb(), before - 30);
+}
+
+// The showcase gives the character's weapon beside its element and, where its profile names one, its voice.
+TEST_F(GachaTopSceneTest, TheShowcaseGivesTheCharactersWeaponAndVoice) {
+    using enum FixedDataType;
+    LoadMasterData({PlayableCharacter, Character, CharacterProfile});
+    const auto top = Open();
+    ASSERT_TRUE(top && top->ViewModel());
+    const Ptr<GachaShowcaseViewModel> showcase = top->ViewModel()->Showcase();
+    ASSERT_TRUE(showcase && showcase->HasItems());
+    ASSERT_NE(showcase->MountType(), MountType::None) << "a sample character carries a weapon";
+    const Handle<SceneObject> weapon = FindUI("Stage/Weapon");
+    ASSERT_TRUE(weapon);
+    EXPECT_TRUE(weapon->GetComponent<Image>()->GetSprite()) << "its weapon's icon";
+    if (showcase->CharacterVoice().empty())
+        EXPECT_FALSE(FindUI("Stage/Voice"));
+    else
+        EXPECT_EQ(TextOfUI("Stage/Voice/Name"), showcase->CharacterVoice());
+    screen.Screenshot("gacha-top-showcase");
 }
 
 // A draw that fails offers to send it again: the retry carries the first token and the server charges once; a lot
