@@ -638,6 +638,14 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     EXPECT_TRUE(abilities->IsBreeding());
     ASSERT_TRUE(RunUntil([&] { return abilities->IsCompletePerformance(); }, 10));
     Settle();
+    // The switch turns the icons into the list of the abilities' names, and back.
+    Tap(FindUI("Abilities/Switch"));
+    Settle();
+    EXPECT_TRUE(FindUI("Abilities/List/NameRow(Clone)/Body/Name")) << "the list of names shows";
+    EXPECT_FALSE(FindUI("Abilities/Row")) << "in place of the icons";
+    Tap(FindUI("Abilities/Switch"));
+    Settle();
+    EXPECT_TRUE(FindUI("Abilities/Row"));
     Tap(FindUI("Footer/Next"));
     Settle();
     const auto detail = TopScreen().As<PartyDetailPopupSceneMountMonster>();
