@@ -11,6 +11,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "outgame/header/UIHeader.h"
 #include "presentation/sound/library/objects/SoundObject.h"
@@ -173,7 +174,9 @@ TEST_P(OutGameWidgetsTest, ThePagerFollowsItsControllerUpToItsBounds) {
         const auto marks = Find("Pages/Pager")->GetComponentsInChildren<UIToggleImage>();
         return std::ranges::find_if(marks, [](const auto& mark) { return mark->IsOn(); }) - marks.begin();
     };
+    const auto usable = [&](const char* arrow) { return Find<Button>(arrow)->IsInteractable(); };
     EXPECT_EQ(shownMark(), 0);
+    EXPECT_FALSE(usable("Pages/Prev")) << "the first page has none before it";
     Tap(Find("Pages/Prev"));
     EXPECT_EQ(prevs, 0);
     for (int i = 0; i < 6; ++i)
@@ -181,9 +184,12 @@ TEST_P(OutGameWidgetsTest, ThePagerFollowsItsControllerUpToItsBounds) {
     EXPECT_EQ(nexts, 4);
     EXPECT_EQ(pages->PageIndex(), 4);
     EXPECT_EQ(shownMark(), 4);
+    EXPECT_FALSE(usable("Pages/Next")) << "the last page has none after it";
+    EXPECT_TRUE(usable("Pages/Prev"));
     Tap(Find("Pages/Prev"));
     EXPECT_EQ(shownMark(), 3);
     EXPECT_EQ(prevs, 1);
+    EXPECT_TRUE(usable("Pages/Next"));
 
     Find<UIPager>("Pages/Pager")->SetLength(2);
     EXPECT_EQ(ActiveUnder("Pages/Pager"), (std::vector<std::string>{"P1", "P2"}));
