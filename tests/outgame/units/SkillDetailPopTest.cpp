@@ -7,6 +7,8 @@
 #include "engine/core/format/Format.h"
 #include "outgame/units/SkillDetailPopViewModel.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
+#include "framework/binding/binders/ContextBinder.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
 
@@ -79,6 +81,25 @@ TEST_F(SkillDetailPopTest, ThePreviewPlaysTheSkillAtLevelOneOrMoreOnTheCharacter
                      ->GetValue()
                      .As<Ptr<UIModelRendererPlayerSkillBindParam>>()
                      ->Skill);
+}
+
+// The popup's preview and the unit detail's selected skill hand the skill to play to their renderer's preview.
+TEST_F(SkillDetailPopTest, ThePreviewsOfTheLayoutsPlayTheSkillThatTheViewModelAsksFor) {
+    for (const char* layout : {"UI/New/Party/New/DialogBase_SkillDetails", "UI/New/Party/New/UnitDetail/SelectedSkill"}) {
+        SCOPED_TRACE(layout);
+        const Handle<SceneObject> widget = ShowWidget(Format(R"("template": "{0}")", layout));
+        const auto viewModel = Make<SkillDetailPopViewModel>();
+        viewModel->Setup(Info(ComboCommandType::FlickForward, 3));
+        widget->GetComponentInParent<ContextBinder>()->SetContext(viewModel);
+        const auto renderers = widget->GetComponentsInChildren<UIModelRendererPlayerSkillBinder>();
+        ASSERT_EQ(renderers.size(), 1u);
+        viewModel->PlayPreview();
+        RunFrames(1);
+        const auto played = renderers[0]->GetValue();
+        ASSERT_TRUE(played);
+        EXPECT_EQ(played->Skill->PlayerSkillId, 7);
+        EXPECT_EQ(played->Level, 3);
+    }
 }
 
 TEST_F(SkillDetailPopTest, TheHeadingFollowsTheKindAndAPreviewNeedsBothUnitParts) {
