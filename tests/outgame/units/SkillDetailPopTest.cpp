@@ -5,9 +5,9 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/core/format/Format.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "outgame/units/SkillDetailPopViewModel.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
-#include "framework/binding/binders/ContextBinder.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -85,7 +85,8 @@ TEST_F(SkillDetailPopTest, ThePreviewPlaysTheSkillAtLevelOneOrMoreOnTheCharacter
 
 // The popup's preview and the unit detail's selected skill hand the skill to play to their renderer's preview.
 TEST_F(SkillDetailPopTest, ThePreviewsOfTheLayoutsPlayTheSkillThatTheViewModelAsksFor) {
-    for (const char* layout : {"UI/New/Party/New/DialogBase_SkillDetails", "UI/New/Party/New/UnitDetail/SelectedSkill"}) {
+    for (const char* layout :
+         {"UI/New/Party/New/DialogBase_SkillDetails", "UI/New/Party/New/UnitDetail/SelectedSkill"}) {
         SCOPED_TRACE(layout);
         const Handle<SceneObject> widget = ShowWidget(Format(R"("template": "{0}")", layout));
         const auto viewModel = Make<SkillDetailPopViewModel>();
