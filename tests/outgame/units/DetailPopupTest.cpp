@@ -10,6 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/lists/abilities/AbilityListViewModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
@@ -352,7 +354,9 @@ TEST_F(DetailPopupTest, AnAbilityTapOpensItsDetailAmongTheWeaponsAbilities) {
     SettleScreens();
     screen.Screenshot("weapon-detail-three-abilities");
     // The list shows Swift second; its detail pages through the weapon's own order, where it is third.
-    popup->ViewModel()->ClickAbility(abilities[1]);
+    const Handle<Text> swift = FindUIText("Swift");
+    ASSERT_TRUE(swift);
+    Tap(swift->GetTransform()->Parent()->GetSceneObject());
     SettleScreens();
     const auto detail = TopScreen().As<PassiveSkillDetailPopScene>();
     ASSERT_TRUE(detail);
@@ -360,6 +364,16 @@ TEST_F(DetailPopupTest, AnAbilityTapOpensItsDetailAmongTheWeaponsAbilities) {
     ASSERT_EQ(detailParam->Infos.size(), 3u);
     EXPECT_EQ(detailParam->Index, 2);
     EXPECT_EQ(detailParam->Infos[2]->Skill->PassiveSkillId, 9003);
+    // One mark for each of the three, the third filled.
+    std::vector<bool> marks;
+    for (const char* mark : {"Pager/P1", "Pager/P2", "Pager/P3", "Pager/P4"}) {
+        const Handle<SceneObject> node = FindUI(mark);
+        marks.push_back(node && node->IsActiveInHierarchy());
+    }
+    EXPECT_EQ(marks, (std::vector<bool>{true, true, true, false}));
+    screen.Screenshot("ability-detail-marks");
+    EXPECT_EQ(FindUI("Pager/P3")->GetComponent<Image>()->GetSprite()->Name(), "Circle");
+    EXPECT_EQ(FindUI("Pager/P1")->GetComponent<Image>()->GetSprite()->Name(), "Ring");
 }
 
 TEST_F(DetailPopupTest, HomeClosesThePopupAndHandsHomeOnBelow) {
