@@ -125,6 +125,19 @@ TEST_F(PartyUnitStatusDetailTest, ThePopupShowsTheBreakdownAndClosesByItsButton)
     ASSERT_TRUE(popup->ViewModel());
     const std::string total = std::to_string(popup->ViewModel()->SummaryStatus()->Hp());
     EXPECT_EQ(TextOfUI("Total/Hp"), total);
+    // Each column's element value carries the mark of its element; one without an element shows none.
+    const auto& detail = *popup->ViewModel();
+    int marked = 0;
+    for (const auto& [column, status] : {std::pair{"Character", detail.CharacterStatus()},
+                                         {"Mount", detail.MoumonStatus()},
+                                         {"Equipment", detail.EquipmentStatus()},
+                                         {"Total", detail.SummaryStatus()}}) {
+        const Handle<SceneObject> icon = FindUI(std::string(column) + "/Element/Icon");
+        const bool hasElement = status->ElementType() != ElementalType::None;
+        EXPECT_EQ(icon && icon->IsActiveInHierarchy(), hasElement) << column;
+        marked += hasElement ? 1 : 0;
+    }
+    EXPECT_GT(marked, 0) << "the character has an element";
     screen.Screenshot("unit-status-breakdown");
     Tap(FindUI("Buttons/Close"));
     SettleScreens();
