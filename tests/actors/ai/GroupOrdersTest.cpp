@@ -78,5 +78,19 @@ TEST_F(GroupOrdersTest, WhenTheLeaderLeavesItsFollowersFindTheOrderCancelledAtOn
     EXPECT_FALSE(group->HasMessageFromLeader());
 }
 
+// An order that reaches every follower leaves the keys of their boards as they were: a slot that a follower's node
+// found before reads on without looking again, as the nodes of a whole group would otherwise all do in one frame.
+TEST_F(GroupOrdersTest, AnOrderToTheGroupChangesNoFollowersKeys) {
+    const Ptr<Nivora::VisualScripting::Blackboard>& board = second->Eval->GetBlackboard();
+    board->Set("speed", 1.5f);
+    Nivora::VisualScripting::BlackboardSlot slot;
+    ASSERT_EQ(board->Get<float>("speed", slot), 1.5f);
+    const std::uint64_t found = slot.Generation();
+    group->Release(leader);
+    EXPECT_EQ(Order(second), AIMessageType::OrderReadyCancel);
+    EXPECT_EQ(board->Get<float>("speed", slot), 1.5f);
+    EXPECT_EQ(slot.Generation(), found) << "the order added a key to the follower's board";
+}
+
 } // namespace
 } // namespace Velk::AI

@@ -27,6 +27,12 @@ Ptr<Blackboard> GroupAI::CreateBlackboard(bool isLeader) {
 
 void GroupAI::Assign(const Ptr<AIData>& ai) {
     ai->Group = this;
+    // A follower's board holds the order key from the start, as no order: an order sent to the whole group then
+    // overwrites the key on each board rather than adds it, which would have every node of every member's trees look
+    // its keys up again in the same frame.
+    if (!ai->IsLeader && ai->Blackboard && !ai->Blackboard->ContainsKey(AIMessage::ORDER_KEY)) {
+        ai->Blackboard->Set(AIMessage::ORDER_KEY, AIMessageType::None);
+    }
     if (ai->IsLeader && !Status.Leader) {
         Status.SetLeader(ai);
     }
@@ -51,8 +57,9 @@ void GroupAI::Release(const Ptr<AIData>& ai) {
     if (!m_MessageFromLeader) {
         m_MessageFromLeader = AIMessageFactory::Create(AIMessageType::OrderReadyCancel);
     }
-    const std::vector<Ptr<AIData>> members = m_AiDatas;
-    for (const Ptr<AIData>& member : members) {
+    // An order only writes the members' boards, which leaves the list as it is: it is walked in place, as a copy of
+    // a large group's would cost the frame the leader leaves in more than the orders.
+    for (const Ptr<AIData>& member : m_AiDatas) {
         if (IsOrderableFollower(*member)) {
             SendMessage(*member, *m_MessageFromLeader);
         }
@@ -76,8 +83,7 @@ void GroupAI::SendMessageIfExist() {
     if (!m_MessageFromLeader || !LockMessage) {
         return;
     }
-    const std::vector<Ptr<AIData>> members = m_AiDatas;
-    for (const Ptr<AIData>& member : members) {
+    for (const Ptr<AIData>& member : m_AiDatas) {
         if (!IsLeaderActor(*member) && IsOrderableFollower(*member)) {
             SendMessage(*member, *m_MessageFromLeader);
         }
