@@ -63,5 +63,38 @@ TEST(LimitBreakResultDialog, AnEquipmentsResultShowsTheStepGainedAndItsAbility) 
     }
 }
 
+// The ability's line tells a raised ability by its levels, a new one by its mark and a step without one as such.
+TEST(LimitBreakResultDialog, TheAbilityLineTellsARaisedANewAndNoAbility) {
+    StartScreens();
+    OffScreen screen;
+    Store<WeaponModel>(R"({"WeaponId": 7, "Name": "Oak Blade", "Rarity": 2})");
+    const auto learned =
+        Make<UpgradePassiveSkillItem>(Record<PassiveSkillModel>(R"({"PassiveSkillId": 2, "Name": "Counter"})"), 2);
+    learned->CurrentLevel = 0;
+    learned->NextLevel = 1;
+    struct Case {
+        const char* name;
+        Ptr<UpgradePassiveSkillItem> item;
+        bool levels, isNew, none;
+    };
+    for (const Case& test : {Case{"raised", Guard(), true, false, false}, Case{"new", learned, false, true, false},
+                             Case{"none", Make<UpgradePassiveSkillItem>(2), false, false, true}}) {
+        const auto param = Make<Dialog::WeaponParam>();
+        param->m_UserWeapon =
+            Record<UserWeaponModel>(R"({"UserId": "me", "UserWeaponId": "w", "WeaponId": 7, "LimitBreakStep": 2})");
+        param->m_SkillItem = test.item;
+        const auto dialog = PushScreen<Dialog>(Value(param));
+        SettleScreens();
+        ASSERT_TRUE(dialog) << test.name;
+        EXPECT_EQ(static_cast<bool>(FindUI("Ability/Pair/Raise/Before")), test.levels) << test.name;
+        EXPECT_EQ(static_cast<bool>(FindUI("Ability/Pair/New")), test.isNew) << test.name;
+        EXPECT_EQ(static_cast<bool>(FindUI("Ability/None")), test.none) << test.name;
+        if (test.isNew)
+            screen.Screenshot("limit-break-new-ability");
+        Tap(FindUI("Buttons/Ok"));
+        SettleScreens();
+    }
+}
+
 } // namespace
 } // namespace Velk

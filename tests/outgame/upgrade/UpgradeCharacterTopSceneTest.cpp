@@ -12,6 +12,7 @@
 #include "data/skills/SkillTrainingRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
 #include "outgame/lists/infos/ModelInfos.h"
@@ -188,6 +189,30 @@ TEST_F(UpgradeCharacterTopSceneTest, TheFlickSkillsNextLevelStandsOutOnlyWhenItR
     SettleScreens();
     EXPECT_FALSE(FindUI("Levels/Next"));
     EXPECT_EQ(TextOfUI("Levels/Raised"), "2") << "level 2 raises the flick skill a step";
+}
+
+// The level-limit values stand beside the status only once the player asks for them, and the flick skill's highest
+// level with them; the chosen level is lit only when it is above the present one.
+TEST_F(UpgradeCharacterTopSceneTest, TheLevelLimitValuesShowOnRequestAndTheChosenLevelLightsWhenItRises) {
+    const auto upgrade = Open();
+    ASSERT_TRUE(upgrade);
+    EXPECT_FALSE(FindUI("Limits/Column")) << "hidden until asked for";
+    EXPECT_FALSE(FindUI("Levels/Most"));
+    const Handle<SceneObject> chosen = FindUI("Levels/Chosen");
+    ASSERT_TRUE(chosen);
+    const Color unchanged = chosen->GetComponent<Text>()->GetColor();
+    Tap(FindUI("ShowLimits/Most"));
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("Column/Hp"), "/ 1500") << "the hit points at level 40";
+    EXPECT_TRUE(FindUI("Levels/Most")) << "the flick skill's highest level comes with them";
+    Tap(FindUI("Buttons/Plus"));
+    SettleScreens();
+    EXPECT_NE(chosen->GetComponent<Text>()->GetColor(), unchanged) << "a level above the present one is lit";
+    EXPECT_TRUE(FindUI("Limits/Column")) << "the choice stays through a change of level";
+    screen.Screenshot("character-upgrade-limits");
+    Tap(FindUI("ShowLimits/Most"));
+    SettleScreens();
+    EXPECT_FALSE(FindUI("Limits/Column"));
 }
 
 // With the sample master data, the flick-skill box names the character's skill.
