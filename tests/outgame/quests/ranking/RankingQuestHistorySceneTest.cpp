@@ -4,6 +4,7 @@
 #include "data/items/GeneralItemModel.h"
 #include "data/quests/RankingQuestRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "outgame/quests/ranking/RankingQuestHistoryViewModel.h"
 #include "outgame/quests/ranking/RankingQuestScenes.h"
 #include "support/engine/Frames.h"
@@ -11,6 +12,7 @@
 #include "support/engine/Player.h"
 #include "support/game/GamepadCursor.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/TestServer.h"
@@ -125,12 +127,18 @@ TEST_F(RankingQuestHistorySceneTest, BannersPageByFiveAndAClosedScheduleShowsNoP
             history->IsOpen = no != 2;
             histories.push_back(history);
         }
-        RankingQuestGroupListViewModel list;
-        list.Setup(histories);
-        EXPECT_EQ(list.HasPage(), paged) << count;
-        EXPECT_FALSE(list.List()[0]->Image().AssetName.empty());
-        EXPECT_TRUE(list.List()[1]->Image().AssetName.empty()) << "closed";
-        EXPECT_TRUE(list.List()[1]->IsLocked());
+        const auto list = Make<RankingQuestGroupListViewModel>();
+        list->Setup(histories);
+        EXPECT_EQ(list->HasPage(), paged) << count;
+        EXPECT_FALSE(list->List()[0]->Image().AssetName.empty());
+        EXPECT_TRUE(list->List()[1]->Image().AssetName.empty()) << "closed";
+        EXPECT_TRUE(list->List()[1]->IsLocked());
+        // The list marks that more lie below only when they do not fit on a screen.
+        const Handle<SceneObject> shown = ShowWidget(R"("template": "UI/New/RankingQuest/UIRankingQuestPastList")");
+        shown->GetComponent<ContextBinder>()->SetContext(list);
+        RunFrames(2);
+        EXPECT_EQ(shown->GetTransform()->Find("More")->GetSceneObject()->IsActiveSelf(), paged) << count;
+        Destroy(shown->GetTransform()->Parent()->GetSceneObject());
     }
 }
 
