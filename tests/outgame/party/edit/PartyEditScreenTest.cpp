@@ -330,6 +330,47 @@ TEST_F(PartyEditScreenTest, TheSkillPopupShowsEachSetSkillWithBothPartsOfItsLeve
     }
 }
 
+// Each frame of the skill popup shows its change button beside a set skill, and beside an empty one only while there
+// are skills to set there; a set skill's level is marked with its rank.
+TEST_F(PartyEditScreenTest, TheSkillPopupsFramesOfferTheirChangeAndMarkTheirRank) {
+    Open();
+    Tap(FindUI("Units/Unit1/Skills"));
+    Settle();
+    const Handle<PartyUnitSkillDetailScene> popup = TopScreen().As<PartyUnitSkillDetailScene>();
+    ASSERT_TRUE(popup && popup->ViewModel());
+    const auto shows = [](const std::string& path) {
+        const Handle<SceneObject> node = FindUI(path);
+        return node && node->IsActiveInHierarchy();
+    };
+    int set = 0;
+    for (const auto& [name, input] : {std::pair{"Forward", ComboCommandType::FlickForward},
+                                      {"Left", ComboCommandType::FlickLeft},
+                                      {"Right", ComboCommandType::FlickRight},
+                                      {"Back", ComboCommandType::FlickBack}}) {
+        SCOPED_TRACE(name);
+        const Ptr<PartyUnitSkillDetailSingleViewModel> frame = popup->ViewModel()->Frame(input);
+        ASSERT_TRUE(frame);
+        const std::string at = std::string("Frames/") + name;
+        EXPECT_EQ(shows(at + "/Skill/Change"), frame->Activate());
+        EXPECT_EQ(shows(at + "/Empty/Change"), !frame->Activate() && frame->EmptyChangeActivate());
+        if (frame->Activate()) {
+            ++set;
+            EXPECT_EQ(shows(at + "/Skill/Level/Rank2"), frame->SkillRank() == SkillTotalLevelRank::Rank2);
+            EXPECT_EQ(shows(at + "/Skill/Level/Rank3"), frame->SkillRank() == SkillTotalLevelRank::Rank3);
+        }
+    }
+    EXPECT_GT(set, 0) << "the veteran's leader has flick skills";
+    // An empty slot offers its change only while there is a skill to set there.
+    if (const Ptr<PartyUnitSkillDetailSingleViewModel> back = popup->ViewModel()->Frame(ComboCommandType::FlickBack)) {
+        back->GetProperty("Activate")->SetValue(false);
+        back->GetProperty("EmptyChangeActivate")->SetValue(false);
+        EXPECT_FALSE(shows("Frames/Back/Empty/Change"));
+        back->GetProperty("EmptyChangeActivate")->SetValue(true);
+        EXPECT_TRUE(shows("Frames/Back/Empty/Change"));
+        EXPECT_FALSE(shows("Frames/Back/Skill/Change"));
+    }
+}
+
 // A skill's detail from the skill popup previews the unit's character on its mount monster, or on its mount type's
 // default one when it rides none, so that the preview can play; an empty frame's detail opens nothing.
 TEST_F(PartyEditScreenTest, TheSkillPopupsDetailPreviewsOnTheDefaultMountMonsterWithoutOneAndOpensNothingWhenEmpty) {
