@@ -87,6 +87,10 @@ TEST_F(LimitBreakItemListSceneTest, TheConfirmationPreviewsTheTicketsAndTheDisca
     EXPECT_EQ(confirm->ViewModel()->Rare3Diff()->To(), 13) << "4 crests, 2 each; embers bring nothing";
     EXPECT_TRUE(confirm->ViewModel()->Rare2Diff()->IsEqual());
     EXPECT_TRUE(confirm->ViewModel()->Rare4Diff()->IsEqual());
+    EXPECT_TRUE(FindUI("Body/Rare3/Before") && FindUI("Body/Rare3/Arrow")) << "a kind that changes shows both counts";
+    EXPECT_FALSE(FindUI("Body/Rare2/Before") || FindUI("Body/Rare2/Arrow"))
+        << "one left as it is shows its count alone";
+    EXPECT_TRUE(FindUI("Body/Rare2/Value"));
     Tap(FindUI("Frame/Buttons/Submit"));
     SettleScreensAndNetwork();
     EXPECT_EQ(TopScreen(), list);
