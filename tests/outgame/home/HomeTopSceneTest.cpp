@@ -561,8 +561,16 @@ TEST_F(HomeTopSceneTest, TheTutorialShowsTheRankUpsAtOnceAndPlaysTheScoutMenusRe
     const auto menus = layout->GetSceneObject()->GetComponent<ContextBinder>()->BoundContext().As<HomeTopViewModel>();
     ASSERT_TRUE(menus);
     EXPECT_FALSE(menus->ScoutReleaseEffect());
+    EXPECT_FALSE(FindUI("Menu/Scout/ReleaseEffect"));
     AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::TutorialScoutReleaseEffect);
     EXPECT_TRUE(menus->ScoutReleaseEffect());
+    RunFrames(1);
+    const Handle<SceneObject> effect = FindUI("Menu/Scout/ReleaseEffect");
+    ASSERT_TRUE(effect) << "the scout button plays its release effect";
+    RunSeconds(0.3);
+    EXPECT_GT(effect->GetComponent<CanvasGroup>()->Alpha(), 0.5f) << "its ring lights up, then fades";
+    RunSeconds(1.5);
+    EXPECT_LT(effect->GetComponent<CanvasGroup>()->Alpha(), 0.05f);
 }
 
 TEST_F(HomeTopSceneTest, TheTutorialPointsAtTheQuestCounterUntilItIsTapped) {
