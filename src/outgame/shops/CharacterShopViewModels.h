@@ -135,6 +135,7 @@ public:
     void Setup(const Ptr<CharacterShop>& shop, const Ptr<CharacterShop::Selectable>& select);
     static CharacterShopItemLabel TabToLabel(int32_t tab);
     int32_t CurrentTab() const { return m_CurrentTab.Get(); }
+    bool ShouldShowCommerce() const { return m_ShouldShowCommerce.Get(); }
     const Ptr<CharacterShopItemListBaseViewModel>& CurrentList() const { return m_CurrentTabViewModel; }
 
     /// The label of the tab shown.

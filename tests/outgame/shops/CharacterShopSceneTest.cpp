@@ -120,6 +120,39 @@ TEST_F(CharacterShopSceneTest, OpensOnTheFreeOfferAndShowsEachShelfInOrderWithIt
     EXPECT_FALSE(Shows("Not enough coins."));
 }
 
+// Each row tells how its offer is paid: a free one says so, a store offer is marked paid and one of in-game money
+// shows the coin; a character's row gives its rarity, weapon and element, and its picture opens the detail.
+TEST_F(CharacterShopSceneTest, TheRowsTellHowEachOfferIsPaidAndThePictureOpensTheDetail) {
+    ExpectError("h_000000_og is not in the manifest");
+    ExpectError("pm_00_000000_seq_list is not in the manifest");
+    const auto shop = Open();
+    ASSERT_TRUE(shop && shop->ViewModel());
+    EXPECT_TRUE(FindUI("CharacterShopCharacterRow(Clone)/Free")) << "the free shelf's offer";
+    EXPECT_TRUE(FindUI("Selected/Purchase/FreeLabel")) << "the button takes it for free";
+    EXPECT_EQ(static_cast<bool>(FindUI("Commerce")), shop->ViewModel()->ShouldShowCommerce());
+    Tap(FindUI("Tabs/Package"));
+    SettleScreens();
+    EXPECT_TRUE(FindUI("CharacterShopItemRow(Clone)/Paid")) << "a package sold by the store";
+    Tap(FindUI("Tabs/Rarity2"));
+    SettleScreens();
+    const auto rows = FindAllUI("Content/CharacterShopCharacterRow(Clone)");
+    const auto gwen = std::ranges::find_if(rows, [](const Handle<SceneObject>& row) {
+        return row->GetTransform()->Find("Label")->GetSceneObject()->GetComponent<Text>()->GetText() == "Gwen";
+    });
+    ASSERT_NE(gwen, rows.end());
+    const auto shows = [&](const char* child) {
+        const Handle<Transform> found = (*gwen)->GetTransform()->Find(child);
+        return found && found->GetSceneObject()->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shows("Coin")) << "an offer of in-game money";
+    EXPECT_FALSE(shows("Paid"));
+    EXPECT_EQ((*gwen)->GetTransform()->Find("Marks/Rarity")->GetSceneObject()->GetComponent<Text>()->GetText(), "3");
+    screen.Screenshot("character-shop-rows");
+    Tap((*gwen)->GetTransform()->Find("Look")->GetSceneObject());
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().Is<PartyDetailPopupSceneCharacter>()) << "the picture opens the character's detail";
+}
+
 TEST_F(CharacterShopSceneTest, TappingAnOfferSelectsItAndTellsWhyItCannotBeBought) {
     UserManager::I()->My()->Attribute()->Money = 1000;
     const auto shop = Open();
@@ -182,6 +215,8 @@ TEST_F(CharacterShopSceneTest, ATradeIsConfirmedShownInTheCutSceneAndMarkedBough
     ASSERT_TRUE(TopScreen().Is<CharacterShopPurchaseConfirmScene>());
     EXPECT_TRUE(Shows("Buy Gwen?"));
     EXPECT_FALSE(Shows("Purchases cannot be undone.")) << "the store's notes are for store offers";
+    EXPECT_TRUE(FindUI("Body/Coin")) << "paid in coins";
+    EXPECT_FALSE(FindUI("Body/FreePrice"));
     screen.Screenshot("character-shop-confirm");
     Tap(FindUI("Buttons/Ok"));
     ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<CharacterShopCutScene>(); }));
