@@ -167,6 +167,24 @@ TEST_F(RankQuestSelectSceneTest, EachFrameShowsWhatClearsItsQuestAndAHardListSay
     screen.Screenshot("rank-quest-list-hard");
 }
 
+// A quest that may be cleared any number of times says it can be played again, cleared or not; one with a limit
+// does not.
+TEST_F(RankQuestSelectSceneTest, AQuestWithoutAClearLimitSaysItCanBePlayedAgain) {
+    Open();
+    ASSERT_TRUE(FrameOf(QUEST_A));
+    ASSERT_EQ(QuestOf(QUEST_A).ClearableCount, 0);
+    ASSERT_NE(QuestOf(QUEST_A).State, QuestState::Cleared);
+    Tap(FrameOf(QUEST_A));
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("Repeat"), TextHolder::StatusTxt(TextIdStatus::Replayable));
+    EXPECT_FALSE(FindUIText(TextHolder::Get(TextIdPage::MultiRoomTag_Lap))) << "no count of runs to speak of";
+
+    const_cast<QuestModel&>(QuestOf(QUEST_B)).ClearableCount = 1;
+    Tap(FrameOf(QUEST_B));
+    SettleScreens();
+    EXPECT_FALSE(FindUI("Repeat")) << "a quest with a clear limit is not said to be replayable";
+}
+
 TEST_F(RankQuestSelectSceneTest, AQuestWithoutAnEndShowsNoTimeLeft) {
     // The threshold of the sample boot data, at which the server also puts the end of a quest that has none.
     const auto boot = Make<BootMasterDataSetModel>();
