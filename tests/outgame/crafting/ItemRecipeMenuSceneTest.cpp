@@ -147,6 +147,7 @@ TEST_F(ItemRecipeMenuSceneTest, RecipesShowTheirProductAndMaterialsReadHeldOverN
 
     const auto rows = FindAllUI("Materials/List/Material(Clone)");
     ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(TextOfUI("Heading/Count"), "× 2") << "the heading counts the materials";
     const auto stones = rows[1];
     const auto held = stones->Find("Thumbnail/Count/Text");
     const auto needed = stones->Find("Required");
@@ -170,6 +171,21 @@ TEST_F(ItemRecipeMenuSceneTest, RecipesShowTheirProductAndMaterialsReadHeldOverN
     const auto heldSpear = spearRows[0]->Find("Thumbnail/Count/Text");
     ASSERT_TRUE(heldSpear);
     EXPECT_EQ(heldSpear->GetComponent<Text>()->GetColor(), enough);
+}
+
+// The button on a recipe's thumbnail asks for its product's detail, whichever recipe is chosen.
+TEST_F(ItemRecipeMenuSceneTest, TheThumbnailsButtonOpensItsProductsDetail) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    Ptr<ItemRecipeModel> asked;
+    crafting->ViewModel()->OnClickDetail.Add([&](const Ptr<ItemRecipeModel>& recipe) { asked = recipe; });
+    const auto infos = FindAllUI("Thumbnail(Clone)/Info");
+    const auto shown = crafting->ViewModel()->GetCurrentVisibleRecipes();
+    ASSERT_EQ(infos.size(), shown.size());
+    ASSERT_FALSE(infos.empty());
+    Tap(infos.back());
+    SettleScreens();
+    EXPECT_EQ(asked, shown.back()) << "the detail of that thumbnail's recipe";
 }
 
 TEST_F(ItemRecipeMenuSceneTest, PagesOfThePreviewGoRound) {
