@@ -11,8 +11,10 @@
 #include "net/session/NetworkManager.h"
 #include "outgame/friends/UserDetails.h"
 #include "outgame/profile/ProfileLeftWindow.h"
+#include "outgame/profile/ProfileWidgets.h"
 #include "outgame/profile/userdetail/UserDetailViewModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/units/status/GenericStatusViewModel.h"
 #include "presentation/uimodel/UIModelRenderer.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -139,6 +141,16 @@ struct UserDetailTest : testing::Test {
                 Tap(FindUI("Unit/ShowDetails"));
                 SettleScreens();
                 EXPECT_TRUE(scene->ViewModel()->ActiveProfileUnitDetail()) << each.userId;
+                // The unit's status shows beside its members.
+                const auto status = scene->ViewModel()
+                                        ->ProfileUnitDetail()
+                                        ->GetProperty("GenericStatus")
+                                        ->GetValue()
+                                        .As<Ptr<GenericStatusViewModel>>();
+                ASSERT_TRUE(status) << each.userId;
+                EXPECT_EQ(TextOfUI("Status/Rows/Hp/Value"), status->GetProperty("HP")->GetValue().As<std::string>())
+                    << each.userId;
+                EXPECT_FALSE(TextOfUI("Status/Rows/Hp/Value").empty()) << each.userId;
                 screen.Screenshot(shotPrefix + (each.userId + 7) + "-unit");
             }
             PressKey(Engine::Key::Escape);
