@@ -30,6 +30,7 @@ Logging::LogContext& EnemyManager::Log() {
 
 EnemyManager::EnemyManager() : m_EnemyInstancePool(Make<EnemyInstancePool>()), m_EnemySetup(Make<EnemySetupSingle>()) {
     m_PopQueue.reserve(32);
+    m_HeldPops.reserve(32);
     m_VanishQueue.reserve(16);
 }
 
@@ -57,6 +58,7 @@ void EnemyManager::OnRelease() {
     m_EnemyGroupStateList.clear();
     m_EnemyPopPointMap.clear();
     m_PopQueue.clear();
+    m_HeldPops.clear();
     m_VanishQueue.clear();
     m_EnemyGroupSuddenList.clear();
     m_SuddenEnemyGroupState = nullptr;
@@ -80,10 +82,12 @@ int32_t EnemyManager::LiveEnemyCount() const {
 
 void EnemyManager::UpdateStep() {
     if (IsPause || m_EnemyGroupStateList.empty() || !CharacterManager::IsValid() || IsPauseForInGameSetup) {
+        ExecuteHeldPops();
         return;
     }
     const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter();
     if (!player) {
+        ExecuteHeldPops();
         return;
     }
     if (IsAutoPopVanish) {
@@ -332,8 +336,15 @@ void EnemyManager::PopEnemy(const Ptr<EnemyPopState>& slot, PopStates& popQueue,
     if (std::ranges::find(popQueue, slot) != popQueue.end()) {
         return;
     }
-    if (slot->PopState == PopStateType::Vanishing || (!isForce && !TakePopStart())) {
+    if (slot->PopState == PopStateType::Vanishing || (!isForce && m_PoppingCount >= FRAME_ENEMY_POP_COUNT)) {
         popQueue.push_back(slot);
+        return;
+    }
+    if (!isForce && !m_FramePops.Take()) {
+        popQueue.push_back(slot);
+        if (&popQueue == &m_PopQueue) {
+            m_HeldPops.push_back(slot);
+        }
         return;
     }
     StartCreateEnemy(slot, onCreated, !isForce);
@@ -341,6 +352,27 @@ void EnemyManager::PopEnemy(const Ptr<EnemyPopState>& slot, PopStates& popQueue,
 
 bool EnemyManager::TakePopStart() {
     return m_PoppingCount < FRAME_ENEMY_POP_COUNT && m_FramePops.Take();
+}
+
+void EnemyManager::ExecuteHeldPops() {
+    // A held slot that has left the queue was cancelled, or created by the queue's own walk.
+    std::erase_if(m_HeldPops, [this](const Ptr<EnemyPopState>& slot) {
+        return std::ranges::find(m_PopQueue, slot) == m_PopQueue.end();
+    });
+    while (!m_HeldPops.empty()) {
+        if (m_PoppingCount >= FRAME_ENEMY_POP_COUNT) {
+            // A load is in flight: the rest wait in the queue as any pop asked for meanwhile would.
+            m_HeldPops.clear();
+            return;
+        }
+        if (!m_FramePops.Take()) {
+            return;
+        }
+        const Ptr<EnemyPopState> slot = m_HeldPops.front();
+        m_HeldPops.erase(m_HeldPops.begin());
+        std::erase(m_PopQueue, slot);
+        StartCreateEnemy(slot, onEnemyCreated, true);
+    }
 }
 
 void EnemyManager::VanishEnemy(const Ptr<EnemyPopState>& slot, PopStates& popQueue, PopStates& vanishQueue,
@@ -398,6 +430,7 @@ void EnemyManager::ExecutePopQueue(PopStates& queue, const CreatedCallback& onCr
             return;
         }
         queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+        std::erase(m_HeldPops, entry);
         --n;
         StartCreateEnemy(entry, onCreated, true);
         // A creation may have changed the queue.
@@ -450,6 +483,7 @@ void EnemyManager::VanishAll(bool isEventEnemy, bool isStopAutoPopVanish) {
         }
     }
     m_PopQueue.clear();
+    m_HeldPops.clear();
     for (const Ptr<EnemyGroupState>& group : m_EnemyGroupStateList) {
         if (group->IsAnnihilate) {
             continue;

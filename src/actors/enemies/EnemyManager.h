@@ -177,6 +177,9 @@ private:
     /// Whether a creation that is not forced may start now: none waits for its body, and this frame has room for it,
     /// which it takes.
     bool TakePopStart();
+    /// Starts the creations that only this frame's allowance held back, in the order they were asked for. Nothing
+    /// else stood in their way, so they come whether or not streaming runs this frame.
+    void ExecuteHeldPops();
 
     std::vector<Ptr<EnemyGroupState>> m_EnemyGroupStateList;
     float m_EnemyPopTimer = 0;
@@ -190,6 +193,9 @@ private:
     int32_t m_PopEnemyHashZ = NO_AREA_INDEX;
     std::unordered_map<uint32_t, std::vector<Ptr<EnemyPopPointState>>> m_EnemyPopPointMap;
     PopStates m_PopQueue;
+    /// Those of the spawn queue that came only because the frame's allowance was spent: a repop or an event asks
+    /// for its group at once, and what the frame has no room for follows in the next frames.
+    PopStates m_HeldPops;
     PopStates m_VanishQueue;
     std::vector<Ptr<EnemyGroupState>> m_EnemyGroupSuddenList;
     Ptr<EnemyGroupState> m_SuddenEnemyGroupState;

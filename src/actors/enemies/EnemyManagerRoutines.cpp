@@ -71,6 +71,7 @@ Routine EnemyManager::ReleaseAll(bool isCacheDestroy) {
     m_IsReleaseExecute = false;
     IsInitalized = false;
     m_PopQueue.clear();
+    m_HeldPops.clear();
     while (m_CoroutineCount > 0) {
         co_await NextFrame();
     }

@@ -9,12 +9,14 @@
 #include "actors/enemies/EnemyInstancePool.h"
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/enemies/population/EnemyGroupState.h"
 #include "actors/enemies/population/EnemyPopState.h"
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "combat/boss/BossBattleController.h"
 #include "combat/boss/BossBattleSituation.h"
 #include "combat/damage/BreakModule.h"
+#include "combat/damage/Dead.h"
 #include "combat/enchant/EnchantEffectParameter.h"
 #include "combat/enchant/EnchantStatus.h"
 #include "combat/status/CharacterStatus.h"
@@ -39,6 +41,8 @@
 #include "support/game/PlayingEffects.h"
 #include "support/game/RegisteredCharacters.h"
 #include "support/services/Records.h"
+
+#include "EnemyLifeRecorder.h"
 
 namespace Velk {
 namespace {
@@ -434,6 +438,62 @@ TEST_F(EnemyPopulationTest, ACrowdStreamsOutAndInAFramesAllowanceAtATime) {
     EXPECT_EQ(counts(created), spread) << "brought from the pool a frame's allowance at a time";
     ASSERT_EQ(created.size(), 3u);
     EXPECT_EQ(created.rbegin()->first - created.begin()->first, 2) << "in consecutive frames";
+}
+
+// A group comes back whole however much larger it is than a frame's allowance: what the frame of its repop has no room
+// for follows in the next frames, also while streaming itself stands still, with no player in the field or the
+// manager paused.
+TEST_F(EnemyPopulationTest, ARepopLargerThanAFramesAllowanceBringsTheWholeGroupBackOverTheFramesItNeeds) {
+    constexpr int32_t PER_FRAME = EnemyManager::FRAME_ENEMY_READY_POP_COUNT;
+    constexpr int32_t CROWD = 2 * PER_FRAME + 3;
+    EnemyInstancePool::BuildSource = [](const Ptr<EnemyUnitModel>&) {
+        return Future<Handle<Character>>::FromValue(EnemyLifeRecorder::PlainBody());
+    };
+    const Vector3 start(25, 0, 25);
+    struct Case {
+        const char* name;
+        bool isPlayer;
+        bool isPause;
+    };
+    // The player, once made, stays for the cases after.
+    for (const Case& c : {Case{"with no player in the field", false, false}, Case{"while paused", true, true},
+                          Case{"with the player at hand", true, false}}) {
+        if (c.isPlayer && !CharacterManager::IsValid()) {
+            ControlledPlayer()->GetTransform()->SetPosition(start);
+        }
+        Populate({Group(1, 0, Point(1, 75, 25, Unit(1, CROWD)))}, start);
+        ASSERT_EQ(manager->LiveEnemyCount(), CROWD) << c.name;
+        const Ptr<EnemyGroupState> group = manager->EnemyGroupStateList().at(0);
+        for (const Ptr<EnemyPopState>& slot : EnemyManager::PopStates(manager->EnemyList())) {
+            const Handle<Character> body = slot->Enemy;
+            body->onDied();
+            body->GetDead()->InvokeOnEndMotion(body);
+        }
+        ASSERT_TRUE(group->IsAnnihilate) << c.name;
+        RunFrames(2);
+        manager->IsPause = c.isPause;
+
+        std::map<int32_t, int32_t> created;
+        manager->onCreateEnemy.Add([&](const Handle<Character>&) { ++created[Engine::Clock::FrameCount()]; });
+        group->RepopExecute(Group(1, 0, Point(1, 75, 25, Unit(2, CROWD))));
+        RunSeconds(1);
+        manager->onCreateEnemy.Clear();
+        manager->IsPause = false;
+
+        EXPECT_FALSE(group->IsAnnihilate) << c.name;
+        EXPECT_EQ(manager->LiveEnemyCount(), CROWD) << c.name << ": every member came back";
+        std::vector<int32_t> counts;
+        for (const auto& [frame, count] : created)
+            counts.push_back(count);
+        EXPECT_EQ(counts, (std::vector<int32_t>{PER_FRAME, PER_FRAME, CROWD - 2 * PER_FRAME}))
+            << c.name << ": a frame's allowance at a time";
+        ASSERT_FALSE(created.empty());
+        EXPECT_EQ(created.rbegin()->first - created.begin()->first, 2) << c.name << ": in consecutive frames";
+        for (const Ptr<EnemyPopState>& slot : manager->EnemyList()) {
+            EXPECT_EQ(slot->PopState, PopStateType::Popped) << c.name;
+            EXPECT_GE(slot->Id, 20) << c.name << ": the new enemies, not the dead ones";
+        }
+    }
 }
 
 // An enemy whose vanish effect plays is vanished at once by a warp, and the warp's nine cells bring it back: the
