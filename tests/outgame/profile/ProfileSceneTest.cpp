@@ -107,6 +107,12 @@ TEST_F(ProfileSceneTest, ShowsTheRecordsAndCopiesExactlyThePlayerId) {
         const Handle<SceneObject> node = FindUI(path);
         return node && node->IsActiveInHierarchy();
     };
+    EXPECT_TRUE(shows("Frame/Emblem")) << "a profile shows its title's place";
+    const auto frame = profile->ViewModel()->GetProperty("StatusFrame")->GetValue().As<Ptr<ItemStatusFrameViewModel>>();
+    ASSERT_TRUE(frame);
+    frame->GetProperty("EmblemActive")->SetValue(false);
+    EXPECT_FALSE(shows("Frame/Emblem")) << "a frame without an emblem shows none";
+    frame->GetProperty("EmblemActive")->SetValue(true);
     EXPECT_TRUE(shows("Unit/Character"));
     EXPECT_TRUE(shows("Unit/MountMonster"));
     EXPECT_FALSE(profile->ViewModel()
