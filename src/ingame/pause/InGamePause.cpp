@@ -7,6 +7,7 @@
 #include "data/registry/Database.h"
 #include "data/registry/UserManager.h"
 #include "data/stages/QuestStageRecords.h"
+#include "ingame/map/entiremap/EntireMapParameter.h"
 #include "ingame/popups/DropItemGetters.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/QuestApis.h"
@@ -36,9 +37,10 @@ std::vector<Ptr<UserPartyUnitModel>> PartyOf(const QuestStageModel* quest) {
 
 InGamePause::InGamePause(Ptr<QuestStageModel> quest, Ptr<QuestOtherDataModel> otherData,
                          std::vector<Ptr<UserPartyUnitModel>> party, Ptr<DungeonReviveInfo> reviveInfo,
-                         Ptr<InGamePauseTempData> tempData)
+                         Ptr<InGamePauseTempData> tempData, Ptr<EntireMapParameter> entireMap)
     : m_TempData(tempData ? std::move(tempData) : Make<InGamePauseTempData>()), m_Quest(std::move(quest)),
-      m_QuestOtherData(std::move(otherData)), m_CurrentParty(std::move(party)), m_ReviveInfo(std::move(reviveInfo)) {
+      m_QuestOtherData(std::move(otherData)), m_CurrentParty(std::move(party)), m_ReviveInfo(std::move(reviveInfo)),
+      m_EntireMap(std::move(entireMap)) {
     const MapType mapType = m_Quest ? m_Quest->MapType : MapType::None;
     if (mapType == MapType::Field || mapType == MapType::Dungeon)
         m_QuestDropItem = Make<QuestDropItem>();
@@ -51,13 +53,13 @@ InGamePause::InGamePause(Ptr<QuestStageModel> quest, Ptr<QuestOtherDataModel> ot
             QuestManager::IsValid() && QuestManager::I()->HasTutorial(TutorialType::EndFreeWalkQuest);
 }
 
-Ptr<InGamePause> InGamePause::Create() {
+Ptr<InGamePause> InGamePause::Create(Ptr<EntireMapParameter> entireMap) {
     if (!QuestManager::IsValid())
-        return Make<InGamePause>(nullptr, nullptr, PartyOf(nullptr), nullptr, nullptr);
+        return Make<InGamePause>(nullptr, nullptr, PartyOf(nullptr), nullptr, nullptr, std::move(entireMap));
     const Handle<QuestManager> quests = QuestManager::I();
     const Ptr<QuestStageModel> stage = quests->QuestStage();
     return Make<InGamePause>(stage, quests->QuestOtherData(), PartyOf(stage.Get()), quests->ReviveInfo(),
-                             quests->QuestPauseTempData());
+                             quests->QuestPauseTempData(), std::move(entireMap));
 }
 
 const IDropItemGetter& InGamePause::ObtainItem() const {

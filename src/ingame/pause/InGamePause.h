@@ -6,6 +6,7 @@
 namespace Velk {
 
 class DungeonReviveInfo;
+class EntireMapParameter;
 class DefaultDropItem;
 class IDropItemGetter;
 class QuestDropItem;
@@ -25,9 +26,10 @@ class InGamePause final : public Object {
 public:
     InGamePause(Ptr<QuestStageModel> quest, Ptr<QuestOtherDataModel> otherData,
                 std::vector<Ptr<UserPartyUnitModel>> party, Ptr<DungeonReviveInfo> reviveInfo,
-                Ptr<InGamePauseTempData> tempData);
+                Ptr<InGamePauseTempData> tempData, Ptr<EntireMapParameter> entireMap = nullptr);
 
-    static Ptr<InGamePause> Create();
+    /// `entireMap` is the map of the area being played, none where the menu shows no map.
+    static Ptr<InGamePause> Create(Ptr<EntireMapParameter> entireMap = nullptr);
 
     const Ptr<InGamePauseTempData>& TempData() const { return m_TempData; }
     bool IsLockFreeWalkReturn() const { return m_IsLockFreeWalkReturn; }
@@ -37,6 +39,7 @@ public:
     /// The items and mount monsters obtained so far: none outside fields and dungeons.
     const IDropItemGetter& ObtainItem() const;
     const Ptr<DungeonReviveInfo>& ReviveInfo() const { return m_ReviveInfo; }
+    const Ptr<EntireMapParameter>& EntireMap() const { return m_EntireMap; }
     const std::vector<Ptr<BreederMissionModel>>& BreederMissions() const { return m_BreederMissions; }
     void SetBreederMissions(std::vector<Ptr<BreederMissionModel>> missions);
 
@@ -65,6 +68,7 @@ private:
     std::vector<Ptr<BreederMissionModel>> m_BreederMissions;
     bool m_IsBreederMissionCached = false;
     Ptr<DungeonReviveInfo> m_ReviveInfo;
+    Ptr<EntireMapParameter> m_EntireMap;
 };
 
 } // namespace Velk

@@ -70,7 +70,8 @@ void SetPauseSituation(bool active) {
 
 Routine InGamePauseScene::OnPrepare(Handle<GameScene> previousScene) {
     SetPauseSituation(true);
-    m_Pause = InGamePause::Create();
+    const Handle<UIMiniMap> miniMap = MiniMap();
+    m_Pause = InGamePause::Create(miniMap ? miniMap->EntireMapParameter() : nullptr);
     if (GameManager::IsValid()) {
         GameManager::I()->Pause(true);
         m_IsGamePause = true;

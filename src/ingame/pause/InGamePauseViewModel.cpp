@@ -7,6 +7,9 @@
 #include "data/stages/QuestStageRecords.h"
 #include "ingame/freewalk/FreeWalkBoostController.h"
 #include "ingame/hud/UIRankingQuestTimer.h"
+#include "ingame/map/entiremap/EntireMapParameter.h"
+#include "ingame/map/minimap/MapIconInfo.h"
+#include "ingame/map/minimap/MiniMapIconData.h"
 #include "ingame/pause/DungeonMenuPartySkill.h"
 #include "ingame/pause/InGamePause.h"
 #include "ingame/popups/DropItemGetters.h"
@@ -28,6 +31,16 @@ int32_t FreeWalkPoints() {
     const Ptr<UserAttributeModel> attribute = me ? me->Attribute() : nullptr;
     const int32_t held = attribute ? attribute->FreeWalkPoint : 0;
     return held + (QuestManager::IsValid() ? QuestManager::I()->GetCurrentObtainFreeWalkPoint() : 0);
+}
+
+/// Whether the map holds a point to travel to; none without a map.
+bool HasFastTravelIcon(const Ptr<EntireMapParameter>& map) {
+    if (!map || !map->IconData())
+        return false;
+    for (const Ptr<MapIconInfo>& icon : map->IconData()->MapIconInfoList())
+        if (icon && MapIconTypeHelper::IsFastTravel(icon->IconType))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -55,6 +68,7 @@ void InGamePauseViewModel::Setup(const Ptr<InGamePause>& pause) {
     m_IsRankingQuest.Set(pause->IsRankingQuest());
     if (pause->IsRankingQuest() && ranking)
         SetupRankingQuest();
+    m_MoveButtonActivate.Set(HasFastTravelIcon(pause->EntireMap()));
 }
 
 void InGamePauseViewModel::SetupFreeWalk() {

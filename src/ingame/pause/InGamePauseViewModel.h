@@ -53,6 +53,7 @@ public:
     std::string QuestName() const { return m_QuestName.Get(); }
     std::string QuestGroupName() const { return m_QuestGroupName.Get(); }
     bool RetireButtonActivate() const { return m_RetireButtonActivate.Get(); }
+    bool MoveButtonActivate() const { return m_MoveButtonActivate.Get(); }
     bool ReturnHomeButtonActivate() const { return m_ReturnHomeButtonActivate.Get(); }
     bool FreeWalkBoostActivate() const { return m_FreeWalkBoostActivate.Get(); }
     bool IsRankingQuestBestTime() const { return m_IsRankingQuestBestTime.Get(); }

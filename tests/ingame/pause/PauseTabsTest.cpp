@@ -10,6 +10,8 @@
 #include "data/stages/QuestStageRecords.h"
 #include "engine/core/format/Format.h"
 #include "ingame/hud/UIRankingQuestTimer.h"
+#include "ingame/map/entiremap/EntireMapParameter.h"
+#include "ingame/map/minimap/MiniMapIconData.h"
 #include "ingame/pause/DungeonMenuPartySkill.h"
 #include "ingame/pause/InGamePause.h"
 #include "ingame/pause/InGamePauseViewModel.h"
@@ -164,6 +166,30 @@ TEST_F(PauseTabsTest, ADetailTabShowsOnlyOnceTheDetailIsCachedAndIsBuiltFromIt) 
     view->UpdateTab(MenuType::Map);
     view->UpdateTab(MenuType::DetailQuest);
     EXPECT_EQ(view->DetailQuest(), built) << "built once";
+}
+
+TEST_F(PauseTabsTest, TheMapOffersAMoveOnlyWhereItHoldsAPointToTravelTo) {
+    struct Row {
+        bool withMap;
+        std::vector<MapIconType> icons;
+        bool move;
+    };
+    for (const Row& row :
+         {Row{false, {}, false}, Row{true, {}, false}, Row{true, {MapIconType::Shrine, MapIconType::Building}, true},
+          Row{true, {MapIconType::Shrine}, false}, Row{true, {MapIconType::DungeonFloorWarp}, true}}) {
+        Ptr<EntireMapParameter> map;
+        if (row.withMap) {
+            const auto icons = Make<MiniMapIconData>();
+            for (const MapIconType type : row.icons)
+                icons->AddStaticIcon("", type, {}, true);
+            map = Make<EntireMapParameter>();
+            map->Setup(1, MapType::Field, "Greenway", nullptr, nullptr, icons, true);
+        }
+        const auto view = Make<InGamePauseViewModel>();
+        view->Setup(Make<InGamePause>(Record<QuestStageModel>(R"({"QuestType": 1, "MapType": 2})"), nullptr, party,
+                                      nullptr, nullptr, map));
+        EXPECT_EQ(view->MoveButtonActivate(), row.move) << row.withMap << " " << row.icons.size();
+    }
 }
 
 TEST_F(PauseTabsTest, SwitchingThePartyViewKeepsTheChosenUnitAndOnlyWorksOnThatTab) {

@@ -276,6 +276,10 @@ void QuestResultScene::StartVictory() {
     param->performanceData = m_PerformanceData.As<VictoryPerformanceData>();
     param->Finish({this, [this](const ResultVictoryScene::FinishParameter& finish) {
                        m_FocusHeadPosition = finish.focusHeadPosition;
+                       // Away from single play the rewards come by another way.
+                       const Handle<InGameManager> play = InGameManager::I();
+                       if (play && !InGameModeExtensions::IsSingle(play->Mode()))
+                           return;
                        ResetPlayerVictoryMotions();
                        RequestChangeState(State::Reward, finish.scene);
                    }});

@@ -23,7 +23,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "ingame/flow/InGameManager.h"
 #include "ingame/quests/QuestRewardRecords.h"
+#include "ingame/setup/InGameSetupSequence.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "outgame/breeding/levelup/MountMonsterLevelUpPopupScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
@@ -288,6 +290,22 @@ TEST_P(QuestResultSceneTest, TheVictoryPerformanceRunsFirstAndTheRewardsTakeItsP
     RunSeconds(1);
     Tap(FindUI("BackHome/Button"));
     EXPECT_EQ(backHomes, 1);
+}
+
+TEST_P(QuestResultSceneTest, AwayFromSinglePlayTheEndOfTheVictoryLeadsToNoRewards) {
+    const Handle<InGameManager> multiPlay = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    multiPlay->StartRoutine(multiPlay->Setup(Make<InGameSetupSequence>(InGameMode::Multi)));
+    RunFrames(2);
+    ASSERT_EQ(multiPlay->Mode(), InGameMode::Multi);
+    Notify();
+    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(TopScreen().As<ResultVictoryScene>()); }, 2));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("Skip")); }, 2));
+    RunSeconds(0.6);
+    AppGameSceneManager::I()->Dispatch(Value(ResultVictoryScene::Event::Skip));
+    RunSeconds(6);
+    EXPECT_FALSE(Rewards()) << "multi play shows no reward screen of its own";
+    EXPECT_FALSE(FindUI("BackHome/Button"));
 }
 
 TEST_P(QuestResultSceneTest, TheVictoryBurstPlaysAtTheMomentOfTheLeadersMountTypeAndOnlyOnce) {
