@@ -185,6 +185,7 @@ public:
     /// A hidden reward: the undefined look, whose detail tells only that the quest's clear reveals it.
     void SetupHidden(bool isFirstClear);
     Ptr<ThumbnailViewModel> Thumbnail() const { return m_Thumbnail.Get(); }
+    std::string Description() const { return m_Description.Get(); }
 
 private:
     Property<std::string> m_Description{this, "Description"};

@@ -1,5 +1,6 @@
 #include "outgame/quests/menu/QuestMenuPopupScene.h"
 #include "app/shell/GameManager.h"
+#include "data/boot/BootEnums.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
@@ -14,6 +15,7 @@
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
+#include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
@@ -37,6 +39,9 @@ struct QuestMenuPopupSceneTest : testing::TestWithParam<Multilingual::Language> 
         game = SceneObject::Create("Game")->AddComponent<GameManager>();
         questManager = SceneObject::Create("Quest")->AddComponent<QuestManager>();
         SignInNewPlayer();
+        // The rewards' names and pictures, as the boot downloads them.
+        LoadMasterData({FixedDataType::Material});
+        assets = StartAssets();
         quest = Answer(Make<RankQuestListApi>())->Quests.at(0);
     }
 
@@ -53,6 +58,7 @@ struct QuestMenuPopupSceneTest : testing::TestWithParam<Multilingual::Language> 
     TestServer server;
     Handle<GameManager> game;
     Handle<QuestManager> questManager;
+    Handle<ResourceManager> assets;
     Ptr<QuestModel> quest;
     Ptr<QuestMenuPopupScene::Parameter> param = Make<QuestMenuPopupScene::Parameter>();
     int confirms = 0;
@@ -65,6 +71,12 @@ TEST_P(QuestMenuPopupSceneTest, OffersTheQuestAndAsksForItsDetailOnce) {
     ASSERT_TRUE(popup->ViewModel());
     EXPECT_EQ(popup->ViewModel()->Quest(), quest);
     EXPECT_TRUE(FindUIText(quest->Name));
+    // Each reward reads as its name and count, the first clear's material too.
+    const auto& rewards = popup->ViewModel()->Rewards();
+    ASSERT_GT(rewards.Count(), 1);
+    for (int i = 0; i < rewards.Count(); ++i)
+        EXPECT_FALSE(rewards[i]->Description().starts_with(" ")) << "unnamed: " << rewards[i]->Description();
+    EXPECT_TRUE(FindUIText(GetParam() == Multilingual::Language::English ? "River Stone ×2" : "川の石 ×2"));
     screen.Screenshot(GetParam() == Multilingual::Language::English ? "quest-menu-popup-en" : "quest-menu-popup-ja");
 
     for (int opening = 0; opening < 2; ++opening) {
@@ -149,7 +161,6 @@ TEST_P(QuestMenuPopupSceneTest, TheChoiceReadsAsWhatTheQuestLeadsTo) {
 }
 
 TEST_P(QuestMenuPopupSceneTest, ShowsAPictureOfTheQuestsMap) {
-    StartAssets();
     quest->VisualImageId = 1;
     Open();
     ASSERT_TRUE(RunUntilInRealTime([] {
