@@ -1,6 +1,7 @@
 #include "devserver/BreedingEndpoints.h"
 
 #include "devserver/MonsterIndexEndpoints.h"
+#include "devserver/Releases.h"
 
 #include <algorithm>
 #include <charconv>
@@ -259,11 +260,44 @@ Json& MakeChild(Call& call, const Json& child, const Inheritance& inheritance) {
     return born;
 }
 
+/// A special kind is born of two different kinds of its parents' list in the boot data, and only to a player that its
+/// release was given to, as the breeding confirmation holds.
+struct SpecialKind {
+    const char* parents;
+    const char* release;
+};
+
+constexpr SpecialKind SPECIAL_KINDS[] = {
+    {"diviravParentMountMonsterIds", "BreedDivirav"},
+    {"rivadurParentMountMonsterIds", "BreedRivadur"},
+};
+
+/// Refuses a pair of two different parents of a special kind that the player may not breed yet. With a friend, the
+/// friend must be able to breed it too; `friendMayBreed` says so.
+void RequireSpecialKindsReleased(const Call& call, const Pair& pair, bool friendMayBreed) {
+    const std::int64_t male = pair.male.master->value("mountMonsterId", std::int64_t{0});
+    const std::int64_t female = pair.female.master->value("mountMonsterId", std::int64_t{0});
+    if (male == female)
+        return;
+    const Json boot = call.samples.boot.value("bootMasterDataSet", Json::object());
+    for (const SpecialKind& kind : SPECIAL_KINDS) {
+        const Json parents = boot.value(kind.parents, Json::array());
+        const auto isParent = [&](std::int64_t id) {
+            return parents.is_array() && std::ranges::find(parents, Json(id)) != parents.end();
+        };
+        if (!isParent(male) || !isParent(female))
+            continue;
+        call.Require(friendMayBreed && HasFlag(*call.account, call.samples.rules.FlagType(kind.release)),
+                     "notReleased");
+    }
+}
+
 /// Breeds the pair: the answer's result, the child as the player now holds it and the player's parents, which leave.
 /// The answer names the party units that held a parent, and the farm's slots and record when one did.
-Json BreedPair(Call& call, const Pair& pair) {
+Json BreedPair(Call& call, const Pair& pair, bool friendMayBreed = true) {
     call.Require(!pair.male.record->value("isFavorite", false) && !pair.female.record->value("isFavorite", false),
                  "breedingFavorite");
+    RequireSpecialKindsReleased(call, pair, friendMayBreed);
     const Json& child = Child(call, pair);
     const bool isNew = IsNewKind(call, child.value("mountMonsterId", std::int64_t{0}));
     const Inheritance inheritance = Inherit(pair);
@@ -474,7 +508,8 @@ Json FriendBreedingPreview(Call& call, const std::string& ownId, Json partner) {
 }
 
 Json FriendBreed(Call& call, const std::string& ownId, Json partner) {
-    return BreedPair(call, FindFriendPair(call, ownId, partner));
+    // The room friend has no release of a special kind: a friend's room breeds none.
+    return BreedPair(call, FindFriendPair(call, ownId, partner), false);
 }
 
 int MountMonsterGrade(const Call& call, const Json& monster) {

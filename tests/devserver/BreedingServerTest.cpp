@@ -1,10 +1,13 @@
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "devserver/Server.h"
 #include "devserver/Store.h"
 #include "net/endpoints/farm/BreedingApis.h"
 #include "net/endpoints/tutorial/TutorialFarmApis.h"
 #include "support/game/ServiceTest.h"
 #include "support/services/NetworkTest.h"
+
+#include <fstream>
 
 using namespace DevServer;
 
@@ -64,6 +67,48 @@ TEST_F(BreedingServerTest, BreedingMakesTheRecipesChildWithItsEggAndKeepsIt) {
     const Json again = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {KindTwoMale(), Id("mount7")}}});
     EXPECT_NE(again.at("result").at("userMountMonsterId"), result.at("userMountMonsterId")) << "each child is new";
     EXPECT_NE(again.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("gender"), born.at("gender"));
+}
+
+// Two different kinds of a special kind's parents breed it only for a player given its release, as the breeding
+// confirmation holds; the boot data names the parents. A pair of one kind, or of one special parent, breeds as ever.
+TEST_F(BreedingServerTest, ASpecialKindsParentsBreedOnlyOnceItsBreedingIsReleased) {
+    constexpr int BREED_DIVIRAV = 55;
+    constexpr int BREED_RIVADUR = 58;
+    const std::filesystem::path content = directory / "content";
+    std::filesystem::copy(Options::DefaultContentDirectory(), content, std::filesystem::copy_options::recursive);
+    Json boot = Json::parse(std::ifstream(content / "boot.json"));
+    // mount1 is of kind 1 and mount4 of kind 111; mount5 and mount19, of kind 112, are parents of neither.
+    struct Row {
+        const char* list;
+        int release;
+    };
+    for (const Row row :
+         {Row{"diviravParentMountMonsterIds", BREED_DIVIRAV}, Row{"rivadurParentMountMonsterIds", BREED_RIVADUR}}) {
+        Json special = boot;
+        special["bootMasterDataSet"][row.list] = {1, 111};
+        std::ofstream(content / "boot.json") << special.dump();
+        contentDirectory = content;
+        Start();
+        service->SetStartState("veteran");
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+        EXPECT_EQ(Breed("mount1", "mount4").status, 200) << row.list << ": the veteran holds the release";
+
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+        ChangeStored(userId, [&](Json& account) {
+            Json& flags = account["data"]["userDataSet"]["userFlags"];
+            flags.erase(std::remove_if(flags.begin(), flags.end(),
+                                       [&](const Json& flag) { return flag.value("type", 0) == row.release; }),
+                        flags.end());
+        });
+        const std::string before = Store(directory / "server.sqlite").ReadAccountDocument(userId);
+        const Answer refused = Breed("mount1", "mount4");
+        EXPECT_EQ(refused.status, 422) << row.list;
+        EXPECT_EQ(Json::from_msgpack(refused.body, true, false).value("message", ""), "This is not open to you yet.");
+        EXPECT_EQ(Store(directory / "server.sqlite").ReadAccountDocument(userId), before) << row.list;
+        const Answer other = Breed("mount5", "mount19");
+        EXPECT_EQ(other.status, 200) << row.list << ": neither is a special parent: "
+                                     << Json::from_msgpack(other.body, true, false).dump();
+    }
 }
 
 // Both parents leave the player with the breeding: out of the stock, the party, the farm's slots and the home field,

@@ -23,8 +23,9 @@ ServiceTest::~ServiceTest() {
 void ServiceTest::Start(ServerClock::Source clock) {
     service.reset();
     m_Clock = clock;
-    service = std::make_unique<GameService>(directory, Options::DefaultContentDirectory(), Options::DefaultAssetRoot(),
-                                            0, std::move(clock));
+    service = std::make_unique<GameService>(
+        directory, contentDirectory.empty() ? Options::DefaultContentDirectory() : contentDirectory,
+        Options::DefaultAssetRoot(), 0, std::move(clock));
 }
 
 Json ServiceTest::StoredAccount(const std::string& userId) const {

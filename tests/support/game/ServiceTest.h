@@ -35,6 +35,8 @@ protected:
     void MakeTutorialPending(const std::string& userId, int type);
 
     const std::filesystem::path directory;
+    /// The content that the service serves; the repository's when empty.
+    std::filesystem::path contentDirectory;
     std::unique_ptr<DevServer::GameService> service;
     std::string token;
 
