@@ -1,5 +1,7 @@
 #include "devserver/FreeWalkPlaceEndpoints.h"
 
+#include "devserver/Releases.h"
+
 #include <algorithm>
 
 namespace DevServer {
@@ -254,20 +256,27 @@ constexpr Endpoint FREE_WALK_PLACE_ENDPOINTS[] = {
     {"POST", "/api/free-walk-quest/start-boost", Access::Bearer, StartBoost, "FreeWalkQuestBoost"},
 };
 
-/// What the boosts cost by the server's prices; refuses a duration not on offer and a kind that the quest lacks.
+constexpr const char* BOOST_TIME_ID = "questEnterOption.freeWalkQuestBoost.timeId";
+constexpr const char* BOOST_TYPES = "questEnterOption.freeWalkQuestBoost.types";
+
+/// What the boosts cost by the server's prices; refuses a duration not on offer, a kind that the quest lacks and a
+/// kind named twice.
 int BoostPrice(const Call& call, const Json& offer, const Json& boost) {
-    const int timeId = boost.value("timeId", 0);
+    const std::int64_t timeId = call.NumberIn(boost, "timeId", 0, BOOST_TIME_ID);
     const Json& times = Array(FreeWalk(call), "boostTimes");
-    const auto time = std::ranges::find_if(times, [&](const Json& each) { return each.value("timeId", -1) == timeId; });
+    const auto time =
+        std::ranges::find_if(times, [&](const Json& each) { return each.value("timeId", std::int64_t{-1}) == timeId; });
     call.Require(time != times.end(), "freeWalkBoostUnknown");
     const int minutes = time->value("time", 0);
     const Json& costs = Array(offer, "boostCosts");
     int price = 0;
     const Json& types = boost.value("types", Json::array());
     call.Require(types.is_array() && !types.empty(), "freeWalkBoostUnknown");
+    call.RequireDistinct(types, BOOST_TYPES);
     for (const Json& type : types) {
-        const auto cost =
-            std::ranges::find_if(costs, [&](const Json& each) { return each.value("boostType", -1) == type; });
+        const std::int64_t kind = call.WholeNumber(type, BOOST_TYPES);
+        const auto cost = std::ranges::find_if(
+            costs, [&](const Json& each) { return each.value("boostType", std::int64_t{-1}) == kind; });
         call.Require(cost != costs.end(), "freeWalkBoostUnknown");
         price += cost->value("requiredFreeWalkPointPerMinute", 0) * minutes;
     }
@@ -290,15 +299,21 @@ Json ChargeFreeWalkEntry(Call& call, int questId) {
     const Json option = call.body.value("questEnterOption", Json::object());
     const Json& asked = option.is_object() ? option : Json::object();
     const int enterPrice = CostOf(call, questId).is_null() ? 0 : offer.value("enterPoint", 0);
-    call.Require(asked.value("requiredEnterFreeWalkPoint", 0) == enterPrice, "freeWalkPriceChanged");
+    call.Require(call.NumberIn(asked, "requiredEnterFreeWalkPoint", 0, "questEnterOption.requiredEnterFreeWalkPoint") ==
+                     enterPrice,
+                 "freeWalkPriceChanged");
     Json bought = Json::object();
     int boostPrice = 0;
     if (const Json boost = asked.value("freeWalkQuestBoost", Json()); boost.is_object()) {
+        // Boosts are sold to a player whom they are released to, as their start is.
+        call.Require(HasFlag(*call.account, call.samples.rules.FlagType("FreeWalkQuestBoost")), "notReleased");
         boostPrice = BoostPrice(call, offer, boost);
-        call.Require(boost.value("requiredTotalFreeWalkPoint", -1) == boostPrice, "freeWalkPriceChanged");
-        const int timeId = boost.value("timeId", 0);
+        call.Require(call.NumberIn(boost, "requiredTotalFreeWalkPoint", -1,
+                                   "questEnterOption.freeWalkQuestBoost.requiredTotalFreeWalkPoint") == boostPrice,
+                     "freeWalkPriceChanged");
+        const std::int64_t timeId = call.NumberIn(boost, "timeId", 0, BOOST_TIME_ID);
         for (const Json& time : Array(FreeWalk(call), "boostTimes")) {
-            if (time.value("timeId", -1) == timeId)
+            if (time.value("timeId", std::int64_t{-1}) == timeId)
                 bought = {{"boostTime", time.value("time", 0)},
                           {"boostTypes", boost.at("types")},
                           {"isBoostStartReady", true}};

@@ -117,6 +117,17 @@ public:
         m_Store.Commit();
     }
 
+    /// Every player now holds the user flag of that name in release-rules.json; throws, naming it, on an unknown one.
+    void GiveFlag(std::string_view name) {
+        const int type = m_English.rules.FlagType(name);
+        const std::scoped_lock lock(m_Mutex);
+        for (auto& [userId, account] : m_Accounts.All().items())
+            DevServer::GiveFlag(account, type);
+        m_Store.Begin();
+        m_Accounts.Save();
+        m_Store.Commit();
+    }
+
     void SetUnlocked(const std::string& name, Json value) {
         m_Settings[name] = std::move(value);
         m_Store.Begin();
@@ -307,6 +318,10 @@ void GameService::SetMoney(std::int64_t money) {
 
 void GameService::SetCharacterExp(std::int64_t experience) {
     m_Api->SetAttribute("characterExp", experience);
+}
+
+void GameService::GiveFlag(std::string_view name) {
+    m_Api->GiveFlag(name);
 }
 
 void GameService::PostSubNotification(std::string text) {

@@ -31,6 +31,9 @@ public:
     void SetMoney(std::int64_t money);
     /// Every player now holds exactly so much character experience in its pool, as a journey sets up a level-up.
     void SetCharacterExp(std::int64_t experience);
+    /// Every player now holds the user flag of that name, as a journey opens a feature to a player short of it;
+    /// throws, naming it, on a name that release-rules.json does not know.
+    void GiveFlag(std::string_view name);
     /// The server's time, in Unix seconds, which every answer reads.
     std::int64_t Now() const;
     /// Moves the server's clock on by so many seconds, for good; throws on a move back.

@@ -293,6 +293,10 @@ Json EndAnswer(Call& call, const Json& quest, Json reward) {
     return answer;
 }
 
+bool IsFreeWalk(const Call& call, int questId) {
+    return FindQuest(call, questId).at("stage").value("questType", 0) == FREE_WALK_QUEST;
+}
+
 Json EnterQuest(Call& call) {
     const int questId = call.Int("questId", 0);
     const Json& quest = FindQuest(call, questId);
@@ -306,6 +310,9 @@ Json EnterQuest(Call& call) {
     const Json ranking = rankingScheduleId != 0 ? EnterRanking(call, questId, rankingScheduleId) : Json();
     if (ranking.is_null())
         call.Require(StateOf(call, questId) != QuestState::Locked, "questLocked");
+    // The free-walk fields wait for their release, as the world map that lists them does.
+    if (IsFreeWalk(call, questId))
+        call.Require(HasFlag(*call.account, call.samples.rules.FlagType("FreeWalkQuest")), "notReleased");
     Json boost = IsFreeWalkPlaceQuest(call, questId) ? ChargeFreeWalkEntry(call, questId) : Json::object();
 
     if (ranking.is_null())
@@ -416,10 +423,6 @@ Json EarnStamp(Call& call, const Json& group) {
         flags = Json::array();
     flags.insert(flags.end(), added.begin(), added.end());
     return added;
-}
-
-bool IsFreeWalk(const Call& call, int questId) {
-    return FindQuest(call, questId).at("stage").value("questType", 0) == FREE_WALK_QUEST;
 }
 
 /// What the quest's first clear releases, before the quest is counted as cleared: its own, its rank group's if it is
@@ -830,8 +833,8 @@ constexpr Endpoint QUEST_ENDPOINTS[] = {
     {"POST", "/api/quest/activate-challenge-mission", Bearer, ActivateChallengeMission},
     {"POST", "/api/quest/top", Bearer, QuestTop},
     {"POST", "/api/rank-quest/list", Bearer, RankQuestList},
-    {"GET", "/api/rank-quest/stamp-list", Bearer, RankQuestStampList},
-    {"POST", "/api/rank-quest/stamp-check", Bearer, RankQuestStampCheck},
+    {"GET", "/api/rank-quest/stamp-list", Bearer, RankQuestStampList, "RankQuestStamp"},
+    {"POST", "/api/rank-quest/stamp-check", Bearer, RankQuestStampCheck, "RankQuestStamp"},
     {"POST", "/api/party/select", Bearer, SelectParty},
 };
 

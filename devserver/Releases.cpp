@@ -18,16 +18,9 @@ Json& Pending(Json& account) {
 
 /// Adds what the release holds that the account lacks, and the flag records it set to `set`.
 void Apply(Json& account, const ReleaseRules& rules, const ReleaseRules::Release& release, Json& set) {
-    const std::string userId = account.value("userId", "");
     for (const int type : release.flags) {
-        if (HasFlag(account, type))
-            continue;
-        Json flag = {{"userId", userId},
-                     {"userFlagId", userId + "-flag" + std::to_string(type)},
-                     {"type", type},
-                     {"value", true}};
-        UserDataSet(account)["userFlags"].push_back(flag);
-        set.push_back(std::move(flag));
+        if (Json flag = GiveFlag(account, type); !flag.is_null())
+            set.push_back(std::move(flag));
     }
     for (const int tutorial : release.tutorials) {
         if (rules.IsEntered(tutorial) && !IsPending(account, tutorial))
@@ -75,6 +68,16 @@ Json CompleteTutorials(Json& account, const ReleaseRules& rules, const Json& tut
             Apply(account, rules, completion->release, set);
     }
     return set;
+}
+
+Json GiveFlag(Json& account, int type) {
+    if (HasFlag(account, type))
+        return nullptr;
+    const std::string userId = account.value("userId", "");
+    Json flag = {
+        {"userId", userId}, {"userFlagId", userId + "-flag" + std::to_string(type)}, {"type", type}, {"value", true}};
+    UserDataSet(account)["userFlags"].push_back(flag);
+    return flag;
 }
 
 bool HasFlag(const Json& account, int type) {

@@ -20,6 +20,8 @@ Json CompleteTutorials(Json& account, const ReleaseRules& rules, const Json& tut
 /// The account's pending tutorials.
 Json PendingTutorials(const Json& account);
 bool IsPending(const Json& account, int tutorial);
+/// Sets the flag on the account. Returns its record, or nil when the account held it already.
+Json GiveFlag(Json& account, int type);
 /// Whether the account holds the flag, set.
 bool HasFlag(const Json& account, int type);
 

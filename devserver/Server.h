@@ -62,6 +62,7 @@ public:
     void LeaveFriendRoom() { m_Service.LeaveFriendRoom(); }
     void SetMoney(std::int64_t money) { m_Service.SetMoney(money); }
     void SetCharacterExp(std::int64_t experience) { m_Service.SetCharacterExp(experience); }
+    void GiveFlag(std::string_view name) { m_Service.GiveFlag(name); }
     /// The clock of every answer and header moves on by so many seconds, for good; throws on a move back.
     void MoveClock(std::int64_t seconds) { m_Service.MoveClock(seconds); }
     /// Unix seconds.

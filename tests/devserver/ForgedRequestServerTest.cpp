@@ -14,6 +14,9 @@ constexpr int MATERIAL = 10;
 constexpr int SALE_RELEASE = 41;
 constexpr int PARTY_EDIT_RELEASE = 21;
 constexpr int FREE_WALK_RELEASE = 28;
+constexpr int STAMP_CARD_RELEASE = 53;
+/// The sample's first free-walk field.
+constexpr int FREE_WALK_FIELD = 100300001;
 /// Tutorials whose own calls a veteran is refused once they are over: the farm's release and its breeding, and the
 /// character shop's.
 constexpr int FARM_RELEASE_TUTORIAL = 25;
@@ -80,6 +83,16 @@ struct Forgery {
     Opened opened = {};
     const char* method = "POST";
 };
+
+/// An entry of the first free-walk field, which charges nothing, with a boost of ten minutes of those kinds at the
+/// field's prices.
+Json BoostedEntry(Json types, Json total, Json entryPrice = 0) {
+    return {{"questId", FREE_WALK_FIELD},
+            {"questEnterOption",
+             {{"requiredEnterFreeWalkPoint", std::move(entryPrice)},
+              {"freeWalkQuestBoost",
+               {{"timeId", 2}, {"types", std::move(types)}, {"requiredTotalFreeWalkPoint", std::move(total)}}}}}};
+}
 
 Json FarmSlot(const std::string& user) {
     return Json::array({{{"no", 3}, {"targetId", user + "-mount5"}}});
@@ -217,6 +230,44 @@ const Forgery FORGERIES[] = {
      0,
      nullptr,
      {"veteran"}},
+    {"a free-walk field entered before free walks are released",
+     "road",
+     "/api/quest/enter",
+     [](const std::string&) { return Json{{"questId", FREE_WALK_FIELD}}; },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"road", FREE_WALK_RELEASE}},
+    {"a free walk's boost bought before boosts are released",
+     "mid-game",
+     "/api/quest/enter",
+     [](const std::string&) { return BoostedEntry({1}, 20); },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"veteran"}},
+    // The stamp card before the first rank's clear releases it.
+    {"the stamp card before it is released",
+     "road",
+     "/api/rank-quest/stamp-list",
+     [](const std::string&) { return Json::object(); },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"road", STAMP_CARD_RELEASE},
+     "GET"},
+    {"a stamp's performance seen before the card is released",
+     "road",
+     "/api/rank-quest/stamp-check",
+     [](const std::string&) { return Json::object(); },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"road", STAMP_CARD_RELEASE}},
     // Party editing's saves before it is released; the party that a quest sets out with is chosen without it.
     {"a party saved before party editing is released",
      "road",
@@ -368,7 +419,26 @@ const Forgery FORGERIES[] = {
     {"a draw's cost as a fraction", "veteran", "/api/gacha/lot",
      [](const std::string&) { return Json{{"gachaHandleId", 102}, {"requiredAmount", 300.5}, {"token", "t"}}; },
      "The request's requiredAmount is not a whole number."},
+    {"half a point for a free walk's entry", "veteran", "/api/quest/enter",
+     [](const std::string&) { return BoostedEntry({1}, 20, 0.5); },
+     "The request's questEnterOption.requiredEnterFreeWalkPoint is not a whole number."},
+    {"a boost's price as a fraction", "veteran", "/api/quest/enter",
+     [](const std::string&) { return BoostedEntry({1}, 20.5); },
+     "The request's questEnterOption.freeWalkQuestBoost.requiredTotalFreeWalkPoint is not a whole number."},
+    {"a boost's duration as a fraction", "veteran", "/api/quest/enter",
+     [](const std::string&) {
+         Json entry = BoostedEntry({1}, 20);
+         entry["questEnterOption"]["freeWalkQuestBoost"]["timeId"] = 2.5;
+         return entry;
+     },
+     "The request's questEnterOption.freeWalkQuestBoost.timeId is not a whole number."},
+    {"a boost's kind in words", "veteran", "/api/quest/enter",
+     [](const std::string&) { return BoostedEntry({"1"}, 20); },
+     "The request's questEnterOption.freeWalkQuestBoost.types is not a whole number."},
     // One record twice in a list that sells, spends or receives.
+    {"one boost kind bought twice", "veteran", "/api/quest/enter",
+     [](const std::string&) { return BoostedEntry({1, 1}, 40); },
+     "The request's questEnterOption.freeWalkQuestBoost.types names the same record twice."},
     {"one present twice", "veteran", "/api/present/receive-all",
      [](const std::string& u) {
          return Json{{"userPresentIds", {u + "-present-01", u + "-present-01"}}, {"currentPage", 1}};

@@ -84,7 +84,8 @@ TEST(SampleQuests, EveryFloorOfAFieldOrAFixedDungeonHasAStartPoint) {
 }
 
 struct QuestServerTest : Testing::NetworkTest {
-    QuestServerTest() { Register(); }
+    // A new player whose free walks are released, as the first rank's clear releases them.
+    QuestServerTest() { server.GiveFlags(Register(), {Velk::UserFlagType::FreeWalkQuest}); }
 
     static WireArray<Ptr<QuestInGameInteractionModel>> Interactions(std::initializer_list<Interaction> list) {
         WireArray<Ptr<QuestInGameInteractionModel>> interactions;

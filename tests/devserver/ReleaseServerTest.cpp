@@ -146,6 +146,8 @@ TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
         int quest;
         std::vector<int> sets;
         std::vector<int> pending;
+        /// A flag that the account is given first.
+        int given = 0;
     };
     const Row rows[] = {
         {"prologue", {}, PROLOGUE_STAGE, {CLEAR_PROLOGUE}, {QUEST_ACCEPTANCE}},
@@ -165,10 +167,12 @@ TEST_F(ReleaseServerTest, EachEventSetsItsRowOnceAndAnswersIt) {
          GROUP_1003_IMPORTANT,
          GROUP_1003_FLAGS,
          {AUTO_TRAINING_TUTORIAL, RANKING_QUEST, MONSTER_INDEX_TUTORIAL, BREED_DIVIRAV_TUTORIAL}},
-        {"road", {}, FREE_WALK, {FREE_WALK_QUEST_BOOST}, {}},
+        {"road", {}, FREE_WALK, {FREE_WALK_QUEST_BOOST}, {}, FREE_WALK_RELEASE},
     };
     for (const Row& row : rows) {
         RegisterIn(row.state);
+        if (row.given != 0)
+            GiveFlag(userId, row.given);
         for (const int quest : row.before)
             Clear(quest);
         const Json first = Clear(row.quest);
@@ -292,7 +296,8 @@ TEST_F(ReleaseServerTest, TheFirstFreeWalkClearOpensAKeptBackQuestThatItsPlaceSh
 }
 
 // A rank group's first clear presses the next stamp on the card, its icon the group's, and the stamp waits for its
-// performance until that is checked; the card holds nine.
+// performance until that is checked; the card holds nine. The first rank's clear releases the card together with its
+// first stamp: the header shows its button only from then on, and the server shows the card to no one before.
 TEST_F(ReleaseServerTest, AGroupsFirstClearEarnsAStampThatWaitsForItsPerformance) {
     RegisterIn("rank-up");
     // The card as the list gives it, without the badges that ride on every answer.
@@ -301,7 +306,7 @@ TEST_F(ReleaseServerTest, AGroupsFirstClearEarnsAStampThatWaitsForItsPerformance
         list.erase("commonResource");
         return list;
     };
-    EXPECT_EQ(stampList(), Json::parse(R"({"stamps": [], "performanceStampNo": 0})"));
+    EXPECT_EQ(Send("GET", "/api/rank-quest/stamp-list").status, 422) << "not released before the first rank's clear";
     Clear(QUEST_D);
     const Json card = Json::parse(R"({"stamps": [{"no": 1, "iconId": 2}], "performanceStampNo": 1})");
     EXPECT_EQ(stampList(), card);

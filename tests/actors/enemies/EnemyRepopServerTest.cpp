@@ -34,7 +34,8 @@ constexpr int FREE_WALK_QUEST = 100300001;
 class EnemyRepopServerTest : public NetworkTest {
 public:
     void SetUp() override {
-        Register();
+        // A new player whose free walks are released.
+        server.GiveFlags(Register(), {Velk::UserFlagType::FreeWalkQuest});
         EnemyInstancePool::BuildSource = [](const Ptr<EnemyUnitModel>&) {
             return Future<Handle<Character>>::FromValue(EnemyLifeRecorder::PlainBody());
         };

@@ -1421,6 +1421,17 @@ void ServerExpStep(Host& host, const Step& step) {
     host.Server().Running().SetCharacterExp(CountOf(step, "experience"));
 }
 
+/// "server flag NAME": every player now holds the user flag of that name.
+void ServerFlagStep(Host& host, const Step& step) {
+    if (step.Count() != 3)
+        Fail("\"server flag\" takes the name of one user flag");
+    try {
+        host.Server().Running().GiveFlag(step.Word(2, "the flag"));
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+}
+
 void ServerStep(Host& host, const Step& step) {
     const std::string& what = step.words[1];
     if (what == "stop" && step.Count() == 2)
@@ -1439,9 +1450,11 @@ void ServerStep(Host& host, const Step& step) {
         ServerMoneyStep(host, step);
     else if (what == "exp")
         ServerExpStep(host, step);
+    else if (what == "flag")
+        ServerFlagStep(host, step);
     else
         Fail("the server can stop, start, take a state, move its clock, take a setting, set the players' coins or "
-             "experience or have the room friend invite or leave");
+             "experience, give them a flag or have the room friend invite or leave");
 }
 
 void ShotStep(Host& host, const Step& step) {
