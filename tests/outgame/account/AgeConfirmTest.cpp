@@ -1,11 +1,13 @@
 #include "outgame/account/age/AgeConfirm.h"
 #include "AccountScreens.h"
+#include "app/scenes/AppGameSceneManager.h"
 #include "app/startup/consent/StartupDialogData.h"
 #include "app/startup/consent/StartupSequence.h"
 #include "app/widgets/scrolling/UIDrumrollViewContent.h"
 #include "data/account/AccountRecords.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Text.h"
@@ -186,6 +188,56 @@ TEST_P(AgeInputPopSceneTest, TappingARowChoosesIt) {
     ASSERT_TRUE(TopScreen().Is<AgeConfirmationPopScene>());
     EXPECT_EQ(TextOfUI("Date/Year"), "2005");
     EXPECT_EQ(TextOfUI("Date/Month"), "1");
+}
+
+/// Each notch of the wheel moves the year by one row, whether the notches come one a frame or many between two
+/// frames, and on a popup that has only just been asked for as on one at rest. Turning towards the player goes back
+/// in time: from the blank entry, five notches come to 2001.
+TEST_P(AgeInputPopSceneTest, EveryNotchOfTheWheelMovesTheYearOnce) {
+    const struct {
+        const char* how;
+        bool reopened;
+        int notchesAFrame;
+    } cases[] = {
+        {"one a frame", false, 1},
+        {"all between two frames", false, 5},
+        {"all between two frames, as the popup opens", true, 5},
+    };
+    for (const auto& test : cases) {
+        // The fixture's popup serves the first case; each later one opens its own.
+        if (&test != &cases[0] && !test.reopened) {
+            PushScreen<AgeInputPopScene>(Make<AgeInputPopScene::Parameter>());
+        } else if (test.reopened) {
+            const auto param = Make<AgeInputPopScene::Parameter>();
+            AppGameSceneManager::I()->Push<AgeInputPopScene>(param);
+            Handle<SceneObject> years;
+            for (int frame = 0; frame < 120 && !years; ++frame) {
+                RunFrames();
+                if (TopScreen().Is<AgeInputPopScene>())
+                    years = FindUI("Pickers/Years");
+            }
+            ASSERT_TRUE(years) << test.how;
+        }
+        const Vector2 point = ScreenPointOf(FindUI("Pickers/Years"));
+        Input::PostMouseMove(point);
+        for (int sent = 0; sent < 5; sent += test.notchesAFrame) {
+            for (int notch = 0; notch < test.notchesAFrame; ++notch)
+                Input::PostMouseScroll({0, -1});
+            RunFrames();
+        }
+        RunSeconds(2);
+        const auto months = FindUI("Pickers/Months")->GetComponent<UIDrumrollViewContent>();
+        months->MoveTo(5);
+        months->OnSelect(5);
+        RunSeconds(1);
+        Press("Buttons/Ok");
+        ASSERT_TRUE(TopScreen().Is<AgeConfirmationPopScene>()) << test.how;
+        EXPECT_EQ(TextOfUI("Date/Year"), "2001") << test.how;
+        Press("UIAgeConfirmationPopWindow(Clone)/Frame/Buttons/Cancel");
+        ASSERT_TRUE(TopScreen().Is<AgeInputPopScene>()) << test.how;
+        Press("Buttons/Cancel");
+        SettleScreens();
+    }
 }
 
 TEST_P(AgeInputPopSceneTest, CancellingTheQuestionRegistersNothing) {

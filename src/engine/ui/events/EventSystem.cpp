@@ -16,7 +16,6 @@ VELK_REGISTER(EventSystem) {
 namespace {
 
 constexpr float REPEATED_CLICK_SECONDS = 0.3f;
-constexpr float SCROLL_PER_NOTCH = 10;
 
 std::vector<Handle<EventSystem>> enabledSystems;
 const ProcessReset reset([] { enabledSystems.clear(); });
@@ -194,7 +193,7 @@ void EventSystem::ProcessMouse() {
             Drag(pointer);
         }
         if (scrolls) {
-            pointer.scrollDelta = mouse.scroll * SCROLL_PER_NOTCH;
+            pointer.scrollDelta = mouse.scroll * PointerEvent::SCROLL_PER_NOTCH;
             UIEvents::SendUp(pointer.currentRaycast.object, &IScrollHandler::OnScroll, pointer);
         }
     }

@@ -44,6 +44,8 @@ enum class PointerButton {
 struct PointerEvent : UIEvent {
     /// The left mouse button's id; the right and the middle one follow downward. A finger has its touch's id.
     static constexpr int MOUSE_ID = -1;
+    /// How far one notch of the wheel scrolls.
+    static constexpr float SCROLL_PER_NOTCH = 10;
 
     /// The camera through which the pressed object, or the one now under the pointer, is seen. None on a screen canvas.
     Handle<Camera> PressCamera() const { return pressRaycast.EventCamera(); }
@@ -54,6 +56,7 @@ struct PointerEvent : UIEvent {
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;
+    /// The wheel's turn of this frame, `SCROLL_PER_NOTCH` a notch.
     Vector2 scrollDelta;
     RaycastResult currentRaycast;
     RaycastResult pressRaycast;
