@@ -35,6 +35,7 @@
 #include "presentation/uimodel/UIModelRenderer.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
@@ -414,6 +415,28 @@ TEST_F(PartyUnitDetailTest, EachSkillPreviewDrawsItsUnitStandingInView) {
         EXPECT_NEAR(renderer->LoadedObject()->GetTransform()->Position().y, standing, 0.01f);
         EXPECT_GT(DrawnPixels(screen, renderer), 0) << "still in view a second later";
         screen.Screenshot(std::string("unit-detail-preview-") + (tab == Tab::FlickSkill ? "flick" : "omega-drive"));
+    }
+}
+
+// A skill preview plays on in a loop once its unit has loaded; the page at rest draws it without allocating.
+TEST_F(PartyUnitDetailTest, APlayingSkillPreviewAllocatesNothingFromFrameToFrame) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    const auto detail = Open(1);
+    for (const auto& [tab, path] : {std::pair{Tab::FlickSkill, "FlickPage/Selected/Model/Renderer"},
+                                    std::pair{Tab::OmegaDrive, "OmegaDrivePage/Model/Renderer"}}) {
+        SCOPED_TRACE(path);
+        detail->ViewModel()->SetTab(tab);
+        SettleScreens();
+        ASSERT_TRUE(RunUntil([&] {
+            const Handle<SceneObject> shown = FindUI(path);
+            const Handle<UIModelRenderer> renderer = shown ? shown->GetComponent<UIModelRenderer>() : nullptr;
+            return renderer && renderer->LoadedObject() && renderer->RenderTexture();
+        }));
+        RunSecondsWithLoads(2);
+        const std::size_t before = AllocationCount();
+        RunFrames(30);
+        EXPECT_EQ(AllocationCount(), before);
     }
 }
 
