@@ -17,6 +17,8 @@
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace Velk {
@@ -138,6 +140,13 @@ TEST_F(PartyUnitStatusDetailTest, ThePopupShowsTheBreakdownAndClosesByItsButton)
         marked += hasElement ? 1 : 0;
     }
     EXPECT_GT(marked, 0) << "the character has an element";
+    // The total has no single element: its column shows no element value of 0 beside a non-zero element row.
+    ASSERT_EQ(detail.SummaryStatus()->ElementType(), ElementalType::None);
+    const std::array<int32_t, 6> elements = detail.ElementStatus()->Values();
+    ASSERT_TRUE(std::any_of(elements.begin(), elements.end(), [](int32_t value) { return value > 0; }));
+    const Handle<SceneObject> totalElement = FindUI("Total/Element");
+    EXPECT_FALSE(totalElement && totalElement->IsActiveInHierarchy());
+    EXPECT_TRUE(FindUI("Character/Element")->IsActiveInHierarchy());
     screen.Screenshot("unit-status-breakdown");
     Tap(FindUI("Buttons/Close"));
     SettleScreens();
