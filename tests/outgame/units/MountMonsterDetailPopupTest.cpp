@@ -194,6 +194,39 @@ TEST_F(MountMonsterDetailPopupTest, ABreedingResultsAbilitiesCarryTheirMarksAndT
     EXPECT_EQ(FindAllUI("Icons/Row/Icon(Clone)/Effect").size(), 2u) << "and comes back with the icons";
 }
 
+// The flick tab lists the monster's flick skills with the first one's detail, and a monster without any says so.
+TEST_F(MountMonsterDetailPopupTest, TheFlickTabListsTheSkillsOrSaysThereAreNone) {
+    const auto shows = [](std::string_view path) {
+        const Handle<SceneObject> node = FindUI(path);
+        return node && node->IsActiveInHierarchy();
+    };
+    bool sawSkills = false, sawNone = false;
+    for (int32_t index = 0; index < static_cast<int32_t>(monsters.size()); ++index) {
+        const Ptr<UserMountMonsterModel>& monster = monsters.at(static_cast<std::size_t>(index));
+        SCOPED_TRACE(monster->UserMountMonsterId);
+        const auto popup = Open(index);
+        ASSERT_TRUE(popup);
+        Tap(FindUI("Info/Tabs/FlickSkill"));
+        SettleScreens();
+        const Handle<SceneObject> frames = FindUI("FlickPage/Frames");
+        ASSERT_TRUE(frames && frames->IsActiveInHierarchy());
+        int rows = 0;
+        for (const auto& row : frames->Children())
+            rows += row->IsActiveInHierarchy() ? 1 : 0;
+        const bool hasSkills = !monster->PlayerSkills.empty();
+        EXPECT_EQ(rows, static_cast<int>(monster->PlayerSkills.size()));
+        EXPECT_EQ(shows("FlickPage/Selected"), hasSkills);
+        EXPECT_EQ(shows("FlickPage/Empty"), !hasSkills);
+        if (!hasSkills)
+            EXPECT_EQ(TextOfUI("FlickPage/Empty"), "No skills");
+        (hasSkills ? sawSkills : sawNone) = true;
+        screen.Screenshot(hasSkills ? "mount-monster-flick-skills" : "mount-monster-no-flick-skill");
+        PressKey(Engine::Key::Escape);
+        SettleScreens();
+    }
+    EXPECT_TRUE(sawSkills && sawNone) << "the fixture has a monster with flick skills and one without";
+}
+
 // A tab of skills plays its skill on the preview unit and stops the other tab's; the parameter tab stops both.
 TEST_F(MountMonsterDetailPopupTest, ASkillTabPlaysItsPreviewAndStopsTheOther) {
     const auto withSkills =
