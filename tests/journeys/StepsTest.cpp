@@ -330,9 +330,9 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"fail /api melt", "there is no fault \"melt\""},
         {"fail /api drop twice 2", "\"twice\" where \"times\" would go"},
         {"server reboot", "the server can stop, start, take a state, move its clock, take a setting, set the players' "
-                          "coins or experience or have the room friend invite or leave"},
+                          "coins or experience, give them a flag or have the room friend invite or leave"},
         {"server stop now", "the server can stop, start, take a state, move its clock, take a setting, set the "
-                            "players' coins or experience or have the room friend invite or leave"},
+                            "players' coins or experience, give them a flag or have the room friend invite or leave"},
         {"server money many", "\"many\" is no count of coins"},
         {"server money -5", "\"-5\" is no count of coins"},
         {"server exp 1.5", "\"1.5\" is no count of experience"},

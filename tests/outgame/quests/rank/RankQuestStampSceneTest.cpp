@@ -40,7 +40,8 @@ std::string Card(int count, int performed) {
 struct RankQuestStampSceneTest : testing::Test {
     RankQuestStampSceneTest() {
         StartScreens();
-        SignInNewPlayer();
+        // The card is the stamp card's release: its own calls are refused without it.
+        server.GiveFlags(SignInNewPlayer(), {UserFlagType::RankQuestStamp});
         below = PushSample({.name = "List"});
         server.ForgetRequests();
     }
