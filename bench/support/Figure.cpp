@@ -299,16 +299,16 @@ void ReportNoAllocation(std::string_view figure, const std::function<void()>& bo
     for (int call = 0; call < warmUpCalls; ++call) {
         body();
     }
-    const std::size_t count = CountAllocations(body);
-    Report(figure, static_cast<double>(count), 0, "allocations");
-    if (count == 0)
-        return;
-    // Once more, to say where they come from.
+    // The counted call says where its allocations come from: one that comes only now and then would not come again
+    // in a second call.
     const auto sites = std::make_unique<AllocationSites>();
     const std::uint64_t libraryBefore = LibraryBlocksTaken();
     recording = sites.get();
-    body();
+    const std::size_t count = CountAllocations(body);
     recording = nullptr;
+    Report(figure, static_cast<double>(count), 0, "allocations");
+    if (count == 0)
+        return;
     PrintSites(*sites);
     if (const std::uint64_t library = LibraryBlocksTaken() - libraryBefore; library > 0)
         std::printf("  and %llu blocks that the collision library took\n", static_cast<unsigned long long>(library));
