@@ -24,9 +24,9 @@ tap object Entries/Dictionary
 wait scene MonsterDictionaryTopScene
 tap object Buttons/MountMonster
 wait scene MonsterDictionaryMountMonsterListScene
-tap object Thumbnail(Clone)/Tap
+tap object Thumbnail(Clone)/Tap[1]
 wait scene MonsterDictionaryMountMonsterDetailScene
-wait text "No. 112"
+wait text "No. 001"
 wait seconds 2
 )steps";
 

@@ -174,6 +174,7 @@ VELK_BENCHMARK(RoadFightOfTen) {
 /// From the home into the free-walk field, and back from its enemies until none is left near: the HUD is idle.
 constexpr std::string_view FREE_WALK_AWAY = R"steps(
 wait scene 10100000001 within 40
+server flag FreeWalkQuest
 open FreeWalkDepartureScene
 wait scene 20100000001 within 60
 wait enemies 5 within 30
