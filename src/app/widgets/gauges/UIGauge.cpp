@@ -75,6 +75,11 @@ void UIGauge::SetValue(float rate, float duration, float reserveTime, Action<> o
         return;
     }
     m_UpdateRate = rate;
+    // Room for the burst of a fight in which many blows land within the reserve time; the two lists trade places,
+    // so each gets it once.
+    constexpr std::size_t RESERVED_ROOM = 32;
+    if (m_Reserved.capacity() < RESERVED_ROOM)
+        m_Reserved.reserve(RESERVED_ROOM);
     const int serial = ++m_ReservedSerial;
     // A reserve of 0 still waits for the next tween step.
     const Ptr<Tween> call = Tweens::DelayedCall(reserveTime, {this, [this, serial] { OnReservedDue(serial); }})

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/Page.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,29 @@ TEST_F(BattleGauge, ABurstOfReservedLossesMakesOneSlideToTheLatestRate) {
     RunSeconds(2);
     EXPECT_FLOAT_EQ(Fill(), 0.4f) << "and stays there";
     EXPECT_EQ(completions, 3);
+}
+
+// The hit points' gauge of a fight in which ten enemies strike: bursts of reserved changes, each longer than the last
+// up to a score, take no new room once the gauge has seen its first.
+TEST_F(BattleGauge, BurstsOfReservedChangesAllocateNothingOnceTheFirstHasPassed) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted only under the address sanitizer";
+    const auto burst = [&](UIGauge& gauge, int changes) {
+        for (int change = 0; change < changes; ++change) {
+            gauge.SetValue(1 - 0.01f * static_cast<float>(change), 0.1f, 0.5f);
+            RunFrames(1);
+        }
+        RunSeconds(1);
+    };
+    // The other gauge's long burst leaves the tweens that a burst takes in their pool.
+    burst(*size, 20);
+    burst(*fill, 1);
+    burst(*fill, 1);
+    const std::size_t before = AllocationCount();
+    for (const int changes : {2, 5, 10, 20})
+        burst(*fill, changes);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_FLOAT_EQ(Fill(), 0.81f);
 }
 
 TEST_F(BattleGauge, CompletingWithoutCallbacksEndsEverythingQuietly) {
