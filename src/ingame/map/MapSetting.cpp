@@ -145,6 +145,7 @@ void MapSetting::Initialize() {
     if (initial)
         initial->SetActiveLensFlares(true, nullptr);
     GatherPlacementRoots();
+    PrepareTransparentCopies();
     if (initial)
         UpdateParams(initial);
     ApplyStaticValues();
@@ -200,6 +201,14 @@ void MapSetting::GatherChildren() {
     m_TransparentObjects.reserve(TRANSPARENT_OBJECT_MAX);
     m_SpareMaterialLists.reserve(TRANSPARENT_OBJECT_MAX);
     m_HitIndices.reserve(TRANSPARENT_OBJECT_MAX);
+    // The lists that objects turning see-through take have room from the start, so that the first wall the camera
+    // passes allocates nothing either.
+    m_MaterialCopies.reserve(SEE_THROUGH_MATERIALS_ROOM);
+    while (m_SpareMaterialLists.size() < TRANSPARENT_OBJECT_MAX) {
+        std::vector<Ptr<Material>> list;
+        list.reserve(SEE_THROUGH_MATERIALS_ROOM);
+        m_SpareMaterialLists.push_back(std::move(list));
+    }
 }
 
 void MapSetting::GatherPlacementRoots() {
@@ -511,6 +520,17 @@ Ptr<Material> MapSetting::TransparentCopy(const Ptr<Material>& source) {
     copy->SetFloat(Names().transparency, SEE_THROUGH_TRANSPARENCY);
     m_TransparentMaterials.emplace(source.Get(), copy);
     return copy;
+}
+
+void MapSetting::PrepareTransparentCopies() {
+    for (const Handle<Collider>& collider : World::FindComponents<Collider>()) {
+        if ((1 << collider->GetSceneObject()->Layer() & THROUGH_CAMERA_LAYER_MASK) == 0)
+            continue;
+        if (const Handle<Renderer> renderer = collider->GetComponent<Renderer>()) {
+            for (const Ptr<Material>& material : renderer->SharedMaterials())
+                TransparentCopy(material);
+        }
+    }
 }
 
 std::vector<Ptr<Material>> MapSetting::TakeMaterialList() {

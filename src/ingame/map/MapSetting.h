@@ -39,6 +39,8 @@ class MapSetting : public Component {
 public:
     static constexpr std::size_t POINT_LIGHT_MAX = 10;
     static constexpr std::size_t TRANSPARENT_OBJECT_MAX = 32;
+    /// The materials of one see-through object that its lists have room for before they grow.
+    static constexpr std::size_t SEE_THROUGH_MATERIALS_ROOM = 8;
     /// Layers 19 and 24.
     static constexpr int THROUGH_CAMERA_LAYER_MASK = 17301504;
     /// How much of scenery that blocks the view of the player stays visible: the map shader dithers the rest away.
@@ -127,6 +129,9 @@ private:
     void CullPointLights();
     void UpdateTransparentObjects();
     Ptr<Material> TransparentCopy(const Ptr<Material>& source);
+    /// Makes the see-through copies of the scenery there is as the map sets up, so that the camera passing a wall for
+    /// the first time allocates nothing; scenery that comes later has its copies made when it first hides the player.
+    void PrepareTransparentCopies();
     /// An empty list that keeps the room of one that a see-through object gave back.
     std::vector<Ptr<Material>> TakeMaterialList();
     void MatchPlacementRoots();

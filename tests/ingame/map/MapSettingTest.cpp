@@ -21,6 +21,7 @@
 #include "presentation/graphics/VelkLensFlare.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/game/RegisteredCharacters.h"
 
 namespace Velk {
@@ -173,7 +174,6 @@ struct MapSeeThrough : MapSettings {
         cameras->ChangeTargetCharacter(player);
         cameras->ChangeFollowCamera();
         cameras->MoveImmediate();
-        setting->Initialize();
     }
 
     /// A piece of scenery that may turn see-through, with a material of its own and a ball of a collider at each of
@@ -205,6 +205,7 @@ struct MapSeeThrough : MapSettings {
 // it first, and then wears its own material again, not a see-through copy.
 TEST_F(MapSeeThrough, APartWithTwoCollidersIsSeenThroughWhileEitherHidesThePlayer) {
     const Handle<MeshRenderer> trees = Scenery({0.3f, 0.6f});
+    setting->Initialize();
     const Ptr<Material> own = trees->SharedMaterials().front();
     for (const std::size_t first : {0u, 1u}) {
         SCOPED_TRACE(first);
@@ -220,6 +221,25 @@ TEST_F(MapSeeThrough, APartWithTwoCollidersIsSeenThroughWhileEitherHidesThePlaye
         RunFrames(1);
         EXPECT_EQ(trees->SharedMaterials().front().Get(), own.Get()) << "its own material, not a see-through copy";
     }
+}
+
+// Scenery that stands as the map sets up has its see-through copy made then: the first time the camera passes it
+// allocates nothing, and scenery that comes later is still seen through.
+TEST_F(MapSeeThrough, SceneryThereAtTheStartIsSeenThroughWithoutNewRoom) {
+    const Handle<MeshRenderer> trees = Scenery({0.5f});
+    setting->Initialize();
+    balls.front()->SetEnabled(false);
+    RunFrames(2);
+    balls.front()->SetEnabled(true);
+    const std::size_t before = AllocationCount();
+    RunFrames(1);
+    if (CountsAllocations())
+        EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(trees->SharedMaterials().front()->Name(), "Leaves [Transparent]");
+
+    const Handle<MeshRenderer> later = Scenery({0.7f});
+    RunFrames(1);
+    EXPECT_EQ(later->SharedMaterials().front()->Name(), "Leaves [Transparent]");
 }
 
 TEST_F(MapSettings, AHandlerCallWithoutBothSetsChangesNothing) {
