@@ -45,9 +45,21 @@ bool Blocks(const CollisionProxy& obstacle, const Walker& walker) {
            !obstacle.collider.GetSceneObject()->IsChildOf(*walker.controller.GetSceneObject());
 }
 
+/// The pieces that the lists of what may block a move have room for from the start: a crowded fight walks among a few
+/// hundred at most, and a list that grew to that only as its characters came to busier ground would allocate in the
+/// middle of the fight.
+constexpr std::size_t PIECES_ROOM = 512;
+
+template <typename Piece>
+std::vector<Piece> WithRoom() {
+    std::vector<Piece> list;
+    list.reserve(PIECES_ROOM);
+    return list;
+}
+
 /// Valid until the next call of either.
 std::span<const Convex> ObstaclesIn(const Aabb& region, const Walker& walker) {
-    static std::vector<Convex> obstacles;
+    static std::vector<Convex> obstacles = WithRoom<Convex>();
     obstacles.clear();
     CollisionWorld::Get().VisitRegion(
         region,
@@ -73,7 +85,7 @@ struct Obstacles {
 /// a leaf that meets the start meets the reach too, and the tree is walked in the same order. Valid until the next
 /// call of either.
 Obstacles ObstaclesAround(const Aabb& start, const Aabb& reach, const Walker& walker) {
-    static std::vector<Convex> atStart;
+    static std::vector<Convex> atStart = WithRoom<Convex>();
     atStart.clear();
     if (!reach.Contains(start)) {
         const std::span<const Convex> found = ObstaclesIn(start, walker);
@@ -81,8 +93,8 @@ Obstacles ObstaclesAround(const Aabb& start, const Aabb& reach, const Walker& wa
         return {atStart, ObstaclesIn(reach, walker)};
     }
 
-    static std::vector<Convex> inReach;
-    static std::vector<int> startPlaces;
+    static std::vector<Convex> inReach = WithRoom<Convex>();
+    static std::vector<int> startPlaces = WithRoom<int>();
     inReach.clear();
     startPlaces.clear();
     const btDbvtVolume startLeaves = btDbvtVolume::FromMM(start.min, start.max);

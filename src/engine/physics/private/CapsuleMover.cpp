@@ -20,7 +20,13 @@ struct RecoveryMeasures {
 };
 
 RecoveryMeasures& LastRecovery() {
-    static RecoveryMeasures last;
+    // Room for as many obstacles as the character controller's lists hold from the start.
+    constexpr std::size_t PROXIMITIES_ROOM = 512;
+    static RecoveryMeasures last = [] {
+        RecoveryMeasures measures;
+        measures.proximities.reserve(PROXIMITIES_ROOM);
+        return measures;
+    }();
     return last;
 }
 
