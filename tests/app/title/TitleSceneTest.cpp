@@ -15,6 +15,7 @@
 #include "engine/core/storage/Files.h"
 #include "engine/core/storage/Preferences.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
@@ -106,6 +107,19 @@ protected:
         EXPECT_GE(pictures, body * 0.95f) << dialog << "'s message leaves its body empty below";
     }
 
+    /// The dialog data's notes stand under the body, as many as the dialog has, each showing its picture.
+    static void ExpectNotes(const std::string& dialog, int count) {
+        for (int i = 1; i <= 2; ++i) {
+            const Handle<SceneObject> note = FindUI(dialog + "/Notes/Note_" + std::to_string(i) + "/Picture");
+            EXPECT_EQ(static_cast<bool>(note), i <= count) << dialog << "'s note " << i;
+            if (note) {
+                const auto image = note->GetComponent<Image>();
+                EXPECT_TRUE(image->IsEnabled() && image->GetSprite())
+                    << dialog << "'s note " << i << " shows no picture";
+            }
+        }
+    }
+
     /// Drags the document's pages until its end shows.
     static void ReadToTheEnd(const std::string& document) {
         const Handle<SceneObject> pages = FindUI(document + "/Body/Message");
@@ -125,6 +139,7 @@ protected:
     void AgreeToDocument(const std::string& form, std::string_view row, const std::string& document) {
         Press(form + "/Body/" + std::string(row) + "/Open");
         ExpectOnTop<ConsentDocumentDialogScene>();
+        ExpectNotes(document, 1);
         EXPECT_FALSE(IsInteractable(document + "/Buttons/Submit")) << "agreement before the end was read";
         ReadToTheEnd(document);
         EXPECT_TRUE(IsInteractable(document + "/Buttons/Submit"));
@@ -172,6 +187,7 @@ TEST_P(TitleSceneTest, AJapanesePlayerAgreesToBothDocumentsAndIsRegisteredOnce) 
     ChooseCountry("Jp");
     ExpectOnTop<GlobalStartupConfirmDialogScene>();
     Screenshot("consent-jp");
+    ExpectNotes(FORM_JP, 2);
     EXPECT_FALSE(IsInteractable(FORM_JP + "/Buttons/Submit"));
     EXPECT_FALSE(FindUI(FORM_JP + "/Body/Birth")) << "Japan asks no birth month";
     EXPECT_TRUE(FindUI(FORM_JP + "/Body/IpAnalysis/Check/Mark")) << "Japan starts with analysis allowed";
@@ -253,6 +269,7 @@ TEST_P(TitleSceneTest, AFrenchPlayerOfTwentyMustOpenBothExplanationsAndChoosesFr
     Press(FORM_GLOBAL + "/Body/Birth/Open");
     ExpectOnTop<GlobalAgeInputPopScene>();
     EXPECT_FALSE(IsInteractable(AGE + "/Buttons/Submit")) << "nothing is chosen yet";
+    ExpectNotes(AGE, 1);
     EnterBirth(20);
     Screenshot("age");
     EXPECT_TRUE(IsInteractable(AGE + "/Buttons/Submit"));
@@ -268,15 +285,18 @@ TEST_P(TitleSceneTest, AFrenchPlayerOfTwentyMustOpenBothExplanationsAndChoosesFr
     for (const char* row : {"/Body/Tracking/Open/Answered", "/Body/IpAnalysis/Open/Answered"})
         EXPECT_FALSE(FindUI(FORM_GLOBAL + row)) << row << " before its question";
 
+    ExpectNotes(FORM_GLOBAL, 2);
     Press(FORM_GLOBAL + "/Body/Tracking/Open");
     Screenshot("tracking");
     ExpectMessageFillsBody(TRACKING);
+    ExpectNotes(TRACKING, 1);
     Press(TRACKING + "/Buttons/Submit"); // allow
     ExpectOnTop<GlobalStartupConfirmDialogScene>();
     Press(FORM_GLOBAL + "/Body/IpAnalysis/Open");
     ExpectOnTop<IpAnalysisConfirmDialogScene>();
     Screenshot("analysis");
     ExpectMessageFillsBody(ANALYSIS);
+    ExpectNotes(ANALYSIS, 1);
     Press(ANALYSIS + "/Buttons/Cancel"); // refuse
     ExpectOnTop<GlobalStartupConfirmDialogScene>();
     // A refused permission stays unticked, and its line shows it answered, as the allowed one's does.

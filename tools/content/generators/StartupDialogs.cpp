@@ -34,8 +34,8 @@ constexpr int HEADING = 28;
 /// above a dialog's own controls, is this tall.
 constexpr int MESSAGE_WIDTH = 800;
 constexpr int MESSAGE_HEIGHT = 150;
-/// A message that is all the dialog says fills its body: the frame's 442 less the list's padding.
-constexpr int PANEL_HEIGHT = 430;
+/// A message that is all the dialog says fills its body: the frame's 414 less the list's padding.
+constexpr int PANEL_HEIGHT = 402;
 /// Between the text and a picture's left and right edges.
 constexpr int INSET = 8;
 /// The mark in the top right corner of a message, and the room that the first line leaves it.
@@ -206,6 +206,17 @@ Picture Row(std::string name, std::string text) {
     return {.name = std::move(name), .width = 420, .height = 40, .paragraphs = {std::move(text)}, .fontSize = SMALL};
 }
 
+/// A line of small print under the body; a dialog has up to two, side by side.
+Picture Note(std::string name, std::string text) {
+    return {.name = std::move(name),
+            .width = 400,
+            .height = 26,
+            .paragraphs = {std::move(text)},
+            .fontSize = CAPTION,
+            .color = MUTED,
+            .centred = true};
+}
+
 Picture Unit(std::string name, std::string text) {
     return {.name = std::move(name),
             .width = 80,
@@ -242,6 +253,8 @@ struct Wording {
     // The questions.
     std::string ageTitle, year, month, trackingTitle, analysisTitle;
     std::vector<std::string> ageText, trackingText, trackingConfirmText, analysisText;
+    // The notes.
+    std::string formOpenNote, formRefuseNote, ageNote, sampleNote, permissionNote;
 };
 
 const Wording ENGLISH{
@@ -300,8 +313,7 @@ const Wording ENGLISH{
                      "advertising identifier. It would never read your messages, contacts or photos.",
                      "If you do not allow it, you still see advertising, but it is not chosen for you. Either way, all "
                      "of the game stays open to you.",
-                     "This sample collects nothing; it keeps your answer with your sample account on the development "
-                     "server. You choose on the next screen, and the Privacy Policy says more."},
+                     "This sample collects nothing. You choose on the next screen; the Privacy Policy says more."},
     .trackingConfirmText = {"Sample explanation: may the game use what you do in other apps and on websites to choose "
                             "its advertising for you?",
                             "It would look at which apps you open and which pages you visit, linked to this device by "
@@ -316,8 +328,13 @@ const Wording ENGLISH{
          "The address would be read as the game connects, counted by region and network, and kept only as long as the "
          "analysis needs it. It would not be used to identify you, nor passed on to anyone.",
          "If you press Don't Allow, the game works just the same: only your connections are left out of the analysis.",
-         "This sample analyses nothing; it keeps your answer with your sample account on the development server. You "
-         "can read the Privacy Policy first."},
+         "This sample analyses nothing, and keeps your answer on the development server. You can read the Privacy "
+         "Policy first."},
+    .formOpenNote = "Open each item below to confirm it.",
+    .formRefuseNote = "Any permission asked of you may be refused.",
+    .ageNote = "Choose both a year and a month.",
+    .sampleNote = "Sample text: not a real agreement.",
+    .permissionNote = "Your answer does not change what you can play.",
 };
 
 const Wording JAPANESE{
@@ -390,6 +407,11 @@ const Wording JAPANESE{
                      "「許可しない」を押しても、ゲームはこれまでどおり遊べます。あなたの接続が分析から外れるだけです。",
                      "このサンプルは何も分析しません。答えは開発用サーバーのサンプルのアカウントに保存されるだけです。"
                      "先にプライバシーポリシーをお読みいただけます。"},
+    .formOpenNote = "下の項目をそれぞれ開いて確認してください。",
+    .formRefuseNote = "許可を求める項目は、断ることもできます。",
+    .ageNote = "年と月の両方を選んでください。",
+    .sampleNote = "サンプルの文章です。実際の約束ではありません。",
+    .permissionNote = "どちらを選んでも、遊べる内容は変わりません。",
 };
 
 std::vector<Picture> Pages(const std::vector<std::vector<std::string>>& texts) {
@@ -405,6 +427,7 @@ Dialog Document(std::string name, const Wording& w, const std::string& title,
     return {std::move(name),
             w.language,
             {{"TitleImage", Title(title)},
+             {"NoteImage_1", Note("Note1", w.sampleNote)},
              {"SubmitButtonImage", Submit(w.agree)},
              {"CancelButtonImage", Button("Cancel", w.decline)},
              {"NextButtonImage", Button("Next", w.close)}},
@@ -416,6 +439,7 @@ Dialog Permission(std::string name, const Wording& w, const std::string& title, 
     return {std::move(name),
             w.language,
             {{"TitleImage", Title(title)},
+             {"NoteImage_1", Note("Note1", w.permissionNote)},
              {"MessageImage", Panel("Message", text)},
              {"SubmitButtonImage", Submit(w.allow)},
              {"CancelButtonImage", Button("Cancel", w.refuse)},
@@ -428,6 +452,8 @@ std::vector<Dialog> DialogsIn(const Wording& w) {
         {"startup_confirm",
          l,
          {{"TitleImage", Title(w.formTitle)},
+          {"NoteImage_1", Note("Note1", w.formOpenNote)},
+          {"NoteImage_2", Note("Note2", w.formRefuseNote)},
           {"MessageImage", Message("Message", w.formIntro)},
           {"ButtonImage_1", Row("Birth", w.birthRow)},
           {"ButtonImage_2", Row("Terms", w.termsRow)},
@@ -438,6 +464,7 @@ std::vector<Dialog> DialogsIn(const Wording& w) {
         {"age_input",
          l,
          {{"TitleImage", Title(w.ageTitle)},
+          {"NoteImage_1", Note("Note1", w.ageNote)},
           {"MessageImage", Message("Message", w.ageText)},
           {"YearImage", Unit("Year", w.year)},
           {"MonthImage", Unit("Month", w.month)},
@@ -447,6 +474,7 @@ std::vector<Dialog> DialogsIn(const Wording& w) {
         {"att",
          l,
          {{"TitleImage", Title(w.trackingTitle)},
+          {"NoteImage_1", Note("Note1", w.permissionNote)},
           {"MessageImage", Panel("Message", w.trackingText)},
           {"NextButtonImage", Button("Next", w.next, true)},
           {"ExLinkButtonImage", Button("ExLink", w.privacyLink)}}},
