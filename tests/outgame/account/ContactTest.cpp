@@ -1,5 +1,8 @@
 #include "AccountScreens.h"
 #include "data/account/AccountRecords.h"
+#include "engine/content/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
 #include "outgame/account/contact/ContactSceneScene.h"
 #include "outgame/account/contact/ContactViewModels.h"
 #include "outgame/account/contact/SelectContactTypeDialogScene.h"
@@ -21,6 +24,13 @@ protected:
         ASSERT_TRUE(TopScreen().As<SelectContactTypeDialogScene>());
         Press(std::string("Body/") + std::string(value));
         Press("Buttons/Ok");
+    }
+
+    /// The send button wears the main action's look once the type and category are complete; it takes taps either
+    /// way, so that an incomplete form can say what it lacks.
+    static bool LooksReady(std::string_view button) {
+        const Handle<SceneObject> node = FindUI(button);
+        return node && node->GetComponent<Image>()->GetSprite() == Resources::Load<Sprite>("UI/Art/ButtonPrimary");
     }
 };
 
@@ -104,10 +114,12 @@ TEST(ContactFormTest, TheRecordCarriesEveryTypedFieldAndACategoryOnlyWhereItBelo
 TEST_P(ContactTest, TheFormIsSentAndTheScreenCloses) {
     const auto screen = PushScreen<ContactSceneScene>();
     Screenshot("contact");
+    EXPECT_FALSE(LooksReady("Buttons/Submit"));
     Press("Submit");
     EXPECT_TRUE(FindUI("Notice"));
 
     Choose("Type/Value", "CharacterShop");
+    EXPECT_FALSE(LooksReady("Buttons/Submit")) << "the shop's inquiries need a category";
     Press("ShopCategory/Value");
     Screenshot("contact-category");
     EXPECT_TRUE(FindUI("Body/CharacterShopChangeAge"));
@@ -116,6 +128,7 @@ TEST_P(ContactTest, TheFormIsSentAndTheScreenCloses) {
     Press("Buttons/Cancel");
 
     Choose("Type/Value", "Opinion");
+    EXPECT_TRUE(LooksReady("Buttons/Submit")) << "a type without categories is complete at once";
     Fill("Email/Field/Input", "player@example.com");
     Fill("ContactMessage/Field/Input", "More monsters, please.");
     Screenshot("contact-filled");
