@@ -150,12 +150,12 @@ void UITutorialDisplay::Close(Action<> onCloseFinish) {
     m_AnimationController->Play(ANIM_NAME_HIDE, -1, 1, onCloseFinish);
 }
 
-void UITutorialDisplay::SetPCDescriptionIcon(InGameTutorialType type, PointerDeviceType device) {
-    const bool gamepad = device == PointerDeviceType::Gamepad;
+void UITutorialDisplay::SetPCDescriptionIcon(InGameTutorialType tutorialType, PointerDeviceType deviceType) {
+    const bool gamepad = deviceType == PointerDeviceType::Gamepad;
     SetActive(m_PlusIconObj, gamepad);
     SetActive(m_KeyIcon2Obj, gamepad);
-    const bool breakKey = type == Type::Break || type == Type::WeakPoint;
-    if (!breakKey && type != Type::ExtreamSkill)
+    const bool breakKey = tutorialType == Type::Break || tutorialType == Type::WeakPoint;
+    if (!breakKey && tutorialType != Type::ExtreamSkill)
         return;
     const auto setSprite = [](const Handle<Image>& image, const Ptr<Sprite>& sprite) {
         if (image)

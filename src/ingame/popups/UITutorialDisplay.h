@@ -27,7 +27,7 @@ public:
     /// Hides the panel, then calls back; at once when it is hidden already.
     void Close(Action<> onCloseFinish);
     /// The key icons of the desktop build for the type on that device.
-    void SetPCDescriptionIcon(InGameTutorialType type, PointerDeviceType device);
+    void SetPCDescriptionIcon(InGameTutorialType tutorialType, PointerDeviceType deviceType);
 
 private:
     VELK_REFLECT(UITutorialDisplay);

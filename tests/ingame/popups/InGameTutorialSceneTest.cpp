@@ -1,7 +1,9 @@
 #include "ingame/popups/InGameTutorialScene.h"
 
 #include "app/root/GameCommonScene.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "ingame/popups/UITutorialDisplay.h"
 #include "support/engine/Frames.h"
 #include "support/game/ScreenTest.h"
@@ -97,6 +99,44 @@ TEST_F(InGameTutorialSceneTest, EachTypeShowsItsOwnTextCounterAndHand) {
     bool closed = false;
     display->Close({journal, [&closed] { closed = true; }});
     EXPECT_TRUE(closed);
+}
+
+TEST_F(InGameTutorialSceneTest, TheDesktopKeysShowTheButtonsOfTheDeviceInUse) {
+    struct Case {
+        InGameTutorialType type;
+        PointerDeviceType device;
+        std::string key1; // the sprite of the first key, by its resource path
+        std::string key2; // empty: the plus and the second key are hidden
+    };
+    const Case cases[] = {
+        {InGameTutorialType::Break, PointerDeviceType::Gamepad, "UI/Input/Gamepad/leftShoulder",
+         "UI/Input/Gamepad/buttonNorth"},
+        {InGameTutorialType::WeakPoint, PointerDeviceType::Gamepad, "UI/Input/Gamepad/leftShoulder",
+         "UI/Input/Gamepad/buttonNorth"},
+        {InGameTutorialType::ExtreamSkill, PointerDeviceType::Gamepad, "UI/Input/Gamepad/leftShoulder",
+         "UI/Input/Gamepad/rightShoulder"},
+        {InGameTutorialType::Break, PointerDeviceType::Mouse, "UI/Input/Keyboard/2", ""},
+        {InGameTutorialType::WeakPoint, PointerDeviceType::Touchscreen, "UI/Input/Keyboard/2", ""},
+        {InGameTutorialType::ExtreamSkill, PointerDeviceType::Mouse, "UI/Input/Keyboard/Space", ""},
+        // A type without keys of its own leaves them as they were.
+        {InGameTutorialType::PlayerMove, PointerDeviceType::Mouse, "UI/Input/Keyboard/Space", ""},
+    };
+    Open(InGameTutorialType::Break, 0);
+    // The keys are the desktop build's, hidden here: they are found under the panel rather than in view.
+    const auto node = [this](std::string_view path) { return display->GetTransform()->Find(path)->GetSceneObject(); };
+    const auto sprite = [&node](std::string_view path) { return node(path)->GetComponent<Image>()->GetSprite(); };
+    for (const Case& each : cases) {
+        display->SetPCDescriptionIcon(each.type, each.device);
+        const std::string label =
+            std::to_string(static_cast<int>(each.type)) + "/" + std::to_string(static_cast<int>(each.device));
+        const Ptr<Sprite> key1 = Resources::Load<Sprite>(each.key1);
+        ASSERT_TRUE(key1) << each.key1;
+        EXPECT_EQ(sprite("Panel/Keys/Key1"), key1) << label;
+        EXPECT_EQ(node("Panel/Keys/Plus")->IsActiveSelf(), !each.key2.empty()) << label;
+        EXPECT_EQ(node("Panel/Keys/Key2")->IsActiveSelf(), !each.key2.empty()) << label;
+        if (!each.key2.empty())
+            EXPECT_EQ(sprite("Panel/Keys/Key2"), Resources::Load<Sprite>(each.key2)) << label;
+    }
 }
 
 } // namespace
