@@ -77,6 +77,8 @@ Routine ProfileScene::OnCreateSceneImpl() {
     const Ptr<UIInstance> layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
     m_ProfileViewModel = Manage(Make<ProfileViewModel>());
     m_ProfileViewModel->Setup(m_Profile);
+    // The screen's own part comes in as it opens, so that a screen closing above it later finds it shown.
+    m_ProfileViewModel->ShowHeader();
     m_ProfileViewModel->OnClickClose.Add(this, [this] { Escape(); });
     layout->SetViewModel(m_ProfileViewModel);
     if (CanAskForRecords()) {

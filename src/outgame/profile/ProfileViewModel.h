@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/binding/VelkViewModel.h"
+#include "app/transitions/UITransitionPlayerViewModel.h"
 #include "data/GameEnums.h"
 #include "data/social/SocialEnums.h"
 #include "outgame/lists/status/ItemStatusFrameViewModel.h"
@@ -22,7 +23,8 @@ using FlickSkillIcons = std::vector<std::pair<ComboCommandType, int32_t>>;
 /// status, members and flick skills, and the play records.
 class ProfileViewModel final : public VelkViewModel {
 public:
-    VELK_MEMBER_ENUM(HeaderAnimationEvent, None = 0, Show = 1, Hide = 2);
+    /// Shows or hides the screen's own part, as its transition plays it.
+    using HeaderAnimationEvent = UITransitionPlayerBinderEvent;
 
     ProfileViewModel();
 

@@ -5,6 +5,7 @@
 #include "data/boot/BootEnums.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/party/UserPartyUnitModel.h"
+#include "data/registry/UserManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
@@ -292,6 +293,30 @@ TEST_F(FriendProfileSceneTest, ADetailWithoutUnitsOrRecordsOpensEmptyPanels) {
     Tap(FindUI("Tabs/Ability"));
     SettleScreens();
     EXPECT_EQ(detail->ActiveMenuType(), PartyUnitDetailViewModel::Tab::Ability) << "the tabs still switch";
+}
+
+// The player's own profile, reached as another player's (by a search of the player's own id), offers no friend
+// action: the player cannot ask, withdraw from or let go of themself.
+TEST_F(FriendProfileSceneTest, ThePlayersOwnProfileOffersNoFriendAction) {
+    const std::string myUserId = UserManager::GetMyUserId();
+    ASSERT_FALSE(myUserId.empty());
+    const auto parameter = Make<FriendProfileScene::Parameter>();
+    for (const auto& [userId, buttons] : {std::pair<std::string, const char*>{"sample-ilse", "RequestFollow"},
+                                          std::pair<std::string, const char*>{myUserId, ""}}) {
+        SCOPED_TRACE(userId);
+        parameter->FriendDetailResponse = Record<FriendDetailResponse>(
+            R"({"Friend": {"UserId": ")" + userId + R"(", "Name": "Ilse", "PersonalCode": "100000009"},
+                "FriendStatus": 1})");
+        parameter->PersonalId = "100000009";
+        const auto profile = PushScreen<FriendProfileScene>(Value(parameter));
+        SettleScreensAndNetwork();
+        ASSERT_TRUE(profile && profile->ViewModel());
+        EXPECT_EQ(profile->ViewModel()->IsSelfInFriendProfile(), userId == myUserId);
+        EXPECT_EQ(Buttons(), std::string(buttons));
+        EXPECT_TRUE(FindUI("UnitButtons/Detail")) << "the unit can still be looked at";
+        profile->CompleteScene();
+        SettleScreens();
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "devserver/Fault.h"
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/window/Platform.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/lists/emblems/EmblemViewModel.h"
@@ -152,6 +154,19 @@ TEST_F(ProfileSceneTest, TitlesSetRemoveAndReportTheSeenOnesOnceOnLeaving) {
     EXPECT_FALSE(viewModel->CanClickDecide());
     EXPECT_FALSE(viewModel->CurrentSelection());
     ASSERT_EQ(viewModel->Tiles().size(), 4u) << "the empty tile and the three Challenge titles";
+    // Each title's plate shows its picture in place of the plain banner, once the picture has loaded.
+    RunSecondsWithLoads(0.5);
+    for (const char* name : {"Newcomer", "Monster Tamer", "Hidden Champion"}) {
+        SCOPED_TRACE(name);
+        const Handle<Text> label = FindUIText(name);
+        ASSERT_TRUE(label);
+        const Handle<SceneObject> plate = label->GetSceneObject()->Parent();
+        const Handle<SceneObject> picture = plate->Find("Picture");
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->GetComponent<RawImage>()->IsEnabled());
+        EXPECT_TRUE(picture->GetComponent<RawImage>()->GetTexture());
+        EXPECT_FALSE(plate->GetComponent<Image>()->IsEnabled()) << "the banner stands in only while none has loaded";
+    }
 
     // A locked title tells how to get it and is not selected.
     viewModel->ClickEmblem(Tile(*titles, 1003));
@@ -323,6 +338,62 @@ TEST_F(ProfileSceneTest, ARefusedChangeLeavesTheProfileAsItWas) {
     EXPECT_TRUE(told.empty());
     EXPECT_EQ(attribute->PrivacySettings, privacy);
     EXPECT_EQ(TopScreen().As<ProfileScene>(), profile);
+}
+
+// The middle panel's tabs show the unit's status or the cross of the flick skills it has set, an arrow for each
+// direction set and none for the others; the close button leaves the profile.
+TEST_F(ProfileSceneTest, TheTabsShowTheStatusOrTheFlickSkillsSetAndCloseLeaves) {
+    ASSERT_TRUE(profile && profile->ViewModel());
+    EXPECT_TRUE(FindUI("StatusRows/Rows/Hp")) << "the profile opens on the status";
+    EXPECT_FALSE(FindUI("FlickSkills/Icon"));
+    Tap(FindUI("Tabs/FlickSkill"));
+    SettleScreens();
+    EXPECT_FALSE(FindUI("StatusRows/Rows/Hp"));
+    ASSERT_TRUE(FindUI("FlickSkills/Icon"));
+    EXPECT_TRUE(FindUI("Tabs/FlickSkill/Selected"));
+    EXPECT_FALSE(FindUI("Tabs/Status/Selected"));
+
+    const auto assigned = profile->ViewModel()->GetProperty("FlickSkillIcon")->GetValue().As<FlickSkillIcons>();
+    ASSERT_FALSE(assigned.empty()) << "the veteran's leader has flick skills set";
+    const struct {
+        ComboCommandType command;
+        const char* arrow;
+    } directions[] = {{ComboCommandType::FlickForward, "Icon/Forward/Arrow"},
+                      {ComboCommandType::FlickBack, "Icon/Back/Arrow"},
+                      {ComboCommandType::FlickLeft, "Icon/Left/Arrow"},
+                      {ComboCommandType::FlickRight, "Icon/Right/Arrow"},
+                      {ComboCommandType::LongTap, "Icon/LongTap/Hand"}};
+    for (const auto& direction : directions) {
+        SCOPED_TRACE(direction.arrow);
+        const bool set =
+            std::ranges::any_of(assigned, [&](const auto& skill) { return skill.first == direction.command; });
+        const Handle<SceneObject> arrow = FindUI(direction.arrow);
+        ASSERT_TRUE(arrow);
+        EXPECT_EQ(arrow->GetComponent<Image>()->IsEnabled(), set);
+    }
+    screen.Screenshot("profile-flick-skills");
+
+    Tap(FindUI("Tabs/Status"));
+    SettleScreens();
+    EXPECT_TRUE(FindUI("StatusRows/Rows/Hp"));
+    Tap(FindUI("Records/Close"));
+    Settle();
+    EXPECT_FALSE(profile) << "the close button leaves as the back button does";
+}
+
+// The profile fades out while the unit's detail is open over it, and back in when the detail closes.
+TEST_F(ProfileSceneTest, TheProfileStandsBackWhileTheUnitDetailIsOpen) {
+    ASSERT_TRUE(FindUI("Comment/Edit"));
+    Tap(FindUI("UnitButtons/Detail"));
+    Settle();
+    RunSeconds(0.5);
+    ASSERT_NE(TopScreen().As<ProfileScene>(), profile);
+    EXPECT_FALSE(FindUI("Comment/Edit")) << "the profile is faded out under the detail";
+    Tap(FindUI("Bar/Left/Back"));
+    Settle();
+    RunSeconds(0.5);
+    EXPECT_EQ(TopScreen().As<ProfileScene>(), profile);
+    EXPECT_TRUE(FindUI("Comment/Edit"));
 }
 
 } // namespace
