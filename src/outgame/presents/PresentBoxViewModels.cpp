@@ -5,6 +5,7 @@
 #include "app/shell/GameManager.h"
 #include "data/account/MenuRecords.h"
 #include "data/items/GeneralItemModel.h"
+#include "data/social/EmblemRecords.h"
 #include "engine/core/format/Format.h"
 #include "net/session/ServerTime.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
@@ -32,12 +33,18 @@ void PresentBoxListItemViewModel::Setup(const Ptr<Velk::UserPresentModel>& prese
     const bool isEmblem = item && item->Type == GeneralItemType::Emblem;
     m_IsEmblem.Set(isEmblem);
     if (item && isEmblem) {
+        // A title is one of a kind: its plate and its name, without a count.
+        const Ptr<EmblemModel> emblem = item->GetEmblem();
+        const auto plate = Make<EmblemViewModel>();
+        plate->Setup(emblem);
+        m_Emblem.Set(plate);
         m_Thumbnail.Set(nullptr);
-        m_ItemName.Set(GeneralItemModelExtensions::GetName(*item));
+        m_ItemName.Set(emblem ? std::string(emblem->Name) : GeneralItemModelExtensions::GetName(*item));
     } else if (item) {
         const auto thumbnail = Make<ThumbnailViewModel>();
         thumbnail->Setup(item);
         m_Thumbnail.Set(thumbnail);
+        m_Emblem.Set(nullptr);
         m_ItemName.Set(Format(FORMAT_NAME, GeneralItemModelExtensions::GetName(*item), item->Count));
     }
     m_Description.Set(std::string(present->Description));

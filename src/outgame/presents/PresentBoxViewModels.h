@@ -2,12 +2,14 @@
 
 #include "app/binding/DisposableMembers.h"
 #include "app/binding/VelkViewModel.h"
+#include "outgame/lists/emblems/EmblemViewModel.h"
 #include "outgame/presents/PresentBox.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
 namespace Velk {
 
-/// One present of a list: its item and count, its description and, while it waits, how long it has left.
+/// One present of a list: its item and count, or the plate and name of the title it gives, its description and, while
+/// it waits, how long it has left.
 class PresentBoxListItemViewModel final : public VelkViewModel {
 public:
     static constexpr const char* FORMAT_NAME = "{0}×{1}";
@@ -18,11 +20,15 @@ public:
     std::string ItemName() const { return m_ItemName.Get(); }
     std::string RemainDayText() const { return m_RemainDayText.Get(); }
     bool IsTimeLimit() const { return m_IsTimeLimit.Get(); }
+    bool IsEmblem() const { return m_IsEmblem.Get(); }
+    Ptr<EmblemViewModel> Emblem() const { return m_Emblem.Get(); }
+    Ptr<ThumbnailViewModel> Thumbnail() const { return m_Thumbnail.Get(); }
 
 private:
     Property<bool> m_IsNoItem{this, "IsNoItem"};
     Property<bool> m_IsEmblem{this, "IsEmblem"};
     DisposableProperty<Ptr<ThumbnailViewModel>> m_Thumbnail{this, "Thumbnail"};
+    DisposableProperty<Ptr<EmblemViewModel>> m_Emblem{this, "Emblem", Make<EmblemViewModel>()};
     Property<std::string> m_ItemName{this, "ItemName"};
     Property<std::string> m_Description{this, "Description"};
     Property<bool> m_IsReceived{this, "IsReceived"};

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/CommonDialogScene.h"
 #include "data/account/UserAttributeModel.h"
+#include "data/boot/BootEnums.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
@@ -28,6 +30,8 @@ struct PresentBoxMainSceneTest : testing::Test {
         server.SetStartState("veteran");
         StartScreens();
         SignInNewPlayer();
+        // The titles, which a present of a title names, as the client downloads them.
+        LoadMasterData({FixedDataType::Emblem});
         UserManager::I()->My()->Attribute()->MaxWeaponNum = 100;
         box = PushScreen<PresentBoxMainScene>();
         EXPECT_TRUE(RunUntilInRealTime([&] { return Rows().size() == 10; }));
@@ -82,6 +86,31 @@ TEST_F(PresentBoxMainSceneTest, APresentIsClaimedOrRefusedWithItsReason) {
     CloseDialog();
     EXPECT_EQ(server.Requests("/api/present/receive").size(), 1u) << "the refused ones are never sent";
     EXPECT_EQ(box->Box()->Presents()->TotalPresentCount, 24);
+}
+
+// A present of a title shows the title's plate in place of a thumbnail, and its name without a count; the presents of
+// items beside it keep their thumbnails.
+TEST_F(PresentBoxMainSceneTest, APresentOfATitleShowsItsPlateAndItsNameAlone) {
+    for (int page = 1; page < 3; ++page) {
+        box->ViewModel()->PresentContents()->PageNext();
+        ASSERT_TRUE(RunUntilInRealTime(
+            [&] { return box->ViewModel()->PresentContents()->PagerText() == std::to_string(page + 1) + "/3"; }));
+    }
+    SettleScreens();
+    const auto rows = Rows();
+    const auto title = std::ranges::find_if(rows, [](const auto& row) { return row->IsEmblem(); });
+    ASSERT_NE(title, rows.end()) << "the last page holds a title";
+    EXPECT_EQ((*title)->ItemName(), "Festival Guest");
+    EXPECT_FALSE((*title)->Thumbnail());
+    ASSERT_TRUE((*title)->Emblem());
+    EXPECT_EQ((*title)->Emblem()->EmblemText(), "Festival Guest");
+    EXPECT_EQ(TextOfUI("Emblem/Plate/Text"), "Festival Guest");
+    EXPECT_EQ(FindAllUI("Emblem/Plate").size(), 1u) << "only the title's row shows a plate";
+    EXPECT_EQ(FindAllUI("Thumbnail").size(), rows.size() - 1);
+    for (const auto& row : rows)
+        if (!row->IsEmblem())
+            EXPECT_FALSE(row->Emblem()) << row->ItemName();
+    screen.Screenshot("presents-title");
 }
 
 } // namespace
