@@ -80,7 +80,8 @@ private:
 
     Property<Ptr<ViewModel>> m_ViewModel{this, "ViewModel"};
     Property<Ptr<Object>> m_Model{this, "ModelRendererTarget"};
-    Property<bool> m_IsLoaded{this, "IsLoaded"};
+    /// Nothing loads before a render data is given.
+    Property<bool> m_IsLoaded{this, "IsLoaded", true};
     Property<bool> m_EnableImage{this, "EnableImage"};
     Property<bool> m_ImageColor{this, "ImageColor"};
     Property<Ptr<UIModelRendererPlayerSkillBindParam>> m_SkillParam{this, "SkillParam"};

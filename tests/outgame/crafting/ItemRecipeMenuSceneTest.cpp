@@ -12,10 +12,12 @@
 #include "engine/core/format/Format.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "net/endpoints/items/ItemRecipeApis.h"
 #include "outgame/crafting/ItemRecipeCreateConfirmDialogScene.h"
 #include "outgame/crafting/ItemRecipeItemDetailScene.h"
 #include "outgame/crafting/SelectableItemRecipeItem.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -186,6 +188,23 @@ TEST_F(ItemRecipeMenuSceneTest, TheThumbnailsButtonOpensItsProductsDetail) {
     Tap(infos.back());
     SettleScreens();
     EXPECT_EQ(asked, shown.back()) << "the detail of that thumbnail's recipe";
+}
+
+// A weapon's preview shows its model while its renderer's view model shows the image.
+TEST_F(ItemRecipeMenuSceneTest, TheWeaponsModelShowsWhileItsImageIsEnabled) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    const Handle<SceneObject> view = FindUI("Renderer/View");
+    ASSERT_TRUE(view) << "the sword's preview is a model";
+    const auto renderer = view->GetComponent<ContextBinder>()->BoundContext().As<UIModelRendererViewModel>();
+    ASSERT_TRUE(renderer);
+    EXPECT_TRUE(FindUI("Renderer/View/Model"));
+    renderer->EnableImage(false);
+    SettleScreens();
+    EXPECT_FALSE(FindUI("Renderer/View/Model"));
+    renderer->EnableImage(true);
+    SettleScreens();
+    EXPECT_TRUE(FindUI("Renderer/View/Model"));
 }
 
 TEST_F(ItemRecipeMenuSceneTest, PagesOfThePreviewGoRound) {

@@ -563,6 +563,14 @@ TEST(UIModelRendererPicture, TheTestLayoutShowsEachKindOfModelPlainAndBlurred) {
         return page->Find(std::string(Showcase::NAMES[column]) + "/Model")->GetComponent<UIModelRenderer>();
     };
 
+    // A spinner turns over each renderer while its model loads, and over none that has nothing to load.
+    const auto spins = [&](int column) {
+        return page->Find(std::string(Showcase::NAMES[column]) + "/Model/Loading/Spinner")->IsActiveInHierarchy();
+    };
+    RunFrames(1);
+    for (int column = 0; column < COLUMNS; ++column)
+        EXPECT_FALSE(spins(column)) << Showcase::NAMES[column] << " has nothing to load";
+
     std::vector<Ptr<UIModelRenderData>> data;
     const std::array<Ptr<Object>, COLUMNS> records{character, mount, weapon, egg};
     for (std::size_t index = 0; index < records.size(); ++index) {
@@ -571,9 +579,15 @@ TEST(UIModelRendererPicture, TheTestLayoutShowsEachKindOfModelPlainAndBlurred) {
         showcase->models[index]->Setup(data.back());
         EXPECT_FALSE(showcase->models[index]->IsLoaded()) << Showcase::NAMES[index];
     }
+    RunFrames(1);
+    for (int column = 0; column < COLUMNS; ++column)
+        EXPECT_TRUE(spins(column)) << Showcase::NAMES[column] << " while it loads";
+    screen.Screenshot("ui-model-renderers-loading");
     ASSERT_TRUE(RunUntil(
         [&] { return std::ranges::all_of(showcase->models, [](const auto& model) { return model->IsLoaded(); }); }));
     RunFrames(2);
+    for (int column = 0; column < COLUMNS; ++column)
+        EXPECT_FALSE(spins(column)) << Showcase::NAMES[column] << " once it has loaded";
     std::vector<Handle<SceneObject>> shown;
     for (int column = 0; column < COLUMNS; ++column) {
         shown.push_back(rendererOf(column)->LoadedObject());
