@@ -81,15 +81,15 @@ TEST_F(UITransitionTest, ALoopGoesOnWhereItWasSwitchedOff) {
 }
 
 TEST_F(UITransitionTest, AViewModelDrivesAGroupAndHearsOfItsEnd) {
+    // The group's end reaches the view model through a command that the layout wires to it.
     Resources::Add("Bound.json", R"({"ContextBinder": {}, "/Group": {
-        "UITransitionGroup": {"players": ["#A", "#B"]}, "UITransitionGroupBinder": {"path": "m_Event"},
+        "UITransitionGroup": {"players": ["#A", "#B"], "onComplete": [{"target": "#Group:SimpleCommand", "method": "Invoke"}]},
+        "UITransitionGroupBinder": {"path": "m_Event"}, "SimpleCommand": {"path": "m_OnCompleteEvent"},
         "/A": {"RectTransform": {}, "UITransitionPlayer": {"show": "Shrink"}},
         "/B": {"RectTransform": {}, "UITransitionPlayer": {"show": "Rise"}}}})");
     const auto root = Instantiate(Handle<SceneObject>(Resources::Load<SceneObject>("Bound")));
     const auto viewModel = Make<UITransitionPlayerViewModel>();
     root->GetComponent<ContextBinder>()->SetContext(viewModel);
-    root->GetComponentInChildren<UITransitionGroup>()->OnComplete.Add(
-        [&] { viewModel->GetEventProvider("m_OnCompleteEvent")->Invoke(); });
     RunFrames();
 
     std::string calls;

@@ -4,7 +4,9 @@
 
 namespace Nivora::DataBinding {
 
-VELK_REGISTER(SimpleCommand) {}
+VELK_REGISTER(SimpleCommand) {
+    VELK_METHODS(Invoke);
+}
 
 VELK_REGISTER(StringCommand) {
     VELK_METHODS(Invoke);

@@ -5,8 +5,11 @@
 
 namespace Nivora::DataBinding {
 
-/// Never fires by itself: code calls Execute.
-class SimpleCommand final : public Command {};
+/// Never fires by itself: code calls Execute, or a layout wires a stored event without arguments to Invoke.
+class SimpleCommand final : public Command {
+public:
+    void Invoke() { Execute(); }
+};
 
 /// A listener for stored events that carry a text.
 class StringCommand final : public Command {
