@@ -1,5 +1,6 @@
 #include "app/startup/consent/StartupDialogData.h"
 
+#include "app/shell/GameManager.h"
 #include "assets/bundles/AssetBundleLoader.h"
 #include "assets/bundles/AssetBundleLoaderImpl.h"
 #include "assets/resources/ResourceManager.h"
@@ -67,6 +68,10 @@ Ptr<IFuture<Ptr<StartupDialogData>>> StartupDialogData::TryLoad(std::string name
         throw DialogDataMissing("ダイアログのロードに失敗しました");
     }
     co_return fallback;
+}
+
+std::string StartupDialogData::ForDesktopInJapan(std::string name, bool isJapan) {
+    return GameManager::IsStandaloneWin() && isJapan ? name + "_pc" : name;
 }
 
 std::vector<Ptr<Sprite>> StartupDialogData::MessageImages() const {

@@ -15,6 +15,9 @@ class StartupDialogData final : public Asset {
 public:
     /// "pp" and "jp" give the bundle "system/startupdialog/pp_v2_jp". When that is missing, the "us" one.
     static Ptr<IFuture<Ptr<StartupDialogData>>> TryLoad(std::string name, std::string language);
+    /// The name of the consent form's and the documents' pictures for a player in Japan on the Windows desktop build,
+    /// which has its own ("term_pc"); the name itself everywhere else.
+    static std::string ForDesktopInJapan(std::string name, bool isJapan);
 
     /// The list when it has any; otherwise the numbered message pictures that are set.
     std::vector<Ptr<Sprite>> MessageImages() const;

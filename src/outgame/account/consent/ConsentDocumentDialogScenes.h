@@ -25,14 +25,14 @@ private:
 
 class GlobalTermsConfirmDialogScene : public ConsentDocumentDialogScene {
 protected:
-    std::string DataName() const override { return "term"; }
+    std::string DataName() const override { return StartupDialogData::ForDesktopInJapan("term", Data()->IsJP()); }
     std::string LayoutName() const override;
     bool AlreadyAgreed() const override { return Data()->ConfirmedTerms; }
 };
 
 class GlobalPrivacyPolicyConfirmDialogScene : public ConsentDocumentDialogScene {
 protected:
-    std::string DataName() const override { return "pp"; }
+    std::string DataName() const override { return StartupDialogData::ForDesktopInJapan("pp", Data()->IsJP()); }
     std::string LayoutName() const override;
     bool AlreadyAgreed() const override { return Data()->ConfirmedPrivacyPolicy; }
     bool AsksToReadToEnd() const override { return !AlreadyAgreed(); }

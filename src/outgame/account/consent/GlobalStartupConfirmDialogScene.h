@@ -14,7 +14,9 @@ public:
     using Parameter = StartupConsentResultParam;
 
 protected:
-    std::string DataName() const override { return "startup_confirm"; }
+    std::string DataName() const override {
+        return StartupDialogData::ForDesktopInJapan("startup_confirm", Data()->IsJP());
+    }
     std::string LayoutName() const override;
     void Bind(const Ptr<UIInstance>& layout, const StartupDialogData& data) override;
     void OnCompleteDestroyScene() override;
