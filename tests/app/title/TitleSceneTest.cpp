@@ -34,6 +34,7 @@
 #include "presentation/sound/SoundManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -314,6 +315,26 @@ TEST_P(TitleSceneTest, AFrenchPlayerOfTwentyMustOpenBothExplanationsAndChoosesFr
     EXPECT_EQ(registrations[0].value("appCountry", -1), static_cast<int>(AppCountry::Fr));
     EXPECT_TRUE(registrations[0].value("canTrackAd", false));
     EXPECT_FALSE(registrations[0].value("canUseIp", true));
+}
+
+// The consent form and a document over it, with their pictures and notes, draw without allocating once at rest.
+TEST_P(TitleSceneTest, TheConsentDialogsAtRestAllocateNothing) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    OpenTitleForNewPlayer();
+    ChooseCountry("Fr");
+    ExpectOnTop<GlobalStartupConfirmDialogScene>();
+    for (const std::string row : {"", "Terms"}) {
+        SCOPED_TRACE(row);
+        if (!row.empty()) {
+            Press(FORM_GLOBAL + "/Body/" + row + "/Open");
+            ExpectOnTop<ConsentDocumentDialogScene>();
+        }
+        RunSeconds(1);
+        const std::size_t before = AllocationCount();
+        RunFrames(30);
+        EXPECT_EQ(AllocationCount(), before);
+    }
 }
 
 TEST_P(TitleSceneTest, AMinorInTheUnitedStatesIsRefusedAtThisAndEveryLaterStart) {

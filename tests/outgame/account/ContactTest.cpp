@@ -7,6 +7,7 @@
 #include "outgame/account/contact/ContactViewModels.h"
 #include "outgame/account/contact/SelectContactTypeDialogScene.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/Player.h"
 
 namespace Velk {
@@ -137,6 +138,22 @@ TEST_P(ContactTest, TheFormIsSentAndTheScreenCloses) {
     EXPECT_FALSE(TextOfUI("Body/Message").empty());
     Press("Submit");
     EXPECT_FALSE(screen);
+}
+
+// The form at rest, its send button in either look, draws without allocating.
+TEST_P(ContactTest, TheFormAtRestAllocatesNothing) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    PushScreen<ContactSceneScene>();
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "a type chosen" : "nothing chosen");
+        if (chosen)
+            Choose("Type/Value", "Opinion");
+        RunSeconds(1);
+        const std::size_t before = AllocationCount();
+        RunFrames(30);
+        EXPECT_EQ(AllocationCount(), before);
+    }
 }
 
 } // namespace
