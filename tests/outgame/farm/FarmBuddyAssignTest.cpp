@@ -12,6 +12,7 @@
 #include "outgame/farm/FarmAssignedStatus.h"
 #include "outgame/farm/buddy/FarmMountMonsterStatusParameterViewModel.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
+#include "outgame/lists/status/StatusLabelViewModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "support/game/CombatPower.h"
 #include "support/services/Records.h"
@@ -189,6 +190,11 @@ TEST_F(FarmBuddyAssignTest, TheFarmModeSubmitsAChangeOfTheSlotToAFreeMonsterThat
     ASSERT_TRUE(viewModel->ShownMonster());
     EXPECT_EQ(std::string(viewModel->ShownMonster()->UserMountMonsterId), "growing");
     EXPECT_EQ(viewModel->CurrentDetailPage(), 0);
+    // The detail's label names the monster with its nickname button, and neither its level nor the nickname area.
+    EXPECT_TRUE(viewModel->Status()->ActiveLabel());
+    EXPECT_TRUE(viewModel->Status()->GradeActive());
+    EXPECT_FALSE(viewModel->Status()->LevelFrameActive());
+    EXPECT_FALSE(viewModel->Status()->ChangeNickNameActive());
 
     struct Case {
         const char* id;

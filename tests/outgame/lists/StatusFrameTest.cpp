@@ -12,6 +12,8 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/social/FriendRecords.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "ingame/flow/InGameScene.h"
 #include "outgame/farm/buddy/FarmMountMonsterStatusParameterViewModel.h"
 #include "outgame/friends/UserDetails.h"
@@ -22,6 +24,8 @@
 #include "presentation/uimodel/UIModelRenderData.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
+#include "support/services/Assets.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -185,6 +189,70 @@ TEST_F(StatusFrameTest, AMonsterAtItsMaximumLevelGetsAGaugeWithoutAMaximum) {
     EXPECT_TRUE(label->LevelGuageActive());
     ASSERT_TRUE(label->LevelGuage());
     EXPECT_EQ(label->LevelGuage()->ValueMax(), 0);
+}
+
+/// The label's row of marks, as the upgrade frame, the dictionary and the breeding search show it.
+struct StatusLabelMarksTest : StatusFrameTest {
+    StatusLabelMarksTest() {
+        marks = ShowWidget(
+            R"("template": "UI/New/OutGameCommon/StatusLabelMarks", "RectTransform": {"size": [420, 28]}, "ContextBinder": {})");
+        marks->GetComponent<ContextBinder>()->SetContext(label);
+    }
+
+    bool Shows(const char* path) const {
+        RunFrames(2);
+        return marks->Find(path)->IsActiveInHierarchy();
+    }
+    int Count(const char* row) const {
+        RunFrames(2);
+        int shown = 0;
+        for (const char* star : {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8"})
+            if (const Handle<SceneObject> node = marks->Find(std::string(row) + "/" + star))
+                shown += node->IsActiveInHierarchy() ? 1 : 0;
+        return shown;
+    }
+    std::string TextOf(const char* path) const { return marks->Find(path)->GetComponent<Text>()->GetText(); }
+
+    Handle<ResourceManager> assets = StartAssets();
+    Handle<SceneObject> marks;
+};
+
+TEST_F(StatusLabelMarksTest, ACharacterShowsItsStarsAndItsLevelAgainstItsCapInGoldAtTheCap) {
+    label->Setup(*Character(39));
+    EXPECT_EQ(Count("Stars"), 3);
+    EXPECT_FALSE(Shows("MonsterStars")) << "a unit's stars are not a kind's";
+    ASSERT_TRUE(Shows("Level"));
+    EXPECT_EQ(TextOf("Level/Current"), "39");
+    EXPECT_EQ(TextOf("Level/Limit"), "/ 40");
+    const Color below = marks->Find("Level/Current")->GetComponent<Text>()->GetColor();
+    label->Setup(*Character(40));
+    RunFrames(2);
+    EXPECT_NE(marks->Find("Level/Current")->GetComponent<Text>()->GetColor(), below) << "at its cap";
+    EXPECT_FALSE(Shows("LimitBreak"));
+}
+
+TEST_F(StatusLabelMarksTest, EachKindShowsOnlyTheMarksItsSetUpFills) {
+    label->Setup(*Database::I().MountMonsters().FindByKey(2), 0);
+    EXPECT_EQ(Count("MonsterStars"), 7) << "the kind's rarity";
+    EXPECT_FALSE(Shows("Stars"));
+    EXPECT_FALSE(Shows("Level"));
+
+    label->Setup(Monster("m1", "", 0), false, false, true, false);
+    ASSERT_TRUE(Shows("Level"));
+    EXPECT_EQ(TextOf("Level/Current"), "7");
+    EXPECT_FALSE(Shows("Level/Limit")) << "an owned monster shows no cap";
+    EXPECT_FALSE(Shows("MonsterStars"));
+
+    label->Setup(*Record<UserWeaponModel>(R"({"WeaponId": 1, "LimitBreakStep": 3})"));
+    EXPECT_EQ(Count("Stars"), 2);
+    ASSERT_TRUE(Shows("LimitBreak"));
+    EXPECT_EQ(TextOf("LimitBreak"), "+3");
+    EXPECT_FALSE(Shows("Level"));
+
+    label->Setup("Iron ore", Rarity::Star2);
+    EXPECT_FALSE(Shows("Stars")) << "a plain item keeps its stars hidden";
+    EXPECT_FALSE(Shows("LimitBreak"));
+    EXPECT_FALSE(Shows("Element"));
 }
 
 struct StatusFrameScreenTest : StatusFrameTest {

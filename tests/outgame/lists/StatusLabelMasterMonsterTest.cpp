@@ -18,7 +18,8 @@ TEST(StatusLabelMasterMonsterTest, AMasterMountMonsterShowsItsNameRoleElementAnd
     EXPECT_EQ(label->Name(), "Boulderback");
     EXPECT_EQ(label->WeaponType(), MountTypeExtension::ToWeaponType(MountType::Power));
     EXPECT_EQ(label->Element(), ElementalType::Thunder);
-    EXPECT_EQ(label->Generation(), 3);
+    EXPECT_EQ(label->Grade(), 3);
+    EXPECT_EQ(label->Generation(), 0) << "the generation is the grade's, not a number of its own";
     EXPECT_FALSE(label->GenderActive());
     EXPECT_FALSE(label->LevelFrameActive());
 }
@@ -39,7 +40,7 @@ TEST(StatusLabelMasterMonsterTest, AMasterOptionMonsterReplacesWhatAnEarlierSetU
     EXPECT_EQ(label->Name(), "Thornback");
     EXPECT_EQ(label->Element(), ElementalType::Water);
     EXPECT_EQ(label->WeaponType(), WeaponType::None);
-    EXPECT_EQ(label->Generation(), 0);
+    EXPECT_EQ(label->Grade(), 0);
 }
 
 } // namespace

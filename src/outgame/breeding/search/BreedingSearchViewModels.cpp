@@ -34,13 +34,9 @@ void BreedingSearchChildSelectViewModel::TapItemEvent(const Ptr<ThumbnailViewMod
 
 void BreedingSearchChildSelectViewModel::ShowSelected(const Ptr<MountMonsterModel>& child) {
     const auto label = Make<StatusLabelViewModel>();
-    if (child) {
-        // The kind alone: a monster of it that has never bred.
-        const auto sample = Make<UserMountMonsterModel>();
-        sample->MountMonsterId = child->MountMonsterId;
-        sample->PlusPoint = 0;
-        label->Setup(sample, false, false);
-    }
+    // The kind alone, as one that has never bred.
+    if (child)
+        label->Setup(*child, 0);
     m_StatusLabel.Set(label);
 }
 

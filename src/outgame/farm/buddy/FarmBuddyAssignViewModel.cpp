@@ -288,7 +288,7 @@ void FarmBuddyAssignViewModel::UpdateMountMonsterDetail(const Ptr<UserMountMonst
     }
     if (m_CurrentDetailPage.Get() == -1)
         SetDetailPage(m_LastSetPage);
-    m_Status.Get()->Setup(monster, true, true);
+    m_Status.Get()->Setup(monster, false, true, false, true);
     m_BattlePower.Set(BattlePowerCalculator::BattlePower(*monster));
     const auto parameter = Make<MountMonsterParameterViewModel>();
     parameter->Setup(monster);

@@ -42,32 +42,6 @@ void StatusLabelViewModel::Setup(const Ptr<Profile>& profile) {
     m_CombatPower.Set(unit ? UIGenericStatus(*unit).BattlePower() : 0);
 }
 
-void StatusLabelViewModel::Setup(const Ptr<UserMountMonsterModel>& monster, bool levelGauge, bool changeNickName) {
-    ResetProperties();
-    ResetProfile();
-    if (!monster)
-        return;
-    m_ActiveLabel.Set(true);
-    const Ptr<MountMonsterModel> master = monster->MountMonster();
-    // A kind that the master data lacks leaves its name, element, grade and stars out.
-    m_Name.Set(master || monster->HasNickname() ? monster->GetName() : std::string());
-    m_ElementalType.Set(master ? master->ElementalType : ElementalType::None);
-    m_StatusBonusRatio.Set(monster->StatusBonusRatioEvaluation);
-    m_GenderActive.Set(true);
-    m_Gender.Set(monster->Gender);
-    m_GenerationAndSexualityActive.Set(true);
-    if (master) {
-        m_Generation.Set(master->Grade);
-        m_Rarity.Set(RarityExtension::ToThumbnailStarType(master->Rarity));
-        m_RarityActive.Set(true);
-    }
-    m_LevelFrameActive.Set(true);
-    m_CurrentLevel.Set(monster->Level);
-    m_LimitLevel.Set(monster->MaxLevel);
-    m_LevelGuageActive.Set(levelGauge);
-    m_ChangeNickNameActive.Set(changeNickName);
-}
-
 void StatusLabelViewModel::Setup(const Ptr<UserMountMonsterModel>& monster, bool changeNickNameActive,
                                  bool /*levelGaugeActive*/, bool levelActive, bool nickNameButtonActive) {
     ResetProperties();
@@ -242,7 +216,6 @@ void StatusLabelViewModel::Setup(const MountMonsterModel& mountMonster, int32_t 
     m_Name.Set(std::string(mountMonster.Name));
     m_WeaponType.SetValue(Value(MountTypeExtension::ToWeaponType(mountMonster.MountType)));
     m_ElementalType.Set(mountMonster.ElementalType);
-    m_Generation.Set(mountMonster.Grade);
     m_MonsterRarity.Set(mountMonster.Rarity);
     m_Grade.Set(mountMonster.Grade);
     m_BreedCountActive.Set(breedCount > 0);

@@ -33,9 +33,6 @@ class StatusLabelViewModel final : public VelkViewModel {
 public:
     /// The player's own profile: name, id with the copy button, and the combat power of the unit on show.
     void Setup(const Ptr<Profile>& profile);
-    /// An owned mount monster: its name, element, sex, grade, stars and level; the level gauge and the nickname
-    /// button as asked. None hides the label.
-    void Setup(const Ptr<UserMountMonsterModel>& monster, bool levelGauge, bool changeNickName);
     /// An owned mount monster: its name, role, element, bonus, sex, grade and breed count, its level when asked, and
     /// the nickname area when asked, whose button then renames this monster. The gauge flag is not read: only
     /// `SetupLevelGauge` shows a gauge. None hides the label.

@@ -2,11 +2,14 @@
 
 #include "../top/VeteranBreeding.h"
 #include "app/systemui/ConnectionIndicator.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/breeding/search/BreedingSearchChildSelectScene.h"
 #include "outgame/breeding/search/BreedingSearchPairSelectScene.h"
+#include "outgame/breeding/search/BreedingSearchViewModels.h"
+#include "outgame/lists/status/StatusLabelViewModel.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -78,6 +81,24 @@ TEST_F(BreedingSearchScreensTest, EachParentOfAPairShowsItsStatusBonusRating) {
         if (const Handle<SceneObject> node = rating->Find(pip); node && node->IsActiveInHierarchy())
             ++pips;
     EXPECT_EQ(pips, 2);
+}
+
+// The chosen child is a kind, not a monster: its label shows the kind's generation and stars, and no sex or level.
+TEST_F(BreedingSearchScreensTest, TheChosenChildsLabelShowsItsKindsGenerationAndStars) {
+    ASSERT_TRUE(SearchChildren());
+    const auto screen = TopScreen().As<BreedingSearchChildSelectScene>();
+    const auto thumbnails = screen->ViewModel()->MountMonsterList();
+    ASSERT_FALSE(thumbnails.empty());
+    const auto first = thumbnails.front()->Model.As<BreedingSearchChildSelectViewModel::Children::Item>();
+    ASSERT_TRUE(first && first->Model) << "the first child is the one chosen";
+    const Ptr<MountMonsterModel> child = first->Model;
+    const Ptr<StatusLabelViewModel> label = screen->ViewModel()->StatusLabel();
+    EXPECT_EQ(label->Name(), std::string(child->Name));
+    EXPECT_EQ(label->Grade(), child->Grade);
+    EXPECT_EQ(label->MonsterRarity(), child->Rarity);
+    EXPECT_FALSE(label->GenderActive());
+    EXPECT_FALSE(label->LevelFrameActive());
+    EXPECT_EQ(TextOfUI("Detail/Status/Marks/Grade"), std::to_string(child->Grade));
 }
 
 // The pair search can be given up on its waiting dialog while it is out; that drops the request: the connecting mark
