@@ -4,8 +4,12 @@
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "data/skills/SkillTrainingRecords.h"
+#include "engine/scene/SceneObject.h"
 #include "outgame/lists/abilities/PassiveSkillsViewModels.h"
 #include "outgame/lists/skills/PassiveSkillItems.h"
+#include "support/engine/Player.h"
+#include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -141,6 +145,22 @@ TEST(PassiveSkillViewModel, ABadgeShowsWhenAnyOfItsMarksDoes) {
         EXPECT_EQ(row->IsShowBadgeLevelup(), levelup);
         EXPECT_EQ(row->IsShowBadgeRare(), rare);
     }
+}
+
+// The popup shows the ability's icon over its sections, and the icon follows the arrows.
+TEST(PassiveSkillDetailPopScene, ShowsTheIconOfTheAbilityOnShow) {
+    const Handle<ResourceManager> assets = StartAssets();
+    StartScreens();
+    const auto first = Make<PassiveSkillInfo>(Skill("Swift", R"({"Type": 1, "Description": "Faster"})"));
+    const auto empty = Make<PassiveSkillInfo>(Ptr<PassiveSkillModel>());
+    const auto param = Make<PassiveSkillDetailPopScene::SceneParam>();
+    param->Infos = {first, empty};
+    PushScreen<PassiveSkillDetailPopScene>(Value(param));
+    ASSERT_TRUE(FindUI("Body/Summary"));
+    EXPECT_TRUE(FindUI("Body/Summary/Skill")) << "the ability's picture";
+    Tap(FindUI("Frame/Next"));
+    SettleScreens();
+    EXPECT_FALSE(FindUI("Body/Summary/Skill")) << "an ability the master data lacks shows the bare slot";
 }
 
 } // namespace
