@@ -251,11 +251,13 @@ TEST_F(FarmBuddyAssignSceneTest, SortedByTheNewestTheMonsterObtainedLastComesFir
         return ids;
     };
 
+    EXPECT_TRUE(FindUI("Condition/Sort/PassiveSkillCount")) << "the list opens sorted by the count of abilities";
     Tap(FindUI("Condition/Sort"));
     SettleScreens();
     Tap(FindUIText("Newest")->GetSceneObject()->Parent());
     Tap(FindUI("Buttons/Ok"));
     SettleScreens();
+    EXPECT_FALSE(FindUI("Condition/Sort/PassiveSkillCount")) << "the abilities' mark goes with their sort";
     std::vector<std::string> ids = listed();
     ASSERT_GE(ids.size(), 3u);
     EXPECT_EQ(ids[0], userId + "-mount3");
