@@ -100,6 +100,7 @@ public:
     AssetPath::AssetPathData ImageFront() const { return m_ImageFront.Get(); }
     Velk::MountType MountType() const { return m_MountType.Get(); }
     std::string CharacterVoice() const { return m_CharacterVoice.Get(); }
+    std::string MovieId() const { return m_MovieId.Get(); }
     bool HasItems() const { return m_HasItems.Get(); }
 
     /// The user character of a showcase item: the registry's, or else the one the gacha sent beside its showcase.

@@ -19,6 +19,7 @@
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/video/VideoPlayer.h"
 #include "net/endpoints/items/GachaApis.h"
 #include "outgame/shops/OrbShopScene.h"
 #include "outgame/units/abilitychange/AbilityGachaTicketListViewModel.h"
@@ -27,6 +28,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
@@ -357,6 +359,41 @@ TEST_F(GachaTopSceneTest, TheShowcaseGivesTheCharactersWeaponAndVoice) {
     else
         EXPECT_EQ(TextOfUI("Stage/Voice/Name"), showcase->CharacterVoice());
     screen.Screenshot("gacha-top-showcase");
+}
+
+// A featured character with a promotional movie plays it over its picture; the movie's end moves the showcase on, and
+// a gacha whose character has none stops it and hides it.
+TEST_F(GachaTopSceneTest, APromotionalMoviePlaysOverTheShowcaseAndItsEndMovesItOn) {
+    using enum FixedDataType;
+    LoadMasterData({PlayableCharacter, Character, CharacterProfile});
+    const Handle<ResourceManager> assets = StartAssets();
+    const auto top = Open();
+    ASSERT_TRUE(top && top->ViewModel());
+    const auto list = top->ViewModel()->List();
+    ASSERT_EQ(list.size(), 3u);
+    const Ptr<GachaShowcaseViewModel> showcase = top->ViewModel()->Showcase();
+    const Handle<SceneObject> movie = FindUI("Stage/Movie");
+    ASSERT_TRUE(movie) << "the movie's place is there, empty";
+    EXPECT_TRUE(showcase->MovieId().empty());
+    EXPECT_FALSE(movie->GetComponent<RawImage>()->IsEnabled());
+
+    top->ViewModel()->ClickGacha(list[2]);
+    EXPECT_EQ(showcase->MovieId(), "PV_GACHA_0003");
+    ASSERT_TRUE(RunUntilInRealTime([&] { return movie->GetComponent<RawImage>()->IsEnabled(); }))
+        << "the movie comes and plays";
+    EXPECT_TRUE(movie->GetComponent<VideoPlayer>()->IsPlaying());
+    EXPECT_TRUE(movie->GetComponent<RawImage>()->GetTexture());
+    screen.Screenshot("gacha-top-movie");
+
+    movie->GetComponent<VideoPlayer>()->onEnded();
+    EXPECT_EQ(showcase->Animation(), UITransitionPlayerBinderEvent::Hide) << "the end moves the showcase on";
+    RunSeconds(1);
+    EXPECT_EQ(showcase->Animation(), UITransitionPlayerBinderEvent::Show) << "its only character comes back";
+
+    top->ViewModel()->ClickGacha(list[0]);
+    EXPECT_TRUE(showcase->MovieId().empty());
+    EXPECT_FALSE(movie->GetComponent<RawImage>()->IsEnabled());
+    EXPECT_FALSE(movie->GetComponent<VideoPlayer>()->IsPlaying());
 }
 
 // A draw that fails offers to send it again: the retry carries the first token and the server charges once; a lot

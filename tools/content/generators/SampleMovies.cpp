@@ -1,5 +1,5 @@
-// The two opening movies, hills drifting past under a dawn and then by day, and the episodes' movie of the same hills
-// at dusk.
+// The two opening movies, hills drifting past under a dawn and then by day, the episodes' movie of the same hills
+// at dusk, and a draw's promotional movie of them under a violet night.
 
 #include "content/SourceFiles.h"
 #include "content/generators/sound/Compositions.h"
@@ -100,6 +100,10 @@ const ContentBuilder::ContentGenerator generator([](ContentBuilder::SourceFiles&
     const Bytes episode = MakeMovie(dusk, Excerpt(tune, 0));
     files.Add("raw/EP_MOVIE_001.mp4", episode);
     files.Add("raw/EP_MOVIE_001_en.mp4", episode);
+    const Scenery night{{0.1f, 0.04f, 0.22f, 1}, {0.62f, 0.36f, 0.86f, 1}, {0.08f, 0.06f, 0.16f, 1}, 30, 120};
+    const Bytes promotion = MakeMovie(night, Excerpt(tune, 15));
+    files.Add("raw/PV_GACHA_0003.mp4", promotion);
+    files.Add("raw/PV_GACHA_0003_en.mp4", promotion);
 });
 
 } // namespace
