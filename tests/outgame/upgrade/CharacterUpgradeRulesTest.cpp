@@ -3,6 +3,7 @@
 #include "data/characters/CharacterGrowthRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
@@ -299,6 +300,41 @@ TEST_F(CharacterUpgradeTest, TheListTakesPlayableCharactersByCharacterIdAndChain
     screen.viewModel->ClickRightArrow();
     EXPECT_EQ(screen.viewModel->Model(), list[2]);
     EXPECT_TRUE(screen.viewModel->IsIndexLast());
+}
+
+// The list marks a character that one of the player's own parties holds, and reads the parties again when it is
+// rebuilt: another player's party marks nothing, and a character leaving the account leaves the list.
+TEST_F(CharacterUpgradeTest, TheListMarksThePlayersPartyMembersAndFollowsARebuild) {
+    LoadTexts();
+    for (const char* id : {"a", "b", "c"})
+        Store<UserCharacterModel>(Engine::Format(
+            R"({{"UserId": "{0}", "UserCharacterId": "{1}", "PlayableCharacterId": 7, "Level": 1, "Status": 1}})", USER,
+            id));
+    Store<UserPartyUnitModel>(Engine::Format(
+        R"({{"UserId": "{0}", "UserPartyUnitId": "u1", "UserPartyId": "p1", "No": 1, "UserCharacterId": "a"}})", USER));
+    Store<UserPartyUnitModel>(
+        R"({"UserId": "someone", "UserPartyUnitId": "u9", "UserPartyId": "p9", "No": 1, "UserCharacterId": "b"})");
+    const auto container = Make<UpgradeCharacterDataContainer>(nullptr);
+    const auto marks = [&container] {
+        std::vector<std::string> shown;
+        for (const Ptr<UpgradeCharacterInfo>& info : container->UserCharacter()) {
+            const UpgradeCharacterDataContainer::UpgradeTargetCanSelectCondition condition(*info);
+            shown.push_back(std::string(info->Model()->UserCharacterId) + (condition.CanSelect() ? "" : "*"));
+        }
+        return shown;
+    };
+    EXPECT_EQ(marks(), (std::vector<std::string>{"a*", "b", "c"}));
+
+    Store<UserPartyUnitModel>(Engine::Format(
+        R"({{"UserId": "{0}", "UserPartyUnitId": "u2", "UserPartyId": "p1", "No": 2, "UserCharacterId": "c"}})", USER));
+    Store<UserCharacterModel>(Engine::Format(
+        R"({{"UserId": "{0}", "UserCharacterId": "b", "PlayableCharacterId": 7, "Level": 1, "Status": 2}})", USER));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"a*", "b", "c"})) << "nothing changes until the list is rebuilt";
+    container->UpdateContainer();
+    EXPECT_EQ(marks(), (std::vector<std::string>{"a*", "c*"}));
+    ASSERT_EQ(container->UserCharacter().size(), 2u);
+    EXPECT_EQ(container->UserCharacter()[0]->LinkNext.Pin(), container->UserCharacter()[1]);
+    EXPECT_FALSE(container->UserCharacter()[1]->LinkNext);
 }
 
 } // namespace
