@@ -11,6 +11,7 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "engine/core/format/Format.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -490,6 +491,28 @@ TEST_F(SaleKindScenesTest, AWeaponMadeAFavouriteLeavesTheSelectionOrCannotBeSold
     EXPECT_TRUE(weapons->ViewModel()->FavoriteToggle());
     EXPECT_FALSE(list->CanSellItem());
     EXPECT_FALSE(weapons->ViewModel()->ListViewModel()->SubmitInteractive());
+}
+
+// The count of a bag fuller than its room stands once, in the warning colour; a full bag's stands in the plain one.
+TEST_F(SaleKindScenesTest, AnOverFullBagShowsItsCountOnceInTheWarningColour) {
+    const int32_t held = static_cast<int32_t>(Make<SaleItemList>(GeneralItemType::Weapon, 1)->GetBaseList().size());
+    ASSERT_GE(held, 2);
+    for (const int32_t room : {held, held - 1}) {
+        Database::I().UpdateItemCapacities(Record<BootMasterDataSetModel>(
+            Engine::Format(R"({{"ItemCapacities": [{{"Type": 1, "Max": {0}}}]}})", room)));
+        const auto weapons = PushScreen<SaleWeaponSelectScene>();
+        ASSERT_TRUE(weapons);
+        const bool over = room < held;
+        if (over)
+            screen.Screenshot("sale-bag-over-full");
+        const std::vector<Handle<SceneObject>> counts = FindAllUI(over ? "Count/Over" : "Count/Owned");
+        ASSERT_EQ(counts.size(), 1u) << room;
+        EXPECT_EQ(TextOfUI(over ? "Count/Over" : "Count/Owned"), std::to_string(held)) << room;
+        EXPECT_FALSE(FindUI(over ? "Count/Owned" : "Count/Over")) << room << ": the count stands once";
+        EXPECT_EQ(TextOfUI("Count/Room"), "/ " + std::to_string(room));
+        Tap(FindUI("Bar/Left/Back"));
+        SettleScreens();
+    }
 }
 
 } // namespace
