@@ -215,6 +215,35 @@ TEST_F(UpgradeCharacterTopSceneTest, TheLevelLimitValuesShowOnRequestAndTheChose
     EXPECT_FALSE(FindUI("Limits/Column"));
 }
 
+// A character without an element has no element value to raise: its row shows a dash where the pair stands.
+TEST_F(UpgradeCharacterTopSceneTest, ACharacterWithoutAnElementShowsADashForItsElementValue) {
+    struct Case {
+        const char* master;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {R"({"PlayableCharacterId": 1001, "CharacterId": 1001, "Rarity": 3, "MinHp": 300})", "-"},
+        {R"({"PlayableCharacterId": 1001, "CharacterId": 1001, "Rarity": 3, "MinHp": 300, "ElementalType": 1,
+            "MinElementalPoint": 10, "MidElementalPoint": 50})",
+         "10"},
+    };
+    for (const Case& test : cases) {
+        Store<PlayableCharacterModel>(test.master);
+        characters = Make<UpgradeCharacterDataContainer>(nullptr);
+        const auto upgrade = Open();
+        ASSERT_TRUE(upgrade) << test.shown;
+        const bool empty = std::string_view(test.shown) == "-";
+        EXPECT_EQ(bool(FindUI("Element/None")), empty) << test.shown;
+        EXPECT_EQ(bool(FindUI("Element/Pair")), !empty) << test.shown;
+        EXPECT_EQ(TextOfUI(empty ? "Element/None" : "Element/Pair/Prev"), test.shown);
+        EXPECT_EQ(TextOfUI("Hp/Pair/Prev"), "300") << "the other rows keep their pairs";
+        if (empty)
+            screen.Screenshot("character-upgrade-no-element");
+        PressKey(Engine::Key::Escape);
+        SettleScreens();
+    }
+}
+
 // With the sample master data, the flick-skill box names the character's skill.
 TEST_F(UpgradeCharacterTopSceneTest, TheFlickSkillBoxNamesTheSampleCharactersSkill) {
     using enum FixedDataType;
