@@ -515,5 +515,43 @@ TEST_F(SaleKindScenesTest, AnOverFullBagShowsItsCountOnceInTheWarningColour) {
     }
 }
 
+// After a sale of several weapons the list holds the others, back in single selection with the first shown chosen.
+TEST_F(SaleKindScenesTest, ASaleOfSeveralLeavesTheOthersInSingleSelectionWithTheFirstChosen) {
+    const auto weapons = PushScreen<SaleWeaponSelectScene>();
+    ASSERT_TRUE(weapons && weapons->Model() && weapons->ViewModel());
+    const Ptr<SaleItemList> list = weapons->Model()->GetSaleItemList();
+    const auto shown = list->GetList();
+    list->SetMultipleSelection(true);
+    std::vector<Ptr<ProvidableItemInfo>> sold;
+    for (const Ptr<ProvidableItemInfo>& entry : shown) {
+        if (sold.size() == 3)
+            break;
+        list->TapThumbnail(entry);
+        if (!entry->IsSelect)
+            continue;
+        if (list->GetSaleAlertMessages().empty())
+            sold.push_back(entry);
+        else
+            list->TapThumbnail(entry);
+    }
+    ASSERT_EQ(sold.size(), 3u) << "three weapons that raise no warning";
+    ASSERT_TRUE(weapons->ViewModel()->ListViewModel()->IsMultipleSelection());
+    SettleScreens();
+    Tap(FindUI("Footer/Sell"));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<ItemSellConfirmPopScene>());
+    Tap(FindUI("Buttons/Submit"));
+    SettleScreensAndNetwork();
+    ASSERT_EQ(server.RequestsTo("/api/bag/sell").size(), 1u);
+
+    const Ptr<SaleItemList> after = weapons->Model()->GetSaleItemList();
+    ASSERT_NE(after, list) << "the list is read again from the registry";
+    EXPECT_EQ(after->GetList().size(), shown.size() - 3);
+    EXPECT_EQ(after->SelectLimitCount(), 1);
+    EXPECT_FALSE(weapons->ViewModel()->ListViewModel()->IsMultipleSelection());
+    ASSERT_FALSE(after->GetList().empty());
+    EXPECT_EQ(after->SelectedItems(), std::vector{after->GetList().front()}) << "the first shown is chosen";
+}
+
 } // namespace
 } // namespace Velk
