@@ -125,17 +125,13 @@ void MountMonsterDetailAbilityViewModel::StopAbilitiesEffect() {
 void MountMonsterDetailAbilityViewModel::ShowAbility(int32_t index) {
     if (index < 0 || index >= m_Abilities.Count())
         return;
-    const Ptr<AbilitySummaryViewModel> icon = m_Abilities[index];
-    icon->SetActive(true);
-    icon->SetAnimation(AbilityIconViewModel::ShowAnimationName);
+    m_Abilities[index]->ShowAbility();
 }
 
 void MountMonsterDetailAbilityViewModel::HideAbility(int32_t index) {
     if (index < 0 || index >= m_Abilities.Count())
         return;
-    const Ptr<AbilitySummaryViewModel> icon = m_Abilities[index];
-    icon->SetActive(false);
-    icon->SetAnimation("");
+    m_Abilities[index]->HideAbility();
 }
 
 } // namespace Velk

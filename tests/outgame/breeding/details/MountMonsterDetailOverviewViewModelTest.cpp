@@ -93,8 +93,15 @@ TEST(MountMonsterDetailOverviewViewModel, ATapReportsTheSlotItsPlaceAmongItsKind
         ability->ShowAbility(index);
     EXPECT_FALSE(ability->Abilities()[0]->IsActive()) << "a place outside the row shows nothing";
     ability->ShowAbility(0);
-    EXPECT_TRUE(ability->Abilities()[0]->IsActive());
-    EXPECT_EQ(ability->Abilities()[0]->ChangeRarityAnimation(), AbilityIconViewModel::ShowAnimationName);
+    const Ptr<AbilitySummaryViewModel> shown = ability->Abilities()[0];
+    EXPECT_TRUE(shown->IsActive());
+    EXPECT_EQ(shown->ChangeRarityAnimation(), AbilityIconViewModel::ShowAnimationName);
+    EXPECT_TRUE(shown->IsEnableChangeRarityEffect()) << "the reveal plays the change effect of the icon's rarity";
+    EXPECT_EQ(shown->ChangeEffectRarity(), static_cast<int32_t>(shown->Rarity()));
+    ability->HideAbility(0);
+    EXPECT_FALSE(shown->IsActive() || shown->IsEnableChangeRarityEffect());
+    EXPECT_EQ(shown->ChangeEffectRarity(), 0);
+    EXPECT_EQ(shown->ChangeRarityAnimation(), "");
 
     overview->Setup(Ptr<UserMountMonsterModel>());
     EXPECT_FALSE(overview->IsMountMonsterSelected());

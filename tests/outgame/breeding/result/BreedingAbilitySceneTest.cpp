@@ -130,6 +130,7 @@ TEST_P(BreedingAbilitySceneTest, AfterAHatchingEachAbilityComesInTurnAndATapGoes
             note("areas", status->StatusActive() && status->AbilityActive());
             note("first", icons[0]->IsActive());
             note("second", icons[1]->IsActive());
+            note("glow", !FindAllUI("Row/Icon(Clone)/Body/Slot/Change").empty());
             note("tap", viewModel->TapButtonActivated());
             return viewModel->TapButtonActivated();
         },
@@ -140,6 +141,8 @@ TEST_P(BreedingAbilitySceneTest, AfterAHatchingEachAbilityComesInTurnAndATapGoes
     EXPECT_NEAR(shown["second"], WAIT_SHOW + TO_START + INTERVAL, 0.05);
     EXPECT_NEAR(shown["tap"], WAIT_SHOW + TO_START + 2 * INTERVAL, 0.05);
     EXPECT_FALSE(viewModel->FooterActive()) << "no footer after a hatching";
+    EXPECT_TRUE(shown.contains("glow")) << "a revealed ability flares in the glow of its rarity";
+    EXPECT_TRUE(FindAllUI("Row/Icon(Clone)/Body/Slot/Change").empty()) << "and the glow ends with the reveal";
     const auto near = [&](float level) {
         return std::ranges::any_of(heard, [&](float sample) { return std::abs(sample - level) < 0.01f; });
     };
