@@ -125,7 +125,9 @@ TEST_F(CharacterDetailPopupTest, PagingKeepsTheFormOfTheCharacterOpenedOn) {
         EXPECT_FALSE(Shows("Picture/MaxPreview")) << "an owned character shows its own stats";
         EXPECT_EQ(Shows("Basic/Level/Max"), character->Level == basic->LimitLevel());
         EXPECT_EQ(Shows("Basic/Weapon"), basic->WeaponType() != WeaponType::None) << "the weapon its mount takes";
-        EXPECT_EQ(Shows("Info/Element"), character->PlayableCharacter()->ElementalType != ElementalType::None);
+        const bool hasElement = character->PlayableCharacter()->ElementalType != ElementalType::None;
+        EXPECT_EQ(Shows("Basic/Element"), hasElement) << "the element beside the weapon";
+        EXPECT_EQ(Shows("Info/ElementAccent"), hasElement) << "and along the top of the panel";
     }
     ASSERT_TRUE(RunUntil([&] { return FindUI("Info/Banner")->GetComponent<RawImage>()->IsEnabled(); }))
         << "the character's picture shows behind its names";

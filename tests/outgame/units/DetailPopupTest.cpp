@@ -234,7 +234,8 @@ TEST_F(DetailPopupTest, TheWeaponDetailShowsItsStatusAndTabs) {
     }
     EXPECT_TRUE(shows("Rows/Attack/Value") && !shows("Rows/Attack/None"));
     const bool hasElement = weapon->Weapon()->ElementalType != ElementalType::None;
-    EXPECT_EQ(shows("Info/Element"), hasElement) << "the weapon's element shows by its name";
+    EXPECT_EQ(shows("Basic/Element"), hasElement) << "the weapon's element shows by its name";
+    EXPECT_EQ(shows("Info/ElementAccent"), hasElement) << "and runs along the top of its panel";
     EXPECT_TRUE(shows("Basic/Weapon")) << "and its kind by its stars";
     EXPECT_EQ(shows("Rows/Element/Icon"), hasElement);
     EXPECT_EQ(shows("Rows/Element/Value"), hasElement);
@@ -259,7 +260,7 @@ TEST_F(DetailPopupTest, AnAccessoryShowsItsIconAndSendsItsOwnFavourite) {
         const Handle<SceneObject> node = FindUI(path);
         return node && node->IsActiveInHierarchy();
     };
-    EXPECT_FALSE(shows("Info/Element")) << "an accessory has no element";
+    EXPECT_FALSE(shows("Basic/Element") || shows("Info/ElementAccent")) << "an accessory has no element";
     EXPECT_FALSE(shows("Basic/Weapon")) << "nor a kind of weapon";
     // The sample holds no large accessory pictures: the icon stands in for the one asked for.
     EXPECT_TRUE(shows("Picture/Image/Art") && shows("Picture/Image"));
@@ -337,7 +338,7 @@ TEST_F(DetailPopupTest, TheGamepadGuideNamesWhatTheShouldersSwitch) {
 
 TEST_F(DetailPopupTest, AnAbilityTapOpensItsDetailAmongTheWeaponsAbilities) {
     Store<PassiveSkillModel>(R"({"PassiveSkillId": 9001, "Name": "Keen", "Rarity": 1})");
-    Store<PassiveSkillModel>(R"({"PassiveSkillId": 9002, "Name": "Sturdy", "Rarity": 3})");
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 9002, "Name": "Sturdy", "Rarity": 3, "Triggers": [{"Type": 1}]})");
     Store<PassiveSkillModel>(R"({"PassiveSkillId": 9003, "Name": "Swift", "Rarity": 2})");
     const auto weapon = Store<WeaponModel>(R"({"WeaponId": 9000, "Name": "Tri Blade", "Rarity": 2, "WeaponType": 1,
                                               "PassiveSkillIds": [9001, 9002, 9003], "ModelId": 1})");
@@ -353,6 +354,18 @@ TEST_F(DetailPopupTest, AnAbilityTapOpensItsDetailAmongTheWeaponsAbilities) {
     Tap(FindUI("Tabs/Ability"));
     SettleScreens();
     screen.Screenshot("weapon-detail-three-abilities");
+    // Each row gives its ability's rarity in stars, and only the one that works under a condition says so.
+    EXPECT_EQ(TextOfUI("AbilityPage/Heading/Count"), "3");
+    const auto rows = FindAllUI("AbilityPage/List/Row(Clone)");
+    ASSERT_EQ(rows.size(), 3u);
+    std::vector<std::string> stars;
+    for (const Handle<SceneObject>& row : FindAllUI("Row(Clone)/Stars/Count"))
+        stars.push_back(row->GetComponent<Text>()->GetText());
+    EXPECT_EQ(stars, (std::vector<std::string>{"3", "2", "1"}));
+    const auto conditional = FindAllUI("Row(Clone)/Conditional");
+    ASSERT_EQ(conditional.size(), 1u);
+    EXPECT_EQ(conditional[0]->GetTransform()->Parent()->GetSceneObject(), rows[0]) << "Sturdy's";
+    EXPECT_EQ(FindAllUI("Row(Clone)/Icon/Picture").size(), 3u) << "each with its picture";
     // The list shows Swift second; its detail pages through the weapon's own order, where it is third.
     const Handle<Text> swift = FindUIText("Swift");
     ASSERT_TRUE(swift);
@@ -374,6 +387,29 @@ TEST_F(DetailPopupTest, AnAbilityTapOpensItsDetailAmongTheWeaponsAbilities) {
     screen.Screenshot("ability-detail-marks");
     EXPECT_EQ(FindUI("Pager/P3")->GetComponent<Image>()->GetSprite()->Name(), "Circle");
     EXPECT_EQ(FindUI("Pager/P1")->GetComponent<Image>()->GetSprite()->Name(), "Ring");
+}
+
+TEST_F(DetailPopupTest, AnAbilityTapOnAnAccessoryOpensItsDetail) {
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 9011, "Name": "Lucky", "Rarity": 2})");
+    const Ptr<UserAccessoryModel> owned = Database::I().UserAccessories().FindByKey(userId + "-accessory1");
+    ASSERT_TRUE(owned && owned->Accessory());
+    owned->Accessory()->PassiveSkillIds = {9011};
+    const auto param = Make<DetailPopParameterAccessory>();
+    param->infoList = std::vector<Ptr<IHasAccessoryDetail>>{Make<AccessoryInfo>(owned)};
+    const auto popup = PushScreen<PartyDetailPopupSceneAccessory>(Value(param));
+    SettleScreens();
+    ASSERT_TRUE(popup->ViewModel());
+    Tap(FindUI("Tabs/Ability"));
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("AbilityPage/Heading/Count"), "1");
+    const Handle<Text> lucky = FindUIText("Lucky");
+    ASSERT_TRUE(lucky);
+    Tap(lucky->GetTransform()->Parent()->GetSceneObject());
+    SettleScreens();
+    const auto detail = TopScreen().As<PassiveSkillDetailPopScene>();
+    ASSERT_TRUE(detail) << "the accessory's ability opens its detail";
+    ASSERT_EQ(detail->Param()->Infos.size(), 1u);
+    EXPECT_EQ(detail->Param()->Infos[0]->Skill->PassiveSkillId, 9011);
 }
 
 TEST_F(DetailPopupTest, HomeClosesThePopupAndHandsHomeOnBelow) {

@@ -229,5 +229,35 @@ TEST(SkillFrameTest, TheLayoutShowsEachMarkOfTheFrame) {
     EXPECT_FALSE(shown("LevelUpFrame"));
 }
 
+// The ability's frame in the pause menu's description: the rim takes its rarity's colour, and one mark says whether the
+// ability is always on or works only under a condition.
+TEST(SkillFrameTest, TheAbilityFrameShowsItsRarityAndWhetherItIsAlwaysOn) {
+    const Handle<SceneObject> widget =
+        ShowWidget(R"("template": "UI/New/InGameMain/Pause/AbilityFrame", "RectTransform": {"size": [600, 40]})");
+    const auto frame = Make<SkillFrameViewModel>();
+    widget->GetComponentInParent<ContextBinder>()->SetContext(frame);
+    const auto shown = [&](const std::string& path) {
+        const Handle<SceneObject> node = widget->Find(path);
+        return node && node->IsActiveInHierarchy();
+    };
+    struct Case {
+        const char* skill;
+        bool always;
+        const char* rim;
+    };
+    for (const Case& each :
+         {Case{R"({"PassiveSkillId": 5, "Name": "Guard", "Rarity": 3})", true, "F4C95DFF"},
+          Case{R"({"PassiveSkillId": 6, "Name": "Spite", "Rarity": 5, "Triggers": [{"TriggerType": 1}]})", false,
+               "D37CF4FF"}}) {
+        SCOPED_TRACE(each.skill);
+        frame->Setup(Record<PassiveSkillModel>(each.skill));
+        RunFrames(1);
+        EXPECT_EQ(shown("Always"), each.always);
+        EXPECT_EQ(shown("Conditions"), !each.always);
+        EXPECT_EQ(widget->Find("Rarity")->GetComponent<Image>()->GetColor().ToHexRgba(), each.rim);
+        EXPECT_EQ(widget->Find("Name")->GetComponent<Text>()->GetText(), frame->Name());
+    }
+}
+
 } // namespace
 } // namespace Velk
