@@ -4,7 +4,9 @@
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "ingame/flow/InGameScene.h"
+#include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/units/details/DetailStatusViewModels.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
@@ -15,6 +17,7 @@
 #include "support/game/DetailPopups.h"
 #include "support/game/Looks.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,36 @@ TEST_P(MonsterDetailLookTest, TheMountMonsterCompanionAndEggPopupsShowTheirRowsA
                                    "Status/Parameters/MagicDefense", "Status/Parameters/Element", "Status/MaxLevel"}),
               "");
     screen.Screenshot(Shot("egg-detail"));
+    Close();
+}
+
+// Opened from a breeding's result, the detail's abilities are the result's entries: a new one and a weaker one carry
+// their marks, clear of the icons beside them, in each language and size.
+TEST_P(MonsterDetailLookTest, ABreedingResultsDetailMarksItsNewAndWeakerAbilities) {
+    Ptr<UserMountMonsterModel> born;
+    for (const Ptr<UserMountMonsterModel>& monster : Database::I().UserMountMonsters())
+        if (monster->UserId == userId && !born)
+            born = monster;
+    ASSERT_TRUE(born);
+    const int32_t skillId = Database::I().PassiveSkills()[0]->PassiveSkillId;
+    const auto slot = [&](int32_t id, int rarity) {
+        return Record<PassiveSkillStatusModel>("{\"Rarity\": " + std::to_string(rarity) +
+                                               ", \"PassiveSkillId\": " + std::to_string(id) + "}");
+    };
+    born->PassiveSkills = {slot(skillId, 3), slot(skillId, 2), slot(0, 1)};
+    const std::vector<Ptr<BreedingResultPassiveSkill>> result = BreedingResultPassiveSkill::Of(*born);
+    result[0]->SetFlags(/*isNew=*/true, /*isDowngrade=*/false);
+    result[1]->SetFlags(/*isNew=*/false, /*isDowngrade=*/true);
+    const auto parameter = Make<DetailPopParameterMountMonster>();
+    parameter->infoList = {Make<MountMonsterInfo>(born)};
+    parameter->BreedingResultPassiveSkills = result;
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(parameter));
+    ASSERT_TRUE(SettledPopup<PartyDetailPopupSceneMountMonster>());
+    EXPECT_EQ(FindAllUI("Icons/Row/Icon(Clone)").size(), 3u);
+    EXPECT_EQ(FindAllUI("Icons/Row/Icon(Clone)/New").size(), 1u);
+    EXPECT_EQ(FindAllUI("Icons/Row/Icon(Clone)/Downgrade").size(), 1u);
+    EXPECT_EQ(FirstOverlapInStack({"Abilities/Heading", "Icons/Row/Icon(Clone)"}), "");
+    screen.Screenshot(Shot("bred-detail-marks"));
     Close();
 }
 

@@ -11,8 +11,10 @@
 #include "framework/binding/binders/ContextBinder.h"
 #include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/units/PlayerSkillInfo.h"
+#include "support/engine/OffScreen.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -229,9 +231,13 @@ TEST(SkillFrameTest, TheLayoutShowsEachMarkOfTheFrame) {
     EXPECT_FALSE(shown("LevelUpFrame"));
 }
 
+struct AbilityFrameTest : testing::TestWithParam<Multilingual::Language> {};
+
 // The ability's frame in the pause menu's description: the rim takes its rarity's colour, and one mark says whether the
 // ability is always on or works only under a condition.
-TEST(SkillFrameTest, TheAbilityFrameShowsItsRarityAndWhetherItIsAlwaysOn) {
+TEST_P(AbilityFrameTest, ItShowsItsRarityAndWhetherItIsAlwaysOn) {
+    LoadTexts(GetParam());
+    OffScreen screen;
     const Handle<SceneObject> widget =
         ShowWidget(R"("template": "UI/New/InGameMain/Pause/AbilityFrame", "RectTransform": {"size": [600, 40]})");
     const auto frame = Make<SkillFrameViewModel>();
@@ -256,8 +262,13 @@ TEST(SkillFrameTest, TheAbilityFrameShowsItsRarityAndWhetherItIsAlwaysOn) {
         EXPECT_EQ(shown("Conditions"), !each.always);
         EXPECT_EQ(widget->Find("Rarity")->GetComponent<Image>()->GetColor().ToHexRgba(), each.rim);
         EXPECT_EQ(widget->Find("Name")->GetComponent<Text>()->GetText(), frame->Name());
+        screen.Screenshot(std::string("pause-ability-frame-") + (each.always ? "always-" : "conditional-") +
+                          (GetParam() == Multilingual::Language::English ? "en" : "ja"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, AbilityFrameTest,
+                         testing::Values(Multilingual::Language::English, Multilingual::Language::Japanese));
 
 } // namespace
 } // namespace Velk
