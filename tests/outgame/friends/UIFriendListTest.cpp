@@ -1,0 +1,74 @@
+#include "outgame/friends/UIFriendList.h"
+
+#include "app/shell/GameManager.h"
+#include "app/widgets/toggles/UIToggles.h"
+#include "engine/scene/SceneObject.h"
+#include "outgame/friends/FriendList.h"
+#include "outgame/friends/FriendListScene.h"
+#include "outgame/friends/FriendProfileScene.h"
+#include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
+#include "support/services/NewPlayer.h"
+#include "support/services/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// Lies under the friend list and hears what the list leaves unhandled.
+struct BelowFriendList : AppGameScene {
+    bool OnChangeType(const Value& value) {
+        types.push_back(value.AsOr<FriendListType>(FriendListType::Friend));
+        return true;
+    }
+    bool OnAddFriendWindow() {
+        ++addFriendWindows;
+        return true;
+    }
+    std::vector<FriendListType> types;
+    int addFriendWindows = 0;
+};
+
+VELK_REGISTER(BelowFriendList) {
+    VELK_SCENE_EVENT(FriendListEvent::ChangeType, OnChangeType);
+    VELK_SCENE_EVENT(FriendListEvent::AddFriendWindow, OnAddFriendWindow);
+}
+
+// An embedded friend list window asks for the list of each tab by its type and for the search, which the list screen
+// leaves to others; a row's profile button sends the row's player to the screen, which opens their profile.
+TEST(UIFriendListTest, TheTabsAskForTheirListsAndARowsButtonReachesTheListScreen) {
+    TestServer server;
+    server.SetStartState("veteran");
+    StartScreens();
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    SignInNewPlayer();
+    const auto below = PushScreen<BelowFriendList>();
+    const auto list = PushScreen<FriendListScene>();
+    SettleScreensAndNetwork();
+    ASSERT_TRUE(list && list->Model());
+    ASSERT_FALSE(list->Model()->FriendModels().empty()) << "the veteran has friends";
+
+    const Handle<SceneObject> window = ShowWidget(R"(
+        "UIFriendList": {"m_Tabs": ["#Widget/Friend", "#Widget/Applying", "#Widget/Approval"]},
+        "/Friend": {"UIToggleImage": {}}, "/Applying": {"UIToggleImage": {}}, "/Approval": {"UIToggleImage": {}})");
+    const Handle<UIFriendList> friends = window->GetComponent<UIFriendList>();
+    ASSERT_TRUE(friends);
+    (void)friends->Init();
+    for (const char* tab : {"Approval", "Friend", "Applying"})
+        window->Find(tab)->GetComponent<UIToggleImage>()->OnClick();
+    EXPECT_EQ(below->types, (std::vector<FriendListType>{FriendListType::Approval, FriendListType::Friend,
+                                                         FriendListType::Applying}));
+    friends->OnAddFriendWindow();
+    EXPECT_EQ(below->addFriendWindows, 1);
+
+    friends->OnParty(list->Model()->FriendModels().front());
+    SettleScreensAndNetwork();
+    EXPECT_TRUE(TopScreen().As<FriendProfileScene>()) << "the list screen opened the player's profile";
+}
+
+} // namespace
+} // namespace Velk
