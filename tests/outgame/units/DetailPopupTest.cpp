@@ -27,6 +27,7 @@
 #include "support/game/BareInGameScene.h"
 #include "support/game/DetailPopups.h"
 #include "support/game/GamepadCursor.h"
+#include "support/game/Looks.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/WeaponShelf.h"
 #include "support/services/Assets.h"
@@ -436,6 +437,33 @@ TEST(DetailStatusWeaponViewModelTest, TheLoadedWeaponTurnsWholeTurnsAboutItsAxis
     EXPECT_NEAR(blade->GetTransform()->LocalEulerAngles().z, 90, 1) << "past the whole turn, again from 0";
     EXPECT_TRUE(Tweens::IsTweening(blade->GetTransform()));
 }
+
+/// The weapon detail's ability rows in each language and size.
+struct WeaponAbilitiesLookTest : DetailPopupFixture, testing::WithParamInterface<Look> {
+    WeaponAbilitiesLookTest()
+        : DetailPopupFixture({FixedDataType::Weapon, FixedDataType::Accessory, FixedDataType::PassiveSkill},
+                             GetParam().language, GetParam().width, GetParam().height) {}
+};
+
+// The rows sit under the abilities' heading with their stars and conditional mark, whatever the language and size.
+TEST_P(WeaponAbilitiesLookTest, TheAbilityRowsKeepTheirMarksApart) {
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 9001, "Name": "Keen", "Rarity": 1})");
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 9002, "Name": "Sturdy", "Rarity": 3, "Triggers": [{"Type": 1}]})");
+    const auto weapon = Store<WeaponModel>(R"({"WeaponId": 9000, "Name": "Tri Blade", "Rarity": 2, "WeaponType": 1,
+                                              "PassiveSkillIds": [9001, 9002], "ModelId": 1})");
+    const auto param = Make<DetailPopParameterWeapon>();
+    param->SetInfo(Make<SimpleWeaponInfo>(weapon));
+    const auto popup = PushScreen<PartyDetailPopupSceneWeapon>(Value(param));
+    SettleScreens();
+    ASSERT_TRUE(popup->ViewModel());
+    Tap(FindUI("Tabs/Ability"));
+    SettleScreens();
+    ASSERT_EQ(FindAllUI("AbilityPage/List/Row(Clone)").size(), 2u);
+    EXPECT_EQ(FirstOverlapInStack({"AbilityPage/Heading", "AbilityPage/List"}), "");
+    screen.Screenshot("weapon-detail-abilities-" + std::string(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WeaponAbilitiesLookTest, testing::ValuesIn(EVERY_LOOK), LookTestName);
 
 } // namespace
 } // namespace Velk
