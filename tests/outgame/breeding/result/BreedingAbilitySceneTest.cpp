@@ -121,6 +121,7 @@ TEST_P(BreedingAbilitySceneTest, AfterAHatchingEachAbilityComesInTurnAndATapGoes
 
     Audio::StartRecording();
     std::map<std::string, double> shown;
+    bool shotRevealed = false;
     const auto note = [&](const std::string& what, bool now) {
         if (now && !shown.contains(what))
             shown[what] = Clock::UnscaledTime() - start;
@@ -131,6 +132,11 @@ TEST_P(BreedingAbilitySceneTest, AfterAHatchingEachAbilityComesInTurnAndATapGoes
             note("first", icons[0]->IsActive());
             note("second", icons[1]->IsActive());
             note("glow", !FindAllUI("Row/Icon(Clone)/Body/Slot/Change").empty());
+            // The first ability glows in full while the second comes in.
+            if (!shotRevealed && icons[1]->IsActive()) {
+                shotRevealed = true;
+                screen.Screenshot(IsEnglish() ? "breeding-abilities-reveal-en" : "breeding-abilities-reveal-ja");
+            }
             note("tap", viewModel->TapButtonActivated());
             return viewModel->TapButtonActivated();
         },
