@@ -5,6 +5,7 @@
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -59,6 +60,29 @@ RoutineHandle EpisodeResource::LoadInto(Cache<T> EpisodeResource::* cache, std::
 
 RoutineHandle EpisodeResource::LoadTexture(const AssetPathData& path, Action<> onComplete) {
     return LoadInto(&EpisodeResource::m_Texture2DCache, AssetKey(path, -1), path, std::move(onComplete));
+}
+
+RoutineHandle EpisodeResource::LoadTexture(const AssetPathData& path, const std::string& subAssetName,
+                                           Action<> onComplete) {
+    return m_Manager->StartRoutine(
+        LoadSubTexture(AssetKey(path, -1) + subAssetName, path, subAssetName, std::move(onComplete)));
+}
+
+Routine EpisodeResource::LoadSubTexture(std::string key, AssetPathData path, std::string subAssetName,
+                                        Action<> onComplete) {
+    if (!m_Texture2DCache.contains(key) && ResourceManager::IsValid()) {
+        const auto holder = ResourceManager::I()->LoadHolder<Texture>(path);
+        co_await holder;
+        Ptr<Texture> texture;
+        if (holder->Succeeded() && holder->GetValue() && holder->GetValue()->GetHolder()) {
+            const auto asset = holder->GetValue()->LoadAsync<Texture>(subAssetName);
+            co_await asset;
+            if (asset->Succeeded())
+                texture = asset->GetValue();
+        }
+        m_Texture2DCache.try_emplace(key, texture);
+    }
+    onComplete();
 }
 
 RoutineHandle EpisodeResource::LoadAnimationClip(const AssetPathData& path, Action<> onComplete) {
@@ -135,8 +159,8 @@ Ptr<T> Find(const std::unordered_map<std::string, Ptr<T>>& cache, const std::str
 
 } // namespace
 
-Ptr<Texture> EpisodeResource::GetTexture(const AssetPathData& path) const {
-    return Find(m_Texture2DCache, AssetKey(path, -1));
+Ptr<Texture> EpisodeResource::GetTexture(const AssetPathData& path, const std::string& subAssetName) const {
+    return Find(m_Texture2DCache, AssetKey(path, -1) + subAssetName);
 }
 
 Ptr<AnimationClip> EpisodeResource::GetAnimationClip(const AssetPathData& path) const {
@@ -224,7 +248,7 @@ void EpisodeResource::ReleaseAllAsset() {
     m_PrefabCache.clear();
     m_ConfigCache.clear();
     m_FaceAtlases.clear();
-    m_PropCache.clear();
+    m_PropContainer.clear();
     for (std::size_t i = m_EmotionHandlers.size(); i-- > 0;) {
         std::vector<Ptr<EmotionPlayer>>& players = m_EmotionHandlers[i].Emotions;
         for (std::size_t j = players.size(); j-- > 0;)
@@ -243,6 +267,7 @@ void EpisodeResource::ReleaseAllAsset() {
         if (const Handle<SceneObject>& instance = m_SceneObjectCache[i].Instance)
             Destroy(instance);
     m_SceneObjectCache.clear();
+    Resources::UnloadUnused();
 }
 
 EffectLease EpisodeResource::AddAndGetLoopEffect(const std::string& effectName) {
@@ -303,12 +328,12 @@ void EpisodeResource::StopOn(const Handle<Character>& character, const Ptr<Seque
 
 void EpisodeResource::RegisterProp(const AssetPathData& path, int32_t uniqueId) {
     if (const Handle<SceneObject> instance = GetSceneObject(path, uniqueId))
-        m_PropCache[AssetKey(path, uniqueId)] = Make<EpisodeProp>(instance);
+        m_PropContainer.try_emplace(AssetKey(path, uniqueId), Make<EpisodeProp>(instance));
 }
 
 Ptr<EpisodeProp> EpisodeResource::GetProp(const AssetPathData& path, int32_t uniqueId) const {
-    const auto found = m_PropCache.find(AssetKey(path, uniqueId));
-    return found != m_PropCache.end() ? found->second : nullptr;
+    const auto found = m_PropContainer.find(AssetKey(path, uniqueId));
+    return found != m_PropContainer.end() ? found->second : nullptr;
 }
 
 bool EpisodeResource::ShouldLoadHighResolutionFaceAtlas() {

@@ -32,12 +32,21 @@ class EpisodeResource final : public Object {
 public:
     using AssetPathData = AssetPath::AssetPathData;
 
+    /// The names of the episode's own camera and motion clips, which the commands that play them build.
+    static constexpr const char* ANIMATION_CAMERA_MONSTER_FORMAT = "cam_en_{0:D6}_episode_{1:D3}";
+    static constexpr const char* ANIMATION_CAMERA_HUMAN_FORMAT = "cam_h_{0:D6}_episode_{1:D3}";
+    static constexpr const char* ANIMATION_CAMERA_FIELD_FORMAT = "cam_bg_{0}_episode_{1:D2}";
+    static constexpr const char* ANIMATION_CAMERA_NONTARGET_FORMAT = "cam_episode_{0:D3}";
+    static constexpr const char* ENEMY_ANIMATION_CLIP_FORMAT = "en_{0:D6}_episode_{1:D3}";
+
     /// The host runs the loads and holds the instances; its object's layout helper serves the stage.
     explicit EpisodeResource(Handle<Component> host);
 
     /// Each runs its routine on the host and returns its handle; `onComplete` once the asset is there, also when it
     /// was there before.
     RoutineHandle LoadTexture(const AssetPathData& path, Action<> onComplete = {});
+    /// A texture that the bundle holds beside its main asset, kept under bundle + asset + its name.
+    RoutineHandle LoadTexture(const AssetPathData& path, const std::string& subAssetName, Action<> onComplete = {});
     RoutineHandle LoadAnimationClip(const AssetPathData& path, Action<> onComplete = {});
     /// With `instantiate`, every call makes a new inactive instance named after the unique id.
     RoutineHandle LoadSceneObject(const AssetPathData& path, int32_t uniqueId, Action<> onComplete = {},
@@ -52,7 +61,8 @@ public:
     std::vector<Handle<Scene>> GetLoadScenes(
         const std::function<bool(const std::string&, const Handle<Scene>&)>& take) const;
 
-    Ptr<Texture> GetTexture(const AssetPathData& path) const;
+    /// With a sub-asset name, the texture that LoadTexture of that name kept.
+    Ptr<Texture> GetTexture(const AssetPathData& path, const std::string& subAssetName = {}) const;
     Ptr<AnimationClip> GetAnimationClip(const AssetPathData& path) const;
     /// Only a template loaded with a negative unique id.
     Ptr<SceneObject> GetPrefab(const AssetPathData& path) const;
@@ -75,8 +85,8 @@ public:
     Routine InstantiateReservedCharacters();
     void SetCharacterStateForEpisode();
 
-    /// The cast's end, then every map and instance, newest first. The scenes stay: they belong to the commands that
-    /// change the location.
+    /// The cast's end, then every map and instance, newest first, and the assets that nothing holds any longer are
+    /// unloaded. The scenes stay: they belong to the commands that change the location.
     void ReleaseAllAsset();
 
     /// Whether out-game humans load their high-resolution face atlas: at graphics quality Middle or High on this
@@ -91,7 +101,7 @@ public:
     Ptr<CharacterFaceAtlas> GetFaceAtlas(int32_t characterId) const;
 
     /// The instance of that bundle and unique id becomes a prop of the cast, with its clip player and renderer;
-    /// nothing without an instance. A prop registered again is replaced.
+    /// nothing without an instance. A prop registered before stays as it was.
     void RegisterProp(const AssetPathData& path, int32_t uniqueId);
     Ptr<EpisodeProp> GetProp(const AssetPathData& path, int32_t uniqueId) const;
 
@@ -122,6 +132,7 @@ private:
     template <class T>
     RoutineHandle LoadInto(Cache<T> EpisodeResource::* cache, std::string key, const AssetPathData& path,
                            Action<> onComplete);
+    Routine LoadSubTexture(std::string key, AssetPathData path, std::string subAssetName, Action<> onComplete);
     Routine Instantiate(AssetPathData path, int32_t uniqueId, Action<> onComplete);
 
     static void StopOn(const Handle<Character>& character, const Ptr<SequenceEvent>& event);
@@ -163,7 +174,7 @@ private:
     Handle<EpisodeLayoutHelper> m_EpisodeLayoutHelper;
     std::vector<SceneObjectCache> m_SceneObjectCache;
     Ptr<EpisodeCharacterSet> m_EpisodeCharacterSet;
-    Cache<EpisodeProp> m_PropCache;
+    Cache<EpisodeProp> m_PropContainer;
     std::unordered_map<int32_t, Ptr<CharacterFaceAtlas>> m_FaceAtlases;
     std::vector<EmotionHandler> m_EmotionHandlers;
     std::vector<EpisodeEffect> m_LoopEffectList;

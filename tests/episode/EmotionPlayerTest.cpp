@@ -6,6 +6,7 @@
 #include "assets/AssetPath.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "episode/stage/EpisodeStageSets.h"
 #include "support/engine/Frames.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Assets.h"
@@ -137,6 +138,34 @@ TEST(EmotionPoolTest, APoolGrowsToItsCountLendsFreePlayersAndIsDisposedWithTheAs
     EXPECT_EQ(host->GetTransform()->ChildCount(), 0);
     EXPECT_FALSE(first->IsHold);
     EXPECT_FALSE(resource->GetEmotion(balloon));
+}
+
+// Props and named textures of an episode's assets, over the built content.
+TEST(EpisodeResourceTest, APropIsRegisteredOnceAndANamedTextureHasAKeyOfItsOwn) {
+    const Handle<SceneObject> host = Testing::ShowWidget(R"("RectTransform": {})");
+    const Handle<ResourceManager> assets = Testing::StartAssets();
+    const auto resource = Make<EpisodeResource>(host->GetTransform());
+    const AssetPath::AssetPathData prop = AssetPath::Episode_BgPrefab::NameData("tourbg_back");
+    EXPECT_FALSE(resource->GetProp(prop, 2)) << "no prop without an instance";
+    resource->RegisterProp(prop, 2);
+    EXPECT_FALSE(resource->GetProp(prop, 2));
+
+    int loaded = 0;
+    resource->LoadSceneObject(prop, 2, [&] { ++loaded; }, true);
+    ASSERT_TRUE(Testing::RunUntil([&] { return loaded == 1; }));
+    resource->RegisterProp(prop, 2);
+    const Ptr<EpisodeProp> first = resource->GetProp(prop, 2);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Prop(), resource->GetSceneObject(prop, 2));
+    resource->RegisterProp(prop, 2);
+    EXPECT_EQ(resource->GetProp(prop, 2), first) << "a prop registered before stays as it was";
+    EXPECT_FALSE(resource->GetProp(prop, 3));
+
+    // A named texture that the bundle lacks ends its load without one, under a key of its own.
+    resource->LoadTexture(prop, "Missing", [&] { ++loaded; });
+    ASSERT_TRUE(Testing::RunUntil([&] { return loaded == 2; }));
+    EXPECT_FALSE(resource->GetTexture(prop, "Missing"));
+    EXPECT_FALSE(resource->GetTexture(prop));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/game/EpisodeStage.h"
 #include "actors/character/Character.h"
+#include "actors/motions/UniqueMotions.h"
 #include "app/animation/SimpleAnimationPlayer.h"
 #include "app/shell/GameManager.h"
 #include "data/GameEnums.h"
@@ -434,9 +435,11 @@ TEST(EpisodeCastTest, AMemberThatCannotBeBuiltIsLeftOutWithAnError) {
 TEST(EpisodeCastTest, HumansBuiltForTheEpisodeJoinTheCast) {
     const Handle<ResourceManager> assets = Testing::StartAssets();
     EpisodeCharacterSet cast;
+    // The first has a personality, and its own idle; the second none.
     for (const int32_t model : {1, 2})
         cast.ReserveCreateNPCCharacterIfDontReserve(MountType::None, Gender::Male, model, model,
-                                                    CharacterBodyShape::Middle, 0, -1, 0, 0, 0, 1, 3, -1);
+                                                    CharacterBodyShape::Middle, 0, -1, 0, 0, 0, 1, model == 1 ? 3 : -1,
+                                                    -1);
     const Handle<SceneObject> host = SceneObject::Create("Host");
     const Handle<EpisodeLayoutHelper> layout = host->AddComponent<EpisodeLayoutHelper>();
     const RoutineHandle create = layout->StartRoutine(cast.CreateCharacter(layout));
@@ -447,6 +450,7 @@ TEST(EpisodeCastTest, HumansBuiltForTheEpisodeJoinTheCast) {
         ASSERT_TRUE(member) << model;
         EXPECT_FALSE(member->GetSceneObject()->IsActiveSelf());
         EXPECT_TRUE(cast.GetAnimationPlayer(model, false, 1));
+        EXPECT_EQ(static_cast<bool>(member->GetComponent<HumanUniqueMotionController>()), model == 1) << model;
     }
 }
 

@@ -60,13 +60,13 @@ AnimationCameraEpisodeCommand::Type AnimationCameraEpisodeCommand::ChooseType() 
 std::string AnimationCameraEpisodeCommand::ClipName(Type type) const {
     switch (type) {
     case Type::Character:
-        return Format("cam_h_{0:D6}_episode_{1:D3}", CharaId, Motion);
+        return Format(EpisodeResource::ANIMATION_CAMERA_HUMAN_FORMAT, CharaId, Motion);
     case Type::Monster:
-        return Format("cam_en_{0:D6}_episode_{1:D3}", MonsterId, Motion);
+        return Format(EpisodeResource::ANIMATION_CAMERA_MONSTER_FORMAT, MonsterId, Motion);
     case Type::EpisodeUnique:
         return EpisodeUniqueClipId;
     default:
-        return Format("cam_episode_{0:D3}", Motion);
+        return Format(EpisodeResource::ANIMATION_CAMERA_NONTARGET_FORMAT, Motion);
     }
 }
 
@@ -125,7 +125,7 @@ Routine AnimationCameraEpisodeCommand::DoExit(Ptr<ExitParameter>) {
 
 AssetPath::AssetPathData AnimationCameraFieldEpisodeCommand::CreateAssetPathData(const std::string& fieldName,
                                                                                  int32_t clipId) {
-    return AssetPath::Camera::NameData(Format("cam_bg_{0}_episode_{1:D2}", fieldName, clipId));
+    return AssetPath::Camera::NameData(Format(EpisodeResource::ANIMATION_CAMERA_FIELD_FORMAT, fieldName, clipId));
 }
 
 Routine AnimationCameraFieldEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {

@@ -248,7 +248,8 @@ void MotionMonster3dEpisodeCommand::DoComplete(Ptr<ExecuteParameter> parameter) 
 std::vector<AssetPath::AssetPathData> MotionMonsterEpisodeCommand::GetPathData() const {
     if (MotionType != Episode::MotionType::UniqueClip)
         return {};
-    return {AssetPath::Enemy_Episode::NameData(Format("en_{0:D6}_episode_{1:D3}", MotionId, ClipNumber))};
+    return {
+        AssetPath::Enemy_Episode::NameData(Format(EpisodeResource::ENEMY_ANIMATION_CLIP_FORMAT, MotionId, ClipNumber))};
 }
 
 Routine MotionMonsterEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {

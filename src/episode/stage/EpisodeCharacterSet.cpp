@@ -10,6 +10,7 @@
 #include "actors/companions/OptionMonsterParameter.h"
 #include "actors/enemies/EnemyController.h"
 #include "actors/enemies/EnemyParameter.h"
+#include "actors/motions/UniqueMotions.h"
 #include "actors/movement/CharacterPhysics.h"
 #include "actors/movement/LookDirection.h"
 #include "actors/movement/RootMotion.h"
@@ -55,8 +56,17 @@ Ptr<CharacterBuilder> BuilderOf(const EpisodeCharacter& member) {
             return CharacterBuilder::SimpleMountMonsterAndOutGameHuman(
                 PlayerBuildParam(member.HmodelId, member.MModelId, member.HWeaponId, member.MountType,
                                  member.MSequenceId, member.HBodyShape, MonsterCategory::Normal, nullptr));
-        return CharacterBuilder::Npc(
-            HumanBuildParam(member.HmodelId, 0, member.HBodyShape, Gender::Male, member.HWeaponId, nullptr), true);
+        {
+            const Ptr<CharacterBuilder> builder = CharacterBuilder::Npc(
+                HumanBuildParam(member.HmodelId, 0, member.HBodyShape, Gender::Male, member.HWeaponId, nullptr), true);
+            // A human with a personality stands idle in its own way.
+            if (member.Personality != -1) {
+                HumanUniqueMotionListAssetExtensions::HumanUniqueMotionListAsset(*builder, member.Personality,
+                                                                                 member.HBodyShape);
+                OutgameHumanUniqueMotionSetupExtensions::OutgameHumanUniqueMotionSetup(*builder);
+            }
+            return builder;
+        }
     case Kind::MountMonster:
         return CharacterBuilder::SimpleTalkMountMonster(
             MountMonsterBuildParam(member.MModelId, member.MountType, member.MSequenceId, MonsterCategory::Normal,
