@@ -211,21 +211,43 @@ void EpisodeTalk3dStatus::UnRegisterCameraLookAtTarget() {
 
 void EpisodeTalk3dStatus::RegisterVirtualSpaceCanvas(const std::string& key, const Handle<SceneObject>& canvas,
                                                      const Handle<Component>& host) {
-    if (!canvas)
+    if (!canvas || m_VirtualSpaceCanvases.contains(key))
         return;
-    if (const auto found = m_VirtualSpaceCanvases.find(key);
-        found != m_VirtualSpaceCanvases.end() && found->second && found->second != canvas)
-        Destroy(found->second);
+    Handle<Canvas> drawn = canvas->GetComponent<Canvas>();
+    if (!drawn)
+        drawn = canvas->AddComponent<Canvas>();
+    drawn->SetEnabled(false);
+    drawn->SetSpace(CanvasSpace::Camera);
     if (host)
         canvas->GetTransform()->SetParent(host->GetTransform());
-    canvas->SetActive(true);
-    m_VirtualSpaceCanvases[key] = canvas;
+    m_VirtualSpaceCanvases.emplace(key, canvas);
 }
 
+namespace {
+
+void ShowCanvas(const Handle<SceneObject>& canvas, const Handle<Camera>& camera) {
+    canvas->SetActive(static_cast<bool>(camera));
+    if (const Handle<Canvas> drawn = canvas->GetComponent<Canvas>()) {
+        drawn->SetWorldCamera(camera);
+        drawn->SetEnabled(static_cast<bool>(camera));
+    }
+}
+
+} // namespace
+
 void EpisodeTalk3dStatus::SetVirtualSpaceCanvasCamera(const std::string& key, const Handle<Camera>& camera) {
-    if (const Handle<SceneObject> canvas = VirtualSpaceCanvas(key))
-        for (const Handle<Canvas>& each : canvas->GetComponentsInChildren<Canvas>(Inactive::Include))
-            each->SetWorldCamera(camera);
+    // One canvas at a time for each camera: the one it drew before goes.
+    for (const auto& [other, canvas] : m_VirtualSpaceCanvases)
+        if (canvas)
+            if (const Handle<Canvas> drawn = canvas->GetComponent<Canvas>(); drawn && drawn->WorldCamera() == camera)
+                ShowCanvas(canvas, nullptr);
+    if (const Handle<SceneObject> canvas = VirtualSpaceCanvas(key)) {
+        canvas->SetActive(true);
+        if (const Handle<Canvas> drawn = canvas->GetComponent<Canvas>()) {
+            drawn->SetWorldCamera(camera);
+            drawn->SetEnabled(true);
+        }
+    }
 }
 
 void EpisodeTalk3dStatus::UnRegisterVirtualSpaceCanvas(const std::string& key) {
@@ -239,7 +261,7 @@ void EpisodeTalk3dStatus::UnRegisterVirtualSpaceCanvas(const std::string& key) {
 void EpisodeTalk3dStatus::DeactivateAllVirtualSpaceCanvas() {
     for (const auto& [key, canvas] : m_VirtualSpaceCanvases)
         if (canvas)
-            canvas->SetActive(false);
+            ShowCanvas(canvas, nullptr);
 }
 
 Handle<SceneObject> EpisodeTalk3dStatus::VirtualSpaceCanvas(const std::string& key) const {

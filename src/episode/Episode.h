@@ -201,13 +201,15 @@ public:
     /// A look-at target on the main camera, made once; none without a main camera.
     Ptr<Object> RegisterCameraLookAtTarget();
     void UnRegisterCameraLookAtTarget();
-    /// A canvas of the layered effect, kept under the host by key and shown; a key registered again replaces it.
+    /// A canvas of the layered effect, kept under the host by key, drawn by a camera and switched off until one is
+    /// given; a key registered before stays as it was.
     void RegisterVirtualSpaceCanvas(const std::string& key, const Handle<SceneObject>& canvas,
                                     const Handle<Component>& host);
-    /// The layer camera that draws the canvas.
+    /// The layer camera that draws the canvas, shown; a canvas that the camera drew before is hidden.
     void SetVirtualSpaceCanvasCamera(const std::string& key, const Handle<Camera>& camera);
     /// Destroys the canvas.
     void UnRegisterVirtualSpaceCanvas(const std::string& key);
+    /// Hides every canvas and takes its camera away.
     void DeactivateAllVirtualSpaceCanvas();
     Handle<SceneObject> VirtualSpaceCanvas(const std::string& key) const;
     const Handle<Transform>& LocationTransform() const { return m_LocationTransform; }

@@ -7,11 +7,13 @@
 #include "engine/animation/ClipInstance.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
 #include "engine/render/pipeline/RenderQuality.h"
 #include "engine/render/post/PostProcessLayer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "episode/Episode.h"
 #include "episode/commands/CastEntryCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
@@ -54,6 +56,55 @@ TEST(EpisodeRecordTest, AHeaderThatForbidsSkippingLetsOnlyAReadEpisodeBeSkipped)
         << "whatever the request said";
     EXPECT_TRUE(EpisodeWith(false, false)->Status->GetAddtionalStatus<EpisodeTalk3dStatus>());
     EXPECT_FALSE(EpisodeWith(false, false)->Status->GetAddtionalStatus<EpisodeTalkStatus>());
+}
+
+// The layered effects' canvases: each camera draws one at a time, and a key registered again keeps its canvas.
+TEST(EpisodeRecordTest, ACameraDrawsOneVirtualSpaceCanvasAtATime) {
+    EpisodeTalk3dStatus stage;
+    const Handle<SceneObject> host = SceneObject::Create("Host");
+    const Handle<Camera> back = SceneObject::Create("Back")->AddComponent<Camera>();
+    const Handle<Camera> front = SceneObject::Create("Front")->AddComponent<Camera>();
+    const auto canvas = [](const char* name) {
+        const Handle<SceneObject> object = SceneObject::Create(name);
+        object->SetActive(false);
+        return object;
+    };
+    const Handle<SceneObject> dusk = canvas("Dusk");
+    const Handle<SceneObject> rain = canvas("Rain");
+    const Handle<SceneObject> mist = canvas("Mist");
+    stage.RegisterVirtualSpaceCanvas("dusk", dusk, host->GetTransform());
+    stage.RegisterVirtualSpaceCanvas("dusk", rain, host->GetTransform());
+    EXPECT_EQ(stage.VirtualSpaceCanvas("dusk"), dusk) << "a key registered before stays as it was";
+    ASSERT_TRUE(dusk->GetComponent<Canvas>());
+    EXPECT_FALSE(dusk->GetComponent<Canvas>()->IsEnabled()) << "off until a camera draws it";
+    EXPECT_EQ(dusk->GetComponent<Canvas>()->Space(), CanvasSpace::Camera);
+    EXPECT_EQ(dusk->GetTransform()->Parent(), host->GetTransform());
+    stage.RegisterVirtualSpaceCanvas("rain", rain, host->GetTransform());
+    stage.RegisterVirtualSpaceCanvas("mist", mist, host->GetTransform());
+
+    stage.SetVirtualSpaceCanvasCamera("dusk", back);
+    stage.SetVirtualSpaceCanvasCamera("mist", front);
+    EXPECT_TRUE(dusk->IsActiveSelf());
+    EXPECT_TRUE(dusk->GetComponent<Canvas>()->IsEnabled());
+    EXPECT_EQ(dusk->GetComponent<Canvas>()->WorldCamera(), back);
+    stage.SetVirtualSpaceCanvasCamera("rain", back);
+    EXPECT_TRUE(rain->IsActiveSelf());
+    EXPECT_EQ(rain->GetComponent<Canvas>()->WorldCamera(), back);
+    EXPECT_FALSE(dusk->IsActiveSelf()) << "the back camera drew the dusk before";
+    EXPECT_FALSE(dusk->GetComponent<Canvas>()->IsEnabled());
+    EXPECT_FALSE(dusk->GetComponent<Canvas>()->WorldCamera());
+    EXPECT_TRUE(mist->IsActiveSelf()) << "the front camera's canvas stays";
+
+    stage.DeactivateAllVirtualSpaceCanvas();
+    for (const Handle<SceneObject>& each : {dusk, rain, mist}) {
+        EXPECT_FALSE(each->IsActiveSelf());
+        EXPECT_FALSE(each->GetComponent<Canvas>()->IsEnabled());
+        EXPECT_FALSE(each->GetComponent<Canvas>()->WorldCamera());
+    }
+    stage.UnRegisterVirtualSpaceCanvas("rain");
+    Testing::RunFrames(1);
+    EXPECT_FALSE(rain);
+    EXPECT_FALSE(stage.VirtualSpaceCanvas("rain"));
 }
 
 TEST(EpisodeRecordTest, AScriptWithoutTheHeaderGivesNoStatusAndAnEmptyOneNothing) {
