@@ -104,9 +104,11 @@ struct QuestEnterPartySelectTest : testing::Test {
         server.ForgetRequests();
     }
 
+    /// A quest that bars water units and recommends fire.
     Handle<QuestEnterScene> Open() {
         const auto param = Make<QuestEnterScene::Parameter>();
         param->Quest = Record<QuestModel>(R"({"QuestId": 100500001, "Name": "Thornback Sweep", "CanRevive": true,
+            "RecommendedElementalType": 1,
             "RegulationDescription": "Water units may not enter.", "Regulations": [{"Contents": [
             {"RequestType": 2, "RegulationTypes": [3], "ElementalTypes": [4]}]}]})");
         param->onEnter = [this] { ++entered; };
@@ -174,6 +176,24 @@ TEST_F(QuestEnterPartySelectTest, AFailingPartyCannotEnterAndAnotherIsSavedBefor
     Tap(FindUI("Buttons/Enter"));
     SettleScreensAndNetwork();
     EXPECT_EQ(server.RequestsTo("/api/quest/enter").size(), 1u) << "an entered screen ignores every later press";
+}
+
+/// Each unit shows its main element, ringed where it is the one the quest recommends.
+TEST_F(QuestEnterPartySelectTest, EachUnitShowsItsElementRingedWhereTheQuestRecommendsIt) {
+    const Handle<QuestEnterScene> enter = Open();
+    ASSERT_TRUE(enter && enter->ViewModel());
+    const Ptr<QuestEnterPartyInfoViewModel> party = enter->ViewModel()->CurrentPartyInfo();
+    int matches = 0;
+    for (int32_t no = 1; no <= 3; ++no) {
+        const Ptr<PartyEditUnitViewModel> unit = party->Unit(no);
+        const std::string path = "Units/Unit" + std::to_string(no) + "/Element";
+        ASSERT_TRUE(FindUI(path + "/Icon")) << no;
+        const bool recommended = unit->MainElementalType() == ElementalType::Fire;
+        EXPECT_EQ(static_cast<bool>(FindUI(path + "/Match")), recommended) << no;
+        matches += recommended;
+    }
+    EXPECT_GT(matches, 0) << "the veteran's first party has a fire unit";
+    EXPECT_LT(matches, 3) << "and one of another element";
 }
 
 TEST_F(QuestEnterPartySelectTest, ARefusedEntryLeavesTheScreenToSetOutAgain) {

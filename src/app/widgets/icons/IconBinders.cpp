@@ -25,7 +25,11 @@ Ptr<Sprite> IntToSpriteAndColorSetSpriteConverter::ConvertFromValue(const Ptr<IC
 }
 
 float ComboCommandTypeToRotationConverter::ConvertFromValue(const Ptr<IContext>&, const ComboCommandType& value) {
-    switch (value) {
+    return FlickArrowRotation(value);
+}
+
+float FlickArrowRotation(ComboCommandType type) {
+    switch (type) {
     case ComboCommandType::FlickLeft:
         return 90;
     case ComboCommandType::FlickRight:

@@ -23,6 +23,9 @@ class IntToSpriteAndColorSetSpriteConverter final : public Converter<int, Ptr<Sp
     Ptr<SpriteAndColorSetAsset> m_SpriteAndColor;
 };
 
+/// The degrees that turn an upward arrow the way of a flick; 0 for any other command.
+float FlickArrowRotation(ComboCommandType type);
+
 /// The degrees that turn an upward arrow the way of a flick.
 class ComboCommandTypeToRotationConverter final : public Converter<ComboCommandType, float> {
     float ConvertFromValue(const Ptr<IContext>& context, const ComboCommandType& value) override;

@@ -27,6 +27,10 @@ VELK_REGISTER(IntLimitConverter) {
     VELK_FIELDS(_limit);
 }
 
+VELK_REGISTER(IntOffsetConverter) {
+    VELK_FIELDS(_offset);
+}
+
 VELK_REGISTER(IntPredicateConverter) {
     VELK_FIELDS(_compareValue);
 }

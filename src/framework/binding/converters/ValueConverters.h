@@ -42,6 +42,17 @@ private:
     int _limit = 0;
 };
 
+/// Adds the offset to what is shown and takes it off what is written back, as an index shown counted from 1.
+class IntOffsetConverter final : public Converter<int, int> {
+private:
+    VELK_REFLECT(IntOffsetConverter);
+
+    int ConvertFromValue(const Ptr<IContext>&, const int& value) override { return value + _offset; }
+    int ConvertToValue(const Ptr<IContext>&, const int& target) override { return target - _offset; }
+
+    int _offset = 0;
+};
+
 class IntPredicateConverter final : public ConverterBase {
 public:
     Value ConvertFromValue(const Ptr<IContext>& context, const Value& value) override;

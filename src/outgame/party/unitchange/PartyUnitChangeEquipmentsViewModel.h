@@ -44,8 +44,6 @@ public:
 
     VELK_EVENT(OnClickWeaponTab);
     VELK_EVENT(OnClickAccessoryTab, int32_t accessoryNo);
-    VELK_EVENT(OnClickAccessory1Tab) { OnClickAccessoryTab(1); }
-    VELK_EVENT(OnClickAccessory2Tab) { OnClickAccessoryTab(2); }
     VELK_EVENT(OnNextMode);
 
     /// A new list view model was placed; the screen sorts it.

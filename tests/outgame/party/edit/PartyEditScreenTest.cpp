@@ -6,6 +6,7 @@
 #include "app/input/InputManager.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "app/widgets/icons/IconBinders.h"
 #include "combat/status/UnitStatusCalculator.h"
 #include "data/boot/BootEnums.h"
 #include "data/characters/CharacterRecords.h"
@@ -22,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/window/Screen.h"
 #include "net/session/NetworkManager.h"
@@ -775,6 +777,58 @@ TEST(PlayerSkillRankTest, ATotalLevelTakesTheRankOfTheLastRangeThatHoldsIt) {
                                                              {0, SkillTotalLevelRank::Rank1}};
     for (const auto& [level, rank] : cases)
         EXPECT_EQ(PlayerSkillUtils::ConvertTotalLevelToRank(rows, level), rank) << level;
+}
+
+/// Each unit's panel shows its main element and its assigned skills, a flick as an arrow turned its way and the
+/// long-tap skill as a hand, each with its rank; the party's number stands before its name and follows the pager.
+TEST_F(PartyEditScreenTest, EachUnitShowsItsElementAndItsSkillsDirectionsAndRanksAndThePartyItsNumber) {
+    Open();
+    const Ptr<PartyEditViewModel> view = edit->ViewModel();
+    bool sawLongTap = false;
+    std::map<ElementalType, Ptr<Sprite>> elementSprites;
+    for (int32_t no = 1; no <= 3; ++no) {
+        const std::string unit = "Units/Unit" + std::to_string(no);
+        const PartyEditUnitViewModel::FlickSkillIcons icons = view->PartyUnit(no)->FlickSkillIcon();
+        ASSERT_FALSE(icons.empty()) << no;
+        const Handle<SceneObject> row = FindUI(unit + "/FlickSkills");
+        ASSERT_TRUE(row) << no;
+        const Handle<Transform> slots = row->GetTransform();
+        for (int index = 0; index < slots->ChildCount(); ++index) {
+            const Handle<Transform> slot = slots->GetChild(index);
+            const bool shown = static_cast<size_t>(index) < icons.size();
+            EXPECT_EQ(slot->GetSceneObject()->IsActiveSelf(), shown) << no << " " << index;
+            if (!shown)
+                continue;
+            const auto [type, rank] = icons[static_cast<size_t>(index)];
+            const bool isLongTap = type == ComboCommandType::LongTap;
+            sawLongTap = sawLongTap || isLongTap;
+            const Handle<Transform> arrow = slot->Find("Arrow");
+            EXPECT_EQ(arrow->GetSceneObject()->IsActiveSelf(), !isLongTap) << no << " " << index;
+            EXPECT_EQ(slot->Find("Hand")->GetSceneObject()->IsActiveSelf(), isLongTap) << no << " " << index;
+            EXPECT_FLOAT_EQ(arrow->LocalEulerAngles().z, std::fmod(FlickArrowRotation(type) + 360.0f, 360.0f))
+                << no << " " << index;
+            EXPECT_EQ(slot->Find("Rank")->GetSceneObject()->GetComponent<Text>()->GetText(),
+                      rank > 0 ? std::to_string(rank) : std::string())
+                << no << " " << index;
+        }
+        // The sample's units all ride mount monsters, so each shows its element.
+        ASSERT_NE(view->PartyUnit(no)->MainElementalType(), ElementalType::None) << no;
+        const Handle<SceneObject> element = FindUI(unit + "/Element");
+        ASSERT_TRUE(element) << no;
+        const Ptr<Sprite> sprite = element->GetComponent<Image>()->GetSprite();
+        EXPECT_TRUE(sprite) << no;
+        elementSprites[view->PartyUnit(no)->MainElementalType()] = sprite;
+    }
+    ASSERT_GT(elementSprites.size(), 1u) << "the sample's units are of more than one element";
+    EXPECT_NE(elementSprites.begin()->second, elementSprites.rbegin()->second) << "each element has its own icon";
+    EXPECT_TRUE(sawLongTap) << "a mount monster's long-tap skill follows the flicks";
+
+    EXPECT_EQ(TextOfUI("Party/Name/Page/Number"), std::to_string(view->Pager() + 1));
+    const int32_t first = view->Pager();
+    Tap(FindUI("Party/Next"));
+    Settle();
+    ASSERT_NE(view->Pager(), first);
+    EXPECT_EQ(TextOfUI("Party/Name/Page/Number"), std::to_string(view->Pager() + 1));
 }
 
 } // namespace

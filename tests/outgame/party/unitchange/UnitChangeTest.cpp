@@ -3,6 +3,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/boot/BootEnums.h"
+#include "data/characters/CharacterGrowthRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
@@ -14,6 +15,7 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +23,7 @@
 #include "ingame/flow/InGameScene.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/lists/sortfilter/SortFilterDirector.h"
 #include "outgame/party/PartyEditModel.h"
 #include "outgame/party/PartyEditScene.h"
@@ -1112,6 +1115,185 @@ TEST_F(UnitChangeTest, ASkillScreenForAnEmptyCommandSelectsNothingAndHidesHomeWh
     screen->ListModel()->SelectInfo(skills.front());
     EXPECT_TRUE(view->PartyUnitChangeList()->SubmitInteractable());
     EXPECT_FALSE(view->SkillAfter()->NoAssignedSkill()) << "the after panel shows the tapped skill";
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+/// A character's panel gives its level against its limit, marks the limit, and shows the experience gathered against
+/// what the next level needs.
+TEST_F(UnitChangeTest, TheCharacterPanelsShowTheLevelAgainstItsLimitTheMaxMarkAndTheExperience) {
+    // The sample's growth rules, which the boot brings.
+    std::string rarities;
+    for (int rarity = 1; rarity <= 5; ++rarity)
+        rarities += (rarity > 1 ? "," : "") + std::string(R"({"Rarity": )") + std::to_string(rarity) +
+                    R"(, "UpgradeCostExponent": 1.5, "UpgradeCostConstant": 10, "LevelLimit": 40})";
+    Database::I().SetCharacterUpgradeData(
+        Record<CharacterUpgradeDataModel>(R"({"CharacterRarityDependences": [)" + rarities + "]}"));
+    const Ptr<UserCharacterModel> own = Unit(1)->Unit()->UserCharacter();
+    own->Level = own->LevelLimit();
+    const auto screen = OpenChange<PartyUnitChangeCharaMoumonScene>();
+    ASSERT_TRUE(screen);
+    const Ptr<PartyUnitChangeStatusCharaViewModel> before = screen->ViewModel()->CharacterBefore();
+    ASSERT_TRUE(before->IsLevelMax());
+    EXPECT_EQ(TextOfUI("Characters/Before/Level/Limit"), "/ " + std::to_string(own->LevelLimit()));
+    EXPECT_TRUE(FindUI("Characters/Before/Level/Max")) << "the limit is marked";
+    EXPECT_EQ(before->StatusParameter()->ValueMax(), 0) << "nothing more to gather at the limit";
+
+    // Another character, below its limit: no mark, and its gauge counts towards the next level.
+    const Ptr<PartyUnitChangeListCharaModel> characters = screen->CharacterListModel();
+    Ptr<SelectableUserCharacterInfo> other;
+    for (const auto& element : characters->GetInfoList())
+        if (element->Info() && element->Info()->UserCharacter != own &&
+            element->Info()->UserCharacter->Level < element->Info()->UserCharacter->LevelLimit())
+            other = element;
+    ASSERT_TRUE(other);
+    characters->SelectInfo(other);
+    Settle();
+    const Ptr<PartyUnitChangeStatusCharaViewModel> after = screen->ViewModel()->CharacterAfter();
+    ASSERT_FALSE(after->IsLevelMax());
+    EXPECT_FALSE(FindUI("Characters/After/Level/Max"));
+    EXPECT_EQ(TextOfUI("Characters/After/Level/Limit"), "/ " + std::to_string(after->LevelLimit()));
+    const Ptr<FarmMountMonsterStatusParameterViewModel> gauge = after->StatusParameter();
+    ASSERT_GT(gauge->ValueMax(), 0);
+    EXPECT_EQ(TextOfUI("Characters/After/Exp/Gauge/Numbers/Value"), std::to_string(gauge->Value()));
+    EXPECT_EQ(TextOfUI("Characters/After/Exp/Gauge/Numbers/Max"), " / " + std::to_string(gauge->ValueMax()));
+}
+
+/// A mount monster's panel shows its gender, status bonus and level, its thumbnail beside the abilities and the status
+/// only, and its long-tap skill on that page; an ability's row opens the detail at that ability among the monster's.
+TEST_F(UnitChangeTest, TheMountMonsterPanelsShowGenderBonusLevelLongTapSkillAndOpenAnAbilitysDetail) {
+    const Ptr<UserMountMonsterModel> own = Unit(2)->Unit()->UserMountMonster();
+    ASSERT_TRUE(own && own->MountMonster() && own->MountMonster()->LongTapSkill());
+    own->Gender = Gender::Female;
+    own->StatusBonusRatioEvaluation = StatusBonusRatioEvaluation::Nice;
+    const auto screen = OpenChange<PartyUnitChangeCharaMoumonScene>([&](auto& param) {
+        param.targetUnit = Unit(2);
+        param.initialTarget = PartyUnitChangeTarget::Moumon;
+    });
+    ASSERT_TRUE(screen);
+    const std::string panel = "MountMonsters/Before/";
+    EXPECT_TRUE(FindUI(panel + "Grade/Gender/Female"));
+    EXPECT_FALSE(FindUI(panel + "Grade/Gender/Male"));
+    EXPECT_TRUE(FindUI(panel + "Growth/StatusBonus/Pip2"));
+    EXPECT_FALSE(FindUI(panel + "Growth/StatusBonus/Pip3"));
+    EXPECT_TRUE(FindUI(panel + "Growth/StatusBonus/Word2"));
+    EXPECT_EQ(TextOfUI(panel + "Growth/Level/Text"), "Lv " + std::to_string(own->Level));
+
+    const Ptr<PartyUnitChangeStatusMoumonViewModel> before = screen->ViewModel()->MoumonBefore();
+    const auto turnTo = [&](auto isShown) {
+        for (int tries = 0; tries < 4 && !isShown(); ++tries) {
+            Tap(FindUI("Side/Mode"));
+            Settle();
+        }
+        return isShown();
+    };
+    ASSERT_TRUE(turnTo([&] { return before->LongTapSkillActive(); }));
+    EXPECT_FALSE(FindUI(panel + "Top/Thumbnail")) << "the long-tap page takes the thumbnail's place";
+    EXPECT_EQ(TextOfUI(panel + "LongTapSkill/Name"), std::string(own->MountMonster()->LongTapSkill()->Name));
+    EXPECT_TRUE(FindUI(panel + "LongTapSkill/Hand")) << "the skill is named with its input";
+    ASSERT_TRUE(turnTo([&] { return before->StatusActive(); }));
+    EXPECT_TRUE(FindUI(panel + "Top/Thumbnail"));
+
+    // The after panel takes a monster with abilities; its rows come by rarity, the detail pages in stored order.
+    const Ptr<PartyUnitChangeListMoumonModel> monsters = screen->MoumonListModel();
+    Ptr<SelectableMountMonsterInfo> gifted;
+    for (const auto& element : monsters->GetInfoList())
+        if (element->Info() && element->Info() != monsters->CurrentInfo() &&
+            std::ranges::count_if(element->Info()->UserMountMonster->PassiveSkills,
+                                  [](const auto& slot) { return slot && slot->HasPassiveSkill(); }) > 1)
+            gifted = element;
+    ASSERT_TRUE(gifted) << "the sample holds a mount monster with two abilities";
+    monsters->SelectInfo(gifted);
+    Settle();
+    const Ptr<PartyUnitChangeStatusMoumonViewModel> after = screen->ViewModel()->MoumonAfter();
+    ASSERT_TRUE(turnTo([&] { return after->PassiveSkillActive(); }));
+    const std::vector<Handle<SceneObject>> rows = FindAllUI("MountMonsters/After/PassiveSkills/Ability(Clone)");
+    const std::vector<Ptr<AbilityIconViewModel>> icons = after->PassiveSkills();
+    ASSERT_EQ(rows.size(), icons.size());
+    const auto last = icons.size() - 1;
+    const Ptr<PassiveSkillStatusModel> tapped = icons[last]->GetModel().As<PassiveSkillStatusModel>();
+    int32_t stored = 0;
+    for (const Ptr<PassiveSkillStatusModel>& slot : gifted->Info()->UserMountMonster->PassiveSkills) {
+        if (slot == tapped)
+            break;
+        stored += slot && slot->HasPassiveSkill() ? 1 : 0;
+    }
+    Tap(rows[last]);
+    Settle();
+    const auto detail = AppGameSceneManager::I()->PeekScene().As<PassiveSkillDetailPopScene>();
+    ASSERT_TRUE(detail) << "the row opens its ability's detail";
+    EXPECT_EQ(detail->Param()->Index, stored);
+}
+
+/// The equipment panels list an item's abilities on their page, each opening the detail at itself; the accessory
+/// tabs switch the slot.
+TEST_F(UnitChangeTest, TheEquipmentPanelsListTheAbilitiesAndTheAccessoryTabsSwitchTheSlot) {
+    LoadMasterData({FixedDataType::PassiveSkill});
+    const auto screen = OpenChange<PartyUnitChangeEquipmentsScene>();
+    ASSERT_TRUE(screen);
+    Tap(FindUI("Side/Tabs/Accessory2"));
+    Settle();
+    EXPECT_TRUE(screen->ViewModel()->Accessory2ThumbnailTabSelect());
+    EXPECT_FALSE(screen->ViewModel()->WeaponThumbnailTabSelect());
+    Tap(FindUI("Side/Tabs/Accessory1"));
+    Settle();
+    EXPECT_TRUE(screen->ViewModel()->Accessory1ThumbnailTabSelect());
+    EXPECT_FALSE(screen->ViewModel()->Accessory2ThumbnailTabSelect());
+    Tap(FindUI("Side/Tabs/Weapon"));
+    Settle();
+    ASSERT_TRUE(screen->ViewModel()->WeaponThumbnailTabSelect());
+
+    // The unit's weapon takes the abilities of the sample's one weapon that has any.
+    const Ptr<UserWeaponModel> weapon = Unit(1)->Unit()->UserWeapon();
+    ASSERT_TRUE(weapon && weapon->Weapon());
+    weapon->Weapon()->PassiveSkillIds = {5911, 5916, 5912};
+    const std::vector<Ptr<PassiveSkillModel>> abilities = weapon->PassiveSkills();
+    ASSERT_EQ(abilities.size(), 3u);
+    Tap(FindUI("Side/Tabs/Accessory1"));
+    Settle();
+    Tap(FindUI("Side/Tabs/Weapon"));
+    Settle();
+    for (int tries = 0; tries < 2 && !screen->ViewModel()->EquipmentBefore()->PassiveSkillsActive(); ++tries) {
+        Tap(FindUI("Side/Mode"));
+        Settle();
+    }
+    ASSERT_TRUE(screen->ViewModel()->EquipmentBefore()->PassiveSkillsActive());
+    EXPECT_FALSE(FindUI("Equipment/Before/PassiveSkills/None"));
+    const std::vector<Handle<SceneObject>> rows = FindAllUI("Equipment/Before/PassiveSkills/Abilities/Ability(Clone)");
+    ASSERT_EQ(rows.size(), abilities.size());
+    for (size_t index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(rows[index]->GetTransform()->Find("Name")->GetSceneObject()->GetComponent<Text>()->GetText(),
+                  std::string(abilities[index]->Name))
+            << index;
+    Tap(rows.back());
+    Settle();
+    const auto detail = AppGameSceneManager::I()->PeekScene().As<PassiveSkillDetailPopScene>();
+    ASSERT_TRUE(detail) << "the row opens its ability's detail";
+    EXPECT_EQ(detail->Param()->Index, static_cast<int>(abilities.size()) - 1);
+}
+
+/// A tapped row of the skill list selects its skill.
+TEST_F(UnitChangeTest, ATappedSkillRowSelectsItsSkill) {
+    const auto param = Make<PartyUnitChangeFlickSkillScene::Parameter>();
+    param->model = Unit(1);
+    param->targetCommandType = ComboCommandType::FlickForward;
+    const auto screen = PushScreen<PartyUnitChangeFlickSkillScene>(Value(param));
+    Settle();
+    ASSERT_TRUE(screen);
+    const auto skills = screen->ListModel()->GetInfoList();
+    const std::vector<Handle<SceneObject>> rows = FindAllUI("List/Skills/Viewport/Content/Skill(Clone)");
+    ASSERT_EQ(rows.size(), skills.size());
+    ASSERT_GT(rows.size(), 1u);
+    Tap(rows.back());
+    Settle();
+    EXPECT_EQ(screen->ListModel()->SelectedInfo(), skills.back());
+    Tap(rows.front());
+    Settle();
+    EXPECT_EQ(screen->ListModel()->SelectedInfo(), skills.front());
 }
 
 } // namespace

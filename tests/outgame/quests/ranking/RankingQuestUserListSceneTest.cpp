@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Masks.h"
+#include "engine/ui/graphics/Text.h"
 #include "ingame/quests/QuestManager.h"
 #include "outgame/party/PartyEditModel.h"
 #include "outgame/quests/ranking/RankingQuestRewardListViewModel.h"
@@ -346,6 +347,14 @@ TEST_F(RankingQuestUserListSceneTest, TheOwnRowHoldsItsUnitsAndTheFirstRowIsClea
         }
     }
     EXPECT_GT(mounts, 0) << "the player's record has a mount monster";
+    // The first unit's battle power stands under it, inside the row.
+    const Handle<SceneObject> power = FindUI("Mine/My/Party/Unit1/Power");
+    ASSERT_TRUE(power);
+    const std::string text = power->GetComponent<Text>()->GetText();
+    EXPECT_TRUE(!text.empty() && text.find_first_not_of("0123456789,") == std::string::npos) << text;
+    const Rect powerBounds = RectTransform::Of(*power)->BoundsIn(row);
+    EXPECT_GE(powerBounds.y, frame.y + BORDER);
+    EXPECT_LT(powerBounds.YMax(), RectTransform::Of(*FindUI("Mine/My/Party/Unit1/Button"))->BoundsIn(row).y + 1);
 
     const Handle<SceneObject> viewport = FindUI("List/Viewport");
     ASSERT_TRUE(viewport);

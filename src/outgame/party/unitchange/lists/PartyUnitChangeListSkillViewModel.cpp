@@ -26,10 +26,6 @@ void PartyUnitChangeListSkillViewModel::Setup(const Ptr<PartyUnitChangeListSkill
         frame->SetSelected(element->IsSelected());
         SkillFrameViewModel* shown = frame.Get();
         element->onChangeSelected.Add(shown, [shown](bool selected) { shown->SetSelected(selected); });
-        frame->OnClick.Add(this, [this, element] {
-            if (m_Model)
-                m_Model->SelectInfo(element);
-        });
         frames.push_back(frame);
     }
     m_SkillList.AddRange(frames);

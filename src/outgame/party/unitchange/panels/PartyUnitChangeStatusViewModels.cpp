@@ -362,7 +362,6 @@ void PartyUnitChangeStatusMoumonViewModel::UpdateMoumon(const Ptr<MountMonsterIn
     for (const Ptr<PassiveSkillStatusModel>& slot : slots) {
         const auto icon = Make<AbilityIconViewModel>();
         icon->Setup(slot);
-        icon->OnClick.Add(this, [this](const Ptr<AbilityIconViewModel>& tapped) { ClickAbility(tapped); });
         m_PassiveSkills.Add(icon);
     }
 
