@@ -4,6 +4,7 @@
 #include "app/utility/hierarchy/TransformExtension.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Error.h"
+#include "engine/core/format/Format.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/Physics.h"
@@ -34,6 +35,9 @@ using CameraLayout = Episode::CameraPresetLayoutType;
 constexpr int GROUND_MASK = 1 << 10;
 constexpr float GROUND_RAY_LIFT = 5;
 constexpr float GROUND_RAY_LENGTH = 20;
+
+/// A camera mark: layout, body size, shot, direction, position and angle codes.
+constexpr const char* CAMERA_MARK_FORMAT = "{0}_{1}_{2}_{3}_{4}_{5}";
 
 } // namespace
 
@@ -144,8 +148,7 @@ std::string EpisodeLayoutHelper::CameraMarkName(CameraLayout cameraLayout, Episo
                                                                   : "000";
     const char* angleCode = angle == Angle::Low ? "low" : angle == Angle::High ? "high" : "hzn";
     const char* sizeCode = bodySize == Episode::AvaterBodySizeType::HumanM ? "h000" : "h999";
-    return std::string(layoutCode) + "_" + sizeCode + "_" + shotCode + "_" + directionCode + "_" + positionCode + "_" +
-           angleCode;
+    return Format(CAMERA_MARK_FORMAT, layoutCode, sizeCode, shotCode, directionCode, positionCode, angleCode);
 }
 
 Vector3 EpisodeLayoutHelper::ProjectOnGround(Vector3 position) {
