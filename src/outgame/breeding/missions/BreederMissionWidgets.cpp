@@ -10,6 +10,8 @@ namespace Velk {
 VELK_REGISTER(BreederRankGauge) {
     VELK_FIELDS(_fill, _onUpdate, _onComplete, _lapSeconds, _minSeconds);
 }
+VELK_REGISTER(BreederRankGaugeStartBinder) {}
+VELK_REGISTER(BreederRankGaugeCeilingBinder) {}
 VELK_REGISTER(BreederEmblemChange) {
     VELK_FIELDS(_playEffect, _onComplete, _seconds);
 }
@@ -24,20 +26,36 @@ void BreederRankGauge::OnValueChanged(const float& target) {
         return;
     }
     m_Target = target;
-    if (target == m_Shown) {
+    const float end = End();
+    if (end <= m_Shown) {
         Finish();
         return;
     }
-    const float seconds = std::max(_minSeconds, (target - m_Shown) * _lapSeconds);
-    m_Run = Tweens::FromTo(this, m_Shown, target, seconds, [this](float value) {
+    const float seconds = std::max(_minSeconds, (end - m_Shown) * _lapSeconds);
+    m_Run = Tweens::FromTo(this, m_Shown, end, seconds, [this](float value) {
                 Show(value);
                 if (_onUpdate)
-                    _onUpdate->ExecuteWith(Value(value));
+                    _onUpdate->ExecuteWith(Value(m_Shown));
             })->OnComplete({this, &BreederRankGauge::Finish});
 }
 
+void BreederRankGauge::StartAt(float value) {
+    if (m_Run)
+        m_Run->Kill();
+    m_Run = nullptr;
+    m_HasValue = true;
+    Show(value);
+}
+
+void BreederRankGauge::SetCeiling(float ceiling) {
+    m_Ceiling = ceiling;
+    if (m_Shown > ceiling)
+        Show(ceiling);
+}
+
 void BreederRankGauge::Show(float value) {
-    m_Shown = value;
+    m_Shown = std::min(value, m_Ceiling);
+    value = m_Shown;
     if (!_fill)
         return;
     const float fraction = value - std::floor(value);
@@ -47,11 +65,21 @@ void BreederRankGauge::Show(float value) {
 
 void BreederRankGauge::Finish() {
     m_Run = nullptr;
-    Show(m_Target);
+    Show(End());
     if (_onUpdate)
-        _onUpdate->ExecuteWith(Value(m_Target));
+        _onUpdate->ExecuteWith(Value(m_Shown));
     if (_onComplete)
         _onComplete->Execute();
+}
+
+void BreederRankGaugeStartBinder::OnValueChanged(const float& value) {
+    if (const Handle<BreederRankGauge> gauge = GetComponent<BreederRankGauge>())
+        gauge->StartAt(value);
+}
+
+void BreederRankGaugeCeilingBinder::OnValueChanged(const float& value) {
+    if (const Handle<BreederRankGauge> gauge = GetComponent<BreederRankGauge>())
+        gauge->SetCeiling(value);
 }
 
 void BreederEmblemChange::OnValueChanged(const std::string& animation) {

@@ -3,8 +3,10 @@
 #include "data/breeding/BreederRecords.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "outgame/breeding/missions/BreederMissionViewModel.h"
+#include "outgame/breeding/missions/BreederMissionWidgets.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Sounds.h"
 #include "support/game/ScreenTest.h"
@@ -225,6 +227,45 @@ TEST(BreederRankPanelClockTest, AGaugeRunAcrossTwoRanksPlaysBothSoundsAndWaitsFo
     EXPECT_TRUE(std::ranges::all_of(after, [&](float level) { return near(level, 0); })) << "the loop has stopped";
     RunSeconds(1);
     EXPECT_EQ(completions, 1);
+}
+
+// As the screen's layout runs it: the gauge starts where the panel was set up, and a claim that reaches the top rank
+// stops the gauge full at the lap reached, short of the fraction the points would give, and still ends its run.
+TEST(BreederRankPanelClockTest, AClaimThatReachesTheTopRankStopsTheGaugeFull) {
+    StartScreens();
+    const auto missions = Make<BreederMissionViewModel>();
+    missions->Setup(UserRank(70, Rank(1, 0), 100), {}, false);
+    const Handle<SceneObject> layout = ShowWidget(R"("template": "UI/New/BreederMission/UIBreederMissionTop")");
+    layout->GetComponent<ContextBinder>()->SetContext(missions);
+    RunFrames(2);
+    const Ptr<BreederMissionDetailViewModel> panel = missions->DetailViewModel();
+    const Handle<SceneObject> gauge = layout->Find("Rank/Gauge");
+    ASSERT_TRUE(panel && gauge);
+    const Handle<Image> fill = gauge->Find("Fill")->GetComponent<Image>();
+    EXPECT_FLOAT_EQ(gauge->GetComponent<BreederRankGauge>()->Shown(), 0.7f);
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.7f);
+
+    // Rank 2 is the top: 80 points pass rank 1's last 30 and run 30 into a last width of 20, 2.5 laps.
+    int completions = 0;
+    const auto top = Rank(2, 100);
+    panel->PlayRankUp(80, {top}, UserRank(150, top, 120), [&] { ++completions; });
+    EXPECT_FLOAT_EQ(panel->TargetGaugeValue(), 2.5f);
+    EXPECT_FLOAT_EQ(panel->MaxGaugeValue(), 2.0f);
+    float highest = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            highest = std::max(highest, gauge->GetComponent<BreederRankGauge>()->Shown());
+            return completions > 0;
+        },
+        10));
+    EXPECT_FLOAT_EQ(highest, 2.0f) << "the gauge runs no further than its ceiling";
+    EXPECT_EQ(panel->CurrentRank(), 2);
+
+    // A new rank set up shows at once, where the next run starts from.
+    panel->Setup(UserRank(110, Rank(3, 100), 200));
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(gauge->GetComponent<BreederRankGauge>()->Shown(), 0.1f);
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.1f);
 }
 
 TEST(BreederRankPanel, PointsStillNeededRoundHalfToEven) {
