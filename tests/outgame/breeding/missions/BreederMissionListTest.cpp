@@ -1,9 +1,16 @@
 #include "data/breeding/BreederRecords.h"
 #include "data/items/GeneralItemModel.h"
+#include "data/social/EmblemRecords.h"
 #include "engine/core/format/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "outgame/breeding/missions/BreederMissionRewardDialogScene.h"
 #include "outgame/breeding/missions/BreederMissionViewModel.h"
 #include "outgame/breeding/missions/BreederRankScenes.h"
+#include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/Records.h"
 
 namespace Velk {
@@ -95,6 +102,50 @@ TEST(BreederRankUpRewards, ARowForEveryRankReachedInTheServersOrder) {
     ASSERT_EQ(dialog->RankList().size(), 3u);
     for (const auto& row : dialog->RankList())
         EXPECT_EQ(row->Rewards().size(), 2u);
+}
+
+// A title among a class's rewards shows as its plate beside the other rewards, in the class list and among the rewards
+// of the classes reached; a class that gives none shows no plate.
+TEST(BreederRankRows, ATitleRewardShowsAsItsPlate) {
+    StartScreens();
+    Store<EmblemModel>(R"({"EmblemId": 7, "Name": "Egg Whisperer", "Text": "Egg Whisperer"})");
+    const auto withTitle = R"([{"Type": 4, "Count": 100}, {"Type": 20, "Id": 7, "Count": 1}])";
+    const auto withoutTitle = R"([{"Type": 4, "Count": 100}])";
+    struct Case {
+        const char* layout;
+        std::function<Ptr<ViewModel>(const std::string& rewards)> row;
+    };
+    const Case cases[] = {
+        {"UI/New/BreederMission/BreederRankRow",
+         [](const std::string& rewards) {
+             const auto row = Make<BreederRankListItemViewModel>();
+             row->Setup(Record<BreederRankModel>(
+                 R"({"Rank": 3, "IconId": 3, "RequiredTotalRankPoint": 250, "Rewards": )" + rewards + "}"));
+             return Ptr<ViewModel>(row);
+         }},
+        {"UI/New/BreederMission/BreederRankRewardRow",
+         [](const std::string& rewards) {
+             const auto row = Make<BreederRankRewardListItemViewModel>();
+             row->Setup(Record<BreederRankUpRewardModel>(R"({"Rank": 3, "Rewards": )" + rewards + "}"));
+             return Ptr<ViewModel>(row);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        for (const bool title : {true, false}) {
+            const Handle<SceneObject> row = ShowWidget(std::string(R"("template": ")") + c.layout + R"(")");
+            row->GetComponent<ContextBinder>()->SetContext(c.row(title ? withTitle : withoutTitle));
+            RunFrames(1);
+            const Handle<SceneObject> plate = row->Find("Title/Plate");
+            // The plate stands under its node, which shows it only for a title.
+            ASSERT_TRUE(plate);
+            EXPECT_EQ(plate->IsActiveInHierarchy(), title);
+            if (title)
+                EXPECT_EQ(plate->Find("Text")->GetComponent<Text>()->GetText(), "Egg Whisperer");
+            EXPECT_EQ(row->Find("Rewards")->GetTransform()->ChildCount(), 1) << "the money alone is a thumbnail";
+            DestroyImmediately(row->GetTransform()->Parent()->GetSceneObject());
+        }
+    }
 }
 
 } // namespace
