@@ -4,13 +4,21 @@
 #include "data/characters/CharacterRecords.h"
 #include "data/social/EmblemRecords.h"
 #include "data/social/FriendRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "outgame/lists/emblems/EmblemViewModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 
 #include <gtest/gtest.h>
 
 namespace Velk {
 namespace {
+
+using namespace Testing;
 
 Ptr<FriendBreedingRoomModel> RoomOf(const std::string& host, UserActiveType activeType) {
     auto room = Make<FriendBreedingRoomModel>();
@@ -129,6 +137,28 @@ TEST(FriendBreedingInviteViewModelTest, ListsFriendsWithBreedingsLeftAndFollowsT
     EXPECT_FALSE(empty->IsNoFriend());
     empty->Setup({}, invited, 3, 3);
     EXPECT_TRUE(empty->IsNoFriend());
+}
+
+// In the list of invitations, a host who is away shows when last seen in place of the online label.
+TEST(FriendBreedingInvitationListLayout, AnAbsentHostShowsWhenLastSeen) {
+    StartScreens();
+    const auto list = Make<FriendBreedingInvitationListViewModel>();
+    list->Setup(2, 3);
+    const Ptr<FriendBreedingRoomModel> away = RoomOf("Sol", UserActiveType::Logout);
+    away->Host->ActiveAt = DateTime(2026, 12, 31, 9, 30);
+    list->SetRooms({RoomOf("Mira", UserActiveType::Login), away});
+    const Handle<SceneObject> layout = ShowWidget(R"("template": "UI/New/Farm/Breeding/UIBreedingFriendReceiveList")");
+    layout->GetComponent<ContextBinder>()->SetContext(list);
+    RunFrames(2);
+    const Handle<Transform> rows = layout->Find("List/Viewport/Content")->GetTransform();
+    ASSERT_EQ(rows->ChildCount(), 2);
+    const Handle<SceneObject> present = rows->GetChild(0)->GetSceneObject();
+    const Handle<SceneObject> absent = rows->GetChild(1)->GetSceneObject();
+    EXPECT_TRUE(present->Find("Online")->IsActiveInHierarchy());
+    EXPECT_FALSE(present->Find("Offline")->IsActiveInHierarchy());
+    EXPECT_FALSE(absent->Find("Online")->IsActiveInHierarchy());
+    ASSERT_TRUE(absent->Find("Offline")->IsActiveInHierarchy());
+    EXPECT_EQ(absent->Find("Offline/Date")->GetComponent<Text>()->GetText(), "2026/12/31 09:30");
 }
 
 } // namespace
