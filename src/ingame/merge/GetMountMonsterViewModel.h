@@ -64,6 +64,8 @@ public:
     bool FooterActive() const { return m_FooterActive.Get(); }
     bool InteractableSell() const { return m_InteractableSell.Get(); }
     int32_t Grade() const { return m_Grade.Get(); }
+    int32_t MonsterEffect() const { return m_MonsterEffect.Get(); }
+    int32_t StatusBonusEffect() const { return m_StatusBonusEffect.Get(); }
     const Collection<AbilityBadgeViewModel>& CurrentAbilities() const;
     const Ptr<UserMountMonsterModel>& CurrentUserMountMonster() const { return m_CurrentUserMountMonster; }
     const Ptr<SimpleCharacterCreatorViewModel>& ModelRenderer() const { return m_ModelRendererViewModel; }

@@ -22,6 +22,7 @@
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/effects/ui/UIEffectController.h"
 #include "presentation/uimodel/SimpleCharacterCreator.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -146,6 +147,38 @@ TEST_P(GetMountMonsterPopupSceneTest, TheRevealShowsEachBlockInTurnAndOnlyThenDo
     SettleScreens();
     EXPECT_FALSE(popup);
     EXPECT_EQ(completions, 1);
+}
+
+// As the model swells in, the monster bursts with the effect of its grade, and the status bonus glints with the
+// effect of its rank as its block comes: the grade-3 monster's and the "Good" bonus's, and no other.
+TEST_P(GetMountMonsterPopupSceneTest, TheMonsterAndItsStatusBonusBurstWithTheEffectsOfTheirGrade) {
+    const Handle<GetMountMonsterPopupScene> popup = Open();
+    const Ptr<GetMountMonsterViewModel> viewModel = popup->ViewModel();
+    std::set<std::string> played;
+    int framesSinceBurst = 0;
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("MonsterEffect")); }, 5));
+    const Handle<SceneObject> layout = FindUI("MonsterEffect")->GetTransform()->Parent()->GetSceneObject();
+    const auto note = [&](const std::string& node) {
+        const Handle<SceneObject> object = layout->Find(node);
+        ASSERT_TRUE(object) << node;
+        if (object->GetComponent<UIEffectController>()->GetEffectHandler())
+            played.insert(node);
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const int grade : {1, 2, 3, 4, 5})
+                note("MonsterEffect/Grade" + std::to_string(grade));
+            for (const int rank : {1, 2, 3, 4})
+                note("Panel/StatusBonus/Effects/Rank" + std::to_string(rank));
+            // A look at the burst a few frames after it began.
+            if (played.contains("MonsterEffect/Grade3") && ++framesSinceBurst == 8)
+                screen.Screenshot(Shot("merge-popup-burst"));
+            return popup->IsCompletePerformance();
+        },
+        10));
+    EXPECT_EQ(viewModel->MonsterEffect(), 3);
+    EXPECT_EQ(viewModel->StatusBonusEffect(), 1);
+    EXPECT_EQ(played, (std::set<std::string>{"MonsterEffect/Grade3", "Panel/StatusBonus/Effects/Rank1"}));
 }
 
 // A tap during the reveal shows every block and badge at once; the close button then closes once, however often it
