@@ -24,6 +24,7 @@ VELK_REGISTER(WeaponTypeToIntConverter) {}
 VELK_REGISTER(MountTypeToIntConverter) {}
 VELK_REGISTER(GenderToIntConverter) {}
 VELK_REGISTER(StatusBonusRatioEvaluationToIntConverter) {}
+VELK_REGISTER(DeformedHeroineIconTypeToIntConverter) {}
 VELK_REGISTER(SkillStyleToIntConverter) {}
 
 VELK_REGISTER(IndexedFloatConverter) {

@@ -71,6 +71,7 @@ class WeaponTypeToIntConverter final : public EnumToIntConverter<WeaponType> {};
 class MountTypeToIntConverter final : public EnumToIntConverter<MountType> {};
 class GenderToIntConverter final : public EnumToIntConverter<Gender> {};
 class StatusBonusRatioEvaluationToIntConverter final : public EnumToIntConverter<StatusBonusRatioEvaluation> {};
+class DeformedHeroineIconTypeToIntConverter final : public EnumToIntConverter<DeformedHeroineIconType> {};
 class SkillStyleToIntConverter final : public EnumToIntConverter<SkillStyle> {};
 
 class TimeSpanToStringConverter : public Converter<TimeSpan, std::string> {

@@ -17,6 +17,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "net/endpoints/progress/MonsterIndexApis.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/breeding/dictionary/MonsterDictionaryEntryViewModels.h"
@@ -279,6 +281,68 @@ TEST_F(MonsterDictionaryDetailSceneTest, AThumbnailOpensItsDetailOnceMetAndAsASi
         Settle();
         ASSERT_TRUE(TopScreen().Is<MonsterDictionaryMountMonsterListScene>());
     }
+}
+
+// A bred monster's pairs are numbered and show both parents by name; a monster's quests are rows that set out for
+// their quest when tapped, in the mount monster's detail as in the option monster's.
+TEST_F(MonsterDictionaryDetailSceneTest, ABredMonstersPairsShowTheirParentsAndItsQuestsSetOut) {
+    const auto parent = [](const char* name) {
+        return R"({"IndexNo": 1, "MountMonsterId": 1, "MonsterThumbnail": {"MonsterIndexStatus": 4, "Name": ")" +
+               std::string(name) + R"("}})";
+    };
+    const auto response = Record<MonsterIndexMountMonsterDetailResponse>(
+        R"({"MountMonster": {"MountMonsterId": 1, "IndexNo": 1, "Grade": 2},
+            "DropQuests": [{"Name": "Reed Marsh", "Type": 3}],
+            "Descriptions": [{"Text": "Loves the rain.", "IconType": 3}, {"IconType": 100, "IsLocked": true}],
+            "ParentMountMonsterThumbnails2": [)" +
+        parent("Sprig") + ", " + parent("Fern") + "]}");
+    const auto detail = PushScreen<Detail>(
+        Value(Make<Detail::Parameter>(response, std::vector{Entry(1, MonsterIndexStatus::Obtained)}, 0, nullptr)));
+    Settle();
+    ASSERT_TRUE(detail && detail->ViewModel());
+    detail->ViewModel()->Tab(2);
+    Settle();
+    const auto pairs = FindAllUI("Breeding/Pairs/Pair(Clone)");
+    ASSERT_EQ(pairs.size(), 1u) << "only the second list is filled";
+    EXPECT_EQ(pairs[0]->Find("Number")->GetComponent<Text>()->GetText(), "2");
+    EXPECT_EQ(pairs[0]->Find("Parent1/Name")->GetComponent<Text>()->GetText(), "Sprig");
+    EXPECT_EQ(pairs[0]->Find("Parent2/Name")->GetComponent<Text>()->GetText(), "Fern");
+
+    // Each comment stands beside the guide's face of its mood; a locked one beside the shadowed face.
+    detail->ViewModel()->Tab(0);
+    Settle();
+    const auto comments = FindAllUI("Profile/Comments/Comment(Clone)");
+    ASSERT_EQ(comments.size(), 2u);
+    const auto face = [](const Handle<SceneObject>& comment) {
+        const Ptr<Sprite> sprite = comment->Find("Icon")->GetComponent<Image>()->GetSprite();
+        return sprite ? std::string(sprite->Name()) : std::string();
+    };
+    EXPECT_TRUE(face(comments[0]).ends_with("Reserve3")) << face(comments[0]);
+    EXPECT_TRUE(face(comments[1]).ends_with("Locked")) << face(comments[1]);
+
+    std::vector<std::string> setOut;
+    const auto follow = [&](auto& viewModel) {
+        viewModel.OnClickQuest.Add([&](const Ptr<ModifiedQuestModel>& quest) { setOut.push_back(quest->Name); });
+    };
+    follow(*detail->ViewModel());
+    Tap(FindUI("Profile/Quests/Quest(Clone)"));
+    EXPECT_EQ(setOut, std::vector<std::string>{"Reed Marsh"});
+    PressKey(Key::Escape);
+    Settle();
+
+    const auto option = Record<MonsterIndexOptionMonsterDetailResponse>(
+        R"({"OptionMonster": {"OptionMonsterId": 1, "IndexNo": 1},
+            "DropQuests": [{"Name": "Thorn Hollow", "Type": 3}]})");
+    using OptionDetail = MonsterDictionaryOptionMonsterDetailScene;
+    const auto optionDetail = PushScreen<OptionDetail>(Value(Make<OptionDetail::Parameter>(
+        option, std::vector{Record<OptionMonsterThumbnailModel>(R"({"IndexNo": 1, "OptionMonsterId": 1,
+            "MonsterThumbnail": {"MonsterIndexStatus": 4}})")},
+        0, nullptr)));
+    Settle();
+    ASSERT_TRUE(optionDetail && optionDetail->ViewModel());
+    follow(*optionDetail->ViewModel());
+    Tap(FindUI("Profile/Quests/Quest(Clone)"));
+    EXPECT_EQ(setOut, (std::vector<std::string>{"Reed Marsh", "Thorn Hollow"}));
 }
 
 TEST_F(MonsterDictionaryDetailSceneTest, AChangeThatFailsLeavesNextGoingOnFromTheMonsterShown) {
