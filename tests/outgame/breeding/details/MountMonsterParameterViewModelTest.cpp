@@ -4,8 +4,14 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/binding/binders/ContextBinder.h"
 #include "outgame/breeding/details/MountMonsterBasicInfoViewModel.h"
 #include "outgame/breeding/details/MountMonsterStatusCalculator.h"
+#include "support/engine/Frames.h"
+#include "support/game/ScreenTest.h"
+#include "support/game/ShowWidget.h"
 #include "support/services/Records.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +183,34 @@ TEST_F(MountMonsterParameterViewModelTest, TheBasicInfoShowsTheMonsterAndItsKind
     EXPECT_EQ(info.WeaponType(), WeaponType::None);
     EXPECT_EQ(info.Grade(), 0);
     EXPECT_FALSE(info.BreedCountActive());
+}
+
+// A row tells the experience held of what the next level needs beside its level; at the top level, or for a row
+// with nothing to show, the numbers go and the gauge alone tells it.
+TEST(MountMonsterParameterRowTest, TheRowTellsTheExperienceTowardsTheNextLevelBelowTheTop) {
+    StartScreens();
+    const Handle<SceneObject> row = ShowWidget(R"("template": "UI/New/Party/New/UnitDetail/ParameterRow",
+                                                 "ContextBinder": {})");
+    const auto parameter = Make<MountMonsterParameterLevelAndValueViewModel>();
+    row->GetComponent<ContextBinder>()->SetContext(parameter);
+    const Handle<SceneObject> numbers = row->Find("Level/Exp/Numbers");
+    ASSERT_TRUE(numbers);
+    const auto text = [&](const char* path) { return numbers->Find(path)->GetComponent<Text>()->GetText(); };
+
+    parameter->Set(3, 10, 12, 40);
+    RunFrames(1);
+    ASSERT_TRUE(numbers->IsActiveInHierarchy());
+    EXPECT_EQ(text("Current"), "12");
+    EXPECT_EQ(text("Max"), "/ 40");
+
+    parameter->Set(10, 10, 12, 40);
+    RunFrames(1);
+    EXPECT_FALSE(numbers->IsActiveInHierarchy()) << "at the top level";
+
+    parameter->Set(3, 10, 5, 9);
+    parameter->SetNone();
+    RunFrames(1);
+    EXPECT_FALSE(numbers->IsActiveInHierarchy()) << "a row with nothing to show";
 }
 
 } // namespace
