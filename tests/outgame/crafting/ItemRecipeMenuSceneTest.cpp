@@ -9,7 +9,10 @@
 #include "data/items/UserGeneralItemModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "engine/core/format/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
@@ -17,6 +20,7 @@
 #include "outgame/crafting/ItemRecipeCreateConfirmDialogScene.h"
 #include "outgame/crafting/ItemRecipeItemDetailScene.h"
 #include "outgame/crafting/SelectableItemRecipeItem.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -214,6 +218,48 @@ TEST_F(ItemRecipeMenuSceneTest, PagesOfThePreviewGoRound) {
         crafting->ViewModel()->OnClickChangeView();
         EXPECT_EQ(crafting->ViewModel()->PreviewIndex(), page);
     }
+}
+
+// The preview's last page lists the product's abilities by name; tapping one opens its detail.
+TEST_F(ItemRecipeMenuSceneTest, AProductsAbilityOpensItsDetail) {
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 71, "Name": "Gale Edge", "Rarity": 3})");
+    Store<WeaponModel>(R"({"WeaponId": 108, "Name": "Famed Wind Sword", "Rarity": 4, "WeaponType": 1, "ModelId": 1,
+                          "PassiveSkillIds": [71]})");
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    crafting->ViewModel()->OnClickChangeView();
+    crafting->ViewModel()->OnClickChangeView();
+    SettleScreens();
+    const auto abilities = FindAllUI("Abilities/Ability(Clone)");
+    ASSERT_EQ(abilities.size(), 1u);
+    EXPECT_EQ(abilities[0]->Find("Label")->GetComponent<Text>()->GetText(), "Gale Edge");
+    Tap(abilities[0]->Find("Label"));
+    SettleScreens();
+    const auto detail = TopScreen().As<PassiveSkillDetailPopScene>();
+    ASSERT_TRUE(detail);
+}
+
+// Choosing a recipe starts the glow over its materials again from the top.
+TEST_F(ItemRecipeMenuSceneTest, ChoosingARecipeStartsTheMaterialsGlowAgain) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    const Handle<SceneObject> sheen = FindUI("Materials/Sheen");
+    ASSERT_TRUE(sheen);
+    const auto alpha = [&] { return sheen->GetComponent<CanvasGroup>()->Alpha(); };
+    float brightest = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            brightest = std::max(brightest, alpha());
+            return brightest > 0.15f;
+        },
+        2))
+        << "the glow rises";
+    RunSeconds(0.8);
+    const float faded = alpha();
+    EXPECT_LT(faded, 0.1f) << "and falls again";
+    crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Spear));
+    RunSeconds(0.55);
+    EXPECT_GT(alpha(), 0.15f) << "the new recipe's materials glow from the start";
 }
 
 TEST_F(ItemRecipeMenuSceneTest, ACreationWarnsOfTheEquippedSpearAsksAndSendsWhatItConsumes) {
