@@ -3,14 +3,22 @@
 #include "data/farm/UserFarmRecords.h"
 #include "data/gimmicks/GimmickParams.h"
 #include "data/maps/MapGenerateRecords.h"
+#include "data/monsters/MonsterRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/map/MapManager.h"
+#include "outgame/farm/FarmCharacterController.h"
 #include "outgame/farm/FarmMotionArea.h"
 #include "outgame/farm/FarmMountMonsterParam.h"
 #include "outgame/farm/field/areas/FarmMotionAreas.h"
 #include "outgame/home/field/HomeIdleCharacterAreaController.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/PositionNodes.h"
 #include "support/services/Assets.h"
+#include "support/services/Records.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +146,57 @@ TEST(HomeIdleCharacters, GreetThePlayerWhoWalksUpAtMostEveryThirdOfASecond) {
         EXPECT_EQ(b->greetings, step.greetingsB) << "step " << index;
         ++index;
     }
+}
+
+} // namespace
+} // namespace Velk
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A home whose one home motion has the player's Strike monster "s" and Wide monster "w" play on the playing spot of
+/// the first unit, on a map whose manager hosts the areas' routines.
+struct HomeMotionMonstersTest : testing::Test {
+    HomeMotionMonstersTest() {
+        SignIn("me");
+        SceneObject::Create("Map")->AddComponent<MapManager>();
+        for (const int id : {1, 3}) {
+            Store<MonsterModel>(Format(R"({{"MonsterId": {0}, "ModelId": {0}}})", id));
+            Store<MountMonsterModel>(Format(R"({{"MountMonsterId": {0}, "MonsterId": {0}, "MountType": {0}}})", id));
+        }
+        Store<UserMountMonsterModel>(R"({"UserId": "me", "UserMountMonsterId": "s", "MountMonsterId": 1})");
+        Store<UserMountMonsterModel>(R"({"UserId": "me", "UserMountMonsterId": "w", "MountMonsterId": 3})");
+        const auto motion = Make<FarmMotionModel>();
+        motion->Type = FarmMotionType::Playing;
+        motion->Position = HomeMotionPosition::UnitMountMonster1;
+        motion->UserMountMonsterIds = {"s", "w"};
+        const auto info = Make<MapGenerateInfoModel>();
+        info->HomeDataSet = Make<HomeDataSetModel>();
+        info->HomeDataSet->HomeMotions = {motion};
+        home->Initialize(info);
+        home->SetupField(Place({{PositionNodeGroup::LifeMotionPlaying, 0}}));
+    }
+
+    Handle<ResourceManager> assets = StartAssets();
+    Handle<HomeController> home = SceneObject::Create("Home")->AddComponent<HomeController>();
+};
+
+TEST_F(HomeMotionMonstersTest, TheirVoicesAreMutedAndAllowedTogether) {
+    home->StartRoutine(home->ResetNpcs({}));
+    ASSERT_TRUE(RunUntil([&] { return home->CreateMonsterMap().size() == 2; }));
+    // On screen, so that only the home mutes them.
+    for (const auto& [id, monster] : home->CreateMonsterMap())
+        monster->OnVisible();
+    for (const bool playable : {false, true, false}) {
+        home->SetEnableFarmMonsterVoice(playable);
+        for (const auto& [id, monster] : home->CreateMonsterMap()) {
+            ASSERT_TRUE(monster) << id;
+            EXPECT_EQ(monster->IsVoicePlayable(), playable) << id;
+        }
+    }
+    home->Release();
 }
 
 } // namespace

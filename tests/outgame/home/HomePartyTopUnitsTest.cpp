@@ -1,13 +1,18 @@
 #include "outgame/home/field/HomePartyTopUnits.h"
 #include "actors/appearance/ShaderProperties.h"
 #include "actors/assembly/BuildParams.h"
+#include "actors/assembly/CharacterBuilder.h"
 #include "actors/character/ChangeableWeapon.h"
 #include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
 #include "actors/character/CharacterRenderer.h"
 #include "actors/character/CharacterTransform.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/maps/MapGenerateRecords.h"
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
@@ -42,6 +47,38 @@ struct HomePartyTopUnitsTest : testing::Test {
 
     TestServer server;
 };
+
+Vector4 FaceShadowOf(const Handle<Character>& character) {
+    const Ptr<RendererSetting>& face = character->GetCharacterRenderer()->MainSetting();
+    return face && face->FaceMaterial() ? face->FaceMaterialProperty().GetVector(ShaderProperties::DisableShadowMap())
+                                        : Vector4{};
+}
+
+// The player who comes home has its face lit as the party top's figures are.
+TEST_F(HomePartyTopUnitsTest, TheHomeUnshadowsThePlayersFaceAsItSetsUp) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Ptr<UserPartyModel> party = UserManager::I()->My()->GetCurrentParty();
+    ASSERT_TRUE(party && !party->GetExistCharaPartyUnitList().empty());
+    const Ptr<UserCharacterModel> leader = party->GetExistCharaPartyUnitList().front()->UserCharacter();
+    ASSERT_TRUE(leader);
+    const Ptr<IFuture<Handle<Character>>> build =
+        CharacterBuilder::Npc(HumanBuildParam(*leader, nullptr), true)->Build(characters);
+    ASSERT_TRUE(RunUntil([&] { return build->Completed(); }, 20));
+    ASSERT_TRUE(build->Succeeded());
+    const Handle<Character> player = build->GetValue();
+    RunFrames(2);
+    ASSERT_NE(FaceShadowOf(player), (Vector4{1, 0, 1, 0})) << "a built face starts shadowed";
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    ASSERT_EQ(characters->CurrentPlayerCharacter(), player);
+
+    const Handle<HomeController> home = SceneObject::Create("Home")->AddComponent<HomeController>();
+    home->Initialize(Make<MapGenerateInfoModel>());
+    home->StartRoutine(home->Setup());
+    const Vector4 shadow = FaceShadowOf(player);
+    EXPECT_EQ(shadow.x, 1) << "no self-shadow";
+    EXPECT_EQ(shadow.z, 1) << "and no directional light";
+    home->Release();
+}
 
 // A unit without a weapon of its own stands with its mount type's default weapon in hand, and every figure of the
 // party top has its weapon out and its face without self-shadow or the directional light.

@@ -113,6 +113,11 @@ void HomeController::Initialize(const Ptr<MapGenerateInfoModel>& mapGenerateInfo
 Routine HomeController::Setup() {
     TakePlayerPushbackFlags();
     SetPlayerPushbackDontPush();
+    // At home the player's face takes neither self-shadow nor the directional light.
+    if (const Handle<Character> player = CurrentPlayer()) {
+        if (const Ptr<CharacterRenderer>& renderer = player->GetCharacterRenderer())
+            renderer->SetFaceSelfShadow(RendererSetting::SelfShadowType::DisableShadow, false);
+    }
     co_await LoadSettingData();
     co_await LoadMovePath();
 
@@ -704,7 +709,10 @@ void HomeController::DeactivateHomeMotion(bool isIgnoreIdleHuman) {
 }
 
 void HomeController::SetEnableFarmMonsterVoice(bool playable) {
-    m_IsFarmMonsterVoiceEnabled = playable;
+    for (const auto& [id, monster] : CreateMonsterMap()) {
+        if (monster)
+            monster->SetVoicePlayable(playable);
+    }
 }
 
 void HomeController::TakePlayerPushbackFlags() {

@@ -90,6 +90,7 @@ public:
     void SetActiveHomeMotion(bool active);
     void ActivateHomeMotion(bool isIgnoreIdleHuman);
     void DeactivateHomeMotion(bool isIgnoreIdleHuman);
+    /// Lets the home motions' monsters call out, or mutes them.
     void SetEnableFarmMonsterVoice(bool playable);
     /// The current player receives push-back, but neither pushes nor can be pushed.
     void SetPlayerPushbackDontPush();
@@ -272,7 +273,6 @@ private:
     bool m_RequestedRefreshPc = false;
     bool m_RequestedRefreshNpc = false;
     std::optional<bool> m_IsActiveHomeCharacter;
-    bool m_IsFarmMonsterVoiceEnabled = true;
 };
 
 } // namespace Velk
