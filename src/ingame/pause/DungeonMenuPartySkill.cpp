@@ -61,6 +61,18 @@ void DungeonMenuUnitSkillListItemViewModel::SetupOptionSkill(const OptionMonster
     m_StandType = standType;
 }
 
+void DungeonMenuUnitSkillListItemViewModel::SetupLongTapSkill(const PlayerSkillModel& skill) {
+    m_FlickSkillIcon.Set(ComboCommandType::LongTap);
+    m_SkillNameText.Set(skill.Name);
+}
+
+void DungeonMenuUnitSkillListItemViewModel::SetupFlickSkill(const PlayerSkillModel& skill,
+                                                            ComboCommandType commandType) {
+    m_FlickSkillIcon.Set(skill.CommandType);
+    m_SkillNameText.Set(skill.Name);
+    m_CommandType = commandType;
+}
+
 void DungeonMenuUnitSkillListItemViewModel::SetSelected(bool selected) {
     m_Selector.Set(selected);
 }

@@ -30,6 +30,10 @@ public:
     void SetupExSkill(const PlayerSkillModel& skill, const PlayableCharacterModel& character);
     void SetupOptionSkill(const OptionMonsterSkillModel& skill, const OptionMonsterModel& monster,
                           OptionMonsterStandType standType);
+    /// The long-tap command's icon and the skill's name.
+    void SetupLongTapSkill(const PlayerSkillModel& skill);
+    /// The skill's own command icon and name, for the slot of `commandType`.
+    void SetupFlickSkill(const PlayerSkillModel& skill, ComboCommandType commandType);
     /// Setting it mirrors it into "Selector".
     void SetSelected(bool selected);
     bool Selected() const { return m_Selector.Get(); }
@@ -37,6 +41,8 @@ public:
     /// Empty when the character or companion has no icon.
     AssetPath::AssetPathData IconAssetPath() const { return m_IconAssetPath.Get(); }
     OptionMonsterStandType StandType() const { return m_StandType; }
+    ComboCommandType CommandType() const { return m_CommandType; }
+    ComboCommandType FlickSkillIcon() const { return m_FlickSkillIcon.Get(); }
 
     Action<> onClick;
     VELK_EVENT(OnClick) { onClick(); }
@@ -47,6 +53,7 @@ private:
     Property<std::string> m_SkillNameText{this, "SkillNameText"};
     Property<bool> m_Selector{this, "Selector"};
     OptionMonsterStandType m_StandType = OptionMonsterStandType::None;
+    ComboCommandType m_CommandType = ComboCommandType::None;
 };
 
 /// The tab of one unit: the character's thumbnail, and whether it is the chosen one.
@@ -111,6 +118,9 @@ public:
     const Ptr<SkillFrameViewModel>& LongTapFrame() const { return m_LongTapFrame; }
     bool ExSkillActivate() const { return m_ExSkillActivate.Get(); }
     bool LongTapSkillActivate() const { return m_LongTapSkillActivate.Get(); }
+    /// Whether any flick slot, or either companion, has a skill: each heads its group of rows.
+    bool FlickSkillActivate() const { return m_FlickSkillActivate.Get(); }
+    bool OptionSkillActivate() const { return m_OptionSkillActivate.Get(); }
     bool AbilityActivate() const { return m_AbilityActivate.Get(); }
     const Collection<SkillFrameViewModel>& Abilities() const { return m_Ability; }
 

@@ -33,5 +33,17 @@ TEST(DungeonMenuPartySkillTest, ASkillRowWithoutAnIconAsksForNone) {
     }
 }
 
+// A long-tap or flick row wears its command's icon; a flick row keeps the slot it stands for, whatever the skill's own.
+TEST(DungeonMenuPartySkillTest, ALongTapOrFlickRowShowsItsCommandIcon) {
+    const auto skill = Record<PlayerSkillModel>(R"({"PlayerSkillId": 5, "Name": "Sweep", "CommandType": 3})");
+    const auto row = Make<DungeonMenuUnitSkillListItemViewModel>();
+    row->SetupLongTapSkill(*skill);
+    EXPECT_EQ(row->FlickSkillIcon(), ComboCommandType::LongTap);
+    EXPECT_EQ(row->SkillName(), "Sweep");
+    row->SetupFlickSkill(*skill, ComboCommandType::FlickBack);
+    EXPECT_EQ(row->FlickSkillIcon(), ComboCommandType::FlickLeft) << "the skill's own command";
+    EXPECT_EQ(row->CommandType(), ComboCommandType::FlickBack);
+}
+
 } // namespace
 } // namespace Velk

@@ -99,6 +99,8 @@ TEST_F(PartySkillTest, TheSkillListShowsWhatTheUnitHasAndEachPickIsDescribed) {
     EXPECT_TRUE(skills->FlickActivate(ComboCommandType::FlickLeft));
     EXPECT_FALSE(skills->FlickActivate(ComboCommandType::FlickBack));
     EXPECT_FALSE(skills->OptionActivate(OptionMonsterStandType::Left));
+    EXPECT_TRUE(skills->FlickSkillActivate()) << "the flick rows' heading";
+    EXPECT_FALSE(skills->OptionSkillActivate()) << "no companion, no heading";
 
     // Tapping a frame picks it: only it is highlighted, and the description follows.
     skills->FlickFrame(ComboCommandType::FlickLeft)->RaiseOnClick();
@@ -125,6 +127,7 @@ TEST_F(PartySkillTest, APreferredUnitIsChosenAndTheAbilityViewWithNoAbilitiesDes
     EXPECT_FALSE(view->IsSkillMode());
     EXPECT_TRUE(view->UnitSkill()->AbilityActivate());
     EXPECT_FALSE(view->UnitSkill()->ExSkillActivate());
+    EXPECT_FALSE(view->UnitSkill()->FlickSkillActivate()) << "the abilities have no skill headings";
     EXPECT_EQ(view->UnitSkill()->Abilities().Count(), 0);
     EXPECT_EQ(view->SkillDescription()->ShownName(), "");
 
