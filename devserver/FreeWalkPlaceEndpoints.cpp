@@ -143,6 +143,8 @@ Json QuestRecordOf(Call& call, int questId) {
     };
     if (Json cost = CostOf(call, questId); !cost.is_null())
         quest["cost"] = std::move(cost);
+    if (const auto notice = offer.find("newPopEnemyAfterClear"); notice != offer.end())
+        quest["newPopEnemyAfterClear"] = *notice;
     // The once-only items of a cleared quest have been won.
     if (quest["state"] == QuestState::Cleared)
         std::swap(quest["onceObtainableItems"], quest["obtainedOnceObtainableItems"]);
