@@ -174,6 +174,18 @@ Ptr<PlayerUnitSet> TheParty() {
     return CharacterManager::IsValid() ? CharacterManager::I()->PlayerUnitSet() : nullptr;
 }
 
+/// The party's player characters in unit order; none without a party.
+std::vector<Handle<Character>> PartyPlayers() {
+    std::vector<Handle<Character>> players;
+    if (const Ptr<PlayerUnitSet> party = TheParty()) {
+        for (const Ptr<PlayerUnit>& unit : party->Units()) {
+            if (unit && unit->Player)
+                players.push_back(unit->Player);
+        }
+    }
+    return players;
+}
+
 } // namespace
 
 void QuestResultScene::OnStartCreateScene() {
@@ -205,13 +217,8 @@ Routine QuestResultScene::OnCreateSceneImpl() {
 }
 
 void QuestResultScene::HoldPartyForPerformance() {
-    const Ptr<PlayerUnitSet> party = TheParty();
-    if (!party)
-        return;
-    for (const Ptr<PlayerUnit>& unit : party->Units()) {
-        if (!unit || !unit->Player)
-            continue;
-        Character& character = *unit->Player;
+    for (const Handle<Character>& player : PartyPlayers()) {
+        Character& character = *player;
         character.SetEnabled(false);
         CharacterOptionalModule& modules = character.Optional();
         if (const Ptr<ChangeableWeapon>& weapon = modules.Weapon.Module(); weapon && modules.Weapon.IsActive()) {
@@ -287,15 +294,10 @@ void QuestResultScene::StartVictory() {
 }
 
 void QuestResultScene::ResetPlayerVictoryMotions() {
-    const Ptr<PlayerUnitSet> party = TheParty();
-    if (!party)
-        return;
-    for (const Ptr<PlayerUnit>& unit : party->Units()) {
-        if (!unit || !unit->Player)
-            continue;
-        const Ptr<SequencePlayer>& sequences = unit->Player->GetSequencePlayer();
+    for (const Handle<Character>& player : PartyPlayers()) {
+        const Ptr<SequencePlayer>& sequences = player->GetSequencePlayer();
         if (sequences && sequences->GetCurrentIndex() != 1)
-            unit->Player->PlayAnimationImmediate(MotionKey::UIVictory, -1, 1, 0, {}, {});
+            player->PlayAnimationImmediate(MotionKey::UIVictory, -1, 1, 0, {}, {});
     }
 }
 

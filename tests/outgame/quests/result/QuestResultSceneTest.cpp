@@ -81,6 +81,15 @@ struct QuestResultFixture : testing::TestWithParam<Multilingual::Language> {
         return screen;
     }
 
+    /// The result of `result`, opened on its rewards as the in-game flow opens it; true once its items show.
+    bool OpenOnItems(std::string_view result) {
+        param->defaultState = QuestResultScene::State::Reward;
+        param->BackHome([this] { ++backHomes; });
+        Notify(result);
+        AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
+        return RunUntil([&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5);
+    }
+
     void Notify(std::string_view result = SAMPLE_RESULT) {
         const auto response = Record<QuestClearResponse>(result);
         param->NotifyQuestResult(Make<QuestResultData>(*response));
@@ -379,17 +388,12 @@ TEST_P(QuestResultSceneTest, PopsTheRowInThenCountsUpOnTheClockAndSkipsToTheTota
 }
 
 TEST_P(QuestResultSceneTest, TheLevelUpPopupFollowsTheItemsByItselfAndHoldsTheQueueWhileOpen) {
-    param->defaultState = QuestResultScene::State::Reward;
-    param->BackHome([this] { ++backHomes; });
     std::string result = SAMPLE_RESULT;
     result.replace(result.find(R"("QuestId": 0})"), 14,
                    R"("QuestId": 0}, "NextQuest": {"QuestId": 100200002, "Name": "Next"},
                        "MountMonsterQuestResultDataSet": {"TrainedExp": 5, "UserMountMonsterQuestResults": [
                            {"UserMountMonsterId": "m1", "LevelUpTrainedStatusTypes": [2]}]}})");
-    Notify(result);
-    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
-    ASSERT_TRUE(
-        RunUntil([&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
+    ASSERT_TRUE(OpenOnItems(result));
     EXPECT_EQ(Rewards()->ButtonType(), QuestResultRewardButtonType::Next);
     const Handle<QuestResultRewardScene> rewards = Rewards();
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(TopScreen().As<MountMonsterLevelUpPopupScene>()); }, 10))
@@ -437,12 +441,7 @@ TEST_P(QuestResultSceneTest, ARankingClearShowsItsPanelWithTheRecordsEffectThenP
 }
 
 TEST_P(QuestResultSceneTest, TheReleasedEnemysPanelShowsItsPictureNameAndMessage) {
-    param->defaultState = QuestResultScene::State::Reward;
-    param->BackHome([this] { ++backHomes; });
-    Notify(WithReleasedEnemy());
-    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
-    ASSERT_TRUE(
-        RunUntil([&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
+    ASSERT_TRUE(OpenOnItems(WithReleasedEnemy()));
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("Next/Button")); }, 10));
     RunSeconds(1);
     Tap(FindUI("Next/Button"));
@@ -467,15 +466,10 @@ TEST_P(QuestResultSceneTest, TheReleasedEnemysPanelShowsItsPictureNameAndMessage
 }
 
 TEST_P(QuestResultSceneTest, TheNextQuestIsOfferedAndItsCancelLeadsHome) {
-    param->defaultState = QuestResultScene::State::Reward;
-    param->BackHome([this] { ++backHomes; });
     std::string result = SAMPLE_RESULT;
     result.replace(result.find(R"("QuestId": 0})"), 14,
                    R"("QuestId": 0}, "NextQuest": {"QuestId": 100200002, "Name": "Next"}})");
-    Notify(result);
-    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
-    ASSERT_TRUE(
-        RunUntil([&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
+    ASSERT_TRUE(OpenOnItems(result));
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUI("Next/Button")); }, 10));
     RunSeconds(1);
     Tap(FindUI("Next/Button"));
@@ -494,12 +488,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, QuestResultSceneTest,
 TEST_P(QuestResultSceneFullHdTest, TheSharpStillAndTheReleasedEnemyFillTheLargerScreen) {
     const std::string language = GetParam() == Multilingual::Language::English ? "en" : "ja";
     const Handle<Camera> camera = AddPlainMainCamera(Color(0.2f, 0.7f, 0.3f));
-    param->defaultState = QuestResultScene::State::Reward;
-    param->BackHome([this] { ++backHomes; });
-    Notify(WithReleasedEnemy());
-    AppGameSceneManager::I()->Push<QuestResultScene>(Value(param));
-    ASSERT_TRUE(
-        RunUntil([&] { return Rewards() && Rewards()->ShownState() == QuestResultRewardState::RewardItems; }, 5));
+    ASSERT_TRUE(OpenOnItems(WithReleasedEnemy()));
     const Handle<SceneObject> still = FindUI("Still/Picture");
     ASSERT_TRUE(still);
     const Ptr<RenderTexture> texture = still->GetComponent<RawImage>()->GetTexture().As<RenderTexture>();
