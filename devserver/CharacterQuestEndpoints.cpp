@@ -9,8 +9,9 @@ namespace DevServer {
 namespace {
 
 // content/server/character-quests.json: {"groups": [a group: "questGroupId", "label" (the tab: 1 packages, 2 to 4
-// the rarities), "name", "imageId", "requiredPlayableCharacterIds", "completeReward", "quests" and "triggerGroups",
-// whose triggers say what opens the group: a playable character owned, or a quest cleared]}.
+// the rarities), "name", "imageId", "requiredPlayableCharacterIds", "completeReward", "newPopEnemyAfterClear" (the
+// monster that roams once the group is cleared), "quests" and "triggerGroups", whose triggers say what opens the group:
+// a playable character owned, or a quest cleared]}.
 
 /// `TriggerType`s that the sample's groups are opened by.
 constexpr int QUEST_CLEAR = 3;
@@ -80,6 +81,8 @@ Json GroupFor(Call& call, const Json& group) {
                    {"triggerGroups", std::move(triggers)}};
     if (group.contains("completeReward"))
         answer["completeReward"] = group["completeReward"];
+    if (group.contains("newPopEnemyAfterClear"))
+        answer["newPopEnemyAfterClear"] = group["newPopEnemyAfterClear"];
     return answer;
 }
 
