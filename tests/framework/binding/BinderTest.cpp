@@ -272,7 +272,10 @@ TEST_F(BoundLayout, TriggersAndSettersConnectStoredListeners) {
     Testing::RunFrames();
     EXPECT_EQ(model->m_Any.GetValue(), Value(Find<RectTransform>("Panel")));
     EventProviderExtensions::SafeInvoke(model->GetEventProvider("Fade"), 0.5f);
-    root->GetComponent<ContextBinder>()->SetContext(Named("other"));
+    const auto other = Named("other");
+    root->GetComponent<ContextBinder>()->SetContext(other);
+    EXPECT_EQ(other->m_Any.GetValue(), Value(Find<RectTransform>("Panel")))
+        << "a view model that comes after the setter started is handed the rectangle too";
     EventProviderExtensions::SafeInvoke(model->GetEventProvider("Fade"), 0.0f);
     EXPECT_EQ(Find<CanvasGroup>("Panel")->Alpha(), 0.5f);
 }

@@ -40,8 +40,7 @@ void SetterBase::Reset() {
 
 VELK_REGISTER(RectTransformSetter) {}
 
-void RectTransformSetter::WhenStarted() {
-    Setter::WhenStarted();
+void RectTransformSetter::Bind() {
     OnValueChanged(GetComponent<RectTransform>());
 }
 

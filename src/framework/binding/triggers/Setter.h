@@ -47,10 +47,10 @@ protected:
     const TypeInfo& GetElementType() const override { return ValueTypeOf<T>(); }
 };
 
-/// Hands the view model its rectangle, when it starts.
+/// Hands the view model its rectangle, when it starts and whenever it gets a view model.
 class RectTransformSetter final : public Setter<Handle<RectTransform>> {
 private:
-    void WhenStarted() override;
+    void Bind() override;
 };
 
 /// Writes the text of its input field on every edit.
