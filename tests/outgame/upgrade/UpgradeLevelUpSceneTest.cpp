@@ -5,9 +5,11 @@
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/game/PlayingEffects.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/ShowWidget.h"
 
@@ -18,11 +20,12 @@ namespace {
 
 using namespace Testing;
 
-// The pop-up plays the direction over its target, says when the level-up text shows, refuses Escape meanwhile, and
-// closes by itself when the direction ends, telling its caller once.
+// The pop-up plays the direction over its target, bursts its sparks at the level-up text, says when the text shows,
+// refuses Escape meanwhile, and closes by itself when the direction ends, telling its caller once.
 TEST(UpgradeLevelUpScene, PlaysTheDirectionOverItsTargetAndClosesByItself) {
     StartScreens();
     OffScreen screen;
+    LoadPlainEffects({"ef_ui_levelup"});
     const auto below = TopScreen();
     int visible = 0;
     int completed = 0;
@@ -35,7 +38,11 @@ TEST(UpgradeLevelUpScene, PlaysTheDirectionOverItsTargetAndClosesByItself) {
     };
     const auto popup = PushScreen<UpgradeLevelUpScene>(Value(param));
     ASSERT_TRUE(RunUntil([&] { return visible == 1; }, 5));
-    EXPECT_TRUE(FindUI("UILevelUp(Clone)/Text")) << "in its own layout";
+    const Handle<SceneObject> text = FindUI("UILevelUp(Clone)/Text");
+    ASSERT_TRUE(text) << "in its own layout";
+    const std::vector<Vector3> sparks = PlayingEffectPositions();
+    ASSERT_EQ(sparks.size(), 1u) << "the level-up effect plays";
+    EXPECT_LT((sparks.front() - text->GetTransform()->Position()).Magnitude(), 1.0f) << "at the text";
     screen.Screenshot("upgrade-level-up");
     PressKey(Engine::Key::Escape);
     RunFrames(2);
