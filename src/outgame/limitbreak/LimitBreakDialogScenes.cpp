@@ -99,7 +99,7 @@ void UpgradedStatusDialogViewModel::Setup(const Ptr<UserOptionMonsterModel>& mon
     const auto thumbnail = Make<ThumbnailViewModel>();
     thumbnail->Setup(monster, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
     SetupSteps(Make<OptionMonsterInfo>(monster)->GetName(), thumbnail, monster->LimitBreakStep, limitBreakedStep);
-    m_OpmonStatusActive.Set(lines != nullptr);
+    m_OpmonStatusActive.Set(true);
     const auto skill = Make<UpgradeOptionMonsterStatusViewModel>();
     skill->Setup(lines);
     m_OpmonStatus.Set(skill);

@@ -2,12 +2,16 @@
 
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "data/skills/OptionMonsterSkillRecords.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "outgame/upgrade/UpgradeStatusViews.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,55 @@ TEST(LimitBreakResultDialog, TheAbilityLineTellsARaisedANewAndNoAbility) {
             screen.Screenshot("limit-break-new-ability");
         Tap(FindUI("Buttons/Ok"));
         SettleScreens();
+    }
+}
+
+// A companion's result shows what the step reached changed in its skill: the cool time and the uses with their values
+// before and after, and the effect raised; a step that changed nothing says so with a dash.
+TEST(LimitBreakResultDialog, ACompanionsResultShowsTheSkillChangesOfTheStepReached) {
+    StartScreens();
+    OffScreen screen;
+    LoadTexts();
+    Store<OptionMonsterSkillModel>(R"({"OptionMonsterSkillId": 4, "Name": "Thorn Volley"})");
+    Store<OptionMonsterModel>(R"({"OptionMonsterId": 1, "Name": "Mossling", "Rarity": 2, "OptionMonsterSkillId": 4})");
+    const auto monster = Record<UserOptionMonsterModel>(
+        R"({"UserId": "me", "UserOptionMonsterId": "o", "OptionMonsterId": 1, "LimitBreakStep": 2})");
+    using Category = OptionMonsterSkillUpgradeCategory;
+    struct Case {
+        const char* what;
+        std::optional<OptionMonsterSkillItems> lines;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"changed",
+         OptionMonsterSkillItems{Make<UpgradeOptionMonsterDetail>(*monster, Category::CoolTime, 10, -2),
+                                 Make<UpgradeOptionMonsterDetail>(*monster, Category::Charge, 2, 1),
+                                 Make<UpgradeOptionMonsterDetail>(*monster, Category::AttackPower, 0, 5)},
+         true},
+        {"unchanged", std::nullopt, false},
+    };
+    const auto below = TopScreen();
+    for (const Case& test : cases) {
+        const auto param = Make<Dialog::OptionMonsterParam>();
+        param->UserOptionMonster = monster;
+        param->Detail = test.lines;
+        const auto dialog = PushScreen<Dialog>(Value(param));
+        SettleScreens();
+        ASSERT_TRUE(dialog) << test.what;
+        EXPECT_EQ(bool(FindUI("Skill/Unchanged")), !test.changed) << test.what;
+        EXPECT_EQ(bool(FindUI("Skill/CoolTime")), test.changed) << test.what;
+        if (test.changed) {
+            EXPECT_EQ(TextOfUI("Skill/Name"), "Thorn Volley");
+            EXPECT_EQ(TextOfUI("CoolTime/Before"), "10");
+            EXPECT_EQ(TextOfUI("CoolTime/After"), "8");
+            EXPECT_EQ(TextOfUI("Count/Before"), "2");
+            EXPECT_EQ(TextOfUI("Count/After"), "3");
+            EXPECT_TRUE(FindUI("Skill/Effect")) << "the effect raised";
+            screen.Screenshot("limit-break-companion-result");
+        }
+        Tap(FindUI("Buttons/Ok"));
+        SettleScreens();
+        EXPECT_EQ(TopScreen(), below) << test.what;
     }
 }
 
