@@ -1,7 +1,9 @@
 #include "app/animation/SimpleAnimationController.h"
+#include "data/enemies/EnemyThumbnailModel.h"
 #include "data/items/MaterialRecords.h"
 #include "data/monsters/MonsterIndexRecords.h"
 #include "engine/render/Material.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -287,6 +289,80 @@ TEST(ThumbnailLevel, StandsRightOfTheWordAtThePicturesFoot) {
         const Rect row = RectTransform::Of(*text->GetSceneObject())->BoundsIn(*RectTransform::Of(*widget));
         EXPECT_GE(row.XMax() - text->PreferredWidth(), picture.XMin() + picture.width * 54 / 128) << text->GetText();
     }
+}
+
+// A weapon shows its role and element, its sub-rarity's small stars beside none of another's, its plate in its element
+// and its limit-break pips.
+TEST_F(ItemThumbnailLayoutTest, AWeaponShowsItsRoleElementSubRarityPlateAndLimitBreakPips) {
+    const auto setupWeapon = [&](ElementalType element, ThumbnailLimitBreakType step) {
+        thumbnail->SetupThumbnail({}, Rarity::Star3, ElementToFrameType(element), element, WeaponType::Sword, step);
+        thumbnail->GetProperty("SubRarity")->SetValue(Rarity::Star2);
+    };
+    setupWeapon(ElementalType::Fire, ThumbnailLimitBreakType::Three);
+    RunFrames(2);
+    const auto shown = [&](const char* path) { return widget->Find(path)->IsActiveInHierarchy(); };
+    EXPECT_TRUE(shown("Marks/Role/Icon"));
+    EXPECT_TRUE(shown("Marks/Element/Icon"));
+    EXPECT_TRUE(shown("SubRarity/S2"));
+    EXPECT_FALSE(shown("SubRarity/S3"));
+    EXPECT_TRUE(shown("LimitBreak/Pips"));
+    const Handle<Image> plate = widget->Find("ElementBG")->GetComponent<Image>();
+    EXPECT_TRUE(plate->IsEnabled() && plate->GetSprite()) << "the plate of fire at three stars";
+    {
+        // Larger, to be looked at.
+        OffScreen screen;
+        widget->GetTransform()->SetLocalScale(Vector3(4, 4, 1));
+        RunFrames(2);
+        screen.Screenshot("thumbnail-weapon");
+        widget->GetTransform()->SetLocalScale(Vector3(1, 1, 1));
+    }
+    const Ptr<Sprite> fire = plate->GetSprite();
+
+    thumbnail->GetProperty("SubRarity")->SetValue(Rarity::Star0);
+    thumbnail->SetupUnset();
+    RunFrames(2);
+    EXPECT_FALSE(shown("Marks/Role/Icon")) << "an empty slot has no role";
+    EXPECT_FALSE(shown("LimitBreak/Pips"));
+    EXPECT_FALSE(shown("SubRarity/S1"));
+    EXPECT_FALSE(plate->IsEnabled()) << "an empty slot has no plate";
+    setupWeapon(ElementalType::Water, ThumbnailLimitBreakType::None);
+    RunFrames(2);
+    EXPECT_NE(plate->GetSprite(), fire) << "another element, another plate";
+}
+
+// A monster of grade 3 glows in its element's colour and one of grade 5 in the top grade's; the others do not.
+TEST_F(ItemThumbnailLayoutTest, OnlyGradesThreeAndFiveGlow) {
+    const Handle<Image> glow = widget->Find("GradeEffect")->GetComponent<Image>();
+    Show(MonsterIndexStatus::Obtained, ElementalType::Water);
+    EXPECT_FALSE(glow->IsEnabled()) << "grade 1";
+    thumbnail->GetProperty("Generation")->SetValue(3);
+    RunFrames(1);
+    ASSERT_TRUE(glow->IsEnabled());
+    const Ptr<Sprite> water = glow->GetSprite();
+    thumbnail->GetProperty("ElementType")->SetValue(std::optional(ElementalType::Fire));
+    RunFrames(1);
+    EXPECT_NE(glow->GetSprite(), water) << "by element";
+    thumbnail->GetProperty("Generation")->SetValue(5);
+    RunFrames(1);
+    EXPECT_TRUE(glow->IsEnabled());
+    thumbnail->GetProperty("Generation")->SetValue(4);
+    RunFrames(1);
+    EXPECT_FALSE(glow->IsEnabled());
+}
+
+// A rare enemy's glow pulses round it; the thumbnail of a plain one, set up after it, shows none.
+TEST_F(ItemThumbnailLayoutTest, ARareEnemyPulsesAndAPlainOneDoesNot) {
+    const Handle<CanvasGroup> pulse = widget->Find("RareEffect/Pulse/Glow")->GetComponent<CanvasGroup>();
+    const auto enemy = Make<EnemyThumbnailModel>();
+    enemy->IconId = 2;
+    enemy->IsRare = true;
+    thumbnail->Setup(enemy, false);
+    RunFrames(48);
+    EXPECT_GT(pulse->Alpha(), 0.5f) << "half way through its pulse";
+    enemy->IsRare = false;
+    thumbnail->Setup(enemy, false);
+    RunFrames(2);
+    EXPECT_FALSE(pulse->GetSceneObject()->IsActiveInHierarchy());
 }
 
 } // namespace

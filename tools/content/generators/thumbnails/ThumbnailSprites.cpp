@@ -6,7 +6,9 @@
 #include "outgame/thumbnails/UIThumbnailOverlapItem.h"
 
 // The parts of an item or unit thumbnail: the frame of each frame type and the star of each star type, one sprite at
-// the index of each value; and those of the list cells: their frames by rarity, the rings of their element and job
+// the index of each value; its background by element and by the larger of grade and star count, and an item's by its
+// frame type; the glow of a grade-3 monster by element and of a grade-5 one; the pips of each limit-break step; and
+// those of the list cells: their frames by rarity, the rings of their element and job
 // marks by rarity, and their backgrounds; and those of the composed icon: a background, a soft mask and an overlay for
 // each kind of item whose picture is a model's icon.
 
@@ -72,6 +74,35 @@ std::string OverlapOverlaySvg(const std::string& colour) {
            "</svg>";
 }
 
+/// A thumbnail's plate behind its picture: the element's colour, lighter as the index rises.
+std::string ElementBackgroundSvg(const std::string& colour) {
+    return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)", SIZE) +
+           Format(R"(<rect x="3" y="3" width="90" height="90" rx="12" fill="{0}"/>)", colour) + "</svg>";
+}
+
+/// A glow around the thumbnail's edge in the colour given.
+std::string GlowSvg(const std::string& colour) {
+    return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)", SIZE) +
+           Format(R"(<rect x="2" y="2" width="92" height="92" rx="13" fill="none" stroke="{0}" stroke-width="4" )"
+                  R"(stroke-opacity="0.9"/>)",
+                  colour) +
+           Format(R"(<rect x="6" y="6" width="84" height="84" rx="10" fill="none" stroke="{0}" stroke-width="3" )"
+                  R"(stroke-opacity="0.35"/>)",
+                  colour) +
+           "</svg>";
+}
+
+/// So many diamond pips in a row from the right, one per limit-break step; the colour is unused but keeps the
+/// generators' shape.
+std::string PipsSvg(const std::string& count) {
+    const int pips = std::stoi(count);
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="12">)";
+    for (int pip = 0; pip < pips; ++pip)
+        svg += Format(R"(<path d="M{0} 1l5 5-5 5-5-5z" fill="#f2c14e" stroke="#1a1410" stroke-width="1"/>)",
+                      54 - pip * 12);
+    return svg + "</svg>";
+}
+
 /// Writes the set: the sprite of each value at its index, none where `colours` has no entry. A set whose sprites are
 /// used as whole textures (a mask) draws each on a picture of its own rather than on a shared sheet.
 void AddSet(SourceFiles& files, const std::string& type, const std::string& name, int count,
@@ -110,6 +141,54 @@ std::map<int, std::string> FrameColours() {
     for (int element = 0; element < 7; ++element)
         colours[ToNumber(Element_None) + element] = elements[element];
     return colours;
+}
+
+/// The seven elements' colours, none first.
+const std::string ELEMENT_COLOURS[] = {"#59627a", "#a8442e", "#3c8a52", "#a88424", "#2f6fb0", "#b0a060", "#6a4694"};
+const char* const ELEMENT_NAMES[] = {"Normal", "Fire", "Wind", "Thunder", "Water", "Light", "Dark"};
+/// The grades and star counts that a background tells apart, 0 to 7.
+constexpr int BACKGROUND_STEPS = 8;
+
+/// The element's colour mixed towards white by a share of step / steps, as #rrggbb.
+std::string Lighter(const std::string& colour, int step) {
+    const auto channel = [&](int at) {
+        const int value = std::stoi(colour.substr(static_cast<std::size_t>(at), 2), nullptr, 16);
+        return value + (255 - value) * step / (BACKGROUND_STEPS * 3);
+    };
+    return Format("#{0:x2}{1:x2}{2:x2}", channel(1), channel(3), channel(5));
+}
+
+std::map<int, std::string> ElementBackgroundColours(int element) {
+    std::map<int, std::string> colours;
+    for (int step = 0; step < BACKGROUND_STEPS; ++step)
+        colours[step] = Lighter(ELEMENT_COLOURS[element], step);
+    return colours;
+}
+
+/// An item's plate by frame type: items of every rarity, orbs, farm plots and undefined entries; none for an empty
+/// slot or a unit's frame.
+std::map<int, std::string> ItemBackgroundColours() {
+    using enum ThumbnailFrameType;
+    std::map<int, std::string> colours;
+    for (int frame = ToNumber(ItemWhite); frame <= ToNumber(Undefined); ++frame)
+        colours[frame] = "#2e3a4a";
+    colours[ToNumber(Orb)] = "#3e2e52";
+    return colours;
+}
+
+std::map<int, std::string> GlowColours() {
+    const std::string glows[] = {"#d8dce4", "#ff7a52", "#6ee08a", "#ffd24a", "#5ab4ff", "#fff0a0", "#b48aff"};
+    std::map<int, std::string> colours;
+    for (int element = 0; element < 7; ++element)
+        colours[element] = glows[element];
+    return colours;
+}
+
+std::map<int, std::string> LimitBreakPips() {
+    std::map<int, std::string> pips;
+    for (int step = 1; step <= ToNumber(Velk::ThumbnailLimitBreakType::Five); ++step)
+        pips[step] = std::to_string(step);
+    return pips;
 }
 
 std::map<int, std::string> StarColours() {
@@ -183,6 +262,15 @@ const ContentGenerator generator([](SourceFiles& files) {
            FrameSvg);
     AddSet(files, "ThumbnailStarSpriteSet", "Star", ToNumber(ThumbnailStarType::GenerationSeven) + 1, StarColours(),
            StarSvg);
+    for (int element = 0; element < 7; ++element)
+        AddSet(files, "SpriteSetAsset", Format("{0}Background", ELEMENT_NAMES[element]), BACKGROUND_STEPS,
+               ElementBackgroundColours(element), ElementBackgroundSvg);
+    AddSet(files, "ThumbnailFrameSpriteSet", "ItemBackground", ToNumber(ThumbnailFrameType::Element_Dark) + 1,
+           ItemBackgroundColours(), ElementBackgroundSvg);
+    AddSet(files, "ElementalSpriteSet", "GradeGlow", 7, GlowColours(), GlowSvg);
+    AddSet(files, "SpriteSetAsset", "TopGradeGlow", 1, {{0, "#ffe9a8"}}, GlowSvg);
+    AddSet(files, "ThumbnailLimitBreakSpriteSet", "LimitBreak", ToNumber(Velk::ThumbnailLimitBreakType::Five) + 1,
+           LimitBreakPips(), PipsSvg);
     AddSet(files, "ThumbnailFrameSpriteSet", "CellFrame", 4, CellRarityColours(), FrameSvg);
     AddSet(files, "ThumbnailElementFrameSpriteSet", "ElementFrame", 4, CellRarityColours(), RingSvg);
     AddSet(files, "ThumbnailJobFrameSpriteSet", "JobFrame", 4, CellRarityColours(), RingSvg);
