@@ -50,6 +50,7 @@
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/NearVectors.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -829,6 +830,17 @@ TEST_F(PartyEditScreenTest, EachUnitShowsItsElementAndItsSkillsDirectionsAndRank
     Settle();
     ASSERT_NE(view->Pager(), first);
     EXPECT_EQ(TextOfUI("Party/Name/Page/Number"), std::to_string(view->Pager() + 1));
+}
+
+/// The editor at rest, its stage standing and its panels filled, draws without allocating.
+TEST_F(PartyEditScreenTest, ASteadyEditorAllocatesNothingFromFrameToFrame) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    Open();
+    RunSeconds(3);
+    const std::size_t before = AllocationCount();
+    RunFrames(30);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 } // namespace

@@ -47,6 +47,7 @@
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/Player.h"
 #include "support/engine/Sounds.h"
 #include "support/game/ScreenTest.h"
@@ -1294,6 +1295,69 @@ TEST_F(UnitChangeTest, ATappedSkillRowSelectsItsSkill) {
     Tap(rows.front());
     Settle();
     EXPECT_EQ(screen->ListModel()->SelectedInfo(), skills.front());
+}
+
+/// The mount monster change at rest, both panels filled on each of their pages, draws without allocating.
+TEST_F(UnitChangeTest, ASteadyMountMonsterChangeAllocatesNothingFromFrameToFrame) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    const auto screen = OpenChange<PartyUnitChangeCharaMoumonScene>([&](auto& param) {
+        param.targetUnit = Unit(2);
+        param.initialTarget = PartyUnitChangeTarget::Moumon;
+    });
+    ASSERT_TRUE(screen);
+    const Ptr<PartyUnitChangeListMoumonModel> monsters = screen->MoumonListModel();
+    for (const auto& element : monsters->GetInfoList())
+        if (element->Info() && element->Info() != monsters->CurrentInfo())
+            monsters->SelectInfo(element);
+    for (int page = 0; page < 4; ++page) {
+        Tap(FindUI("Side/Mode"));
+        RunSeconds(1);
+        const std::size_t before = AllocationCount();
+        RunFrames(30);
+        EXPECT_EQ(AllocationCount(), before) << page;
+    }
+}
+
+/// The selection of a list: a second tap on the selected element tells it false then true and the list once; a tap on
+/// nothing leaves nothing selected and still tells the list; a rebuild keeps the old selection, which no longer counts
+/// as the slot's own record.
+TEST_F(UnitChangeTest, AListsSelectionRetapsClearsAndOutlivesARebuild) {
+    const auto list = Make<PartyUnitChangeListCharaModel>(Unit(1), Party(), Regulations{});
+    int listed = 0;
+    list->onChangeSelected.Add([&] { ++listed; });
+    list->Reset();
+    const Ptr<SelectableUserCharacterInfo> own = list->SelectedInfo();
+    ASSERT_TRUE(own && own->Info() == list->CurrentInfo());
+    EXPECT_TRUE(list->IsSelectionEqualCurrentInfo());
+    EXPECT_EQ(listed, 1);
+
+    std::vector<bool> told;
+    own->OnSelectChanged.Add([&](bool selected) { told.push_back(selected); });
+    list->SelectInfo(own);
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    EXPECT_EQ(listed, 2);
+
+    list->SelectInfo(nullptr);
+    EXPECT_FALSE(own->IsSelected());
+    EXPECT_FALSE(list->SelectedInfo());
+    EXPECT_EQ(listed, 3);
+    Ptr<UserCharacterInfo> submitted = own->Info();
+    list->onSubmitChange.Add([&](const Ptr<UserCharacterInfo>& info) { submitted = info; });
+    list->SubmitChangeCurrentInfo();
+    EXPECT_FALSE(submitted) << "nothing selected hands on no character";
+
+    list->SelectInfo(own);
+    list->InvokeConstructInfo();
+    EXPECT_EQ(list->SelectedInfo(), own) << "a rebuild leaves the selection alone";
+    EXPECT_TRUE(own->IsSelected());
+    EXPECT_NE(list->CurrentInfo(), own->Info()) << "the rebuilt list holds new records";
+    EXPECT_FALSE(list->IsSelectionEqualCurrentInfo());
+    const auto elements = list->GetInfoList();
+    EXPECT_EQ(std::ranges::find(elements, own), elements.end());
+    list->Reset();
+    EXPECT_TRUE(list->IsSelectionEqualCurrentInfo()) << "a reset selects the rebuilt record";
+    EXPECT_FALSE(own->IsSelected());
 }
 
 } // namespace
