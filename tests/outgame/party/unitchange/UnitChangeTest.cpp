@@ -1360,5 +1360,28 @@ TEST_F(UnitChangeTest, AListsSelectionRetapsClearsAndOutlivesARebuild) {
     EXPECT_FALSE(own->IsSelected());
 }
 
+/// A mount monster's skill frame raised as the panel's skill tap opens the skill at the monster's level alone; a frame
+/// of no monster skill opens nothing.
+TEST_F(UnitChangeTest, AMountMonsterPanelsSkillTapOpensTheSkillAtTheMonstersLevelAlone) {
+    const auto screen = OpenChange<PartyUnitChangeCharaMoumonScene>(
+        [&](auto& param) { param.initialTarget = PartyUnitChangeTarget::Moumon; });
+    ASSERT_TRUE(screen);
+    const Ptr<PartyUnitChangeStatusMoumonViewModel> before = screen->ViewModel()->MoumonBefore();
+    const std::vector<Ptr<SkillFrameViewModel>> frames = before->FlickSkills();
+    ASSERT_FALSE(frames.empty());
+    before->SkillClick(Make<SkillFrameViewModel>());
+    Settle();
+    EXPECT_EQ(TopScreen(), screen) << "a frame of no monster skill";
+    const Ptr<MonsterPlayerSkillModel> own = frames.front()->Model.As<MonsterPlayerSkillModel>();
+    ASSERT_TRUE(own);
+    before->SkillClick(frames.front());
+    Settle();
+    const auto detail = AppGameSceneManager::I()->PeekScene().As<SkillDetailPopScene>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->Param()->Info->Skill->PlayerSkillId, own->PlayerSkillId);
+    EXPECT_EQ(detail->Param()->Info->Level(), own->Level);
+    EXPECT_FALSE(detail->Param()->Info->IsTotalLevel()) << "without the parts of its level";
+}
+
 } // namespace
 } // namespace Velk

@@ -86,6 +86,26 @@ Ptr<ThumbnailViewModel> EmptySlotThumbnail() {
     return thumbnail;
 }
 
+void PartyUnitChangeStatusCharaViewModel::ShowFlickSkillDetail(const Ptr<PlayerSkillModel>& skill, int32_t level,
+                                                               int32_t charaLevel, int32_t moumonLevel) {
+    ShowSkillDetail(skill, level, charaLevel, moumonLevel);
+}
+
+void PartyUnitChangeStatusMoumonViewModel::ShowFlickSkillDetail(const Ptr<PlayerSkillModel>& skill, int32_t level,
+                                                                int32_t charaLevel, int32_t moumonLevel) {
+    ShowSkillDetail(skill, level, charaLevel, moumonLevel);
+}
+
+void PartyUnitChangeStatusMoumonViewModel::ShowPassiveSkillDetail(std::vector<Ptr<PassiveSkillModel>> skills,
+                                                                  int32_t index) {
+    ShowPassiveSkills(std::move(skills), index);
+}
+
+void PartyUnitChangeStatusEquipmentViewModel::ShowPassiveSkillDetail(std::vector<Ptr<PassiveSkillModel>> skills,
+                                                                     int32_t index) {
+    ShowPassiveSkills(std::move(skills), index);
+}
+
 // The shared part.
 
 PartyUnitChangeStatusViewModelBase::PartyUnitChangeStatusViewModelBase() {
@@ -233,8 +253,9 @@ void PartyUnitChangeStatusCharaViewModel::UpdateCharacter(const Ptr<UserCharacte
         const int32_t charaLevel = owned.PlayerSkillLevel;
         const auto frame = Make<SkillFrameViewModel>();
         frame->Setup(*skill, charaLevel, moumonLevel);
-        frame->OnClick.Add(
-            this, [skill, charaLevel, moumonLevel] { ShowSkillDetail(skill, charaLevel, charaLevel, moumonLevel); });
+        frame->OnClick.Add(this, [skill, charaLevel, moumonLevel] {
+            ShowFlickSkillDetail(skill, charaLevel, charaLevel, moumonLevel);
+        });
         m_FlickSkills.Add(frame);
     }
 
@@ -351,7 +372,8 @@ void PartyUnitChangeStatusMoumonViewModel::UpdateMoumon(const Ptr<MountMonsterIn
         const int32_t level = own->Level;
         const auto frame = Make<SkillFrameViewModel>();
         frame->Setup(*skill, level, subLevel);
-        frame->OnClick.Add(this, [skill, level, subLevel] { ShowSkillDetail(skill, level, subLevel, level); });
+        frame->Model = own;
+        frame->OnClick.Add(this, [skill, level, subLevel] { ShowFlickSkillDetail(skill, level, subLevel, level); });
         m_FlickSkills.Add(frame);
     }
 
@@ -390,7 +412,16 @@ void PartyUnitChangeStatusMoumonViewModel::ClickAbility(const Ptr<AbilityIconVie
             index = static_cast<int32_t>(skills.size());
         skills.push_back(slot->PassiveSkill());
     }
-    ShowPassiveSkills(std::move(skills), index);
+    ShowPassiveSkillDetail(std::move(skills), index);
+}
+
+void PartyUnitChangeStatusMoumonViewModel::SkillClick(const Ptr<SkillFrameViewModel>& frame) {
+    const Ptr<MonsterPlayerSkillModel> own = frame ? frame->Model.As<MonsterPlayerSkillModel>() : nullptr;
+    const Ptr<PlayerSkillModel> skill = own ? own->GetPlayerSkill() : nullptr;
+    if (!skill)
+        return;
+    Dispatch(PartyEditScene::Event::ShowSkillPop,
+             Value(Make<PlayerSkillInfo>(skill, skill->PlayerSkillStatus(), own->Level, false)));
 }
 
 // Weapons and accessories.
@@ -434,7 +465,7 @@ void PartyUnitChangeStatusEquipmentViewModel::ShowAbilities(const std::vector<Pt
         const auto frame = Make<AbilityFrameViewModel>();
         frame->Setup(skills[index], MountType::None);
         frame->OnClick.Add(this, [skills, index](const Ptr<PassiveSkillStatusModel>&) {
-            ShowPassiveSkills(skills, static_cast<int32_t>(index));
+            ShowPassiveSkillDetail(skills, static_cast<int32_t>(index));
         });
         m_PassiveSkills.Add(frame);
     }

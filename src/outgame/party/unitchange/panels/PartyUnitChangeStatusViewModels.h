@@ -81,6 +81,9 @@ public:
     void UpdateCharacter(const Ptr<UserCharacterInfo>& character, const Ptr<MountMonsterInfo>& moumon);
     void UpdateEmpty() override;
     void UpdateMode(Mode mode);
+    /// The skill's detail at `level`, with the character's and the mount monster's parts of it.
+    static void ShowFlickSkillDetail(const Ptr<PlayerSkillModel>& skill, int32_t level, int32_t charaLevel,
+                                     int32_t moumonLevel);
 
     int32_t Level() const { return m_Level.Get(); }
     int32_t LevelLimit() const { return m_LevelLimit.Get(); }
@@ -112,6 +115,11 @@ public:
     void UpdateMoumon(const Ptr<MountMonsterInfo>& moumon, const Ptr<UserCharacterInfo>& character);
     void UpdateEmpty() override;
     void UpdateMode(Mode mode);
+    /// The skill's detail at `level`, with the character's and the mount monster's parts of it.
+    static void ShowFlickSkillDetail(const Ptr<PlayerSkillModel>& skill, int32_t level, int32_t charaLevel,
+                                     int32_t moumonLevel);
+    /// The detail of the abilities, opened at `index`.
+    static void ShowPassiveSkillDetail(std::vector<Ptr<PassiveSkillModel>> skills, int32_t index);
 
     const Ptr<MountMonsterInfo>& Info() const { return m_Info; }
     std::vector<Ptr<SkillFrameViewModel>> FlickSkills() const { return m_FlickSkills.ToArray(); }
@@ -125,6 +133,8 @@ public:
 
     /// A tapped ability: the detail pages through the monster's abilities in their stored order.
     VELK_EVENT(ClickAbility, const Ptr<AbilityIconViewModel>& icon);
+    /// A tapped frame of one of the monster's skills: the skill's detail at the monster's level alone.
+    VELK_EVENT(SkillClick, const Ptr<SkillFrameViewModel>& frame);
 
 private:
     Ptr<MountMonsterInfo> m_Info;
@@ -153,6 +163,8 @@ public:
     void UpdateAccessory(const Ptr<AccessoryInfo>& accessory);
     void UpdateEmpty() override;
     void UpdateMode(Mode mode);
+    /// The detail of the item's abilities, opened at `index`.
+    static void ShowPassiveSkillDetail(std::vector<Ptr<PassiveSkillModel>> skills, int32_t index);
 
     int32_t LimitBreakNum() const { return m_LimitBreakNum.Get(); }
     bool PassiveSkillsActive() const { return m_PassiveSkillsActive.Get(); }
