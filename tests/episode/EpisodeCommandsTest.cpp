@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "episode/Episode.h"
+#include "episode/EpisodeResource.h"
 #include "episode/commands/AnimationCameraCommands.h"
 #include "episode/commands/AnimationCameraEpisodePreLoadParam.h"
 #include "episode/commands/CameraPlacementCommands.h"
@@ -17,6 +18,8 @@
 #include "episode/commands/MotionCommands.h"
 #include "episode/commands/MovieCommands.h"
 #include "episode/commands/SceneChangeCommands.h"
+#include "episode/stage/EpisodeCharacterSet.h"
+#include "episode/stage/EpisodeLayoutHelper.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
@@ -330,6 +333,35 @@ TEST(EpisodeCastKeyTest, AMountKeyIsPassedOnlyForARiderWithANumber) {
     EnterVariableMonsterFixTransformEpisodeCommand variable;
     variable.MotionId = 1234;
     EXPECT_EQ(variable.CreateReserveMonster().EnemyId, 0) << "no character manager, no enemy";
+}
+
+// Each monster entry reserves its member as it is meant to be found: built for the episode, or borrowed from the
+// field, quietly left out when the live enemy that a variable monster was matched to has gone.
+TEST(EpisodeCastKeyTest, EachMonsterEntryReservesItsMemberAsItIsMeantToBeFound) {
+    const Handle<SceneObject> host = SceneObject::Create("Host");
+    const auto preset = Make<EnterMonsterPresetEpisodeCommand>();
+    const auto fixed = Make<EnterMonsterFixTransformEpisodeCommand>();
+    fixed->ParamId = "42";
+    const auto variable = Make<EnterVariableMonsterFixTransformEpisodeCommand>();
+    struct Row {
+        const char* name;
+        Ptr<EpisodeCommandBase> command;
+        int64_t enemyId;
+        bool isNpc;
+        bool acceptUnsafe;
+    };
+    for (const Row& row : {Row{"preset", preset, -1, true, false}, Row{"fixed", fixed, 42, false, false},
+                           Row{"variable", variable, 0, false, true}}) {
+        const auto resource = Make<EpisodeResource>(host->AddComponent<EpisodeLayoutHelper>());
+        Routine load = row.command->Load(resource);
+        while (load.Step()) {
+        }
+        ASSERT_EQ(resource->CharacterSet()->Reservations().size(), 1u);
+        const Ptr<EpisodeCharacter>& member = resource->CharacterSet()->Reservations().front();
+        EXPECT_EQ(member->EnemyID, row.enemyId) << row.name;
+        EXPECT_EQ(member->IsEpisodeNPC, row.isNpc) << row.name;
+        EXPECT_EQ(member->AcceptUnSafeSeamlessReserve, row.acceptUnsafe) << row.name;
+    }
 }
 
 TEST(EpisodeCastExitTest, ExitingAMemberThatIsNotThereLogsItsError) {

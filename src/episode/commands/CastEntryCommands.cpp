@@ -58,6 +58,8 @@ namespace {
 constexpr int32_t NO_WEAPON = -1;
 /// The mount-monster id of a reservation whose text is no number.
 constexpr int64_t NO_MOUNT = -1;
+/// The field enemy of a monster built for the episode: none.
+constexpr int64_t NO_ENEMY = -1;
 
 void SwitchController(const Handle<Character>& member, bool enabled) {
     if (const Handle<CharacterController> controller = member->GetCharacterController())
@@ -253,8 +255,8 @@ Routine EnterMonsterPresetEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) 
         cast->ReserveCreateNPCMountMonsterIfDontReserve(MonsterId, ModelId, MotionId, SequenceId, UniqueMonster, mount,
                                                         MountType);
     else
-        cast->ReserveCreateMonsterIfDontReserve(false, MonsterId, ModelId, MotionId, SequenceId, UniqueMonster, 0,
-                                                false, false);
+        cast->ReserveCreateMonsterIfDontReserve(false, MonsterId, ModelId, MotionId, SequenceId, UniqueMonster,
+                                                NO_ENEMY, false, false);
     return {};
 }
 
@@ -364,9 +366,9 @@ EnterVariableMonsterFixTransformEpisodeCommand::ReserveCharacterParam EnterVaria
 Routine EnterVariableMonsterFixTransformEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {
     const ReserveCharacterParam reserve = CreateReserveMonster();
     if (const Ptr<EpisodeCharacterSet> cast = CastOf(resource))
+        // The enemy it was matched to may have gone by the time the cast is built: then it is left out quietly.
         cast->ReserveCreateMonsterIfDontReserve(false, reserve.MonsterId, reserve.ModelId, reserve.MotionId,
-                                                reserve.SequenceId, reserve.UniqueMonster, reserve.EnemyId, true,
-                                                false);
+                                                reserve.SequenceId, reserve.UniqueMonster, reserve.EnemyId, true, true);
     return {};
 }
 
