@@ -90,12 +90,16 @@ Json RecordOf(const Call& call, const Json& player) {
                    {"currentPartyTotalCombatPower", player.value("currentPartyTotalCombatPower", 0)},
                    {"activeAt", call.Now() - player.value("activeAgo", std::int64_t{0})},
                    {"activeType", player.value("activeType", 3)},
-                   {"acceptedAt", relation.value("acceptedAt", std::int64_t{0})},
                    {"privacySettings", player.value("privacySettings", 1)},
                    {"unreadMessageCount", player.value("unreadMessageCount", 0)},
                    {"enableCommunication", IsFriend(relation.value("status", static_cast<int>(None)))}};
+    // A player the user never befriended has no time of acceptance at all, not one at the epoch.
+    if (relation.contains("acceptedAt"))
+        record["acceptedAt"] = relation.at("acceptedAt");
     if (Json thumbnail = CharacterThumbnailOf(call, player); !thumbnail.is_null())
         record["characterThumbnail"] = std::move(thumbnail);
+    if (Json emblem = EmblemRow(call, player.value("emblemId", 0)); !emblem.is_null())
+        record["emblem"] = std::move(emblem);
     return record;
 }
 

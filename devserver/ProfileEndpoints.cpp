@@ -41,18 +41,6 @@ Json UserEmblemAnswer(const Call& call, const Json& emblem) {
             {"isOpen", emblem.value("isOpen", false)}};
 }
 
-/// The master row of the title, as the client reads it; null when there is none.
-Json EmblemRow(const Call& call, int emblemId) {
-    for (const Json& row : call.samples.emblems) {
-        if (row.value("emblemId", 0) == emblemId) {
-            Json answer = row;
-            answer.erase("category");
-            return answer;
-        }
-    }
-    return nullptr;
-}
-
 bool HasNoControlCharacter(std::string_view text) {
     return std::ranges::none_of(Engine::Unicode::ToUtf32(text), Engine::Unicode::IsControl);
 }
@@ -156,6 +144,17 @@ constexpr Endpoint PROFILE_ENDPOINTS[] = {
 };
 
 } // namespace
+
+Json EmblemRow(const Call& call, int emblemId) {
+    for (const Json& row : call.samples.emblems) {
+        if (row.value("emblemId", 0) == emblemId) {
+            Json answer = row;
+            answer.erase("category");
+            return answer;
+        }
+    }
+    return nullptr;
+}
 
 Json PlayRecordGroups(const Call& call, const Json& counts) {
     Json groups = Json::array();

@@ -18,10 +18,20 @@ std::string ElapsedText(DateTime at) {
 
 FriendListItemViewModel::FriendListItemViewModel() {
     m_FriendChatBadge.Set(Make<UINotificationBadgeViewModel>());
+    m_CharacterThumbnail.Set(Make<ThumbnailViewModel>());
+    m_EmblemViewModel.Set(Make<EmblemViewModel>());
 }
 
 Ptr<UINotificationBadgeViewModel> FriendListItemViewModel::FriendChatBadge() const {
     return m_FriendChatBadge.Get().As<UINotificationBadgeViewModel>();
+}
+
+Ptr<ThumbnailViewModel> FriendListItemViewModel::CharacterThumbnail() const {
+    return m_CharacterThumbnail.Get().As<ThumbnailViewModel>();
+}
+
+Ptr<EmblemViewModel> FriendListItemViewModel::Emblem() const {
+    return m_EmblemViewModel.Get().As<EmblemViewModel>();
 }
 
 void FriendListItemViewModel::Setup(const Ptr<FriendModel>& record, const Ptr<FriendList>& model) {
@@ -59,6 +69,11 @@ void FriendListItemViewModel::Setup(const Ptr<RecentPlayedUserModel>& record, co
 }
 
 void FriendListItemViewModel::SetFriendInfo(const FriendModel& record) {
+    if (record.CharacterThumbnail)
+        CharacterThumbnail()->Setup(*record.CharacterThumbnail, /*isFriend=*/record.AcceptedAt > DateTime::MinValue());
+    else
+        CharacterThumbnail()->SetupUnset();
+    Emblem()->Setup(record.Emblem);
     m_Name.Set(std::string(record.Name));
     m_Message.Set(std::string(record.Message));
     m_CombatPower.Set(record.CurrentPartyTotalCombatPower);

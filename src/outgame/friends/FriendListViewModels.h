@@ -3,13 +3,15 @@
 #include "app/binding/DisposableMembers.h"
 #include "app/binding/VelkViewModel.h"
 #include "outgame/friends/FriendList.h"
+#include "outgame/lists/emblems/EmblemViewModel.h"
 #include "outgame/lists/sortfilter/SortFilterDialogViewModels.h"
 #include "outgame/notifications/UINotificationBadgeViewModel.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 
 namespace Velk {
 
-/// One player of the list: their name, message and strength, whether they are online, in a dungeon or away and since
-/// when, and the buttons of the list on show.
+/// One player of the list: their character, title, name, message and strength, whether they are online, in a dungeon
+/// or away and since when, and the buttons of the list on show.
 class FriendListItemViewModel final : public VelkViewModel {
 public:
     FriendListItemViewModel();
@@ -33,6 +35,9 @@ public:
     bool IsOffline() const { return m_OnlineStatusIsOfflineLabel.Get(); }
     /// The number of chat messages from this player not read yet.
     Ptr<UINotificationBadgeViewModel> FriendChatBadge() const;
+    /// Marked as a friend's once the friendship was accepted.
+    Ptr<ThumbnailViewModel> CharacterThumbnail() const;
+    Ptr<EmblemViewModel> Emblem() const;
 
     VELK_EVENT(Party) { Raise(FriendListEvent::Party); }
     VELK_EVENT(Unfollow) { Raise(FriendListEvent::Unfollow); }
@@ -44,6 +49,8 @@ public:
 private:
     void Raise(FriendListEvent event) const;
 
+    Property<Ptr<ViewModel>> m_CharacterThumbnail{this, "CharacterThumbnail"};
+    Property<Ptr<ViewModel>> m_EmblemViewModel{this, "EmblemViewModel"};
     Property<std::string> m_Name{this, "Name"};
     Property<std::string> m_Message{this, "Message"};
     Property<int32_t> m_CombatPower{this, "CombatPower"};

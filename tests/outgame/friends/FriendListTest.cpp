@@ -1,5 +1,7 @@
 #include "outgame/friends/FriendList.h"
 
+#include "data/characters/CharacterRecords.h"
+#include "data/social/EmblemRecords.h"
 #include "outgame/friends/FriendListViewModels.h"
 #include "support/services/Texts.h"
 
@@ -186,6 +188,37 @@ TEST(FriendListTest, TheChatBadgeCountsUnreadMessagesOfFriendsOnly) {
         EXPECT_EQ(recent->FriendChatBadge()->IsEnabled(), shown) << static_cast<int>(status);
         EXPECT_EQ(recent->FriendChatBadge()->Count(), shown ? 3 : 0) << static_cast<int>(status);
     }
+}
+
+// A row shows the player's character, marked as a friend's once the friendship was accepted, and the title they wear;
+// a player without a title shows none.
+TEST(FriendListTest, ARowShowsTheCharacterMarkedOnceAFriendAndTheTitleWorn) {
+    Testing::LoadTexts();
+    Fixture fixture;
+    fixture.model->CurrentType = FriendListType::Friend;
+    auto mira = Player("mira");
+    mira->CharacterThumbnail = Make<CharacterThumbnailModel>();
+    mira->CharacterThumbnail->CharacterIconId = 1005;
+    mira->Emblem = Make<EmblemModel>();
+    mira->Emblem->EmblemId = 1002;
+    mira->Emblem->Text = "Monster Tamer";
+    const struct {
+        DateTime acceptedAt;
+        bool friendMark;
+    } cases[] = {{DateTime::MinValue(), false}, {DateTime::Now(), true}};
+    for (const auto& test : cases) {
+        mira->AcceptedAt = test.acceptedAt;
+        const auto row = Make<FriendListItemViewModel>();
+        row->Setup(mira, fixture.model);
+        EXPECT_FALSE(row->CharacterThumbnail()->IsDisplayUnset());
+        EXPECT_EQ(row->CharacterThumbnail()->IsFriend(), test.friendMark);
+        EXPECT_TRUE(row->Emblem()->IsSet());
+        EXPECT_EQ(row->Emblem()->EmblemText(), "Monster Tamer");
+    }
+    const auto plain = Make<FriendListItemViewModel>();
+    plain->Setup(Player("sol"), fixture.model);
+    EXPECT_FALSE(plain->Emblem()->IsSet());
+    EXPECT_TRUE(plain->CharacterThumbnail()->IsDisplayUnset());
 }
 
 } // namespace

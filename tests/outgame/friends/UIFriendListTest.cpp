@@ -2,9 +2,12 @@
 
 #include "app/shell/GameManager.h"
 #include "app/widgets/toggles/UIToggles.h"
+#include "data/social/EmblemRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/friends/FriendList.h"
 #include "outgame/friends/FriendListScene.h"
+#include "outgame/friends/FriendListViewModels.h"
 #include "outgame/friends/FriendProfileScene.h"
 #include "support/engine/Frames.h"
 #include "support/game/ScreenTest.h"
@@ -68,6 +71,30 @@ TEST(UIFriendListTest, TheTabsAskForTheirListsAndARowsButtonReachesTheListScreen
     friends->OnParty(list->Model()->FriendModels().front());
     SettleScreensAndNetwork();
     EXPECT_TRUE(TopScreen().As<FriendProfileScene>()) << "the list screen opened the player's profile";
+}
+
+// Each row of the list shows the player's character and, for a player who wears one, their title's plate.
+TEST(UIFriendListTest, EachRowShowsThePlayersCharacterAndTheTitleTheyWear) {
+    TestServer server;
+    server.SetStartState("veteran");
+    StartScreens();
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    SignInNewPlayer();
+    const auto list = PushScreen<FriendListScene>();
+    SettleScreensAndNetwork();
+    ASSERT_TRUE(list && list->ViewModel());
+    const auto rows = FindAllUI("Character");
+    EXPECT_EQ(rows.size(), list->Model()->FriendModels().size()) << "a character for each player";
+    // The plates in the rows' order: a title's text for each player who wears one.
+    std::vector<std::string> shown;
+    for (const Handle<SceneObject>& plate : FindAllUI("Emblem/Plate/Text"))
+        shown.emplace_back(plate->GetComponent<Text>()->GetText());
+    std::vector<std::string> worn;
+    for (const Ptr<FriendModel>& record : list->Model()->FriendModels())
+        if (record->Emblem)
+            worn.emplace_back(record->Emblem->Text);
+    EXPECT_FALSE(worn.empty()) << "some friends wear a title";
+    EXPECT_EQ(shown, worn);
 }
 
 } // namespace
