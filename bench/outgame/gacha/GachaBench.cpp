@@ -1,4 +1,5 @@
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/shell/GameManager.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/boot/BootEnums.h"
@@ -8,9 +9,12 @@
 #include "data/shops/GachaRecords.h"
 #include "data/shops/GachaResultModel.h"
 #include "engine/core/format/Format.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "net/endpoints/items/GachaApis.h"
 #include "outgame/gacha/GachaScenes.h"
+#include "outgame/gacha/GachaTopScene.h"
 #include "outgame/gacha/GachaTopViewModels.h"
 #include "outgame/gacha/UIGachaEmission.h"
 #include "support/Figure.h"
@@ -127,6 +131,35 @@ VELK_BENCHMARK(GachaShowcaseSteadyFrame) {
     if (view->Showcase()->Name() != "Arin")
         throw std::runtime_error("the showcase shows no character");
     Bench::ReportNoAllocation("a steady frame of the gacha top's showcase", [] { Testing::RunFrames(1); });
+}
+
+VELK_BENCHMARK(GachaShowcaseMovieSteadyFrame) {
+    // A veteran at the draws' top, the ticket scout shown, its character's promotional movie playing.
+    Testing::TestServer server;
+    Testing::OffScreen screen;
+    server.SetStartState("veteran");
+    Testing::LoadTexts();
+    Testing::StartScreens();
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    Testing::SignInNewPlayer();
+    using enum FixedDataType;
+    Testing::LoadMasterData({PlayableCharacter, Character, CharacterProfile});
+    const Handle<ResourceManager> assets = Testing::StartAssets();
+    const auto top = Testing::PushScreen<GachaTopScene>();
+    Testing::SettleScreensAndNetwork();
+    if (!top || !top->ViewModel() || top->ViewModel()->List().size() < 3)
+        throw std::runtime_error("the draws' top did not open with its three draws");
+    top->ViewModel()->ClickGacha(top->ViewModel()->List()[2]);
+    const Handle<SceneObject> movie = Testing::FindUI("Stage/Movie");
+    const bool playing =
+        movie && Testing::RunUntilInRealTime([&] {
+            return movie->GetComponent<VideoPlayer>()->IsPlaying() && movie->GetComponent<RawImage>()->IsEnabled();
+        });
+    if (!playing)
+        throw std::runtime_error("the promotional movie does not play");
+    Testing::RunSeconds(0.5);
+    Bench::ReportNoAllocation("a steady frame of the gacha top's showcase playing its movie",
+                              [] { Testing::RunFrames(1); });
 }
 
 } // namespace
