@@ -4,6 +4,7 @@
 #include "data/battle/BattleRecords.h"
 #include "data/boot/BootEnums.h"
 #include "data/boot/DataSets.h"
+#include "data/equipment/AccessoryRecords.h"
 #include "data/items/MaterialRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "ingame/flow/InGameScene.h"
 #include "outgame/breeding/details/MountMonsterParameterViewModel.h"
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
@@ -24,6 +26,7 @@
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/sale/CharacterListScene.h"
 #include "outgame/sale/ItemSellPopScenes.h"
+#include "outgame/sale/SaleAccessorySelectScene.h"
 #include "outgame/sale/SaleItemList.h"
 #include "outgame/sale/SaleItemSelect.h"
 #include "outgame/sale/SaleListViewModels.h"
@@ -551,6 +554,21 @@ TEST_F(SaleKindScenesTest, ASaleOfSeveralLeavesTheOthersInSingleSelectionWithThe
     EXPECT_FALSE(weapons->ViewModel()->ListViewModel()->IsMultipleSelection());
     ASSERT_FALSE(after->GetList().empty());
     EXPECT_EQ(after->SelectedItems(), std::vector{after->GetList().front()}) << "the first shown is chosen";
+}
+
+// A kind of which nothing is held says so where its thumbnails would stand, and offers no sale.
+TEST_F(SaleKindScenesTest, AnEmptyListSaysSoAndOffersNoSale) {
+    for (const Ptr<UserAccessoryModel>& accessory : Database::I().UserAccessories())
+        accessory->Status = EquipmentStatus::Deleted;
+    const auto accessories = PushScreen<SaleAccessorySelectScene>();
+    ASSERT_TRUE(accessories && accessories->Model());
+    EXPECT_TRUE(accessories->Model()->GetSaleItemList()->GetList().empty());
+    EXPECT_EQ(TextOfUI("Panel/Empty"), "You have no accessories.");
+    EXPECT_FALSE(FindUI("Thumbnail(Clone)"));
+    const Handle<SceneObject> sell = FindUI("Footer/Sell");
+    ASSERT_TRUE(sell);
+    EXPECT_FALSE(sell->GetComponent<Button>()->IsInteractable());
+    screen.Screenshot("sale-empty-list");
 }
 
 } // namespace
