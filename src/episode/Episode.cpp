@@ -199,8 +199,11 @@ bool EpisodeTalk3dStatus::GetLocationAvater(int32_t id, int32_t uniqueId, bool i
 
 Ptr<Object> EpisodeTalk3dStatus::RegisterCameraLookAtTarget() {
     if (!m_CameraLookAtTarget && CameraManager::IsValid())
-        if (const Handle<Camera> camera = CameraManager::I()->MainCamera())
-            m_CameraLookAtTarget = camera->GetSceneObject()->AddComponent<LookAtTransformTarget>();
+        if (const Handle<Camera> camera = CameraManager::I()->MainCamera()) {
+            const Handle<SceneObject> object = camera->GetSceneObject();
+            Handle<LookAtTransformTarget> target = object->GetComponent<LookAtTransformTarget>();
+            m_CameraLookAtTarget = target ? target : object->AddComponent<LookAtTransformTarget>();
+        }
     return m_CameraLookAtTarget ? Ptr<Object>(m_CameraLookAtTarget.Pin()) : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "support/game/EpisodeStage.h"
 #include "actors/character/Character.h"
+#include "actors/lookat/LookAtTargets.h"
 #include "actors/motions/UniqueMotions.h"
 #include "app/animation/SimpleAnimationPlayer.h"
 #include "app/shell/GameManager.h"
@@ -24,12 +25,14 @@
 #include "episode/stage/EpisodeStageSets.h"
 #include "ingame/map/MapSetting.h"
 #include "presentation/animation/MotionKey.h"
+#include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/GraphicsManager.h"
 #include "presentation/graphics/PostEffects.h"
 #include "presentation/sound/SoundDef.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
+#include "support/game/MainCamera.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Assets.h"
 
@@ -105,6 +108,22 @@ TEST(EpisodeRecordTest, ACameraDrawsOneVirtualSpaceCanvasAtATime) {
     Testing::RunFrames(1);
     EXPECT_FALSE(rain);
     EXPECT_FALSE(stage.VirtualSpaceCanvas("rain"));
+}
+
+// The camera's look-at target is the one the main camera has, made once, and goes when the stage lets it go.
+TEST(EpisodeRecordTest, TheCameraLookAtTargetIsTakenOrMadeOnceOnTheMainCamera) {
+    const Handle<CameraManager> cameras = Testing::StartMainCamera();
+    const Handle<SceneObject> camera = cameras->MainCamera()->GetSceneObject();
+    const Handle<LookAtTransformTarget> own = camera->AddComponent<LookAtTransformTarget>();
+    EpisodeTalk3dStatus stage;
+    EXPECT_EQ(stage.RegisterCameraLookAtTarget(), Ptr<Object>(own.Pin())) << "the one the camera has";
+    EXPECT_EQ(stage.RegisterCameraLookAtTarget(), Ptr<Object>(own.Pin()));
+    EXPECT_EQ(camera->GetComponents<LookAtTransformTarget>().size(), 1u);
+    stage.UnRegisterCameraLookAtTarget();
+    Testing::RunFrames(1);
+    EXPECT_FALSE(camera->GetComponent<LookAtTransformTarget>());
+    EXPECT_TRUE(stage.RegisterCameraLookAtTarget()) << "a new one once it went";
+    EXPECT_EQ(camera->GetComponents<LookAtTransformTarget>().size(), 1u);
 }
 
 TEST(EpisodeRecordTest, AScriptWithoutTheHeaderGivesNoStatusAndAnEmptyOneNothing) {
