@@ -81,6 +81,7 @@ TEST_F(BoundLayout, TextBindersAndConvertersWriteTheirTexts) {
         {"MeshTextBinder", "", R"("BoolIntConverter": {"falseValue": -1})", nullptr, "-1"},
         {"MeshTextBinder", "", R"("BoolIntConverter": {})", 7, "1"},
         {"MeshTextBinder", "", R"("IntBoolConverter": {"value": 3, "comparativeType": "Greater"})", 4, "True"},
+        {"MeshTextBinder", "", R"("IntOffsetConverter": {"offset": 1})", 0, "1"},
         {"MeshTextBinder", "", R"("StringPredicateConverter": {})", nullptr, "False"},
         {"MeshTextBinder", "", R"("StringBoolConverter": {}, "BoolIntConverter": {"trueValue": 5})", "x", "5"},
         {"MeshTextBinder", "", R"("DeleteNewLineCodeConverter": {})", "a\r\nb\nc", "abc"},
