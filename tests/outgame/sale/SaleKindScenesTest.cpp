@@ -1,5 +1,6 @@
 #include "outgame/sale/SaleWeaponSelectScene.h"
 
+#include "app/dialogs/CommonDialogParam.h"
 #include "app/dialogs/CommonDialogScene.h"
 #include "data/battle/BattleRecords.h"
 #include "data/boot/BootEnums.h"
@@ -12,6 +13,7 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/format/Format.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
@@ -42,7 +44,9 @@
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/engine/Sounds.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SoundStage.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NewPlayer.h"
@@ -518,7 +522,8 @@ TEST_F(SaleKindScenesTest, AnOverFullBagShowsItsCountOnceInTheWarningColour) {
     }
 }
 
-// After a sale of several weapons the list holds the others, back in single selection with the first shown chosen.
+// A sale of several weapons sounds once the server has taken it, and the list then holds the others, back in single
+// selection with the first shown chosen.
 TEST_F(SaleKindScenesTest, ASaleOfSeveralLeavesTheOthersInSingleSelectionWithTheFirstChosen) {
     const auto weapons = PushScreen<SaleWeaponSelectScene>();
     ASSERT_TRUE(weapons && weapons->Model() && weapons->ViewModel());
@@ -543,9 +548,17 @@ TEST_F(SaleKindScenesTest, ASaleOfSeveralLeavesTheOthersInSingleSelectionWithThe
     Tap(FindUI("Footer/Sell"));
     SettleScreens();
     ASSERT_TRUE(TopScreen().As<ItemSellConfirmPopScene>());
+    SoundStage sounds;
+    constexpr float SOLD_LEVEL = 0.25f;
+    sounds.AddEffect(SaleItemSelect::SALE_SOUND, SOLD_LEVEL, 5);
+    sounds.AddEffect(static_cast<int32_t>(OpenSoundType::Normal), 0); // the done pop-up's opening, silent here
+    Audio::StartRecording();
     Tap(FindUI("Buttons/Submit"));
     SettleScreensAndNetwork();
     ASSERT_EQ(server.RequestsTo("/api/bag/sell").size(), 1u);
+    const std::vector<float> heard = TakeLeftChannel();
+    EXPECT_TRUE(std::ranges::any_of(heard, [&](float sample) { return sample > SOLD_LEVEL / 2; }))
+        << "the sale's sound";
 
     const Ptr<SaleItemList> after = weapons->Model()->GetSaleItemList();
     ASSERT_NE(after, list) << "the list is read again from the registry";

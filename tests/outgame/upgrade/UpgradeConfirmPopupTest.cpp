@@ -1,8 +1,11 @@
 #include "outgame/upgrade/UpgradeConfirmPopup.h"
 
+#include "engine/audio/Audio.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/engine/Sounds.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SoundStage.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +14,15 @@ namespace {
 
 using namespace Testing;
 
-// The upgrade button closes the pop-up and only then runs the caller's action; cancel closes it without.
+// The pop-up sounds as it opens; the upgrade button closes it and only then runs the caller's action; cancel closes
+// it without.
 TEST(UpgradeConfirmPopup, AConfirmationRunsOnceThePopupHasGoneAndACancelRunsNothing) {
     StartScreens();
     OffScreen screen;
+    SoundStage sounds;
+    constexpr float LEVEL = 0.25f;
+    sounds.AddEffect(UIUpgradeConfirmPopupScene::OPEN_SE, LEVEL, 5);
+    Audio::StartRecording();
     int confirmed = 0;
     const auto param = Make<UIUpgradeConfirmPopupScene::Parameter>();
     param->OnClickEnhaunce = [&] {
@@ -26,6 +34,7 @@ TEST(UpgradeConfirmPopup, AConfirmationRunsOnceThePopupHasGoneAndACancelRunsNoth
     const auto popup = PushScreen<UIUpgradeConfirmPopupScene>(Value(param));
     SettleScreens();
     ASSERT_TRUE(TopScreen().As<UIUpgradeConfirmPopupScene>());
+    EXPECT_NEAR(LevelAfter(0.1), LEVEL, 0.01f) << "its opening sound";
     screen.Screenshot("upgrade-confirm");
     Tap(FindUI("Buttons/Ok"));
     SettleScreens();

@@ -1,17 +1,21 @@
 #include "outgame/upgrade/UpgradeLevelUpScene.h"
 
 #include "app/animation/SimpleAnimationController.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "outgame/upgrade/UIUpgradeDirection.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
+#include "support/engine/Sounds.h"
 #include "support/game/PlayingEffects.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/ShowWidget.h"
+#include "support/game/SoundStage.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +113,32 @@ TEST(UpgradeLevelUpScene, WithoutAParameterItStillPlaysAndCloses) {
     const auto below = TopScreen();
     PushScreen<UpgradeLevelUpScene>();
     EXPECT_TRUE(RunUntil([&] { return TopScreen() == below; }, 10));
+}
+
+// The level-up sound starts with the clip and the effect, the start delay after the direction began and as long again
+// before the text counts as shown.
+TEST(UpgradeLevelUpScene, TheLevelUpSoundStartsWithTheClipAfterTheStartDelay) {
+    StartScreens();
+    OffScreen screen;
+    SoundStage sounds;
+    constexpr float LEVEL = 0.25f;
+    constexpr double START_DELAY = 0.2; // the layout's
+    sounds.AddEffect(UIUpgradeDirection::LEVEL_UP_SOUND, LEVEL, 0.5);
+    Audio::StartRecording();
+    const double recorded = Engine::Clock::Time();
+    double shown = 0;
+    const auto param = Make<UpgradeLevelUpScene::Parameter>();
+    param->OnVisibleLevelUp = [&] { shown = Engine::Clock::Time(); };
+    PushScreen<UpgradeLevelUpScene>(Value(param));
+    ASSERT_TRUE(RunUntil([&] { return shown > 0; }, 5));
+    RunSeconds(0.2);
+    const std::vector<float> heard = TakeLeftChannel();
+    double first = -1;
+    for (std::size_t sample = 0; sample < heard.size() && first < 0; ++sample)
+        if (heard[sample] > LEVEL / 2)
+            first = static_cast<double>(sample) / Audio::SampleRate();
+    ASSERT_GE(first, 0) << "the level-up sound plays";
+    EXPECT_NEAR(recorded + first, shown - START_DELAY, 0.05);
 }
 
 } // namespace
