@@ -1,5 +1,7 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 
+#include "outgame/lists/infos/ProvidableItemInfos.h"
+
 #include "app/animation/SimpleAnimationControllerViewModel.h"
 
 #include "app/scenes/AppGameSceneManager.h"
@@ -23,6 +25,7 @@
 #include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
 #include "outgame/thumbnails/ItemDetailParameter.h"
 #include "outgame/units/details/DetailPopParameter.h"
@@ -555,6 +558,10 @@ void ThumbnailViewModel::ShowDetail() {
         scenes->Dispatch(InGameScene::Event::DetailItem, Value(item));
     else if (const Ptr<RewardItem> reward = Model.As<RewardItem>())
         scenes->Dispatch(InGameScene::Event::DetailItem, Value(reward->Model));
+    else if (const Ptr<ProvidableItemInfo> info = Model.As<ProvidableItemInfo>())
+        // A thing without a master record, or a ticket, has no detail.
+        if (const Ptr<GeneralItemModel> general = info->GetGeneralItemModel())
+            scenes->Dispatch(InGameScene::Event::DetailItem, Value(general));
 }
 
 } // namespace Velk

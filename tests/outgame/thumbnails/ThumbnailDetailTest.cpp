@@ -1,8 +1,11 @@
 #include "data/items/GeneralItemModel.h"
+#include "data/items/MaterialRecords.h"
+#include "data/items/TicketRecords.h"
 #include "data/quests/QuestModel.h"
 #include "data/stages/QuestResultRecords.h"
 #include "ingame/flow/InGameScene.h"
 #include "ingame/quests/QuestRewardRecords.h"
+#include "outgame/lists/infos/ProvidableItemInfos.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "support/game/ScreenTest.h"
@@ -70,6 +73,27 @@ TEST_F(ThumbnailDetailTest, AHiddenQuestRewardShowsTheUnidentifiedDetailWhatever
     EXPECT_EQ(detail->Name(), TextHolder::Get(TextIdItem::UnidentifiedName));
     EXPECT_EQ(detail->Description(), TextHolder::SystemTxt(TextIdSystem::QuestUnidentifiedItemDescription));
     EXPECT_TRUE(detail->CreateThumbnailViewModel()->IsUndefinedObject());
+}
+
+// An entry of a list that things are given up from asks for the detail of one of its master record: a stack whatever
+// its count; a ticket, and an entry whose master the data lacks, for none.
+TEST_F(ThumbnailDetailTest, AGivenUpEntryAsksForTheDetailOfOneOfItsMasterRecord) {
+    Store<UpgradeMaterialModel>(R"({"UpgradeMaterialId": 31, "Name": "Whetstone"})");
+    const auto stack = Record<UserUpgradeMaterialModel>(R"({"UpgradeMaterialId": 31, "Count": 12})");
+    const auto lost = Record<UserUpgradeMaterialModel>(R"({"UpgradeMaterialId": 99, "Count": 1})");
+    const auto ticket = Record<UserUtilityTicketModel>(R"({"UtilityTicketId": 1, "Count": 2})");
+    for (const Ptr<ProvidableItemInfo>& info : std::vector<Ptr<ProvidableItemInfo>>{
+             Make<ProvidableUpgradeMaterialInfo>(stack), Make<ProvidableUpgradeMaterialInfo>(lost),
+             Make<ProvidableUtilityTicketInfo>(ticket)}) {
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        thumbnail->Setup(info, true);
+        thumbnail->ShowDetail();
+    }
+    ASSERT_EQ(log->items.size(), 1u);
+    const auto item = log->items[0].As<Ptr<GeneralItemModel>>();
+    EXPECT_EQ(item->Type, GeneralItemType::UpgradeMaterial);
+    EXPECT_EQ(item->Id, 31);
+    EXPECT_EQ(item->Count, 1) << "one of it, not the stack";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/characters/UserCharacterModel.h"
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
 #include "data/items/TicketRecords.h"
 #include "data/items/UserGeneralItemModel.h"
@@ -15,6 +16,12 @@
 
 namespace Velk {
 namespace {
+
+/// One of the master record as a general item; none without the record.
+template <class TMaster>
+Ptr<GeneralItemModel> OneOf(const Ptr<TMaster>& master) {
+    return master ? GeneralItemModel::CreateWithModel(master, 1) : nullptr;
+}
 
 ThumbnailBadgeType PartyBadge(bool isAssigned) {
     return isAssigned ? ThumbnailBadgeType::AssignedParty : ThumbnailBadgeType::None;
@@ -47,6 +54,14 @@ ProvidableCharacterInfo::ProvidableCharacterInfo(Ptr<UserCharacterInfo> info)
     : m_Info(std::move(info)), m_FarmAssignedStatus(Make<FarmAssignedStatus>()) {
     if (m_Info->UserCharacter)
         m_FarmAssignedStatus->UpdateAssignedStatus(*m_Info->UserCharacter);
+}
+
+Ptr<UserGeneralItemModel> ProvidableCharacterInfo::GetUserGeneralItemModel() const {
+    return UserGeneralItemModel::CreateWithModel(m_Info->UserCharacter);
+}
+
+Ptr<GeneralItemModel> ProvidableCharacterInfo::GetGeneralItemModel() const {
+    return OneOf(m_Info->PlayableCharacter);
 }
 
 Velk::Rarity ProvidableCharacterInfo::Rarity() const {
@@ -90,6 +105,11 @@ Ptr<AccessoryModel> MasterOf(const AccessoryInfo& info) {
 template <class TInfo>
 Ptr<UserGeneralItemModel> ProvidableEquipmentInfo<TInfo>::GetUserGeneralItemModel() const {
     return UserGeneralItemModel::CreateWithModel(RecordOf(*m_Info));
+}
+
+template <class TInfo>
+Ptr<GeneralItemModel> ProvidableEquipmentInfo<TInfo>::GetGeneralItemModel() const {
+    return OneOf(MasterOf(*m_Info));
 }
 
 template <class TInfo>
@@ -149,6 +169,11 @@ Ptr<UserGeneralItemModel> ProvidableMountMonsterInfo::GetUserGeneralItemModel() 
     return UserGeneralItemModel::CreateWithModel(m_Info->UserMountMonster);
 }
 
+Ptr<GeneralItemModel> ProvidableMountMonsterInfo::GetGeneralItemModel() const {
+    const auto& owned = m_Info->UserMountMonster;
+    return OneOf(owned ? owned->MountMonster() : nullptr);
+}
+
 ThumbnailBadgeType ProvidableMountMonsterInfo::AssignType() const {
     return m_FarmAssignedStatus->CovertToThumbnailBadgeType();
 }
@@ -199,6 +224,10 @@ Ptr<UserGeneralItemModel> ProvidableOptionMonsterInfo::GetUserGeneralItemModel()
     return UserGeneralItemModel::CreateWithModel(m_Info->UserOptionMonster);
 }
 
+Ptr<GeneralItemModel> ProvidableOptionMonsterInfo::GetGeneralItemModel() const {
+    return OneOf(m_Info->OptionMonster());
+}
+
 int32_t ProvidableOptionMonsterInfo::LimitBreakStep() const {
     return m_Info->UserOptionMonster ? m_Info->UserOptionMonster->LimitBreakStep : 0;
 }
@@ -233,6 +262,10 @@ Ptr<UserGeneralItemModel> ProvidableMaterialInfo::GetUserGeneralItemModel() cons
     return UserGeneralItemModel::CreateWithModel(m_UserMaterial, m_SelectCount);
 }
 
+Ptr<GeneralItemModel> ProvidableMaterialInfo::GetGeneralItemModel() const {
+    return OneOf(m_UserMaterial->Material());
+}
+
 Velk::Rarity ProvidableMaterialInfo::Rarity() const {
     const Ptr<MaterialModel> master = m_UserMaterial->Material();
     return master ? master->Rarity : Velk::Rarity::Star0;
@@ -264,6 +297,10 @@ Ptr<UserGeneralItemModel> ProvidableUpgradeMaterialInfo::GetUserGeneralItemModel
     return UserGeneralItemModel::CreateWithModel(m_UserMaterial, m_SelectCount);
 }
 
+Ptr<GeneralItemModel> ProvidableUpgradeMaterialInfo::GetGeneralItemModel() const {
+    return OneOf(m_UserMaterial->UpgradeMaterial());
+}
+
 Velk::Rarity ProvidableUpgradeMaterialInfo::Rarity() const {
     const Ptr<UpgradeMaterialModel> master = m_UserMaterial->UpgradeMaterial();
     return master ? master->Rarity : Velk::Rarity::Star0;
@@ -290,6 +327,10 @@ int32_t ProvidableUpgradeMaterialInfo::Count() const {
 
 Ptr<UserGeneralItemModel> ProvidableLimitBreakMaterialInfo::GetUserGeneralItemModel() const {
     return UserGeneralItemModel::CreateWithModel(m_UserMaterial, m_UserMaterial->Count);
+}
+
+Ptr<GeneralItemModel> ProvidableLimitBreakMaterialInfo::GetGeneralItemModel() const {
+    return OneOf(m_UserMaterial->LimitBreakMaterial());
 }
 
 Velk::Rarity ProvidableLimitBreakMaterialInfo::Rarity() const {

@@ -7,6 +7,7 @@
 namespace Velk {
 
 class FarmAssignedStatus;
+struct GeneralItemModel;
 struct UserGeneralItemModel;
 struct UserLimitBreakMaterialModel;
 struct UserMaterialModel;
@@ -48,6 +49,8 @@ public:
     void SetSelectLimit(bool limited);
 
     virtual Ptr<UserGeneralItemModel> GetUserGeneralItemModel() const { return nullptr; }
+    /// The thing as one general item of its master record, which its detail shows.
+    virtual Ptr<GeneralItemModel> GetGeneralItemModel() const { return nullptr; }
     virtual Velk::Rarity Rarity() const { return Velk::Rarity::Star0; }
     virtual int32_t LimitBreakStep() const { return 0; }
     virtual ThumbnailBadgeType AssignType() const { return ThumbnailBadgeType::None; }
@@ -90,6 +93,8 @@ public:
     explicit ProvidableCharacterInfo(Ptr<UserCharacterInfo> info);
 
     const Ptr<UserCharacterInfo>& Info() const { return m_Info; }
+    Ptr<UserGeneralItemModel> GetUserGeneralItemModel() const override;
+    Ptr<GeneralItemModel> GetGeneralItemModel() const override;
     Velk::Rarity Rarity() const override;
     ThumbnailBadgeType AssignType() const override;
     std::string Name() const override;
@@ -111,6 +116,7 @@ public:
     const Ptr<TInfo>& Info() const { return m_Info; }
     Ptr<Object> GetModel() const override { return m_Info; }
     Ptr<UserGeneralItemModel> GetUserGeneralItemModel() const override;
+    Ptr<GeneralItemModel> GetGeneralItemModel() const override;
     Velk::Rarity Rarity() const override;
     int32_t LimitBreakStep() const override;
     ThumbnailBadgeType AssignType() const override;
@@ -148,6 +154,7 @@ public:
     const Ptr<MountMonsterInfo>& Info() const { return m_Info; }
     Ptr<Object> GetModel() const override { return m_Info; }
     Ptr<UserGeneralItemModel> GetUserGeneralItemModel() const override;
+    Ptr<GeneralItemModel> GetGeneralItemModel() const override;
     ThumbnailBadgeType AssignType() const override;
     std::string Name() const override;
     int32_t Price() const override;
@@ -174,6 +181,7 @@ public:
     const Ptr<OptionMonsterInfo>& Info() const { return m_Info; }
     Ptr<Object> GetModel() const override { return m_Info; }
     Ptr<UserGeneralItemModel> GetUserGeneralItemModel() const override;
+    Ptr<GeneralItemModel> GetGeneralItemModel() const override;
     int32_t LimitBreakStep() const override;
     ThumbnailBadgeType AssignType() const override;
     std::string Name() const override { return m_Info->GetName(); }
@@ -204,6 +212,7 @@ public:
     const Ptr<UserMaterialModel>& UserMaterial() const { return m_UserMaterial; }
     Ptr<Object> GetModel() const override;
     Ptr<UserGeneralItemModel> GetUserGeneralItemModel() const override;
+    Ptr<GeneralItemModel> GetGeneralItemModel() const override;
     Velk::Rarity Rarity() const override;
     std::string Name() const override;
     int32_t Price() const override;
@@ -231,6 +240,7 @@ public:
 
     const Ptr<UserUpgradeMaterialModel>& UserUpgradeMaterial() const { return m_UserMaterial; }
     Ptr<UserGeneralItemModel> GetUserGeneralItemModel() const override;
+    Ptr<GeneralItemModel> GetGeneralItemModel() const override;
     Velk::Rarity Rarity() const override;
     std::string Name() const override;
     int32_t Price() const override;
@@ -254,6 +264,7 @@ public:
 
     const Ptr<UserLimitBreakMaterialModel>& UserLimitBreakMaterial() const { return m_UserMaterial; }
     Ptr<UserGeneralItemModel> GetUserGeneralItemModel() const override;
+    Ptr<GeneralItemModel> GetGeneralItemModel() const override;
     Velk::Rarity Rarity() const override;
     std::string Name() const override;
     bool CanSale() const override { return true; }
