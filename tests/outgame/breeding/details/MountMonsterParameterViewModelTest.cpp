@@ -193,7 +193,7 @@ TEST(MountMonsterParameterRowTest, TheRowTellsTheExperienceTowardsTheNextLevelBe
                                                  "ContextBinder": {})");
     const auto parameter = Make<MountMonsterParameterLevelAndValueViewModel>();
     row->GetComponent<ContextBinder>()->SetContext(parameter);
-    const Handle<SceneObject> numbers = row->Find("Level/Exp/Numbers");
+    const Handle<SceneObject> numbers = row->Find("Exp/BelowTop/Numbers");
     ASSERT_TRUE(numbers);
     const auto text = [&](const char* path) { return numbers->Find(path)->GetComponent<Text>()->GetText(); };
 
