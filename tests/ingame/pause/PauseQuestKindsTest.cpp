@@ -39,7 +39,7 @@ struct PauseQuestKindsTest : testing::TestWithParam<Multilingual::Language> {
 };
 
 // A free walk shows the points held and the running boost's time left, which opens the running boosts; with the
-// expedition's end still to be taught, its way home wears a lock.
+// expedition's end still to be taught, its way home wears a lock. Its items warn that the boost's time would be lost.
 TEST_P(PauseQuestKindsTest, AFreeWalkShowsItsPointsAndRunningBoost) {
     const auto stage = Record<QuestStageModel>(R"({"QuestType": 3, "MapType": 2, "StageType": 1,
         "QuestName": "Greenway", "TutorialTypes": [58],
@@ -61,6 +61,11 @@ TEST_P(PauseQuestKindsTest, AFreeWalkShowsItsPointsAndRunningBoost) {
     ASSERT_TRUE(FindUI("FreeWalk/Boost")) << "shown while the boost runs";
     EXPECT_NE(TextOfUI("FreeWalk/Boost/Time"), "");
     screen.Screenshot("pause-free-walk-" + Language());
+    // What the expedition has found so far is held under the warning that the boost's time left would be lost.
+    Tap(FindUI("Tabs/Items"));
+    SettleScreens();
+    EXPECT_TRUE(FindUI("Body/BoostWarning")) << "the running boost is warned of";
+    screen.Screenshot("pause-free-walk-items-" + Language());
     Tap(FindUI("FreeWalk/Boost"));
     SettleScreens();
     EXPECT_TRUE(TopScreen().Is<FreeWalkQuestBoostConfirmScene>());
