@@ -463,6 +463,10 @@ TEST_F(RankQuestSelectSceneTest, AJustOpenedRankUpQuestIsReleasedOverItsFrameAnd
     const Handle<Transform> lock = frame->GetTransform()->Find("Locked");
     ASSERT_TRUE(lock);
     EXPECT_TRUE(lock->GetSceneObject()->IsActiveSelf()) << "shown locked";
+    const Handle<Transform> seal = panel->Find("Sealed");
+    ASSERT_TRUE(seal);
+    EXPECT_TRUE(list->DetailViewModel()->IsLocked());
+    EXPECT_TRUE(seal->GetSceneObject()->IsActiveSelf()) << "the panel is sealed too";
     ASSERT_TRUE(RunUntil([&layout] {
         const Handle<SceneObject> tap = FindUI(layout + "/Tap");
         return tap && IsReachable(tap);
@@ -482,6 +486,7 @@ TEST_F(RankQuestSelectSceneTest, AJustOpenedRankUpQuestIsReleasedOverItsFrameAnd
     EXPECT_EQ(onScreen(frame->GetTransform()), frameAt.XY()) << "lifted where it stood";
     EXPECT_EQ(onScreen(panel), panelAt.XY());
     EXPECT_FALSE(lock->GetSceneObject()->IsActiveSelf()) << "its real state";
+    EXPECT_FALSE(seal->GetSceneObject()->IsActiveSelf()) << "the panel opens with it";
     screen.Screenshot("rank-up-quest-unlock");
 
     EXPECT_TRUE(TopScreen().As<QuestUnlockRankupQuestScene>()) << "until the dimming has faded";
@@ -495,9 +500,10 @@ TEST_F(RankQuestSelectSceneTest, AJustOpenedRankUpQuestIsReleasedOverItsFrameAnd
 }
 
 TEST_F(RankQuestSelectSceneTest, AListWithoutAJustOpenedQuestPlaysNoRelease) {
-    Open();
+    const auto list = Open();
     RunFrames(10);
     EXPECT_TRUE(TopScreen().As<RankQuestSelectScene>());
+    EXPECT_FALSE(list->DetailViewModel()->IsLocked()) << "nor seals its panel";
 }
 
 // The list's controls change with its set-up and with each quest tapped; the gamepad's cursor is set up for them anew.

@@ -246,6 +246,9 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
             frame->SetQuestState(QuestState::Locked);
         m_SelectViewModel->PlayQuestAnimation(released, QUEST_HIDE_ANIMATION);
     }
+    // The panel stays sealed until the release's performance opens it.
+    if (response->IsRankUpQuestJustOpened())
+        m_DetailViewModel->PlayLockAnimation();
 }
 
 void RankQuestSelectScene::OnClickReadEpisode(const Ptr<QuestModel>& quest) {
