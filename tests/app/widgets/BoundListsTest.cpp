@@ -29,12 +29,14 @@ struct PageModel : VelkViewModel {
     VELK_EVENT(Bottom) { ++bottoms; }
     VELK_EVENT(Hold, const Ptr<RowModel>& row) { held.push_back(row->m_Name.Get()); }
     VELK_EVENT(Repeat) { ++repeats; }
+    VELK_EVENT(SetUp, int count) { setUps.push_back(count); }
 
     Collection<RowModel> m_Rows{this, "Rows"};
     Property<int> m_Index{this, "Index"};
     int bottoms = 0;
     int repeats = 0;
     std::vector<std::string> held;
+    std::vector<int> setUps;
 };
 
 class BoundListsTest : public testing::Test {
@@ -92,6 +94,20 @@ TEST_F(BoundListsTest, AListFollowsDragsAndItsCollection) {
     EXPECT_EQ(TextAt(TOP), "4");
     model->m_Rows.Insert(0, Make<RowModel>(-1));
     EXPECT_EQ(TextAt(TOP), "-1");
+}
+
+// A list's set-up completes with the number of its items, each time its elements are laid out again: so a screen
+// learns when a list that its collection refilled is in place.
+TEST_F(BoundListsTest, AListTellsTheCountOfEachSetUpOfItsElements) {
+    ShowList(R"("UIScrollViewContent": {}, "UIScrollViewContentBinder": {"path": "Rows", "itemPrefab": "#Row"},
+        "CompleteIntCommand": {"path": "SetUp"})",
+             3);
+    EXPECT_EQ(model->setUps, (std::vector<int>{3})) << "bound with three rows";
+    model->m_Rows.Clear();
+    model->m_Rows.AddRange(std::vector<Ptr<RowModel>>{Make<RowModel>(7), Make<RowModel>(8)});
+    EXPECT_EQ(model->setUps, (std::vector<int>{3, 0, 2})) << "emptied, then refilled at once";
+    model->m_Rows.Add(Make<RowModel>(9));
+    EXPECT_EQ(model->setUps.size(), 3u) << "a row appended keeps the elements and the scroll where they are";
 }
 
 TEST_F(BoundListsTest, ALongPressOnARowHandsTheScreenThatRowOnly) {

@@ -43,6 +43,7 @@ void ListBinderBase::RebuildParentLayout() const {
 void UIScrollViewContentBinder::Setup() {
     RebuildParentLayout();
     GetComponent<UIScrollViewContent>()->Setup(m_ItemPrefab, Count(), {}, {this, &UIScrollViewContentBinder::ShowItem});
+    m_OnSetupComplete.Invoke(Count());
 }
 
 void UIScrollViewContentBinder::OnAppended() {
@@ -58,6 +59,7 @@ void UIScrollViewContentIndexRestraintBinder::Setup() {
     };
     m_PreviousIndex = 0;
     GetComponent<UIScrollViewContent>()->Setup(m_ItemPrefab, Count(), {}, {this, show});
+    OnComplete().Invoke(Count());
 }
 
 void UILoopScrollViewBinder::Setup() {

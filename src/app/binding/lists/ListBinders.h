@@ -38,11 +38,17 @@ private:
     VELK_REFLECT(ListBinderBase);
 };
 
-/// Appending keeps the scroll position.
-class UIScrollViewContentBinder : public ListBinderBase {
+/// Appending keeps the scroll position. Each set-up of the list's elements completes with the number of items.
+class UIScrollViewContentBinder : public ListBinderBase, public IHasCompleteIntCommand {
+public:
+    Action<int>& OnComplete() override { return m_OnSetupComplete; }
+
 protected:
     void Setup() override;
     void OnAppended() final;
+
+private:
+    Action<int> m_OnSetupComplete;
 };
 
 /// Draws the items that come in towards the end above the others, and those towards the start below them.

@@ -148,8 +148,6 @@ void QuestRankGroupListScene::SetupList(const Ptr<UserGameContentFlagModel>& rel
     m_ListViewModel->OnClickItem = {this, [this](const Ptr<RankGroupFrameViewModel>& frame) { OpenGroup(frame); }};
     m_ListViewModel->OnClickHardMode = {this, [this](const Ptr<QuestRankGroupListViewModel>&) { OnClickHardMode(); }};
     ShowLockedForPerformance(releaseFlag);
-    // The list widget has no event of its own for its set-up: its frames are all in place once it is bound.
-    m_ListViewModel->CompleteSetup(m_ListViewModel->TotalElementCount());
 }
 
 void QuestRankGroupListScene::ShowLockedForPerformance(const Ptr<UserGameContentFlagModel>& releaseFlag) const {
@@ -353,7 +351,6 @@ void QuestRankGroupListScene::ApplyGroups(const std::vector<Ptr<QuestGroupModel>
                      }};
     m_ListViewModel->Setup(groups, maxRank, true);
     ShowLockedForPerformance(ReleaseFlagOfSelectedDifficulty());
-    m_ListViewModel->CompleteSetup(m_ListViewModel->TotalElementCount());
 }
 
 bool QuestRankGroupListScene::Back() {
