@@ -223,6 +223,29 @@ TEST_F(BoundListsTest, TheFrameworksScrollViewShowsAFilledCollectionAtOnce) {
     EXPECT_EQ(TextAt(CENTER), "1");
 }
 
+// A list laid out by its content's layout group scrolls its indexed row to the top, as near as its ends allow, and
+// waits for a row that its collection has not made yet.
+TEST_F(BoundListsTest, AnIndexScrollsItsRowToTheTopOfAPlainList) {
+    model->m_Index.Set(4);
+    Show(R"("/List": {"RectTransform": {"size": [200, 300]}, "RectMask": {}, "HitArea": {},
+            "ScrollRect": {"content": "#Content"}, "ScrollRectIndexBinder": {"path": "Index"},
+            "/Content": {"RectTransform": {"anchor": "TopEdge"},
+                "VerticalLayoutGroup": {"childControlWidth": true, "childForceExpandWidth": true},
+                "SizeFitter": {"verticalFit": "Preferred"}, "ContextCollectionBinder": {"path": "Rows", "prefab": "#Row"}}})");
+    const Handle<ScrollRect> scroll = page->GetComponentInChildren<ScrollRect>();
+    ASSERT_TRUE(scroll);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1) << "no row yet";
+    for (int i = 0; i < 10; ++i)
+        model->m_Rows.Add(Make<RowModel>(i));
+    RunFrames(2);
+    // Ten rows of 100 in a viewport of 300 travel 700; the fifth row's top lies 400 down.
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1 - 400.0f / 700, 1e-3f);
+    model->m_Index.Set(9);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-3f) << "the last row can rise no further than the end";
+    model->m_Index.Set(0);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-3f);
+}
+
 TEST_F(BoundListsTest, ADropdownPicksClosesAndMayBeEmpty) {
     page = ShowPage(R"("ContextBinder": {}, "/Item": {"active": false, "RectTransform": {"size": 40}, "HitArea": {},
             "/Mark": {"Image": {}}, "/Name": {"Text": {}}, "UIDropdownItem": {"mark": "#Mark", "label": "#Name"}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Scrollbar.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -87,6 +88,22 @@ private:
     void OnValueChanged(const float& value) override { _target->SetValue(value); }
 
     Handle<Scrollbar> _target;
+};
+
+/// Scrolls its scroll rectangle so that the content's child of that index stands at the top of the viewport, or as
+/// near as the content's ends allow. A child that is not there yet is waited for.
+class ScrollRectIndexBinder final : public Binder<int> {
+private:
+    VELK_REFLECT(ScrollRectIndexBinder);
+
+    void OnAwake() override;
+    void OnValueChanged(const int& index) override;
+    void AfterFrameStep() override;
+    /// False while the child is missing.
+    bool ScrollTo(int index) const;
+
+    Handle<ScrollRect> _target;
+    std::optional<int> m_PendingIndex;
 };
 
 /// An input field's text, both ways.
