@@ -96,11 +96,11 @@ Routine ItemRecipeItemDetailScene::OnCreateSceneImpl() {
     co_await WaitUntil([layout] { return layout->IsLoaded(); });
 }
 
-void ItemRecipeItemDetailScene::OnClickQuest(const Ptr<ModifiedQuestModel>& quest) {
-    if (!quest)
+void ItemRecipeItemDetailScene::OnClickQuest(const Ptr<ModifiedQuestModel>& modifiedQuest) {
+    if (!modifiedQuest)
         return;
     const auto param = Make<HomeTopScene::DepartureModifiedQuestParam>();
-    param->ModifiedQuest = quest;
+    param->ModifiedQuest = modifiedQuest;
     param->OnEnterQuest = {this, [] {
                                if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
                                    scenes->Dispatch(HomeTopScene::Event::Departure);

@@ -72,7 +72,7 @@ private:
     VELK_REFLECT(ItemRecipeItemDetailScene);
 
     bool OnStartDeparture();
-    void OnClickQuest(const Ptr<ModifiedQuestModel>& quest);
+    void OnClickQuest(const Ptr<ModifiedQuestModel>& modifiedQuest);
 
     Ptr<ItemRecipeQuestListResponse> m_Response;
     Ptr<RecipeSourceItemListDialogViewModel> m_ViewModel;

@@ -81,24 +81,24 @@ Ptr<SaleStackableItem> SaleStackableItem::Create(Ptr<ProvidableItemInfo> info) {
     return Make<SaleStackableItem>(std::move(info));
 }
 
-IHasSelectItemCountFrame& SaleStackableItem::CountFrame() const {
+IHasSelectItemCountFrame& SaleStackableItem::InfoCount() const {
     return dynamic_cast<IHasSelectItemCountFrame&>(*m_Info);
 }
 
-const IHasGetItemModelCount& SaleStackableItem::Stack() const {
+const IHasGetItemModelCount& SaleStackableItem::InfoStack() const {
     return dynamic_cast<const IHasGetItemModelCount&>(*m_Info);
 }
 
 int32_t SaleStackableItem::SelectCount() const {
-    return CountFrame().SelectCount();
+    return InfoCount().SelectCount();
 }
 
 void SaleStackableItem::SetSelectCount(int32_t count) {
-    CountFrame().SetSelectCount(count);
+    InfoCount().SetSelectCount(count);
 }
 
 int32_t SaleStackableItem::Count() const {
-    return Stack().Count();
+    return InfoStack().Count();
 }
 
 int32_t SaleStackableItem::SalePrice() const {

@@ -31,6 +31,9 @@ public:
     int32_t Count() const;
     int32_t SalePrice() const;
     const Ptr<ProvidableItemInfo>& Info() const { return m_Info; }
+    /// The entry's selected-count frame and its owned count.
+    IHasSelectItemCountFrame& InfoCount() const;
+    const IHasGetItemModelCount& InfoStack() const;
     /// The sale of the chosen count; it is not sent here.
     Ptr<BagSellApi> CreateSellApi() const;
 
@@ -40,9 +43,6 @@ public:
     explicit SaleStackableItem(Ptr<ProvidableItemInfo> info) : m_Info(std::move(info)) {}
 
 private:
-    IHasSelectItemCountFrame& CountFrame() const;
-    const IHasGetItemModelCount& Stack() const;
-
     Ptr<ProvidableItemInfo> m_Info;
 };
 

@@ -10,6 +10,7 @@
 namespace Velk {
 
 VELK_REGISTER(SaleSingleItemConfirmDialogViewModel) {}
+VELK_REGISTER(SaleItemDonePopViewModel) {}
 
 int32_t SaleSingleItem::Money() {
     const Ptr<MyUser> user = UserManager::IsValid() ? UserManager::I()->My() : nullptr;

@@ -42,6 +42,16 @@ private:
     Property<int32_t> m_NextPrice{this, "NextPrice"};
 };
 
+/// The money a sale won. The sale-done pop-up tells it in a common dialog, so no layout takes this one yet.
+class SaleItemDonePopViewModel final : public VelkViewModel {
+public:
+    void Setup(int32_t totalPrice) { m_Money.Set(totalPrice); }
+    int32_t Money() const { return m_Money.Get(); }
+
+private:
+    Property<int32_t> m_Money{this, "Money"};
+};
+
 namespace GeneralItemTypeExtensions {
 /// A mount monster or a companion monster.
 constexpr bool IsMonster(GeneralItemType type) {
