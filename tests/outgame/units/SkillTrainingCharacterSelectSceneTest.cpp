@@ -1,6 +1,9 @@
 #include "outgame/units/training/SkillTrainingCharacterSelectScene.h"
 
 #include "SkillTrainingFixture.h"
+
+#include <set>
+
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "data/characters/UserCharacterModel.h"
@@ -127,6 +130,27 @@ TEST_F(SkillTrainingCharacterSelectSceneTest, NextOpensTheConfirmationAndAStarte
     SettleScreens();
     EXPECT_EQ(TopScreen(), below) << "the character select closes with the confirmation";
     EXPECT_EQ(below->started, 1);
+}
+
+// A trainer's two lists, what fits the slot and what does not, say so when they hold nothing.
+TEST_F(SkillTrainingCharacterSelectSceneTest, AnEmptyListOfATrainersSkillsSaysSo) {
+    const auto status = scene->ViewModel()->Status();
+    std::set<bool> seen;
+    for (const auto& item : *training->Characters()) {
+        training->Characters()->Select(item);
+        RunFrames();
+        for (const bool available : {true, false}) {
+            if (status->IsShowAvailableAbility() != available)
+                status->ClickSwitchView();
+            RunFrames();
+            const auto list = available ? status->AvailableAbility() : status->UnavailableAbility();
+            const std::string part = available ? "Status/Available/Empty" : "Status/Unavailable/Empty";
+            seen.insert(list->HasAbility());
+            EXPECT_EQ(static_cast<bool>(FindUI(part)), !list->HasAbility())
+                << std::string_view(item->Model->UserCharacterId) << " " << part;
+        }
+    }
+    EXPECT_EQ(seen.size(), 2u) << "the sample holds both kinds of list";
 }
 
 TEST_F(SkillTrainingCharacterSelectSceneTest, BackClearsTheChoiceAndReturns) {

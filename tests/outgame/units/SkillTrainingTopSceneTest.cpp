@@ -10,6 +10,7 @@
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/SkillTrainingRecords.h"
 #include "devserver/Fault.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "outgame/breeding/top/BreedingScene.h"
@@ -189,6 +190,30 @@ TEST_F(SkillTrainingTopSceneTest, AFailedPreviewLeavesTheTopUsableAgain) {
     EXPECT_EQ(server.Requests("/api/passive-skill-training/auto-complete-preview").size(), 2u);
 }
 
+TEST_F(SkillTrainingTopSceneTest, BackWaitsForThePreviewAndLeavingFreesWhatOnlyTheStoreHeld) {
+    server->Misbehave("/api/passive-skill-training/auto-complete-preview",
+                      DevServer::Fault::Delay(std::chrono::milliseconds(1500)));
+    Tap(FindUI("Buttons/Recommend"));
+    RunFrames(2);
+    PressKey(Key::Escape);
+    RunFrames(2);
+    EXPECT_EQ(TopScreen(), top) << "back does nothing while the preview is asked for";
+    ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<SkillTrainingRecommendationScene>(); }));
+    SettleScreens();
+    PressKey(Key::Escape);
+    SettleScreens();
+    ASSERT_EQ(TopScreen(), top);
+
+    Resources::Add("Leftover.json", "{}");
+    const Handle<SceneObject> leftover = Resources::Load<SceneObject>("Leftover");
+    ASSERT_TRUE(leftover);
+    PressKey(Key::Escape);
+    SettleScreens();
+    RunFrames(3);
+    EXPECT_NE(TopScreen(), top);
+    EXPECT_FALSE(leftover) << "closing the training frees what nothing holds any more";
+}
+
 TEST_F(SkillTrainingTopSceneTest, ATrainingLightsTheSlotThenTheResultShowsTheLearnedSkillOnce) {
     TapSlot(2);
     const auto select = TopScreen().As<SkillTrainingCharacterSelectScene>();
@@ -251,6 +276,9 @@ TEST_F(SkillTrainingTopSceneTest, OpenedFromBreedingBackReturnsToTheBreedingWith
     EXPECT_FALSE(fromBreeding->Param()->SkillTraining) << "the screen builds its own training";
     EXPECT_EQ(std::string(fromBreeding->Training()->TrainUserMountMonster()->UserMountMonsterId), userId + "-mount6");
 
+    PressKey(Key::Escape);
+    RunFrames(2);
+    // A second back while the screen fades out leaves it to the first.
     PressKey(Key::Escape);
     bool faded = false;
     ASSERT_TRUE(RunUntilInRealTime([&faded] {

@@ -308,7 +308,8 @@ void SkillTrainingTopScene::ShowResult() {
 }
 
 bool SkillTrainingTopScene::Escape() {
-    if (m_IsDirectionPlaying || !IsEnableEscape() || !m_Progress)
+    // A direction, the preview's request or a fade to the breeding holds the screen where it is.
+    if (m_IsDirectionPlaying || !IsEnableEscape() || !m_Progress || !GetSceneUI() || !GetSceneUI()->IsInteractable())
         return true;
     switch (m_Progress->Value()) {
     case State::SkillSlotSelection:
@@ -348,6 +349,8 @@ void SkillTrainingTopScene::OnCompleteCloseUI() {
         m_SceneController = nullptr;
     }
     m_StageLoader.Release(false, true);
+    if (GameManager::IsValid())
+        GameManager::I()->ReleaseMemory();
     if (m_IsBackToBreeding)
         return;
     SetMainCameraEnabled(true);
