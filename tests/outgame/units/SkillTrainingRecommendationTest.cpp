@@ -116,7 +116,15 @@ TEST_F(SkillTrainingRecommendationSceneTest, OneRequestFillsEverySlotAndThePairs
     const auto dialog = TopScreen().As<SkillTrainingAbilityDialogScene>();
     EXPECT_EQ(dialog->ViewModel()->RequiredMoney(), 3000) << "the price of the one Star4 slot, not the total";
     EXPECT_EQ(dialog->ViewModel()->AvailableAbility()->Abilities().Count(), 1);
+    EXPECT_FALSE(FindUI("Abilities/Empty"));
     Tap(FindUI("Buttons/Close"));
+    SettleScreens();
+    // A slot of a rarity that the trainer has nothing for: its list says so.
+    PushScreen<SkillTrainingAbilityDialogScene>(Value(Make<SkillTrainingAbilityDialogScene::Parameter>(
+        training, training->RecommendResult[2]->UserCharacter(), Rarity::Star6)));
+    SettleScreens();
+    EXPECT_TRUE(FindUI("Abilities/Empty"));
+    PressKey(Key::Escape);
     SettleScreens();
 
     Confirm();
