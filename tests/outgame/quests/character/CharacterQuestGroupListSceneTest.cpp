@@ -7,6 +7,7 @@
 #include "data/quests/TriggerRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -235,6 +236,39 @@ TEST_F(CharacterQuestGroupListSceneTest, TabsPageThroughTheGroupsAndAGroupOpensI
     AppGameSceneManager::I()->Dispatch(Value(std::string(CharacterQuestGroupListScene::REQUEST_CACHE_CLEAR)),
                                        Value(int32_t{6101}));
     EXPECT_FALSE(list->IsCached(6101));
+}
+
+// A character's frame glints in its element's colour on a layer of its own, which sinks beneath the filter pushed
+// over the list and rises again once it has gone; Arin's reward is a monster that roams once the story is cleared.
+TEST_F(CharacterQuestGroupListSceneTest, AFramesGlintFollowsItsElementAndSinksBeneathTheFilter) {
+    const Handle<CharacterQuestGroupListScene> list = Open();
+    ASSERT_TRUE(list && list->ViewModel());
+    TapAndSettle(FindUI("Tabs/Rarity4"));
+    const Ptr<CharacterQuestGroupFrameViewModel> arinsGroup = list->ViewModel()->Groups()[0];
+    EXPECT_EQ(arinsGroup->EffectName(), "ef_et001_characterquest_01") << "Arin is of fire";
+    const auto layerOf = [](std::string_view name) {
+        const Handle<SceneObject> frame = FrameOf(name);
+        const Handle<Transform> effect = frame ? frame->GetTransform()->Find("Effect") : nullptr;
+        return effect ? effect->GetSceneObject()->GetComponent<Canvas>() : nullptr;
+    };
+    const Handle<Canvas> layer = layerOf("Arin's Story (SAMPLE)");
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->GetTransform()->Find("Element1")) << "the fire's glint";
+    EXPECT_EQ(layer->SortingOrder(), 2) << "over the frame and its lock";
+    const Handle<SceneObject> arin = FrameOf("Arin's Story (SAMPLE)");
+    EXPECT_TRUE(arin->GetTransform()->Find("NewMonster")->GetSceneObject()->IsActiveSelf());
+    const Handle<SceneObject> bryn = FrameOf("Bryn's Story (SAMPLE)");
+    ASSERT_TRUE(bryn);
+    EXPECT_FALSE(bryn->GetTransform()->Find("NewMonster")->GetSceneObject()->IsActiveSelf()) << "an item's reward";
+
+    TapAndSettle(FindUI("Condition/Sort"));
+    ASSERT_TRUE(TopScreen().As<SortFilterDialogScene>());
+    EXPECT_EQ(layer->SortingOrder(), 0) << "beneath the filter";
+    TapAndSettle(FindUI("Buttons/Ok"));
+    ASSERT_EQ(TopScreen().As<CharacterQuestGroupListScene>(), list);
+    const Handle<Canvas> after = layerOf("Arin's Story (SAMPLE)");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->SortingOrder(), 2) << "over the frame again";
 }
 
 TEST_F(CharacterQuestGroupListSceneTest, PacksShowNoRewardSlotAndTheRarityTabsOfferTheFilter) {
