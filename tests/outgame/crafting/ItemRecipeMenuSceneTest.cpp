@@ -24,6 +24,7 @@
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -260,6 +261,18 @@ TEST_F(ItemRecipeMenuSceneTest, ChoosingARecipeStartsTheMaterialsGlowAgain) {
     crafting->ViewModel()->OnClickTab(static_cast<int32_t>(TabCategory::Spear));
     RunSeconds(0.55);
     EXPECT_GT(alpha(), 0.15f) << "the new recipe's materials glow from the start";
+}
+
+// The materials' glow loops on while the screen rests, without allocating from frame to frame.
+TEST_F(ItemRecipeMenuSceneTest, TheRestingScreenWithItsGlowAllocatesNothingFromFrameToFrame) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    RunSeconds(3);
+    const std::size_t before = AllocationCount();
+    RunFrames(150);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST_F(ItemRecipeMenuSceneTest, ACreationWarnsOfTheEquippedSpearAsksAndSendsWhatItConsumes) {
