@@ -1,6 +1,8 @@
 #include "outgame/units/abilitychange/ChangeAbilityTopScene.h"
 
 #include "app/input/InputManager.h"
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIManager.h"
 #include "data/account/UserAttributeModel.h"
@@ -21,12 +23,18 @@
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
+#include "support/engine/Pad.h"
 #include "support/engine/Player.h"
+#include "support/game/GamepadCursor.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
 #include "support/services/TestServer.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
+
+#include <gmock/gmock.h>
 
 namespace Velk {
 namespace {
@@ -165,6 +173,36 @@ TEST_F(ChangeAbilityTopSceneTest, ALockedSlotKeepsItsAbilityThroughTheDrawWhichT
     EXPECT_EQ(body["lockPassiveSkillIndexList"], DevServer::Json::array({1}));
     EXPECT_EQ(SkillIds(*monster)[1], before[1]) << "the locked slot keeps its ability";
     EXPECT_EQ(MyMoney(), moneyBefore - 7000) << "the server charged the price once";
+}
+
+// With a gamepad the list offers a monster's detail and the choice does not; each camera move sets the cursor up
+// for the controls that came, and the draw hides it until its direction has played.
+TEST_F(ChangeAbilityTopSceneTest, TheGamepadCursorFollowsTheStepsAndHidesThroughTheDraw) {
+    SceneObject::Create("Input")->AddComponent<InputManager>();
+    RunFrames();
+    const Pad pad;
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
+    ASSERT_TRUE(cursor);
+    const auto scene = Open("-mount19");
+    const std::string detail = TextHolder::SystemTxt(TextIdSystem::GPDetail);
+    RunFrames(2);
+    EXPECT_THAT(GuideTexts(cursor), testing::Contains(detail)) << "the list's monsters open their detail";
+
+    cursor->Release();
+    ASSERT_TRUE(EnterChoice(scene));
+    RunFrames(2);
+    EXPECT_TRUE(cursor->IsVisible()) << "set up again once the camera has moved";
+    EXPECT_THAT(GuideTexts(cursor), testing::Not(testing::Contains(detail)));
+
+    scene->ViewModel()->ClickConfirm();
+    SettleScreens();
+    const auto confirm = TopScreen().As<ChangeAbilityConfirmScene>();
+    ASSERT_TRUE(confirm);
+    confirm->ViewModel()->Submit();
+    ASSERT_TRUE(RunUntilWithNetwork([&] { return scene->Progress()->Value() == State::GachaPerformance; }));
+    EXPECT_FALSE(cursor->IsVisible()) << "the draw plays without the cursor";
+    ASSERT_TRUE(RunUntil([&] { return scene->Progress()->Value() == State::ChoiceAbilitySelection; }, 60));
+    EXPECT_TRUE(cursor->IsVisible()) << "and it comes back with the choice";
 }
 
 TEST_F(ChangeAbilityTopSceneTest, CancelInTheConfirmationSendsNothingAndARefusedDrawClosesTheScreen) {

@@ -1,8 +1,12 @@
 #include "outgame/units/abilitychange/ChangeAbilityTopScene.h"
 
+#include "app/input/pad/GamePadControllInfo.h"
+#include "app/input/pad/UIPadInput.h"
+#include "app/input/pad/UIPadInputController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIManager.h"
 #include "assets/AssetPath.h"
@@ -114,6 +118,8 @@ Routine ChangeAbilityTopScene::OnCreateSceneImpl() {
     co_await WaitUntil([layout, header] { return layout->IsLoaded() && (!header || header->IsLoaded()); });
     if (param)
         param->OnLoadUI();
+    m_EffectLoader = Make<SceneUIEffectLoader>();
+    co_await m_EffectLoader->Load(layout);
     if (SoundManager::IsValid())
         co_await SoundManager::I()->PreloadSoundData(SoundDef::TYPE::SE, PERFORMANCE_SE_ID);
     // Without the asset host there is no stage, and the change works all the same.
@@ -128,6 +134,7 @@ Routine ChangeAbilityTopScene::OnCreateSceneImpl() {
     m_ViewModel->OnClickGacha.Add(this, &ChangeAbilityTopScene::OnClickGacha);
     m_ViewModel->OnClickConfirm.Add(this, &ChangeAbilityTopScene::OnClickConfirm);
     m_ViewModel->OnCompleteDirection.Add(this, &ChangeAbilityTopScene::OnCompleteDirection);
+    m_ViewModel->OnClickSwitchViewEnd.Add(this, [this] { StartRoutine(OnSwitchViewEnd()); });
     m_ViewModel->AbilityChoice()->OnClickAbility.Add(this, [this](const Ptr<PassiveSkillStatusModel>& slot) {
         // A tap on an ability of the choice opens its detail, as in the monster's panel; an inactive one's says so.
         const Ptr<UserMountMonsterModel> monster = m_ChangeAbility->TargetMountMonster();
@@ -151,6 +158,33 @@ Routine ChangeAbilityTopScene::OnCreateSceneImpl() {
     SetMainCameraEnabled(false);
     if (UIManager::IsValid())
         UIManager::I()->ForceCaptureBlurImage(m_SceneController ? m_SceneController->GetCamera() : nullptr);
+    m_PadInputController = UIPadInputController::Find();
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->AddGamePadEditGuide(this, {this, [this](const Ptr<GamePadControllInfo>& info) {
+                                            if (info)
+                                                OnGamePadEditGuide(*info);
+                                        }});
+}
+
+Handle<UIPadInput> ChangeAbilityTopScene::PadInput() const {
+    return m_PadInputController ? m_PadInputController->GetUIPadInput() : nullptr;
+}
+
+void ChangeAbilityTopScene::InitializePadInput() {
+    if (m_PadInputController)
+        m_PadInputController->InitalizeUIPadInput(*this, Inactive::Skip);
+}
+
+Routine ChangeAbilityTopScene::OnSwitchViewEnd() {
+    InitializePadInput();
+    co_await NextFrame();
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->UpdateCursorPosition();
+}
+
+void ChangeAbilityTopScene::OnGamePadEditGuide(GamePadControllInfo& info) const {
+    // A monster's detail opens from the list alone.
+    info.isEnableDetail = m_Progress && m_Progress->Value() == State::MountMonsterSelection;
 }
 
 Routine ChangeAbilityTopScene::RequestInfo() {
@@ -250,6 +284,7 @@ void ChangeAbilityTopScene::OnCompleteTransition() {
             tutorial->onEndTutorialStep.Add(this, &ChangeAbilityTopScene::StartTutorialLockAbility);
         }
     }
+    InitializePadInput();
 }
 
 void ChangeAbilityTopScene::StartTutorialLockAbility(int /*step*/) {
@@ -276,6 +311,8 @@ Routine ChangeAbilityTopScene::PlayGacha() {
     // No draw is asked for without a money handle or a monster: the server would only refuse it.
     if (!m_ChangeAbility->GachaHandle() || !m_ChangeAbility->TargetMountMonster())
         co_return;
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->Hide();
     HideHeader();
     m_Progress->SetValue(State::ChangeAbilityStart);
     const Ptr<UITutorial> tutorial = RunningTutorial();
@@ -295,6 +332,8 @@ Routine ChangeAbilityTopScene::PlayGacha() {
         succeeded = !answer->Failed() && answer->GetValue() && answer->GetValue()->UserMountMonster;
     }
     if (!succeeded) {
+        if (const Handle<UIPadInput> pad = PadInput())
+            pad->Show();
         if (isTutorial && tutorial)
             tutorial->ForceFinish();
         Complete();
@@ -320,6 +359,8 @@ void ChangeAbilityTopScene::OnCompleteGachaPerformance() {
 void ChangeAbilityTopScene::OnCompleteDirection() {
     ShowHeader();
     m_Progress->SetValue(State::ChoiceAbilitySelection);
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->Show();
     if (const Ptr<UITutorial> tutorial = RunningTutorial(); IsGachaTutorial(tutorial))
         tutorial->StartCurrentStep();
 }
@@ -389,6 +430,8 @@ bool ChangeAbilityTopScene::ClickBack() {
 
 void ChangeAbilityTopScene::OnCompleteCloseUI() {
     UIScene::OnCompleteCloseUI();
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->RemoveGamePadEditGuide(this);
     if (m_SceneController) {
         m_SceneController->PreDestroy();
         Destroy(m_SceneController->GetSceneObject());
@@ -399,6 +442,8 @@ void ChangeAbilityTopScene::OnCompleteCloseUI() {
     if (UIManager::IsValid())
         UIManager::I()->ForceCaptureBlurImage();
     SetMainCameraEnabled(m_WasMainCameraEnabled);
+    if (m_EffectLoader)
+        std::exchange(m_EffectLoader, nullptr)->Dispose();
 }
 
 void ChangeAbilityTopScene::FillDetail(const Ptr<DetailPopParameterMountMonster>& detail) {

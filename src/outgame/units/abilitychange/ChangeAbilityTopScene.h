@@ -16,6 +16,10 @@ class SceneObject;
 namespace Velk {
 
 class ChangeAbilityTopViewModel;
+class GamePadControllInfo;
+class SceneUIEffectLoader;
+class UIPadInput;
+class UIPadInputController;
 class DetailPopParameterMountMonster;
 class SkillTrainingSceneController;
 struct PassiveSkillStatusModel;
@@ -91,6 +95,11 @@ private:
     void StartTutorialLockAbility(int step);
     void HideHeader();
     void ShowHeader();
+    Handle<UIPadInput> PadInput() const;
+    /// The cursor set up again for the screen's controls, which a camera move or a switch of the view changed.
+    void InitializePadInput();
+    Routine OnSwitchViewEnd();
+    void OnGamePadEditGuide(GamePadControllInfo& info) const;
     void FillDetail(const Ptr<DetailPopParameterMountMonster>& detail);
 
     bool OnChangeNickName();
@@ -103,6 +112,8 @@ private:
     Ptr<ChangeAbility> m_ChangeAbility;
     Ptr<ChangeAbilityProgress> m_Progress;
     Ptr<ChangeAbilityTopViewModel> m_ViewModel;
+    Ptr<SceneUIEffectLoader> m_EffectLoader;
+    Ptr<UIPadInputController> m_PadInputController;
     bool m_IsHideHeader = false;
     bool m_IsPlayGacha = false;
     bool m_IsWaitNextTutorialStep = false;
