@@ -44,6 +44,15 @@ struct RankPanel {
 
 struct BreederRankPanelTest : testing::Test, RankPanel {};
 
+/// The mission top laid out, its rank panel that of `RankPanel`.
+Handle<SceneObject> ShowMissionTop(const Ptr<BreederMissionViewModel>& missions) {
+    missions->Setup(UserRank(70, Rank(1, 0), 100), {}, false);
+    const Handle<SceneObject> layout = ShowWidget(R"("template": "UI/New/BreederMission/UIBreederMissionTop")");
+    layout->GetComponent<ContextBinder>()->SetContext(missions);
+    RunFrames(2);
+    return layout;
+}
+
 struct LapCase {
     const char* name;
     int gained;
@@ -182,10 +191,7 @@ TEST(BreederRankPanelClockTest, AGaugeRunAcrossTwoRanksPlaysBothSoundsAndWaitsFo
     sounds.AddEffect(BreederMissionDetailViewModel::GAUGE_SE, GAUGE_LEVEL, 10);
     sounds.AddEffect(BreederMissionDetailViewModel::RANK_UP_SE, RANK_UP_LEVEL, 0.05);
     const auto missions = Make<BreederMissionViewModel>();
-    missions->Setup(UserRank(70, Rank(1, 0), 100), {}, false);
-    const Handle<SceneObject> layout = ShowWidget(R"("template": "UI/New/BreederMission/UIBreederMissionTop")");
-    layout->GetComponent<ContextBinder>()->SetContext(missions);
-    RunFrames(2);
+    const Handle<SceneObject> layout = ShowMissionTop(missions);
     const Ptr<BreederMissionDetailViewModel> panel = missions->DetailViewModel();
     ASSERT_TRUE(panel);
 
@@ -234,10 +240,7 @@ TEST(BreederRankPanelClockTest, AGaugeRunAcrossTwoRanksPlaysBothSoundsAndWaitsFo
 TEST(BreederRankPanelClockTest, AClaimThatReachesTheTopRankStopsTheGaugeFull) {
     StartScreens();
     const auto missions = Make<BreederMissionViewModel>();
-    missions->Setup(UserRank(70, Rank(1, 0), 100), {}, false);
-    const Handle<SceneObject> layout = ShowWidget(R"("template": "UI/New/BreederMission/UIBreederMissionTop")");
-    layout->GetComponent<ContextBinder>()->SetContext(missions);
-    RunFrames(2);
+    const Handle<SceneObject> layout = ShowMissionTop(missions);
     const Ptr<BreederMissionDetailViewModel> panel = missions->DetailViewModel();
     const Handle<SceneObject> gauge = layout->Find("Rank/Gauge");
     ASSERT_TRUE(panel && gauge);

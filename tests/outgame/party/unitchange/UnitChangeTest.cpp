@@ -100,6 +100,18 @@ struct UnitChangeTest : testing::Test {
         Settle();
         return screen;
     }
+    /// Opens the skill screen on the forward flick of the first unit, its parameter set by `set` first.
+    Handle<PartyUnitChangeFlickSkillScene> OpenFlickSkill(
+        const std::function<void(PartyUnitChangeFlickSkillScene::Parameter&)>& set = {}) {
+        const auto param = Make<PartyUnitChangeFlickSkillScene::Parameter>();
+        param->model = Unit(1);
+        param->targetCommandType = ComboCommandType::FlickForward;
+        if (set)
+            set(*param);
+        const auto screen = PushScreen<PartyUnitChangeFlickSkillScene>(Value(param));
+        Settle();
+        return screen;
+    }
     std::string CharacterOf(int32_t no) const { return std::string(Unit(no)->Unit()->UserCharacterId); }
     bool DialogOpen() const { return static_cast<bool>(AppGameSceneManager::I()->PeekScene().As<CommonDialogScene>()); }
 
@@ -362,11 +374,7 @@ namespace Velk {
 namespace {
 
 TEST_F(UnitChangeTest, TheSkillScreenClosesOnceTheEditorHasSavedItsChoice) {
-    const auto param = Make<PartyUnitChangeFlickSkillScene::Parameter>();
-    param->model = Unit(1);
-    param->targetCommandType = ComboCommandType::FlickForward;
-    const auto screen = PushScreen<PartyUnitChangeFlickSkillScene>(Value(param));
-    Settle();
+    const auto screen = OpenFlickSkill();
     ASSERT_TRUE(screen);
     const auto list = screen->ListModel()->GetInfoList();
     ASSERT_EQ(list.size(), 2u);
@@ -1098,12 +1106,7 @@ TEST_F(UnitChangeTest, ASkillScreenForAnEmptyCommandSelectsNothingAndHidesHomeWh
     for (const Ptr<PlayerSkillSlotModel>& slot : Unit(1)->Unit()->PlayerSkillSlots)
         if (slot->CommandType == ComboCommandType::FlickForward)
             slot->SkillId = 0;
-    const auto param = Make<PartyUnitChangeFlickSkillScene::Parameter>();
-    param->model = Unit(1);
-    param->targetCommandType = ComboCommandType::FlickForward;
-    param->IsActiveHomebutton = false;
-    const auto screen = PushScreen<PartyUnitChangeFlickSkillScene>(Value(param));
-    Settle();
+    const auto screen = OpenFlickSkill([](auto& param) { param.IsActiveHomebutton = false; });
     ASSERT_TRUE(screen);
     const Ptr<PartyUnitChangeSkillViewModel> view = screen->ViewModel();
     EXPECT_FALSE(view->IsAvtiveHome());
@@ -1279,11 +1282,7 @@ TEST_F(UnitChangeTest, TheEquipmentPanelsListTheAbilitiesAndTheAccessoryTabsSwit
 
 /// A tapped row of the skill list selects its skill.
 TEST_F(UnitChangeTest, ATappedSkillRowSelectsItsSkill) {
-    const auto param = Make<PartyUnitChangeFlickSkillScene::Parameter>();
-    param->model = Unit(1);
-    param->targetCommandType = ComboCommandType::FlickForward;
-    const auto screen = PushScreen<PartyUnitChangeFlickSkillScene>(Value(param));
-    Settle();
+    const auto screen = OpenFlickSkill();
     ASSERT_TRUE(screen);
     const auto skills = screen->ListModel()->GetInfoList();
     const std::vector<Handle<SceneObject>> rows = FindAllUI("List/Skills/Viewport/Content/Skill(Clone)");
