@@ -6,7 +6,7 @@
 namespace Velk {
 
 VELK_REGISTER(PlaySimpleAnimationControllerBinder) {
-    VELK_FIELDS(m_AnimationController);
+    VELK_FIELDS(m_AnimationController, m_EndOnEmpty);
 }
 
 void PlaySimpleAnimationControllerBinder::OnAwake() {
@@ -15,8 +15,13 @@ void PlaySimpleAnimationControllerBinder::OnAwake() {
 }
 
 void PlaySimpleAnimationControllerBinder::OnValueChanged(const std::string& entryName) {
-    if (!entryName.empty() && m_AnimationController && GetSceneObject()->IsActiveInHierarchy()) {
+    if (!m_AnimationController || !GetSceneObject()->IsActiveInHierarchy()) {
+        return;
+    }
+    if (!entryName.empty()) {
         m_AnimationController->Play(entryName);
+    } else if (m_EndOnEmpty && m_AnimationController->Player()->IsPlaying()) {
+        m_AnimationController->ImmediateEnd();
     }
 }
 

@@ -350,7 +350,7 @@ TEST_F(ItemThumbnailLayoutTest, OnlyGradesThreeAndFiveGlow) {
     EXPECT_FALSE(glow->IsEnabled());
 }
 
-// A rare enemy's glow pulses round it; the thumbnail of a plain one, set up after it, shows none.
+// A rare enemy's glow pulses round it; the thumbnail of a plain one, set up after it, shows none and its pulse rests.
 TEST_F(ItemThumbnailLayoutTest, ARareEnemyPulsesAndAPlainOneDoesNot) {
     const Handle<CanvasGroup> pulse = widget->Find("RareEffect/Pulse/Glow")->GetComponent<CanvasGroup>();
     const auto enemy = Make<EnemyThumbnailModel>();
@@ -363,6 +363,8 @@ TEST_F(ItemThumbnailLayoutTest, ARareEnemyPulsesAndAPlainOneDoesNot) {
     thumbnail->Setup(enemy, false);
     RunFrames(2);
     EXPECT_FALSE(pulse->GetSceneObject()->IsActiveInHierarchy());
+    EXPECT_FALSE(widget->Find("RareEffect/Pulse")->GetComponent<SimpleAnimationPlayer>()->IsPlaying());
+    EXPECT_EQ(pulse->Alpha(), 0.f);
 }
 
 } // namespace
