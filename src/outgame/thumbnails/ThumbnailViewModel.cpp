@@ -12,6 +12,7 @@
 #include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/farm/FarmRecords.h"
+#include "data/farm/UserFarmRecords.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
 #include "data/items/RecipeRecords.h"
@@ -340,6 +341,17 @@ void ThumbnailViewModel::SetupItemThumbnail(const ItemRecipeModel& recipe) {
 void ThumbnailViewModel::SetupItemThumbnail(const FarmBuildingModel& building) {
     if (IsTrainingMotion(building.MotionType))
         SetupSimple(AssetPath::FarmTraining::NameData(building.FarmBuildingId), ThumbnailFrameType::ItemWhite);
+}
+
+void ThumbnailViewModel::Setup(const Ptr<UserFarmBuildingModel>& building, bool hasLevelLabel, bool isAssigned) {
+    if (!building)
+        return;
+    if (const Ptr<FarmBuildingModel> master = building->FarmBuilding())
+        SetupItemThumbnail(*master);
+    SetAssignedBadge(isAssigned ? ThumbnailBadgeType::Using : ThumbnailBadgeType::None);
+    if (hasLevelLabel)
+        SetAdditonalText(CreateAdditionalInfoText(AdditionalInfoType::Level, building->Level), false, true);
+    Model = building;
 }
 
 void ThumbnailViewModel::SetupItemThumbnail(const GeneralItemModel& item) {

@@ -16,6 +16,7 @@ struct QuestNewPopEnemyModel;
 struct PlayableCharacterModel;
 struct AccessoryModel;
 struct FarmBuildingModel;
+struct UserFarmBuildingModel;
 struct GeneralItemModel;
 struct ItemRecipeModel;
 struct MaterialModel;
@@ -166,6 +167,9 @@ public:
     void SetupItemThumbnail(const ItemRecipeModel& recipe);
     /// Only a training building has a picture; any other changes nothing.
     void SetupItemThumbnail(const FarmBuildingModel& building);
+    /// An owned building: its kind's picture, "Lv{0}" under it when asked, and the in-use badge while it stands at a
+    /// position.
+    void Setup(const Ptr<UserFarmBuildingModel>& building, bool hasLevelLabel, bool isAssigned);
     /// An owned mount monster, with the extra text under the picture.
     void Setup(const Ptr<UserMountMonsterModel>& userMountMonster, const std::string& additionalText);
     void SetupUserItemThumbnail(const Ptr<UserMountMonsterModel>& userMountMonster);

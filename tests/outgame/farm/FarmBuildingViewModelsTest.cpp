@@ -59,7 +59,10 @@ TEST_F(FarmBuildingUpgradeTest, ThePriceExactlyAllowsTheUpgradeAndOneCoinLessSho
         EXPECT_EQ(view->RequireMoney(), 5000);
         EXPECT_EQ(view->IsShortage(), shortage) << money << " coins, " << materials << " materials";
         EXPECT_EQ(view->CanUpgrade(), canUpgrade) << money << " coins, " << materials << " materials";
-        EXPECT_EQ(view->ThumbnailCount(), 1) << "the material alone, not the coins";
+        ASSERT_EQ(view->ThumbnailCount(), 1) << "the material alone, not the coins";
+        EXPECT_EQ(view->Thumbnails()[0]->RequireAmount(), 2) << "what the upgrade takes, beside what is held";
+        EXPECT_EQ(view->Thumbnails()[0]->IsShortage(), materials < 2);
+        EXPECT_EQ(view->Thumbnails()[0]->Thumbnail()->AdditionalInfo()->Text(), std::to_string(materials));
     }
 }
 
@@ -163,6 +166,11 @@ TEST(FarmChangeBuildingViewModel, ListsTheStoredByKindAndLevelFirstAndSelectsThe
     EXPECT_TRUE(view->Thumbnails()[1]->IsSelect());
     EXPECT_EQ(view->Selected(), rock2);
     EXPECT_EQ(view->Detail()->Level(), 2);
+    const Ptr<ThumbnailViewModel> picture = view->Detail()->Thumbnail();
+    ASSERT_TRUE(picture && picture->AdditionalInfo());
+    EXPECT_EQ(picture->AdditionalInfo()->Text(), "Lv2") << "the detail's picture carries its level";
+    EXPECT_EQ(picture->AssignedBadgeType().As<ThumbnailBadgeType>(), ThumbnailBadgeType::None);
+    EXPECT_EQ(view->Thumbnails()[1]->AdditionalInfo()->Text(), "Lv2");
     EXPECT_TRUE(view->CanAssign());
     Ptr<UserFarmBuildingModel> submitted;
     view->OnClickOk = [&submitted](const Ptr<UserFarmBuildingModel>& building) { submitted = building; };

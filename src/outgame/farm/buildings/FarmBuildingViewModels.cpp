@@ -5,6 +5,7 @@
 #include "data/farm/FarmRecords.h"
 #include "data/farm/UserFarmRecords.h"
 #include "data/items/GeneralItemModel.h"
+#include "outgame/crafting/RequireAmountLabeledThumbnailViewModel.h"
 #include "outgame/farm/FarmAssignedStatus.h"
 #include "outgame/farm/FarmDetail.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
@@ -50,7 +51,7 @@ void FarmBuildingViewModel::Setup(const Ptr<UserFarmBuildingModel>& building) {
     }
     m_IconAssetPath.Set(AssetPath::FarmTraining::NameData(building->FarmBuildingId));
     const auto thumbnail = Make<ThumbnailViewModel>();
-    thumbnail->SetupItemThumbnail(*master);
+    thumbnail->Setup(building, true, false);
     m_Thumbnail.Set(thumbnail);
     m_Name.Set(master->Name);
     m_Description.Set(master->Description);
@@ -166,7 +167,7 @@ void FarmBuildingUpgradeViewModel::Setup(const Ptr<UserFarmBuildingModel>& build
     for (const Ptr<GeneralItemModel>& item : next->UpgradeSourceItems) {
         if (!item || item->Type == GeneralItemType::Money)
             continue;
-        const auto thumbnail = Make<ThumbnailViewModel>();
+        const auto thumbnail = Make<RequireAmountLabeledThumbnailViewModel>();
         thumbnail->Setup(item, true);
         m_Thumbnails.Add(thumbnail);
         affordable = affordable && GeneralItemModelExtensions::Possession(*item) >= item->Count;
@@ -204,14 +205,7 @@ void FarmChangeBuildingViewModel::Setup(const std::vector<Ptr<FarmAssignBuilding
     m_SelectedThumbnail = nullptr;
     for (const Ptr<FarmAssignBuilding>& building : sorted) {
         const auto thumbnail = Make<ThumbnailViewModel>();
-        if (const Ptr<FarmBuildingModel> master = building->Model->FarmBuilding())
-            thumbnail->SetupItemThumbnail(*master);
-        thumbnail->SetAdditonalText(ThumbnailViewModel::CreateAdditionalInfoText(
-                                        ThumbnailViewModel::AdditionalInfoType::Level, building->Model->Level),
-                                    false, true);
-        if (building->IsAssigned)
-            thumbnail->SetAssignedBadge(ThumbnailBadgeType::Using);
-        thumbnail->Model = building->Model;
+        thumbnail->Setup(building->Model, true, building->IsAssigned);
         if (building->Model == selected) {
             thumbnail->SetSelect(true);
             m_SelectedThumbnail = thumbnail;

@@ -3,6 +3,7 @@
 #include "app/binding/SimpleModel.h"
 #include "app/binding/VelkViewModel.h"
 #include "assets/AssetPath.h"
+#include "outgame/crafting/RequireAmountLabeledThumbnailViewModel.h"
 #include "outgame/farm/FarmEffectLabels.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/status/EstimationValue.h"
@@ -27,6 +28,7 @@ public:
     int32_t LevelMax() const { return m_LevelMax.Get(); }
     bool IsLevelMax() const { return m_IsLevelMax.Get(); }
     int EffectCount() const { return m_Effects.Count(); }
+    Ptr<ThumbnailViewModel> Thumbnail() const { return m_Thumbnail.Get(); }
 
 private:
     VELK_REFLECT(FarmBuildingViewModel);
@@ -103,6 +105,7 @@ public:
     bool CanUpgrade() const { return m_CanUpgrade.Get(); }
     std::string Animation() const { return m_Animation.Get(); }
     int ThumbnailCount() const { return m_Thumbnails.Count(); }
+    const DisposableCollection<RequireAmountLabeledThumbnailViewModel>& Thumbnails() const { return m_Thumbnails; }
     /// The label of a slot; null for an empty one.
     Ptr<EstimationValueViewModel> Param(int slot) const;
 
@@ -127,7 +130,8 @@ private:
     Property<bool> m_IsMaxLevel{this, "IsMaxLevel"};
     Property<int32_t> m_ParamCount{this, "ParamCount"};
     DisposableCollection<EstimationValueViewModel> m_UpgradeParams{this, "UpgradeParams"};
-    DisposableCollection<ThumbnailViewModel> m_Thumbnails{this, "Thumbnails"};
+    /// One per item the upgrade takes, coins apart: what is held against what is needed.
+    DisposableCollection<RequireAmountLabeledThumbnailViewModel> m_Thumbnails{this, "Thumbnails"};
     Property<int32_t> m_CurrentMoney{this, "CurrentMoney"};
     Property<int32_t> m_RequireMoney{this, "RequireMoney"};
     Property<bool> m_IsShortage{this, "IsShortage"};
