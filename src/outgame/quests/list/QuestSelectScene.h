@@ -30,6 +30,8 @@ public:
     /// The heading of a list of that mission number; empty for 0.
     static std::string GroupName(int32_t rank);
 
+    /// A plain list draws on the tiled pattern alone: it wants the header and no blurred still.
+    bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override;
     bool IsActiveHome() const override;
     bool IsActiveFrame(UIOutGameHeaderViewModel::FrameType type) const override {

@@ -123,6 +123,9 @@ TEST_F(QuestSelectSceneTest, OpenedFromTheHomeItsHomeButtonIsOffAndItsHomeEventC
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->IsActiveHome());
     EXPECT_EQ(TextOfUI("GroupName"), "");
+    EXPECT_TRUE(list->IsRequire(SharedUIType::UIOutGameHeader));
+    EXPECT_FALSE(list->IsRequire(SharedUIType::UICommonBlurBg))
+        << "a plain list shows the pattern, not a blurred still";
     AppGameSceneManager::I()->Dispatch(Value(std::string("ClickHome")));
     SettleScreens();
     EXPECT_EQ(TopScreen(), Handle<AppGameScene>(below));
