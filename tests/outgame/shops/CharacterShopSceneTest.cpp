@@ -258,6 +258,14 @@ TEST_F(CharacterShopSceneTest, TheFreeOfferHadHidesTheFreeTab) {
     Tap(FindUI("Characters/Shelf/Selected/Purchase"));
     SettleScreens();
     EXPECT_TRUE(Shows("Claim this?"));
+    const Ptr<CharacterShopItem> free = shop->Shop()->Free->Selected();
+    ASSERT_TRUE(free && FindUI("Body/Price") && FindUI("Body/FreePrice"));
+    EXPECT_EQ(TextOfUI("Body/Price"), free->PriceText()) << "a free offer shows its price of nothing, marked free";
+    EXPECT_EQ(free->PriceText().substr(0, 2), "0 ");
+    const Ptr<CharacterShopItem> package = shop->Shop()->FindContainedPackage(free->Model->PlayableCharacterIds.at(0));
+    ASSERT_TRUE(package);
+    EXPECT_EQ(TextOfUI("Body/ContainedPackage"), "Also included in " + std::string(package->Model->Name))
+        << "the note on the package is in the player's language";
     Tap(FindUI("Buttons/Ok"));
     ASSERT_TRUE(RunUntilInRealTime([] { return TopScreen().Is<CharacterShopCutScene>(); }));
     SettleScreens();
