@@ -106,8 +106,7 @@ void ConsumeOrbTicketConfirmViewModel::Setup(const ConsumeOrbTicket& cost) {
         m_ConsumedTicketAmount.Set(cost.TicketAmount() - cost.ConsumeTicketAmount());
         return;
     }
-    if (cost.ConsumeOrbAmount() <= 0)
-        return;
+    // Any cost that takes no tickets is paid in orbs, a draw that costs none too: it shows the orbs held.
     const Orbs gold = MyGold();
     m_UserFreeOrbAmount.Set(gold.FreeGold);
     m_UserPaidOrbAmount.Set(gold.PaidGold);

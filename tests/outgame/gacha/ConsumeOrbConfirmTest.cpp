@@ -31,8 +31,12 @@ struct Split {
 // Free orbs pay first; the view shows what each part holds and what is left of it.
 TEST(ConsumeOrbTicketTest, FreeOrbsPayFirstAndTheViewShowsWhatIsLeftOfEachPart) {
     StartScreens();
-    for (const Split& split :
-         std::vector<Split>{{0, 10, 4, 0, 4}, {5, 10, 5, 5, 0}, {3, 10, 5, 3, 2}, {10, 0, 5, 5, 0}, {0, 0, 0, 0, 0}}) {
+    for (const Split& split : std::vector<Split>{{0, 10, 4, 0, 4},
+                                                 {5, 10, 5, 5, 0},
+                                                 {3, 10, 5, 3, 2},
+                                                 {10, 0, 5, 5, 0},
+                                                 {0, 0, 0, 0, 0},
+                                                 {7, 3, 0, 0, 0}}) {
         SCOPED_TRACE(Format("free {0}, paid {1}, cost {2}", split.free, split.paid, split.cost));
         HoldOrbs(split.free, split.paid);
         const ConsumeOrbTicket cost(split.cost, 0, 0);
@@ -49,8 +53,10 @@ TEST(ConsumeOrbTicketTest, FreeOrbsPayFirstAndTheViewShowsWhatIsLeftOfEachPart) 
         const auto ticket = Make<ConsumeOrbTicketConfirmViewModel>();
         ticket->Setup(cost);
         EXPECT_FALSE(ticket->IsConsumeTicket());
-        EXPECT_EQ(ticket->ConsumedFreeOrbAmount(), split.cost > 0 ? split.free - split.freeTaken : 0);
-        EXPECT_EQ(ticket->ConsumedPaidOrbAmount(), split.cost > 0 ? split.paid - split.paidTaken : 0);
+        EXPECT_EQ(ticket->UserFreeOrbAmount(), split.free) << "a draw that costs nothing shows the orbs held too";
+        EXPECT_EQ(ticket->UserPaidOrbAmount(), split.paid);
+        EXPECT_EQ(ticket->ConsumedFreeOrbAmount(), split.free - split.freeTaken);
+        EXPECT_EQ(ticket->ConsumedPaidOrbAmount(), split.paid - split.paidTaken);
     }
 }
 
