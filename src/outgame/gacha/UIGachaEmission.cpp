@@ -637,13 +637,16 @@ void UIGachaEmission::PlayShowItemAnimation() {
         SetShown(m_AccessoryImage, true);
     else
         ShowModelImage(true);
-    PlayUIAnimation(ANIM_FADEOUT_ON_LAST, {this, &UIGachaEmission::AfterFadeInOnLast});
+    // The item moves as the last fade brings it in; a plain item's name comes once that fade has ended.
+    PlayUIAnimation(ANIM_FADEOUT_ON_LAST, {this, [this] {
+                                               if (!IsHighRarity())
+                                                   PlayNameFrameAnimation();
+                                           }});
+    PlayItemMotion();
 }
 
-void UIGachaEmission::AfterFadeInOnLast() {
-    const bool high = IsHighRarity();
-    if (!high) {
-        PlayNameFrameAnimation();
+void UIGachaEmission::PlayItemMotion() {
+    if (!IsHighRarity()) {
         if (Kind() == GeneralItemType::Weapon)
             PlayOn(m_WeaponAnimation, ANIM_WEAPON_LOOP, {});
         else if (Kind() == GeneralItemType::PlayableCharacter && m_CharacterAnimation)

@@ -231,7 +231,8 @@ private:
     void PlayQuote();
     void PlayCut();
     void PlayShowItemAnimation();
-    void AfterFadeInOnLast();
+    /// The weapon's, accessory's or character's own clip, by its kind and rarity.
+    void PlayItemMotion();
     void PlayNameFrameAnimation();
     void PlayUIAnimation(const std::string& name, const Action<>& onEnd);
     void PlayOn(const Handle<SimpleAnimationController>& player, const std::string& name, const Action<>& onEnd);

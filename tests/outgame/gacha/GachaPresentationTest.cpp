@@ -3,6 +3,7 @@
 #include "outgame/gacha/UIGachaEmission.h"
 
 #include "actors/character/Character.h"
+#include "app/animation/SimpleAnimationController.h"
 #include "app/root/GameCommonScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
@@ -192,6 +193,50 @@ TEST(UIGachaEmissionTest, TheNameFrameAndTheMedalFollowTheItemAndWhetherItWasOwn
         EXPECT_EQ(window->VelkNameText(), test.type == 15 ? "ARIN2" : "") << test.what;
         AppGameSceneManager::I()->Dispatch(GachaScene::Event::GoNextStep);
         ASSERT_TRUE(RunUntil([] { return !TopScreen().Is<GachaEmissionScene>(); })) << test.what;
+    }
+}
+
+// A drawn weapon moves as the last fade brings it in: its loop, or at high rarity its own clip first, plays from the
+// fade's start; a plain weapon's name frame waits for the fade's end.
+TEST(UIGachaEmissionTest, TheWeaponMovesAsTheLastFadeBringsItIn) {
+    LoadTexts();
+    StartScreens();
+    SignIn("drawer");
+    Store<WeaponModel>(R"({"WeaponId": 7, "Name": "Lance", "WeaponType": 3})");
+    Store<UserWeaponModel>(R"({"UserId": "drawer", "UserWeaponId": "w1", "WeaponId": 7})");
+    const struct {
+        int rarity;
+        const char* clip;
+    } cases[] = {{2, "emission_loop_weapon"}, {4, "emission_highrare_weapon"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(Format("rarity {0}", test.rarity));
+        const auto param = Make<GachaSceneParam>();
+        param->response = Record<GachaLotResponse>(
+            Format(R"({{"GachaResult": {{"GachaResultItems": [{{"UserGeneralItem": {{"Type": 1, "Id": "w1",
+                "Count": 1}}, "Rarity": {0}, "IsAlreadyOwned": false}}]}}}})",
+                   test.rarity));
+        AppGameSceneManager::I()->Push<GachaEmissionScene>(Value(param));
+        ASSERT_TRUE(RunUntil([] {
+            const auto emission = TopScreen().As<GachaEmissionScene>();
+            return emission && emission->Emission();
+        }));
+        const Handle<UIGachaEmission> window = TopScreen().As<GachaEmissionScene>()->Emission();
+        const Handle<SimpleAnimationController> ui = window->GetComponent<SimpleAnimationController>();
+        const Handle<Transform> weapon = TransformExtension::FindChildByName(window->GetSceneObject(), "Weapon");
+        ASSERT_TRUE(ui && weapon);
+        const Handle<SimpleAnimationController> moves =
+            weapon->GetSceneObject()->GetComponent<SimpleAnimationController>();
+        ASSERT_TRUE(moves);
+        ASSERT_TRUE(RunUntil([&] { return ui->IsPlaying("emission_fadein_on_last"); }));
+        EXPECT_TRUE(moves->IsPlaying(test.clip)) << "the weapon moves from the fade's start";
+        if (test.rarity < 4)
+            EXPECT_NE(TopScreen().As<GachaEmissionScene>()->State(), GachaEmissionScene::EmissionState::ShowItem)
+                << "its name frame waits for the fade";
+        ASSERT_TRUE(RunUntil([] {
+            return TopScreen().As<GachaEmissionScene>()->State() == GachaEmissionScene::EmissionState::ShowItem;
+        }));
+        AppGameSceneManager::I()->Dispatch(GachaScene::Event::GoNextStep);
+        ASSERT_TRUE(RunUntil([] { return !TopScreen().Is<GachaEmissionScene>(); }));
     }
 }
 
