@@ -248,11 +248,17 @@ void DungeonMenuUnitSkillViewModel::SetupAbility(const std::vector<Ptr<PassiveSk
     m_OptionSkillActivateLeft.Set(false);
     m_OptionSkillActivateRight.Set(false);
     m_Ability.Clear();
-    for (const Ptr<PassiveSkillModel>& ability : abilities) {
+    for (int index = 0; index < static_cast<int>(abilities.size()); ++index) {
+        const Ptr<PassiveSkillModel>& ability = abilities[index];
         const auto frame = Make<SkillFrameViewModel>();
         frame->Setup(*ability);
         frame->Model = ability;
-        frame->OnClick.Add(this, [this, ability] { onSelectAbility(ability); });
+        // The tapped ability is the one picked out in the list, as the one described.
+        frame->OnClick.Add(this, [this, index, ability] {
+            for (int each = 0; each < m_Ability.Count(); ++each)
+                m_Ability[each]->SetSelected(each == index);
+            onSelectAbility(ability);
+        });
         m_Ability.Add(frame);
     }
     m_AbilityActivate.Set(true);
@@ -294,50 +300,44 @@ void DungeonMenuUnitSkillViewModel::Select(const DungeonMenuSkillInfo& info) {
 
 DungeonMenuSkillDescription::DungeonMenuSkillDescription()
     : m_OmegaDrivePanel(Make<PlayerSkillViewModel>()), m_PlayerSkillPanel(Make<PlayerSkillViewModel>()),
-      m_OpmonSkillPanel(Make<PlayerSkillViewModel>()), m_AbilityPanel(Make<PlayerSkillViewModel>()) {
+      m_OpmonSkillPanel(Make<PlayerSkillViewModel>()), m_AbilityPanel(Make<PassiveSkillDetailPopViewModel>()) {
     m_OmegaDrive.Set(m_OmegaDrivePanel);
     m_PlayerSkill.Set(m_PlayerSkillPanel);
     m_OpmonSkill.Set(m_OpmonSkillPanel);
     m_AbilityDetail.Set(m_AbilityPanel);
 }
 
-Ptr<PlayerSkillViewModel> DungeonMenuSkillDescription::Show(Property<bool>& activate,
-                                                            const Ptr<PlayerSkillViewModel>& panel) {
+void DungeonMenuSkillDescription::ShowOnly(Property<bool>& activate) {
     SetupEmpty();
     activate.Set(true);
-    return panel;
 }
 
 void DungeonMenuSkillDescription::SetupOmegaDrive(const PlayerSkillModel& skill) {
-    const Ptr<PlayerSkillViewModel> panel = Show(m_OmegaDriveActivate, m_OmegaDrivePanel);
-    panel->SkillFrame()->Setup(skill);
-    panel->SetDescription(skill.Description);
+    ShowOnly(m_OmegaDriveActivate);
+    m_OmegaDrivePanel->SkillFrame()->Setup(skill);
+    m_OmegaDrivePanel->SetDescription(skill.Description);
 }
 
 void DungeonMenuSkillDescription::SetupFlickLongTapSkill(const PlayerSkillModel& skill, int32_t level) {
-    const Ptr<PlayerSkillViewModel> panel = Show(m_PlayerSkillActivate, m_PlayerSkillPanel);
-    panel->SkillFrame()->Setup(skill, level, 0);
-    panel->SetDescription(skill.Description);
+    ShowOnly(m_PlayerSkillActivate);
+    m_PlayerSkillPanel->SkillFrame()->Setup(skill, level, 0);
+    m_PlayerSkillPanel->SetDescription(skill.Description);
 }
 
 void DungeonMenuSkillDescription::SetupOpmonSkill(const OptionMonsterModel& monster) {
-    const Ptr<PlayerSkillViewModel> panel = Show(m_OpmonSkillActivate, m_OpmonSkillPanel);
+    ShowOnly(m_OpmonSkillActivate);
     const Ptr<OptionMonsterSkillModel> skill = monster.OptionMonsterSkill();
-    panel->SkillFrame()->SetupDefault();
+    m_OpmonSkillPanel->SkillFrame()->SetupDefault();
     if (!skill)
         return;
-    panel->SkillFrame()->Model = skill;
+    m_OpmonSkillPanel->SkillFrame()->Model = skill;
     // The frame names the skill; the description's values are those of the monster's first step.
-    panel->SetDescription(monster.SkillDescription(0));
+    m_OpmonSkillPanel->SetDescription(monster.SkillDescription(0));
 }
 
-void DungeonMenuSkillDescription::SetupAbility(const PassiveSkillModel& ability) {
-    const Ptr<PlayerSkillViewModel> panel = Show(m_AbilityActivate, m_AbilityPanel);
-    panel->SkillFrame()->Setup(ability);
-    std::string text;
-    for (const Ptr<PassiveSkillDetailModel>& detail : ability.Details)
-        text += (text.empty() ? "" : "\n") + std::string(detail->Description);
-    panel->SetDescription(text);
+void DungeonMenuSkillDescription::SetupAbility(const Ptr<PassiveSkillModel>& ability) {
+    ShowOnly(m_AbilityActivate);
+    m_AbilityPanel->Setup(Make<PassiveSkillInfo>(ability));
 }
 
 void DungeonMenuSkillDescription::SetupEmpty() {
@@ -350,11 +350,10 @@ void DungeonMenuSkillDescription::SetupEmpty() {
 std::string DungeonMenuSkillDescription::ShownName() const {
     for (const auto& [activate, panel] : {std::pair{&m_OmegaDriveActivate, &m_OmegaDrivePanel},
                                           {&m_PlayerSkillActivate, &m_PlayerSkillPanel},
-                                          {&m_OpmonSkillActivate, &m_OpmonSkillPanel},
-                                          {&m_AbilityActivate, &m_AbilityPanel}})
+                                          {&m_OpmonSkillActivate, &m_OpmonSkillPanel}})
         if (activate->Get())
             return (*panel)->SkillFrame()->Name();
-    return {};
+    return m_AbilityActivate.Get() ? m_AbilityPanel->SkillFrame()->Name() : std::string();
 }
 
 // The party view
@@ -477,7 +476,7 @@ void DungeonMenuPartySkillViewModel::SelectAbility(const Ptr<PassiveSkillModel>&
         return;
     }
     m_Skills->Select({.Type = DungeonMenuSkillInfo::SkillType::Ability});
-    m_Description->SetupAbility(*ability);
+    m_Description->SetupAbility(ability);
 }
 
 Ptr<UserPartyUnitModel> DungeonMenuPartySkillViewModel::FirstSelection(

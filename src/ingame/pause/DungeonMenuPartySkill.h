@@ -6,6 +6,7 @@
 #include "data/GameEnums.h"
 #include "data/RecordsFwd.h"
 #include "data/party/PartyEnums.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/skills/SkillFrameViewModel.h"
 
@@ -172,7 +173,8 @@ public:
     void SetupOmegaDrive(const PlayerSkillModel& skill);
     void SetupFlickLongTapSkill(const PlayerSkillModel& skill, int32_t level);
     void SetupOpmonSkill(const OptionMonsterModel& monster);
-    void SetupAbility(const PassiveSkillModel& ability);
+    /// The ability's detail: its frame, trigger conditions, effects, effect time and number of uses.
+    void SetupAbility(const Ptr<PassiveSkillModel>& ability);
     void SetupEmpty();
 
     /// The name shown by the one panel that is on; empty with none.
@@ -181,11 +183,14 @@ public:
     bool PlayerSkillActivate() const { return m_PlayerSkillActivate.Get(); }
     bool OpmonSkillActivate() const { return m_OpmonSkillActivate.Get(); }
     bool AbilityActivate() const { return m_AbilityActivate.Get(); }
+    const Ptr<PassiveSkillDetailPopViewModel>& AbilityDetail() const { return m_AbilityPanel; }
 
 private:
-    Ptr<PlayerSkillViewModel> Show(Property<bool>& activate, const Ptr<PlayerSkillViewModel>& panel);
+    /// Turns every panel off but the one that `activate` shows.
+    void ShowOnly(Property<bool>& activate);
 
-    Ptr<PlayerSkillViewModel> m_OmegaDrivePanel, m_PlayerSkillPanel, m_OpmonSkillPanel, m_AbilityPanel;
+    Ptr<PlayerSkillViewModel> m_OmegaDrivePanel, m_PlayerSkillPanel, m_OpmonSkillPanel;
+    Ptr<PassiveSkillDetailPopViewModel> m_AbilityPanel;
     Property<bool> m_OmegaDriveActivate{this, "OmegaDriveActivate"};
     Property<Ptr<PlayerSkillViewModel>> m_OmegaDrive{this, "OmegaDrive"};
     Property<bool> m_PlayerSkillActivate{this, "PlayerSkillActivate"};
@@ -193,7 +198,7 @@ private:
     Property<bool> m_OpmonSkillActivate{this, "OpmonSkillActivate"};
     Property<Ptr<PlayerSkillViewModel>> m_OpmonSkill{this, "OpmonSkill"};
     Property<bool> m_AbilityActivate{this, "AbilityActivate"};
-    Property<Ptr<PlayerSkillViewModel>> m_AbilityDetail{this, "AbilityDetail"};
+    Property<Ptr<PassiveSkillDetailPopViewModel>> m_AbilityDetail{this, "AbilityDetail"};
 };
 
 /// Drives the party tab and the two popups in skill mode or in ability mode.

@@ -1,0 +1,102 @@
+#include "data/characters/PlayableCharacterModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "data/skills/SkillTrainingRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/binding/binders/ContextBinder.h"
+#include "ingame/pause/DungeonMenuPartySkill.h"
+#include "support/engine/OffScreen.h"
+#include "support/game/ShowWidget.h"
+#include "support/services/Records.h"
+#include "support/services/Texts.h"
+
+#include <gtest/gtest.h>
+
+namespace Velk {
+namespace {
+
+using namespace Testing;
+
+/// A unit whose mount monster has two abilities: one that works under a condition for a time and a number of uses,
+/// and one that only lasts a time.
+struct PauseAbilityDetailTest : testing::TestWithParam<Multilingual::Language> {
+    void SetUp() override {
+        LoadTexts(GetParam());
+        Store<PassiveSkillModel>(R"({"PassiveSkillId": 5, "Name": "Rally Cry", "Rarity": 4,
+            "Triggers": [{"Type": 1, "Description": "When HP is below half"}],
+            "Details": [{"Type": 1, "Values": [10], "Description": "Attack up", "ValueWithUnit": "10%"},
+                        {"Type": 1001, "Values": [30]}, {"Type": 1002, "Values": [3]}]})");
+        Store<PassiveSkillModel>(R"({"PassiveSkillId": 6, "Name": "Long Watch", "Rarity": 2,
+            "Details": [{"Type": 1001, "Values": [12]}]})");
+        Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 1})");
+        Store<UserCharacterModel>(R"({"UserCharacterId": "c1", "PlayableCharacterId": 1})");
+        Store<MountMonsterModel>(R"({"MountMonsterId": 5})");
+        Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "m1", "MountMonsterId": 5,
+            "PassiveSkills": [{"Rarity": 4, "PassiveSkillId": 5}, {"Rarity": 2, "PassiveSkillId": 6}]})");
+        party = {Record<UserPartyUnitModel>(R"({"No": 1, "UserCharacterId": "c1", "UserMountMonsterId": "m1"})")};
+    }
+
+    std::vector<Ptr<UserPartyUnitModel>> party;
+};
+
+// The pause menu's ability view describes the picked ability as its detail does elsewhere: its frame, its trigger
+// conditions, its effects with their values, the effect's time and its number of uses; an ability that only lasts a
+// time shows an empty effect list, no trigger and no use count. No mount type limits an ability of a mount monster. The
+// tapped ability is picked out in the list.
+TEST_P(PauseAbilityDetailTest, ThePickedAbilityShowsItsTriggerEffectsTimeAndUses) {
+    OffScreen screen;
+    const Handle<SceneObject> widget = ShowWidget(
+        R"("template": "UI/New/InGameMain/Pause/PartySkill", "RectTransform": {"anchor": "Center", "size": [1180, 560]})");
+    const auto view = Make<DungeonMenuPartySkillViewModel>();
+    view->Setup(party, /*isSkillMode=*/false, 1);
+    widget->GetComponentInParent<ContextBinder>()->SetContext(view);
+    RunFrames(2);
+    const Handle<SceneObject> panel = widget->Find("Description/Body/Ability");
+    ASSERT_TRUE(panel);
+    const auto shown = [&](const std::string& path) {
+        const Handle<SceneObject> node = panel->Find(path);
+        return node && node->IsActiveInHierarchy();
+    };
+    const auto text = [&](const std::string& path) { return panel->Find(path)->GetComponent<Text>()->GetText(); };
+
+    ASSERT_TRUE(panel->IsActiveInHierarchy()) << "the first ability is described at once";
+    EXPECT_EQ(text("Frame/Name"), "Rally Cry");
+    EXPECT_EQ(text("Sections/Trigger"), "When HP is below half");
+    EXPECT_EQ(text("Sections/Effect"), "Attack up 10%") << "the limits are not effects";
+    EXPECT_EQ(text("Sections/Duration/Value"), "30s");
+    EXPECT_EQ(text("Sections/Count/Value"), "3");
+    EXPECT_TRUE(shown("Sections/TriggerTitle") && shown("Sections/EffectTitle") && shown("Sections/Count"));
+    EXPECT_FALSE(shown("Sections/MountType"));
+    const bool english = GetParam() == Multilingual::Language::English;
+    screen.Screenshot(std::string("pause-ability-detail-") + (english ? "en" : "ja"));
+
+    view->UnitSkill()->Abilities()[1]->RaiseOnClick();
+    RunFrames(1);
+    EXPECT_TRUE(view->UnitSkill()->Abilities()[1]->Highlight() && !view->UnitSkill()->Abilities()[0]->Highlight())
+        << "the tapped ability is the one picked out";
+    EXPECT_EQ(text("Frame/Name"), "Long Watch");
+    EXPECT_FALSE(shown("Sections/Trigger") || shown("Sections/TriggerTitle"));
+    EXPECT_TRUE(shown("Sections/Effect"));
+    EXPECT_EQ(text("Sections/Effect"), "");
+    EXPECT_EQ(text("Sections/Duration/Value"), "12s");
+    EXPECT_FALSE(shown("Sections/Count"));
+    screen.Screenshot(std::string("pause-ability-detail-time-") + (english ? "en" : "ja"));
+
+    // An ability taught by training names the mount type it is taught to.
+    view->SkillDescription()->AbilityDetail()->Setup(
+        Make<PassiveSkillInfo>(Record<PassiveSkillTrainingModel>(R"({"PassiveSkillId": 6, "MountType": 3})")));
+    RunFrames(1);
+    EXPECT_TRUE(shown("Sections/MountType/Wide"));
+    EXPECT_FALSE(shown("Sections/MountType/Strike"));
+    EXPECT_EQ(text("Sections/MountType/Wide"), english ? "Wide" : "ワイド");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PauseAbilityDetailTest,
+                         testing::Values(Multilingual::Language::English, Multilingual::Language::Japanese));
+
+} // namespace
+} // namespace Velk
