@@ -6,6 +6,8 @@
 #include "data/registry/Database.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/SkillTrainingRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/farm/buddy/FarmBuddyAssignViewModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/training/SkillTraining.h"
@@ -84,6 +86,29 @@ TEST_F(SkillTrainingMountMonsterSelectSceneTest, TeachableMonstersComeFirstAndOn
     const auto top = TopScreen().As<SkillTrainingTopScene>();
     ASSERT_TRUE(top) << "submit goes on to the training top";
     EXPECT_EQ(top->Param()->SkillTraining, training) << "with the same training";
+}
+
+// Each of the shown monster's ability slots names its ability, or says that it is still to be taught: none is a blank
+// row with an ability's book on it.
+TEST_F(SkillTrainingMountMonsterSelectSceneTest, EachAbilitySlotNamesItsAbilityOrSaysItIsNotLearned) {
+    Open();
+    const auto rows = FindAllUI("Overview/List/Ability(Clone)");
+    ASSERT_FALSE(rows.empty());
+    int empty = 0;
+    for (const Handle<SceneObject>& row : rows) {
+        const auto shown = [&](const char* part) {
+            const Handle<SceneObject> found = row->Find(part);
+            return found && found->IsActiveInHierarchy() && IsInView(*found);
+        };
+        const Handle<Text> name = row->Find("Name")->GetComponent<Text>();
+        const bool learned = !name->GetText().empty();
+        empty += learned ? 0 : 1;
+        EXPECT_EQ(shown("Icon"), learned) << name->GetText();
+        EXPECT_EQ(shown("Unlearned"), !learned) << name->GetText();
+        if (!learned)
+            EXPECT_EQ(row->Find("Unlearned")->GetComponent<Text>()->GetText(), "Not learned");
+    }
+    EXPECT_GT(empty, 0) << "the first monster of the list has a slot to teach";
 }
 
 TEST_F(SkillTrainingMountMonsterSelectSceneTest, OpenedWithAMonsterItGoesOnAtOnceAndBackShowsTheList) {
