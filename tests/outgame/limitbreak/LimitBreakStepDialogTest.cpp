@@ -1,5 +1,6 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
+#include "outgame/limitbreak/LimitBreakDialogScenes.h"
 #include "outgame/limitbreak/LimitBreakStepDialogScenes.h"
 #include "outgame/limitbreak/UpgradeOptionMonsterViewModels.h"
 #include "outgame/units/skills/SkillFrameViewModel.h"
@@ -219,6 +220,32 @@ TEST(LimitBreakStepDialog, AStepRowFollowsItsEntry) {
     empty.Setup(3, Make<SelectableOptionMonsterSkillItems>(Make<LimitBreakStepSkillLines>(OptionMonsterSkillItems{})),
                 LimitBreakStepStatus::BeforeStep);
     EXPECT_FALSE(empty.IsSkillUpgrade());
+}
+
+// The question before a limit break shows the money left after it, below zero when short, and takes either answer
+// itself: OK runs the caller's action before it closes, and Cancel without an action only closes.
+TEST_F(ScreenTest, TheConsumeMoneyQuestionShowsAShortfallAndClosesOnEitherAnswer) {
+    LoadTexts();
+    int oks = 0;
+    const auto param = Make<ConsumeMoneyItemDialogScene::SceneParam>();
+    param->PossessionMoney = 1000;
+    param->RequireMoney = 1500;
+    param->OnOk = [&] {
+        ++oks;
+        EXPECT_TRUE(TopScreen().Is<LimitBreakConsumeMoneyItemDialogScene>()) << "the action starts before it closes";
+    };
+    for (const char* answer : {"Buttons/Cancel", "Buttons/Submit"}) {
+        const auto question = PushScreen<LimitBreakConsumeMoneyItemDialogScene>(Value(param));
+        SettleScreens();
+        ASSERT_TRUE(question) << answer;
+        EXPECT_EQ(TextOfUI("Owned/Value"), "1,000");
+        EXPECT_EQ(TextOfUI("Required/Value"), "1,500");
+        EXPECT_EQ(TextOfUI("After/Value"), "-500");
+        Tap(FindUI(answer));
+        SettleScreens();
+        EXPECT_FALSE(question) << answer;
+    }
+    EXPECT_EQ(oks, 1);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/window/Screen.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
@@ -231,6 +232,36 @@ TEST_F(PartyEditScreenTest, TheLeaderPopupMakesUnitThreeTheLeaderWhichLeavingSav
     EXPECT_EQ(Sent("/api/party/edit-simply"), 0u);
     EXPECT_EQ(changes, 1) << "the party in play changed";
     EXPECT_EQ(below->homes, 0) << "back is not home";
+}
+
+// A unit without a character cannot lead: its button is out and choosing it anyway exchanges nothing; the leader
+// choosing itself changes nothing either.
+TEST_F(PartyEditScreenTest, TheLeaderPopupOffersOnlyUnitsWithACharacterAndTheLeaderItselfChangesNothing) {
+    Open();
+    const std::string leader = CharacterOf(1);
+    const std::string second = CharacterOf(2);
+    edit->Model()->GetUnit(3)->SetCharacter("");
+    Tap(FindUI("Buttons/Leader"));
+    Settle();
+    const auto popup = TopScreen().As<PartyChangeLeaderScene>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->ViewModel()->SubUnit1Activate());
+    EXPECT_FALSE(popup->ViewModel()->SubUnit2Activate());
+    EXPECT_TRUE(FindUI("Units/Unit2")->GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(FindUI("Units/Unit3")->GetComponent<Button>()->IsInteractable());
+
+    for (const int32_t no : {3, 1}) {
+        popup->ViewModel()->SelectUnit(no);
+        SettleScreens();
+        EXPECT_EQ(CharacterOf(1), leader) << "unit " << no;
+        EXPECT_EQ(CharacterOf(2), second) << "unit " << no;
+        EXPECT_EQ(CharacterOf(3), "") << "unit " << no;
+    }
+
+    Tap(FindUI("Units/Unit2"));
+    SettleScreens();
+    EXPECT_EQ(CharacterOf(1), second);
+    EXPECT_EQ(CharacterOf(2), leader);
 }
 
 // During the party tutorial the recommended party is saved as the tutorial's step once the settings close over the
