@@ -330,7 +330,7 @@ const Wording ENGLISH{
          "If you press Don't Allow, the game works just the same: only your connections are left out of the analysis.",
          "This sample analyses nothing, and keeps your answer on the development server. You can read the Privacy "
          "Policy first."},
-    .formOpenNote = "Open each item below to confirm it.",
+    .formOpenNote = "Open each item above to confirm it.",
     .formRefuseNote = "Any permission asked of you may be refused.",
     .ageNote = "Choose both a year and a month.",
     .sampleNote = "Sample text: not a real agreement.",
@@ -407,7 +407,7 @@ const Wording JAPANESE{
                      "「許可しない」を押しても、ゲームはこれまでどおり遊べます。あなたの接続が分析から外れるだけです。",
                      "このサンプルは何も分析しません。答えは開発用サーバーのサンプルのアカウントに保存されるだけです。"
                      "先にプライバシーポリシーをお読みいただけます。"},
-    .formOpenNote = "下の項目をそれぞれ開いて確認してください。",
+    .formOpenNote = "上の項目をそれぞれ開いて確認してください。",
     .formRefuseNote = "許可を求める項目は、断ることもできます。",
     .ageNote = "年と月の両方を選んでください。",
     .sampleNote = "サンプルの文章です。実際の約束ではありません。",
