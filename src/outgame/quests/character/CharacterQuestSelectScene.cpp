@@ -3,6 +3,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -70,15 +71,29 @@ void CharacterQuestSelectScene::StartImpl() {
     Dispatch(InGameScene::Event::IntoUnMovableScene);
 }
 
+void CharacterQuestSelectScene::PauseImpl() {
+    QuestListScene::PauseImpl();
+    if (m_EffectLoader)
+        m_EffectLoader->Pause();
+}
+
+void CharacterQuestSelectScene::ResumeImpl() {
+    QuestListScene::ResumeImpl();
+    if (m_EffectLoader)
+        m_EffectLoader->Resume();
+}
+
 void CharacterQuestSelectScene::FinishImpl() {
     ReleaseEpisodeStartLock();
+    if (m_EffectLoader)
+        std::exchange(m_EffectLoader, nullptr)->Dispose();
     Dispatch(InGameScene::Event::GoOutUnMovableScene);
 }
 
 Routine CharacterQuestSelectScene::OnCreateSceneImpl() {
     const Ptr<Parameter> param = Param();
     m_QuestSelect = UI()->Load(LIST_LAYOUT, false, LIST_PRIORITY);
-    GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
+    const Ptr<UIInstance> blur = GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
     if (param && !param->Resp) {
         const auto api = Make<CharacterQuestListApi>();
         api->Param->QuestGroupId = param->QuestGroupId;
@@ -92,10 +107,12 @@ Routine CharacterQuestSelectScene::OnCreateSceneImpl() {
             m_IsListRequestFailed = true;
         }
     }
+    co_await WaitUntil([this, blur] { return m_QuestSelect->IsLoaded() && (!blur || blur->IsLoaded()); });
     SetupOutGameHeader(HEADER_PRIORITY);
-    co_await WaitUntil([this] { return m_QuestSelect->IsLoaded(); });
     if (m_IsListRequestFailed)
         co_return;
+    m_EffectLoader = Make<SceneUIEffectLoader>();
+    co_await m_EffectLoader->Load(m_QuestSelect);
     Setup(param ? param->SelectedQuest().QuestId : 0);
     if (m_DetailPopup)
         co_await WaitUntil([this] { return m_DetailPopup->IsLoaded(); });

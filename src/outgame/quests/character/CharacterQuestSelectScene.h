@@ -9,6 +9,8 @@ class LockHandle;
 
 namespace Velk {
 
+class SceneUIEffectLoader;
+
 struct CharacterQuestListResponse;
 
 /// What the quests of one character quest group are opened with: the list already fetched, or none to ask for it.
@@ -49,6 +51,8 @@ protected:
     Routine OnCreateSceneImpl() override;
     void OnCompleteCreateScene() override;
     Routine OnResumeScene() override;
+    void PauseImpl() override;
+    void ResumeImpl() override;
     void FinishImpl() override;
     bool Escape() override;
     void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) override;
@@ -63,6 +67,7 @@ private:
     bool OnShopPurchase();
     bool m_RequestUpdateList = false;
     bool m_IsListRequestFailed = false;
+    Ptr<SceneUIEffectLoader> m_EffectLoader;
 };
 
 } // namespace Velk
