@@ -191,8 +191,8 @@ TEST_P(AgeInputPopSceneTest, TappingARowChoosesIt) {
 }
 
 /// Each notch of the wheel moves the year by one row, whether the notches come one a frame or many between two
-/// frames, and on a popup that has only just been asked for as on one at rest. As in a scrolled list, turning it
-/// away from the player brings the rows above, earlier years: from the blank entry, five notches come to 2001.
+/// frames, and on a popup that has only just been asked for as on one at rest. Turning towards the player goes back
+/// in time: from the blank entry, five notches come to 2001.
 TEST_P(AgeInputPopSceneTest, EveryNotchOfTheWheelMovesTheYearOnce) {
     const struct {
         const char* how;
@@ -222,7 +222,7 @@ TEST_P(AgeInputPopSceneTest, EveryNotchOfTheWheelMovesTheYearOnce) {
         Input::PostMouseMove(point);
         for (int sent = 0; sent < 5; sent += test.notchesAFrame) {
             for (int notch = 0; notch < test.notchesAFrame; ++notch)
-                Input::PostMouseScroll({0, 1});
+                Input::PostMouseScroll({0, -1});
             RunFrames();
         }
         RunSeconds(2);

@@ -81,10 +81,9 @@ void UIDrumrollViewContent::OnScroll(PointerEvent& event) {
     if (event.scrollDelta.y == 0 || !HasItems()) {
         return;
     }
-    // Every notch counts, however many arrive between two frames; a touch pad's part of a notch moves one row. As in
-    // a scrolled list, the wheel turned down brings the rows further down to the middle.
+    // Every notch counts, however many arrive between two frames; a touch pad's part of a notch moves one row.
     const int notches = std::max(1, Math::RoundToInt(std::abs(event.scrollDelta.y) / PointerEvent::SCROLL_PER_NOTCH));
-    const int candidate = Clamped(m_LastSelectedIndex + (event.scrollDelta.y < 0 ? notches : -notches));
+    const int candidate = Clamped(m_LastSelectedIndex + (event.scrollDelta.y > 0 ? notches : -notches));
     if (candidate == m_LastSelectedIndex) {
         SnapTo(candidate);
         return;
