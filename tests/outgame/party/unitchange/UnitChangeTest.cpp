@@ -48,6 +48,7 @@
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
+#include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/engine/Sounds.h"
 #include "support/game/ScreenTest.h"
@@ -1237,6 +1238,7 @@ TEST_F(UnitChangeTest, TheMountMonsterPanelsShowGenderBonusLevelLongTapSkillAndO
 /// tabs switch the slot.
 TEST_F(UnitChangeTest, TheEquipmentPanelsListTheAbilitiesAndTheAccessoryTabsSwitchTheSlot) {
     LoadMasterData({FixedDataType::PassiveSkill});
+    OffScreen offScreen;
     const auto screen = OpenChange<PartyUnitChangeEquipmentsScene>();
     ASSERT_TRUE(screen);
     Tap(FindUI("Side/Tabs/Accessory2"));
@@ -1269,10 +1271,15 @@ TEST_F(UnitChangeTest, TheEquipmentPanelsListTheAbilitiesAndTheAccessoryTabsSwit
     EXPECT_FALSE(FindUI("Equipment/Before/PassiveSkills/None"));
     const std::vector<Handle<SceneObject>> rows = FindAllUI("Equipment/Before/PassiveSkills/Abilities/Ability(Clone)");
     ASSERT_EQ(rows.size(), abilities.size());
-    for (size_t index = 0; index < rows.size(); ++index)
-        EXPECT_EQ(rows[index]->GetTransform()->Find("Name")->GetSceneObject()->GetComponent<Text>()->GetText(),
-                  std::string(abilities[index]->Name))
-            << index;
+    // Each row names its ability and gives its rarity (1, 4 and 2 here) beside a star.
+    const auto text = [&](size_t index, const char* path) {
+        return rows[index]->GetTransform()->Find(path)->GetSceneObject()->GetComponent<Text>()->GetText();
+    };
+    for (size_t index = 0; index < rows.size(); ++index) {
+        EXPECT_EQ(text(index, "Name"), std::string(abilities[index]->Name)) << index;
+        EXPECT_EQ(text(index, "Rarity/Count"), std::to_string(static_cast<int>(abilities[index]->Rarity))) << index;
+    }
+    offScreen.Screenshot("unit-change-weapon-abilities");
     Tap(rows.back());
     Settle();
     const auto detail = AppGameSceneManager::I()->PeekScene().As<PassiveSkillDetailPopScene>();
