@@ -14,7 +14,8 @@ struct UserOptionMonsterModel final : Model,
                                       IHasNameSortStrategyValue,
                                       IHasSortFilterTargetModel,
                                       IHasObtainingSortStrategyValue,
-                                      IHasLimitBreakStep {
+                                      IHasLimitBreakStep,
+                                      IHasFavorite {
     WireString UserId;
     WireString UserOptionMonsterId;
     int64_t OptionMonsterId = 0;
@@ -56,6 +57,7 @@ struct UserOptionMonsterModel final : Model,
     Ptr<Object> GetModel() const override;
     DateTime GetObtaining() const override { return ObtainedAt; }
     int32_t GetLimitBreakStep() const override { return LimitBreakStep; }
+    bool GetIsFavorite() const override { return IsFavorite; }
 
 private:
     float UnroundedEvaluation() const;

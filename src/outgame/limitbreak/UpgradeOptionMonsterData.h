@@ -69,7 +69,9 @@ public:
 using OptionMonsterSkillItems = std::vector<Ptr<UpgradeOptionMonsterDetail>>;
 
 /// A companion as a limit-break target, with the skill changes of each step.
-class UpgradeOptionMonsterInfo final : public UpgradeTargetInfoBase, public IHasSortFilterTargetModel {
+class UpgradeOptionMonsterInfo final : public UpgradeTargetInfoBase,
+                                       public IHasSortFilterTargetModel,
+                                       public IHasFavorite {
 public:
     UpgradeOptionMonsterInfo(Ptr<OptionMonsterInfo> info, const Ptr<MenuUpgradeInfoResponse>& upgradeInfo);
     /// The bare record, in no party and without a list entry.
@@ -79,7 +81,7 @@ public:
     const Ptr<ProvidableOptionMonsterInfo>& ProvidableInfo() const { return m_ProvidableInfo; }
     Ptr<UserOptionMonsterModel> Model() const;
     Ptr<Object> GetModel() const override;
-    bool GetIsFavorite() const;
+    bool GetIsFavorite() const override;
     /// The changes of reaching the step; none when the step lists none.
     const OptionMonsterSkillItems* GetUpgradeDetailFromStep(int32_t step) const;
 

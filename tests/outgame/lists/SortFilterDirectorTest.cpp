@@ -2,11 +2,14 @@
 
 #include "data/RecordViews.h"
 #include "data/equipment/WeaponRecords.h"
+#include "data/monsters/OptionMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "engine/core/time/DateTime.h"
 #include "net/store/SaveData.h"
 #include "outgame/lists/sortfilter/FilterStrategies.h"
 #include "outgame/lists/sortfilter/SortFilterTargets.h"
 #include "outgame/lists/sortfilter/Strategies.h"
+#include "outgame/thumbnails/SelectableItem.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -247,6 +250,23 @@ TEST_F(SortFilterDirectorTest, AWrapperIsSortedAndFilteredByTheRecordBehindIt) {
     EXPECT_EQ(weaponIds(), (std::vector<int32_t>{7}));
     director->SetStrategies({S::ID}, {F::FAVORITE});
     EXPECT_EQ(weaponIds(), (std::vector<int32_t>{7, 8}));
+}
+
+TEST_F(SortFilterDirectorTest, FavouritesOnlyKeepsTheFavouriteCompanionsOfASelectionList) {
+    Store<OptionMonsterModel>(R"({"OptionMonsterId": 1, "Name": "Mossling", "Rarity": 2, "ElementalType": 1})");
+    std::vector<Ptr<Object>> companions;
+    for (const char* id : {"a", "b", "c"}) {
+        const auto owned = Record<UserOptionMonsterModel>(std::string(R"({"UserOptionMonsterId": ")") + id +
+                                                          R"(", "OptionMonsterId": 1})");
+        owned->IsFavorite = std::string(id) != "b";
+        companions.push_back(Make<SelectableItem<UserOptionMonsterModel>>(owned));
+    }
+    director->SetStrategies({S::NAME}, {F::FAVORITE});
+    std::vector<std::string> kept;
+    for (const auto& companion : director->Execute(companions))
+        kept.push_back(
+            dynamic_cast<const SelectableItem<UserOptionMonsterModel>&>(*companion).Model->UserOptionMonsterId);
+    EXPECT_EQ(kept, (std::vector<std::string>{"a", "c"}));
 }
 
 TEST_F(SortFilterDirectorTest, SettingsStoredDescendingLoadBackWithTheirFlagsAndAnUnknownNameAsAnEmptySlot) {

@@ -3,7 +3,9 @@
 #include "data/equipment/WeaponRecords.h"
 #include "data/items/MaterialRecords.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "outgame/breeding/BreedableMonsterList.h"
 #include "outgame/farm/buddy/FarmInfos.h"
 #include "outgame/farm/buddy/FarmSelectableInfos.h"
@@ -186,6 +188,14 @@ TEST_F(ThumbnailSelectionListsTest, TheFavouriteIsReadAgainThroughSelectionEntri
     unitThumbnail->UpdateFavorite();
     EXPECT_TRUE(farmThumbnail->IsFavorite());
     EXPECT_TRUE(unitThumbnail->IsFavorite());
+
+    Store<OptionMonsterModel>(R"({"OptionMonsterId": 2, "Name": "Mossling", "Rarity": 2})");
+    const auto companion = Record<UserOptionMonsterModel>(R"({"UserOptionMonsterId": "o1", "OptionMonsterId": 2})");
+    const auto companionThumbnail = Make<ThumbnailViewModel>();
+    companionThumbnail->Setup(companion, "-");
+    companion->IsFavorite = true;
+    companionThumbnail->UpdateFavorite();
+    EXPECT_TRUE(companionThumbnail->IsFavorite()) << "an owned companion answers for itself";
 
     const auto empty = Make<ThumbnailViewModel>();
     empty->Setup(Make<SelectableWeaponInfo>());
