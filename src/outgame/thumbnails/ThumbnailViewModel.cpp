@@ -506,6 +506,26 @@ void ThumbnailViewModel::Setup(const Ptr<QuestRewardInfo>& reward) {
     m_FirstClearBadgeActivate.Set(reward->isFirstClear);
 }
 
+void ThumbnailViewModel::Setup(const Ptr<RewardItem>& reward) {
+    if (!reward)
+        return;
+    Model = reward;
+    if (reward->Model)
+        SetupItemThumbnail(*reward->Model);
+    SetDefaultOverlay(reward->Completed, "", false);
+    m_DisplayCompletedIcon.Set(reward->Completed);
+    m_BossCompleteBadgeActivate.Set(reward->IsBossCompleteReward());
+    m_FirstClearBadgeActivate.Set(reward->IsFirstClearReward());
+}
+
+void ThumbnailViewModel::Setup(const Ptr<QuestObtainGeneralItemInfo>& info, bool isPossessionLabel) {
+    if (!info)
+        return;
+    Setup(info->Model, isPossessionLabel);
+    m_DisplayCompletedIcon.Set(info->IsCompleted);
+    m_DisplayOnceBadge.Set(info->IsOnce);
+}
+
 void ThumbnailViewModel::SetDefaultOverlay(bool flag, const std::string& overlayText, bool keepUnderBadgeOverlay) {
     m_IsDisplayOverlay.Set(flag);
     if (!overlayText.empty())

@@ -27,6 +27,8 @@ struct MountMonsterThumbnailModel;
 struct OptionMonsterThumbnailModel;
 struct WeaponModel;
 struct QuestRewardInfo;
+class QuestObtainGeneralItemInfo;
+class RewardItem;
 struct UserMountMonsterModel;
 struct UtilityTicketModel;
 struct UpgradeMaterialModel;
@@ -279,6 +281,12 @@ public:
     void SetAssignedBadge(const Ptr<Object>& status);
     /// With the first-clear, boss-drop and bonus badges of the entry.
     void Setup(const Ptr<QuestRewardInfo>& reward);
+    /// A reward of a quest's reward list: dimmed and marked completed once won, with its first-clear or boss-complete
+    /// badge; the reward becomes the model.
+    void Setup(const Ptr<RewardItem>& reward);
+    /// An item that a quest can drop, with the once-only badge and the completed mark. The item stays the model, so
+    /// that a tap still opens its detail.
+    void Setup(const Ptr<QuestObtainGeneralItemInfo>& info, bool isPossessionLabel);
     void SetupOrbThumbnail(std::optional<int64_t> count = std::nullopt);
     void SetupExpThumbnail(std::optional<int64_t> count = std::nullopt);
     void SetupMoneyThumbnail(std::optional<int64_t> count = std::nullopt);
@@ -336,6 +344,8 @@ public:
     bool BonusDropBadgeActivate() const { return m_BonusDropBadgeActivate.Get(); }
     bool BossDropBadgeActivate() const { return m_BossDropBadgeActivate.Get(); }
     bool FirstClearBadgeActivate() const { return m_FirstClearBadgeActivate.Get(); }
+    bool BossCompleteBadgeActivate() const { return m_BossCompleteBadgeActivate.Get(); }
+    bool DisplayOnceBadge() const { return m_DisplayOnceBadge.Get(); }
     bool IsFavorite() const { return m_IsFavorite.Get(); }
     bool IsNew() const { return m_IsNew.Get(); }
     bool IsSilhouette() const { return m_IsSilhouette.Get(); }

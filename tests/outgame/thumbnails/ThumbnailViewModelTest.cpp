@@ -11,6 +11,7 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "data/stages/QuestResultRecords.h"
+#include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/units/details/DetailPopParameter.h"
 #include "support/services/Records.h"
@@ -237,6 +238,35 @@ TEST(ThumbnailSetups, AQuestRewardCarriesItsBadgesAndAnEarlierLookStaysUnlessWri
     EXPECT_FALSE(thumbnail->BonusDropBadgeActivate());
     EXPECT_EQ(thumbnail->FrameType(), Frame::ItemWhite);
     EXPECT_TRUE(thumbnail->IsUndefinedObject()) << "no set-up clears the undefined look";
+}
+
+TEST(ThumbnailSetups, AQuestsRewardsAndDropsShowTheirBadgesAndTheCompletedMark) {
+    const auto item = Record<GeneralItemModel>(R"({"Type": 4, "Count": 500})");
+    struct Case {
+        RewardItem::Type type;
+        bool completed;
+    };
+    for (const Case test :
+         {Case{RewardItem::Type::ClearReward, true}, Case{RewardItem::Type::BossCompleteReward, false}}) {
+        SCOPED_TRACE(static_cast<int>(test.type));
+        const auto thumbnail = Make<ThumbnailViewModel>();
+        const auto reward = Make<RewardItem>(test.type, item, test.completed);
+        thumbnail->Setup(reward);
+        EXPECT_EQ(thumbnail->Model.Get(), reward.Get());
+        EXPECT_EQ(thumbnail->AdditionalInfo()->Text(), "500");
+        EXPECT_EQ(thumbnail->FirstClearBadgeActivate(), test.type == RewardItem::Type::ClearReward);
+        EXPECT_EQ(thumbnail->BossCompleteBadgeActivate(), test.type == RewardItem::Type::BossCompleteReward);
+        EXPECT_EQ(thumbnail->DisplayCompletedIcon(), test.completed);
+        EXPECT_EQ(thumbnail->IsDisplayOverlay(), test.completed) << "a won reward is dimmed";
+    }
+
+    for (const bool once : {true, false}) {
+        const auto drop = Make<ThumbnailViewModel>();
+        drop->Setup(Make<QuestObtainGeneralItemInfo>(item, once, once), false);
+        EXPECT_EQ(drop->DisplayOnceBadge(), once);
+        EXPECT_EQ(drop->DisplayCompletedIcon(), once);
+        EXPECT_EQ(drop->Model.Get(), item.Get()) << "a tap still opens the item's detail";
+    }
 }
 
 TEST(ThumbnailOverlays, AtMostOneIsOnUnlessTheOtherIsKept) {

@@ -113,8 +113,7 @@ void QuestDetailPopupViewModel::SetupItems(const QuestDetailResponse& detail) {
 
 void QuestDetailPopupViewModel::AddItem(const QuestObtainGeneralItemInfo& item) {
     const auto thumbnail = Make<ThumbnailViewModel>();
-    thumbnail->Setup(item.Model, false);
-    thumbnail->SetCompleteOveray(item.IsCompleted);
+    thumbnail->Setup(Make<QuestObtainGeneralItemInfo>(item.Model, item.IsOnce, item.IsCompleted), false);
     m_Items.Add(thumbnail);
 }
 

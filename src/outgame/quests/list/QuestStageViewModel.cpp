@@ -24,11 +24,10 @@ void QuestStageViewModel::Setup(const QuestStageModel& stage) {
         if (reward->IsHidden) {
             thumbnail->SetupUndefined();
         } else {
-            thumbnail->Setup(reward->ClearReward, false);
-            if (isFirstClear) {
-                thumbnail->Model = Make<RewardItem>(RewardItem::Type::ClearReward, reward->ClearReward, isCompleted);
-                thumbnail->SetCompleteOveray(isCompleted);
-            }
+            if (isFirstClear)
+                thumbnail->Setup(Make<RewardItem>(RewardItem::Type::ClearReward, reward->ClearReward, isCompleted));
+            else
+                thumbnail->Setup(reward->ClearReward, false);
         }
         m_Rewards.Add(thumbnail);
     };

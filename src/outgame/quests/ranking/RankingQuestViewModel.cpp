@@ -16,10 +16,8 @@ void RankingQuestViewModel::Setup(const Ptr<RankingQuestGroupModel>& group, cons
     m_IsUnlimitedQuest.Set(group && group->IsUnlimitedExpireMission());
     if (const Ptr<GeneralItemModel>& reward = quest->TargetTimeClearReward) {
         const auto thumbnail = Make<ThumbnailViewModel>();
-        thumbnail->Setup(reward, false);
-        thumbnail->Model =
-            Make<RewardItem>(RewardItem::Type::ClearReward, reward, quest->IsTargetTimeClearRewardReceived);
-        thumbnail->SetCompleteOveray(quest->IsTargetTimeClearRewardReceived);
+        thumbnail->Setup(
+            Make<RewardItem>(RewardItem::Type::ClearReward, reward, quest->IsTargetTimeClearRewardReceived));
         m_Reward.Set(thumbnail);
     }
     m_TargetTime.Set(UIRankingQuestTimer::GetRankingTimeText(quest->TargetTime));
