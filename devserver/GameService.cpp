@@ -5,7 +5,6 @@
 #include "devserver/FriendBreedingEndpoints.h"
 #include "devserver/FriendRoom.h"
 #include "devserver/MonsterIndexEndpoints.h"
-#include "devserver/PresentEndpoints.h"
 #include "devserver/Releases.h"
 #include "devserver/Store.h"
 #include "devserver/TradeShopEndpoints.h"
@@ -225,9 +224,9 @@ private:
         return std::move(call.answer);
     }
 
-    /// Every answer to the player tells the badges of invitations, of the dictionary and of the present box anew,
-    /// beside the badges that the answer gives itself, so that the menus that show them light, and go dark, as soon as
-    /// what they count changes.
+    /// Every answer to the player tells the badges of invitations and of the dictionary anew, beside the badges that
+    /// the answer gives itself, so that the menus that show them light, and go dark, as soon as what they count
+    /// changes.
     void AddBadges(Json& document, const Call& call) const {
         if (!document.is_object())
             return;
@@ -235,11 +234,9 @@ private:
         if (!badges.is_array())
             badges = Json::array();
         badges.push_back(InvitationBadge(m_Settings));
-        if (call.account->contains("data")) {
+        if (call.account->contains("data"))
             for (Json& badge : DictionaryBadges(call))
                 badges.push_back(std::move(badge));
-            badges.push_back(PresentBadge(call));
-        }
     }
 
     void SaveSettings() {

@@ -213,15 +213,6 @@ constexpr Endpoint PRESENT_ENDPOINTS[] = {
 
 } // namespace
 
-Json PresentBadge(const Call& call) {
-    // The badge type of the present box, as the menu reads it.
-    constexpr int PRESENT_BADGE = 4;
-    const auto presents = call.account->find("presents");
-    const auto waiting =
-        presents != call.account->end() && presents->is_array() ? std::ranges::count_if(*presents, IsWaiting) : 0;
-    return {{"type", PRESENT_BADGE}, {"enable", waiting > 0}, {"count", waiting}};
-}
-
 std::span<const Endpoint> PresentEndpoints() {
     return PRESENT_ENDPOINTS;
 }

@@ -10,7 +10,4 @@ namespace DevServer {
 /// or a page's, each credited with the status that the server's count gives it.
 std::span<const Endpoint> PresentEndpoints();
 
-/// The menu's badge of the present box, lit with the count of presents still in it.
-Json PresentBadge(const Call& call);
-
 } // namespace DevServer
