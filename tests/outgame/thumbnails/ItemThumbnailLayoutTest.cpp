@@ -259,11 +259,16 @@ TEST(ThumbnailStars, StandAboveTheBandAtThePicturesFoot) {
     struct Case {
         const char* layout;
         const char* picture;
+        int size;
     };
-    for (const Case& each : {Case{"UI/ItemThumbnail", "Picture"}, Case{"UI/Cells/CharacterListItem", "Icon"}}) {
-        SCOPED_TRACE(each.layout);
+    // The draw's results show the shared thumbnail at its largest.
+    for (const Case& each :
+         {Case{"UI/ItemThumbnail", "Picture", 74}, Case{"UI/ItemThumbnail", "Picture", 112},
+          Case{"UI/ItemThumbnail", "Picture", 150}, Case{"UI/Cells/CharacterListItem", "Icon", 112}}) {
+        SCOPED_TRACE(std::string(each.layout) + " at " + std::to_string(each.size));
         const Handle<SceneObject> widget =
-            ShowWidget(std::string(R"("template": ")") + each.layout + R"(", "RectTransform": {"size": 112})");
+            ShowWidget(std::string(R"("template": ")") + each.layout + R"(", "RectTransform": {"size": )" +
+                       std::to_string(each.size) + "}");
         const Rect picture = RectTransform::Of(*widget->Find(each.picture))->BoundsIn(*RectTransform::Of(*widget));
         const Rect stars = RectTransform::Of(*widget->Find("Stars"))->BoundsIn(*RectTransform::Of(*widget));
         EXPECT_GE(stars.YMin(), picture.YMin() + picture.height * 16 / 128);
