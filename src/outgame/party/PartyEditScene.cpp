@@ -12,16 +12,23 @@
 #include "app/sceneui/UIInstance.h"
 #include "app/shell/GameManager.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/core/format/Format.h"
 #include "engine/core/strings/Unicode.h"
 #include "engine/scene/SceneObject.h"
+#include "ingame/flow/InGameScene.h"
 #include "ingame/map/MapManager.h"
 #include "outgame/farm/MountMonsterExpUpdater.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
 #include "outgame/home/field/HomeController.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/party/PartyEditModel.h"
 #include "outgame/party/edit/ChangeWarningNotification.h"
 #include "outgame/party/edit/PartyEditSceneEvent.h"
@@ -33,10 +40,12 @@
 #include "outgame/party/unitchange/PartyUnitChangeCharaMoumonScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeEquipmentsScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeMinionsScene.h"
+#include "outgame/party/unitchange/UnitChangeDetailPaging.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/PlayerSkillInfo.h"
+#include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/unitdetail/PartyUnitDetailScene.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
@@ -82,6 +91,12 @@ VELK_REGISTER(PartyEditScene) {
     VELK_SCENE_EVENT(PartyEditScene::Event::ShowChangeAccessory, ShowChangeAccessory);
     VELK_SCENE_EVENT(PartyEditScene::Event::ShowUnitSkill, ShowUnitSkill);
     VELK_SCENE_EVENT(PartyEditScene::Event::ShowSkillPop, ShowSkillPop);
+    VELK_SCENE_EVENT(PartyEditScene::Event::ShowPassiveSkillPop, ShowPassiveSkillPop);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopCharacter, DetailPopCharacter);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopMountMonster, DetailPopMountMonster);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopOptionMonster, DetailPopOptionMonster);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopWeapon, DetailPopWeapon);
+    VELK_SCENE_EVENT(InGameScene::Event::DetailPopAccessory, DetailPopAccessory);
     VELK_SCENE_EVENT(PartyEditSceneEvent::SubmitChangeCharacter, SubmitChangeCharacter);
     VELK_SCENE_EVENT(PartyEditSceneEvent::SubmitChangeMountMonster, SubmitChangeBuddy);
     VELK_SCENE_EVENT(PartyEditSceneEvent::SubmitChangeOptionMonster, SubmitChangeMinion);
@@ -457,6 +472,136 @@ bool PartyEditScene::ShowSkillPop(const Value& value) {
     if (value.Is<Ptr<PlayerSkillInfo>>())
         OnClickFlickSkill(value.As<Ptr<PlayerSkillInfo>>());
     return true;
+}
+
+bool PartyEditScene::ShowPassiveSkillPop(const Value& value) {
+    if (const Ptr<PassiveSkillDetailPopSceneParam> param = UnitChangeDetailPaging::PassiveSkillPopParam(value);
+        param && IsTop(*this))
+        Push<PassiveSkillDetailPopScene>(Value(param));
+    return true;
+}
+
+namespace {
+
+std::string CharacterIdOf(const UserCharacterInfo& info) {
+    return info.UserCharacter ? std::string(info.UserCharacter->UserCharacterId) : std::string();
+}
+std::string MoumonIdOf(const MountMonsterInfo& info) {
+    return info.UserMountMonster ? std::string(info.UserMountMonster->UserMountMonsterId) : std::string();
+}
+std::string OpmonIdOf(const OptionMonsterInfo& info) {
+    return info.UserOptionMonster ? std::string(info.UserOptionMonster->UserOptionMonsterId) : std::string();
+}
+std::string WeaponIdOf(const WeaponInfo& info) {
+    return info.UserWeapon ? std::string(info.UserWeapon->UserWeaponId) : std::string();
+}
+std::string AccessoryIdOf(const AccessoryInfo& info) {
+    return info.UserAccessory ? std::string(info.UserAccessory->UserAccessoryId) : std::string();
+}
+
+/// The detail's parameter of that kind, or none.
+template <class TDetail>
+Ptr<TDetail> DetailOf(const Value& value) {
+    return value.Is<Ptr<TDetail>>() ? value.As<Ptr<TDetail>>() : nullptr;
+}
+
+/// Gives the popup these infos and the asked-for record's place among them; a record that the party does not hold
+/// keeps the popup on that record alone.
+template <class TInfo, class TDetail>
+void FillPartyPages(TDetail& detail, const std::vector<Ptr<TInfo>>& infos, std::string (*idOf)(const TInfo&)) {
+    const auto requested = detail.Info();
+    const auto* asked = dynamic_cast<const TInfo*>(requested.Get());
+    const std::string id = asked ? idOf(*asked) : std::string();
+    if (id.empty())
+        return;
+    for (std::size_t place = 0; place < infos.size(); ++place)
+        if (idOf(*infos[place]) == id) {
+            using Entry = typename decltype(detail.infoList)::value_type::value_type;
+            detail.infoList = std::vector<Entry>(infos.begin(), infos.end());
+            detail.initialIndex = static_cast<int32_t>(place);
+            return;
+        }
+}
+
+} // namespace
+
+std::vector<Ptr<UserPartyUnitModel>> PartyEditScene::UnitsWithCharacter() const {
+    std::vector<Ptr<UserPartyUnitModel>> units;
+    if (m_Model)
+        for (const Ptr<PartyEditUnitModel>& unit : m_Model->Units())
+            if (unit && unit->Unit() && unit->Unit()->IsExistUserChara())
+                units.push_back(unit->Unit());
+    return units;
+}
+
+bool PartyEditScene::DetailPopCharacter(const Value& value) {
+    const auto detail = DetailOf<DetailPopParameterCharacter>(value);
+    if (!detail || !IsTop(*this))
+        return false;
+    std::vector<Ptr<UserCharacterInfo>> infos;
+    for (const Ptr<UserPartyUnitModel>& unit : UnitsWithCharacter())
+        if (const Ptr<UserCharacterModel> character = unit->UserCharacter())
+            infos.push_back(Make<UserCharacterInfo>(character));
+    FillPartyPages(*detail, infos, CharacterIdOf);
+    return false;
+}
+
+bool PartyEditScene::DetailPopMountMonster(const Value& value) {
+    const auto detail = DetailOf<DetailPopParameterMountMonster>(value);
+    if (!detail || !IsTop(*this))
+        return false;
+    std::vector<Ptr<MountMonsterInfo>> infos;
+    for (const Ptr<UserPartyUnitModel>& unit : UnitsWithCharacter())
+        if (const Ptr<UserMountMonsterModel> monster =
+                unit->UserMountMonsterId.empty() ? nullptr : unit->UserMountMonster())
+            infos.push_back(Make<MountMonsterInfo>(monster));
+    FillPartyPages(*detail, infos, MoumonIdOf);
+    detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
+    return false;
+}
+
+bool PartyEditScene::DetailPopOptionMonster(const Value& value) {
+    const auto detail = DetailOf<DetailPopParameterOptionMonster>(value);
+    if (!detail || !IsTop(*this))
+        return false;
+    std::vector<Ptr<OptionMonsterInfo>> infos;
+    for (const Ptr<UserPartyUnitModel>& unit : UnitsWithCharacter())
+        for (const OptionMonsterStandType side : {OptionMonsterStandType::Left, OptionMonsterStandType::Right})
+            if (const Ptr<UserOptionMonsterModel> monster =
+                    unit->GetOptionMonsterId(side).empty() ? nullptr : unit->GetOptionMonster(side))
+                infos.push_back(Make<OptionMonsterInfo>(monster));
+    FillPartyPages(*detail, infos, OpmonIdOf);
+    detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
+    return false;
+}
+
+bool PartyEditScene::DetailPopWeapon(const Value& value) {
+    const auto detail = DetailOf<DetailPopParameterWeapon>(value);
+    if (!detail || !IsTop(*this))
+        return false;
+    std::vector<Ptr<WeaponInfo>> infos;
+    for (const Ptr<UserPartyUnitModel>& unit : UnitsWithCharacter())
+        if (const Ptr<UserWeaponModel> weapon = unit->UserWeaponId.empty() ? nullptr : unit->UserWeapon())
+            infos.push_back(Make<WeaponInfo>(weapon));
+    FillPartyPages(*detail, infos, WeaponIdOf);
+    detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
+    return false;
+}
+
+bool PartyEditScene::DetailPopAccessory(const Value& value) {
+    const auto detail = DetailOf<DetailPopParameterAccessory>(value);
+    if (!detail || !IsTop(*this))
+        return false;
+    std::vector<Ptr<AccessoryInfo>> infos;
+    for (const Ptr<UserPartyUnitModel>& unit : UnitsWithCharacter())
+        for (const Ptr<UserAccessoryModel>& accessory :
+             {unit->UserAccessory1Id.empty() ? nullptr : unit->UserAccessory1(),
+              unit->UserAccessory2Id.empty() ? nullptr : unit->UserAccessory2()})
+            if (accessory)
+                infos.push_back(Make<AccessoryInfo>(accessory));
+    FillPartyPages(*detail, infos, AccessoryIdOf);
+    detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
+    return false;
 }
 
 void PartyEditScene::OpenRecommend() {

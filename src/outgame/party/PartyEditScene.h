@@ -138,6 +138,16 @@ private:
     bool ShowChangeEquipments(const Ptr<PartyChangeUnitElementParameter>& change, PartyUnitChangeTarget target);
     bool ShowUnitSkill(const Value& value);
     bool ShowSkillPop(const Value& value);
+    bool ShowPassiveSkillPop(const Value& value);
+    // The detail popups of the party's own things: each pages through the party's records of that kind, in slot order,
+    // and lets the event pass on to the scene that opens the popup.
+    bool DetailPopCharacter(const Value& value);
+    bool DetailPopMountMonster(const Value& value);
+    bool DetailPopOptionMonster(const Value& value);
+    bool DetailPopWeapon(const Value& value);
+    bool DetailPopAccessory(const Value& value);
+    /// The working units of the slots that hold a character, in slot order.
+    std::vector<Ptr<UserPartyUnitModel>> UnitsWithCharacter() const;
 
     // The choices of the unit change screens: each asks what it must, then applies the change and saves it at once.
     bool SubmitChangeCharacter(const Value& value);

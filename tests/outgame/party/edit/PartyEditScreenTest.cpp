@@ -12,11 +12,13 @@
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyModel.h"
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
+#include "data/skills/PassiveSkillRecords.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "devserver/Json.h"
 #include "engine/content/Resources.h"
@@ -27,8 +29,11 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/window/Screen.h"
+#include "ingame/flow/InGameScene.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
+#include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/party/PartyEditModel.h"
 #include "outgame/party/UIPartyUnitModelRenderer.h"
 #include "outgame/party/edit/PartyEditViewModel.h"
@@ -46,6 +51,7 @@
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/SkillDetailPopScene.h"
+#include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/status/UIGenericStatus.h"
 #include "presentation/animation/MotionKey.h"
 #include "presentation/sequences/SequencePlayer.h"
@@ -864,6 +870,77 @@ TEST_F(PartyEditScreenTest, EachUnitShowsItsElementAndItsSkillsDirectionsAndRank
 }
 
 /// The editor at rest, its stage standing and its panels filled, draws without allocating.
+/// The party's own details page through the party's records of that kind in slot order, opened at the one asked for,
+/// and only while the editor is on top; an ability set opens its ability detail there.
+TEST_F(PartyEditScreenTest, DetailsPageThroughThePartysOwnRecordsAndAnAbilitySetOpensItsDetail) {
+    Open();
+    std::vector<Ptr<UserPartyUnitModel>> units;
+    for (const Ptr<PartyEditUnitModel>& unit : edit->Model()->Units())
+        if (unit->Unit()->IsExistUserChara())
+            units.push_back(unit->Unit());
+    ASSERT_GE(units.size(), 2u);
+
+    const auto character = Make<DetailPopParameterCharacter>();
+    character->SetInfo(Make<UserCharacterInfo>(units[1]->UserCharacter()));
+    EXPECT_FALSE(AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopCharacter, Value(character)))
+        << "the event passes on to the scene that opens the popup";
+    ASSERT_TRUE(character->infoList);
+    ASSERT_EQ(character->infoList->size(), units.size());
+    for (std::size_t place = 0; place < units.size(); ++place)
+        EXPECT_EQ((*character->infoList)[place]->UserCharacter, units[place]->UserCharacter());
+    EXPECT_EQ(character->initialIndex, 1);
+
+    std::vector<std::string> monsters;
+    for (const Ptr<UserPartyUnitModel>& unit : units)
+        if (!unit->UserMountMonsterId.empty() && unit->UserMountMonster())
+            monsters.push_back(std::string(unit->UserMountMonsterId));
+    ASSERT_FALSE(monsters.empty());
+    const auto monster = Make<DetailPopParameterMountMonster>();
+    monster->SetInfo(Make<MountMonsterInfo>(units.back()->UserMountMonster()));
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopMountMonster, Value(monster));
+    ASSERT_TRUE(monster->infoList);
+    std::vector<std::string> paged;
+    for (const Ptr<MountMonsterInfo>& info : *monster->infoList)
+        paged.push_back(std::string(info->UserMountMonster->UserMountMonsterId));
+    EXPECT_EQ(paged, monsters);
+    EXPECT_EQ(paged.at(static_cast<std::size_t>(monster->initialIndex)), std::string(units.back()->UserMountMonsterId));
+
+    std::vector<std::string> weapons;
+    for (const Ptr<UserPartyUnitModel>& unit : units)
+        if (const Ptr<UserWeaponModel> held = unit->UserWeapon())
+            weapons.push_back(std::string(held->UserWeaponId));
+    ASSERT_GE(weapons.size(), 2u) << "the veteran's units hold weapons";
+    const auto weapon = Make<DetailPopParameterWeapon>();
+    weapon->SetInfo(Make<WeaponInfo>(units[0]->UserWeapon()));
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopWeapon, Value(weapon));
+    ASSERT_TRUE(weapon->infoList);
+    std::vector<std::string> pagedWeapons;
+    for (const Ptr<IHasWeaponDetail>& info : *weapon->infoList)
+        pagedWeapons.push_back(std::string(info.As<WeaponInfo>()->UserWeapon->UserWeaponId));
+    EXPECT_EQ(pagedWeapons, weapons);
+    EXPECT_EQ(weapon->initialIndex, 0);
+
+    // An ability set opens the ability detail at its chosen ability.
+    const auto first = Make<PassiveSkillModel>();
+    first->PassiveSkillId = 1;
+    const auto second = Make<PassiveSkillModel>();
+    second->PassiveSkillId = 2;
+    AppGameSceneManager::I()->Dispatch(PartyEditScene::Event::ShowPassiveSkillPop,
+                                       Value(Make<PassiveSkillInfoSet>(std::vector{first, second}, 1)));
+    Settle();
+    const auto abilities = TopScreen().As<PassiveSkillDetailPopScene>();
+    ASSERT_TRUE(abilities) << "the ability set opens its detail";
+    EXPECT_EQ(abilities->Param()->Infos.size(), 2u);
+    EXPECT_EQ(abilities->Param()->Index, 1);
+
+    // With another screen on top the editor leaves the parameter as it was.
+    const auto covered = Make<DetailPopParameterCharacter>();
+    covered->SetInfo(Make<UserCharacterInfo>(units[1]->UserCharacter()));
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::DetailPopCharacter, Value(covered));
+    ASSERT_TRUE(covered->infoList);
+    EXPECT_EQ(covered->infoList->size(), 1u);
+}
+
 TEST_F(PartyEditScreenTest, ASteadyEditorAllocatesNothingFromFrameToFrame) {
     if (!CountsAllocations())
         GTEST_SKIP() << "allocations are counted under the address sanitizer";
