@@ -345,6 +345,26 @@ TEST_F(MonsterDictionaryDetailSceneTest, ABredMonstersPairsShowTheirParentsAndIt
     EXPECT_EQ(setOut, (std::vector<std::string>{"Reed Marsh", "Thorn Hollow"}));
 }
 
+// The stats page lists the rare flick skills first, each with the rare mark that the others lack.
+TEST_F(MonsterDictionaryDetailSceneTest, TheRareFlickSkillsShowTheirMark) {
+    const auto response = Record<MonsterIndexMountMonsterDetailResponse>(
+        R"({"MountMonster": {"MountMonsterId": 1, "IndexNo": 1, "Grade": 1},
+            "DefaultPlayerSkills": [{"PlayerSkillId": 11, "Name": "Plain Rush"}],
+            "RareDefaultPlayerSkills": [{"PlayerSkillId": 12, "Name": "Rare Glide"}]})");
+    const auto detail = PushScreen<Detail>(
+        Value(Make<Detail::Parameter>(response, std::vector{Entry(1, MonsterIndexStatus::Obtained)}, 0, nullptr)));
+    Settle();
+    ASSERT_TRUE(detail && detail->ViewModel());
+    detail->ViewModel()->Tab(1);
+    Settle();
+    const auto skills = FindAllUI("Parameter/FlickSkills/Skill(Clone)");
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0]->Find("Label")->GetComponent<Text>()->GetText(), "Rare Glide");
+    EXPECT_TRUE(skills[0]->Find("Rare")->IsActiveInHierarchy());
+    EXPECT_EQ(skills[1]->Find("Label")->GetComponent<Text>()->GetText(), "Plain Rush");
+    EXPECT_FALSE(skills[1]->Find("Rare")->IsActiveInHierarchy());
+}
+
 TEST_F(MonsterDictionaryDetailSceneTest, AChangeThatFailsLeavesNextGoingOnFromTheMonsterShown) {
     const std::vector<Ptr<MountMonsterThumbnailModel>> entries{
         Entry(1, MonsterIndexStatus::Obtained), Entry(163, MonsterIndexStatus::Unidentified),
