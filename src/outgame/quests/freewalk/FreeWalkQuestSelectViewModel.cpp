@@ -154,9 +154,9 @@ void FreeWalkQuestSelectViewModel::UpdateDetails(const FreeWalkQuestModel& quest
                 return MonsterPriority(enemy->MonsterIndexStatus);
             });
             for (size_t index = 0; index < std::min(enemies.size(), SHOWN_THUMBNAILS); ++index) {
+                // As the monster dictionary knows them: the unknown undefined, those only seen as a silhouette.
                 const auto thumbnail = Make<ThumbnailViewModel>();
-                thumbnail->SetupSimple(AssetPath::MonsterIcon::NameData(enemies[index]->IconId),
-                                       ThumbnailFrameType::Empty);
+                thumbnail->Setup(enemies[index], true);
                 m_MonsterInfo.Add(thumbnail);
             }
         }
@@ -175,8 +175,7 @@ void FreeWalkQuestSelectViewModel::UpdateDetails(const FreeWalkQuestModel& quest
     if (quest.NewPopEnemyAfterClear) {
         m_ReleaseInfoMessage.Set(std::string(quest.NewPopEnemyAfterClear->Message));
         const auto thumbnail = Make<ThumbnailViewModel>();
-        thumbnail->SetupSimple(AssetPath::MonsterIcon::NameData(quest.NewPopEnemyAfterClear->IconId),
-                               ThumbnailFrameType::Empty);
+        thumbnail->Setup(quest.NewPopEnemyAfterClear, false);
         m_ReleaseInfoThumbnail.Set(thumbnail);
     }
 }

@@ -96,6 +96,7 @@ public:
     int32_t RequireUnlockPoint() const { return m_RequireUnlockPoint.Get(); }
     int32_t ScrollIndex() const { return m_ScrollIndex.Get(); }
     bool ActiveReleaseInfo() const { return m_ActiveReleaseInfo.Get(); }
+    Ptr<ThumbnailViewModel> ReleaseInfoThumbnail() const { return m_ReleaseInfoThumbnail.Get(); }
 
     Action<Ptr<FreeWalkQuestModel>> OnClickRelease;
     Action<Ptr<FreeWalkQuestModel>> OnClickDeparture;

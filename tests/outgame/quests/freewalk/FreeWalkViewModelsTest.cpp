@@ -1,3 +1,4 @@
+#include "assets/AssetPath.h"
 #include "data/enemies/EnemyThumbnailModel.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/quests/FreeWalkQuestRecords.h"
@@ -8,6 +9,7 @@
 #include "outgame/quests/freewalk/FreeWalkQuestBoostSelectScene.h"
 #include "outgame/quests/freewalk/FreeWalkQuestSelectViewModel.h"
 #include "outgame/quests/freewalk/FreeWalkRandomReleaseVoiceController.h"
+#include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Sounds.h"
@@ -220,8 +222,34 @@ TEST(FreeWalkQuestSelectViewModelTest, ShowsFourMonstersMetFirstWithoutTheLocked
 
     FreeWalkQuestSelectViewModel model;
     model.Setup(nullptr, {quest}, 0, info, 0, true);
-    EXPECT_EQ(model.MonsterInfo().Count(), 4);
+    ASSERT_EQ(model.MonsterInfo().Count(), 4);
     EXPECT_EQ(model.ItemInfo().Count(), 3);
+    // Owned first (4, 6), then the seen (2), then the unknown in their order (1): as the dictionary shows them.
+    const auto& shown = model.MonsterInfo();
+    EXPECT_EQ(shown[0]->IconAssetPath(), AssetPath::MonsterIcon::NameData(4));
+    EXPECT_EQ(shown[1]->IconAssetPath(), AssetPath::MonsterIcon::NameData(6));
+    EXPECT_FALSE(shown[0]->IsSilhouette());
+    EXPECT_FALSE(shown[0]->IsUndefinedObject());
+    EXPECT_TRUE(shown[2]->IsSilhouette()) << "a monster only seen shows its shape";
+    EXPECT_TRUE(shown[3]->IsUndefinedObject()) << "a monster never met shows nothing of itself";
+}
+
+TEST(FreeWalkQuestSelectViewModelTest, TheMonsterThatAClearReleasesShowsItsElementAndGeneration) {
+    const auto quest = Make<FreeWalkQuestModel>();
+    quest->QuestId = 4;
+    quest->NewPopEnemyAfterClear = Make<QuestNewPopEnemyModel>();
+    quest->NewPopEnemyAfterClear->Message = "Clear it and a Boulderback roams the night.";
+    quest->NewPopEnemyAfterClear->IconId = 9;
+    quest->NewPopEnemyAfterClear->ElementalType = ElementalType::Water;
+    quest->NewPopEnemyAfterClear->Grade = 2;
+    FreeWalkQuestSelectViewModel model;
+    model.Setup(nullptr, {quest}, 0, FreeWalkQuestInfoModel::Build({quest}), 0, true);
+    ASSERT_TRUE(model.ActiveReleaseInfo());
+    const Ptr<ThumbnailViewModel> released = model.ReleaseInfoThumbnail();
+    ASSERT_TRUE(released);
+    EXPECT_EQ(released->IconAssetPath(), AssetPath::MonsterIcon::NameData(9));
+    EXPECT_EQ(released->FrameType(), ElementToFrameType(ElementalType::Water));
+    EXPECT_EQ(released->Generation(), 2);
 }
 
 /// Loads the guide's line over a stage that holds the lines or none, plays it, and tells the level heard.
