@@ -1,10 +1,13 @@
 #include "outgame/breeding/search/BreedingSearchViewModels.h"
 
+#include "actors/character/Character.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/skills/PassiveSkillRecords.h"
 #include "outgame/lists/status/StatusLabelViewModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "presentation/uimodel/UIModelRenderData.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
 
 namespace Velk {
 
@@ -12,6 +15,14 @@ VELK_REGISTER(BreedingSearchChildSelectViewModel) {}
 VELK_REGISTER(BreedingSearchPairMonsterViewModel) {}
 VELK_REGISTER(BreedingSearchPairViewModel) {}
 VELK_REGISTER(BreedingSearchPairSelectViewModel) {}
+
+BreedingSearchChildSelectViewModel::BreedingSearchChildSelectViewModel() {
+    m_Model.Set(Make<UIModelRendererViewModel>());
+}
+
+Ptr<UIModelRendererViewModel> BreedingSearchChildSelectViewModel::Model() const {
+    return m_Model.Get().As<UIModelRendererViewModel>();
+}
 
 void BreedingSearchChildSelectViewModel::Setup(const Ptr<Children>& children) {
     m_Children = children;
@@ -38,6 +49,9 @@ void BreedingSearchChildSelectViewModel::ShowSelected(const Ptr<MountMonsterMode
     if (child)
         label->Setup(*child, 0);
     m_StatusLabel.Set(label);
+    const auto renderData = Make<UIModelRenderData>();
+    renderData->SetRenderData(child);
+    Model()->Setup(renderData);
 }
 
 void BreedingSearchPairMonsterViewModel::Setup(const Ptr<UserMountMonsterModel>& monster) {

@@ -11,19 +11,24 @@
 
 namespace Velk {
 
+class UIModelRendererViewModel;
 struct MountMonsterModel;
 struct UserMountMonsterModel;
 
-/// The children found, one selected, with its label.
+/// The children found, one selected, with its label and its model.
 class BreedingSearchChildSelectViewModel final : public VelkViewModel {
 public:
     using Children = SelectableCollection<MountMonsterModel>;
+
+    BreedingSearchChildSelectViewModel();
 
     /// Shows the selection now and at each change.
     void Setup(const Ptr<Children>& children);
 
     std::vector<Ptr<ThumbnailViewModel>> MountMonsterList() const { return m_MountMonsterList.ToArray(); }
     Ptr<StatusLabelViewModel> StatusLabel() const { return m_StatusLabel.Get(); }
+    /// The selected child drawn in 3D.
+    Ptr<UIModelRendererViewModel> Model() const;
 
     Action<> OnClickSubmit;
 
@@ -38,6 +43,8 @@ private:
     Ptr<Children> m_Children;
     Collection<ThumbnailViewModel> m_MountMonsterList{this, "MountMonsterList"};
     DisposableProperty<Ptr<StatusLabelViewModel>> m_StatusLabel{this, "StatusLabel"};
+    /// A UIModelRendererViewModel.
+    DisposableProperty<Ptr<ViewModel>> m_Model{this, "Model"};
     DataBinding::EventMethod m_ClickSubmit{this, "ClickSubmit", &BreedingSearchChildSelectViewModel::ClickSubmit};
 };
 

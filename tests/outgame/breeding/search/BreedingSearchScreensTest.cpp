@@ -10,6 +10,8 @@
 #include "outgame/breeding/search/BreedingSearchPairSelectScene.h"
 #include "outgame/breeding/search/BreedingSearchViewModels.h"
 #include "outgame/lists/status/StatusLabelViewModel.h"
+#include "presentation/uimodel/UIModelRenderer.h"
+#include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -99,6 +101,24 @@ TEST_F(BreedingSearchScreensTest, TheChosenChildsLabelShowsItsKindsGenerationAnd
     EXPECT_FALSE(label->GenderActive());
     EXPECT_FALSE(label->LevelFrameActive());
     EXPECT_EQ(TextOfUI("Detail/Status/Marks/Grade"), std::to_string(child->Grade));
+}
+
+// The chosen child stands in 3D beside the list, and choosing another child draws that one in its place.
+TEST_F(BreedingSearchScreensTest, TheChosenChildIsDrawnInThreeDimensions) {
+    ASSERT_TRUE(SearchChildren());
+    const auto screen = TopScreen().As<BreedingSearchChildSelectScene>();
+    const Handle<SceneObject> picture = FindUI("Detail/Model/Renderer");
+    const Handle<UIModelRenderer> renderer = picture ? picture->GetComponent<UIModelRenderer>() : nullptr;
+    ASSERT_TRUE(renderer) << "the detail holds a model";
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(renderer->LoadedObject()); }, 10));
+    const Handle<SceneObject> first = renderer->LoadedObject();
+
+    const auto thumbnails = screen->ViewModel()->MountMonsterList();
+    ASSERT_GE(thumbnails.size(), 2u);
+    screen->ViewModel()->TapItemEvent(thumbnails[1]);
+    ASSERT_TRUE(RunUntil([&] { return renderer->LoadedObject() && renderer->LoadedObject() != first; }, 10))
+        << "the second child replaces the first";
+    EXPECT_TRUE(screen->ViewModel()->Model()->IsLoaded());
 }
 
 // The pair search can be given up on its waiting dialog while it is out; that drops the request: the connecting mark
