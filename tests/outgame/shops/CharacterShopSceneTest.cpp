@@ -88,6 +88,18 @@ struct CharacterShopSceneTest : testing::Test {
         SettleScreens();
     }
 
+    /// Both characters of the shelves shown have their models, as the sample ones do.
+    static void ModelTheShelvesCharacters() {
+        for (const auto& [id, name] : {std::pair{1002, "Dael"}, std::pair{1003, "Gwen"}}) {
+            Store<CharacterProfileModel>(
+                Engine::Format(R"({{"CharacterProfileId": {0}, "Name": "{1}", "Gender": 2}})", id, name));
+            Store<CharacterModel>(Engine::Format(
+                R"({{"CharacterId": {0}, "Name": "{1}", "CharacterProfileId": {0}, "ModelId": 1}})", id, name));
+            Store<PlayableCharacterModel>(Engine::Format(
+                R"({{"PlayableCharacterId": {0}, "CharacterId": {0}, "Rarity": 3, "MountType": 1}})", id));
+        }
+    }
+
     /// Whether a text of the layout shows, on a node that is active all the way up.
     static bool Shows(std::string_view text) {
         const auto label = FindUIText(text);
@@ -511,15 +523,7 @@ TEST_F(CharacterShopSceneTest, TheCutScenePlaysOnItsStageAndShowsTheNameAtTheArr
 // shown on it, and the hall comes back after it.
 TEST_F(CharacterShopSceneTest, TheCutSceneHidesTheHallButNotItsCharacter) {
     const Handle<ResourceManager> assets = StartAssets();
-    // Both characters of the shelves shown have their models, as the sample ones do.
-    for (const auto& [id, name] : {std::pair{1002, "Dael"}, std::pair{1003, "Gwen"}}) {
-        Store<CharacterProfileModel>(
-            Engine::Format(R"({{"CharacterProfileId": {0}, "Name": "{1}", "Gender": 2}})", id, name));
-        Store<CharacterModel>(Engine::Format(
-            R"({{"CharacterId": {0}, "Name": "{1}", "CharacterProfileId": {0}, "ModelId": 1}})", id, name));
-        Store<PlayableCharacterModel>(
-            Engine::Format(R"({{"PlayableCharacterId": {0}, "CharacterId": {0}, "Rarity": 3, "MountType": 1}})", id));
-    }
+    ModelTheShelvesCharacters();
     const auto shop = Open();
     ASSERT_TRUE(RunUntil([&] { return !shop || shop->BackdropCamera(); }, 20));
     ASSERT_TRUE(shop);
@@ -574,6 +578,31 @@ TEST_F(CharacterShopSceneTest, TheCutSceneHidesTheHallButNotItsCharacter) {
     ASSERT_TRUE(RunUntil([&] { return !shop; }, 5));
     SettleScreens();
     EXPECT_FALSE(hall) << "the hall is unloaded";
+}
+
+// The selected character, drawn by the layout beside the list, stands on the hall's dais, in the middle of it and with
+// its feet where the dais is: the hall shows no empty stage.
+TEST_F(CharacterShopSceneTest, TheSelectedCharacterStandsOnTheHallsDais) {
+    const Handle<ResourceManager> assets = StartAssets();
+    ModelTheShelvesCharacters();
+    const auto shop = Open();
+    ASSERT_TRUE(RunUntil([&] { return !shop || shop->BackdropCamera(); }, 20));
+    ASSERT_TRUE(shop);
+    SettleScreens();
+    Handle<SceneObject> dais;
+    for (const Handle<SceneObject>& root : shop->BackdropRoots()) {
+        if (root && root->Name() == "Hall")
+            dais = root->Find("Floor");
+    }
+    ASSERT_TRUE(dais);
+    const Handle<SceneObject> model = FindUI("Characters/Shelf/Selected/Model");
+    ASSERT_TRUE(model && model->IsActiveInHierarchy());
+    const Vector3 onScreen = shop->BackdropCamera()->WorldToScreenPoint(dais->GetTransform()->Position());
+    const Vector2 feet = ScreenPointOf(model, {0.5f, 0});
+    const Vector2 head = ScreenPointOf(model, {0.5f, 1});
+    const float height = head.y - feet.y;
+    EXPECT_NEAR(onScreen.x, feet.x, height * 0.1f) << "the dais stands under the character";
+    EXPECT_NEAR(onScreen.y, feet.y, height * 0.15f) << "the character's feet are on the dais";
 }
 
 // The shop's wait for its turn: the action runs once the screens above it have gone.
