@@ -450,6 +450,8 @@ TEST_F(GachaTopSceneTest, TooFewOrbsOfferTheOrbShopAndTicketsShowWhatIsLeft) {
     EXPECT_EQ(confirm->ViewModel()->UserTicketAmount(), 12);
     EXPECT_EQ(confirm->ViewModel()->ConsumedTicketAmount(), 2);
     EXPECT_EQ(confirm->ViewModel()->Count(), 10);
+    EXPECT_EQ(TextOfUI("Body/Count/Caption") + " " + TextOfUI("Body/Count/Value"), "Draws × 10")
+        << "the count says what it counts";
     screen.Screenshot("gacha-confirm-ticket");
 }
 
