@@ -1,5 +1,9 @@
 #include "outgame/quests/freewalk/FreeWalkQuestSelectScene.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/control/PlayerController.h"
+
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/UIInstance.h"
@@ -404,6 +408,11 @@ void FreeWalkQuestSelectScene::ResumeImpl() {
 }
 
 void FreeWalkQuestSelectScene::FinishImpl() {
+    // The player walks on once the place is left, whatever held it still.
+    const Handle<Character> player =
+        CharacterManager::IsValid() ? CharacterManager::I()->CurrentPlayerCharacter() : nullptr;
+    if (const Handle<PlayerController> controller = player ? player->GetPlayerController() : nullptr)
+        controller->SetEnableControl(true);
     if (GameManager::IsValid())
         GameManager::I()->Resume();
     Dispatch(Value(WorldMapScene::Event::DeactivateFocusIcon));

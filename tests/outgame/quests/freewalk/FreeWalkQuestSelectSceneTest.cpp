@@ -1,5 +1,10 @@
 #include "outgame/quests/freewalk/FreeWalkQuestSelectScene.h"
 
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/control/PlayerController.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "app/animation/SimpleAnimationController.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
@@ -126,6 +131,25 @@ TEST_F(FreeWalkQuestSelectSceneTest, APlaceIsAskedForOnceAndItsListShowsTheSelec
     ASSERT_EQ(TopScreen().As<WorldMapScene>(), map);
     OpenPlace(map, FIELD_PLACE);
     EXPECT_EQ(Sent("/api/free-walk-quest/list").size(), 1u) << "the map keeps the place's quests";
+}
+
+TEST_F(FreeWalkQuestSelectSceneTest, LeavingAPlaceGivesThePlayerBackTheControlOfTheirCharacter) {
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    player->SetParameter(nullptr, nullptr, nullptr);
+    const Handle<PlayerController> controller = player->GetSceneObject()->AddComponent<PlayerController>();
+    controller->SetEnabled(false);
+    const auto unit = Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr);
+    characters->PlayerUnitSet()->AddUnit(unit);
+    characters->PlayerUnitSet()->SetActiveUnit(unit);
+    const auto map = OpenMap();
+    const auto select = OpenPlace(map, FIELD_PLACE);
+    ASSERT_TRUE(select);
+    controller->SetEnableControl(false);
+    ASSERT_TRUE(select->Back());
+    SettleScreens();
+    EXPECT_TRUE(controller->IsControlable());
 }
 
 TEST_F(FreeWalkQuestSelectSceneTest, AMapWithoutPlacesIsSetUpAtOnceAndTakesInput) {
