@@ -47,9 +47,12 @@ Routine LoginBonusScene::OnCreateSceneImpl() {
     m_ViewModel = Manage(Make<LoginBonusViewModel>());
     m_ViewModel->Setup(m_LoginBonus);
     m_ViewModel->OnClickOk.Add(this, [this] { Complete(); });
-    m_ViewModel->OnCompletePerformance.Add(this, [] {
-        if (const Handle<UIPadInput> pad = PadInput())
-            pad->Show();
+    m_ViewModel->OnCompletePerformance.Add(this, [this] {
+        if (const Ptr<UIPadInputController> controller = UIPadInputController::Find()) {
+            if (const Handle<UIPadInput> pad = controller->GetUIPadInput())
+                pad->Show();
+            controller->InitalizeUIPadInput(*this, Inactive::Skip);
+        }
     });
     layout->SetViewModel(m_ViewModel);
     const Handle<LoginBonusPerformanceSetting> setting = layout->GetComponent<LoginBonusPerformanceSetting>();
@@ -101,6 +104,9 @@ Routine LoginBonusScene::StartPerformanceOnceCreated(Handle<LoginBonusPerformanc
         Complete();
         co_return;
     }
+    // The screen's arrival has set the cursor up for it again: the card plays without it.
+    if (const Handle<UIPadInput> pad = PadInput())
+        pad->Hide();
     m_ViewModel->StartPerformance(setting);
 }
 

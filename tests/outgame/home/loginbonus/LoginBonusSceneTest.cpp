@@ -1,10 +1,14 @@
 #include "outgame/home/loginbonus/LoginBonusScene.h"
 
+#include "app/input/InputManager.h"
+#include "app/input/pad/UIPadInput.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "engine/scene/SceneObject.h"
 #include "outgame/home/loginbonus/LoginBonusViewModel.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Pad.h"
+#include "support/game/GamepadCursor.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
 #include "support/services/NewPlayer.h"
@@ -78,6 +82,29 @@ TEST_F(LoginBonusSceneTest, ASoundThatFailsToLoadHoldsNothingBack) {
     const Handle<LoginBonusScene> popup = Open();
     ASSERT_TRUE(popup);
     EXPECT_TRUE(RunUntilInRealTime([&] { return IsStamping(*popup); }));
+}
+
+// With a gamepad the cursor stays hidden while the card plays, and comes back over the card once OK is offered.
+TEST_F(LoginBonusSceneTest, TheGamepadCursorIsHiddenWhileTheCardPlaysAndSetUpForItAfterwards) {
+    SceneObject::Create("Input")->AddComponent<InputManager>();
+    RunFrames();
+    const Pad pad;
+    const Handle<UIPadInput> cursor = ShowGamepadCursor();
+    ASSERT_TRUE(cursor);
+    sounds.AddEffect(STAMP_SE, 0.5f);
+    sounds.AddEffect(NEXT_SE, 0.5f);
+    const Handle<LoginBonusScene> popup = Open();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return IsStamping(*popup); }));
+    RunFrames(2);
+    EXPECT_FALSE(cursor->IsVisible()) << "the stamp plays without the cursor";
+
+    cursor->Release();
+    popup->ViewModel()->DayReward(0)->OnCompleteGetAnimation();
+    ASSERT_TRUE(RunUntil([&] { return popup->ViewModel()->IsOk(); }));
+    RunFrames(2);
+    EXPECT_TRUE(cursor->IsVisible()) << "set up again for the card once OK is offered";
+    EXPECT_FALSE(GuideTexts(cursor).empty()) << "with the card's guide";
 }
 
 } // namespace
