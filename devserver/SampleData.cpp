@@ -73,7 +73,8 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
       breeding(ReadLocalizedJson(directory / "breeding.json", language)),
       passiveSkillGacha(ReadJson(directory / "passive-skill-gacha.json")),
       itemRecipeQuests(ReadJson(directory / "item-recipe-quests.json")),
-      tradeShop(ReadJson(directory / "trade-shop.json")), gacha(ReadLocalizedJson(directory / "gacha.json", language)) {
+      upgradeInfo(ReadJson(directory / "upgrade-info.json")), tradeShop(ReadJson(directory / "trade-shop.json")),
+      gacha(ReadLocalizedJson(directory / "gacha.json", language)) {
     // The store is asked about every offer of the character shop that is paid for in it.
     for (const Json& shelf : characterShop.value("shelves", Json::array())) {
         for (const Json& offer : shelf.value("characterShopItems", Json::array())) {

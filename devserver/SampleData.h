@@ -62,6 +62,8 @@ struct SampleData {
     Json passiveSkillGacha;
     /// Where crafting's materials are found: by recipe, each source entry's quests.
     Json itemRecipeQuests;
+    /// The upgrade menus' answer: what each limit-break step of a companion's skill changes.
+    Json upgradeInfo;
     /// The trade shop's lineups of each trade ticket and how often they are reloaded.
     Json tradeShop;
     /// The gachas on offer, each with its handles and the weights of what it gives.

@@ -96,10 +96,11 @@ void RaiseTo(Json& character, const Json& playable, const Growth& growth, int le
     character["playerSkillLevel"] = skill;
 }
 
-Json UpgradeInfo(Call&) {
-    return {{"optionMonsterSkillUpgrades", Json::array()},
-            {"weaponUpgrades", Json::array()},
-            {"accessoryUpgrades", Json::array()}};
+Json UpgradeInfo(Call& call) {
+    const Json& info = call.samples.upgradeInfo;
+    return {{"optionMonsterSkillUpgrades", info.value("optionMonsterSkillUpgrades", Json::array())},
+            {"weaponUpgrades", info.value("weaponUpgrades", Json::array())},
+            {"accessoryUpgrades", info.value("accessoryUpgrades", Json::array())}};
 }
 
 /// The client's numbers are checked, never taken: the experience must pay for whole levels from the stored level, up

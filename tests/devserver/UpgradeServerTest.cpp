@@ -1,6 +1,8 @@
 #include "devserver/Store.h"
 #include "support/game/ServiceTest.h"
 
+#include <set>
+
 using namespace DevServer;
 
 namespace {
@@ -45,8 +47,21 @@ struct UpgradeServerTest : Testing::ServiceTest {
     std::string leader;
 };
 
+// The companions' skills change at their limit-break steps, so the limit-break screens have lines to show.
+TEST_F(UpgradeServerTest, TheUpgradeInfoCarriesEachSampleCompanionSkillsStepChanges) {
+    const Json info = Call("GET", "/api/menu/upgrade-info");
+    std::set<long long> skills;
+    for (const Json& upgrade : info.at("optionMonsterSkillUpgrades")) {
+        skills.insert(upgrade.at("optionMonsterSkillId").get<long long>());
+        EXPECT_FALSE(upgrade.at("details").empty());
+        for (const Json& detail : upgrade.at("details"))
+            EXPECT_TRUE(detail.contains("limitBreakStep") && detail.contains("category") && detail.contains("value"));
+    }
+    EXPECT_EQ(skills, (std::set<long long>{61000001, 61000002}));
+    EXPECT_EQ(info.at("weaponUpgrades"), Json::array());
+}
+
 TEST_F(UpgradeServerTest, ALevelUpPaysForWholeLevelsFromThePoolAndRaisesTheStatusOnItsLines) {
-    EXPECT_EQ(Call("GET", "/api/menu/upgrade-info").at("optionMonsterSkillUpgrades"), Json::array());
     ASSERT_EQ(Pool(), 300);
     const Json answer = Call("POST", "/api/character/upgrade", Upgrade(leader, 31, 0));
     const Json& character = answer.at("userCharacter");
