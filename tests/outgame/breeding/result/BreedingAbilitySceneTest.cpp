@@ -1,6 +1,7 @@
 #include "outgame/breeding/result/BreedingAbilityScene.h"
 
 #include "app/scenes/AppGameSceneManager.h"
+#include "assets/ui/RawImageBinders.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/monsters/MonsterRecords.h"
 #include "data/monsters/MountMonsterModel.h"
@@ -270,6 +271,26 @@ TEST_P(BreedingAbilitySceneTest, ALongAbilityNameWrapsUnderItsSlotAndKeepsClearO
     EXPECT_LE(name->WorldCorners()[1].y, slots[0]->GetComponent<RectTransform>()->WorldCorners()[0].y + 0.5f);
     EXPECT_LE(label->PreferredHeight(), name->Size().y + 0.5f) << "every line inside the label";
     screen.Screenshot(IsEnglish() ? "breeding-abilities-long-name-en" : "breeding-abilities-long-name-ja");
+}
+
+// Each revealed ability's slot holds the picture of its own effect, with the book standing in until it has loaded.
+TEST_P(BreedingAbilitySceneTest, EachAbilityShowsItsOwnPicture) {
+    Store<PassiveSkillModel>(
+        R"({"PassiveSkillId": 5911, "Name": "Swift Step", "Rarity": 1, "Details": [{"Type": 1}]})");
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 5912, "Name": "Iron Hide", "Rarity": 2, "Details": [{"Type": 5}]})");
+    param->ViewController = Make<BreedingViewController>();
+    const Handle<BreedingAbilityScene> scene = Open();
+    ASSERT_TRUE(RunUntil([&] { return scene->ViewModel()->SkipActive(); }, 5));
+    scene->ViewModel()->SkipPerformance();
+    SettleScreens();
+    const auto pictures = FindAllUI("Row/Icon(Clone)/Body/Slot/Picture");
+    ASSERT_EQ(pictures.size(), 2u) << "a picture for each learned ability";
+    const auto icons = scene->ViewModel()->MonsterStatus()->Ability()->Abilities().ToArray();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_TRUE(pictures[i]->IsActiveInHierarchy());
+        EXPECT_TRUE(pictures[i]->GetComponent<RawImageAssetBinder>());
+        EXPECT_FALSE(icons[i]->Icon().AssetName.empty()) << "the ability names its picture";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BreedingAbilitySceneTest,
