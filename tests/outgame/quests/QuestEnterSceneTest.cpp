@@ -196,6 +196,25 @@ TEST_F(QuestEnterPartySelectTest, EachUnitShowsItsElementRingedWhereTheQuestReco
     EXPECT_LT(matches, 3) << "and one of another element";
 }
 
+/// The view switch names the view that it brings, and the next party shown keeps the view.
+TEST_F(QuestEnterPartySelectTest, TheViewSwitchNamesTheViewItBringsAndTheNextPartyKeepsIt) {
+    const Handle<QuestEnterScene> enter = Open();
+    ASSERT_TRUE(enter && enter->ViewModel());
+    EXPECT_EQ(TextOfUI("Buttons/ViewChange"), "Equip");
+    EXPECT_TRUE(FindUI("Units/Unit1/Character"));
+    Tap(FindUI("Buttons/ViewChange"));
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("Buttons/ViewChange"), "Characters");
+    EXPECT_TRUE(FindUI("Units/Unit1/Equipment"));
+    Tap(FindUI("Party/Next"));
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("Buttons/ViewChange"), "Characters") << "the next party shows its equipment too";
+    EXPECT_TRUE(FindUI("Units/Unit1/Equipment"));
+    Tap(FindUI("Buttons/ViewChange"));
+    SettleScreens();
+    EXPECT_EQ(TextOfUI("Buttons/ViewChange"), "Equip");
+}
+
 TEST_F(QuestEnterPartySelectTest, ARefusedEntryLeavesTheScreenToSetOutAgain) {
     const Handle<QuestEnterScene> enter = Open();
     ASSERT_TRUE(enter && enter->ViewModel());
