@@ -345,12 +345,15 @@ TEST_F(MonsterDictionaryDetailSceneTest, ABredMonstersPairsShowTheirParentsAndIt
     EXPECT_EQ(setOut, (std::vector<std::string>{"Reed Marsh", "Thorn Hollow"}));
 }
 
-// The stats page lists the rare flick skills first, each with the rare mark that the others lack.
-TEST_F(MonsterDictionaryDetailSceneTest, TheRareFlickSkillsShowTheirMark) {
+// The stats page lists the rare flick skills first, each with the rare mark that the others lack, and each unique
+// ability with its picture and its rarity in stars.
+TEST_F(MonsterDictionaryDetailSceneTest, TheStatsPageMarksRareFlickSkillsAndGivesEachAbilityItsRarity) {
     const auto response = Record<MonsterIndexMountMonsterDetailResponse>(
         R"({"MountMonster": {"MountMonsterId": 1, "IndexNo": 1, "Grade": 1},
             "DefaultPlayerSkills": [{"PlayerSkillId": 11, "Name": "Plain Rush"}],
-            "RareDefaultPlayerSkills": [{"PlayerSkillId": 12, "Name": "Rare Glide"}]})");
+            "RareDefaultPlayerSkills": [{"PlayerSkillId": 12, "Name": "Rare Glide"}],
+            "DefaultPassiveSkills": [{"PassiveSkillId": 31, "Name": "Ember Guard", "Rarity": 3,
+                                      "Details": [{"Type": 5}]}]})");
     const auto detail = PushScreen<Detail>(
         Value(Make<Detail::Parameter>(response, std::vector{Entry(1, MonsterIndexStatus::Obtained)}, 0, nullptr)));
     Settle();
@@ -363,6 +366,12 @@ TEST_F(MonsterDictionaryDetailSceneTest, TheRareFlickSkillsShowTheirMark) {
     EXPECT_TRUE(skills[0]->Find("Rare")->IsActiveInHierarchy());
     EXPECT_EQ(skills[1]->Find("Label")->GetComponent<Text>()->GetText(), "Plain Rush");
     EXPECT_FALSE(skills[1]->Find("Rare")->IsActiveInHierarchy());
+
+    const auto abilities = FindAllUI("Parameter/Abilities/Ability(Clone)");
+    ASSERT_EQ(abilities.size(), 1u);
+    EXPECT_EQ(abilities[0]->Find("Label")->GetComponent<Text>()->GetText(), "Ember Guard");
+    EXPECT_EQ(abilities[0]->Find("Stars/Count")->GetComponent<Text>()->GetText(), "3");
+    EXPECT_TRUE(abilities[0]->Find("Icon/Picture")->IsActiveInHierarchy());
 }
 
 TEST_F(MonsterDictionaryDetailSceneTest, AChangeThatFailsLeavesNextGoingOnFromTheMonsterShown) {
