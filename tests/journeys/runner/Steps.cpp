@@ -45,6 +45,7 @@
 #include "episode/EpisodeManager.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/session/ErrorType.h"
+#include "outgame/farm/FarmCharacterController.h"
 #include "outgame/gacha/GachaConfirmScene.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/GraphicsManager.h"
@@ -1169,6 +1170,48 @@ ScreenBox ScreenBoxOf(const Camera& camera, const Character& character) {
     return box;
 }
 
+/// A farm monster's model and where its body stands on the ground: its skeleton's root, which its clip moves off the
+/// spot it shares with a partner.
+struct Body {
+    std::string model;
+    Vector2 place;
+};
+
+std::optional<Body> BodyOnGround(const FarmCharacterController& monster) {
+    for (const Handle<Transform>& bone : monster.GetSceneObject()->GetComponentsInChildren<Transform>()) {
+        if (bone->GetSceneObject()->Name() == "Root" && bone->Parent())
+            return Body{bone->Parent()->GetSceneObject()->Name(), bone->Position().XZ()};
+    }
+    return std::nullopt;
+}
+
+/// "expect monsters apart D": the bodies of the farm monsters in play, at home or on the farm, each stand at least D
+/// units from one another on the ground.
+void ExpectMonstersApart(const Step& step) {
+    const double apart = NumberOf(step, 3, "units");
+    std::vector<Body> bodies;
+    for (const Handle<SceneObject>& root : World::Roots()) {
+        for (const Handle<FarmCharacterController>& monster :
+             root->GetComponentsInChildren<FarmCharacterController>()) {
+            if (const std::optional<Body> body = BodyOnGround(*monster))
+                bodies.push_back(*body);
+        }
+    }
+    if (bodies.size() < 2)
+        throw JourneyError("there are " + std::to_string(bodies.size()) + " monsters in play");
+    for (std::size_t first = 0; first < bodies.size(); ++first) {
+        for (std::size_t second = first + 1; second < bodies.size(); ++second) {
+            const Body& one = bodies[first];
+            const Body& other = bodies[second];
+            const float distance = Vector2::Distance(one.place, other.place);
+            if (distance < apart)
+                throw JourneyError(
+                    Format("{0} at ({1:0.0}, {2:0.0}) and {3} at ({4:0.0}, {5:0.0}) stand {6:0.00} apart", one.model,
+                           one.place.x, one.place.y, other.model, other.place.x, other.place.y, distance));
+        }
+    }
+}
+
 /// "expect enemy seen": the nearest live enemy is drawn inside the main camera's view, and some of it shows past the
 /// characters of the player's side that stand nearer the camera, judged by their renderers' boxes.
 void ExpectEnemySeen() {
@@ -1934,14 +1977,14 @@ void ExpectStep(Host& host, const Step& step) {
         ExpectCursor(step);
     } else if (kind == "enemy" && step.Word(2, "seen") == "seen") {
         ExpectEnemySeen();
+    } else if (kind == "monsters" && step.Word(2, "apart") == "apart") {
+        ExpectMonstersApart(step);
     } else if (kind == "display" || kind == "vsync" || (kind == "frame" && step.Word(2, "rate") == "rate")) {
         ExpectDisplay(step);
     } else {
         Fail("one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
              "nothing pending, flat since a measure, the same hash as one kept, the cursor captured or free, the "
-             "nearest enemy seen, the "
-             "display's "
-             "mode, vsync or frame rate");
+             "nearest enemy seen, the farm monsters apart, the display's mode, vsync or frame rate");
     }
 }
 

@@ -74,6 +74,43 @@ TEST_F(FarmMotionAreaStage, APlayingPairStandsOnItsSpotFacingEachOtherTheSmaller
     area->Release();
 }
 
+/// Where a member's body stands: its skeleton's root, which its clip moves off the area's spot.
+Vector3 BodyOf(const Handle<FarmCharacterController>& member) {
+    for (const Handle<Transform>& bone : member->GetSceneObject()->GetComponentsInChildren<Transform>()) {
+        if (bone->GetSceneObject()->Name() == "Root")
+            return bone->Position();
+    }
+    ADD_FAILURE() << "no skeleton";
+    return {};
+}
+
+// The pairs of the sample's home share a spot, and each member's clip stands it off that spot so that the two face
+// each other with room between them: two bodies never stand in one place.
+TEST_F(FarmMotionAreaStage, APairsMembersStandApartFacingEachOther) {
+    struct Case {
+        const char* name;
+        Ptr<FarmMotionArea> area;
+    };
+    for (const Case& each : {Case{"playing", Make<FarmPlayingArea>(Monster("s"), Monster("w"), node)},
+                             Case{"talking", Make<FarmTalkingArea>(std::vector{Monster("p"), Monster("w")},
+                                                                   std::vector<Ptr<UserCharacterModel>>{}, node)}}) {
+        SCOPED_TRACE(each.name);
+        ASSERT_NO_FATAL_FAILURE(SetUp(each.area));
+        RunSeconds(1);
+        const auto monsters = each.area->GetMonsterCharacter();
+        ASSERT_EQ(monsters.size(), 2u);
+        const Vector3 first = BodyOf(monsters[0].second);
+        const Vector3 second = BodyOf(monsters[1].second);
+        EXPECT_GT(Vector3::Distance(first, second), 3) << "the bodies stand apart";
+        const Vector3 middle = (first + second) * 0.5f;
+        EXPECT_NEAR(middle.x, node->Position().x, 0.2f) << "about the spot";
+        EXPECT_NEAR(middle.z, node->Position().z, 0.2f);
+        EXPECT_GT(Vector3::Dot(monsters[0].second->Component::GetTransform()->Forward(), second - first), 0)
+            << "the first faces the second";
+        each.area->Release();
+    }
+}
+
 TEST_F(FarmMotionAreaStage, DeactivatingStopsThePlacementAndHidesTheMembersUntilTheyAreActivatedAgain) {
     const auto area = Make<FarmPlayingArea>(Monster("s"), Monster("w"), node);
     SetUp(area);
