@@ -446,6 +446,13 @@ TEST_F(BreedingSceneTest, TheConfirmationShowsEachParentsWeaponAndAbilitiesAndAT
             }
     }
     ASSERT_TRUE(learned) << "one of the pair has learned an ability";
+    // Each plate shows its slot in the glow of its rarity, a learned ability with its picture.
+    const auto plates = FindAllUI("Abilities/List/AbilityPlate(Clone)");
+    EXPECT_EQ(plates.size(), static_cast<std::size_t>(sides[0].abilities->Abilities().Count() +
+                                                      sides[1].abilities->Abilities().Count()));
+    EXPECT_TRUE(std::ranges::any_of(plates, [](const Handle<SceneObject>& plate) {
+        return plate->Find("Icon/Picture")->IsActiveInHierarchy() && plate->Find("Icon/Effect")->IsActiveInHierarchy();
+    }));
     learnedList->ClickAbility(learned);
     Settle();
     const auto detail = TopScreen().As<PassiveSkillDetailPopScene>();
