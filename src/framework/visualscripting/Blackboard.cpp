@@ -49,23 +49,36 @@ Value Blackboard::GetRaw(std::string_view key) const {
 }
 
 bool Blackboard::ContainsKey(std::string_view key) const {
-    return m_Dic.contains(key);
+    const auto found = m_Dic.find(key);
+    return found != m_Dic.end() && !IsBlank(found->second);
 }
 
 bool Blackboard::Remove(std::string_view key) {
-    if (m_Dic.erase(std::string(key)) == 0) {
+    const auto found = m_Dic.find(key);
+    if (found == m_Dic.end()) {
         return false;
     }
+    const bool held = !IsBlank(found->second);
+    m_Dic.erase(found);
     KeysChanged();
-    return true;
+    return held;
 }
 
 std::vector<std::string> Blackboard::GetKeys() const {
     std::vector<std::string> keys;
     for (const auto& [key, entry] : m_Dic) {
-        keys.push_back(key);
+        if (!IsBlank(entry)) {
+            keys.push_back(key);
+        }
     }
     return keys;
+}
+
+void Blackboard::Blank() {
+    for (auto& [key, entry] : m_Dic) {
+        entry = {};
+        entry.Blanked = true;
+    }
 }
 
 Logging::LogContext& Blackboard::Log() {
@@ -143,6 +156,7 @@ Blackboard::Entry& Blackboard::Claim(std::string_view key, BlackboardSlot& slot)
 }
 
 void Blackboard::Hold(Entry& entry) {
+    entry.Blanked = false;
     entry.Held = nullptr;
     entry.HeldLifeline = nullptr;
     entry.CastType = nullptr;

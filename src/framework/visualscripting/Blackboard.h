@@ -203,6 +203,12 @@ public:
     bool Remove(std::string_view key);
     std::vector<std::string> GetKeys() const;
     void Clear();
+    /// Lets go of every value and provider of its own, as Clear does, but keeps the places of their keys: a board taken
+    /// over by a new life then reads as a new one would, its parents' values showing through, and neither it nor the
+    /// slots that found its keys need to look them up again. A key left empty counts as absent until it is written.
+    void Blank();
+
+    const Ptr<Blackboard>& Parent() const { return m_Parent; }
 
     /// What a missing value reads as: all zeros, even for a type such as Color that starts otherwise.
     template <class T>
@@ -247,6 +253,9 @@ private:
         // How Stored holds an object, which every write of it sets anew (Hold): the object of an owning value (below),
         // or the lifeline of a weak one, which the value keeps.
         Holding Holds = Holding::Nothing;
+        /// Emptied by Blank and not written since: the key counts as absent. Beside Holds, in room that is there
+        /// anyway.
+        bool Blanked = false;
         const Engine::Detail::Lifeline* HeldLifeline = nullptr;
         /// The held object's last cast, for the entry's readers, which read it as one type in node after node.
         mutable const std::type_info* CastType = nullptr;
@@ -398,6 +407,7 @@ private:
 
     Value Find(std::string_view key, const TypeInfo& type) const;
     Value Find(std::string_view key, const TypeInfo& type, BlackboardSlot& slot) const;
+    static bool IsBlank(const Entry& entry) { return entry.Blanked; }
     /// Whether one entry answers a read of that type, and with what.
     static bool Answers(const Entry& entry, const TypeInfo& type);
     static Value ValueOf(const Entry& entry, const TypeInfo& type);

@@ -102,6 +102,7 @@ TEST_F(EnemyNextLifeTest, AnEnemyBackFromThePoolThinksWithItsOldMindStartedAfres
                          controller->SearchOperation, controller->Data()->Blackboard});
         controller->Data()->ThinkingAcceleration = 2;
         controller->Data()->IsAttacking = true;
+        controller->Data()->Blackboard->Set("LastLifeMark", 7);
     }
     const Ptr<AI::GroupAI> group = minds[0].data->GetGroup();
     ASSERT_TRUE(group);
@@ -130,8 +131,12 @@ TEST_F(EnemyNextLifeTest, AnEnemyBackFromThePoolThinksWithItsOldMindStartedAfres
         EXPECT_FALSE(data->IsAttacking);
         EXPECT_EQ(data->GetGroup(), group) << "it joins the group of its spawn point again";
         EXPECT_EQ(data->Eval->GetBlackboard(), data->Blackboard);
-        if (!data->IsLeader)
-            EXPECT_NE(data->Blackboard, mind->blackboard) << "a follower thinks on a new blackboard";
+        if (!data->IsLeader) {
+            EXPECT_EQ(data->Blackboard, mind->blackboard) << "a follower takes its last life's board over";
+            EXPECT_EQ(data->Blackboard->Parent(), group->RootBlackboard);
+            EXPECT_FALSE(data->Blackboard->ContainsKey("LastLifeMark")) << "nothing of the last life is left on it";
+            EXPECT_EQ(data->Blackboard->Get<int>("LastLifeMark"), 0);
+        }
         EXPECT_TRUE(data->Blackboard->Get<bool>(AI::AI_IS_WAIT_DISCOVERED_KEY));
         EXPECT_FALSE(data->Blackboard->Get<bool>(AI::AI_IS_DISCOVERED_KEY));
     }

@@ -223,6 +223,52 @@ TEST(Blackboard, ASlotReadsProvidersAndGoneObjectsAndWritesAsTheKeyDoes) {
     EXPECT_EQ(parent->Get<int>("count"), 9);
 }
 
+// A blanked board, which a new life takes over, holds nothing of its own: it reads, lists and removes as a new child of
+// the same parent would, and the slots that found its keys before read and write it without looking them up again.
+TEST(Blackboard, ABlankedBoardReadsAsANewOneWhileItsSlotsStayGood) {
+    const Ptr<Blackboard> parent = Make<Blackboard>();
+    const Ptr<Blackboard> board = Make<Blackboard>(parent);
+    Ptr<Asset> asset = Make<Asset>();
+    parent->Set("speed", 2.5f);
+    board->Set("speed", 7.5f);
+    board->Set("target", asset);
+    board->SetProvider<int>("count", [] { return 3; });
+    BlackboardSlot speed;
+    BlackboardSlot target;
+    BlackboardSlot count;
+    ASSERT_EQ(board->Get<float>("speed", speed), 7.5f);
+    ASSERT_EQ(board->Get<Ptr<Asset>>("target", target), asset);
+    ASSERT_EQ(board->Get<int>("count", count), 3);
+
+    board->Blank();
+    const Ptr<Blackboard> fresh = Make<Blackboard>(parent);
+    for (const Ptr<Blackboard>& each : {board, fresh}) {
+        SCOPED_TRACE(each == board ? "blanked" : "new");
+        EXPECT_EQ(each->Get<float>("speed"), 2.5f) << "the parent's value shows through";
+        EXPECT_FALSE(each->Get<Ptr<Asset>>("target"));
+        EXPECT_EQ(each->Get<int>("count"), 0) << "the provider is gone";
+        EXPECT_FALSE(each->ContainsKey("speed"));
+        EXPECT_TRUE(each->Contains("speed"));
+        EXPECT_TRUE(each->GetRaw("target").IsNone());
+        EXPECT_THAT(each->GetKeys(), testing::IsEmpty());
+        EXPECT_FALSE(each->Remove("target"));
+    }
+    const Weak<Asset> held(asset);
+    asset = nullptr;
+    EXPECT_FALSE(held) << "the board lets go of what it held";
+
+    EXPECT_EQ(board->Get<float>("speed", speed), 2.5f) << "a slot found before reads the parent's value";
+    EXPECT_FALSE(board->Get<Ptr<Asset>>("target", target));
+    EXPECT_EQ(board->Get<int>("count", count), 0);
+    board->Set("speed", 4.5f, speed);
+    EXPECT_EQ(board->Get<float>("speed"), 4.5f) << "a write through the slot lands on the board";
+    EXPECT_EQ(parent->Get<float>("speed"), 2.5f);
+    EXPECT_TRUE(board->ContainsKey("speed"));
+    EXPECT_THAT(board->GetKeys(), testing::ElementsAre("speed"));
+    parent->Set("count", 8);
+    EXPECT_EQ(board->Get<int>("count", count), 8) << "the slot follows a key added up the chain";
+}
+
 // An entry remembers how it holds its object and the object's last cast for the reads through slots: each must still
 // answer as one by name does when the object goes without a write, when it is read as another type, when a slot
 // moves to another blackboard, and after any write.

@@ -47,7 +47,8 @@ Ptr<AIData> AIDirector::CreateEnemyAIData(const Handle<Character>& chara, const 
     if (group && std::ranges::find(m_GroupAIList, group) == m_GroupAIList.end()) {
         m_GroupAIList.push_back(group);
     }
-    const Ptr<Blackboard> blackboard = group ? group->CreateBlackboard(isLeader) : Make<Blackboard>();
+    const Ptr<Blackboard> previous = released ? released->Blackboard : nullptr;
+    const Ptr<Blackboard> blackboard = group ? group->CreateBlackboard(isLeader, previous) : Make<Blackboard>();
     const Ptr<EnemyModel> enemy = unit ? unit->Enemy() : nullptr;
     const int32_t aiId = enemy && enemy->EnemyAi ? enemy->EnemyAi->AiId : 0;
     const int64_t enemyId = unit ? unit->EnemyId : 0;

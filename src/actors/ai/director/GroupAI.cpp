@@ -25,6 +25,15 @@ Ptr<Blackboard> GroupAI::CreateBlackboard(bool isLeader) {
     return isLeader ? LeaderBlackboard : Make<Blackboard>(RootBlackboard);
 }
 
+Ptr<Blackboard> GroupAI::CreateBlackboard(bool isLeader, const Ptr<Blackboard>& previous) {
+    if (isLeader || !previous || previous == LeaderBlackboard || !RootBlackboard ||
+        previous->Parent() != RootBlackboard) {
+        return CreateBlackboard(isLeader);
+    }
+    previous->Blank();
+    return previous;
+}
+
 void GroupAI::Assign(const Ptr<AIData>& ai) {
     ai->Group = this;
     // A follower's board holds the order key from the start, as no order: an order sent to the whole group then

@@ -36,6 +36,10 @@ public:
     void Initialize();
     /// The leader's blackboard for the leader; a child of the root blackboard for anyone else.
     Ptr<Blackboard> CreateBlackboard(bool isLeader);
+    /// The same for a member back from the pool, whose previous board is taken over blank where it was a follower's of
+    /// this group: it reads as a new one would, and the member's trees, which found their keys on it, need not look
+    /// them up again.
+    Ptr<Blackboard> CreateBlackboard(bool isLeader, const Ptr<Blackboard>& previous);
     void Assign(const Ptr<AIData>& ai);
     void Release(const Ptr<AIData>& ai);
     /// False while an order waits for delivery.
