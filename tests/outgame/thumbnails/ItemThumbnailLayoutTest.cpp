@@ -9,10 +9,13 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "outgame/thumbnails/ThumbnailAssignBadgeStatus.h"
+#include "outgame/thumbnails/ThumbnailDetailIndicator.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/thumbnails/UIThumbnailOverlapItem.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
+#include "support/engine/Page.h"
+#include "support/engine/Player.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Assets.h"
 #include "support/services/Texts.h"
@@ -156,6 +159,11 @@ TEST_F(ItemThumbnailLayoutTest, ACountOfAbilitiesShowsTheAbilityBookBesideItAndO
     thumbnail->SetAdditonalText("Lv 12", false, true);
     RunFrames(2);
     EXPECT_FALSE(book->IsActiveInHierarchy());
+    const Handle<Text> text = widget->Find("Count/Text")->GetComponent<Text>();
+    const Color normal = text->GetColor();
+    thumbnail->SetAdditonalText("0", false, false);
+    RunFrames(2);
+    EXPECT_NE(text->GetColor(), normal) << "a count switched off, as one short, takes the warning colour";
 }
 
 TEST_F(ItemThumbnailLayoutTest, EachElementHasAFrameOfItsOwn) {
@@ -370,6 +378,35 @@ TEST_F(ItemThumbnailLayoutTest, ARareEnemyPulsesAndAPlainOneDoesNot) {
     EXPECT_FALSE(pulse->GetSceneObject()->IsActiveInHierarchy());
     EXPECT_FALSE(widget->Find("RareEffect/Pulse")->GetComponent<SimpleAnimationPlayer>()->IsPlaying());
     EXPECT_EQ(pulse->Alpha(), 0.f);
+}
+
+TEST(ItemThumbnailPress, HeldDownAnEnemyTellsItsNameUntilTheFingerLiftsAndAnItemTakesNoPress) {
+    const auto assets = StartAssets();
+    const auto page = ShowPage(R"("/Thumbnail": {"template": "UI/ItemThumbnail", "RectTransform": {"size": 96}})");
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    page->Find("Thumbnail")->GetComponent<ContextBinder>()->SetContext(thumbnail);
+    const auto enemy = Make<EnemyThumbnailModel>();
+    enemy->IconId = 2;
+    enemy->Name = "Thornback";
+    thumbnail->Setup(enemy, false);
+    RunFrames(2);
+    const Handle<SceneObject> press = page->Find("Thumbnail/Press");
+    ASSERT_TRUE(press->IsActiveInHierarchy());
+    const auto indicator = press->Find("Area")->GetComponent<UIThumbnailDetailIndicator>();
+    const Vector2 middle = ScreenPointOf(press);
+    FingerDown(middle);
+    RunSeconds(0.6);
+    ASSERT_TRUE(indicator->Minipop()) << "a long press shows the name";
+    EXPECT_EQ(indicator->Minipop()->Find("Name")->GetComponent<Text>()->GetText(), "Thornback");
+    FingerUp(middle);
+    RunFrames(1);
+    EXPECT_FALSE(indicator->Minipop());
+
+    const auto item = Make<ThumbnailViewModel>();
+    item->SetupSimple({}, ThumbnailFrameType::ItemWhite);
+    page->Find("Thumbnail")->GetComponent<ContextBinder>()->SetContext(item);
+    RunFrames(2);
+    EXPECT_FALSE(press->IsActiveInHierarchy()) << "nothing to tell: the row under it keeps its taps";
 }
 
 } // namespace
