@@ -5,6 +5,7 @@
 #include "app/animation/SimpleAnimationControllerViewModel.h"
 
 #include "app/scenes/AppGameSceneManager.h"
+#include "app/widgets/labels/TextToggleColor.h"
 #include "assets/AssetPath.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/characters/CharacterRecords.h"
@@ -96,6 +97,24 @@ void ColorControlTextViewModel::Setup(std::string text, bool iconActive, bool co
     m_Text.Set(std::move(text));
     m_IconActive.Set(iconActive);
     m_ColorToggle.Set(colorToggle);
+}
+
+void ColorControlTextViewModel::Setup(const Ptr<TextToggleColor>& textToggleColor) {
+    using Step = Action<Ptr<TextToggleColor>>;
+    const Action<std::string> onText(this, &ColorControlTextViewModel::OnChangeText);
+    const Action<bool> onToggle(this, &ColorControlTextViewModel::OnChangeToggle);
+    ModelBind(textToggleColor,
+              Step(this,
+                   [onText, onToggle](const Ptr<TextToggleColor>& model) {
+                       model->OnChangeText.Add(onText);
+                       model->OnChangeToggle.Add(onToggle);
+                   }),
+              Step(this, [onText, onToggle](const Ptr<TextToggleColor>& model) {
+                  model->OnChangeText.Remove(onText);
+                  model->OnChangeToggle.Remove(onToggle);
+              }));
+    m_Text.Set(textToggleColor->GetText());
+    m_ColorToggle.Set(textToggleColor->GetToggle());
 }
 
 ThumbnailViewModel::ThumbnailViewModel() {

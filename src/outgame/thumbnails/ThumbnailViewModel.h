@@ -91,12 +91,18 @@ ThumbnailFrameType ElementToFrameType(ElementalType element);
 /// None when the item has no limit break at all, else the smaller step.
 ThumbnailLimitBreakType ConvertToLimitBreakStepType(int32_t currentStep, int32_t maxStep);
 
-/// The text under a thumbnail, with its colour toggle and icon flag.
 class ItemDetailParameter;
+class TextToggleColor;
+
+/// The text under a thumbnail, with its colour toggle and icon flag.
 
 class ColorControlTextViewModel final : public VelkViewModel {
 public:
     void Setup(std::string text, bool iconActive = false, bool colorToggle = true);
+    /// Follows the shared text and its colour switch until this view model is disposed; leaves the icon as it is.
+    void Setup(const Ptr<TextToggleColor>& textToggleColor);
+    void OnChangeText(std::string text) { m_Text.Set(std::move(text)); }
+    void OnChangeToggle(bool toggle) { m_ColorToggle.Set(toggle); }
     std::string Text() const { return m_Text.Get(); }
     bool IconActive() const { return m_IconActive.Get(); }
     bool ColorToggle() const { return m_ColorToggle.Get(); }

@@ -1,4 +1,5 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "app/widgets/labels/TextToggleColor.h"
 #include "data/breeding/BreedingRecords.h"
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
@@ -22,6 +23,33 @@ namespace {
 using namespace Testing;
 using Frame = ThumbnailFrameType;
 using Star = ThumbnailStarType;
+
+TEST(ColorControlText, ATextAloneIsInTheNormalColourWithoutIconAndASharedOneIsFollowedUntilDisposed) {
+    const auto label = Make<ColorControlTextViewModel>();
+    label->Setup("3", true, false);
+    label->Setup("12");
+    EXPECT_EQ(label->Text(), "12");
+    EXPECT_FALSE(label->IconActive());
+    EXPECT_TRUE(label->ColorToggle());
+
+    label->Setup("", true, true);
+    const auto shared = Make<TextToggleColor>();
+    shared->SetText("2 / 5");
+    label->Setup(shared);
+    EXPECT_EQ(label->Text(), "2 / 5");
+    EXPECT_FALSE(label->ColorToggle()) << "the shared switch as it stands";
+    EXPECT_TRUE(label->IconActive()) << "the icon is left as it was";
+    shared->SetText("5 / 5");
+    shared->SetToggle(true);
+    EXPECT_EQ(label->Text(), "5 / 5");
+    EXPECT_TRUE(label->ColorToggle());
+
+    label->Dispose();
+    shared->SetText("1 / 5");
+    shared->SetToggle(false);
+    EXPECT_EQ(label->Text(), "5 / 5");
+    EXPECT_TRUE(label->ColorToggle());
+}
 
 TEST(ThumbnailConversions, FollowTheirTables) {
     struct RarityCase {
