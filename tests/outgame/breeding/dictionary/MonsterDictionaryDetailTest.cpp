@@ -29,6 +29,7 @@
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/details/PartyDetailPopupSceneBase.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -372,6 +373,26 @@ TEST_F(MonsterDictionaryDetailSceneTest, TheStatsPageMarksRareFlickSkillsAndGive
     EXPECT_EQ(abilities[0]->Find("Label")->GetComponent<Text>()->GetText(), "Ember Guard");
     EXPECT_EQ(abilities[0]->Find("Stars/Count")->GetComponent<Text>()->GetText(), "3");
     EXPECT_TRUE(abilities[0]->Find("Icon/Picture")->IsActiveInHierarchy());
+}
+
+// The stats page at rest, its skills and abilities with their marks and pictures, draws without allocating.
+TEST_F(MonsterDictionaryDetailSceneTest, ASteadyStatsPageAllocatesNothingFromFrameToFrame) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    const auto response = Record<MonsterIndexMountMonsterDetailResponse>(
+        R"({"MountMonster": {"MountMonsterId": 1, "IndexNo": 1, "Grade": 1},
+            "RareDefaultPlayerSkills": [{"PlayerSkillId": 12, "Name": "Rare Glide"}],
+            "DefaultPassiveSkills": [{"PassiveSkillId": 31, "Name": "Ember Guard", "Rarity": 3,
+                                      "Details": [{"Type": 5}]}]})");
+    const auto detail = PushScreen<Detail>(
+        Value(Make<Detail::Parameter>(response, std::vector{Entry(1, MonsterIndexStatus::Obtained)}, 0, nullptr)));
+    Settle();
+    ASSERT_TRUE(detail && detail->ViewModel());
+    detail->ViewModel()->Tab(1);
+    RunSeconds(2);
+    const std::size_t before = AllocationCount();
+    RunFrames(30);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST_F(MonsterDictionaryDetailSceneTest, AChangeThatFailsLeavesNextGoingOnFromTheMonsterShown) {

@@ -18,6 +18,7 @@
 #include "outgame/breeding/result/BreedingResultSkills.h"
 #include "outgame/breeding/top/BreedingViewController.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/engine/Sounds.h"
@@ -291,6 +292,20 @@ TEST_P(BreedingAbilitySceneTest, EachAbilityShowsItsOwnPicture) {
         EXPECT_TRUE(pictures[i]->GetComponent<RawImageAssetBinder>());
         EXPECT_FALSE(icons[i]->Icon().AssetName.empty()) << "the ability names its picture";
     }
+}
+
+// After the reveal, the abilities with their pictures and the footer at rest draw without allocating.
+TEST_P(BreedingAbilitySceneTest, ARevealedScreenAllocatesNothingFromFrameToFrame) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    param->ViewController = Make<BreedingViewController>();
+    const Handle<BreedingAbilityScene> scene = Open();
+    ASSERT_TRUE(RunUntil([&] { return scene->ViewModel()->SkipActive(); }, 5));
+    scene->ViewModel()->SkipPerformance();
+    RunSeconds(2);
+    const std::size_t before = AllocationCount();
+    RunFrames(30);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BreedingAbilitySceneTest,

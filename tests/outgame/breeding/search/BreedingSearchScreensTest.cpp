@@ -13,6 +13,7 @@
 #include "presentation/uimodel/UIModelRenderer.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/TestServer.h"
@@ -119,6 +120,17 @@ TEST_F(BreedingSearchScreensTest, TheChosenChildIsDrawnInThreeDimensions) {
     ASSERT_TRUE(RunUntil([&] { return renderer->LoadedObject() && renderer->LoadedObject() != first; }, 10))
         << "the second child replaces the first";
     EXPECT_TRUE(screen->ViewModel()->Model()->IsLoaded());
+}
+
+// The children at rest, the chosen one standing in 3D, draw without allocating.
+TEST_F(BreedingSearchScreensTest, ASteadyChildChoiceAllocatesNothingFromFrameToFrame) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    ASSERT_TRUE(SearchChildren());
+    RunSeconds(2);
+    const std::size_t before = AllocationCount();
+    RunFrames(30);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 // The pair search can be given up on its waiting dialog while it is out; that drops the request: the connecting mark

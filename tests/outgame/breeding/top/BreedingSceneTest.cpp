@@ -56,6 +56,7 @@
 #include "outgame/units/training/SkillTrainingTopScene.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
@@ -462,6 +463,18 @@ TEST_F(BreedingSceneTest, TheConfirmationShowsEachParentsWeaponAndAbilitiesAndAT
     PressKey(Key::Escape);
     Settle();
     EXPECT_EQ(TopScreen(), confirm);
+}
+
+// The confirmation at rest, the parents' abilities with their pictures and glows, draws without allocating.
+TEST_F(BreedingSceneTest, ASteadyConfirmationAllocatesNothingFromFrameToFrame) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4")));
+    ASSERT_TRUE(TopScreen().As<BreedingConfirmDialogScene>());
+    RunSeconds(2);
+    const std::size_t before = AllocationCount();
+    RunFrames(30);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 // A parent renamed in a detail above shows its new name once the detail tells of it.
