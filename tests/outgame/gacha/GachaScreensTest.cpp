@@ -509,5 +509,51 @@ TEST_F(GachaTopSceneTest, TenResultsHaveTheirLayoutAndARetryReplacesTheResults) 
     EXPECT_EQ(Orbs(), 400 - 300 - 30 - 30);
 }
 
+// A drawn character that the player did not own before is marked new on its thumbnail, one already owned is not,
+// in the ten-draw's layout and in the single draw's.
+TEST_F(GachaTopSceneTest, ANewlyDrawnCharacterIsMarkedNewAndAnOwnedOneIsNot) {
+    Store<UserCharacterModel>(R"({"UserCharacterId": "drawn-new", "PlayableCharacterId": 1002})");
+    Store<UserCharacterModel>(R"({"UserCharacterId": "drawn-owned", "PlayableCharacterId": 1002})");
+    const struct {
+        const char* items;
+        std::size_t marked;
+        const char* layout;
+    } cases[] = {
+        {R"([{"UserGeneralItem": {"Type": 15, "Id": "drawn-owned"}, "IsAlreadyOwned": true},
+             {"UserGeneralItem": {"Type": 15, "Id": "drawn-new"}, "IsAlreadyOwned": false}])",
+         1, "UIGachaResultTen(Clone)"},
+        {R"([{"UserGeneralItem": {"Type": 15, "Id": "drawn-new"}, "IsAlreadyOwned": false}])", 1,
+         "UIGachaResultOne(Clone)"},
+        {R"([{"UserGeneralItem": {"Type": 15, "Id": "drawn-owned"}, "IsAlreadyOwned": true}])", 0,
+         "UIGachaResultOne(Clone)"},
+    };
+    for (const auto& [items, marked, layout] : cases) {
+        SCOPED_TRACE(items);
+        const auto answer = Make<GachaLotResponse>();
+        answer->GachaResult = Record<GachaResultModel>(std::string(R"({"GachaResultItems": )") + items + "}");
+        const auto param = Make<GachaResultScene2Parameter>();
+        param->Result = answer;
+        const auto results = PushScreen<GachaResultScene2>(Value(param));
+        SettleScreens();
+        RunSeconds(2);
+        ASSERT_TRUE(FindUI(layout));
+        const auto marks = FindAllUI("Thumbnail(Clone)/New");
+        ASSERT_EQ(marks.size(), marked);
+        if (marked == 1) {
+            EXPECT_EQ(TextOfUI("Thumbnail(Clone)/New"), "NEW");
+            const auto thumbnails = FindAllUI("Thumbnail(Clone)");
+            ASSERT_FALSE(thumbnails.empty());
+            EXPECT_EQ(marks[0]->GetTransform()->Parent()->GetSceneObject(), thumbnails.back())
+                << "the mark stands on the new character's thumbnail";
+        }
+        if (marked == 1)
+            screen.Screenshot(std::string_view(layout) == "UIGachaResultTen(Clone)" ? "gacha-result-new-ten"
+                                                                                    : "gacha-result-new-one");
+        PressKey(Engine::Key::Escape);
+        RunSeconds(1);
+        SettleScreens();
+    }
+}
+
 } // namespace
 } // namespace Velk
