@@ -206,11 +206,16 @@ void AddHouse(PropBuilder& builder, const House& house) {
                      {0, house.yaw, 0}, {0.8f, 2.2f, 0.8f}, Rgb(0x8E8A86));
 }
 
+/// The lantern of the ring that would stand in the farm counter's view, which looks east from beside the fountain: it
+/// stands half a place back, out of that view, so that no post rises in front of the counter's panel.
+constexpr int LANTERN_BEFORE_FARM_COUNTER = 6;
+
 /// Lanterns round the plaza, the last two at the street's mouth.
 std::vector<Vector3> LanternPlaces() {
     std::vector<Vector3> places;
     for (int lantern = 0; lantern < 10; ++lantern) {
-        const float angle = Math::PI * 2 * (lantern + 0.5f) / 10 + Math::PI;
+        const float step = static_cast<float>(lantern) + (lantern == LANTERN_BEFORE_FARM_COUNTER ? 0 : 0.5f);
+        const float angle = Math::PI * 2 * step / 10 + Math::PI;
         const Vector2 place = Vector2(std::sin(angle), std::cos(angle)) * 20.5f + Vector2(0, -4);
         places.emplace_back(place.x, TownHeight(place), place.y);
     }
