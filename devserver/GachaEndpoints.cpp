@@ -160,12 +160,10 @@ Json Draw(Call& call, const Json& gacha, const Json& handle, Json& changes) {
             } else if (master && master->value("limitBreakMaterialId", std::int64_t{0}) > 0) {
                 drawn["limitBreakMaterialId"] = master->value("limitBreakMaterialId", std::int64_t{0});
                 std::vector<std::string> ignored;
-                const Json granted =
-                    Grant(call.Data()["userDataSet"],
-                          Json::array({{{"type", 11}, {"id", drawn["limitBreakMaterialId"]}, {"count", 1}}}), ignored);
-                for (const auto& [list, records] : granted.items())
-                    for (const Json& record : records)
-                        changes[list].push_back(record);
+                MergeGrant(changes,
+                           Grant(call.Data()["userDataSet"],
+                                 Json::array({{{"type", 11}, {"id", drawn["limitBreakMaterialId"]}, {"count", 1}}}),
+                                 ignored));
             }
             drawn["userGeneralItem"] = {{"type", type}, {"id", character.at("userCharacterId")}, {"count", 1}};
         } else {
@@ -173,9 +171,7 @@ Json Draw(Call& call, const Json& gacha, const Json& handle, Json& changes) {
             const Json granted = Grant(call.Data()["userDataSet"], Json::array({item}), ignored);
             for (const std::string& what : ignored)
                 fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
-            for (const auto& [list, records] : granted.items())
-                for (const Json& record : records)
-                    changes[list].push_back(record);
+            MergeGrant(changes, granted);
             drawn["userGeneralItem"] = {
                 {"type", type}, {"id", std::to_string(item.value("id", 0))}, {"count", item.value("count", 1)}};
         }
@@ -274,10 +270,7 @@ Json TutorialReflect(Call& call) {
             continue;
         }
         std::vector<std::string> ignored;
-        const Json granted = Grant(call.Data()["userDataSet"], Json::array({item}), ignored);
-        for (const auto& [list, records] : granted.items())
-            for (const Json& record : records)
-                changes[list].push_back(record);
+        MergeGrant(changes, Grant(call.Data()["userDataSet"], Json::array({item}), ignored));
     }
     account.erase("tutorialGachaLot");
     account["tutorialGachaReflected"] = true;

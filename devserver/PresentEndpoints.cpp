@@ -118,7 +118,7 @@ int ReceiveOne(Call& call, Json& present, Json& changes) {
     if (!HasRoomFor(call, item))
         return Limited;
     std::vector<std::string> ignored;
-    changes.merge_patch(Grant(call.Data()["userDataSet"], Json::array({item}), ignored));
+    MergeGrant(changes, Grant(call.Data()["userDataSet"], Json::array({item}), ignored));
     present["status"] = Received;
     present["executedAt"] = call.Now();
     return CanReceive;

@@ -361,4 +361,17 @@ Json Grant(Json& userDataSet, const Json& items, std::vector<std::string>& ignor
     return changes;
 }
 
+void MergeGrant(Json& changes, const Json& later) {
+    for (const auto& [member, value] : later.items()) {
+        const Holding* holding =
+            std::ranges::find_if(HOLDINGS, [&member](const Holding& each) { return member == each.list; });
+        if (holding == std::end(HOLDINGS) || !value.is_array() || !changes.contains(member)) {
+            changes[member] = value;
+            continue;
+        }
+        for (const Json& record : value)
+            Upsert(changes, holding->list, holding->userId, record);
+    }
+}
+
 } // namespace DevServer

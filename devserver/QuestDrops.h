@@ -56,4 +56,9 @@ Json KeptOnRetire(const Json& items);
 /// `userGeneralItemDataSet`. Kinds that the server does not keep are left out and named in `ignored`.
 Json Grant(Json& userDataSet, const Json& items, std::vector<std::string>& ignored);
 
+/// Adds what a later grant changed to the changes of earlier ones, in the same form: a record of an item list takes
+/// the place of the one with its id, or joins the list, so that each changed record is answered once, as it now
+/// stands; any other member takes the place of what was there.
+void MergeGrant(Json& changes, const Json& later);
+
 } // namespace DevServer

@@ -219,7 +219,7 @@ Json CreditFloor(Call& call, Json& session, const Json& quest, Json& changes, bo
     Earnings earnings = EarnAfter(session.at("placed"), FloorOf(quest, session.at("floor")), PaidInteractions(session),
                                   call.body.value("interactions", Json::array()));
     const Json items = isRetire ? KeptOnRetire(earnings.items) : earnings.items;
-    changes.merge_patch(Grant(UserDataSet(call), items, earnings.ignored));
+    MergeGrant(changes, Grant(UserDataSet(call), items, earnings.ignored));
     LogIgnored(call, earnings.ignored);
     for (const Json& item : items)
         session["progress"]["otherRewards"].push_back(item);
@@ -231,7 +231,7 @@ Json GrantRewards(Call& call, const Json& rewards, Json& changes) {
     for (const Json& reward : rewards)
         items.push_back(reward.at("clearReward"));
     std::vector<std::string> ignored;
-    changes.merge_patch(Grant(UserDataSet(call), items, ignored));
+    MergeGrant(changes, Grant(UserDataSet(call), items, ignored));
     LogIgnored(call, ignored);
     return items;
 }

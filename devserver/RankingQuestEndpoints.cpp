@@ -570,7 +570,7 @@ Json ClearRanking(Call& call, const Json& ranking, int clearTime, Json& changes)
     const Json reward = quest.value("targetTimeClearReward", Json());
     if (timed && target >= 0 && clearTime <= target && !alreadyWon && reward.is_object()) {
         std::vector<std::string> ignored;
-        changes.merge_patch(Grant(call.Data()["userDataSet"], Json::array({reward}), ignored));
+        MergeGrant(changes, Grant(call.Data()["userDataSet"], Json::array({reward}), ignored));
         TargetRewardsWon(call, schedule).push_back(questId);
         won = reward;
     }

@@ -2,6 +2,7 @@
 #include "devserver/Store.h"
 #include "support/game/ServiceTest.h"
 
+#include <fstream>
 #include <map>
 
 using namespace DevServer;
@@ -206,6 +207,60 @@ TEST_F(GachaServerTest, TicketsArePaidEarliestExpiringFirst) {
     for (const Json& ticket : data.at("userDataSet").at("userGeneralItemDataSet").at("userGachaTickets"))
         left[ticket.value("userGachaTicketId", "")] = ticket.value("count", -1);
     EXPECT_EQ(left, (std::map<std::string, int>{{"gone", 9}, {"late", 4}, {"soon", 0}}));
+}
+
+constexpr int VETERAN_MONEY = 100'000;
+
+/// A veteran whose content's first gacha hands out coins, orbs and both kinds of material, each draw a tenth of it.
+struct GachaPrizeServerTest : Testing::ServiceTest {
+    GachaPrizeServerTest() {
+        const std::filesystem::path content = directory / "content";
+        std::filesystem::copy(Options::DefaultContentDirectory(), content, std::filesystem::copy_options::recursive);
+        Json gacha = ReadJson(content / "gacha.json");
+        gacha["gachas"][0]["rates"] = Json::parse(R"([
+            {"weight": 4, "rarity": 1, "item": {"type": 4, "id": 0, "count": 500}},
+            {"weight": 1, "rarity": 1, "item": {"type": 5, "id": 0, "count": 3}},
+            {"weight": 1, "rarity": 1, "item": {"type": 10, "id": 1, "count": 2}},
+            {"weight": 1, "rarity": 1, "item": {"type": 10, "id": 2, "count": 2}}])");
+        std::ofstream(content / "gacha.json") << gacha.dump();
+        contentDirectory = content;
+        Start();
+        service->SetStartState("veteran");
+        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+    }
+
+    Json Items() const {
+        return Store(directory / "server.sqlite")
+            .ReadAccounts()
+            .at(userId)["data"]["userDataSet"]["userGeneralItemDataSet"];
+    }
+
+    std::string userId;
+};
+
+// A ten-draw of coins, orbs and materials answers the wallet, the coins and each stack as the store now holds them,
+// once each, so that the client's records end as the server's.
+TEST_F(GachaPrizeServerTest, ADrawOfCoinsOrbsAndMaterialsAnswersEachAsItNowStands) {
+    const Json before = Items();
+    const Json answer =
+        Call("POST", LOT, {{"gachaHandleId", 102}, {"currentAmount", 0}, {"requiredAmount", 300}, {"token", "prizes"}});
+    const Json& changes = answer.at("gachaResult").at("userGeneralItemDataSet");
+    const Json after = Items();
+    EXPECT_EQ(changes.at("currentGold"), after.at("currentGold"));
+    EXPECT_EQ(answer.at("currentGold"), after.at("currentGold"));
+    const Json attribute =
+        Store(directory / "server.sqlite").ReadAccounts().at(userId)["data"]["userDataSet"]["userAttribute"];
+    EXPECT_GT(attribute.value("money", 0), VETERAN_MONEY) << "coins were drawn";
+    EXPECT_EQ(changes.value("userAttribute", Json()), attribute) << changes.dump();
+    std::size_t changedStacks = 0;
+    for (const Json& stack : after.at("userMaterials")) {
+        if (std::ranges::count(before.at("userMaterials"), stack) > 0)
+            continue;
+        ++changedStacks;
+        EXPECT_EQ(std::ranges::count(changes.value("userMaterials", Json::array()), stack), 1)
+            << "answered once, as stored: " << stack.dump() << " in " << changes.dump();
+    }
+    EXPECT_GT(changedStacks, 0u);
 }
 
 } // namespace

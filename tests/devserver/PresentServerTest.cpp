@@ -2,6 +2,7 @@
 #include "support/game/ServiceTest.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace DevServer;
 
@@ -117,6 +118,39 @@ TEST_F(PresentServerTest, ReceivingAPageAnswersEachStatusAndTheNewPage) {
     ASSERT_EQ(next.size(), 10u);
     EXPECT_EQ(next.front(), Id(7)) << "the limited present stays first";
     EXPECT_EQ(answer.value("totalPage", 0), 2);
+}
+
+/// The records of the item lists that differ between the two data sets, by list: what a client that took in only the
+/// answer would lack.
+std::map<std::string, std::vector<Json>> ChangedRecords(const Json& before, const Json& after) {
+    std::map<std::string, std::vector<Json>> changed;
+    for (const auto& [list, records] : after.items()) {
+        if (!records.is_array())
+            continue;
+        const Json old = before.value(list, Json::array());
+        for (const Json& record : records)
+            if (std::ranges::find(old, record) == old.end())
+                changed[list].push_back(record);
+    }
+    return changed;
+}
+
+// Receiving a page answers every stack that it changed, as the store now holds it: two presents that fill two stacks
+// of one list both come back, so that the client's bag is as the server's.
+TEST_F(PresentServerTest, ReceivingAPageAnswersEveryStackItChanged) {
+    const auto items = [this] { return Stored()["data"]["userDataSet"]["userGeneralItemDataSet"]; };
+    const Json before = items();
+    const Json answer = Call("POST", "/api/present/receive-all",
+                             {{"userPresentIds", Ids(Page(1).at("userPresents"))}, {"currentPage", 1}});
+    const auto changed = ChangedRecords(before, items());
+    ASSERT_FALSE(changed.empty());
+    const Json& answered = answer.at("userGeneralItemDataSet");
+    for (const auto& [list, records] : changed) {
+        const Json listed = answered.value(list, Json::array());
+        for (const Json& record : records)
+            EXPECT_NE(std::ranges::find(listed, record), listed.end())
+                << list << " lacks " << record.dump() << " in " << answered.dump();
+    }
 }
 
 } // namespace
