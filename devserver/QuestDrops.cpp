@@ -374,4 +374,31 @@ void MergeGrant(Json& changes, const Json& later) {
     }
 }
 
+Json CurrentRecords(const Json& userDataSet, const Json& changes) {
+    const Json items = userDataSet.value("userGeneralItemDataSet", Json::object());
+    Json current = Json::object();
+    for (const auto& [member, value] : changes.items()) {
+        if (member == "userAttribute") {
+            current[member] = userDataSet.value(member, Json::object());
+            continue;
+        }
+        const Holding* holding =
+            std::ranges::find_if(HOLDINGS, [&member](const Holding& each) { return member == each.list; });
+        if (holding == std::end(HOLDINGS)) {
+            if (items.contains(member))
+                current[member] = items.at(member);
+            continue;
+        }
+        const Json held = items.value(member, Json::array());
+        for (const Json& record : value) {
+            const auto found = std::ranges::find_if(held, [&](const Json& each) {
+                return each.value(holding->userId, Json()) == record.at(holding->userId);
+            });
+            if (found != held.end())
+                current[member].push_back(*found);
+        }
+    }
+    return current;
+}
+
 } // namespace DevServer

@@ -61,4 +61,8 @@ Json Grant(Json& userDataSet, const Json& items, std::vector<std::string>& ignor
 /// stands; any other member takes the place of what was there.
 void MergeGrant(Json& changes, const Json& later);
 
+/// The records that `changes` (in the form that Grant returns) names, as the user's data set holds them now: so that a
+/// later answer can carry again what an earlier one could not, without a stale copy.
+Json CurrentRecords(const Json& userDataSet, const Json& changes);
+
 } // namespace DevServer

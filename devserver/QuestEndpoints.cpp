@@ -236,6 +236,21 @@ Json GrantRewards(Call& call, const Json& rewards, Json& changes) {
     return items;
 }
 
+/// What a floor left or a boss round paid is answered by the quest's end, as their own answers carry no records: the
+/// session keeps what they changed.
+void KeepUntilTheEnd(Json& session, const Json& changes) {
+    Json& kept = session["creditedBefore"];
+    if (!kept.is_object())
+        kept = Json::object();
+    MergeGrant(kept, changes);
+}
+
+/// Adds to the end's changes what the floors left and boss rounds paid, as the account holds it now.
+void AddCreditedBefore(Call& call, const Json& session, Json& changes) {
+    if (const Json& kept = session.value("creditedBefore", Json()); kept.is_object())
+        MergeGrant(changes, CurrentRecords(UserDataSet(call), kept));
+}
+
 /// The stage's first meetings, without the mount monsters that the player has met already.
 void DropMetMountMonsters(const Call& call, Json& stage) {
     Json* encounters = stage.contains("enemyDataSet") ? &stage["enemyDataSet"] : nullptr;
@@ -338,6 +353,7 @@ Json NextFloor(Call& call) {
 
     Json changes = Json::object();
     CreditFloor(call, session, quest, changes, false);
+    KeepUntilTheEnd(session, changes);
     session["floor"] = floor + 1;
     session["placed"] = PlaceFloor(quest, floor + 1, call.body.value("reservedQuestEventIds", Json::array()));
     CurrentQuest(call, session.at("questId"), floor + 1);
@@ -521,6 +537,7 @@ Json ClearQuest(Call& call) {
     CountMissionAction(call, "questClear");
     if (IsFreeWalkPlaceQuest(call, questId))
         changes["userAttribute"] = GrantFreeWalkClearPoints(call, questId, other);
+    AddCreditedBefore(call, session, changes);
     reward["otherRewards"] = std::move(other);
     reward["userMountMonsterIds"] = session["progress"].value("userMountMonsterIds", Json::array());
     reward["userGeneralItemDataSet"] = std::move(changes);
@@ -542,6 +559,7 @@ Json RetireQuest(Call& call) {
     const Json& quest = FindQuest(call, session.at("questId"));
     Json changes = Json::object();
     Json kept = CreditFloor(call, session, quest, changes, true);
+    AddCreditedBefore(call, session, changes);
     return EndAnswer(call, quest,
                      {{"otherRewards", std::move(kept)},
                       {"userMountMonsterIds", session["progress"].value("userMountMonsterIds", Json::array())},
@@ -556,7 +574,7 @@ Json CompleteBossRound(Call& call) {
     call.Require(round >= 1 && round > session.value("bossRound", 0), "bossRoundOutOfOrder");
     session["bossRound"] = round;
     const Json interactions = call.body.value("interactions", Json::array());
-    PayOff(call, session, interactions.is_array() ? interactions : Json::array());
+    KeepUntilTheEnd(session, PayOff(call, session, interactions.is_array() ? interactions : Json::array()));
     return Json::object();
 }
 

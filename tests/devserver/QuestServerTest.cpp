@@ -422,6 +422,28 @@ TEST_F(QuestServerTest, ARetireKeepsOnlyExperienceMoneyMonstersAndEggsOfTheFloor
     EXPECT_FALSE(Retire()) << "nothing runs any more";
 }
 
+// What a floor left behind paid stays with the player, and the quest's end answers it, whether the quest is retired
+// or cleared on a later floor: the client's bag then holds what the server's does.
+TEST_F(QuestServerTest, TheEndOfAQuestAnswersWhatItsEarlierFloorsPaid) {
+    const auto stonesHeld = [] {
+        for (const auto& stack : Database::I().UserMaterials())
+            if (stack->MaterialId == 1)
+                return stack->Count;
+        return 0;
+    };
+    ASSERT_TRUE(Enter(QUEST_A) && Clear());
+    ASSERT_TRUE(Enter(QUEST_B) && NextFloor({{DEFEAT, 201}}));
+    ASSERT_TRUE(Retire());
+    const int afterRetire = stonesHeld();
+    EXPECT_EQ(afterRetire, Stones()) << "after a retire";
+
+    ASSERT_TRUE(Enter(QUEST_B) && NextFloor({{DEFEAT, 201}, {DEFEAT, 202}}));
+    ASSERT_TRUE(Clear());
+    const int afterClear = stonesHeld();
+    EXPECT_EQ(afterClear, Stones()) << "after a clear";
+    EXPECT_EQ(afterClear, afterRetire + 2);
+}
+
 // The request says how many tickets the player holds before the revival; the stage's need is taken from them.
 TEST_F(QuestServerTest, ARevivalTakesTheStagesTicketsUpToItsMaximum) {
     ASSERT_TRUE(Enter(QUEST_A));
