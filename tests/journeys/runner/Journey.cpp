@@ -126,9 +126,9 @@ const std::vector<Verb>& Verbs() {
         {"expect", 3, 40,
          "expect error \"TEXT\" | warning \"TEXT\" | request MATCH, then optionally: times N | with PATH VALUE (a "
          "member of the body, dotted, and its JSON) | no request MATCH | order MATCH MATCH... | "
-         "accounts N | nothing pending | flat since NAME | same hash NAME | cursor captured | cursor free | enemy seen "
-         "(the nearest live enemy drawn in view, not wholly behind the player's side) | monsters apart D (the farm "
-         "monsters' bodies at least D units from one another)"},
+         "accounts N | holdings as served | nothing pending | flat since NAME | same hash NAME | cursor captured | "
+         "cursor free | enemy seen (the nearest live enemy drawn in view, not wholly behind the player's side) | "
+         "monsters apart D (the farm monsters' bodies at least D units from one another)"},
         {"hold", 3, 3,
          "hold KEY S, or KEY+KEY S such as W+D 2 (seconds), or hold screen S (a long press where tap screen lands)"},
         {"tilt", 5, 5, "tilt left|right X Y S (a pad stick, each from -1 to 1, for seconds)"},

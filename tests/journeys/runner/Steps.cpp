@@ -16,6 +16,18 @@
 #include "app/systemui/UIManager.h"
 #include "assets/resources/ResourceManager.h"
 #include "combat/status/CharacterStatus.h"
+#include "data/account/UserAttributeModel.h"
+#include "data/characters/UserCharacterModel.h"
+#include "data/equipment/AccessoryRecords.h"
+#include "data/equipment/WeaponRecords.h"
+#include "data/items/MaterialRecords.h"
+#include "data/items/TicketRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
+#include "data/monsters/UserOptionMonsterModel.h"
+#include "data/registry/Database.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
+#include "data/shops/GachaRecords.h"
 #include "data/stages/QuestFloorRecords.h"
 #include "devserver/Json.h"
 #include "devserver/Server.h"
@@ -65,8 +77,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 #include <ranges>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace Journeys {
@@ -1071,6 +1085,133 @@ void ExpectAccounts(Host& host, const Step& step) {
         throw JourneyError("the server holds " + std::to_string(held) + " accounts");
 }
 
+/// One kind of the player's records, each by its id: a stack's count or a record's status.
+template <class Record, class Value>
+std::map<std::string, std::int64_t> ClientRecords(const std::vector<Ptr<Record>>& records, const std::string& userId,
+                                                  WireString Record::* id, Value Record::* value) {
+    std::map<std::string, std::int64_t> held;
+    for (const Ptr<Record>& record : records)
+        if (record && record->UserId == userId)
+            held[std::string(record.Get()->*id)] = static_cast<std::int64_t>(record.Get()->*value);
+    return held;
+}
+
+std::map<std::string, std::int64_t> ServedRecords(const DevServer::Json& items, const char* list, const char* id,
+                                                  const char* value) {
+    std::map<std::string, std::int64_t> held;
+    for (const DevServer::Json& record : items.value(list, DevServer::Json::array()))
+        held[record.value(id, "")] = record.value(value, std::int64_t{0});
+    return held;
+}
+
+/// The status of equipment and monsters once they are sold or spent, which the client may forget.
+constexpr std::int64_t DELETED_STATUS = 1;
+
+/// The equipment or monsters that the player still holds, by their status.
+std::map<std::string, std::int64_t> Held(std::map<std::string, std::int64_t> statuses) {
+    std::erase_if(statuses, [](const auto& entry) { return entry.second == DELETED_STATUS; });
+    return statuses;
+}
+
+/// The ids whose values differ between the client's records and the server's, each with both.
+std::string Differences(const char* list, const std::map<std::string, std::int64_t>& client,
+                        const std::map<std::string, std::int64_t>& served) {
+    std::string differences;
+    std::set<std::string> ids;
+    for (const auto& [id, value] : client)
+        ids.insert(id);
+    for (const auto& [id, value] : served)
+        ids.insert(id);
+    const auto describe = [](const std::map<std::string, std::int64_t>& records, const std::string& id) {
+        const auto found = records.find(id);
+        return found == records.end() ? std::string("none") : std::to_string(found->second);
+    };
+    for (const std::string& id : ids)
+        if (describe(client, id) != describe(served, id))
+            differences += Format("\n  {0} {1}: the client holds {2}, the server {3}", list, id, describe(client, id),
+                                  describe(served, id));
+    return differences;
+}
+
+/// "expect holdings as served": the player's records in the client hold what the server stores for the player: the
+/// money, experience and orbs, each stack's count, and each record of its own with its status.
+void ExpectHoldingsAsServed(Host& host) {
+    const std::filesystem::path file = host.Server().Directory() / "server" / "server.sqlite";
+    const std::string userId = UserManager::IsValid() ? std::string(UserManager::I()->My()->UserId()) : std::string();
+    const std::map<std::string, DevServer::Json> accounts =
+        exists(file) ? DevServer::Store(file).ReadAccounts() : std::map<std::string, DevServer::Json>{};
+    const auto account = accounts.find(userId);
+    if (account == accounts.end())
+        throw JourneyError("the server holds no account " + userId + " for the player");
+    const DevServer::Json userDataSet = account->second.at("data").at("userDataSet");
+    const DevServer::Json items = userDataSet.value("userGeneralItemDataSet", DevServer::Json::object());
+    const DevServer::Json attribute = userDataSet.value("userAttribute", DevServer::Json::object());
+    const DevServer::Json gold = items.value("currentGold", DevServer::Json::object());
+    const Ptr<UserAttributeModel> clientAttribute = UserManager::I()->My()->Attribute();
+    const Ptr<CurrentGoldModel> clientGold = UserManager::I()->My()->CurrentGold();
+    const std::map<std::string, std::int64_t> clientPurse = {
+        {"money", clientAttribute ? clientAttribute->Money : 0},
+        {"characterExp", clientAttribute ? clientAttribute->CharacterExp : 0},
+        {"gold", clientGold ? clientGold->Gold : 0}};
+    const std::map<std::string, std::int64_t> servedPurse = {
+        {"money", attribute.value("money", std::int64_t{0})},
+        {"characterExp", attribute.value("characterExp", std::int64_t{0})},
+        {"gold", gold.value("gold", std::int64_t{0})}};
+    const Database& records = Database::I();
+    std::string differences = Differences("the purse's", clientPurse, servedPurse);
+    differences += Differences("userMaterials",
+                               ClientRecords(records.UserMaterials().All(), userId, &UserMaterialModel::UserMaterialId,
+                                             &UserMaterialModel::Count),
+                               ServedRecords(items, "userMaterials", "userMaterialId", "count"));
+    differences += Differences("userLimitBreakMaterials",
+                               ClientRecords(records.UserLimitBreakMaterials().All(), userId,
+                                             &UserLimitBreakMaterialModel::UserLimitBreakMaterialId,
+                                             &UserLimitBreakMaterialModel::Count),
+                               ServedRecords(items, "userLimitBreakMaterials", "userLimitBreakMaterialId", "count"));
+    differences +=
+        Differences("userUpgradeMaterials",
+                    ClientRecords(records.UserUpgradeMaterials().All(), userId,
+                                  &UserUpgradeMaterialModel::UserUpgradeMaterialId, &UserUpgradeMaterialModel::Count),
+                    ServedRecords(items, "userUpgradeMaterials", "userUpgradeMaterialId", "count"));
+    differences +=
+        Differences("userUtilityTickets",
+                    ClientRecords(records.UserUtilityTickets().All(), userId,
+                                  &UserUtilityTicketModel::UserUtilityTicketId, &UserUtilityTicketModel::Count),
+                    ServedRecords(items, "userUtilityTickets", "userUtilityTicketId", "count"));
+    differences += Differences("userTradeTickets",
+                               ClientRecords(records.UserTradeTickets().All(), userId,
+                                             &UserTradeTicketModel::UserTradeTicketId, &UserTradeTicketModel::Count),
+                               ServedRecords(items, "userTradeTickets", "userTradeTicketId", "count"));
+    differences += Differences("userGachaTickets",
+                               ClientRecords(records.UserGachaTickets().All(), userId,
+                                             &UserGachaTicketModel::UserGachaTicketId, &UserGachaTicketModel::Count),
+                               ServedRecords(items, "userGachaTickets", "userGachaTicketId", "count"));
+    differences += Differences("userCharacters",
+                               ClientRecords(records.UserCharacters().All(), userId,
+                                             &UserCharacterModel::UserCharacterId, &UserCharacterModel::Status),
+                               ServedRecords(items, "userCharacters", "userCharacterId", "status"));
+    differences += Differences("userWeapons",
+                               Held(ClientRecords(records.UserWeapons().All(), userId, &UserWeaponModel::UserWeaponId,
+                                                  &UserWeaponModel::Status)),
+                               Held(ServedRecords(items, "userWeapons", "userWeaponId", "status")));
+    differences += Differences("userAccessories",
+                               Held(ClientRecords(records.UserAccessories().All(), userId,
+                                                  &UserAccessoryModel::UserAccessoryId, &UserAccessoryModel::Status)),
+                               Held(ServedRecords(items, "userAccessories", "userAccessoryId", "status")));
+    differences +=
+        Differences("userMountMonsters",
+                    Held(ClientRecords(records.UserMountMonsters().All(), userId,
+                                       &UserMountMonsterModel::UserMountMonsterId, &UserMountMonsterModel::Status)),
+                    Held(ServedRecords(items, "userMountMonsters", "userMountMonsterId", "status")));
+    differences +=
+        Differences("userOptionMonsters",
+                    Held(ClientRecords(records.UserOptionMonsters().All(), userId,
+                                       &UserOptionMonsterModel::UserOptionMonsterId, &UserOptionMonsterModel::Status)),
+                    Held(ServedRecords(items, "userOptionMonsters", "userOptionMonsterId", "status")));
+    if (!differences.empty())
+        throw JourneyError("the client's records are not the server's:" + differences);
+}
+
 /// What the server has credited to each account: money, experience and how many of each kind of item, leaving out
 /// the ids and tokens that differ from run to run.
 void AddCredits(Host& host, StateHash& hash) {
@@ -1961,6 +2102,8 @@ void ExpectStep(Host& host, const Step& step) {
         ExpectOrder(host, step);
     } else if (kind == "accounts") {
         ExpectAccounts(host, step);
+    } else if (kind == "holdings" && step.Word(2, "as") == "as" && step.Word(3, "served") == "served") {
+        ExpectHoldingsAsServed(host);
     } else if (kind == "no" && step.Word(2, "request") == "request") {
         if (const auto requests = host.Requests(step.Word(3, "the path")); !requests.empty())
             throw JourneyError("the client asked for " + requests.front().target);
@@ -1983,6 +2126,7 @@ void ExpectStep(Host& host, const Step& step) {
         ExpectDisplay(step);
     } else {
         Fail("one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
+             "the holdings as served, "
              "nothing pending, flat since a measure, the same hash as one kept, the cursor captured or free, the "
              "nearest enemy seen, the farm monsters apart, the display's mode, vsync or frame rate");
     }
