@@ -353,8 +353,9 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"type $NOPE", "nothing is remembered as NOPE"},
         {"expect miracle now",
          "one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
-         "nothing pending, flat since a measure, the same hash as one kept, the cursor captured or free, the "
-         "nearest enemy seen, the display's mode, vsync or frame rate"},
+         "the holdings as served, nothing pending, flat since a measure, the same hash as one kept, the cursor "
+         "captured or free, the nearest enemy seen, the farm monsters apart, the display's mode, vsync or frame "
+         "rate"},
         {"expect same hash NEVER", "nothing is remembered as NEVER"},
         {"expect accounts many", "\"many\" is not a number of accounts"},
         {"hold Hyper 1", "there is no key \"Hyper\""},

@@ -2126,9 +2126,9 @@ void ExpectStep(Host& host, const Step& step) {
         ExpectDisplay(step);
     } else {
         Fail("one can expect an error, a warning, a request, no request, an order of requests, a number of accounts, "
-             "the holdings as served, "
-             "nothing pending, flat since a measure, the same hash as one kept, the cursor captured or free, the "
-             "nearest enemy seen, the farm monsters apart, the display's mode, vsync or frame rate");
+             "the holdings as served, nothing pending, flat since a measure, the same hash as one kept, the cursor "
+             "captured or free, the nearest enemy seen, the farm monsters apart, the display's mode, vsync or frame "
+             "rate");
     }
 }
 
