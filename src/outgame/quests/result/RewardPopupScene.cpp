@@ -5,8 +5,7 @@
 #include "app/sceneui/UIInstance.h"
 #include "data/items/GeneralItemModel.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/binding/binders/ContextBinder.h"
-#include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/thumbnails/ThumbnailIcons.h"
 
 namespace Velk {
 
@@ -48,10 +47,10 @@ Ptr<Sprite> UIRewardPopup::TitleSprite(RewardPopupType type) const {
 
 void UIRewardPopup::Setup(const Ptr<GeneralItemModel>& reward, RewardPopupType type) {
     if (m_ItemThumbnail) {
-        const auto thumbnail = Make<ThumbnailViewModel>();
         if (reward)
-            thumbnail->Setup(reward);
-        m_ItemThumbnail->SetContext(thumbnail);
+            m_ItemThumbnail->SetupIcon(*reward);
+        else
+            m_ItemThumbnail->SetupEmpty();
     }
     if (m_TitleImage)
         m_TitleImage->SetSprite(TitleSprite(type));

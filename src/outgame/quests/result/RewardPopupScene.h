@@ -9,13 +9,10 @@ class Image;
 class Sprite;
 } // namespace Engine
 
-namespace Nivora::DataBinding {
-class ContextBinder;
-}
-
 namespace Velk {
 
 class SimpleAnimationController;
+class UIThumbnailIcon;
 
 VELK_ENUM(RewardPopupType, FirstClear = 0, Complete = 1);
 
@@ -71,8 +68,8 @@ private:
 
     Handle<Image> m_TitleImage;
     std::vector<RewardTypeSpriteInfo> m_SpriteInfoSet;
-    /// The thumbnail's context, which the reward's thumbnail view model fills.
-    Handle<DataBinding::ContextBinder> m_ItemThumbnail;
+    /// The reward's icon: the list cell of its kind, with its count for the kinds that are counted.
+    Handle<UIThumbnailIcon> m_ItemThumbnail;
     Handle<SimpleAnimationController> m_AnimationController;
     bool m_IsClosing = false;
 };

@@ -51,6 +51,9 @@ TEST_F(QuestEndingPopupsTest, TheRewardPopupShowsItsOccasionsTitleAndItsSkipClos
         ASSERT_TRUE(popup);
         ASSERT_TRUE(popup->TitleSprite(type));
         EXPECT_NE(popup->TitleSprite(type)->Name().find(sprite), std::string::npos);
+        EXPECT_TRUE(FindUI("UIRewardPopup(Clone)/Frame/Thumbnail/Root/Material(Clone)"))
+            << "the reward's icon is the cell of its kind";
+        EXPECT_EQ(TextOfUI("UIRewardPopup(Clone)/Frame/Thumbnail/Count"), "×500") << "with the count of a counted kind";
         if (type == RewardPopupType::FirstClear)
             screen.Screenshot("reward-popup-first-clear");
         Tap(FindUI("UIRewardPopup(Clone)/Skip"));
