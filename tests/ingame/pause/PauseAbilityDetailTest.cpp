@@ -95,6 +95,37 @@ TEST_P(PauseAbilityDetailTest, ThePickedAbilityShowsItsTriggerEffectsTimeAndUses
     EXPECT_EQ(text("Sections/MountType/Wide"), english ? "Wide" : "ワイド");
 }
 
+// On the pause menu, the party tab's details button stands at the top right of the description: the ability's name
+// and its conditional mark keep clear of it, and the sections of its detail fit below them.
+TEST_P(PauseAbilityDetailTest, TheNameAndItsMarkKeepClearOfTheDetailsButton) {
+    OffScreen screen;
+    const Handle<SceneObject> menu = ShowWidget(R"("template": "UI/New/InGameMain/InGamePause_new2")");
+    const Handle<SceneObject> tab = menu->Find("Frame/PartyBody");
+    ASSERT_TRUE(tab);
+    tab->SetActive(true);
+    const auto view = Make<DungeonMenuPartySkillViewModel>();
+    view->Setup(party, /*isSkillMode=*/false, 1);
+    tab->GetComponent<ContextBinder>()->SetContext(view);
+    RunFrames(2);
+    const Handle<RectTransform> frame = RectTransform::Of(*tab);
+    const auto bounds = [&](const std::string& path) {
+        const Handle<SceneObject> node = tab->Find(path);
+        EXPECT_TRUE(node && node->IsActiveInHierarchy()) << path;
+        return node ? RectTransform::Of(*node)->BoundsIn(*frame) : Rect{};
+    };
+    const Rect button = bounds("AbilityDetails");
+    EXPECT_FALSE(bounds("Description/Body/Ability/Frame/Conditions").Overlaps(button)) << "the conditional mark";
+    EXPECT_FALSE(bounds("Description/Body/Ability/Frame/Name").Overlaps(button)) << "the ability's name";
+    // Its trigger, effect, time and uses all fit in the description.
+    const Rect panel = bounds("Description");
+    for (const char* section : {"Trigger", "Effect", "Duration", "Count"}) {
+        const Rect shown = bounds(std::string("Description/Body/Ability/Sections/") + section);
+        EXPECT_EQ(shown.Union(panel), panel) << section;
+    }
+    screen.Screenshot(std::string("pause-ability-details-button-") +
+                      (GetParam() == Multilingual::Language::English ? "en" : "ja"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PauseAbilityDetailTest,
                          testing::Values(Multilingual::Language::English, Multilingual::Language::Japanese));
 
