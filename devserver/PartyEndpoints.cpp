@@ -125,6 +125,78 @@ std::set<int> SkillsOfRiders(Call& call, const Json& unit) {
     return skills;
 }
 
+/// The level that the unit's riders give a skill: the character's skill level when it is the character's own, plus the
+/// level that the mount monster has learnt it at; a unit without a mount monster rides its type's default, whose first
+/// skill counts at level 1.
+int RiderLevel(Call& call, const Json& unit, int skillId) {
+    int level = 0;
+    const std::string characterId = unit.value("userCharacterId", "");
+    const Json* playable = PlayableCharacterOf(call, characterId);
+    if (playable && playable->value("playerSkillId", 0) == skillId)
+        if (const Json* character = OwnedRecord(call, "userCharacters", "userCharacterId", characterId))
+            level += character->value("playerSkillLevel", 0);
+    const std::string monster = unit.value("userMountMonsterId", "");
+    if (monster.empty()) {
+        const auto isDefault = [&](const Json& master) {
+            return master.value("isDefault", false) && master.value("mountType", 0) == playable->value("mountType", 0);
+        };
+        const auto fallback =
+            playable ? std::ranges::find_if(call.samples.mountMonsters, isDefault) : call.samples.mountMonsters.end();
+        if (fallback != call.samples.mountMonsters.end() && fallback->value("playerSkill1Id", 0) == skillId)
+            level += 1;
+    } else if (const Json* record = OwnedRecord(call, "userMountMonsters", "userMountMonsterId", monster)) {
+        for (const Json& skill : record->value("playerSkills", Json::array()))
+            if (skill.value("playerSkillId", 0) == skillId) {
+                level += skill.value("level", 0);
+                break;
+            }
+    }
+    return level;
+}
+
+/// The rank of a skill level: that of the range of the boot data that holds it; a level beyond every range takes the
+/// highest rank that it has reached, and a level below 1 none.
+int RankOf(Call& call, int level) {
+    if (level < 1)
+        return 0;
+    const Json ranges =
+        call.samples.boot.value("bootMasterDataSet", Json::object()).value("playerSkillCommonDatas", Json::array());
+    int reached = 0;
+    for (const Json& range : ranges) {
+        if (range.value("minSkillLevel", 0) <= level && level <= range.value("maxSkillLevel", 0))
+            return range.value("skillRank", 0);
+        if (range.value("minSkillLevel", 0) <= level)
+            reached = std::max(reached, range.value("skillRank", 0));
+    }
+    return reached;
+}
+
+/// Gives each skill slot the level that the unit's riders give its skill, the rank of that level, and the powers of the
+/// skill's status at that rank; an empty slot keeps only its command type.
+void FillSkillSlots(Call& call, Json& unit) {
+    for (Json& slot : unit["playerSkillSlots"]) {
+        const int skillId = slot.value("skillId", 0);
+        const int level = skillId > 0 ? RiderLevel(call, unit, skillId) : 0;
+        const int rank = RankOf(call, level);
+        slot["skillLevel"] = level;
+        slot["skillRank"] = rank;
+        const Json* skill =
+            skillId > 0 ? call.samples.FindMasterRow("playerSkills", "playerSkillId", skillId) : nullptr;
+        const Json* status = nullptr;
+        if (skill && skill->contains("statuses"))
+            for (const Json& each : skill->at("statuses"))
+                if (each.value("rank", 0) == rank) {
+                    status = &each;
+                    break;
+                }
+        slot["attackPower"] = status ? status->value("minAttackPower", 0) : 0;
+        slot["breakPoint"] = status ? status->value("breakPoint", 0) : 0;
+        slot["elementalPower1"] = status ? status->value("minElementalPower1", 0) : 0;
+        slot["elementalPower2"] = status ? status->value("minElementalPower2", 0) : 0;
+        slot["elementalPower3"] = status ? status->value("minElementalPower3", 0) : 0;
+    }
+}
+
 /// A skill in a slot is the unit's own: one that its slot held before, or one that its riders grant. Only a design
 /// that keeps the riders is held to them, as a unit's slots move with its riders when units change places.
 bool HasOwnSkills(Call& call, const Json& before, const Json& after) {
@@ -204,8 +276,9 @@ void SaveDesigns(Call& call, const Json& party, const Json& designs) {
         const auto found =
             std::ranges::find_if(designed, [&](const Json& unit) { return unit.value("userPartyUnitId", "") == id; });
         call.Require(found != designed.end(), "invalidPartyUnit");
-        const Json after = Designed(*found, design);
+        Json after = Designed(*found, design);
         call.Require(HasOwnSkills(call, *found, after), "invalidPartyUnit");
+        FillSkillSlots(call, after);
         *found = after;
     }
     RequireUsable(call, designed);

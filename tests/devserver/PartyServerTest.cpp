@@ -211,6 +211,38 @@ TEST_F(PartyServerTest, AUnitThatKeepsItsRidersTakesOnlyTheSkillsTheyGrantOrItsS
     }
 }
 
+// Each saved slot carries what the unit's riders make of its skill: the level (the character's own skill at the
+// character's skill level, plus the mount monster's level of it), the rank of that level and the powers of the skill's
+// status at that rank, which the fight reads; an emptied slot holds none of them.
+TEST_F(PartyServerTest, ASavedUnitsSlotsCarryTheLevelRankAndPowersThatItsRidersGiveTheirSkills) {
+    const Json before = Units()[0];
+    Json design = DesignOf(before);
+    const char* flicks[] = {"flickForwardSkillId", "flickLeftSkillId", "flickRightSkillId", "flickBackSkillId"};
+    for (size_t i = 0; i < std::size(flicks); ++i)
+        design[flicks[i]] = before.at("playerSkillSlots").at(i).value("skillId", 0);
+    design["flickBackSkillId"] = 0;
+    ASSERT_EQ(
+        Send("POST", "/api/party/edit", {{"partyNo", 1}, {"name", "Vanguard"}, {"userPartyUnitDesigns", {design}}})
+            .status,
+        200);
+
+    struct Slot {
+        int skillId, level, rank, attackPower, breakPoint;
+        bool operator==(const Slot&) const = default;
+    };
+    std::vector<Slot> slots;
+    const Json after = Units()[0];
+    for (const Json& slot : after.at("playerSkillSlots"))
+        slots.push_back({slot.value("skillId", -1), slot.value("skillLevel", -1), slot.value("skillRank", -1),
+                         slot.value("attackPower", -1), slot.value("breakPoint", -1)});
+    // The sample leader's character 1001 has its own skill at level 1, which its mount monster has learnt at level 1
+    // too; the monster's other skills are at level 1. Every sample level lies in the first rank, whose statuses have an
+    // attack power of 100 and a break point of 10.
+    const std::vector<Slot> expected = {
+        {51000011, 2, 1, 100, 10}, {51000012, 1, 1, 100, 10}, {51000013, 1, 1, 100, 10}, {0, 0, 0, 0, 0}};
+    EXPECT_EQ(slots, expected);
+}
+
 TEST_F(PartyServerTest, TheSimpleEditRenamesAndReordersByAPermutation) {
     const std::vector<Json> before = Units();
     const Json saved =
