@@ -198,16 +198,17 @@ void DungeonMenuUnitSkillViewModel::SetupSkill(const UserPartyUnitModel& unit) {
     const Ptr<UserCharacterModel> character = unit.UserCharacter();
     const Ptr<PlayableCharacterModel> playable = character ? character->PlayableCharacter() : nullptr;
     const Ptr<PlayerSkillModel> exSkill = playable ? playable->ExtremeSkill() : nullptr;
+    // A row with no skill of this unit to show is hidden, not left showing the unit shown before it.
     if (playable && exSkill)
         m_ExItem->SetupExSkill(*exSkill, *playable);
-    m_ExSkillActivate.Set(static_cast<bool>(character));
+    m_ExSkillActivate.Set(character && exSkill);
 
     const Ptr<UserMountMonsterModel> mount = unit.UserMountMonster();
     const Ptr<MountMonsterModel> mountModel = mount ? mount->MountMonster() : nullptr;
     const Ptr<PlayerSkillModel> longTap = mountModel ? mountModel->LongTapSkill() : nullptr;
     if (longTap)
         m_LongTapFrame->Setup(*longTap);
-    m_LongTapSkillActivate.Set(static_cast<bool>(mount));
+    m_LongTapSkillActivate.Set(mount && longTap);
 
     m_FlickSkillActivate.Set(false);
     for (const Ptr<PlayerSkillSlotModel>& slot : unit.PlayerSkillSlots) {
