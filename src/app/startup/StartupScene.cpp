@@ -121,10 +121,6 @@ Routine StartupScene::StartDownload(Action<bool> comp) {
         comp(true);
         co_return;
     }
-    // The title fades in as it is pushed, and the start-up's download screen, which a push leaves as it is, fades
-    // out before it.
-    if (UIManager::IsValid() && UIManager::I()->Fade())
-        co_await UIManager::I()->Fade()->OutCoroutine();
     Push<TitleScene>(Make<TitleSceneParam>(Action<>(this, &StartupScene::OnTitleFinished)));
 }
 

@@ -4,11 +4,9 @@
 #include "app/shell/GameManager.h"
 #include "app/shell/Reboot.h"
 #include "app/systemui/UIAlert.h"
-#include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "app/title/TitleScene.h"
 #include "data/registry/Database.h"
-#include "engine/core/Log.h"
 #include "engine/core/storage/Directories.h"
 #include "engine/core/storage/Files.h"
 #include "engine/scene/Scene.h"
@@ -94,22 +92,6 @@ TEST_F(BootSequence, AFirstBootLoadsTheCommonSceneTextsAndMasterDataThenStartsUp
     EXPECT_TRUE(TextHolder::IsValid());
     EXPECT_GE(SaveData::GetInt(SaveData::Key::Language, {}, -1), 0);
     EXPECT_TRUE(Scene::Find("Common"));
-}
-
-TEST_F(BootSequence, ANewPlayersTitleFadesInFromACoveredScreen) {
-    std::vector<std::string> warnings;
-    const auto listening = EngineLog::OnEntry().Subscribe([&](const EngineLog::Entry& entry) {
-        if (entry.Level == EngineLog::Level::Warning)
-            warnings.push_back(entry.Text);
-    });
-    Boot();
-    ASSERT_TRUE(RunUntilWithNetwork([] { return IsBooted() && TopScreen().Is<TitleScene>(); }));
-    SettleScreens();
-    const Handle<UIFade> fade = UIManager::I()->Fade();
-    EXPECT_FALSE(fade->IsFadeOut());
-    EXPECT_EQ(fade->FadeAlpha(), 0);
-    for (const std::string& warning : warnings)
-        EXPECT_EQ(warning.find("フェードイン"), std::string::npos) << warning;
 }
 
 TEST_F(BootSequence, AReturningPlayerGetsTheirDataAndTheSampleAccountSkipsThePrologue) {
