@@ -92,5 +92,28 @@ TEST_F(GroupOrdersTest, AnOrderToTheGroupChangesNoFollowersKeys) {
     EXPECT_EQ(slot.Generation(), found) << "the order added a key to the follower's board";
 }
 
+// Each order lands on the board that each member thinks on at that moment, whoever joined or left the group between
+// two orders and whichever board a member's evaluator moved to meanwhile.
+TEST_F(GroupOrdersTest, EachOrderReachesTheBoardThatEachMemberThinksOnWhileMembersComeAndGo) {
+    ASSERT_TRUE(group->SendMessageFromLeader(AIMessageFactory::Create(AIMessageType::Attack)));
+    group->LateUpdate();
+    ASSERT_EQ(Order(first), AIMessageType::Attack);
+
+    group->Release(first);
+    const Ptr<AIData> third = Join(4, false);
+    const Ptr<Nivora::VisualScripting::Blackboard> moved = group->CreateBlackboard(false);
+    second->Eval->Reset(moved, nullptr, nullptr);
+    ASSERT_TRUE(group->SendMessageFromLeader(AIMessageFactory::Create(AIMessageType::Move)));
+    group->LateUpdate();
+    EXPECT_EQ(Order(second), AIMessageType::Move) << "on the board it moved to";
+    EXPECT_EQ(Order(third), AIMessageType::Move) << "a member that joined meanwhile";
+    EXPECT_EQ(Order(first), AIMessageType::Attack) << "a member that left hears nothing more";
+
+    group->Release(leader);
+    EXPECT_EQ(Order(second), AIMessageType::OrderReadyCancel);
+    EXPECT_EQ(Order(third), AIMessageType::OrderReadyCancel);
+    EXPECT_EQ(Order(leader), AIMessageType::None);
+}
+
 } // namespace
 } // namespace Velk::AI
