@@ -4,13 +4,8 @@
 #include "actors/ai/director/AIMessage.h"
 #include "actors/character/Character.h"
 #include "framework/bt/runtime/Evaluator.h"
-#include "framework/visualscripting/Blackboard.h"
 
 namespace Velk::AI {
-
-GroupAI::GroupAI(int32_t id) : GroupID(id) {}
-
-GroupAI::~GroupAI() = default;
 
 void GroupAI::Initialize() {
     if (RootBlackboard) {
@@ -51,7 +46,6 @@ void GroupAI::Assign(const Ptr<AIData>& ai) {
         Status.SetLeader(ai);
     }
     m_AiDatas.push_back(ai);
-    m_OrderSlots.emplace_back();
 }
 
 bool GroupAI::IsLeaderActor(const AIData& ai) const {
@@ -64,7 +58,6 @@ void GroupAI::Release(const Ptr<AIData>& ai) {
     if (found == m_AiDatas.end()) {
         return;
     }
-    m_OrderSlots.erase(m_OrderSlots.begin() + (found - m_AiDatas.begin()));
     m_AiDatas.erase(found);
     if (!IsLeaderActor(*ai)) {
         return;
@@ -73,19 +66,14 @@ void GroupAI::Release(const Ptr<AIData>& ai) {
     if (!m_MessageFromLeader) {
         m_MessageFromLeader = AIMessageFactory::Create(AIMessageType::OrderReadyCancel);
     }
-    SendToFollowers(*m_MessageFromLeader, false);
-    m_MessageFromLeader = nullptr;
-}
-
-void GroupAI::SendToFollowers(const AIMessage& message, bool skipLeader) {
     // An order only writes the members' boards, which leaves the list as it is: it is walked in place, as a copy of
     // a large group's would cost the frame the leader leaves in more than the orders.
-    for (std::size_t index = 0; index < m_AiDatas.size(); ++index) {
-        const AIData& member = *m_AiDatas[index];
-        if ((!skipLeader || !IsLeaderActor(member)) && IsOrderableFollower(member)) {
-            SendMessage(member, message, m_OrderSlots[index]);
+    for (const Ptr<AIData>& member : m_AiDatas) {
+        if (IsOrderableFollower(*member)) {
+            SendMessage(*member, *m_MessageFromLeader);
         }
     }
+    m_MessageFromLeader = nullptr;
 }
 
 bool GroupAI::SendMessageFromLeader(const Ptr<AIMessage>& message) {
@@ -104,7 +92,11 @@ void GroupAI::SendMessageIfExist() {
     if (!m_MessageFromLeader || !LockMessage) {
         return;
     }
-    SendToFollowers(*m_MessageFromLeader, true);
+    for (const Ptr<AIData>& member : m_AiDatas) {
+        if (!IsLeaderActor(*member) && IsOrderableFollower(*member)) {
+            SendMessage(*member, *m_MessageFromLeader);
+        }
+    }
     m_MessageFromLeader = nullptr;
 }
 
@@ -131,17 +123,11 @@ bool GroupAI::IsOrderableFollower(const AIData& followerAi) const {
 }
 
 void GroupAI::SendMessage(const AIData& aiData, const AIMessage& message) {
-    Nivora::VisualScripting::BlackboardSlot slot;
-    SendMessage(aiData, message, slot);
-}
-
-void GroupAI::SendMessage(const AIData& aiData, const AIMessage& message,
-                          Nivora::VisualScripting::BlackboardSlot& slot) {
     if (message.ValueType() != AIMessageValueType::Flag || !aiData.Eval) {
         return;
     }
     if (const Ptr<Blackboard>& blackboard = aiData.Eval->GetBlackboard()) {
-        blackboard->Set(AIMessage::ORDER_KEY, message.Type(), slot);
+        blackboard->Set(AIMessage::ORDER_KEY, message.Type());
     }
 }
 

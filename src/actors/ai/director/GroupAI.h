@@ -4,8 +4,7 @@
 
 namespace Nivora::VisualScripting {
 class Blackboard;
-class BlackboardSlot;
-} // namespace Nivora::VisualScripting
+}
 
 namespace Velk::AI {
 
@@ -32,8 +31,7 @@ struct GroupAIStatus {
 /// The shared AI of one enemy group: the members' blackboards, the leader, and its orders to the others.
 class GroupAI final : public Object {
 public:
-    explicit GroupAI(int32_t id);
-    ~GroupAI() override;
+    explicit GroupAI(int32_t id) : GroupID(id) {}
 
     void Initialize();
     /// The leader's blackboard for the leader; a child of the root blackboard for anyone else.
@@ -65,14 +63,8 @@ public:
 private:
     void SendMessageIfExist();
     bool IsLeaderActor(const AIData& ai) const;
-    /// Delivers an order to every member that it reaches, through the slot of each member's order key: a leader that
-    /// leaves orders a crowd of hundreds in the frame it goes.
-    void SendToFollowers(const AIMessage& message, bool skipLeader);
-    void SendMessage(const AIData& aiData, const AIMessage& message, Nivora::VisualScripting::BlackboardSlot& slot);
 
     std::vector<Ptr<AIData>> m_AiDatas;
-    /// Where each member's board keeps the order key, in the order of the members.
-    std::vector<Nivora::VisualScripting::BlackboardSlot> m_OrderSlots;
     Ptr<AIMessage> m_MessageFromLeader;
 };
 
