@@ -184,11 +184,27 @@ TEST_F(FullModelViewerTest, AViewerOverAnotherStillDrawsItsModel) {
     EXPECT_GT(DrawnPixels(screen), alone / 2) << "the viewer on top draws its model too";
 }
 
+// A rider on a mount stands taller than the mount alone: the view it opens at holds the unit from head to feet.
+TEST_F(FullModelViewerTest, AUnitOpensWholeInTheView) {
+    Open();
+    const Handle<UIModelRenderer> renderer = FindUI("Model/Renderer")->GetComponent<UIModelRenderer>();
+    ASSERT_TRUE(renderer && renderer->RenderTexture());
+    screen.Capture();
+    const Bitmap picture = Graphics::ReadPixels(*renderer->RenderTexture());
+    const auto drawnInRow = [&](int row) {
+        const auto begin = picture.pixels.begin() + static_cast<std::ptrdiff_t>(row) * picture.width;
+        return std::any_of(begin, begin + picture.width, [](Color32 pixel) { return pixel.a > 0; });
+    };
+    ASSERT_GT(DrawnPixels(screen), 0);
+    EXPECT_FALSE(drawnInRow(0)) << "the model reaches an edge of the view";
+    EXPECT_FALSE(drawnInRow(picture.height - 1)) << "the model reaches an edge of the view";
+}
+
 TEST_F(FullModelViewerTest, AMountTypeWithoutItsOwnLimitsTakesTheDefaults) {
     const auto viewer = Open();
     const UIModelRendererCameraControllerSetting setting = viewer->CreateSetting();
     // The layout sets a strike-type mount monster's limits; the unit rides one.
-    EXPECT_FLOAT_EQ(setting.ZoomMin, 0.6f);
+    EXPECT_FLOAT_EQ(setting.ZoomMin, 0.8f);
     const UIModelRendererCameraControllerSetting defaults;
     UIModelRendererCameraControllerExtendSettings none;
     EXPECT_EQ(none.MountMonsterSetting(7), nullptr);
