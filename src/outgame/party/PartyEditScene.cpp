@@ -708,7 +708,13 @@ Ptr<IFuture<std::vector<Ptr<UserPartyUnitModel>>>> PartyEditScene::SavePartyUnit
 
 Routine PartyEditScene::SelectPartyRoutine(Action<bool> onComplete) {
     SetUIInteractable(false);
-    const std::vector<Ptr<UserPartyUnitModel>> modified = m_Model->GetModifiedUnitsFrom(0);
+    // Only what the server saved reaches the field: a unit whose save was refused still differs from its record, and
+    // the field keeps the unit that the server holds.
+    std::vector<Ptr<UserPartyUnitModel>> modified = m_Model->GetModifiedUnitsFrom(0);
+    std::erase_if(modified, [this](const Ptr<UserPartyUnitModel>& unit) {
+        const Ptr<PartyEditUnitModel> edited = m_Model->GetUnit(unit->No);
+        return edited && edited->IsModified();
+    });
     const Ptr<MyUser> me = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
     const Ptr<UserPartyModel> shown = m_Model->InnerModel()->Party();
     bool changed = false;

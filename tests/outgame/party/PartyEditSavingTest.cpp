@@ -130,6 +130,11 @@ TEST_F(PartyEditSavingTest, ARefusedSaveKeepsTheEdits) {
         return saved;
     }));
     EXPECT_TRUE(model->IsModified()) << "the exchange is kept for the next save";
+
+    // Leaving then plays nothing of it: the party in play is the one the server holds.
+    server.ForgetRequests();
+    EXPECT_FALSE(SelectParty());
+    EXPECT_TRUE(server.Requests("/api/party/select").empty());
 }
 
 TEST_F(PartyEditSavingTest, LeavingOnTheCurrentPartyUnchangedSelectsNothing) {
