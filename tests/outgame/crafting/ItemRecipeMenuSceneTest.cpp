@@ -154,7 +154,7 @@ TEST_F(ItemRecipeMenuSceneTest, RecipesShowTheirProductAndMaterialsReadHeldOverN
 
     const auto rows = FindAllUI("Materials/List/Material(Clone)");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(TextOfUI("Heading/Count"), "× 2") << "the heading counts the materials";
+    EXPECT_EQ(TextOfUI("Heading/Count"), "(2)") << "the heading counts the materials";
     const auto stones = rows[1];
     const auto held = stones->Find("Thumbnail/Count/Text");
     const auto needed = stones->Find("Required");
