@@ -38,13 +38,15 @@ TEST_F(QuestDetailPopupSceneTest, AFieldsDetailShowsOnlyTheHeadingsOfWhatItHas) 
 
 TEST_F(QuestDetailPopupSceneTest, AQuestsDetailShowsItsDescriptionObjectiveAndItems) {
     const auto detail = Record<QuestDetailResponse>(R"({"DescriptionTitle": "On the road", "Description": "Walk on.",
-        "UsuallyObtainableItems": [{"Type": 4, "Count": 80}]})");
+        "Regulations": ["", "Water units may not enter.", ""], "UsuallyObtainableItems": [{"Type": 4, "Count": 80}]})");
     const auto quest =
         Record<QuestModel>(R"({"QuestId": 1, "Name": "Greenway Errand", "ClearCondition": "Defeat\n3"})");
     PushScreen<QuestDetailPopupScene>(Value(Make<QuestDetailPopupScene::SceneParam>(detail, false, quest)));
     for (const std::string_view shown : {OBJECTIVE, DESCRIPTION, ITEMS})
         EXPECT_TRUE(FindUI(shown)) << shown;
     EXPECT_TRUE(FindUIText("Defeat3"));
+    EXPECT_EQ(FindAllUI("Conditions/ConditionLine(Clone)").size(), 3u) << "the spacing lines stay";
+    EXPECT_TRUE(FindUIText("Water units may not enter.")) << "each line shows its own words";
     EXPECT_FALSE(FindUI(ENEMIES)) << "no enemy group was given";
 }
 
