@@ -16,7 +16,7 @@ VELK_REGISTER(RewardPopupSceneParam) {
 VELK_REGISTER(RewardPopupScene) {}
 
 VELK_REGISTER(UIRewardPopup::RewardTypeSpriteInfo) {
-    VELK_FIELDS(type, sprite);
+    VELK_FIELDS(type, sprite, title);
 }
 
 VELK_REGISTER(UIRewardPopup) {
@@ -54,6 +54,10 @@ void UIRewardPopup::Setup(const Ptr<GeneralItemModel>& reward, RewardPopupType t
     }
     if (m_TitleImage)
         m_TitleImage->SetSprite(TitleSprite(type));
+    for (const RewardTypeSpriteInfo& info : m_SpriteInfoSet) {
+        if (info.title)
+            info.title->SetActive(info.type == type);
+    }
     if (m_AnimationController)
         m_AnimationController->Play(OPEN_ANIM_NAME);
 }

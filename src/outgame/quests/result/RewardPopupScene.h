@@ -53,6 +53,8 @@ public:
     struct RewardTypeSpriteInfo {
         RewardPopupType type = RewardPopupType::FirstClear;
         Ptr<Sprite> sprite;
+        /// The occasion's words under its picture, shown only for it; none keeps the heading as it is.
+        Handle<SceneObject> title;
     };
 
     /// Shows the reward under its occasion's title and opens.

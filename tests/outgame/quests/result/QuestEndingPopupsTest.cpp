@@ -37,8 +37,8 @@ struct QuestEndingPopupsTest : testing::Test {
 };
 
 TEST_F(QuestEndingPopupsTest, TheRewardPopupShowsItsOccasionsTitleAndItsSkipClosesItOnce) {
-    for (const auto [type, sprite] :
-         {std::pair{RewardPopupType::FirstClear, "IconStar"}, std::pair{RewardPopupType::Complete, "IconCheck"}}) {
+    for (const auto [type, sprite, title] : {std::tuple{RewardPopupType::FirstClear, "IconStar", "First-clear reward"},
+                                             std::tuple{RewardPopupType::Complete, "IconCheck", "Completion reward"}}) {
         SCOPED_TRACE(sprite);
         finished = 0;
         const auto param = Make<RewardPopupSceneParam>();
@@ -54,6 +54,7 @@ TEST_F(QuestEndingPopupsTest, TheRewardPopupShowsItsOccasionsTitleAndItsSkipClos
         EXPECT_TRUE(FindUI("UIRewardPopup(Clone)/Frame/Thumbnail/Root/Material(Clone)"))
             << "the reward's icon is the cell of its kind";
         EXPECT_EQ(TextOfUI("UIRewardPopup(Clone)/Frame/Thumbnail/Count"), "×500") << "with the count of a counted kind";
+        EXPECT_EQ(TextOfUI("Frame/Heading"), title) << "the occasion's words alone";
         if (type == RewardPopupType::FirstClear)
             screen.Screenshot("reward-popup-first-clear");
         Tap(FindUI("UIRewardPopup(Clone)/Skip"));
