@@ -27,6 +27,7 @@ enum class QuestState {
 /// `QuestGroupBadge`.
 enum class GroupBadge {
     None = 0,
+    New = 1,
     Complete = 2
 };
 
@@ -733,8 +734,8 @@ Json RankQuestList(Call& call) {
             {"questGroupBadge", cleared == total ? GroupBadge::Complete : GroupBadge::None}};
 }
 
-/// The rank groups of the selected difficulty, each released up to the player's rank in it, and marked complete once
-/// all its quests are cleared.
+/// The rank groups of the selected difficulty, each released up to the player's rank in it, marked new while none of
+/// its quests has been set out on, and complete once all of them are cleared.
 Json RankGroupsOfSelectedDifficulty(Call& call, int rank) {
     const int difficulty = UserDataSet(call)["userCurrentQuest"].value("selectedDifficulty", 1);
     Json groups = Json::array();
@@ -745,12 +746,20 @@ Json RankGroupsOfSelectedDifficulty(Call& call, int rank) {
         const bool isComplete = !quests.empty() && std::ranges::all_of(quests, [&](const Json& questId) {
             return StateOf(call, questId.get<int>()) == QuestState::Cleared;
         });
+        const bool isReleased = group.value("rank", 1) <= rank;
+        const bool isUntouched = std::ranges::none_of(quests, [&](const Json& questId) {
+            const QuestState state = StateOf(call, questId.get<int>());
+            return state == QuestState::Accepted || state == QuestState::Cleared;
+        });
+        const GroupBadge badge = isComplete                  ? GroupBadge::Complete
+                                 : isReleased && isUntouched ? GroupBadge::New
+                                                             : GroupBadge::None;
         groups.push_back({{"questGroupId", group.at("questGroupId")},
                           {"rank", group.value("rank", 1)},
                           {"name", group.at("name")},
                           {"iconId", group.value("iconId", 0)},
-                          {"badge", isComplete ? GroupBadge::Complete : GroupBadge::None},
-                          {"isReleased", group.value("rank", 1) <= rank}});
+                          {"badge", badge},
+                          {"isReleased", isReleased}});
     }
     return groups;
 }

@@ -2,6 +2,8 @@
 #include "devserver/Store.h"
 #include "support/game/ServiceTest.h"
 
+#include <map>
+
 using namespace DevServer;
 
 namespace {
@@ -241,6 +243,28 @@ TEST_F(ReleaseServerTest, AReachedRankAndAnOpenedGroupAreMarkedUntilTheirPerform
         << "another rank's sighting keeps it";
     Call("/api/rank-quest/check-new-quest-group", {{"type", NORMAL_GROUP_OPENED}, {"value", 2}});
     EXPECT_TRUE(Call("/api/quest/top").at("userGameContentFlags").empty());
+}
+
+// A rank group that its rank opens is new until one of its quests is set out on, and complete once all are cleared.
+TEST_F(ReleaseServerTest, AnOpenedRankGroupIsNewUntilOneOfItsQuestsIsSetOutOn) {
+    constexpr int NEW = 1;
+    constexpr int COMPLETE = 2;
+    constexpr int NONE = 0;
+    RegisterIn("rank-up");
+    Clear(QUEST_D);
+    const auto badges = [this] {
+        std::map<int, int> byGroup;
+        const Json top = Call("/api/quest/top");
+        for (const Json& group : top.at("rankQuestGroups"))
+            byGroup[group.at("questGroupId")] = group.at("badge");
+        return byGroup;
+    };
+    EXPECT_EQ(badges().at(1001), COMPLETE);
+    EXPECT_EQ(badges().at(1002), NEW) << "rank 2 has just opened";
+    EXPECT_EQ(badges().at(1003), NONE) << "a rank still closed is not new";
+    Call("/api/quest/enter", {{"questId", 100500001}});
+    Call("/api/quest/retire", Json::object());
+    EXPECT_EQ(badges().at(1002), NONE);
 }
 
 // An Important quest that a clear opens, by its own conditions or with its group, is sent once as just opened, by the
