@@ -88,6 +88,27 @@ TEST_F(QuestTopSceneTest, TheTopShowsItsBannersAndItsBackAndEscapeTellTheHome) {
     EXPECT_EQ(server.Requests("/api/quest/top").size(), 2u);
 }
 
+// Banners past the two rows that fit are reached by scrolling the banners up.
+TEST_F(QuestTopSceneTest, BannersPastTheRowsThatFitAreReachedByScrolling) {
+    std::string banners;
+    for (int i = 1; i <= 7; ++i)
+        banners += std::string(i > 1 ? ", " : "") +
+                   R"({"bannerId": 1, "questGroupId": 1001, "questType": 1, "rank": )" + std::to_string(i) +
+                   R"(, "questName": "Banner )" + std::to_string(i) + R"(", "difficulty": 1})";
+    server->Misbehave("/api/quest/top", Fault::Replace(Answer::FromJson(R"({"pickUpQuestGroups": [)" + banners +
+                                                                        R"(], "maxRank": 1, "rankQuestGroups": []})")));
+    ASSERT_TRUE(Open());
+    const auto shown = FindAllUI("Banners/Viewport/Content/QuestPickupBanner(Clone)");
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_TRUE(IsReachable(shown.front()));
+    EXPECT_FALSE(IsReachable(shown.back())) << "the fourth row lies below the banners' frame";
+    const Vector2 middle = ScreenPointOf(FindUI("PickUp/Banners"));
+    Drag(middle, middle + Vector2(0, 400), 20);
+    SettleScreens();
+    EXPECT_TRUE(IsReachable(shown.back()));
+    screen.Screenshot("quest-top-banners-scrolled");
+}
+
 TEST_F(QuestTopSceneTest, AFailedTopRequestGoesBackToTheHomeOnceItsMessageIsClosed) {
     server->Misbehave("/api/quest/top", Fault::Error(DevServer::ErrorType::Notification, "Try later"));
     const auto param = Make<QuestTopScene::Parameter>();
