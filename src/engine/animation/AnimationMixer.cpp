@@ -37,7 +37,11 @@ void AnimationMixer::Connect(int input, Ptr<ClipInstance> instance) {
 
 void AnimationMixer::Bind(Animator& animator, Slot& slot) {
     slot.boundClip = slot.instance->Clip();
-    animator.m_Rig.Bind(animator.GetTransform(), *slot.boundClip, slot.binding);
+    // A fade between two plays of one clip binds it in both inputs.
+    const Slot& other = m_Slots[&slot == &m_Slots[0] ? 1 : 0];
+    const bool isOtherOfClip = other.boundClip.Get() == slot.boundClip.Get();
+    animator.m_Rig.Bind(animator.GetTransform(), *slot.boundClip, slot.binding,
+                        isOtherOfClip ? &other.binding : nullptr);
 }
 
 void AnimationMixer::Evaluate(float seconds) {

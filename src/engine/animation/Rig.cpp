@@ -525,7 +525,19 @@ const Rig::Layout& Rig::LayoutOf(const AnimationClip& clip) {
     }
 }
 
-void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding) {
+void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding, const Binding* known) {
+    // Binding again would find each track's node by its path, holding the target it holds: a character that plays a
+    // clip again, as each does its idle when it is reset, keeps what it or its other input found, and only what a pose
+    // keeps is found anew.
+    const bool isBound = IsBoundAsBefore(clip, binding);
+    if (isBound || (known && IsBoundAsBefore(clip, *known))) {
+        if (!isBound)
+            binding = *known;
+        binding.targetsAt = 0;
+        binding.isEveryTargetFound = false;
+        binding.sharedKey = 0;
+        return;
+    }
     if (m_Nodes.empty()) {
         BindFirst(root, clip, binding);
     } else {
@@ -550,6 +562,13 @@ void Rig::Bind(Handle<Transform> root, const AnimationClip& clip, Binding& bindi
     for (const FieldTrack& track : clip.FieldTracks()) {
         binding.fields.push_back(BindField(root, track));
     }
+}
+
+bool Rig::IsBoundAsBefore(const AnimationClip& clip, const Binding& binding) {
+    const Object* const layout = binding.layout.Get();
+    return !m_Nodes.empty() && layout && layout == clip.m_RigLayout.Get() && clip.FieldTracks().empty() &&
+           binding.fields.empty() && !binding.nodes.empty() &&
+           std::ranges::all_of(binding.nodes, [this](std::uint32_t node) { return Target(node) != nullptr; });
 }
 
 void Rig::BindFirst(const Handle<Transform>& root, const AnimationClip& clip, Binding& binding) {

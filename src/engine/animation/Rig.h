@@ -62,8 +62,9 @@ public:
     Rig& operator=(const Rig&) = delete;
     ~Rig();
 
-    /// A track whose target is missing does nothing; the target is looked for again at the next binding.
-    void Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding);
+    /// A track whose target is missing does nothing; the target is looked for again at the next binding. `known`, a
+    /// binding of the same rig that may be of the same clip, is taken over where it still holds.
+    void Bind(Handle<Transform> root, const AnimationClip& clip, Binding& binding, const Binding* known = nullptr);
     void Sample(const AnimationClip& clip, const Binding& binding, float time, float weight);
     /// Writes what has been sampled since the last call.
     void Apply(float totalWeight);
@@ -128,6 +129,9 @@ private:
     static const Layout& LayoutOf(const AnimationClip& clip);
     /// A rig's first clip takes the nodes of the clip's layout, and only looks for their transforms.
     void BindFirst(const Handle<Transform>& root, const AnimationClip& clip, Binding& binding);
+    /// Whether the binding was made for the clip as it stands, which drives no fields, and each of its nodes still
+    /// holds a target: binding it again would then give the same.
+    bool IsBoundAsBefore(const AnimationClip& clip, const Binding& binding);
     std::size_t BindNode(const Handle<Transform>& root, std::string_view path);
     /// Drives the transform found as the node, from its present pose.
     void Hold(std::size_t node, Transform& found);

@@ -1533,6 +1533,41 @@ TEST_F(AnimatorTest, ADestroyedBoneIsLeftAloneAndANewOneAtItsPathIsPosedFromTheN
     EXPECT_TRUE(IsNear(old->LocalPosition(), {3, 0, 0}));
 }
 
+// A clip connected again where it played, or faded into from another play of itself, as a character plays its idle
+// again, keeps what binding it found only while binding it afresh would find the same: a bone made anew at a path of
+// its tracks, or tracks written again, are found.
+TEST_F(AnimatorTest, AClipConnectedAgainPosesWhatABindingAfreshWouldFind) {
+    const auto clip = ArmClip({}, {6, 0, 0});
+    const auto mixer = animator->PlayClip(clip);
+    const auto again = [&](int input, float seconds) {
+        mixer->Connect(input, Make<ClipInstance>(clip));
+        mixer->SetWeight(input, 1);
+        mixer->SetWeight(1 - input, 0);
+        mixer->Evaluate(seconds);
+    };
+    mixer->Evaluate(0.5f);
+    again(0, 0.25f);
+    EXPECT_TRUE(IsNear(arm->LocalPosition(), {1.5f, 0, 0})) << "the same bone, from the clip's start";
+    again(1, 0.5f);
+    EXPECT_TRUE(IsNear(arm->LocalPosition(), {3, 0, 0})) << "through the other input";
+
+    const Ptr<Transform> old = arm.Pin();
+    DestroyImmediately(arm->GetSceneObject());
+    const Handle<Transform> newArm = SceneObject::Create("Arm", body->GetTransform())->GetTransform();
+    again(0, 0.5f);
+    EXPECT_TRUE(IsNear(newArm->LocalPosition(), {3, 0, 0})) << "the bone made anew at the track's path";
+    EXPECT_TRUE(IsNear(old->LocalPosition(), {3, 0, 0}));
+    again(1, 0.25f);
+    EXPECT_TRUE(IsNear(newArm->LocalPosition(), {1.5f, 0, 0})) << "and through the other input";
+
+    const Handle<Transform> leg = SceneObject::Create("Leg", body->GetTransform())->GetTransform();
+    clip->nodes = {{.path = "Leg", .position = {{0}, {{4, 0, 0}}}}};
+    clip->FieldsWritten();
+    again(0, 0);
+    EXPECT_TRUE(IsNear(leg->LocalPosition(), {4, 0, 0})) << "the tracks written again";
+    EXPECT_TRUE(IsNear(newArm->LocalPosition(), {1.5f, 0, 0})) << "the arm's old track is gone";
+}
+
 TEST_F(AnimatorTest, DrivesFieldsAndNamedFloats) {
     const Curve ramp = Curve::Linear(0, 0, 1, 1);
     Testing::ExpectWarning("AnimatedLamp.wrong");
