@@ -24,6 +24,7 @@
 #include "data/items/TicketRecords.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
@@ -1113,18 +1114,26 @@ std::map<std::string, std::int64_t> Held(std::map<std::string, std::int64_t> sta
     return statuses;
 }
 
+std::string Described(std::int64_t value) {
+    return std::to_string(value);
+}
+std::string Described(const std::string& value) {
+    return "\"" + value + "\"";
+}
+
 /// The ids whose values differ between the client's records and the server's, each with both.
-std::string Differences(const char* list, const std::map<std::string, std::int64_t>& client,
-                        const std::map<std::string, std::int64_t>& served) {
+template <class Value>
+std::string Differences(const char* list, const std::map<std::string, Value>& client,
+                        const std::map<std::string, Value>& served) {
     std::string differences;
     std::set<std::string> ids;
     for (const auto& [id, value] : client)
         ids.insert(id);
     for (const auto& [id, value] : served)
         ids.insert(id);
-    const auto describe = [](const std::map<std::string, std::int64_t>& records, const std::string& id) {
+    const auto describe = [](const std::map<std::string, Value>& records, const std::string& id) {
         const auto found = records.find(id);
-        return found == records.end() ? std::string("none") : std::to_string(found->second);
+        return found == records.end() ? std::string("none") : Described(found->second);
     };
     for (const std::string& id : ids)
         if (describe(client, id) != describe(served, id))
@@ -1133,8 +1142,33 @@ std::string Differences(const char* list, const std::map<std::string, std::int64
     return differences;
 }
 
+/// What a party unit is made of: its character, mount, equipment and companions, in that order.
+std::map<std::string, std::string> ClientPartyUnits(const std::string& userId) {
+    std::map<std::string, std::string> units;
+    for (const Ptr<UserPartyUnitModel>& unit : Database::I().UserPartyUnits().All())
+        if (unit && unit->UserId == userId)
+            units[std::string(unit->UserPartyUnitId)] =
+                Format("{0} {1} {2} {3} {4} {5} {6}", std::string(unit->UserCharacterId),
+                       std::string(unit->UserMountMonsterId), std::string(unit->UserWeaponId),
+                       std::string(unit->UserAccessory1Id), std::string(unit->UserAccessory2Id),
+                       std::string(unit->LeftUserOptionMonsterId), std::string(unit->RightUserOptionMonsterId));
+    return units;
+}
+
+std::map<std::string, std::string> ServedPartyUnits(const DevServer::Json& userDataSet) {
+    std::map<std::string, std::string> units;
+    const DevServer::Json parties = userDataSet.value("userPartyDataSet", DevServer::Json::object());
+    for (const DevServer::Json& unit : parties.value("userPartyUnits", DevServer::Json::array()))
+        units[unit.value("userPartyUnitId", "")] = Format(
+            "{0} {1} {2} {3} {4} {5} {6}", unit.value("userCharacterId", ""), unit.value("userMountMonsterId", ""),
+            unit.value("userWeaponId", ""), unit.value("userAccessory1Id", ""), unit.value("userAccessory2Id", ""),
+            unit.value("leftUserOptionMonsterId", ""), unit.value("rightUserOptionMonsterId", ""));
+    return units;
+}
+
 /// "expect holdings as served": the player's records in the client hold what the server stores for the player: the
-/// money, experience and orbs, each stack's count, and each record of its own with its status.
+/// money, experience and orbs, each stack's count, each record of its own with its status, and what each party unit
+/// is made of.
 void ExpectHoldingsAsServed(Host& host) {
     const std::filesystem::path file = host.Server().Directory() / "server" / "server.sqlite";
     const std::string userId = UserManager::IsValid() ? std::string(UserManager::I()->My()->UserId()) : std::string();
@@ -1208,6 +1242,7 @@ void ExpectHoldingsAsServed(Host& host) {
                     Held(ClientRecords(records.UserOptionMonsters().All(), userId,
                                        &UserOptionMonsterModel::UserOptionMonsterId, &UserOptionMonsterModel::Status)),
                     Held(ServedRecords(items, "userOptionMonsters", "userOptionMonsterId", "status")));
+    differences += Differences("userPartyUnits", ClientPartyUnits(userId), ServedPartyUnits(userDataSet));
     if (!differences.empty())
         throw JourneyError("the client's records are not the server's:" + differences);
 }
