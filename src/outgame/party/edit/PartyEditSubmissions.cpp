@@ -93,10 +93,15 @@ void PartyEditScene::CompactParty() {
 
 void PartyEditScene::SaveAndRefresh(std::vector<Ptr<PartyEditUnitModel>> units, Action<> onSaved, bool resetFirst) {
     SetUIInteractable(false);
-    SavePartyUnits()->ObserveComplete(Action<>(this, [this, units, onSaved, resetFirst] {
-        // A failed save leaves the registry as it was: the reset undoes the change on screen too.
-        const auto reset = [&units] {
-            for (const Ptr<PartyEditUnitModel>& unit : units)
+    const auto saved = SavePartyUnits();
+    saved->ObserveComplete(Action<>(this, [this, saved, units, onSaved, resetFirst] {
+        // A failed save leaves the registry as it was: the reset undoes the change on screen too. The save carried
+        // every unit changed in the editor, an exchange still waiting among them, so a failed one drops them all:
+        // otherwise a unit reset alone could show the member that its exchange partner still holds.
+        const bool failed = saved->Succeeded() && saved->GetValue().empty();
+        const std::vector<Ptr<PartyEditUnitModel>> dropped = failed ? m_Model->Units() : units;
+        const auto reset = [&dropped] {
+            for (const Ptr<PartyEditUnitModel>& unit : dropped)
                 unit->Reset();
         };
         SetUIInteractable(true);

@@ -947,6 +947,32 @@ TEST_F(UnitChangeTest, ANoToAnyQuestionAppliesNothing) {
     }
 }
 
+/// A save that the server refuses carried every change still waiting in the editor: all of it is dropped, the
+/// exchange of two units made before too, so that no two units show the same character.
+TEST_F(UnitChangeTest, ARefusedSaveDropsTheExchangeItCarriedSoNoTwoUnitsShareACharacter) {
+    const std::string first = CharacterOf(1);
+    const std::string third = CharacterOf(3);
+    Submit<PartyUnitChangeCharaMoumonSceneSubmitParameterCharacter>(
+        PartyEditSceneEvent::SubmitChangeCharacter, Make<UserCharacterInfo>(Unit(3)->Unit()->UserCharacter()), 1);
+    ASSERT_EQ(CharacterOf(1), third) << "exchanged, to be saved on leaving";
+    ASSERT_EQ(Sent("/api/party/edit"), 0u);
+
+    server->Misbehave("/api/party/edit", Fault::Error(DevServer::ErrorType::Notification, "Not now"));
+    Submit<PartyUnitChangeCharaMoumonSceneSubmitParameterMoumon, MountMonsterInfo>(
+        PartyEditSceneEvent::SubmitChangeMountMonster, nullptr, 1);
+    ASSERT_TRUE(RunUntilInRealTime([] {
+        Settle();
+        return static_cast<bool>(FindUI("Dialog/Frame/Buttons/Submit"));
+    }));
+    Tap(FindUI("Dialog/Frame/Buttons/Submit"));
+    Settle();
+    Settle();
+    EXPECT_EQ(Sent("/api/party/edit"), 1u);
+    EXPECT_EQ(CharacterOf(1), first);
+    EXPECT_EQ(CharacterOf(3), third);
+    EXPECT_FALSE(Party()->IsUnitModified()) << "every unit as the server holds it";
+}
+
 TEST_F(UnitChangeTest, AYesToTakingAnotherUnitsMountMonsterMovesItInOneSave) {
     // Unit 2 takes a character of the mount type of unit 1's mount monster, as its list would offer that monster.
     const Ptr<UserMountMonsterModel> taken = Unit(1)->Unit()->UserMountMonster();
