@@ -289,6 +289,31 @@ TEST_F(CharacterQuestGroupListSceneTest, PacksShowNoRewardSlotAndTheRarityTabsOf
     EXPECT_EQ(TextOfUI("Condition/Sort/Label"), "Filter") << "the server's order has no name of its own";
 }
 
+// The Sunken Keep waits for its conditions: its banner wears the lock in its corner, the open packs none. A group
+// with something to read wears an exclamation as one with something to play does, as its tab does for either.
+TEST_F(CharacterQuestGroupListSceneTest, ALockedPackWearsItsLockAndAGroupToReadItsExclamation) {
+    const Handle<CharacterQuestGroupListScene> list = Open();
+    ASSERT_TRUE(list && list->ViewModel());
+    const auto shown = [](std::string_view group, const char* mark) {
+        const Handle<SceneObject> frame = FrameOf(group);
+        const Handle<Transform> node = frame ? frame->GetTransform()->Find(mark) : nullptr;
+        return node && node->GetSceneObject()->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown("The Sunken Keep (SAMPLE)", "LockMark"));
+    EXPECT_FALSE(shown("Festival of Stars (SAMPLE)", "LockMark"));
+    EXPECT_FALSE(shown("Night Market (SAMPLE)", "LockMark"));
+    screen.Screenshot("character-quest-packs-lock");
+
+    TapAndSettle(FindUI("Tabs/Rarity4"));
+    EXPECT_TRUE(shown("Arin's Story (SAMPLE)", "Playable"));
+    EXPECT_FALSE(shown("Arin's Story (SAMPLE)", "Readable"));
+    EXPECT_FALSE(shown("Arin's Story (SAMPLE)", "LockMark")) << "a character's group has no lock of a pack";
+    list->ViewModel()->UpdateBadge(6101, Badge::Readable);
+    Settle();
+    EXPECT_TRUE(shown("Arin's Story (SAMPLE)", "Readable"));
+    EXPECT_FALSE(shown("Arin's Story (SAMPLE)", "Playable"));
+}
+
 // Only the groups that can be played pass the filter: Ilse's and Joren's wait for their characters. A package passes
 // whatever the filter, even one that is still locked.
 TEST_F(CharacterQuestGroupListSceneTest, AFilterNarrowsTheRarityTabsAndKeepsEveryPackage) {
