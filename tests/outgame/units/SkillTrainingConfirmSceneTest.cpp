@@ -12,6 +12,7 @@
 #include "devserver/Fault.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/graphics/Text.h"
+#include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
 #include "outgame/units/training/SkillTraining.h"
@@ -98,6 +99,40 @@ TEST_F(SkillTrainingConfirmSceneTest, StartSendsTheSlotsPlaceAndRarityAndAnnounc
     EXPECT_EQ(listener->started, 1);
     const auto monster = Database::I().UserMountMonsters().FindByKey(userId + "-mount6");
     EXPECT_TRUE(monster->PassiveSkills[2]->HasPassiveSkill()) << "the answer is in the registry";
+}
+
+TEST_F(SkillTrainingConfirmSceneTest, TheOneSkillThatFitsShowsInTheSlotAndATapOpensItsDetail) {
+    Tap(FindUI("Buttons/Back"));
+    SettleScreens();
+    // A slot and a trainer of the veteran's with exactly one skill that fits it.
+    bool found = false;
+    for (const auto& slot : *training->MountMonsterSkillSlots()) {
+        if (found || slot->Model->HasPassiveSkill())
+            continue;
+        training->MountMonsterSkillSlots()->Select(slot);
+        for (const auto& character : *training->Characters()) {
+            training->Characters()->Select(character);
+            const auto records = character->Model->TrainablePassiveSkillModels();
+            if (std::ranges::count_if(records, [&](const auto& record) { return training->CanTrain(record); }) == 1) {
+                found = true;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(found);
+    confirm = PushScreen<SkillTrainingConfirmScene>(Value(Make<SkillTrainingSceneBaseParameter>(training, progress)));
+    SettleScreens();
+    EXPECT_FALSE(confirm->ViewModel()->IsRandom());
+    ASSERT_TRUE(confirm->ViewModel()->TrainSlot()->HasSkill());
+    // The slot shows the skill's own picture, not a stand-in.
+    const auto picture = FindUI("Panel/Slot/Picture");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->IsActiveInHierarchy());
+    screen.Screenshot("training-confirm-one-skill");
+
+    Tap(FindUI("Panel/Slot"));
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<PassiveSkillDetailPopScene>()) << "the skill's detail opens";
 }
 
 TEST_F(SkillTrainingConfirmSceneTest, ARefusedTrainingAnnouncesNothingAndTheConfirmationStaysUsable) {

@@ -64,8 +64,9 @@ void SkillTrainingConfirmViewModel::Setup(const SkillTraining& training, int32_t
     const std::vector<Ptr<PassiveSkillTrainingModel>> fitting = FittingOf(training);
     m_TrainableAbility.Get()->Setup(fitting);
     m_IsRandom.Set(fitting.size() > 1);
+    // The one skill that fits shows as its training entry, so that tapping it opens its detail.
     if (fitting.size() == 1)
-        m_TrainSlot.Get()->Setup(fitting.front()->PassiveSkill());
+        m_TrainSlot.Get()->Setup(fitting.front());
     else
         m_TrainSlot.Get()->Setup(training.TrainPassiveSkillSlot());
     m_RequiredMoney.Set(training.RequiredMoney);
