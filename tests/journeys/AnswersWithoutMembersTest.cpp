@@ -1,7 +1,8 @@
 // A call of the home's screens answered with random MessagePack ("random SEED"), which decodes but holds none of the
 // members that its success reads: each is played from its own journey, up to the moment before the call, and then
-// must show the network dialog over the screen that asked, with the account as it was; the dialog's retry then goes
-// through and the journey's own success shows.
+// must show the network dialog over the screen that asked, with the account as it was and the client's records as the
+// server's; the dialog's retry then goes through, the journey's own success shows, and the client's records are the
+// server's again.
 
 #include "devserver/Store.h"
 #include "engine/core/Clock.h"
@@ -132,6 +133,16 @@ void Play(ClientHost& host, std::string_view steps) {
     }
 }
 
+/// How the client's records of what the player holds differ from the server's; empty when they do not.
+std::string HoldingsNotServed(ClientHost& host) {
+    try {
+        RunStep(host, ParseJourney("expect holdings as served").steps.at(0));
+        return {};
+    } catch (const JourneyError& error) {
+        return error.what();
+    }
+}
+
 std::map<std::string, DevServer::Json> Accounts(Host& host) {
     return DevServer::Store(host.Server().Directory() / "server" / "server.sqlite").ReadAccounts();
 }
@@ -173,8 +184,11 @@ TEST_P(AnswerWithoutMembers, ShowsTheDialogOverTheScreenThatAskedAndChangesNothi
     const std::string described = DescribeScreen();
     const std::size_t askedAtTheDialog = host.Server().Requests(request).size();
     const std::string changed = Changes(before, Accounts(host), call.changedByTheStart);
+    const std::string heldAtTheDialog = HoldingsNotServed(host);
 
     Play(host, "tap object Alert(Clone)/Dialog/Frame/Buttons/Submit\n" + std::string(call.shown));
+    EXPECT_EQ(heldAtTheDialog, "") << "the client's records at the dialog";
+    EXPECT_EQ(HoldingsNotServed(host), "") << "the client's records after the retry";
     EXPECT_EQ(screenUnder, call.screen) << described;
     EXPECT_EQ(askedAtTheDialog, askedBefore + 1);
     EXPECT_EQ(changed, "[]") << "the account changed";
