@@ -25,6 +25,7 @@
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
 #include "support/game/EpisodeStage.h"
+#include "support/services/Assets.h"
 
 namespace Velk {
 namespace {
@@ -466,6 +467,45 @@ TEST(EpisodeSceneChangeTest, ASceneIsNamedByItsMapAndUniqueIdAndItsLocationFound
     EXPECT_EQ(SceneChange3dEpisodeCommand::ScenePath("12", "3")->AssetBundleName, "episode/scene/00000000012_ep_003");
     ExpectWarning("The episode's MapId \"twelve\" is no number");
     EXPECT_FALSE(SceneChange3dEpisodeCommand::ScenePath("twelve", "3"));
+}
+
+bool RootsShown(const char* sceneName) {
+    const Handle<Scene> scene = Scene::Find(sceneName);
+    return scene && std::ranges::all_of(scene->Roots(), [](const Handle<SceneObject>& root) {
+               return root && root->IsActiveInHierarchy();
+           });
+}
+
+// A scene change that loads its scene hides the episode's other scenes; a scrolling one loads beside them. The jetty
+// shows, as a scene change that has run leaves it, while the river loads.
+TEST(EpisodeSceneChangeTest, LoadingAScrollingSceneLeavesTheOtherScenesShowingAndAPlainOneHidesThem) {
+    const Handle<ResourceManager> assets = StartAssets();
+    for (const bool scrolling : {true, false}) {
+        SCOPED_TRACE(scrolling ? "scrolling" : "plain");
+        EpisodeStage stage;
+        const Ptr<EpisodeResource> resource = EpisodeStage::Resources();
+        const auto load = [&](const Ptr<SceneChange3dEpisodeCommand>& command, const char* uniqueId) {
+            command->MapId = "1";
+            command->UniqueId = uniqueId;
+            const RoutineHandle loading = stage.holder->StartRoutine(command->Load(resource));
+            return RunUntil([&] { return !loading.IsRunning(); });
+        };
+        const auto jetty = Make<SceneChange3dEpisodeCommand>();
+        ASSERT_TRUE(load(jetty, "1"));
+        EXPECT_FALSE(RootsShown("00000000001_ep_001")) << "hidden until it runs";
+        for (const Handle<SceneObject>& root : jetty->KeptScene()->Roots())
+            root->SetActive(true);
+        const Ptr<SceneChange3dEpisodeCommand> river =
+            scrolling ? Make<SceneChange3dLoopEpisodeCommand>() : Make<SceneChange3dEpisodeCommand>();
+        ASSERT_TRUE(load(river, "2"));
+        EXPECT_EQ(RootsShown("00000000001_ep_001"), scrolling);
+        EXPECT_FALSE(RootsShown("00000000001_ep_002"));
+        for (const auto& command : {jetty, river}) {
+            const RoutineHandle exiting =
+                stage.holder->StartRoutine(command->Exit(Make<ExitParameter>(nullptr, nullptr, nullptr)));
+            ASSERT_TRUE(RunUntil([&] { return !exiting.IsRunning(); }));
+        }
+    }
 }
 
 TEST(EpisodeSceneChangeTest, AChangeOfASceneThatAnotherCommandLoadsRegistersThatScenesLocation) {

@@ -76,9 +76,10 @@ Routine SceneChange3dEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {
     m_Scene = Scene::Find(m_SceneName);
     if (EpisodeManager::IsValid())
         EpisodeManager::I()->SetActiveInGameScene(false);
-    for (const Handle<Scene>& other : ContainerScenes(resource))
-        if (other != m_Scene)
-            SetRootsActive(other, false);
+    if (HidesOtherScenesOnLoad())
+        for (const Handle<Scene>& other : ContainerScenes(resource))
+            if (other != m_Scene)
+                SetRootsActive(other, false);
     m_MapSetting = FirstMapSetting(m_Scene);
     if (m_MapSetting) {
         m_MapSetting->SetForceFindAllPointLightFlag(true);

@@ -40,6 +40,8 @@ protected:
     void ShowScene(const ExecuteParameter& parameter);
     /// The load step's own work once the scene is in, before it is hidden.
     virtual void OnSceneLoaded() {}
+    /// Whether loading this scene hides the episode's other scenes too.
+    virtual bool HidesOtherScenesOnLoad() const { return true; }
 
     std::optional<AssetPath::AssetPathData> m_ScenePath;
     std::string m_SceneName;
@@ -62,6 +64,8 @@ protected:
     Routine DoExecute(Ptr<ExecuteParameter> parameter) override;
     void DoComplete(Ptr<ExecuteParameter> parameter) override;
     void OnSceneLoaded() override;
+    /// The scrolling scenery comes in beside the other scenes, which keep showing until it runs.
+    bool HidesOtherScenesOnLoad() const override { return false; }
 
 private:
     VELK_REFLECT(SceneChange3dLoopEpisodeCommand);
