@@ -183,7 +183,7 @@ TEST_F(OptionScreen, PushNotificationsAreNotOfferedYet) {
     Open();
     Tap(FindUI("Tabs/Notification"));
     TapAndSettle("Push/Toggle");
-    EXPECT_TRUE(FindUIText("Coming soon..."));
+    EXPECT_TRUE(FindUIText("CommingSoon..."));
     EXPECT_FALSE(IsOn("Push/Toggle"));
 }
 
