@@ -330,9 +330,12 @@ TEST_F(StepsTest, RejectsWhatItCannotDo) {
         {"fail /api melt", "there is no fault \"melt\""},
         {"fail /api drop twice 2", "\"twice\" where \"times\" would go"},
         {"server reboot", "the server can stop, start, take a state, move its clock, take a setting, set the players' "
-                          "coins or experience, give them a flag or have the room friend invite or leave"},
+                          "coins or experience, give them a flag, send a farm notice or have the room friend invite "
+                          "or leave"},
         {"server stop now", "the server can stop, start, take a state, move its clock, take a setting, set the "
-                            "players' coins or experience, give them a flag or have the room friend invite or leave"},
+                            "players' coins or experience, give them a flag, send a farm notice or have the room "
+                            "friend invite or leave"},
+        {"server notify", "\"server notify\" takes the text of one notice"},
         {"server money many", "\"many\" is no count of coins"},
         {"server money -5", "\"-5\" is no count of coins"},
         {"server exp 1.5", "\"1.5\" is no count of experience"},

@@ -1651,6 +1651,13 @@ void ServerFlagStep(Host& host, const Step& step) {
     }
 }
 
+/// "server notify TEXT": the next answer carries a farm progress notice with that text.
+void ServerNotifyStep(Host& host, const Step& step) {
+    if (step.Count() != 3)
+        Fail("\"server notify\" takes the text of one notice");
+    host.Server().Running().PostSubNotification(step.Word(2, "the text"));
+}
+
 void ServerStep(Host& host, const Step& step) {
     const std::string& what = step.words[1];
     if (what == "stop" && step.Count() == 2)
@@ -1671,9 +1678,11 @@ void ServerStep(Host& host, const Step& step) {
         ServerExpStep(host, step);
     else if (what == "flag")
         ServerFlagStep(host, step);
+    else if (what == "notify")
+        ServerNotifyStep(host, step);
     else
         Fail("the server can stop, start, take a state, move its clock, take a setting, set the players' coins or "
-             "experience, give them a flag or have the room friend invite or leave");
+             "experience, give them a flag, send a farm notice or have the room friend invite or leave");
 }
 
 void ShotStep(Host& host, const Step& step) {
