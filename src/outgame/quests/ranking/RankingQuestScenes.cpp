@@ -377,7 +377,7 @@ bool RankingQuestTopScene::ClickBack() {
     return true;
 }
 
-// The screens not written yet.
+// What the top hands the next schedule's preview.
 
 Ptr<RankingQuestInfoSceneParameter> RankingQuestInfoSceneParameter::Next(Ptr<RankingQuestGroupModel> group) {
     return Make<RankingQuestInfoSceneParameter>(TextHolder::ButtonTxt(TextIdButton::NextPreview), std::move(group));
