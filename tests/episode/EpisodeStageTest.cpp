@@ -318,6 +318,56 @@ TEST_F(EpisodeLayoutTest, AMemberEntersAtItsMarkOfTheLocationOnlyUnderAutoLocati
     }
 }
 
+// The sample rig's solo and pair shots, read at a turned location, stand in front of the characters their cast
+// layout places and look at them; so does the long shot, read at the location itself.
+TEST(EpisodeSampleRigTest, EachShotOfTheSampleRigFacesTheCastItFrames) {
+    using Position = Episode::AvaterLayoutPositionType;
+    using Layout = Episode::CameraPresetLayoutType;
+    using Shot = Episode::CameraPresetShotType;
+    const Handle<SceneObject> manager = Instantiate(Resources::Load<SceneObject>("Episode/EpisodeManager"));
+    const Handle<EpisodeLayoutHelper> helper = manager->GetComponent<EpisodeLayoutHelper>();
+    ASSERT_TRUE(helper);
+    const Handle<Transform> location = SceneObject::Create("Location")->GetTransform();
+    location->SetPositionAndRotation({2, 0, 3}, Quaternion::Euler({0, 270, 0}));
+    struct Case {
+        Episode::AvaterLayoutType cast;
+        Position subject;
+        Layout camera;
+        Shot shot;
+        Size size;
+    };
+    const Case cases[] = {
+        {Episode::AvaterLayoutType::Solo, Position::A, Layout::Solo, Shot::WaistShot, Size::HumanM},
+        {Episode::AvaterLayoutType::Solo, Position::A, Layout::Solo, Shot::FullShot, Size::HumanM},
+        {Episode::AvaterLayoutType::Solo, Position::A, Layout::Solo, Shot::UpShot, Size::HumanM},
+        {Episode::AvaterLayoutType::Pair, Position::A, Layout::Solo, Shot::WaistShot, Size::HumanL},
+        {Episode::AvaterLayoutType::Pair, Position::B, Layout::Pair, Shot::WaistShot, Size::HumanM},
+        {Episode::AvaterLayoutType::Pair, Position::B, Layout::Other, Shot::LongShot, Size::HumanM},
+    };
+    for (const Case& shot : cases) {
+        Vector3 camera;
+        Vector3 angles;
+        helper->GetCameraPositionAndRotation(shot.cast, shot.subject, shot.camera, shot.size, shot.shot,
+                                             Episode::CameraPresetDirectionType::Center,
+                                             Episode::CameraPresetPositionType::Forward,
+                                             Episode::CameraPresetAngleType::Horizon, location, false, camera, angles);
+        const Vector3 looking = Quaternion::Euler(angles) * Vector3(0, 0, 1);
+        const Position framed[] = {Position::A, Position::B};
+        for (const Position member : framed) {
+            if (shot.camera == Layout::Solo && member != shot.subject)
+                continue;
+            Vector3 at;
+            float yaw = 0;
+            helper->GetCharacterPositionAndRotation(shot.cast, member, location, false, shot.size, at, yaw);
+            const Vector3 toMember = at - camera;
+            const Vector3 facing = Quaternion::Euler({0, yaw, 0}) * Vector3(0, 0, 1);
+            const std::string which = EnumName(shot.camera) + " " + EnumName(shot.shot) + " " + EnumName(member);
+            EXPECT_GT(Vector3::Dot(looking, toMember), 0) << which << ": the camera looks at the member";
+            EXPECT_GT(Vector3::Dot(facing, -toMember), 0) << which << ": the member faces the camera";
+        }
+    }
+}
+
 TEST(EpisodeCastTest, AReservationWithoutAUniqueIdRepeatsAnyOfItsKindIdAndModel) {
     EpisodeCharacterSet cast;
     cast.ReserveCreateMonsterIfDontReserve(false, 11, 110, 1, 1, 2, -1, false, false);
