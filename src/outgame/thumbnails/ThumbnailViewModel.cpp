@@ -240,6 +240,12 @@ void ThumbnailViewModel::SetupItemThumbnail(const UtilityTicketModel& ticket) {
 }
 
 void ThumbnailViewModel::SetupItemThumbnail(const LimitBreakMaterialModel& material) {
+    // A character's material shows the character's face composed on the plate of its rarity.
+    if (material.Type == LimitBreakMaterialType::Character) {
+        SetupOverlap(material.Rarity, ThumbnailFrameType::Element_None, std::nullopt, std::nullopt,
+                     Ptr<LimitBreakMaterialModel>(const_cast<LimitBreakMaterialModel*>(&material)));
+        return;
+    }
     m_IsOverlap.Set(false);
     // A base image that is not a whole number has no picture.
     const std::optional<int> image = Strings::ParseInt(material.BaseImage);

@@ -211,8 +211,13 @@ void UIThumbnailOverlapItemBinder::OnAwake() {
 
 void UIThumbnailOverlapItemBinder::OnValueChanged(const Value& value) {
     const Ptr<Object> overlap = value.AsOr<Ptr<Object>>(nullptr);
-    if (!m_OverlapItem || !overlap)
+    if (!m_OverlapItem)
         return;
+    // A reused row that now shows a plain item must not have a composed picture still on its way show it again.
+    if (!overlap) {
+        m_OverlapItem->CancelLoad();
+        return;
+    }
     if (const auto material = overlap.As<MaterialModel>())
         (void)m_OverlapItem->SetupMaterial(material);
     else if (const auto accessory = overlap.As<AccessoryModel>())

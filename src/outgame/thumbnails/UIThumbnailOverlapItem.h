@@ -95,8 +95,8 @@ private:
     Ptr<IconLoader> m_Loader;
 };
 
-/// Composes the view model's `Overlap`: a material, an accessory, a recipe or a limit-break material; anything else
-/// changes nothing.
+/// Composes the view model's `Overlap`: a material, an accessory, a recipe or a limit-break material; any other object
+/// changes nothing, and none stops a picture still on its way.
 class UIThumbnailOverlapItemBinder final : public BinderBase {
 private:
     VELK_REFLECT(UIThumbnailOverlapItemBinder);

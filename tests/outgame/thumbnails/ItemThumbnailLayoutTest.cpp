@@ -1,6 +1,7 @@
 #include "app/animation/SimpleAnimationController.h"
 #include "data/enemies/EnemyThumbnailModel.h"
 #include "data/items/MaterialRecords.h"
+#include "data/items/TicketRecords.h"
 #include "data/monsters/MonsterIndexRecords.h"
 #include "engine/render/Material.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -177,6 +178,38 @@ TEST_F(ItemThumbnailLayoutTest, EachElementHasAFrameOfItsOwn) {
     ASSERT_TRUE(fire);
     EXPECT_NE(water, fire);
     EXPECT_TRUE(frame->IsEnabled());
+}
+
+// A list reuses its rows: a row that showed a character's crest, composed on its plate, and then a ticket shows the
+// ticket alone, with no plate, cover or face of the crest left behind it, even once the crest's face has loaded.
+TEST_F(ItemThumbnailLayoutTest, ARowReusedForAPlainItemShowsNothingOfTheComposedOneBefore) {
+    const auto crest = Make<LimitBreakMaterialModel>();
+    crest->Type = LimitBreakMaterialType::Character;
+    crest->Rarity = Rarity::Star3;
+    crest->BaseImage = "3";
+    crest->IconId = 1;
+    const auto composed = Make<ThumbnailViewModel>();
+    composed->SetupItemThumbnail(*crest);
+    widget->GetComponent<ContextBinder>()->SetContext(composed);
+    RunFrames(2);
+    const auto shows = [&](std::string_view path) {
+        const Handle<SceneObject> node = widget->Find(path);
+        const Handle<Image> image = node->GetComponent<Image>();
+        return node->IsActiveInHierarchy() && (!image || image->IsEnabled());
+    };
+    ASSERT_TRUE(shows("Overlap/Background")) << "the crest's plate";
+    ASSERT_TRUE(shows("Overlap/Cover"));
+    ASSERT_TRUE(shows("Overlap/Icon"));
+
+    UtilityTicketModel ticket;
+    ticket.UtilityTicketId = 1;
+    const auto plain = Make<ThumbnailViewModel>();
+    plain->SetupItemThumbnail(ticket);
+    widget->GetComponent<ContextBinder>()->SetContext(plain);
+    RunFrames(30);
+    for (const char* part : {"Overlap/Background", "Overlap/Cover", "Overlap/Icon"})
+        EXPECT_FALSE(shows(part)) << part;
+    EXPECT_TRUE(widget->Find("Picture")->IsActiveInHierarchy());
 }
 
 TEST_F(ItemThumbnailLayoutTest, ServerValuesPastTheirTablesShowNoPictureOrTheFallbackRatherThanReadPastASet) {

@@ -242,12 +242,33 @@ TEST(ThumbnailSetups, EachKindOfMasterRecordSetsItsPictureFrameStarsAndRole) {
 TEST(ThumbnailSetups, ALimitBreakMaterialsPictureIsItsBaseImageAfterTheOffsetAndNoneForAnythingButAWholeNumber) {
     const auto thumbnail = Make<ThumbnailViewModel>();
     LimitBreakMaterialModel material;
+    material.Type = LimitBreakMaterialType::Weapon;
     for (const auto& [baseImage, asset] : std::initializer_list<std::pair<const char*, const char*>>{
              {"4", "lim_1004"}, {" 12 ", "lim_1012"}, {"4x", ""}, {"four", ""}, {"", ""}}) {
         material.BaseImage = baseImage;
         thumbnail->SetupItemThumbnail(material);
         EXPECT_EQ(thumbnail->IconAssetPath().AssetName, asset) << '"' << baseImage << '"';
     }
+}
+
+TEST(ThumbnailSetups, ACharactersLimitBreakMaterialIsComposedOnThePlateOfItsRarity) {
+    const auto thumbnail = Make<ThumbnailViewModel>();
+    const auto crest = Make<LimitBreakMaterialModel>();
+    crest->Type = LimitBreakMaterialType::Character;
+    crest->Rarity = Rarity::Star3;
+    crest->BaseImage = "3";
+    thumbnail->SetupItemThumbnail(*crest);
+    EXPECT_TRUE(thumbnail->IsOverlap());
+    EXPECT_EQ(thumbnail->Overlap(), crest);
+    EXPECT_EQ(thumbnail->IconAssetPath().AssetName, "") << "no picture of its own";
+    EXPECT_EQ(thumbnail->FrameType(), Frame::Element_None);
+    EXPECT_EQ(thumbnail->GetRarity(), RarityExtension::ToThumbnailStarType(Rarity::Star3));
+
+    crest->Type = LimitBreakMaterialType::Accessory;
+    thumbnail->SetupItemThumbnail(*crest);
+    EXPECT_FALSE(thumbnail->IsOverlap());
+    EXPECT_EQ(thumbnail->IconAssetPath().AssetName, "lim_1003");
+    EXPECT_EQ(thumbnail->FrameType(), Frame::ItemWhite);
 }
 
 TEST(ThumbnailSetups, AQuestRewardCarriesItsBadgesAndAnEarlierLookStaysUnlessWritten) {
