@@ -5,6 +5,7 @@
 #include "devserver/FriendBreedingEndpoints.h"
 #include "devserver/FriendRoom.h"
 #include "devserver/MonsterIndexEndpoints.h"
+#include "devserver/PresentEndpoints.h"
 #include "devserver/Releases.h"
 #include "devserver/Store.h"
 #include "devserver/TradeShopEndpoints.h"
@@ -226,7 +227,7 @@ private:
 
     /// Every answer to the player tells the badges of invitations and of the dictionary anew, beside the badges that
     /// the answer gives itself, so that the menus that show them light, and go dark, as soon as what they count
-    /// changes.
+    /// changes; the present box's badge comes with the answers that change or first tell its count.
     void AddBadges(Json& document, const Call& call) const {
         if (!document.is_object())
             return;
@@ -237,6 +238,8 @@ private:
         if (call.account->contains("data"))
             for (Json& badge : DictionaryBadges(call))
                 badges.push_back(std::move(badge));
+        if (TellsPresentBadge(call.request.path))
+            badges.push_back(PresentBadge(call));
     }
 
     void SaveSettings() {

@@ -213,6 +213,20 @@ constexpr Endpoint PRESENT_ENDPOINTS[] = {
 
 } // namespace
 
+Json PresentBadge(const Call& call) {
+    // The badge type of the present box, as the menu reads it.
+    constexpr int PRESENT_BADGE = 4;
+    const auto presents = call.account->find("presents");
+    const auto waiting =
+        presents != call.account->end() && presents->is_array() ? std::ranges::count_if(*presents, IsWaiting) : 0;
+    return {{"type", PRESENT_BADGE}, {"enable", waiting > 0}, {"count", waiting}};
+}
+
+bool TellsPresentBadge(std::string_view path) {
+    // Only the box's own calls change what waits in it; a session learns it when it signs in.
+    return path.starts_with("/api/present/") || path == "/api/user/register" || path == "/api/boot/registered-info";
+}
+
 std::span<const Endpoint> PresentEndpoints() {
     return PRESENT_ENDPOINTS;
 }

@@ -51,6 +51,35 @@ TEST_F(PresentServerTest, ListsPagesOfTenAndTheLastForAPageBeyondIt) {
     EXPECT_EQ(beyond.at("userPresents").size(), 5u);
 }
 
+// The box's own answers and the session's start tell its badge, lit with the count of presents still in it, which
+// falls as they are received and as one found expired leaves the box; other answers leave the badge as it was told.
+TEST_F(PresentServerTest, TheBoxsAnswersAndTheSignInTellHowManyPresentsWaitInTheBox) {
+    const auto badge = [](const Json& answer) {
+        Json found;
+        for (const Json& each : answer.at("commonResource").at("badges"))
+            if (each.at("type") == 4)
+                found = each;
+        return found;
+    };
+    const Json before = badge(Call("POST", "/api/boot/registered-info"));
+    ASSERT_TRUE(before.is_object());
+    EXPECT_TRUE(before.at("enable").get<bool>());
+    EXPECT_EQ(before.at("count"), 25);
+    EXPECT_TRUE(badge(Call("POST", "/api/quest/top")).is_null()) << "a quest's answer does not tell it";
+    const Json received = Call("POST", "/api/present/receive", {{"userPresentId", Id(1)}, {"currentPage", 1}});
+    EXPECT_EQ(badge(received).at("count"), 24) << "the receive's own answer counts it gone";
+    Call("POST", "/api/present/receive", {{"userPresentId", Id(3)}, {"currentPage", 1}});
+    EXPECT_EQ(badge(Page(1)).at("count"), 23) << "the expired one left the box";
+
+    const Json all = Page(1);
+    Call("POST", "/api/present/receive-all", {{"userPresentIds", Ids(all.at("userPresents"))}});
+    for (int page = 0; page < 3; ++page)
+        Call("POST", "/api/present/receive-all", {{"userPresentIds", Ids(Page(1).at("userPresents"))}});
+    const Json last = badge(Call("GET", "/api/present/history"));
+    EXPECT_EQ(last.at("count"), 1) << "only the present that the storage cannot take is left";
+    EXPECT_TRUE(last.at("enable").get<bool>());
+}
+
 // A present is received once, by the server's count: an expired one and one the storage cannot take are not
 // credited; another account's present is refused and changes nothing; what moves up into the page comes with it.
 TEST_F(PresentServerTest, ReceivesByTheServersCountAndRefusesAnotherAccountsPresent) {
