@@ -386,12 +386,24 @@ void UIGachaEmission::ShowLoadedWeapon() {
 void UIGachaEmission::ShowAccessory() {
     if (m_VelkNameText)
         m_VelkNameText->SetText("");
-    if (m_AccessoryImage)
-        m_AccessoryLoader
-            .Load(AssetPath::AccessoryIcon_L::NameData(static_cast<uint64_t>(m_Set.AccessoryModel->AccessoryId)))
-            ->ObserveSuccess(this, [this](const Ptr<Texture>& texture) { m_AccessoryImage->SetTexture(texture); });
+    if (!m_AccessoryImage || !ResourceManager::IsValid())
+        return ShowLoadedAccessory();
+    // An accessory has no performance: it shows once its large icon has loaded, or once the load has failed.
+    const int32_t item = m_ItemSerial;
+    m_AccessoryLoader
+        .Load(AssetPath::AccessoryIcon_L::NameData(static_cast<uint64_t>(m_Set.AccessoryModel->AccessoryId)))
+        ->ObserveComplete(this, [this, item] {
+            if (item == m_ItemSerial)
+                ShowLoadedAccessory();
+        });
+}
+
+void UIGachaEmission::ShowLoadedAccessory() {
     Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndLoadItem));
     Raise(static_cast<int32_t>(GachaEmissionScene::Event::OnEndItemPerformance));
+    if (m_AccessoryImage)
+        if (const Ptr<Texture> texture = m_AccessoryLoader.GetLoadAsset())
+            m_AccessoryImage->SetTexture(texture);
     PlayShowItemAnimation();
 }
 
@@ -732,6 +744,10 @@ bool UIGachaEmission::IsMedalRootShown() const {
 
 std::string UIGachaEmission::VelkNameText() const {
     return m_VelkNameText ? std::string(m_VelkNameText->GetText()) : std::string();
+}
+
+Ptr<Texture> UIGachaEmission::AccessoryTexture() const {
+    return m_AccessoryImage ? m_AccessoryImage->GetTexture() : nullptr;
 }
 
 void UIGachaEmission::WhenDestroyed() {

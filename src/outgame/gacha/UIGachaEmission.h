@@ -196,6 +196,8 @@ public:
     int32_t ShownMedal() const;
     bool IsMedalRootShown() const;
     std::string VelkNameText() const;
+    /// The large icon that a drawn accessory shows; none until it has loaded.
+    Ptr<Texture> AccessoryTexture() const;
 
 protected:
     void WhenDestroyed() override;
@@ -210,6 +212,7 @@ private:
     void ShowWeapon();
     void ShowLoadedWeapon();
     void ShowAccessory();
+    void ShowLoadedAccessory();
     void ShowCharacter();
     void ShowCharacterPicture();
     /// The character's load has ended, with its model or its picture: its performance may begin.

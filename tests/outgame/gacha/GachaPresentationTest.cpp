@@ -14,6 +14,7 @@
 #include "data/characters/CharacterRecords.h"
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/equipment/AccessoryRecords.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/items/UserGeneralItemModel.h"
 #include "data/registry/Database.h"
@@ -238,6 +239,34 @@ TEST(UIGachaEmissionTest, TheWeaponMovesAsTheLastFadeBringsItIn) {
         AppGameSceneManager::I()->Dispatch(GachaScene::Event::GoNextStep);
         ASSERT_TRUE(RunUntil([] { return !TopScreen().Is<GachaEmissionScene>(); }));
     }
+}
+
+// A drawn accessory waits for its large icon: the last fade brings in the icon itself, never an empty picture.
+TEST(UIGachaEmissionTest, AnAccessoryShowsOnceItsLargeIconHasLoaded) {
+    const auto assets = StartAssets();
+    LoadTexts();
+    StartScreens();
+    SignIn("drawer");
+    Store<AccessoryModel>(R"({"AccessoryId": 1, "Name": "Thorn Charm"})");
+    Store<UserAccessoryModel>(R"({"UserId": "drawer", "UserAccessoryId": "a1", "AccessoryId": 1})");
+    const auto param = Make<GachaSceneParam>();
+    param->response = Record<GachaLotResponse>(R"({"GachaResult": {"GachaResultItems": [{"UserGeneralItem":
+        {"Type": 2, "Id": "a1", "Count": 1}, "Rarity": 2, "IsAlreadyOwned": false}]}})");
+    AppGameSceneManager::I()->Push<GachaEmissionScene>(Value(param));
+    ASSERT_TRUE(RunUntil([] {
+        const auto emission = TopScreen().As<GachaEmissionScene>();
+        return emission && emission->Emission();
+    }));
+    const Handle<UIGachaEmission> window = TopScreen().As<GachaEmissionScene>()->Emission();
+    const Handle<SimpleAnimationController> ui = window->GetComponent<SimpleAnimationController>();
+    ASSERT_TRUE(ui);
+    ASSERT_TRUE(RunUntil([&] { return ui->IsPlaying("emission_fadein_on_last"); }));
+    EXPECT_TRUE(window->AccessoryTexture()) << "the icon is there as the fade begins";
+    ASSERT_TRUE(RunUntil(
+        [] { return TopScreen().As<GachaEmissionScene>()->State() == GachaEmissionScene::EmissionState::ShowItem; }));
+    EXPECT_EQ(window->NameFrameInUse()->ItemName(), "Thorn Charm");
+    AppGameSceneManager::I()->Dispatch(GachaScene::Event::GoNextStep);
+    ASSERT_TRUE(RunUntil([] { return !TopScreen().Is<GachaEmissionScene>(); }));
 }
 
 /// A veteran at the gacha top, whose draws are then presented.
