@@ -153,7 +153,7 @@ TEST(MountMonsterSortProcessor, DropsDeletedMonstersOnSortOnlyAndComparesWhatThe
     MountMonsterSortProcessor byType;
     SortConditionParameter condition;
     condition.ignoreJobs = {MountType::Wide};
-    byType.SetSortCondition(condition);
+    byType.ChangeSortConditions(condition);
     Infos shown = list;
     byType.FilterLogic(condition, shown);
     EXPECT_EQ(shown, (Infos{list[1], list[2]})) << "the Wide monster goes";
@@ -180,7 +180,7 @@ TEST(MountMonsterSortProcessor, TiesGoByElementThenKindThenLevelThenUserIdInDict
     MountMonsterSortProcessor processor;
     SortConditionParameter condition;
     condition.priority = GenericSortType::HP;
-    processor.SetSortCondition(condition);
+    processor.ChangeSortConditions(condition);
     // Fire before wind, the smaller kind first, the lower level first, then "a1" before "B1" as a dictionary has it.
     EXPECT_EQ(ids(processor.Sort(list)), (std::vector<std::string>{"a1", "B1", "level9", "kind2", "wind"}));
     processor.ChangeSortAscendOrder(false);
@@ -188,7 +188,7 @@ TEST(MountMonsterSortProcessor, TiesGoByElementThenKindThenLevelThenUserIdInDict
 
     // The recommendation's sort knows no element, kind or id: equals keep the list's order.
     MountMonsterSortProcessorRecommend recommend;
-    recommend.SetSortCondition(condition);
+    recommend.ChangeSortConditions(condition);
     EXPECT_EQ(ids(recommend.Sort(list)), ids(list));
 }
 

@@ -85,7 +85,7 @@ TEST_F(ModelSortProcessorTest, ThePriorityThenTheUnusedBackPrioritiesOrderAndThe
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         WeaponSortProcessor sorter;
-        sorter.SetSortCondition(each.condition);
+        sorter.ChangeSortConditions(each.condition);
         EXPECT_EQ(Sorted(sorter, weapons), each.order);
     }
     WeaponSortProcessor keepsDeleted(false);
@@ -105,7 +105,7 @@ TEST_F(ModelSortProcessorTest, AnAssignedWeaponComesFirstInEitherDirectionAndSev
     for (const bool ascending : {true, false}) {
         WeaponSortProcessor sorter;
         byAttack.IsAscendOrder = ascending;
-        sorter.SetSortCondition(byAttack);
+        sorter.ChangeSortConditions(byAttack);
         sorter.SetAssignedFirst(true);
         EXPECT_EQ(Sorted(sorter, withUnit).front(), "c") << ascending;
         sorter.SetAssignedFirst(false);
@@ -114,7 +114,7 @@ TEST_F(ModelSortProcessorTest, AnAssignedWeaponComesFirstInEitherDirectionAndSev
 
     MultipleModelSortProcessor<WeaponInfo> multiple;
     byAttack.IsAscendOrder = false;
-    multiple.SetSortCondition(byAttack);
+    multiple.ChangeSortConditions(byAttack);
     const auto sorted = multiple.Sort({{weapons[0], weapons[1]}, {weapons[2]}});
     EXPECT_EQ(Ids(sorted, [](const WeaponInfo& info) { return std::string(info.UserWeapon->UserWeaponId); }),
               (std::vector<std::string>{"c", "b", "a"}))
@@ -137,7 +137,7 @@ TEST_F(ModelSortProcessorTest, TheRecommendationsSortComparesOnlyItsMeasureAndKe
     SortConditionParameter condition;
     condition.priority = GenericSortType::PhysicalAttack;
     condition.IsAscendOrder = false;
-    sorter.SetSortCondition(condition);
+    sorter.ChangeSortConditions(condition);
     EXPECT_EQ(Sorted(sorter, weapons), (std::vector<std::string>{"c", "a", "b", "d", "e"}))
         << "no back priority breaks the ties";
 }
@@ -162,15 +162,15 @@ TEST(OptionMonsterRecommendSortTest, AHealerWinsATieForTheFirstSlotButNotForTheS
         });
     };
     OptionMonsterFirstSortProcessorRecommend left;
-    left.SetSortCondition(condition);
+    left.ChangeSortConditions(condition);
     EXPECT_EQ(order(left), (std::vector<std::string>{"healer", "attacker"})) << "a healer counts twice first";
     OptionMonsterSortProcessorRecommend right;
-    right.SetSortCondition(condition);
+    right.ChangeSortConditions(condition);
     EXPECT_EQ(order(right), (std::vector<std::string>{"attacker", "healer"}));
     SortConditionParameter noHealers;
     noHealers.ignoreOptionMonsterRoles = {OptionMonsterRole::Healer};
     OptionMonsterSortProcessor plain;
-    plain.SetSortCondition(noHealers);
+    plain.ChangeSortConditions(noHealers);
     EXPECT_EQ(order(plain), (std::vector<std::string>{"attacker"}));
 }
 

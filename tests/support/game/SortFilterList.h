@@ -24,7 +24,7 @@ public:
     void UpdateCollection(std::vector<Engine::Ptr<Velk::WeaponInfo>> newCollection,
                           const Engine::Ptr<Velk::SortFilterDirector>& director) override;
     void SetCondition(const Engine::Ptr<Velk::SortFilterConditionButtonViewModel>& condition) {
-        m_SortCondition.Set(condition);
+        SortConditionParam.Set(condition);
     }
     void SetAbilities(const std::vector<Engine::Ptr<Velk::AbilitySummaryViewModel>>& abilities) {
         m_Abilities.AddRange(abilities);
@@ -40,8 +40,8 @@ private:
     std::vector<Engine::Ptr<Velk::WeaponInfo>> m_Infos;
     Velk::DisposableCollection<Velk::ThumbnailViewModel> m_Thumbnails{this, "Thumbnails"};
     Velk::DisposableCollection<Velk::AbilitySummaryViewModel> m_Abilities{this, "Abilities"};
-    Velk::DisposableProperty<Engine::Ptr<Velk::SortFilterConditionButtonViewModel>> m_SortCondition{this,
-                                                                                                    "SortCondition"};
+    Velk::DisposableProperty<Engine::Ptr<Velk::SortFilterConditionButtonViewModel>> SortConditionParam{this,
+                                                                                                       "SortCondition"};
 };
 
 /// A list screen that a journey pushes with `open SortFilterListScene`: the weapons of the user that are still

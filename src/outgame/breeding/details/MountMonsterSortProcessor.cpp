@@ -46,7 +46,7 @@ void MountMonsterSortProcessor::RemoveDeleteModel(List& list) {
 
 void MountMonsterSortProcessor::FilterLogic(const SortConditionParameter& /*condition*/, List& list) const {
     // The processor's own condition decides, as the base hands the one it filters by.
-    const std::vector<MountType>& ignored = SortCondition().ignoreJobs;
+    const std::vector<MountType>& ignored = SortConditionParam.ignoreJobs;
     if (ignored.empty())
         return;
     std::erase_if(list, [&ignored](const Ptr<MountMonsterInfo>& info) {

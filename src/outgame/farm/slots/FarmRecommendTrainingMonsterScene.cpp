@@ -54,7 +54,7 @@ std::vector<Ptr<MountMonsterInfo>> FarmRecommendTrainingMonsterScene::Candidates
             farm.CanGrowMountMonster(*monster))
             candidates.push_back(Make<MountMonsterInfo>(monster, nullptr, std::nullopt, true, false));
     MountMonsterSortProcessorRecommend processor;
-    processor.SetSortCondition(setting.CreateRecommendCondition().ConvertToSortCondition());
+    processor.ChangeSortConditions(setting.CreateRecommendCondition().ConvertToSortCondition());
     return processor.Sort(candidates);
 }
 

@@ -63,10 +63,10 @@ std::string ModelSortProcessor::ConvertSortTypeToStr(GenericSortType type) {
 bool ModelSortProcessor::IsFilteredOut(const UIGenericStatus* status) const {
     if (!status)
         return false;
-    const auto& elements = m_SortCondition.ignoreElementals;
+    const auto& elements = SortConditionParam.ignoreElementals;
     if (std::ranges::find(elements, status->ElementType1()) != elements.end())
         return true;
-    const auto& rarities = m_SortCondition.ignoreRares;
+    const auto& rarities = SortConditionParam.ignoreRares;
     return std::ranges::find(rarities, static_cast<int32_t>(ToNumber(status->Rarity()))) != rarities.end();
 }
 

@@ -40,9 +40,8 @@ public:
 
     virtual ~ModelSortProcessor() = default;
 
-    const SortConditionParameter& SortCondition() const { return m_SortCondition; }
-    void SetSortCondition(SortConditionParameter condition) { m_SortCondition = std::move(condition); }
-    void ChangeSortAscendOrder(bool isAscend) { m_SortCondition.IsAscendOrder = isAscend; }
+    void ChangeSortConditions(SortConditionParameter condition) { SortConditionParam = std::move(condition); }
+    void ChangeSortAscendOrder(bool isAscend) { SortConditionParam.IsAscendOrder = isAscend; }
     /// Entries in a party come first, in either direction.
     void SetAssignedFirst(bool isOn) { m_IsAssignedFirst = isOn; }
 
@@ -76,13 +75,13 @@ protected:
     template <class T, class Filter>
     std::vector<T> FilterModel(std::vector<T> list, Filter&& filterLogic) const {
         std::erase_if(list, [this](const T& entry) { return !entry || IsFilteredOut(entry->Status().Get()); });
-        filterLogic(m_SortCondition, list);
+        filterLogic(SortConditionParam, list);
         return list;
     }
     /// Orders the list by the condition, equal entries keeping their order; a condition without priority keeps it.
     template <class T, class Compare>
     void SortModel(std::vector<T>& list, Compare&& compare) const {
-        if (m_SortCondition.priority == GenericSortType::None)
+        if (SortConditionParam.priority == GenericSortType::None)
             return;
         std::ranges::stable_sort(list, [&](const T& a, const T& b) {
             if (const int32_t assigned = CompareAssigned(*a, *b); assigned != 0)
@@ -94,16 +93,16 @@ protected:
     /// 0; negated unless ascending.
     template <class ByType>
     int32_t CompareByKeys(ByType&& byType) const {
-        int32_t result = byType(m_SortCondition.priority);
-        if (result == 0 && m_SortCondition.prioritySub != GenericSortType::None)
-            result = byType(m_SortCondition.prioritySub);
+        int32_t result = byType(SortConditionParam.priority);
+        if (result == 0 && SortConditionParam.prioritySub != GenericSortType::None)
+            result = byType(SortConditionParam.prioritySub);
         for (const GenericSortType type : BackPriorities) {
             if (result != 0)
                 break;
-            if (type != m_SortCondition.priority && type != m_SortCondition.prioritySub)
+            if (type != SortConditionParam.priority && type != SortConditionParam.prioritySub)
                 result = byType(type);
         }
-        return m_SortCondition.IsAscendOrder ? result : -result;
+        return SortConditionParam.IsAscendOrder ? result : -result;
     }
     /// A copy of the list, without the entries that the processor's `RemoveDeleteModel` drops when `removeDeleted`.
     template <class Processor>
@@ -147,8 +146,10 @@ protected:
                                                      const UIGenericStatus& b);
     static int32_t CompareLongValue(int64_t a, int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
+    /// What the processor filters and sorts by; its owner may replace it directly.
+    SortConditionParameter SortConditionParam;
+
 private:
-    SortConditionParameter m_SortCondition;
     bool m_IsAssignedFirst = false;
 };
 

@@ -37,7 +37,7 @@ CharacterSortProcessor::List CharacterSortProcessor::FilterOnly(const List& list
 
 void CharacterSortProcessor::FilterLogic(const SortConditionParameter& /*condition*/, List& list) const {
     // The processor's own condition decides, as the base hands the one it filters by.
-    const std::vector<MountType>& ignored = SortCondition().ignoreJobs;
+    const std::vector<MountType>& ignored = SortConditionParam.ignoreJobs;
     if (ignored.empty())
         return;
     std::erase_if(list, [&ignored](const Ptr<UserCharacterInfo>& info) {

@@ -54,7 +54,7 @@ void OptionMonsterSortProcessor::RemoveDeleteModel(List& list) {
 }
 
 void OptionMonsterSortProcessor::FilterLogic(const SortConditionParameter& /*condition*/, List& list) const {
-    const std::vector<OptionMonsterRole>& ignored = SortCondition().ignoreOptionMonsterRoles;
+    const std::vector<OptionMonsterRole>& ignored = SortConditionParam.ignoreOptionMonsterRoles;
     if (ignored.empty())
         return;
     std::erase_if(list, [&ignored](const Ptr<OptionMonsterInfo>& info) {

@@ -188,14 +188,14 @@ bool PartyRecommendor::PrepareLists(const Condition& cond, const QuestEntranceRe
 
     const SortConditionParameter sortCondition = cond.ConvertToSortCondition();
     CharacterSortProcessorRecommend characterSorter;
-    characterSorter.SetSortCondition(sortCondition);
+    characterSorter.ChangeSortConditions(sortCondition);
     lists.characters =
         characterSorter.Sort(m_ModelInfoGenerator->CreateCharacterInfoArray(characters, noUnits, nullptr));
     if (lists.characters.empty())
         return false;
 
     MountMonsterSortProcessorRecommend mountMonsterSorter;
-    mountMonsterSorter.SetSortCondition(sortCondition);
+    mountMonsterSorter.ChangeSortConditions(sortCondition);
     lists.mountMonsters =
         mountMonsterSorter.Sort(m_ModelInfoGenerator->CreateMountMonsterInfoArray(mountMonsters, noUnits));
 
@@ -206,10 +206,10 @@ bool PartyRecommendor::PrepareLists(const Condition& cond, const QuestEntranceRe
     const std::vector<Ptr<OptionMonsterInfo>> optionMonsterInfos =
         m_ModelInfoGenerator->CreateOptionMonsterInfoArray(optionMonsters, noUnits);
     OptionMonsterFirstSortProcessorRecommend leftSorter;
-    leftSorter.SetSortCondition(ChangeValidSortCondForOpmon(sortCondition));
+    leftSorter.ChangeSortConditions(ChangeValidSortCondForOpmon(sortCondition));
     lists.leftOptionMonsters = leftSorter.Sort(optionMonsterInfos);
     OptionMonsterSortProcessorRecommend rightSorter;
-    rightSorter.SetSortCondition(ChangeValidSortCondForOpmon(sortCondition));
+    rightSorter.ChangeSortConditions(ChangeValidSortCondForOpmon(sortCondition));
     lists.rightOptionMonsters = rightSorter.Sort(optionMonsterInfos);
 
     if (userWeapons) {
@@ -217,7 +217,7 @@ bool PartyRecommendor::PrepareLists(const Condition& cond, const QuestEntranceRe
         std::ranges::copy_if(*userWeapons, std::back_inserter(weapons),
                              [](const Ptr<UserWeaponModel>& weapon) { return weapon && weapon->Weapon(); });
         WeaponSortProcessorRecommend weaponSorter;
-        weaponSorter.SetSortCondition(ChangeValidSortCondForWeapon(sortCondition));
+        weaponSorter.ChangeSortConditions(ChangeValidSortCondForWeapon(sortCondition));
         lists.weapons = weaponSorter.Sort(m_ModelInfoGenerator->CreateWeaponInfoArray(weapons, noUnits, nullptr));
     }
     if (userAccessories) {
@@ -226,7 +226,7 @@ bool PartyRecommendor::PrepareLists(const Condition& cond, const QuestEntranceRe
             *userAccessories, std::back_inserter(accessories),
             [](const Ptr<UserAccessoryModel>& accessory) { return accessory && accessory->Accessory(); });
         AccessorySortProcessorRecommend accessorySorter;
-        accessorySorter.SetSortCondition(ChangeValidSortCondForAccessory(cond.ConvertToAccessorySortCondition()));
+        accessorySorter.ChangeSortConditions(ChangeValidSortCondForAccessory(cond.ConvertToAccessorySortCondition()));
         lists.accessories =
             accessorySorter.Sort(m_ModelInfoGenerator->CreateAccessoryInfoArray(accessories, noUnits, nullptr));
     }
