@@ -113,7 +113,7 @@ Routine EpisodeManager::PlayEpisode(std::string assetName, EpisodeTransitionPara
     const auto parameter = Make<EpisodeParameter>(std::move(assetName), false);
     parameter->Transition = transition;
     if (onLoadComplete)
-        parameter->OnLoadComplete = {this, [onLoadComplete] { onLoadComplete(); }};
+        parameter->OnCompleteLoad({this, [onLoadComplete] { onLoadComplete(); }});
     if (onAfterEpisode)
         parameter->OnAfterEpisode = {this, [onAfterEpisode](Ptr<EpisodeAfterParam>) { return onAfterEpisode(); }};
     co_await Play(parameter);
@@ -123,9 +123,9 @@ Routine EpisodeManager::Play(Ptr<EpisodeParameter> parameter) {
     if (UIManager::IsValid() && UIManager::I()->Fade() && UIManager::I()->Fade()->IsFadeOutKeep())
         parameter->Transition.StartTransitionType = EpisodeTransitionType::Fade;
     if (ContainLoadRequest(parameter->AssetName))
-        parameter->OnLoadComplete();
+        parameter->CompleteLoadAction()();
     else
-        PreLoadScript(parameter->AssetName, parameter->OnLoadComplete, {});
+        PreLoadScript(parameter->AssetName, parameter->CompleteLoadAction(), {});
     if (!PlayRequest(parameter))
         co_return;
     co_await m_PlayRoutine;

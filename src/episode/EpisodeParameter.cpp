@@ -13,12 +13,12 @@ Routine EpisodeParameter::InvokeAfterEpisode(const Ptr<EpisodeAfterParam>& param
 }
 
 void EpisodeParameter::InvokeOnJustPlay() const {
-    OnExecuteFirstCommand();
+    m_OnJustPlay();
 }
 
 void EpisodeParameter::InvokeSkipAction(const Ptr<EpisodeStatus>& status) const {
-    if (OnSkip)
-        OnSkip();
+    if (m_SkipAction)
+        m_SkipAction(status);
     else
         EpisodeManager::DefaultSkipAction(status);
 }

@@ -57,6 +57,22 @@ public:
         return *this;
     }
     EpisodeParameter& SetTransition(EpisodeTransitionType both) { return SetTransition(both, both); }
+    /// Run once its assets have loaded, or at once when they were loaded before.
+    EpisodeParameter& OnCompleteLoad(Action<> action) {
+        m_OnCompleteLoad = std::move(action);
+        return *this;
+    }
+    /// Run as its first command is about to execute.
+    EpisodeParameter& OnJustPlay(Action<> action) {
+        m_OnJustPlay = std::move(action);
+        return *this;
+    }
+    /// Run with the episode's status when the player asks to skip, in place of the question.
+    EpisodeParameter& SkipAction(Action<Ptr<EpisodeStatus>> action) {
+        m_SkipAction = std::move(action);
+        return *this;
+    }
+    const Action<>& CompleteLoadAction() const { return m_OnCompleteLoad; }
 
     /// The before-episode step's routine, or none without one.
     Routine InvokeBeforeEpisode() const;
@@ -76,11 +92,6 @@ public:
     /// Whether the player may skip it: the header sets it, to whether it is read when the header forbids skipping.
     bool IsSkippable = true;
     EpisodeTransitionParam Transition;
-    /// Run when the player asks to skip, in place of the question.
-    Action<> OnSkip;
-    /// Once its assets have loaded (or at once when they were loaded before), and when its first command runs.
-    Action<> OnLoadComplete;
-    Action<> OnExecuteFirstCommand;
     /// Waited for after the start transition, before the episode's screen opens.
     Func<Routine()> OnBeforeEpisode;
     /// Waited for after the last screen of the episode (and the episodes it chains) has closed, before the end
@@ -89,6 +100,11 @@ public:
     /// Puts the game camera back as the screen closes, over the seconds the episode asks for; a function that gives
     /// an empty routine leaves the camera as the episode left it.
     Func<Routine(float)> ResumeCameraFunc;
+
+private:
+    Action<> m_OnCompleteLoad;
+    Action<> m_OnJustPlay;
+    Action<Ptr<EpisodeStatus>> m_SkipAction;
 };
 
 } // namespace Velk

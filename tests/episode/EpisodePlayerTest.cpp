@@ -523,6 +523,27 @@ TEST_P(EpisodeSkipTest, TheBackKeyServesOnlyASkippableEpisodeAndASkipAsksFirst) 
 INSTANTIATE_TEST_SUITE_P(Headers, EpisodeSkipTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "SkipForbidden" : "SkipAllowed"; });
 
+// A request's own hooks: its first command's, and a skip that asks nothing and is handed the episode's status.
+TEST(EpisodeHooksTest, ARequestsSkipActionTakesThePlaceOfTheQuestionAndGetsTheStatus) {
+    EpisodeStage stage;
+    const auto message = EpisodeStage::Probe("message");
+    message->WaitForTap = true;
+    int justPlayed = 0;
+    std::vector<Ptr<EpisodeStatus>> skipped;
+    const Ptr<EpisodeParameter> request = EpisodeStage::Request();
+    request->OnJustPlay({stage.holder, [&justPlayed] { ++justPlayed; }})
+        .SkipAction({stage.holder, [&skipped](const Ptr<EpisodeStatus>& status) { skipped.push_back(status); }});
+    const RoutineHandle playing = stage.Play(request, EpisodeStage::Script({message}));
+    ASSERT_TRUE(RunUntil([] { return std::ranges::count(ProbeEpisodeCommand::Log(), "execute message") == 1; }));
+    EXPECT_EQ(justPlayed, 1);
+    EXPECT_TRUE(EpisodeStage::Dispatch("OnSkip"));
+    RunFrames(30);
+    EXPECT_FALSE(TopScreen().Is<CommonDialogScene>()) << "no question";
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_TRUE(skipped.front()) << "the playing episode's status";
+    EXPECT_TRUE(playing.IsRunning()) << "the action decides what a skip does";
+}
+
 // A quest's start holds the UI lock while its talk plays: the back key still asks to skip the talk and the question
 // takes taps; once the talk has closed, the lock refuses both again.
 TEST(EpisodeBackKeyTest, TheBackKeyReachesATalkOverALockedUIAndTheLockStandsAfterIt) {

@@ -164,7 +164,7 @@ TEST(EpisodeRequestTest, APlayWhileAnotherPlaysIsRefusedAndLeavesNothingBehind) 
 
     const auto refusedRequest = EpisodeStage::Request("1_001_001_002");
     int loadSteps = 0;
-    refusedRequest->OnLoadComplete = {stage.holder, [&loadSteps] { ++loadSteps; }};
+    refusedRequest->OnCompleteLoad({stage.holder, [&loadSteps] { ++loadSteps; }});
     const RoutineHandle refused = stage.Play(refusedRequest, EpisodeStage::Script({EpisodeStage::Probe("other")}));
     EXPECT_FALSE(refused.IsRunning()) << "ended at once";
     EXPECT_EQ(loadSteps, 1);
@@ -196,7 +196,7 @@ TEST(EpisodeRequestTest, APreloadedEpisodeCallsBackAtOnceAndItsCommandsGetThePre
 
     const auto request = EpisodeStage::Request();
     int loadSteps = 0;
-    request->OnLoadComplete = {stage.holder, [&loadSteps] { ++loadSteps; }};
+    request->OnCompleteLoad({stage.holder, [&loadSteps] { ++loadSteps; }});
     const RoutineHandle playing = stage.holder->StartRoutine(stage.manager->Play(request));
     EXPECT_EQ(loadSteps, 1) << "at once";
     ASSERT_TRUE(RunUntil([&] { return !playing.IsRunning(); }));
@@ -211,7 +211,7 @@ TEST(EpisodeRequestTest, APreloadedEpisodeCallsBackAtOnceAndItsCommandsGetThePre
                                     }});
     const auto unloaded = EpisodeStage::Request("1_001_001_002");
     loadSteps = 0;
-    unloaded->OnLoadComplete = {stage.holder, [&loadSteps] { ++loadSteps; }};
+    unloaded->OnCompleteLoad({stage.holder, [&loadSteps] { ++loadSteps; }});
     const RoutineHandle second = stage.holder->StartRoutine(stage.manager->Play(unloaded));
     EXPECT_EQ(loadSteps, 0);
     RunFrames(8);

@@ -273,23 +273,23 @@ Routine EncountDirectionController::EventBossDirection(std::string episodeName, 
     episode->SetTransition(EpisodeTransitionType::None, EpisodeTransitionType::None);
     if (m_EncountDirection)
         m_EncountDirection->SetupNewMountMonsterUi(newMonster);
-    episode->OnSkip = {this, [this, isImmediatelySkip, weakEpisode = Weak<EpisodeParameter>(episode)] {
-                           const Ptr<EpisodeParameter> held = weakEpisode.Pin();
-                           if (isImmediatelySkip && held)
-                               held->Transition.EndTransitionType = EpisodeTransitionType::Fade;
-                           if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
-                               scenes->Dispatch(EpisodeParameter::COMPLETE_EPISODE_EVENT);
-                           if (m_EncountDirection)
-                               m_EncountDirection->ImmediatelyEnd();
-                       }};
+    episode->SkipAction(
+        {this, [this, isImmediatelySkip, weakEpisode = Weak<EpisodeParameter>(episode)](const Ptr<EpisodeStatus>&) {
+             const Ptr<EpisodeParameter> held = weakEpisode.Pin();
+             if (isImmediatelySkip && held)
+                 held->Transition.EndTransitionType = EpisodeTransitionType::Fade;
+             if (const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I())
+                 scenes->Dispatch(EpisodeParameter::COMPLETE_EPISODE_EVENT);
+             if (m_EncountDirection)
+                 m_EncountDirection->ImmediatelyEnd();
+         }});
     if (isImmediatelySkip) {
         episode->ResumeCameraFunc = {this, [this](float) { return ResumeCameraFunc(0); }};
         episode->OnAfterEpisode = {this, [this](Ptr<EpisodeAfterParam>) { return OnAfterImmediateSkip(); }};
     } else {
         episode->ResumeCameraFunc = {this, [this](float duration) { return ResumeCameraFunc(duration); }};
     }
-    episode->OnLoadComplete = {this, [this] { ReleaseBullets(); }};
-    episode->OnExecuteFirstCommand = {this, [this] { m_OnStartDirection(); }};
+    episode->OnCompleteLoad({this, [this] { ReleaseBullets(); }}).OnJustPlay({this, [this] { m_OnStartDirection(); }});
     RoutineHandle playing;
     if (EpisodeManager::IsValid() && m_Owner)
         playing = m_Owner->StartRoutine(EpisodeManager::I()->Play(episode));

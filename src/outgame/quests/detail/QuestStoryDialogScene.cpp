@@ -109,10 +109,10 @@ void QuestStoryDialogScene::Play(const std::string& assetName) {
     m_IsPlayEpisode = true;
     const auto episode = Make<EpisodeParameter>(assetName, false);
     episode->SetTransition(EpisodeTransitionType::Fade);
-    episode->OnLoadComplete = {this, [] {
-                                   if (const auto scenes = AppGameSceneManager::I())
-                                       scenes->Dispatch(QuestStoryDialogScene::Event::StartEpisode);
-                               }};
+    episode->OnCompleteLoad({this, [] {
+                                 if (const auto scenes = AppGameSceneManager::I())
+                                     scenes->Dispatch(QuestStoryDialogScene::Event::StartEpisode);
+                             }});
     if (const Ptr<Parameter> param = Param())
         episode->OnAfterEpisode = param->OnEpisodeAfterParam;
     // The list below puts its own camera back.
