@@ -393,21 +393,31 @@ int DrawnPixels(OffScreen& screen, const Handle<UIModelRenderer>& renderer) {
     return static_cast<int>(std::ranges::count_if(picture.pixels, [](Color32 pixel) { return pixel.a > 0; }));
 }
 
+/// The two tabs that preview a skill, with the renderer of each.
+constexpr std::pair<Tab, const char*> SKILL_PREVIEWS[] = {{Tab::FlickSkill, "FlickPage/Selected/Model/Renderer"},
+                                                          {Tab::OmegaDrive, "OmegaDrivePage/Model/Renderer"}};
+
+/// Opens the tab and gives its page's renderer once the unit has loaded in it; none when it never does.
+Handle<UIModelRenderer> LoadedPreview(const Handle<PartyUnitDetailScene>& detail, Tab tab, const char* path) {
+    detail->ViewModel()->SetTab(tab);
+    SettleScreens();
+    // The unit's model loads on the worker pool, which a busy machine may take long over.
+    Handle<UIModelRenderer> renderer;
+    const bool loaded = RunUntil([&] {
+        const Handle<SceneObject> shown = FindUI(path);
+        renderer = shown ? shown->GetComponent<UIModelRenderer>() : nullptr;
+        return renderer && renderer->LoadedObject() && renderer->RenderTexture();
+    });
+    return loaded ? renderer : nullptr;
+}
+
 // A previewed unit moves under physics: it stands on the renderer's ground in the camera's view, not falling away.
 TEST_F(PartyUnitDetailTest, EachSkillPreviewDrawsItsUnitStandingInView) {
     const auto detail = Open(1);
-    for (const auto& [tab, path] : {std::pair{Tab::FlickSkill, "FlickPage/Selected/Model/Renderer"},
-                                    std::pair{Tab::OmegaDrive, "OmegaDrivePage/Model/Renderer"}}) {
+    for (const auto& [tab, path] : SKILL_PREVIEWS) {
         SCOPED_TRACE(path);
-        detail->ViewModel()->SetTab(tab);
-        SettleScreens();
-        // The unit's model loads on the worker pool, which a busy machine may take long over.
-        Handle<UIModelRenderer> renderer;
-        ASSERT_TRUE(RunUntil([&] {
-            const Handle<SceneObject> shown = FindUI(path);
-            renderer = shown ? shown->GetComponent<UIModelRenderer>() : nullptr;
-            return renderer && renderer->LoadedObject() && renderer->RenderTexture();
-        })) << "the page shows its renderer, with the unit loaded";
+        const Handle<UIModelRenderer> renderer = LoadedPreview(detail, tab, path);
+        ASSERT_TRUE(renderer) << "the page shows its renderer, with the unit loaded";
         const float standing = renderer->LoadedObject()->GetTransform()->Position().y;
         EXPECT_GT(DrawnPixels(screen, renderer), 0);
         for (int frame = 0; frame < 60; ++frame)
@@ -423,16 +433,9 @@ TEST_F(PartyUnitDetailTest, APlayingSkillPreviewAllocatesNothingFromFrameToFrame
     if (!CountsAllocations())
         GTEST_SKIP() << "allocations are counted under the address sanitizer";
     const auto detail = Open(1);
-    for (const auto& [tab, path] : {std::pair{Tab::FlickSkill, "FlickPage/Selected/Model/Renderer"},
-                                    std::pair{Tab::OmegaDrive, "OmegaDrivePage/Model/Renderer"}}) {
+    for (const auto& [tab, path] : SKILL_PREVIEWS) {
         SCOPED_TRACE(path);
-        detail->ViewModel()->SetTab(tab);
-        SettleScreens();
-        ASSERT_TRUE(RunUntil([&] {
-            const Handle<SceneObject> shown = FindUI(path);
-            const Handle<UIModelRenderer> renderer = shown ? shown->GetComponent<UIModelRenderer>() : nullptr;
-            return renderer && renderer->LoadedObject() && renderer->RenderTexture();
-        }));
+        ASSERT_TRUE(LoadedPreview(detail, tab, path));
         RunSecondsWithLoads(2);
         const std::size_t before = AllocationCount();
         RunFrames(30);
