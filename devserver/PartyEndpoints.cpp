@@ -100,6 +100,18 @@ const Json* PlayableCharacterOf(Call& call, const std::string& userCharacterId) 
     return master == call.samples.playableCharacters.end() ? nullptr : &master->second;
 }
 
+/// The default mount monster of the playable character's mount type, which a unit without a mount monster rides; none
+/// without a character.
+const Json* DefaultMountMonsterOf(Call& call, const Json* playable) {
+    if (!playable)
+        return nullptr;
+    const auto isDefault = [&](const Json& master) {
+        return master.value("isDefault", false) && master.value("mountType", 0) == playable->value("mountType", 0);
+    };
+    const auto fallback = std::ranges::find_if(call.samples.mountMonsters, isDefault);
+    return fallback == call.samples.mountMonsters.end() ? nullptr : &*fallback;
+}
+
 /// The skills that the unit's riders grant, as the client offers them for its slots: the character's own, and those
 /// that its mount monster has learnt; without a mount monster, the first skill of the default mount monster of the
 /// character's mount type.
@@ -110,12 +122,7 @@ std::set<int> SkillsOfRiders(Call& call, const Json& unit) {
         skills.insert(playable->value("playerSkillId", 0));
     const std::string monster = unit.value("userMountMonsterId", "");
     if (monster.empty()) {
-        const auto isDefault = [&](const Json& master) {
-            return master.value("isDefault", false) && master.value("mountType", 0) == playable->value("mountType", 0);
-        };
-        const auto fallback =
-            playable ? std::ranges::find_if(call.samples.mountMonsters, isDefault) : call.samples.mountMonsters.end();
-        if (fallback != call.samples.mountMonsters.end())
+        if (const Json* fallback = DefaultMountMonsterOf(call, playable))
             skills.insert(fallback->value("playerSkill1Id", 0));
     } else if (const Json* record = OwnedRecord(call, "userMountMonsters", "userMountMonsterId", monster)) {
         for (const Json& skill : record->value("playerSkills", Json::array()))
@@ -137,12 +144,8 @@ int RiderLevel(Call& call, const Json& unit, int skillId) {
             level += character->value("playerSkillLevel", 0);
     const std::string monster = unit.value("userMountMonsterId", "");
     if (monster.empty()) {
-        const auto isDefault = [&](const Json& master) {
-            return master.value("isDefault", false) && master.value("mountType", 0) == playable->value("mountType", 0);
-        };
-        const auto fallback =
-            playable ? std::ranges::find_if(call.samples.mountMonsters, isDefault) : call.samples.mountMonsters.end();
-        if (fallback != call.samples.mountMonsters.end() && fallback->value("playerSkill1Id", 0) == skillId)
+        const Json* fallback = DefaultMountMonsterOf(call, playable);
+        if (fallback && fallback->value("playerSkill1Id", 0) == skillId)
             level += 1;
     } else if (const Json* record = OwnedRecord(call, "userMountMonsters", "userMountMonsterId", monster)) {
         for (const Json& skill : record->value("playerSkills", Json::array()))
