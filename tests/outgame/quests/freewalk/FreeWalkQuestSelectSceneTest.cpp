@@ -14,6 +14,7 @@
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
@@ -227,6 +228,27 @@ TEST_F(FreeWalkQuestSelectSceneTest, TheButtonsStandInsideThePanelBelowThePrice)
         EXPECT_GT(bounds.y, frame.y) << path << " keeps off the panel's bottom edge";
         EXPECT_LT(bounds.YMax(), price.y) << path << " stands below the price";
     }
+}
+
+TEST_F(FreeWalkQuestSelectSceneTest, PointsThatFallShortShowAfterSpendingInTheWarningColourAndOnlyThen) {
+    using Parameter = FreeWalkQuestConfirmBoostDialogScene::Parameter;
+    Color enoughColour, shortColour;
+    for (const auto& [owned, after, colour] : {std::tuple{80, "30 pt", &enoughColour}, {30, "-20 pt", &shortColour}}) {
+        const auto confirm = PushScreen<FreeWalkQuestConfirmBoostDialogScene>(Value(Parameter::Confirm(50, owned, {})));
+        ASSERT_TRUE(confirm->ViewModel());
+        const Handle<Text> shown = FindUIText(after);
+        ASSERT_TRUE(shown) << after;
+        EXPECT_EQ(std::ranges::count_if(LabelsInView(),
+                                        [](const Handle<Text>& label) { return label->GetText().ends_with(" pt"); }),
+                  2)
+            << "the points before and one figure after";
+        *colour = shown->GetColor();
+        screen.Screenshot(owned < 50 ? "free-walk-confirm-short" : "free-walk-confirm-enough");
+        confirm->ViewModel()->ClickCancel();
+        SettleScreens();
+    }
+    EXPECT_NE(shortColour, enoughColour);
+    EXPECT_GT(shortColour.r, shortColour.g + 0.2f) << "a shortfall is told in red";
 }
 
 TEST_F(FreeWalkQuestSelectSceneTest, TwoBoostsForThirtyMinutesAreConfirmedAndChargedOnceOnEntering) {
