@@ -126,6 +126,18 @@ TEST_F(FreeWalkQuestSelectSceneTest, APlaceIsAskedForOnceAndItsListShowsTheSelec
     EXPECT_EQ(model.MonsterInfo().Count(), 1);
     EXPECT_EQ(model.ItemInfo().Count(), 2) << "the once-only item, then the usual one";
     EXPECT_EQ(model.BoostInfo()->BoostStatus(), FreeWalkBoostInfoViewModel::Status::None);
+    // Held down, the monster's thumbnail tells its name.
+    ASSERT_TRUE(model.MonsterInfo().GetAt(0)->GetMinipopDetail());
+    EXPECT_EQ(model.MonsterInfo().GetAt(0)->GetMinipopDetail()->Name, "Thornback");
+    const auto monster = FindUI("Monsters/Row/Thumbnail(Clone)/Press/Area");
+    ASSERT_TRUE(monster);
+    FingerDown(ScreenPointOf(monster));
+    RunSeconds(1);
+    EXPECT_TRUE(FindUIText("Thornback")) << "the name bubble shows while the finger stays";
+    screen.Screenshot("free-walk-monster-name");
+    FingerUp(ScreenPointOf(monster));
+    RunFrames(2);
+    EXPECT_FALSE(FindUIText("Thornback"));
 
     ASSERT_TRUE(select->Back());
     SettleScreens();
