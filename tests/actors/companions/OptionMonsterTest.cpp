@@ -127,6 +127,18 @@ TEST(OptionMonsterTest, ACompanionThatNeverStartsItsSkillVanishesAfterFiveSecond
     EXPECT_EQ(main->UseLockCount, 1);
 }
 
+TEST(OptionMonsterTest, ALimitBrokenCompanionFightsWithItsStepsCoolTime) {
+    CompanionRig rig({.limitBreakStep = 2});
+    const Ptr<AI::AISkillInfo> main = rig.controller->GetMainSkill();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->CoolTime, 8) << "two steps take two seconds off the cool time of 10";
+    rig.Reserve();
+    RunSeconds(5.125);
+    ASSERT_FALSE(rig.Shown());
+    EXPECT_GT(main->RemainingTime, 7.5f);
+    EXPECT_LE(main->RemainingTime, 8);
+}
+
 /// Reserves a healer's skill of that vanish wait time and tells whether it shows at the two moments after.
 void ExpectShownThenGone(float vanishWaitTime, double shownAt, double goneBy) {
     CompanionRig rig({.role = 3, .vanishWaitTime = vanishWaitTime});

@@ -17,6 +17,7 @@
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/skills/OptionMonsterSkillRecords.h"
 #include "engine/core/Clock.h"
+#include "engine/core/format/Format.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/visualscripting/Blackboard.h"
@@ -35,12 +36,15 @@ using namespace Velk;
 CompanionRig::CompanionRig(CompanionKind kind)
     : registry(SceneObject::Create("Characters")->AddComponent<CharacterManager>()) {
     Clock::UseVirtualTime(FRAME);
+    std::string statuses;
+    for (int32_t step = 0; step <= MAX_STEP; ++step)
+        statuses += Format(R"({0}{{"SkillId": 501, "LimitBreakStep": {1}, "MaxCharge": {2}, "CoolTime": {3},
+                               "VanishWaitTime": {4}}})",
+                           step == 0 ? "" : ",", step, kind.maxCharge, 10 - step, kind.vanishWaitTime);
     Store<OptionMonsterSkillModel>(R"({"OptionMonsterSkillId": 501, "Name": ")" + kind.skillName +
                                    R"(", "AttackId": 10000000, "Range": 4,
-        "NoVanishmentAttackIds": [10000001], "Statuses": [{"SkillId": 501, "LimitBreakStep": 0,
-        "MaxCharge": )" + std::to_string(kind.maxCharge) +
-                                   R"(, "CoolTime": 10, "VanishWaitTime": )" + std::to_string(kind.vanishWaitTime) +
-                                   "}]}");
+        "NoVanishmentAttackIds": [10000001], "Statuses": [)" +
+                                   statuses + "]}");
     Store<OptionMonsterModel>(R"({"OptionMonsterId": 41, "Name": "SAMPLE companion", "Role": )" +
                               std::to_string(kind.role) + R"(, "OptionMonsterSkillId": )" +
                               std::to_string(kind.skillId) + R"(, "OptionMonsterAi": {"AiId": )" +
@@ -50,10 +54,10 @@ CompanionRig::CompanionRig(CompanionKind kind)
     floor->GetTransform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
     player = Unit("Player", Make<PlayerParameter>());
-    companion =
-        Unit("Companion",
-             OptionMonsterParameter::CreateFrom(Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 41})"), 2,
-                                                OptionMonsterStandType::Left, UnitColorType::Single, OpmonType::Own));
+    companion = Unit("Companion", OptionMonsterParameter::CreateFrom(
+                                      Record<UserOptionMonsterModel>(Format(
+                                          R"({{"OptionMonsterId": 41, "LimitBreakStep": {0}}})", kind.limitBreakStep)),
+                                      2, OptionMonsterStandType::Left, UnitColorType::Single, OpmonType::Own));
     skill = Make<OptionMonsterSkillModule>();
     companion->AttachModule(skill);
     controller = companion->GetSceneObject()->AddComponent<OptionMonsterController>();

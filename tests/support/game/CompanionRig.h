@@ -13,7 +13,7 @@ class UnitOptionMonsterModule;
 
 namespace Testing {
 
-/// What the rig's companion is: its AI, its role, how long it lingers, its uses and its skill.
+/// What the rig's companion is: its AI, its role, how long it lingers, its uses, its skill and its step.
 struct CompanionKind {
     int32_t aiId = 10001;
     int role = 1;
@@ -21,6 +21,8 @@ struct CompanionKind {
     int32_t maxCharge = 2;
     int64_t skillId = 501;
     std::string skillName;
+    /// The companion's limit-break step; each step of its skill takes a second off the cool time of 10.
+    int32_t limitBreakStep = 0;
 };
 
 /// The controlled player at the origin facing +z, on a floor, with a companion on its left: its skill plays one
@@ -28,6 +30,8 @@ struct CompanionKind {
 struct CompanionRig {
     static constexpr double FRAME = 1.0 / 16;
     static constexpr int32_t NO_VANISH_ATTACK_ID = 10000001;
+    /// The last step that the skill has a status for.
+    static constexpr int32_t MAX_STEP = 4;
 
     explicit CompanionRig(CompanionKind kind = {});
 
