@@ -32,6 +32,8 @@ EnemyManager::EnemyManager() : m_EnemyInstancePool(Make<EnemyInstancePool>()), m
     m_PopQueue.reserve(32);
     m_HeldPops.reserve(32);
     m_VanishQueue.reserve(16);
+    m_WaitingVanishes.reserve(64);
+    m_StrayVanishes.reserve(64);
 }
 
 EnemyManager::~EnemyManager() = default;
@@ -60,6 +62,8 @@ void EnemyManager::OnRelease() {
     m_PopQueue.clear();
     m_HeldPops.clear();
     m_VanishQueue.clear();
+    m_WaitingVanishes.clear();
+    m_StrayVanishes.clear();
     m_EnemyGroupSuddenList.clear();
     m_SuddenEnemyGroupState = nullptr;
     m_EnemyList.clear();
@@ -400,8 +404,29 @@ void EnemyManager::VanishEnemy(const Ptr<EnemyPopState>& slot, PopStates& popQue
     }
     if (isImmediate) {
         VanishEnemy(slot);
+        return;
+    }
+    slot->PopState = PopStateType::Vanishing;
+    if (IsMoveStartPosition(slot)) {
+        if (EffectManager::IsValid()) {
+            EffectManager::I()->Play(InGameEffectDefine::NEW_ENEMY_POP_HASH, slot->Enemy->RootTransform()->Position());
+        }
+        ++m_CoroutineCount;
+        m_StrayVanishes.push_back({slot, WaitSeconds(VANISH_EFFECT_TIME).Deadline});
+        WalkVanishes();
+    } else if (m_FrameVanishes.Take()) {
+        // One that stands where it popped goes without an effect: at once while the frame has room, else in line.
+        VanishEnemy(slot);
     } else {
-        StartRoutine(DoVanishEnemy(slot));
+        ++m_CoroutineCount;
+        m_WaitingVanishes.push_back(slot);
+        WalkVanishes();
+    }
+}
+
+void EnemyManager::WalkVanishes() {
+    if (!m_VanishWalk.IsRunning()) {
+        m_VanishWalk = StartRoutine(VanishWaiting());
     }
 }
 

@@ -91,7 +91,11 @@ public:
     void RemovePopPointMap(const Ptr<EnemyPopPointState>& point);
     void VanishAll(bool isEventEnemy, bool isStopAutoPopVanish);
     Routine CreateEnemy(Ptr<EnemyPopState> slot, CreatedCallback onCreated, bool isEffect);
-    Routine DoVanishEnemy(Ptr<EnemyPopState> slot);
+    /// Starts the routine that vanishes those waiting, unless it runs.
+    void WalkVanishes();
+    /// Vanishes those waiting, as many as each frame allows, until none is left: first the strays whose effect has
+    /// played, in the order asked, then the line; a stray that finds no room joins the end of the line.
+    Routine VanishWaiting();
     bool IsMoveStartPosition(const Ptr<EnemyPopState>& slot) const;
 
     // Groups.
@@ -197,6 +201,15 @@ private:
     /// for its group at once, and what the frame has no room for follows in the next frames.
     PopStates m_HeldPops;
     PopStates m_VanishQueue;
+    /// Vanishes that wait for a later frame's room, first asked first; each counts as a routine still running.
+    PopStates m_WaitingVanishes;
+    /// An enemy that left where it popped plays the vanish effect first: its vanish waits until the effect is over.
+    struct StrayVanish {
+        Ptr<EnemyPopState> Slot;
+        double Due = 0;
+    };
+    std::vector<StrayVanish> m_StrayVanishes;
+    RoutineHandle m_VanishWalk;
     std::vector<Ptr<EnemyGroupState>> m_EnemyGroupSuddenList;
     Ptr<EnemyGroupState> m_SuddenEnemyGroupState;
     PopStates m_EnemyList;

@@ -221,23 +221,36 @@ Routine EnemyManager::DoEscapeEnemy(Ptr<EnemyPopState> slot, Handle<Character> c
     --m_CoroutineCount;
 }
 
-Routine EnemyManager::DoVanishEnemy(Ptr<EnemyPopState> slot) {
-    ++m_CoroutineCount;
-    slot->PopState = PopStateType::Vanishing;
-    if (IsMoveStartPosition(slot)) {
-        if (EffectManager::IsValid()) {
-            EffectManager::I()->Play(InGameEffectDefine::NEW_ENEMY_POP_HASH, slot->Enemy->RootTransform()->Position());
-        }
-        co_await WaitSeconds(VANISH_EFFECT_TIME);
-    }
-    while (!m_FrameVanishes.Take()) {
+Routine EnemyManager::VanishWaiting() {
+    while (!m_WaitingVanishes.empty() || !m_StrayVanishes.empty()) {
         co_await NextFrame();
+        // A vanish may ask for more: they join the ends of the lists, which the indices walk past none of unseen.
+        // Meanwhile a warp may have vanished a slot at once and streaming brought it back: that life stays.
+        const double now = Engine::Clock::Time();
+        std::size_t strays = 0;
+        while (strays < m_StrayVanishes.size() && m_StrayVanishes[strays].Due <= now) {
+            const Ptr<EnemyPopState> slot = m_StrayVanishes[strays++].Slot;
+            if (!m_FrameVanishes.Take()) {
+                m_WaitingVanishes.push_back(slot);
+                continue;
+            }
+            if (slot->PopState == PopStateType::Vanishing) {
+                VanishEnemy(slot);
+            }
+            --m_CoroutineCount;
+        }
+        m_StrayVanishes.erase(m_StrayVanishes.begin(), m_StrayVanishes.begin() + static_cast<std::ptrdiff_t>(strays));
+        std::size_t done = 0;
+        while (done < m_WaitingVanishes.size() && m_FrameVanishes.Take()) {
+            const Ptr<EnemyPopState> slot = m_WaitingVanishes[done++];
+            if (slot->PopState == PopStateType::Vanishing) {
+                VanishEnemy(slot);
+            }
+            --m_CoroutineCount;
+        }
+        m_WaitingVanishes.erase(m_WaitingVanishes.begin(),
+                                m_WaitingVanishes.begin() + static_cast<std::ptrdiff_t>(done));
     }
-    // Meanwhile a warp may have vanished the slot at once and streaming brought it back: that life stays.
-    if (slot->PopState == PopStateType::Vanishing) {
-        VanishEnemy(slot);
-    }
-    --m_CoroutineCount;
 }
 
 // Event and forced pops.

@@ -440,6 +440,35 @@ TEST_F(EnemyPopulationTest, ACrowdStreamsOutAndInAFramesAllowanceAtATime) {
     EXPECT_EQ(created.rbegin()->first - created.begin()->first, 2) << "in consecutive frames";
 }
 
+// A crowd that leaves goes in the order it was asked to, a frame's allowance at a time; one that strayed goes after
+// its effect.
+TEST_F(EnemyPopulationTest, AVanishingCrowdGoesInTheOrderAskedAndAStrayAfterItsEffect) {
+    constexpr int32_t PER_FRAME = EnemyManager::FRAME_ENEMY_VANISH_COUNT;
+    constexpr int32_t CROWD = 2 * PER_FRAME + 3;
+    const Handle<Character> player = ControlledPlayer();
+    const Vector3 start(25, 0, 25);
+    player->GetTransform()->SetPosition(start);
+    Populate({Group(1, 0, Point(1, 75, 25, Unit(1, CROWD)))}, start);
+    ASSERT_EQ(manager->LiveEnemyCount(), CROWD);
+    const EnemyManager::PopStates slots = manager->EnemyGroupStateList().at(0)->PopPointList.at(0)->EnemyPopStateList;
+    ASSERT_EQ(slots.size(), static_cast<std::size_t>(CROWD));
+    const Ptr<EnemyPopState> strayed = slots[1];
+    strayed->Enemy->GetTransform()->SetPosition({90, 0, 25});
+
+    std::vector<Ptr<EnemyPopState>> order;
+    manager->onReleaseEnemy.Add(
+        [&](const Ptr<EnemyPopState>& slot, const Handle<DeadMountMonsterGimmickObject>&) { order.push_back(slot); });
+    player->GetTransform()->SetPosition({-75, 0, 25});
+    RunSeconds(EnemyManager::ENEMY_POP_TIMER_INTERVAL + EnemyManager::VANISH_EFFECT_TIME + 0.2);
+    std::vector<Ptr<EnemyPopState>> expected;
+    for (const Ptr<EnemyPopState>& slot : slots)
+        if (slot != strayed)
+            expected.push_back(slot);
+    expected.push_back(strayed);
+    EXPECT_EQ(order, expected) << "first asked, first gone; the strayed one after its effect";
+    EXPECT_EQ(manager->LiveEnemyCount(), 0);
+}
+
 // A group comes back whole however much larger it is than a frame's allowance: what the frame of its repop has no room
 // for follows in the next frames, also while streaming itself stands still, with no player in the field or the
 // manager paused.
