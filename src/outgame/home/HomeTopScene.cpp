@@ -250,6 +250,10 @@ Routine HomeTopScene::OnCreateSceneImpl() {
         m_RankupPerformanceList = param->homeController->GetUserContentFlagData(
             {GameContentFlagType::RankUpPerformance, GameContentFlagType::HardRankUpPerformance});
     m_UIPauseActionStacker.Pause();
+    if (const Ptr<InGamePopupUIController> popups = PopupController()) {
+        popups->onStartMessage.Add(this, &HomeTopScene::OnMessageStart);
+        popups->onCompleteMessage.Add(this, &HomeTopScene::OnMessageComplete);
+    }
     const Ptr<UIInstance> menu = UI()->Load(MENU_LAYOUT, false, MENU_PRIORITY);
     m_MenuInstance = menu;
     m_Menu = Make<Menu>(AllFarm::FromRegistry());
@@ -598,6 +602,9 @@ Routine HomeTopScene::StartHome() {
         co_await WaitUntil([manager] { return !manager || manager->IsPlayState(); });
         if (UIManager::IsValid() && UIManager::I()->Fade())
             UIManager::I()->Fade()->SetIsFadeOutKeep(false);
+        if (CharacterManager::HasCurrent())
+            if (const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter())
+                player->SetStop(false);
     } else {
         co_await WaitWhile([] { return IsEpisodePlaying(); });
     }
@@ -688,6 +695,26 @@ bool HomeTopScene::OnTownArrivalFinish() {
     if (m_MenuInstance)
         m_UIPauseActionStacker.Execute({this, [this] { m_UIShowCoroutine = UI()->Show(true); }});
     return false;
+}
+
+Ptr<InGamePopupUIController> HomeTopScene::PopupController() {
+    const Handle<InGameManager> play = InGameManager::I();
+    return play && play->UI() ? play->UI()->PopupUIController() : nullptr;
+}
+
+void HomeTopScene::OnMessageStart(InGamePopupUIController::MessageType type) {
+    // A quest's opening message plays over the field alone; talk cut-ins leave the home's menus up.
+    if (type != InGamePopupUIController::MessageType::Quest)
+        return;
+    UI()->SetInteractable(false);
+    UI()->SetVisibility(false);
+}
+
+void HomeTopScene::OnMessageComplete(InGamePopupUIController::MessageType type) {
+    if (type != InGamePopupUIController::MessageType::Quest)
+        return;
+    UI()->SetInteractable(true);
+    UI()->SetVisibility(true);
 }
 
 void HomeTopScene::PlayRankupPerformance(Action<> onComplete) {
@@ -866,6 +893,10 @@ void HomeTopScene::OnCompleteDestroyScene() {
     if (BillingManager::IsValid())
         BillingManager::I()->SetEnable(false);
     ReleaseBlurTexture();
+    if (const Ptr<InGamePopupUIController> popups = PopupController()) {
+        popups->onStartMessage.Remove(this, &HomeTopScene::OnMessageStart);
+        popups->onCompleteMessage.Remove(this, &HomeTopScene::OnMessageComplete);
+    }
     StopFollowingUnits();
     OnFinish.Invoke();
     OnFinish.Clear();

@@ -6,6 +6,7 @@
 #include "app/utility/coordination/PauseActionStacker.h"
 #include "data/boot/BootEnums.h"
 #include "engine/math/Vector3.h"
+#include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/quests/QuestRewardRecords.h"
 #include "outgame/header/IHasOutGameHeader.h"
 #include "outgame/home/AllFarm.h"
@@ -220,6 +221,9 @@ private:
     void ForwardFarmUpdateNotification();
     bool OnTownArrivalStart();
     bool OnTownArrivalFinish();
+    void OnMessageStart(InGamePopupUIController::MessageType type);
+    void OnMessageComplete(InGamePopupUIController::MessageType type);
+    static Ptr<InGamePopupUIController> PopupController();
     Routine WaitStoreCheck();
     Routine TryReprocessPurchase();
     Routine Hatch();

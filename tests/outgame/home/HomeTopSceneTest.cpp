@@ -2,6 +2,7 @@
 #include "app/input/InputManager.h"
 #include "app/input/pad/UIGamePadButton.h"
 #include "app/input/pad/UIPadInput.h"
+#include "app/sceneui/SceneUI.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -25,8 +26,10 @@
 #include "framework/binding/binders/ContextBinder.h"
 #include "framework/scene/GameSceneManagerComponent.h"
 #include "ingame/flow/InGameManager.h"
+#include "ingame/flow/InGameUI.h"
 #include "ingame/map/TownPerformances.h"
 #include "ingame/popups/InAppNotificationEntry.h"
+#include "ingame/popups/InGamePopupUIController.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/BootApis.h"
 #include "net/session/NetworkManager.h"
@@ -465,6 +468,30 @@ TEST_F(HomeTopSceneTest, TheHomeLetsTheHeldFarmUpdateThroughOnceItStartsAndEachT
     over->Complete();
     SettleScreens();
     EXPECT_TRUE(queue->Dequeue()) << "let through as the home comes back";
+}
+
+// A quest's opening message plays over the bare field: the home's menus go while it lasts; a talk leaves them up.
+TEST_F(HomeTopSceneTest, AQuestsOpeningMessageHidesTheHomeUntilItEnds) {
+    const Handle<InGameManager> play = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    const Ptr<InGamePopupUIController> popups = play->UI()->PopupUIController();
+    Open();
+    ArriveInTown();
+    const Ptr<SceneUI> ui = home->GetSceneUI();
+    ASSERT_TRUE(ui->IsVisible() && ui->IsInteractable());
+    popups->onStartMessage(InGamePopupUIController::MessageType::Talk);
+    EXPECT_TRUE(ui->IsVisible() && ui->IsInteractable()) << "a talk";
+    popups->onStartMessage(InGamePopupUIController::MessageType::Quest);
+    EXPECT_FALSE(ui->IsVisible());
+    EXPECT_FALSE(ui->IsInteractable());
+    popups->onCompleteMessage(InGamePopupUIController::MessageType::Talk);
+    EXPECT_FALSE(ui->IsVisible()) << "a talk's end";
+    popups->onCompleteMessage(InGamePopupUIController::MessageType::Quest);
+    EXPECT_TRUE(ui->IsVisible() && ui->IsInteractable());
+
+    home->Complete();
+    SettleScreens();
+    popups->onStartMessage(InGamePopupUIController::MessageType::Quest);
+    EXPECT_TRUE(ui->IsVisible()) << "a closed home no longer listens";
 }
 
 TEST_F(HomeTopSceneTest, AScreenOverTheHomeStopsTheFieldsInputUntilItIsGoneOrTheHomeCloses) {
