@@ -165,7 +165,10 @@ void Character::Initialize() {
     m_SequencePlayer->onPlay.Add(this, &Character::OnPlaySequence);
     const Handle<Animator> animator = MainAnimator();
     if (!m_RootMotionHandler && animator) {
-        m_RootMotionHandler = animator->GetSceneObject()->AddComponent<RootMotionHandler>();
+        // A model that already carries a relay, one of its template or of an earlier owner, keeps that one.
+        m_RootMotionHandler = animator->GetSceneObject()->GetComponent<RootMotionHandler>();
+        if (!m_RootMotionHandler)
+            m_RootMotionHandler = animator->GetSceneObject()->AddComponent<RootMotionHandler>();
         m_RootMotionHandler->SetHandler(Weak<IRootMotionHandler>(this));
     }
     m_SequencePlayer->SetObject(SequenceObjectName::Character(), Value(self));

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "presentation/animation/AnimationPlayer.h"
 #include "presentation/animation/AnimationSet.h"
+#include "presentation/animation/RootMotionHandler.h"
 #include "presentation/sequences/SequenceData.h"
 #include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/Frames.h"
@@ -351,6 +352,28 @@ TEST_F(CharacterMotion, ALyingLoopEndsAfterARandomMomentEachTimeItIsEntered) {
     EXPECT_TRUE(down->IsActive()) << "on until its reset";
     character->Reset();
     EXPECT_FALSE(down->IsActive());
+}
+
+// A model that already carries a root-motion relay, left by its template or by an earlier owner, keeps that one when
+// a character sets up on it: the relay is taken over, not joined by a second.
+TEST(CharacterRootMotion, ACharacterTakesOverTheRelayItsModelAlreadyCarries) {
+    const Handle<Character> character = SceneObject::Create("Actor")->AddComponent<Character>();
+    character->InitFields();
+    character->SetParameter(nullptr, Make<TypedParameter>(CharacterParameter::CharacterType::Player), nullptr);
+    const Handle<SceneObject> body = SceneObject::Create("Body", character->Component::GetTransform());
+    const Handle<AnimationPlayer> player = body->AddComponent<AnimationPlayer>();
+    const Handle<RootMotionHandler> carried = body->AddComponent<RootMotionHandler>();
+    const Ptr<SequencePlayer>& sequences = character->GetSequencePlayer();
+    sequences->Initialize(character);
+    sequences->SetAnimationPlayer(player, nullptr);
+    ASSERT_TRUE(character->MainAnimator());
+    ASSERT_EQ(character->MainAnimator()->GetSceneObject(), body);
+    character->Initialize();
+    const auto relays = std::ranges::count_if(body->Components(), [](const Ptr<Component>& component) {
+        return dynamic_cast<RootMotionHandler*>(component.Get()) != nullptr;
+    });
+    EXPECT_EQ(relays, 1);
+    EXPECT_TRUE(carried);
 }
 
 } // namespace
