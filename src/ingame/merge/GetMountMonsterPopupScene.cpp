@@ -26,12 +26,14 @@
 #include "outgame/sale/SaleMountMonsterDialogScene.h"
 #include "outgame/tutorial/ClientFirstTimeTutorial.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/graphics/ScreenshotBlur.h"
 #include "presentation/sound/MountMonsterVoice.h"
 #include "presentation/sound/SoundHolder.h"
 #include "presentation/sound/SoundIds.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/uimodel/SimpleCharacterCreator.h"
 #include "text/TextHolder.h"
 
 namespace Velk {
@@ -102,6 +104,7 @@ Routine GetMountMonsterPopupScene::OnCreateSceneImpl() {
     co_await m_EffectLoader->Load(layout);
     const Handle<GetMountMonsterPerformanceSetting> setting =
         layout->Instance() ? layout->Instance()->GetComponentInChildren<GetMountMonsterPerformanceSetting>() : nullptr;
+    m_Monster3DModel = setting ? setting->GetComponentInChildren<SimpleCharacterCreator>(Inactive::Include) : nullptr;
     if (const Handle<UIPadInput> pad = PadInput())
         pad->AddGamePadEditGuide(this, {this, [this](const Ptr<GamePadControllInfo>& info) {
                                             if (info)
@@ -115,6 +118,19 @@ void GetMountMonsterPopupScene::OnCompleteCreateScene() {
     // The guide waits for the reveal.
     if (const Handle<UIPadInput> pad = PadInput())
         pad->Hide();
+}
+
+void GetMountMonsterPopupScene::OnCompleteHideUI() {
+    UIScene::OnCompleteHideUI();
+    const Handle<AppGameSceneManager> scenes = AppGameSceneManager::I();
+    if (m_Monster3DModel && scenes && scenes->PeekScene().As<PartyDetailPopupSceneMountMonster>())
+        m_Monster3DModel->GetSceneObject()->SetActive(false);
+}
+
+void GetMountMonsterPopupScene::OnStartResumeScene() {
+    UIScene::OnStartResumeScene();
+    if (m_Monster3DModel)
+        m_Monster3DModel->GetSceneObject()->SetActive(true);
 }
 
 void GetMountMonsterPopupScene::OnGamePadEditGuide(GamePadControllInfo& info) const {

@@ -9,6 +9,7 @@ class GamePadControllInfo;
 class GetMountMonsterPerformanceSetting;
 class IScreenshotBlurHolder;
 class MountTypeAnimation;
+class SimpleCharacterCreator;
 class SceneUIEffectLoader;
 class SoundHolder;
 
@@ -40,6 +41,9 @@ private:
     Routine OnDestroyScene() override;
     void OnCompleteDestroyScene() override;
     void OnCompleteCreateScene() override;
+    /// Under the monster's detail pop-up, which shows it on a stage of its own, the model here is put away.
+    void OnCompleteHideUI() override;
+    void OnStartResumeScene() override;
     bool Escape() override;
     /// Back to the quest, on B, once the reveal is over.
     void OnGamePadEditGuide(GamePadControllInfo& info) const;
@@ -58,6 +62,7 @@ private:
     Ptr<IScreenshotBlurHolder> m_BlurHolder;
     Ptr<RenderTexture> m_RenderTexture;
     Ptr<MountTypeAnimation> m_MountMonsterAnimationAssetData;
+    Handle<SimpleCharacterCreator> m_Monster3DModel;
     bool m_IsCompletePerformance = false;
     bool m_IsPaused = false;
 };

@@ -21,6 +21,7 @@
 #include "outgame/lists/abilities/AbilityIconViewModels.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/units/details/DetailPopParameter.h"
+#include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/ui/UIEffectController.h"
 #include "presentation/uimodel/SimpleCharacterCreator.h"
@@ -28,6 +29,7 @@
 #include "support/engine/OffScreen.h"
 #include "support/engine/Pad.h"
 #include "support/engine/Player.h"
+#include "support/game/CombatPower.h"
 #include "support/game/GamepadCursor.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SeenFirstTimeDialogs.h"
@@ -230,6 +232,36 @@ TEST_P(GetMountMonsterPopupSceneTest, DetailAsksForTheMonstersPopupAndSaleLeaves
     SettleScreens();
     EXPECT_TRUE(popup) << "nothing was sold";
     EXPECT_EQ(completions, 0);
+}
+
+// The monster's detail pop-up shows it on a stage of its own: under it the popup's model is put away, and it is back
+// once the detail closes. Another screen over the popup leaves the model where it is.
+TEST_P(GetMountMonsterPopupSceneTest, TheModelIsPutAwayUnderTheMonstersDetailAndBackAfterIt) {
+    UsePlainCombatPower();
+    parameter->isNew = false;
+    const Handle<GetMountMonsterPopupScene> popup = Open();
+    const Ptr<GetMountMonsterViewModel> viewModel = popup->ViewModel();
+    ASSERT_TRUE(RunUntil([&] { return viewModel->IsSkipActive(); }, 10));
+    Tap(FindUI("Skip"));
+    ASSERT_TRUE(RunUntil([&] { return popup->IsCompletePerformance(); }));
+    const Handle<SimpleCharacterCreator> model = FindUI("Monster")->GetComponent<SimpleCharacterCreator>();
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(model->GetSceneObject()->IsActiveSelf());
+
+    const auto detail = Make<DetailPopParameterMountMonster>();
+    detail->SetInfo(Make<MountMonsterInfo>(monster));
+    PushScreen<PartyDetailPopupSceneMountMonster>(Value(detail));
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().Is<PartyDetailPopupSceneMountMonster>());
+    EXPECT_FALSE(model->GetSceneObject()->IsActiveSelf()) << "under the detail";
+    TopScreen()->Complete();
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().Is<GetMountMonsterPopupScene>());
+    EXPECT_TRUE(model->GetSceneObject()->IsActiveSelf()) << "the detail closed";
+
+    PushScreen<DetailLog>();
+    SettleScreens();
+    EXPECT_TRUE(model->GetSceneObject()->IsActiveSelf()) << "under another screen";
 }
 
 // With a gamepad, the guide stays hidden through the reveal; then it offers B to go back to the quest, and B closes.
