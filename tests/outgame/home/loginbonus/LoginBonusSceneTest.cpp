@@ -7,7 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "outgame/home/loginbonus/LoginBonusViewModel.h"
 #include "support/engine/Frames.h"
+#include "support/engine/OffScreen.h"
 #include "support/engine/Pad.h"
+#include "support/engine/Player.h"
 #include "support/game/GamepadCursor.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/SoundStage.h"
@@ -74,6 +76,35 @@ TEST_F(LoginBonusSceneTest, TheStampWaitsForBothSoundsWhichThePopupHoldsUntilItH
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(stamp->RefCount(), 0) << "and let go";
     EXPECT_EQ(next->RefCount(), 0);
+}
+
+// A stamped day's count stays readable under the stamp, and the stamp's glow goes with it when the card turns over:
+// the new card's days show fresh.
+TEST_F(LoginBonusSceneTest, TheStampLeavesTheCountClearAndItsGlowGoesWhenTheCardTurns) {
+    OffScreen screen;
+    sounds.AddEffect(STAMP_SE, 0.5f);
+    sounds.AddEffect(NEXT_SE, 0.5f);
+    const Handle<LoginBonusScene> popup = Open();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return IsStamping(*popup); }));
+    // The stamp's own clip lands it, lights its glow and ends it.
+    ASSERT_TRUE(RunUntil([&] { return popup->ViewModel()->IsOk(); }));
+    RunFrames(2);
+    const auto stamp = FindUI("Body/Stamp");
+    const auto counts = FindAllUI("Body/Thumbnail/Count");
+    ASSERT_TRUE(stamp);
+    ASSERT_FALSE(counts.empty());
+    EXPECT_GE(ScreenPointOf(stamp, {0.5f, 0}).y, ScreenPointOf(counts.front(), {0.5f, 1}).y)
+        << "the stamp stands above the reward's count";
+    EXPECT_TRUE(FindUI("Body/Glow")) << "the stamped day glows";
+    screen.Screenshot("login-bonus-stamped");
+
+    popup->ViewModel()->OnNextReward();
+    RunFrames(2);
+    EXPECT_FALSE(FindUI("Body/Stamp"));
+    EXPECT_FALSE(FindUI("Body/Glow")) << "the turned card shows no stamp's glow";
+    EXPECT_TRUE(popup->ViewModel()->DayReward(0)->IsNextReward());
+    screen.Screenshot("login-bonus-turned");
 }
 
 // A sound that cannot be loaded keeps nothing waiting: the stamp plays without it.
