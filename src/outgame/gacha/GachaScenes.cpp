@@ -30,9 +30,11 @@
 #include "engine/timeline/TimelineDirector.h"
 #include "episode/commands/ScreenEffectCommands.h"
 #include "ingame/LayerDefine.h"
+#include "ingame/flow/InGameScene.h"
 #include "ingame/map/MapSetting.h"
 #include "net/endpoints/items/GachaApis.h"
 #include "net/endpoints/tutorial/TutorialShopApis.h"
+#include "outgame/gacha/GachaTopScene.h"
 #include "outgame/gacha/UIGachaEmission.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/effects/EffectManager.h"
@@ -519,6 +521,9 @@ GachaMainSceneLotParam::GachaMainSceneLotParam()
 
 void GachaResultScene::StartImpl() {
     KeepFade(false);
+    // The result stands over the town, which the gacha's top had switched off; the player does not walk there.
+    GachaTopScene::SetHomeVisible(true);
+    DispatchToScenes(InGameScene::Event::IntoUnMovableScene);
     if (CameraManager::IsValid() && CharacterManager::IsValid()) {
         CameraManager::I()->ChangeTargetCharacter(CharacterManager::I()->CurrentPlayerCharacter());
         CameraManager::I()->ChangeFollowCamera(-1);
@@ -535,6 +540,10 @@ void GachaResultScene::StartImpl() {
         DispatchToScenes(tutorial ? Event::OnClickTutorialDrawAgainButton : Event::OnClickDrawAgainButton);
     });
     UI()->Load(LAYOUT, false, DEFAULT_UI_PRIORITY)->SetViewModel(m_ViewModel);
+}
+
+void GachaResultScene::FinishImpl() {
+    DispatchToScenes(InGameScene::Event::GoOutUnMovableScene);
 }
 
 void GachaResultScene::OnCompleteCreateScene() {

@@ -226,6 +226,7 @@ public:
 
 protected:
     void StartImpl() override;
+    void FinishImpl() override;
     void OnCompleteCreateScene() override;
 
 private:

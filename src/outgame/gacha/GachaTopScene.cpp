@@ -135,6 +135,9 @@ Routine GachaTopScene::OnResumeScene() {
     if ((fadedOut || std::exchange(m_IsReloadRequested, false)) && m_ViewModel)
         co_await FetchGacha();
     co_await UIScene::OnResumeScene();
+    // A presentation's result stage showed the town; the top shows without it again.
+    if (m_ViewModel)
+        SetHomeVisible(false);
     if (fadedOut)
         GachaLot::FadeIn({});
 }

@@ -27,6 +27,9 @@ public:
     /// Asks whether to draw with the handle, then draws.
     void ConfirmLotGacha(const Ptr<GachaHandle>& handle);
 
+    /// Switches the home town's characters and main camera on or off; the top keeps them off while it shows.
+    static void SetHomeVisible(bool visible);
+
 protected:
     Routine OnCreateSceneImpl() override;
     void OnCompleteCreateScene() override;
@@ -48,7 +51,6 @@ private:
     Routine SendLot(Ptr<GachaHandle> handle);
     Routine LotNormalGacha(Ptr<GachaHandle> handle);
     Routine LotTutorialGacha();
-    static void SetHomeVisible(bool visible);
     /// The presentation's result stage hands back: the list is fetched again as the top comes back.
     bool OnReload();
     /// Lets the event go on to the screen that opens the presentation.

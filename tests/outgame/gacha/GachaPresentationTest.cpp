@@ -617,6 +617,28 @@ TEST_F(GachaPresentationTest, ASkipGoesToTheResultAndDrawingAgainPresentsTheNewA
     EXPECT_TRUE(AppGameSceneManager::I()->PeekScene(2).Is<GachaTopScene>());
 }
 
+// The gacha's top keeps the town's camera off; the result stage stands over the town in view, and back at the top it is
+// off again.
+TEST_F(GachaPresentationTest, TheResultStageShowsTheTownThatTheTopKeepsOff) {
+    SceneObject::Create("Cameras")->AddComponent<CameraManager>();
+    const Handle<Engine::Camera> town = SceneObject::Create("Main")->AddComponent<Engine::Camera>();
+    CameraManager::I()->SetMainCamera(town);
+    Draw(false);
+    EXPECT_FALSE(town->IsEnabled()) << "under the top";
+    Present();
+    AppGameSceneManager::I()->Dispatch(GachaScene::Event::ExecuteGachaSkip);
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<GachaResultScene>(); }, 20));
+    SettleScreens();
+    EXPECT_EQ(CameraManager::I()->MainCamera(), town);
+    EXPECT_TRUE(town->IsEnabled()) << "the result stage shows the town";
+    AppGameSceneManager::I()->Dispatch(GachaResultScene::Event::BackToGachaTop);
+    RunSeconds(1);
+    SettleScreensAndNetwork();
+    RunSeconds(1);
+    ASSERT_TRUE(TopScreen().Is<GachaTopScene>());
+    EXPECT_FALSE(town->IsEnabled()) << "the top again";
+}
+
 // During a tutorial map event the top lists the tutorial's gacha and draws it for nothing; its result stage offers to
 // keep the draw or draw again in place of the way back and home. Drawing again presents the new answer; keeping it
 // names the map event and credits the last draw's characters once.
