@@ -1,5 +1,6 @@
 #include "outgame/quests/rank/RankQuestSelectScene.h"
 #include "app/input/pad/UIPadInput.h"
+#include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIManager.h"
 #include "data/boot/DataSets.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "ingame/flow/InGameScene.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/RankQuestApis.h"
 #include "net/session/NetworkManager.h"
@@ -25,6 +27,7 @@
 #include "outgame/quests/directions/QuestUnlockRankupQuestScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
+#include "outgame/quests/result/ScenarioQuestClearDialogScene.h"
 #include "outgame/sale/SaleItemTopScene.h"
 #include "outgame/sale/SaleWeaponSelectScene.h"
 #include "outgame/tutorial/TutorialController.h"
@@ -504,6 +507,66 @@ TEST_F(RankQuestSelectSceneTest, AListWithoutAJustOpenedQuestPlaysNoRelease) {
     RunFrames(10);
     EXPECT_TRUE(TopScreen().As<RankQuestSelectScene>());
     EXPECT_FALSE(list->DetailViewModel()->IsLocked()) << "nor seals its panel";
+}
+
+// One early quest hides its secret first-clear rewards outright, where the others only show that one is there.
+TEST_F(RankQuestSelectSceneTest, TheQuestThatKeepsItsSecretRewardsUnhintedListsOnlyTheRewardsItShows) {
+    const auto param = Make<RankQuestSelectScene::Parameter>();
+    param->Response = Request(Make<RankQuestListApi>());
+    param->ListRank = 1;
+    param->FromHome = true;
+    const auto hidden = [] {
+        const auto reward = Make<QuestClearRewardModel>();
+        reward->IsHidden = true;
+        return reward;
+    };
+    Ptr<QuestModel> unhinted;
+    Ptr<QuestModel> other;
+    for (const auto& each : param->Response->Quests) {
+        (each->QuestId == QUEST_D ? unhinted : other) = each;
+        each->FirstClearRewards.push_back(hidden());
+    }
+    ASSERT_TRUE(unhinted && other);
+    unhinted->QuestId = 100001102;
+    const std::size_t shown = unhinted->FirstClearRewards.size() - 1;
+    const std::size_t otherCount = other->FirstClearRewards.size();
+    const auto list = PushScreen<RankQuestSelectScene>(Value(param));
+    SettleScreens();
+    ASSERT_EQ(list->DetailViewModel()->Quest(), unhinted);
+    EXPECT_EQ(unhinted->FirstClearRewards.size(), shown);
+    EXPECT_EQ(static_cast<std::size_t>(list->DetailViewModel()->Rewards().Count()),
+              shown + unhinted->ClearRewards.size());
+    EXPECT_EQ(other->FirstClearRewards.size(), otherCount) << "any other quest keeps its hidden reward";
+}
+
+// A story quest cleared over the list puts its clear dialog in the list's place.
+TEST_F(RankQuestSelectSceneTest, AStoryQuestsClearDialogTakesTheListsPlace) {
+    const auto list = Open();
+    const auto param = Make<ScenarioQuestClearDialogScene::SceneParam>("", nullptr, Action<>{}, Action<>{});
+    AppGameSceneManager::I()->Dispatch(InGameScene::Event::ChangeScenarioQuestClearDialog, Value(param));
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<ScenarioQuestClearDialogScene>());
+    EXPECT_FALSE(list) << "the list is gone, not under the dialog";
+}
+
+// Back on the list, a character who joined meanwhile is introduced.
+TEST_F(RankQuestSelectSceneTest, BackOnTheListAJoinedCharacterIsIntroduced) {
+    Resources::Add("UITutorialData/TutorialHighlightSet_CharacterJoin2.json",
+                   R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
+                       "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [
+                           {"HighlightType": "Wait", "Step": "TapHeaderHome"}]}})");
+    const Ptr<TutorialController> tutorial =
+        (GameManager::IsValid() ? GameManager::I() : SceneObject::Create("Game")->AddComponent<GameManager>())
+            ->TutorialCtrl();
+    Open();
+    ASSERT_FALSE(tutorial->IsUITutorialRunning());
+    const auto above = PushScreen<DepartureLog>();
+    SettleScreens();
+    tutorial->SetTutorialTypes({TutorialType::CharacterJoin2});
+    above->Complete();
+    SettleScreens();
+    EXPECT_TRUE(TopScreen().As<RankQuestSelectScene>());
+    EXPECT_TRUE(tutorial->CurrentStepIs(UITutorialStep::TapHeaderHome)) << "the list starts the waiting tutorial";
 }
 
 // The list's controls change with its set-up and with each quest tapped; the gamepad's cursor is set up for them anew.

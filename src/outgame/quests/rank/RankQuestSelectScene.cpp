@@ -32,6 +32,7 @@
 #include "outgame/quests/directions/QuestUnlockRankupQuestScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
+#include "outgame/quests/result/ScenarioQuestClearDialogScene.h"
 #include "outgame/tutorial/TutorialController.h"
 #include "outgame/tutorial/UITutorial.h"
 #include "platform/native/NativeUtil.h"
@@ -51,6 +52,8 @@ constexpr int HEADER_PRIORITY = 100;
 /// The quest that the party-edit release does not spare the capacity check.
 constexpr int32_t CAPACITY_CHECKED_QUEST_ID = 100010102;
 constexpr const char* SCOUT_HINT_BUTTON = "OK";
+/// The quest whose first-clear rewards the player should not even see hinted at: its hidden ones are left out.
+constexpr int32_t QUEST_WITHOUT_HIDDEN_FIRST_REWARDS = 100001102;
 
 Ptr<MyUser> Me() {
     return UserManager::IsValid() ? UserManager::I()->My() : nullptr;
@@ -67,6 +70,7 @@ VELK_REGISTER(RankQuestSelectScene) {
     VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestStoreReview, OnRequestStoreReview);
     VELK_SCENE_EVENT(QuestEnterScene::Event::OnUpdateParty, OnUpdateParty);
     VELK_SCENE_EVENT(QuestDifficultySelectScene::SceneEvent::Select, OnSelectDifficulty);
+    VELK_SCENE_EVENT(InGameScene::Event::ChangeScenarioQuestClearDialog, OnChangeScenarioQuestClearDialog);
 }
 
 QuestOpenParam& RankQuestSelectParameter::SelectedQuest() {
@@ -205,6 +209,12 @@ void RankQuestSelectScene::Setup(const Ptr<RankQuestListResponse>& response, int
         return;
     const Ptr<Parameter> param = Param();
     const std::vector<Ptr<QuestModel>> quests(response->Quests.begin(), response->Quests.end());
+    const auto unhinted = std::ranges::find_if(quests, [](const Ptr<QuestModel>& quest) {
+        return quest && quest->QuestId == QUEST_WITHOUT_HIDDEN_FIRST_REWARDS;
+    });
+    if (unhinted != quests.end())
+        std::erase_if((*unhinted)->FirstClearRewards,
+                      [](const Ptr<QuestClearRewardModel>& reward) { return !reward || reward->IsHidden; });
     m_Items = CreateSortedList(quests, QuestListKind::Rank);
 
     bool isModeChangeAvailable = false;
@@ -432,6 +442,16 @@ Routine RankQuestSelectScene::OnResumeScene() {
     if (std::exchange(m_RequestStoreReview, false))
         NativeUtil::RequestStoreReview(false);
     co_await UIScene::OnResumeScene();
+    // A character who joined, or an item from downloaded content, is introduced once the list is back.
+    if (const Ptr<TutorialController> tutorial = Tutorial();
+        tutorial && tutorial->CanStartTutorial() &&
+        tutorial->HasTutorial({TutorialType::CharacterJoin2, TutorialType::CharacterJoin3, TutorialType::DLCItemDrop}))
+        tutorial->StartTutorial({}, GameManager::IsStandaloneWin());
+}
+
+bool RankQuestSelectScene::OnChangeScenarioQuestClearDialog(const Value& param) {
+    Change<ScenarioQuestClearDialogScene>(param);
+    return true;
 }
 
 bool RankQuestSelectScene::OnRequestResumeUpdate() {

@@ -89,6 +89,8 @@ private:
     void ChangeDifficulty(QuestDifficulty target);
     void ShowChangedList(const Ptr<RankQuestListResponse>& list, int32_t questGroupId);
     bool OnRequestResumeUpdate();
+    /// A story quest cleared from here shows its clear dialog in place of the list.
+    bool OnChangeScenarioQuestClearDialog(const Value& param);
     bool OnRequestStoreReview();
     bool OnUpdateParty();
 
