@@ -103,6 +103,32 @@ TEST_F(SkillDetailPopTest, ThePreviewsOfTheLayoutsPlayTheSkillThatTheViewModelAs
     }
 }
 
+// Beside the name, the popup and the unit detail's skill tab show how the skill is fired: a hand for a hold, an
+// arrow pointing the flick's way.
+TEST_F(SkillDetailPopTest, TheLayoutsShowTheSkillsCommandBesideItsName) {
+    struct Case {
+        ComboCommandType command;
+        bool hand;
+        bool arrow;
+    };
+    for (const auto& [layout, path] : {std::pair{"UI/New/Party/New/DialogBase_SkillDetails", "Frame/Body/Info/Command"},
+                                       std::pair{"UI/New/Party/New/UnitDetail/SelectedSkill", "Command"}}) {
+        const Handle<SceneObject> widget = ShowWidget(Format(R"("template": "{0}")", layout));
+        const auto viewModel = Make<SkillDetailPopViewModel>();
+        widget->GetComponentInParent<ContextBinder>()->SetContext(viewModel);
+        const Handle<Transform> command = widget->GetTransform()->Find(path);
+        ASSERT_TRUE(command) << layout;
+        for (const Case& each :
+             {Case{ComboCommandType::FlickLeft, false, true}, Case{ComboCommandType::LongTap, true, false}}) {
+            SCOPED_TRACE(Format("{0} {1}", layout, static_cast<int>(each.command)));
+            viewModel->Setup(Info(each.command, 3));
+            RunFrames(1);
+            EXPECT_EQ(command->Find("Hand")->GetSceneObject()->IsActiveInHierarchy(), each.hand);
+            EXPECT_EQ(command->Find("Flick/Arrow")->GetSceneObject()->IsActiveInHierarchy(), each.arrow);
+        }
+    }
+}
+
 TEST_F(SkillDetailPopTest, TheHeadingFollowsTheKindAndAPreviewNeedsBothUnitParts) {
     EXPECT_EQ(SkillDetailPopScene::TitleText(SkillDetailPopScene::TitleType::LongTapSkill), "Hold Skill");
     EXPECT_EQ(SkillDetailPopScene::TitleText(SkillDetailPopScene::TitleType::FlickSkill), "Flick Skill");
