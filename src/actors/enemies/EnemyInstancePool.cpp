@@ -11,6 +11,7 @@
 #include "engine/core/ProcessReset.h"
 #include "framework/futures/Future.h"
 #include "framework/logging/LogContext.h"
+#include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
 
@@ -63,6 +64,11 @@ EnemyInstancePool::Loading EnemyInstancePool::Get(const Ptr<EnemyUnitModel>& ene
     if (cached) {
         if (const Ptr<CharacterPhysics> physics = cached->Physics()) {
             physics->SetEnableCharacterController(true);
+        }
+        // The idle that its reset faded into as it left is where a new life starts: the fade from its last pose, which
+        // no one saw while it was away, does not play on after it comes.
+        if (const Ptr<SequencePlayer>& sequences = cached->GetSequencePlayer()) {
+            sequences->FinishBlends();
         }
         return Future<Handle<Character>>::FromValue(cached);
     }

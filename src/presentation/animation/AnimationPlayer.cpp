@@ -327,6 +327,13 @@ bool AnimationPlayer::IsBlendingOut(const Ptr<AnimationClip>& clip) const {
     return m_Switches.blending && clip && m_PrePlayable && m_PrePlayable->Clip() == clip;
 }
 
+void AnimationPlayer::FinishBlend() {
+    if (!m_Switches.blending)
+        return;
+    m_BlendElapsed = m_BlendTime;
+    ApplyBlend();
+}
+
 void AnimationPlayer::UpdateSpeed(float speed) {
     if (!SetSpeed(speed) || !m_CurrentPlayable || Math::Approximately(m_CurrentPlayable->Speed(), speed))
         return;

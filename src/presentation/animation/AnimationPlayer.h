@@ -87,6 +87,8 @@ public:
     Ptr<AnimationClip> PlayingClip() const;
     /// Whether a blend is leaving the clip: it still shows, and still moves the character, until the blend is over.
     bool IsBlendingOut(const Ptr<AnimationClip>& clip) const;
+    /// Ends a running blend at once on the clip that it blends into, as if its time had passed.
+    void FinishBlend();
     const Ptr<AnimationSet>& DefaultAnimation() const { return m_DefaultClip; }
     bool CurrentClipIsLooping() const { return m_Switches.isCurrentClipLooping; }
     /// In the current clip, wrapped by its length: as of the last step, and as of now.

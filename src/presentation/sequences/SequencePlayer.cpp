@@ -269,6 +269,13 @@ void SequencePlayer::Reset() {
     m_LoopEndControlBySequence = false;
 }
 
+void SequencePlayer::FinishBlends() {
+    for (const Handle<AnimationPlayer>* player : {&m_AnimationPlayer, &m_SubAnimationPlayer}) {
+        if (*player)
+            (*player)->FinishBlend();
+    }
+}
+
 void SequencePlayer::Dispose() {
     FinishPlayingEvents(/*isAbort=*/true, /*keepWholeSequenceEvents=*/false);
     m_TimedSequence = nullptr;

@@ -71,6 +71,8 @@ public:
     void Resume();
     /// Plays the idle from its start.
     void Reset();
+    /// Ends the blends that run, each on the clip that it blends into.
+    void FinishBlends();
     /// Aborts the events that play, so that a character which goes in the middle of an action leaves no camera
     /// setting, sound loop or listener behind. Idempotent; raises no notification.
     void Dispose();

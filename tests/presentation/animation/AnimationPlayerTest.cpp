@@ -209,6 +209,22 @@ TEST_F(AnimationPlayerTest, AClipBlendsOutUntilTheBlendIsOverOrALaterPlayDropsIt
     }
 }
 
+// A blend finished at once shows only the clip that it blended into, and lets the clip it left fall out of the mix.
+TEST_F(AnimationPlayerTest, AFinishedBlendShowsOnlyTheClipItBlendedInto) {
+    player->PlayImmediate(attack);
+    RunFrames();
+    player->Play(guard);
+    RunFrames();
+    ASSERT_TRUE(player->IsBlendingOut(attack->clip));
+    player->FinishBlend();
+    EXPECT_FALSE(player->IsBlendingOut(attack->clip));
+    RunFrames();
+    EXPECT_EQ(Shown(), 20) << "the guard alone, before the blend's time was over";
+    player->FinishBlend();
+    RunFrames();
+    EXPECT_EQ(Shown(), 20) << "with no blend running it changes nothing";
+}
+
 TEST_F(AnimationPlayerTest, WithNothingToFollowItCompletesOnceAndHolds) {
     player->SetDefaultAnimation(nullptr);
     player->PlayImmediate(attack);
