@@ -1,4 +1,8 @@
 #include "outgame/home/HomeTopScene.h"
+#include "actors/character/Character.h"
+#include "actors/character/CharacterManager.h"
+#include "actors/party/PlayerUnit.h"
+#include "actors/party/PlayerUnitSet.h"
 #include "app/input/InputManager.h"
 #include "app/input/pad/UIGamePadButton.h"
 #include "app/input/pad/UIPadInput.h"
@@ -210,6 +214,25 @@ TEST_F(HomeTopSceneTest, TheQuestCounterBubbleCarriesItsBadgeAndOpensTheListOnly
     bubble->OnClickButton = [&clicks] { ++clicks; };
     bubble->OnClick();
     EXPECT_EQ(clicks, 0) << "a screen over the home takes its taps";
+}
+
+// A home on its way to the ranking quests lets the player move again once play has begun, though the screen stays
+// faded: nothing else frees a player stopped under a kept fade.
+TEST_F(HomeTopSceneTest, AHomeBoundForTheRankingQuestsFreesThePlayerOncePlayHasBegun) {
+    const Handle<InGameManager> play = SceneObject::Create("InGame")->AddComponent<InGameManager>();
+    play->SetHomeSceneStartType(HomeSceneStartType::RankingQuestTop);
+    const Handle<CharacterManager> characters = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<Character> player = SceneObject::Create("Player")->AddComponent<Character>();
+    player->InitFields();
+    characters->PlayerUnitSet()->AddUnit(Make<PlayerUnit>(1, nullptr, player, nullptr, nullptr));
+    ASSERT_EQ(characters->CurrentPlayerCharacter(), player);
+    player->SetStop(true);
+    Open();
+    AppGameSceneManager::I()->Dispatch(TownArrivalPerformance::Event::OnFinish);
+    SettleScreens();
+    EXPECT_FALSE(player->IsEnabled()) << "stopped until play begins";
+    play->SetIsPlayState(true);
+    EXPECT_TRUE(RunUntil([&] { return player->IsEnabled(); }));
 }
 
 TEST_F(HomeTopSceneTest, TheHomeWaitsWhileTheScreenIsFadedOut) {
