@@ -21,6 +21,11 @@ constexpr int RECEIVE_TUTORIAL = 66;
 /// Received missions are listed ten to a page.
 constexpr std::size_t RECEIVED_PAGE = 10;
 
+/// The end of a mission that has none in the sample data: at the boot data's `unlimitedExpireAtThreshold`, so that the
+/// client takes it for a mission that never closes.
+constexpr std::int64_t NEVER_ENDS_AT = 4102444800;
+constexpr std::int64_t SECONDS_PER_HOUR = 3600;
+
 /// The account's missions and points: those of its start state, else the samples' as they stand.
 Json& BreederState(Call& call) {
     Json& state = call.Data()["breederMission"];
@@ -92,6 +97,17 @@ void Localize(const Call& call, Json& missions) {
     }
 }
 
+/// The sample data gives a mission's end as "expiresInHours" from now, or none: a mission without one never closes.
+void Deadlines(const Call& call, Json& missions) {
+    for (Json& mission : missions) {
+        if (mission.contains("expiresInHours"))
+            mission["expireAt"] = call.Now() + mission.value("expiresInHours", std::int64_t{0}) * SECONDS_PER_HOUR;
+        else if (mission.value("expireAt", std::int64_t{0}) == 0)
+            mission["expireAt"] = NEVER_ENDS_AT;
+        mission.erase("expiresInHours");
+    }
+}
+
 bool IsReceived(const Json& mission) {
     return mission.value("state", 0) == RECEIVED;
 }
@@ -117,6 +133,7 @@ Json BreederMissionList(Call& call) {
     }
     // The missions still open are one page long: a later page of them is empty.
     Localize(call, missions);
+    Deadlines(call, missions);
     return {{"userBreederRank", UserRank(call, state.value("totalRankPoint", 0))}, {"breederMissions", missions}};
 }
 

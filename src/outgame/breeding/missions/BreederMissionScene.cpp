@@ -10,6 +10,7 @@
 #include "data/breeding/BreederRecords.h"
 #include "engine/core/format/Format.h"
 #include "net/endpoints/progress/BreederMissionApis.h"
+#include "net/session/ServerTime.h"
 #include "outgame/breeding/missions/BreederMissionHintScene.h"
 #include "outgame/breeding/missions/BreederMissionRewardDialogScene.h"
 #include "outgame/breeding/missions/BreederRankScenes.h"
@@ -113,6 +114,11 @@ Routine BreederMissionScene::OnCreateSceneImpl() {
 void BreederMissionScene::ResumeImpl() {
     if (!IsBusy())
         ForwardTutorialAt(UITutorialStep::WaitReceiveBreederMission);
+}
+
+void BreederMissionScene::UpdateStep() {
+    if (m_ViewModel && GameManager::IsValid() && GameManager::I()->GetServerTime())
+        m_ViewModel->UpdateCurrentTime(GameManager::I()->GetServerTime()->Get());
 }
 
 void BreederMissionScene::OnStartDestroyScene() {

@@ -35,6 +35,7 @@ protected:
     void StartImpl() override;
     Routine OnCreateSceneImpl() override;
     void ResumeImpl() override;
+    void UpdateStep() override;
     void OnStartDestroyScene() override;
     bool Escape() override;
 

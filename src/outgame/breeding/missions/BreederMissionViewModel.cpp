@@ -56,7 +56,15 @@ void BreederMissionListItemViewModel::Setup(const Ptr<BreederMissionModel>& miss
 }
 
 void BreederMissionListItemViewModel::UpdateCurrentTime(DateTime expiredTime, DateTime currentTime) {
-    m_RemainUpdateTime.Set(expiredTime - currentTime);
+    // To the whole second, so that the time shown changes once a second rather than every frame.
+    const TimeSpan left = expiredTime - currentTime;
+    m_RemainUpdateTime.Set(TimeSpan::FromTicks(left.Ticks() - left.Ticks() % TimeSpan::TICKS_PER_SECOND));
+}
+
+void BreederMissionViewModel::UpdateCurrentTime(DateTime now) {
+    for (const Ptr<BreederMissionListItemViewModel>& item : m_ListItem)
+        if (item->HasExpire())
+            item->UpdateCurrentTime(item->Model()->ExpireAt, now);
 }
 
 bool BreederMissionViewModel::IsBefore(const BreederMissionModel& a, const BreederMissionModel& b) {

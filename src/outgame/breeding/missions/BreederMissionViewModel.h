@@ -25,6 +25,8 @@ public:
     std::string Description() const { return m_Description.Get(); }
     bool IsComplete() const { return m_IsComplete.Get(); }
     bool HasHint() const { return m_HasHint.Get(); }
+    bool HasExpire() const { return m_HasExpire.Get(); }
+    TimeSpan RemainUpdateTime() const { return m_RemainUpdateTime.Get(); }
     float ProgressRatio() const { return m_ProgressRatio.Get(); }
 
 private:
@@ -70,6 +72,8 @@ public:
     void SetEnableReceiveFilter(bool enable) { m_EnableReceiveFilter.Set(enable); }
     std::vector<Ptr<BreederMissionListItemViewModel>> CurrentMissionList() const { return m_ListItem.ToArray(); }
     bool CanReceive() const { return m_CanReceive.Get(); }
+    /// The time left of every mission that closes, as of `now`.
+    void UpdateCurrentTime(DateTime now);
 
     /// True when `a` is listed before `b`: finished first, then new, active and received; then the larger display
     /// priority, the smaller rank and the smaller id.

@@ -1,6 +1,8 @@
 #include "outgame/breeding/missions/BreederMissionScene.h"
 
 #include "app/shell/GameManager.h"
+#include "data/breeding/BreederRecords.h"
+#include "data/registry/Database.h"
 #include "devserver/Fault.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
@@ -152,6 +154,27 @@ TEST(BreederMissionSceneTest, ARefusedClassListLeavesTheBoardFree) {
     Tap(FindUI("Rank/ClassInfo"));
     EXPECT_TRUE(RunUntilWithNetwork([] { return TopScreen().Is<BreederRankListScene>(); }, 5))
         << "a second tap asks again";
+}
+
+// A mission that closes shows the time it has left, counted from the server's clock; one that never closes shows
+// none.
+TEST(BreederMissionSceneTest, OnlyAMissionThatClosesShowsTheTimeItHasLeft) {
+    BreederMissionClaim board({}, /*open=*/false);
+    // The boot data's line past which an end counts as none, as the sample server's boot data gives it.
+    Database::I().SetUnlimitedExpireAtThreshold(DateTime::FromUnixSeconds(4102444800));
+    board.Open();
+    ASSERT_TRUE(board.scene);
+    RunFrames(2);
+    const auto shown = FindAllUI("BreederMissionRow(Clone)/TimeLeft");
+    ASSERT_EQ(shown.size(), 1u) << "the veteran has one mission that closes, two days and two hours from the start";
+    EXPECT_EQ(TextOfUI("BreederMissionRow(Clone)/TimeLeft/Left"), "2d");
+    for (const Ptr<BreederMissionListItemViewModel>& row : board.scene->ViewModel()->CurrentMissionList()) {
+        if (!row->HasExpire())
+            continue;
+        EXPECT_EQ(row->Model()->BreederMissionId, 104);
+        EXPECT_GT(row->RemainUpdateTime(), TimeSpan::FromHours(49));
+        EXPECT_LE(row->RemainUpdateTime(), TimeSpan::FromHours(50));
+    }
 }
 
 } // namespace
