@@ -333,7 +333,8 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
                     if (skipAt->standing)
                         EXPECT_TRUE(skipAt->standing(standing)) << "at the skip: " << standing;
                     EpisodeStage::Dispatch(EpisodeParameter::COMPLETE_EPISODE_EVENT);
-                } else if (frames % 15 == 0 && !AppGameSceneManager::I()->IsBusy()) {
+                } else if (frames % 15 == 0 && !AppGameSceneManager::I()->IsBusy() &&
+                           (tapsAtSkipPoint || atSkipPoint == 0)) {
                     if (!TopScreen().Is<InputFieldDialogScene>())
                         EpisodeStage::Dispatch("OnClick");
                     else if (const Handle<SceneObject> ok = FindUI("Buttons/Ok"))
@@ -388,6 +389,8 @@ struct EpisodeSkipEquivalenceTest : testing::Test {
     EpisodeStage stage;
     /// Looks at the stage on every frame of a play, once the episode has begun.
     std::function<void(const Ptr<EpisodeResource>&)> watch;
+    /// Whether the player goes on tapping while the skip point's delay runs, or waits there.
+    bool tapsAtSkipPoint = true;
     std::optional<StageState> taken;
     /// The episode scenes that show as the closing's completions end, before the commands exit.
     std::vector<std::string> shownAtClose;
@@ -476,6 +479,44 @@ TEST_F(EpisodeSceneSkipEquivalenceTest, SkippingTheCrossingLeavesTheLocationAndT
         EXPECT_EQ(Play(CROSSING, &skip.point), played);
         EXPECT_EQ(shownAtClose, skip.shownAtClose);
     }
+}
+
+// On the river the far bank's pieces slide past the ferry side by side, with no gap between two of them, and they
+// reach 24 either side of the crossing's camera, at x = 0, all the while: at the bank's far edge, 25 ahead of it, its
+// 40 degrees of height see 16 either side on a screen of 16 by 9 and 21 on one of 21 by 9.
+TEST_F(EpisodeSceneSkipEquivalenceTest, TheRiversBankScrollsPastWithNoGapInTheCamerasView) {
+    constexpr float PIECE = 24;
+    constexpr float SEEN = 24;
+    int framesScrolling = 0;
+    std::optional<float> firstX;
+    bool moved = false;
+    watch = [&](const Ptr<EpisodeResource>&) {
+        const Handle<Scene> river = Scene::Find(RIVER);
+        if (!river)
+            return;
+        std::vector<float> xs;
+        for (const Handle<SceneObject>& root : river->Roots())
+            if (root && root->IsActiveInHierarchy())
+                if (const auto piece = root->GetComponent<Episode3DFieldScroller>(); piece && piece->MoveRate() != 0)
+                    xs.push_back(root->GetTransform()->Position().x);
+        if (xs.empty())
+            return;
+        ++framesScrolling;
+        std::ranges::sort(xs);
+        if (!firstX)
+            firstX = xs.front();
+        moved = moved || std::abs(xs.front() - *firstX) > 0.01f;
+        for (std::size_t i = 1; i < xs.size(); ++i)
+            EXPECT_LE(xs[i] - xs[i - 1], PIECE + 0.01f) << "a gap between two pieces of the bank";
+        EXPECT_LE(xs.front() - PIECE / 2, -SEEN) << "the bank ends in view on the left";
+        EXPECT_GE(xs.back() + PIECE / 2, SEEN) << "the bank ends in view on the right";
+    };
+    // Waits on the river long enough for each piece to slide its own length, at 2 a second.
+    tapsAtSkipPoint = false;
+    const SkipPoint onTheRiver{"OnTheRiver", "Message3dEpisodeCommand", 2, nullptr, 60 * 13};
+    Play(CROSSING, &onTheRiver);
+    EXPECT_GT(framesScrolling, 60 * 12) << "the bank scrolled on the river";
+    EXPECT_TRUE(moved) << "the pieces moved";
 }
 
 // The talk that the tour chains ends in sepia, however early it is skipped: before its filter comes, while it rises
