@@ -167,6 +167,8 @@ void BreedingResultScene::OpenAbility() {
     if (m_IsAbilityOpened || m_IsDetailOpened)
         return;
     m_IsAbilityOpened = true;
+    // The abilities dim the birth behind them, and name the child above its slots.
+    m_ViewModel->HideBornName();
     EmptyPadGuide();
     m_NextType = Breeding::NextEndBreedingType::Next;
     Push<BreedingAbilityScene>(Value(Param()));

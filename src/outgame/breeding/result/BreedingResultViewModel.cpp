@@ -22,6 +22,11 @@ void BreedingResultViewModel::Setup(const Ptr<MountMonsterBornResultModel>& resu
     m_IsNew.Set(result && result->IsNew);
 }
 
+void BreedingResultViewModel::HideBornName() {
+    m_BornName.Set(std::string());
+    m_IsNew.Set(false);
+}
+
 void BreedingResultViewModel::FollowDirection(const Ptr<BreedingViewController>& viewController) {
     m_ViewController = viewController;
     m_DirectionStatus = {};

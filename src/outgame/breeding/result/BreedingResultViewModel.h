@@ -15,6 +15,8 @@ class BreedingResultViewModel final : public VelkViewModel {
 public:
     /// Names the born monster; a result without a monster names none.
     void Setup(const Ptr<MountMonsterBornResultModel>& result);
+    /// The caption of the birth goes once the child has walked off to its abilities, which name it themselves.
+    void HideBornName();
     /// The skip button shows while the direction plays.
     void FollowDirection(const Ptr<BreedingViewController>& viewController);
     /// On the desktop the skip button shows no key image.

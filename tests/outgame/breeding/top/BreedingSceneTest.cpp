@@ -658,6 +658,8 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     EXPECT_TRUE(abilities->IsBreeding());
     ASSERT_TRUE(RunUntil([&] { return abilities->IsCompletePerformance(); }, 10));
     Settle();
+    EXPECT_FALSE(FindUIText(born->GetName() + " was born!")) << "no caption lies dimmed behind the abilities";
+    screen.Screenshot("breeding-abilities");
     // The switch turns the icons into the list of the abilities' names, and back.
     Tap(FindUI("Abilities/Switch"));
     Settle();
