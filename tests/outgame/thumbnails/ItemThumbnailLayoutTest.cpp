@@ -423,7 +423,7 @@ TEST(ItemThumbnailPress, HeldDownAnEnemyTellsItsNameUntilTheFingerLiftsAndAnItem
     enemy->Name = "Thornback";
     thumbnail->Setup(enemy, false);
     RunFrames(2);
-    const Handle<SceneObject> press = page->Find("Thumbnail/Press");
+    const Handle<SceneObject> press = page->Find("Thumbnail/NamePress");
     ASSERT_TRUE(press->IsActiveInHierarchy());
     const auto indicator = press->Find("Area")->GetComponent<UIThumbnailDetailIndicator>();
     const Vector2 middle = ScreenPointOf(press);

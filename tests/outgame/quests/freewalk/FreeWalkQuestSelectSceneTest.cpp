@@ -129,7 +129,7 @@ TEST_F(FreeWalkQuestSelectSceneTest, APlaceIsAskedForOnceAndItsListShowsTheSelec
     // Held down, the monster's thumbnail tells its name.
     ASSERT_TRUE(model.MonsterInfo().GetAt(0)->GetMinipopDetail());
     EXPECT_EQ(model.MonsterInfo().GetAt(0)->GetMinipopDetail()->Name, "Thornback");
-    const auto monster = FindUI("Monsters/Row/Thumbnail(Clone)/Press/Area");
+    const auto monster = FindUI("Monsters/Row/Thumbnail(Clone)/NamePress/Area");
     ASSERT_TRUE(monster);
     FingerDown(ScreenPointOf(monster));
     RunSeconds(1);
