@@ -220,8 +220,8 @@ constexpr NewbornParameter NEWBORN_PARAMETERS[] = {
 /// How far a new monster's level and each of its parameters may be trained.
 constexpr int NEWBORN_MAX_LEVEL = 10;
 
-/// A new monster of that kind, added to the player's: untrained, each parameter at its kind's base value.
-Json& AddMonster(Call& call, const Json& kind, const std::string& id, int gender, Json passiveSkills) {
+/// A new monster of that kind: untrained, each parameter at its kind's base value.
+Json NewMonster(const Call& call, const Json& kind, const std::string& id, int gender, Json passiveSkills) {
     Json monster = {{"userId", call.account->at("userId")},
                     {"userMountMonsterId", id},
                     {"mountMonsterId", kind.at("mountMonsterId")},
@@ -238,8 +238,13 @@ Json& AddMonster(Call& call, const Json& kind, const std::string& id, int gender
         monster[parameter.level] = 1;
         monster[parameter.exp] = 0;
     }
+    return monster;
+}
+
+/// A new monster of that kind, added to the player's.
+Json& AddMonster(Call& call, const Json& kind, const std::string& id, int gender, Json passiveSkills) {
     Json& monsters = MountMonsters(call);
-    monsters.push_back(std::move(monster));
+    monsters.push_back(NewMonster(call, kind, id, gender, std::move(passiveSkills)));
     return monsters.back();
 }
 
@@ -495,6 +500,21 @@ constexpr Endpoint BREEDING_ENDPOINTS[] = {
 };
 
 } // namespace
+
+bool CompleteMetMountMonster(Call& call, Json& record) {
+    const Json* kind = MasterMountMonster(call, record.value("mountMonsterId", std::int64_t{0}));
+    if (!kind)
+        return false;
+    const int met = call.account->value("monstersMet", 0) + 1;
+    (*call.account)["monstersMet"] = met;
+    Json monster = NewMonster(call, *kind, record.value("userMountMonsterId", std::string()),
+                              met % 2 == 1 ? MALE : FEMALE, Json::array());
+    for (auto& [member, value] : record.items())
+        if (!monster.contains(member))
+            monster[member] = value;
+    record = std::move(monster);
+    return true;
+}
 
 void CountDueEggs(Call& call) {
     const Json eggs = call.account->value("eggs", Json::array());

@@ -14,6 +14,11 @@ std::span<const Endpoint> BreedingEndpoints();
 /// status as it is.
 void CountDueEggs(Call& call);
 
+/// Makes a monster record that joined the player from the field, as a paired enemy does, whole: its gender, level
+/// caps and each parameter at its kind's base value, as a hatched or bred monster's. False, and the record as it was,
+/// when the master rows lack its kind.
+bool CompleteMetMountMonster(Call& call, Json& record);
+
 /// What one of the player's monsters and another player's monster of the other sex give, as the breeding preview
 /// answers it; refused as a breeding of the player's own pair would be.
 Json FriendBreedingPreview(Call& call, const std::string& ownId, Json partner);

@@ -1,5 +1,6 @@
 #include "devserver/QuestEndpoints.h"
 
+#include "devserver/BreedingEndpoints.h"
 #include "devserver/FarmEndpoints.h"
 #include "devserver/FreeWalkEndpoints.h"
 #include "devserver/FreeWalkPlaceEndpoints.h"
@@ -607,9 +608,17 @@ Json PairMapEnemy(Call& call, Json& session, std::int64_t mapEnemyId) {
     std::vector<std::string> ignored;
     Json changes = Grant(UserDataSet(call), Json::array({monsters.front()}), ignored);
     LogIgnored(call, ignored);
-    const Json& added = changes["userMountMonsters"];
+    Json& added = changes["userMountMonsters"];
     const std::string userMountMonsterId =
         added.is_array() && !added.empty() ? added.back().value("userMountMonsterId", std::string()) : std::string();
+    // The grant writes a bare record; the monster joins with its numbers, as a bred one does.
+    for (Json& record : UserDataSet(call)["userGeneralItemDataSet"]["userMountMonsters"]) {
+        if (record.value("userMountMonsterId", std::string()) == userMountMonsterId &&
+            CompleteMetMountMonster(call, record)) {
+            added.back() = record;
+            break;
+        }
+    }
     counts[key] = paired + 1;
     session["progress"]["userMountMonsterIds"].push_back(userMountMonsterId);
     return {{"userMountMonsterId", userMountMonsterId}, {"isNew", isNew}, {"userGeneralItemDataSet", changes}};

@@ -5,6 +5,7 @@
 #include "data/items/TicketRecords.h"
 #include "data/items/UserGeneralItemModel.h"
 #include "data/maps/MapGenerateRecords.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/quests/UserCurrentQuestModel.h"
 #include "data/record/RecordWire.h"
 #include "data/registry/Database.h"
@@ -641,6 +642,31 @@ TEST_F(QuestServerTest, AFreeWalkGroupComesAgainWithNewIdsAndDropsAndEveryDefeat
               (std::vector<Item>{{MONEY, 30}, {STONE, 1}, {STONE, 1}, {FREE_WALK_POINT, 30}}));
     EXPECT_EQ(Money(), moneyBefore + 30);
     EXPECT_EQ(Stones(), 4);
+}
+
+// A monster merged into the party joins with its kind's numbers, as a bred one does, so that its detail shows its Power
+// and stats: the sample boss quest's strider, map enemy 903, pairs to the Meadow Runner (base HP 100, attack 10).
+TEST_F(QuestServerTest, APairedMonsterJoinsWithItsKindsNumbers) {
+    constexpr int BOSS_QUEST = 100200901;
+    ASSERT_TRUE(Enter(BOSS_QUEST));
+    const auto api = Make<QuestPairingApi>();
+    api->Param->PairingMapEnemyId = 903;
+    const auto paired = Send(api);
+    ASSERT_TRUE(paired && paired->UserGeneralItemDataSet) << refusal;
+    ASSERT_EQ(paired->UserGeneralItemDataSet->UserMountMonsters.size(), 1u);
+    const auto& monster = paired->UserGeneralItemDataSet->UserMountMonsters[0];
+    ASSERT_TRUE(monster);
+    EXPECT_EQ(std::string(monster->UserMountMonsterId), std::string(paired->UserMountMonsterId));
+    EXPECT_EQ(monster->MountMonsterId, 1);
+    EXPECT_EQ(monster->Hp, 100);
+    EXPECT_EQ(monster->Attack, 10);
+    EXPECT_EQ(monster->Level, 1);
+    EXPECT_EQ(monster->MaxLevel, 10);
+    EXPECT_EQ(monster->ParameterMaxLevel, 10);
+    EXPECT_EQ(monster->HpLevel, 1);
+    EXPECT_EQ(monster->AttackLevel, 1);
+    EXPECT_TRUE(monster->Gender == Gender::Male || monster->Gender == Gender::Female);
+    EXPECT_TRUE(monster->IsBreedingAvailable);
 }
 
 // A free-walk pairing goes only to a free-walk quest's mount monsters with pairing drops; a refused one credits none
