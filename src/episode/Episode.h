@@ -252,6 +252,10 @@ public:
 
     void SetCharacterInfo(Episode::Attribute attribute, Episode::TalkPosition position, int32_t charaId, int32_t subId,
                           int32_t face, bool isOnlyNamePlate, Episode::BodyShape bodyShape);
+    void SetCharacterConfig(Ptr<EpisodeCharacterModelConfig> modelConfig, Ptr<EpisodeCharacterTypeConfig> typeConfig) {
+        ModelConfig = std::move(modelConfig);
+        TypeConfig = std::move(typeConfig);
+    }
 
     int32_t CharaId = 0;
     int32_t CharaSubId = 0;

@@ -1,6 +1,8 @@
+#include "actors/character/Character.h"
 #include "data/GameEnums.h"
 #include "data/characters/CharacterEnums.h"
 #include "engine/content/Resources.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -20,7 +22,11 @@
 #include "episode/commands/SceneChangeCommands.h"
 #include "episode/stage/EpisodeCharacterSet.h"
 #include "episode/stage/EpisodeLayoutHelper.h"
+#include "presentation/animation/AnimationPlayer.h"
+#include "presentation/animation/AnimationSet.h"
+#include "presentation/animation/AnimationTransitionSet.h"
 #include "presentation/camera/CameraManager.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/NearVectors.h"
@@ -371,6 +377,52 @@ TEST(EpisodeCastExitTest, ExitingAMemberThatIsNotThereLogsItsError) {
     exit->MonsterId = 9;
     ExpectError("表示されていないモンスターが削除されてます");
     exit->Complete(onStage.parameter);
+}
+
+// A monster held still for the episode gets its controller back at the end, and its motions cut over without a blend
+// from then on; one left to move keeps its blends.
+TEST(EpisodeCastExitTest, AMonsterHeldStillCutsOverBetweenMotionsAfterTheEpisode) {
+    const Handle<ResourceManager> assets = StartAssets();
+    for (const bool heldStill : {true, false}) {
+        SCOPED_TRACE(heldStill);
+        const Ptr<EpisodeResource> resource = EpisodeStage::Resources();
+        const auto preset = Make<EnterMonsterPresetEpisodeCommand>();
+        preset->MonsterId = 7;
+        preset->UniqueMonster = 1;
+        preset->IsMountMonster = true;
+        preset->ModelId = 1;
+        preset->MountType = MountType::Strike;
+        preset->Scale = 1;
+        preset->IsInvalidPhysical = heldStill;
+        Routine load = preset->Load(resource);
+        while (load.Step()) {
+        }
+        const Handle<Component> host = resource->LayoutHelper();
+        const RoutineHandle create = host->StartRoutine(resource->InstantiateReservedCharacters());
+        ASSERT_TRUE(RunUntil([&] { return !create.IsRunning(); }));
+        const Handle<Character> member = resource->GetCharacter(7, true, 1);
+        ASSERT_TRUE(member);
+        const Ptr<Episode> episode = EpisodeStage::HeaderOnly("4_900_001_001", resource);
+        Routine execute = preset->Execute(Make<ExecuteParameter>(episode, nullptr, nullptr, false));
+        while (execute.Step()) {
+        }
+        const Handle<AnimationPlayer> animations = member->GetSequencePlayer()->MainAnimationPlayer();
+        ASSERT_TRUE(animations);
+        const Ptr<AnimationTransitionSet> before = animations->Transition();
+        Routine exit = preset->Exit(Make<ExitParameter>(episode, nullptr, nullptr));
+        while (exit.Step()) {
+        }
+        if (!heldStill) {
+            EXPECT_EQ(animations->Transition(), before);
+            continue;
+        }
+        ASSERT_TRUE(animations->Transition());
+        EXPECT_EQ(animations->Transition()->DefaultSeconds(), 0);
+        const auto idle = Make<AnimationSet>("idle", Make<AnimationClip>(ClipData{.length = 1}));
+        const auto walk = Make<AnimationSet>("walk", Make<AnimationClip>(ClipData{.length = 1}));
+        EXPECT_EQ(animations->Transition()->GetTransitionSec(idle, walk), -1) << "no transition of its own";
+        EXPECT_TRUE(member->GetCharacterController()->IsEnabled());
+    }
 }
 
 } // namespace

@@ -23,7 +23,9 @@
 #include "episode/stage/EpisodeCharacterSet.h"
 #include "episode/stage/EpisodeStageSets.h"
 #include "presentation/animation/AnimationSet.h"
+#include "presentation/animation/AnimationTransitionSet.h"
 #include "presentation/facial/FacialModules.h"
+#include "presentation/sequences/SequencePlayer.h"
 
 namespace Velk {
 
@@ -315,9 +317,13 @@ Routine EnterMonsterPresetEpisodeCommand::DoExit(Ptr<ExitParameter> parameter) {
     const Handle<Character> member = EpisodeCastMember(resource, MonsterId, true, UniqueMonster);
     if (!member)
         return {};
-    if (IsInvalidPhysical)
+    if (IsInvalidPhysical) {
+        // Its motions cut over from one to the next from now on, without a blend.
+        if (const Ptr<SequencePlayer>& sequences = member->GetSequencePlayer())
+            sequences->SetAnimationTransition(Make<AnimationTransitionSet>(std::vector<AnimationTransition>{}, 0),
+                                              nullptr);
         SwitchController(member, true);
-    else
+    } else
         DetachGroundModules(member, m_ObjectOffsetModule, m_GroudingSlopeModule);
     return {};
 }
