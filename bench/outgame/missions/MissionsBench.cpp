@@ -40,7 +40,7 @@ VELK_BENCHMARK(MissionListChange) {
     const auto [manyTime, fewTime] = Bench::TimeAlternately([&] { many.first->ChangeType(MissionType::Daily); },
                                                             [&] { few.first->ChangeType(MissionType::Daily); });
     Bench::ReportRatio("change a tab of 300 missions against one of 30", manyTime, fewTime, 15);
-    // Another tab's missions are all new rows.
+    // Another tab's missions are none of those shown, so each row is set up for another mission.
     const auto other = [](const Ptr<Missions>& model) {
         model->ChangeType(model->CurrentType == MissionType::Daily ? MissionType::Weekly : MissionType::Daily);
     };

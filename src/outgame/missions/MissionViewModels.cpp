@@ -90,26 +90,42 @@ void MissionTopViewModel::UpdateList() {
             shown.emplace_back(item->Mission.Get(), item);
     }
     std::ranges::sort(shown, {}, &ShownRow::first);
+    auto& kept = m_Kept;
+    kept.clear();
+    for (const Ptr<MissionModel>& mission : missions) {
+        const auto found = std::ranges::lower_bound(shown, mission.Get(), {}, &ShownRow::first);
+        const bool isShown = mission && found != shown.end() && found->first == mission.Get() && found->second;
+        kept.push_back(isShown ? std::exchange(found->second, nullptr) : nullptr);
+    }
+    // The other missions take the items of those no longer shown: Setup writes every member that a mission decides,
+    // so such an item shows what a new one would, and a tab switch builds no rows either.
+    auto& spare = m_Spare;
+    spare.clear();
+    for (ShownRow& row : shown) {
+        if (row.second)
+            spare.push_back(std::move(row.second));
+    }
     auto& items = m_Items;
     items.clear();
-    for (const Ptr<MissionModel>& mission : missions) {
-        Ptr<MissionListItemViewModel> item;
-        const auto found = std::ranges::lower_bound(shown, mission.Get(), {}, &ShownRow::first);
-        if (found != shown.end() && found->first == mission.Get() && found->second) {
-            item = std::exchange(found->second, nullptr);
-        } else {
+    std::size_t nextSpare = 0;
+    for (std::size_t index = 0; index < missions.size(); ++index) {
+        const Ptr<MissionModel>& mission = missions[index];
+        Ptr<MissionListItemViewModel> item = std::move(kept[index]);
+        // An absent mission sets up nothing, so only a new item shows it as absent.
+        if (!item && mission && nextSpare < spare.size())
+            item = std::move(spare[nextSpare++]);
+        if (!item)
             item = Make<MissionListItemViewModel>();
-        }
         item->Setup(mission);
         items.emplace_back(item.GetObject());
     }
-    // The rows of missions no longer shown go, as a clear of the list would take them.
-    for (const ShownRow& row : shown) {
-        if (row.second)
-            row.second->Dispose();
-    }
+    // The rows that no mission took go, as a clear of the list would take them.
+    for (std::size_t index = nextSpare; index < spare.size(); ++index)
+        spare[index]->Dispose();
     m_Missions.ReplaceAllKeeping(items);
     shown.clear();
+    kept.clear();
+    spare.clear();
     items.clear();
     m_HasMissions.Set(!missions.empty());
     m_TotalMissionCount.Set(static_cast<int32_t>(missions.size()));

@@ -83,6 +83,8 @@ private:
     /// Kept between list changes, so that one allocates nothing for its own bookkeeping.
     using ShownRow = std::pair<const MissionModel*, Ptr<MissionListItemViewModel>>;
     std::vector<ShownRow> m_Shown;
+    std::vector<Ptr<MissionListItemViewModel>> m_Kept;
+    std::vector<Ptr<MissionListItemViewModel>> m_Spare;
     std::vector<CollectionItem> m_Items;
     Property<bool> m_HasMissions{this, "HasMissions", true};
     Property<int32_t> m_CompletedCount{this, "CompletedCount"};

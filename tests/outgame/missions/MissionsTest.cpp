@@ -107,6 +107,63 @@ TEST(MissionsTest, AnItemShowsItsTitleProgressAndTimeLimit) {
     }
 }
 
+/// Every member that the row publishes holds what a row built anew for the mission would hold; a thumbnail counts by
+/// what it shows.
+void ExpectShowsAsNew(MissionListItemViewModel& row, const Ptr<MissionModel>& mission) {
+    MissionListItemViewModel fresh;
+    fresh.Setup(mission);
+    EXPECT_EQ(row.Mission, mission);
+    for (const std::string& path : fresh.GetProperties()) {
+        const Value& shown = row.GetProperty(path)->GetValue();
+        const Value& built = fresh.GetProperty(path)->GetValue();
+        const auto thumbnail = shown.AsOr<Ptr<ThumbnailViewModel>>(nullptr);
+        if (!thumbnail) {
+            EXPECT_EQ(shown, built) << mission->MissionId << " " << path;
+            continue;
+        }
+        const auto expected = built.As<Ptr<ThumbnailViewModel>>();
+        EXPECT_EQ(thumbnail->Model, expected->Model) << mission->MissionId << " " << path;
+        EXPECT_EQ(thumbnail->IsUndefinedObject(), expected->IsUndefinedObject()) << mission->MissionId << " " << path;
+        EXPECT_EQ(thumbnail->FrameType(), expected->FrameType()) << mission->MissionId << " " << path;
+    }
+}
+
+// A tab switch sets the rows of the tab before up again for the other tab's missions: each shows what a new row
+// would, and a claim names the mission that the row now shows.
+TEST(MissionsTest, ARowSetUpAgainForAnotherTabShowsWhatANewRowWould) {
+    LoadTexts();
+    const auto rewarded = Mission(2, MissionState::Completed);
+    rewarded->Reward = GeneralItemModel::Create(GeneralItemType::Money, 0, 500);
+    rewarded->Label = "Bonus";
+    const auto expiring = Mission(3, MissionState::Received);
+    expiring->ExpireAt = DateTime::FromUnixSeconds(JUNE_15_2026);
+    const std::vector<Ptr<MissionModel>> daily = {Mission(1, MissionState::NotCompleted), rewarded, expiring};
+    const auto weekly = Mission(11, MissionState::NotCompleted, MissionType::Weekly);
+    weekly->ClearInfo->ClearActionCount = 0;
+    const auto normalRewarded = Mission(21, MissionState::Completed, MissionType::Normal);
+    normalRewarded->Reward = GeneralItemModel::Create(GeneralItemType::Money, 0, 20);
+    const auto model = Make<Missions>(MissionType::Daily);
+    model->SetLists(daily, {weekly}, {normalRewarded, Mission(22, MissionState::Received, MissionType::Normal)}, {});
+    MissionTopViewModel view;
+    view.Setup(model);
+    model->ChangeType(MissionType::Daily);
+    const auto& rows = view.GetMissions();
+    ASSERT_EQ(rows.Count(), 3);
+    Ptr<MissionModel> received;
+    view.OnReceive.Add(model, [&](const Ptr<MissionModel>& mission) { received = mission; });
+
+    for (const MissionType type : {MissionType::Weekly, MissionType::Normal, MissionType::Daily, MissionType::Event}) {
+        view.ChangeTab(static_cast<int32_t>(type));
+        const auto missions = model->CurrentMissions();
+        ASSERT_EQ(rows.Count(), static_cast<int>(missions.size())) << static_cast<int>(type);
+        for (int index = 0; index < rows.Count(); ++index) {
+            ExpectShowsAsNew(*rows[index], missions[index]);
+            view.Receive(rows[index]);
+            EXPECT_EQ(received, missions[index]);
+        }
+    }
+}
+
 struct MissionMainSceneTest : testing::Test {
     MissionMainSceneTest() : server(DevServer::Options{.clock = [] { return JUNE_15_2026; }}) {
         StartScreens();
