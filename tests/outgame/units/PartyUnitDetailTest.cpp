@@ -180,6 +180,13 @@ TEST_F(PartyUnitDetailTest, ATabShowsItsPageAloneAndTheStatusOpensTheBreakdownOf
             const Handle<SceneObject> rule = FindUI("Panels/Separator");
             EXPECT_EQ(rule && rule->IsActiveInHierarchy(), viewModel->Minion()->OpmonSkillSeparatorActive())
                 << "two companions are set apart by a rule";
+            // Both panels stand within the page, the right one clear of the panel's frame as the left one is.
+            const Handle<SceneObject> page = FindUI("Detail/MinionPage");
+            const Handle<SceneObject> leftPanel = FindUI("Panels/Left");
+            const Handle<SceneObject> rightPanel = FindUI("Panels/Right");
+            ASSERT_TRUE(page && leftPanel && rightPanel);
+            EXPECT_GE(ScreenPointOf(leftPanel, {0, 0.5f}).x, ScreenPointOf(page, {0, 0.5f}).x - 0.5f);
+            EXPECT_LE(ScreenPointOf(rightPanel, {1, 0.5f}).x, ScreenPointOf(page, {1, 0.5f}).x + 0.5f);
         }
         // The stage's units stand behind the status alone; the other pages hide them.
         const Handle<UIPartyBackground> stage = detail->Param()->backgroundUI;
