@@ -109,6 +109,8 @@ protected:
 
 private:
     VELK_REFLECT(MapManager);
+    /// Before the camera manager, so that a camera move the home steps after the frame shows in that frame.
+    int StepOrder() const override { return -1; }
     void UpdateStep() override;
     void AfterFrameStep() override;
 

@@ -7,6 +7,7 @@
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "engine/core/format/Format.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/map/MapManager.h"
 #include "outgame/farm/FarmCharacterController.h"
@@ -14,8 +15,11 @@
 #include "outgame/farm/FarmMountMonsterParam.h"
 #include "outgame/farm/field/areas/FarmMotionAreas.h"
 #include "outgame/home/field/HomeIdleCharacterAreaController.h"
+#include "presentation/camera/CameraManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/game/HomeField.h"
+#include "support/game/MainCamera.h"
 #include "support/game/PositionNodes.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
@@ -50,6 +54,35 @@ TEST(HomeCameras, AFixedCameraChangeRunsItsCallbacksOnlyWhenItMoves) {
     EXPECT_EQ(home->CurrentCameraType(), CameraType::Default);
     home->ChangeDefaultCamera(1, count, count, false);
     EXPECT_EQ(calls, 0) << "already behind the player";
+}
+
+// A camera move steps only in the field's after-frame tick, which comes before the camera manager's: the camera stands
+// at the counter in the frame in which the move starts, and the move's callbacks run there, not inside the call.
+TEST(HomeCameras, ACameraMoveStepsAfterTheFrameAndTheCameraFollowsInThatFrame) {
+    const Handle<CameraManager> camera = Testing::StartMainCamera();
+    const Handle<HomeController> home = Testing::StartHomeField();
+    const auto nodes = Testing::Place({{PositionNodeGroup::HomeApproachCameraQuest, 0, R"({\"fov\": 40})"}});
+    nodes[0]->GetTransform()->SetPosition({5, 1, 7});
+    home->SetupField(nodes);
+    int fadedOut = 0;
+    int completed = 0;
+    home->ChangeFixedCamera(
+        CameraType::QuestCounter, [&completed] { ++completed; }, [&fadedOut] { ++fadedOut; }, false, false);
+    EXPECT_EQ(fadedOut, 0) << "the move waits for the frame's end";
+    Testing::RunFrames(1);
+    EXPECT_EQ(fadedOut, 1);
+    EXPECT_EQ(completed, 1);
+    const Handle<Camera> main = camera->MainCamera();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->GetTransform()->Position(), (Vector3{5, 1, 7})) << "in the same frame";
+    EXPECT_EQ(main->fieldOfView, 40);
+
+    // Back behind the player: the fade-out callback runs at once, the routine from the next frame's end.
+    home->ChangeDefaultCamera(0, [&completed] { ++completed; }, [&fadedOut] { ++fadedOut; }, false);
+    EXPECT_EQ(fadedOut, 2);
+    EXPECT_EQ(completed, 1);
+    Testing::RunFrames(3);
+    EXPECT_EQ(completed, 2) << "no blend runs, so the return ends on its first step";
 }
 
 TEST(HomeCameras, ACameraNodeAsksForItsFieldOfViewAsAnIntegerInAJsonObject) {

@@ -70,6 +70,7 @@
 #include "support/engine/Player.h"
 #include "support/game/BlurredStills.h"
 #include "support/game/GamepadCursor.h"
+#include "support/game/HomeField.h"
 #include "support/game/MainCamera.h"
 #include "support/game/PositionNodes.h"
 #include "support/game/SampleScreens.h"
@@ -306,7 +307,7 @@ TEST_F(HomeTopSceneTest, APendingTutorialThatNoneCanStartHandsOnToTheHatchingAnd
 }
 
 TEST_F(HomeTopSceneTest, RankUpsShowOneAfterTheOtherEachEndedByATapBeforeTheHomeStarts) {
-    const Handle<HomeController> field = SceneObject::Create("Home")->AddComponent<HomeController>();
+    const Handle<HomeController> field = StartHomeField();
     field->SetUserContentFlag({Record<UserGameContentFlagModel>(R"({"Type": 1, "Value": 2})"),
                                Record<UserGameContentFlagModel>(R"({"Type": 5, "Value": 1})"),
                                Record<UserGameContentFlagModel>(R"({"Type": 2, "Value": 5})")});
@@ -587,7 +588,7 @@ TEST_F(HomeTopSceneTest, OnAGamePadTheHomeGuidesConfirmAndTheMenuWhileItIsOnTop)
 }
 
 TEST_F(HomeTopSceneTest, TheTutorialShowsTheRankUpsAtOnceAndPlaysTheScoutMenusReleaseEffect) {
-    const Handle<HomeController> field = SceneObject::Create("Home")->AddComponent<HomeController>();
+    const Handle<HomeController> field = StartHomeField();
     field->SetUserContentFlag({Record<UserGameContentFlagModel>(R"({"Type": 1, "Value": 3})")});
     // The popup holds the input while it tells the server it has shown, however long the answer takes.
     server->Misbehave("/api/rank-quest/check-rank-up-performance", Fault::Delay(std::chrono::seconds(2)));
@@ -670,7 +671,7 @@ TEST_F(HomeTopSceneTest, EachReleasedMenuOpensItsScreenOnlyWhileTheHomeIsOnTop) 
                               UserFlagType::BreederMission, UserFlagType::CharacterShop});
     Store<UserFarmModel>(R"({"UserFarmId": "farm1"})");
     Store<UserFarmBuildingModel>(R"({"UserFarmBuildingId": "b1", "FarmBuildingId": 1})");
-    const Handle<HomeController> field = SceneObject::Create("Home")->AddComponent<HomeController>();
+    const Handle<HomeController> field = StartHomeField();
     field->Initialize(nullptr);
     Open(field);
     ArriveInTown();
@@ -804,7 +805,7 @@ TEST_F(HomeTopSceneTest, TheQuestCountersCameraFadesExceptFromThePadsHomeMenu) {
     ASSERT_TRUE(ShowGamepadCursor());
     Store<UserFlagModel>(R"({"UserFlagId": "f52", "Type": 52, "Value": true})");
     StartMainCamera();
-    const Handle<HomeController> field = SceneObject::Create("Home")->AddComponent<HomeController>();
+    const Handle<HomeController> field = StartHomeField();
     field->SetupField(Place({{PositionNodeGroup::HomeApproachCameraQuest, 0}}));
     Open(field);
     ArriveInTown();

@@ -597,7 +597,13 @@ Ptr<IFuture<std::vector<HomeController::PerformanceMountMonsterInfo>>> HomeContr
     return Future<>::Combine(buddies);
 }
 
+void HomeController::WhenDestroyed() {
+    m_CameraMoveProcess = {};
+    Component::WhenDestroyed();
+}
+
 void HomeController::Release() {
+    m_CameraMoveProcess = {};
     Dispatch(InGameScene::Event::ReleaseHomeTopUI);
     Dispatch(HomeTopScene::Event::CloseScene);
     ReleaseCounterNpc();
@@ -624,7 +630,12 @@ void HomeController::OnUpdate() {
         Engine::Clock::DeltaTime(), player ? std::optional<Vector3>(player->GetTransform()->Position()) : std::nullopt);
 }
 
-void HomeController::OnLateUpdate() {}
+void HomeController::OnLateUpdate() {
+    // The copy keeps the routine alive through its last step, in which it clears the slot itself.
+    const Routine move = m_CameraMoveProcess;
+    if (move && !move.IsDone())
+        move.StepIfReady();
+}
 
 void HomeController::UpdateHomeMotions(std::vector<Ptr<FarmMotionModel>> motions) {
     m_HomeDataSet->HomeMotions.assign(motions.begin(), motions.end());
@@ -771,8 +782,8 @@ float HomeController::FieldOfViewOf(const HomeNodeContainer::PositionNode& node)
 }
 
 void HomeController::StartCameraMove(Routine move) {
-    m_CameraMoveProcess.Stop();
-    m_CameraMoveProcess = StartRoutine(std::move(move));
+    // The one running is dropped where it stands.
+    m_CameraMoveProcess = std::move(move);
 }
 
 void HomeController::ChangeFixedCameraTo(const HomeNodeContainer::PositionNode& node) const {

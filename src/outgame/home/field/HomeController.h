@@ -50,6 +50,7 @@ public:
     void SetupField(const std::vector<Handle<GimmickSetting>>& positionNodes);
     void Release();
     void OnUpdate();
+    /// Advances the running camera move by one step; the map manager calls it after every frame.
     void OnLateUpdate();
 
     const Ptr<FarmDataSetModel>& FarmDataSet() const { return m_FarmDataSet; }
@@ -203,6 +204,7 @@ public:
 
 private:
     VELK_REFLECT(HomeController);
+    void WhenDestroyed() override;
 
     /// Counts the departure lock.
     class PerformanceLock;
@@ -259,7 +261,8 @@ private:
     CreateMountMonsterFunc m_CreateMountMonster;
     SceneType m_CurrentSceneType = SceneType::Normal;
     FarmCameraType m_CameraType = FarmCameraType::Default;
-    RoutineHandle m_CameraMoveProcess;
+    /// Stepped only by `OnLateUpdate`, so that it moves after the frame's updates and before the camera follows.
+    Routine m_CameraMoveProcess;
     mutable bool m_IsCameraNodeValueLogged = false;
 
     bool m_CurrentPlayerEnableRecievePushbackCache = true;
