@@ -23,6 +23,7 @@ public:
     void SetText(const std::string& text);
     /// Plays the belt: `onTapEnabled` once it takes a tap, `onComplete` once it has been tapped away.
     void Play(const Action<>& onComplete, const Action<>& onTapEnabled);
+    const std::vector<DelayCallSceneEvent>& DelayCallEvents() const { return m_DelayCallEvents; }
 
     /// The events in the order they are due: by delay, those within a float's tolerance of each other as given.
     static std::vector<DelayCallSceneEvent> SortedByDelay(std::vector<DelayCallSceneEvent> events);

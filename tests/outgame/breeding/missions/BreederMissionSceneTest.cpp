@@ -6,8 +6,10 @@
 #include "devserver/Fault.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/scene/SceneEvents.h"
 #include "outgame/breeding/missions/BreederMissionRewardDialogScene.h"
 #include "outgame/breeding/missions/BreederRankScenes.h"
+#include "outgame/quests/directions/UIUnlockBeltDirection.h"
 #include "presentation/effects/EffectManager.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -24,6 +26,7 @@ namespace Velk {
 namespace {
 
 using namespace Testing;
+using Nivora::SceneManagement::SceneEventHandlerAttribute;
 
 /// A veteran's missions over the built content, less the bundles named: the first finished mission's claim takes the
 /// breeder two classes up.
@@ -69,16 +72,29 @@ struct BreederMissionClaim {
         EXPECT_TRUE(runUntil([] { return TopScreen().Is<BreederMissionRewardDialogScene>(); }));
         SettleScreens();
         Tap(FindUI("DialogBase_W920_H494_BreederMissionReward(Clone)/Frame/Buttons/Ok"));
-        EXPECT_TRUE(runUntil([] { return TopScreen().Is<BreederMissionRankupRewardDialogScene>(); }))
+        EXPECT_TRUE(runUntil([] { return TopScreen().Is<BreederRankUpScene>() && TapPromptShown(); }))
             << "the claim runs on to the class reached";
+        announced = TextOfUI("Belt/Name");
+        TapTheBelt();
+        EXPECT_TRUE(runUntil([] { return TopScreen().Is<BreederMissionRankupRewardDialogScene>(); }))
+            << "a tap on the class reached opens its rewards";
         return burst;
     }
+
+    static bool TapPromptShown() {
+        const Handle<SceneObject> prompt = FindUI("UIBreederMissionClassUp_en(Clone)/Prompt");
+        return prompt && prompt->IsActiveInHierarchy();
+    }
+
+    static void TapTheBelt() { Tap(FindUI("UIBreederMissionClassUp_en(Clone)/Tap")); }
 
     TestServer server;
     OffScreen screen;
     Handle<ResourceManager> assets;
     Handle<BreederMissionScene> scene;
     int declinedAlerts = 0;
+    /// The name that the belt of the class reached showed.
+    std::string announced;
 };
 
 TEST(BreederMissionSceneTest, TheEmblemOfAClassReachedBurstsWithItsEffect) {
@@ -87,6 +103,32 @@ TEST(BreederMissionSceneTest, TheEmblemOfAClassReachedBurstsWithItsEffect) {
     EXPECT_TRUE(FindUI("Rank/Emblem/Current/Picture")->GetComponent<RawImage>()->GetTexture());
     EXPECT_TRUE(claim.ClaimAcrossTheClasses());
     EXPECT_EQ(claim.declinedAlerts, 0);
+}
+
+// The class reached is announced by its name on the belt, with the commentator's call on its way in, and the belt
+// stays until a tap: only then do the class's rewards follow.
+TEST(BreederMissionSceneTest, TheClassReachedIsAnnouncedByNameAndWaitsForATap) {
+    BreederMissionClaim claim({});
+    ASSERT_TRUE(claim.scene);
+    Tap(FindUI("Missions/Viewport/Content/BreederMissionRow(Clone)/Receive"));
+    ASSERT_TRUE(RunUntilWithNetwork([] { return TopScreen().Is<BreederMissionRewardDialogScene>(); }, 20));
+    SettleScreens();
+    Tap(FindUI("DialogBase_W920_H494_BreederMissionReward(Clone)/Frame/Buttons/Ok"));
+    ASSERT_TRUE(RunUntil([] { return TopScreen().Is<BreederRankUpScene>(); }, 20));
+    ASSERT_TRUE(RunUntil(BreederMissionClaim::TapPromptShown, 5));
+    EXPECT_EQ(TextOfUI("Belt/Name"), "Breeder (SAMPLE)") << "the class reached, two up from the first";
+
+    const Handle<UIUnlockBeltDirection> belt =
+        FindUI("UIBreederMissionClassUp_en(Clone)")->GetComponent<UIUnlockBeltDirection>();
+    ASSERT_TRUE(belt);
+    const std::string voice = SceneEventHandlerAttribute::Resolve(Value(BreederRankUpScene::Event::PlayVoice));
+    EXPECT_TRUE(std::ranges::any_of(belt->DelayCallEvents(), [&voice](const auto& event) {
+        return event.m_EventName == voice;
+    })) << "the belt calls the class-up voice";
+
+    EXPECT_FALSE(RunUntil([] { return !TopScreen().Is<BreederRankUpScene>(); }, 5)) << "the belt waits for a tap";
+    BreederMissionClaim::TapTheBelt();
+    EXPECT_TRUE(RunUntil([] { return TopScreen().Is<BreederMissionRankupRewardDialogScene>(); }, 5));
 }
 
 // Emblem pictures that cannot be fetched are left out: the rank panel shows none, and the claim goes on.
