@@ -432,7 +432,7 @@ struct SceneSkipPoint {
 };
 
 const SceneSkipPoint CROSSING_SKIP_POINTS[] = {
-    {{"BeforeTheTalkLeavesTheField", "Message3dEpisodeCommand", 0, nullptr}, {}},
+    {{"AsTheFerrymanCalls", "Message3dEpisodeCommand", 0, nullptr}, {JETTY}},
     {{"AtTheJetty", "Message3dEpisodeCommand", 1, nullptr}, {JETTY}},
     {{"OnTheRiver", "Message3dEpisodeCommand", 2, nullptr}, {RIVER}},
 };
