@@ -89,8 +89,7 @@ void PartyEditUnitViewModel::SetupUnit() {
         if (const Ptr<UserCharacterModel> character = unit->UserCharacter();
             character && character->PlayableCharacter()) {
             const auto thumbnail = Make<ThumbnailViewModel>();
-            // The character is this unit's own: its thumbnail carries no badge of the party it stands in.
-            const auto info = Make<UserCharacterInfo>(character);
+            const auto info = Make<UserCharacterInfo>(character, unit);
             thumbnail->Setup(info, LevelText(character->Level));
             m_CharacterThumbnail.Set(thumbnail);
         }

@@ -46,6 +46,7 @@
 #include "outgame/party/unitchange/PartyUnitChangeCharaMoumonScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeEquipmentsScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeMinionsScene.h"
+#include "outgame/thumbnails/ThumbnailAssignBadgeStatus.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/thumbnails/UIThumbnailBadge.h"
 #include "outgame/tutorial/TutorialController.h"
@@ -718,16 +719,20 @@ TEST_F(PartyEditScreenTest, WithoutItsStageTheEditorSkipsTheStagesAnimationAndTa
     }
 }
 
-TEST_F(PartyEditScreenTest, AUnitsCharacterCarriesNoPartyBadgeWhileItsMountMonsterDoes) {
+// Every filled slot of a unit stands in the party, so its character wears the party badge as its mount monster does.
+TEST_F(PartyEditScreenTest, AUnitsCharacterWearsThePartyBadgeAsItsMountMonsterDoes) {
     Open();
     for (int32_t no = 1; no <= 3; ++no) {
         const Ptr<PartyEditUnitViewModel> unit = edit->ViewModel()->PartyUnit(no);
         ASSERT_TRUE(unit && unit->CharacterThumbnail() && unit->MountMonsterThumbnail()) << no;
         const Value& character = unit->CharacterThumbnail()->AssignedBadgeType();
         ASSERT_TRUE(character.Is<ThumbnailBadgeType>()) << no;
-        EXPECT_EQ(character.As<ThumbnailBadgeType>(), ThumbnailBadgeType::None) << no;
+        EXPECT_EQ(character.As<ThumbnailBadgeType>(), ThumbnailBadgeType::AssignedParty) << no;
         const Value& mount = unit->MountMonsterThumbnail()->AssignedBadgeType();
-        EXPECT_FALSE(mount.Is<ThumbnailBadgeType>()) << "the mount monster shows its own assignment, unit " << no;
+        ASSERT_TRUE(mount.Is<Ptr<Object>>()) << "the mount monster shows its own assignment, unit " << no;
+        const auto status = mount.As<Ptr<Object>>().As<IThumbnailAssignBadgeStatus>();
+        ASSERT_TRUE(status) << no;
+        EXPECT_TRUE(status->IsAssignedParty()) << no;
     }
 }
 
