@@ -12,6 +12,7 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/social/FriendRecords.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "ingame/flow/InGameScene.h"
@@ -253,6 +254,28 @@ TEST_F(StatusLabelMarksTest, EachKindShowsOnlyTheMarksItsSetUpFills) {
     EXPECT_FALSE(Shows("Stars")) << "a plain item keeps its stars hidden";
     EXPECT_FALSE(Shows("LimitBreak"));
     EXPECT_FALSE(Shows("Element"));
+}
+
+// The row starts with the weapon type of a unit, a mount monster or a weapon, or the role of a companion; a record
+// without one leaves it out.
+TEST_F(StatusLabelMarksTest, TheWeaponTypeOrTheCompanionsRoleShowsFirst) {
+    const auto picture = [&] { return marks->Find("Role")->GetComponent<Image>()->GetSprite(); };
+    label->Setup(*Character(39));
+    ASSERT_TRUE(Shows("Role"));
+    const Ptr<Sprite> sword = picture();
+    EXPECT_TRUE(sword);
+
+    label->Setup(*Record<UserAccessoryModel>(R"({"AccessoryId": 5})"));
+    EXPECT_FALSE(Shows("Role")) << "an accessory has no weapon type";
+
+    label->Setup(*Record<UserOptionMonsterModel>(R"({"OptionMonsterId": 8})"));
+    ASSERT_TRUE(Shows("Role"));
+    EXPECT_TRUE(picture());
+    EXPECT_NE(picture(), sword) << "the healer's role, not a weapon";
+
+    label->Setup(*Database::I().MountMonsters().FindByKey(2), 0);
+    ASSERT_TRUE(Shows("Role"));
+    EXPECT_TRUE(picture()) << "the weapon of the kind's mount type";
 }
 
 struct StatusFrameScreenTest : StatusFrameTest {

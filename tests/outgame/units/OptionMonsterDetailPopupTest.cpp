@@ -1,9 +1,12 @@
 #include "app/shell/GameManager.h"
 #include "data/boot/DataSets.h"
+#include "data/monsters/OptionMonsterModel.h"
 #include "data/monsters/UserOptionMonsterModel.h"
 #include "data/registry/Database.h"
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameScene.h"
 #include "outgame/lists/infos/ModelInfos.h"
 #include "outgame/lists/status/ItemStatusFrameViewModel.h"
@@ -21,6 +24,7 @@
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/NewPlayer.h"
+#include "support/services/Records.h"
 #include "support/services/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +86,30 @@ TEST_F(OptionMonsterDetailPopupTest, ItShowsTheMonsterShownAndPagesThroughTheLis
 
     Dispatch(PartyDetailPopupSceneEvent::Zoom);
     EXPECT_TRUE(TopScreen().Is<FullModelViewerSceneOptionMonsterDefault>());
+}
+
+// Beside its name the label shows the companion's role, and its limit-break step once it has one.
+TEST_F(OptionMonsterDetailPopupTest, TheRoleAndTheLimitBreakStepShowBesideTheName) {
+    Database::I().SetOptionMonsterUpgradeData(
+        Testing::Record<OptionMonsterUpgradeDataModel>(R"({"MaxLimitBreakStep": 4})"));
+    Record(1)->LimitBreakStep = 2;
+    Open();
+    const Handle<SceneObject> name = FindUI("Info/Label/Name");
+    ASSERT_TRUE(name);
+    const Handle<SceneObject> role = name->Find("Role");
+    const Handle<SceneObject> step = name->Find("LimitBreak");
+    ASSERT_TRUE(role && step);
+    EXPECT_TRUE(role->IsActiveInHierarchy()) << "a companion always has a role";
+    EXPECT_TRUE(role->GetComponent<Image>()->GetSprite());
+    EXPECT_FALSE(step->IsActiveInHierarchy()) << "the second has not broken its limit";
+    screen.Screenshot("option-monster-detail-role");
+
+    Dispatch(PartyDetailPopupSceneEvent::Next);
+    RunFrames(2);
+    ASSERT_TRUE(step->IsActiveInHierarchy());
+    EXPECT_EQ(step->GetComponent<Text>()->GetText(), "+2");
+    EXPECT_TRUE(role->IsActiveInHierarchy());
+    screen.Screenshot("option-monster-detail-step");
 }
 
 TEST_F(OptionMonsterDetailPopupTest, ARefusedFavouriteShowsTheStoredMarkAgainAndTheNextTapSendsAgain) {
