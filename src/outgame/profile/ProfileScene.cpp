@@ -16,6 +16,7 @@
 #include "outgame/profile/ProfilePartyUnitSkillDetailScene.h"
 #include "outgame/profile/ProfileViewModel.h"
 #include "outgame/profile/titles/TitleSettingScene.h"
+#include "outgame/profile/userdetail/PublicSettingScene.h"
 #include "outgame/units/unitdetail/ProfilePartyUnitDetailScene.h"
 #include "platform/native/NativeUtil.h"
 #include "presentation/sound/SoundManager.h"
@@ -53,6 +54,7 @@ VELK_REGISTER(ProfileScene) {
     VELK_SCENE_EVENT(ProfileScene::Event::ChangeName, ChangeName);
     VELK_SCENE_EVENT(ProfileScene::Event::ChangeComment, ChangeComment);
     VELK_SCENE_EVENT(ProfileScene::Event::ChangeEmblem, ChangeEmblem);
+    VELK_SCENE_EVENT(ProfileScene::Event::ChangePublicSetting, ChangePublicSetting);
     VELK_SCENE_EVENT(ProfileScene::Event::ShowUnitSkill, ShowUnitSkill);
     VELK_SCENE_EVENT(ProfileScene::Event::ShowUnit, ShowUnit);
     VELK_SCENE_EVENT(TitleSettingScene::Event::UpdateEmblem, UpdateEmblem);
@@ -153,6 +155,16 @@ bool ProfileScene::ChangeEmblem() {
     const auto parameter = Make<TitleSettingScene::Parameter>();
     parameter->Profile = m_Profile;
     PushIfActive<TitleSettingScene>(parameter);
+    return false;
+}
+
+bool ProfileScene::ChangePublicSetting() {
+    const Ptr<UserAttributeModel> attribute = MyAttribute();
+    if (!attribute)
+        return false;
+    const auto parameter = Make<PublicSettingScene::Parameter>();
+    parameter->PrivacySettings = attribute->PrivacySettings;
+    PushIfActive<PublicSettingScene>(parameter);
     return false;
 }
 

@@ -20,7 +20,8 @@ public:
         ChangeEmblem = 2,
         ShowUnitSkill = 3,
         ShowUnit = 4,
-        Fetch = 5
+        Fetch = 5,
+        ChangePublicSetting = 6
     };
 
     bool IsRequire(SharedUIType type) const override {
@@ -47,6 +48,7 @@ private:
     bool ChangeName();
     bool ChangeComment();
     bool ChangeEmblem();
+    bool ChangePublicSetting();
     bool ShowUnitSkill();
     bool ShowUnit();
     bool UpdateEmblem();

@@ -42,6 +42,7 @@ void ProfileViewModel::Setup(const Ptr<Profile>& profile) {
     m_OnChangeName.AddHandler(dispatch(ProfileScene::Event::ChangeName));
     m_OnChangeComment.AddHandler(dispatch(ProfileScene::Event::ChangeComment));
     m_OnChangeEmblem.AddHandler(dispatch(ProfileScene::Event::ChangeEmblem));
+    m_OnChangePublicSetting.AddHandler(dispatch(ProfileScene::Event::ChangePublicSetting));
 }
 
 void ProfileViewModel::Setup(const Ptr<UserDetails>& details) {

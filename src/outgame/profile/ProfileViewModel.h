@@ -57,6 +57,7 @@ public:
     EventContainer<> m_OnChangeName{this, "OnChangeName"};
     EventContainer<> m_OnChangeComment{this, "OnChangeComment"};
     EventContainer<> m_OnChangeEmblem{this, "OnChangeEmblem"};
+    EventContainer<> m_OnChangePublicSetting{this, "OnChangePublicSetting"};
     EventContainer<> m_OnUnfollow{this, "OnUnfollow"};
     EventContainer<> m_OnRequestFollow{this, "OnRequestFollow"};
     EventContainer<> m_CancelRequest{this, "CancelRequest"};

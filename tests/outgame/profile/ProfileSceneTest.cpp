@@ -239,6 +239,37 @@ TEST_F(ProfileSceneTest, ThePublicSettingSavesAChangedChoiceAfterClosingAndTheSa
     EXPECT_EQ(UserManager::I()->My()->Attribute()->PrivacySettings, FriendPrivacySettings::Secret);
 }
 
+// The player's own profile opens the public setting on the choice saved now, and shows the changed one next time.
+TEST_F(ProfileSceneTest, TheProfileOpensThePublicSettingOnTheSavedChoice) {
+    const auto open = [&] {
+        Tap(FindUI("Buttons/ChangePublicSetting"));
+        Settle();
+        const auto setting = Handle<PublicSettingScene>(TopScreen().As<PublicSettingScene>());
+        EXPECT_TRUE(setting);
+        return setting;
+    };
+    const auto choiceOn = [](const char* name) {
+        const Handle<SceneObject> choice = FindUI(std::string("Body/") + name);
+        return choice && choice->GetComponent<Toggle>()->IsOn();
+    };
+    const FriendPrivacySettings saved = UserManager::I()->My()->Attribute()->PrivacySettings;
+    ASSERT_EQ(saved, FriendPrivacySettings::All);
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(choiceOn("All"));
+    EXPECT_FALSE(choiceOn("Friend"));
+    EXPECT_FALSE(choiceOn("Secret"));
+    Tap(FindUI("Body/Friend"));
+    Tap(FindUI("Buttons/Decide"));
+    Settle();
+    EXPECT_EQ(TopScreen().As<ProfileScene>(), profile);
+    ASSERT_EQ(Bodies("/api/user/change-privacy-settings").size(), 1u);
+    EXPECT_EQ(UserManager::I()->My()->Attribute()->PrivacySettings, FriendPrivacySettings::Friend);
+
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(choiceOn("Friend"));
+    EXPECT_FALSE(choiceOn("All"));
+}
+
 // A detail answer without play records, or a title list without titles, reads as empty: the profile shows no record
 // groups and the titles their empty state, with nothing to decide.
 TEST_F(ProfileSceneTest, AnswersWithoutRecordsOrTitlesReadAsEmpty) {
