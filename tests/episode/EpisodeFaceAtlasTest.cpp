@@ -108,7 +108,7 @@ TEST_F(EpisodeFaceAtlasTest, AnEntryThatAsksForTheExtraAtlasLoadsItAndPutsItOnTh
 TEST_F(EpisodeFaceAtlasTest, AnAtlasThatIsNotThereEndsTheLoadWithoutOne) {
     bool completed = false;
     Testing::AllowErrors();
-    Finish(resource->LoadOutgameHumanHighResFaceAtlas(2, 7, [&] { completed = true; }));
+    Finish(resource->LoadOutgameHumanHighResFaceAtlas(4, 7, [&] { completed = true; }));
     EXPECT_TRUE(completed);
     EXPECT_FALSE(resource->GetFaceAtlas(7));
 }

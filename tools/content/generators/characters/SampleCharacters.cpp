@@ -335,12 +335,12 @@ std::vector<std::uint8_t> BuildFaceSheet(Color32 eyeColour = EYE_COLOUR) {
     return sheet.EncodePng();
 }
 
-/// Eyes of each sheet of the first human's high-resolution face atlas: faces 0 to 8, 9 to 17 and 18 to 26 are drawn
+/// Eyes of each sheet of a sample face atlas: faces 0 to 8, 9 to 17 and 18 to 26 are drawn
 /// alike, but in colours of their own, so that the sheet shown can be told apart.
 constexpr std::array<Color32, 3> ATLAS_EYE_COLOURS{{{28, 52, 120, 255}, {30, 110, 60, 255}, {120, 40, 110, 255}}};
 
-void AddFaceAtlas(SourceFiles& files, int id) {
-    const std::string name = Format("h_{0:D6}_og_high", id);
+void AddFaceAtlas(SourceFiles& files, int id, std::string_view resolution) {
+    const std::string name = Format("h_{0:D6}_og", id) + std::string(resolution);
     const std::string folder = "bundles/character/faceatlas/" + name + ".bundle/";
     Json atlas = Json::Members{{"type", "CharacterFaceAtlas"}};
     for (std::size_t sheet = 0; sheet < ATLAS_EYE_COLOURS.size(); ++sheet) {
@@ -1128,7 +1128,10 @@ const ContentGenerator generator([](SourceFiles& files) {
     // The mount types that no sample character rides still carry a rider in the mount monsters' skill previews.
     for (int mountType = CHARACTER_COUNT + 1; mountType <= MOUNT_TYPE_COUNT; ++mountType)
         AddMounted(files, mountType);
-    AddFaceAtlas(files, 1);
+    AddFaceAtlas(files, 1, "_high");
+    // The rider of the sample episodes wears its extra atlas at the jetty, in either resolution.
+    for (const std::string_view resolution : {"", "_high"})
+        AddFaceAtlas(files, 2, resolution);
     AddTownHuman(files);
     AddPartyFormations(files);
     AddFarmAnimationSets(files);
