@@ -163,6 +163,11 @@ TEST_P(OutGameWidgetsTest, ATappedTabMovesToTheFrontAndShowsItsPage) {
     EXPECT_EQ(ActiveUnder("Tabs/Pages"), std::vector<std::string>{"Eggs"});
     EXPECT_EQ(changes, 2);
     ASSERT_EQ(tabs->Toggles().size(), 3u);
+
+    // The first tab, selected as the screen opened, takes a tap again once it has been left.
+    Tap(Find("Tabs/Bar/Others/Items"));
+    EXPECT_EQ(ActiveUnder("Tabs/Pages"), std::vector<std::string>{"Items"});
+    EXPECT_EQ(viewModel->m_Tab.Get(), 0);
 }
 
 TEST_P(OutGameWidgetsTest, ThePagerFollowsItsControllerUpToItsBounds) {

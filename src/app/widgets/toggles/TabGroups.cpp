@@ -17,7 +17,7 @@ void MoveUnder(const Component& button, const Handle<SceneObject>& root) {
 /// The selected tab's button cannot be pressed again, unless it never could be pressed.
 void ApplyInteractable(UIToggleImage& toggle, bool isOn) {
     if (toggle.IsEnableSwitchInteractable) {
-        toggle.SetInteractable(!isOn);
+        toggle.LockAsSelected(isOn);
     }
 }
 

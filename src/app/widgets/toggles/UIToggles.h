@@ -34,10 +34,18 @@ public:
     void AddOnToggle(const Action<bool>& callback) override { onToggle.Add(callback); }
     void RemoveOnToggle(const Action<bool>& callback) override { onToggle.Remove(callback); }
 
-    /// Takes `IsEnableSwitchInteractable` from the selectable.
-    void Initialize() { IsEnableSwitchInteractable = m_Selectable && m_Selectable->Interactable(); }
+    /// Takes `IsEnableSwitchInteractable` from the selectable. A tab that its group has locked because it is the one
+    /// selected counts as interactable: the lock is the group's, not the layout's.
+    void Initialize() {
+        IsEnableSwitchInteractable = m_Selectable && (m_IsLockedAsSelected || m_Selectable->Interactable());
+    }
     bool Interactable() const { return IsEnableSwitchInteractable && m_Selectable->Interactable(); }
     void SetInteractable(bool interactable) { m_Selectable->SetInteractable(interactable); }
+    /// The group's lock of its selected tab, which cannot be pressed again.
+    void LockAsSelected(bool isSelected) {
+        m_IsLockedAsSelected = isSelected;
+        SetInteractable(!isSelected);
+    }
     /// For the layout to wire the button's click to.
     void OnClick() { onClick(); }
 
@@ -47,6 +55,8 @@ public:
 
 private:
     VELK_REFLECT(UIToggleImage);
+
+    bool m_IsLockedAsSelected = false;
 
     Ptr<Sprite> m_OnSprite;
     Ptr<Sprite> m_OffSprite;

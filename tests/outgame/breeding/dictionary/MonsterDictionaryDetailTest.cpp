@@ -301,6 +301,12 @@ TEST_F(MonsterDictionaryDetailSceneTest, ABredMonstersPairsShowTheirParentsAndIt
         Value(Make<Detail::Parameter>(response, std::vector{Entry(1, MonsterIndexStatus::Obtained)}, 0, nullptr)));
     Settle();
     ASSERT_TRUE(detail && detail->ViewModel());
+    Tap(FindUI("Bar/Others/Breeding"));
+    Settle();
+    EXPECT_EQ(detail->ViewModel()->CurrentTabIndex(), 2);
+    Tap(FindUI("Bar/Others/Profile"));
+    Settle();
+    EXPECT_EQ(detail->ViewModel()->CurrentTabIndex(), 0) << "tap back";
     detail->ViewModel()->Tab(2);
     Settle();
     const auto pairs = FindAllUI("Breeding/Pairs/Pair(Clone)");
