@@ -502,6 +502,11 @@ Json ClearQuest(Call& call) {
     Json& session = RunningSession(call);
     const int questId = session.at("questId");
     const Json& quest = FindQuest(call, questId);
+    // A quest is cleared on its last floor, the floors before it leading on by the next-floor request; a story has
+    // none. A free walk ends where the player turns home, on any floor.
+    call.Require(IsFreeWalk(call, questId) ||
+                     session.at("floor").get<int>() >= static_cast<int>(quest.value("floors", Json::array()).size()),
+                 "notLastFloor");
     Json changes = Json::object();
     Json reward = {{"stageFirstClearRewards", Json::array()}, {"userMountMonsterIds", Json::array()}};
 

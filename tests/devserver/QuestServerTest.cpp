@@ -407,6 +407,27 @@ TEST_F(QuestServerTest, TheNextFloorCreditsTheFloorLeftAndStartsTheReservedEvent
               (std::vector<Item>{{MONEY, 20}, {STONE, 1}, {MONEY, 150}, {EXP, 80}}));
 }
 
+// Only the last floor's goal clears a quest: a clear sent from an earlier floor, as no client sends one, pays no first
+// clear and leaves the quest running where it stood.
+TEST_F(QuestServerTest, AClearBeforeTheLastFloorIsRefusedAndPaysNothing) {
+    ASSERT_TRUE(Enter(QUEST_A) && Clear());
+    const int money = Money();
+    const int stones = Stones();
+    ASSERT_TRUE(Enter(QUEST_B));
+
+    EXPECT_FALSE(Clear({{DEFEAT, 201}, {DEFEAT, 202}})) << "floor 1 of 2";
+    EXPECT_EQ(refusal, "このクエストは最後の階でのみクリアできます。");
+    EXPECT_EQ(Money(), money);
+    EXPECT_EQ(Stones(), stones);
+    EXPECT_EQ(States().at(QUEST_B), QuestState::Accepted);
+    EXPECT_EQ(BootCurrentQuest()->Floor, 1);
+
+    ASSERT_TRUE(NextFloor({{DEFEAT, 201}}));
+    const auto cleared = Clear();
+    ASSERT_TRUE(cleared) << refusal;
+    EXPECT_FALSE(cleared->QuestReward->StageFirstClearRewards.empty()) << "the real clear is still the first";
+}
+
 TEST_F(QuestServerTest, ARetireKeepsOnlyExperienceMoneyMonstersAndEggsOfTheFloorLeft) {
     ASSERT_TRUE(Enter(QUEST_A) && Clear());
     ASSERT_TRUE(Enter(QUEST_B) && NextFloor({{DEFEAT, 201}}));

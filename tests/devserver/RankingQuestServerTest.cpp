@@ -44,6 +44,10 @@ struct RankingQuestServerTest : Testing::ServiceTest {
     Json Run(int questId, int schedule, int clearTime) {
         const Answer entered = Enter(questId, schedule);
         EXPECT_EQ(entered.status, 200);
+        // A run is cleared on its quest's last floor.
+        const int floors = Json::from_msgpack(entered.body).at("questStage").value("floorCount", 1);
+        for (int floor = 1; floor < floors; ++floor)
+            Call("POST", "/api/quest/next-floor");
         return Call("POST", "/api/quest/clear", {{"questClearOption", {{"clearTime", clearTime}}}});
     }
 
