@@ -634,8 +634,14 @@ Routine DungeonController::ProceedNextFloorRoutine() {
     auto performanceDone = std::make_shared<bool>(false);
     RoutineHost().StartRoutine(DungeonProceedNextFloorPerformance::RunAndReport(performanceDone));
     co_await WaitUntil([request, performanceDone] { return request->Completed() && *performanceDone; });
-    if (!request->Succeeded() || !request->GetValue() || !QuestManager::IsValid())
+    if (!QuestManager::IsValid())
         co_return;
+    // The floor left is gone and play is paused: after a refusal, whose dialog the network layer has shown, only a
+    // new start continues the quest, on the floor where the server keeps it.
+    if (!request->Succeeded() || !request->GetValue()) {
+        GameManager::BackToTitle();
+        co_return;
+    }
     const Ptr<QuestNextFloorResponse>& response = request->GetValue();
     QuestManager::I()->StartQuestNextFloor(response->QuestCurrentFloor, response->QuestProgress);
 }
