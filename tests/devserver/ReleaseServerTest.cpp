@@ -62,9 +62,11 @@ struct ReleaseServerTest : Testing::ServiceTest {
         return ServiceTest::Call("POST", path, body);
     }
 
-    /// Enters the quest and clears it at once; the clear's answer.
+    /// Enters the quest, walks on to its last floor and clears it there.
     Json Clear(int questId) {
-        Call("/api/quest/enter", {{"questId", questId}});
+        const int floors = Call("/api/quest/enter", {{"questId", questId}}).at("questStage").value("floorCount", 1);
+        for (int floor = 1; floor < floors; ++floor)
+            Call("/api/quest/next-floor");
         return Call("/api/quest/clear", {{"interactions", Json::array()}, {"questClearOption", Json::object()}});
     }
 
