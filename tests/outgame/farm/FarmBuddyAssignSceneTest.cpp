@@ -4,10 +4,12 @@
 #include "data/battle/BattleRecords.h"
 #include "data/boot/DataSets.h"
 #include "data/farm/UserFarmRecords.h"
+#include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/registry/Database.h"
 #include "devserver/Fault.h"
 #include "engine/core/format/NumberFormat.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/flow/InGameScene.h"
 #include "net/endpoints/farm/FarmApis.h"
@@ -125,6 +127,37 @@ TEST_F(FarmBuddyAssignSceneTest, SubmitPutsTheChosenMonsterIntoTheEmptySlotAndCo
     EXPECT_EQ(listener->assigned, 1);
     ASSERT_TRUE(listener->dataSet.Is<Ptr<UserFarmAssignDataSetModel>>());
     EXPECT_EQ(std::string(Slot(3)->UserMountMonsterId), userId + "-mount5") << "the registry holds the answer";
+}
+
+// The chosen monster's label shows its weapon, its element, its status-bonus rating and its breed count beside its
+// sex and generation.
+TEST_F(FarmBuddyAssignSceneTest, TheChosenMonstersWeaponElementRatingAndBreedCountShow) {
+    const auto monster = Database::I().UserMountMonsters().FindByKey(userId + "-mount5");
+    ASSERT_TRUE(monster && monster->MountMonster());
+    monster->PlusPoint = 3;
+    monster->StatusBonusRatioEvaluation = StatusBonusRatioEvaluation::Great;
+    monster->MountMonster()->ElementalType = ElementalType::Water;
+    const auto buddy = Open(Make<FarmBuddyAssign>(Farm(), 3));
+    ASSERT_TRUE(buddy);
+    Choose(*buddy, userId + "-mount5");
+    SettleScreens();
+    const Handle<SceneObject> marks = FindUI("Status/Marks");
+    ASSERT_TRUE(marks);
+    const auto shown = [&](const char* path) { return marks->Find(path)->IsActiveInHierarchy(); };
+    EXPECT_TRUE(shown("Role"));
+    EXPECT_TRUE(marks->Find("Role")->GetComponent<Image>()->GetSprite());
+    EXPECT_TRUE(shown("Element"));
+    EXPECT_TRUE(shown("StatusBonus/Pip3"));
+    EXPECT_FALSE(shown("StatusBonus/Pip4")) << "great is three steps";
+    ASSERT_TRUE(shown("BreedCount"));
+    EXPECT_EQ(marks->Find("BreedCount")->GetComponent<Text>()->GetText(), "+3");
+    screen.Screenshot("farm-buddy-marks");
+
+    monster->PlusPoint = 0;
+    Choose(*buddy, userId + "-mount4");
+    Choose(*buddy, userId + "-mount5");
+    SettleScreens();
+    EXPECT_FALSE(shown("BreedCount")) << "a monster that has not bred shows no count";
 }
 
 // The switch turns the detail from the model to the chosen monster's parameter rows, its abilities, its flick skills
