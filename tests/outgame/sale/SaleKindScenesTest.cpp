@@ -287,6 +287,8 @@ TEST_F(SaleKindScenesTest, TheListCountsTheChoiceAgainstItsLimitAndTheResetLetsI
     EXPECT_EQ(TextOfUI("Count/Room"), "/ 100") << "the weapon bag's room";
     EXPECT_TRUE(FindUI("Footer/Price")) << "a sale shows its total";
     EXPECT_TRUE(FindUI("Preview/Marks/Element")) << "a weapon's preview gives its element";
+    EXPECT_TRUE(FindUI("Preview/Marks/Role")) << "and its weapon type";
+    EXPECT_TRUE(FindUI("Preview/Marks/Stars/S1")) << "and its stars";
     screen.Screenshot("sale-weapons-counted");
     Tap(FindUI("Footer/Sell"));
     SettleScreens();
