@@ -180,6 +180,16 @@ TEST_F(ItemRecipeMenuSceneTest, RecipesShowTheirProductAndMaterialsReadHeldOverN
     EXPECT_EQ(heldSpear->GetComponent<Text>()->GetColor(), enough);
 }
 
+// Under the product's name its weapon type and stars show, as its status label has them.
+TEST_F(ItemRecipeMenuSceneTest, TheProductsNameCarriesItsWeaponTypeAndStars) {
+    const auto crafting = Open();
+    ASSERT_TRUE(crafting && crafting->ViewModel());
+    EXPECT_TRUE(FindUI("Name/Marks/Role")) << "the sword's weapon type";
+    EXPECT_TRUE(FindUI("Name/Marks/Stars/S1")) << "its stars";
+    EXPECT_FALSE(FindUI("Name/Marks/Level")) << "a product has no level";
+    screen.Screenshot("crafting-product-marks");
+}
+
 // The button on a recipe's thumbnail asks for its product's detail, whichever recipe is chosen.
 TEST_F(ItemRecipeMenuSceneTest, TheThumbnailsButtonOpensItsProductsDetail) {
     const auto crafting = Open();

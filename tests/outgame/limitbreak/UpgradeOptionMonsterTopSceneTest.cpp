@@ -65,9 +65,9 @@ struct UpgradeOptionMonsterTopSceneTest : testing::Test {
                     {"LimitBreakStep": 0, "LimitBreakCost": {"CostNum": 1, "CostMoney": 1000}},
                     {"LimitBreakStep": 1, "LimitBreakCost": {"CostNum": 1, "CostMoney": 2000}}]}]})"));
         Store<OptionMonsterModel>(
-            R"({"OptionMonsterId": 1, "Name": "Thornling", "Rarity": 1, "MonsterId": 101, "IconId": 1})");
+            R"({"OptionMonsterId": 1, "Name": "Thornling", "Rarity": 1, "MonsterId": 101, "IconId": 1, "Role": 1})");
         Store<OptionMonsterModel>(
-            R"({"OptionMonsterId": 2, "Name": "Mossling", "Rarity": 1, "MonsterId": 101, "IconId": 1})");
+            R"({"OptionMonsterId": 2, "Name": "Mossling", "Rarity": 1, "MonsterId": 101, "IconId": 1, "Role": 3})");
         SaveData::SetInt(SaveData::Key::TutorialUpgradeOptionMonster, {}, 1);
     }
 
@@ -314,6 +314,9 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, TheStatusFrameNamesTheCompanionAndMarks
     ASSERT_TRUE(target);
     EXPECT_EQ(TextOfUI("Detail/Body/Name/Label"), target->GetName());
     ASSERT_TRUE(FindUI("Detail/Body/Name/Element"));
+    const Handle<SceneObject> role = FindUI("Detail/Body/Name/Role");
+    ASSERT_TRUE(role) << "the companion's role faces its element";
+    EXPECT_TRUE(role->GetComponent<Image>()->GetSprite());
     const Handle<SceneObject> priceObject = FindUI("Money/Required/Value");
     ASSERT_TRUE(priceObject);
     const Handle<Text> price = priceObject->GetComponent<Text>();
