@@ -3,6 +3,7 @@
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/systemui/UIManager.h"
 #include "data/quests/QuestModel.h"
 #include "engine/core/format/Format.h"
@@ -43,6 +44,8 @@ Routine QuestSelectScene::OnCreateSceneImpl() {
     m_QuestSelect = UI()->Load(LIST_LAYOUT, false, LIST_PRIORITY);
     SetupOutGameHeader(HEADER_PRIORITY);
     co_await WaitUntil([this] { return m_QuestSelect->IsLoaded(); });
+    m_EffectLoader = Make<SceneUIEffectLoader>();
+    co_await m_EffectLoader->Load(m_QuestSelect);
     Setup();
     if (m_DetailPopup)
         co_await WaitUntil([this] { return m_DetailPopup->IsLoaded(); });
@@ -105,8 +108,22 @@ bool QuestSelectScene::ClickHome() {
     return false;
 }
 
+void QuestSelectScene::PauseImpl() {
+    QuestListScene::PauseImpl();
+    if (m_EffectLoader)
+        m_EffectLoader->Pause();
+}
+
+void QuestSelectScene::ResumeImpl() {
+    QuestListScene::ResumeImpl();
+    if (m_EffectLoader)
+        m_EffectLoader->Resume();
+}
+
 void QuestSelectScene::FinishImpl() {
     ReleaseEpisodeStartLock();
+    if (m_EffectLoader)
+        std::exchange(m_EffectLoader, nullptr)->Dispose();
 }
 
 } // namespace Velk

@@ -4,6 +4,8 @@
 
 namespace Velk {
 
+class SceneUIEffectLoader;
+
 /// What a plain list of quests is opened with.
 class QuestSelectSceneParam final : public Object {
 public:
@@ -42,6 +44,8 @@ public:
 
 protected:
     Routine OnCreateSceneImpl() override;
+    void PauseImpl() override;
+    void ResumeImpl() override;
     void FinishImpl() override;
     void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) override;
     void InvokeOnBack() const override;
@@ -53,6 +57,8 @@ private:
     void Setup();
     void OnClickFrame(const Ptr<QuestFrameViewModel>& frame);
     void OnClickDepartureQuest(const Ptr<QuestModel>& quest);
+
+    Ptr<SceneUIEffectLoader> m_EffectLoader;
 };
 
 } // namespace Velk

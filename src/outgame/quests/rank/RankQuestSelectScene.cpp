@@ -4,6 +4,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
@@ -104,6 +105,8 @@ Routine RankQuestSelectScene::OnCreateSceneImpl() {
     SetupOutGameHeader(HEADER_PRIORITY);
     SetupRankHeader();
     co_await WaitUntil([this] { return m_QuestSelect->IsLoaded(); });
+    m_EffectLoader = Make<SceneUIEffectLoader>();
+    co_await m_EffectLoader->Load(m_QuestSelect);
     const Ptr<Parameter> param = Param();
     if (param)
         Setup(param->Response, param->SelectedQuestParam ? param->SelectedQuestParam->QuestId : 0);
@@ -180,6 +183,8 @@ Routine RankQuestSelectScene::RankupQuestReleasedDirection() {
 
 void RankQuestSelectScene::FinishImpl() {
     ReleaseEpisodeStartLock();
+    if (m_EffectLoader)
+        std::exchange(m_EffectLoader, nullptr)->Dispose();
     if (const auto scenes = AppGameSceneManager::I())
         scenes->Dispatch(InGameScene::Event::GoOutUnMovableScene);
 }

@@ -7,6 +7,7 @@
 
 namespace Velk {
 
+class SceneUIEffectLoader;
 struct RankQuestChangeDifficultyResponse;
 struct RankQuestListResponse;
 
@@ -96,6 +97,7 @@ private:
 
     /// The screen's UI has finished hiding and not yet finished showing again.
     bool m_IsHide = false;
+    Ptr<SceneUIEffectLoader> m_EffectLoader;
     bool m_RequestUpdateList = false;
     bool m_RequestUpdateParty = false;
     bool m_RequestStoreReview = false;
