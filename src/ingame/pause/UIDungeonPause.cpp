@@ -1,5 +1,7 @@
 #include "ingame/pause/UIDungeonPause.h"
 
+#include "app/animation/SimpleAnimationController.h"
+#include "app/animation/SimpleAnimationPlayer.h"
 #include "app/root/GameCommonScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/systemui/UIManager.h"
@@ -12,11 +14,13 @@
 #include "ingame/map/entiremap/UIEntireMap.h"
 #include "ingame/pause/DungeonPauseModels.h"
 #include "ingame/pause/DungeonTicketListScene.h"
+#include "outgame/quests/rank/UIBossDropBonusTicketRemainTime.h"
 
 namespace Velk {
 
 VELK_REGISTER(UIDungeonTickets) {
-    VELK_FIELDS(m_ReviveTicketCount, m_BossDropBonusTicketCount);
+    VELK_FIELDS(m_ReviveTicketCount, m_BossDropBonusTicketCount, m_BossDropBonusTicketRemainTime,
+                m_BossDropBonusIconBlinker);
     VELK_METHODS(OnClickShowItemListButton);
 }
 
@@ -25,6 +29,8 @@ VELK_REGISTER(UIDungeonPause) {
 }
 
 namespace {
+
+constexpr const char* BLINK_ANIMATION = "blink";
 
 std::vector<Ptr<UserUtilityTicketModel>> CurrentUsersTickets() {
     const Ptr<MyUser> me = UserManager::IsValid() ? UserManager::I()->My() : nullptr;
@@ -40,6 +46,29 @@ std::vector<Ptr<UserUtilityTicketModel>> CurrentUsersTickets() {
 void UIDungeonTickets::Setup(bool isTryingDungeon) {
     m_IsTryingDungeon = isTryingDungeon;
     Setup(CurrentUsersTickets());
+    if (!m_BossDropBonusTicketRemainTime)
+        return;
+    m_BossDropBonusTicketRemainTime->onActivate.RemoveAll(this);
+    m_BossDropBonusTicketRemainTime->onDeactivate.RemoveAll(this);
+    m_BossDropBonusTicketRemainTime->onActivate.Add(this, [this] { StartBlink(); });
+    m_BossDropBonusTicketRemainTime->onDeactivate.Add(this, [this] { EndBlink(); });
+    m_BossDropBonusTicketRemainTime->Setup(isTryingDungeon);
+}
+
+void UIDungeonTickets::Setup(const std::vector<Ptr<UserUtilityTicketModel>>& tickets, DateTime bossDropBonusExpireAt) {
+    Setup(tickets);
+    if (m_BossDropBonusTicketRemainTime)
+        m_BossDropBonusTicketRemainTime->Setup(bossDropBonusExpireAt);
+}
+
+void UIDungeonTickets::StartBlink() {
+    if (m_BossDropBonusIconBlinker)
+        m_BossDropBonusIconBlinker->Play(BLINK_ANIMATION);
+}
+
+void UIDungeonTickets::EndBlink() {
+    if (m_BossDropBonusIconBlinker && m_BossDropBonusIconBlinker->IsPlaying(BLINK_ANIMATION))
+        m_BossDropBonusIconBlinker->Player()->Stop();
 }
 
 void UIDungeonTickets::Setup(const std::vector<Ptr<UserUtilityTicketModel>>& tickets) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sceneui/UIWindowBase.h"
+#include "engine/core/time/DateTime.h"
 
 namespace Engine {
 class Text;
@@ -8,6 +9,8 @@ class Text;
 
 namespace Velk {
 
+class SimpleAnimationController;
+class UIBossDropBonusTicketRemainTime;
 class UIEntireMap;
 struct UserUtilityTicketModel;
 
@@ -17,14 +20,23 @@ public:
     /// From the current user's records; `isTryingDungeon` tells whether a dungeon attempt is under way.
     void Setup(bool isTryingDungeon);
     void Setup(const std::vector<Ptr<UserUtilityTicketModel>>& tickets);
+    /// The counters from the given records, and the bonus's time left against the given expiry.
+    void Setup(const std::vector<Ptr<UserUtilityTicketModel>>& tickets, DateTime bossDropBonusExpireAt);
     /// Opens the ticket list; a ticket spent there refreshes the counters.
     void OnClickShowItemListButton();
 
 private:
     VELK_REFLECT(UIDungeonTickets);
 
+    void StartBlink();
+    void EndBlink();
+
     Handle<Text> m_ReviveTicketCount;
     Handle<Text> m_BossDropBonusTicketCount;
+    /// Optional: the time the running bonus has left.
+    Handle<UIBossDropBonusTicketRemainTime> m_BossDropBonusTicketRemainTime;
+    /// Blinks the bonus icon while the bonus runs.
+    Handle<SimpleAnimationController> m_BossDropBonusIconBlinker;
     bool m_IsTryingDungeon = false;
 };
 

@@ -1,8 +1,12 @@
+#include "app/animation/SimpleAnimationController.h"
 #include "app/root/GameCommonScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "data/account/UserAttributeModel.h"
 #include "data/quests/FreeWalkQuestRecords.h"
 #include "data/quests/RankingQuestRecords.h"
+#include "data/registry/MyUser.h"
+#include "data/registry/UserManager.h"
 #include "data/stages/QuestStageRecords.h"
 #include "engine/scene/SceneObject.h"
 #include "ingame/freewalk/FreeWalkBoostController.h"
@@ -113,6 +117,47 @@ TEST_P(PauseQuestKindsTest, ARankingQuestShowsItsTimesAndARetry) {
     menu->ViewModel()->DisableRetryRankingQuest();
     RunFrames(1);
     EXPECT_FALSE(FindUI("Buttons/Retry")) << "gone after a refused entry";
+}
+
+// A boss drop bonus that runs shows its time left under its ticket, with its icon blinking; one that ran out during
+// the dungeon attempt it was on at the entry of lasts until the clear, and says so.
+TEST_P(PauseQuestKindsTest, ARunningBossDropBonusShowsItsTimeLeft) {
+    SignIn("me");
+    const Ptr<UserAttributeModel> attribute = UserManager::I()->My()->Attribute();
+    ASSERT_TRUE(attribute);
+    const auto bonusIconBlinks = [] {
+        const Handle<SceneObject> icon = FindUI("BossDropBonus/Icon");
+        return icon && icon->GetComponent<SimpleAnimationController>()->IsPlaying("blink");
+    };
+
+    PushScreen<InGamePauseScene>();
+    SettleScreens();
+    EXPECT_FALSE(FindUI("BonusTime/Active")) << "no bonus has been turned on";
+    EXPECT_FALSE(bonusIconBlinks());
+    Tap(FindUI("Buttons/Close"));
+    SettleScreens();
+
+    attribute->BossDropBonusExpireAt = GameManager::I()->GetServerTime()->Get().AddHours(2.5);
+    PushScreen<InGamePauseScene>();
+    SettleScreens();
+    ASSERT_TRUE(FindUI("BonusTime/Active"));
+    EXPECT_EQ(TextOfUI("BonusTime/Active/Texts/Remain"), "残り2時間30分");
+    EXPECT_FALSE(FindUI("BonusTime/Active/UntilClear"));
+    EXPECT_TRUE(bonusIconBlinks());
+    screen.Screenshot("pause-boss-drop-bonus-" + Language());
+    Tap(FindUI("Buttons/Close"));
+    SettleScreens();
+
+    attribute->BossDropBonusExpireAt = GameManager::I()->GetServerTime()->Get().AddHours(-0.1);
+    attribute->WasBossDropBonusEnableAsLastDungeonEnter = true;
+    PushScreen<InGamePauseScene>();
+    SettleScreens();
+    ASSERT_TRUE(FindUI("BonusTime/Active")) << "the pause is a dungeon attempt's";
+    EXPECT_FALSE(FindUI("BonusTime/Active/Texts"));
+    EXPECT_EQ(TextOfUI("BonusTime/Active/UntilClear"), GetParam() == Multilingual::Language::English
+                                                           ? "Lasts until this dungeon is cleared"
+                                                           : "このダンジョンのクリアまで有効");
+    screen.Screenshot("pause-boss-drop-bonus-until-clear-" + Language());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PauseQuestKindsTest,
