@@ -326,7 +326,7 @@ VELK_ENUM(TextIdSystem,
     TimeUpLostNothing, OptionResetCategory, OptionComingSoon, StackNotSold, RankQuestScoutHint,
     UnlockGeneration3, UnlockGeneration4, UnlockGeneration5, CoolTimeReduction, OrbStoreComingSoon, TradeShopLineupChanged, PurchasedOrbCount,
     ShopAlertNotice, ShopWarehouseNotice, ShopWarehouseResultNotice, UpgradeConfirm, OverLimitBreakConfirm, OverLimitBreakAgree,
-    MissionNothingToReceive, QuestFailedToLoadRetire, BossDropBonusUntilClear);
+    MissionNothingToReceive, QuestFailedToLoadRetire, BossDropBonusUntilClear, BossDropBonusRemain);
 // clang-format on
 
 } // namespace Multilingual

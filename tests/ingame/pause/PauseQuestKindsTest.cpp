@@ -12,6 +12,7 @@
 #include "ingame/freewalk/FreeWalkBoostController.h"
 #include "ingame/pause/InGamePauseScene.h"
 #include "ingame/pause/InGamePauseViewModel.h"
+#include "ingame/pause/UIDungeonPause.h"
 #include "ingame/questevents/QuestEventClock.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/session/ServerTime.h"
@@ -141,7 +142,8 @@ TEST_P(PauseQuestKindsTest, ARunningBossDropBonusShowsItsTimeLeft) {
     PushScreen<InGamePauseScene>();
     SettleScreens();
     ASSERT_TRUE(FindUI("BonusTime/Active"));
-    EXPECT_EQ(TextOfUI("BonusTime/Active/Texts/Remain"), "残り2時間30分");
+    const bool english = GetParam() == Multilingual::Language::English;
+    EXPECT_EQ(TextOfUI("BonusTime/Active/Texts/Remain"), english ? "2h30m left" : "残り2時間30分");
     EXPECT_FALSE(FindUI("BonusTime/Active/UntilClear"));
     EXPECT_TRUE(bonusIconBlinks());
     screen.Screenshot("pause-boss-drop-bonus-" + Language());
@@ -154,10 +156,16 @@ TEST_P(PauseQuestKindsTest, ARunningBossDropBonusShowsItsTimeLeft) {
     SettleScreens();
     ASSERT_TRUE(FindUI("BonusTime/Active")) << "the pause is a dungeon attempt's";
     EXPECT_FALSE(FindUI("BonusTime/Active/Texts"));
-    EXPECT_EQ(TextOfUI("BonusTime/Active/UntilClear"), GetParam() == Multilingual::Language::English
-                                                           ? "Lasts until this dungeon is cleared"
-                                                           : "このダンジョンのクリアまで有効");
+    EXPECT_EQ(TextOfUI("BonusTime/Active/UntilClear"),
+              english ? "Lasts until this dungeon is cleared" : "このダンジョンのクリアまで有効");
     screen.Screenshot("pause-boss-drop-bonus-until-clear-" + Language());
+
+    // A ticket spent from the list turns the bonus on again: its time shows in place of the until-clear text.
+    attribute->BossDropBonusExpireAt = GameManager::I()->GetServerTime()->Get().AddHours(1);
+    FindUI("MapBody/Tickets")->GetComponent<UIDungeonTickets>()->Setup(false);
+    RunFrames(1);
+    EXPECT_EQ(TextOfUI("BonusTime/Active/Texts/Remain"), english ? "1h left" : "残り1時間");
+    EXPECT_FALSE(FindUI("BonusTime/Active/UntilClear"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PauseQuestKindsTest,

@@ -4,10 +4,13 @@
 #include "data/account/UserAttributeModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
+#include "engine/core/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "net/session/ServerTime.h"
 #include "outgame/quests/freewalk/CountDownTimeUpdater.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 namespace {
@@ -32,25 +35,27 @@ VELK_REGISTER(UIBossDropBonusTicketRemainTime) {
 }
 
 std::string UIBossDropBonusTicketRemainTime::RemainTimeText(TimeSpan remain) {
-    std::string text = "残り";
     int hours = remain.Hours();
     int minutes = remain.Minutes();
     const int seconds = remain.Seconds();
-    if (remain.TotalSeconds() < SECONDS_PER_MINUTE)
-        return text + std::to_string(seconds + 1) + "秒";
-    if (seconds >= 1 && remain.Milliseconds() >= 1) {
-        if (minutes == LAST_MINUTE) {
-            ++hours;
-            minutes = 0;
-        } else {
-            ++minutes;
+    std::string span;
+    if (remain.TotalSeconds() < SECONDS_PER_MINUTE) {
+        span = Format(TextHolder::CommonTxt(TextIdCommon::DeadlineSeconds), seconds + 1);
+    } else {
+        if (seconds >= 1 && remain.Milliseconds() >= 1) {
+            if (minutes == LAST_MINUTE) {
+                ++hours;
+                minutes = 0;
+            } else {
+                ++minutes;
+            }
         }
+        if (hours > 0)
+            span += Format(TextHolder::CommonTxt(TextIdCommon::DeadlineHours), hours);
+        if (minutes > 0)
+            span += Format(TextHolder::CommonTxt(TextIdCommon::DeadlineMinutes), minutes);
     }
-    if (hours > 0)
-        text += std::to_string(hours) + "時間";
-    if (minutes > 0)
-        text += std::to_string(minutes) + "分";
-    return text;
+    return Format(TextHolder::SystemTxt(TextIdSystem::BossDropBonusRemain), span);
 }
 
 void UIBossDropBonusTicketRemainTime::Setup(bool isTryingDungeon) {
@@ -83,6 +88,12 @@ void UIBossDropBonusTicketRemainTime::Activate(bool active) {
 
 void UIBossDropBonusTicketRemainTime::ShowRemainTime(TimeSpan remain) {
     if (remain > TimeSpan::Zero()) {
+        // A bonus turned on again after one ran out shows its time, not the until-clear text left from before.
+        m_TextRoot->SetActive(true);
+        if (m_RemainTimeTextRoot)
+            m_RemainTimeTextRoot->SetActive(true);
+        if (m_ValidUntilClearTextRoot)
+            m_ValidUntilClearTextRoot->SetActive(false);
         m_RemainTimeText->SetText(RemainTimeText(remain));
         return;
     }

@@ -19,7 +19,7 @@ public:
     /// From the player's bonus expiry.
     void Setup(bool isTryingDungeon);
     void Setup(DateTime expiredAt);
-    /// "残り" and the hours and minutes left, or the seconds under a minute.
+    /// The hours and minutes left ("残り2時間30分"), or the seconds under a minute; whole days are not counted.
     static std::string RemainTimeText(TimeSpan remain);
 
     Action<> onActivate;

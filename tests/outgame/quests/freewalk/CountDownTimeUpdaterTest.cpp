@@ -1,5 +1,6 @@
 #include "outgame/quests/freewalk/CountDownTimeUpdater.h"
 #include "outgame/quests/rank/UIBossDropBonusTicketRemainTime.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,7 @@ TEST(CountDownTimeUpdaterTest, TheEndIsReportedOnceAndAForcedUpdateAlwaysReports
 }
 
 TEST(BossDropBonusRemainTimeTest, TheTextRoundsTheMinutesUpAndCountsNoDays) {
+    Testing::LoadTexts(Multilingual::Language::Japanese);
     struct Case {
         TimeSpan left;
         const char* text;
@@ -79,6 +81,9 @@ TEST(BossDropBonusRemainTimeTest, TheTextRoundsTheMinutesUpAndCountsNoDays) {
     };
     for (const Case& each : cases)
         EXPECT_EQ(UIBossDropBonusTicketRemainTime::RemainTimeText(each.left), each.text) << each.text;
+    Testing::LoadTexts(Multilingual::Language::English);
+    EXPECT_EQ(UIBossDropBonusTicketRemainTime::RemainTimeText(TimeSpan(0, 1, 5, 30)), "1h5m left");
+    EXPECT_EQ(UIBossDropBonusTicketRemainTime::RemainTimeText(TimeSpan(0, 0, 0, 12, 500)), "13s left");
 }
 
 } // namespace
