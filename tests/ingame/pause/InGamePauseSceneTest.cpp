@@ -33,6 +33,9 @@ TEST_F(PauseMenuTest, ReopensOnTheTabLastShownInTheQuest) {
     EXPECT_EQ(first->ViewModel()->CurrentMenuType(), MenuType::Map);
     Tap(FindUI("Tabs/Items"));
     EXPECT_EQ(first->ViewModel()->CurrentMenuType(), MenuType::UIItems);
+    RunFrames(1);
+    EXPECT_TRUE(FindUI("Totals/Coin"));
+    EXPECT_FALSE(FindUI("Totals/FreeWalkPoint")) << "only an expedition finds its points";
     Tap(FindUI("Buttons/Close"));
     SettleScreens();
     EXPECT_TRUE(TopScreen().Is<GameCommonScene>());

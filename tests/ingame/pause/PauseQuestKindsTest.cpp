@@ -69,7 +69,8 @@ TEST_P(PauseQuestKindsTest, AFreeWalkShowsItsPointsAndRunningBoost) {
     // What the expedition has found so far is held under the warning that the boost's time left would be lost.
     Tap(FindUI("Tabs/Items"));
     SettleScreens();
-    EXPECT_TRUE(FindUI("Body/BoostWarning")) << "the running boost is warned of";
+    EXPECT_TRUE(FindUI("Totals/BoostWarning")) << "the running boost is warned of";
+    EXPECT_EQ(TextOfUI("Totals/FreeWalkPoint/Value"), "0") << "the points the expedition has found so far";
     screen.Screenshot("pause-free-walk-items-" + Language());
     Tap(FindUI("FreeWalk/Boost"));
     SettleScreens();
