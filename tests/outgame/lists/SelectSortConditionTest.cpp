@@ -5,10 +5,12 @@
 #include "app/widgets/scrolling/BindingItems.h"
 #include "app/widgets/toggles/UIToggles.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Typesetter.h"
 #include "engine/ui/graphics/Text.h"
 #include "net/store/SaveData.h"
 #include "outgame/lists/sortcondition/SortableUIScene.h"
 #include "outgame/lists/sortcondition/UISortScrollView.h"
+#include "support/engine/Frames.h"
 #include "support/engine/Player.h"
 #include "support/game/SampleScreens.h"
 #include "support/game/ScreenTest.h"
@@ -99,6 +101,23 @@ TEST_F(SelectSortConditionTest, ItShowsTheConditionTogglesFiltersAndSubmitsANewC
     Tap(FindUI("Buttons/Ok"));
     SettleScreens();
     EXPECT_FALSE(TopScreen().Is<SelectSortConditionScene>());
+}
+
+// In Japanese every option's name, the longer sort keys too, stays on one line within its button.
+TEST_F(SelectSortConditionTest, EveryOptionsNameFitsOnOneLineInJapanese) {
+    LoadTexts(Multilingual::Language::Japanese);
+    ASSERT_TRUE(Open(SortConditionParameter{}));
+    SettleScreens();
+    const Handle<SceneObject> rows = FindUI("Frame/Body/Rows");
+    ASSERT_TRUE(rows);
+    int labels = 0;
+    for (const Handle<Text>& label : rows->GetComponentsInChildren<Text>()) {
+        if (label->GetSceneObject()->Name() != "Label" || !label->GetSceneObject()->IsActiveInHierarchy())
+            continue;
+        ++labels;
+        EXPECT_EQ(label->CurrentLayout().Lines().size(), 1u) << label->GetText();
+    }
+    EXPECT_GT(labels, 10);
 }
 
 TEST_F(SelectSortConditionTest, LeftOutGroupsHideAndALeftOutSortCannotBeChosen) {
