@@ -128,6 +128,12 @@ TEST_F(CharacterDetailPopupTest, PagingKeepsTheFormOfTheCharacterOpenedOn) {
         const bool hasElement = character->PlayableCharacter()->ElementalType != ElementalType::None;
         EXPECT_EQ(Shows("Basic/Element"), hasElement) << "the element beside the weapon";
         EXPECT_EQ(Shows("Info/ElementAccent"), hasElement) << "and along the top of the panel";
+        // The voice actor, under its caption, where the character's profile names one.
+        const std::string voice = character->PlayableCharacter()->Character()->CharacterProfile()->Voice;
+        ASSERT_FALSE(voice.empty()) << "every sample profile names one";
+        EXPECT_EQ(basic->CharacterVoice(), voice);
+        EXPECT_TRUE(Shows("Basic/Voice/Label"));
+        EXPECT_EQ(TextOfUI("Basic/Voice/Name"), voice);
     }
     ASSERT_TRUE(RunUntil([&] { return FindUI("Info/Banner")->GetComponent<RawImage>()->IsEnabled(); }))
         << "the character's picture shows behind its names";
