@@ -86,6 +86,26 @@ TEST(ViewModel, RefusesANameTwice) {
     EXPECT_THROW(Make<Twice>(), ArgumentException);
 }
 
+// More members than a view model tells apart at a glance: each is found by its name, and a name taken is refused
+// however many came between.
+TEST(ViewModel, FindsEachOfManyMembersAndRefusesAnyNameAgain) {
+    struct Many : ViewModel {
+        void Publish(const std::string& path) { members.push_back(std::make_unique<PropertyBase>(this, path)); }
+        std::vector<std::unique_ptr<PropertyBase>> members;
+    };
+    constexpr int COUNT = 150;
+    const auto many = Make<Many>();
+    for (int index = 0; index < COUNT; ++index)
+        many->Publish("Member" + std::to_string(index));
+    ASSERT_EQ(many->GetProperties().size(), std::size_t{COUNT});
+    for (int index = 0; index < COUNT; ++index) {
+        EXPECT_EQ(many->GetProperty("Member" + std::to_string(index)).Get(), many->members[index].get()) << index;
+        EXPECT_THROW(many->Publish("Member" + std::to_string(index)), ArgumentException) << index;
+    }
+    EXPECT_EQ(many->GetProperties().size(), std::size_t{COUNT});
+    EXPECT_EQ(many->GetProperties()[COUNT - 1], "Member" + std::to_string(COUNT - 1)) << "in the order published";
+}
+
 TEST(Property, IsSilentForAnEqualValueUnlessAskedToNotify) {
     const auto shop = Make<Shop>();
     int calls = 0;

@@ -1,6 +1,5 @@
 #include "framework/binding/model/ViewModel.h"
 
-#include <array>
 #include <mutex>
 #include <unordered_set>
 
@@ -47,13 +46,37 @@ Member Find(const std::vector<std::pair<Name, Member>>& directory, std::string_v
     return nullptr;
 }
 
-template <class Member>
-void Publish(std::vector<std::pair<std::string_view, Member>>& directory, std::string_view path, Member member) {
+/// Most view models publish more members than a small vector would hold, and a list of rows makes many of them: a
+/// directory starts at this many, and grows fourfold, so that even a large view model copies it only once.
+constexpr std::size_t FIRST_DIRECTORY_CAPACITY = 16;
+constexpr std::size_t DIRECTORY_GROWTH = 4;
+
+/// Marks an interned path's bit in the mask of published paths, and says whether it was marked already.
+template <class Mask>
+bool MarkPath(Mask& mask, std::string_view interned) {
+    constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15; // Fibonacci hashing: the top bits mix all the others
+    constexpr int BIT_SHIFT = 64 - 8;                    // 256 bits
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(interned.data()));
+    const auto bit = static_cast<unsigned>((address * SPREAD) >> BIT_SHIFT);
+    std::uint64_t& word = mask[bit / 64];
+    const std::uint64_t flag = std::uint64_t{1} << (bit % 64);
+    const bool marked = (word & flag) != 0;
+    word |= flag;
+    return marked;
+}
+
+template <class Member, class Mask>
+void Publish(std::vector<std::pair<std::string_view, Member>>& directory, Mask& paths, std::string_view path,
+             Member member) {
     const std::string_view name = Interned(path);
-    for (const auto& entry : directory) {
-        if (entry.first.data() == name.data())
-            throw ArgumentException("A view model publishes \"" + std::string(path) + "\" twice");
+    if (MarkPath(paths, name)) {
+        for (const auto& entry : directory) {
+            if (entry.first.data() == name.data())
+                throw ArgumentException("A view model publishes \"" + std::string(path) + "\" twice");
+        }
     }
+    if (directory.size() == directory.capacity())
+        directory.reserve(directory.empty() ? FIRST_DIRECTORY_CAPACITY : directory.size() * DIRECTORY_GROWTH);
     directory.emplace_back(name, std::move(member));
 }
 
@@ -100,11 +123,11 @@ std::vector<std::string> ViewModel::GetEvents() const {
 }
 
 void ViewModel::RegisterProperty(std::string_view path, PropertyBase& property) {
-    Publish(_properties, path, &property);
+    Publish(_properties, _publishedPaths, path, &property);
 }
 
 void ViewModel::RegisterCollection(std::string_view path, CollectionBase& collection) {
-    Publish(_collections, path, &collection);
+    Publish(_collections, _publishedPaths, path, &collection);
 }
 
 void ViewModel::DisposeProperties() {

@@ -2,6 +2,8 @@
 
 #include "framework/binding/model/IContext.h"
 
+#include <array>
+
 namespace Nivora::DataBinding {
 
 /// The context behind a layout, a screen or a row. Its members publish themselves as they are constructed, so the
@@ -44,9 +46,13 @@ private:
     // and a path that is taken shows by its address.
     template <class Member>
     using Directory = std::vector<std::pair<std::string_view, Member>>;
+    /// A bit for each path published, properties and collections alike, by its address: a path whose bit is clear is
+    /// surely not taken, so publishing a member seldom looks through the others.
+    using PathMask = std::array<std::uint64_t, 4>;
 
     Directory<PropertyBase*> _properties;
     Directory<CollectionBase*> _collections;
+    PathMask _publishedPaths{};
     std::vector<std::pair<std::string, Ptr<EventProvider>>> _eventProviders;
     std::optional<std::string> m_Name;
 };
