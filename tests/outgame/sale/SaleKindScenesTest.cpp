@@ -235,6 +235,9 @@ TEST_F(SaleKindScenesTest, AMountMonstersPreviewDrawsItsModel) {
                   entry->Info()->UserMountMonster);
     }
     SettleScreens();
+    EXPECT_TRUE(FindUI("Preview/MonsterMarks/Role")) << "the monster's label gives the weapon of its mount type";
+    EXPECT_TRUE(FindUI("Preview/MonsterMarks/Male") || FindUI("Preview/MonsterMarks/Female")) << "and its sex";
+    EXPECT_FALSE(FindUI("Preview/Marks")) << "an item's marks are not a monster's";
     screen.Screenshot("sale-mount-model");
 }
 
