@@ -464,8 +464,9 @@ Json HatchEgg(Call& call) {
         const bool isNew = IsNewKind(call, kind->value("mountMonsterId", std::int64_t{0}));
         const int hatched = call.account->value("eggsHatched", 0) + 1;
         (*call.account)["eggsHatched"] = hatched;
+        // An egg may carry the abilities its monster is born with.
         Json& monster = AddMonster(call, *kind, fmt::format("{}-hatched{}", userId, hatched),
-                                   hatched % 2 == 1 ? FEMALE : MALE, Json::array());
+                                   hatched % 2 == 1 ? FEMALE : MALE, egg.value("passiveSkills", Json::array()));
         // An egg may carry the status bonus its monster is born with.
         monster["statusBonusRatioEvaluation"] = egg.value("statusBonusRatioEvaluation", 0);
         born.push_back(monster);

@@ -290,6 +290,9 @@ TEST_F(HatchingServerTest, EggsHatchOnceTheyAreDueAndOnlyOnce) {
     EXPECT_EQ(born[0].value("attackLevel", -1), 1);
     EXPECT_EQ(born[0].value("statusBonusRatioEvaluation", -1), 3) << "the status bonus its egg carried";
     EXPECT_EQ(born[1].value("statusBonusRatioEvaluation", -1), 0) << "an egg without one gives none";
+    ASSERT_EQ(born[0].at("passiveSkills").size(), 1u) << "the ability its egg carried";
+    EXPECT_EQ(born[0].at("passiveSkills")[0].value("passiveSkillId", 0), 5912);
+    EXPECT_TRUE(born[1].at("passiveSkills").empty());
     EXPECT_EQ(hatched.at("results")[0].at("userMountMonsterId"), born[0].at("userMountMonsterId"));
     EXPECT_EQ(hatched.at("results")[1].at("egg").at("rarity"), 1) << "the kind's rarity";
     EXPECT_EQ(hatched.at("userGeneralItemDataSet").at("userMountMonsterEggStatus").at("eggCount"), 0);
