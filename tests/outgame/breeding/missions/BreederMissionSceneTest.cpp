@@ -12,6 +12,7 @@
 #include "outgame/quests/directions/UIUnlockBeltDirection.h"
 #include "presentation/effects/EffectManager.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/PlayingEffects.h"
@@ -127,6 +128,11 @@ TEST(BreederMissionSceneTest, TheClassReachedIsAnnouncedByNameAndWaitsForATap) {
     })) << "the belt calls the class-up voice";
 
     EXPECT_FALSE(RunUntil([] { return !TopScreen().Is<BreederRankUpScene>(); }, 5)) << "the belt waits for a tap";
+    if (CountsAllocations()) {
+        const std::size_t before = AllocationCount();
+        RunFrames(30);
+        EXPECT_EQ(AllocationCount(), before) << "the belt at rest allocates nothing";
+    }
     BreederMissionClaim::TapTheBelt();
     EXPECT_TRUE(RunUntil([] { return TopScreen().Is<BreederMissionRankupRewardDialogScene>(); }, 5));
 }
