@@ -138,4 +138,12 @@ std::span<const Endpoint> CharacterQuestEndpoints() {
     return CHARACTER_QUEST_ENDPOINTS;
 }
 
+bool IsInLockedCharacterQuestGroup(Call& call, int questId) {
+    const Json groups = call.samples.characterQuests.value("groups", Json::array());
+    return std::ranges::any_of(groups, [&](const Json& group) {
+        const Json& quests = group.value("quests", Json::array());
+        return std::ranges::find(quests, Json(questId)) != quests.end() && !TriggerGroupsOf(call, group).empty();
+    });
+}
+
 } // namespace DevServer

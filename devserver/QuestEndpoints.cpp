@@ -1,6 +1,7 @@
 #include "devserver/QuestEndpoints.h"
 
 #include "devserver/BreedingEndpoints.h"
+#include "devserver/CharacterQuestEndpoints.h"
 #include "devserver/FarmEndpoints.h"
 #include "devserver/FreeWalkEndpoints.h"
 #include "devserver/FreeWalkPlaceEndpoints.h"
@@ -326,7 +327,8 @@ Json EnterQuest(Call& call) {
     const int rankingScheduleId = RankingScheduleOf(call);
     const Json ranking = rankingScheduleId != 0 ? EnterRanking(call, questId, rankingScheduleId) : Json();
     if (ranking.is_null())
-        call.Require(StateOf(call, questId) != QuestState::Locked, "questLocked");
+        call.Require(StateOf(call, questId) != QuestState::Locked && !IsInLockedCharacterQuestGroup(call, questId),
+                     "questLocked");
     // The free-walk fields wait for their release, as the world map that lists them does.
     if (IsFreeWalk(call, questId))
         call.Require(HasFlag(*call.account, call.samples.rules.FlagType("FreeWalkQuest")), "notReleased");

@@ -428,6 +428,22 @@ TEST_F(QuestServerTest, AClearBeforeTheLastFloorIsRefusedAndPaysNothing) {
     EXPECT_FALSE(cleared->QuestReward->StageFirstClearRewards.empty()) << "the real clear is still the first";
 }
 
+// A character quest opens with its group: one whose character the player does not own stays shut to an entry that no
+// list offered, while one of a group without a lock is entered.
+TEST_F(QuestServerTest, ACharacterQuestOfALockedGroupIsNotEntered) {
+    constexpr int OPEN_CHARACTER_QUEST = 100600001;
+    constexpr int CHARACTER_1004_QUEST = 100600081;
+    const int money = Money();
+    EXPECT_FALSE(Enter(CHARACTER_1004_QUEST)) << "the player does not own character 1004";
+    EXPECT_EQ(refusal, "このクエストはまだ解放されていません。");
+    EXPECT_FALSE(Clear()) << "nothing runs";
+    EXPECT_EQ(BootCurrentQuest()->QuestId, 0);
+
+    ASSERT_TRUE(Enter(OPEN_CHARACTER_QUEST)) << refusal;
+    ASSERT_TRUE(Retire());
+    EXPECT_EQ(Money(), money);
+}
+
 TEST_F(QuestServerTest, ARetireKeepsOnlyExperienceMoneyMonstersAndEggsOfTheFloorLeft) {
     ASSERT_TRUE(Enter(QUEST_A) && Clear());
     ASSERT_TRUE(Enter(QUEST_B) && NextFloor({{DEFEAT, 201}}));
