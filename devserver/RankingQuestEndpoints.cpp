@@ -1,6 +1,7 @@
 #include "devserver/RankingQuestEndpoints.h"
 
 #include "devserver/QuestDrops.h"
+#include "devserver/Releases.h"
 
 #include <algorithm>
 #include <map>
@@ -525,6 +526,8 @@ std::span<const Endpoint> RankingQuestEndpoints() {
 Json EnterRanking(Call& call, int questId, int scheduleId) {
     // The screen that departs tells a notice from any other refusal, and its top then learns of the stop itself.
     call.Require(!call.settings.value("rankingStop", false), "rankingQuestStopped");
+    // A run is a ranking quest's, open once they are released, as the screens that list them are.
+    call.Require(HasFlag(*call.account, call.samples.rules.FlagType("RankingQuest")), "notReleased");
     const Json* schedule = FindSchedule(call, scheduleId);
     call.Require(schedule != nullptr && ScheduleQuest(*schedule, questId) != nullptr, "unknownRankingQuestSchedule");
     const bool running = IsRunning(call, *schedule);

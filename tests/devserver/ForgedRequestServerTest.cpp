@@ -15,6 +15,7 @@ constexpr int SALE_RELEASE = 41;
 constexpr int PARTY_EDIT_RELEASE = 21;
 constexpr int FREE_WALK_RELEASE = 28;
 constexpr int STAMP_CARD_RELEASE = 53;
+constexpr int RANKING_QUEST_RELEASE = 54;
 /// The sample's first free-walk field.
 constexpr int FREE_WALK_FIELD = 100300001;
 /// Tutorials whose own calls a veteran is refused once they are over: the farm's release and its breeding, and the
@@ -239,6 +240,17 @@ const Forgery FORGERIES[] = {
      0,
      nullptr,
      {"road", FREE_WALK_RELEASE}},
+    {"a ranking run entered before ranking quests are released, of a rank quest not yet open",
+     "road",
+     "/api/quest/enter",
+     [](const std::string&) {
+         return Json{{"questId", 100200002}, {"questEnterOption", {{"rankingQuestScheduleId", 1}}}};
+     },
+     NOT_RELEASED,
+     422,
+     0,
+     nullptr,
+     {"road", RANKING_QUEST_RELEASE}},
     {"a free walk's boost bought before boosts are released",
      "mid-game",
      "/api/quest/enter",
