@@ -1,5 +1,6 @@
 #include "devserver/CharacterQuestEndpoints.h"
 
+#include "devserver/Characters.h"
 #include "devserver/QuestEndpoints.h"
 #include "devserver/Releases.h"
 
@@ -30,9 +31,10 @@ enum class GroupBadge {
 };
 
 bool OwnsCharacter(Call& call, int playableCharacterId) {
-    const Json& owned = call.Data()["userDataSet"].value("userCharacters", Json::array());
-    return std::ranges::any_of(
-        owned, [&](const Json& each) { return each.value("playableCharacterId", 0) == playableCharacterId; });
+    const Json& owned = HeldCharacters(call);
+    return owned.is_array() && std::ranges::any_of(owned, [&](const Json& each) {
+               return each.value("playableCharacterId", 0) == playableCharacterId;
+           });
 }
 
 bool IsFired(Call& call, const Json& trigger) {

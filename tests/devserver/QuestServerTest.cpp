@@ -86,7 +86,7 @@ TEST(SampleQuests, EveryFloorOfAFieldOrAFixedDungeonHasAStartPoint) {
 
 struct QuestServerTest : Testing::NetworkTest {
     // A new player whose free walks are released, as the first rank's clear releases them.
-    QuestServerTest() { server.GiveFlags(Register(), {Velk::UserFlagType::FreeWalkQuest}); }
+    QuestServerTest() : userId(Register()) { server.GiveFlags(userId, {Velk::UserFlagType::FreeWalkQuest}); }
 
     static WireArray<Ptr<QuestInGameInteractionModel>> Interactions(std::initializer_list<Interaction> list) {
         WireArray<Ptr<QuestInGameInteractionModel>> interactions;
@@ -205,6 +205,7 @@ struct QuestServerTest : Testing::NetworkTest {
         }
     }
 
+    std::string userId;
     std::string refusal;
 };
 
@@ -428,20 +429,27 @@ TEST_F(QuestServerTest, AClearBeforeTheLastFloorIsRefusedAndPaysNothing) {
     EXPECT_FALSE(cleared->QuestReward->StageFirstClearRewards.empty()) << "the real clear is still the first";
 }
 
-// A character quest opens with its group: one whose character the player does not own stays shut to an entry that no
-// list offered, while one of a group without a lock is entered.
-TEST_F(QuestServerTest, ACharacterQuestOfALockedGroupIsNotEntered) {
-    constexpr int OPEN_CHARACTER_QUEST = 100600001;
-    constexpr int CHARACTER_1004_QUEST = 100600081;
+// A character's story opens with the character: before the player owns it, its quest stays shut to an entry that no
+// list offered; once a character of that kind is held, it opens.
+TEST_F(QuestServerTest, ACharactersStoryOpensOnceThePlayerHoldsTheCharacter) {
+    static constexpr int ILSE = 1004;
+    constexpr int ILSE_STORY = 100600081;
     const int money = Money();
-    EXPECT_FALSE(Enter(CHARACTER_1004_QUEST)) << "the player does not own character 1004";
+    EXPECT_FALSE(Enter(ILSE_STORY)) << "the player does not own Ilse";
     EXPECT_EQ(refusal, "このクエストはまだ解放されていません。");
     EXPECT_FALSE(Clear()) << "nothing runs";
     EXPECT_EQ(BootCurrentQuest()->QuestId, 0);
-
-    ASSERT_TRUE(Enter(OPEN_CHARACTER_QUEST)) << refusal;
-    ASSERT_TRUE(Retire());
     EXPECT_EQ(Money(), money);
+
+    server.ChangeStoredAccount(userId, [](DevServer::Json& account) {
+        DevServer::Json& held = account["data"]["userDataSet"]["userGeneralItemDataSet"]["userCharacters"];
+        DevServer::Json ilse = held.at(0);
+        ilse["userCharacterId"] = ilse.value("userCharacterId", "") + "-ilse";
+        ilse["playableCharacterId"] = ILSE;
+        held.push_back(std::move(ilse));
+    });
+    ASSERT_TRUE(Enter(ILSE_STORY)) << refusal;
+    EXPECT_TRUE(Clear()) << refusal;
 }
 
 TEST_F(QuestServerTest, ARetireKeepsOnlyExperienceMoneyMonstersAndEggsOfTheFloorLeft) {
