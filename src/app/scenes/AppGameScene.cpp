@@ -142,8 +142,11 @@ void AppGameScene::SetUIInteractable(bool interactable) {
         m_UI->SetInteractable(interactable);
 }
 
+// A layout whose priority has changed takes its new place among the screen's layouts.
 void AppGameScene::SortUI() {
-    UI()->VirtualNode()->Root->UpdateIndex();
+    const Ptr<UIVirtualHierarchyNode>& node = UI()->VirtualNode();
+    node->Sort();
+    node->Root->UpdateIndex();
 }
 
 Ptr<IDisposable> AppGameScene::ManageComponent(const Handle<Component>& component) {

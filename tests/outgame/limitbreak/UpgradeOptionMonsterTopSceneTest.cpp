@@ -148,6 +148,11 @@ TEST_F(UpgradeOptionMonsterTopSceneTest, ALimitBreakAsksWithTheDuplicateAndShows
     ASSERT_TRUE(TopScreen().As<UpgradeLimitBreakScene>()) << "the direction plays first";
     EXPECT_TRUE(RunUntil([] { return AlphaOf(DIM) > 0.99f && AlphaOf(MAIN) < 0.5f; }))
         << "the dimming covers the screen and its header, and the screen's own panels fade, while it plays";
+    const auto drawOrderOf = [](std::string_view layout) {
+        const Handle<SceneObject> found = FindUI(layout);
+        return found ? found->GetTransform()->Parent()->SiblingIndex() : -1;
+    };
+    EXPECT_LT(drawOrderOf("UIOutGameHeader(Clone)"), drawOrderOf("UILevelUpFade(Clone)")) << "the header lies under it";
     // Its banner stands over the companion, clear of the frame's rider and favourite icons.
     const Handle<SceneObject> detail = Anywhere("Detail/Body");
     // The direction's layout is the one of the language.

@@ -38,6 +38,14 @@ namespace {
 using namespace Testing;
 
 constexpr const char* REFUSED = "The upgrade is refused (SAMPLE)";
+constexpr const char* HEADER = "UIOutGameHeader(Clone)";
+constexpr const char* FADE = "UILevelUpFade(Clone)";
+
+/// The place among the screen's layouts in which a layout is drawn: later ones cover earlier ones.
+int DrawOrderOf(std::string_view layout) {
+    const Handle<SceneObject> found = FindUI(layout);
+    return found ? found->GetTransform()->Parent()->SiblingIndex() : -1;
+}
 
 /// A veteran's first character, of rarity 3 at level 1, with a pool of 300, opened on the character upgrade.
 struct UpgradeCharacterTopSceneTest : testing::Test {
@@ -104,15 +112,18 @@ TEST_F(UpgradeCharacterTopSceneTest, ALevelUpShowsTheServersLevelAndPoolWithNoth
     Tap(FindUI("Buttons/Plus"));
     SettleScreens();
     const int32_t cost = upgrade->ViewModel()->RequireExp();
+    ASSERT_GT(DrawOrderOf(HEADER), DrawOrderOf(FADE)) << "the header stands over the dimming at rest";
     Tap(FindUI("Panel/Ok"));
+    EXPECT_LT(DrawOrderOf(HEADER), DrawOrderOf(FADE)) << "the dimming covers the header while the level-up plays";
     EXPECT_TRUE(RunUntilInRealTime([&] { return upgrade->ViewModel()->CurrentLevel() == 3; }));
     SettleScreens();
     EXPECT_EQ(upgrade->ViewModel()->LevelUpCount(), 0);
     EXPECT_EQ(upgrade->ViewModel()->PossessionExp(), 300 - cost);
     EXPECT_EQ(UserManager::I()->My()->Attribute()->CharacterExp, 300 - cost);
     ASSERT_EQ(server.Requests("/api/character/upgrade").size(), 1u);
-    // Once the direction has ended, Escape leaves.
+    // Once the direction has ended, the header is over the dimming again and Escape leaves.
     RunSeconds(4);
+    EXPECT_GT(DrawOrderOf(HEADER), DrawOrderOf(FADE));
     PressKey(Engine::Key::Escape);
     SettleScreens();
     EXPECT_NE(TopScreen(), upgrade);
