@@ -386,6 +386,9 @@ TEST_F(FarmEntranceSceneTest, InfoShowsTheFarmsTrainingAndWithoutAFarmTheFirstOf
     EXPECT_EQ(info->ViewModel()->InfoImageAssetPath().AssetName, "outgame_img_farm_info_01");
     EXPECT_TRUE(FindUIText("+5"));
     EXPECT_FALSE(FindUI("Elements/Values/Values")) << "this farm trains no element";
+    const Handle<SceneObject> nought = FindUI("Elements/Value");
+    ASSERT_TRUE(nought) << "the element row says so, as the others do";
+    EXPECT_EQ(nought->GetComponent<Text>()->GetText(), "+0");
     screen.Screenshot("farm-info");
     info->Complete();
     SettleScreens();
@@ -417,6 +420,7 @@ TEST_F(FarmEntranceSceneTest, InfoShowsEachElementTheFarmTrains) {
     };
     EXPECT_EQ(value(elements[0]), "+3") << "fire first";
     EXPECT_EQ(value(elements[1]), "+2");
+    EXPECT_FALSE(FindUI("Elements/Value")) << "no nought beside the values";
     EXPECT_TRUE(elements[0]->Find("Icon")->GetComponent<Image>()->GetSprite()) << "with the element's icon";
     screen.Screenshot("farm-info-elements");
 }
