@@ -2,6 +2,7 @@
 
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "framework/scene/GameSceneManager.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velk {
@@ -30,11 +31,12 @@ bool UIUpgradeOverLimitBreakConfirmPopupScene::OnClickEnhaunce() {
     return true;
 }
 
+// The caller acts once the pop-up is gone, on a stack at rest.
 void UIUpgradeOverLimitBreakConfirmPopupScene::FinishImpl() {
     if (!m_IsEnhaunced)
         return;
     if (const Ptr<Parameter> param = Param().As<Ptr<Parameter>>())
-        param->OnClickEnhaunce();
+        Manager()->InvokeAfterTransition([param] { param->OnClickEnhaunce(); });
 }
 
 void UIUpgradeConfirmLimitBreakPopup::Setup() {

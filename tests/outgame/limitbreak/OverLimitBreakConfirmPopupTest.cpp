@@ -19,7 +19,10 @@ TEST(OverLimitBreakConfirmPopup, TheUpgradeWaitsForTheBoxAndACancelRunsNothing) 
     OffScreen screen;
     int confirmed = 0;
     const auto param = Make<UIUpgradeOverLimitBreakConfirmPopupScene::Parameter>();
-    param->OnClickEnhaunce = [&] { ++confirmed; };
+    param->OnClickEnhaunce = [&] {
+        EXPECT_FALSE(FindUI("Body/Agree")) << "the pop-up has closed first";
+        ++confirmed;
+    };
     const auto below = TopScreen();
     const auto upgrade = [] { return FindUI("Buttons/Ok")->GetComponent<Button>(); };
 

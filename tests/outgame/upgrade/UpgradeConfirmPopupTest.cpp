@@ -27,6 +27,7 @@ TEST(UpgradeConfirmPopup, AConfirmationRunsOnceThePopupHasGoneAndACancelRunsNoth
     const auto param = Make<UIUpgradeConfirmPopupScene::Parameter>();
     param->OnClickEnhaunce = [&] {
         EXPECT_FALSE(TopScreen().As<UIUpgradeConfirmPopupScene>()) << "the pop-up has gone first";
+        EXPECT_FALSE(FindUI("Buttons/Cancel")) << "and its window has closed";
         ++confirmed;
     };
     const auto below = TopScreen();
