@@ -120,6 +120,7 @@ TEST_F(FarmSpecialTrainingSceneTest, AtTheMaximumItTrainsShowsWhatRoseThenTheMes
     EXPECT_EQ(viewModel->TrainingCount(), 2);
     EXPECT_EQ(viewModel->TrainingCost(), 2000);
     EXPECT_FALSE(viewModel->IsShortage());
+    EXPECT_EQ(TextOfUI("Controls/Cost/Value"), "2,000") << "the price reads as the header's coins do";
     EXPECT_EQ(viewModel->Slot(0)->LevelHp()->Current(), 10) << "the estimate";
     EXPECT_EQ(viewModel->Slot(0)->LevelHp()->State(), LevelValueState::Max);
     EXPECT_EQ(viewModel->Slot(0)->LevelSp()->State(), LevelValueState::None) << "no gear trains SP";
