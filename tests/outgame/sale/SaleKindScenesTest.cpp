@@ -306,6 +306,38 @@ TEST_F(SaleKindScenesTest, TheListCountsTheChoiceAgainstItsLimitAndTheResetLetsI
     EXPECT_EQ(TextOfUI("Selection/Chosen/Count"), "0");
 }
 
+// The sale button says what it does: "Sell" for the one entry shown, "Sell Selected" while several are chosen; a
+// monster is released, not sold.
+TEST_F(SaleKindScenesTest, TheSaleButtonSaysWhetherItSellsOneOrTheChosenOnes) {
+    LoadMountMonsterMasters();
+    struct Kind {
+        std::function<void()> open;
+        const char* single;
+        const char* several;
+    };
+    const Kind kinds[] = {
+        {[] { PushScreen<SaleWeaponSelectScene>(); }, "Sell", "Sell Selected"},
+        {[] { PushScreen<SaleMountMonsterSelectScene>(); }, "Release", "Release Selected"},
+    };
+    for (const Kind& kind : kinds) {
+        kind.open();
+        SettleScreens();
+        EXPECT_EQ(TextOfUI("Footer/Sell/Label"), kind.single);
+        EXPECT_FALSE(FindUI("Footer/Sell/Several")) << kind.single;
+        EXPECT_TRUE(FindUI("Preview/Page0/Price")) << "what is sold shows its price";
+        Tap(FindUI("Footer/Multiple"));
+        SettleScreens();
+        EXPECT_EQ(TextOfUI("Footer/Sell/Several"), kind.several);
+        EXPECT_FALSE(FindUI("Footer/Sell/Label")) << kind.several;
+        screen.Screenshot(std::string("sale-button-several-") + kind.single);
+        Tap(FindUI("Footer/Single"));
+        SettleScreens();
+        EXPECT_EQ(TextOfUI("Footer/Sell/Label"), kind.single);
+        AppGameSceneManager::I()->Escape();
+        SettleScreens();
+    }
+}
+
 // The sort button names the list's sort; the materials' default order by number has no name of its own, and the
 // button says that it is the default rather than standing empty.
 TEST_F(SaleKindScenesTest, TheSortButtonNamesTheSortOrSaysTheOrderIsTheDefault) {
