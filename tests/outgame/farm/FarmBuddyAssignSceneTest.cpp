@@ -190,6 +190,12 @@ TEST_F(FarmBuddyAssignSceneTest, TheSwitchTurnsTheDetailThroughItsPagesAndTheRow
                 {"MagicDefense", parameter->MagicalDefenseLevel()},
                 {"Element", parameter->ElementValueLevel()}};
             for (const auto& [row, value] : rows) {
+                // A parameter that the monster has none of shows a dash for its level and its value.
+                if (value->Level()->IsNone()) {
+                    EXPECT_EQ(TextOfUI(std::string("Pages/Parameters/") + row + "/NoValue"), "-") << row;
+                    EXPECT_FALSE(FindUI(std::string("Pages/Parameters/") + row + "/Level/Current")) << row;
+                    continue;
+                }
                 EXPECT_EQ(TextOfUI(std::string("Pages/Parameters/") + row + "/Value"),
                           FormatNumber(static_cast<std::int64_t>(value->GetValue()), "N0"))
                     << row;

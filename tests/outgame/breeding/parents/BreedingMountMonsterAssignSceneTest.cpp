@@ -121,8 +121,6 @@ TEST_F(BreedingMountMonsterAssignSceneTest, TheSwitchShowsTheChosenParentsParame
     ASSERT_TRUE(parameter);
     EXPECT_EQ(TextOfUI("Pages/Parameters/Hp/Value"),
               FormatNumber(static_cast<std::int64_t>(parameter->HpLevel()->GetValue()), "N0"));
-    EXPECT_EQ(TextOfUI("Pages/Parameters/Element/Level/Current"),
-              std::to_string(parameter->ElementValueLevel()->Level()->CurrentLevel()));
     // Under each level the gauge of its experience, gold once the level is at its top.
     const Handle<SceneObject> fill = FindUI("Pages/Parameters/Hp/Gauge/Fill");
     ASSERT_TRUE(fill && fill->GetComponent<Image>());
@@ -130,6 +128,43 @@ TEST_F(BreedingMountMonsterAssignSceneTest, TheSwitchShowsTheChosenParentsParame
     const Handle<SceneObject> full = FindUI("Pages/Parameters/Hp/Gauge/Full");
     EXPECT_EQ(full && full->IsActiveInHierarchy(), parameter->HpLevel()->Level()->IsMax());
     screen.Screenshot("breeding-parent-parameters");
+}
+
+// The element row shows the element value's level and value, and a monster of no element a dash for each.
+TEST_F(BreedingMountMonsterAssignSceneTest, TheElementRowShowsADashForAMonsterOfNoElement) {
+    const Ptr<MountMonsterModel> water = Database::I().MountMonsters().Find(
+        [](const auto& master) { return master->ElementalType != ElementalType::None && master->Grade == 1; });
+    ASSERT_TRUE(water);
+    Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "waterborne", "UserId": ")" + userId +
+                                 R"(", "MountMonsterId": )" + std::to_string(water->MountMonsterId) +
+                                 R"(, "Gender": 1, "IsBreedingAvailable": true, "ElementalPointLevel": 3})");
+    model = Make<BreedingMountMonsterAssign>(Make<Breeding>(Make<FarmBreedingDataSetModel>()), Breeding::Location::Left,
+                                             false, BreedingMountMonsterAssign::MAX_GRADE);
+    const auto scene = PushScreen<BreedingMountMonsterAssignScene>(Value(model));
+    SettleScreens();
+    Tap(FindUI("Detail/Buttons/Switch"));
+    SettleScreens();
+    for (const std::string_view id : {"father", "waterborne"}) {
+        const auto entry = std::ranges::find_if(model->SortedInfoList(), [id](const auto& listed) {
+            return listed->Info && std::string_view(listed->Info->UserMountMonster->UserMountMonsterId) == id;
+        });
+        ASSERT_NE(entry, model->SortedInfoList().end()) << id;
+        ASSERT_TRUE(model->OnClickThumbnail(*entry)) << id;
+        SettleScreens();
+        const Ptr<MountMonsterParameterLevelAndValueViewModel> element =
+            scene->ViewModel()->Parameter()->ElementValueLevel();
+        const bool hasElement = id == "waterborne";
+        EXPECT_EQ(element->Level()->IsNone(), !hasElement) << id;
+        EXPECT_EQ(FindUI("Pages/Parameters/Element/Level/Current") != nullptr, hasElement) << id;
+        EXPECT_EQ(FindUI("Pages/Parameters/Element/Value") != nullptr, hasElement) << id;
+        EXPECT_EQ(FindUI("Pages/Parameters/Element/NoValue") != nullptr, !hasElement) << id;
+        EXPECT_EQ(FindUI("Pages/Parameters/Element/Level/None") != nullptr, !hasElement) << id;
+        if (hasElement) {
+            EXPECT_EQ(TextOfUI("Pages/Parameters/Element/Level/Current"), "3");
+            EXPECT_EQ(TextOfUI("Pages/Parameters/Element/Value"),
+                      FormatNumber(static_cast<std::int64_t>(element->GetValue()), "N0"));
+        }
+    }
 }
 
 // A detail opened from the list pages through the listed monsters from the one shown; paging there and closing it
