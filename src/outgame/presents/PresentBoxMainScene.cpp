@@ -19,6 +19,8 @@ namespace Velk {
 namespace {
 
 constexpr const char* LAYOUT = "New/PresentBox/UIPresentBoxMain_New";
+constexpr const char* BG_LAYOUT = "New/OutGameCommon/UIBG_03_Element";
+constexpr int BG_PRIORITY = -1;
 constexpr int HEADER_PRIORITY = 100;
 constexpr int LAYOUT_PRIORITY = 50;
 
@@ -36,6 +38,10 @@ std::string PresentBoxMainScene::Title() const {
 
 void PresentBoxMainScene::StartImpl() {
     SetupOutGameHeader(HEADER_PRIORITY);
+    // The box stands on the plain backdrop of the menus: no element tints it.
+    m_BGViewModel = Manage(Make<ElementValueViewModel>());
+    m_BGViewModel->Setup(ElementalType::None, 0);
+    UI()->Load(BG_LAYOUT, /*isABLoad=*/false, BG_PRIORITY)->SetViewModel(m_BGViewModel);
     m_PresentBox = Make<PresentBox>();
     m_ViewModel = Manage(Make<PresentBoxTopViewModel>());
     m_ViewModel->Setup(m_PresentBox);

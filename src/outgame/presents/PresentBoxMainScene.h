@@ -3,6 +3,7 @@
 #include "app/scenes/UIScene.h"
 #include "app/sceneui/SharedUIType.h"
 #include "outgame/header/IHasOutGameHeader.h"
+#include "outgame/lists/icons/ElementValueViewModel.h"
 
 namespace Velk {
 
@@ -46,6 +47,7 @@ private:
 
     Ptr<PresentBox> m_PresentBox;
     Ptr<PresentBoxTopViewModel> m_ViewModel;
+    Ptr<ElementValueViewModel> m_BGViewModel;
 };
 
 } // namespace Velk

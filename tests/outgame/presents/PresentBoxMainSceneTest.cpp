@@ -60,6 +60,11 @@ struct PresentBoxMainSceneTest : testing::Test {
     Handle<PresentBoxMainScene> box;
 };
 
+// The box stands on the menus' backdrop, behind its list and under the header.
+TEST_F(PresentBoxMainSceneTest, TheBoxStandsOnTheMenusBackdrop) {
+    EXPECT_TRUE(FindUI("UIBG_03_Element(Clone)/Backdrop"));
+}
+
 // One present claimed is taken off the page and the next moves up; one whose expiry has passed and one that the
 // storage cannot take are refused before anything is sent, each with its reason.
 TEST_F(PresentBoxMainSceneTest, APresentIsClaimedOrRefusedWithItsReason) {
