@@ -439,6 +439,8 @@ void SaleItemSelectViewModel::ShowStack(const ProvidableItemInfo& entry) {
     m_StatusViewModel.Get()->Setup(entry.Name(), entry.Rarity());
     SetPreviewType(false, false, true);
     entry.SetupThumbnail(*m_ItemThumbnail.Get());
+    if (dynamic_cast<const ProvidableLimitBreakMaterialInfo*>(&entry))
+        m_ItemThumbnail.Get()->SetAdditonalText(ThumbnailViewModel::ADDITIONAL_INFO_EMPTY, false, true);
 }
 
 } // namespace Velk

@@ -79,6 +79,7 @@ TEST_F(LimitBreakItemListSceneTest, TheConfirmationPreviewsTheTicketsAndTheDisca
     EXPECT_FALSE(Header()->IsActiveFrame(UIOutGameHeaderViewModel::FrameType::Money));
     EXPECT_FALSE(FindUI("Footer/Price")) << "a discard earns no money, so no total price shows";
     EXPECT_FALSE(FindUI("Preview/Page0/Price")) << "nor does the preview price what is discarded";
+    EXPECT_EQ(TextOfUI("Preview/Page0/Item/Count/Text"), "-") << "the preview's material counts no stack";
     EXPECT_TRUE(FindUI("Footer/Sell"));
     Tap(FindUI("Footer/Sell"));
     SettleScreens();
