@@ -1245,6 +1245,12 @@ TEST_F(UnitChangeTest, TheMountMonsterPanelsShowGenderBonusLevelLongTapSkillAndO
     const std::vector<Handle<SceneObject>> rows = FindAllUI("MountMonsters/After/PassiveSkills/Ability(Clone)");
     const std::vector<Ptr<AbilityIconViewModel>> icons = after->PassiveSkills();
     ASSERT_EQ(rows.size(), icons.size());
+    // Each row shows its ability's icon in its slot's rarity, with no effect playing.
+    const std::string cells = "MountMonsters/After/PassiveSkills/Ability(Clone)/Icon/";
+    const auto held = std::ranges::count_if(icons, [](const auto& icon) { return icon->HasSkill(); });
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(FindAllUI(cells + "Rarity").size()), held);
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(FindAllUI(cells + "Picture").size()), held);
+    EXPECT_TRUE(FindAllUI(cells + "Effect").empty());
     const auto last = icons.size() - 1;
     const Ptr<PassiveSkillStatusModel> tapped = icons[last]->GetModel().As<PassiveSkillStatusModel>();
     int32_t stored = 0;

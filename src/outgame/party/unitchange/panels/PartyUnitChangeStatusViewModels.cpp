@@ -383,7 +383,7 @@ void PartyUnitChangeStatusMoumonViewModel::UpdateMoumon(const Ptr<MountMonsterIn
     });
     for (const Ptr<PassiveSkillStatusModel>& slot : slots) {
         const auto icon = Make<AbilityIconViewModel>();
-        icon->Setup(slot);
+        icon->Setup(slot, m_AbilityIconState);
         m_PassiveSkills.Add(icon);
     }
 

@@ -138,6 +138,9 @@ public:
 
 private:
     Ptr<MountMonsterInfo> m_Info;
+    /// The abilities' icons play no effect on a panel.
+    const Ptr<SimpleModel<AbilityIconState>> m_AbilityIconState =
+        Make<SimpleModel<AbilityIconState>>(AbilityIconState::NoEffect);
     Property<StatusBonusRatioEvaluation> m_StatusBonusRatio{this, "StatusBonusRatio"};
     Property<Velk::Gender> m_Gender{this, "Gender"};
     Property<int32_t> m_GenerationNum{this, "GenerationNum"};
