@@ -34,6 +34,7 @@
 #include "outgame/party/unitchange/PartyUnitChangeEquipmentsViewModel.h"
 #include "outgame/party/unitchange/PartyUnitChangeFlickSkillScene.h"
 #include "outgame/party/unitchange/PartyUnitChangeMinionsScene.h"
+#include "outgame/party/unitchange/PartyUnitChangeMinionsViewModel.h"
 #include "outgame/party/unitchange/PartyUnitChangeSkillViewModel.h"
 #include "outgame/party/unitchange/PartyUnitChangeSubmitParameters.h"
 #include "outgame/party/unitchange/UnitChangeSortFilter.h"
@@ -1100,6 +1101,23 @@ TEST_F(UnitChangeTest, OnlyTheMountMonsterPanelsShowABattlePower) {
     EXPECT_TRUE(FindUI("MountMonsters/Before/Top/Power"));
     EXPECT_EQ(TextOfUI("MountMonsters/Before/Top/Power/Value"),
               std::to_string(screen->ViewModel()->MoumonBefore()->BattlePower()));
+}
+
+/// An option monster's panel is never given a battle power: it shows its limit-break step in that place.
+TEST_F(UnitChangeTest, TheOptionMonsterPanelsShowNoBattlePower) {
+    const auto screen = OpenChange<PartyUnitChangeMinionsScene>();
+    ASSERT_TRUE(screen);
+    const Ptr<PartyUnitChangeStatusMinionViewModel> after = screen->ViewModel()->MinionAfter();
+    for (const Handle<SceneObject>& thumbnail : FindAllUI("Thumbnail(Clone)/Tap")) {
+        Tap(thumbnail);
+        Settle();
+        if (!after->IsEmpty())
+            break;
+    }
+    ASSERT_FALSE(after->IsEmpty()) << "the list offers a monster the stand does not hold";
+    EXPECT_TRUE(FindUI("Minions/After/Top/Name"));
+    EXPECT_FALSE(FindUI("Minions/After/Top/Power"));
+    EXPECT_EQ(TextOfUI("Minions/After/LimitBreak"), "+" + std::to_string(after->LimitBreakNum()));
 }
 
 /// Renaming the selected mount monster in its detail popup redraws the after panel with the new name.
