@@ -532,6 +532,28 @@ TEST_F(BreedingSceneTest, TwoDifferentSpecialParentsPairOnlyOnceTheirKindMayBeBr
     }
 }
 
+// Two special parents that the player may not pair yet: the confirmation's OK explains why, and breeds nothing.
+TEST_F(BreedingSceneTest, AnOkRefusedForSpecialParentsExplainsItself) {
+    const Ptr<UserMountMonsterModel> male = Database::I().UserMountMonsters().FindByKey(Id("mount1"));
+    const Ptr<UserMountMonsterModel> female = Database::I().UserMountMonsters().FindByKey(Id("mount4"));
+    ASSERT_TRUE(male && female);
+    ASSERT_NE(male->MountMonsterId, female->MountMonsterId);
+    Database::I().SetDiviravParentMountMonsterIds(WireArray<int64_t>{male->MountMonsterId, female->MountMonsterId});
+    if (const Ptr<UserFlagModel> flag = Database::I().UserFlags().Find(
+            [](const Ptr<UserFlagModel>& each) { return each->Type == UserFlagType::BreedDivirav; }))
+        flag->Value = false;
+    ASSERT_TRUE(Open(BreedingScene::Parameter::Breeding(Id("mount1"), Id("mount4"))));
+    ASSERT_TRUE(TopScreen().As<BreedingConfirmDialogScene>());
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    EXPECT_TRUE(FindUIText("Special parents (SAMPLE)"));
+    screen.Screenshot("breeding-special-parents");
+    Tap(FindUI("Buttons/Submit"));
+    Settle();
+    EXPECT_TRUE(TopScreen().As<BreedingConfirmDialogScene>()) << "the pair stays for another choice";
+    EXPECT_TRUE(server.Requests("/api/breeding/complete").empty());
+}
+
 TEST_F(BreedingSceneTest, TheMaleListHoldsLivingMalesWithTheUnselectableLastAndItsChoiceIsSeatedAfterItsWarning) {
     const auto breeding = Open();
     const auto list = OpenSide("Male/Choose");
