@@ -291,7 +291,8 @@ TEST_F(ItemRecipeMenuSceneTest, ACreationWarnsOfTheEquippedSpearAsksAndSendsWhat
     crafting->ViewModel()->ClickCreate();
     SettleScreens();
     ASSERT_TRUE(TopScreen().As<CommonDialogScene>()) << "the alert comes first";
-    EXPECT_TRUE(FindUIText(TextHolder::SystemTxt(TextIdSystem::CreateItemRecipeCheckRemoveParty)));
+    EXPECT_TRUE(FindUIText("Plain Water Spear, which is equipped, will be used as material."))
+        << "the alert names what it consumes";
     Tap(FindUI("CommonDialog(Clone)/Frame/Buttons/Submit"));
     SettleScreens();
     const auto confirm = TopScreen().As<ItemRecipeCreateConfirmDialogScene>();
@@ -426,8 +427,12 @@ TEST_F(ItemRecipeMenuSceneTest, TheAlertNamesTheItemsJoinedByACommaInItsText) {
         {IsAssigned, {"A"}, Format(TextHolder::SystemTxt(TextIdSystem::CreateItemRecipeCheckRemoveParty), "A")},
         {None, {"A"}, ""},
     };
-    for (const Case& test : cases)
-        EXPECT_EQ(ItemRecipeMenuScene::CreateAlertMessage(test.alert, test.names), test.expected);
+    for (const Case& test : cases) {
+        const std::string message = ItemRecipeMenuScene::CreateAlertMessage(test.alert, test.names);
+        EXPECT_EQ(message, test.expected);
+        if (test.alert != None)
+            EXPECT_NE(message.find(test.names.front()), std::string::npos) << message << ": the names are told";
+    }
     EXPECT_EQ(ItemRecipeMenuScene::CreateAlertMessage(IsAssignedAndFavorite, {"A", "B"}),
               "A,B are equipped and will be taken off.");
 }
