@@ -3,11 +3,16 @@
 #include "engine/core/storage/Files.h"
 #include "episode/EpisodeAssetName.h"
 #include "episode/EpisodeCommandBase.h"
+#include "episode/commands/CastEntryCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
+#include "episode/commands/MessageCommands.h"
+#include "episode/commands/PresentationCommands.h"
 #include "episode/script/EpisodeScriptSource.h"
 #include "episode/script/EpisodeScriptUnpacker.h"
 #include "framework/scenario/Packer.h"
 #include "net/store/SaveData.h"
+
+#include <set>
 
 namespace Velk {
 namespace {
@@ -42,6 +47,32 @@ TEST(EpisodeScriptTest, EverySampleSourcePacksAndReadsBackToTheSameCommandsAndBy
             EXPECT_TRUE(read.front().As<EpisodeTypeEpisodeCommand>()) << path << " begins with the header";
         }
     }
+}
+
+// The ferry road's prologue plays on the quest's field, which has no one of its own to speak: the ferryman and the
+// rider are stood there before the stage fades in, and each balloon's tail finds the one who speaks it.
+TEST(EpisodeScriptTest, TheFerryRoadsPrologueStandsItsSpeakersBeforeTheFadeIn) {
+    const EpisodeCommands commands =
+        EpisodeScriptSource::Read(Files::ReadText("content/episodes/1_001_001_001.json"), "en");
+    std::set<std::pair<int32_t, int32_t>> cast;
+    bool fadedIn = false;
+    int balloons = 0;
+    for (const Ptr<EpisodeCommandBase>& command : commands) {
+        if (const auto entry = command.As<EnterAvaterPresetEpisodeCommand>()) {
+            EXPECT_FALSE(fadedIn) << "character " << entry->CharaId << " walks on after the fade-in";
+            cast.emplace(entry->CharaId, entry->UniqueCharacterId);
+        } else if (const auto fade = command.As<SceneFadeEpisodeCommand>()) {
+            fadedIn = fadedIn || fade->Type == Episode::SceneFadeType::FadeIn;
+        } else if (const auto balloon = command.As<Message3dEpisodeCommand>()) {
+            ++balloons;
+            EXPECT_TRUE(balloon->IsAutoBalloonPointType && balloon->VoiceCharaId >= 1) << balloon->Message;
+            EXPECT_TRUE(cast.contains({balloon->BalloonPointCharaId, balloon->UniqueId}))
+                << balloon->Message << " points at character " << balloon->BalloonPointCharaId << ", not on stage";
+        }
+    }
+    EXPECT_TRUE(fadedIn);
+    EXPECT_EQ(balloons, 2);
+    EXPECT_EQ(cast.size(), 2u);
 }
 
 TEST(EpisodeScriptTest, ASourceTakesTheTextsOfTheLanguagePacked) {
