@@ -3,12 +3,14 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "outgame/account/contact/ContactSceneScene.h"
 #include "outgame/account/contact/ContactViewModels.h"
 #include "outgame/account/contact/SelectContactTypeDialogScene.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
 #include "support/engine/Player.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 namespace {
@@ -138,6 +140,34 @@ TEST_P(ContactTest, TheFormIsSentAndTheScreenCloses) {
     EXPECT_FALSE(TextOfUI("Body/Message").empty());
     Press("Submit");
     EXPECT_FALSE(screen);
+}
+
+// Each refused field names its own fault, and the notice under the form asks for the entries to be checked.
+TEST_P(ContactTest, EachRefusedFieldSaysWhatIsWrongWithIt) {
+    PushScreen<ContactSceneScene>();
+    Choose("Type/Value", "Company");
+    Press("Buttons/Submit");
+    EXPECT_EQ(TextOfUI("Notice"), TextHolder::ErrorTxt(TextIdError::ErrorInputContents));
+    const std::string missing = TextHolder::ErrorTxt(TextIdError::InquiryErrorNotEntered);
+    EXPECT_EQ(TextOfUI("Email/Field/Error/Empty"), missing);
+    EXPECT_EQ(TextOfUI("CompanyPhoneNumber/Field/Error/Empty"), missing);
+    EXPECT_EQ(TextOfUI("ContactMessage/Field/Error/Empty"), missing);
+
+    Fill("Email/Field/Input", "player@example");
+    // The company's fields run past the bottom of the form.
+    FindUI("Form")->GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(0);
+    RunFrames(2);
+    Fill("CompanyPhoneNumber/Field/Input", "03-1234");
+    Fill("ContactMessage/Field/Input", std::string(1001, 'x'));
+    Press("Buttons/Submit");
+    EXPECT_FALSE(FindUI("Email/Field/Error/Empty"));
+    EXPECT_EQ(TextOfUI("Email/Field/Error/Invalid"), TextHolder::ErrorTxt(TextIdError::InquiryErrorMailAddress));
+    EXPECT_FALSE(FindUI("CompanyPhoneNumber/Field/Error/Empty"));
+    EXPECT_EQ(TextOfUI("CompanyPhoneNumber/Field/Error/Invalid"),
+              TextHolder::ErrorTxt(TextIdError::InquiryErrorTextType));
+    EXPECT_FALSE(FindUI("ContactMessage/Field/Error/Empty"));
+    EXPECT_EQ(TextOfUI("ContactMessage/Field/Error/TooLong"), TextHolder::ErrorTxt(TextIdError::InquiryErrorWordCount));
+    Screenshot("contact-refused");
 }
 
 // The form at rest, its send button in either look, draws without allocating.
