@@ -148,6 +148,8 @@ private:
     Ptr<PowerGuardLongTapSkillModule> m_GuardModule;
     bool m_IsWaitReset = false;
     float m_ResetTime = 0;
+    /// Where the unit stood when it loaded, in its parent's space: the renderer can be moved after the load, as a
+    /// popup's is when its canvas is placed, and the unit with it.
     Vector3 m_Position;
     std::vector<Handle<BulletObject>> m_Bullets;
     std::vector<EffectLease> m_Effects;

@@ -66,7 +66,7 @@ void UIModelRendererPlayerSkillBinder::OnLoadComplete(const Handle<Character>& c
     m_Character = character;
     if (!character)
         return;
-    m_Position = character->Component::GetTransform()->Position();
+    m_Position = character->Component::GetTransform()->LocalPosition();
     character->AttachModule(m_CharacterSound);
     character->onChangeCurrentSequence.Add(this, &UIModelRendererPlayerSkillBinder::OnChangeCurrentSequence);
     if (const Ptr<BulletLauncher> launcher = character->Bullet().As<BulletLauncher>())
@@ -82,10 +82,13 @@ void UIModelRendererPlayerSkillBinder::OnValueChanged(const Ptr<UIModelRendererP
 
 void UIModelRendererPlayerSkillBinder::ReturnToPlace() {
     m_IsWaitReset = false;
+    const Handle<Transform> unit = m_Character->Component::GetTransform();
+    const Handle<Transform> parent = unit->Parent();
+    const Vector3 place = parent ? parent->TransformPoint(m_Position) : m_Position;
     if (const Ptr<CharacterPhysics>& physics = m_Character->Physics())
-        physics->SetPosition(m_Position);
+        physics->SetPosition(place);
     else
-        m_Character->Component::GetTransform()->SetPosition(m_Position);
+        unit->SetPosition(place);
 }
 
 void UIModelRendererPlayerSkillBinder::Play() {

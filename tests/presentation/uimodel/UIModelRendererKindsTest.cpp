@@ -232,6 +232,22 @@ TEST_F(UIModelRendererSkillPreview, AGuardAttachesItsModuleUntilTheNextSkill) {
     EXPECT_EQ(unit->CurrentSequenceType(), MotionKey::Idle);
 }
 
+// A popup's renderer is placed once its canvas is laid out, after the unit has loaded: the unit moves with it, and a
+// skill played then brings the unit back to its place in the renderer, not to where the renderer stood before.
+TEST_F(UIModelRendererSkillPreview, AUnitReturnsToItsPlaceInARendererMovedAfterTheLoad) {
+    const Handle<Character> unit = LoadUnit();
+    ASSERT_TRUE(unit);
+    const Handle<Transform> self = renderer->GetTransform();
+    const Handle<Transform> transform = unit->Component::GetTransform();
+    const Vector3 inRenderer = self->InverseTransformPoint(transform->Position());
+    self->SetPosition(self->Position() + Vector3(0, 0, 1400));
+    transform->SetPosition(self->TransformPoint(inRenderer) + Vector3(2, 0, 1));
+    Preview(nullptr);
+    EXPECT_LT(Vector3::Distance(self->InverseTransformPoint(transform->Position()), inRenderer), 0.01f)
+        << "the unit stands " << Vector3::Distance(self->InverseTransformPoint(transform->Position()), inRenderer)
+        << " from its place in the renderer";
+}
+
 TEST_F(UIModelRendererSkillPreview, TheUnitAskedForAfterAnotherKindLoadsAgain) {
     ASSERT_TRUE(LoadUnit());
     const auto monster = renderer->LoadAndControllMountMonsterModel(mount);
