@@ -1172,6 +1172,36 @@ TEST_F(UnitChangeTest, ASkillScreenForAnEmptyCommandSelectsNothingAndHidesHomeWh
 namespace Velk {
 namespace {
 
+/// A character's extreme-skill page names the skill, or says there is none for a character that has no such skill.
+TEST_F(UnitChangeTest, TheCharacterPanelsExtremeSkillPageSaysWhenThereIsNone) {
+    const auto screen = OpenChange<PartyUnitChangeCharaMoumonScene>();
+    ASSERT_TRUE(screen);
+    const Ptr<PartyUnitChangeListCharaModel> characters = screen->CharacterListModel();
+    std::vector<Ptr<SelectableUserCharacterInfo>> others;
+    for (const auto& element : characters->GetInfoList())
+        if (element->Info() && element->Info() != characters->CurrentInfo())
+            others.push_back(element);
+    const auto skills = Database::I().PlayerSkills().All();
+    ASSERT_TRUE(others.size() >= 2 && !skills.empty());
+    const Ptr<SelectableUserCharacterInfo> with = others[0];
+    const Ptr<SelectableUserCharacterInfo> without = others[1];
+    with->Info()->PlayableCharacter->ExtremeSkillId = skills.front()->PlayerSkillId;
+    without->Info()->PlayableCharacter->ExtremeSkillId = 0;
+    ASSERT_NE(with->Info()->PlayableCharacter, without->Info()->PlayableCharacter);
+    characters->SelectInfo(without);
+    screen->ViewModel()->OnNextMode();
+    Settle();
+    ASSERT_TRUE(screen->ViewModel()->CharacterAfter()->OmegaDriveActive());
+    const std::string page = "Characters/After/OmegaDrive/";
+    EXPECT_TRUE(FindUI(page + "None"));
+    EXPECT_EQ(TextOfUI(page + "None"), "N/A");
+    EXPECT_EQ(TextOfUI(page + "Name"), "");
+    characters->SelectInfo(with);
+    Settle();
+    EXPECT_FALSE(FindUI(page + "None"));
+    EXPECT_EQ(TextOfUI(page + "Name"), std::string(with->Info()->PlayableCharacter->ExtremeSkill()->Name));
+}
+
 /// A character's panel gives its level against its limit, marks the limit, and shows the experience gathered against
 /// what the next level needs.
 TEST_F(UnitChangeTest, TheCharacterPanelsShowTheLevelAgainstItsLimitTheMaxMarkAndTheExperience) {
