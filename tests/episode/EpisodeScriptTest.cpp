@@ -49,11 +49,11 @@ TEST(EpisodeScriptTest, EverySampleSourcePacksAndReadsBackToTheSameCommandsAndBy
     }
 }
 
-// The ferry road's prologue plays on the quest's field, which has no one of its own to speak: the ferryman and the
-// rider are stood there before the stage fades in, and each balloon's tail finds the one who speaks it.
-TEST(EpisodeScriptTest, TheFerryRoadsPrologueStandsItsSpeakersBeforeTheFadeIn) {
-    const EpisodeCommands commands =
-        EpisodeScriptSource::Read(Files::ReadText("content/episodes/1_001_001_001.json"), "en");
+// The ferry road's prologue and epilogue play on the quest's field, which has no one of its own to speak: the ferryman
+// and the rider are stood there before the stage fades in, and each balloon's tail finds the one who speaks it.
+void ExpectSpeakersStandBeforeTheFadeIn(const char* path, int balloonCount, std::size_t castCount) {
+    SCOPED_TRACE(path);
+    const EpisodeCommands commands = EpisodeScriptSource::Read(Files::ReadText(path), "en");
     std::set<std::pair<int32_t, int32_t>> cast;
     bool fadedIn = false;
     int balloons = 0;
@@ -71,8 +71,13 @@ TEST(EpisodeScriptTest, TheFerryRoadsPrologueStandsItsSpeakersBeforeTheFadeIn) {
         }
     }
     EXPECT_TRUE(fadedIn);
-    EXPECT_EQ(balloons, 2);
-    EXPECT_EQ(cast.size(), 2u);
+    EXPECT_EQ(balloons, balloonCount);
+    EXPECT_EQ(cast.size(), castCount);
+}
+
+TEST(EpisodeScriptTest, TheFerryRoadsFieldEpisodesStandTheirSpeakersBeforeTheFadeIn) {
+    ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_001_001.json", 2, 2);
+    ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_001_003.json", 1, 1);
 }
 
 TEST(EpisodeScriptTest, ASourceTakesTheTextsOfTheLanguagePacked) {
