@@ -49,8 +49,9 @@ TEST(EpisodeScriptTest, EverySampleSourcePacksAndReadsBackToTheSameCommandsAndBy
     }
 }
 
-// The ferry road's prologue and epilogue play on the quest's field, which has no one of its own to speak: the ferryman
-// and the rider are stood there before the stage fades in, and each balloon's tail finds the one who speaks it.
+// The ferry road's prologue and epilogue and the old thornback's prologue play on the quests' field, which has no one
+// of its own to speak: the ferryman and the rider are stood there before the stage fades in, and each balloon's tail
+// finds the one who speaks it.
 void ExpectSpeakersStandBeforeTheFadeIn(const char* path, int balloonCount, std::size_t castCount) {
     SCOPED_TRACE(path);
     const EpisodeCommands commands = EpisodeScriptSource::Read(Files::ReadText(path), "en");
@@ -75,9 +76,10 @@ void ExpectSpeakersStandBeforeTheFadeIn(const char* path, int balloonCount, std:
     EXPECT_EQ(cast.size(), castCount);
 }
 
-TEST(EpisodeScriptTest, TheFerryRoadsFieldEpisodesStandTheirSpeakersBeforeTheFadeIn) {
+TEST(EpisodeScriptTest, TheFieldsEpisodesStandTheirSpeakersBeforeTheFadeIn) {
     ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_001_001.json", 2, 2);
     ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_001_003.json", 1, 1);
+    ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_002_001.json", 1, 1);
 }
 
 TEST(EpisodeScriptTest, ASourceTakesTheTextsOfTheLanguagePacked) {
