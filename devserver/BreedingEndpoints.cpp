@@ -248,20 +248,48 @@ Json& AddMonster(Call& call, const Json& kind, const std::string& id, int gender
     return monsters.back();
 }
 
+/// The highest level of a flick skill.
+constexpr int FLICK_SKILL_MAX_LEVEL = 10;
+
+/// The flick skills that a child is born with: each that its parents hold, one level above the higher parent's.
+Json InheritFlickSkills(const Pair& pair) {
+    Json skills = Json::array();
+    for (const Parent& parent : {pair.male, pair.female})
+        for (const Json& skill : parent.record->value("playerSkills", Json::array())) {
+            const std::int64_t id = skill.value("playerSkillId", std::int64_t{0});
+            const int level = skill.value("level", 1);
+            if (id == 0)
+                continue;
+            const auto held = std::ranges::find_if(
+                skills, [id](const Json& each) { return each.value("playerSkillId", std::int64_t{0}) == id; });
+            if (held != skills.end())
+                (*held)["level"] = std::max(held->value("level", 1), level);
+            else
+                skills.push_back({{"playerSkillId", id}, {"level", level}});
+        }
+    for (Json& skill : skills)
+        skill["level"] = std::min(skill.value("level", 1) + 1, FLICK_SKILL_MAX_LEVEL);
+    return skills;
+}
+
 /// How a monster came to the player, as the client numbers it: a bred one has a family tree.
 constexpr int RECEIVED_BY_BREEDING = 1;
 
-/// The child, added to the player's: its kind, a gender that alternates with each breeding, and what it inherits.
-Json& MakeChild(Call& call, const Json& child, const Inheritance& inheritance) {
+/// The child, added to the player's: its kind, a gender that alternates with each breeding, and what it inherits of
+/// its parents' abilities and flick skills.
+Json& MakeChild(Call& call, const Pair& pair, const Json& child, const Inheritance& inheritance) {
     const std::string userId = call.account->at("userId").get<std::string>();
     const int bred = call.account->value("monstersBred", 0) + 1;
     (*call.account)["monstersBred"] = bred;
     Json passiveSkills = Json::array();
     for (const Json& learned : inheritance.learned)
         passiveSkills.push_back(learned.at("passiveSkill"));
+    // Taken while the parents' records stand where they are: the child joining the player's monsters may move them.
+    Json flickSkills = InheritFlickSkills(pair);
     Json& born = AddMonster(call, child, fmt::format("{}-bred{}", userId, bred), bred % 2 == 1 ? MALE : FEMALE,
                             std::move(passiveSkills));
     born["receiveType"] = RECEIVED_BY_BREEDING;
+    born["playerSkills"] = std::move(flickSkills);
     return born;
 }
 
@@ -308,7 +336,7 @@ Json BreedPair(Call& call, const Pair& pair, bool friendMayBreed = true) {
     const Inheritance inheritance = Inherit(pair);
     // The child joins the player's monsters, which may move the parents' records: their ids are taken first.
     Json parentIds = {pair.male.record->at("userMountMonsterId"), pair.female.record->at("userMountMonsterId")};
-    const Json& born = MakeChild(call, child, inheritance);
+    const Json& born = MakeChild(call, pair, child, inheritance);
     const std::string bornId = born.at("userMountMonsterId").get<std::string>();
     Json bornRecord = born;
     RecordParents(call, bornId, parentIds);

@@ -222,6 +222,28 @@ TEST_F(BreedingServerTest, EachParentHandsItsFirstAbilityDownAndLosesTheRest) {
     }
 }
 
+// The child takes each flick skill of its parents a level above the higher parent's, up to the top level.
+TEST_F(BreedingServerTest, TheChildTakesItsParentsFlickSkillsALevelUp) {
+    Json account = Store(directory / "server.sqlite").ReadAccounts().at(userId);
+    for (Json& monster : account["data"]["userDataSet"]["userGeneralItemDataSet"]["userMountMonsters"]) {
+        if (monster.at("userMountMonsterId") == Id("mount1"))
+            monster["playerSkills"] = Json::parse(R"([{"playerSkillId": 51000011, "level": 2}])");
+        if (monster.at("userMountMonsterId") == Id("mount4"))
+            monster["playerSkills"] =
+                Json::parse(R"([{"playerSkillId": 51000011, "level": 5}, {"playerSkillId": 51000012, "level": 10}])");
+    }
+    service.reset();
+    Store(directory / "server.sqlite").WriteAccount(userId, account);
+    Start();
+    const Json bred = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount1"), Id("mount4")}}});
+    const Json& skills = bred.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("playerSkills");
+    ASSERT_EQ(skills.size(), 2u) << skills.dump();
+    EXPECT_EQ(skills[0].at("playerSkillId"), 51000011);
+    EXPECT_EQ(skills[0].at("level"), 6) << "one above the higher parent's";
+    EXPECT_EQ(skills[1].at("playerSkillId"), 51000012);
+    EXPECT_EQ(skills[1].at("level"), 10) << "no higher than the top level";
+}
+
 TEST_F(BreedingServerTest, WithoutARecipeTheMalesKindGrowsAGrade) {
     const Json bred = Call("POST", "/api/breeding/complete", {{"userMountMonsterIds", {Id("mount5"), Id("mount19")}}});
     EXPECT_EQ(bred.at("userGeneralItemDataSet").at("userMountMonsters").at(0).at("mountMonsterId"), 113);
