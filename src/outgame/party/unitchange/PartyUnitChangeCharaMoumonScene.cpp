@@ -44,6 +44,19 @@ std::string MoumonIdOf(const MountMonsterInfo& info) {
     return info.UserMountMonster ? std::string(info.UserMountMonster->UserMountMonsterId) : std::string();
 }
 
+std::string KeyOfOtherTarget(PartyUnitChangeTarget target) {
+    switch (target) {
+    case PartyUnitChangeTarget::Weapon:
+        return "PartyChangeWeapon";
+    case PartyUnitChangeTarget::Accessory:
+        return "PartyChangeAccessory";
+    case PartyUnitChangeTarget::Minion:
+        return "PartyChangeMinion";
+    default:
+        return "PartyChange";
+    }
+}
+
 std::vector<UnitChangeSortFilter::Tab> TabsFor(PartyUnitChangeTarget initialTarget) {
     const SortComparer byStatus([](const Object* x, const Object* y) {
         return PartyUnitChangeCharaMoumonScene::CharacterStatusComparer()(x, y);
@@ -55,9 +68,17 @@ std::vector<UnitChangeSortFilter::Tab> TabsFor(PartyUnitChangeTarget initialTarg
                                      {"Obtaining", "MonsterIndexNo", "UserModelId"},
                                      Make<SortFilterConfig::MountMonster>(),
                                      {byStatus}};
-    if (initialTarget == PartyUnitChangeTarget::Moumon)
+    switch (initialTarget) {
+    case PartyUnitChangeTarget::Moumon:
         return {moumon, character};
-    return {character, moumon};
+    case PartyUnitChangeTarget::Character:
+        return {character, moumon};
+    default:
+        // Opened for another kind, the screen shows the characters under that kind's key and offers no sort dialog.
+        character.key = KeyOfOtherTarget(initialTarget);
+        character.config = nullptr;
+        return {character, moumon};
+    }
 }
 
 MountType MountTypeOf(const Ptr<UserCharacterInfo>& info) {
@@ -149,10 +170,9 @@ void PartyUnitChangeCharaMoumonScene::SubmitMoumon(const Ptr<MountMonsterInfo>& 
 void PartyUnitChangeCharaMoumonScene::OnChangeList() {
     if (!m_SortFilter || !m_ChangeCharaMoumonViewModel)
         return;
-    m_SortFilter->Show(m_ChangeCharaMoumonViewModel->CurrentTarget() ==
-                               (Param() ? Param()->initialTarget : PartyUnitChangeTarget::Character)
-                           ? 0
-                           : 1);
+    const bool moumonFirst = Param() && Param()->initialTarget == PartyUnitChangeTarget::Moumon;
+    const bool moumonShown = m_ChangeCharaMoumonViewModel->CurrentTarget() == PartyUnitChangeTarget::Moumon;
+    m_SortFilter->Show(moumonShown == moumonFirst ? 0 : 1);
     if (m_SortFilter->Director())
         ApplySortFilter();
 }

@@ -45,6 +45,23 @@ UnitChangeSortFilter::Tab AccessoryTab() {
     return {"PartyChangeAccessory", "CombatPower", {"Obtaining", "Id"}, Make<SortFilterConfig::Accessory>(), {}};
 }
 
+/// The tabs, the one the screen opens on first. Opened for a kind that is not its own, the screen shows the weapons
+/// under a key of their own and offers no sort dialog.
+std::vector<UnitChangeSortFilter::Tab> TabsFor(PartyUnitChangeTarget initialTarget) {
+    switch (initialTarget) {
+    case PartyUnitChangeTarget::Accessory:
+        return {AccessoryTab(), WeaponTab()};
+    case PartyUnitChangeTarget::Weapon:
+        return {WeaponTab(), AccessoryTab()};
+    default: {
+        UnitChangeSortFilter::Tab weapon = WeaponTab();
+        weapon.key = "PartyChange";
+        weapon.config = nullptr;
+        return {weapon, AccessoryTab()};
+    }
+    }
+}
+
 } // namespace
 
 VELK_REGISTER(PartyUnitChangeEquipmentsScene) {
@@ -70,10 +87,7 @@ std::string PartyUnitChangeEquipmentsScene::Title() const {
 Routine PartyUnitChangeEquipmentsScene::OnCreateSceneImpl() {
     const Ptr<UIInstance> header = SetupOutGameHeader(HEADER_PRIORITY);
     const Ptr<Parameter> param = Param() ? Param() : Make<Parameter>();
-    const bool accessoryFirst = param->initialTarget == PartyUnitChangeTarget::Accessory;
-    m_SortFilter = Make<UnitChangeSortFilter>(
-        accessoryFirst ? std::vector<UnitChangeSortFilter::Tab>{AccessoryTab(), WeaponTab()}
-                       : std::vector<UnitChangeSortFilter::Tab>{WeaponTab(), AccessoryTab()});
+    m_SortFilter = Make<UnitChangeSortFilter>(TabsFor(param->initialTarget));
     m_WeaponListModel = Make<PartyUnitChangeListWeaponModel>(param->targetUnit, param->partyModel);
     m_AccessoryListModel =
         Make<PartyUnitChangeListAccessoryModel>(param->targetUnit, param->partyModel, param->initialAccessoryNo);
@@ -129,7 +143,7 @@ Ptr<PartyUnitChangeListViewModel> PartyUnitChangeEquipmentsScene::ShownList() co
 }
 
 UnitChangeSortFilter::Tab PartyUnitChangeEquipmentsScene::InitialTab() const {
-    return Param() && Param()->initialTarget == PartyUnitChangeTarget::Accessory ? AccessoryTab() : WeaponTab();
+    return TabsFor(Param() ? Param()->initialTarget : PartyUnitChangeTarget::Weapon).front();
 }
 
 bool PartyUnitChangeEquipmentsScene::ShowSkillPop(const Value& value) {

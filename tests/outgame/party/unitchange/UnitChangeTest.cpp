@@ -660,6 +660,38 @@ TEST_F(UnitChangeTest, EachListSortsUnderItsOwnKeyWithItsOwnDefaults) {
 namespace Velk {
 namespace {
 
+/// A screen opened for a kind that is not its own keeps its conditions under that kind's key and has no sort dialog.
+TEST_F(UnitChangeTest, AScreenOpenedForAnotherKindSortsUnderThatKindsKeyWithoutADialog) {
+    const struct {
+        PartyUnitChangeTarget target;
+        const char* characterKey;
+        const char* equipmentKey;
+    } cases[] = {
+        {PartyUnitChangeTarget::Weapon, "PartyChangeWeapon", "PartyChangeWeapon"},
+        {PartyUnitChangeTarget::Accessory, "PartyChangeAccessory", "PartyChangeAccessory"},
+        {PartyUnitChangeTarget::Minion, "PartyChangeMinion", "PartyChange"},
+        {PartyUnitChangeTarget::Character, "PartyChangeCharacter", "PartyChange"},
+        {PartyUnitChangeTarget::Moumon, "PartyChangeMoumon", "PartyChange"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.target));
+        const auto characters =
+            OpenChange<PartyUnitChangeCharaMoumonScene>([&](auto& param) { param.initialTarget = each.target; });
+        ASSERT_TRUE(characters);
+        EXPECT_EQ(characters->KeyName(), each.characterKey);
+        const bool ownCharacterKind =
+            each.target == PartyUnitChangeTarget::Character || each.target == PartyUnitChangeTarget::Moumon;
+        EXPECT_EQ(characters->ActiveSorts().empty(), !ownCharacterKind);
+        const auto equipments =
+            OpenChange<PartyUnitChangeEquipmentsScene>([&](auto& param) { param.initialTarget = each.target; });
+        ASSERT_TRUE(equipments);
+        EXPECT_EQ(equipments->KeyName(), each.equipmentKey);
+        const bool ownEquipmentKind =
+            each.target == PartyUnitChangeTarget::Weapon || each.target == PartyUnitChangeTarget::Accessory;
+        EXPECT_EQ(equipments->ActiveSorts().empty(), !ownEquipmentKind);
+    }
+}
+
 TEST_F(UnitChangeTest, DetailsPageThroughTheShownRecordsAndTheRecordLastShownIsSelected) {
     const auto screen = OpenChange<PartyUnitChangeCharaMoumonScene>();
     ASSERT_TRUE(screen);
