@@ -8,11 +8,27 @@
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
 
+#include <fmt/format.h>
 #include <openssl/evp.h>
 
 namespace DevServer {
 
 using namespace Engine;
+
+namespace {
+
+Json* UserAttributeOf(Json& account) {
+    Json* found = &account;
+    for (const char* member : {"data", "userDataSet", "userAttribute"}) {
+        const auto next = found->find(member);
+        if (next == found->end() || !next->is_object())
+            return nullptr;
+        found = &*next;
+    }
+    return found;
+}
+
+} // namespace
 
 Accounts::Accounts(Store& store, const std::filesystem::path& oldFile) : m_Store(store) {
     for (auto& [userId, account] : m_Store.ReadAccounts())
@@ -30,6 +46,10 @@ Accounts::Accounts(Store& store, const std::filesystem::path& oldFile) : m_Store
 Json& Accounts::Create(const Json& state, std::int64_t registeredAt, int number, std::uint64_t seed) {
     const std::string userId = RandomText(12);
     Json account = Registered(state, userId, registeredAt);
+    // The player id that others type to find the player has nine digits, as the client asks of one: the sample
+    // players' begin with 1, an account's with 2 and then its number.
+    if (Json* attribute = UserAttributeOf(account))
+        (*attribute)["personalCode"] = fmt::format("2{:08d}", number);
     // The registration's day counts as stamped: no login bonus on the first day.
     account.update({{"userId", userId},
                     {"number", number},

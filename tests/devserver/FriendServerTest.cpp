@@ -15,7 +15,9 @@ struct FriendServerTest : Testing::ServiceTest {
     FriendServerTest() {
         Start();
         service->SetStartState("veteran");
-        userId = Register().at("data").at("userDataSet").at("userAttribute").at("userId");
+        const Json attribute = Register().at("data").at("userDataSet").at("userAttribute");
+        userId = attribute.at("userId");
+        personalCode = attribute.value("personalCode", "");
     }
 
     static std::vector<std::string> Names(const Json& list) {
@@ -35,6 +37,7 @@ struct FriendServerTest : Testing::ServiceTest {
     }
 
     std::string userId;
+    std::string personalCode;
 };
 
 TEST_F(FriendServerTest, ListsEachRelationWithItsCountAndLimit) {
@@ -59,6 +62,17 @@ TEST_F(FriendServerTest, FindsAPlayerByTheWholePlayerIdOnly) {
     EXPECT_EQ(Call("GET", "/api/friend/detail?toUserId=sample-kael").value("friendStatus", 0), 3);
     for (const char* code : {"10000000%25", "10000000", "100000001%27%20OR%201=1", "999999999"})
         EXPECT_FALSE(Call("GET", std::string("/api/friend/detail?personalCode=") + code).contains("friend")) << code;
+}
+
+// The player's own id, shown on the friend list to be given to others, is one that the search takes: nine characters,
+// and not a sample player's.
+TEST_F(FriendServerTest, AnAccountsPlayerIdHasTheNineCharactersOfOne) {
+    EXPECT_EQ(personalCode.size(), 9u) << personalCode;
+    EXPECT_NE(personalCode, userId);
+    EXPECT_FALSE(Call("GET", "/api/friend/detail?personalCode=" + personalCode).contains("friend"));
+    const Json other = Register().at("data").at("userDataSet").at("userAttribute");
+    EXPECT_EQ(other.value("personalCode", "").size(), 9u);
+    EXPECT_NE(other.value("personalCode", ""), personalCode);
 }
 
 /// The ids of the answer's records of that kind.

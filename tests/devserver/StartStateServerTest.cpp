@@ -172,6 +172,9 @@ TEST_F(StartStateServerTest, TheRoadsBootDataIsTheSampleAccount) {
         ReadLocalizedJson(Options::DefaultContentDirectory() / "account.json", "ja").dump(), "{userId}", userId));
     sample["userDataSet"]["isJp"] = false;
     sample["userDataSet"]["userAttribute"]["canTrackAd"] = false;
+    // The player id is the registration's own, by its number.
+    sample["userDataSet"]["userAttribute"]["personalCode"] =
+        account.at("data").at("userDataSet").at("userAttribute").at("personalCode");
     EXPECT_EQ(account.at("data"), sample);
 }
 
