@@ -19,6 +19,7 @@
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "outgame/home/field/HomeController.h"
 #include "outgame/lists/MountTypeExtension.h"
 #include "support/engine/Frames.h"
@@ -28,6 +29,8 @@
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +44,7 @@ struct HomePartyTopUnitsTest : testing::Test {
         StartScreens();
         SignInNewPlayer();
         using enum FixedDataType;
-        LoadMasterData({MountMonster, Weapon, PlayableCharacter, Character, CharacterProfile});
+        LoadMasterData({MountMonster, Monster, Weapon, PlayableCharacter, Character, CharacterProfile});
         StartAssets();
     }
 
@@ -52,6 +55,30 @@ Vector4 FaceShadowOf(const Handle<Character>& character) {
     const Ptr<RendererSetting>& face = character->GetCharacterRenderer()->MainSetting();
     return face && face->FaceMaterial() ? face->FaceMaterialProperty().GetVector(ShaderProperties::DisableShadowMap())
                                         : Vector4{};
+}
+
+/// The characters standing anywhere in the world, line-up or not.
+size_t CharactersInWorld() {
+    size_t count = 0;
+    const std::function<void(const SceneObject&)> walk = [&](const SceneObject& object) {
+        if (object.GetComponent<Character>())
+            ++count;
+        for (const Ptr<SceneObject>& child : object.Children())
+            walk(*child);
+    };
+    for (const Handle<SceneObject>& root : World::Roots())
+        walk(*root);
+    return count;
+}
+
+/// The first unit's spots: its character's and one for each mount type.
+std::array<HomeNodeContainer::PartyTopUnitNode, 3> SpotsOf(const UserPartyUnitModel& unit) {
+    std::array<HomeNodeContainer::PartyTopUnitNode, 3> nodes{};
+    nodes[0].No = unit.No;
+    nodes[0].Character = SceneObject::Create("Spot")->GetTransform();
+    for (Handle<Transform>& spot : nodes[0].MountTypes)
+        spot = SceneObject::Create("MountSpot")->GetTransform();
+    return nodes;
 }
 
 // The player who comes home has its face lit as the party top's figures are.
@@ -119,6 +146,49 @@ TEST_F(HomePartyTopUnitsTest, AUnitWithoutAWeaponHoldsTheDefaultOneOutWithTheFac
     EXPECT_EQ(shadow.y, 0);
     EXPECT_EQ(shadow.z, 1) << "and no directional light";
     figures.Release();
+}
+
+// A unit without a mount monster of its own stands beside its character's default one; figures that finish while the
+// line-up is hidden stay hidden until it is shown.
+TEST_F(HomePartyTopUnitsTest, FiguresFinishingWhileHiddenStayHiddenAndAUnitWithoutAMonsterGetsTheDefault) {
+    const Ptr<UserPartyModel> party = UserManager::I()->My()->GetCurrentParty();
+    ASSERT_TRUE(party && !party->GetExistCharaPartyUnitList().empty());
+    const Ptr<UserPartyUnitModel> unit = party->GetExistCharaPartyUnitList().front();
+    unit->UserMountMonsterId = "";
+    ASSERT_FALSE(unit->UserMountMonster());
+    ASSERT_TRUE(unit->GetDefaultMoumon()) << "the sample game has a default mount monster for the mount type";
+
+    const Handle<HomeController> host = SceneObject::Create("Home")->AddComponent<HomeController>();
+    HomePartyTopUnits figures(host);
+    figures.Create(party, SpotsOf(*unit));
+    figures.SetActive(false);
+    ASSERT_TRUE(RunUntil([&] { return figures.LoadingCount() == 0; }, 20));
+    ASSERT_EQ(figures.Characters().size(), 2) << "the character and the default mount monster";
+    for (const Handle<Character>& figure : figures.Characters())
+        EXPECT_FALSE(figure->GetSceneObject()->IsActiveSelf()) << "finished while hidden";
+    figures.SetActive(true);
+    for (const Handle<Character>& figure : figures.Characters())
+        EXPECT_TRUE(figure->GetSceneObject()->IsActiveSelf());
+    figures.Release();
+}
+
+// However far the builds have gone when the line-up is released (the party top closed, or updated again at once),
+// nothing of it is left standing on the field.
+TEST_F(HomePartyTopUnitsTest, ReleasingAtAnyPointOfTheBuildsLeavesNoFigureBehind) {
+    const Ptr<UserPartyModel> party = UserManager::I()->My()->GetCurrentParty();
+    ASSERT_TRUE(party && !party->GetExistCharaPartyUnitList().empty());
+    const auto nodes = SpotsOf(*party->GetExistCharaPartyUnitList().front());
+    const Handle<HomeController> host = SceneObject::Create("Home")->AddComponent<HomeController>();
+    const size_t before = CharactersInWorld();
+    for (int frames = 0; frames <= 12; ++frames) {
+        HomePartyTopUnits figures(host);
+        figures.Create(party, nodes);
+        RunFrames(frames);
+        figures.Release();
+        RunFrames(30);
+        EXPECT_EQ(CharactersInWorld(), before) << "released after " << frames << " frames";
+        EXPECT_TRUE(figures.Characters().empty());
+    }
 }
 
 } // namespace

@@ -102,7 +102,7 @@ void HomePartyTopUnits::Load(const Ptr<CharacterBuilder>& builder, const Ptr<IFu
                              const Handle<Transform>& spot, bool isHuman) {
     if (!builder || !m_Host)
         return;
-    const Ptr<IFuture<Handle<Character>>> build = builder->Build(m_Host);
+    const Ptr<CharacterBuilder::Loading> build = builder->Build(m_Host);
     m_CharacterLoadings.push_back(build);
     m_AnimationLoadings.push_back(clip);
     Future<>::Combine(build, clip)->Observe(Action<Error>(this, [this, build, clip, spot, isHuman](const Error& error) {
@@ -144,8 +144,12 @@ void HomePartyTopUnits::Place(const Handle<Character>& character, const Ptr<Anim
 }
 
 void HomePartyTopUnits::Release() {
-    for (const Ptr<IFuture<Handle<Character>>>& build : std::exchange(m_CharacterLoadings, {}))
-        build->Dispose();
+    for (const Ptr<CharacterBuilder::Loading>& build : std::exchange(m_CharacterLoadings, {})) {
+        // A figure already built whose clip is still loading was never placed: it goes with the rest.
+        if (build->Succeeded() && build->GetValue())
+            Destroy(build->GetValue()->GetSceneObject());
+        build->Cancel();
+    }
     for (const Ptr<IFuture<Ptr<AnimationClip>>>& clip : std::exchange(m_AnimationLoadings, {}))
         clip->Dispose();
     for (const Ptr<CharacterAnimationClipPlayer>& player : std::exchange(m_AnimationPlayers, {}))

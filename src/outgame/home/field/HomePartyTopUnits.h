@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/assembly/CharacterBuilder.h"
 #include "data/RecordsFwd.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/scene/Component.h"
@@ -35,7 +36,7 @@ private:
     void CreateCharacter(const Handle<Transform>& spot, const Ptr<UserPartyUnitModel>& unit);
     void CreateMountMonster(const HomeNodeContainer::PartyTopUnitNode& node, const Ptr<UserPartyUnitModel>& unit);
     /// Builds with the builder and loads the clip side by side, then places the figure at the spot.
-    void Load(const Ptr<class CharacterBuilder>& builder, const Ptr<IFuture<Ptr<AnimationClip>>>& clip,
+    void Load(const Ptr<CharacterBuilder>& builder, const Ptr<IFuture<Ptr<AnimationClip>>>& clip,
               const Handle<Transform>& spot, bool isHuman);
     void Place(const Handle<Character>& character, const Ptr<AnimationClip>& clip, const Handle<Transform>& spot,
                bool isHuman);
@@ -43,7 +44,7 @@ private:
     Handle<Component> m_Host;
     std::vector<Handle<Character>> m_Characters;
     std::vector<Ptr<CharacterAnimationClipPlayer>> m_AnimationPlayers;
-    std::vector<Ptr<IFuture<Handle<Character>>>> m_CharacterLoadings;
+    std::vector<Ptr<CharacterBuilder::Loading>> m_CharacterLoadings;
     std::vector<Ptr<IFuture<Ptr<AnimationClip>>>> m_AnimationLoadings;
     bool m_IsHidden = false;
 };
