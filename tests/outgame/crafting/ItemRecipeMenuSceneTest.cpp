@@ -244,7 +244,16 @@ TEST_F(ItemRecipeMenuSceneTest, AProductsAbilityOpensItsDetail) {
     const auto abilities = FindAllUI("Abilities/Ability(Clone)");
     ASSERT_EQ(abilities.size(), 1u);
     EXPECT_EQ(abilities[0]->Find("Label")->GetComponent<Text>()->GetText(), "Gale Edge");
-    Tap(abilities[0]->Find("Label"));
+    // The name is drawn in light ink where the first row lies on the preview's dark panel (rows counted from the
+    // bottom of the picture).
+    const Bitmap shot = screen.Screenshot("crafting-product-abilities");
+    int inked = 0;
+    for (int y = 720 - 262; y < 720 - 225; ++y)
+        for (int x = 490; x < 700; ++x)
+            if (const Color32 pixel = shot.At(x, y); pixel.r > 180 && pixel.g > 180 && pixel.b > 160)
+                ++inked;
+    EXPECT_GT(inked, 100) << "the ability's name shows";
+    Tap(abilities[0]->Find("Tap"));
     SettleScreens();
     const auto detail = TopScreen().As<PassiveSkillDetailPopScene>();
     ASSERT_TRUE(detail);
