@@ -26,7 +26,7 @@ Episode::Episode(Handle<Component> manager, Ptr<EpisodeParameter> parameter,
     Resource = std::move(resource);
     if (const auto header = Commands.front().As<EpisodeTypeEpisodeCommand>()) {
         Status = Make<EpisodeStatus>(header, Parameter->Transition);
-        Parameter->IsSkippable = header->IsDisableSkip ? Parameter->IsAlreadyRead : true;
+        Parameter->CanSkip = header->IsDisableSkip ? Parameter->IsAlreadyRead : true;
     }
 }
 

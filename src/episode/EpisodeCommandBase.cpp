@@ -29,7 +29,7 @@ int32_t ExecuteParameter::TapCount() const {
 }
 
 bool ExecuteParameter::CanSkip() const {
-    return Parameter()->IsSkippable;
+    return Parameter()->CanSkip;
 }
 
 Routine EpisodeCommandBase::Execute(Ptr<ExecuteParameter> parameter) {

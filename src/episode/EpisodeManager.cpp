@@ -100,7 +100,7 @@ void EpisodeManager::PlayEpisode(std::string assetName, bool isNotEndEpisodeCame
     const auto parameter = Make<EpisodeParameter>(std::move(assetName), false);
     parameter->SetTransition(EpisodeTransitionType::Fade);
     if (isNotEndEpisodeCameraControl)
-        parameter->ResumeCameraFunc = {this, [](float) { return Routine(); }};
+        parameter->ResumeCameraFunc(nullptr);
     const auto play = [](Ptr<EpisodeManager> self, Ptr<EpisodeParameter> parameter, Action<> onComplete) -> Routine {
         co_await self->Play(std::move(parameter));
         onComplete();
@@ -115,7 +115,7 @@ Routine EpisodeManager::PlayEpisode(std::string assetName, EpisodeTransitionPara
     if (onLoadComplete)
         parameter->OnCompleteLoad({this, [onLoadComplete] { onLoadComplete(); }});
     if (onAfterEpisode)
-        parameter->OnAfterEpisode = {this, [onAfterEpisode](Ptr<EpisodeAfterParam>) { return onAfterEpisode(); }};
+        parameter->OnAfterEpisode({this, [onAfterEpisode](Ptr<EpisodeAfterParam>) { return onAfterEpisode(); }});
     co_await Play(parameter);
 }
 

@@ -4,12 +4,21 @@
 
 namespace Velk {
 
+EpisodeParameter::EpisodeParameter(std::string assetName, bool isAlreadyRead)
+    : AssetName(std::move(assetName)), IsAlreadyRead(isAlreadyRead),
+      Transition{EpisodeTransitionType::None, EpisodeTransitionType::None},
+      m_ResumeCameraFunc(&EpisodeManager::DefaultResumeCameraFunc) {}
+
 Routine EpisodeParameter::InvokeBeforeEpisode() const {
-    return OnBeforeEpisode ? OnBeforeEpisode() : Routine();
+    if (!m_OnBeforeEpisode)
+        return {};
+    const auto before = Make<EpisodeBeforeParam>();
+    before->AssetName = AssetName;
+    return m_OnBeforeEpisode(before);
 }
 
 Routine EpisodeParameter::InvokeAfterEpisode(const Ptr<EpisodeAfterParam>& param) const {
-    return OnAfterEpisode ? OnAfterEpisode(param) : Routine();
+    return m_OnAfterEpisode ? m_OnAfterEpisode(param) : Routine();
 }
 
 void EpisodeParameter::InvokeOnJustPlay() const {
@@ -24,7 +33,7 @@ void EpisodeParameter::InvokeSkipAction(const Ptr<EpisodeStatus>& status) const 
 }
 
 Routine EpisodeParameter::InvokeResumeCameraFunc(float duration) const {
-    return ResumeCameraFunc ? ResumeCameraFunc(duration) : EpisodeManager::DefaultResumeCameraFunc(duration);
+    return m_ResumeCameraFunc ? m_ResumeCameraFunc(duration) : Routine();
 }
 
 } // namespace Velk

@@ -43,9 +43,7 @@ public:
 class EpisodeParameter final : public Object {
 public:
     /// Starts and ends without a transition until one is set.
-    EpisodeParameter(std::string assetName, bool isAlreadyRead)
-        : AssetName(std::move(assetName)), IsAlreadyRead(isAlreadyRead),
-          Transition{EpisodeTransitionType::None, EpisodeTransitionType::None} {}
+    EpisodeParameter(std::string assetName, bool isAlreadyRead);
 
     const std::string& EpisodeName() const { return AssetName; }
     EpisodeParameter& SetName(std::string name) {
@@ -72,6 +70,23 @@ public:
         m_SkipAction = std::move(action);
         return *this;
     }
+    /// Waited for after the start transition, before the episode's screen opens.
+    EpisodeParameter& OnBeforeEpisode(Func<Routine(Ptr<EpisodeBeforeParam>)> hook) {
+        m_OnBeforeEpisode = std::move(hook);
+        return *this;
+    }
+    /// Waited for after the last screen of the episode (and the episodes it chains) has closed, before the end
+    /// transition.
+    EpisodeParameter& OnAfterEpisode(Func<Routine(Ptr<EpisodeAfterParam>)> hook) {
+        m_OnAfterEpisode = std::move(hook);
+        return *this;
+    }
+    /// Puts the game camera back as the screen closes, over the seconds the episode asks for. The camera's return to
+    /// following the player until replaced; cleared, the camera stays as the episode left it.
+    EpisodeParameter& ResumeCameraFunc(Func<Routine(float)> hook) {
+        m_ResumeCameraFunc = std::move(hook);
+        return *this;
+    }
     const Action<>& CompleteLoadAction() const { return m_OnCompleteLoad; }
 
     /// The before-episode step's routine, or none without one.
@@ -90,18 +105,13 @@ public:
     std::string AssetName;
     bool IsAlreadyRead = false;
     /// Whether the player may skip it: the header sets it, to whether it is read when the header forbids skipping.
-    bool IsSkippable = true;
+    bool CanSkip = true;
     EpisodeTransitionParam Transition;
-    /// Waited for after the start transition, before the episode's screen opens.
-    Func<Routine()> OnBeforeEpisode;
-    /// Waited for after the last screen of the episode (and the episodes it chains) has closed, before the end
-    /// transition.
-    Func<Routine(Ptr<EpisodeAfterParam>)> OnAfterEpisode;
-    /// Puts the game camera back as the screen closes, over the seconds the episode asks for; a function that gives
-    /// an empty routine leaves the camera as the episode left it.
-    Func<Routine(float)> ResumeCameraFunc;
 
 private:
+    Func<Routine(Ptr<EpisodeBeforeParam>)> m_OnBeforeEpisode;
+    Func<Routine(Ptr<EpisodeAfterParam>)> m_OnAfterEpisode;
+    Func<Routine(float)> m_ResumeCameraFunc;
     Action<> m_OnCompleteLoad;
     Action<> m_OnJustPlay;
     Action<Ptr<EpisodeStatus>> m_SkipAction;

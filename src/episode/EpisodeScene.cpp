@@ -129,7 +129,7 @@ bool EpisodeScene::Is3D() const {
 }
 
 bool EpisodeScene::IsEnableEscape() const {
-    return m_Episode && m_Episode->Parameter->IsSkippable;
+    return m_Episode && m_Episode->Parameter->CanSkip;
 }
 
 Ptr<ExecuteParameter> EpisodeScene::MakeExecuteParameter(bool isSkip) const {
@@ -162,7 +162,7 @@ Routine EpisodeScene::OnCreateSceneImpl() {
     for (const Ptr<ISceneEvent>& event : m_SceneEvents)
         event->OnStartScene(*this);
     co_await LoadUI();
-    if (m_Episode->Parameter->IsSkippable && InputManager::IsGamePadActivated()) {
+    if (m_Episode->Parameter->CanSkip && InputManager::IsGamePadActivated()) {
         if (m_UI)
             m_UI->DisableSkipButton();
         RegisterGamePad();
@@ -183,7 +183,7 @@ Ptr<UIInstance> EpisodeScene::LoadUI(const std::string& name, const Action<Handl
 
 Routine EpisodeScene::LoadUI() {
     const bool is3D = Is3D();
-    const bool canSkip = !is3D || m_Episode->Parameter->IsSkippable;
+    const bool canSkip = !is3D || m_Episode->Parameter->CanSkip;
     LoadUI(is3D ? Episode::EPISODE_UI_3D_PREFAB_NAME : Episode::EPISODE_UI_2D_PREFAB_NAME,
            {this, [this, canSkip](const Handle<SceneObject>& root) {
                 m_UI = root ? root->GetComponent<UIEpisode>() : nullptr;

@@ -75,12 +75,12 @@ TEST_P(EpisodeKillTest, EndsTheEpisodeAndCallsBackOnceItIsOver) {
                                     }});
     const auto gate = Make<AfterGate>();
     const auto request = stage.WatchedRequest();
-    request->OnAfterEpisode = {stage.holder, [gate](Ptr<EpisodeAfterParam>) -> Routine {
-                                   return [](Ptr<AfterGate> gate) -> Routine {
-                                       gate->running = true;
-                                       co_await WaitUntil([gate] { return gate->open; });
-                                   }(gate);
-                               }};
+    request->OnAfterEpisode({stage.holder, [gate](Ptr<EpisodeAfterParam>) -> Routine {
+                                 return [](Ptr<AfterGate> gate) -> Routine {
+                                     gate->running = true;
+                                     co_await WaitUntil([gate] { return gate->open; });
+                                 }(gate);
+                             }});
     const RoutineHandle playing = stage.Play(request, ChainedTo(EpisodeStage::Script({message}), "1_001_001_002"));
 
     switch (each.at) {

@@ -130,10 +130,10 @@ TEST_F(EpisodeFieldTest, TheScreenClosesOnceTheCameraStepHasRunForTheHeadersDura
     commands.front().As<EpisodeTypeEpisodeCommand>()->ExitCameraDuration = 1.5f;
     const auto request = EpisodeStage::Request();
     float asked = -1;
-    request->ResumeCameraFunc = {stage.holder, [&asked](float duration) -> Routine {
-                                     asked = duration;
-                                     return [](float duration) -> Routine { co_await WaitSeconds(duration); }(duration);
-                                 }};
+    request->ResumeCameraFunc({stage.holder, [&asked](float duration) -> Routine {
+                                   asked = duration;
+                                   return [](float duration) -> Routine { co_await WaitSeconds(duration); }(duration);
+                               }});
     const RoutineHandle playing = stage.Play(request, commands);
     ASSERT_TRUE(RunUntil([&] { return message->IsExecuteAlive(); }));
     EpisodeStage::Dispatch("OnClick");
@@ -249,6 +249,22 @@ TEST_P(EpisodeKeptFadeTest, AScreenKeptFadedOutMakesTheStartAFade) {
 
 INSTANTIATE_TEST_SUITE_P(Fade, EpisodeKeptFadeTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "KeptFadedOut" : "NotKept"; });
+
+// The before-episode step is told which episode it precedes; an unset step gives nothing to wait for, and so does a
+// cleared camera step, which leaves the camera where the episode put it.
+TEST(EpisodeParameterTest, TheBeforeStepIsToldTheNameAndAClearedCameraStepGivesNothing) {
+    const auto request = Make<EpisodeParameter>("1_001_001_001", false);
+    EXPECT_FALSE(request->InvokeBeforeEpisode());
+    EXPECT_FALSE(request->InvokeAfterEpisode(Make<EpisodeAfterParam>()));
+    std::string told;
+    request->OnBeforeEpisode([&told](Ptr<EpisodeBeforeParam> before) {
+        told = before->AssetName;
+        return Routine();
+    });
+    EXPECT_FALSE(request->SetName("1_001_001_002").InvokeBeforeEpisode()) << "its routine is the one it gave";
+    EXPECT_EQ(told, "1_001_001_002");
+    EXPECT_FALSE(request->ResumeCameraFunc(nullptr).InvokeResumeCameraFunc(1.5f));
+}
 
 } // namespace
 } // namespace Velk

@@ -51,11 +51,11 @@ Ptr<Episode> EpisodeWith(bool disableSkip, bool alreadyRead) {
 }
 
 TEST(EpisodeRecordTest, AHeaderThatForbidsSkippingLetsOnlyAReadEpisodeBeSkipped) {
-    EXPECT_FALSE(EpisodeWith(true, false)->Parameter->IsSkippable);
-    EXPECT_TRUE(EpisodeWith(true, true)->Parameter->IsSkippable);
+    EXPECT_FALSE(EpisodeWith(true, false)->Parameter->CanSkip);
+    EXPECT_TRUE(EpisodeWith(true, true)->Parameter->CanSkip);
     const Ptr<Episode> free = EpisodeWith(false, false);
-    free->Parameter->IsSkippable = false;
-    EXPECT_TRUE(Make<Episode>(nullptr, free->Parameter, free->Commands, nullptr)->Parameter->IsSkippable)
+    free->Parameter->CanSkip = false;
+    EXPECT_TRUE(Make<Episode>(nullptr, free->Parameter, free->Commands, nullptr)->Parameter->CanSkip)
         << "whatever the request said";
     EXPECT_TRUE(EpisodeWith(false, false)->Status->GetAddtionalStatus<EpisodeTalk3dStatus>());
     EXPECT_FALSE(EpisodeWith(false, false)->Status->GetAddtionalStatus<EpisodeTalkStatus>());

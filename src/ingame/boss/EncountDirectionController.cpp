@@ -269,7 +269,7 @@ Routine EncountDirectionController::EventBossDirection(std::string episodeName, 
     const Ptr<NewMountMonsterEncounterModel> newMonster = FindNewMountMonster();
     const bool known = newMonster == nullptr;
     const auto episode = Make<EpisodeParameter>(episodeName, known);
-    episode->IsSkippable = known;
+    episode->CanSkip = known;
     episode->SetTransition(EpisodeTransitionType::None, EpisodeTransitionType::None);
     if (m_EncountDirection)
         m_EncountDirection->SetupNewMountMonsterUi(newMonster);
@@ -284,10 +284,10 @@ Routine EncountDirectionController::EventBossDirection(std::string episodeName, 
                  m_EncountDirection->ImmediatelyEnd();
          }});
     if (isImmediatelySkip) {
-        episode->ResumeCameraFunc = {this, [this](float) { return ResumeCameraFunc(0); }};
-        episode->OnAfterEpisode = {this, [this](Ptr<EpisodeAfterParam>) { return OnAfterImmediateSkip(); }};
+        episode->ResumeCameraFunc({this, [this](float) { return ResumeCameraFunc(0); }});
+        episode->OnAfterEpisode({this, [this](Ptr<EpisodeAfterParam>) { return OnAfterImmediateSkip(); }});
     } else {
-        episode->ResumeCameraFunc = {this, [this](float duration) { return ResumeCameraFunc(duration); }};
+        episode->ResumeCameraFunc({this, [this](float duration) { return ResumeCameraFunc(duration); }});
     }
     episode->OnCompleteLoad({this, [this] { ReleaseBullets(); }}).OnJustPlay({this, [this] { m_OnStartDirection(); }});
     RoutineHandle playing;

@@ -182,8 +182,8 @@ Routine InGameStateStart::RunHomeToFarmEpisode() {
     if (EpisodeManager::IsValid()) {
         const auto episode = Make<EpisodeParameter>(tutorial->HomeToFarmEpisodeAssetName().value_or(""), false);
         episode->SetTransition(EpisodeTransitionType::Fade, EpisodeTransitionType::Fade);
-        episode->OnAfterEpisode = {
-            Owner(), [](const Ptr<EpisodeAfterParam>& param) { return OnAfterEpisodeHomeToFarmEpisode(param); }};
+        episode->OnAfterEpisode(
+            {Owner(), [](const Ptr<EpisodeAfterParam>& param) { return OnAfterEpisodeHomeToFarmEpisode(param); }});
         co_await EpisodeManager::I()->Play(episode);
     }
     const auto transition = Make<MapTransitionInfo>();

@@ -1481,16 +1481,16 @@ void QuestManager::PlayEpisode(std::string assetName, bool isAlreadyRead, Episod
     const auto parameter = Make<EpisodeParameter>(std::move(assetName), isAlreadyRead);
     parameter->SetTransition(startTransType, endTransType);
     if (onAfterEpisode)
-        parameter->OnAfterEpisode = std::move(onAfterEpisode);
+        parameter->OnAfterEpisode(std::move(onAfterEpisode));
     if (isNotEndEpisodeCameraControl)
-        parameter->ResumeCameraFunc = {this, [](float) { return Routine(); }};
+        parameter->ResumeCameraFunc(nullptr);
     if (CharacterManager::IsValid())
         if (const Handle<Character> player = CharacterManager::I()->CurrentPlayerCharacter();
             player && !player->IsEnabled())
             player->SetStop(false);
     if (UIManager::IsValid())
         UIManager::I()->Lock();
-    parameter->OnBeforeEpisode = {this, [this] { return BeforeQuestEpisode(); }};
+    parameter->OnBeforeEpisode({this, [this](Ptr<EpisodeBeforeParam>) { return BeforeQuestEpisode(); }});
     if (m_QuestStage && !std::exchange(m_IsOnCompleteEpisode, true) && EpisodeManager::IsValid()) {
         EpisodeManager::I()->onCompleteEpisode.Add(this, &QuestManager::OnCompleteEpisode);
         EpisodeManager::I()->onFailEpisode.Add(this, &QuestManager::OnFailEpisode);
@@ -1513,10 +1513,10 @@ Routine QuestManager::BeforeQuestEpisode() {
 }
 
 Routine QuestManager::PlayEpisodeWithoutPlayer(Ptr<EpisodeParameter> parameter) {
-    if (parameter->OnBeforeEpisode)
-        co_await parameter->OnBeforeEpisode();
-    if (parameter->OnAfterEpisode)
-        co_await parameter->OnAfterEpisode(Make<EpisodeAfterParam>());
+    co_await parameter->InvokeBeforeEpisode();
+    const auto after = Make<EpisodeAfterParam>();
+    after->AssetName = parameter->AssetName;
+    co_await parameter->InvokeAfterEpisode(after);
     if (m_IsOnCompleteEpisode)
         OnCompleteEpisode(parameter->AssetName);
 }

@@ -482,16 +482,16 @@ void UITutorial::RunPlayEpisode(const TutorialHighlightSingleData& step) {
     if (const Ptr<TutorialController> controller = Controller())
         controller->Pause();
     const auto episode = Make<EpisodeParameter>(step.EpisodeName, false);
-    episode->OnBeforeEpisode = {this, [this]() -> Routine {
-                                    if (const Ptr<LockHandle> lock = std::exchange(m_EpisodeUILock, nullptr))
-                                        lock->Dispose();
-                                    return {};
-                                }};
+    episode->OnBeforeEpisode({this, [this](Ptr<EpisodeBeforeParam>) -> Routine {
+                                  if (const Ptr<LockHandle> lock = std::exchange(m_EpisodeUILock, nullptr))
+                                      lock->Dispose();
+                                  return {};
+                              }});
     const bool keepFade = step.KeepFade;
-    episode->OnAfterEpisode = {this, [keepFade](Ptr<EpisodeAfterParam> after) -> Routine {
-                                   after->Episode.ImmediateKeepFade = keepFade;
-                                   return {};
-                               }};
+    episode->OnAfterEpisode({this, [keepFade](Ptr<EpisodeAfterParam> after) -> Routine {
+                                 after->Episode.ImmediateKeepFade = keepFade;
+                                 return {};
+                             }});
     if (step.DoSystemFade)
         episode->SetTransition(step.StartTransition, step.EndTransition);
     else

@@ -2,6 +2,7 @@
 #include "app/input/pad/UIPadInput.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "app/systemui/UIFade.h"
 #include "app/systemui/UIManager.h"
 #include "data/boot/DataSets.h"
 #include "data/items/UserGeneralItemModel.h"
@@ -78,7 +79,7 @@ struct RankQuestSelectSceneTest : testing::Test {
     RankQuestSelectSceneTest() {
         StartScreens();
         quest = SceneObject::Create("Quest")->AddComponent<QuestManager>();
-        SignInNewPlayer();
+        userId = SignInNewPlayer();
     }
 
     /// The rank's list, as the server sends it but with `justOpened` in the state of a quest just opened.
@@ -116,6 +117,7 @@ struct RankQuestSelectSceneTest : testing::Test {
     }
 
     TestServer server;
+    std::string userId;
     Ptr<RankQuestListResponse> response;
     Handle<QuestManager> quest;
     OffScreen screen;
@@ -567,6 +569,72 @@ TEST_F(RankQuestSelectSceneTest, BackOnTheListAJoinedCharacterIsIntroduced) {
     SettleScreens();
     EXPECT_TRUE(TopScreen().As<RankQuestSelectScene>());
     EXPECT_TRUE(tutorial->CurrentStepIs(UITutorialStep::TapHeaderHome)) << "the list starts the waiting tutorial";
+}
+
+// Coming back to the list ends the running tutorial's step that it showed and starts the next once it is back.
+TEST_F(RankQuestSelectSceneTest, BackOnTheListARunningTutorialsStepEndsAndTheNextStarts) {
+    Resources::Add("UITutorialData/QuestAcceptance.json",
+                   R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
+                       "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [
+                           {"HighlightType": "Wait", "Step": "DepartureQuest"},
+                           {"HighlightType": "Wait", "Step": "TapHeaderHome"}]}})");
+    const Ptr<TutorialController> tutorial =
+        (GameManager::IsValid() ? GameManager::I() : SceneObject::Create("Game")->AddComponent<GameManager>())
+            ->TutorialCtrl();
+    tutorial->SetTutorialTypes({TutorialType::AfterQuestAcceptance});
+    Open();
+    ASSERT_TRUE(tutorial->CurrentStepIs(UITutorialStep::DepartureQuest));
+    const auto above = PushScreen<DepartureLog>();
+    SettleScreens();
+    EXPECT_TRUE(tutorial->CurrentStepIs(UITutorialStep::DepartureQuest)) << "a screen above leaves the step";
+    above->Complete();
+    SettleScreens();
+    EXPECT_TRUE(tutorial->CurrentStepIs(UITutorialStep::TapHeaderHome));
+    EXPECT_TRUE(tutorial->IsUITutorialRunning());
+}
+
+// A list made while the screen is dark uncovers it; one made over a lit screen leaves the fade alone.
+TEST_F(RankQuestSelectSceneTest, AListMadeUnderAFadedOutScreenFadesItIn) {
+    const Handle<UIFade> fade = UIManager::I()->Fade();
+    fade->Out();
+    RunSeconds(1);
+    ASSERT_TRUE(fade->IsFadeOut());
+    Open();
+    RunSeconds(1);
+    EXPECT_FALSE(fade->IsFadeOut());
+    EXPECT_EQ(fade->FadeAlpha(), 0.0f);
+}
+
+// The difficulty switch turns a Normal player's list to Hard; a list that already shows the other difficulty (opened
+// for one Hard quest) sends nothing.
+TEST_F(RankQuestSelectSceneTest, TheDifficultySwitchAsksForTheOtherDifficultyUnlessTheListShowsIt) {
+    server.ChangeStoredAccount(userId, [](DevServer::Json& account) {
+        account["data"]["userDataSet"]["userCurrentQuest"]["ranks"].push_back({{"difficulty", 2}, {"rank", 1}});
+    });
+    UserManager::I()->My()->CurrentQuest()->SelectedDifficulty = QuestDifficulty::Normal;
+    const auto screen = Open();
+    server.ForgetRequests();
+    screen->SelectViewModel()->ClickModeChange();
+    ASSERT_TRUE(RunUntilInRealTime([&] { return screen->SelectViewModel()->Difficulty == QuestDifficulty::Hard; }));
+    const auto changes = server.RequestsTo("/api/rank-quest/change-difficulty");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(DevServer::Json::from_msgpack(changes[0].body).value("difficulty", 0), 2);
+    screen->Complete();
+    SettleScreens();
+
+    const auto param = Make<RankQuestSelectScene::Parameter>();
+    param->Response = response;
+    param->ListRank = 1;
+    param->SelectedQuest() = {.QuestGroupId = 0, .QuestId = QUEST_A, .Difficulty = QuestDifficulty::Hard};
+    UserManager::I()->My()->CurrentQuest()->SelectedDifficulty = QuestDifficulty::Normal;
+    const auto forOne = PushScreen<RankQuestSelectScene>(Value(param));
+    SettleScreens();
+    ASSERT_EQ(forOne->SelectViewModel()->Difficulty, QuestDifficulty::Hard);
+    EXPECT_FALSE(forOne->SelectViewModel()->ActiveModeChange());
+    server.ForgetRequests();
+    forOne->SelectViewModel()->ClickModeChange();
+    RunSeconds(1);
+    EXPECT_TRUE(server.RequestsTo("/api/rank-quest/change-difficulty").empty());
 }
 
 // The list's controls change with its set-up and with each quest tapped; the gamepad's cursor is set up for them anew.

@@ -147,14 +147,14 @@ Ptr<EpisodeParameter> EpisodeStage::Request(std::string name) {
 Ptr<EpisodeParameter> EpisodeStage::WatchedRequest(std::string name) {
     const Ptr<EpisodeParameter> request = Request(std::move(name));
     request->SetTransition(EpisodeTransitionType::Fade);
-    request->OnBeforeEpisode = {holder, [this] {
-                                    ++befores;
-                                    return Routine();
-                                }};
-    request->OnAfterEpisode = {holder, [this](Ptr<EpisodeAfterParam> param) {
-                                   afters.push_back(param->PlayedEpisode);
-                                   return Routine();
-                               }};
+    request->OnBeforeEpisode({holder, [this](Ptr<EpisodeBeforeParam>) {
+                                  ++befores;
+                                  return Routine();
+                              }});
+    request->OnAfterEpisode({holder, [this](Ptr<EpisodeAfterParam> param) {
+                                 afters.push_back(param->PlayedEpisode);
+                                 return Routine();
+                             }});
     return request;
 }
 

@@ -71,22 +71,8 @@ void CharacterQuestSelectScene::StartImpl() {
     Dispatch(InGameScene::Event::IntoUnMovableScene);
 }
 
-void CharacterQuestSelectScene::PauseImpl() {
-    QuestListScene::PauseImpl();
-    if (m_EffectLoader)
-        m_EffectLoader->Pause();
-}
-
-void CharacterQuestSelectScene::ResumeImpl() {
-    QuestListScene::ResumeImpl();
-    if (m_EffectLoader)
-        m_EffectLoader->Resume();
-}
-
 void CharacterQuestSelectScene::FinishImpl() {
-    ReleaseEpisodeStartLock();
-    if (m_EffectLoader)
-        std::exchange(m_EffectLoader, nullptr)->Dispose();
+    QuestListScene::FinishImpl();
     Dispatch(InGameScene::Event::GoOutUnMovableScene);
 }
 

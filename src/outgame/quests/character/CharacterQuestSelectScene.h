@@ -9,8 +9,6 @@ class LockHandle;
 
 namespace Velk {
 
-class SceneUIEffectLoader;
-
 struct CharacterQuestListResponse;
 
 /// What the quests of one character quest group are opened with: the list already fetched, or none to ask for it.
@@ -51,8 +49,6 @@ protected:
     Routine OnCreateSceneImpl() override;
     void OnCompleteCreateScene() override;
     Routine OnResumeScene() override;
-    void PauseImpl() override;
-    void ResumeImpl() override;
     void FinishImpl() override;
     bool Escape() override;
     void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) override;
@@ -67,7 +63,6 @@ private:
     bool OnShopPurchase();
     bool m_RequestUpdateList = false;
     bool m_IsListRequestFailed = false;
-    Ptr<SceneUIEffectLoader> m_EffectLoader;
 };
 
 } // namespace Velk

@@ -114,9 +114,9 @@ void QuestStoryDialogScene::Play(const std::string& assetName) {
                                      scenes->Dispatch(QuestStoryDialogScene::Event::StartEpisode);
                              }});
     if (const Ptr<Parameter> param = Param())
-        episode->OnAfterEpisode = param->OnEpisodeAfterParam;
+        episode->OnAfterEpisode(param->OnEpisodeAfterParam);
     // The list below puts its own camera back.
-    episode->ResumeCameraFunc = {this, [](float) { return Routine(); }};
+    episode->ResumeCameraFunc(nullptr);
     StartRoutine(EpisodeManager::I()->Play(episode));
 }
 

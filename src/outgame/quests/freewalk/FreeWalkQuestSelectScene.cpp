@@ -85,17 +85,23 @@ void FreeWalkQuestSelectScene::StartImpl() {
     focus->FocusIconActivate = true;
     focus->DoBadgeUpdate = true;
     focus->DeactivateOtherIcon = true;
-    focus->OnMoveFinished = {this, [this] {
-                                 if (!IsActive())
-                                     return;
-                                 if (m_Layout && m_Layout->IsLoaded())
-                                     m_Layout->HideImmediately();
-                                 if (UIManager::IsValid())
-                                     Dispatch(Value(HomeTopScene::Event::CaptureBlur),
-                                              Value(UIManager::I()->GetCamera()));
-                                 if (m_Layout && m_Layout->IsLoaded())
-                                     m_Layout->ShowImmediately();
-                             }};
+    focus->OnMoveFinished = {
+        this, [this] {
+            if (!IsActive())
+                return;
+            // The still behind the screens above shows the map alone.
+            const bool headerShown = m_Header && m_Header->Instance() && m_Header->Instance()->IsActiveSelf();
+            if (headerShown)
+                m_Header->Instance()->SetActive(false);
+            if (m_Layout && m_Layout->IsLoaded())
+                m_Layout->HideImmediately();
+            if (UIManager::IsValid())
+                Dispatch(Value(HomeTopScene::Event::CaptureBlur), Value(UIManager::I()->GetCamera()));
+            if (headerShown)
+                m_Header->Instance()->SetActive(true);
+            if (m_Layout && m_Layout->IsLoaded())
+                m_Layout->ShowImmediately();
+        }};
     Dispatch(Value(WorldMapScene::Event::FocusIcon), Value(focus));
 }
 
@@ -116,7 +122,7 @@ Routine FreeWalkQuestSelectScene::OnCreateSceneImpl() {
         }
     }
     m_Layout = UI()->Load(LAYOUT, false, LAYOUT_PRIORITY);
-    SetupOutGameHeader(HEADER_PRIORITY);
+    m_Header = SetupOutGameHeader(HEADER_PRIORITY);
     co_await WaitUntil([this] { return m_Layout->IsLoaded(); });
 
     const std::vector<Ptr<FreeWalkQuestModel>>& quests = *param->FreeWalkQuests;

@@ -104,6 +104,7 @@ private:
     std::optional<std::vector<Ptr<FreeWalkQuestModel>>> m_JustOpened;
     /// The last entry was refused with a message: its enter callback departs for nothing.
     bool m_DepartureCancel = false;
+    Ptr<UIInstance> m_Header;
 };
 
 } // namespace Velk

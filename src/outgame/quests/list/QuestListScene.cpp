@@ -4,6 +4,7 @@
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "app/sceneui/windows/SceneUIEffectLoader.h"
 #include "app/shell/GameManager.h"
 #include "app/systemui/UIManager.h"
 #include "data/account/ProgressRecords.h"
@@ -103,6 +104,23 @@ void QuestListScene::OnClickReadQuest(const Ptr<QuestModel>& quest) {
 void QuestListScene::ReleaseEpisodeStartLock() {
     if (m_EpisodeStartLockHandle)
         std::exchange(m_EpisodeStartLockHandle, nullptr)->Dispose();
+}
+
+void QuestListScene::PauseImpl() {
+    ReleaseEpisodeStartLock();
+    if (m_EffectLoader)
+        m_EffectLoader->Pause();
+}
+
+void QuestListScene::ResumeImpl() {
+    if (m_EffectLoader)
+        m_EffectLoader->Resume();
+}
+
+void QuestListScene::FinishImpl() {
+    ReleaseEpisodeStartLock();
+    if (m_EffectLoader)
+        std::exchange(m_EffectLoader, nullptr)->Dispose();
 }
 
 void QuestListScene::OnClickEpisode(const Ptr<QuestModel>& quest) {

@@ -16,6 +16,7 @@ class QuestFrameViewModel;
 class QuestPopupViewModel;
 class QuestSelectViewModel;
 class QuestUnlockConditionViewModel;
+class SceneUIEffectLoader;
 class SelectableQuestItem;
 class UIInstance;
 struct QuestModel;
@@ -57,7 +58,11 @@ protected:
     /// A story-only quest is read at once, with the input locked until the screen pauses.
     void OnClickReadQuest(const Ptr<QuestModel>& quest);
     void ReleaseEpisodeStartLock();
-    void PauseImpl() override { ReleaseEpisodeStartLock(); }
+    /// Releases the story-start lock and pauses the list's effects; resuming plays them on.
+    void PauseImpl() override;
+    void ResumeImpl() override;
+    /// Releases the story-start lock and the list's effects.
+    void FinishImpl() override;
     void OnClickEpisode(const Ptr<QuestModel>& quest);
     /// Opens the enter screen for the quest; its entry sets out from the home.
     void PushQuestEnter(const Ptr<QuestModel>& quest, bool openPartySelect);
@@ -80,6 +85,8 @@ protected:
     Ptr<QuestModel> m_Model;
     bool m_IsImmediateClose = false;
     Ptr<LockHandle> m_EpisodeStartLockHandle;
+    /// The effects of the list's layout, loaded by the screen with it.
+    Ptr<SceneUIEffectLoader> m_EffectLoader;
 
 private:
     VELK_REFLECT(QuestListScene);

@@ -108,22 +108,4 @@ bool QuestSelectScene::ClickHome() {
     return false;
 }
 
-void QuestSelectScene::PauseImpl() {
-    QuestListScene::PauseImpl();
-    if (m_EffectLoader)
-        m_EffectLoader->Pause();
-}
-
-void QuestSelectScene::ResumeImpl() {
-    QuestListScene::ResumeImpl();
-    if (m_EffectLoader)
-        m_EffectLoader->Resume();
-}
-
-void QuestSelectScene::FinishImpl() {
-    ReleaseEpisodeStartLock();
-    if (m_EffectLoader)
-        std::exchange(m_EffectLoader, nullptr)->Dispose();
-}
-
 } // namespace Velk

@@ -4,8 +4,6 @@
 
 namespace Velk {
 
-class SceneUIEffectLoader;
-
 /// What a plain list of quests is opened with.
 class QuestSelectSceneParam final : public Object {
 public:
@@ -44,9 +42,6 @@ public:
 
 protected:
     Routine OnCreateSceneImpl() override;
-    void PauseImpl() override;
-    void ResumeImpl() override;
-    void FinishImpl() override;
     void OnClickUnlockGetInfo(const Ptr<QuestUnlockConditionViewModel>& line) override;
     void InvokeOnBack() const override;
     bool ClickHome() override;
@@ -57,8 +52,6 @@ private:
     void Setup();
     void OnClickFrame(const Ptr<QuestFrameViewModel>& frame);
     void OnClickDepartureQuest(const Ptr<QuestModel>& quest);
-
-    Ptr<SceneUIEffectLoader> m_EffectLoader;
 };
 
 } // namespace Velk

@@ -28,7 +28,6 @@
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "outgame/home/HomeTopScene.h"
 #include "outgame/quests/detail/QuestDetailCache.h"
-#include "outgame/quests/detail/QuestDifficultySelectScene.h"
 #include "outgame/quests/detail/QuestStoryDialogScene.h"
 #include "outgame/quests/directions/QuestUnlockRankupQuestScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
@@ -50,6 +49,8 @@ constexpr int BLUR_PRIORITY = -2;
 constexpr int LIST_PRIORITY = 0;
 constexpr int DETAIL_PRIORITY = 2;
 constexpr int HEADER_PRIORITY = 100;
+/// A list created under a faded-out screen uncovers it over this long.
+constexpr float CREATED_FADE_IN_SECONDS = 0.5f;
 /// The quest that the party-edit release does not spare the capacity check.
 constexpr int32_t CAPACITY_CHECKED_QUEST_ID = 100010102;
 constexpr const char* SCOUT_HINT_BUTTON = "OK";
@@ -70,7 +71,6 @@ VELK_REGISTER(RankQuestSelectScene) {
     VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestResumeUpdate, OnRequestResumeUpdate);
     VELK_SCENE_EVENT(RankQuestSelectScene::ReceiveEvent::RequestStoreReview, OnRequestStoreReview);
     VELK_SCENE_EVENT(QuestEnterScene::Event::OnUpdateParty, OnUpdateParty);
-    VELK_SCENE_EVENT(QuestDifficultySelectScene::SceneEvent::Select, OnSelectDifficulty);
     VELK_SCENE_EVENT(InGameScene::Event::ChangeScenarioQuestClearDialog, OnChangeScenarioQuestClearDialog);
 }
 
@@ -117,6 +117,8 @@ Routine RankQuestSelectScene::OnCreateSceneImpl() {
 void RankQuestSelectScene::OnCompleteCreateScene() {
     QuestListScene::OnCompleteCreateScene();
     ExecuteCompleteCreateSceneEvent();
+    if (const Handle<UIFade> fade = UIManager::IsValid() ? UIManager::I()->Fade() : nullptr; fade && fade->IsFadeOut())
+        fade->In({}, CREATED_FADE_IN_SECONDS);
 }
 
 void RankQuestSelectScene::OnCompleteShowUI() {
@@ -182,9 +184,7 @@ Routine RankQuestSelectScene::RankupQuestReleasedDirection() {
 }
 
 void RankQuestSelectScene::FinishImpl() {
-    ReleaseEpisodeStartLock();
-    if (m_EffectLoader)
-        std::exchange(m_EffectLoader, nullptr)->Dispose();
+    QuestListScene::FinishImpl();
     if (const auto scenes = AppGameSceneManager::I())
         scenes->Dispatch(InGameScene::Event::GoOutUnMovableScene);
 }
@@ -301,18 +301,14 @@ void RankQuestSelectScene::AskToSell(const MyUser::CapacitiesOver& over) {
 }
 
 void RankQuestSelectScene::OnClickModeChange() {
-    if (!m_SelectViewModel || !m_SelectViewModel->ActiveModeChange())
-        return;
-    Push<QuestDifficultySelectScene>(Value(m_SelectViewModel->Difficulty));
-}
-
-bool RankQuestSelectScene::OnSelectDifficulty(const Value& difficulty) {
-    const QuestDifficulty target = difficulty.AsOr<QuestDifficulty>(QuestDifficulty::Easy);
-    // Only Normal and Hard have rank groups; the list already showing the choice asks nothing.
-    if ((target == QuestDifficulty::Normal || target == QuestDifficulty::Hard) && m_SelectViewModel &&
-        m_SelectViewModel->Difficulty != target)
+    const Ptr<MyUser> me = Me();
+    const Ptr<UserCurrentQuestModel> current = me ? me->CurrentQuest() : nullptr;
+    const QuestDifficulty target = current && current->SelectedDifficulty == QuestDifficulty::Normal
+                                       ? QuestDifficulty::Hard
+                                       : QuestDifficulty::Normal;
+    // The list already showing the other difficulty asks nothing.
+    if (m_SelectViewModel && m_SelectViewModel->Difficulty != target)
         ChangeDifficulty(target);
-    return true;
 }
 
 void RankQuestSelectScene::ChangeDifficulty(QuestDifficulty target) {
@@ -436,6 +432,18 @@ void RankQuestSelectScene::OnStartResumeScene() {
     UIScene::OnStartResumeScene();
     if (std::exchange(m_RequestUpdateParty, false) && UIManager::IsValid())
         UIManager::I()->ForceCaptureBlurImage();
+}
+
+void RankQuestSelectScene::ResumeImpl() {
+    if (const Ptr<TutorialController> tutorial = Tutorial(); tutorial && tutorial->IsUITutorialRunning())
+        tutorial->GetUITutorial()->FinishCurrentStep();
+    QuestListScene::ResumeImpl();
+}
+
+void RankQuestSelectScene::OnCompleteResumeScene() {
+    QuestListScene::OnCompleteResumeScene();
+    if (const Ptr<TutorialController> tutorial = Tutorial(); tutorial && tutorial->IsUITutorialRunning())
+        tutorial->GetUITutorial()->StartCurrentStep();
 }
 
 Routine RankQuestSelectScene::OnResumeScene() {

@@ -7,7 +7,6 @@
 
 namespace Velk {
 
-class SceneUIEffectLoader;
 struct RankQuestChangeDifficultyResponse;
 struct RankQuestListResponse;
 
@@ -59,6 +58,9 @@ protected:
     void OnCompleteShowUI() override;
     void OnCompleteHideUI() override;
     void FinishImpl() override;
+    /// A running tutorial's step ends as the list comes back, and starts again once it is back.
+    void ResumeImpl() override;
+    void OnCompleteResumeScene() override;
     Routine OnResumeScene() override;
     void OnStartResumeScene() override;
     bool Escape() override;
@@ -83,9 +85,8 @@ private:
     /// A bag over its capacity holds the departure back: the player may go to sell, on the screen for the one kind
     /// over it, or the sale top for several.
     void AskToSell(const MyUser::CapacitiesOver& over);
-    /// The difficulty switch asks which difficulty to show; the choice comes back as the popup's Select.
+    /// The difficulty switch turns Normal to Hard and any other to Normal.
     void OnClickModeChange();
-    bool OnSelectDifficulty(const Value& difficulty);
     /// Switches the player's difficulty, then shows the same rank of the new difficulty, when it has one.
     void ChangeDifficulty(QuestDifficulty target);
     void ShowChangedList(const Ptr<RankQuestListResponse>& list, int32_t questGroupId);
@@ -97,7 +98,6 @@ private:
 
     /// The screen's UI has finished hiding and not yet finished showing again.
     bool m_IsHide = false;
-    Ptr<SceneUIEffectLoader> m_EffectLoader;
     bool m_RequestUpdateList = false;
     bool m_RequestUpdateParty = false;
     bool m_RequestStoreReview = false;

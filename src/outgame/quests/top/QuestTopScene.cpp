@@ -253,11 +253,11 @@ void QuestTopScene::ClickRankingQuest() {
     const auto episode = Make<EpisodeParameter>(RANKING_QUEST_EPISODE, false);
     episode->SetTransition(EpisodeTransitionType::Fade);
     // The screen stays dark past the story's end: the ranking fades itself in.
-    episode->OnAfterEpisode = {this, [](Ptr<EpisodeAfterParam> after) -> Routine {
-                                   if (after)
-                                       after->Episode.ImmediateKeepFade = true;
-                                   co_return;
-                               }};
+    episode->OnAfterEpisode({this, [](Ptr<EpisodeAfterParam> after) -> Routine {
+                                 if (after)
+                                     after->Episode.ImmediateKeepFade = true;
+                                 co_return;
+                             }});
     StartRoutine(PlayRankingTutorialEpisode(episode));
 }
 

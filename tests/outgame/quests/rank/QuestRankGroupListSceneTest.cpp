@@ -11,7 +11,6 @@
 #include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/QuestApis.h"
 #include "net/session/NetworkManager.h"
-#include "outgame/quests/detail/QuestDifficultySelectScene.h"
 #include "outgame/quests/directions/QuestRankUnlockDirectionScene.h"
 #include "outgame/quests/list/QuestListViewModels.h"
 #include "outgame/quests/rank/QuestRankGroupListViewModel.h"
@@ -281,7 +280,7 @@ TEST_F(QuestRankGroupListSceneTest, ARefusedDifficultyChangeGivesTheInputBackAnd
     screen.Screenshot("rank-group-list-hard");
 }
 
-TEST_F(QuestRankGroupListSceneTest, TheRankListsSwitchAsksForADifficultyAndShowsTheSameRankOfTheOneChosen) {
+TEST_F(QuestRankGroupListSceneTest, TheRankListsSwitchTurnsNormalToHardAndShowsTheSameRank) {
     const Handle<QuestRankGroupListScene> groups = Open();
     ASSERT_TRUE(groups);
     TapAndSettle(FrameOf(1));
@@ -289,23 +288,9 @@ TEST_F(QuestRankGroupListSceneTest, TheRankListsSwitchAsksForADifficultyAndShows
     ASSERT_TRUE(quests && quests->SelectViewModel());
     EXPECT_TRUE(quests->SelectViewModel()->AvailableModeChange()) << "Hard has reached rank 1";
     EXPECT_TRUE(quests->SelectViewModel()->ActiveModeChange());
-    const auto askFor = [&](const char* choice) {
-        TapAndSettle(FindUI("ModeChange"));
-        const Handle<QuestDifficultySelectScene> popup = TopScreen().As<QuestDifficultySelectScene>();
-        ASSERT_TRUE(popup && popup->ViewModel());
-        EXPECT_EQ(popup->ViewModel()->Difficulty(), quests->SelectViewModel()->Difficulty)
-            << "the shown one preselected";
-        if (choice)
-            Tap(FindUI(std::string("Frame/Body/") + choice));
-        TapAndSettle(FindUI(choice ? "Frame/Buttons/Ok" : "Frame/Buttons/Cancel"));
-        EXPECT_EQ(TopScreen().As<RankQuestSelectScene>(), quests);
-    };
-    askFor(nullptr);
-    askFor("Normal");
-    EXPECT_TRUE(server.Requests("/api/rank-quest/change-difficulty").empty())
-        << "cancel, or the shown one, asks nothing";
-
-    askFor("Hard");
+    EXPECT_FALSE(quests->SelectViewModel()->IsHard());
+    TapAndSettle(FindUI("ModeChange"));
+    EXPECT_EQ(TopScreen().As<RankQuestSelectScene>(), quests) << "the switch opens nothing";
     ASSERT_TRUE(RunUntilInRealTime([&] {
         SettleNetwork();
         return quests->SelectViewModel() && quests->SelectViewModel()->IsHard();
@@ -332,8 +317,6 @@ TEST_F(QuestRankGroupListSceneTest, ADifficultyWithoutTheListsRankChangesNothing
                       Fault::Replace(Answer::FromJson(R"({"questGroups": [], "maxRank": 0})")));
     server.ForgetRequests();
     TapAndSettle(FindUI("ModeChange"));
-    Tap(FindUI("Frame/Body/Hard"));
-    TapAndSettle(FindUI("Frame/Buttons/Ok"));
     SettleNetwork();
     SettleScreens();
     EXPECT_EQ(server.Requests("/api/rank-quest/change-difficulty").size(), 1u);
