@@ -69,6 +69,11 @@ bool UpgradeOptionMonsterTopScene::IsActiveFrame(UIOutGameHeaderViewModel::Frame
     return type == FrameType::Title || type == FrameType::Money || type == FrameType::TitleInfo;
 }
 
+void UpgradeOptionMonsterTopScene::FinishImpl() {
+    if (m_UpgradeData)
+        m_UpgradeData->RefreshUpgradedUnits();
+}
+
 Routine UpgradeOptionMonsterTopScene::OnCreateSceneImpl() {
     const auto answer = Request(Make<MenuUpgradeInfoApi>());
     co_await answer;

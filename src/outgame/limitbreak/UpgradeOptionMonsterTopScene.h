@@ -76,6 +76,8 @@ protected:
     Routine OnPauseScene() override;
     Routine OnDestroyScene() override;
     void OnCompleteShowUI() override;
+    /// The party in the field takes the companions' new numbers.
+    void FinishImpl() override;
 
 private:
     VELK_REFLECT(UpgradeOptionMonsterTopScene);

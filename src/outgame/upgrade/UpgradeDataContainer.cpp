@@ -28,6 +28,10 @@ UpgradeDataContainerBase::UpgradeDataContainerBase(Ptr<MenuUpgradeInfoResponse> 
     OnUpdateUserInfo();
 }
 
+void UpgradeDataContainerBase::RefreshUpgradedUnits() const {
+    RoutineHost::Global().Start(m_UpgradeItemUpdater->UpdateUpgradeUnit({}));
+}
+
 void UpgradeDataContainerBase::UpdateContainer() {
     OnUpdateUserInfo();
     OnUpdate();

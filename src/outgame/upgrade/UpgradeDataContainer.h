@@ -23,6 +23,9 @@ public:
     const Ptr<MenuUpgradeInfoResponse>& UpgradeInfo() const { return m_UpgradeInfo; }
     /// What the upgrades touched in the field's party.
     const Ptr<UpgradeItemUpdater>& ItemUpdater() const { return m_UpgradeItemUpdater; }
+    /// Rebuilds the field's party units that the upgrades touched, over the frames that follow; the upgrade menus
+    /// call it as they close.
+    void RefreshUpgradedUnits() const;
 
 protected:
     virtual void OnUpdate() {}

@@ -112,6 +112,8 @@ void UpgradeTopScene::OnStartDestroyScene() {
 
 void UpgradeTopScene::FinishImpl() {
     Database::I().RemoveDeleteStateUserModels();
+    if (m_UpgradeData)
+        m_UpgradeData->RefreshUpgradedUnits();
 }
 
 bool UpgradeTopScene::Escape() {

@@ -11,6 +11,7 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "engine/scene/SceneObject.h"
+#include "outgame/upgrade/UpgradeDataContainer.h"
 #include "support/engine/Frames.h"
 #include "support/services/Records.h"
 
@@ -145,6 +146,18 @@ TEST_F(UpgradeItemUpdaterTest, AMarkedUnitWithoutACharacterIsRemovedAndNotRebuil
     EXPECT_EQ(called, 1);
     EXPECT_EQ(Numbers(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(updater->ChangedUserUnitIds(), std::set<std::string>{"u3"}) << "the marks are kept";
+}
+
+// The upgrade menus' data rebuilds, as they close, the units that their upgrades touched, and only those.
+TEST_F(UpgradeItemUpdaterTest, TheMenusDataRebuildsTheTouchedUnitsWhenAsked) {
+    const auto data = Make<UpgradeCharacterDataContainer>(nullptr);
+    data->RefreshUpgradedUnits();
+    RunFrames(2);
+    EXPECT_EQ(Numbers(), (std::vector<int32_t>{1, 2, 3})) << "nothing touched, nothing rebuilt";
+    data->ItemUpdater()->AddIfAssignUnitWeapon(*Record<UserWeaponModel>(R"({"UserWeaponId": "w3"})"));
+    data->RefreshUpgradedUnits();
+    RunFrames(2);
+    EXPECT_EQ(Numbers(), (std::vector<int32_t>{1, 2})) << "the touched unit without a character is taken out";
 }
 
 } // namespace
