@@ -115,6 +115,17 @@ protected:
         return player;
     }
 
+    /// The controlled player at `CROWD_START` and a crowd of that many at one point 50 to its right, all popped.
+    Handle<Character> PlayerBesideACrowd(int32_t crowd) {
+        const Handle<Character> player = ControlledPlayer();
+        player->GetTransform()->SetPosition(CROWD_START);
+        Populate({Group(1, 0, Point(1, 75, 25, Unit(1, crowd)))}, CROWD_START);
+        EXPECT_EQ(manager->LiveEnemyCount(), crowd);
+        return player;
+    }
+
+    static constexpr Vector3 CROWD_START{25, 0, 25};
+
     std::set<std::pair<int32_t, int32_t>> LiveCells() const {
         std::set<std::pair<int32_t, int32_t>> cells;
         for (const Ptr<EnemyPopState>& slot : manager->EnemyList()) {
@@ -405,10 +416,7 @@ TEST_F(EnemyPopulationTest, ACrowdStreamsOutAndInAFramesAllowanceAtATime) {
     static_assert(EnemyManager::FRAME_ENEMY_READY_POP_COUNT == EnemyManager::FRAME_ENEMY_VANISH_COUNT);
     constexpr int32_t PER_FRAME = EnemyManager::FRAME_ENEMY_READY_POP_COUNT;
     constexpr int32_t CROWD = 2 * PER_FRAME + 3;
-    const Handle<Character> player = ControlledPlayer();
-    const Vector3 start(25, 0, 25);
-    player->GetTransform()->SetPosition(start);
-    Populate({Group(1, 0, Point(1, 75, 25, Unit(1, CROWD)))}, start);
+    const Handle<Character> player = PlayerBesideACrowd(CROWD);
     ASSERT_EQ(manager->LiveEnemyCount(), CROWD);
 
     std::map<int32_t, int32_t> created;
@@ -432,7 +440,7 @@ TEST_F(EnemyPopulationTest, ACrowdStreamsOutAndInAFramesAllowanceAtATime) {
     ASSERT_EQ(released.size(), 3u);
     EXPECT_EQ(released.rbegin()->first - released.begin()->first, 2) << "in consecutive frames";
 
-    player->GetTransform()->SetPosition(start);
+    player->GetTransform()->SetPosition(CROWD_START);
     RunSeconds(1);
     EXPECT_EQ(manager->LiveEnemyCount(), CROWD);
     EXPECT_EQ(counts(created), spread) << "brought from the pool a frame's allowance at a time";
@@ -445,10 +453,7 @@ TEST_F(EnemyPopulationTest, ACrowdStreamsOutAndInAFramesAllowanceAtATime) {
 TEST_F(EnemyPopulationTest, AVanishingCrowdGoesInTheOrderAskedAndAStrayAfterItsEffect) {
     constexpr int32_t PER_FRAME = EnemyManager::FRAME_ENEMY_VANISH_COUNT;
     constexpr int32_t CROWD = 2 * PER_FRAME + 3;
-    const Handle<Character> player = ControlledPlayer();
-    const Vector3 start(25, 0, 25);
-    player->GetTransform()->SetPosition(start);
-    Populate({Group(1, 0, Point(1, 75, 25, Unit(1, CROWD)))}, start);
+    const Handle<Character> player = PlayerBesideACrowd(CROWD);
     ASSERT_EQ(manager->LiveEnemyCount(), CROWD);
     const EnemyManager::PopStates slots = manager->EnemyGroupStateList().at(0)->PopPointList.at(0)->EnemyPopStateList;
     ASSERT_EQ(slots.size(), static_cast<std::size_t>(CROWD));

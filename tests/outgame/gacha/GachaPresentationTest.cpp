@@ -59,6 +59,19 @@ namespace {
 
 using namespace Testing;
 
+/// Opens the emission of the draw in that answer; its window once it is there, none when it never comes.
+Handle<UIGachaEmission> OpenEmission(const std::string& answer) {
+    const auto param = Make<GachaSceneParam>();
+    param->response = Record<GachaLotResponse>(answer);
+    AppGameSceneManager::I()->Push<GachaEmissionScene>(Value(param));
+    const bool shown = RunUntil([] {
+        const auto emission = TopScreen().As<GachaEmissionScene>();
+        return emission && emission->Emission();
+    });
+    EXPECT_TRUE(shown);
+    return shown ? TopScreen().As<GachaEmissionScene>()->Emission() : Handle<UIGachaEmission>();
+}
+
 // The worked examples of a character 1234 whose mount carries a spear (weapon type 3), with a small body (shape 2).
 TEST(GachaEmissionFilePathTest, TheNamesFollowGenderRarityAndAPresentationOfItsOwn) {
     const struct {
@@ -211,17 +224,11 @@ TEST(UIGachaEmissionTest, TheWeaponMovesAsTheLastFadeBringsItIn) {
     } cases[] = {{2, "emission_loop_weapon"}, {4, "emission_highrare_weapon"}};
     for (const auto& test : cases) {
         SCOPED_TRACE(Format("rarity {0}", test.rarity));
-        const auto param = Make<GachaSceneParam>();
-        param->response = Record<GachaLotResponse>(
-            Format(R"({{"GachaResult": {{"GachaResultItems": [{{"UserGeneralItem": {{"Type": 1, "Id": "w1",
+        const Handle<UIGachaEmission> window =
+            OpenEmission(Format(R"({{"GachaResult": {{"GachaResultItems": [{{"UserGeneralItem": {{"Type": 1, "Id": "w1",
                 "Count": 1}}, "Rarity": {0}, "IsAlreadyOwned": false}}]}}}})",
-                   test.rarity));
-        AppGameSceneManager::I()->Push<GachaEmissionScene>(Value(param));
-        ASSERT_TRUE(RunUntil([] {
-            const auto emission = TopScreen().As<GachaEmissionScene>();
-            return emission && emission->Emission();
-        }));
-        const Handle<UIGachaEmission> window = TopScreen().As<GachaEmissionScene>()->Emission();
+                                test.rarity));
+        ASSERT_TRUE(window);
         const Handle<SimpleAnimationController> ui = window->GetComponent<SimpleAnimationController>();
         const Handle<Transform> weapon = TransformExtension::FindChildByName(window->GetSceneObject(), "Weapon");
         ASSERT_TRUE(ui && weapon);
@@ -249,15 +256,9 @@ TEST(UIGachaEmissionTest, AnAccessoryShowsOnceItsLargeIconHasLoaded) {
     SignIn("drawer");
     Store<AccessoryModel>(R"({"AccessoryId": 1, "Name": "Thorn Charm"})");
     Store<UserAccessoryModel>(R"({"UserId": "drawer", "UserAccessoryId": "a1", "AccessoryId": 1})");
-    const auto param = Make<GachaSceneParam>();
-    param->response = Record<GachaLotResponse>(R"({"GachaResult": {"GachaResultItems": [{"UserGeneralItem":
+    const Handle<UIGachaEmission> window = OpenEmission(R"({"GachaResult": {"GachaResultItems": [{"UserGeneralItem":
         {"Type": 2, "Id": "a1", "Count": 1}, "Rarity": 2, "IsAlreadyOwned": false}]}})");
-    AppGameSceneManager::I()->Push<GachaEmissionScene>(Value(param));
-    ASSERT_TRUE(RunUntil([] {
-        const auto emission = TopScreen().As<GachaEmissionScene>();
-        return emission && emission->Emission();
-    }));
-    const Handle<UIGachaEmission> window = TopScreen().As<GachaEmissionScene>()->Emission();
+    ASSERT_TRUE(window);
     const Handle<SimpleAnimationController> ui = window->GetComponent<SimpleAnimationController>();
     ASSERT_TRUE(ui);
     ASSERT_TRUE(RunUntil([&] { return ui->IsPlaying("emission_fadein_on_last"); }));

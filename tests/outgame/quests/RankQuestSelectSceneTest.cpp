@@ -101,6 +101,20 @@ struct RankQuestSelectSceneTest : testing::Test {
         return screen;
     }
 
+    /// The tutorial after accepting a quest, pending, of two steps: the departure, then the header's home button.
+    static Ptr<TutorialController> PendingAcceptanceTutorial() {
+        Resources::Add("UITutorialData/QuestAcceptance.json",
+                       R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
+                           "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [
+                               {"HighlightType": "Wait", "Step": "DepartureQuest"},
+                               {"HighlightType": "Wait", "Step": "TapHeaderHome"}]}})");
+        const Ptr<TutorialController> tutorial =
+            (GameManager::IsValid() ? GameManager::I() : SceneObject::Create("Game")->AddComponent<GameManager>())
+                ->TutorialCtrl();
+        tutorial->SetTutorialTypes({TutorialType::AfterQuestAcceptance});
+        return tutorial;
+    }
+
     /// The title and the condition of a quest of the list, in the server's language.
     const QuestModel& QuestOf(int questId) const {
         for (const auto& each : response->Quests) {
@@ -281,15 +295,7 @@ TEST_F(RankQuestSelectSceneTest, ABagOverItsCapacityAsksToSellAndYesOpensTheSale
 }
 
 TEST_F(RankQuestSelectSceneTest, DepartingForwardsTheRunningTutorialsStep) {
-    Resources::Add("UITutorialData/QuestAcceptance.json",
-                   R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
-                       "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [
-                           {"HighlightType": "Wait", "Step": "DepartureQuest"},
-                           {"HighlightType": "Wait", "Step": "TapHeaderHome"}]}})");
-    const Ptr<TutorialController> tutorial =
-        (GameManager::IsValid() ? GameManager::I() : SceneObject::Create("Game")->AddComponent<GameManager>())
-            ->TutorialCtrl();
-    tutorial->SetTutorialTypes({TutorialType::AfterQuestAcceptance});
+    const Ptr<TutorialController> tutorial = PendingAcceptanceTutorial();
     Open();
     ASSERT_TRUE(tutorial->CurrentStepIs(UITutorialStep::DepartureQuest))
         << "the list starts the tutorial waiting on it";
@@ -573,15 +579,7 @@ TEST_F(RankQuestSelectSceneTest, BackOnTheListAJoinedCharacterIsIntroduced) {
 
 // Coming back to the list ends the running tutorial's step that it showed and starts the next once it is back.
 TEST_F(RankQuestSelectSceneTest, BackOnTheListARunningTutorialsStepEndsAndTheNextStarts) {
-    Resources::Add("UITutorialData/QuestAcceptance.json",
-                   R"({"type": "TutorialHighlightDataSet", "m_DataSet": [{"dataList": ["#steps"]}],
-                       "#steps": {"type": "TutorialHighlightData", "m_HighlightData": [
-                           {"HighlightType": "Wait", "Step": "DepartureQuest"},
-                           {"HighlightType": "Wait", "Step": "TapHeaderHome"}]}})");
-    const Ptr<TutorialController> tutorial =
-        (GameManager::IsValid() ? GameManager::I() : SceneObject::Create("Game")->AddComponent<GameManager>())
-            ->TutorialCtrl();
-    tutorial->SetTutorialTypes({TutorialType::AfterQuestAcceptance});
+    const Ptr<TutorialController> tutorial = PendingAcceptanceTutorial();
     Open();
     ASSERT_TRUE(tutorial->CurrentStepIs(UITutorialStep::DepartureQuest));
     const auto above = PushScreen<DepartureLog>();

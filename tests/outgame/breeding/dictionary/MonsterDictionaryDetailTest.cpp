@@ -208,6 +208,17 @@ struct MonsterDictionaryDetailSceneTest : testing::Test {
         return detail;
     }
 
+    /// An obtained mount monster's detail from that answer, turned to its stats page.
+    Handle<Detail> OpenStatsPage(const char* answer) {
+        const auto detail = PushScreen<Detail>(
+            Value(Make<Detail::Parameter>(Record<MonsterIndexMountMonsterDetailResponse>(answer),
+                                          std::vector{Entry(1, MonsterIndexStatus::Obtained)}, 0, nullptr)));
+        Settle();
+        if (detail && detail->ViewModel())
+            detail->ViewModel()->Tab(1);
+        return detail;
+    }
+
     void Step(PartyDetailPopupSceneEvent direction) {
         AppGameSceneManager::I()->Dispatch(direction);
         Settle();
@@ -355,17 +366,13 @@ TEST_F(MonsterDictionaryDetailSceneTest, ABredMonstersPairsShowTheirParentsAndIt
 // The stats page lists the rare flick skills first, each with the rare mark that the others lack, and each unique
 // ability with its picture and its rarity in stars.
 TEST_F(MonsterDictionaryDetailSceneTest, TheStatsPageMarksRareFlickSkillsAndGivesEachAbilityItsRarity) {
-    const auto response = Record<MonsterIndexMountMonsterDetailResponse>(
+    const auto detail = OpenStatsPage(
         R"({"MountMonster": {"MountMonsterId": 1, "IndexNo": 1, "Grade": 1},
             "DefaultPlayerSkills": [{"PlayerSkillId": 11, "Name": "Plain Rush"}],
             "RareDefaultPlayerSkills": [{"PlayerSkillId": 12, "Name": "Rare Glide"}],
             "DefaultPassiveSkills": [{"PassiveSkillId": 31, "Name": "Ember Guard", "Rarity": 3,
                                       "Details": [{"Type": 5}]}]})");
-    const auto detail = PushScreen<Detail>(
-        Value(Make<Detail::Parameter>(response, std::vector{Entry(1, MonsterIndexStatus::Obtained)}, 0, nullptr)));
-    Settle();
     ASSERT_TRUE(detail && detail->ViewModel());
-    detail->ViewModel()->Tab(1);
     Settle();
     const auto skills = FindAllUI("Parameter/FlickSkills/Skill(Clone)");
     ASSERT_EQ(skills.size(), 2u);
@@ -385,16 +392,12 @@ TEST_F(MonsterDictionaryDetailSceneTest, TheStatsPageMarksRareFlickSkillsAndGive
 TEST_F(MonsterDictionaryDetailSceneTest, ASteadyStatsPageAllocatesNothingFromFrameToFrame) {
     if (!CountsAllocations())
         GTEST_SKIP() << "allocations are counted under the address sanitizer";
-    const auto response = Record<MonsterIndexMountMonsterDetailResponse>(
+    const auto detail = OpenStatsPage(
         R"({"MountMonster": {"MountMonsterId": 1, "IndexNo": 1, "Grade": 1},
             "RareDefaultPlayerSkills": [{"PlayerSkillId": 12, "Name": "Rare Glide"}],
             "DefaultPassiveSkills": [{"PassiveSkillId": 31, "Name": "Ember Guard", "Rarity": 3,
                                       "Details": [{"Type": 5}]}]})");
-    const auto detail = PushScreen<Detail>(
-        Value(Make<Detail::Parameter>(response, std::vector{Entry(1, MonsterIndexStatus::Obtained)}, 0, nullptr)));
-    Settle();
     ASSERT_TRUE(detail && detail->ViewModel());
-    detail->ViewModel()->Tab(1);
     RunSeconds(2);
     const std::size_t before = AllocationCount();
     RunFrames(30);
