@@ -523,6 +523,45 @@ void FillPartyPages(TDetail& detail, const std::vector<Ptr<TInfo>>& infos, std::
         }
 }
 
+// What a unit holds of each kind, an empty slot as none.
+std::vector<Ptr<UserCharacterModel>> HeldCharacter(const Ptr<UserPartyUnitModel>& unit) {
+    return {unit->UserCharacter()};
+}
+std::vector<Ptr<UserMountMonsterModel>> HeldMountMonster(const Ptr<UserPartyUnitModel>& unit) {
+    return {unit->UserMountMonsterId.empty() ? nullptr : unit->UserMountMonster()};
+}
+std::vector<Ptr<UserOptionMonsterModel>> HeldOptionMonsters(const Ptr<UserPartyUnitModel>& unit) {
+    std::vector<Ptr<UserOptionMonsterModel>> held;
+    for (const OptionMonsterStandType side : {OptionMonsterStandType::Left, OptionMonsterStandType::Right})
+        held.push_back(unit->GetOptionMonsterId(side).empty() ? nullptr : unit->GetOptionMonster(side));
+    return held;
+}
+std::vector<Ptr<UserWeaponModel>> HeldWeapon(const Ptr<UserPartyUnitModel>& unit) {
+    return {unit->UserWeaponId.empty() ? nullptr : unit->UserWeapon()};
+}
+std::vector<Ptr<UserAccessoryModel>> HeldAccessories(const Ptr<UserPartyUnitModel>& unit) {
+    return {unit->UserAccessory1Id.empty() ? nullptr : unit->UserAccessory1(),
+            unit->UserAccessory2Id.empty() ? nullptr : unit->UserAccessory2()};
+}
+
+/// The detail asked for with that value, given the pages of what the units hold of its kind, in unit order; none
+/// when the value asks for another kind.
+template <class TInfo, class TDetail, class TModel>
+Ptr<TDetail> PartyPagesOf(const Value& value, const std::vector<Ptr<UserPartyUnitModel>>& units,
+                          std::vector<Ptr<TModel>> (*heldBy)(const Ptr<UserPartyUnitModel>&),
+                          std::string (*idOf)(const TInfo&)) {
+    const auto detail = DetailOf<TDetail>(value);
+    if (!detail)
+        return nullptr;
+    std::vector<Ptr<TInfo>> infos;
+    for (const Ptr<UserPartyUnitModel>& unit : units)
+        for (const Ptr<TModel>& held : heldBy(unit))
+            if (held)
+                infos.push_back(Make<TInfo>(held));
+    FillPartyPages(*detail, infos, idOf);
+    return detail;
+}
+
 } // namespace
 
 std::vector<Ptr<UserPartyUnitModel>> PartyEditScene::UnitsWithCharacter() const {
@@ -535,72 +574,45 @@ std::vector<Ptr<UserPartyUnitModel>> PartyEditScene::UnitsWithCharacter() const 
 }
 
 bool PartyEditScene::DetailPopCharacter(const Value& value) {
-    const auto detail = DetailOf<DetailPopParameterCharacter>(value);
-    if (!detail || !IsTop(*this))
-        return false;
-    std::vector<Ptr<UserCharacterInfo>> infos;
-    for (const Ptr<UserPartyUnitModel>& unit : UnitsWithCharacter())
-        if (const Ptr<UserCharacterModel> character = unit->UserCharacter())
-            infos.push_back(Make<UserCharacterInfo>(character));
-    FillPartyPages(*detail, infos, CharacterIdOf);
+    if (IsTop(*this))
+        PartyPagesOf<UserCharacterInfo, DetailPopParameterCharacter>(value, UnitsWithCharacter(), HeldCharacter,
+                                                                     CharacterIdOf);
     return false;
 }
 
 bool PartyEditScene::DetailPopMountMonster(const Value& value) {
-    const auto detail = DetailOf<DetailPopParameterMountMonster>(value);
-    if (!detail || !IsTop(*this))
+    if (!IsTop(*this))
         return false;
-    std::vector<Ptr<MountMonsterInfo>> infos;
-    for (const Ptr<UserPartyUnitModel>& unit : UnitsWithCharacter())
-        if (const Ptr<UserMountMonsterModel> monster =
-                unit->UserMountMonsterId.empty() ? nullptr : unit->UserMountMonster())
-            infos.push_back(Make<MountMonsterInfo>(monster));
-    FillPartyPages(*detail, infos, MoumonIdOf);
-    detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
+    if (const auto detail = PartyPagesOf<MountMonsterInfo, DetailPopParameterMountMonster>(
+            value, UnitsWithCharacter(), HeldMountMonster, MoumonIdOf))
+        detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
     return false;
 }
 
 bool PartyEditScene::DetailPopOptionMonster(const Value& value) {
-    const auto detail = DetailOf<DetailPopParameterOptionMonster>(value);
-    if (!detail || !IsTop(*this))
+    if (!IsTop(*this))
         return false;
-    std::vector<Ptr<OptionMonsterInfo>> infos;
-    for (const Ptr<UserPartyUnitModel>& unit : UnitsWithCharacter())
-        for (const OptionMonsterStandType side : {OptionMonsterStandType::Left, OptionMonsterStandType::Right})
-            if (const Ptr<UserOptionMonsterModel> monster =
-                    unit->GetOptionMonsterId(side).empty() ? nullptr : unit->GetOptionMonster(side))
-                infos.push_back(Make<OptionMonsterInfo>(monster));
-    FillPartyPages(*detail, infos, OpmonIdOf);
-    detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
+    if (const auto detail = PartyPagesOf<OptionMonsterInfo, DetailPopParameterOptionMonster>(
+            value, UnitsWithCharacter(), HeldOptionMonsters, OpmonIdOf))
+        detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
     return false;
 }
 
 bool PartyEditScene::DetailPopWeapon(const Value& value) {
-    const auto detail = DetailOf<DetailPopParameterWeapon>(value);
-    if (!detail || !IsTop(*this))
+    if (!IsTop(*this))
         return false;
-    std::vector<Ptr<WeaponInfo>> infos;
-    for (const Ptr<UserPartyUnitModel>& unit : UnitsWithCharacter())
-        if (const Ptr<UserWeaponModel> weapon = unit->UserWeaponId.empty() ? nullptr : unit->UserWeapon())
-            infos.push_back(Make<WeaponInfo>(weapon));
-    FillPartyPages(*detail, infos, WeaponIdOf);
-    detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
+    if (const auto detail =
+            PartyPagesOf<WeaponInfo, DetailPopParameterWeapon>(value, UnitsWithCharacter(), HeldWeapon, WeaponIdOf))
+        detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
     return false;
 }
 
 bool PartyEditScene::DetailPopAccessory(const Value& value) {
-    const auto detail = DetailOf<DetailPopParameterAccessory>(value);
-    if (!detail || !IsTop(*this))
+    if (!IsTop(*this))
         return false;
-    std::vector<Ptr<AccessoryInfo>> infos;
-    for (const Ptr<UserPartyUnitModel>& unit : UnitsWithCharacter())
-        for (const Ptr<UserAccessoryModel>& accessory :
-             {unit->UserAccessory1Id.empty() ? nullptr : unit->UserAccessory1(),
-              unit->UserAccessory2Id.empty() ? nullptr : unit->UserAccessory2()})
-            if (accessory)
-                infos.push_back(Make<AccessoryInfo>(accessory));
-    FillPartyPages(*detail, infos, AccessoryIdOf);
-    detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
+    if (const auto detail = PartyPagesOf<AccessoryInfo, DetailPopParameterAccessory>(value, UnitsWithCharacter(),
+                                                                                     HeldAccessories, AccessoryIdOf))
+        detail->OnComplete = {m_ViewModel, &PartyEditViewModel::UpdateFavorite};
     return false;
 }
 
