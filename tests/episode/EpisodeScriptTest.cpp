@@ -4,6 +4,7 @@
 #include "episode/EpisodeAssetName.h"
 #include "episode/EpisodeCommandBase.h"
 #include "episode/commands/CastEntryCommands.h"
+#include "episode/commands/CastExitCommands.h"
 #include "episode/commands/FlowEpisodeCommands.h"
 #include "episode/commands/MessageCommands.h"
 #include "episode/commands/PresentationCommands.h"
@@ -49,9 +50,8 @@ TEST(EpisodeScriptTest, EverySampleSourcePacksAndReadsBackToTheSameCommandsAndBy
     }
 }
 
-// The ferry road's prologue and epilogue and the old thornback's prologue play on the quests' field, which has no one
-// of its own to speak: the ferryman and the rider are stood there before the stage fades in, and each balloon's tail
-// finds the one who speaks it.
+// The episodes that play on a quest's field or in town have no one of their own to speak: the ferryman and the rider
+// are stood there before the stage fades in, and each balloon's tail finds the one who speaks it.
 void ExpectSpeakersStandBeforeTheFadeIn(const char* path, int balloonCount, std::size_t castCount) {
     SCOPED_TRACE(path);
     const EpisodeCommands commands = EpisodeScriptSource::Read(Files::ReadText(path), "en");
@@ -80,6 +80,50 @@ TEST(EpisodeScriptTest, TheFieldsEpisodesStandTheirSpeakersBeforeTheFadeIn) {
     ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_001_001.json", 2, 2);
     ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_001_003.json", 1, 1);
     ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_002_001.json", 1, 1);
+    ExpectSpeakersStandBeforeTheFadeIn("content/episodes/4_000_001_008.json", 1, 1);
+    ExpectSpeakersStandBeforeTheFadeIn("content/episodes/4_900_001_006.json", 2, 1);
+}
+
+// Speakers that the sample has no figure for yet: their balloons are spoken from beside the frame, with a fixed tail,
+// until a model stands them on stage. Each is named by episode and by the speaker's name.
+const std::set<std::pair<std::string, std::string>> SPEAKERS_WITHOUT_A_FIGURE{
+    {"1_001_003_001", "Keeper"},
+    {"4_000_001_007", "Receptionist"},
+};
+
+// In every sample, a balloon is spoken by someone on stage: a tail that finds its speaker finds one who has walked on
+// and not yet left, and a fixed tail points at a stage that someone stands on. A speaker with no figure yet is named
+// above, so that a new episode speaking to an empty stage fails here rather than showing a tail that points at the
+// field.
+TEST(EpisodeScriptTest, EverySamplesBalloonsAreSpokenBySomeoneOnStage) {
+    std::set<std::pair<std::string, std::string>> unfigured;
+    for (const std::filesystem::path& path : Sources()) {
+        SCOPED_TRACE(path.string());
+        const std::string episode = path.stem().string();
+        const EpisodeCommands commands = EpisodeScriptSource::Read(Files::ReadText(path), "en");
+        std::set<std::pair<int32_t, int32_t>> cast;
+        for (const Ptr<EpisodeCommandBase>& command : commands) {
+            if (const auto entry = command.As<EnterAvaterPresetEpisodeCommand>()) {
+                cast.emplace(entry->CharaId, entry->UniqueCharacterId);
+            } else if (const auto exit = command.As<ExitAvaterEpisodeCommand>()) {
+                cast.erase({exit->CharaId, exit->UniqueCharacterId});
+            } else if (const auto balloon = command.As<Message3dEpisodeCommand>()) {
+                if (SPEAKERS_WITHOUT_A_FIGURE.contains({episode, balloon->Name})) {
+                    EXPECT_FALSE(balloon->IsAutoBalloonPointType) << balloon->Name << " has a figure now";
+                    unfigured.emplace(episode, balloon->Name);
+                } else if (balloon->IsAutoBalloonPointType) {
+                    EXPECT_TRUE(cast.contains({balloon->BalloonPointCharaId, balloon->UniqueId}))
+                        << balloon->Message << " points at character " << balloon->BalloonPointCharaId
+                        << ", not on stage";
+                } else {
+                    EXPECT_FALSE(cast.empty())
+                        << balloon->Name << " speaks \"" << balloon->Message << "\" to an empty stage";
+                }
+            }
+        }
+    }
+    // A speaker named above whose episode no longer has it is taken off the list.
+    EXPECT_EQ(unfigured, SPEAKERS_WITHOUT_A_FIGURE);
 }
 
 TEST(EpisodeScriptTest, ASourceTakesTheTextsOfTheLanguagePacked) {
