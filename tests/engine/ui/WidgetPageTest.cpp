@@ -160,6 +160,29 @@ TEST_F(WidgetPage, DraggingARowScrollsTheListInPlaceOfClicking) {
     EXPECT_NEAR(List()->VerticalScrollbar()->GetValue(), List()->VerticalNormalizedPosition(), 1e-4);
 }
 
+TEST_F(WidgetPage, ADragOnAFieldScrollsItsListUnlessTheFieldIsBeingEdited) {
+    const Handle<InputField> field = Get<InputField>("Controls/Name");
+    field->GetSceneObject()->SetParent(List()->Content()->GetSceneObject());
+    field->GetSceneObject()->SetSiblingIndex(0);
+    field->SetText("Wanderer");
+    RunFrames();
+    const Vector2 end = ScreenPointOf(field->Label(), {0.95f, 0.5f});
+    Drag(end, end + Vector2(0, 100));
+    RunSeconds(1);
+    EXPECT_NEAR(ListOffset(), 90, 1);
+    EXPECT_EQ(field->GetText(), "Wanderer");
+
+    List()->SetVerticalNormalizedPosition(1);
+    RunFrames();
+    ASSERT_TRUE(field->IsFocused());
+    const Vector2 start = ScreenPointOf(field->Label(), {0.01f, 0.5f});
+    Drag(ScreenPointOf(field->Label(), {0.95f, 0.5f}), start + Vector2(0, 8));
+    EXPECT_EQ(field->CaretPosition(), 0);
+    EXPECT_EQ(ListOffset(), 0);
+    PressKey(Key::Backspace);
+    EXPECT_EQ(field->GetText(), "");
+}
+
 TEST_F(WidgetPage, AListCoastsAndSpringsBack) {
     const Vector2 middle = ScreenPointOf(List());
     Flick(middle, middle + Vector2(0, 120), 3);

@@ -40,7 +40,8 @@ public:
     virtual void OnPointerClick(PointerEvent& event) = 0;
 };
 
-/// Sent at the press to the object that a drag would go to.
+/// Sent at the press to the object that a drag would go to. It may hand the drag on by setting `dragObject` to an
+/// object further up, which is offered it next.
 class IPotentialDragHandler {
 public:
     virtual ~IPotentialDragHandler() = default;

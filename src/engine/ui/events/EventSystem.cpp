@@ -255,7 +255,11 @@ void EventSystem::Press(PointerEvent& pointer) {
     pointer.clickObject = UIEvents::FindHandler<IPointerClickHandler>(hit);
     pointer.pressedObject = taker ? taker : pointer.clickObject;
     pointer.dragObject = UIEvents::FindHandler<IDragHandler>(hit);
-    UIEvents::Send(pointer.dragObject, &IPotentialDragHandler::OnPotentialDrag, pointer);
+    // An object that hands the drag on to one further up leaves that one to be offered it in turn.
+    for (Handle<SceneObject> offered; pointer.dragObject && pointer.dragObject != offered;) {
+        offered = pointer.dragObject;
+        UIEvents::Send(offered, &IPotentialDragHandler::OnPotentialDrag, pointer);
+    }
 }
 
 void EventSystem::Drag(PointerEvent& pointer) {

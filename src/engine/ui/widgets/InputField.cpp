@@ -3,6 +3,7 @@
 #include "engine/core/strings/Unicode.h"
 #include "engine/input/Input.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/events/UIEvents.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/TextCursor.h"
 #include "engine/window/Platform.h"
@@ -94,10 +95,17 @@ void InputField::Deactivate() {
 }
 
 void InputField::OnPointerDown(PointerEvent& event) {
+    m_WasFocusedAtPress = m_IsFocused;
     Selectable::OnPointerDown(event);
     if (Accepts(event)) {
         Activate();
         MoveCaretTo(event, Input::GetKeyboard().Shift());
+    }
+}
+
+void InputField::OnPotentialDrag(PointerEvent& event) {
+    if (!m_WasFocusedAtPress && event.dragObject == GetSceneObject()) {
+        event.dragObject = UIEvents::FindHandler<IDragHandler>(GetSceneObject()->Parent());
     }
 }
 

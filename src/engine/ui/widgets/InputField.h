@@ -12,7 +12,9 @@ struct Keystroke;
 
 /// A text that the player edits while the field has the selection. The label should fill a masked parent: it is slid
 /// inside that to keep the caret in view.
-class InputField : public Selectable, public IDragHandler, public ICancelHandler {
+/// A drag goes to the caret only when the field was being edited at the press; otherwise it is handed on, so that a
+/// scroll view behind the field scrolls.
+class InputField : public Selectable, public IPotentialDragHandler, public IDragHandler, public ICancelHandler {
 public:
     const std::string& GetText() const { return m_Text; }
     /// Drops what the content type and the limit refuse. A change raises `onValueChanged`.
@@ -42,6 +44,7 @@ public:
     void Deactivate();
 
     void OnPointerDown(PointerEvent& event) override;
+    void OnPotentialDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnSelect(UIEvent& event) override;
     void OnDeselect(UIEvent& event) override;
@@ -86,6 +89,7 @@ private:
     std::u32string m_Composition;
     Vector2 m_LabelSlide;
     bool m_IsFocused = false;
+    bool m_WasFocusedAtPress = false;
 };
 
 } // namespace Engine
