@@ -17,26 +17,20 @@ std::vector<std::uint8_t> BuildFloor() {
     Sculpture floor;
     floor.Add(Shapes::Lathe(meadow, SIDES), Matrix4::Identity(), Rgb(0x5d8a4a));
     floor.Add(Shapes::Lathe(ring, SIDES), Matrix4::Identity(), Rgb(0xd9cfae));
-    GlbWriter model;
-    model.AddMesh("Floor", floor.mesh, {.name = "Meadow", .shader = "Lit"});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Floor", floor.mesh, {.name = "Meadow", .shader = "Lit"});
 }
 
 std::vector<std::uint8_t> BuildEgg() {
     Sculpture shell;
     shell.Add(Shapes::Sphere(16, 12), Matrix4::Compose({0, 0.42f, 0}, Quaternion::Identity(), {0.55f, 0.75f, 0.55f}),
               Color::White());
-    GlbWriter model;
-    model.AddMesh("egg", shell.mesh, {.name = "Shell", .shader = "Lit", .emission = Rgb(0x202020)});
-    return model.Finish();
+    return GlbWriter::SingleMesh("egg", shell.mesh, {.name = "Shell", .shader = "Lit", .emission = Rgb(0x202020)});
 }
 
 std::vector<std::uint8_t> BuildSky() {
     Sculpture sky;
     sky.Add(Shapes::Quad(), Matrix4::Identity(), Rgb(0xbfe3f2));
-    GlbWriter model;
-    model.AddMesh("Sky", sky.mesh, {.name = "Sky", .shader = "Unlit"});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Sky", sky.mesh, {.name = "Sky", .shader = "Unlit"});
 }
 
 const ContentGenerator generator([](SourceFiles& files) {

@@ -15,9 +15,7 @@ std::vector<std::uint8_t> BuildGround() {
     Sculpture ground;
     ground.Add(Shapes::Lathe(profile, SIDES), Matrix4::Identity(), Rgb(0x2c3646));
     ground.Add(Shapes::Lathe(rim, SIDES), Matrix4::Identity(), Rgb(0x6f8bb0));
-    GlbWriter model;
-    model.AddMesh("Ground", ground.mesh, {.name = "Floor", .shader = "Lit"});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Ground", ground.mesh, {.name = "Floor", .shader = "Lit"});
 }
 
 const ContentGenerator generator([](SourceFiles& files) {

@@ -16,9 +16,7 @@ std::vector<std::uint8_t> BuildAltar() {
     Sculpture altar;
     altar.Add(Shapes::Lathe(plinth, SIDES), Matrix4::Identity(), Rgb(0x4a4258));
     altar.Add(Shapes::Lathe(ring, SIDES), Matrix4::Identity(), Rgb(0xf0c060));
-    GlbWriter model;
-    model.AddMesh("Altar", altar.mesh, {.name = "Stone", .shader = "Lit"});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Altar", altar.mesh, {.name = "Stone", .shader = "Lit"});
 }
 
 const ContentGenerator generator([](SourceFiles& files) {

@@ -31,9 +31,7 @@ std::vector<std::uint8_t> BuildDoorLeaf(Color band) {
     leaf.AddBox({0, 1.6f, 0}, {4, 3.2f, 0.35f}, DOOR_WOOD);
     for (const float y : {0.6f, 2.6f})
         leaf.AddBox({0, y, 0}, {4.05f, 0.25f, 0.4f}, band);
-    GlbWriter model;
-    model.AddMesh("Leaf", leaf.mesh, {.name = "Leaf", .shader = MAP_SHADER});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Leaf", leaf.mesh, {.name = "Leaf", .shader = MAP_SHADER});
 }
 
 Json LeafClip(float from, float to) {
@@ -84,9 +82,7 @@ std::vector<std::uint8_t> BuildWarpRing(float radius) {
     const std::array<Vector2, 4> ring{{{radius, 0}, {radius, 0.12f}, {radius * 0.8f, 0.12f}, {radius * 0.8f, 0}}};
     Sculpture glow;
     glow.Add(Shapes::Lathe(ring, 24), Matrix4::Identity(), WARP_GLOW);
-    GlbWriter model;
-    model.AddMesh("Ring", glow.mesh, {.name = "Ring", .shader = MAP_SHADER, .emission = Rgb(0x2A6A90)});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Ring", glow.mesh, {.name = "Ring", .shader = MAP_SHADER, .emission = Rgb(0x2A6A90)});
 }
 
 void AddWarpTemplates(SourceFiles& files) {

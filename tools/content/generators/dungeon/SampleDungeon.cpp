@@ -130,9 +130,7 @@ std::vector<std::uint8_t> BuildVeil() {
     Sculpture veil;
     constexpr float HEIGHT = 2.6f;
     veil.AddBox({0, HEIGHT / 2, 0}, {GATE_WIDTH * 0.6f, HEIGHT, 0.06f}, VEIL_GLOW);
-    GlbWriter model;
-    model.AddMesh("Veil", veil.mesh, {.name = "Veil", .shader = MAP_SHADER, .emission = Rgb(0x1A3A4A)});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Veil", veil.mesh, {.name = "Veil", .shader = MAP_SHADER, .emission = Rgb(0x1A3A4A)});
 }
 
 /// The look of a room in the daytime and at night.

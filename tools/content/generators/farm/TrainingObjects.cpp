@@ -30,9 +30,7 @@ Json Elements(Vector3 v) {
 }
 
 std::vector<std::uint8_t> Finish(const std::string& name, const Sculpture& sculpture, Color emission = Color()) {
-    GlbWriter model;
-    model.AddMesh(name, sculpture.mesh, {.name = name, .shader = "Lit", .emission = emission});
-    return model.Finish();
+    return GlbWriter::SingleMesh(name, sculpture.mesh, {.name = name, .shader = "Lit", .emission = emission});
 }
 
 /// A low deck with its belt and the rollers at both ends.

@@ -43,10 +43,8 @@ std::vector<std::uint8_t> BuildCairn(int stage) {
     // The glowing rune on the front, which the stage that breaks the cairn's body puts out.
     if (stage < 3)
         cairn.AddBox({0, 0.72f, 0.53f}, {0.3f, 0.22f, 0.02f}, RUNE);
-    GlbWriter model;
-    model.AddMesh("Cairn", cairn.mesh,
-                  {.name = "Cairn", .shader = MAP_SHADER, .emission = stage < 3 ? Rgb(0x1A3A48) : Color()});
-    return model.Finish();
+    return GlbWriter::SingleMesh(
+        "Cairn", cairn.mesh, {.name = "Cairn", .shader = MAP_SHADER, .emission = stage < 3 ? Rgb(0x1A3A48) : Color()});
 }
 
 /// The built object: its three looks, one shown at a time, and the point its status window floats over.

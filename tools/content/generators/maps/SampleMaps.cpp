@@ -262,9 +262,7 @@ constexpr const char* APPROACH_SOLIDS = "ApproachSolids";
 
 /// A model of one mesh, for a part's collider.
 std::vector<std::uint8_t> SolidsModel(const std::string& part, const Sculpture& solids) {
-    GlbWriter model;
-    model.AddMesh(part, solids.mesh, {.name = part, .shader = MAP_SHADER});
-    return model.Finish();
+    return GlbWriter::SingleMesh(part, solids.mesh, {.name = part, .shader = MAP_SHADER});
 }
 
 /// The town's model, and in `solids` the model of what stops bodies among its props.
@@ -592,9 +590,7 @@ std::vector<std::uint8_t> BuildEntranceDoor() {
     door.AddSolid(Shapes::Cube(), {0, 2.1f, 0}, {}, {3.8f, 4.2f, 0.2f}, TIMBER);
     for (const float y : {0.8f, 3.4f})
         door.AddSolid(Shapes::Cube(), {0, y, 0}, {}, {3.85f, 0.2f, 0.25f}, LAMP);
-    GlbWriter model;
-    model.AddMesh("Door", door.props.mesh, {.name = "Door", .shader = MAP_SHADER});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Door", door.props.mesh, {.name = "Door", .shader = MAP_SHADER});
 }
 
 /// The door sinking into the ground.
@@ -799,9 +795,7 @@ std::vector<std::uint8_t> BuildChest() {
     for (const float x : {-0.38f, 0.38f})
         chest.AddSolid(Shapes::Cube(), {x, 0.45f, 0}, {}, {0.08f, 0.9f, 0.76f}, LAMP);
     chest.AddSolid(Shapes::Cube(), {0, 0.55f, -0.37f}, {}, {0.16f, 0.2f, 0.06f}, LAMP);
-    GlbWriter model;
-    model.AddMesh("Chest", chest.props.mesh, {.name = "Chest", .shader = MAP_SHADER});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Chest", chest.props.mesh, {.name = "Chest", .shader = MAP_SHADER});
 }
 
 /// A speckled egg half sunk in a nest of straw.
@@ -815,9 +809,7 @@ std::vector<std::uint8_t> BuildEgg() {
                      Vector3::One() * 0.09f, Rgb(0x7FA85A));
     }
     egg.AddSolid(Shapes::Sphere(8, 3), {0, 0.05f, 0}, {}, {0.9f, 0.16f, 0.9f}, DRY_GRASS);
-    GlbWriter model;
-    model.AddMesh("Egg", egg.props.mesh, {.name = "Egg", .shader = MAP_SHADER});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Egg", egg.props.mesh, {.name = "Egg", .shader = MAP_SHADER});
 }
 
 /// The egg that menus show: the same speckled shell without the nest, its shell the child "egg" whose texture the
@@ -842,9 +834,8 @@ std::vector<std::uint8_t> BuildSack() {
     PropBuilder sack(23);
     sack.AddSolid(Shapes::Sphere(8, 6), {0, 0.22f, 0}, {}, {0.5f, 0.44f, 0.5f}, Rgb(0xC9A46A));
     sack.AddSolid(Shapes::Sphere(6, 4), {0, 0.48f, 0}, {}, Vector3::One() * 0.16f, LAMP);
-    GlbWriter model;
-    model.AddMesh("Sack", sack.props.mesh, {.name = "Sack", .shader = MAP_SHADER, .emission = Rgb(0x403010)});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Sack", sack.props.mesh,
+                                 {.name = "Sack", .shader = MAP_SHADER, .emission = Rgb(0x403010)});
 }
 
 /// A template whose setting names its object, with a tap trigger the size of `tapSize`.
@@ -866,9 +857,7 @@ std::vector<std::uint8_t> BuildPot() {
     PropBuilder pot(29);
     pot.AddSolid(Shapes::Lathe(POT, 10), {}, {}, Vector3::One(), Rgb(0xB86E45));
     pot.AddSolid(Shapes::Sphere(6, 4), {0, 0.86f, 0}, {}, {0.3f, 0.2f, 0.3f}, Rgb(0x5FC46A));
-    GlbWriter model;
-    model.AddMesh("Pot", pot.props.mesh, {.name = "Pot", .shader = MAP_SHADER});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Pot", pot.props.mesh, {.name = "Pot", .shader = MAP_SHADER});
 }
 
 /// A round stone plate with a glowing rune that goes dark once the trap has run.
@@ -876,9 +865,7 @@ std::vector<std::uint8_t> BuildTrapPlate() {
     constexpr std::array<Vector2, 4> PLATE{{{0, 0.02f}, {0.95f, 0.02f}, {0.9f, 0.1f}, {0, 0.12f}}};
     PropBuilder plate(31);
     plate.AddSolid(Shapes::Lathe(PLATE, 12), {}, {}, Vector3::One(), Shaded(STONE, 0.8f));
-    GlbWriter model;
-    model.AddMesh("Plate", plate.props.mesh, {.name = "Plate", .shader = MAP_SHADER});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Plate", plate.props.mesh, {.name = "Plate", .shader = MAP_SHADER});
 }
 
 std::vector<std::uint8_t> BuildTrapRune() {
@@ -889,9 +876,8 @@ std::vector<std::uint8_t> BuildTrapRune() {
         rune.AddSolid(Shapes::Cube(), {std::sin(radians) * 0.6f, 0.13f, std::cos(radians) * 0.6f}, {0, angle, 0},
                       {0.08f, 0.02f, 0.26f}, TRAP_GLOW);
     }
-    GlbWriter model;
-    model.AddMesh("Rune", rune.props.mesh, {.name = "Rune", .shader = MAP_SHADER, .emission = Rgb(0xA02010)});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Rune", rune.props.mesh,
+                                 {.name = "Rune", .shader = MAP_SHADER, .emission = Rgb(0xA02010)});
 }
 
 /// The spikes that shoot up from the plate while the trap hurts.
@@ -904,9 +890,7 @@ std::vector<std::uint8_t> BuildTrapSpikes() {
         spikes.AddSolid(Shapes::Lathe(SPIKE, 6), {std::sin(radians) * 0.5f, 0, std::cos(radians) * 0.5f},
                         {std::cos(radians) * 12, 0, -std::sin(radians) * 12}, Vector3::One() * 0.8f, Rgb(0xB8B4AC));
     }
-    GlbWriter model;
-    model.AddMesh("Spikes", spikes.props.mesh, {.name = "Spikes", .shader = MAP_SHADER});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Spikes", spikes.props.mesh, {.name = "Spikes", .shader = MAP_SHADER});
 }
 
 /// A spike trap that goes off under the player's feet: its rune flares, then spikes and a burst hurt whoever stands on

@@ -220,6 +220,12 @@ void GlbWriter::AddClip(const Clip& clip) {
     m_Model->animations.push_back(std::move(animation));
 }
 
+std::vector<std::uint8_t> GlbWriter::SingleMesh(const std::string& name, const MeshData& mesh, const Surface& surface) {
+    GlbWriter model;
+    model.AddMesh(name, mesh, surface);
+    return model.Finish();
+}
+
 std::vector<std::uint8_t> GlbWriter::Finish() const {
     std::ostringstream stream;
     if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(m_Model.get(), stream, false, true))

@@ -55,6 +55,8 @@ public:
     void AddClip(const Clip& clip);
 
     std::vector<std::uint8_t> Finish() const;
+    /// A whole file of one root node with that mesh, named `name`, under one surface.
+    static std::vector<std::uint8_t> SingleMesh(const std::string& name, const MeshData& mesh, const Surface& surface);
 
 private:
     template <class T>

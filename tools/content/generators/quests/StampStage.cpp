@@ -23,9 +23,7 @@ std::vector<std::uint8_t> BuildBoard() {
     Sculpture board;
     board.Add(Shapes::Lathe(table, SIDES), Matrix4::Identity(), BOARD);
     board.Add(Shapes::Lathe(rim, SIDES), Matrix4::Identity(), Rgb(0x8a6a2c));
-    GlbWriter model;
-    model.AddMesh("Board", board.mesh, {.name = "Stone", .shader = "Lit"});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Board", board.mesh, {.name = "Stone", .shader = "Lit"});
 }
 
 /// Flat rings on the table's top, each a little further out and a little nearer the table's own colour. Its origin is
@@ -42,9 +40,7 @@ std::vector<std::uint8_t> BuildGlow(const char* name, Color colour) {
         glow.Add(Shapes::Lathe(ring, SIDES), Matrix4::Identity(),
                  Color::Lerp(colour, BOARD, fade * fade * 0.4f + fade * 0.6f));
     }
-    GlbWriter model;
-    model.AddMesh(name, glow.mesh, {.name = name, .shader = "Unlit"});
-    return model.Finish();
+    return GlbWriter::SingleMesh(name, glow.mesh, {.name = name, .shader = "Unlit"});
 }
 
 const ContentGenerator generator([](SourceFiles& files) {

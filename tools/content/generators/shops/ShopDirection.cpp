@@ -29,9 +29,7 @@ std::vector<std::uint8_t> BuildDais() {
     Sculpture floor;
     floor.Add(Shapes::Lathe(dais, SIDES), Matrix4::Identity(), Rgb(0x2c3650));
     floor.Add(Shapes::Lathe(ring, SIDES), Matrix4::Identity(), Rgb(0xc9a74a));
-    GlbWriter model;
-    model.AddMesh("Dais", floor.mesh, {.name = "Dais", .shader = "Lit"});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Dais", floor.mesh, {.name = "Dais", .shader = "Lit"});
 }
 
 /// Two pillars and a lintel behind the dais, glowing gold.
@@ -42,17 +40,13 @@ std::vector<std::uint8_t> BuildGate() {
     for (const float x : {-1.25f, 1.25f})
         gate.Add(Shapes::Cube(), Matrix4::Compose({x, 0.95f, 0}, Quaternion::Identity(), {0.22f, 1.9f, 0.22f}), gold);
     gate.Add(Shapes::Cube(), Matrix4::Compose({0, 1.98f, 0}, Quaternion::Identity(), {2.9f, 0.2f, 0.26f}), gold);
-    GlbWriter model;
-    model.AddMesh("Gate", gate.mesh, {.name = "Gate", .shader = "Lit", .emission = Rgb(0x5a4320)});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Gate", gate.mesh, {.name = "Gate", .shader = "Lit", .emission = Rgb(0x5a4320)});
 }
 
 std::vector<std::uint8_t> BuildSky() {
     Sculpture sky;
     sky.Add(Shapes::Quad(), Matrix4::Identity(), Rgb(0x1d2a4a));
-    GlbWriter model;
-    model.AddMesh("Sky", sky.mesh, {.name = "Sky", .shader = "Unlit"});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Sky", sky.mesh, {.name = "Sky", .shader = "Unlit"});
 }
 
 Json Vec(float x, float y, float z) {

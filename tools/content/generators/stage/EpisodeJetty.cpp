@@ -54,9 +54,7 @@ std::vector<std::uint8_t> BuildJetty() {
     AddDeck(jetty);
     AddWalkway(jetty);
     AddRiverAndBank(jetty);
-    GlbWriter model;
-    model.AddMesh("Jetty", jetty.mesh, {.name = "Jetty", .shader = "Lit"});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Jetty", jetty.mesh, {.name = "Jetty", .shader = "Lit"});
 }
 
 const ContentGenerator generator([](SourceFiles& files) {

@@ -93,9 +93,7 @@ void AddBankPiece(Sculpture& bank) {
 std::vector<std::uint8_t> Model(const char* name, void (*build)(Sculpture&)) {
     Sculpture shape;
     build(shape);
-    GlbWriter model;
-    model.AddMesh(name, shape.mesh, {.name = name, .shader = "Lit"});
-    return model.Finish();
+    return GlbWriter::SingleMesh(name, shape.mesh, {.name = name, .shader = "Lit"});
 }
 
 const ContentGenerator generator([](SourceFiles& files) {

@@ -14,9 +14,7 @@ std::vector<std::uint8_t> BuildFloor() {
     const Vector2 profile[] = {{0, -0.08f}, {2.5f, -0.08f}, {2.5f, 0}, {0, 0}};
     Sculpture floor;
     floor.Add(Shapes::Lathe(profile, SIDES), Matrix4::Identity(), Rgb(0xffffff));
-    GlbWriter model;
-    model.AddMesh("Floor", floor.mesh, {.name = "Floor", .shader = "Lit"});
-    return model.Finish();
+    return GlbWriter::SingleMesh("Floor", floor.mesh, {.name = "Floor", .shader = "Lit"});
 }
 
 const ContentGenerator generator([](SourceFiles& files) {
