@@ -1150,6 +1150,9 @@ TEST_F(UnitChangeTest, TheOptionMonsterPanelsShowNoBattlePower) {
     EXPECT_TRUE(FindUI("Minions/After/Top/Name"));
     EXPECT_FALSE(FindUI("Minions/After/Top/Power"));
     EXPECT_EQ(TextOfUI("Minions/After/LimitBreak"), "+" + std::to_string(after->LimitBreakNum()));
+    // The sample companions' skills have no use limit, written as a limit of 0 uses.
+    EXPECT_FALSE(FindUI("Minions/After/Skill/Charge/Value")) << "no count of 0 uses";
+    EXPECT_EQ(TextOfUI("Minions/After/Skill/Charge/NoLimit"), "-");
 }
 
 /// Renaming the selected mount monster in its detail popup redraws the after panel with the new name.
