@@ -1,12 +1,15 @@
 #include "engine/ui/graphics/Graphic.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasPass.h"
 #include "engine/ui/graphics/Masks.h"
 #include "engine/ui/layout/Layout.h"
+
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -213,6 +216,19 @@ void Graphic::PopulateMesh(UIMesh& mesh) {
 
 void Graphic::FieldsWritten() {
     UIComponent::FieldsWritten();
+    // An object draws one graphic, the one enabled last; a layout giving it another hides one of the two.
+    for (const Ptr<Component>& component : GetSceneObject()->Components()) {
+        if (const Graphic* first = dynamic_cast<const Graphic*>(component.Get())) {
+            if (first != this) {
+                EngineLog::Warning(fmt::format("{} has two graphics, {} and {}, and draws only one: give the second "
+                                               "its own child",
+                                               GetSceneObject()->Path(), first->GetTypeInfo().Name(),
+                                               GetTypeInfo().Name()),
+                                   GetSceneObject().Get());
+            }
+            break;
+        }
+    }
     SetAllDirty();
 }
 
