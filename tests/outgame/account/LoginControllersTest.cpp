@@ -94,6 +94,7 @@ TEST_P(LoginControllersTest, ALinkHoldsTheScreenFromTheTapToTheServersAnswerAndA
     EXPECT_EQ(DevServer::Json::from_msgpack(storeLinks[0].body).value("token", ""), ScriptedLoginKit::STORE_ASSERTION);
     EXPECT_TRUE(linked("Steam"));
     EXPECT_FALSE(screen->IsLocked());
+    Screenshot("account-linked");
 
     for (const char* service : {"Facebook", "Steam"}) {
         Press(std::string(service) + "/Button");
