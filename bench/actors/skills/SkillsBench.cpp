@@ -123,6 +123,9 @@ VELK_BENCHMARK(MissileCandidates) {
     lockon->FindEnemy(Vector3::Zero());
     Bench::Note("missile candidates among the 120", static_cast<double>(lockon->FindEnemyList().size()), "enemies");
     PlainGather plain(field);
+    plain.Frame();
+    Bench::Profiled("gathering the missiles' candidates", [&] { lockon->FindEnemy(Vector3::Zero()); });
+    Bench::Profiled("the bare gathering loop", [&] { plain.Frame(); });
     const auto [ours, bare] =
         Bench::TimeAlternately([&] { lockon->FindEnemy(Vector3::Zero()); }, [&] { plain.Frame(); });
     Bench::ReportRatio("gathering the missiles' candidates among 120 cached enemies, against a bare loop of the same "

@@ -118,6 +118,8 @@ VELK_BENCHMARK(FollowCamera) {
     Bench::ReportNoAllocation("a steady follow-camera step", [&] { stage.follow->ForceExecute(); });
     BareCasts bare(stage);
     Bench::Note("the bare sphere cast hits the obstacle", bare.SphereHits() ? 1 : 0, "");
+    Bench::Profiled("1,000 follow-camera steps", [&] { stage.Steps(); });
+    Bench::Profiled("their casts made bare", [&] { bare.Steps(); });
     const auto [ours, casts] = Bench::TimeAlternately([&] { stage.Steps(); }, [&] { bare.Steps(); });
     Bench::ReportRatio("1,000 follow-camera steps, against their casts made bare", ours, casts, 1.5);
 }

@@ -37,7 +37,7 @@ Handle<Transform> CharacterTransform::FindSub(std::string_view name) const {
     return m_SubCharacter ? TransformExtension::FindChildByName(m_SubCharacter, name) : nullptr;
 }
 
-Handle<Transform> CharacterTransform::State00() const {
+const Handle<Transform>& CharacterTransform::State00() const {
     if (!m_State00) {
         m_State00 = Find(STATE_00);
         m_HasState00 = static_cast<bool>(m_State00);
@@ -65,7 +65,7 @@ Handle<Transform> CharacterTransform::Height() const {
 }
 
 Vector3 CharacterTransform::StatusUIPosition() const {
-    const Handle<Transform> state = State00();
+    const Transform* state = State00().Get();
     return (state ? state->Position() : Vector3()) + m_StatusUIOffset;
 }
 

@@ -38,7 +38,7 @@ public:
     Handle<Transform> FindSub(std::string_view name) const;
     Handle<Transform> Find(std::string_view name, bool isSub) const { return isSub ? FindSub(name) : Find(name); }
     /// The state node, or the root when the model has none.
-    Handle<Transform> State00() const;
+    const Handle<Transform>& State00() const;
     bool HasStatusUINode() const;
     Handle<Transform> State01() const;
     /// The model node "c_height"; none without one.

@@ -14,7 +14,8 @@ namespace {
 constexpr float DEGREES_TO_RADIANS = 0.017453292f;
 
 Vector3 RootPosition(const Character& character) {
-    const Handle<Transform> root = character.Transforms()->State00();
+    // Read in place: the held node needs no copy of its handle for one position.
+    const Transform* root = character.Transforms()->State00().Get();
     return root ? root->Position() : character.Component::GetTransform()->Position();
 }
 
@@ -48,9 +49,10 @@ void MultiLockon::FindEnemy(Vector3 forward) {
     for (const EnemyDistance* entry : cache->EnemyDistanceList()) {
         if (entry->sqrDist > m_SqrRangeOfLockon)
             break;
-        if (!entry->enemy)
+        const Character* enemy = entry->enemy.Get();
+        if (!enemy)
             continue;
-        const Vector3 toEnemy = RootPosition(*entry->enemy) - origin;
+        const Vector3 toEnemy = RootPosition(*enemy) - origin;
         const float distance = toEnemy.Magnitude();
         const Vector3 direction = toEnemy.Normalized();
         if (forward.x * direction.x + forward.z * direction.z < m_DotAngleOfLockon)
