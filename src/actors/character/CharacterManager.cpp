@@ -61,6 +61,14 @@ CharacterManager::CharacterManager()
     m_EnemyDistanceCache->Initialize();
 }
 
+void CharacterManager::Init() {
+    EnemyDistanceCache::Register(m_EnemyDistanceCache.Get());
+}
+
+void CharacterManager::OnRelease() {
+    EnemyDistanceCache::Unregister(m_EnemyDistanceCache.Get());
+}
+
 void CharacterManager::UpdateStep() {
     m_EnemyDistanceCache->OnUpdate(Clock::DeltaTime());
     m_PlayerUnitSet->Update(Clock::DeltaTime());

@@ -134,6 +134,11 @@ public:
     Action<Handle<Character>> onCreateEnemy;
     Action<Handle<Character>> onRemoveOptionMonster;
 
+protected:
+    /// The registered manager's distance cache is the one that `EnemyDistanceCache::Current` answers.
+    void Init() override;
+    void OnRelease() override;
+
 private:
     VELK_REFLECT(CharacterManager);
     /// The distance cache first, then the upkeep of the waiting units, then the companions.

@@ -45,8 +45,24 @@ bool EnemyDistance::ReadDetailParts(const Character& character) {
     return hasDetailParts;
 }
 
+namespace {
+
+/// The registered registry's cache: named whenever a registry registers, so it is that registry's while one is.
+EnemyDistanceCache* registered = nullptr;
+
+} // namespace
+
 EnemyDistanceCache* EnemyDistanceCache::Current() {
-    return CharacterManager::IsValid() ? CharacterManager::I()->EnemyDistanceCache().Get() : nullptr;
+    return CharacterManager::IsValid() ? registered : nullptr;
+}
+
+void EnemyDistanceCache::Register(EnemyDistanceCache* cache) {
+    registered = cache;
+}
+
+void EnemyDistanceCache::Unregister(const EnemyDistanceCache* cache) {
+    if (registered == cache)
+        registered = nullptr;
 }
 
 EnemyDistanceCache::EnemyDistanceCache() {

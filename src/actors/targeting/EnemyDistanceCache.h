@@ -49,6 +49,10 @@ public:
 
     /// The cache of the character registry; none without one.
     static EnemyDistanceCache* Current();
+    /// The registry, as it registers and as it goes, names its cache: the passes of every frame that ask for it then
+    /// take no reference to the registry.
+    static void Register(EnemyDistanceCache* cache);
+    static void Unregister(const EnemyDistanceCache* cache);
 
     EnemyDistanceCache();
     void Initialize();

@@ -40,8 +40,7 @@ int LockOnTargetingSelector::IndexOf(const Character* character) const {
 void LockOnTargetingSelector::OnAttach(Character& character) {
     m_Owner = &character;
     m_LockOnEnemyList.reserve(LOCK_ON_CAPACITY);
-    m_PreviousList.reserve(LOCK_ON_CAPACITY);
-    m_CandidateIds.reserve(LOCK_ON_CAPACITY);
+    m_Gathered.reserve(LOCK_ON_CAPACITY);
 }
 
 void LockOnTargetingSelector::Reset() {
@@ -223,24 +222,21 @@ void LockOnTargetingSelector::Update() {
 }
 
 void LockOnTargetingSelector::SortCandidates() {
-    // By the ids read as the candidates were listed; an insertion sort, as there are a few.
-    for (std::size_t i = 1; i < m_LockOnEnemyList.size(); ++i)
-        for (std::size_t j = i; j > 0 && m_CandidateIds[j - 1] > m_CandidateIds[j]; --j) {
-            std::swap(m_CandidateIds[j - 1], m_CandidateIds[j]);
-            std::swap(m_LockOnEnemyList[j - 1], m_LockOnEnemyList[j]);
-        }
+    // By the ids read as the candidates were gathered; an insertion sort, as there are a few.
+    for (std::size_t i = 1; i < m_Gathered.size(); ++i)
+        for (std::size_t j = i; j > 0 && m_Gathered[j - 1].first > m_Gathered[j].first; --j)
+            std::swap(m_Gathered[j - 1], m_Gathered[j]);
 }
 
 void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forcedRange*/) {
-    std::swap(m_PreviousList, m_LockOnEnemyList);
     m_NewlySeen.clear();
-    m_LockOnEnemyList.clear();
-    m_CandidateIds.clear();
-    // Candidates are characters, each listed as itself.
+    m_Gathered.clear();
+    // Candidates are characters, each listed as itself. The list still holds the last rebuild's until the gathered
+    // candidates are written over it.
     // A candidate and the cache's entry of the same enemy share its lifeline: comparing the two asks neither whether
     // it still lives.
     const auto wasCandidate = [this](const Handle<Character>& enemy) {
-        return std::ranges::any_of(m_PreviousList,
+        return std::ranges::any_of(m_LockOnEnemyList,
                                    [&enemy](const Handle<ITargetable>& candidate) { return candidate == enemy; });
     };
     if (EnemyDistanceCache* cache = EnemyDistanceCache::Current()) {
@@ -270,32 +266,42 @@ void LockOnTargetingSelector::UpdateTargetList(bool /*forceRange*/, float /*forc
                 }
             }
             if (add) {
-                m_LockOnEnemyList.emplace_back(entry->enemy);
-                m_CandidateIds.push_back(enemy->UniqueId());
+                m_Gathered.emplace_back(enemy->UniqueId(), &entry->enemy);
                 if (!previous)
                     m_NewlySeen.push_back(entry->enemy);
             }
         }
     }
+    SortCandidates();
+    // Written over in place: a candidate already in its place is kept, so that a list which comes out as it was takes
+    // and drops no references.
+    const std::size_t previousCount = m_LockOnEnemyList.size();
+    bool changed = false;
+    for (std::size_t i = 0; i < m_Gathered.size(); ++i) {
+        const Handle<Character>& enemy = *m_Gathered[i].second;
+        if (i == m_LockOnEnemyList.size()) {
+            m_LockOnEnemyList.emplace_back(enemy);
+        } else if (!(m_LockOnEnemyList[i] == enemy)) {
+            m_LockOnEnemyList[i] = enemy;
+            changed = true;
+        }
+    }
+    m_LockOnEnemyList.erase(m_LockOnEnemyList.begin() + static_cast<std::ptrdiff_t>(m_Gathered.size()),
+                            m_LockOnEnemyList.end());
+    m_Gathered.clear();
     if (m_LockOnEnemyList.empty())
         DisableLockOn(false);
-    else
-        SortCandidates();
     if (!m_NewlySeen.empty() && m_IgnoreAutoLockOnEnemies.empty() && !IsCurrentLockOn()) {
         const Handle<Character>& first = m_NewlySeen.front();
         if (IngameSaveData::AutoLockonEnabled() && IsMountMonsterEnemy(*first))
             EnableLockOn(first);
     }
-    if (m_LockOnEnemyList.size() != m_PreviousList.size()) {
+    if (m_LockOnEnemyList.size() != previousCount) {
         ClampLockOnIndex();
         return;
     }
-    for (std::size_t i = 0; i < m_LockOnEnemyList.size(); ++i) {
-        if (!(m_LockOnEnemyList[i] == m_PreviousList[i])) {
-            OnChangeIndex();
-            return;
-        }
-    }
+    if (changed)
+        OnChangeIndex();
 }
 
 } // namespace Velk

@@ -56,9 +56,9 @@ private:
 
     Handle<Character> m_Owner;
     std::vector<Handle<ITargetable>> m_LockOnEnemyList;
-    /// The unique ids of the candidates, in the order the rebuild lists them, for the sort that ends it.
-    std::vector<int32_t> m_CandidateIds;
-    std::vector<Handle<ITargetable>> m_PreviousList;
+    /// The rebuild's candidates by unique id, each with its entry in the distance cache: sorted, then written over the
+    /// list.
+    std::vector<std::pair<int32_t, const Handle<Character>*>> m_Gathered;
     std::vector<Handle<Character>> m_NewlySeen;
     Handle<Character> m_CurrentLockOnEnemy;
     bool m_IgnoreLockonRange = false;

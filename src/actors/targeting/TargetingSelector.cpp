@@ -70,7 +70,9 @@ void TargetingSelector::SetRangeParam(float targetRange, float attackRange, floa
 }
 
 void TargetingSelector::SetTarget(const Handle<ITargetable>& target) {
-    m_CurrentTargetCache = target;
+    // A pick that keeps the target, as most do from frame to frame, leaves the cache as it is, as the targeting does.
+    if (!(m_CurrentTargetCache == target))
+        m_CurrentTargetCache = target;
     if (m_Owner)
         m_Owner->GetTargeting()->SetTarget(target);
 }

@@ -142,6 +142,31 @@ TEST(LockOnCandidatesTest, CandidatesAreListedByUniqueIdWhateverTheirDistance) {
     EXPECT_EQ(order(), (std::vector<int32_t>{10, 20, 30, 40})) << "B is back, nearest of all";
 }
 
+TEST(LockOnCandidatesTest, ARebuildTellsTheIndexOnlyWhenItsCandidatesChange) {
+    IngameSaveData::SetAutoLockonEnabled(false);
+    LockOnField field;
+    const Handle<Character> a = field.Enemy("A", 4, MOUNT_ENEMY, 10);
+    const Handle<Character> b = field.Enemy("B", 6, MOUNT_ENEMY, 20);
+    a->GetTransform()->SetPosition({-1, 0, 4});
+    b->GetTransform()->SetPosition({1, 0, 6});
+    LockOnField::Settle();
+    ASSERT_TRUE(field.IsCandidate(a) && field.IsCandidate(b));
+    int told = 0;
+    const Subscription counting = field.lockOn->OnChangeIndex.Subscribe(Action<>([&told] { ++told; }));
+    for (int i = 0; i < 3; ++i)
+        field.lockOn->UpdateTargetList();
+    EXPECT_EQ(told, 0) << "the same candidates in the same order";
+
+    // B leaves as C comes in: as many candidates, not the same ones.
+    const Handle<Character> c = field.Enemy("C", 5, MOUNT_ENEMY, 30);
+    c->GetTransform()->SetPosition({0, 0, 5});
+    b->GetTransform()->SetPosition(LockOnField::Ahead(RANGE + 20));
+    LockOnField::Settle();
+    ASSERT_EQ(field.lockOn->LockOnEnemyList().size(), 2u);
+    EXPECT_TRUE(field.IsCandidate(a) && field.IsCandidate(c) && !field.IsCandidate(b));
+    EXPECT_GE(told, 1) << "a candidate replaced in its place";
+}
+
 TEST(LockOnCandidatesTest, ANewEnemyIsLookedAtOnceASecondEvenWhileItWalksIn) {
     IngameSaveData::SetAutoLockonEnabled(false);
     LockOnField field;

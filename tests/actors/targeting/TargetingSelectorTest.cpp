@@ -180,6 +180,21 @@ TEST(TargetingSelectorTest, AWeakPointThatAppearsOnAnEnemyOutOfRangeIsGatheredFr
     EXPECT_TRUE(selector->TargetObjectList().empty());
 }
 
+TEST(EnemyDistanceCacheTest, TheCurrentCacheIsTheRegisteredRegistrysWhileItLasts) {
+    EXPECT_EQ(EnemyDistanceCache::Current(), nullptr) << "no registry";
+    const Handle<CharacterManager> first = SceneObject::Create("Characters")->AddComponent<CharacterManager>();
+    const Handle<CharacterManager> second = SceneObject::Create("More characters")->AddComponent<CharacterManager>();
+    ASSERT_EQ(CharacterManager::I(), first);
+    EXPECT_EQ(EnemyDistanceCache::Current(), first->EnemyDistanceCache().Get());
+    Destroy(second->GetSceneObject());
+    RunFrames(1);
+    EXPECT_EQ(EnemyDistanceCache::Current(), first->EnemyDistanceCache().Get()) << "an unregistered one went";
+    CharacterManager::Release();
+    EXPECT_EQ(EnemyDistanceCache::Current(), nullptr) << "the registry went";
+    const Handle<CharacterManager> third = SceneObject::Create("Characters again")->AddComponent<CharacterManager>();
+    EXPECT_EQ(EnemyDistanceCache::Current(), third->EnemyDistanceCache().Get());
+}
+
 TEST(TargetingSelectorTest, GimmickRangesFollowTheMountType) {
     EXPECT_EQ(TargetingSelector::GimmickRangeOf(MountType::Power), 6);
     EXPECT_EQ(TargetingSelector::GimmickRangeOf(MountType::Wide), 15);
