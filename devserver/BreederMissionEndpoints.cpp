@@ -224,6 +224,25 @@ Json BreederMissionRankList(Call& call) {
     return {{"breederRanks", ahead}};
 }
 
+} // namespace
+
+Json BreederMissionBadge(const Call& call) {
+    // The badge type of the home's breeder-mission button, as the menus read it.
+    constexpr int HOME_BREEDER_MISSION_BADGE = 6;
+    int waiting = 0;
+    if (HasFlag(*call.account, call.samples.rules.FlagType("BreederMission"))) {
+        const Json& data = call.Data();
+        const bool hasOwn = data.contains("breederMission") && data.at("breederMission").is_object();
+        const Json& missions =
+            hasOwn ? data.at("breederMission").at("missions") : call.samples.breederMissions.at("breederMissions");
+        for (const Json& mission : missions)
+            waiting += mission.value("state", 0) == COMPLETED ? 1 : 0;
+    }
+    return {{"type", HOME_BREEDER_MISSION_BADGE}, {"enable", waiting > 0}, {"count", waiting}};
+}
+
+namespace {
+
 constexpr Endpoint BREEDER_MISSION_ENDPOINTS[] = {
     {"POST", "/api/breeder-mission/list", Access::Bearer, BreederMissionList, "BreederMission"},
     {"POST", "/api/breeder-mission/receive", Access::Bearer, BreederMissionReceive, "BreederMission"},

@@ -1,5 +1,6 @@
 #include "devserver/GameService.h"
 
+#include "devserver/BreederMissionEndpoints.h"
 #include "devserver/Call.h"
 #include "devserver/Draws.h"
 #include "devserver/FriendBreedingEndpoints.h"
@@ -225,9 +226,10 @@ private:
         return std::move(call.answer);
     }
 
-    /// Every answer to the player tells the badges of invitations and of the dictionary anew, beside the badges that
-    /// the answer gives itself, so that the menus that show them light, and go dark, as soon as what they count
-    /// changes; the present box's badge comes with the answers that change or first tell its count.
+    /// Every answer to the player tells the badges of invitations, of the dictionary and of the breeder missions anew,
+    /// beside the badges that the answer gives itself, so that the menus that show them light, and go dark, as soon
+    /// as what they count changes; the present box's badge comes with the answers that change or first tell its
+    /// count.
     void AddBadges(Json& document, const Call& call) const {
         if (!document.is_object())
             return;
@@ -235,9 +237,11 @@ private:
         if (!badges.is_array())
             badges = Json::array();
         badges.push_back(InvitationBadge(m_Settings));
-        if (call.account->contains("data"))
+        if (call.account->contains("data")) {
             for (Json& badge : DictionaryBadges(call))
                 badges.push_back(std::move(badge));
+            badges.push_back(BreederMissionBadge(call));
+        }
         if (TellsPresentBadge(call.request.path))
             badges.push_back(PresentBadge(call));
     }

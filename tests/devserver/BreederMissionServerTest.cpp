@@ -1,6 +1,7 @@
 #include "data/breeding/BreederRecords.h"
 #include "net/endpoints/progress/BreederMissionApis.h"
 #include "net/store/SaveData.h"
+#include "support/game/ServiceTest.h"
 #include "support/services/NetworkTest.h"
 
 using namespace Velk;
@@ -87,6 +88,57 @@ TEST_F(BreederMissionServerTest, RefusesToClaimAMissionThatIsNotCompleted) {
     ASSERT_EQ(first->BreederMissions.size(), 1u);
     EXPECT_EQ(first->BreederMissions.at(0)->State, BreederMissionState::Active);
     EXPECT_EQ(first->UserBreederRank->TotalRankPoint, 0);
+}
+
+} // namespace
+
+namespace {
+
+/// The veteran's missions: two completed and waiting for their claim, the rest active or claimed.
+struct BreederMissionBadgeServerTest : Testing::ServiceTest {
+    static constexpr int HOME_BREEDER_MISSION = 6;
+
+    BreederMissionBadgeServerTest() { Start(); }
+
+    /// The home's breeder-mission badge in an answer's common part, as (lit, count); (false, -1) if there is none or
+    /// several.
+    static std::pair<bool, int> BadgeIn(const DevServer::Json& answer) {
+        std::vector<DevServer::Json> found;
+        for (const DevServer::Json& badge : answer.at("commonResource").at("badges"))
+            if (badge.at("type") == HOME_BREEDER_MISSION)
+                found.push_back(badge);
+        if (found.size() != 1)
+            return {false, -1};
+        return {found.front().at("enable").get<bool>(), found.front().at("count").get<int>()};
+    }
+};
+
+// Every answer tells the home how many missions wait for their claim, so that its breeder-mission button shows the
+// count; claiming them darkens it in the claim's own answer.
+TEST_F(BreederMissionBadgeServerTest, EveryAnswerCountsTheMissionsThatWaitForTheirClaim) {
+    service->SetStartState("veteran");
+    Register();
+    for (const char* path : {"/api/quest/top", "/api/breeder-mission/list"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(BadgeIn(Call("POST", path)), std::pair(true, 2));
+    }
+    EXPECT_EQ(BadgeIn(Call("POST", "/api/breeder-mission/receive-all")), std::pair(false, 0));
+    EXPECT_EQ(BadgeIn(Call("POST", "/api/quest/top")), std::pair(false, 0));
+}
+
+// Before the missions are released the badge stays dark, whatever the missions hold.
+TEST_F(BreederMissionBadgeServerTest, MissionsThatAreNotReleasedLightNoBadge) {
+    constexpr int BREEDER_MISSION_FLAG = 46;
+    service->SetStartState("veteran");
+    const std::string userId = Register().at("userId");
+    ChangeStored(userId, [](DevServer::Json& account) {
+        DevServer::Json& flags = account["data"]["userDataSet"]["userFlags"];
+        flags.erase(
+            std::remove_if(flags.begin(), flags.end(),
+                           [](const DevServer::Json& flag) { return flag.value("type", 0) == BREEDER_MISSION_FLAG; }),
+            flags.end());
+    });
+    EXPECT_EQ(BadgeIn(Call("POST", "/api/quest/top")), std::pair(false, 0));
 }
 
 } // namespace
