@@ -745,6 +745,9 @@ VELK_BENCHMARK(EnemyThinking) {
         const double standing = Bench::Time(Frame);
         walks.push_back(WalkAcrossCells(crowd, standing));
     }
+    // Under an instruction counter, one walk more is counted, its frames of popping and vanishing included.
+    if (Bench::IsProfiling())
+        Bench::Profiled("a walk across cells", [&] { WalkAcrossCells(crowd, 0); });
     const double standing = std::ranges::min(walks, {}, &Walk::standing).standing;
     const Walk least = std::ranges::min(walks, {}, &Walk::longest);
     const Walk most = std::ranges::max(walks, {}, &Walk::longest);
