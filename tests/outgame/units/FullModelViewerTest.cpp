@@ -5,6 +5,7 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/input/Devices.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -156,6 +157,29 @@ TEST_F(FullModelViewerTest, TheLoadedUnitTurnsByADragAndTheDPadZoomsUpToTheLimit
     Tap(FindUI("Bar/Left/Back"));
     SettleScreens();
     EXPECT_TRUE(TopScreen().Is<GameCommonScene>());
+}
+
+// On the desktop's controls the mouse is no finger: its drag turns the model, and the wheel zooms it.
+TEST_F(FullModelViewerTest, TheDesktopsMouseTurnsByADragAndTheWheelZooms) {
+    Input::SetMouseActsAsTouch(false);
+    const auto viewer = Open();
+    const Ptr<UIModelRendererCameraController> camera = viewer->CameraController();
+    ASSERT_TRUE(camera);
+    const Handle<Camera> lens = FindUI("Model/Renderer")->GetComponent<UIModelRenderer>()->GetCamera();
+    const float yaw = camera->AngleVirtical();
+    const float size = lens->orthographicSize;
+    const Vector2 from = ScreenPointOf(FindUI("Gestures"));
+    MouseDrag(from, from + Vector2(200, 0));
+    SettleScreens();
+    EXPECT_NE(camera->AngleVirtical(), yaw) << "the mouse's drag turned the camera";
+
+    TurnWheel(from, 2);
+    SettleScreens();
+    EXPECT_LT(lens->orthographicSize, size) << "the wheel turned away from the player zooms in";
+    const float closer = lens->orthographicSize;
+    TurnWheel(from, -4);
+    SettleScreens();
+    EXPECT_GT(lens->orthographicSize, closer) << "and turned back zooms out";
 }
 
 /// How many pixels the model covers in the shown viewer's picture, as the next frame draws it. A hidden picture counts

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/Devices.h"
 #include "engine/input/Input.h"
+#include "engine/ui/events/PointerEvent.h"
 
 namespace Velk {
 
@@ -63,6 +64,16 @@ void FullModelViewerInputHandler::GamepadControl(Vector2 rightStick, bool dpadUp
         OnPinchAction.Invoke(DPAD_ZOOM_STEP);
     else if (dpadDown)
         OnPinchAction.Invoke(-DPAD_ZOOM_STEP);
+}
+
+void FullModelViewerInputHandler::OnDrag(PointerEvent& event) {
+    if (event.pointerId == PointerEvent::MOUSE_ID && event.button == PointerButton::Left && !Input::MouseActsAsTouch())
+        Swipe(event.delta);
+}
+
+void FullModelViewerInputHandler::OnScroll(PointerEvent& event) {
+    if (event.scrollDelta.y != 0)
+        OnPinchAction.Invoke(event.scrollDelta.y / PointerEvent::SCROLL_PER_NOTCH * WHEEL_ZOOM_STEP);
 }
 
 void FullModelViewerInputHandler::Swipe(Vector2 delta) {

@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/events/EventHandlers.h"
 
 namespace Engine {
 struct Touch;
@@ -11,17 +12,23 @@ struct Touch;
 namespace Velk {
 
 /// Turns the gestures over a full-screen model into camera steps: one finger, or two that do not pinch, turn it;
-/// two fingers moving apart or together zoom it; the right stick turns it and the D-pad zooms it.
-class FullModelViewerInputHandler final : public Component {
+/// two fingers moving apart or together zoom it; the right stick turns it and the D-pad zooms it. On the desktop's
+/// controls the mouse dragged with its left button turns it as a finger would, and the wheel zooms it.
+class FullModelViewerInputHandler final : public Component, public IDragHandler, public IScrollHandler {
 public:
     /// The stick turns the model by this many degrees a second at full tilt.
     static constexpr float STICK_DEGREES_PER_SECOND = 250;
     /// A held D-pad zooms by this much a frame.
     static constexpr float DPAD_ZOOM_STEP = 0.1f;
+    /// A notch of the wheel turned away from the player zooms in by this much.
+    static constexpr float WHEEL_ZOOM_STEP = 0.15f;
 
     /// Reads the touches of this frame, the first two of those that are on the screen.
     void TouchControl(std::span<const Touch> touches);
     void GamepadControl(Vector2 rightStick, bool dpadUp, bool dpadDown, float deltaTime);
+    /// A mouse that acts as a finger is read with the touches, so only the desktop's mouse turns the model here.
+    void OnDrag(PointerEvent& event) override;
+    void OnScroll(PointerEvent& event) override;
 
     float m_SwipeSpeed = 0.75f;
     bool m_SwipeInverse = true;
