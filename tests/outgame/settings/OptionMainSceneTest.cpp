@@ -76,6 +76,16 @@ TEST_F(OptionScreen, EachTabShowsItsOwnPage) {
         Tap(FindUI(each.tab));
         for (const auto& other : tabs)
             EXPECT_EQ(static_cast<bool>(FindUI(other.row)), &other == &each) << each.tab << " shows " << other.row;
+        // Every row of the page stands inside its panel, the last one too.
+        const Handle<SceneObject> row = FindUI(each.row);
+        ASSERT_TRUE(row);
+        const Handle<SceneObject> rows = row->Parent();
+        const float floor = ScreenPointOf(rows->Parent(), {0.5f, 0}).y;
+        const std::vector<Ptr<SceneObject>> children(rows->Children().begin(), rows->Children().end());
+        for (const Ptr<SceneObject>& shown : children)
+            if (shown->IsActiveInHierarchy())
+                EXPECT_GE(ScreenPointOf(Handle<SceneObject>(shown), {0.5f, 0}).y, floor - 0.5f)
+                    << shown->Path() << " runs past the bottom of " << each.tab << "'s page";
     }
 }
 
