@@ -1,5 +1,6 @@
 #include "Layouts.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -196,6 +197,28 @@ TEST_F(UICanvas, MasksAndGroupsLimitWhatIsSeenAndHit) {
     EXPECT_TRUE(IsReachable(At("Window/Round/Paint")));
     EXPECT_FALSE(EventSystem::Current()->RaycastTop({570, 360}).object);
     EXPECT_FALSE(EventSystem::Current()->RaycastTop({770, 360}).object);
+}
+
+/// Fades a graphic below it as it is disabled, as a button's state does when a group above it is hidden.
+class FadesBelowWhenDisabled : public Component {
+public:
+    void WhenDisabled() override { graphic->CrossFadeColor(Color::Red(), 0.5f); }
+    Handle<Graphic> graphic;
+};
+
+// A fade asked of a graphic whose object is being hidden, before the graphic itself has stopped, starts no routine on
+// the hidden object and ends where it was asked to.
+TEST_F(UICanvas, AFadeAskedOfAGraphicThatIsBeingHiddenEndsAtOnce) {
+    Show(R"("/Group": {"RectTransform": {}, "/Dot": {"RectTransform": {}, "Image": {}}})");
+    const Handle<Image> dot = Get<Image>("Group/Dot");
+    At("Group")->AddComponent<FadesBelowWhenDisabled>()->graphic = dot;
+    RunFrames();
+    std::vector<std::string> logged;
+    const Subscription listening =
+        EngineLog::OnEntry().Subscribe([&](const EngineLog::Entry& entry) { logged.push_back(entry.Text); });
+    At("Group")->SetActive(false);
+    EXPECT_EQ(logged, std::vector<std::string>());
+    EXPECT_EQ(dot->Tint(), Color::Red());
 }
 
 TEST_F(UICanvas, OnlyAChangeOfShapeRebuildsAMesh) {

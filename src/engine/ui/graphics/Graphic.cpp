@@ -36,7 +36,8 @@ void Graphic::SetTint(const Color& tint) {
 
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {
     const Color end = useAlpha ? target : target.WithAlpha(m_Tint.a);
-    if (duration <= 0 || end == m_Tint || !IsActiveAndEnabled()) {
+    // An object being hidden is inactive before its graphics stop: a fade asked of one of them meanwhile ends at once.
+    if (duration <= 0 || end == m_Tint || !IsActiveAndEnabled() || !GetSceneObject()->IsActiveInHierarchy()) {
         SetTint(end);
         return;
     }
