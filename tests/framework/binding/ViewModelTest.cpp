@@ -133,6 +133,18 @@ TEST(Property, IsSilentForAnEqualValueUnlessAskedToNotify) {
     EXPECT_THROW(shop->m_Count.Get(), InvalidCastException);
 }
 
+TEST(Property, TellsTheEmptyTextFromNoText) {
+    const auto shop = Make<Shop>();
+    std::vector<bool> heardNone;
+    shop->m_Name.OnValueChangedEvent().Add([&](const Value& value) { heardNone.push_back(value.IsNone()); });
+    shop->m_Name.Set({});
+    EXPECT_NE(shop->m_Name.GetValue().TryGet<std::string>(), nullptr) << "empty braces write the empty text";
+    shop->m_Name.Set(nullptr);
+    EXPECT_TRUE(shop->m_Name.GetValue().IsNone());
+    shop->m_Name.Set(std::string());
+    EXPECT_EQ(heardNone, (std::vector{false, true, false}));
+}
+
 TEST(Property, FinishesANestedWriteBeforeTheOuterOne) {
     const auto shop = Make<Shop>();
     std::vector<int> heard;

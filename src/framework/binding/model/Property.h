@@ -133,9 +133,10 @@ public:
         }
         this->SetValue(value);
     }
-    void Set(std::nullptr_t)
+    /// Back to no text. A template, so that `Set({})` writes the empty text rather than choosing this.
+    template <std::same_as<std::nullptr_t> None>
         requires(IS_TEXT)
-    {
+    void Set(None) {
         this->SetValue(nullptr);
     }
 };

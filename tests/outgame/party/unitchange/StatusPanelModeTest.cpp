@@ -1,6 +1,12 @@
 #include "outgame/party/unitchange/panels/PartyUnitChangeStatusViewModels.h"
 
 #include "app/binding/SimpleModel.h"
+#include "data/skills/PlayerSkillRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/binding/binders/ContextBinder.h"
+#include "outgame/units/unitdetail/UnitDetailTabViewModels.h"
+#include "support/game/ShowWidget.h"
+#include "support/services/Records.h"
 #include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +115,28 @@ TEST(StatusPanelModeTest, TheSharedModeTurnsTheShownPanelAndLeavesTheEmptyOneBla
     EXPECT_FALSE(skill->SkillFrameActivate());
     EXPECT_FALSE(noSkill->EasyBreakMonstersActivate());
     EXPECT_TRUE(noSkill->NoAssignedSkill());
+}
+
+// A character without a special skill reads "not applicable" on that page, in place of an empty name.
+TEST(StatusPanelModeTest, TheSpecialSkillPageSaysSoWhenTheCharacterHasNone) {
+    Testing::LoadTexts();
+    const Handle<SceneObject> widget = Testing::ShowWidget(R"("template": "UI/New/Party/New/UnitChange/CharaPanel")");
+    const auto mode = Make<SimpleModel<CharaPanel::Mode>>(CharaPanel::Mode::OmegaDrive);
+    const auto panel = Make<CharaPanel>();
+    panel->Setup(mode);
+    widget->GetComponentInParent<ContextBinder>()->SetContext(panel);
+    const auto omegaDrive = panel->GetProperty("OmegaDrive")->GetValue().As<Ptr<OmegaDriveViewModel>>();
+    const auto shown = [&](const std::string& path) { return widget->Find(path)->IsActiveInHierarchy(); };
+
+    omegaDrive->Setup(Ptr<PlayerSkillModel>());
+    Testing::RunFrames(1);
+    EXPECT_TRUE(shown("OmegaDrive/None"));
+    omegaDrive->Setup(Testing::Record<PlayerSkillModel>(R"({"PlayerSkillId": 9, "Name": "Nova"})"));
+    Testing::RunFrames(1);
+    EXPECT_FALSE(shown("OmegaDrive/None"));
+    omegaDrive->Setup(Ptr<PlayerSkillModel>());
+    Testing::RunFrames(1);
+    EXPECT_TRUE(shown("OmegaDrive/None"));
 }
 
 } // namespace
