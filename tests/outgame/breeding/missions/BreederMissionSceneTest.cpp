@@ -83,7 +83,7 @@ struct BreederMissionClaim {
     }
 
     static bool TapPromptShown() {
-        const Handle<SceneObject> prompt = FindUI("UIBreederMissionClassUp_en(Clone)/Prompt");
+        const Handle<SceneObject> prompt = FindUI("UIBreederMissionClassUp_en(Clone)/Belt/Prompt");
         return prompt && prompt->IsActiveInHierarchy();
     }
 
