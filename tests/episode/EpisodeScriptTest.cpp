@@ -50,8 +50,8 @@ TEST(EpisodeScriptTest, EverySampleSourcePacksAndReadsBackToTheSameCommandsAndBy
     }
 }
 
-// The episodes that play on a quest's field or in town have no one of their own to speak: the ferryman and the rider
-// are stood there before the stage fades in, and each balloon's tail finds the one who speaks it.
+// The episodes that play on a quest's field or in town have no one of their own to speak: their speakers are stood
+// there before the stage fades in, and each balloon's tail finds the one who speaks it.
 void ExpectSpeakersStandBeforeTheFadeIn(const char* path, int balloonCount, std::size_t castCount) {
     SCOPED_TRACE(path);
     const EpisodeCommands commands = EpisodeScriptSource::Read(Files::ReadText(path), "en");
@@ -80,16 +80,15 @@ TEST(EpisodeScriptTest, TheFieldsEpisodesStandTheirSpeakersBeforeTheFadeIn) {
     ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_001_001.json", 2, 2);
     ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_001_003.json", 1, 1);
     ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_002_001.json", 1, 1);
+    ExpectSpeakersStandBeforeTheFadeIn("content/episodes/1_001_003_001.json", 1, 2);
+    ExpectSpeakersStandBeforeTheFadeIn("content/episodes/4_000_001_007.json", 2, 2);
     ExpectSpeakersStandBeforeTheFadeIn("content/episodes/4_000_001_008.json", 1, 1);
     ExpectSpeakersStandBeforeTheFadeIn("content/episodes/4_900_001_006.json", 2, 1);
 }
 
 // Speakers that the sample has no figure for yet: their balloons are spoken from beside the frame, with a fixed tail,
 // until a model stands them on stage. Each is named by episode and by the speaker's name.
-const std::set<std::pair<std::string, std::string>> SPEAKERS_WITHOUT_A_FIGURE{
-    {"1_001_003_001", "Keeper"},
-    {"4_000_001_007", "Receptionist"},
-};
+const std::set<std::pair<std::string, std::string>> SPEAKERS_WITHOUT_A_FIGURE{};
 
 // In every sample, a balloon is spoken by someone on stage: a tail that finds its speaker finds one who has walked on
 // and not yet left, and a fixed tail points at a stage that someone stands on. A speaker with no figure yet is named

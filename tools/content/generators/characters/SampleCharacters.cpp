@@ -1069,16 +1069,28 @@ void AddTalkSets(SourceFiles& files, CharacterBodyShape shape) {
 /// The episodes' big figure, the ferryman: a human of the big body shape, who has no part in the sample party.
 constexpr int BIG_FIGURE_MODEL = 901;
 constexpr Palette FERRYMAN{Rgb(0x7A5234), Rgb(0xD8C8A0), Rgb(0x9C9C9C)};
+/// The episodes' figures of the middle body shape: the keeper of the field's watch, in a watchman's grey and red,
+/// and the quest counter's receptionist, in the counter's blue.
+constexpr int KEEPER_MODEL = 902;
+constexpr Palette KEEPER{Rgb(0x4A5560), Rgb(0xA83A2E), Rgb(0x5A4030)};
+constexpr int RECEPTIONIST_MODEL = 903;
+constexpr Palette RECEPTIONIST{Rgb(0x2F4E86), Rgb(0xE8E0D0), Rgb(0x2A2020)};
 
 /// The episodes' cast: the common talk sets of a human of personality 3 in the middle and the big body shape, which
-/// stand at ease as they talk and turn on the spot, the big figure that uses them, and the ferry's lantern, a prop that
+/// stand at ease as they talk and turn on the spot, the figures that use them, and the ferry's lantern, a prop that
 /// swings on its post by its own clip.
 void AddEpisodeCast(SourceFiles& files) {
     for (const CharacterBodyShape shape : {CharacterBodyShape::Middle, CharacterBodyShape::Big})
         AddTalkSets(files, shape);
-    const std::vector<std::uint8_t> ferryman = BuildHuman(FERRYMAN, CharacterBodyShape::Big);
-    files.Add(Format("bundles/character/human/model/h_{0:D6}.glb", BIG_FIGURE_MODEL), ferryman);
-    files.Add(Format("bundles/character/human/outgamemodel/h_{0:D6}_og.glb", BIG_FIGURE_MODEL), ferryman);
+    const std::pair<int, std::vector<std::uint8_t>> figures[] = {
+        {BIG_FIGURE_MODEL, BuildHuman(FERRYMAN, CharacterBodyShape::Big)},
+        {KEEPER_MODEL, BuildHuman(KEEPER)},
+        {RECEPTIONIST_MODEL, BuildHuman(RECEPTIONIST)},
+    };
+    for (const auto& [model, figure] : figures) {
+        files.Add(Format("bundles/character/human/model/h_{0:D6}.glb", model), figure);
+        files.Add(Format("bundles/character/human/outgamemodel/h_{0:D6}_og.glb", model), figure);
+    }
 
     const std::string prop = "prop_0001";
     const std::string propFolder = "bundles/episode/prop/model/" + prop + ".bundle/";
