@@ -17,6 +17,8 @@
 #include "ingame/popups/QuestRetire.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/endpoints/quests/QuestApis.h"
+#include "outgame/quests/result/QuestResultReward.h"
+#include "outgame/quests/result/QuestResultRewardViewModel.h"
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
@@ -83,18 +85,6 @@ void QuestRetireItemsViewModel::SetupObtained(const QuestRetire& retire) {
     for (const Ptr<GeneralItemModel>& item : retire.AllObtainItems())
         lines.push_back(ItemLine(*item));
     SetLines(lines, TextHolder::SystemTxt(TextIdSystem::NoItemsObtained));
-}
-
-void QuestRetireItemsViewModel::SetupKept(const QuestRetire& retire) {
-    std::vector<std::string> lines;
-    for (const Ptr<UserMountMonsterModel>& monster : retire.AllObtainMountMonsters())
-        lines.push_back(monster->Name);
-    for (const Ptr<GeneralItemModel>& item : retire.RetiredObtainItems())
-        lines.push_back(ItemLine(*item));
-    // With nothing kept the message itself says so, and no line follows it.
-    m_Message.Set(
-        TextHolder::SystemTxt(lines.empty() ? TextIdSystem::RetireKeptNothing : TextIdSystem::RetireKeptItems));
-    SetLines(lines, {});
 }
 
 void UIDungeonRetire::PlayAnimation(Action<> onComplete) {
@@ -234,9 +224,11 @@ void QuestTimeLimitRetireScene::StartImpl() {
 // The bonus
 
 void QuestRetireBonusScene::StartImpl() {
-    const auto viewModel = Make<QuestRetireItemsViewModel>();
+    const auto reward = Make<QuestResultReward>();
     if (const Ptr<QuestRetire> retire = Param())
-        viewModel->SetupKept(*retire);
+        reward->rewardList = retire->ConvertToQuestResultReward();
+    const auto viewModel = Make<QuestResultRewardViewModel>();
+    viewModel->SetupSimple(reward);
     viewModel->onBackHome.Add(this, [this] { BackHome(); });
     UI()->Load(LAYOUT, false, LAYOUT_PRIORITY)->SetViewModel(viewModel);
 }

@@ -16,14 +16,11 @@ public:
     /// The lost items once time has run out, which the message names as lost: with none, it says so itself.
     void SetupLostAtTimeUp(const QuestRetire& retire);
     void SetupObtained(const QuestRetire& retire);
-    void SetupKept(const QuestRetire& retire);
     void ClickNext() { onNext(); }
-    void ClickBackHome() { onBackHome(); }
     std::string ItemsText() const { return m_Items.Get(); }
     std::string MessageText() const { return m_Message.Get(); }
 
     Action<> onNext;
-    Action<> onBackHome;
 
 private:
     /// The items one a line, or `emptyText` when there are none.
@@ -33,7 +30,6 @@ private:
     Property<std::string> m_Items{this, "Items"};
     Property<bool> m_IsEmpty{this, "IsEmpty"};
     DataBinding::EventMethod m_ClickNext{this, "ClickNext", &QuestRetireItemsViewModel::ClickNext};
-    DataBinding::EventMethod m_ClickBackHome{this, "ClickBackHome", &QuestRetireItemsViewModel::ClickBackHome};
 };
 
 /// Plays the retire animation of the retire screen.

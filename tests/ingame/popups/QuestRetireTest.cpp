@@ -2,12 +2,17 @@
 #include "data/items/GeneralItemModel.h"
 #include "data/items/GeneralItemParams.h"
 #include "data/items/TicketRecords.h"
+#include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/stages/QuestStageRecords.h"
 #include "ingame/dungeon/DungeonReviveInfo.h"
 #include "ingame/popups/DropItemGetters.h"
 #include "ingame/popups/DungeonContinueScene.h"
 #include "ingame/popups/QuestContinueViewModel.h"
 #include "ingame/popups/QuestRetireScenes.h"
+#include "outgame/quests/result/QuestResultGetItemViewModel.h"
+#include "outgame/quests/result/QuestResultReward.h"
+#include "outgame/quests/result/QuestResultRewardViewModel.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -22,8 +27,9 @@ using namespace Testing;
 class Obtained final : public Object, public IDropItemGetter {
 public:
     std::vector<Ptr<GeneralItemModel>> GetItems() const override { return items; }
-    std::vector<Ptr<UserMountMonsterModel>> GetDropMountMonster() const override { return {}; }
+    std::vector<Ptr<UserMountMonsterModel>> GetDropMountMonster() const override { return monsters; }
     std::vector<Ptr<GeneralItemModel>> items;
+    std::vector<Ptr<UserMountMonsterModel>> monsters;
 };
 
 Ptr<GeneralItemModel> Item(GeneralItemType type, int64_t id, int32_t count) {
@@ -52,6 +58,33 @@ TEST(QuestRetire, KeepsMoneyExperienceMonstersAndEggsAndLosesTheRest) {
     EXPECT_EQ(kept,
               (std::vector{GeneralItemType::Money, GeneralItemType::CharacterExp, GeneralItemType::MountMonsterEgg}));
     EXPECT_EQ(retire.ConvertToQuestResultReward().size(), 3u);
+}
+
+// The bonus shows what the retire keeps as the result screen's plain row: the mount monsters obtained first, then the
+// kept items that take a thumbnail, with the coins and experience as totals; what is lost is not there.
+TEST(QuestRetire, TheBonusListsTheMonstersObtainedThenTheItemsKept) {
+    LoadTexts();
+    Store<MountMonsterModel>(R"({"MountMonsterId": 1})");
+    Obtained obtained;
+    obtained.monsters = {Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "caught", "MountMonsterId": 1})")};
+    obtained.items = {Item(GeneralItemType::Money, 1, 100), Item(GeneralItemType::Material, 7, 2),
+                      Item(GeneralItemType::CharacterExp, 1, 30), Item(GeneralItemType::MountMonsterEgg, 4, 1)};
+    const QuestRetire retire(obtained);
+    const auto reward = Make<QuestResultReward>();
+    reward->rewardList = retire.ConvertToQuestResultReward();
+    const auto view = Make<QuestResultRewardViewModel>();
+    view->SetupSimple(reward);
+
+    const Ptr<QuestResultGetItemViewModel> row = view->GetItemList();
+    ASSERT_EQ(row->PlainItems().Count(), 2) << "the monster and the egg; the material is lost";
+    EXPECT_EQ(row->PlainItems()[0]->Model, obtained.monsters[0]);
+    EXPECT_EQ(row->PlainItems()[1]->Model.As<GeneralItemModel>()->Type, GeneralItemType::MountMonsterEgg);
+    EXPECT_EQ(row->ObtainCoin(), 100);
+    EXPECT_EQ(row->ObtainExp(), 30);
+    EXPECT_EQ(row->ObtainTrainedExp(), 0);
+    EXPECT_TRUE(row->IsGetItem());
+    EXPECT_EQ(view->State(), QuestResultRewardState::Init);
+    EXPECT_FALSE(view->GetProperty("GetItemListActivate")->GetValue().As<bool>());
 }
 
 // A weapon packs only with the same weapon at the same limit-break step; one granted without its parameter is at step
@@ -97,14 +130,6 @@ TEST(QuestRetire, EachRetireScreenSaysSoWhenItHasNothingToList) {
     obtained.items = {Item(GeneralItemType::Money, 1, 100), Item(GeneralItemType::Material, 7, 2)};
     const QuestRetire something(obtained);
     const auto view = Make<QuestRetireItemsViewModel>();
-
-    view->SetupKept(nothing);
-    EXPECT_EQ(view->MessageText(), "You found nothing to bring home this time.");
-    EXPECT_EQ(view->ItemsText(), "") << "the message says it, and no line follows";
-    view->SetupKept(something);
-    EXPECT_EQ(view->MessageText(), "You bring these home.");
-    EXPECT_EQ(std::ranges::count(view->ItemsText(), '\n'), 0) << "only the money is kept: " << view->ItemsText();
-    EXPECT_NE(view->ItemsText(), "");
 
     view->SetupLost(nothing);
     EXPECT_EQ(view->MessageText(), "Retire from this quest?");

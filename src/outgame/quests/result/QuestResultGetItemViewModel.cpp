@@ -206,7 +206,7 @@ void QuestResultGetItemViewModel::Setup(std::vector<Ptr<QuestRewardInfo>>& rewar
 }
 
 void QuestResultGetItemViewModel::Setup(const std::vector<Ptr<UserMountMonsterModel>>& mountMonsters,
-                                        const std::vector<Ptr<GeneralItemModel>>& items) {
+                                        const std::vector<Ptr<GeneralItemModel>>& items, int trainedExp) {
     const bool isFreeWalk = IsFreeWalkQuest();
     m_RewardTitle.Set(TextHolder::Get(isFreeWalk ? TextIdPage::FreeWalkReward : TextIdPage::QuestReward));
     m_GetItemList.Clear();
@@ -242,7 +242,7 @@ void QuestResultGetItemViewModel::Setup(const std::vector<Ptr<UserMountMonsterMo
     m_ObtainExp.Set(exp);
     m_IsFreeWalkPoint.Set(isFreeWalk);
     m_ObtainFreeWalkPoint.Set(isFreeWalk ? freeWalkPoint : 0);
-    m_ObtainTrainedExp.Set(0);
+    m_ObtainTrainedExp.Set(trainedExp);
     m_IsGetItem.Set(m_GetItemList.Count() > 0);
 }
 

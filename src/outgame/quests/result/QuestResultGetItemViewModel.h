@@ -83,9 +83,9 @@ public:
     /// With the performance.
     void Setup(std::vector<Ptr<QuestRewardInfo>>& rewardList, int trainedExp, const QuestResultRewardSetting* setting);
     /// The plain list, shown at once with no performance: the mount monsters, then the items, with their coins and
-    /// experience counted as they stand.
+    /// experience counted as they stand, and the training experience as given.
     void Setup(const std::vector<Ptr<UserMountMonsterModel>>& mountMonsters,
-               const std::vector<Ptr<GeneralItemModel>>& items);
+               const std::vector<Ptr<GeneralItemModel>>& items, int trainedExp = 0);
     /// Starts the performance; the returned callback ends it at once.
     Action<> PlayPerformance(Handle<QuestResultRewardSetting> setting);
     void SetPerformanceFinished();

@@ -2,6 +2,7 @@
 
 #include "data/enemies/EnemyThumbnailModel.h"
 #include "data/items/GeneralItemModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "data/quests/RankingQuestRecords.h"
 #include "data/stages/QuestResultRecords.h"
 #include "engine/core/format/Format.h"
@@ -31,12 +32,7 @@ bool QuestResultRewardStateExtension::HasFooter(QuestResultRewardState state) {
 void QuestResultRewardViewModel::Setup(const Ptr<QuestResultReward>& reward,
                                        const Ptr<SimpleModel<QuestResultRewardState>>& state,
                                        const Ptr<SimpleModel<QuestResultRewardButtonType>>& buttonType) {
-    m_RewardModel = reward;
-    m_State = QuestResultRewardState::Init;
-    m_QuestClearActivate.Set(false);
-    m_AdventureClearActivate.Set(false);
-    const bool isFreeWalk = QuestManager::IsValid() && QuestManager::I()->IsFreeWalkQuest();
-    (isFreeWalk ? m_AdventureClearActivate : m_QuestClearActivate).Set(true);
+    Keep(reward);
     const Ptr<QuestResultGetItemViewModel> items = m_GetItemList.Get();
     items->onCompletePerformance.Add(this, [this] { OnCompletePerformance(); });
     const Ptr<RankingQuestResultViewModel> ranking = m_RankingQuestResult.Get();
@@ -65,6 +61,35 @@ void QuestResultRewardViewModel::Setup(const Ptr<QuestResultReward>& reward,
         ranking->Setup(*reward->rankingQuestClearResult, reward->rankingQuestClearTime);
         m_RetryInteractable.Set(reward->rankingQuestClearResult->RetryableRankingQuestScheduleId != 0);
     }
+    m_GetItemListActivate.Set(false);
+    m_RankingQuestResultActivate.Set(false);
+}
+
+void QuestResultRewardViewModel::Keep(const Ptr<QuestResultReward>& reward) {
+    m_RewardModel = reward;
+    m_State = QuestResultRewardState::Init;
+    m_QuestClearActivate.Set(false);
+    m_AdventureClearActivate.Set(false);
+    const bool isFreeWalk = QuestManager::IsValid() && QuestManager::I()->IsFreeWalkQuest();
+    (isFreeWalk ? m_AdventureClearActivate : m_QuestClearActivate).Set(true);
+}
+
+void QuestResultRewardViewModel::SetupSimple(const Ptr<QuestResultReward>& reward) {
+    Keep(reward);
+    std::vector<Ptr<UserMountMonsterModel>> mountMonsters;
+    std::vector<Ptr<GeneralItemModel>> items;
+    for (const Ptr<QuestRewardInfo>& entry : reward->rewardList) {
+        if (!entry)
+            continue;
+        if (entry->IsUserMountMonster()) {
+            if (const Ptr<UserMountMonsterModel> monster = entry->userMountMonster())
+                mountMonsters.push_back(monster);
+        } else if (entry->item) {
+            items.push_back(entry->item);
+        }
+    }
+    const int trainedExp = reward->mountMonsterResult ? reward->mountMonsterResult->TrainedExp : 0;
+    m_GetItemList.Get()->Setup(mountMonsters, items, trainedExp);
     m_GetItemListActivate.Set(false);
     m_RankingQuestResultActivate.Set(false);
 }

@@ -43,6 +43,9 @@ public:
 
     void Setup(const Ptr<QuestResultReward>& reward, const Ptr<SimpleModel<QuestResultRewardState>>& state,
                const Ptr<SimpleModel<QuestResultRewardButtonType>>& buttonType);
+    /// The snapshot's rewards as a plain list, without states or performance: its obtained mount monsters, then its
+    /// items, with the training experience. The retire bonus shows what a retire keeps so.
+    void SetupSimple(const Ptr<QuestResultReward>& reward);
     /// The plain item list of the in-game confirmations and the pause menu: no states and no performance; the
     /// free-walk boost warning shows while the quest's boost runs.
     void Setup(const std::vector<Ptr<GeneralItemModel>>& items);
@@ -81,6 +84,8 @@ public:
     }
 
 private:
+    /// Keeps the snapshot as the reward shown, from its first state, under the clear banner of the quest's kind.
+    void Keep(const Ptr<QuestResultReward>& reward);
     void OnNext();
     void OnBackHome();
     void OnBack();
