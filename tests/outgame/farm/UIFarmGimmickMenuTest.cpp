@@ -265,6 +265,36 @@ TEST_F(UIFarmGimmickMenuTest, ItsBadgeShowsTheRecordsCountOrAnExclamation) {
     EXPECT_FALSE(FindUI("Badge/Mark"));
 }
 
+// The tutorial's pointer at the quest counter stands right under the counter's bubble on the screen, pointing up at
+// it, as near to the camera as the player may walk the counter, so that the one who is shown the counter sees the
+// pointer too.
+TEST_F(UIFarmGimmickMenuTest, TheTutorialsPointerStandsRightUnderTheCountersBubbleAtAnyDistance) {
+    AppGameSceneManager::I()->Dispatch(HomeTopScene::Event::TutorialHighlightQuestCounter);
+    SettleScreens();
+    RunSeconds(0.5);
+    const Handle<SceneObject> layout = FindUI("UITutorialGimmickNavi(Clone)");
+    ASSERT_TRUE(layout);
+    const Handle<UIFarmGimmickMenuPopupButton> pointer = layout->GetComponent<UIFarmGimmickMenuPopupButton>();
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(pointer->TargetPosition(), SPOT);
+    pointer->RegisterPlayerUnit(player);
+    StandAt(1);
+    const Handle<Transform> camera = CameraManager::I()->MainCamera()->GetTransform();
+    for (const float distance : {4.f, 10.f}) {
+        SCOPED_TRACE(distance);
+        camera->SetPosition(SPOT - Vector3{0, 0, distance});
+        RunSeconds(1);
+        ASSERT_TRUE(pointer->IsShow() && bubble->IsShow());
+        const Vector2 bubbleAt = bubble->ButtonParent()->AnchoredPosition();
+        const Vector2 pointerAt = pointer->ButtonParent()->AnchoredPosition();
+        EXPECT_NEAR(pointerAt.x, bubbleAt.x, 0.5f);
+        const float clear = (bubble->ButtonParent()->Size().y + pointer->ButtonParent()->Size().y) / 2;
+        EXPECT_GE(bubbleAt.y - pointerAt.y, clear) << "the pointer clears the bubble";
+        EXPECT_LE(bubbleAt.y - pointerAt.y, clear + 16) << "and stands right under it";
+    }
+    screen.Screenshot("bubble-tutorial-pointer");
+}
+
 TEST_F(UIFarmGimmickMenuTest, SteadyFramesOfABubbleUpOrDownAllocateNothing) {
     if (!CountsAllocations())
         GTEST_SKIP() << "allocations are counted only under the address sanitizer";
