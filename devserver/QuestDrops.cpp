@@ -114,17 +114,6 @@ const Json* FindUnit(const Json& floor, std::int64_t mapEnemyId) {
     return found;
 }
 
-const Json* FindGimmick(const Json& floor, std::uint64_t gimmickId) {
-    const Json* found = nullptr;
-    ForEachPlace(floor, [&](const Json& place) {
-        for (const Json& gimmick : ListIn(place, "gimmicks")) {
-            if (!found && gimmick.value("gimmickId", std::uint64_t{0}) == gimmickId)
-                found = &gimmick;
-        }
-    });
-    return found;
-}
-
 void Append(Json& items, const Json& more) {
     for (const Json& item : more)
         items.push_back(item);
@@ -198,6 +187,17 @@ void Upsert(Json& changes, const char* list, const char* key, const Json& record
 }
 
 } // namespace
+
+const Json* FindGimmick(const Json& floor, std::uint64_t gimmickId) {
+    const Json* found = nullptr;
+    ForEachPlace(floor, [&](const Json& place) {
+        for (const Json& gimmick : ListIn(place, "gimmicks")) {
+            if (!found && gimmick.value("gimmickId", std::uint64_t{0}) == gimmickId)
+                found = &gimmick;
+        }
+    });
+    return found;
+}
 
 Json PlaceDrops(const Json& floor) {
     Json placed = floor;

@@ -46,6 +46,9 @@ void AddPlacedGroup(Json& placedFloor, const Json& placedGroup, const Json& paid
 /// The pairing drop list of the floor's unit of that map enemy id; none when the floor has no such unit.
 const Json* PairingDropsOf(const Json& placedFloor, std::int64_t mapEnemyId);
 
+/// The gimmick of that id on the floor or on a part installed on it; none when it holds no such gimmick.
+const Json* FindGimmick(const Json& floor, std::uint64_t gimmickId);
+
 /// The largest enemy unique id that the floor holds; 0 for none.
 std::int64_t LargestEnemyUniqueId(const Json& floor);
 

@@ -45,6 +45,9 @@ constexpr int RANK_QUEST = 1;
 constexpr int FREE_WALK_QUEST = 3;
 /// `GeneralItemType` of a mount monster.
 constexpr int MOUNT_MONSTER_ITEM_TYPE = 6;
+/// `GimmickType`s of the gimmicks that run a dungeon's challenge missions.
+constexpr int CHALLENGE_MISSION_GIMMICK = 104;
+constexpr int BONUS_CHALLENGE_GIMMICK = 106;
 
 // The server's own record of the player's quests lies beside the boot data: {"cleared": [ids], "accepted": [ids],
 // "justOpened": [the rank groups' Important quests that a clear has opened and no rank list has shown yet],
@@ -194,6 +197,38 @@ Json& RunningSession(Call& call) {
 
 const Json& FloorOf(const Json& quest, int floor) {
     return quest.at("floors").at(floor - 1);
+}
+
+/// The boss battles of a placed floor's installations.
+template <class Floor, class Visit>
+void ForEachBossBattle(Floor& placed, Visit visit) {
+    if (!placed.is_object() || !placed.contains("dungeonPartInstallations"))
+        return;
+    for (auto& installation : placed["dungeonPartInstallations"]) {
+        if (installation.is_object() && installation.contains("bossBattle") && installation["bossBattle"].is_object())
+            visit(installation["bossBattle"]);
+    }
+}
+
+/// The round that the floor starts at, as the client reads it: the last installation marked to start there, or 1.
+int CurrentBossRound(const Json& placed) {
+    int round = 1;
+    ForEachBossBattle(placed, [&](const Json& battle) {
+        if (battle.value("startHere", false))
+            round = battle.value("round", 0);
+    });
+    return round;
+}
+
+/// The floor's last boss round; 0 on a floor without boss rounds.
+int LastBossRound(const Json& placed) {
+    int last = 0;
+    ForEachBossBattle(placed, [&](const Json& battle) { last = std::max(last, battle.value("round", 0)); });
+    return last;
+}
+
+void StartAtBossRound(Json& placed, int round) {
+    ForEachBossBattle(placed, [&](Json& battle) { battle["startHere"] = battle.value("round", 0) == round; });
 }
 
 /// The floor as the client gets it. The events whose ids the last floor reserved start with it. A quest that is only
@@ -509,6 +544,9 @@ Json ClearQuest(Call& call) {
     call.Require(IsFreeWalk(call, questId) ||
                      session.at("floor").get<int>() >= static_cast<int>(quest.value("floors", Json::array()).size()),
                  "notLastFloor");
+    // A floor of boss rounds is cleared in its last, once those before it have ended.
+    const Json& placed = session.at("placed");
+    call.Require(placed.is_null() || CurrentBossRound(placed) >= LastBossRound(placed), "bossRoundsLeft");
     Json changes = Json::object();
     Json reward = {{"stageFirstClearRewards", Json::array()}, {"userMountMonsterIds", Json::array()}};
 
@@ -576,12 +614,15 @@ Json RetireQuest(Call& call) {
 }
 
 /// A boss round of an auto-generated final floor is over: what it earned is paid now, since the next round's map
-/// starts a new log, and the clear pays only what comes after.
+/// starts a new log, and the clear pays only what comes after. Only the round being fought ends, and never the last,
+/// which the clear ends; the floor then starts at the next, so that a continue does not fight a round again.
 Json CompleteBossRound(Call& call) {
     Json& session = RunningSession(call);
     const int round = call.Int("currentRound", 0);
-    call.Require(round >= 1 && round > session.value("bossRound", 0), "bossRoundOutOfOrder");
-    session["bossRound"] = round;
+    Json& placed = session.at("placed");
+    call.Require(!placed.is_null() && round == CurrentBossRound(placed) && round < LastBossRound(placed),
+                 "bossRoundOutOfOrder");
+    StartAtBossRound(placed, round + 1);
     const Json interactions = call.body.value("interactions", Json::array());
     KeepUntilTheEnd(session, PayOff(call, session, interactions.is_array() ? interactions : Json::array()));
     return Json::object();
@@ -633,11 +674,16 @@ Json PairMapEnemy(Call& call, Json& session, std::int64_t mapEnemyId) {
 
 namespace {
 
-/// A challenge mission of the floor has begun; the floor's progress names its gimmick from then on.
+/// A challenge mission of the floor has begun; the floor's progress names its gimmick from then on. Only a challenge
+/// that the current floor holds begins.
 Json ActivateChallengeMission(Call& call) {
     Json& session = RunningSession(call);
     const uint64_t gimmickId = call.Number("challengeMissionGimmickId", 0);
-    call.Require(gimmickId != 0, "unknownGimmick");
+    const Json& quest = FindQuest(call, session.at("questId"));
+    const Json* gimmick =
+        session.at("placed").is_null() ? nullptr : FindGimmick(FloorOf(quest, session.at("floor")), gimmickId);
+    const int type = gimmick ? gimmick->value("gimmickType", 0) : 0;
+    call.Require(type == CHALLENGE_MISSION_GIMMICK || type == BONUS_CHALLENGE_GIMMICK, "unknownGimmick");
     Json& activated = session["progress"]["activatedChallengeMissionGimmickIds"];
     if (!activated.is_array())
         activated = Json::array();

@@ -574,22 +574,69 @@ TEST_F(QuestServerTest, AKeepsRoundPaysItsWardenWhenItEndsAndTheClearOnlyWhatCam
     EXPECT_EQ(Money(), moneyBefore + 40 + 40 + 100);
 }
 
-TEST_F(QuestServerTest, ABossRoundEndsInOrderAndAnActivatedMissionIsNamedByTheFloorsProgress) {
-    EXPECT_NE(Post("/api/quest/complete-boss-round", {{"currentRound", 1}}).statusCode, 200) << "no quest runs";
+// Only the keep's round being fought ends, and never its last, which the clear ends; a quest without rounds has none
+// to end. The clear waits for the rounds before the last.
+TEST_F(QuestServerTest, ABossRoundEndsInOrderAndTheKeepIsClearedOnlyInItsLastRound) {
+    const auto round = [this](int number) {
+        return Post("/api/quest/complete-boss-round", {{"currentRound", number}}).statusCode;
+    };
+    EXPECT_NE(round(1), 200) << "no quest runs";
     ASSERT_TRUE(Enter(QUEST_A));
-    EXPECT_EQ(Post("/api/quest/complete-boss-round", {{"currentRound", 1}}).statusCode, 200);
-    EXPECT_NE(Post("/api/quest/complete-boss-round", {{"currentRound", 1}}).statusCode, 200) << "a round ends once";
-    EXPECT_EQ(Post("/api/quest/complete-boss-round", {{"currentRound", 2}}).statusCode, 200);
+    EXPECT_NE(round(1), 200) << "a field has no boss rounds";
+    ASSERT_TRUE(Retire());
 
-    EXPECT_NE(Post("/api/quest/activate-challenge-mission", {{"challengeMissionGimmickId", 0}}).statusCode, 200);
+    const int moneyBefore = Money();
+    ASSERT_TRUE(Enter(KEEP_QUEST));
+    EXPECT_FALSE(Clear({{DEFEAT, 701}, {DEFEAT, 702}})) << "the first round is still being fought";
+    EXPECT_EQ(refusal, "このラウンドより前のボスラウンドがまだ終わっていません。");
+    EXPECT_EQ(Money(), moneyBefore) << "a refused clear pays nothing";
+    EXPECT_NE(round(2), 200) << "the second round is not the one being fought";
+    EXPECT_NE(round(0), 200);
+    EXPECT_EQ(round(1), 200);
+    EXPECT_NE(round(1), 200) << "a round ends once";
+    EXPECT_NE(round(2), 200) << "the last round ends with the clear";
+    EXPECT_TRUE(Clear({{DEFEAT, 702}}));
+}
+
+// A continue after the keep's first round starts in the second, which the client reads off the floor: the first
+// round is not fought again, and its end is not sent again to be refused.
+TEST_F(QuestServerTest, AContinueAfterAKeepsRoundStartsInTheNext) {
+    const auto startRound = [](const QuestEnterResponse& entered) {
+        int round = 0;
+        for (const auto& part : entered.QuestCurrentFloor->DungeonPartInstallations)
+            if (part->BossBattle && part->BossBattle->StartHere)
+                round = part->BossBattle->Round;
+        return round;
+    };
+    const auto entered = Enter(KEEP_QUEST);
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(startRound(*entered), 1);
+    ASSERT_EQ(Post("/api/quest/complete-boss-round", {{"currentRound", 1}}).statusCode, 200);
+    const auto continued = Enter(KEEP_QUEST);
+    ASSERT_TRUE(continued);
+    EXPECT_EQ(startRound(*continued), 2);
+}
+
+// Only a challenge that the current floor holds begins; a begun one is named by the floor's progress, once.
+TEST_F(QuestServerTest, AnActivatedMissionIsOneOfTheFloorsAndIsNamedByItsProgress) {
+    constexpr std::uint64_t FIRST_FLOORS_CHALLENGE = 10040000101000033;
+    constexpr std::uint64_t FIRST_ROOMS_BOX = 10040000101000015;
+    constexpr std::uint64_t SECOND_FLOORS_START = 10040000102000001;
+    const auto activate = [this](std::uint64_t id) {
+        return Post("/api/quest/activate-challenge-mission", {{"challengeMissionGimmickId", id}}).statusCode;
+    };
+    ASSERT_TRUE(Enter(DUNGEON_QUEST));
+    for (const std::uint64_t other :
+         {std::uint64_t{0}, std::uint64_t{3000104001}, FIRST_ROOMS_BOX, SECOND_FLOORS_START})
+        EXPECT_NE(activate(other), 200) << other << " is no challenge of the floor";
     for (int twice = 0; twice < 2; ++twice)
-        EXPECT_EQ(
-            Post("/api/quest/activate-challenge-mission", {{"challengeMissionGimmickId", 3000104001ull}}).statusCode,
-            200);
-    const auto again = Enter(QUEST_A);
+        EXPECT_EQ(activate(FIRST_FLOORS_CHALLENGE), 200);
+    const auto again = Enter(DUNGEON_QUEST);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->QuestProgress->ActivatedChallengeMissionGimmickIds, (WireArray<uint64_t>{3000104001ull}))
+    EXPECT_EQ(again->QuestProgress->ActivatedChallengeMissionGimmickIds, (WireArray<uint64_t>{FIRST_FLOORS_CHALLENGE}))
         << "a continue builds the floor with the mission begun, once";
+    ASSERT_TRUE(NextFloor());
+    EXPECT_NE(activate(FIRST_FLOORS_CHALLENGE), 200) << "the floor left behind";
 }
 
 TEST_F(QuestServerTest, TheRankListOpensTheNextQuestAfterAClear) {
@@ -641,6 +688,8 @@ TEST_F(QuestServerTest, AnswersFitTheClientsRecords) {
         ExpectEveryKeyIsAField<QuestEnterResponse>("/api/quest/enter", {{"questId", questId}});
         if (questId == QUEST_B || questId == DUNGEON_QUEST)
             ExpectEveryKeyIsAField<QuestNextFloorResponse>("/api/quest/next-floor", DevServer::Json::object());
+        if (questId == KEEP_QUEST)
+            ASSERT_EQ(Post("/api/quest/complete-boss-round", {{"currentRound", 1}}).statusCode, 200);
         ExpectEveryKeyIsAField<QuestClearResponse>(
             "/api/quest/clear", {{"interactions", {{{"type", 1}, {"id", questId % 1000 * 100 + 1}}}}});
     }
