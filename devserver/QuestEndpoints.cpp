@@ -283,6 +283,20 @@ void KeepUntilTheEnd(Json& session, const Json& changes) {
     MergeGrant(kept, changes);
 }
 
+/// What the run has paid before its last floor's end: the floors left, the boss rounds and a field's own reports.
+Json EarnedEarlier(const Json& session) {
+    const Json& progress = session.value("progress", Json::object());
+    return progress.is_object() ? progress.value("otherRewards", Json::array()) : Json::array();
+}
+
+/// The rewards that the end shows: everything that the run obtained, what was paid before its end first.
+Json WholeRun(const Json& earlier, const Json& atTheEnd) {
+    Json all = earlier.is_array() ? earlier : Json::array();
+    for (const Json& item : atTheEnd)
+        all.push_back(item);
+    return all;
+}
+
 /// Adds to the end's changes what the floors left and boss rounds paid, as the account holds it now.
 void AddCreditedBefore(Call& call, const Json& session, Json& changes) {
     if (const Json& kept = session.value("creditedBefore", Json()); kept.is_object())
@@ -550,6 +564,7 @@ Json ClearQuest(Call& call) {
     Json changes = Json::object();
     Json reward = {{"stageFirstClearRewards", Json::array()}, {"userMountMonsterIds", Json::array()}};
 
+    const Json earlier = EarnedEarlier(session);
     Json other = CreditFloor(call, session, quest, changes, false);
     Json set = Json::array();
     Json contentFlags = Json::array();
@@ -585,7 +600,7 @@ Json ClearQuest(Call& call) {
     if (IsFreeWalkPlaceQuest(call, questId))
         changes["userAttribute"] = GrantFreeWalkClearPoints(call, questId, other);
     AddCreditedBefore(call, session, changes);
-    reward["otherRewards"] = std::move(other);
+    reward["otherRewards"] = WholeRun(earlier, other);
     reward["userMountMonsterIds"] = session["progress"].value("userMountMonsterIds", Json::array());
     reward["userGeneralItemDataSet"] = std::move(changes);
     if (rankingResult.is_object() && !rankingResult.at("targetTimeClearReward").is_null())
@@ -605,10 +620,11 @@ Json RetireQuest(Call& call) {
     Json& session = RunningSession(call);
     const Json& quest = FindQuest(call, session.at("questId"));
     Json changes = Json::object();
+    const Json earlier = EarnedEarlier(session);
     Json kept = CreditFloor(call, session, quest, changes, true);
     AddCreditedBefore(call, session, changes);
     return EndAnswer(call, quest,
-                     {{"otherRewards", std::move(kept)},
+                     {{"otherRewards", WholeRun(earlier, kept)},
                       {"userMountMonsterIds", session["progress"].value("userMountMonsterIds", Json::array())},
                       {"userGeneralItemDataSet", std::move(changes)}});
 }

@@ -401,11 +401,11 @@ TEST_F(QuestServerTest, TheNextFloorCreditsTheFloorLeftAndStartsTheReservedEvent
     EXPECT_EQ(Enter(QUEST_B)->QuestCurrentFloor->Floor, 2) << "re-entering answers the current floor";
     EXPECT_FALSE(NextFloor()) << "past the last floor";
 
-    // Floor 1's units are gone: only floor 2's drops count now.
+    // Floor 1's units are gone: only floor 2's drops count now. The result shows the whole run, floor 1's first.
     const auto cleared = Clear({{DEFEAT, 201}, {DEFEAT, 211}, {BREAK, 212}});
     ASSERT_TRUE(cleared);
     EXPECT_EQ(Items(cleared->QuestReward->OtherRewards),
-              (std::vector<Item>{{MONEY, 20}, {STONE, 1}, {MONEY, 150}, {EXP, 80}}));
+              (std::vector<Item>{{STONE, 1}, {STONE, 1}, {MONEY, 20}, {STONE, 1}, {MONEY, 150}, {EXP, 80}}));
 }
 
 // Only the last floor's goal clears a quest: a clear sent from an earlier floor, as no client sends one, pays no first
@@ -460,7 +460,8 @@ TEST_F(QuestServerTest, ARetireKeepsOnlyExperienceMoneyMonstersAndEggsOfTheFloor
 
     const auto retired = Retire({{DEFEAT, 211}, {BREAK, 211}, {DEFEAT, 212}});
     ASSERT_TRUE(retired);
-    EXPECT_EQ(Items(retired->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 20}, {MONEY, 20}}));
+    EXPECT_EQ(Items(retired->QuestReward->OtherRewards), (std::vector<Item>{{STONE, 1}, {MONEY, 20}, {MONEY, 20}}))
+        << "floor 1's stone, paid when it was left, and what the retire keeps of floor 2";
     EXPECT_EQ(retired->QuestResult->UserCurrentQuest->QuestId, 0);
     EXPECT_EQ(Money(), money + 40);
     EXPECT_EQ(Stones(), stones);
@@ -557,7 +558,9 @@ TEST_F(QuestServerTest, ADungeonPaysTheTreasuresAndEnemiesOfItsRoomsAndTheCoinsI
     EXPECT_EQ(Money(), moneyBefore + 150 + 20) << "the box once";
     const auto cleared = Clear({{DEFEAT, 601}});
     ASSERT_TRUE(cleared);
-    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 20}, {MONEY, 100}}));
+    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards),
+              (std::vector<Item>{{MONEY, 150}, {MONEY, 20}, {MONEY, 20}, {MONEY, 100}}))
+        << "the result shows the first floor's too";
 }
 
 TEST_F(QuestServerTest, AKeepsRoundPaysItsWardenWhenItEndsAndTheClearOnlyWhatCameAfter) {
@@ -569,8 +572,8 @@ TEST_F(QuestServerTest, AKeepsRoundPaysItsWardenWhenItEndsAndTheClearOnlyWhatCam
     EXPECT_EQ(Money(), moneyBefore + 40);
     const auto cleared = Clear({{DEFEAT, 701}, {DEFEAT, 702}});
     ASSERT_TRUE(cleared);
-    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 40}, {MONEY, 100}}))
-        << "the first warden is paid once";
+    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 40}, {MONEY, 40}, {MONEY, 100}}))
+        << "each warden shown once";
     EXPECT_EQ(Money(), moneyBefore + 40 + 40 + 100);
 }
 
@@ -732,8 +735,16 @@ TEST_F(QuestServerTest, AFreeWalkGroupComesAgainWithNewIdsAndDropsAndEveryDefeat
     const int moneyBefore = Money();
     const auto cleared = Clear({{DEFEAT, 301}, {DEFEAT, 302}, {DEFEAT, 302}, {DEFEAT, 302}});
     ASSERT_TRUE(cleared);
-    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards),
-              (std::vector<Item>{{MONEY, 30}, {STONE, 1}, {STONE, 1}, {FREE_WALK_POINT, 30}}));
+    EXPECT_EQ(Items(cleared->QuestReward->OtherRewards), (std::vector<Item>{{MONEY, 30},
+                                                                            {MONEY, 30},
+                                                                            {MONEY, 30},
+                                                                            {STONE, 1},
+                                                                            {STONE, 1},
+                                                                            {MONEY, 30},
+                                                                            {STONE, 1},
+                                                                            {STONE, 1},
+                                                                            {FREE_WALK_POINT, 30}}))
+        << "the result shows what the repops paid too";
     EXPECT_EQ(Money(), moneyBefore + 30);
     EXPECT_EQ(Stones(), 4);
 }
