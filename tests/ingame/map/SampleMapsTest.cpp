@@ -28,6 +28,7 @@ using namespace Testing;
 constexpr std::uint64_t HOME_TOWN = 10100000001;
 constexpr std::uint64_t FIELD = 20100000001;
 constexpr std::uint64_t DUNGEON_APPROACH = 20100000002;
+constexpr std::uint64_t SCOUT_HALL = 90010004101;
 
 /// Where the server puts each map's start point, and which way it faces.
 struct SampleMap {
@@ -96,6 +97,19 @@ TEST_F(SampleMaps, EachStandsOnGroundAtItsStartAndHasItsEnvironment) {
         EXPECT_TRUE(Await(assets->Load<Sprite>(AssetPath::MiniMapField::NameData(sprite))));
         UnloadScene(scene);
     }
+}
+
+// The scouts' hall, which the character shop shows in place of the town, lights its stage with a main light of its
+// own: its look turns that light, and the characters on its dais are lit by it.
+TEST_F(SampleMaps, TheScoutHallHasAMainLightForItsLook) {
+    const SampleMap hall{SCOUT_HALL, AssetPath::TownScene::NameData(SCOUT_HALL), {}, 0};
+    const Handle<Scene> scene = Load(hall);
+    ASSERT_TRUE(scene);
+    const Handle<MapSetting> setting = World::FindComponent<MapSetting>();
+    ASSERT_TRUE(setting);
+    const Handle<Light> light = setting->MainLight();
+    ASSERT_TRUE(light);
+    EXPECT_EQ(light->GetSceneObject()->GetScene(), scene);
 }
 
 TEST_F(SampleMaps, TheTownHasASlopeTooSteepToWalkAndTwelveLanterns) {
