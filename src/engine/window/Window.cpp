@@ -92,6 +92,24 @@ SDL_Window* CreateWindow(const Window::Options& options) {
                             options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+/// A window that a new size has carried past an edge of its display comes back onto it, centred there.
+void KeepOnDisplay(SDL_Window* window) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect bounds{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &bounds) != 0)
+        return;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    if (x >= bounds.x && y >= bounds.y && x + width <= bounds.x + bounds.w && y + height <= bounds.y + bounds.h)
+        return;
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(static_cast<unsigned>(display)));
+    SDL_SetWindowPosition(window, centred, centred);
+}
+
 std::vector<ScreenResolution> ResolutionsOf(int display) {
     std::vector<ScreenResolution> resolutions;
     for (int i = 0; i < SDL_GetNumDisplayModes(display); ++i) {
@@ -219,6 +237,7 @@ void Window::Resize(ScreenResolution size) {
         return;
     SDL_SetWindowSize(m_Native->window.get(), Math::RoundToInt(size.width / m_Native->pixelsPerPoint),
                       Math::RoundToInt(size.height / m_Native->pixelsPerPoint));
+    KeepOnDisplay(m_Native->window.get());
     ReportMetrics();
 }
 
