@@ -394,6 +394,9 @@ Json EnterQuest(Call& call) {
         record["session"]["freeWalkBoost"] = std::move(boost);
     if (!ranking.is_null())
         record["session"]["ranking"] = ranking;
+    // A ranking run's time is measured by the client; it cannot be shorter than the run has lasted here.
+    if (!ranking.is_null())
+        record["session"]["ranking"]["enteredAt"] = call.Now();
     CurrentQuest(call, questId, 1);
     return EnterAnswer(call, record["session"]);
 }

@@ -25,6 +25,7 @@ constexpr int RANKING_QUEST = 4;
 /// `RankingQuestScheduleType`: a run in the schedule's term, or one of a schedule played again from its history.
 constexpr int ORIGINAL = 1;
 constexpr int HISTORY = 2;
+constexpr std::int64_t CENTISECONDS_PER_SECOND = 100;
 
 // The account keeps {"bestTimes": {"SCHEDULE_ID": {"QUEST_ID": centiseconds}}, "bestParties": {"SCHEDULE_ID": the
 // units of the ranking quest's best record}, "targetRewards": {"SCHEDULE_ID": [QUEST_ID...]}, "noticesGiven": bool,
@@ -559,8 +560,10 @@ Json ClearRanking(Call& call, const Json& ranking, int clearTime, Json& changes)
     const bool isOriginal = ranking.value("scheduleType", ORIGINAL) == ORIGINAL;
     const bool entryDisabled = isOriginal && !IsRunning(call, schedule);
     const bool alreadyWon = HasWonTargetReward(call, schedule, questId);
-    // A time below a hundredth of a second is no time at all: it sets no record and wins nothing.
-    const bool timed = clearTime >= 1;
+    // A time below a hundredth of a second is no time at all: it sets no record and wins nothing. Nor is one shorter
+    // than the run has lasted since its entry, to the second that the server's clock counts.
+    const std::int64_t lasted = call.Now() - ranking.value("enteredAt", call.Now()) + 1;
+    const bool timed = clearTime >= 1 && clearTime <= lasted * CENTISECONDS_PER_SECOND;
     if (timed && isOriginal && !entryDisabled && (pastBest == 0 || clearTime < pastBest)) {
         Json& bySchedule = Record(call)["bestTimes"];
         if (!bySchedule.is_object())

@@ -48,7 +48,14 @@ struct RankingQuestServerTest : Testing::ServiceTest {
         const int floors = Json::from_msgpack(entered.body).at("questStage").value("floorCount", 1);
         for (int floor = 1; floor < floors; ++floor)
             Call("POST", "/api/quest/next-floor");
+        Play(clearTime);
         return Call("POST", "/api/quest/clear", {{"questClearOption", {{"clearTime", clearTime}}}});
+    }
+
+    /// The server's clock moves on by a run's time, in hundredths of a second.
+    void Play(int clearTime) {
+        if (clearTime > 0)
+            now += (clearTime + 99) / 100;
     }
 
     Json HardQuest() {
@@ -126,6 +133,8 @@ TEST_F(RankingQuestServerTest, ARankingRunIsTimedKeepsOnlyAFasterBestTimeAndWins
     // Within the target first, then slower (kept: the best), then faster (the new best): the reward comes once.
     for (const Clear& clear : {Clear{29000, 0, true, false, 29000}, Clear{31000, 29000, false, true, 29000},
                                Clear{11000, 29000, false, true, 11000}}) {
+        if (clear.time == 29000)
+            Play(clear.time);
         const Json answer = clear.time == 29000
                                 ? Call("POST", "/api/quest/clear", {{"questClearOption", {{"clearTime", clear.time}}}})
                                 : Run(RANKING_QUEST, SCHEDULE, clear.time);
@@ -183,6 +192,22 @@ TEST_F(RankingQuestServerTest, AClearWithoutATimeSetsNoRecordAndWinsNothing) {
         EXPECT_FALSE(answer.at("questReward").contains("rankingQuestTargetTimeClearReward")) << time;
         EXPECT_EQ(HardQuest().at("bestTime"), -1) << time;
     }
+}
+
+// A time is the client's to measure, but no run ends sooner than it has lasted: a clear a minute after its entry that
+// claims ten seconds less than the target sets no record and wins nothing, as a clear without a time; the same claim
+// after the time has passed stands.
+TEST_F(RankingQuestServerTest, AClearFasterThanTheRunHasLastedSetsNoRecordAndWinsNothing) {
+    const int claimed = TARGET_TIME - 1000;
+    ASSERT_EQ(Enter(RANKING_QUEST, SCHEDULE).status, 200);
+    now += 60;
+    const Json tooSoon = Call("POST", "/api/quest/clear", {{"questClearOption", {{"clearTime", claimed}}}});
+    EXPECT_FALSE(tooSoon.at("questReward").contains("rankingQuestTargetTimeClearReward"));
+    EXPECT_EQ(HardQuest().at("bestTime"), -1);
+
+    const Json inTime = Run(RANKING_QUEST, SCHEDULE, claimed);
+    EXPECT_TRUE(inTime.at("questReward").contains("rankingQuestTargetTimeClearReward"));
+    EXPECT_EQ(HardQuest().at("bestTime"), claimed);
 }
 
 // The sample's three schedules span 62 days and pause 2 days at the shortest, then come round again every 64 days,
