@@ -119,16 +119,14 @@ void ColorControlTextViewModel::Setup(const Ptr<TextToggleColor>& textToggleColo
 
 ThumbnailViewModel::ThumbnailViewModel() {
     m_Language.Set(static_cast<int32_t>(TextHolder::CurrentLanguage()));
-    m_MatchElementAnimation.Set(Make<SimpleAnimationControllerViewModel>());
-    m_RareEffectAnimation.Set(Make<SimpleAnimationControllerViewModel>());
 }
 
-Ptr<ISimpleAnimationPresenter> ThumbnailViewModel::MatchElmAnimationPresenter() const {
-    return m_MatchElementAnimation.Get()->GetPresenter();
+Ptr<ISimpleAnimationPresenter> ThumbnailViewModel::MatchElmAnimationPresenter() {
+    return m_MatchElementAnimation.Made()->GetPresenter();
 }
 
-Ptr<ISimpleAnimationPresenter> ThumbnailViewModel::RareEffectAnimationPresenter() const {
-    return m_RareEffectAnimation.Get()->GetPresenter();
+Ptr<ISimpleAnimationPresenter> ThumbnailViewModel::RareEffectAnimationPresenter() {
+    return m_RareEffectAnimation.Made()->GetPresenter();
 }
 
 std::string ThumbnailViewModel::CreateAdditionalInfoText(AdditionalInfoType type, int32_t value) {

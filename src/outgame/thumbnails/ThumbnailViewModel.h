@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/animation/SimpleAnimationControllerViewModel.h"
 #include "app/binding/VelkViewModel.h"
 #include "assets/AssetPathCategory.h"
 #include "data/GameEnums.h"
@@ -40,8 +41,6 @@ struct UserMaterialModel;
 struct UserOptionMonsterModel;
 struct UserWeaponModel;
 class AccessoryInfo;
-class ISimpleAnimationPresenter;
-class SimpleAnimationControllerViewModel;
 class FarmCharacterInfo;
 class FarmMountMonsterInfo;
 class FarmSelectableCharacterInfo;
@@ -320,9 +319,9 @@ public:
     void OnChangeDisplayOverlay(bool canSelect) { SetDefaultOverlay(!canSelect, "", false); }
 
     /// The element-match effect, which the layout plays.
-    Ptr<ISimpleAnimationPresenter> MatchElmAnimationPresenter() const;
+    Ptr<ISimpleAnimationPresenter> MatchElmAnimationPresenter();
     /// The rare enemy's effect.
-    Ptr<ISimpleAnimationPresenter> RareEffectAnimationPresenter() const;
+    Ptr<ISimpleAnimationPresenter> RareEffectAnimationPresenter();
 
     /// An enemy met on the way, or in the monster dictionary: locked ones show the bare frame, unmet ones in the
     /// dictionary the undefined look and met but unowned ones a silhouette; a rare one plays its effect.
@@ -412,10 +411,10 @@ private:
     Property<bool> m_IsDisplayOverlayUnderBadge{this, "IsDisplayOverlayUnderBadge"};
     Property<bool> m_IsDisplayOverlay{this, "IsDisplayOverlay"};
     Property<std::string> m_OverlayText{this, "OverlayText"};
-    Property<Ptr<SimpleAnimationControllerViewModel>> m_MatchElementAnimation{this, "MatchElementAnimation"};
+    OnDemandProperty<SimpleAnimationControllerViewModel> m_MatchElementAnimation{this, "MatchElementAnimation"};
     Property<bool> m_IsBoss{this, "IsBoss"};
     Property<bool> m_IsNew{this, "IsNew"};
-    Property<Ptr<SimpleAnimationControllerViewModel>> m_RareEffectAnimation{this, "RareEffectAnimation"};
+    OnDemandProperty<SimpleAnimationControllerViewModel> m_RareEffectAnimation{this, "RareEffectAnimation"};
     Property<bool> m_BonusDropBadgeActivate{this, "BonusDropBadgeActivate"};
     Property<bool> m_BossDropBadgeActivate{this, "BossDropBadgeActivate"};
     Property<bool> m_FirstClearBadgeActivate{this, "FirstClearBadgeActivate"};

@@ -547,8 +547,8 @@ void ThumbnailViewModel::Setup(const Ptr<EnemyThumbnailModel>& enemy, bool monst
     m_IsBoss.Set(enemy->IsBoss);
     if (enemy->IsRare)
         RareEffectAnimationPresenter()->Play(RARE_EFFECT);
-    else
-        RareEffectAnimationPresenter()->Stop();
+    else if (const auto effect = m_RareEffectAnimation.Get()) // one never made has nothing to stop
+        effect->Stop();
     if (monsterDictionaryView) {
         if (MonsterIndexStatusExtensions::IsUnidentified(enemy->MonsterIndexStatus))
             SetupUndefined();

@@ -237,6 +237,45 @@ TEST(EventProvider, GivesEachInvocationItsOwnSnapshot) {
     EXPECT_EQ(log, (Log{"first", "last", "last"}));
 }
 
+// The view model makes an event's provider only once someone asks for the event; what it published is called first,
+// whenever that is, and the events keep the order in which they came.
+TEST(EventProvider, IsMadeOnceWhenAskedForWithWhatTheViewModelPublished) {
+    const auto shop = Make<Shop>();
+    EXPECT_EQ(shop->GetEvents(), (std::vector<std::string>{"Tap", "Buy"}));
+    IContextExtensions::RegisterEvent(*shop, "Go", Action<>([&] { shop->log.push_back("go"); }));
+    IContextExtensions::RegisterEvent(*shop, "Tap", Action<int>([&](int) { shop->log.push_back("outside"); }));
+    const Ptr<EventProvider> tap = shop->GetEventProvider("Tap");
+    EXPECT_EQ(shop->GetEventProvider("Tap"), tap);
+    EXPECT_EQ(tap->ProvideEventCount(), 3);
+    EventProviderExtensions::SafeInvoke(tap, 2);
+    EventProviderExtensions::SafeInvoke(shop->GetEventProvider("Go"));
+    EXPECT_EQ(shop->log, (Log{"base 2", "derived", "outside", "go"}));
+    EXPECT_EQ(shop->GetEvents(), (std::vector<std::string>{"Tap", "Buy", "Go"}));
+    EXPECT_TRUE(IContextExtensions::HasEvent(*shop, "Buy"));
+    EXPECT_FALSE(IContextExtensions::HasEvent(*shop, "buy"));
+}
+
+TEST(OnDemandProperty, MakesItsViewModelOnceWhenItsPathOrItsOwnerFirstAsks) {
+    struct Row : ViewModel {
+        OnDemandProperty<Item> m_Effect{this, "Effect"};
+        Property<int> m_Level{this, "Level"};
+    };
+    const auto row = Make<Row>();
+    EXPECT_EQ(row->GetProperties(), (std::vector<std::string>{"Effect", "Level"}));
+    EXPECT_FALSE(row->m_Effect.Get()) << "nothing has asked for it yet";
+    const Ptr<PropertyBase> effect = row->GetProperty("Effect");
+    const Ptr<Item> made = effect->GetValue().As<Ptr<Item>>();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(row->GetProperty("Effect")->GetValue().As<Ptr<Item>>(), made);
+    EXPECT_EQ(row->m_Effect.Made(), made);
+
+    const auto other = Make<Row>();
+    const Ptr<Item> first = other->m_Effect.Made();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(other->GetProperty("Effect")->GetValue().As<Ptr<Item>>(), first);
+    EXPECT_NE(first, made);
+}
+
 TEST(EventContainer, ChecksItsArgumentsAndItsFilter) {
     const auto shop = Make<Shop>();
     const Ptr<EventProvider> buy = shop->GetEventProvider("Buy");

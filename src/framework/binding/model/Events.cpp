@@ -11,7 +11,7 @@ void RequireArgumentCount(EventArguments arguments, std::size_t count) {
 }
 
 void PublishEvent(ViewModel* owner, std::string_view name, const EventCallback& callback) {
-    owner->RegisterEvent(name, callback);
+    owner->PublishCallback(name, callback);
 }
 
 void EventProvider::ProvideEvent::Invoke(EventArguments arguments) const {

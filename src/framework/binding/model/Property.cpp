@@ -20,8 +20,27 @@ Ptr<ISelectableContext> AsSelectable(const Value& value) {
 
 } // namespace
 
-PropertyBase::PropertyBase(ViewModel* owner, std::string_view name, Value value)
-    : m_Owner(owner), _value(std::move(value)) {
+/// The callbacks of a property that has been listened to, in memory that the next such property takes again.
+struct PropertyBase::Listeners final : Recycled {
+    Action<Value> OnValueChanged;
+};
+
+void PropertyBase::ListenersDeleter::operator()(Listeners* listeners) const {
+    delete listeners;
+}
+
+Action<Value>& PropertyBase::OnValueChangedEvent() {
+    if (!_listeners)
+        _listeners.reset(new Listeners());
+    return _listeners->OnValueChanged;
+}
+
+PropertyBase::PropertyBase(ViewModel* owner, std::string_view name, Value value) : _value(std::move(value)) {
+    Publish(owner, name);
+}
+
+void PropertyBase::Publish(ViewModel* owner, std::string_view name) {
+    m_Owner = owner;
     owner->RegisterProperty(name, *this);
 }
 
@@ -29,11 +48,13 @@ void PropertyBase::SetValue(Value value) {
     if (value.Data() ? Holds(*value.Type(), value.Data()) : value == _value)
         return;
     _value = value;
-    _onValueChangedEvent(value);
+    if (_listeners)
+        _listeners->OnValueChanged(value);
 }
 
 void PropertyBase::Notify() const {
-    _onValueChangedEvent(Value(_value)); // a copy, since a callback may write the property
+    if (_listeners)
+        _listeners->OnValueChanged(Value(_value)); // a copy, since a callback may write the property
 }
 
 bool PropertyBase::Holds(const TypeInfo& type, const void* instance) const {
@@ -45,7 +66,7 @@ bool PropertyBase::Holds(const TypeInfo& type, const void* instance) const {
 }
 
 void PropertyBase::AddSelectionHandling() {
-    _onValueChangedEvent.Add([last = AsSelectable(_value)](const Value& value) mutable {
+    OnValueChangedEvent().Add([last = AsSelectable(_value)](const Value& value) mutable {
         if (last)
             last->SetSelected(false);
         last = AsSelectable(value);

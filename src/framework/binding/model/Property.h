@@ -33,6 +33,12 @@ public:
     /// Unpublished.
     PropertyBase() = default;
     PropertyBase(ViewModel* owner, std::string_view name, Value value = nullptr);
+    /// The same, with the first value built in place.
+    template <class T>
+        requires(!std::same_as<T, Value>)
+    PropertyBase(ViewModel* owner, std::string_view name, const T& value) : _value(value) {
+        Publish(owner, name);
+    }
     PropertyBase(const PropertyBase&) = delete;
     PropertyBase& operator=(const PropertyBase&) = delete;
     virtual ~PropertyBase() = default;
@@ -48,21 +54,31 @@ public:
     /// Calls the callbacks with the present value, for when what it refers to has changed inside.
     void Notify() const;
 
-    Action<Value>& OnValueChangedEvent() { return _onValueChangedEvent; }
+    /// Made the first time that anyone listens: most properties of a list's rows are never bound, and a property
+    /// that nobody listens to stays small and calls nobody.
+    Action<Value>& OnValueChangedEvent();
     /// None for an unpublished property.
     Weak<Object> Owner() const { return m_Owner; }
     /// The property itself when it disposes what it holds with its view model, else none. Cheaper than a cast, which
     /// a view model of many members would make for each of them as it is disposed.
     virtual IDisposable* AsDisposable() { return nullptr; }
+    /// Called as the view model hands the property out by its path, before anyone reads it.
+    virtual void Requested() {}
 
 protected:
     bool Holds(const TypeInfo& type, const void* instance) const;
+    void Publish(ViewModel* owner, std::string_view name);
     void AddSelectionHandling();
 
 private:
+    struct Listeners;
+    struct ListenersDeleter {
+        void operator()(Listeners* listeners) const;
+    };
+
     Object* m_Owner = nullptr; // contains this property
     Value _value;
-    Action<Value> _onValueChangedEvent;
+    std::unique_ptr<Listeners, ListenersDeleter> _listeners;
 };
 
 /// What every typed property can do besides being written.
@@ -70,7 +86,8 @@ template <class T>
 class IProperty : public PropertyBase {
 public:
     IProperty() { SetValueWithoutEvent(Initial()); }
-    IProperty(ViewModel* owner, std::string_view name) : PropertyBase(owner, name, Initial()) {}
+    IProperty(ViewModel* owner, std::string_view name) : PropertyBase(owner, name, First()) {}
+    IProperty(ViewModel* owner, std::string_view name, const T& value) : PropertyBase(owner, name, value) {}
 
     const TypeInfo& GetValueType() const override { return ValueTypeOf<T>(); }
 
@@ -91,6 +108,13 @@ protected:
 private:
     /// A text starts as none, which a binder can tell from the empty text.
     static Value Initial() { return std::same_as<T, std::string> ? Value() : Value(T()); }
+    /// The same, for the value to be built in place.
+    static auto First() {
+        if constexpr (std::same_as<T, std::string>)
+            return nullptr;
+        else
+            return T();
+    }
 };
 
 /// An observable T.
@@ -105,9 +129,7 @@ class Property : public IProperty<T> {
 
 public:
     using IProperty<T>::IProperty;
-    Property(ViewModel* owner, std::string_view name, const T& value) : IProperty<T>(owner, name) {
-        this->SetValueWithoutEvent(value);
-    }
+    Property(ViewModel* owner, std::string_view name, const T& value) : IProperty<T>(owner, name, value) {}
     template <std::same_as<PropertyInitializer> Initializer>
     Property(ViewModel* owner, std::string_view name, Initializer initializer) : IProperty<T>(owner, name) {
         if (initializer.Selection)
@@ -138,6 +160,26 @@ public:
         requires(IS_TEXT)
     void Set(None) {
         this->SetValue(nullptr);
+    }
+};
+
+/// A view model that its owner publishes but seldom uses, made the first time that it is asked for: by its path, as a
+/// layout binds it, or by the owner through Made. A list's many rows then do not build what few of them show.
+///
+///     OnDemandProperty<SimpleAnimationControllerViewModel> m_Effect{this, "Effect"};
+template <class T>
+class OnDemandProperty final : public Property<Ptr<T>> {
+public:
+    OnDemandProperty(ViewModel* owner, std::string_view name) : Property<Ptr<T>>(owner, name) {}
+
+    /// The view model, made now if it was not yet.
+    Ptr<T> Made() {
+        Requested();
+        return this->Get();
+    }
+    void Requested() override {
+        if (this->GetValue().IsNone())
+            this->Set(Make<T>());
     }
 };
 

@@ -30,7 +30,8 @@ std::string_view Interned(std::string_view path) {
         std::string_view interned;
     };
     static constexpr std::size_t RECENT_COUNT = 512;
-    thread_local std::array<Recent, RECENT_COUNT> recent;
+    // Reached at a fixed offset from the thread, without a call into the loader, as the engine's own caches are.
+    [[gnu::tls_model("initial-exec")]] thread_local std::array<Recent, RECENT_COUNT> recent;
     Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(path.data()) >> 3) % RECENT_COUNT];
     if (slot.address != path.data() || slot.interned != path)
         slot = {path.data(), InternedUnderLock(path)};
@@ -50,6 +51,8 @@ Member Find(const std::vector<std::pair<Name, Member>>& directory, std::string_v
 /// directory starts at this many, and grows fourfold, so that even a large view model copies it only once.
 constexpr std::size_t FIRST_DIRECTORY_CAPACITY = 16;
 constexpr std::size_t DIRECTORY_GROWTH = 4;
+/// Most view models publish an event or two, and a screen's a handful.
+constexpr std::size_t FIRST_EVENT_CAPACITY = 4;
 
 /// Marks an interned path's bit in the mask of published paths, and says whether it was marked already.
 template <class Mask>
@@ -91,7 +94,10 @@ std::vector<std::string> PathsOf(const std::vector<std::pair<Name, Member>>& dir
 } // namespace
 
 Ptr<PropertyBase> ViewModel::GetProperty(std::string_view path) {
-    return {this, Find(_properties, path)};
+    PropertyBase* property = Find(_properties, path);
+    if (property)
+        property->Requested();
+    return {this, property};
 }
 
 Ptr<CollectionBase> ViewModel::GetCollection(std::string_view path) {
@@ -99,15 +105,46 @@ Ptr<CollectionBase> ViewModel::GetCollection(std::string_view path) {
 }
 
 Ptr<EventProvider> ViewModel::GetEventProvider(std::string_view path) {
-    return Find(_eventProviders, path);
+    EventEntry* entry = FindEvent(path);
+    return entry ? ProviderOf(*entry) : nullptr;
 }
 
 EventRegistration ViewModel::RegisterEvent(std::string_view path, const EventCallback& eventCallback,
                                            const EventProvider::CanExecuteDelegate& canExecute) {
-    Ptr<EventProvider> provider = Find(_eventProviders, path);
-    if (!provider)
-        provider = _eventProviders.emplace_back(path, Make<EventProvider>()).second;
-    return {provider, eventCallback, canExecute};
+    EventEntry* entry = FindEvent(path);
+    if (!entry)
+        entry = &_events.emplace_back(EventEntry{Interned(path), {}, nullptr});
+    return {ProviderOf(*entry), eventCallback, canExecute};
+}
+
+void ViewModel::PublishCallback(std::string_view path, const EventCallback& callback) {
+    const std::string_view name = Interned(path);
+    for (EventEntry& entry : _events) {
+        if (entry.Name.data() == name.data()) {
+            ProviderOf(entry)->RegisterEvent(callback);
+            return;
+        }
+    }
+    if (_events.empty())
+        _events.reserve(FIRST_EVENT_CAPACITY);
+    _events.push_back({name, callback, nullptr});
+}
+
+ViewModel::EventEntry* ViewModel::FindEvent(std::string_view path) {
+    for (EventEntry& entry : _events) {
+        if (entry.Name == path)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const Ptr<EventProvider>& ViewModel::ProviderOf(EventEntry& entry) {
+    if (!entry.Provider) {
+        entry.Provider = Make<EventProvider>();
+        if (!entry.Published.IsEmpty())
+            entry.Provider->RegisterEvent(std::exchange(entry.Published, {}));
+    }
+    return entry.Provider;
 }
 
 std::vector<std::string> ViewModel::GetProperties() const {
@@ -119,7 +156,10 @@ std::vector<std::string> ViewModel::GetCollections() const {
 }
 
 std::vector<std::string> ViewModel::GetEvents() const {
-    return PathsOf(_eventProviders);
+    std::vector<std::string> paths;
+    for (const EventEntry& entry : _events)
+        paths.emplace_back(entry.Name);
+    return paths;
 }
 
 void ViewModel::RegisterProperty(std::string_view path, PropertyBase& property) {

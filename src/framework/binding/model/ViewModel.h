@@ -40,6 +40,19 @@ protected:
 private:
     friend class CollectionBase;
     friend class PropertyBase;
+    friend void PublishEvent(ViewModel* owner, std::string_view name, const EventCallback& callback);
+
+    /// An event by its name. What the view model publishes waits in `Published` until someone asks for the event:
+    /// its provider is made then, so that a row whose events nothing binds makes none.
+    struct EventEntry {
+        std::string_view Name;
+        EventCallback Published;
+        Ptr<EventProvider> Provider;
+    };
+
+    void PublishCallback(std::string_view path, const EventCallback& callback);
+    EventEntry* FindEvent(std::string_view path);
+    static const Ptr<EventProvider>& ProviderOf(EventEntry& entry);
 
     // A view model has few members, and lists make many view models: a vector beats a map. The members' paths are
     // kept once for the program (every instance of a class publishes the same few), so publishing allocates nothing
@@ -53,7 +66,7 @@ private:
     Directory<PropertyBase*> _properties;
     Directory<CollectionBase*> _collections;
     PathMask _publishedPaths{};
-    std::vector<std::pair<std::string, Ptr<EventProvider>>> _eventProviders;
+    std::vector<EventEntry> _events;
     std::optional<std::string> m_Name;
 };
 
