@@ -19,6 +19,8 @@
 #include "outgame/home/field/HomeController.h"
 #include "outgame/tutorial/UITutorial.h"
 
+#include <bitset>
+
 namespace Velk {
 namespace {
 
@@ -45,6 +47,31 @@ std::string TopSceneName() {
     const Handle<SceneManagement::GameScene> top = scenes ? scenes->PeekScene() : nullptr;
     return top ? top->GetTypeInfo().FullName() : std::string();
 }
+
+/// The types that have an entry, by number, as EntryOf gives them: every start asks it of each pending type.
+class TypesWithEntry {
+public:
+    static const TypesWithEntry& Get() {
+        static const TypesWithEntry types;
+        return types;
+    }
+
+    bool Has(TutorialType type) const {
+        const auto index = static_cast<std::size_t>(type);
+        return index < BOUND ? m_Types[index] : TutorialController::EntryOf(type).has_value();
+    }
+
+private:
+    static constexpr std::size_t BOUND = 128;
+
+    TypesWithEntry() {
+        for (const TutorialType each : EnumValues<TutorialType>())
+            if (static_cast<std::size_t>(each) < BOUND)
+                m_Types.set(static_cast<std::size_t>(each), TutorialController::EntryOf(each).has_value());
+    }
+
+    std::bitset<BOUND> m_Types;
+};
 
 } // namespace
 
@@ -174,13 +201,14 @@ bool TutorialController::CanStartNow(TutorialType type, bool isStandaloneWin) co
 Routine TutorialController::StartTutorialRoutine(Action<bool> onComplete, bool isStandaloneWin, Action<> onStart) {
     co_await WaitWhile([] { return IsSceneStackBusy(); });
     m_IsStartTutorial = false;
+    const TypesWithEntry& withEntry = TypesWithEntry::Get();
     for (std::size_t index = 0; index < m_TutorialTypeList.size();) {
         const TutorialType type = m_TutorialTypeList[index];
-        const std::optional<TutorialEntry> entry = EntryOf(type);
-        if (!entry || !CanStartNow(type, isStandaloneWin)) {
+        if (!withEntry.Has(type) || !CanStartNow(type, isStandaloneWin)) {
             ++index;
             continue;
         }
+        const std::optional<TutorialEntry> entry = EntryOf(type);
         if (type == TutorialType::DLCItemDrop) {
             OpenTutorialDialog(onComplete, isStandaloneWin);
             co_return;
