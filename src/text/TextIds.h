@@ -207,7 +207,8 @@ VELK_ENUM(TextIdPage,
     NotSelectable, BoostCost, ShownInBrowser, SelectCountry, ConfirmAccountReset, ForbiddenPlay, ForbiddenPlayNote, AgreeToTerms, TermsSummary, ClearCacheQuestion,
     ChallengeSuccess, ChallengeFailed, FarmProgressNotification, BatchDownloadExcludeVoice, SortByScout,
     ChooseFreeWalkPlace, FreeWalkPointOwned, FreeWalkAreaSelect, FreeWalkReleaseQuestion, FreeWalkDepartureQuestion, FreeWalkBoostQuestion, PointsBefore, PointsAfter, Minutes, BoostDuration, FreeWalkRunningBoost, FreeWalkLockedQuest, BreedingMale, BreedingFemale, BreedingChooseParent, BreedingBorn, SoldOut, TradeTicketRare4, TradeTicketRare3, TradeTicketRare2, GachaLimitedTerm, GachaOwnedMedal,
-    DefaultVirtualStick, CharacterShopPackage, CharacterShopFree, CharacterShopAlsoInPackage);
+    DefaultVirtualStick, CharacterShopPackage, CharacterShopFree, CharacterShopAlsoInPackage,
+    PresentBoxNoHistory, BreedingParentChoice);
 
 VELK_ENUM(TextIdError,
     LoadErrorRetry = 0, LoadErrorGoToTitle, TimeOutRetry, GoToTitle, RetryButton, ErrorTitle, sample, sample1, sample2,

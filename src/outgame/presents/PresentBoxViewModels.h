@@ -46,6 +46,7 @@ public:
     const auto& Presents() const { return m_Presents; }
     std::string PagerText() const { return m_PagerText.Get(); }
     bool CanReceive() const { return m_CanReceive.Get(); }
+    bool HasPresent() const { return m_HasPresent.Get(); }
 
     VELK_EVENT(PagePrev) { m_Controller->ToPrevPage(); }
     VELK_EVENT(PageNext) { m_Controller->ToNextPage(); }

@@ -6,6 +6,7 @@
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "net/session/NetworkManager.h"
 #include "outgame/presents/PresentBox.h"
@@ -93,6 +94,29 @@ TEST_F(PresentBoxMainSceneTest, APresentIsClaimedOrRefusedWithItsReason) {
     EXPECT_EQ(box->Box()->Presents()->TotalPresentCount, 24);
 }
 
+// Each tab says when it has nothing to list: the history of a box never claimed from reads so, while the presents'
+// own notice stays away; once a present is claimed, the history lists it and its notice goes.
+TEST_F(PresentBoxMainSceneTest, TheHistoryTabSaysWhenNothingHasBeenClaimed) {
+    const auto history = box->ViewModel()->HistoryContents();
+    box->ViewModel()->ClickTab(1);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !history->HasPresent(); }));
+    SettleScreens();
+    EXPECT_TRUE(FindUI("HistoryTab/Empty"));
+    EXPECT_EQ(TextOfUI("HistoryTab/Empty"), "No presents claimed yet");
+    EXPECT_FALSE(FindUI("PresentTab/Empty"));
+    screen.Screenshot("presents-history-empty");
+
+    box->ViewModel()->ClickTab(0);
+    SettleScreens();
+    Claim(Rows().front());
+    CloseDialog();
+    box->ViewModel()->ClickTab(1);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return history->HasPresent(); }));
+    SettleScreens();
+    EXPECT_EQ(history->Presents().Count(), 1);
+    EXPECT_FALSE(FindUI("HistoryTab/Empty"));
+}
+
 // A present of a title shows the title's plate in place of a thumbnail, and its name without a count; the presents of
 // items beside it keep their thumbnails.
 TEST_F(PresentBoxMainSceneTest, APresentOfATitleShowsItsPlateAndItsNameAlone) {
@@ -111,6 +135,13 @@ TEST_F(PresentBoxMainSceneTest, APresentOfATitleShowsItsPlateAndItsNameAlone) {
     EXPECT_EQ((*title)->Emblem()->EmblemText(), "Festival Guest");
     EXPECT_EQ(TextOfUI("Emblem/Plate/Text"), "Festival Guest");
     EXPECT_EQ(FindAllUI("Emblem/Plate").size(), 1u) << "only the title's row shows a plate";
+    // The plate keeps its own wide shape, not the thumbnail's square, and the name stands clear of it.
+    const Handle<Engine::RectTransform> plate = Engine::RectTransform::Of(*FindUI("Emblem/Plate"));
+    EXPECT_GE(plate->Size().x, 4 * plate->Size().y);
+    const Handle<Engine::RectTransform> body = plate->ParentRect()->ParentRect();
+    const Handle<Engine::RectTransform> name =
+        Engine::RectTransform::Of(*body->Find("Texts/ItemName")->GetSceneObject());
+    EXPECT_LE(plate->BoundsIn(*body).XMax(), name->BoundsIn(*body).XMin());
     EXPECT_EQ(FindAllUI("Thumbnail").size(), rows.size() - 1);
     for (const auto& row : rows)
         if (!row->IsEmblem())
