@@ -12,6 +12,7 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/registry/Database.h"
 #include "data/social/FriendRecords.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
@@ -230,6 +231,20 @@ TEST_F(StatusLabelMarksTest, ACharacterShowsItsStarsAndItsLevelAgainstItsCapInGo
     RunFrames(2);
     EXPECT_NE(marks->Find("Level/Current")->GetComponent<Text>()->GetColor(), below) << "at its cap";
     EXPECT_FALSE(Shows("LimitBreak"));
+}
+
+// The cap follows the level at the row's spacing, however few digits the level has: "Lv 1 / 40", not "Lv 1    / 40".
+TEST_F(StatusLabelMarksTest, TheCapFollowsTheLevelWithoutAGap) {
+    for (const int level : {1, 39}) {
+        label->Setup(*Character(level));
+        ASSERT_TRUE(Shows("Level"));
+        const RectTransform& row = *RectTransform::Of(*marks->Find("Level"));
+        const Rect current = RectTransform::Of(*marks->Find("Level/Current"))->BoundsIn(row);
+        const Rect limit = RectTransform::Of(*marks->Find("Level/Limit"))->BoundsIn(row);
+        const float drawn = marks->Find("Level/Current")->GetComponent<Text>()->PreferredWidth();
+        EXPECT_LE(limit.XMin() - (current.XMin() + drawn), 8) << "level " << level;
+        EXPECT_GE(limit.XMin(), current.XMin() + drawn) << "level " << level << ": the cap stays clear of the level";
+    }
 }
 
 TEST_F(StatusLabelMarksTest, EachKindShowsOnlyTheMarksItsSetUpFills) {
