@@ -3,6 +3,7 @@
 #include "app/dialogs/CommonDialogParam.h"
 #include "app/sceneui/SceneUI.h"
 #include "app/sceneui/UIInstance.h"
+#include "engine/core/format/Format.h"
 #include "framework/scene/GameSceneManager.h"
 #include "outgame/header/UIOutGameHeaderController.h"
 #include "text/TextHolder.h"
@@ -64,9 +65,10 @@ void OrbShopScene::SetActiveOrbButton(bool active) const {
 }
 
 void OrbShopScene::OnClickItem(const Ptr<OrbShopItem>& item) {
-    // Orbs are not sold in the store: a pack chosen says so, rather than naming a purchase that never took place.
+    // Orbs are not sold in the store: the message names the pack chosen and says that it cannot be bought, rather than
+    // naming a purchase that never took place.
     if (item && IsActive())
-        CommonDialogParam::Ok(TextHolder::SystemTxt(TextIdSystem::ShopAlertNotice))->Small()->Show();
+        CommonDialogParam::Ok(Format(TextHolder::SystemTxt(TextIdSystem::BoughtAnOrb), item->Count()))->Small()->Show();
 }
 
 bool OrbShopScene::ClickBack() {

@@ -45,9 +45,9 @@ private:
     Collection<OrbShopItemViewModel> m_Items{this, "Items"};
 };
 
-/// The orb shop, which the header's orbs open: fixed packs of orbs with their prices. A pack chosen says that orbs
-/// cannot be bought: they are not sold in the store, and nothing is bought. The header's orb button hides while it is
-/// open.
+/// The orb shop, which the header's orbs open: fixed packs of orbs with their prices. A pack chosen is named in a
+/// message that says it cannot be bought: orbs are not sold in the store, and nothing is bought. The header's orb
+/// button hides while it is open.
 class OrbShopScene : public UIScene<>, public IRequireSharedSceneUI, public IHasOutGameHeader {
 public:
     bool IsRequire(SharedUIType type) const override {

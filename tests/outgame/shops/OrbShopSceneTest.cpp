@@ -27,8 +27,8 @@ struct OrbShopSceneTest : ScreenTest {
     OffScreen screen;
 };
 
-// The packs stand in their order; one chosen says that orbs cannot be bought and leaves the balance as it was, and the
-// header's orb button stays hidden for as long as the shop is open.
+// The packs stand in their order; one chosen is named and said not to be on sale, and leaves the balance as it was;
+// the header's orb button stays hidden for as long as the shop is open.
 TEST_F(OrbShopSceneTest, APackChosenBuysNothingAndTheOrbButtonHidesWhileTheShopIsOpen) {
     SignIn("orbs");
     Store<CurrentGoldModel>(R"({"UserId": "orbs", "Gold": 40, "PaidGold": 0, "FreeGold": 40})");
@@ -46,7 +46,7 @@ TEST_F(OrbShopSceneTest, APackChosenBuysNothingAndTheOrbButtonHidesWhileTheShopI
 
     Tap(FindUIText("× 780")->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
     SettleScreens();
-    EXPECT_TRUE(FindUIText("Orbs cannot be bought right now."));
+    EXPECT_TRUE(FindUIText("The pack of 780 orbs cannot be bought right now."));
     Tap(FindUIText("OK")->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
     SettleScreens();
     EXPECT_EQ(TopScreen(), shop);
