@@ -1,9 +1,22 @@
 #include "devserver/Call.h"
 
+#include "engine/core/strings/Unicode.h"
+
+#include <algorithm>
 #include <limits>
 #include <set>
 
 namespace DevServer {
+
+bool IsShowableName(std::string_view name, int maxLength) {
+    namespace Unicode = Engine::Unicode;
+    const int length = Unicode::Utf16Length(name);
+    if (length < 1 || length > maxLength || !Unicode::IsValid(name))
+        return false;
+    const std::u32string characters = Unicode::ToUtf32(name);
+    return std::ranges::none_of(characters, Unicode::IsControl) &&
+           !std::ranges::all_of(characters, Unicode::IsWhiteSpace);
+}
 
 void Call::Refuse(const char* message, std::string_view member) const {
     std::string text = samples.messages.at(message);

@@ -56,6 +56,10 @@ struct Call {
     void RequireDistinct(const Json& list, std::string_view name, std::initializer_list<const char*> key = {}) const;
 };
 
+/// A name that the player can be shown by: 1 to `maxLength` UTF-16 units, as the client's inputs count them, valid
+/// UTF-8, no control character and not only white space.
+bool IsShowableName(std::string_view name, int maxLength);
+
 /// Thrown to end a call with an error.
 struct Refusal {
     Answer answer;

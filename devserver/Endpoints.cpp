@@ -25,7 +25,6 @@
 #include "devserver/ShopEndpoints.h"
 #include "devserver/TradeShopEndpoints.h"
 #include "devserver/UpgradeEndpoints.h"
-#include "engine/core/strings/Unicode.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
 
@@ -166,20 +165,9 @@ constexpr char STEAM[] = "isRegisteredSteamAccount";
 /// The most UTF-16 units of a player's name, as the client's name input counts them.
 constexpr int USER_NAME_MAX_LENGTH = 10;
 
-/// A name the player can be shown by: 1 to 10 units, not only white space, valid UTF-8 and no control character.
-bool IsValidUserName(std::string_view name) {
-    namespace Unicode = Engine::Unicode;
-    const int length = Unicode::Utf16Length(name);
-    if (length < 1 || length > USER_NAME_MAX_LENGTH || !Unicode::IsValid(name))
-        return false;
-    const std::u32string characters = Unicode::ToUtf32(name);
-    return std::ranges::none_of(characters, Unicode::IsControl) &&
-           !std::ranges::all_of(characters, Unicode::IsWhiteSpace);
-}
-
 Json ChangeName(Call& call) {
     const std::string name = call.Text("name");
-    call.Require(IsValidUserName(name), "invalidUserName");
+    call.Require(IsShowableName(name, USER_NAME_MAX_LENGTH), "invalidUserName");
     Json& attribute = call.Data()["userDataSet"]["userAttribute"];
     attribute["name"] = name;
     return {{"userAttribute", attribute}};

@@ -10,6 +10,8 @@ namespace {
 
 /// The tutorial type of the farm's breeding tutorial.
 constexpr int FARM_BREED_TUTORIAL = 10;
+/// The most UTF-16 units of a mount monster's name that the rename dialog lets through.
+constexpr int MOUNT_MONSTER_NAME_MAX_LENGTH = 14;
 
 Json& UserDataSet(Call& call) {
     return call.Data()["userDataSet"];
@@ -33,11 +35,18 @@ Json ReadDialog(Call& call) {
 }
 
 /// Names the monster; a request without a name takes its name away.
-Json& RenameMountMonster(Json& monster, const Json& body) {
-    if (body.contains("name"))
-        monster["name"] = body.at("name");
-    else
+/// Names a mount monster, or gives it back its kind's name when the request names none. The name is a text that the
+/// player can be shown by, as the rename dialog lets through: anything else is refused before it reaches the records
+/// that every later answer carries.
+Json& RenameMountMonster(const Call& call, Json& monster) {
+    const Json& name = call.body.value("name", Json());
+    if (name.is_null()) {
         monster.erase("name");
+        return monster;
+    }
+    call.Require(name.is_string() && IsShowableName(name.get<std::string>(), MOUNT_MONSTER_NAME_MAX_LENGTH),
+                 "invalidMountMonsterName");
+    monster["name"] = name;
     return monster;
 }
 
@@ -53,14 +62,14 @@ Json ChangeMountMonsterName(Call& call) {
     const auto monster = std::ranges::find_if(
         monsters, [&](const Json& each) { return each.value("userMountMonsterId", Json()) == id; });
     call.Require(monster != monsters.end(), "noSuchMountMonster");
-    return {{"userMountMonster", RenameMountMonster(*monster, call.body)}};
+    return {{"userMountMonster", RenameMountMonster(call, *monster)}};
 }
 
 /// The farm-breeding tutorial renames the monster it gave, the player's last one.
 Json ChangeTutorialMountMonsterName(Call& call) {
     Json& monsters = MountMonsters(call);
     call.Require(monsters.is_array() && !monsters.empty(), "noSuchMountMonster");
-    return {{"userMountMonster", RenameMountMonster(monsters.back(), call.body)}};
+    return {{"userMountMonster", RenameMountMonster(call, monsters.back())}};
 }
 
 /// The farm-breeding tutorial marks the monster it gave, the player's last one, as a favourite or takes the mark

@@ -29,6 +29,9 @@ constexpr const char* NOT_RELEASED = "This is not open to you yet.";
 constexpr const char* NOT_IN_TUTORIAL = "This tutorial is not in progress.";
 constexpr const char* NO_TUTORIAL_DRAW = "The tutorial draw is not yours to take.";
 constexpr const char* KEY_REUSED = "This request was already sent with other contents.";
+constexpr const char* RENAME = "/api/mount-monster/change-name";
+constexpr const char* BAD_MONSTER_NAME =
+    "A monster's name takes 1 to 14 characters, not only spaces, and no control characters.";
 
 struct ForgedRequestServerTest : Testing::ServiceTest {
     void StartAs(const char* state) {
@@ -93,6 +96,10 @@ Json BoostedEntry(Json types, Json total, Json entryPrice = 0) {
              {{"requiredEnterFreeWalkPoint", std::move(entryPrice)},
               {"freeWalkQuestBoost",
                {{"timeId", 2}, {"types", std::move(types)}, {"requiredTotalFreeWalkPoint", std::move(total)}}}}}};
+}
+
+Json Rename(const std::string& user, Json name) {
+    return {{"userMountMonsterId", user + "-mount1"}, {"name", std::move(name)}};
 }
 
 Json FarmSlot(const std::string& user) {
@@ -447,6 +454,19 @@ const Forgery FORGERIES[] = {
     {"a boost's kind in words", "veteran", "/api/quest/enter",
      [](const std::string&) { return BoostedEntry({"1"}, 20); },
      "The request's questEnterOption.freeWalkQuestBoost.types is not a whole number."},
+    // A mount monster's name that the rename dialog would never let through, which every later answer would carry.
+    {"a monster's name that is a number", "road", RENAME, [](const std::string& u) { return Rename(u, 5); },
+     BAD_MONSTER_NAME},
+    {"a monster's name that is a record", "road", RENAME,
+     [](const std::string& u) { return Rename(u, {{"first", "Bo"}}); }, BAD_MONSTER_NAME},
+    {"a monster's name of fifteen characters", "road", RENAME,
+     [](const std::string& u) { return Rename(u, "Boulderbackling"); }, BAD_MONSTER_NAME},
+    {"a monster's name with a control character", "road", RENAME,
+     [](const std::string& u) { return Rename(u, "Bo\x1b[2J"); }, BAD_MONSTER_NAME},
+    {"a monster's name of spaces", "road", RENAME, [](const std::string& u) { return Rename(u, "   "); },
+     BAD_MONSTER_NAME},
+    {"a monster's name that is not UTF-8", "road", RENAME,
+     [](const std::string& u) { return Rename(u, std::string("Bo\xff")); }, BAD_MONSTER_NAME},
     // One record twice in a list that sells, spends or receives.
     {"one boost kind bought twice", "veteran", "/api/quest/enter",
      [](const std::string&) { return BoostedEntry({1, 1}, 40); },
@@ -486,6 +506,25 @@ TEST_F(ForgedRequestServerTest, EachForgeryIsRefusedWithItsNoticeAndChangesNothi
         EXPECT_EQ(error.value("type", -1), 1) << forgery.what << ": a notice for the player";
         EXPECT_EQ(Document(), before) << forgery.what;
     }
+}
+
+// The names that the rename dialog lets through are taken, up to fourteen units, and a rename without a name gives the
+// monster back its kind's.
+TEST_F(ForgedRequestServerTest, AMonsterTakesANameWithinTheDialogsLimitsOrNone) {
+    StartAs("road");
+    const auto named = [this] {
+        const Json data = Data();
+        for (const Json& monster : data.at("userGeneralItemDataSet").at("userMountMonsters"))
+            if (monster.at("userMountMonsterId") == userId + "-mount1")
+                return monster.value("name", Json());
+        return Json("missing");
+    };
+    for (const char* name : {"B", "Boulderbacklin", "ボルダーバック"}) {
+        EXPECT_EQ(SendKeyed(RENAME, Rename(userId, name), name).status, 200) << name;
+        EXPECT_EQ(named(), name);
+    }
+    EXPECT_EQ(SendKeyed(RENAME, Rename(userId, nullptr), "none").status, 200);
+    EXPECT_TRUE(named().is_null());
 }
 
 // A request refused at a gate is served as it stands once the account holds the release, or has the tutorial pending.
