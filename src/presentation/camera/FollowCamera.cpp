@@ -1,5 +1,7 @@
 #include "presentation/camera/FollowCamera.h"
 
+#include <bit>
+
 #include "data/tuning/ClientConfig.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
@@ -25,6 +27,15 @@ Vector3 Flat(Vector3 v) {
 
 float CurveAt(const Curve& curve, float angle) {
     return curve.Evaluate(FollowCamera::ANGLE_TO_CURVE_TIME * angle);
+}
+
+/// Equal to the last bit, signed zeros included: a result kept from these inputs is the one they would give again.
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool SameBits(Vector3 a, Vector3 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
 /// A ray along a direction that is of unit length already.
@@ -291,9 +302,15 @@ void FollowCamera::ReflectFreeCameraInput(bool pad) {
             goal.verticalRot * Quaternion::AngleAxis(STICK_DEGREES_PER_STEP * p.freeViewDirection.y, Vector3::Right());
 }
 
-Quaternion FollowCamera::CalcInclination(const Situation& situation) const {
+Quaternion FollowCamera::CalcInclination(const Situation& situation) {
     const FollowCameraCommonParameterSetting& common = *m_Parameter->FollowCommonSetting;
-    const Vector3 ahead = Flat(situation.cameraForward).Normalized();
+    Inclination& kept = m_Inclination;
+    if (!kept.hasAhead || !SameBits(kept.cameraForward, situation.cameraForward)) {
+        kept.hasAhead = true;
+        kept.cameraForward = situation.cameraForward;
+        kept.ahead = Flat(situation.cameraForward).Normalized();
+    }
+    const Vector3 ahead = kept.ahead;
     const float d = common.InclinationTargetDist;
     const float k = INCLINATION_HEIGHT_TAN;
     const Vector3 focus = situation.focus;
@@ -305,7 +322,14 @@ Quaternion FollowCamera::CalcInclination(const Situation& situation) const {
         return Quaternion::Identity();
     const float rise = hit->point.y - targetHeight;
     const float rate = rise > 0 ? common.InclinationApplyLookUpRate : common.InclinationApplyLookDownRate;
-    return Quaternion::FromToRotation({0, rate * rise, d}, {0, 0, d});
+    const float height = rate * rise;
+    if (!kept.hasTurn || !SameBits(kept.height, height) || !SameBits(kept.distance, d)) {
+        kept.hasTurn = true;
+        kept.height = height;
+        kept.distance = d;
+        kept.turn = Quaternion::FromToRotation({0, height, d}, {0, 0, d});
+    }
+    return kept.turn;
 }
 
 Quaternion FollowCamera::ClampPitch(Quaternion pitch) {

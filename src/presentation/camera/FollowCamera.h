@@ -49,7 +49,7 @@ private:
     void LookAtRequestDirection(const FollowCameraParameterSetting& setting);
     void LockOn(Vector3 focus);
     void ReflectFreeCameraInput(bool pad);
-    Quaternion CalcInclination(const Situation& situation) const;
+    Quaternion CalcInclination(const Situation& situation);
     static Quaternion ClampPitch(Quaternion pitch);
     void UpdateProperty(const Situation& situation, float dt, float pitchRate, float yawRate);
     void UpdateFade(float placedDistance);
@@ -71,6 +71,18 @@ private:
         bool longRange = false;
     };
     RotRangeSources m_RotRangeSources;
+    /// The inclination's last flat view direction and turn, and what they were made from: the camera and the
+    /// ground ahead are mostly where they were a step before.
+    struct Inclination {
+        bool hasAhead = false;
+        Vector3 cameraForward;
+        Vector3 ahead;
+        bool hasTurn = false;
+        float height = 0;
+        float distance = 0;
+        Quaternion turn;
+    };
+    Inclination m_Inclination;
     float m_LookRequestMoveTimeLeft = 0;
     Vector3 m_DirectionCameraFromTarget;
     Vector4 m_CharacterFadeParam;

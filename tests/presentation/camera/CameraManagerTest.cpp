@@ -1,5 +1,8 @@
 #include "presentation/camera/CameraManager.h"
 
+#include <array>
+#include <bit>
+
 #include "actors/character/Character.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/Physics.h"
@@ -325,6 +328,75 @@ TEST(FollowCameraTest, FadeValuesFollowThePlacedDistance) {
     EXPECT_TRUE(IsNear(rig.manager->GetCharacterFadeParam(), Vector4{0.5f, 1, 1.5f, 2}, 1e-3f));
     rig.manager->ChangeOperatingCamera();
     EXPECT_EQ(rig.manager->GetCharacterFadeParam(), Vector4::Zero());
+}
+
+/// Every bit of the camera's pose, frame after frame, folded into one number.
+struct PoseTrace {
+    void Add(float value) {
+        for (const std::uint8_t byte : std::bit_cast<std::array<std::uint8_t, sizeof value>>(value))
+            hash = (hash ^ byte) * 0x100000001b3ull;
+    }
+    void Add(Vector3 v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
+    }
+    void Add(Quaternion q) {
+        Add(q.x);
+        Add(q.y);
+        Add(q.z);
+        Add(q.w);
+    }
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+};
+
+// A walk on a field ringed by walls, past a see-through hedge, turning, running, looking about and stopping: the
+// camera's poses are the ones this code has always given, to the last bit. A faster step must give the same.
+TEST(FollowCameraTest, ACourseOfTurnsWallsAndTheSeeThroughHedgeGivesTheSamePosesBitForBit) {
+    FollowRig rig;
+    const auto box = [](const char* name, int layer, Vector3 position, Vector3 size) {
+        const Handle<SceneObject> object = SceneObject::Create(name);
+        object->SetLayer(layer);
+        object->GetTransform()->SetPosition(position);
+        object->AddComponent<BoxCollider>()->SetSize(size);
+        return object;
+    };
+    box("Ground", 10, {0, -0.5f, 0}, {200, 1, 200});
+    box("Slope", 10, {0, 0.2f, 9}, {6, 1.4f, 4});
+    for (int i = 0; i < 24; ++i) {
+        const float angle = static_cast<float>(i) * 6.2831853f / 24;
+        box("Wall", 11, {8 * std::sin(angle), 2, 8 * std::cos(angle)}, {2, 4, 2});
+    }
+    box("Hedge", 24, {0, 1, -4}, {6, 3, 1});
+    Physics::SyncTransforms();
+    rig.manager->LookForward(true);
+    rig.manager->MoveImmediate();
+    const Handle<Transform> player = rig.character->GetTransform();
+    const Handle<Transform> camera = rig.manager->MainCamera()->GetTransform();
+    CameraParameter& parameter = *rig.manager->Parameter();
+    PoseTrace trace;
+    float nearest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 240; ++frame) {
+        const float t = static_cast<float>(frame) / 30;
+        player->SetPosition({3 * std::sin(t * 0.7f), 0, 3 * std::cos(t * 0.5f) - 1});
+        player->SetRotation(Quaternion::AngleAxis(t * 50, Vector3::Up()));
+        parameter.isForceMoveMode = frame >= 40 && frame < 160;
+        if (frame == 170)
+            rig.manager->LookDirection({1, 0, 0.5f}, false);
+        parameter.isFreeViewRequest = frame >= 200 && frame < 220;
+        parameter.freeViewDirection = parameter.isFreeViewRequest ? Vector2{0.6f, 0} : Vector2{};
+        RunFrames();
+        const CameraTransform& current = rig.Current();
+        trace.Add(camera->Position());
+        trace.Add(camera->Rotation());
+        trace.Add(current.distance);
+        trace.Add(current.fov);
+        trace.Add(rig.manager->GetCharacterFadeParam().x);
+        nearest = std::min(nearest, current.distance);
+    }
+    EXPECT_LT(nearest, rig.manager->DefaultFollowSetting()->DefaultDistance - 0.5f)
+        << "a wall or the hedge came between";
+    EXPECT_EQ(trace.hash, 0x44d178cf1102dba5ull) << std::hex << trace.hash;
 }
 
 // The character shader dithers characters away within the follow camera's fade distances, as (start, 1 / length),
