@@ -38,6 +38,10 @@ bool SameBits(Vector3 a, Vector3 b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
+bool SameBits(Quaternion a, Quaternion b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
 /// A ray along a direction that is of unit length already.
 Ray UnitRay(Vector3 origin, Vector3 direction) {
     Ray ray;
@@ -380,8 +384,8 @@ void FollowCamera::UpdateProperty(const Situation& situation, float dt, float pi
     current.overrideDistance = goal.overrideDistance;
 
     // The turn is settled now; only the distance is left to place.
-    const Quaternion rotation = current.Rotation();
-    const Vector3 away = rotation * Vector3::Forward();
+    const Turn& turn = SettledTurn();
+    const Vector3 away = turn.away;
     if (const auto hit =
             BlockingHitAlong(m_CurrentTargetPosition, away, current.distance + common.OvertakeDestinationOffsetD)) {
         if (hit->collider->GetSceneObject()->Layer() == OBSTACLE_LAYER)
@@ -391,16 +395,33 @@ void FollowCamera::UpdateProperty(const Situation& situation, float dt, float pi
             current.distance = hit->distance;
     }
 
-    const Vector3 offset = current.horizontalRot * current.offset;
+    const Vector3 offset = turn.offset;
     float placed = current.distance;
     if (current.overrideDistance >= 0) {
         placed = current.overrideDistance;
         current.distance = goal.distance;
     }
     m_Property->position = m_CurrentTargetPosition + offset + away * placed;
-    m_Property->rotation = rotation * CameraCommonParameterSetting::ROTATE_HORIZONTAL_Y_180_DEG();
+    m_Property->rotation = turn.view;
     m_Property->fov = current.fov;
     UpdateFade(placed);
+}
+
+const FollowCamera::Turn& FollowCamera::SettledTurn() {
+    const CameraTransform& current = m_CurrentTransform;
+    Turn& turn = m_Turn;
+    if (turn.known && SameBits(turn.horizontal, current.horizontalRot) &&
+        SameBits(turn.vertical, current.verticalRot) && SameBits(turn.localOffset, current.offset))
+        return turn;
+    turn.known = true;
+    turn.horizontal = current.horizontalRot;
+    turn.vertical = current.verticalRot;
+    turn.localOffset = current.offset;
+    const Quaternion rotation = current.Rotation();
+    turn.away = rotation * Vector3::Forward();
+    turn.offset = current.horizontalRot * current.offset;
+    turn.view = rotation * CameraCommonParameterSetting::ROTATE_HORIZONTAL_Y_180_DEG();
+    return turn;
 }
 
 void FollowCamera::UpdateFade(float placedDistance) {

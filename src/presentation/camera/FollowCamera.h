@@ -39,6 +39,7 @@ public:
 
 private:
     struct Situation;
+    struct Turn;
 
     Situation ReadSituation() const;
     float YawRate(const Situation& situation, const FollowCameraParameterSetting& setting, float dt, float& pitchRate);
@@ -52,6 +53,8 @@ private:
     Quaternion CalcInclination(const Situation& situation);
     static Quaternion ClampPitch(Quaternion pitch);
     void UpdateProperty(const Situation& situation, float dt, float pitchRate, float yawRate);
+    /// The turn of the current record as the placement needs it, made again only when the record has turned.
+    const Turn& SettledTurn();
     void UpdateFade(float placedDistance);
     /// The first blocking collider from `top` along a unit direction within `distance`.
     static std::optional<RaycastHit> BlockingHitAlong(Vector3 top, Vector3 direction, float distance);
@@ -83,6 +86,21 @@ private:
         Quaternion turn;
     };
     Inclination m_Inclination;
+    /// What the current record's turn gives the placement, and the turn and offset it was made from: a steady
+    /// camera's turn stays as it was for many steps.
+    struct Turn {
+        bool known = false;
+        Quaternion horizontal;
+        Quaternion vertical;
+        Vector3 localOffset;
+        /// From the focus towards the camera.
+        Vector3 away;
+        /// The offset turned by the yaw.
+        Vector3 offset;
+        /// The camera's own rotation, facing the focus.
+        Quaternion view;
+    };
+    Turn m_Turn;
     float m_LookRequestMoveTimeLeft = 0;
     Vector3 m_DirectionCameraFromTarget;
     Vector4 m_CharacterFadeParam;
