@@ -362,7 +362,8 @@ TEST(FollowCameraTest, ACourseOfTurnsWallsAndTheSeeThroughHedgeGivesTheSamePoses
         return object;
     };
     box("Ground", 10, {0, -0.5f, 0}, {200, 1, 200});
-    box("Slope", 10, {0, 0.2f, 9}, {6, 1.4f, 4});
+    box("Terrace", 10, {52, 0, 0}, {100, 1, 200});
+    box("Mound", 10, {0, 0.2f, 9}, {6, 1.4f, 4});
     for (int i = 0; i < 24; ++i) {
         const float angle = static_cast<float>(i) * 6.2831853f / 24;
         box("Wall", 11, {8 * std::sin(angle), 2, 8 * std::cos(angle)}, {2, 4, 2});
@@ -374,6 +375,7 @@ TEST(FollowCameraTest, ACourseOfTurnsWallsAndTheSeeThroughHedgeGivesTheSamePoses
     const Handle<Transform> player = rig.character->GetTransform();
     const Handle<Transform> camera = rig.manager->MainCamera()->GetTransform();
     CameraParameter& parameter = *rig.manager->Parameter();
+    parameter.FollowCommonSetting->InclinationTargetDist = 3;
     PoseTrace trace;
     float nearest = std::numeric_limits<float>::max();
     for (int frame = 0; frame < 240; ++frame) {
@@ -396,7 +398,7 @@ TEST(FollowCameraTest, ACourseOfTurnsWallsAndTheSeeThroughHedgeGivesTheSamePoses
     }
     EXPECT_LT(nearest, rig.manager->DefaultFollowSetting()->DefaultDistance - 0.5f)
         << "a wall or the hedge came between";
-    EXPECT_EQ(trace.hash, 0x44d178cf1102dba5ull) << std::hex << trace.hash;
+    EXPECT_EQ(trace.hash, 0x5b0076d7c7ab52b0ull) << std::hex << trace.hash;
 }
 
 // The character shader dithers characters away within the follow camera's fade distances, as (start, 1 / length),
