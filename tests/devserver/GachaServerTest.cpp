@@ -161,7 +161,8 @@ TEST_F(GachaServerTest, TheTutorialDrawIsKeptOnceAndCreditedOnlyThen) {
     EXPECT_EQ(Data(), afterKeep) << "refusals change nothing";
 }
 
-// A thousand items of ten-draws fall within 4 points of the rate table's shares: 6%, 14% and 80% by rarity.
+// A thousand items of ten-draws fall within 4 points of the rate table's shares by rarity: 6% four-star characters,
+// 14% three-star ones and 80% one-star items.
 TEST_F(GachaServerTest, DrawsMatchTheRateTable) {
     Fill([](Json& items) { items["currentGold"] = {{"gold", 40000}, {"freeGold", 40000}, {"paidGold", 0}}; });
     std::map<int, int> byRarity;
@@ -170,8 +171,8 @@ TEST_F(GachaServerTest, DrawsMatchTheRateTable) {
         for (const Json& item : answer.at("gachaResult").at("gachaResultItems"))
             ++byRarity[item.value("rarity", 0)];
     }
-    EXPECT_NEAR(byRarity[3] / 10.0, 6, 4);
-    EXPECT_NEAR(byRarity[2] / 10.0, 14, 4);
+    EXPECT_NEAR(byRarity[4] / 10.0, 6, 4);
+    EXPECT_NEAR(byRarity[3] / 10.0, 14, 4);
     EXPECT_NEAR(byRarity[1] / 10.0, 80, 4);
     EXPECT_EQ(Gold().value("gold", -1), 40000 - 100 * 300);
 }

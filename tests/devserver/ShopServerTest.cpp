@@ -5,6 +5,7 @@
 #include "support/game/ServiceTest.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace DevServer;
 
@@ -93,6 +94,35 @@ TEST_F(ShopServerTest, ARefusedTradeOrFreeObtainChangesNothing) {
         EXPECT_EQ(answer.status, 422) << path << " " << body.dump();
         EXPECT_EQ(Stored(), before) << path << " " << body.dump();
     }
+}
+
+// The shop's shelves are named for their stars: each single offer's character is of its shelf's rarity as the
+// character's own record says, and the free offers are four-star characters.
+TEST_F(ShopServerTest, EachShelfHoldsCharactersOfItsStars) {
+    StartAs("new-player");
+    GiveFlag(userId, CHARACTER_SHOP_RELEASE);
+    std::map<std::int64_t, int> rarities;
+    const Json master = Call("GET", "/api/data/load?dataType=9");
+    for (const Json& character : master.at("dataSet").at("playableCharacters"))
+        rarities[character.at("playableCharacterId")] = character.at("rarity");
+    const Json list = Call("GET", "/api/character-shop/list");
+    // The labels of the rarity shelves, and their stars.
+    const std::map<int, int> starsOfShelf = {{3, 4}, {4, 3}, {5, 2}};
+    std::map<std::string, int> offered;
+    for (const Json& shelf : list.at("characterShopShelves")) {
+        const auto stars = starsOfShelf.find(shelf.at("characterShopItemLabel"));
+        if (stars == starsOfShelf.end())
+            continue;
+        for (const Json& item : shelf.at("characterShopItems")) {
+            const std::int64_t character = item.at("playableCharacterIds").at(0);
+            EXPECT_EQ(rarities.at(character), stars->second)
+                << "character " << character << " on shelf " << stars->first;
+            offered[item.at("characterShopItemId")] = rarities.at(character);
+        }
+    }
+    EXPECT_EQ(offered.size(), 13u);
+    for (const Json& id : list.at("characterShopFreeShelf").at("characterShopItemIds"))
+        EXPECT_EQ(offered.at(id), 4) << "the free offer " << id.get<std::string>();
 }
 
 // The free offer is had once an account: a second, of the same or another free offer, is refused, and the list no

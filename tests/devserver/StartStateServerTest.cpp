@@ -210,7 +210,7 @@ TEST_F(StartStateServerTest, TheFullStockCoversItsList) {
     const Json& stock = account.at("data").at("userDataSet").at("userGeneralItemDataSet");
     EXPECT_EQ(Across(stock, "userCharacters", "playableCharacterId", "playable-characters.json", "playableCharacters",
                      "rarity"),
-              (std::set<int>{1, 2, 3}));
+              (std::set<int>{2, 3, 4}));
     EXPECT_GE(Across(stock, "userCharacters", "playableCharacterId", "playable-characters.json", "playableCharacters",
                      "mountType")
                   .size(),
