@@ -63,9 +63,14 @@ bool Owns(Call& call, const Place& place, const std::string& id) {
     return std::ranges::any_of(records, [&](const Json& record) { return record.value(place.key, "") == id; });
 }
 
+/// A party's name is 1 to 10 units of valid UTF-8 without a control character, as every screen that lists the
+/// parties shows it.
 void RequireName(Call& call, const std::string& name) {
-    const int length = Engine::Unicode::Utf16Length(name);
-    call.Require(length >= 1 && length <= NAME_MAX_LENGTH, "invalidPartyName");
+    namespace Unicode = Engine::Unicode;
+    const int length = Unicode::Utf16Length(name);
+    call.Require(length >= 1 && length <= NAME_MAX_LENGTH && Unicode::IsValid(name) &&
+                     std::ranges::none_of(Unicode::ToUtf32(name), Unicode::IsControl),
+                 "invalidPartyName");
 }
 
 /// The unit as the design would leave it; the skill slots keep their command types.

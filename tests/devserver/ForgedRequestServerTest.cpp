@@ -29,6 +29,7 @@ constexpr const char* NOT_RELEASED = "This is not open to you yet.";
 constexpr const char* NOT_IN_TUTORIAL = "This tutorial is not in progress.";
 constexpr const char* NO_TUTORIAL_DRAW = "The tutorial draw is not yours to take.";
 constexpr const char* KEY_REUSED = "This request was already sent with other contents.";
+constexpr const char* BAD_PARTY_NAME = "A party's name takes 1 to 10 characters, and no control characters.";
 constexpr const char* RENAME = "/api/mount-monster/change-name";
 constexpr const char* BAD_MONSTER_NAME =
     "A monster's name takes 1 to 14 characters, not only spaces, and no control characters.";
@@ -467,6 +468,13 @@ const Forgery FORGERIES[] = {
      BAD_MONSTER_NAME},
     {"a monster's name that is not UTF-8", "road", RENAME,
      [](const std::string& u) { return Rename(u, std::string("Bo\xff")); }, BAD_MONSTER_NAME},
+    // A party's name that no screen could show as it stands.
+    {"a party's name that is not UTF-8", "road", "/api/party/edit",
+     [](const std::string&) { return Json{{"partyNo", 1}, {"name", std::string("Van\xffguard")}}; }, BAD_PARTY_NAME,
+     422, PARTY_EDIT_RELEASE},
+    {"a party's name with a control character", "road", "/api/party/edit",
+     [](const std::string&) { return Json{{"partyNo", 1}, {"name", "Van\nguard"}}; }, BAD_PARTY_NAME, 422,
+     PARTY_EDIT_RELEASE},
     // One record twice in a list that sells, spends or receives.
     {"one boost kind bought twice", "veteran", "/api/quest/enter",
      [](const std::string&) { return BoostedEntry({1, 1}, 40); },
