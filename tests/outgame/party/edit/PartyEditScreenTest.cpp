@@ -159,6 +159,21 @@ TEST_F(PartyEditScreenTest, ItShowsTheShownPartyAndItsModeButtonNamesTheOtherMod
     EXPECT_TRUE(view->PartyUnit(2)->CharacterModeActivate());
 }
 
+// An empty place shows the plus that a tap fills, in either mode; a filled one shows its thumbnail alone. The veteran's
+// first unit has both companions and no accessory; its second, no companion.
+TEST_F(PartyEditScreenTest, AnEmptyPlaceShowsItsPlusAndAFilledOneNone) {
+    Open();
+    EXPECT_FALSE(FindUI("Units/Unit1/Character/OptionMonsterLeft/Plus"));
+    EXPECT_FALSE(FindUI("Units/Unit1/Character/MountMonster/Plus"));
+    EXPECT_TRUE(FindUI("Units/Unit2/Character/OptionMonsterLeft/Plus"));
+    EXPECT_TRUE(FindUI("Units/Unit2/Character/OptionMonsterRight/Plus"));
+    Tap(FindUI("Buttons/Mode"));
+    SettleScreens();
+    EXPECT_FALSE(FindUI("Units/Unit1/Equipment/Weapon/Plus"));
+    EXPECT_TRUE(FindUI("Units/Unit1/Equipment/Accessory1/Plus"));
+    EXPECT_TRUE(FindUI("Units/Unit1/Equipment/Accessory2/Plus"));
+}
+
 TEST_F(PartyEditScreenTest, EachUnitShowsTheBattlePowerOfItsMountMonsterAtItsCharactersRatesAndFightsAsBefore) {
     StoreBootData();
     LoadMasterData({FixedDataType::Hate});
