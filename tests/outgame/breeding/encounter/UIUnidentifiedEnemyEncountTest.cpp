@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/breeding/hatching/HatchingBirthAssetData.h"
 #include "outgame/breeding/hatching/UIUnidentifiedRarityStarAnimation.h"
@@ -104,6 +105,8 @@ struct UIUnidentifiedEnemyEncountTest : ScreenTest {
         encounter->SequenceId = 0;
         encounter->MountType = MountType::Strike;
         encounter->Rarity = Rarity::Star3;
+        encounter->ElementalType = ElementalType::Fire;
+        encounter->Grade = 2;
         encounter->Text = "It sleeps under brambles and charges whatever wakes it.";
         viewModel->Setup(*encounter);
         card->SetViewModel(viewModel);
@@ -164,6 +167,14 @@ TEST_F(UIUnidentifiedEnemyEncountTest, TheWipeTheStarsAndTheCommentLeadToOneTap)
     EXPECT_NEAR(lastStarAt, starTimes.back().second, 0.02) << "the third star is the last";
     EXPECT_GT(Alpha("Comment/Line/Body"), 0.9f) << "the comment has come in";
     EXPECT_EQ(*completes, 0);
+    // The panel names the kind's element and its grade beside the role.
+    const auto shown = [&](std::string_view path) {
+        return layout->GetTransform()->Find(path)->GetSceneObject()->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(
+        layout->GetTransform()->Find("Description/Element")->GetSceneObject()->GetComponent<Image>()->GetSprite());
+    EXPECT_TRUE(shown("Description/Grade/Star2"));
+    EXPECT_FALSE(shown("Description/Grade/Star3"));
     screen.Screenshot("first-encounter-card");
 
     Tap(layout->GetTransform()->Find("TouchScreen")->GetSceneObject());
