@@ -170,6 +170,28 @@ Ptr<UIModelRenderer::CharacterLoading> UIModelRenderer::LoadAndSetupOptionMonste
         {}, false);
 }
 
+namespace {
+
+/// Our weapon models run along y from the grip, which is how the hand holds them. A preview turns the weapon about its
+/// own z: its parts are laid along that axis and moved so that the middle of the mesh's bounds is its origin, so the
+/// weapon hangs centred where the camera looks and turns about its length rather than swinging round its grip.
+void LayWeaponAlongItsTurn(const Handle<Transform>& weapon, const Handle<MeshRenderer>& mesh) {
+    const Quaternion alongZ = Quaternion::Euler({90, 0, 0});
+    const int count = weapon->ChildCount();
+    for (int index = 0; index < count; ++index) {
+        const Handle<Transform> part = weapon->GetChild(index);
+        part->SetLocalPosition(alongZ * part->LocalPosition());
+        part->SetLocalRotation(alongZ * part->LocalRotation());
+    }
+    const Vector3 middle = weapon->InverseTransformPoint(mesh->WorldBounds().center);
+    for (int index = 0; index < count; ++index) {
+        const Handle<Transform> part = weapon->GetChild(index);
+        part->SetLocalPosition(part->LocalPosition() - middle);
+    }
+}
+
+} // namespace
+
 Handle<SceneObject> UIModelRenderer::SetupWeapon(const Ptr<SceneObject>& asset) {
     if (!m_UI3DCamera)
         return nullptr;
@@ -184,10 +206,8 @@ Handle<SceneObject> UIModelRenderer::SetupWeapon(const Ptr<SceneObject>& asset) 
     instance->GetTransform()->SetLocalPosition(Vector3::Zero());
     // A weapon without a mesh stays at the camera distance, unshifted.
     if (const Handle<MeshRenderer> mesh = instance->GetComponentInChildren<MeshRenderer>(Inactive::Include)) {
+        LayWeaponAlongItsTurn(instance->GetTransform(), mesh);
         const Bounds bounds = mesh->WorldBounds();
-        Vector3 position = instance->GetTransform()->Position();
-        position.z -= bounds.extents.z;
-        instance->GetTransform()->SetPosition(position);
         const float extent = 0.5f * std::max(bounds.extents.x, bounds.extents.y);
         root->GetTransform()->SetPosition(root->GetTransform()->Position() + camera->Forward() * extent);
     }

@@ -29,6 +29,7 @@
 #include "presentation/uimodel/UIModelRendererBinding.h"
 #include "presentation/uimodel/UIModelRendererCameraController.h"
 #include "presentation/uimodel/UIModelRendererController.h"
+#include "presentation/uimodel/UIModelRendererSettings.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -480,6 +481,44 @@ TEST_F(UIModelRendererLoads, AWeaponHangsBeforeTheCameraAndAFailedOneEndsWithNon
     EXPECT_FALSE(told.back());
     EXPECT_FALSE(renderer->LoadedObject());
     EXPECT_FALSE(renderer->Controller()->CheckDisplayWeapon(*missing));
+}
+
+TEST_F(UIModelRendererLoads, AWeaponIsCentredOnItsBoundsAndTurnsAboutItsLength) {
+    // A sword, an axe and a long spear: each is held by its grip, but its preview turns about its own middle, with
+    // the renderer's bare placement and with the per-type offsets of the game's settings.
+    const auto game = Resources::Load<UIModelRendererExtendSettings>("UI/ModelRenderer/UIModelRendererExtendSettings");
+    ASSERT_TRUE(game);
+    for (const auto& [settings, model] :
+         {std::pair{Ptr<UIModelRendererExtendSettings>(), 1}, {{}, 2}, {{}, 3}, {game, 1}, {game, 3}}) {
+        SCOPED_TRACE(testing::Message() << "model " << model << (settings ? " with the game's settings" : ""));
+        renderer->m_ExtendSetting = settings;
+        const auto weapon = Record<WeaponModel>(R"({"WeaponId": )" + std::to_string(10 + model + (settings ? 10 : 0)) +
+                                                R"(, "ModelId": )" + std::to_string(model) + R"(, "WeaponType": 1})");
+        Handle<SceneObject> root;
+        const auto loading =
+            renderer->LoadAndControllWeaponModel(weapon, [&](const Handle<SceneObject>& loaded) { root = loaded; });
+        ASSERT_TRUE(loading);
+        ASSERT_TRUE(RunUntil([&] { return loading->IsCompleted(); }));
+        ASSERT_TRUE(root);
+        ASSERT_GT(root->GetTransform()->ChildCount(), 0);
+        const Handle<Transform> spun = root->GetTransform()->GetChild(0);
+        const Handle<MeshRenderer> mesh = spun->GetComponentInChildren<MeshRenderer>(Inactive::Include);
+        ASSERT_TRUE(mesh);
+        const Bounds placed = mesh->WorldBounds();
+        EXPECT_LT(Vector3::Distance(placed.center, root->GetTransform()->Position()), 0.05f)
+            << "the weapon's middle hangs where the camera looks";
+        // Its length runs along the axis it turns about: a half turn leaves the box where it was, where a weapon
+        // turning about its grip would swing its far end round to the other side.
+        const Quaternion start = spun->LocalRotation();
+        for (const float angle : {90.0f, 180.0f}) {
+            spun->SetLocalRotation(start * Quaternion::Euler({0, 0, angle}));
+            const Bounds turned = mesh->WorldBounds();
+            EXPECT_LT(Vector3::Distance(turned.center, placed.center), 0.05f) << angle;
+        }
+        spun->SetLocalRotation(start);
+        EXPECT_GT(std::min(placed.extents.x, placed.extents.y), 2 * placed.extents.z)
+            << "it lies across the view, corner to corner, not towards the camera";
+    }
 }
 
 TEST_F(UIModelRendererLoads, ClearAndDestroyTakeTheModelAway) {
