@@ -17,6 +17,7 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/skills/PlayerSkillRecords.h"
 #include "engine/content/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "ingame/LayerDefine.h"
@@ -28,6 +29,7 @@
 #include "presentation/uimodel/UIModelRendererController.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Page.h"
 #include "support/services/Assets.h"
 #include "support/services/Records.h"
 #include "support/services/Texts.h"
@@ -291,6 +293,41 @@ TEST_F(UIModelRendererSkillPreview, BulletsStillFlyingAreTakenAwayWhenTheNextSki
     EXPECT_TRUE(binder->Bullets().empty());
     EXPECT_FALSE(first->GetSceneObject()->IsActiveSelf()) << "back in the bullet pool";
     EXPECT_FALSE(second->GetSceneObject()->IsActiveSelf());
+}
+
+// The skill detail popup's preview, as its layout sets it up: once the unit has landed on its floor, the mount and its
+// rider stand whole in the view, from the mount's feet to the rider's head.
+TEST_F(UIModelRendererSkillPreview, ThePopupFramesTheWholeUnitOnItsMount) {
+    const Handle<SceneObject> page = ShowPage(R"("template": "UI/New/Party/New/DialogBase_SkillDetails")");
+    const Handle<UIModelRenderer> popup = page->GetComponentInChildren<UIModelRenderer>(Inactive::Include);
+    ASSERT_TRUE(popup);
+    // The popup's view model is not there to hear of the load.
+    ExpectWarning("Event Not Found : OnLoadStart");
+    ExpectWarning("Event Not Found : OnLoadComplete");
+    const auto loading = popup->LoadAndControllUnit(character, mount, {tap});
+    ASSERT_TRUE(loading);
+    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    const Handle<Character> unit = loading->GetValue();
+    ASSERT_TRUE(unit);
+    RunSeconds(2);
+    constexpr float FAR = std::numeric_limits<float>::max();
+    Vector3 low{FAR, FAR, FAR};
+    Vector3 high{-FAR, -FAR, -FAR};
+    for (const Handle<SkinnedMeshRenderer>& mesh :
+         unit->GetSceneObject()->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        const Bounds bounds = mesh->WorldBounds();
+        low = Vector3::Min(low, bounds.center - bounds.extents);
+        high = Vector3::Max(high, bounds.center + bounds.extents);
+    }
+    ASSERT_LT(low.y, high.y);
+    const Handle<Camera> camera = popup->GetCamera();
+    for (const Vector3& corner : {low, high, Vector3(low.x, high.y, high.z), Vector3(high.x, low.y, low.z)}) {
+        const Vector3 seen = camera->WorldToViewportPoint(corner);
+        EXPECT_GE(seen.x, 0.0f);
+        EXPECT_LE(seen.x, 1.0f);
+        EXPECT_GE(seen.y, 0.0f) << "the mount's feet are cut off at " << seen.y;
+        EXPECT_LE(seen.y, 1.0f) << "the rider's head is cut off at " << seen.y;
+    }
 }
 
 } // namespace
