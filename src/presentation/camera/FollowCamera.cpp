@@ -1,6 +1,7 @@
 #include "presentation/camera/FollowCamera.h"
 
-#include <bit>
+#include <concepts>
+#include <cstring>
 
 #include "data/tuning/ClientConfig.h"
 #include "engine/core/Clock.h"
@@ -30,16 +31,12 @@ float CurveAt(const Curve& curve, float angle) {
 }
 
 /// Equal to the last bit, signed zeros included: a result kept from these inputs is the one they would give again.
-bool SameBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-bool SameBits(Vector3 a, Vector3 b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
-}
-
-bool SameBits(Quaternion a, Quaternion b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+/// The values are compared as whole words rather than float by float.
+template <class T>
+    requires std::same_as<T, float> || std::same_as<T, Vector3> || std::same_as<T, Quaternion>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) == sizeof(float) * (sizeof(T) / sizeof(float)), "no padding between the floats");
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 /// A ray along a direction that is of unit length already.
@@ -135,13 +132,14 @@ void FollowCamera::OnExecute() {
 
     const float lookAtGoal =
         p.isForceChangeSmoothTimeLookAt ? p.forceChangeSmoothTimeLookAtValue : setting.SmoothTimeLookAt;
-    if (!Math::Approximately(m_CurrentSmoothTimeLookAt, lookAtGoal))
+    // A difference of exactly zero is always approximately none; only a step that eases needs the full test.
+    if (lookAtGoal - m_CurrentSmoothTimeLookAt != 0 && !Math::Approximately(m_CurrentSmoothTimeLookAt, lookAtGoal))
         m_CurrentSmoothTimeLookAt += (lookAtGoal - m_CurrentSmoothTimeLookAt) * LOOK_AT_EASE;
 
     goal.distance = setting.DefaultDistance;
     goal.fov = setting.DefaultFOV > 0 ? setting.DefaultFOV : common.DefaultFOV;
     if (!situation.pad)
-        goal.verticalRot = setting.VerticalRot();
+        goal.verticalRot = SettingPitch(setting);
 
     float pitchRate = SmoothFactor(dt, setting.SmoothTimeV);
     float yawRate = YawRate(situation, setting, dt, pitchRate);
@@ -206,7 +204,7 @@ void FollowCamera::ChooseYaw(const Situation& situation, const FollowCameraParam
         m_LookRequestMoveTimeLeft -= Clock::DeltaTime();
     } else if (situation.pad) {
         if (situation.lockOn) {
-            goal.verticalRot = setting.VerticalRot();
+            goal.verticalRot = SettingPitch(setting);
             LockOn(situation.focus);
             m_PrevIsTargetMoved = true;
             pitchRate = PAD_LOCK_ON_PITCH_RATE;
@@ -234,6 +232,16 @@ void FollowCamera::ChooseYaw(const Situation& situation, const FollowCameraParam
         goal.horizontalRot = m_CurrentTransform.horizontalRot;
         ReflectFreeCameraInput(false);
     }
+}
+
+Quaternion FollowCamera::SettingPitch(const FollowCameraParameterSetting& setting) {
+    Pitch& kept = m_Pitch;
+    if (!kept.known || !SameBits(kept.raw, setting.DefaultVerticalRot)) {
+        kept.known = true;
+        kept.raw = setting.DefaultVerticalRot;
+        kept.normalised = setting.VerticalRot();
+    }
+    return kept.normalised;
 }
 
 void FollowCamera::UpdateRotRangeCurve(const FollowCameraParameterSetting& setting, bool longRange) {
@@ -280,7 +288,7 @@ void FollowCamera::LookAtRequestDirection(const FollowCameraParameterSetting& se
     m_DirectionCameraFromTarget.y = 0;
     goal.horizontalRot = Quaternion::LookRotation(m_DirectionCameraFromTarget);
     if (p.isLookForwardRequest)
-        goal.verticalRot = setting.VerticalRot();
+        goal.verticalRot = SettingPitch(setting);
     p.isLookForwardRequest = false;
     p.isLookDirectionRequest = false;
     if (p.isLookImmediately) {

@@ -46,6 +46,8 @@ private:
     void ChooseYaw(const Situation& situation, const FollowCameraParameterSetting& setting, float yawRate,
                    float& pitchRate);
     /// `longRange`: the target's unit fights at long range.
+    /// The setting's pitch as `VerticalRot` gives it, normalised again only when the setting's pitch has moved.
+    Quaternion SettingPitch(const FollowCameraParameterSetting& setting);
     void UpdateRotRangeCurve(const FollowCameraParameterSetting& setting, bool longRange);
     void LookAtRequestDirection(const FollowCameraParameterSetting& setting);
     void LockOn(Vector3 focus);
@@ -101,6 +103,13 @@ private:
         Quaternion view;
     };
     Turn m_Turn;
+    /// The setting's pitch, and the unnormalised one it was made from.
+    struct Pitch {
+        bool known = false;
+        Quaternion raw;
+        Quaternion normalised;
+    };
+    Pitch m_Pitch;
     float m_LookRequestMoveTimeLeft = 0;
     Vector3 m_DirectionCameraFromTarget;
     Vector4 m_CharacterFadeParam;
