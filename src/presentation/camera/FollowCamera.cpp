@@ -94,7 +94,7 @@ void FollowCamera::Enter() {
     }
 }
 
-FollowCamera::Situation FollowCamera::ReadSituation() const {
+FollowCamera::Situation FollowCamera::ReadSituation() {
     const CameraParameter& p = *m_Parameter;
     Situation s;
     s.targetCharacter = p.cameraTransform.targetCharacter.Get();
@@ -116,8 +116,19 @@ FollowCamera::Situation FollowCamera::ReadSituation() const {
     }
     s.focus = s.top + (setting ? setting->DefaultFocusOffsetFromTop : Vector3::Zero());
     if (const Camera* camera = p.camera.Get())
-        s.cameraForward = camera->GetTransform()->Forward();
+        s.cameraForward = CameraForward(camera->GetTransform()->Rotation());
     return s;
+}
+
+Vector3 FollowCamera::CameraForward(Quaternion rotation) {
+    CameraView& kept = m_CameraView;
+    if (!kept.known || !SameBits(kept.rotation, rotation)) {
+        kept.known = true;
+        kept.rotation = rotation;
+        // As the transform's `Forward` turns it.
+        kept.forward = rotation * Vector3::Forward();
+    }
+    return kept.forward;
 }
 
 void FollowCamera::OnExecute() {

@@ -41,7 +41,9 @@ private:
     struct Situation;
     struct Turn;
 
-    Situation ReadSituation() const;
+    Situation ReadSituation();
+    /// The camera's forward for its world rotation, turned again only when the rotation has moved.
+    Vector3 CameraForward(Quaternion rotation);
     float YawRate(const Situation& situation, const FollowCameraParameterSetting& setting, float dt, float& pitchRate);
     void ChooseYaw(const Situation& situation, const FollowCameraParameterSetting& setting, float yawRate,
                    float& pitchRate);
@@ -110,6 +112,13 @@ private:
         Quaternion normalised;
     };
     Pitch m_Pitch;
+    /// The camera's forward, and the world rotation it was turned by: a steady camera keeps its rotation.
+    struct CameraView {
+        bool known = false;
+        Quaternion rotation;
+        Vector3 forward;
+    };
+    CameraView m_CameraView;
     float m_LookRequestMoveTimeLeft = 0;
     Vector3 m_DirectionCameraFromTarget;
     Vector4 m_CharacterFadeParam;
