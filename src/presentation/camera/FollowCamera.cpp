@@ -169,7 +169,7 @@ void FollowCamera::OnExecute() {
     m_CurrentSmoothTimeH = yawRate;
     m_CurrentSmoothTimeV = pitchRate;
 
-    UpdateProperty(situation, dt, pitchRate, yawRate);
+    UpdateProperty(situation, setting, common, dt, pitchRate, yawRate);
 
     p.isLookForwardRequest = false;
     p.isLookDirectionRequest = false;
@@ -376,10 +376,10 @@ std::optional<RaycastHit> FollowCamera::BlockingHitAlong(Vector3 top, Vector3 di
                                {.layerMask = BLOCKING_LAYER_MASK, .hitTriggers = false});
 }
 
-void FollowCamera::UpdateProperty(const Situation& situation, float dt, float pitchRate, float yawRate) {
+void FollowCamera::UpdateProperty(const Situation& situation, const FollowCameraParameterSetting& setting,
+                                  const FollowCameraCommonParameterSetting& common, float dt, float pitchRate,
+                                  float yawRate) {
     const CameraParameter& p = *m_Parameter;
-    const FollowCameraParameterSetting& setting = *p.FollowSetting();
-    const FollowCameraCommonParameterSetting& common = *p.FollowCommonSetting;
     const CameraTransform& goal = p.cameraTransform;
     CameraTransform& current = m_CurrentTransform;
     const float before = current.distance;
@@ -423,7 +423,7 @@ void FollowCamera::UpdateProperty(const Situation& situation, float dt, float pi
     m_Property->position = m_CurrentTargetPosition + offset + away * placed;
     m_Property->rotation = turn.view;
     m_Property->fov = current.fov;
-    UpdateFade(placed);
+    UpdateFade(setting, common, placed);
 }
 
 const FollowCamera::Turn& FollowCamera::SettledTurn() {
@@ -443,10 +443,8 @@ const FollowCamera::Turn& FollowCamera::SettledTurn() {
     return turn;
 }
 
-void FollowCamera::UpdateFade(float placedDistance) {
-    const CameraParameter& p = *m_Parameter;
-    const FollowCameraParameterSetting& setting = *p.FollowSetting();
-    const FollowCameraCommonParameterSetting& common = *p.FollowCommonSetting;
+void FollowCamera::UpdateFade(const FollowCameraParameterSetting& setting,
+                              const FollowCameraCommonParameterSetting& common, float placedDistance) {
     const float maximum = ClientConfig::GetCameraSettingDistanceMax();
     float t = 1;
     if (setting.DefaultDistance < maximum)

@@ -56,10 +56,13 @@ private:
     void ReflectFreeCameraInput(bool pad);
     Quaternion CalcInclination(const Situation& situation);
     static Quaternion ClampPitch(Quaternion pitch);
-    void UpdateProperty(const Situation& situation, float dt, float pitchRate, float yawRate);
+    /// `setting` and `common`: the step's settings, which nothing changes within a step.
+    void UpdateProperty(const Situation& situation, const FollowCameraParameterSetting& setting,
+                        const FollowCameraCommonParameterSetting& common, float dt, float pitchRate, float yawRate);
     /// The turn of the current record as the placement needs it, made again only when the record has turned.
     const Turn& SettledTurn();
-    void UpdateFade(float placedDistance);
+    void UpdateFade(const FollowCameraParameterSetting& setting, const FollowCameraCommonParameterSetting& common,
+                    float placedDistance);
     /// The first blocking collider from `top` along a unit direction within `distance`.
     static std::optional<RaycastHit> BlockingHitAlong(Vector3 top, Vector3 direction, float distance);
 
