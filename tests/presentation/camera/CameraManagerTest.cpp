@@ -241,6 +241,22 @@ TEST(FollowCameraTest, ClampsThePitchTo20BelowAnd40Above) {
     EXPECT_NEAR(Quaternion::Angle(rig.Current().verticalRot, Quaternion::AngleAxis(-40, Vector3::Right())), 0, 0.1f);
 }
 
+// A setting's pitch edited in place is followed at the next step, normalised as it is read.
+TEST(FollowCameraTest, APitchEditedInItsSettingIsFollowedAtTheNextStep) {
+    FollowRig rig;
+    const auto setting = Setting(1);
+    setting->DefaultVerticalRot = Quaternion::AngleAxis(10, Vector3::Right());
+    rig.manager->AddParameterSetting(setting);
+    rig.manager->MoveImmediate();
+    EXPECT_NEAR(Quaternion::Angle(rig.Current().verticalRot, setting->DefaultVerticalRot), 0, 0.1f);
+    const Quaternion turn = Quaternion::AngleAxis(5, Vector3::Left());
+    setting->DefaultVerticalRot = Quaternion(turn.x * 2, turn.y * 2, turn.z * 2, turn.w * 2);
+    rig.manager->MoveImmediate();
+    const Quaternion pitch = rig.Current().verticalRot;
+    EXPECT_NEAR(Quaternion::Angle(pitch, turn), 0, 0.1f);
+    EXPECT_NEAR(pitch.x * pitch.x + pitch.y * pitch.y + pitch.z * pitch.z + pitch.w * pitch.w, 1, 1e-5f);
+}
+
 TEST(FollowCameraTest, AWallCutsTheDistanceAndAThroughObstacleEasesIt) {
     FollowRig rig;
     const auto flat = Setting(1);
