@@ -1,5 +1,6 @@
 #include "devserver/CraftingEndpoints.h"
 
+#include "devserver/Equipment.h"
 #include "devserver/QuestEndpoints.h"
 
 #include <set>
@@ -73,12 +74,13 @@ const Json* OwnedRecipe(Call& call, long long recipeId) {
 
 /// A record of the product that belongs to no one, for the client's preview of what a recipe makes: its lists and
 /// counts see only the user's own records.
-Json PreviewRecord(const Json& product) {
+Json PreviewRecord(const Call& call, const Json& product) {
     const long long id = product.value("id", 0LL);
     const std::string previewId = "preview-" + std::to_string(product.value("type", 0)) + "-" + std::to_string(id);
-    if (product.value("type", 0) == WEAPON)
-        return {{"userWeaponId", previewId}, {"weaponId", id}, {"level", 1}, {"status", ACTIVE}};
-    return {{"userAccessoryId", previewId}, {"accessoryId", id}, {"level", 1}, {"status", ACTIVE}};
+    const Holding& holding = *HoldingOf(product.value("type", 0));
+    Json record = {{holding.key, previewId}, {holding.masterKey, id}, {"level", 1}, {"status", ACTIVE}};
+    FillOwnedEquipment(call.samples, holding.records, record);
+    return record;
 }
 
 Json List(Call& call) {
@@ -96,7 +98,7 @@ Json List(Call& call) {
         const int type = product.value("type", 0);
         if ((type != WEAPON && type != ACCESSORY) || !previewed.emplace(type, product.value("id", 0LL)).second)
             continue;
-        const Json record = PreviewRecord(product);
+        const Json record = PreviewRecord(call, product);
         const Holding& holding = *HoldingOf(type);
         items[holding.records].push_back(record);
         previews.push_back(
@@ -254,6 +256,7 @@ Json MakeProduct(Call& call, const Json& product) {
                    {holding.masterKey, product.value("id", 0LL)},
                    {"level", 1},
                    {"status", ACTIVE}};
+    FillOwnedEquipment(call.samples, holding.records, record);
     records.push_back(record);
     return record;
 }

@@ -1,6 +1,7 @@
 #include "devserver/SampleData.h"
 
 #include "devserver/Accounts.h"
+#include "devserver/Equipment.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -122,6 +123,17 @@ SampleData::SampleData(const std::filesystem::path& directory, const std::filesy
         rankGroups.insert(group.at("questGroupId").get<int>());
     rules = ReleaseRules(ReadJson(directory / "release-rules.json"), questIds, rankGroups);
     startStates = StartStates(directory / "start-states", language, account, rules, questIds, rankGroups);
+    // A state names its accessories by kind and level; their values are those of the master rows. Its weapons keep
+    // the values written in the state, which the first quests' fights are measured with.
+    startStates.Complete([this](Json& document) {
+        Json* data = document.contains("data") ? &document["data"] : nullptr;
+        if (!data || !data->contains("userDataSet") || !(*data)["userDataSet"].contains("userGeneralItemDataSet"))
+            return;
+        Json& items = (*data)["userDataSet"]["userGeneralItemDataSet"];
+        if (items.contains("userAccessories") && items["userAccessories"].is_array())
+            for (Json& accessory : items["userAccessories"])
+                FillOwnedEquipment(*this, "userAccessories", accessory);
+    });
 }
 
 const Json* SampleData::FindMasterRow(const char* list, const char* key, long long id) const {

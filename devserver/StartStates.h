@@ -2,6 +2,8 @@
 
 #include "devserver/ReleaseRules.h"
 
+#include <functional>
+
 namespace DevServer {
 
 /// content/server/start-states: what a new account starts with, a file for each state. A state names the state it
@@ -20,6 +22,11 @@ public:
     /// The account's document in that state, before registration fills in its ids and times. Throws on an unknown
     /// state, naming it.
     const Json& Of(std::string_view name) const;
+    /// Completes every state's document in place, as the server knows more of its items than a state writes.
+    void Complete(const std::function<void(Json&)>& complete) {
+        for (auto& [name, document] : m_States)
+            complete(document);
+    }
     /// Every state's document, by name.
     const std::map<std::string, Json, std::less<>>& All() const { return m_States; }
 

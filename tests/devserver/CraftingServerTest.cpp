@@ -124,6 +124,49 @@ TEST_F(CraftingServerTest, TheBroochSpendsExperienceAndTheCharm) {
     EXPECT_EQ(answer.at("userItem").value("type", 0), ACCESSORY);
 }
 
+/// An owned weapon or accessory carries the values that its master row gives it, as the fight and every status panel
+/// read them from the owned record: a start state's, a preview's and a crafted one's alike.
+TEST_F(CraftingServerTest, OwnedEquipmentComesWithItsMasterValues) {
+    const Json charm = Owned("userAccessories", "userAccessoryId", userId + "-accessory1");
+    ASSERT_FALSE(charm.is_null());
+    EXPECT_EQ(charm.value("hp", -1), 20);
+    EXPECT_EQ(charm.value("attack", -1), 2);
+    EXPECT_EQ(charm.value("sp", -1), 0);
+    EXPECT_EQ(charm.value("maxHp", -1), 20);
+    EXPECT_EQ(charm.value("limitBreakStep", -1), 0);
+
+    const Json list = Call("GET", "/api/item-recipe/list");
+    bool previewed = false;
+    for (const Json& preview : list.at("userGeneralItemDataSet").at("userAccessories"))
+        if (preview.value("accessoryId", 0) == 3) {
+            previewed = true;
+            EXPECT_EQ(preview.value("hp", -1), 60) << preview.dump();
+            EXPECT_EQ(preview.value("magicalDefense", -1), 6) << preview.dump();
+        }
+    EXPECT_TRUE(previewed);
+
+    const Json answer = Call("POST", "/api/item-recipe/create",
+                             Create(3, {Item(ACCESSORY, userId + "-accessory1"), Item(MATERIAL, "", 2, 12),
+                                        Item(CHARACTER_EXP, "", 100, 300), Item(MONEY, "", 500, 100000)}));
+    const Json brooch = Owned("userAccessories", "userAccessoryId", answer.at("userItem").value("id", ""));
+    ASSERT_FALSE(brooch.is_null());
+    const struct {
+        const char* field;
+        int value;
+    } expected[] = {{"hp", 60},    {"sp", 0},        {"attack", 6}, {"physicalDefense", 0}, {"magicalDefense", 6},
+                    {"minHp", 60}, {"maxAttack", 6}, {"exp", 0}};
+    for (const auto& [field, value] : expected)
+        EXPECT_EQ(brooch.value(field, -1), value) << field;
+    EXPECT_EQ(brooch.value("passiveSkillIds", Json::array()), Json::array({5914}));
+    EXPECT_EQ(answer.at("userGeneralItemDataSet").at("userAccessories").back().value("hp", -1), 60)
+        << "the answer carries the values too";
+
+    const Json sword = Call("POST", "/api/item-recipe/create", SwordRecipe(userId + "-weapon16"));
+    const Json made = Owned("userWeapons", "userWeaponId", sword.at("userItem").value("id", ""));
+    EXPECT_EQ(made.value("attack", 0), 45) << made.dump();
+    EXPECT_EQ(made.value("elementalPoint", 0), 20) << made.dump();
+}
+
 TEST_F(CraftingServerTest, EveryRefusalChangesNothing) {
     const Json before = Data();
     const std::string spear = userId + "-weapon16";
