@@ -26,8 +26,12 @@ void Component::FieldsWritten() {
     Refresh();
 }
 
+bool Component::CanStartRoutines() const {
+    return m_SceneObject && m_SceneObject->IsActiveInHierarchy() && !m_IsDestroying;
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!m_SceneObject || !m_SceneObject->IsActiveInHierarchy() || m_IsDestroying) {
+    if (!CanStartRoutines()) {
         EngineLog::Warning("A routine cannot start on an inactive or destroyed object", this);
         return {};
     }

@@ -31,6 +31,9 @@ public:
     /// Runs the first step inside the call. Routines end when the component is destroyed or its scene object is
     /// deactivated, but not when it is only disabled. None starts on an inactive scene object.
     RoutineHandle StartRoutine(Routine routine);
+    /// Whether StartRoutine would start one now: false on an inactive scene object and on a component being destroyed,
+    /// also while it still runs, as others are disabled before it.
+    bool CanStartRoutines() const;
     void StopRoutine(const RoutineHandle& started) { started.Stop(); }
     void StopRoutine(const Routine& routine) { m_Routines.Stop(routine); }
     void StopAllRoutines();

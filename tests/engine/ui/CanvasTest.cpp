@@ -206,9 +206,9 @@ public:
     Handle<Graphic> graphic;
 };
 
-// A fade asked of a graphic whose object is being hidden, before the graphic itself has stopped, starts no routine on
-// the hidden object and ends where it was asked to.
-TEST_F(UICanvas, AFadeAskedOfAGraphicThatIsBeingHiddenEndsAtOnce) {
+// A fade asked of a graphic whose object is being hidden or destroyed, before the graphic itself has stopped, starts no
+// routine on it and ends where it was asked to.
+TEST_F(UICanvas, AFadeAskedOfAGraphicThatIsBeingHiddenOrDestroyedEndsAtOnce) {
     Show(R"("/Group": {"RectTransform": {}, "/Dot": {"RectTransform": {}, "Image": {}}})");
     const Handle<Image> dot = Get<Image>("Group/Dot");
     At("Group")->AddComponent<FadesBelowWhenDisabled>()->graphic = dot;
@@ -219,6 +219,13 @@ TEST_F(UICanvas, AFadeAskedOfAGraphicThatIsBeingHiddenEndsAtOnce) {
     At("Group")->SetActive(false);
     EXPECT_EQ(logged, std::vector<std::string>());
     EXPECT_EQ(dot->Tint(), Color::Red());
+
+    // The same as the object is destroyed, while it is still active.
+    At("Group")->SetActive(true);
+    dot->SetTint(Color::White());
+    RunFrames();
+    DestroyImmediately(At("Group"));
+    EXPECT_EQ(logged, std::vector<std::string>()) << "destroyed";
 }
 
 TEST_F(UICanvas, OnlyAChangeOfShapeRebuildsAMesh) {

@@ -36,8 +36,9 @@ void Graphic::SetTint(const Color& tint) {
 
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {
     const Color end = useAlpha ? target : target.WithAlpha(m_Tint.a);
-    // An object being hidden is inactive before its graphics stop: a fade asked of one of them meanwhile ends at once.
-    if (duration <= 0 || end == m_Tint || !IsActiveAndEnabled() || !GetSceneObject()->IsActiveInHierarchy()) {
+    // An object being hidden or destroyed is so before its graphics stop: a fade asked of one of them meanwhile ends
+    // at once.
+    if (duration <= 0 || end == m_Tint || !IsActiveAndEnabled() || !CanStartRoutines()) {
         SetTint(end);
         return;
     }
