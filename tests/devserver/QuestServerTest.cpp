@@ -84,6 +84,28 @@ TEST(SampleQuests, EveryFloorOfAFieldOrAFixedDungeonHasAStartPoint) {
     EXPECT_GE(floors, 10);
 }
 
+// Each enemy of a stage names an icon that the content has: the lock-on button shows it for the enemy locked on.
+TEST(SampleQuests, EveryEnemyOfAStageHasAnIcon) {
+    const std::filesystem::path content = DevServer::Options::DefaultContentDirectory();
+    const std::filesystem::path icons = content.parent_path() / "bundles" / "ui" / "monster" / "icon";
+    int enemies = 0;
+    for (const auto& file : std::filesystem::directory_iterator(content / "quests")) {
+        const DevServer::Json quest = DevServer::ReadJson(file.path());
+        if (!quest.contains("stage"))
+            continue;
+        const DevServer::Json& set = quest.at("stage").value("enemyDataSet", DevServer::Json::object());
+        for (const DevServer::Json& enemy : set.value("enemies", DevServer::Json::array())) {
+            ++enemies;
+            const int icon = enemy.value("iconId", 0);
+            char name[16];
+            std::snprintf(name, sizeof name, "m_%07d.svg", icon);
+            EXPECT_TRUE(icon > 0 && std::filesystem::exists(icons / name))
+                << file.path().filename() << ", enemy " << enemy.at("enemyId") << ": icon " << icon;
+        }
+    }
+    EXPECT_GE(enemies, 50);
+}
+
 struct QuestServerTest : Testing::NetworkTest {
     // A new player whose free walks are released, as the first rank's clear releases them.
     QuestServerTest() : userId(Register()) { server.GiveFlags(userId, {Velk::UserFlagType::FreeWalkQuest}); }

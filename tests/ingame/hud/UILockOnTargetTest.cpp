@@ -79,10 +79,13 @@ TEST_F(UILockOnTargetTest, ShowsTheButtonForCandidatesAndTheArrowsOnlyForSeveral
     RunFrames(1);
     EXPECT_EQ(Shown(), "") << "no candidates";
 
+    const Color disc = button->GetComponent<Graphic>()->GetColor();
     const Handle<Character> first = Candidate("First");
     RunFrames(1);
     EXPECT_EQ(Shown(), "B") << "one candidate, not locked on";
-    EXPECT_EQ(button->GetComponent<Graphic>()->GetColor(), (Color{1, 1, 1, 1})) << "a lock-on is possible";
+    EXPECT_EQ(button->Find("Icon")->GetComponent<Graphic>()->GetColor(), (Color{1, 1, 1, 1}))
+        << "a lock-on is possible";
+    EXPECT_EQ(button->GetComponent<Graphic>()->GetColor(), disc) << "the disc under the icon keeps its colour";
 
     panel->OnTap();
     RunFrames(1);
