@@ -1,5 +1,6 @@
 #include "Layouts.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -87,6 +88,30 @@ TEST_F(WidgetPage, AGroupDisablesTheControlsBelowIt) {
     button->GetSceneObject()->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
     Tap(button);
     EXPECT_EQ(m_Clicks, 1);
+}
+
+// A group that goes away with its controls (a screen closing, a panel hidden) frees them first: their colours change
+// at once, with no fade left to run on what is no longer shown.
+TEST_F(WidgetPage, ControlsOfAGroupThatIsHiddenOrDestroyedTakeTheirColoursAtOnce) {
+    std::vector<std::string> warnings;
+    const Subscription listening = EngineLog::OnEntry().Subscribe([&](const EngineLog::Entry& entry) {
+        if (entry.Level != EngineLog::Level::Info)
+            warnings.push_back(entry.Text);
+    });
+    const Handle<Button> button = Get<Button>("Controls/Depart");
+    const Handle<CanvasGroup> group = At("Controls")->AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    RunSeconds(0.5);
+    ASSERT_EQ(button->TargetGraphic()->Tint(), button->Colors().disabled);
+
+    At("Controls")->SetActive(false);
+    group->SetInteractable(true);
+    At("Controls")->SetActive(true);
+    EXPECT_EQ(button->TargetGraphic()->Tint(), button->Colors().normal);
+    group->SetInteractable(false);
+    RunSeconds(0.5);
+    DestroyImmediately(At("Controls"));
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST_F(WidgetPage, ASecondFingerCountsOnlyWithMultiTouch) {
