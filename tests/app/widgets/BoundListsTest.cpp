@@ -96,6 +96,25 @@ TEST_F(BoundListsTest, AListFollowsDragsAndItsCollection) {
     EXPECT_EQ(TextAt(TOP), "-1");
 }
 
+// An index brings its row to the top as near as the list's ends allow: a short list stays at its start, with no row
+// scrolled out of view, and a long one stops where its last row meets the bottom.
+TEST_F(BoundListsTest, AnIndexScrollsAVirtualListNoFurtherThanItsEnds) {
+    constexpr Vector2 TOP{640, 530};
+    ShowList(R"("UIScrollViewContent": {}, "UIScrollViewContentBinder": {"path": "Rows", "itemPrefab": "#Row"})", 2);
+    list->MoveTo(1);
+    RunFrames(2);
+    EXPECT_EQ(list->GetScrollPosition().y, 0);
+    EXPECT_EQ(TextAt(TOP), "0");
+    for (int row = 2; row < 8; ++row)
+        model->m_Rows.Add(Make<RowModel>(row));
+    RunFrames(2);
+    list->MoveTo(7);
+    RunFrames(2);
+    EXPECT_EQ(list->GetScrollPosition().y, 800 - 350) << "eight rows of 100 in a viewport of 350";
+    list->MoveTo(2);
+    EXPECT_EQ(list->GetScrollPosition().y, 200);
+}
+
 // A list's set-up completes with the number of its items, each time its elements are laid out again: so a screen
 // learns when a list that its collection refilled is in place.
 TEST_F(BoundListsTest, AListTellsTheCountOfEachSetUpOfItsElements) {

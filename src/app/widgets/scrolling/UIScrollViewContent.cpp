@@ -139,6 +139,9 @@ void UIScrollViewContent::MoveTo(int index, bool immediate, float duration) {
     Vector2 position = OffsetOf(index);
     position[Across()] = 0;
     const Handle<RectTransform> content = GetScrollRect()->Content();
+    // As near as the ends allow: a row that fits its viewport stays at its start, with nothing scrolled out of view.
+    const float travel = std::max(content->Size()[Along()] - m_ViewportSize[Along()], 0.0f);
+    position[Along()] = Math::Clamp(position[Along()], 0.0f, travel);
     Tweens::Kill(this);
     if (immediate) {
         content->SetAnchoredPosition(ContentPositionFor(position));
