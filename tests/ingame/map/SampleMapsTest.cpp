@@ -356,6 +356,41 @@ TEST_F(SampleMaps, TheFieldsSceneryLeavesRoomForABodyWhereverItLetsASightLinePas
     EXPECT_THAT(narrow, testing::IsEmpty());
 }
 
+// The farm counter screen fixes the camera beside the plaza's east side, looking up to the east-north-east, with its
+// panel at the left and its buttons at the right. Above them the view stays open from edge to edge, and there the
+// counter's barn and sign stand close by rather than the sky or the hills far off; below them, between the panel and
+// the buttons, the keeper's place behind the desk is in sight.
+TEST_F(SampleMaps, TheFarmCountersViewLooksAtTheCounterAndItsKeeper) {
+    constexpr Vector3 EYE{9.26f, 1.64f, -0.93f};
+    const Quaternion view = Quaternion::Euler(341.79f, 61.27f, 0);
+    constexpr float HALF_HEIGHT = 0.57735f; // tan 30 degrees: the main camera's field of view of 60
+    constexpr float ASPECT = 16.0f / 9;
+    constexpr Vector3 KEEPER{14.52f, 1.5f, 1.95f};
+    const QueryFilter scenery{.layerMask = 1 << LayerDefine::Obstacles, .hitTriggers = false};
+    Load(MAPS[0]);
+    Physics::SyncTransforms();
+    const auto through = [&](float across, float up) {
+        return (view * Vector3(across * HALF_HEIGHT * ASPECT, up * HALF_HEIGHT, 1)).Normalized();
+    };
+    // The lower half of the band between the header and the panels, all the way across.
+    std::vector<std::string> open;
+    for (float up = 0.4f; up <= 0.56f; up += 0.04f) {
+        for (float across = -0.6f; across <= 0.6f; across += 0.2f) {
+            const std::optional<RaycastHit> hit = Physics::Raycast(Ray(EYE, through(across, up)), 15, scenery);
+            if (!hit)
+                open.push_back(std::to_string(across) + "," + std::to_string(up));
+        }
+    }
+    EXPECT_THAT(open, testing::IsEmpty()) << "screen places that see past the counter";
+    // The keeper stands in the lower third of the view, near its middle, with nothing between it and the eye.
+    const Vector3 toKeeper = KEEPER - EYE;
+    const Vector3 local = view.Inverse() * toKeeper;
+    ASSERT_GT(local.z, 0);
+    EXPECT_LT(std::abs(local.x / local.z / (HALF_HEIGHT * ASPECT)), 0.2f);
+    EXPECT_LT(local.y / local.z / HALF_HEIGHT, -0.4f);
+    EXPECT_FALSE(Physics::Raycast(Ray(EYE, toKeeper.Normalized()), toKeeper.Magnitude(), scenery));
+}
+
 TEST_F(SampleMaps, LookFromBehindTheStartPoint) {
     OffScreen screen;
     for (const SampleMap& map : MAPS) {

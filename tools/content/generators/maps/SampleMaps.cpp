@@ -206,6 +206,42 @@ void AddHouse(PropBuilder& builder, const House& house) {
                      {0, house.yaw, 0}, {0.8f, 2.2f, 0.8f}, Rgb(0x8E8A86));
 }
 
+/// The farm counter at the plaza's east side, built before the eye of the counter screen's camera, which stands beside
+/// the ball-toss spot and looks up to the east-north-east: a desk, its keeper's place behind it, and behind the keeper
+/// a barn front with its sign, tall enough to fill the raised view.
+constexpr Vector3 FARM_COUNTER_EYE{9.26f, 0, -0.93f};
+constexpr float FARM_COUNTER_YAW = 61.27f;
+/// How far ahead of the eye the keeper stands; the home map's farm townsperson node stands there, facing the eye.
+constexpr float FARM_COUNTER_KEEPER_DISTANCE = 6;
+
+void AddFarmCounter(PropBuilder& builder) {
+    const Quaternion turn = Quaternion::Euler(0, FARM_COUNTER_YAW, 0);
+    // x runs to the right of the view, z away from the eye.
+    const auto add = [&](Vector3 centre, Vector3 size, Color color, float tilt = 0) {
+        builder.AddSolid(Shapes::Cube(), FARM_COUNTER_EYE + turn * centre, {tilt, FARM_COUNTER_YAW, 0}, size, color);
+    };
+    constexpr float DESK = FARM_COUNTER_KEEPER_DISTANCE - 1;
+    add({0, 0.45f, DESK}, {4.2f, 1.1f, 0.7f}, TIMBER);
+    add({0, 1.04f, DESK}, {4.5f, 0.08f, 0.9f}, PLASTER);
+    // The barn: its front behind the keeper, its gable roof's ridge across the view and the roof's lower half inside.
+    constexpr float FRONT = FARM_COUNTER_KEEPER_DISTANCE + 1.6f;
+    constexpr float HEIGHT = 7;
+    constexpr float DEPTH = 4;
+    add({0, HEIGHT / 2 - 0.5f, FRONT + DEPTH / 2}, {11, HEIGHT + 1, DEPTH}, PLASTER);
+    for (const float across : {-5.4f, -1.8f, 1.8f, 5.4f})
+        add({across, HEIGHT / 2, FRONT - 0.1f}, {0.35f, HEIGHT, 0.35f}, TIMBER);
+    add({0, HEIGHT - 0.2f, FRONT - 0.1f}, {11, 0.35f, 0.35f}, TIMBER);
+    const float roofSide = (DEPTH + 0.5f) / std::sqrt(2.0f);
+    add({0, HEIGHT, FRONT + DEPTH / 2}, {11.8f, roofSide, roofSide}, BLUE_ROOF, 45);
+    // The sign: a green board in a timber frame high over the keeper.
+    add({0, 5.9f, FRONT - 0.05f}, {4.8f, 1.5f, 0.1f}, TIMBER);
+    add({0, 5.9f, FRONT - 0.12f}, {4.4f, 1.1f, 0.1f}, LEAVES);
+    // Hay for the farm's monsters, beside the desk.
+    add({-3.4f, 0.4f, DESK + 0.6f}, {1.2f, 0.9f, 0.9f}, DRY_GRASS);
+    add({-3.2f, 1.2f, DESK + 0.7f}, {1, 0.7f, 0.8f}, DRY_GRASS);
+    add({3.5f, 0.4f, DESK + 0.8f}, {1.1f, 0.9f, 0.9f}, DRY_GRASS);
+}
+
 /// The lantern of the ring that would stand in the farm counter's view, which looks east from beside the fountain: it
 /// stands half a place back, out of that view, so that no post rises in front of the counter's panel.
 constexpr int LANTERN_BEFORE_FARM_COUNTER = 6;
@@ -270,6 +306,7 @@ std::vector<std::uint8_t> BuildTown(std::vector<std::uint8_t>& solids) {
     PropBuilder houses(3);
     for (const House& house : Houses())
         AddHouse(houses, house);
+    AddFarmCounter(houses);
     PropBuilder props(5);
     Sculpture propSolids;
     props.solid = &propSolids;
