@@ -8,6 +8,7 @@
 #include "outgame/party/unitchange/lists/PartyUnitChangeListSkillModel.h"
 #include "outgame/party/unitchange/lists/PartyUnitChangeListSkillViewModel.h"
 #include "outgame/units/PlayerSkillInfo.h"
+#include "text/TextHolder.h"
 
 namespace Velk {
 
@@ -32,7 +33,7 @@ void PartyUnitChangeSkillViewModel::Setup(const Ptr<PartyEditUnitModel>& unit,
     UpdateSelectedSkill();
     m_SkillBefore.Get()->SetNoAssigned();
     m_SkillAfter.Get()->UpdateEmpty();
-    m_CurrentSkillMode->Update(Mode::Status);
+    SetMode(Mode::Status);
 }
 
 void PartyUnitChangeSkillViewModel::UpdateCurrentSkill(const PartyEditUnitModel& unit) {
@@ -74,7 +75,13 @@ void PartyUnitChangeSkillViewModel::UpdateSelectedSkill() {
 }
 
 void PartyUnitChangeSkillViewModel::OnNextMode() {
-    m_CurrentSkillMode->Update(PartyUnitChangeStatusSkillViewModel::GetNextMode(m_CurrentSkillMode->GetValue()));
+    SetMode(PartyUnitChangeStatusSkillViewModel::GetNextMode(m_CurrentSkillMode->GetValue()));
+}
+
+void PartyUnitChangeSkillViewModel::SetMode(Mode mode) {
+    m_CurrentSkillMode->Update(mode);
+    m_ModeTitle.Set(
+        TextHolder::StatusTxt(mode == Mode::EasyBreakMonsters ? TextIdStatus::MonstersEasyBreak : TextIdStatus::Skill));
 }
 
 } // namespace Velk

@@ -24,6 +24,8 @@ public:
     void UpdateSelectedSkill();
 
     bool IsAvtiveHome() const { return m_IsAvtiveHome.Get(); }
+    /// The mode button's label: the name of the view the panels show.
+    std::string ModeTitle() const { return m_ModeTitle.Get(); }
     Mode PanelMode() const { return m_CurrentSkillMode->GetValue(); }
     Ptr<PartyUnitChangeListSkillViewModel> PartyUnitChangeList() const { return m_PartyUnitChangeList.Get(); }
     Ptr<PartyUnitChangeStatusSkillViewModel> SkillBefore() const { return m_SkillBefore.Get(); }
@@ -35,6 +37,8 @@ public:
     Action<> OnClickHome;
 
 private:
+    void SetMode(Mode mode);
+
     Ptr<PartyEditUnitModel> m_Model;
     Ptr<SimpleModel<Mode>> m_CurrentSkillMode = Make<SimpleModel<Mode>>();
     Ptr<PartyUnitChangeListSkillModel> m_SkillListModel;
@@ -43,6 +47,7 @@ private:
     DisposableProperty<Ptr<PartyUnitChangeStatusSkillViewModel>> m_SkillAfter{this, "SkillAfter"};
     DisposableProperty<Ptr<PartyUnitChangeListSkillViewModel>> m_PartyUnitChangeList{this, "PartyUnitChangeList"};
     Property<bool> m_IsAvtiveHome{this, "IsAvtiveHome", true};
+    Property<std::string> m_ModeTitle{this, "ModeTitle"};
 };
 
 } // namespace Velk

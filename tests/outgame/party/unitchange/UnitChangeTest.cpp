@@ -1418,6 +1418,35 @@ TEST_F(UnitChangeTest, ATappedSkillRowSelectsItsSkill) {
     EXPECT_EQ(screen->ListModel()->SelectedInfo(), skills.front());
 }
 
+/// The skill screen's mode button names the view both panels are in, and turns with each tap, even while both
+/// panels are empty.
+TEST_F(UnitChangeTest, TheSkillScreensModeButtonNamesTheViewThePanelsAreIn) {
+    const auto screen = OpenFlickSkill();
+    ASSERT_TRUE(screen);
+    const Ptr<PartyUnitChangeSkillViewModel> view = screen->ViewModel();
+    ASSERT_FALSE(view->SkillBefore()->NoAssignedSkill());
+    EXPECT_EQ(TextOfUI("Side/Mode/Label"), "Skill");
+    EXPECT_TRUE(view->SkillBefore()->SkillFrameActivate());
+    Tap(FindUI("Side/Mode"));
+    Settle();
+    EXPECT_EQ(TextOfUI("Side/Mode/Label"), "Easy to break");
+    EXPECT_TRUE(view->SkillBefore()->EasyBreakMonstersActivate());
+
+    // The command loses its skill: both panels are empty and show no view, the button still names the mode.
+    for (const Ptr<PlayerSkillSlotModel>& slot : Unit(1)->Unit()->PlayerSkillSlots)
+        if (slot->CommandType == ComboCommandType::FlickForward)
+            slot->SkillId = 0;
+    view->UpdateCurrentSkill(*Unit(1));
+    Settle();
+    ASSERT_TRUE(view->SkillBefore()->NoAssignedSkill());
+    ASSERT_TRUE(view->SkillAfter()->NoAssignedSkill());
+    EXPECT_EQ(TextOfUI("Side/Mode/Label"), "Easy to break");
+    Tap(FindUI("Side/Mode"));
+    Settle();
+    EXPECT_EQ(TextOfUI("Side/Mode/Label"), "Skill");
+    EXPECT_FALSE(view->SkillBefore()->SkillFrameActivate());
+}
+
 /// The mount monster change at rest, both panels filled on each of their pages, draws without allocating.
 TEST_F(UnitChangeTest, ASteadyMountMonsterChangeAllocatesNothingFromFrameToFrame) {
     if (!CountsAllocations())
