@@ -6,19 +6,7 @@
 namespace Velk {
 
 int64_t SelectableItemRecipeItem::PossessionOf(const GeneralItemModel& item) {
-    using enum GeneralItemType;
-    switch (item.Type) {
-    case Weapon:
-    case Accessory:
-    case CharacterExp:
-    case Money:
-    case Material:
-    case LimitBreakMaterial:
-    case UpgradeMaterial:
-        return GeneralItemModelExtensions::Possession(item);
-    default:
-        return -1;
-    }
+    return GeneralItemModelExtensions::Possession(item);
 }
 
 bool SelectableItemRecipeItem::HasEnoughCostFor(const ItemRecipeModel& recipe) {

@@ -64,6 +64,18 @@ int64_t CountIn(const Table& table, Id id, auto idOf) {
 } // namespace
 
 int64_t Possession(const GeneralItemModel& item) {
+    switch (item.Type) {
+    case GeneralItemType::Weapon:
+    case GeneralItemType::Accessory:
+    case GeneralItemType::CharacterExp:
+    case GeneralItemType::Money:
+    case GeneralItemType::Material:
+    case GeneralItemType::LimitBreakMaterial:
+    case GeneralItemType::UpgradeMaterial:
+        break;
+    default:
+        return NOT_COUNTED;
+    }
     const Ptr<MyUser> me = UserManager::IsValid() && UserManager::HasMy() ? UserManager::I()->My() : nullptr;
     if (!me)
         return 0;
@@ -74,8 +86,6 @@ int64_t Possession(const GeneralItemModel& item) {
         return attribute ? attribute->Money : 0;
     case GeneralItemType::CharacterExp:
         return attribute ? attribute->CharacterExp : 0;
-    case GeneralItemType::Gold:
-        return me->CurrentGold() ? me->CurrentGold()->Gold : 0;
     case GeneralItemType::Weapon:
         return ActiveOwnedIn(data.UserWeapons(), item.GetId(), me->UserId(),
                              [](const auto& each) { return each.WeaponId; });
@@ -87,13 +97,9 @@ int64_t Possession(const GeneralItemModel& item) {
     case GeneralItemType::LimitBreakMaterial:
         return CountIn(data.UserLimitBreakMaterials(), item.GetId(),
                        [](const auto& each) { return each.LimitBreakMaterialId; });
-    case GeneralItemType::UpgradeMaterial:
+    default:
         return CountIn(data.UserUpgradeMaterials(), item.GetId(),
                        [](const auto& each) { return each.UpgradeMaterialId; });
-    case GeneralItemType::UtilityTicket:
-        return CountIn(data.UserUtilityTickets(), item.GetId(), [](const auto& each) { return each.UtilityTicketId; });
-    default:
-        return 0;
     }
 }
 

@@ -18,9 +18,12 @@ namespace GeneralItemModelExtensions {
 std::string GetName(const GeneralItemModel& item);
 std::string GetDescription(const GeneralItemModel& item);
 
-/// How many of the item the user owns: the currencies and experience from the user's attribute, materials and tickets
-/// from the user's tables, equipment as the current user's active records of its master; 0 for the other kinds and
-/// without a user.
+/// What `Possession` answers for a kind whose owned amount is not counted: orbs, tickets, units and the rest.
+inline constexpr int64_t NOT_COUNTED = -1;
+
+/// How many of the item the user owns: money and experience from the user's attribute, materials from the user's
+/// tables, equipment as the current user's active records of its master; 0 of those without a user, and
+/// `NOT_COUNTED` for every other kind.
 int64_t Possession(const GeneralItemModel& item);
 
 /// A mount monster's by its mount type, a weapon's own; none for anything else.

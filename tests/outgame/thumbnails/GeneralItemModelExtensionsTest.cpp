@@ -1,7 +1,9 @@
 #include "outgame/thumbnails/GeneralItemModelExtensions.h"
+#include "data/account/UserAttributeModel.h"
 #include "data/equipment/WeaponRecords.h"
 #include "data/items/GeneralItemModel.h"
 #include "data/items/MaterialRecords.h"
+#include "data/items/TicketRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/OptionMonsterModel.h"
 #include "outgame/lists/MountTypeExtension.h"
@@ -83,6 +85,37 @@ TEST(GeneralItemModelExtensions, AnItemsIconRoleAndWeaponTypeComeFromItsKind) {
         counts.push_back(money->Count);
     EXPECT_EQ(counts, (std::vector<int64_t>{5, 7}));
     EXPECT_TRUE(std::ranges::empty(GeneralItemModelExtensions::Get(items, GeneralItemType::Gold)));
+}
+
+// Only equipment, money, experience and the three material kinds are counted: orbs, tickets and every other kind
+// answer -1, so that a cost in them is never taken as held.
+TEST(GeneralItemModelExtensions, PossessionCountsTheCountedKindsAndAnswersMinusOneForTheRest) {
+    SignIn("me");
+    Store<UserAttributeModel>(R"({"UserId": "me", "Money": 500, "CharacterExp": 40})");
+    Store<CurrentGoldModel>(R"({"UserId": "me", "Gold": 300})");
+    Store<UserWeaponModel>(R"({"UserId": "me", "UserWeaponId": "w1", "WeaponId": 4})");
+    Store<UserWeaponModel>(R"({"UserId": "me", "UserWeaponId": "w2", "WeaponId": 4})");
+    Store<UserWeaponModel>(R"({"UserId": "me", "UserWeaponId": "w3", "WeaponId": 4, "Status": 1})");
+    Store<UserWeaponModel>(R"({"UserId": "friend", "UserWeaponId": "f1", "WeaponId": 4})");
+    Store<UserMaterialModel>(R"({"UserId": "me", "UserMaterialId": "m1", "MaterialId": 8, "Count": 7})");
+    Store<UserUtilityTicketModel>(R"({"UserId": "me", "UserUtilityTicketId": "t1", "UtilityTicketId": 2, "Count": 4})");
+    struct Case {
+        GeneralItemType type;
+        int64_t id;
+        int64_t owned;
+    };
+    const Case cases[] = {
+        {GeneralItemType::Weapon, 4, 2},          {GeneralItemType::Weapon, 5, 0},
+        {GeneralItemType::Money, 0, 500},         {GeneralItemType::CharacterExp, 0, 40},
+        {GeneralItemType::Material, 8, 7},        {GeneralItemType::Material, 9, 0},
+        {GeneralItemType::UpgradeMaterial, 1, 0}, {GeneralItemType::Gold, 0, -1},
+        {GeneralItemType::UtilityTicket, 2, -1},  {GeneralItemType::MountMonster, 1, -1},
+        {GeneralItemType::Stamp, 1, -1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.type));
+        EXPECT_EQ(GeneralItemModelExtensions::Possession(*GeneralItemModel::Create(each.type, each.id, 1)), each.owned);
+    }
 }
 
 TEST(MountTypeExtension, AMountTypeIsNamedInThePlayersLanguageAndNumberedForItsIcon) {
