@@ -2,6 +2,7 @@
 
 #include "actors/character/Character.h"
 #include "actors/character/CharacterEffectPlayer.h"
+#include "app/shell/GameManager.h"
 #include "assets/AssetPath.h"
 #include "assets/resources/ResourceManager.h"
 #include "engine/animation/AnimationClip.h"
@@ -340,7 +341,9 @@ bool EpisodeResource::ShouldLoadHighResolutionFaceAtlas() {
     if (!GraphicsManager::IsValid())
         return false;
     const VelkQuality quality = GraphicsManager::I()->CurrentQuality();
-    return quality == VelkQuality::Middle || quality == VelkQuality::High;
+    if (GameManager::IsStandaloneWin())
+        return quality == VelkQuality::Middle || quality == VelkQuality::High;
+    return quality == VelkQuality::High;
 }
 
 RoutineHandle EpisodeResource::LoadOutgameHumanFaceAtlas(int32_t modelId, int32_t key, Action<> onComplete) {

@@ -89,8 +89,8 @@ public:
     /// unloaded. The scenes stay: they belong to the commands that change the location.
     void ReleaseAllAsset();
 
-    /// Whether out-game humans load their high-resolution face atlas: at graphics quality Middle or High on this
-    /// desktop build.
+    /// Whether out-game humans load their high-resolution face atlas: at graphics quality High, and on the Windows
+    /// desktop edition at Middle too.
     static bool ShouldLoadHighResolutionFaceAtlas();
 
     /// The face atlas of the out-game model, the high-resolution one where this build shows it, kept under `key` (a

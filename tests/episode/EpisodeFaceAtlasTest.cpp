@@ -1,6 +1,7 @@
 #include "actors/appearance/RendererSetting.h"
 #include "actors/character/Character.h"
 #include "actors/character/CharacterRenderer.h"
+#include "app/shell/GameManager.h"
 #include "assets/resources/ResourceManager.h"
 #include "data/characters/CharacterEnums.h"
 #include "engine/content/Resources.h"
@@ -102,6 +103,17 @@ TEST_F(EpisodeFaceAtlasTest, AnEntryThatAsksForTheExtraAtlasLoadsItAndPutsItOnTh
 
     resource->ReleaseAllAsset();
     EXPECT_FALSE(resource->GetFaceAtlas(RIDER)) << "released with the episode";
+}
+
+// This edition is the phone's: only the highest graphics quality takes the high-resolution atlas.
+TEST_F(EpisodeFaceAtlasTest, OnlyTheHighestQualityTakesTheHighResolutionAtlas) {
+    ASSERT_FALSE(GameManager::IsStandaloneWin());
+    const std::pair<VelkQuality, bool> cases[] = {
+        {VelkQuality::Low, false}, {VelkQuality::Middle, false}, {VelkQuality::High, true}};
+    for (const auto& [quality, high] : cases) {
+        GraphicsManager::I()->UpdateSetting(quality);
+        EXPECT_EQ(EpisodeResource::ShouldLoadHighResolutionFaceAtlas(), high) << static_cast<int>(quality);
+    }
 }
 
 // A model whose atlas the content lacks: the load ends all the same, and the lookup gives none.
