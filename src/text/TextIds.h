@@ -327,7 +327,8 @@ VELK_ENUM(TextIdSystem,
     TimeUpLostNothing, OptionResetCategory, OptionComingSoon, StackNotSold, RankQuestScoutHint,
     UnlockGeneration3, UnlockGeneration4, UnlockGeneration5, CoolTimeReduction, OrbStoreComingSoon, TradeShopLineupChanged, PurchasedOrbCount,
     ShopAlertNotice, ShopWarehouseNotice, ShopWarehouseResultNotice, UpgradeConfirm, OverLimitBreakConfirm, OverLimitBreakAgree,
-    MissionNothingToReceive, QuestFailedToLoadRetire, BossDropBonusUntilClear, BossDropBonusRemain);
+    MissionNothingToReceive, QuestFailedToLoadRetire, BossDropBonusUntilClear, BossDropBonusRemain,
+    EpisodeMovieDownloadTitle, EpisodeMovieDownloadMessage, EpisodeMovieRetryMessage);
 // clang-format on
 
 } // namespace Multilingual

@@ -6,6 +6,7 @@
 #include "assets/AssetPath.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "episode/commands/EmoteAndLayerCommands.h"
 #include "episode/stage/EpisodeStageSets.h"
 #include "support/engine/Frames.h"
 #include "support/game/ShowWidget.h"
@@ -166,6 +167,25 @@ TEST(EpisodeResourceTest, APropIsRegisteredOnceAndANamedTextureHasAKeyOfItsOwn) 
     ASSERT_TRUE(Testing::RunUntil([&] { return loaded == 2; }));
     EXPECT_FALSE(resource->GetTexture(prop, "Missing"));
     EXPECT_FALSE(resource->GetTexture(prop));
+}
+
+// The balloon's load step loads its template, as the screen's balloons are made of it, and an idle instance of it
+// beside the other loaded instances.
+TEST(EpisodeResourceTest, ABalloonsLoadStepKeepsItsTemplateAndAnIdleInstance) {
+    const Handle<SceneObject> host = Testing::ShowWidget(R"("RectTransform": {})");
+    const Handle<ResourceManager> assets = Testing::StartAssets();
+    const auto resource = Make<EpisodeResource>(host->GetTransform());
+    const auto balloon = Make<Show2dEmoteIconEpisodeCommand>();
+    balloon->EmoteBalloonId = 1;
+    const RoutineHandle load = host->GetTransform()->StartRoutine(balloon->Load(resource));
+    ASSERT_TRUE(Testing::RunUntil([&] { return !load.IsRunning(); }));
+    const AssetPath::AssetPathData path = AssetPath::EmoteIconBalloon::NameData(1);
+    EXPECT_EQ(path.AssetName, "episodecharaemoteiconballoon_001");
+    EXPECT_TRUE(resource->GetPrefab(path));
+    const Handle<SceneObject> instance = resource->GetSceneObject(path, -1);
+    ASSERT_TRUE(instance);
+    EXPECT_FALSE(instance->IsActiveSelf());
+    EXPECT_EQ(instance->GetTransform()->Parent(), host->GetTransform());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "support/game/MainCamera.h"
 #include "support/game/ScreenTest.h"
 #include "support/services/Assets.h"
+#include "support/services/Texts.h"
 
 #include <filesystem>
 
@@ -87,7 +88,17 @@ TEST_F(EpisodeMovieCommandTest, ACachedMoviePlaysWithoutAQuestionAndLeavesBothCa
     EXPECT_TRUE(RunUntil([&] { return !playing.IsRunning(); }, 10)) << "the episode ends";
 }
 
-TEST_F(EpisodeMovieCommandTest, AMovieNotInTheCacheIsAskedForAndDecliningGoesOnWithoutIt) {
+/// The question of a movie that is not in the cache, in the player's language: how it begins and a part of it.
+struct DownloadQuestion {
+    Multilingual::Language language;
+    const char* start;
+    const char* part;
+};
+
+struct EpisodeMovieQuestionTest : EpisodeMovieCommandTest, testing::WithParamInterface<DownloadQuestion> {};
+
+TEST_P(EpisodeMovieQuestionTest, AMovieNotInTheCacheIsAskedForAndDecliningGoesOnWithoutIt) {
+    LoadTexts(GetParam().language);
     const std::string raw = std::string(MOVIE) + PlayMovieEpisodeCommand::MOVIE_EXTENSION;
     const auto movie = Make<PlayMovieEpisodeCommand>();
     movie->FileName = MOVIE;
@@ -102,10 +113,10 @@ TEST_F(EpisodeMovieCommandTest, AMovieNotInTheCacheIsAskedForAndDecliningGoesOnW
                          }};
     commands.insert(commands.begin() + 1, header);
     const RoutineHandle playing = stage.Play(EpisodeStage::Request(), commands);
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUIText("MBの動画データをダウンロードします。")); }, 30));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindUIText(GetParam().part)); }, 30));
     EXPECT_TRUE(TopScreen().Is<CommonDialogScene>());
-    const Handle<Text> question = FindUIText("MBの動画データをダウンロードします。");
-    EXPECT_TRUE(question->GetText().starts_with(".5MB")) << question->GetText();
+    const Handle<Text> question = FindUIText(GetParam().part);
+    EXPECT_TRUE(question->GetText().starts_with(GetParam().start)) << question->GetText();
     EXPECT_FALSE(World::FindComponent<VideoPlayerObject>());
     ASSERT_TRUE(RunUntil([] { return IsReachable(FindUI("Buttons/Cancel")); }));
     Tap(FindUI("Buttons/Cancel"));
@@ -113,6 +124,15 @@ TEST_F(EpisodeMovieCommandTest, AMovieNotInTheCacheIsAskedForAndDecliningGoesOnW
     EXPECT_FALSE(World::FindComponent<VideoPlayerObject>()) << "nothing played";
     EXPECT_TRUE(RunUntil([&] { return !playing.IsRunning(); }, 10)) << "the episode ends";
 }
+
+INSTANTIATE_TEST_SUITE_P(, EpisodeMovieQuestionTest,
+                         testing::Values(DownloadQuestion{Multilingual::Language::English,
+                                                          "Download .5MB of movie data.", "*Wi-Fi recommended"},
+                                         DownloadQuestion{Multilingual::Language::Japanese, ".5MBの動画データ",
+                                                          "MBの動画データをダウンロードします。"}),
+                         [](const testing::TestParamInfo<DownloadQuestion>& info) {
+                             return info.param.language == Multilingual::Language::English ? "English" : "Japanese";
+                         });
 
 } // namespace
 } // namespace Velk

@@ -126,9 +126,7 @@ Routine Show2dEmoteIconEpisodeCommand::DoLoad(Ptr<EpisodeResource> resource) {
     m_BalloonTypePath = AssetPath::EmoteIconBalloon::NameData(EmoteBalloonId);
     if (!resource)
         co_return;
-    const auto loaded = std::make_shared<bool>(false);
-    resource->LoadSceneObject(m_BalloonTypePath, TEMPLATE, [loaded] { *loaded = true; }, false);
-    co_await WaitUntil([loaded] { return *loaded; });
+    co_await LoadTemplate(resource, m_BalloonTypePath);
 }
 
 Routine Show2dEmoteIconEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {

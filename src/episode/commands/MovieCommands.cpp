@@ -4,6 +4,7 @@
 #include "app/systemui/UIManager.h"
 #include "assets/raw/RawAssetDownloader.h"
 #include "assets/resources/ResourceManager.h"
+#include "engine/core/format/Format.h"
 #include "engine/render/Camera.h"
 #include "episode/EpisodeManager.h"
 #include "episode/ui/UIEpisode.h"
@@ -11,6 +12,8 @@
 #include "presentation/camera/CameraManager.h"
 #include "presentation/movie/VideoPlayerObject.h"
 #include "presentation/movie/VideoPlayerUtility.h"
+#include "text/TextHolder.h"
+#include "text/TextIds.h"
 
 namespace Velk {
 
@@ -19,13 +22,6 @@ VELK_REGISTER(PlayMovieEpisodeCommand) {
 }
 
 namespace {
-
-// The movie's dialogs are written in Japanese, for players of both languages.
-constexpr const char* DOWNLOAD_TITLE = "動画再生";
-constexpr const char* DOWNLOAD_MESSAGE =
-    "MBの動画データをダウンロードします。\n※wifi環境推奨\n\nキャンセルを押すとスキップして進行します。";
-constexpr const char* RETRY_TITLE = "通信エラー";
-constexpr const char* RETRY_MESSAGE = "読み込みに失敗しました。リトライしますか？";
 
 void SetCamerasEnabled(bool enabled) {
     if (UIManager::IsValid())
@@ -65,7 +61,9 @@ Routine PlayMovieEpisodeCommand::DoExecute(Ptr<ExecuteParameter> parameter) {
 }
 
 void PlayMovieEpisodeCommand::AskToDownload(Ptr<ExecuteParameter> parameter) {
-    CommonDialogParam::YesNo(DOWNLOAD_TITLE, SizeText(FileSize) + DOWNLOAD_MESSAGE)
+    CommonDialogParam::YesNo(
+        TextHolder::SystemTxt(TextIdSystem::EpisodeMovieDownloadTitle),
+        Format(TextHolder::SystemTxt(TextIdSystem::EpisodeMovieDownloadMessage), SizeText(FileSize)))
         ->Large()
         ->OnSubmit({this,
                     [this, parameter] {
@@ -85,7 +83,8 @@ Routine PlayMovieEpisodeCommand::DownloadAndPlay(Ptr<ExecuteParameter> parameter
         Play(parameter, download->GetValue());
         co_return;
     }
-    CommonDialogParam::YesNo(RETRY_TITLE, RETRY_MESSAGE)
+    CommonDialogParam::YesNo(TextHolder::HeadingTxt(TextIdHeading::NetworkError),
+                             TextHolder::SystemTxt(TextIdSystem::EpisodeMovieRetryMessage))
         ->OnSubmit({this,
                     [this, parameter] {
                         if (EpisodeManager::IsValid())
