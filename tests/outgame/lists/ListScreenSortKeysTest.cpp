@@ -182,5 +182,38 @@ TEST(ListScreenSortKeys, EachScreenStoresItsDefaultsUnderItsOwnKeyOnItsFirstVisi
     }
 }
 
+// The sort cells of the screens that answer their dialog's contents themselves, in columns of four: a screen that
+// offers a preset's cells lays them out as the preset does, empty cells included, so that each row holds what it
+// holds in the preset's dialog.
+TEST(ListScreenSortKeys, AScreensOwnSortCellsKeepTheirEmptyCells) {
+    UseScratchKeys();
+    const std::string brank = "Brank";
+    struct OwnCells {
+        const char* name;
+        std::function<Ptr<SceneManagement::GameScene>(SceneObject&)> create;
+        std::vector<std::string> sorts;
+    };
+    const OwnCells screens[] = {
+        {"BreedingMountMonsterAssignScene", Creates<BreedingMountMonsterAssignScene>(),
+         SortFilterConfig::MountMonster().ActiveSorts()},
+        {"MonsterDictionaryMountMonsterListScene",
+         Creates<MonsterDictionaryMountMonsterListScene>(),
+         {"Name", "Rarity", "Grade", "MonsterIndexNo"}},
+        {"MonsterDictionaryOptionMonsterListScene",
+         Creates<MonsterDictionaryOptionMonsterListScene>(),
+         {"Name", "MonsterIndexNo", brank, brank}},
+        {"FriendListScene", Creates<FriendListScene>(), {"LoginTime", "Friend_Accepted", "Name"}},
+    };
+    for (const OwnCells& each : screens) {
+        SCOPED_TRACE(each.name);
+        const Handle<SceneObject> holder = SceneObject::Create(each.name);
+        const Ptr<SceneManagement::GameScene> screen = each.create(*holder);
+        const auto config = screen.As<IHasSortFilterDialogConfig>();
+        ASSERT_TRUE(config);
+        EXPECT_EQ(config->ActiveSorts(), each.sorts);
+        Destroy(holder);
+    }
+}
+
 } // namespace
 } // namespace Velk

@@ -196,8 +196,8 @@ std::string MonsterDictionaryOptionMonsterListScene::Title() const {
 }
 
 std::vector<std::string> MonsterDictionaryOptionMonsterListScene::ActiveSorts() const {
-    // The fourth cell stays empty.
-    return {S::NAME, S::MONSTER_INDEX_NO, "Brank"};
+    // The last two cells of the row stay empty.
+    return {S::NAME, S::MONSTER_INDEX_NO, "Brank", "Brank"};
 }
 
 std::vector<TypeRef> MonsterDictionaryOptionMonsterListScene::ActiveFilterStrategies() const {

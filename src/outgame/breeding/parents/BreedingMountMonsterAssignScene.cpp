@@ -63,10 +63,7 @@ VELK_REGISTER(BreedingMountMonsterAssignScene) {
 }
 
 std::vector<std::string> BreedingMountMonsterAssignScene::ActiveSorts() const {
-    using S = SortStrategyBase;
-    return {S::OBTAINING,           S::NAME,         S::RARITY,     S::COMBAT_POWER,   S::GRADE, S::MONSTER_INDEX_NO,
-            S::PASSIVE_SKILL_COUNT, S::STATUS_BONUS, S::STATUS_ATK, S::STATUS_ELEMENT, "Brank",  S::STATUS_PHYSICAL_DEF,
-            S::STATUS_MAGICAL_DEF,  S::STATUS_HP,    S::STATUS_SP};
+    return SortFilterConfig::MountMonster().ActiveSorts();
 }
 
 std::vector<TypeRef> BreedingMountMonsterAssignScene::ActiveFilterStrategies() const {
