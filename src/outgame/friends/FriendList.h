@@ -31,6 +31,8 @@ public:
     Action<Ptr<FriendModel>> onApproval;
     Action<Ptr<FriendModel>> onCancelRequest;
     Action<Ptr<FriendModel>> onRequestFollow;
+    /// A row's player picture was tapped: the owner shows that player's detail.
+    Action<Ptr<FriendModel>> onUserDetail;
     /// After every change of the players as the server sent them; the owner sorts them anew.
     Action<Ptr<FriendList>> onChangeBaseCollection;
 

@@ -8,6 +8,7 @@
 #include "outgame/friends/AddFriendPopupScene.h"
 #include "outgame/friends/FriendListViewModels.h"
 #include "outgame/friends/FriendProfileScene.h"
+#include "outgame/profile/userdetail/UserDetailScene.h"
 #include "platform/native/NativeUtil.h"
 #include "text/TextHolder.h"
 #include "text/TextIds.h"
@@ -54,6 +55,7 @@ Routine FriendListScene::OnCreateSceneImpl() {
     model->onApproval.Add(this, &FriendListScene::OnApproval);
     model->onCancelRequest.Add(this, &FriendListScene::OnCancelRequest);
     model->onRequestFollow.Add(this, &FriendListScene::OnRequestFollow);
+    model->onUserDetail.Add(this, &FriendListScene::OnUserDetail);
     model->onChangeBaseCollection.Add(this, &FriendListScene::OnChangeBaseCollection);
     m_FriendListViewModel = Manage(Make<FriendListViewModel>());
     m_FriendListViewModel->Setup(model, MyPersonalCode());
@@ -118,6 +120,20 @@ bool FriendListScene::OnParty(const Ptr<FriendModel>& record) {
             PushIfActive<FriendProfileScene>(parameter);
         }));
     return true;
+}
+
+void FriendListScene::OnUserDetail(const Ptr<FriendModel>& record) {
+    if (!record)
+        return;
+    Request(m_FriendListModel->CreateFriendDetailApi(*record))
+        ->ObserveSuccess(Action<Ptr<FriendDetailResponse>>(this, [this](const Ptr<FriendDetailResponse>& answer) {
+            if (!answer || !answer->Friend)
+                return;
+            const auto parameter = Make<UserDetailScene::Parameter>();
+            parameter->FriendDetailResponse = answer;
+            parameter->OnChangedFriendStatus = {m_FriendListModel, &FriendList::OnChangedFriendStatus};
+            PushIfActive<UserDetailScene>(parameter);
+        }));
 }
 
 bool FriendListScene::Unfollow(const Ptr<FriendModel>& record) {

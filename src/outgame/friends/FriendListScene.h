@@ -13,7 +13,8 @@ class UIInstance;
 
 /// The friend list, opened from the sub menu: the friends, the requests the player sent and those they received, one
 /// tab each, with the player's own id to copy, the search for another player and the sort. Each row's buttons fit
-/// its list: the profile and ending the friendship, withdrawing a request, or accepting or declining one.
+/// its list: the profile and ending the friendship, withdrawing a request, or accepting or declining one; a tap on the
+/// player's picture shows their detail, with the same actions.
 class FriendListScene : public UIScene<>,
                         public IRequireSharedSceneUI,
                         public IHasOutGameHeader,
@@ -54,6 +55,8 @@ private:
     bool OnApproval(const Ptr<FriendModel>& record);
     bool OnCancelRequest(const Ptr<FriendModel>& record);
     bool OnRequestFollow(const Ptr<FriendModel>& record);
+    /// Asks for the player's detail and shows it; an action taken there keeps the list in step, as the profile does.
+    void OnUserDetail(const Ptr<FriendModel>& record);
     bool OnEventParty(const Value& value) { return OnParty(value.AsOr<Ptr<FriendModel>>(nullptr)); }
     bool OnEventUnfollow(const Value& value) { return Unfollow(value.AsOr<Ptr<FriendModel>>(nullptr)); }
     bool OnEventCancelApplying(const Value& value) { return CancelApplying(value.AsOr<Ptr<FriendModel>>(nullptr)); }

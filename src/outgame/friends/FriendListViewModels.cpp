@@ -115,6 +115,11 @@ void FriendListItemViewModel::AddHandler(const Ptr<FriendModel>& record, const P
     m_Model = model;
 }
 
+void FriendListItemViewModel::UserDetail() {
+    if (m_Model && m_Record)
+        m_Model->onUserDetail(m_Record);
+}
+
 void FriendListItemViewModel::Raise(FriendListEvent event) const {
     if (m_Model && m_Record)
         m_Model->OnItemButtonEvent(event, m_Record);

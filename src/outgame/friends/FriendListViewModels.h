@@ -45,6 +45,8 @@ public:
     VELK_EVENT(Approval) { Raise(FriendListEvent::Approval); }
     VELK_EVENT(CancelRequest) { Raise(FriendListEvent::CancelRequest); }
     VELK_EVENT(RequestFollow) { Raise(FriendListEvent::RequestFollow); }
+    /// The player's picture: their detail, with the friend actions that the relation offers.
+    VELK_EVENT(UserDetail);
 
 private:
     void Raise(FriendListEvent event) const;

@@ -339,6 +339,7 @@ public:
     ThumbnailLimitBreakType LimitBreakStep() const { return m_LimitBreakStep.Get(); }
     Ptr<ColorControlTextViewModel> AdditionalInfo() const { return m_AdditionalInfo.Get(); }
     bool IsFriend() const { return m_IsFriend.Get(); }
+    void SetIsFriend(bool isFriend) { m_IsFriend.Set(isFriend); }
     bool IsDisplayUnset() const { return m_IsDisplayUnset.Get(); }
     bool IsUndefinedObject() const { return m_UndefinedObject.Get(); }
     bool IsSelect() const { return m_IsSelect.Get(); }

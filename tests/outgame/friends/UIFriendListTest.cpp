@@ -9,7 +9,10 @@
 #include "outgame/friends/FriendListScene.h"
 #include "outgame/friends/FriendListViewModels.h"
 #include "outgame/friends/FriendProfileScene.h"
+#include "outgame/profile/userdetail/UserDetailScene.h"
+#include "outgame/profile/userdetail/UserDetailViewModel.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/NewPlayer.h"
@@ -95,6 +98,36 @@ TEST(UIFriendListTest, EachRowShowsThePlayersCharacterAndTheTitleTheyWear) {
             worn.emplace_back(record->Emblem->Text);
     EXPECT_FALSE(worn.empty()) << "some friends wear a title";
     EXPECT_EQ(shown, worn);
+}
+
+// A tap on a row's picture shows that player's detail; a request accepted there takes the player off the list of
+// requests received, as one accepted from the row does.
+TEST(UIFriendListTest, ARowsPictureShowsThePlayersDetailWhoseActionsKeepTheListInStep) {
+    TestServer server;
+    server.SetStartState("veteran");
+    StartScreens();
+    SceneObject::Create("Game")->AddComponent<GameManager>();
+    SignInNewPlayer();
+    const auto list = PushScreen<FriendListScene>();
+    SettleScreensAndNetwork();
+    ASSERT_TRUE(list && list->Model());
+    Tap(FindUI("Tabs/Approval"));
+    SettleScreensAndNetwork();
+    ASSERT_EQ(list->Model()->CurrentType, FriendListType::Approval);
+    ASSERT_EQ(list->Model()->FriendModels().size(), 1u);
+    const std::string userId = list->Model()->FriendModels().front()->UserId;
+
+    Tap(FindUI("CharacterTap"));
+    SettleScreensAndNetwork();
+    const Handle<UserDetailScene> detail = TopScreen().As<UserDetailScene>();
+    ASSERT_TRUE(detail && detail->ViewModel()) << "the picture opened the player's detail";
+    EXPECT_EQ(std::string(detail->Param()->FriendDetailResponse->Friend->UserId), userId);
+    EXPECT_TRUE(detail->ViewModel()->ActiveApprovalButton());
+
+    Tap(FindUI("Buttons/Approval"));
+    SettleScreensAndNetwork();
+    EXPECT_TRUE(detail->ViewModel()->ActiveUnfollowButton());
+    EXPECT_TRUE(list->Model()->FriendModels().empty()) << "the accepted player left the requests received";
 }
 
 } // namespace

@@ -125,6 +125,8 @@ struct UserDetailTest : testing::Test {
             const auto scene = Open(each.userId);
             ASSERT_TRUE(scene && scene->ViewModel()) << each.userId;
             EXPECT_EQ(ShownOf(*scene->ViewModel()), each.shown) << each.userId;
+            // Only a friend's picture wears the friend mark.
+            EXPECT_EQ(scene->ViewModel()->CharacterThumbnail()->IsFriend(), each.shown.unfollow) << each.userId;
             EXPECT_EQ(TextOfUI("Left/Label/Name"), std::string(scene->Param()->FriendDetailResponse->Friend->Name));
             if (std::string_view(each.userId) == "sample-sol")
                 EXPECT_EQ(TextOfUI("Left/Label/Power"), "24100");

@@ -45,7 +45,7 @@ void UserDetailViewModel::Setup(const Ptr<UserDetails>& details) {
         unit = response->UserPartyUnits.front();
     const Ptr<FriendModel> friendModel = response ? response->Friend : nullptr;
     if (friendModel && friendModel->CharacterThumbnail)
-        CharacterThumbnail()->Setup(*friendModel->CharacterThumbnail, /*isFriend=*/true);
+        CharacterThumbnail()->Setup(*friendModel->CharacterThumbnail, IsFriend(details->FriendStatus()));
     else
         CharacterThumbnail()->SetupUnset();
     // A player without a unit shows empty slots.
@@ -76,6 +76,8 @@ void UserDetailViewModel::ApplyFriendStatus(FriendStatus status) {
     m_ActiveCancelApplyingButton.Set(status == FriendStatus::Sent);
     m_ActiveUnfollowButton.Set(IsFriend(status));
     m_ActiveMessageButton.Set(IsFriend(status));
+    // The picture wears the friend mark while the players are friends.
+    CharacterThumbnail()->SetIsFriend(IsFriend(status));
     const bool hidden = m_PrivacySettings == FriendPrivacySettings::Secret ||
                         (m_PrivacySettings == FriendPrivacySettings::Friend && !IsFriend(status));
     m_ActiveUnitDetail.Set(!hidden);
