@@ -6,10 +6,13 @@
 #include "actors/party/PlayerUnit.h"
 #include "actors/party/PlayerUnitSet.h"
 #include "app/animation/SimpleAnimationController.h"
+#include "app/dialogs/CommonDialogScene.h"
 #include "app/scenes/AppGameSceneManager.h"
 #include "app/shell/GameManager.h"
+#include "data/account/ProgressRecords.h"
 #include "data/account/UserAttributeModel.h"
 #include "data/quests/FreeWalkQuestRecords.h"
+#include "data/registry/Database.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "engine/scene/SceneObject.h"
@@ -305,6 +308,23 @@ TEST_F(FreeWalkQuestSelectSceneTest, TwoBoostsForThirtyMinutesAreConfirmedAndCha
     EXPECT_EQ(option.value("requiredEnterFreeWalkPoint", -1), 0);
     EXPECT_EQ(Points(), START_POINTS - 150);
     EXPECT_EQ(entered, 1);
+}
+
+TEST_F(FreeWalkQuestSelectSceneTest, BoostsNotYetUnlockedAreRefusedWithADialogThatSaysSo) {
+    const auto select = OpenPlace(OpenMap(), FIELD_PLACE);
+    const auto released = Database::I().UserFlags().Find(
+        [](const Ptr<UserFlagModel>& each) { return each->Type == UserFlagType::FreeWalkQuestBoost; });
+    ASSERT_TRUE(released) << "the veteran has the boosts";
+    released->Value = false;
+    select->ViewModel()->ClickFreeWalkBoost();
+    SettleScreens();
+    ASSERT_TRUE(TopScreen().As<CommonDialogScene>()) << "no boost screen opens";
+    EXPECT_EQ(TextOfUI("Frame/Body/Message"), "Expedition boosts are not unlocked yet.");
+    screen.Screenshot("free-walk-boost-locked");
+    Tap(FindUI("Frame/Buttons/Submit"));
+    SettleScreens();
+    EXPECT_EQ(TopScreen().As<FreeWalkQuestSelectScene>(), select);
+    EXPECT_EQ(select->ViewModel()->BoostInfo()->BoostStatus(), FreeWalkBoostInfoViewModel::Status::None);
 }
 
 TEST_F(FreeWalkQuestSelectSceneTest, ARefusedEntryShowsItsMessageKeepsTheEnterScreenAndDepartsForNothing) {
