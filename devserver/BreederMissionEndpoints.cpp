@@ -3,6 +3,7 @@
 #include "devserver/QuestDrops.h"
 #include "devserver/Releases.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include <map>
@@ -224,21 +225,31 @@ Json BreederMissionRankList(Call& call) {
     return {{"breederRanks", ahead}};
 }
 
+/// How many of the account's missions wait for their reward to be claimed.
+int MissionsAwaitingClaim(const Call& call) {
+    const Json& data = call.Data();
+    const bool hasOwn = data.contains("breederMission") && data.at("breederMission").is_object();
+    const Json& missions =
+        hasOwn ? data.at("breederMission").at("missions") : call.samples.breederMissions.at("breederMissions");
+    return static_cast<int>(
+        std::ranges::count_if(missions, [](const Json& mission) { return mission.value("state", 0) == COMPLETED; }));
+}
+
 } // namespace
 
 Json BreederMissionBadge(const Call& call) {
     // The badge type of the home's breeder-mission button, as the menus read it.
     constexpr int HOME_BREEDER_MISSION_BADGE = 6;
-    int waiting = 0;
-    if (HasFlag(*call.account, call.samples.rules.FlagType("BreederMission"))) {
-        const Json& data = call.Data();
-        const bool hasOwn = data.contains("breederMission") && data.at("breederMission").is_object();
-        const Json& missions =
-            hasOwn ? data.at("breederMission").at("missions") : call.samples.breederMissions.at("breederMissions");
-        for (const Json& mission : missions)
-            waiting += mission.value("state", 0) == COMPLETED ? 1 : 0;
-    }
+    const int waiting =
+        HasFlag(*call.account, call.samples.rules.FlagType("BreederMission")) ? MissionsAwaitingClaim(call) : 0;
     return {{"type", HOME_BREEDER_MISSION_BADGE}, {"enable", waiting > 0}, {"count", waiting}};
+}
+
+Json AnnouncedTutorials(const Call& call) {
+    Json pending = PendingTutorials(*call.account);
+    if (MissionsAwaitingClaim(call) == 0)
+        pending.erase(std::remove(pending.begin(), pending.end(), Json(RECEIVE_TUTORIAL)), pending.end());
+    return pending;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "devserver/FarmEndpoints.h"
 
+#include "devserver/BreederMissionEndpoints.h"
 #include "devserver/BreedingEndpoints.h"
 #include "devserver/FriendBreedingEndpoints.h"
 #include "devserver/Releases.h"
@@ -99,7 +100,7 @@ Json FarmTop(Call& call) {
             {"homeDataSet", HomeDataSet(call)},
             {"incrementalRankQuestPoint", 0},
             {"hasLoginBonus", hasLoginBonus},
-            {"tutorialTypes", PendingTutorials(*call.account)},
+            {"tutorialTypes", AnnouncedTutorials(call)},
             {"userFlags", userData.value("userFlags", Json::array())},
             {"userGameContentFlags", ContentFlags(userData)},
             {"dialogs", Json::array()},

@@ -1,5 +1,6 @@
 #include "devserver/QuestEndpoints.h"
 
+#include "devserver/BreederMissionEndpoints.h"
 #include "devserver/BreedingEndpoints.h"
 #include "devserver/CharacterQuestEndpoints.h"
 #include "devserver/FarmEndpoints.h"
@@ -615,7 +616,7 @@ Json ClearQuest(Call& call) {
     if (training.is_object())
         answer["questResult"]["mountMonsterQuestResultDataSet"] = std::move(training);
     answer["userFlags"] = std::move(set);
-    answer["tutorialTypes"] = PendingTutorials(*call.account);
+    answer["tutorialTypes"] = AnnouncedTutorials(call);
     return answer;
 }
 

@@ -372,8 +372,9 @@ TEST_F(ReleaseServerTest, ACharacterQuestGroupOpensOnceItsCharactersAreHadAndIts
 }
 
 // Completing a tutorial takes it off the pending list and answers only what that completion set: the first time
-// HomeMenu, then nothing. While it was pending, group 1001's clear held HomeMenu back for it, and made the party
-// editing's tutorial pending after it.
+// HomeMenu, then nothing. While it was pending, group 1001's clear held HomeMenu back for it, and made the breeder
+// missions' and the party editing's tutorials pending after it; the claiming one of the missions is not answered while
+// the new player has no mission to claim.
 TEST_F(ReleaseServerTest, ACompletionAnswersOnlyWhatItSet) {
     RegisterIn("new-player");
     EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array({QUEST_ACCEPTANCE}));
@@ -381,11 +382,11 @@ TEST_F(ReleaseServerTest, ACompletionAnswersOnlyWhatItSet) {
         Clear(quest);
     const Json group = Clear(QUEST_D);
     EXPECT_EQ(TypesOf(group.at("userFlags")), GROUP_1001_FLAGS);
-    EXPECT_EQ(group.at("tutorialTypes"), Json::array({QUEST_ACCEPTANCE, 56, 66, 67, PARTY_EDIT_TUTORIAL}));
+    EXPECT_EQ(group.at("tutorialTypes"), Json::array({QUEST_ACCEPTANCE, 56, 67, PARTY_EDIT_TUTORIAL}));
 
     const Json completed = Call("/api/tutorial/complete", {{"tutorialTypes", {QUEST_ACCEPTANCE}}});
     EXPECT_EQ(TypesOf(completed.at("userFlags")), std::vector<int>{HOME_MENU});
-    EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array({56, 66, 67, PARTY_EDIT_TUTORIAL}));
+    EXPECT_EQ(Call("/api/farm/top").at("tutorialTypes"), Json::array({56, 67, PARTY_EDIT_TUTORIAL}));
     EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {QUEST_ACCEPTANCE}}}).at("userFlags"), Json::array());
     EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {RANKING_QUEST}}}).at("userFlags"), Json::array());
     EXPECT_EQ(Send("POST", "/api/tutorial/complete", {{"tutorialTypes", "all"}}).status, 422);
@@ -432,4 +433,16 @@ TEST_F(ReleaseServerTest, AClaimCompletesTheClaimingTutorial) {
     const Json claimed = Call("/api/breeder-mission/receive", {{"breederMissionId", 101}});
     EXPECT_EQ(claimed.at("receivedRewards").size(), 1u) << claimed;
     EXPECT_EQ(Sorted(Call("/api/farm/top").at("tutorialTypes")), (std::vector<int>{56, 67}));
+}
+
+// The claiming tutorial's guide begins on the mission list and waits there for a claim: with no mission finished, the
+// home and a quest's clear leave it out of the pending list they answer, so that nothing waits unseen at home, and
+// the account keeps it for the first mission that waits for its claim.
+TEST_F(ReleaseServerTest, TheClaimingTutorialIsAnsweredOnlyWhileAMissionWaitsForItsClaim) {
+    RegisterIn("breeder-mission-tutorial-unfinished");
+    EXPECT_EQ(Sorted(Call("/api/farm/top").at("tutorialTypes")), (std::vector<int>{56, 67}));
+    EXPECT_EQ(Sorted(Clear(QUEST_A).at("tutorialTypes")), (std::vector<int>{56, 67}));
+    EXPECT_NE(Send("POST", "/api/breeder-mission/receive", {{"breederMissionId", 1}}).status, 200)
+        << "nothing to claim";
+    // With a mission to claim it is answered (AClaimCompletesTheClaimingTutorial).
 }
