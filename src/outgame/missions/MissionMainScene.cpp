@@ -19,10 +19,6 @@ namespace {
 constexpr int LAYOUT_PRIORITY = 50;
 constexpr int HEADER_PRIORITY = 100;
 
-Missions::List ListOf(const WireArray<Ptr<MissionModel>>& missions) {
-    return {missions.begin(), missions.end()};
-}
-
 } // namespace
 
 VELK_REGISTER(MissionMainSceneParameter) {
@@ -52,12 +48,7 @@ Routine MissionMainScene::OnCreateSceneImpl() {
 }
 
 void MissionMainScene::Refresh() {
-    Request(Make<MissionListApi>())
-        ->ObserveSuccess(Action<Ptr<MissionListResponse>>(this, [this](const Ptr<MissionListResponse>& response) {
-            if (response)
-                m_Missions->SetLists(ListOf(response->DailyMissions), ListOf(response->WeeklyMissions),
-                                     ListOf(response->NormalMissions), ListOf(response->EventMissions));
-        }));
+    Request(m_Missions->CreateMissionListApi());
 }
 
 bool MissionMainScene::CanReceive(const ReceiveCheck& check) const {
@@ -86,16 +77,10 @@ void MissionMainScene::OnReceive(const Ptr<MissionModel>& mission) {
     const auto check = Make<ReceiveCheck>(m_Missions->CheckReceive(*mission));
     if (!CanReceive(*check))
         return;
-    const auto api = Make<MissionReceiveApi>();
-    api->Param->MissionId = mission->MissionId;
-    const int32_t id = mission->MissionId;
-    Request(api)->ObserveSuccess(
-        Action<Ptr<MissionReceiveResponse>>(this, [this, check, id](const Ptr<MissionReceiveResponse>& response) {
-            ShowReceived(*check);
-            const int32_t received[] = {id};
-            m_Missions->UpdateMissions(received, response ? std::span<const Ptr<MissionModel>>(response->Missions)
-                                                          : std::span<const Ptr<MissionModel>>());
-        }));
+    // The dialog comes first; the model marks the mission received after it.
+    Request(m_Missions->CreateMissionReceiveApi(*mission))
+        ->ObserveSuccess(Action<Ptr<MissionReceiveResponse>>(
+            this, [this, check](const Ptr<MissionReceiveResponse>&) { ShowReceived(*check); }));
 }
 
 void MissionMainScene::OnReceiveAll() {
@@ -104,15 +89,9 @@ void MissionMainScene::OnReceiveAll() {
     const auto check = Make<ReceiveCheck>(m_Missions->CheckReceiveAll());
     if (!CanReceive(*check))
         return;
-    const auto api = Make<MissionReceiveAllApi>();
-    api->Param->MissionType = m_Missions->CurrentType;
-    Request(api)->ObserveSuccess(
-        Action<Ptr<MissionReceiveAllResponse>>(this, [this, check](const Ptr<MissionReceiveAllResponse>& response) {
-            ShowReceived(*check);
-            SoundManager::PlaySEforUX(RECEIVE_ALL_SE, 1, 1);
-            if (response)
-                m_Missions->UpdateMissions(response->ReceivedMissionIds, response->Missions);
-        }));
+    Request(m_Missions->CreateMissionReceiveAllApi())
+        ->ObserveSuccess(Action<Ptr<MissionReceiveAllResponse>>(
+            this, [this, check](const Ptr<MissionReceiveAllResponse>&) { ShowReceived(*check); }));
 }
 
 bool MissionMainScene::OpenCommonItemList(const Value& parameter) {

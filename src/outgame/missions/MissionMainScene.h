@@ -27,7 +27,6 @@ public:
     using Parameter = MissionMainSceneParameter;
     VELK_MEMBER_ENUM(Event, Refresh = 0);
     static constexpr const char* LAYOUT = "New/Mission/UIMissionMain";
-    static constexpr int32_t RECEIVE_ALL_SE = 1000027;
 
     bool IsRequire(SharedUIType type) const override { return type == SharedUIType::UIOutGameHeader; }
     std::string Title() const override;

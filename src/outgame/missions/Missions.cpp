@@ -1,6 +1,7 @@
 #include "outgame/missions/Missions.h"
 
 #include "data/account/MissionRecords.h"
+#include "presentation/sound/SoundManager.h"
 
 #include <algorithm>
 
@@ -17,6 +18,10 @@ int StatePriority(MissionState state) {
         return 2;
     }
     return 3;
+}
+
+Missions::List Copy(const WireArray<Ptr<MissionModel>>& missions) {
+    return {missions.begin(), missions.end()};
 }
 
 } // namespace
@@ -86,6 +91,40 @@ void Missions::SetLists(List daily, List weekly, List normal, List event) {
     m_Event = std::move(event);
     Sort();
     OnListChanged.Invoke();
+}
+
+Ptr<MissionListApi> Missions::CreateMissionListApi() {
+    const auto api = Make<MissionListApi>();
+    api->OnSuccess.Add(Action<Ptr<MissionListResponse>>(this, [this](const Ptr<MissionListResponse>& answer) {
+        if (answer)
+            SetLists(Copy(answer->DailyMissions), Copy(answer->WeeklyMissions), Copy(answer->NormalMissions),
+                     Copy(answer->EventMissions));
+    }));
+    return api;
+}
+
+Ptr<MissionReceiveApi> Missions::CreateMissionReceiveApi(const MissionModel& mission) {
+    const auto api = Make<MissionReceiveApi>();
+    api->Param->MissionId = mission.MissionId;
+    api->OnSuccess.Add(Action<Ptr<MissionReceiveResponse>>(
+        this, [this, id = mission.MissionId](const Ptr<MissionReceiveResponse>& answer) {
+            const int32_t received[] = {id};
+            UpdateMissions(received, answer ? std::span<const Ptr<MissionModel>>(answer->Missions)
+                                            : std::span<const Ptr<MissionModel>>());
+        }));
+    return api;
+}
+
+Ptr<MissionReceiveAllApi> Missions::CreateMissionReceiveAllApi() {
+    const auto api = Make<MissionReceiveAllApi>();
+    api->Param->MissionType = CurrentType;
+    api->OnSuccess.Add(
+        Action<Ptr<MissionReceiveAllResponse>>(this, [this](const Ptr<MissionReceiveAllResponse>& answer) {
+            SoundManager::PlaySEforUX(RECEIVE_ALL_SE, 1, 1);
+            if (answer)
+                UpdateMissions(answer->ReceivedMissionIds, answer->Missions);
+        }));
+    return api;
 }
 
 void Missions::UpdateMissions(std::span<const int32_t> receivedIds, std::span<const Ptr<MissionModel>> newMissions) {

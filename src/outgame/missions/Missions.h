@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/account/AccountEnums.h"
+#include "net/endpoints/progress/MissionApis.h"
 #include "outgame/presents/ReceiveCheck.h"
 
 #include <span>
@@ -33,6 +34,15 @@ public:
     void SetLists(List daily, List weekly, List normal, List event);
     /// Marks the missions received in the shown kind, appends the new ones to it and sorts it.
     void UpdateMissions(std::span<const int32_t> receivedIds, std::span<const Ptr<MissionModel>> newMissions);
+
+    /// The requests, each of which brings the model up to date once taken: the four lists replaced; a mission marked
+    /// received; the shown kind's completed missions marked received, with the sound of a claim of all. Each update
+    /// comes after what the sender's own success handling does.
+    Ptr<MissionListApi> CreateMissionListApi();
+    Ptr<MissionReceiveApi> CreateMissionReceiveApi(const MissionModel& mission);
+    Ptr<MissionReceiveAllApi> CreateMissionReceiveAllApi();
+
+    static constexpr int32_t RECEIVE_ALL_SE = 1000027;
 
     MissionType CurrentType;
     /// After every change of the lists or of the kind shown.

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Masks.h"
+#include "net/session/NetworkManager.h"
 #include "outgame/missions/MissionMainScene.h"
 #include "outgame/missions/MissionViewModels.h"
 #include "support/engine/Frames.h"
@@ -221,6 +222,40 @@ TEST_F(MissionMainSceneTest, OneRewardThenTheRestOfTheTabAreClaimedEachOnce) {
         Settle();
     }
     EXPECT_EQ(server.RequestsTo("/api/mission/receive-all").size(), 1u);
+}
+
+// The model's own requests bring it up to date once the server took them, after what their sender does on success:
+// the lists filled, a mission received, and the rest of the shown kind at once.
+TEST_F(MissionMainSceneTest, TheModelsRequestsUpdateItAfterTheSendersOwnSuccessHandling) {
+    const auto model = Make<Missions>(MissionType::Daily);
+    std::size_t seenBySender = 99;
+    NetworkManager::I()->Request(model->CreateMissionListApi())->ObserveSuccess(Action<>(model, [&] {
+        seenBySender = model->CurrentMissions().size();
+    }));
+    Settle();
+    EXPECT_EQ(seenBySender, 0u) << "the sender saw the model as it was";
+    ASSERT_EQ(model->CurrentMissions().size(), 3u);
+    const Ptr<MissionModel> first = model->CurrentMissions().front();
+    ASSERT_EQ(first->State, MissionState::Completed);
+
+    MissionState stateSeenBySender{};
+    NetworkManager::I()->Request(model->CreateMissionReceiveApi(*first))->ObserveSuccess(Action<>(model, [&] {
+        stateSeenBySender = first->State;
+    }));
+    Settle();
+    EXPECT_EQ(stateSeenBySender, MissionState::Completed);
+    EXPECT_EQ(first->State, MissionState::Received);
+    EXPECT_EQ(model->CurrentMissions().back(), first) << "moved down";
+    const auto one = server.RequestsTo("/api/mission/receive");
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(Json::from_msgpack(one[0].body).value("missionId", 0), first->MissionId);
+
+    NetworkManager::I()->Request(model->CreateMissionReceiveAllApi());
+    Settle();
+    const auto all = server.RequestsTo("/api/mission/receive-all");
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(Json::from_msgpack(all[0].body).value("missionType", 0), static_cast<int>(MissionType::Daily));
+    EXPECT_FALSE(model->HasReceivableMissions(MissionType::Daily));
 }
 
 // Every row of a tab that the list holds whole stands clear of the list's faded edges, its border drawn all round.
