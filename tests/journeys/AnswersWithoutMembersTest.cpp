@@ -79,8 +79,9 @@ constexpr Call CALLS[] = {
      "GachaTopScene"},
     {"free_walk_opening", "free-walk", "shot waiting-quest-1920", "free-walk-quest/open",
      "tap object Buttons/Release\nwait scene FreeWalkReleaseConfirmDialogScene\ntap object Frame/Buttons/Ok",
-     "wait scene FreeWalkQuestSelectScene\nwait text \"400 pt\"", "FreeWalkReleaseConfirmDialogScene",
-     "window 1280 720"},
+     "wait scene QuestUnlockRankupQuestScene within 30\nwait text \"Tap the screen\" within 20\n"
+     "tap object UIAdventureUnLock(Clone)/Tap\nwait scene FreeWalkQuestSelectScene within 30\nwait text \"400 pt\"",
+     "FreeWalkReleaseConfirmDialogScene", "window 1280 720"},
     {"store_purchase", "character-shop",
      R"(expect error "The store did not consume a purchase of velk.character.3004")", "payment/android-purchase",
      "tap object Buttons/Ok", "wait scene CharacterShopCutScene", "CharacterShopScene"},

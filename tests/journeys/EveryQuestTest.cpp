@@ -155,7 +155,10 @@ wait scene FreeWalkQuestSelectScene
 tap object Buttons/Release
 wait scene FreeWalkReleaseConfirmDialogScene
 tap object Frame/Buttons/Ok
-wait scene FreeWalkQuestSelectScene
+wait scene QuestUnlockRankupQuestScene within 30
+wait text "Tap the screen" within 20
+tap object UIAdventureUnLock(Clone)/Tap
+wait scene FreeWalkQuestSelectScene within 30
 tap object Buttons/Departure
 wait scene QuestEnterScene
 tap object Buttons/Enter

@@ -215,7 +215,9 @@ Routine FreeWalkQuestSelectScene::PlayUnlockDirection(std::vector<Ptr<FreeWalkQu
             if (slots[index]->GetTransform())
                 ++withTransform;
         }
-        if (withTransform >= 1)
+        // A confirmation that opened the quest is still on top as it hands the opening over: completing it would
+        // take the announcement down with it.
+        if (withTransform >= 1 && IsActive())
             break;
     }
     const auto unlock = Make<QuestUnlockRankupQuestScene::Parameter>();

@@ -20,6 +20,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "ingame/quests/QuestManager.h"
 #include "net/session/NetworkManager.h"
+#include "outgame/quests/directions/QuestUnlockRankupQuestScene.h"
 #include "outgame/quests/enter/QuestEnterScene.h"
 #include "outgame/quests/freewalk/FreeWalkBoostViewModels.h"
 #include "outgame/quests/freewalk/FreeWalkPointConfirm.h"
@@ -210,6 +211,14 @@ TEST_F(FreeWalkQuestSelectSceneTest, AWaitingQuestOpensForItsPriceOnceEvenWhenTh
     const auto animation = row->GetTransform()->GetComponent<SimpleAnimationController>();
     ASSERT_TRUE(animation);
     confirm->ViewModel()->ClickOk();
+    // Once the confirmation has gone, the quest's opening is announced over the list and waits for a tap.
+    ASSERT_TRUE(RunUntilWithNetwork([] {
+        const auto tap = FindUI("UIAdventureUnLock(Clone)/Tap");
+        return TopScreen().As<QuestUnlockRankupQuestScene>() && tap && tap->IsActiveInHierarchy();
+    })) << "the opening is announced";
+    EXPECT_FALSE(waiting->State == QuestState::Accepted) << "the row opens after the announcement";
+    screen.Screenshot("free-walk-release-announced");
+    Tap(FindUI("UIAdventureUnLock(Clone)/Tap"));
     EXPECT_TRUE(RunUntilWithNetwork([&] {
         return animation->IsPlaying(FreeWalkQuestSelectScene::QUEST_UNLOCK_ANIMATION);
     })) << "its row plays the unlock";
