@@ -427,6 +427,20 @@ TEST_F(PartyEditScreenTest, TheSkillPopupsFramesOfferTheirChangeAndMarkTheirRank
     }
 }
 
+// The long-tap skill comes with the mount monster and has no level of its own: its frame names it without one.
+TEST_F(PartyEditScreenTest, TheSkillPopupsLongTapFrameNamesTheMountMonstersSkillWithoutALevel) {
+    Open();
+    Tap(FindUI("Units/Unit2/Skills"));
+    Settle();
+    const Handle<PartyUnitSkillDetailScene> popup = TopScreen().As<PartyUnitSkillDetailScene>();
+    ASSERT_TRUE(popup && popup->ViewModel());
+    const Ptr<PartyUnitSkillDetailSingleViewModel> longTap = popup->ViewModel()->Frame(ComboCommandType::LongTap);
+    ASSERT_TRUE(longTap && longTap->Activate()) << "the veteran's second unit rides a mount with a long-tap skill";
+    EXPECT_FALSE(TextOfUI("Frames/LongTap/Skill/Name").empty());
+    EXPECT_FALSE(FindUI("Frames/LongTap/Skill/Level")) << "no level beside the long-tap skill";
+    EXPECT_TRUE(FindUI("Frames/Forward/Skill/Level")) << "a flick skill keeps its level";
+}
+
 // A skill's detail from the skill popup previews the unit's character on its mount monster, or on its mount type's
 // default one when it rides none, so that the preview can play; an empty frame's detail opens nothing.
 TEST_F(PartyEditScreenTest, TheSkillPopupsDetailPreviewsOnTheDefaultMountMonsterWithoutOneAndOpensNothingWhenEmpty) {
