@@ -62,6 +62,10 @@ Json ReleaseAt(Json& account, const ReleaseRules& rules, const Json& event) {
 Json CompleteTutorials(Json& account, const ReleaseRules& rules, const Json& tutorials) {
     Json set = Json::array();
     for (const Json& tutorial : tutorials) {
+        // Only a tutorial that was under way releases what its end releases: one that never started, or ended before,
+        // opens nothing ahead of the event that would have started it.
+        if (!IsPending(account, tutorial.get<int>()))
+            continue;
         Json& pending = Pending(account);
         pending.erase(std::remove(pending.begin(), pending.end(), tutorial), pending.end());
         if (const ReleaseRules::Completion* completion = rules.CompletionOf(tutorial.get<int>()))

@@ -138,6 +138,35 @@ TEST(Releases, AFlagOnCompletingATutorialFallsBackToItsEventWhileTheTutorialIsNo
     }
 }
 
+// A completion of a tutorial that is not under way, as a forged request sends it ahead of the event that starts it,
+// releases nothing, whether the rules track the tutorial or leave it to the client: what its end releases comes with
+// the event or with the tutorial's own end.
+TEST(Releases, ATutorialCompletedBeforeItStartsReleasesNothingAheadOfItsEvent) {
+    for (const Json& entered : {Json{{"Farm", Json::object()}}, Json::object()}) {
+        const ReleaseRules rules = RulesOfAGroup(entered);
+        Json account = AccountPending(Json::array());
+        EXPECT_EQ(CompleteTutorials(account, rules, {25}), Json::array()) << entered;
+        EXPECT_EQ(account.at("data").at("userDataSet").at("userFlags"), Json::array()) << entered;
+        const std::vector<int> atEvent = entered.empty() ? std::vector<int>{21, 41} : std::vector<int>{21};
+        EXPECT_EQ(TypesOf(ReleaseAt(account, rules, {{"rankGroupCleared", 1}})), atEvent) << entered;
+    }
+}
+
+// The same forgery against the service: a road account that ends the farm's release tutorial, and the tutorial of
+// accepting quests, gets neither the training nor the home menu, and the training stays closed to it.
+TEST_F(ReleaseServerTest, AForgedCompletionOfATutorialNotUnderWayOpensNothing) {
+    RegisterIn("road");
+    EXPECT_EQ(Call("/api/tutorial/complete", {{"tutorialTypes", {25, QUEST_ACCEPTANCE}}}).at("userFlags"),
+              Json::array());
+    const Answer training =
+        Send("POST", "/api/passive-skill-training/train",
+             {{"userMountMonsterId", userId + "-mount1"}, {"userCharacterId", userId + "-character"}});
+    EXPECT_EQ(training.status, 422);
+    EXPECT_EQ(Json::from_msgpack(training.body, true, false).value("message", ""), "This is not open to you yet.");
+    for (const int flag : {HOME_MENU, PASSIVE_SKILL_TRAINING})
+        EXPECT_FALSE(HasFlag(StoredAccount(userId), flag)) << flag;
+}
+
 // Each event of the rules, from the state before it: the clear answers the flag records it set and the whole pending
 // list, and a replay of the same clear sets nothing, nor makes its tutorials pending again once they are done. A flag
 // that completing a tutorial sets comes at the event while that tutorial is not pending: HomeMenu at group 1001 (its
