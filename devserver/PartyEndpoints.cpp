@@ -1,5 +1,7 @@
 #include "devserver/PartyEndpoints.h"
 
+#include "devserver/Characters.h"
+
 #include "engine/core/strings/Unicode.h"
 
 #include <algorithm>
@@ -58,9 +60,16 @@ std::vector<Json*> UnitsOf(Call& call, const Json& party) {
     return units;
 }
 
+/// Whether the user holds the record still: a character that is playable, any other record that was not sold, spent or
+/// bred away, which stays in its list marked deleted.
 bool Owns(Call& call, const Place& place, const std::string& id) {
+    constexpr int DELETED = 1;
+    const bool isCharacter = std::string_view(place.records) == "userCharacters";
     const Json& records = Items(call).value(place.records, Json::array());
-    return std::ranges::any_of(records, [&](const Json& record) { return record.value(place.key, "") == id; });
+    return std::ranges::any_of(records, [&](const Json& record) {
+        return record.value(place.key, "") == id &&
+               (isCharacter ? IsPlayable(record) : record.value("status", 0) != DELETED);
+    });
 }
 
 /// A party's name is 1 to 10 units of valid UTF-8 without a control character, as every screen that lists the

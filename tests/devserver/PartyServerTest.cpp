@@ -169,6 +169,39 @@ TEST_F(PartyServerTest, AnEditSavesTheDesignsAndTheNameOrRefusesThemWhole) {
         << "ten is the most";
 }
 
+// A record sold is gone from every unit, and no design puts it back: the leader's weapon, accessory, mount monster and
+// companion, once sold, are each refused in the leader's place, and the party stays as the sale left it.
+TEST_F(PartyServerTest, ASoldRecordCannotBePutBackIntoAUnit) {
+    GiveFlag(userId, 41);
+    GiveFlag(userId, 51);
+    Json leader = Units()[0];
+    // The leader wears no accessory in the sample: one of the stock that nobody wears stands in for it.
+    const Json items = Items();
+    for (const Json& accessory : items.at("userAccessories"))
+        if (accessory.value("status", 0) == 0 && !accessory.value("isFavorite", false))
+            leader["userAccessory1Id"] = accessory.value("userAccessoryId", "");
+    struct Place {
+        const char* field;
+        int type;
+    };
+    const Place places[] = {
+        {"userWeaponId", 1}, {"userAccessory1Id", 2}, {"userMountMonsterId", 6}, {"leftUserOptionMonsterId", 7}};
+    Json sold = Json::array();
+    for (const Place& place : places) {
+        ASSERT_FALSE(leader.value(place.field, "").empty()) << place.field;
+        sold.push_back({{"type", place.type}, {"id", leader.value(place.field, "")}, {"count", 1}});
+    }
+    ASSERT_EQ(Send("POST", "/api/bag/sell", {{"userGeneralItems", sold}}).status, 200);
+    const std::vector<Json> after = Units();
+    for (const Place& place : places) {
+        ASSERT_EQ(after[0].value(place.field, ""), "") << place.field << " leaves the unit with its sale";
+        const Answer answer =
+            Send("POST", "/api/party/edit", GiveLeader(after, place.field, leader.value(place.field, "")));
+        EXPECT_EQ(answer.status, 422) << place.field;
+        EXPECT_EQ(Units(), after) << place.field << ": nothing is saved";
+    }
+}
+
 // A unit that keeps its riders may fill its flick slots only with skills that they grant or that its slots held. The
 // leader, once without its mount monster, still has its character's own flick skill, though no slot holds it then.
 TEST_F(PartyServerTest, AUnitThatKeepsItsRidersTakesOnlyTheSkillsTheyGrantOrItsSlotsHeld) {
