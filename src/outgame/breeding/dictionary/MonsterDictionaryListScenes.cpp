@@ -196,7 +196,7 @@ std::string MonsterDictionaryOptionMonsterListScene::Title() const {
 }
 
 std::vector<std::string> MonsterDictionaryOptionMonsterListScene::ActiveSorts() const {
-    // The last two cells of the row stay empty.
+    // The last two cells of the column stay empty.
     return {S::NAME, S::MONSTER_INDEX_NO, "Brank", "Brank"};
 }
 
