@@ -179,6 +179,25 @@ TEST_F(FreeWalkQuestSelectSceneTest, AMapWithoutPlacesIsSetUpAtOnceAndTakesInput
     EXPECT_FALSE(TopScreen().As<WorldMapScene>()) << "Escape closes the map once it takes input";
 }
 
+TEST_F(FreeWalkQuestSelectSceneTest, AFieldRowTellsItsTimeOfDayAndDifficultyAndADungeonRowItsNameAndDifficulty) {
+    const auto param = Make<FreeWalkQuestSelectScene::Parameter>();
+    param->FreeWalkQuestGroupModel = Record<FreeWalkQuestGroupModel>(R"({"MapGroupId": 1})");
+    param->FreeWalkQuests.emplace(std::vector{
+        Record<FreeWalkQuestModel>(
+            R"({"QuestId": 1, "Name": "Meadow", "StageType": 1, "VisualType": 2, "Difficulty": 0, "State": 6})"),
+        Record<FreeWalkQuestModel>(
+            R"({"QuestId": 2, "Name": "Deep Hollow", "StageType": 2, "VisualType": 1, "Difficulty": 2, "State": 6})"),
+    });
+    AppGameSceneManager::I()->Push<FreeWalkQuestSelectScene>(Value(param));
+    Settle();
+    ASSERT_TRUE(TopScreen().As<FreeWalkQuestSelectScene>());
+    EXPECT_EQ(TextOfUI("QuestItem(Clone)/Field/Night"), "Night");
+    EXPECT_EQ(TextOfUI("QuestItem(Clone)/Field/Easy"), "Easy");
+    EXPECT_EQ(TextOfUI("QuestItem(Clone)/Dungeon/Name"), "Deep Hollow");
+    EXPECT_EQ(TextOfUI("QuestItem(Clone)/Dungeon/Hard"), "Hard") << "a dungeon's difficulty shows beside its name";
+    screen.Screenshot("free-walk-dungeon-row");
+}
+
 TEST_F(FreeWalkQuestSelectSceneTest, AWaitingQuestOpensForItsPriceOnceEvenWhenTheFirstTryIsRefused) {
     const auto select = OpenPlace(OpenMap(), NIGHT_PLACE);
     ASSERT_TRUE(select->ViewModel()->CanReleased());
