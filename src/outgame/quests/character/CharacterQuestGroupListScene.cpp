@@ -117,6 +117,8 @@ void CharacterQuestGroupListScene::UpdateViewModel(CharacterQuestGroupLabel labe
     if (m_ApplyHandler) {
         m_ApplyHandler = nullptr;
         ApplySortFilter();
+        // Sorting anew starts at the first page; a reload keeps the page the player was on.
+        viewModel->ShowPage(pageIndex);
     }
 }
 

@@ -167,6 +167,14 @@ void CharacterQuestGroupSelectViewModel::RebuildPage() {
     m_Groups.AddRange(frames);
 }
 
+void CharacterQuestGroupSelectViewModel::ShowPage(int32_t pageIndex) {
+    const int32_t page = std::clamp(pageIndex, 0, LastPageIndex());
+    if (page == m_PageIndex)
+        return;
+    m_PageIndex = page;
+    RebuildPage();
+}
+
 void CharacterQuestGroupSelectViewModel::ClickLabel(int32_t index) {
     m_PageIndex = 0;
     const auto label = static_cast<CharacterQuestGroupLabel>(index + 1);

@@ -107,6 +107,8 @@ public:
     CharacterQuestGroupLabel Label() const { return static_cast<CharacterQuestGroupLabel>(m_Label.Get()); }
     int32_t PageIndex() const { return m_PageIndex; }
     int32_t LastPageIndex() const;
+    /// Shows that page again after the groups were sorted anew, or the last one if there are fewer now.
+    void ShowPage(int32_t pageIndex);
     /// A frame of the page shown takes the badge; its tab's badge follows. A group on no page shown changes nothing.
     void UpdateBadge(int32_t questGroupId, CharacterQuestGroupBadge badge);
     void SetSortFilterCondition(const SortFilterDirector& director);

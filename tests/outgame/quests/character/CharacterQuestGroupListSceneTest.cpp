@@ -8,9 +8,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "ingame/popups/InGameTutorialDialogScene.h"
 #include "net/endpoints/UserApis.h"
 #include "net/endpoints/quests/CharacterQuestApis.h"
 #include "net/session/NetworkManager.h"
@@ -28,6 +30,7 @@
 #include "support/engine/Player.h"
 #include "support/game/GamepadCursor.h"
 #include "support/game/ScreenTest.h"
+#include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
 #include "support/services/Records.h"
@@ -177,7 +180,8 @@ struct CharacterQuestGroupListSceneTest : testing::Test {
         SceneObject::Create("Network")->AddComponent<NetworkManager>();
         const auto answer = NetworkManager::I()->Request(Make<UserRegisterApi>());
         EXPECT_TRUE(RunUntilInRealTime([&] { return answer->Completed(); }));
-        SignIn(answer->GetValue()->UserDataSet->UserAttribute->UserId);
+        userId = answer->GetValue()->UserDataSet->UserAttribute->UserId;
+        SignIn(userId);
         LoadMasterData({FixedDataType::PlayableCharacter, FixedDataType::Character});
     }
 
@@ -206,6 +210,7 @@ struct CharacterQuestGroupListSceneTest : testing::Test {
 
     TestServer server;
     OffScreen screen;
+    std::string userId;
 };
 
 TEST_F(CharacterQuestGroupListSceneTest, TabsPageThroughTheGroupsAndAGroupOpensItsQuestsOnce) {
@@ -367,6 +372,59 @@ TEST_F(CharacterQuestGroupListSceneTest, TheScoutAsksForTheMissingCharactersOrTh
             Record<CharacterQuestGroupModel>(std::string(R"({"RequiredPlayableCharacterIds": )") + each.required + "}");
         EXPECT_EQ(CharacterQuestGroupListScene::ScoutCharacterIds(*group), each.scouted) << each.required;
     }
+}
+
+// A first visit explains the screen once its groups are there, and the server hears that it has been read only as the
+// dialog closes.
+TEST_F(CharacterQuestGroupListSceneTest, AFirstVisitExplainsTheScreenAndTellsTheServerOnceItIsRead) {
+    StartAssets();
+    server.MakeTutorialsPending(userId, {TutorialType::CharacterQuestTop});
+    AppGameSceneManager::I()->Push<CharacterQuestGroupListScene>();
+    Settle();
+    ASSERT_TRUE(TopScreen().Is<InGameTutorialDialogScene>());
+    EXPECT_TRUE(FindUIText("Character Quests (SAMPLE)"));
+    EXPECT_TRUE(server.Requests("/api/tutorial/complete").empty()) << "not before it is read";
+    TapAndSettle(FindUI("Submit"));
+    ASSERT_TRUE(TopScreen().Is<CharacterQuestGroupListScene>());
+    const auto completions = server.Requests("/api/tutorial/complete");
+    ASSERT_EQ(completions.size(), 1u);
+    const auto body = DevServer::Json::from_msgpack(completions[0].body);
+    EXPECT_EQ(body.value("tutorialTypes", DevServer::Json::array()),
+              DevServer::Json::array({static_cast<int>(TutorialType::CharacterQuestTop)}));
+
+    TapAndSettle(FindUI("Bar/Left/Back"));
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(TopScreen().Is<InGameTutorialDialogScene>()) << "a later visit goes straight to the groups";
+}
+
+// A character bought in the shop over the list may open groups: back on the list they are asked for again, on the
+// tab and page that were shown.
+TEST_F(CharacterQuestGroupListSceneTest, APurchaseAboveReloadsTheGroupsOnTheTabAndPageShown) {
+    const Handle<CharacterQuestGroupListScene> list = Open();
+    ASSERT_TRUE(list);
+    TapAndSettle(FindUI("Tabs/Rarity4"));
+    TapAndSettle(FindUI("UICharacterQuest(Clone)/Right"));
+    const Ptr<CharacterQuestGroupSelectViewModel> before = list->ViewModel();
+    ASSERT_EQ(before->PageIndex(), 1);
+    server.ForgetRequests();
+
+    const auto shop = Make<CharacterShopScene::Parameter>();
+    AppGameSceneManager::I()->Push<CharacterShopScene>(Value(shop));
+    Settle();
+    ASSERT_TRUE(TopScreen().Is<CharacterShopScene>());
+    AppGameSceneManager::I()->Dispatch(Value(CharacterShopScene::Event::OnShopPurchase));
+    TopScreen()->Complete();
+    Settle();
+    ASSERT_EQ(TopScreen().As<CharacterQuestGroupListScene>(), list);
+    EXPECT_EQ(server.Requests("/api/character-quest/top").size(), 1u);
+    ASSERT_NE(list->ViewModel(), before) << "the new answer has a view model of its own";
+    EXPECT_EQ(list->ViewModel()->Label(), Label::Rarity4);
+    EXPECT_EQ(list->ViewModel()->PageIndex(), 1);
+    EXPECT_TRUE(FindUIText("Ilse's Story (SAMPLE)"));
+    const Handle<CanvasGroup> shown =
+        FindUI("UICharacterQuest(Clone)")->GetTransform()->Parent()->GetSceneObject()->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Alpha(), 1) << "shown again";
 }
 
 TEST_F(CharacterQuestGroupListSceneTest, FailedListsGoBackOnceTheirMessageIsClosed) {
