@@ -12,7 +12,9 @@
 #include "outgame/units/abilitychange/ChangeAbilityTopScene.h"
 #include "outgame/units/abilitychange/ChangeAbilityTopViewModels.h"
 #include "outgame/units/trainingstage/SkillTrainingSceneController.h"
+#include "presentation/animation/AnimationPlayer.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/sequences/SequencePlayer.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
@@ -160,6 +162,38 @@ INSTANTIATE_TEST_SUITE_P(
         MissingStagePart{
             "Effect", "", {"effect/ef_teaching_finish"}, {"The training stage plays its finish without the effect"}}),
     [](const ::testing::TestParamInfo<MissingStagePart>& info) { return std::string(info.param.name); });
+
+// Another monster's camera point is reached only once its model stands on the stage, and at the end of a change the
+// monster rears up on its join motion, which the performance waits out.
+TEST_F(TrainingStageAssetsTest, TheCameraGoesToAMonsterOnceItStandsThereAndTheFinishPlaysItsJoinMotion) {
+    const Opened opened = Open();
+    ASSERT_TRUE(opened.stage && opened.stage->Monster() && opened.other);
+    const Handle<Character> before = opened.stage->Monster();
+    opened.top->Model()->MountMonsters()->Select(opened.other);
+    bool movedEarly = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (opened.stage->Monster() == before)
+            movedEarly |= opened.stage->IsCameraMoving();
+        return opened.stage->Monster() && opened.stage->Monster() != before;
+    }));
+    EXPECT_FALSE(movedEarly) << "not while the model loads";
+    EXPECT_TRUE(opened.stage->IsCameraMoving()) << "but as soon as it stands there";
+
+    bool started = false;
+    opened.stage->OnPlayFinishAnimation.Add(opened.stage, [&started] { started = true; });
+    const RoutineHandle finish = opened.stage->PlayFinishMonsterAnimation(opened.other->Model);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return started; }));
+    RunFrames(1);
+    const Handle<AnimationPlayer> motion = opened.stage->Monster()->GetSequencePlayer()->MainAnimationPlayer();
+    ASSERT_TRUE(motion);
+    EXPECT_FALSE(motion->CurrentClipIsLooping()) << "the join motion plays once";
+    ASSERT_TRUE(motion->PlayingClip());
+    EXPECT_NEAR(motion->PlayingClip()->Length(), 0.8, 0.01);
+    RunSeconds(0.5);
+    EXPECT_TRUE(finish.IsRunning()) << "the performance lasts as long as the motion";
+    RunSeconds(0.5);
+    EXPECT_FALSE(finish.IsRunning());
+}
 
 TEST_F(TrainingStageAssetsTest, AStageWithoutTheCameraPointOfAMountTypeLeavesTheCameraAndStillShowsTheMonster) {
     const auto param = Make<ChangeAbilityTopScene::Parameter>();

@@ -264,9 +264,24 @@ void SkillTrainingSceneController::OnSelectMonster(const Ptr<UserMountMonsterMod
         return;
     const MountMonsterBuildParam param(*monster);
     ShowMonster(param, monster);
-    if (param.MountType != m_PrevMountType)
-        MoveCameraTo(param.MountType);
-    ShowElement(param.Monster.ElementalType);
+    const Action<> frame(this, [this, mountType = param.MountType, element = param.Monster.ElementalType] {
+        FrameMonster(mountType, element);
+    });
+    if (!m_MonsterLoading) {
+        frame.Invoke();
+        return;
+    }
+    // A load given up for another selection leaves the stage to that one.
+    m_MonsterLoading->AddCompleted({this, [loading = m_MonsterLoading, frame](const Handle<Character>&, const Error&) {
+                                        if (!loading->Canceled())
+                                            frame.Invoke();
+                                    }});
+}
+
+void SkillTrainingSceneController::FrameMonster(MountType mountType, ElementalType element) {
+    if (mountType != m_PrevMountType)
+        MoveCameraTo(mountType);
+    ShowElement(element);
 }
 
 void SkillTrainingSceneController::ShowMonster(const MountMonsterBuildParam& param,

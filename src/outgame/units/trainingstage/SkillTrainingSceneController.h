@@ -91,6 +91,9 @@ private:
     void RemoveMonster();
     void MoveCameraTo(MountType mountType);
     void ShowElement(ElementalType element);
+    /// Once the selected monster's model is there: the camera goes to its mount type's point and the floor takes its
+    /// element.
+    void FrameMonster(MountType mountType, ElementalType element);
     void OnChangeProgress(SkillTrainingProgress::State state);
     void OnChangeChangeAbilityProgress(ChangeAbilityProgress::State state);
     void PushMapSetting();

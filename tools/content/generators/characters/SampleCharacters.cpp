@@ -773,16 +773,23 @@ void AddMounted(SourceFiles& files, int mountType) {
     files.AddJson(talkFolder + talk + ".json", MotionList("mount_clips", {{"talk_idle", "Idle"}}));
 }
 
-/// The farm's clips of each mount type: a mount monster meditates on its seat in a slow breathing loop.
+/// The farm's clips of each mount type: a mount monster meditates on its seat in a slow breathing loop, and rears up
+/// once as it joins, as the training stage shows it at the end of a training.
 void AddFarmAnimationSets(SourceFiles& files) {
     constexpr int MOUNT_TYPES = 5;
     const std::string folder = "bundles/farm/animationset/fi000.bundle/";
     files.Add(folder + "meditation_clips.glb", BuildMountClips({"Idle"}));
-    for (int mountType = 1; mountType <= MOUNT_TYPES; ++mountType)
+    files.Add(folder + "join_clips.glb", BuildMountClips({"Attack"}));
+    Json::Elements joinMotions{Json()};
+    for (int mountType = 1; mountType <= MOUNT_TYPES; ++mountType) {
         files.AddJson(folder + Format("FarmMonsterAnimationSet_{0}.json", mountType),
                       Json::Members{{"type", "FarmMonsterAnimationSet"},
                                     {"mountType", mountType},
                                     {"meditation", "./meditation_clips#Idle"}});
+        joinMotions.emplace_back("./join_clips#Attack");
+    }
+    files.AddJson(folder + "FarmMonsterEmoteAnimationSet.json",
+                  Json::Members{{"type", "FarmMonsterEmoteAnimationSet"}, {"monsterJoinMotions", joinMotions}});
 }
 
 /// The cross-fade times of a player's clips by mount type, 0 on foot.
