@@ -3,6 +3,7 @@
 #include "../top/VeteranBreeding.h"
 #include "app/systemui/ConnectionIndicator.h"
 #include "data/monsters/MountMonsterModel.h"
+#include "data/monsters/UserMountMonsterModel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Text.h"
@@ -135,6 +136,39 @@ TEST_F(BreedingSearchScreensTest, ASteadyChildChoiceAllocatesNothingFromFrameToF
 
 // The pair search can be given up on its waiting dialog while it is out; that drops the request: the connecting mark
 // goes at once, and the answer that comes later opens no pairs over the children.
+// The server may name a pair's female first: the pair is listed, and handed on, with its male on the left all the same.
+TEST_F(BreedingSearchScreensTest, APairNamedFemaleFirstIsListedMaleFirst) {
+    ASSERT_TRUE(SearchChildren());
+    const auto searchPairs = [] {
+        Tap(FindUI("Detail/Submit"));
+        const bool shown =
+            RunUntilWithNetwork([] { return static_cast<bool>(TopScreen().As<BreedingSearchPairSelectScene>()); }, 20);
+        SettleScreensAndNetwork();
+        return shown ? TopScreen().As<BreedingSearchPairSelectScene>() : nullptr;
+    };
+    const Handle<BreedingSearchPairSelectScene> asFound = searchPairs();
+    ASSERT_TRUE(asFound && !asFound->Param()->Pairs.empty());
+    const auto [male, female] = asFound->Param()->Pairs.front();
+    ASSERT_EQ(male->Gender, Gender::Male);
+    AppGameSceneManager::I()->Dispatch(Value(std::string("ClickBack")));
+    SettleScreensAndNetwork();
+    ASSERT_TRUE(TopScreen().Is<BreedingSearchChildSelectScene>());
+
+    server->Misbehave("/api/breeding/search-pair", Fault::Replace(DevServer::Answer::FromJson(
+                                                       std::string(R"({"pairs": [{"userMountMonsterIds": [")") +
+                                                       std::string(female->UserMountMonsterId) + R"(", ")" +
+                                                       std::string(male->UserMountMonsterId) + R"("]}]})")));
+    const Handle<BreedingSearchPairSelectScene> reversed = searchPairs();
+    ASSERT_TRUE(reversed);
+    ASSERT_EQ(reversed->Param()->Pairs.size(), 1u);
+    EXPECT_EQ(reversed->Param()->Pairs.front().first, male);
+    EXPECT_EQ(reversed->Param()->Pairs.front().second, female);
+    const auto rows = reversed->ViewModel()->PairList();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->Left()->Name(), male->GetName());
+    EXPECT_EQ(rows.front()->Right()->Name(), female->GetName());
+}
+
 TEST_F(BreedingSearchScreensTest, GivingThePairSearchUpDropsItsRequest) {
     ASSERT_TRUE(SearchChildren());
     const auto children = TopScreen().As<BreedingSearchChildSelectScene>();
