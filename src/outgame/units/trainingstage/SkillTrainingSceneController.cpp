@@ -93,6 +93,8 @@ void SkillTrainingSceneController::Setup(const Ptr<SkillTraining>& training,
     m_PrevMountType = mountType;
     training->MountMonsters()->OnSelect.Add(this, &SkillTrainingSceneController::OnSelectMonster);
     OnSelectMonster(selected);
+    if (selected)
+        ShowElement(MountMonsterBuildParam(*selected).Monster.ElementalType);
     progress->Subscribe({this, &SkillTrainingSceneController::OnChangeProgress});
     PushMapSetting();
 }
