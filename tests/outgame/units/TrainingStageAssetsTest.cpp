@@ -189,7 +189,9 @@ TEST_F(TrainingStageAssetsTest, TheCameraGoesToAMonsterOnceItStandsThereAndTheFi
     EXPECT_FALSE(motion->CurrentClipIsLooping()) << "the join motion plays once";
     ASSERT_TRUE(motion->PlayingClip());
     EXPECT_NEAR(motion->PlayingClip()->Length(), 0.8, 0.01);
-    RunSeconds(0.5);
+    RunSeconds(0.3);
+    screen.Screenshot("training-stage-join-motion");
+    RunSeconds(0.2);
     EXPECT_TRUE(finish.IsRunning()) << "the performance lasts as long as the motion";
     RunSeconds(0.5);
     EXPECT_FALSE(finish.IsRunning());
