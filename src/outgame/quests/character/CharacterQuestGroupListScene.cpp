@@ -65,7 +65,7 @@ std::string CharacterQuestGroupListScene::EmptyWarningMessage() const {
 Routine CharacterQuestGroupListScene::OnCreateSceneImpl() {
     SetupOutGameHeader(HEADER_PRIORITY);
     m_Instance = UI()->Load(LAYOUT, false, LIST_PRIORITY);
-    GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
+    const Ptr<UIInstance> blur = GetSharedUI(SharedUIType::UICommonBlurBg, BLUR_PRIORITY);
     const auto request = Request(Make<CharacterQuestTopApi>());
     co_await request;
     if (request->Succeeded())
@@ -73,7 +73,7 @@ Routine CharacterQuestGroupListScene::OnCreateSceneImpl() {
     else
         // The error has been shown; the screen goes back as it opens rather than wait for ever.
         m_IsTopRequestFailed = true;
-    co_await WaitUntil([this] { return m_Instance->IsLoaded(); });
+    co_await WaitUntil([this, blur] { return m_Instance->IsLoaded() && (!blur || blur->IsLoaded()); });
     UpdateViewModel(CharacterQuestGroupLabel::Package, 0);
 }
 
