@@ -30,6 +30,7 @@
 #include "outgame/quests/worldmap/UIWorldMap.h"
 #include "outgame/quests/worldmap/WorldMapScene.h"
 #include "support/engine/Frames.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/QuestDeparture.h"
@@ -177,6 +178,16 @@ TEST_F(FreeWalkQuestSelectSceneTest, AMapWithoutPlacesIsSetUpAtOnceAndTakesInput
     PressKey(Key::Escape);
     SettleScreens();
     EXPECT_FALSE(TopScreen().As<WorldMapScene>()) << "Escape closes the map once it takes input";
+}
+
+TEST_F(FreeWalkQuestSelectSceneTest, APlaceAtRestOverTheMapAllocatesNothingFromFrameToFrame) {
+    if (!CountsAllocations())
+        GTEST_SKIP() << "allocations are counted under the address sanitizer";
+    OpenPlace(OpenMap(), FIELD_PLACE);
+    RunSeconds(2);
+    const std::size_t before = AllocationCount();
+    RunFrames(30);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST_F(FreeWalkQuestSelectSceneTest, AFieldRowTellsItsTimeOfDayAndDifficultyAndADungeonRowItsNameAndDifficulty) {
