@@ -195,6 +195,8 @@ TEST_F(TrainingStageAssetsTest, TheCameraGoesToAMonsterOnceItStandsThereAndTheFi
     EXPECT_TRUE(finish.IsRunning()) << "the performance lasts as long as the motion";
     RunSeconds(0.5);
     EXPECT_FALSE(finish.IsRunning());
+    RunSeconds(0.5);
+    EXPECT_TRUE(motion->CurrentClipIsLooping()) << "and the monster stands idle again";
 }
 
 TEST_F(TrainingStageAssetsTest, AStageWithoutTheCameraPointOfAMountTypeLeavesTheCameraAndStillShowsTheMonster) {
