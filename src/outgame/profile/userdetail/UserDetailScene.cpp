@@ -7,12 +7,11 @@
 #include "data/party/UserPartyUnitModel.h"
 #include "data/social/FriendRecords.h"
 #include "net/endpoints/social/FriendApis.h"
+#include "outgame/friends/FriendList.h"
 #include "outgame/friends/UserDetails.h"
 #include "outgame/profile/ProfileLeftWindow.h"
 #include "outgame/profile/userdetail/UserDetailViewModel.h"
 #include "presentation/sound/SoundManager.h"
-#include "text/TextHolder.h"
-#include "text/TextIds.h"
 
 namespace Velk {
 namespace {
@@ -81,7 +80,7 @@ bool UserDetailScene::ShowDetails() {
 bool UserDetailScene::RequestFollow() {
     if (const Ptr<FriendModel> record = Friend())
         SendFriendAction(m_Details->CreateFriendRequestSendApi(*record), FriendStatus::Sent,
-                         TextHolder::SystemTxt(TextIdSystem::FriendRequestFollow));
+                         FriendText::RequestFollow());
     return true;
 }
 
@@ -94,21 +93,20 @@ bool UserDetailScene::CancelApplying() {
 bool UserDetailScene::Approval() {
     if (const Ptr<FriendModel> record = Friend())
         SendFriendAction(m_Details->CreateFriendRequestAcceptApi(*record), FriendStatus::Friend,
-                         TextHolder::SystemTxt(TextIdSystem::FriendApproveRequest));
+                         FriendText::Approved());
     return true;
 }
 
 bool UserDetailScene::CancelRequest() {
     if (const Ptr<FriendModel> record = Friend())
         SendFriendAction(m_Details->CreateFriendRequestRejectApi(*record), FriendStatus::None,
-                         TextHolder::SystemTxt(TextIdSystem::FriendRejectRequest));
+                         FriendText::CancelRequest());
     return true;
 }
 
 bool UserDetailScene::Unfollow() {
     if (const Ptr<FriendModel> record = Friend())
-        SendFriendAction(m_Details->CreateFriendDeleteApi(*record), FriendStatus::None,
-                         TextHolder::SystemTxt(TextIdSystem::FriendUnfollow));
+        SendFriendAction(m_Details->CreateFriendDeleteApi(*record), FriendStatus::None, FriendText::Unfollow());
     return true;
 }
 
