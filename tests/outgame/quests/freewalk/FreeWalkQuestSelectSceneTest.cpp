@@ -39,6 +39,7 @@
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
+#include "support/services/Texts.h"
 
 namespace Velk {
 namespace {
@@ -191,22 +192,33 @@ TEST_F(FreeWalkQuestSelectSceneTest, APlaceAtRestOverTheMapAllocatesNothingFromF
 }
 
 TEST_F(FreeWalkQuestSelectSceneTest, AFieldRowTellsItsTimeOfDayAndDifficultyAndADungeonRowItsNameAndDifficulty) {
-    const auto param = Make<FreeWalkQuestSelectScene::Parameter>();
-    param->FreeWalkQuestGroupModel = Record<FreeWalkQuestGroupModel>(R"({"MapGroupId": 1})");
-    param->FreeWalkQuests.emplace(std::vector{
-        Record<FreeWalkQuestModel>(
-            R"({"QuestId": 1, "Name": "Meadow", "StageType": 1, "VisualType": 2, "Difficulty": 0, "State": 6})"),
-        Record<FreeWalkQuestModel>(
-            R"({"QuestId": 2, "Name": "Deep Hollow", "StageType": 2, "VisualType": 1, "Difficulty": 2, "State": 6})"),
-    });
-    AppGameSceneManager::I()->Push<FreeWalkQuestSelectScene>(Value(param));
-    Settle();
-    ASSERT_TRUE(TopScreen().As<FreeWalkQuestSelectScene>());
+    const auto open = [] {
+        const auto param = Make<FreeWalkQuestSelectScene::Parameter>();
+        param->FreeWalkQuestGroupModel = Record<FreeWalkQuestGroupModel>(R"({"MapGroupId": 1})");
+        param->FreeWalkQuests.emplace(std::vector{
+            Record<FreeWalkQuestModel>(
+                R"({"QuestId": 1, "Name": "Meadow", "StageType": 1, "VisualType": 2, "Difficulty": 0, "State": 6})"),
+            Record<FreeWalkQuestModel>(
+                R"({"QuestId": 2, "Name": "Deep Hollow", "StageType": 2, "VisualType": 1, "Difficulty": 2, "State": 6})"),
+        });
+        AppGameSceneManager::I()->Push<FreeWalkQuestSelectScene>(Value(param));
+        Settle();
+        return TopScreen().As<FreeWalkQuestSelectScene>();
+    };
+    const auto english = open();
+    ASSERT_TRUE(english);
     EXPECT_EQ(TextOfUI("QuestItem(Clone)/Field/Night"), "Night");
     EXPECT_EQ(TextOfUI("QuestItem(Clone)/Field/Easy"), "Easy");
     EXPECT_EQ(TextOfUI("QuestItem(Clone)/Dungeon/Name"), "Deep Hollow");
     EXPECT_EQ(TextOfUI("QuestItem(Clone)/Dungeon/Hard"), "Hard") << "a dungeon's difficulty shows beside its name";
     screen.Screenshot("free-walk-dungeon-row");
+
+    english->Complete();
+    Settle();
+    LoadTexts(Multilingual::Language::Japanese);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(TextOfUI("QuestItem(Clone)/Dungeon/Hard"), "ハード");
+    screen.Screenshot("free-walk-dungeon-row-ja");
 }
 
 TEST_F(FreeWalkQuestSelectSceneTest, AWaitingQuestOpensForItsPriceOnceEvenWhenTheFirstTryIsRefused) {
