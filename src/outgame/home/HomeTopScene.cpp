@@ -438,10 +438,16 @@ void HomeTopScene::OnCompleteResumeScene() {
     GoOnAfterResume();
 }
 
+void HomeTopScene::OnCompleteShowUI() {
+    UIScene::OnCompleteShowUI();
+    RefreshQuestBubble();
+}
+
 void HomeTopScene::GoOnAfterResume() {
     const Ptr<TutorialController> tutorial = Tutorial();
     if (tutorial && tutorial->IsUITutorialRunning()) {
-        if (const Handle<UITutorial> running = tutorial->GetUITutorial())
+        // A step still shown, such as a highlight that stays up across screens, is not shown a second time.
+        if (const Handle<UITutorial> running = tutorial->GetUITutorial(); running && !running->IsShowTutorialStep())
             running->StartCurrentStep();
         return;
     }

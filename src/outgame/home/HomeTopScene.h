@@ -144,6 +144,8 @@ protected:
     void ResumeImpl() override;
     void OnCompleteCreateScene() override;
     void OnCompleteResumeScene() override;
+    /// Once the home's UI has shown, as after the town arrival, the quest counter's bubble is up to date again.
+    void OnCompleteShowUI() override;
     void OnCompleteDestroyScene() override;
 
 private:
