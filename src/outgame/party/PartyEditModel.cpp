@@ -240,6 +240,7 @@ void PartyEditUnitModel::DissoluteUnit() {
         (*m_EditUnit).*id = std::string();
     for (const Ptr<PlayerSkillSlotModel>& slot : m_EditUnit->PlayerSkillSlots)
         slot->SkillId = 0;
+    m_Status = nullptr;
 }
 
 PartyEditModel::PartyEditModel(Ptr<PartyEditInfoModel> inner) : m_InnerModel(std::move(inner)) {

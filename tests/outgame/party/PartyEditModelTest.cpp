@@ -157,6 +157,18 @@ TEST_F(PartyEditModelTest, ElementSettersChangeOnlyTheirPlacesAndResetRestoresTh
     EXPECT_EQ(model->GetUnit(4), nullptr);
 }
 
+TEST_F(PartyEditModelTest, ADissolvedUnitShowsNoStatusUntilItIsResetToItsSavedCharacter) {
+    Store<PlayableCharacterModel>(R"({"PlayableCharacterId": 7, "CharacterId": 4, "MountType": 1})");
+    Store<UserCharacterModel>(R"({"UserId": "u1", "UserCharacterId": "cp1-2", "PlayableCharacterId": 7})");
+    const Ptr<PartyEditUnitModel> unit = model->GetUnit(2);
+    unit->Reset();
+    ASSERT_TRUE(unit->Status()) << "a unit with a character shows its status";
+    unit->DissoluteUnit();
+    EXPECT_FALSE(unit->Status()) << "the emptied slot keeps no status of the character it held";
+    unit->Reset();
+    EXPECT_TRUE(unit->Status());
+}
+
 TEST_F(PartyEditModelTest, AUnitNumberedOutsideOneToThreeHasNoSlotView) {
     Store<UserPartyModel>(R"({"UserId": "u1", "UserPartyId": "p5", "No": 5, "Name": "Party 5"})");
     for (const int no : {2, 4})
