@@ -24,11 +24,11 @@ std::string LevelText(int32_t level) {
     return ThumbnailViewModel::CreateAdditionalInfoText(ThumbnailViewModel::AdditionalInfoType::Level, level);
 }
 
-/// An empty frame that a tap fills.
-Ptr<ThumbnailViewModel> EmptySettable() {
-    const auto thumbnail = Make<ThumbnailViewModel>();
-    thumbnail->SetupUnset();
-    return thumbnail;
+/// A place that stands empty, with the plus that a tap fills.
+Ptr<SettableThumbnailViewModel> EmptySettable() {
+    const auto place = Make<SettableThumbnailViewModel>();
+    place->Setup(/*activePlusBG=*/true, /*activeUnopenBG=*/false);
+    return place;
 }
 
 /// The user's record, when it and its master are there: an id that names nothing counts as an empty place.
@@ -37,13 +37,14 @@ Ptr<TRecord> Usable(const Ptr<TRecord>& record, Ptr<TMaster> (TRecord::*master)(
     return record && ((*record).*master)() ? record : nullptr;
 }
 
+/// Shows the record in the place as this unit's, or the empty place without one.
 template <class TInfo, class TRecord>
-Ptr<ThumbnailViewModel> Filled(const Ptr<TRecord>& record, const Ptr<UserPartyUnitModel>& unit, std::string text) {
-    if (!record)
-        return EmptySettable();
-    const auto thumbnail = Make<ThumbnailViewModel>();
-    thumbnail->Setup(Make<TInfo>(record, unit), text);
-    return thumbnail;
+void Fill(SettableThumbnailViewModel& place, const Ptr<TRecord>& record, const Ptr<UserPartyUnitModel>& unit,
+          const std::string& text) {
+    if (record)
+        place.Setup(Make<TInfo>(record, unit), text);
+    else
+        place.Setup(/*activePlusBG=*/true, /*activeUnopenBG=*/false);
 }
 
 } // namespace
@@ -101,35 +102,29 @@ void PartyEditUnitViewModel::SetupUnit() {
     const Ptr<UserMountMonsterModel> mountMonster =
         unit->UserMountMonsterId.empty() ? nullptr
                                          : Usable(unit->UserMountMonster(), &UserMountMonsterModel::MountMonster);
-    if (mountMonster) {
-        const auto thumbnail = Make<ThumbnailViewModel>();
-        thumbnail->Setup(Make<MountMonsterInfo>(mountMonster, unit), LevelText(mountMonster->Level));
-        m_MountMonsterThumbnail.Set(thumbnail);
-        m_MainElementalType.Set(unit->GetMainElementalType());
-    } else {
-        m_MountMonsterThumbnail.Set(EmptySettable());
-        m_MainElementalType.Set(ElementalType::None);
-    }
+    Fill<MountMonsterInfo>(*m_MountMonsterThumbnail.Get(), mountMonster, unit,
+                           mountMonster ? LevelText(mountMonster->Level) : std::string());
+    m_MainElementalType.Set(mountMonster ? unit->GetMainElementalType() : ElementalType::None);
     const auto optionMonster = [&](OptionMonsterStandType side) {
         return unit->GetOptionMonsterId(side).empty()
                    ? nullptr
                    : Usable(unit->GetOptionMonster(side), &UserOptionMonsterModel::OptionMonster);
     };
-    m_OptionMonsterLeftThumbnail.Set(Filled<OptionMonsterInfo>(optionMonster(OptionMonsterStandType::Left), unit,
-                                                               ThumbnailViewModel::ADDITIONAL_INFO_EMPTY));
-    m_OptionMonsterRightThumbnail.Set(Filled<OptionMonsterInfo>(optionMonster(OptionMonsterStandType::Right), unit,
-                                                                ThumbnailViewModel::ADDITIONAL_INFO_EMPTY));
+    Fill<OptionMonsterInfo>(*m_OptionMonsterLeftThumbnail.Get(), optionMonster(OptionMonsterStandType::Left), unit,
+                            ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
+    Fill<OptionMonsterInfo>(*m_OptionMonsterRightThumbnail.Get(), optionMonster(OptionMonsterStandType::Right), unit,
+                            ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
     const Ptr<UserWeaponModel> weapon =
         unit->UserWeaponId.empty() ? nullptr : Usable(unit->UserWeapon(), &UserWeaponModel::Weapon);
-    m_WeaponThumbnail.Set(Filled<WeaponInfo>(weapon, unit, weapon ? LevelText(weapon->Level) : std::string()));
+    Fill<WeaponInfo>(*m_WeaponThumbnail.Get(), weapon, unit, weapon ? LevelText(weapon->Level) : std::string());
     const Ptr<UserAccessoryModel> accessory1 =
         unit->UserAccessory1Id.empty() ? nullptr : Usable(unit->UserAccessory1(), &UserAccessoryModel::Accessory);
     const Ptr<UserAccessoryModel> accessory2 =
         unit->UserAccessory2Id.empty() ? nullptr : Usable(unit->UserAccessory2(), &UserAccessoryModel::Accessory);
-    m_Accessory1Thumbnail.Set(
-        Filled<AccessoryInfo>(accessory1, unit, accessory1 ? LevelText(accessory1->Level) : std::string()));
-    m_Accessory2Thumbnail.Set(
-        Filled<AccessoryInfo>(accessory2, unit, accessory2 ? LevelText(accessory2->Level) : std::string()));
+    Fill<AccessoryInfo>(*m_Accessory1Thumbnail.Get(), accessory1, unit,
+                        accessory1 ? LevelText(accessory1->Level) : std::string());
+    Fill<AccessoryInfo>(*m_Accessory2Thumbnail.Get(), accessory2, unit,
+                        accessory2 ? LevelText(accessory2->Level) : std::string());
 
     m_FlickSkillIcon.Set(unit->GetCommandTypesAssigned());
     if (const Ptr<UIGenericStatus> status = m_Model->Status())
@@ -174,11 +169,11 @@ std::string PartyEditUnitViewModel::GetEffectName(ElementalType elementalType) {
 }
 
 void PartyEditUnitViewModel::UpdateFavorite() {
-    for (const Ptr<ThumbnailViewModel>& thumbnail :
+    for (const Ptr<SettableThumbnailViewModel>& place :
          {m_MountMonsterThumbnail.Get(), m_OptionMonsterLeftThumbnail.Get(), m_OptionMonsterRightThumbnail.Get(),
           m_WeaponThumbnail.Get(), m_Accessory1Thumbnail.Get(), m_Accessory2Thumbnail.Get()})
-        if (thumbnail)
-            thumbnail->UpdateFavorite();
+        if (place)
+            place->UpdateFavorite();
 }
 
 void PartyEditUnitViewModel::OnClickChangeCharacter() {

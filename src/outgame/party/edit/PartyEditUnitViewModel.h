@@ -3,6 +3,7 @@
 #include "app/binding/SimpleModel.h"
 #include "app/binding/VelkViewModel.h"
 #include "data/GameEnums.h"
+#include "outgame/lists/selection/SettableThumbnailViewModel.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "presentation/uimodel/UIModelRendererBinding.h"
 
@@ -47,8 +48,12 @@ public:
     bool CharacterModeActivate() const { return m_CharacterModeActivate.Get(); }
     bool EquipmentModeActivate() const { return m_EquipmentModeActivate.Get(); }
     Ptr<ThumbnailViewModel> CharacterThumbnail() const { return m_CharacterThumbnail.Get(); }
-    Ptr<ThumbnailViewModel> MountMonsterThumbnail() const { return m_MountMonsterThumbnail.Get(); }
-    Ptr<ThumbnailViewModel> WeaponThumbnail() const { return m_WeaponThumbnail.Get(); }
+    Ptr<SettableThumbnailViewModel> MountMonsterThumbnail() const { return m_MountMonsterThumbnail.Get(); }
+    Ptr<SettableThumbnailViewModel> OptionMonsterLeftThumbnail() const { return m_OptionMonsterLeftThumbnail.Get(); }
+    Ptr<SettableThumbnailViewModel> OptionMonsterRightThumbnail() const { return m_OptionMonsterRightThumbnail.Get(); }
+    Ptr<SettableThumbnailViewModel> WeaponThumbnail() const { return m_WeaponThumbnail.Get(); }
+    Ptr<SettableThumbnailViewModel> Accessory1Thumbnail() const { return m_Accessory1Thumbnail.Get(); }
+    Ptr<SettableThumbnailViewModel> Accessory2Thumbnail() const { return m_Accessory2Thumbnail.Get(); }
 
 private:
     void SetupUnit();
@@ -70,12 +75,14 @@ private:
     Property<bool> m_UnitActivate{this, "UnitActivate"};
     DisposableProperty<Ptr<UIModelRendererViewModel>> m_ModelRenderer{this, "ModelRenderer"};
     DisposableProperty<Ptr<ThumbnailViewModel>> m_CharacterThumbnail{this, "CharacterThumbnail"};
-    DisposableProperty<Ptr<ThumbnailViewModel>> m_MountMonsterThumbnail{this, "MountMonsterThumbnail"};
-    DisposableProperty<Ptr<ThumbnailViewModel>> m_OptionMonsterLeftThumbnail{this, "OptionMonsterLeftThumbnail"};
-    DisposableProperty<Ptr<ThumbnailViewModel>> m_OptionMonsterRightThumbnail{this, "OptionMonsterRightThumbnail"};
-    DisposableProperty<Ptr<ThumbnailViewModel>> m_WeaponThumbnail{this, "WeaponThumbnail"};
-    DisposableProperty<Ptr<ThumbnailViewModel>> m_Accessory1Thumbnail{this, "Accessory1Thumbnail"};
-    DisposableProperty<Ptr<ThumbnailViewModel>> m_Accessory2Thumbnail{this, "Accessory2Thumbnail"};
+    DisposableProperty<Ptr<SettableThumbnailViewModel>> m_MountMonsterThumbnail{this, "MountMonsterThumbnail"};
+    DisposableProperty<Ptr<SettableThumbnailViewModel>> m_OptionMonsterLeftThumbnail{this,
+                                                                                     "OptionMonsterLeftThumbnail"};
+    DisposableProperty<Ptr<SettableThumbnailViewModel>> m_OptionMonsterRightThumbnail{this,
+                                                                                      "OptionMonsterRightThumbnail"};
+    DisposableProperty<Ptr<SettableThumbnailViewModel>> m_WeaponThumbnail{this, "WeaponThumbnail"};
+    DisposableProperty<Ptr<SettableThumbnailViewModel>> m_Accessory1Thumbnail{this, "Accessory1Thumbnail"};
+    DisposableProperty<Ptr<SettableThumbnailViewModel>> m_Accessory2Thumbnail{this, "Accessory2Thumbnail"};
     Property<FlickSkillIcons> m_FlickSkillIcon{this, "FlickSkillIcon"};
     Property<int32_t> m_BattlePower{this, "BattlePower"};
     Property<std::string> m_MatchRecommendedElementType{this, "MatchRecommendedElementType"};

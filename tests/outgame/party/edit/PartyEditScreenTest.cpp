@@ -33,6 +33,7 @@
 #include "net/session/NetworkManager.h"
 #include "outgame/header/UIOutGameHeaderViewModel.h"
 #include "outgame/lists/infos/ModelInfos.h"
+#include "outgame/lists/selection/SettableThumbnailViewModel.h"
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/party/PartyEditModel.h"
 #include "outgame/party/UIPartyUnitModelRenderer.h"
@@ -160,18 +161,39 @@ TEST_F(PartyEditScreenTest, ItShowsTheShownPartyAndItsModeButtonNamesTheOtherMod
 }
 
 // An empty place shows the plus that a tap fills, in either mode; a filled one shows its thumbnail alone. The veteran's
-// first unit has both companions and no accessory; its second, no companion.
+// first unit has both companions and no accessory; its second, no companion. The places are settable slots, so that a
+// unit losing an item hides its thumbnail behind the plus.
 TEST_F(PartyEditScreenTest, AnEmptyPlaceShowsItsPlusAndAFilledOneNone) {
     Open();
     EXPECT_FALSE(FindUI("Units/Unit1/Character/OptionMonsterLeft/Plus"));
+    EXPECT_TRUE(FindUI("Units/Unit1/Character/OptionMonsterLeft/Thumbnail"));
     EXPECT_FALSE(FindUI("Units/Unit1/Character/MountMonster/Plus"));
     EXPECT_TRUE(FindUI("Units/Unit2/Character/OptionMonsterLeft/Plus"));
+    EXPECT_FALSE(FindUI("Units/Unit2/Character/OptionMonsterLeft/Thumbnail"));
     EXPECT_TRUE(FindUI("Units/Unit2/Character/OptionMonsterRight/Plus"));
+    const Ptr<PartyEditUnitViewModel> second = edit->ViewModel()->PartyUnit(2);
+    ASSERT_TRUE(second && second->OptionMonsterLeftThumbnail());
+    EXPECT_TRUE(second->OptionMonsterLeftThumbnail()->ActiveEmptyItemBG());
+    EXPECT_FALSE(second->OptionMonsterLeftThumbnail()->ActiveUnopendBG());
+    EXPECT_FALSE(second->OptionMonsterLeftThumbnail()->ActiveThumbnail());
     Tap(FindUI("Buttons/Mode"));
     SettleScreens();
     EXPECT_FALSE(FindUI("Units/Unit1/Equipment/Weapon/Plus"));
     EXPECT_TRUE(FindUI("Units/Unit1/Equipment/Accessory1/Plus"));
     EXPECT_TRUE(FindUI("Units/Unit1/Equipment/Accessory2/Plus"));
+
+    // The first unit's left companion leaves: its place shows the plus over the thumbnail it held.
+    const Ptr<PartyEditUnitViewModel> first = edit->ViewModel()->PartyUnit(1);
+    ASSERT_TRUE(first && first->OptionMonsterLeftThumbnail());
+    const Ptr<ThumbnailViewModel> held = first->OptionMonsterLeftThumbnail()->Thumbnail();
+    const Ptr<PartyEditUnitModel> unit = edit->Model()->GetUnit(1);
+    unit->SetOpmon("", OptionMonsterStandType::Left);
+    unit->UpdateInnerModel();
+    Tap(FindUI("Buttons/Mode"));
+    SettleScreens();
+    EXPECT_TRUE(FindUI("Units/Unit1/Character/OptionMonsterLeft/Plus"));
+    EXPECT_FALSE(FindUI("Units/Unit1/Character/OptionMonsterLeft/Thumbnail"));
+    EXPECT_EQ(first->OptionMonsterLeftThumbnail()->Thumbnail(), held) << "hidden, not dropped";
 }
 
 TEST_F(PartyEditScreenTest, EachUnitShowsTheBattlePowerOfItsMountMonsterAtItsCharactersRatesAndFightsAsBefore) {
@@ -753,11 +775,13 @@ TEST_F(PartyEditScreenTest, AUnitsCharacterWearsThePartyBadgeAsItsMountMonsterDo
     Open();
     for (int32_t no = 1; no <= 3; ++no) {
         const Ptr<PartyEditUnitViewModel> unit = edit->ViewModel()->PartyUnit(no);
-        ASSERT_TRUE(unit && unit->CharacterThumbnail() && unit->MountMonsterThumbnail()) << no;
+        ASSERT_TRUE(unit && unit->CharacterThumbnail() && unit->MountMonsterThumbnail() &&
+                    unit->MountMonsterThumbnail()->Thumbnail())
+            << no;
         const Value& character = unit->CharacterThumbnail()->AssignedBadgeType();
         ASSERT_TRUE(character.Is<ThumbnailBadgeType>()) << no;
         EXPECT_EQ(character.As<ThumbnailBadgeType>(), ThumbnailBadgeType::AssignedParty) << no;
-        const Value& mount = unit->MountMonsterThumbnail()->AssignedBadgeType();
+        const Value& mount = unit->MountMonsterThumbnail()->Thumbnail()->AssignedBadgeType();
         ASSERT_TRUE(mount.Is<Ptr<Object>>()) << "the mount monster shows its own assignment, unit " << no;
         const auto status = mount.As<Ptr<Object>>().As<IThumbnailAssignBadgeStatus>();
         ASSERT_TRUE(status) << no;
@@ -772,10 +796,10 @@ TEST_F(PartyEditScreenTest, ThePartyBadgesOfTheSmallSlotsKeepTheirWordsInside) {
     int compared = 0;
     for (const char* slot :
          {"Unit1/Character/MountMonster", "Unit1/Character/OptionMonsterLeft", "Unit1/Character/OptionMonsterRight"}) {
-        const Handle<SceneObject> words = FindUI(std::string(slot) + "/Badge/Image/Text");
+        const Handle<SceneObject> words = FindUI(std::string(slot) + "/Thumbnail/Badge/Image/Text");
         if (!words)
             continue;
-        const Handle<SceneObject> badge = FindUI(std::string(slot) + "/Badge/Image");
+        const Handle<SceneObject> badge = FindUI(std::string(slot) + "/Thumbnail/Badge/Image");
         ASSERT_TRUE(badge) << slot;
         const RectTransform& space = *RectTransform::Of(*badge);
         const Rect image = space.GetRect();
