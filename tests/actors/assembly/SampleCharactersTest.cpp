@@ -102,6 +102,30 @@ TEST_F(SampleCharacters, TheTownHumanStandsInactiveWithItsWeaponAndTownActions) 
     EXPECT_TRUE(human->GetDead()) << "every character has a death module";
 }
 
+// The idle before the quest board is played by the town human on its feet at the quest counter: its feet stay
+// under it on the ground, as in the town idle, rather than folded up as on a mount or a bench.
+TEST_F(SampleCharacters, TheTownHumanStandsOnItsFeetInTheIdleBeforeTheQuestBoard) {
+    const Handle<Character> human = Build(PlayerBuildParamExtensions::Human_NoAttack(Unit(MountType::Strike)));
+    ASSERT_TRUE(human);
+    human->GetSceneObject()->SetActive(true);
+    const Handle<Transform> root = human->Transforms()->Find("Root");
+    ASSERT_TRUE(root);
+    for (const MotionKey key : {MotionKey::TownIdle, MotionKey::BoardIdle}) {
+        SCOPED_TRACE(MotionKeyToString::Get(key));
+        ASSERT_TRUE(human->PlayAnimation(key, -1, 0, true, 0, nullptr, nullptr));
+        for (int step = 0; step < 6; ++step) {
+            RunSeconds(0.25);
+            for (const char* name : {"FootL", "FootR"}) {
+                const Handle<Transform> foot = human->Transforms()->Find(name);
+                ASSERT_TRUE(foot) << name;
+                const Vector3 offset = root->InverseTransformPoint(foot->Position());
+                EXPECT_LT(offset.y, 0.15f) << name << " is on the ground";
+                EXPECT_LT(std::abs(offset.z), 0.15f) << name << " is under the body";
+            }
+        }
+    }
+}
+
 // A weapon or a pattern that the manifest lacks costs the character only that part: it is built without it, with
 // one error line naming it.
 TEST_F(SampleCharacters, AWeaponOrPatternThatTheManifestLacksLeavesTheCharacterWithoutIt) {

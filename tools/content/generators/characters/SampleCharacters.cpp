@@ -180,6 +180,15 @@ Pose HumanTownIdle(float phase) {
     return pose;
 }
 
+/// On its feet before the quest board, reading it: the idle with the head raised to the board, turning slowly along
+/// its notices.
+Pose HumanBoardIdle(float phase) {
+    Pose pose = HumanIdle(phase);
+    pose.angles[H_NECK].x = -8;
+    pose.angles[H_HEAD] = {-6, 12 * Wave(phase), 0};
+    return pose;
+}
+
 /// Seated, knees forward, as on a bench.
 Pose HumanSeated(float phase) {
     Pose pose;
@@ -408,7 +417,7 @@ std::vector<std::uint8_t> BuildHumanTownClips(CharacterBodyShape shape = Charact
     AddHumanClip(model, {.name = "Idle", .loop = true}, 3, &HumanIdle);
     AddHumanClip(model, {.name = "Run", .loop = true, .rootMotion = "Root"}, HUMAN_RUN_SECONDS, &HumanRun);
     AddHumanClip(model, {.name = "TownIdle", .loop = true}, 4, &HumanTownIdle);
-    AddHumanClip(model, {.name = "BoardIdle", .loop = true}, 3, &HumanSeated);
+    AddHumanClip(model, {.name = "BoardIdle", .loop = true}, 4, &HumanBoardIdle);
     AddHumanClip(model, {.name = "Attack", .rootMotion = "Root"}, 0.8f, &HumanAttack);
     AddHumanClip(model, {.name = "RunStart", .rootMotion = "Root"}, HUMAN_RUN_START_SECONDS, &HumanRunStart);
     AddHumanClip(model, {.name = "RunEndLeft", .rootMotion = "Root"}, HUMAN_RUN_END_SECONDS, &HumanRunEndLeft);
