@@ -321,6 +321,8 @@ Routine QuestTopScene::OpenCharacterQuestBanner(Ptr<PickUpQuestGroupModel> banne
     const auto param = Make<CharacterQuestSelectScene::Parameter>();
     param->Resp = request->GetValue();
     param->QuestGroupId = banner->QuestGroupId;
+    // A pack's banner opens its list under the packs' title, as the group list does.
+    param->IsPackageQuest = banner->IsPackage;
     param->SelectedQuestParam = QuestOpenParam{banner->QuestGroupId, banner->QuestId, banner->Difficulty};
     PushIfActive<CharacterQuestSelectScene>(Value(param));
 }

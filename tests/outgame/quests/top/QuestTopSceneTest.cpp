@@ -109,6 +109,28 @@ TEST_F(QuestTopSceneTest, BannersPastTheRowsThatFitAreReachedByScrolling) {
     screen.Screenshot("quest-top-banners-scrolled");
 }
 
+// A character quest's banner opens its group's list at once, under the title of its kind.
+TEST_F(QuestTopSceneTest, ACharacterQuestBannerOpensItsGroupUnderItsKindsTitle) {
+    for (const auto& [isPackage, title] : {std::pair{true, "Quest Packs"}, std::pair{false, "Character Quests"}}) {
+        server->Misbehave(
+            "/api/quest/top",
+            Fault::Replace(Answer::FromJson(
+                R"({"pickUpQuestGroups": [{"bannerId": 1, "questGroupId": 6001, "questType": 6, )"
+                R"("isPackage": )" +
+                std::string(isPackage ? "true" : "false") + R"(}], "maxRank": 1, "rankQuestGroups": []})")));
+        ASSERT_TRUE(Open());
+        Tap(FindUI("Banners/Viewport/Content/QuestPickupBanner(Clone)"));
+        ASSERT_TRUE(RunUntilWithNetwork([] { return static_cast<bool>(TopScreen().As<CharacterQuestSelectScene>()); }));
+        SettleScreens();
+        EXPECT_EQ(TextOfUI("NamePlate/Title"), title);
+        Tap(FindUI("Bar/Left/Back"));
+        SettleScreens();
+        Tap(FindUI("Bar/Left/Back"));
+        SettleScreens();
+        EXPECT_EQ(TopScreen(), below);
+    }
+}
+
 TEST_F(QuestTopSceneTest, AFailedTopRequestGoesBackToTheHomeOnceItsMessageIsClosed) {
     server->Misbehave("/api/quest/top", Fault::Error(DevServer::ErrorType::Notification, "Try later"));
     const auto param = Make<QuestTopScene::Parameter>();
