@@ -106,6 +106,19 @@ TEST_F(ChangeAbilityTopSceneTest, ListsOnlyMonstersWithInactiveAbilitiesAndSelec
     EXPECT_NE(TopScreen(), scene) << "back from the list closes the screen";
 }
 
+// The camera's moves into the choice and back hold taps off, and back leaves the screen all the same.
+TEST_F(ChangeAbilityTopSceneTest, BackWhileTheCameraMovesBetweenTheListAndTheChoiceClosesTheScreen) {
+    for (const State moving : {State::ToChoiceAbilitySelectionTransition, State::ToMountMonsterSelectionTransition}) {
+        const auto scene = Open("-mount19");
+        ASSERT_TRUE(EnterChoice(scene));
+        scene->Progress()->SetValue(moving);
+        EXPECT_TRUE(scene->ViewModel()->IsTapGuard()) << ToNumber(moving);
+        PressKey(Key::Escape);
+        SettleScreens();
+        EXPECT_FALSE(scene && TopScreen() == scene) << ToNumber(moving);
+    }
+}
+
 // The choice's switch puts the slots and the inactive abilities away, so that the monster shows, and brings them back;
 // a choice at rest draws its icons without allocating.
 TEST_F(ChangeAbilityTopSceneTest, TheChoicesSwitchPutsTheSlotsAwayAndBackAndAChoiceAtRestAllocatesNothing) {

@@ -415,10 +415,9 @@ bool ChangeAbilityTopScene::Escape() {
         if (!m_SceneController)
             OnCompleteTransition();
         return true;
-    case State::MountMonsterSelection:
-        Complete();
-        return true;
     default:
+        // Also while the camera moves between the list and the choice: back leaves the screen.
+        Complete();
         return true;
     }
 }
