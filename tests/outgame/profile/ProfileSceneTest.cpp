@@ -5,6 +5,8 @@
 #include "data/account/UserAttributeModel.h"
 #include "data/boot/BootEnums.h"
 #include "data/boot/DataSets.h"
+#include "data/party/UserPartyModel.h"
+#include "data/party/UserPartyUnitModel.h"
 #include "data/registry/MyUser.h"
 #include "data/registry/UserManager.h"
 #include "data/social/EmblemRecords.h"
@@ -23,6 +25,8 @@
 #include "outgame/profile/titles/TitleSettingViewModel.h"
 #include "outgame/profile/userdetail/PublicSettingScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/units/status/GenericStatusViewModel.h"
+#include "outgame/units/status/UIGenericStatus.h"
 #include "support/engine/Frames.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
@@ -410,6 +414,29 @@ TEST_F(ProfileSceneTest, TheTabsShowTheStatusOrTheFlickSkillsSetAndCloseLeaves) 
     Tap(FindUI("Records/Close"));
     Settle();
     EXPECT_FALSE(profile) << "the close button leaves as the back button does";
+}
+
+// The status panel shows each of the leader's values, magic attack among them, as the unit's detail does.
+TEST_F(ProfileSceneTest, TheStatusPanelShowsEveryValueOfTheLeader) {
+    const auto leader = UserManager::I()->My()->GetCurrentParty()->GetPartyUnitByNo(1);
+    ASSERT_TRUE(leader);
+    const UIGenericStatus status(*leader);
+    const struct {
+        const char* row;
+        int32_t value;
+    } rows[] = {{"Hp", status.Hp()},
+                {"Sp", status.Sp()},
+                {"Attack", status.PhysicalAttack()},
+                {"Defence", status.PhysicalDefense()},
+                {"MagicAttack", status.MagicalAttack()},
+                {"MagicDefence", status.MagicalDefense()}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        ASSERT_NE(row.value, 0) << "the veteran's leader has every value";
+        const std::string path = std::string("StatusRows/Rows/") + row.row + "/Value";
+        ASSERT_TRUE(FindUI(path));
+        EXPECT_EQ(TextOfUI(path), GenericStatusViewModel::ToStringStatus(row.value, status.IsCharacter()));
+    }
 }
 
 // The profile fades out while the unit's detail is open over it, and back in when the detail closes.
