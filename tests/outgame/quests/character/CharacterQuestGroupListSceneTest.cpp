@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -358,6 +359,29 @@ TEST_F(CharacterQuestGroupListSceneTest, ALockedGroupTellsItsConditionsAndTheSco
     const Handle<CharacterShopScene> shop = TopScreen().As<CharacterShopScene>();
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->Param()->PlayableCharacterIds, (std::vector<int32_t>{1004}));
+}
+
+// The Sunken Keep asks for a quest cleared and a character had: both blocks show, and the quest's row stays within
+// its block, however wide the dialog's body.
+TEST_F(CharacterQuestGroupListSceneTest, APackagesQuestAndCharacterConditionsShowInTheirBlocks) {
+    ASSERT_TRUE(Open());
+    const Handle<SceneObject> keep = FrameOf("The Sunken Keep (SAMPLE)");
+    ASSERT_TRUE(keep);
+    TapAndSettle(keep->Find("Locked/Condition"));
+    ASSERT_TRUE(TopScreen().As<CharacterQuestReleaseConditionDialogSceneScene>());
+    EXPECT_EQ(TextOfUI("Quests/Title"), "Clear these quests");
+    EXPECT_EQ(TextOfUI("Quest(Clone)/Description"), "Clear \"Rank 4 Dictionary Quest\"");
+    EXPECT_EQ(TextOfUI("Characters/Title"), "Have these characters");
+    const auto cornersOf = [](std::string_view path) {
+        const Handle<SceneObject> node = FindUI(path);
+        return node ? node->GetComponent<RectTransform>()->WorldCorners() : std::array<Vector3, 4>{};
+    };
+    const std::array<Vector3, 4> block = cornersOf("Body/Quests/Rows");
+    const std::array<Vector3, 4> row = cornersOf("Quest(Clone)");
+    EXPECT_GE(row[0].x, block[0].x - 1);
+    EXPECT_LE(row[2].x, block[2].x + 1) << "the row runs past its block's right edge";
+    EXPECT_GT(row[2].x - row[0].x, (block[2].x - block[0].x) / 2) << "and fills its width";
+    screen.Screenshot("character-quest-package-conditions");
 }
 
 TEST_F(CharacterQuestGroupListSceneTest, TheScoutAsksForTheMissingCharactersOrTheFirstOfThemWhenSomeAreOwned) {
