@@ -40,6 +40,7 @@ Ptr<TutorialPartyEditApi> PartyEditModel::CreateTutorialPartyEditApi() {
     for (const Ptr<UserPartyUnitDesignModel>& design : CreatePartyUnitDesigns())
         request->UserPartyUnitDesigns.push_back(design);
     api->Param->TutorialRequestPartyEdit = request;
+    // The tutorial's request carries no name, so an edited one stays to be saved.
     api->OnSuccess.Add(Action<Ptr<TutorialPartyEditResponse>>(this, [this](const Ptr<TutorialPartyEditResponse>&) {
         for (const Ptr<PartyEditUnitModel>& unit : m_Units)
             unit->UpdateInnerModel();

@@ -89,6 +89,21 @@ TEST_F(PartyEditModelTest, ANameEditedBackToTheSavedOneIsNoChange) {
     EXPECT_EQ(events, (std::vector<std::string>{"name Scouts", "name Party 1"}));
 }
 
+// A full save sends the name, so the server's is the edited one; a tutorial's save sends only the units, so an edited
+// name is still to be saved.
+TEST_F(PartyEditModelTest, ASavedEditDropsTheNameEditThatItSentAndTellsEachUnit) {
+    for (const bool tutorial : {false, true}) {
+        model->SetPartyName("Scouts");
+        events.clear();
+        if (tutorial)
+            model->CreateTutorialPartyEditApi()->OnSuccess(Make<TutorialPartyEditResponse>());
+        else
+            model->CreatePartyEditApi()->OnSuccess(Make<PartyEditResponse>());
+        EXPECT_EQ(model->IsModifiedSimply(), tutorial) << "tutorial " << tutorial;
+        EXPECT_EQ(events, (std::vector<std::string>{"unit 1", "unit 2", "unit 3"})) << "tutorial " << tutorial;
+    }
+}
+
 TEST_F(PartyEditModelTest, PagingWrapsRoundThePartiesBelowThirtyAndDropsUnsavedEdits) {
     EXPECT_EQ(model->InnerModel()->GetPartyMaxNo(), 3) << "party 30 never shows";
     struct Case {
