@@ -1,5 +1,6 @@
 #include "devserver/BreederMissionEndpoints.h"
 
+#include "devserver/ProfileEndpoints.h"
 #include "devserver/QuestDrops.h"
 #include "devserver/Releases.h"
 
@@ -187,7 +188,7 @@ Json Receive(Call& call, const std::vector<int>& ids) {
             granted.push_back(item);
     }
     std::vector<std::string> ignored;
-    const Json changes = Grant(call.Data()["userDataSet"], granted, ignored);
+    const Json changes = Grant(call.Data()["userDataSet"], TakeEmblems(call, granted), ignored);
     for (const std::string& what : ignored)
         fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
 

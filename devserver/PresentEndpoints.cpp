@@ -1,5 +1,6 @@
 #include "devserver/PresentEndpoints.h"
 
+#include "devserver/ProfileEndpoints.h"
 #include "devserver/QuestDrops.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ int ReceiveOne(Call& call, Json& present, Json& changes) {
     if (!HasRoomFor(call, item))
         return Limited;
     std::vector<std::string> ignored;
-    MergeGrant(changes, Grant(call.Data()["userDataSet"], Json::array({item}), ignored));
+    MergeGrant(changes, Grant(call.Data()["userDataSet"], TakeEmblems(call, Json::array({item})), ignored));
     present["status"] = Received;
     present["executedAt"] = call.Now();
     return CanReceive;

@@ -156,6 +156,26 @@ Json EmblemRow(const Call& call, int emblemId) {
     return nullptr;
 }
 
+Json TakeEmblems(Call& call, const Json& items) {
+    constexpr int EMBLEM_ITEM = 20;
+    Json others = Json::array();
+    for (const Json& item : items) {
+        const int emblemId = item.value("id", 0);
+        if (item.value("type", 0) != EMBLEM_ITEM || EmblemRow(call, emblemId).is_null()) {
+            others.push_back(item);
+            continue;
+        }
+        Json& emblems = UserEmblems(call);
+        const auto held =
+            std::ranges::find_if(emblems, [&](const Json& emblem) { return emblem.value("emblemId", 0) == emblemId; });
+        if (held == emblems.end())
+            emblems.push_back({{"emblemId", emblemId}, {"isOpen", true}, {"isNew", true}});
+        else if (!held->value("isOpen", false))
+            *held = {{"emblemId", emblemId}, {"isOpen", true}, {"isNew", true}};
+    }
+    return others;
+}
+
 Json PlayRecordGroups(const Call& call, const Json& counts) {
     Json groups = Json::array();
     for (const Json& group : call.samples.playRecords.at("groups")) {

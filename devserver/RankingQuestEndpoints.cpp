@@ -1,9 +1,11 @@
 #include "devserver/RankingQuestEndpoints.h"
 
+#include "devserver/ProfileEndpoints.h"
 #include "devserver/QuestDrops.h"
 #include "devserver/Releases.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -207,7 +209,7 @@ Json Notices(Call& call) {
     return notices;
 }
 
-Json PreviousResult(Call& call, const Json* previous);
+Json PreviousResult(Call& call, const Json* previous, Json& changes);
 /// The player's place in the schedule's ranking; 0 without a time there.
 int MyRank(Call& call, const Json& schedule);
 
@@ -240,8 +242,10 @@ Json CurrentOriginalSchedule(Call& call) {
         {"previousRankingQuestIconId", previous ? previous->value("iconId", 0) : 0},
         {"isAggregatingPreviousRanking", false},
         {"dialogs", Notices(call)},
-        {"isHistoryAvailable", previous != nullptr},
-        {"previousRankingQuestResult", PreviousResult(call, previous)}};
+        {"isHistoryAvailable", previous != nullptr}};
+    Json changes = Json::object();
+    answer["previousRankingQuestResult"] = PreviousResult(call, previous, changes);
+    answer["userGeneralItemDataSet"] = std::move(changes);
     if (next)
         answer["nextRankingQuestGroup"] = GroupOf(*next);
     return answer;
@@ -429,9 +433,9 @@ Json ResultOf(const Json& schedule, int rank) {
     return {{"name", schedule.value("name", "")}, {"rank", rank}, {"emblemId", 0}, {"otherRewards", Json::array()}};
 }
 
-/// The player's result in the last finished schedule, once: null when it was given before or the player did not
-/// run there.
-Json PreviousResult(Call& call, const Json* previous) {
+/// The player's result in the last finished schedule, once, with what its place earned credited: the title, and the
+/// other rewards, whose records go into `changes`. Null when it was given before or the player did not run there.
+Json PreviousResult(Call& call, const Json* previous, Json& changes) {
     if (!previous)
         return nullptr;
     Json& shown = Record(call)["resultsShown"];
@@ -444,7 +448,16 @@ Json PreviousResult(Call& call, const Json* previous) {
     if (rank == 0)
         return nullptr;
     shown.push_back(scheduleId);
-    return ResultOf(*previous, rank);
+    Json result = ResultOf(*previous, rank);
+    constexpr int EMBLEM_ITEM = 20;
+    Json earned = result.at("otherRewards");
+    if (const int emblemId = result.value("emblemId", 0); emblemId != 0)
+        earned.push_back({{"type", EMBLEM_ITEM}, {"id", emblemId}, {"count", 1}});
+    std::vector<std::string> ignored;
+    MergeGrant(changes, Grant(call.Data()["userDataSet"], TakeEmblems(call, earned), ignored));
+    for (const std::string& what : ignored)
+        fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
+    return result;
 }
 
 const Json* LastFinished(const Call& call) {
@@ -474,9 +487,11 @@ Json HistoryList(Call& call) {
                              {"imageId", schedules[at]->value("imageId", 0)},
                              {"isOpen", true}});
     }
+    Json changes = Json::object();
+    Json result = PreviousResult(call, LastFinished(call), changes);
     return {{"rankingQuestHistories", std::move(histories)},
-            {"previousRankingQuestResult", PreviousResult(call, LastFinished(call))},
-            {"userGeneralItemDataSet", Json::object()},
+            {"previousRankingQuestResult", std::move(result)},
+            {"userGeneralItemDataSet", std::move(changes)},
             {"dialogs", Notices(call)}};
 }
 

@@ -192,4 +192,33 @@ TEST_F(ProfileServerTest, TheDetailCountsTheQuestsClearedTheMonstersBredAndTheDa
     EXPECT_EQ(records()["Days played"], "2");
 }
 
+// A title that comes as a present is the player's to wear once received: the veteran's locked title 1003, sent in the
+// box, is refused before and worn after, listed as open and new; receiving it again gives nothing more.
+TEST_F(ProfileServerTest, ATitleReceivedFromThePresentBoxCanBeWorn) {
+    constexpr int LOCKED_TITLE = 1003;
+    const std::string present = userId + "-present-25";
+    ChangeStored(userId, [&](Json& account) {
+        for (Json& each : account.at("presents"))
+            if (each.value("userPresentId", "") == present)
+                each["generalItem"] = {{"type", 20}, {"id", LOCKED_TITLE}, {"count", 1}};
+    });
+    const Json wear = {{"userEmblemId", UserEmblemId(LOCKED_TITLE)}};
+    EXPECT_EQ(Send("POST", "/api/emblem/set", wear).status, 422) << "locked until received";
+
+    const Json received = Call("POST", "/api/present/receive", {{"userPresentId", present}, {"currentPage", 1}});
+    EXPECT_EQ(received.at("receiveStatus"), 1);
+    Json listed;
+    const Json list = Call("POST", "/api/emblem/list", {{"category", 1}});
+    for (const Json& emblem : list.at("userEmblems"))
+        if (emblem.at("emblemId") == LOCKED_TITLE)
+            listed = emblem;
+    EXPECT_EQ(listed.value("isOpen", false), true);
+    EXPECT_EQ(listed.value("isNew", false), true);
+    EXPECT_EQ(Call("POST", "/api/emblem/set", wear).at("userAttribute").at("emblem").at("emblemId"), LOCKED_TITLE);
+
+    const Json emblemsBefore = Stored().at("emblems");
+    EXPECT_EQ(Send("POST", "/api/present/receive", {{"userPresentId", present}, {"currentPage", 1}}).status, 200);
+    EXPECT_EQ(Stored().at("emblems"), emblemsBefore);
+}
+
 } // namespace

@@ -18,6 +18,8 @@ constexpr int EASY_QUEST = 100200001;
 /// The first schedule, over; the third, to come.
 constexpr int PAST_SCHEDULE = 1;
 constexpr int NEXT_SCHEDULE = 3;
+/// The third schedule's first second.
+constexpr std::int64_t NEXT_SCHEDULE_START = 1'783'036'800;
 /// The running schedule's last second.
 constexpr std::int64_t SCHEDULE_END = 1'782'864'000;
 
@@ -27,7 +29,8 @@ constexpr int RANKING_QUEST_RELEASE = 54;
 struct RankingQuestServerTest : Testing::ServiceTest {
     RankingQuestServerTest() {
         Start([this] { return now; });
-        GiveFlag(Register().at("userId"), RANKING_QUEST_RELEASE);
+        userId = Register().at("userId");
+        GiveFlag(userId, RANKING_QUEST_RELEASE);
     }
 
     static bool IsNotice(const Answer& answer) {
@@ -67,6 +70,7 @@ struct RankingQuestServerTest : Testing::ServiceTest {
     }
 
     std::int64_t now = JUNE_15_2026;
+    std::string userId;
 
     Json Page(const char* endpoint, int schedule, int page) {
         return Call("GET", std::string("/api/ranking-quest/") + endpoint + "?rankingQuestScheduleId=" +
@@ -157,6 +161,46 @@ TEST_F(RankingQuestServerTest, ARankingRunIsTimedKeepsOnlyAFasterBestTimeAndWins
     ASSERT_FALSE(page.at("myUser").at("userPartyUnits").empty()) << "the party that set the record";
     EXPECT_EQ(page.at("myUser").at("userPartyUnits").at(0).at("no"), 1);
     EXPECT_EQ(page.at("topUsers").at(0).at("bestTime"), 11000);
+}
+
+// Once a term has ended, the top of the next tells the player's place in it once, and credits what that place earned:
+// first place's title and ten of the first material, stored and answered; the history's list, asked after it, tells
+// and credits nothing more.
+TEST_F(RankingQuestServerTest, AFinishedRankingsPlaceIsToldOnceAndWhatItEarnedIsCredited) {
+    constexpr int FIRST_PLACE_TITLE = 1003;
+    constexpr int FIRST_PLACE_MATERIALS = 10;
+    const auto materials = [this] {
+        const Json account = StoredAccount(userId);
+        for (const Json& stack : account.at("data").at("userDataSet").at("userGeneralItemDataSet").at("userMaterials"))
+            if (stack.value("materialId", 0) == 1)
+                return stack.value("count", 0);
+        return 0;
+    };
+    Run(RANKING_QUEST, SCHEDULE, 11000);
+    const int before = materials();
+    EXPECT_TRUE(Call("POST", "/api/ranking-quest/current-original-schedule").at("previousRankingQuestResult").is_null())
+        << "the first term's place: the player ran none there";
+    now = NEXT_SCHEDULE_START;
+
+    const Json top = Call("POST", "/api/ranking-quest/current-original-schedule");
+    const Json& result = top.at("previousRankingQuestResult");
+    ASSERT_TRUE(result.is_object());
+    EXPECT_EQ(result.at("rank"), 1);
+    EXPECT_EQ(result.at("emblemId"), FIRST_PLACE_TITLE);
+    EXPECT_EQ(materials(), before + FIRST_PLACE_MATERIALS);
+    const Json answered = top.at("userGeneralItemDataSet").at("userMaterials");
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered.at(0).at("count"), before + FIRST_PLACE_MATERIALS);
+    const Json emblems = StoredAccount(userId).at("emblems");
+    ASSERT_EQ(emblems.size(), 1u);
+    EXPECT_EQ(emblems.at(0), (Json{{"emblemId", FIRST_PLACE_TITLE}, {"isOpen", true}, {"isNew", true}}));
+
+    const Json history = Call("POST", "/api/ranking-quest/history-list");
+    EXPECT_TRUE(history.at("previousRankingQuestResult").is_null());
+    EXPECT_EQ(history.at("userGeneralItemDataSet"), Json::object());
+    EXPECT_TRUE(
+        Call("POST", "/api/ranking-quest/current-original-schedule").at("previousRankingQuestResult").is_null());
+    EXPECT_EQ(materials(), before + FIRST_PLACE_MATERIALS);
 }
 
 TEST_F(RankingQuestServerTest, AnEntryOutsideItsScheduleIsRefusedWithANoticeAndStartsNothing) {
