@@ -26,19 +26,43 @@ constexpr std::array<std::array<FontFile, 2>, 2> FONT_CHAINS{{
       {"/usr/share/fonts/truetype/dejavu/", "DejaVuSans-Bold.ttf"}}},
 }};
 
+/// The full-width forms of the ASCII characters ("＋", "／", "～"...), which a Japanese text or a name typed through an
+/// input method often holds and no font of the chain draws, stand at a fixed distance from the characters they widen.
+constexpr char32_t FULL_WIDTH_FIRST = U'\uFF01';
+constexpr char32_t FULL_WIDTH_LAST = U'\uFF5E';
+constexpr char32_t FULL_WIDTH_OFFSET = FULL_WIDTH_FIRST - U'!';
+
+/// A font and the character in it that draws a character of the text.
+struct Source {
+    FT_Face face;
+    char32_t character;
+};
+
 struct Face {
     /// In the order of the weight's chain.
     std::vector<FT_Face> chain;
     std::unordered_map<char32_t, float> advances;
 
-    /// The first font of the chain that has the character, or the first of all, which draws it as its box.
-    FT_Face For(char32_t character) const {
-        for (const FT_Face face : chain) {
-            if (FT_Get_Char_Index(face, character) != 0) {
-                return face;
-            }
+    /// The first font of the chain that has the character, or else its ordinary width's form; failing both, the
+    /// first font of all, which draws it as its box.
+    Source For(char32_t character) const {
+        if (const FT_Face face = Having(character))
+            return {face, character};
+        if (character >= FULL_WIDTH_FIRST && character <= FULL_WIDTH_LAST) {
+            const char32_t narrow = character - FULL_WIDTH_OFFSET;
+            if (const FT_Face face = Having(narrow))
+                return {face, narrow};
         }
-        return chain.front();
+        return {chain.front(), character};
+    }
+
+private:
+    FT_Face Having(char32_t character) const {
+        for (const FT_Face face : chain) {
+            if (FT_Get_Char_Index(face, character) != 0)
+                return face;
+        }
+        return nullptr;
     }
 };
 
@@ -77,12 +101,12 @@ Font& Font::Packaged() {
 }
 
 bool Font::HasGlyph(char32_t character) const {
-    const FT_Face face = m_Faces->Of(FontWeight::Regular).For(character);
-    return FT_Get_Char_Index(face, character) != 0;
+    const Source source = m_Faces->Of(FontWeight::Regular).For(character);
+    return FT_Get_Char_Index(source.face, source.character) != 0;
 }
 
 std::string Font::FamilyOf(char32_t character, FontWeight weight) const {
-    const FT_Face face = m_Faces->Of(weight).For(character);
+    const FT_Face face = m_Faces->Of(weight).For(character).face;
     return face->family_name ? face->family_name : "";
 }
 
@@ -90,18 +114,18 @@ float Font::Advance(char32_t character, FontWeight weight) {
     Face& face = m_Faces->Of(weight);
     const auto [entry, isNew] = face.advances.try_emplace(character, 0.0f);
     if (isNew) {
-        const FT_Face source = face.For(character);
+        const Source source = face.For(character);
         FT_Fixed units = 0;
-        FT_Get_Advance(source, FT_Get_Char_Index(source, character), FT_LOAD_NO_SCALE, &units);
-        entry->second = static_cast<float>(units) / static_cast<float>(source->units_per_EM);
+        FT_Get_Advance(source.face, FT_Get_Char_Index(source.face, source.character), FT_LOAD_NO_SCALE, &units);
+        entry->second = static_cast<float>(units) / static_cast<float>(source.face->units_per_EM);
     }
     return entry->second;
 }
 
 GlyphBitmap Font::Rasterise(char32_t character, FontWeight weight, int pixelSize) {
-    const FT_Face face = m_Faces->Of(weight).For(character);
+    const auto [face, drawn] = m_Faces->Of(weight).For(character);
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
-        FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
+        FT_Load_Char(face, drawn, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
         return {};
     }
     const FT_Bitmap& source = face->glyph->bitmap;

@@ -43,7 +43,8 @@ public:
     static Font& Packaged();
     ~Font();
 
-    /// Whether a font of the chain has it.
+    /// Whether a font of the chain has it. A full-width form of an ASCII character ("＋") that none has is drawn as
+    /// that character ("+").
     bool HasGlyph(char32_t character) const;
     /// The family of the font that the character is drawn from.
     std::string FamilyOf(char32_t character, FontWeight weight) const;

@@ -49,5 +49,28 @@ TEST(Font, ASymbolThatTheTypefaceLacksIsNotDrawnAsTheMissingBox) {
         EXPECT_LT(at(box, box.width / 2, box.height / 2), 128);
 }
 
+// Japanese texts and names typed through an input method hold the full-width forms of ASCII characters, which no font
+// of the chain has: each is drawn as the character that it widens, in both weights, and not as the box.
+TEST(Font, AFullWidthFormThatNoFontHasIsDrawnAsTheCharacterItWidens) {
+    Font& font = Font::Packaged();
+    struct Case {
+        char32_t wide;
+        char32_t narrow;
+    };
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+        for (const Case& c : {Case{U'＋', U'+'}, Case{U'－', U'-'}, Case{U'／', U'/'}, Case{U'～', U'~'}}) {
+            const std::string what =
+                std::to_string(static_cast<std::uint32_t>(c.wide)) + " " + std::to_string(static_cast<int>(weight));
+            EXPECT_TRUE(font.HasGlyph(c.wide)) << what;
+            EXPECT_EQ(font.Rasterise(c.wide, weight, 32).coverage, font.Rasterise(c.narrow, weight, 32).coverage)
+                << what;
+            EXPECT_FLOAT_EQ(font.Advance(c.wide, weight), font.Advance(c.narrow, weight)) << what;
+        }
+    }
+    // A full-width form that the typeface has keeps its own glyph.
+    EXPECT_NE(font.Rasterise(U'！', FontWeight::Regular, 32).coverage,
+              font.Rasterise(U'!', FontWeight::Regular, 32).coverage);
+}
+
 } // namespace
 } // namespace Engine
