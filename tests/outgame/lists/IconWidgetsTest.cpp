@@ -1,12 +1,17 @@
 #include "outgame/lists/icons/IconWidgets.h"
 
 #include "app/binding/VelkViewModel.h"
+#include "data/skills/PassiveSkillRecords.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/binding/binders/ContextBinder.h"
+#include "outgame/lists/abilities/AbilityIconViewModels.h"
 #include "support/game/ShowWidget.h"
 #include "support/game/SpriteSets.h"
+#include "support/services/Assets.h"
+#include "support/services/Records.h"
 #include "support/services/Texts.h"
 
 namespace Velk {
@@ -108,6 +113,41 @@ TEST(AbilityRarityIcon, OneToFiveStarsTakeTheSubRarityPictureWhenItsSetHasOne) {
     EXPECT_EQ(image->GetSprite(), fiveStars->Get(Rarity::Star2));
     context->subRarity.SetValue(Value(std::string("not a rarity")));
     EXPECT_EQ(image->GetSprite(), main->Get(Rarity::Star5)) << "the sub-rarity went back to none";
+}
+
+// The sample ability icon draws its rim by the slot's rarity, and for one to five stars with the ability's sub-rarity
+// marked on it; a rarity-5 ability of sub-rarity 3 wears three marks, not the plain five-star rim.
+TEST(AbilityRarityIcon, TheSampleAbilityIconsRimShowsTheSlotsRarityAndTheAbilitysSubRarity) {
+    const Handle<ResourceManager> assets = StartAssets();
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 1, "Name": "Keen Eye", "Rarity": 5, "SubRarity": 3})");
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 2, "Name": "Chain", "Rarity": 1, "SubRarity": 1})");
+    Store<PassiveSkillModel>(R"({"PassiveSkillId": 3, "Name": "Plain", "Rarity": 4, "SubRarity": 0})");
+    const auto widget = ShowWidget(R"("template": "UI/New/OutGameCommon/AbilityIcon")");
+    const auto set = [](const char* name) {
+        return Resources::Load<AbilityRaritySpriteSet>(std::string("UI/AbilityRarity/") + name);
+    };
+    struct Case {
+        const char* slot;
+        const char* set;
+        int index;
+    };
+    for (const Case& each : {Case{R"({"Rarity": 5, "PassiveSkillId": 1})", "Star5SubRaritySpriteSet", 3},
+                             Case{R"({"Rarity": 1, "PassiveSkillId": 2})", "Star1SubRaritySpriteSet", 1},
+                             Case{R"({"Rarity": 4, "PassiveSkillId": 3})", "RaritySpriteSet", 4},
+                             // The slot's rarity, not the ability's, picks the rim.
+                             Case{R"({"Rarity": 3, "PassiveSkillId": 1})", "Star3SubRaritySpriteSet", 3}}) {
+        SCOPED_TRACE(each.slot);
+        const auto icon = Make<AbilityIconViewModel>();
+        icon->Setup(Record<PassiveSkillStatusModel>(each.slot));
+        widget->GetComponent<ContextBinder>()->SetContext(icon);
+        RunFrames(2);
+        const Ptr<AbilityRaritySpriteSet> pictures = set(each.set);
+        ASSERT_TRUE(pictures);
+        ASSERT_TRUE(pictures->ElementAt(each.index));
+        EXPECT_TRUE(widget->Find("Rarity")->IsActiveInHierarchy());
+        EXPECT_EQ(ImageOf(widget, "Rarity")->GetSprite(), pictures->ElementAt(each.index));
+        EXPECT_TRUE(ImageOf(widget, "Rarity")->IsEnabled());
+    }
 }
 
 TEST(MonsterTrainedStatus, PicturesGoByDeclarationOrderAndNamesByTheStatusTexts) {
