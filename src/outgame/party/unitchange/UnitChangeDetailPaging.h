@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outgame/thumbnails/ThumbnailViewModel.h"
+#include "outgame/lists/selection/SettableThumbnailViewModel.h"
 
 namespace Velk {
 struct PassiveSkillDetailPopSceneParam;
@@ -13,10 +13,10 @@ namespace Velk::UnitChangeDetailPaging {
 
 /// The infos of the shown elements that hold a record, in the shown order.
 template <class TElement>
-auto ShownInfos(const std::vector<Ptr<ThumbnailViewModel>>& shown) {
+auto ShownInfos(const std::vector<Ptr<SettableThumbnailViewModel>>& shown) {
     std::vector<Ptr<typename std::remove_cvref_t<decltype(*std::declval<TElement>().Info())>>> infos;
-    for (const Ptr<ThumbnailViewModel>& thumbnail : shown)
-        if (const auto element = thumbnail ? thumbnail->Model.As<TElement>() : nullptr; element && element->Info())
+    for (const Ptr<SettableThumbnailViewModel>& slot : shown)
+        if (const auto element = slot ? slot->GetModel().As<TElement>() : nullptr; element && element->Info())
             infos.push_back(element->Info());
     return infos;
 }
@@ -24,7 +24,7 @@ auto ShownInfos(const std::vector<Ptr<ThumbnailViewModel>>& shown) {
 /// Gives the popup the shown list and the opened record's place in it; a record that is not shown keeps the popup
 /// on that record alone.
 template <class TElement, class TDetail, class IdOfInfo, class IdOfRequested>
-void FillPages(TDetail& detail, const std::vector<Ptr<ThumbnailViewModel>>& shown, IdOfInfo idOfInfo,
+void FillPages(TDetail& detail, const std::vector<Ptr<SettableThumbnailViewModel>>& shown, IdOfInfo idOfInfo,
                IdOfRequested idOfRequested) {
     const auto requested = detail.Info();
     if (!requested)
@@ -43,7 +43,7 @@ void FillPages(TDetail& detail, const std::vector<Ptr<ThumbnailViewModel>>& show
 
 /// FillPages for a popup that is asked for a detail which the infos serve as; `idOf` names an info's record.
 template <class TElement, class TDetail, class TInfo>
-void FillDetailPages(TDetail& detail, const std::vector<Ptr<ThumbnailViewModel>>& shown,
+void FillDetailPages(TDetail& detail, const std::vector<Ptr<SettableThumbnailViewModel>>& shown,
                      std::string (*idOf)(const TInfo&)) {
     FillPages<TElement>(detail, shown, idOf, [idOf](const auto& requested) {
         const auto* info = dynamic_cast<const TInfo*>(requested.Get());
@@ -64,12 +64,12 @@ std::string ReportedId(const Value& value, std::string (*idOf)(const TInfo&)) {
 
 /// Selects the shown element of that record; nothing when none is shown.
 template <class TElement, class TList, class IdOfInfo>
-void SelectShown(TList& list, const std::vector<Ptr<ThumbnailViewModel>>& shown, std::string_view id,
+void SelectShown(TList& list, const std::vector<Ptr<SettableThumbnailViewModel>>& shown, std::string_view id,
                  IdOfInfo idOfInfo) {
     if (id.empty())
         return;
-    for (const Ptr<ThumbnailViewModel>& thumbnail : shown)
-        if (const auto element = thumbnail ? thumbnail->Model.As<TElement>() : nullptr;
+    for (const Ptr<SettableThumbnailViewModel>& slot : shown)
+        if (const auto element = slot ? slot->GetModel().As<TElement>() : nullptr;
             element && element->Info() && idOfInfo(*element->Info()) == id) {
             list.SelectInfo(element);
             return;
@@ -78,7 +78,7 @@ void SelectShown(TList& list, const std::vector<Ptr<ThumbnailViewModel>>& shown,
 
 /// SelectShown for the record that a detail popup reports on closing, as ReportedId reads it.
 template <class TElement, class TDetail, class TList, class TInfo>
-void SelectReported(TList& list, const std::vector<Ptr<ThumbnailViewModel>>& shown, const Value& value,
+void SelectReported(TList& list, const std::vector<Ptr<SettableThumbnailViewModel>>& shown, const Value& value,
                     std::string (*idOf)(const TInfo&)) {
     SelectShown<TElement>(list, shown, ReportedId<TInfo, TDetail>(value, idOf), idOf);
 }

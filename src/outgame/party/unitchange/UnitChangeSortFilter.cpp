@@ -57,10 +57,10 @@ void UnitChangeSortFilter::Apply(const Ptr<PartyUnitChangeListViewModel>& list) 
     if (!shown.director || !list)
         return;
     if (!shown.handler)
-        shown.handler = Make<SortFilterApplyHandler<ThumbnailViewModel>>(
-            shown.director, Ptr<ISortUI<ThumbnailViewModel>>(list), shown.tab.primarySorts);
+        shown.handler = Make<SortFilterApplyHandler<SettableThumbnailViewModel>>(
+            shown.director, Ptr<ISortUI<SettableThumbnailViewModel>>(list), shown.tab.primarySorts);
     else
-        shown.handler->UpdateBaseCollection(Ptr<ISortUI<ThumbnailViewModel>>(list));
+        shown.handler->UpdateBaseCollection(Ptr<ISortUI<SettableThumbnailViewModel>>(list));
     shown.handler->Apply();
     shown.isDescending = shown.director->CurrentSortOrderByDescending();
     list->SetSortFilterCondition(shown.director);
@@ -73,7 +73,7 @@ void UnitChangeSortFilter::Toggle(const Ptr<PartyUnitChangeListViewModel>& list)
     State& shown = m_Tabs.at(m_Shown);
     if (!shown.handler || !list)
         return;
-    shown.handler->UpdateBaseCollection(Ptr<ISortUI<ThumbnailViewModel>>(list));
+    shown.handler->UpdateBaseCollection(Ptr<ISortUI<SettableThumbnailViewModel>>(list));
     shown.handler->ToggleSortOrder(true);
     shown.isDescending = shown.director->CurrentSortOrderByDescending();
     list->SetSortFilterCondition(shown.handler->Director());
@@ -82,7 +82,8 @@ void UnitChangeSortFilter::Toggle(const Ptr<PartyUnitChangeListViewModel>& list)
 bool UnitChangeSortFilter::CheckEmpty(const Ptr<SortFilterDirector>& director,
                                       const Ptr<PartyUnitChangeListViewModel>& list) const {
     return director && list &&
-           Make<SortFilterApplyHandler<ThumbnailViewModel>>(director, Ptr<ISortUI<ThumbnailViewModel>>(list))
+           Make<SortFilterApplyHandler<SettableThumbnailViewModel>>(director,
+                                                                    Ptr<ISortUI<SettableThumbnailViewModel>>(list))
                ->CheckEmpty();
 }
 

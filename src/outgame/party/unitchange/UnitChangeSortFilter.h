@@ -1,8 +1,8 @@
 #pragma once
 
+#include "outgame/lists/selection/SettableThumbnailViewModel.h"
 #include "outgame/lists/sortfilter/SortFilterApplyHandler.h"
 #include "outgame/lists/sortfilter/SortFilterConfig.h"
-#include "outgame/thumbnails/ThumbnailViewModel.h"
 
 namespace Velk {
 
@@ -45,7 +45,7 @@ private:
     struct State {
         Tab tab;
         Ptr<SortFilterDirector> director;
-        Ptr<SortFilterApplyHandler<ThumbnailViewModel>> handler;
+        Ptr<SortFilterApplyHandler<SettableThumbnailViewModel>> handler;
         bool isDescending = true;
     };
 

@@ -586,6 +586,63 @@ TEST_F(UnitChangeTest, AccessorySlotTwoHasItsOwnCurrentRemoveEntryAndSubmission)
     EXPECT_EQ(completions, 1);
 }
 
+/// The removal entry is the empty slot with its plus mark, not a thumbnail; its slot still holds the entry, so a tap
+/// selects it, and every record shows its thumbnail.
+template <class TListModel>
+void ExpectTheRemovalEntryIsThePlusSlot(const char* kind, const Ptr<TListModel>& list) {
+    SCOPED_TRACE(kind);
+    const auto view = Make<PartyUnitChangeListViewModel>();
+    view->Setup(list);
+    const auto elements = list->GetInfoList();
+    const auto slots = view->ThumbnailList();
+    ASSERT_EQ(slots.size(), elements.size());
+    ASSERT_GE(slots.size(), 2u);
+    ASSERT_FALSE(elements.front()->Info()) << "the unit holds an item of the kind, so the removal entry is listed";
+    for (size_t place = 0; place < slots.size(); ++place) {
+        const bool removal = !elements[place]->Info();
+        EXPECT_EQ(slots[place]->ActiveEmptyItemBG(), removal) << place;
+        EXPECT_EQ(slots[place]->ActiveThumbnail(), !removal) << place;
+        EXPECT_FALSE(slots[place]->ActiveUnopendBG()) << place;
+        EXPECT_FALSE(slots[place]->ActiveHiddenItemBG()) << place;
+        EXPECT_EQ(slots[place]->GetModel(), Ptr<Object>(elements[place])) << place;
+    }
+    EXPECT_TRUE(slots.front()->AlwaysFirst()) << "sorts keep the removal entry first";
+    EXPECT_TRUE(slots.front()->AlwaysVisible()) << "filters keep the removal entry";
+    EXPECT_FALSE(slots.back()->AlwaysFirst());
+    view->TapItemEvent(slots.back());
+    EXPECT_EQ(list->SelectedInfo(), elements.back());
+    EXPECT_TRUE(slots.back()->Thumbnail()->IsSelect());
+    view->TapItemEvent(slots.front());
+    EXPECT_EQ(list->SelectedInfo(), elements.front());
+    EXPECT_TRUE(slots.front()->Thumbnail()->IsSelect()) << "the plus slot carries the selection mark";
+}
+
+TEST_F(UnitChangeTest, EachKindsRemovalEntryIsTheEmptySlotWithItsPlusMark) {
+    ExpectTheRemovalEntryIsThePlusSlot("characters",
+                                       Make<PartyUnitChangeListCharaModel>(Unit(1), Party(), Regulations{}));
+    ExpectTheRemovalEntryIsThePlusSlot("mount monsters", Make<PartyUnitChangeListMoumonModel>(Unit(1), Party()));
+    ExpectTheRemovalEntryIsThePlusSlot("weapons", Make<PartyUnitChangeListWeaponModel>(Unit(1), Party()));
+    for (const Ptr<UserAccessoryModel>& accessory : Database::I().UserAccessories())
+        if (std::string(accessory->UserId) == userId) {
+            Unit(1)->SetAccessory(std::string(accessory->UserAccessoryId), 0);
+            break;
+        }
+    ExpectTheRemovalEntryIsThePlusSlot("accessories", Make<PartyUnitChangeListAccessoryModel>(Unit(1), Party(), 1));
+    ExpectTheRemovalEntryIsThePlusSlot(
+        "option monsters", Make<PartyUnitChangeListOpmonModel>(Unit(1), Party(), OptionMonsterStandType::Left));
+}
+
+TEST_F(UnitChangeTest, TheSortedListStillOpensWithTheRemovalEntry) {
+    const auto screen = OpenChange<PartyUnitChangeCharaMoumonScene>();
+    ASSERT_TRUE(screen);
+    const auto shown = screen->ViewModel()->PartyUnitChangeList()->SortedThumbnails();
+    ASSERT_GE(shown.size(), 2u);
+    const auto first = shown.front()->GetModel().As<SelectableUserCharacterInfo>();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->Info());
+    EXPECT_TRUE(shown.front()->ActiveEmptyItemBG());
+}
+
 TEST_F(UnitChangeTest, MountMonsterThumbnailsCountTheirStar5AbilitiesAndTheRemoveEntryShowsADash) {
     // Give unit 1 a character of the mount type of the monster with three Star5 abilities.
     const Ptr<UserMountMonsterModel> three = Database::I().UserMountMonsters().FindByKey(userId + "-mount22");
@@ -607,7 +664,7 @@ TEST_F(UnitChangeTest, MountMonsterThumbnailsCountTheirStar5AbilitiesAndTheRemov
         const Ptr<MountMonsterInfo>& info = elements[place]->Info();
         const std::string expected =
             info ? std::to_string(info->UserMountMonster->CountPassiveSkillRarity(Rarity::Star5)) : "-";
-        EXPECT_EQ(thumbnails[place]->AdditionalInfo()->Text(), expected) << place;
+        EXPECT_EQ(thumbnails[place]->Thumbnail()->AdditionalInfo()->Text(), expected) << place;
         sawThree = sawThree || (info && info->UserMountMonster == three);
     }
     EXPECT_TRUE(sawThree);
@@ -698,8 +755,8 @@ TEST_F(UnitChangeTest, DetailsPageThroughTheShownRecordsAndTheRecordLastShownIsS
     const Ptr<PartyUnitChangeListViewModel> list = screen->ViewModel()->PartyUnitChangeList();
     ASSERT_TRUE(list);
     std::vector<Ptr<UserCharacterInfo>> shown;
-    for (const Ptr<ThumbnailViewModel>& thumbnail : list->SortedThumbnails())
-        if (const auto element = thumbnail->Model.As<SelectableUserCharacterInfo>(); element && element->Info())
+    for (const Ptr<SettableThumbnailViewModel>& slot : list->SortedThumbnails())
+        if (const auto element = slot->GetModel().As<SelectableUserCharacterInfo>(); element && element->Info())
             shown.push_back(element->Info());
     ASSERT_GE(shown.size(), 3u);
 
@@ -1043,8 +1100,8 @@ namespace {
 /// The records of the shown list, in the shown order.
 std::vector<std::string> ShownMonsters(const PartyUnitChangeCharaMoumonScene& screen) {
     std::vector<std::string> ids;
-    for (const Ptr<ThumbnailViewModel>& thumbnail : screen.ViewModel()->PartyUnitChangeList()->SortedThumbnails())
-        if (const auto element = thumbnail->Model.As<SelectableMountMonsterInfo>(); element && element->Info())
+    for (const Ptr<SettableThumbnailViewModel>& slot : screen.ViewModel()->PartyUnitChangeList()->SortedThumbnails())
+        if (const auto element = slot->GetModel().As<SelectableMountMonsterInfo>(); element && element->Info())
             ids.push_back(std::string(element->Info()->UserMountMonster->UserMountMonsterId));
     return ids;
 }

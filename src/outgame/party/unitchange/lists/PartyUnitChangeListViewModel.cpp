@@ -25,8 +25,12 @@ bool SubmitRule(const TModel& model, bool isCharacterList) {
     return selected->Info() != model.CurrentInfo();
 }
 
-std::string NoText(const auto& /*element*/) {
-    return ThumbnailViewModel::ADDITIONAL_INFO_EMPTY;
+/// The removal entry keeps its thumbnail, which sorting and taps still reach, behind the empty slot's plus mark.
+template <class TElement, class... TText>
+void SetupSlot(SettableThumbnailViewModel& slot, const Ptr<TElement>& element, const TText&... additionalText) {
+    slot.Setup(element, additionalText...);
+    if (!element->Info())
+        slot.Setup(true, false);
 }
 
 std::string Star5Count(const SelectableMountMonsterInfo& element) {
@@ -38,25 +42,23 @@ std::string Star5Count(const SelectableMountMonsterInfo& element) {
 
 } // namespace
 
-template <class TModel, class TText>
-void PartyUnitChangeListViewModel::SetupList(const Ptr<TModel>& model, TText additionalText) {
+template <class TModel, class TSetup>
+void PartyUnitChangeListViewModel::SetupList(const Ptr<TModel>& model, TSetup setupSlot) {
     using Element = typename TModel::Element;
     onSubmit = Action<>(model, [model] { model->SubmitChangeCurrentInfo(); });
     m_ThumbnailList.Clear();
     m_SettableThumbnails.clear();
     for (const Ptr<Element>& element : model->GetInfoList()) {
-        const auto thumbnail = Make<ThumbnailViewModel>();
-        thumbnail->SetupSelectable(Ptr<SelectableItem<typename TModel::Info>>(element),
-                                   [&](const auto& info) { thumbnail->Setup(info, additionalText(*element)); });
-        thumbnail->SetDefaultOverlay(!element->Interactable(), "", false);
-        m_SettableThumbnails.push_back(thumbnail);
+        const auto slot = Make<SettableThumbnailViewModel>();
+        setupSlot(*slot, element);
+        m_SettableThumbnails.push_back(slot);
     }
     m_ThumbnailList.AddRange(m_SettableThumbnails);
     m_SortedThumbnails = m_SettableThumbnails;
     m_ResetSelectable = model;
     m_PossessionCount.Set(model->PossessionCount());
-    m_OnTap = [model](const Ptr<ThumbnailViewModel>& thumbnail) {
-        model->SelectInfo(thumbnail ? thumbnail->Model.As<Element>() : nullptr);
+    m_OnTap = [model](const Ptr<SettableThumbnailViewModel>& slot) {
+        model->SelectInfo(slot ? slot->GetModel().As<Element>() : nullptr);
     };
     // The model keeps the rule, so the rule keeps only a weak link back to it.
     const Action<> rule(this, [this, weak = Weak<TModel>(model)] {
@@ -68,23 +70,25 @@ void PartyUnitChangeListViewModel::SetupList(const Ptr<TModel>& model, TText add
 }
 
 void PartyUnitChangeListViewModel::Setup(const Ptr<PartyUnitChangeListCharaModel>& model) {
-    SetupList(model, NoText<SelectableUserCharacterInfo>);
+    SetupList(model, SetupSlot<SelectableUserCharacterInfo>);
 }
 
 void PartyUnitChangeListViewModel::Setup(const Ptr<PartyUnitChangeListMoumonModel>& model) {
-    SetupList(model, Star5Count);
+    SetupList(model, [](SettableThumbnailViewModel& slot, const Ptr<SelectableMountMonsterInfo>& element) {
+        SetupSlot(slot, element, Star5Count(*element));
+    });
 }
 
 void PartyUnitChangeListViewModel::Setup(const Ptr<PartyUnitChangeListWeaponModel>& model) {
-    SetupList(model, NoText<SelectableWeaponInfo>);
+    SetupList(model, SetupSlot<SelectableWeaponInfo>);
 }
 
 void PartyUnitChangeListViewModel::Setup(const Ptr<PartyUnitChangeListAccessoryModel>& model) {
-    SetupList(model, NoText<SelectableAccessoryInfo>);
+    SetupList(model, SetupSlot<SelectableAccessoryInfo>);
 }
 
 void PartyUnitChangeListViewModel::Setup(const Ptr<PartyUnitChangeListOpmonModel>& model) {
-    SetupList(model, NoText<SelectableOptionMonsterInfo>);
+    SetupList(model, SetupSlot<SelectableOptionMonsterInfo>);
 }
 
 void PartyUnitChangeListViewModel::SetSortFilterCondition(const Ptr<SortFilterDirector>& director) {
@@ -100,19 +104,19 @@ void PartyUnitChangeListViewModel::ResetSelection() {
 }
 
 void PartyUnitChangeListViewModel::UpdateAllFavorite() {
-    for (const Ptr<ThumbnailViewModel>& thumbnail : m_SettableThumbnails)
-        thumbnail->UpdateFavorite();
+    for (const Ptr<SettableThumbnailViewModel>& slot : m_SettableThumbnails)
+        slot->UpdateFavorite();
 }
 
-void PartyUnitChangeListViewModel::UpdateCollection(std::vector<Ptr<ThumbnailViewModel>> newCollection,
+void PartyUnitChangeListViewModel::UpdateCollection(std::vector<Ptr<SettableThumbnailViewModel>> newCollection,
                                                     const Ptr<SortFilterDirector>& director) {
     m_ThumbnailList.Clear();
     const SortStrategyBase* main = director ? director->GetMainSortStrategyDescription() : nullptr;
     bool hasSelection = false;
-    for (const Ptr<ThumbnailViewModel>& thumbnail : newCollection) {
-        if (const auto selectable = thumbnail->Model.As<SelectableItemBase>(); selectable && selectable->Selected())
+    for (const Ptr<SettableThumbnailViewModel>& slot : newCollection) {
+        if (const auto selectable = slot->GetModel().As<SelectableItemBase>(); selectable && selectable->Selected())
             hasSelection = true;
-        if (main)
+        if (const Ptr<ThumbnailViewModel> thumbnail = slot->Thumbnail(); main && thumbnail)
             main->SetThumbnailText(*thumbnail);
     }
     m_ThumbnailList.AddRange(newCollection);
