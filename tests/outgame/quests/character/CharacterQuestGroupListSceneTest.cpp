@@ -320,6 +320,32 @@ TEST_F(CharacterQuestGroupListSceneTest, ALockedPackWearsItsLockAndAGroupToReadI
     EXPECT_FALSE(shown("Arin's Story (SAMPLE)", "Playable"));
 }
 
+// A locked frame's button for its conditions leaves its name in view: a package's stands below the name, clear of the
+// emblem on its banner, and a character's over the picture, clear of the reward below the name.
+TEST_F(CharacterQuestGroupListSceneTest, ALockedFramesConditionButtonLeavesItsNameAndEmblemOrRewardInView) {
+    ASSERT_TRUE(Open());
+    const auto check = [](std::string_view group, const char* clearOf) {
+        SCOPED_TRACE(group);
+        const Handle<SceneObject> frame = FrameOf(group);
+        ASSERT_TRUE(frame);
+        const Handle<SceneObject> button = frame->Find("Locked/Condition");
+        ASSERT_TRUE(button && button->IsActiveInHierarchy());
+        const RectTransform& space = *RectTransform::Of(*frame);
+        const Rect drawn = RectTransform::Of(*button)->BoundsIn(space);
+        for (const char* part : {"Name", clearOf})
+            EXPECT_FALSE(drawn.Overlaps(RectTransform::Of(*frame->Find(part))->BoundsIn(space))) << part;
+        const Rect whole = space.GetRect();
+        EXPECT_TRUE(drawn.XMin() >= whole.XMin() && drawn.XMax() <= whole.XMax() && drawn.YMin() >= whole.YMin() &&
+                    drawn.YMax() <= whole.YMax())
+            << "inside its frame";
+    };
+    check("The Sunken Keep (SAMPLE)", "Front");
+    TapAndSettle(FindUI("Tabs/Rarity4"));
+    TapAndSettle(FindUI("UICharacterQuest(Clone)/Right"));
+    check("Ilse's Story (SAMPLE)", "Reward");
+    screen.Screenshot("character-quest-locked-group");
+}
+
 // Only the groups that can be played pass the filter: Ilse's and Joren's wait for their characters. A package passes
 // whatever the filter, even one that is still locked.
 TEST_F(CharacterQuestGroupListSceneTest, AFilterNarrowsTheRarityTabsAndKeepsEveryPackage) {
