@@ -6,6 +6,12 @@
 #include "devserver/Releases.h"
 #include "devserver/Wallet.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace DevServer {
 namespace {
 
@@ -249,20 +255,69 @@ std::pair<bool, bool> TrainSteps(Call& call, Json& monster, const std::map<int, 
 }
 
 /// The mount monsters that ride with the units of the current party.
-std::set<std::string> PartyMountMonsterIds(Call& call) {
-    Json& userData = call.Data()["userDataSet"];
-    const int partyNo = userData.value("userAttribute", Json::object()).value("currentPartyNo", 0);
-    const Json& parties = userData["userPartyDataSet"];
+/// The units of the party that the player sets out with.
+std::vector<Json> CurrentPartyUnits(const Call& call) {
+    const Json& data = call.Data();
+    const auto userData = data.find("userDataSet");
+    if (userData == data.end())
+        return {};
+    const int partyNo = userData->value("userAttribute", Json::object()).value("currentPartyNo", 0);
+    const auto parties = userData->find("userPartyDataSet");
+    if (parties == userData->end())
+        return {};
     std::string partyId;
-    for (const Json& party : parties.value("userParties", Json::array()))
+    for (const Json& party : parties->value("userParties", Json::array()))
         if (party.value("no", 0) == partyNo)
             partyId = party.value("userPartyId", "");
+    std::vector<Json> units;
+    for (const Json& unit : parties->value("userPartyUnits", Json::array()))
+        if (unit.value("userPartyId", "") == partyId)
+            units.push_back(unit);
+    return units;
+}
+
+std::set<std::string> PartyMountMonsterIds(Call& call) {
     std::set<std::string> riding;
-    for (const Json& unit : parties.value("userPartyUnits", Json::array()))
-        if (const std::string id = unit.value("userMountMonsterId", "");
-            !id.empty() && unit.value("userPartyId", "") == partyId)
+    for (const Json& unit : CurrentPartyUnits(call))
+        if (const std::string id = unit.value("userMountMonsterId", ""); !id.empty())
             riding.insert(id);
     return riding;
+}
+
+/// The home field's places of the party's second and third characters, and the units that stand there.
+constexpr struct {
+    int position;
+    int unitNo;
+} UNIT_CHARACTER_PLACES[] = {{4, 2}, {5, 3}};
+
+/// The player's motions on the home field, with the current party's second and third characters at their places and
+/// no other motion of a character of the party: the leader is the player's own figure, and no one stands twice.
+Json MotionsOfTheParty(const Call& call, const Json& motions) {
+    std::map<int, std::string> characterOfUnit;
+    for (const Json& unit : CurrentPartyUnits(call))
+        if (const std::string id = unit.value("userCharacterId", ""); !id.empty())
+            characterOfUnit[unit.value("no", 0)] = id;
+    std::set<std::string> party;
+    for (const auto& [unitNo, id] : characterOfUnit)
+        party.insert(id);
+    Json shown = Json::array();
+    for (Json motion : motions) {
+        const int position = motion.value("position", 0);
+        const auto place =
+            std::ranges::find(UNIT_CHARACTER_PLACES, position, [](const auto& each) { return each.position; });
+        if (place != std::end(UNIT_CHARACTER_PLACES)) {
+            const auto standing = characterOfUnit.find(place->unitNo);
+            if (standing == characterOfUnit.end())
+                continue;
+            motion["userCharacterIds"] = Json::array({standing->second});
+        } else if (std::ranges::any_of(motion.value("userCharacterIds", Json::array()), [&](const Json& id) {
+                       return id.is_string() && party.contains(id.get<std::string>());
+                   })) {
+            continue;
+        }
+        shown.push_back(std::move(motion));
+    }
+    return shown;
 }
 
 } // namespace
@@ -557,8 +612,8 @@ Json HomeDataSet(const Call& call) {
             set[key] = value;
     }
     // What the player's own monsters and characters do on the home field.
-    if (const auto motions = call.Data().find("homeMotions"); motions != call.Data().end())
-        set["homeMotions"] = *motions;
+    if (const auto motions = call.Data().find("homeMotions"); motions != call.Data().end() && motions->is_array())
+        set["homeMotions"] = MotionsOfTheParty(call, *motions);
     return set;
 }
 

@@ -1,6 +1,7 @@
 #include "devserver/Store.h"
 #include "support/game/ServiceTest.h"
 
+#include <map>
 #include <set>
 
 using namespace DevServer;
@@ -296,6 +297,35 @@ TEST_F(PartyServerTest, TheSimpleEditRenamesAndReordersByAPermutation) {
         EXPECT_NE(answer.status, 200) << order.dump();
     }
     EXPECT_EQ(Units(), after);
+}
+
+// The home field shows the party's second and third characters at their places and the leader as the player's own
+// figure: after a change of leader no one stands on the field twice, the leader nowhere.
+TEST_F(PartyServerTest, TheHomeFieldShowsEachCharacterOnceWithTheLeaderAsThePlayer) {
+    const auto expectTheParty = [&](const char* when) {
+        const std::vector<Json> units = Units();
+        ASSERT_EQ(units.size(), 3u) << when;
+        const Json motions = Call("POST", "/api/farm/top").at("homeDataSet").at("homeMotions");
+        std::multiset<std::string> standing;
+        std::map<int, std::string> atPlace;
+        for (const Json& motion : motions)
+            for (const Json& id : motion.at("userCharacterIds")) {
+                standing.insert(id.get<std::string>());
+                atPlace[motion.value("position", 0)] = id.get<std::string>();
+            }
+        for (const std::string& id : standing)
+            EXPECT_EQ(standing.count(id), 1u) << when << ": " << id;
+        EXPECT_FALSE(standing.contains(units[0].value("userCharacterId", ""))) << when << ": the leader";
+        EXPECT_EQ(atPlace[4], units[1].value("userCharacterId", "")) << when;
+        EXPECT_EQ(atPlace[5], units[2].value("userCharacterId", "")) << when;
+    };
+    expectTheParty("at the start");
+    Call("POST", "/api/party/edit-simply",
+         {{"partyNo", 1}, {"name", "Shuffled"}, {"unit1SwapNo", 2}, {"unit2SwapNo", 1}, {"unit3SwapNo", 3}});
+    expectTheParty("after the second unit leads");
+    Call("POST", "/api/party/edit-simply",
+         {{"partyNo", 1}, {"name", "Shuffled"}, {"unit1SwapNo", 3}, {"unit2SwapNo", 2}, {"unit3SwapNo", 1}});
+    expectTheParty("after the third unit leads");
 }
 
 TEST_F(PartyServerTest, TheTutorialSaveTakesOnePartysDesignsByTheSameRulesAndKeepsItsName) {
