@@ -97,6 +97,30 @@ TEST(HomeFreeMountMonsters, TheIthIdRoamsTheIthSetAndIdsBeyondTheSetsAreNeverBui
     }
 }
 
+// A character's build goes on only while someone holds it: the set-up holds each of its builds until it ends, or the
+// home would wait for them for ever.
+TEST(HomeFreeMountMonsters, TheSetUpHoldsItsBuildsUntilTheyEnd) {
+    FreeMonsterRig rig;
+    std::vector<Weak<Future<Handle<Character>>>> pending;
+    rig.controller->SetCreateMountMonster([&pending](const Ptr<UserMountMonsterModel>&) {
+        const auto build = Make<Future<Handle<Character>>>();
+        pending.emplace_back(build);
+        return Ptr<IFuture<Handle<Character>>>(build);
+    });
+    const auto done = rig.controller->Setup({"m1", "m2"});
+    ASSERT_EQ(pending.size(), 2u);
+    for (const Weak<Future<Handle<Character>>>& build : pending) {
+        ASSERT_TRUE(build) << "dropped while it was running";
+        const Handle<Character> character = SceneObject::Create("Moumon")->AddComponent<Character>();
+        character->GetSceneObject()->AddComponent<FarmCharacterController>()->SetCharacter(character);
+        build->Success(character);
+    }
+    EXPECT_TRUE(done->Succeeded());
+    EXPECT_EQ(rig.Shown(), "m1 m2");
+    EXPECT_EQ(rig.controller->Sets()[1]->Param().BezierPath, rig.path);
+    EXPECT_FALSE(pending[0]) << "let go once they have ended";
+}
+
 TEST(HomeFreeMountMonsters, ARebuildReusesTheMonstersStillListedAndDestroysTheOthers) {
     FreeMonsterRig rig;
     rig.controller->Setup({"m1", "m2"});

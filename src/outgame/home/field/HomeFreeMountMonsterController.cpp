@@ -140,8 +140,13 @@ Ptr<IFuture<std::vector<Handle<Character>>>> HomeFreeMountMonsterController::Set
     }
 
     const Ptr<Future<std::vector<Handle<Character>>>> all = Future<>::Combine(builds);
+    // A build goes on only while someone holds it: the controller does until they have all ended.
+    m_Builds = std::move(builds);
     // The walks follow the end of the builds, not their success: a failed one leaves only its own set empty.
-    all->ObserveComplete(Action<>(this, [this] { SetWalkParameters(); }));
+    all->ObserveComplete(Action<>(this, [this] {
+        m_Builds.clear();
+        SetWalkParameters();
+    }));
     return all;
 }
 

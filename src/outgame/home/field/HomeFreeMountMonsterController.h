@@ -103,6 +103,8 @@ private:
     Ptr<HomeGeneralSettingData> m_SettingData;
     Ptr<BezierPath> m_BezierPath;
     std::vector<Ptr<HomeFreeMountMonsterSet>> m_FreeMountMonsterSets;
+    /// The builds of the last set-up still running.
+    std::vector<Ptr<IFuture<Handle<Character>>>> m_Builds;
     CreateMountMonsterFunc m_Create;
 };
 
