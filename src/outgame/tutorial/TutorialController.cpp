@@ -26,6 +26,8 @@ namespace {
 
 /// The gamepad home screen, by its name: it may start the free-walk tutorial as the touch one does.
 constexpr const char* HOME_TOP_GAMEPAD_SCENE = "Velk.HomeTopGamePadScene";
+/// The breeder mission list, by its name: the claiming tutorial begins there.
+constexpr const char* BREEDER_MISSION_SCENE = "Velk.BreederMissionScene";
 constexpr const char* RETURN_FREE_WALK_QUEST = "TutorialHighlightSet_ReturnFreeWalkQuest";
 constexpr const char* UNLOCK_GENERATION_BREEDING = "TutorialHighlightSet_UnlockGenerationBreeding_{0}";
 
@@ -192,10 +194,23 @@ void TutorialController::StartTutorial(Action<bool> onComplete, bool isStandalon
 }
 
 bool TutorialController::CanStartNow(TutorialType type, bool isStandaloneWin) const {
-    if (type != TutorialType::FreeWalkQuest)
+    using enum TutorialType;
+    switch (type) {
+    case FreeWalkQuest: {
+        const std::string top = TopSceneName();
+        return top == TypeOf<HomeTopScene>().FullName() || (isStandaloneWin && top == HOME_TOP_GAMEPAD_SCENE);
+    }
+    // The claiming tutorial's guide stands on the mission list and waits there for a claim. Started anywhere else it
+    // would wait unseen, holding the screen below it (at home, its start and Escape), until the player happened to
+    // open the list; so it starts only there, when the list opens or when the tutorial before it ends there.
+    case BreederMissionRecive:
+        return TopSceneName() == BREEDER_MISSION_SCENE;
+    // The dialog after the first claim follows the claim's own tutorial, not the other way about.
+    case BreederMissionReciveComplete:
+        return !HasTutorial(BreederMissionRecive);
+    default:
         return true;
-    const std::string top = TopSceneName();
-    return top == TypeOf<HomeTopScene>().FullName() || (isStandaloneWin && top == HOME_TOP_GAMEPAD_SCENE);
+    }
 }
 
 Routine TutorialController::StartTutorialRoutine(Action<bool> onComplete, bool isStandaloneWin, Action<> onStart) {

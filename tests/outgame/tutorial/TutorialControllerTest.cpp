@@ -167,6 +167,30 @@ TEST_F(GuidedTutorialTest, TheFirstStartableTypeStartsItsSetOrItsGamepadTwin) {
     EXPECT_EQ(started, 4);
 }
 
+// The claiming tutorial of the breeder missions stands on the mission list: away from it, it is passed over, and the
+// dialog after the first claim waits behind it, so a screen elsewhere starts the next tutorial or none and is not held.
+TEST_F(GuidedTutorialTest, TheClaimingTutorialStartsOnlyOnTheMissionListAndTheDialogAfterItWaits) {
+    AddWaitSet("TutorialHighlightSet_BreederMissionReceive");
+    AddWaitSet("TutorialHighlightSet_BreederMissionReceiveComplete");
+    AddWaitSet("TutorialHighlightSet_CharacterJoin");
+    tutorial->SetTutorialTypes({BreederMissionRecive, BreederMissionReciveComplete});
+    Start();
+    EXPECT_FALSE(tutorial->IsUITutorialRunning());
+    EXPECT_EQ(heard, std::vector<bool>{false}) << "the screen is told nothing started";
+    EXPECT_TRUE(tutorial->HasTutorial({BreederMissionRecive, BreederMissionReciveComplete}));
+
+    tutorial->SetTutorialTypes({BreederMissionRecive, BreederMissionReciveComplete, CharacterJoin});
+    Start();
+    EXPECT_TRUE(tutorial->IsActiveTutorial({"TutorialHighlightSet_CharacterJoin"}));
+    tutorial->GetUITutorial()->ForceFinish();
+    RunFrames(2);
+
+    tutorial->SetTutorialTypes({BreederMissionReciveComplete});
+    Start();
+    EXPECT_TRUE(tutorial->IsActiveTutorial({"TutorialHighlightSet_BreederMissionReceiveComplete"}))
+        << "once the claim's own tutorial is done, the dialog after it starts anywhere";
+}
+
 TEST_F(GuidedTutorialTest, AnEndedTutorialIsCompletedOnTheServerAndTheNextPendingOneFollows) {
     AddWaitSet("QuestFirstAcceptance");
     AddWaitSet("TutorialHighlightSet_CharacterJoin");

@@ -109,6 +109,7 @@ Routine BreederMissionScene::OnCreateSceneImpl() {
     m_ViewModel->OnScrollViewContentBottom.Add(this, &BreederMissionScene::OnScrollBottom);
     layout->SetViewModel(m_ViewModel);
     StartRoutine(PassUnclaimableTutorial());
+    StartClaimingTutorial();
 }
 
 void BreederMissionScene::ResumeImpl() {
@@ -274,6 +275,16 @@ Routine BreederMissionScene::PassUnclaimableTutorial() {
     });
     ForwardTutorialAt(UITutorialStep::ReceiveBreederMission);
     ForwardTutorialAt(UITutorialStep::WaitReceiveBreederMission);
+}
+
+// The claiming tutorial begins on this list and nowhere else: a player who opens it with a mission to claim while the
+// tutorial is pending is guided to the claim now. One that comes in a chain, from the tutorial that brought the player
+// here, is already running and is left to it.
+void BreederMissionScene::StartClaimingTutorial() {
+    const Ptr<TutorialController> tutorial = Tutorial();
+    if (tutorial && tutorial->CanStartTutorial() && tutorial->HasTutorial(TutorialType::BreederMissionRecive) &&
+        m_ViewModel->CanReceive())
+        tutorial->StartTutorial({}, GameManager::IsStandaloneWin());
 }
 
 Routine BreederMissionScene::WaitUntilCanPush() {

@@ -73,6 +73,7 @@ private:
     /// Waits until this screen may push another.
     Routine WaitUntilCanPush();
     Routine PassUnclaimableTutorial();
+    void StartClaimingTutorial();
     bool IsReceivedShown() const { return m_EnableReceiveFilter; }
 
     Ptr<UserBreederRankModel> m_CurrentUserBreederRank;
