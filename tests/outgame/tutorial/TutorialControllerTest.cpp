@@ -112,7 +112,7 @@ TEST_F(TutorialControllerTest, TheHomeToFarmEpisodeIsKeptUntilForgotten) {
 /// A tutorial of one highlight step that a screen would finish, with a network to tell the server.
 struct GuidedTutorialTest : TutorialTest {
     GuidedTutorialTest() {
-        SignInNewPlayer();
+        userId = SignInNewPlayer();
         server.ForgetRequests();
     }
 
@@ -134,6 +134,7 @@ struct GuidedTutorialTest : TutorialTest {
     }
 
     TestServer server;
+    std::string userId;
     std::vector<bool> heard;
     int started = 0;
 };
@@ -266,6 +267,8 @@ TEST_F(GuidedTutorialTest, ACompletionThatSetsFlagsTellsTheScreensToReadThemAgai
     const Handle<SampleScreen> screen = PushSample({.name = "Menu"});
     AddWaitSet("TutorialHighlightSet_CharacterJoin");
     AddWaitSet("QuestFirstAcceptance");
+    // The quest acceptance opens the home menu, as the server sees it, only when it was under way.
+    server.MakeTutorialsPending(userId, {QuestAcceptance});
     const std::pair<TutorialType, int> cases[] = {{CharacterJoin, 0}, {QuestAcceptance, 1}};
     for (const auto& [type, updates] : cases) {
         tutorial->SetTutorialTypes({type});
