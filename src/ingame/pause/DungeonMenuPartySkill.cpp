@@ -16,6 +16,7 @@
 #include "data/skills/PlayerSkillRecords.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/skills/SkillFrameViewModel.h"
+#include "outgame/units/unitdetail/SelectableUnitAbilitySet.h"
 
 namespace Velk {
 
@@ -158,6 +159,7 @@ DungeonMenuUnitSkillViewModel::DungeonMenuUnitSkillViewModel()
         const ComboCommandType type = flick->type;
         flick->frame->OnClick.Add(this, [this, type] { onSelectFlickSkill(type); });
     }
+    m_Ability.Get()->OnClickSkill.Add(this, [this](const Ptr<Object>& ability) { onSelectAbility(ability); });
 }
 
 DungeonMenuUnitSkillViewModel::Flick& DungeonMenuUnitSkillViewModel::FlickOf(ComboCommandType type) {
@@ -239,7 +241,7 @@ void DungeonMenuUnitSkillViewModel::SetupSkill(const UserPartyUnitModel& unit) {
     m_AbilityActivate.Set(false);
 }
 
-void DungeonMenuUnitSkillViewModel::SetupAbility(const std::vector<Ptr<PassiveSkillModel>>& abilities) {
+void DungeonMenuUnitSkillViewModel::SetupAbility(const Ptr<SelectableUnitAbilitySet>& abilities) {
     m_ExSkillActivate.Set(false);
     m_LongTapSkillActivate.Set(false);
     m_FlickSkillActivate.Set(false);
@@ -248,20 +250,7 @@ void DungeonMenuUnitSkillViewModel::SetupAbility(const std::vector<Ptr<PassiveSk
     m_OptionSkillActivate.Set(false);
     m_OptionSkillActivateLeft.Set(false);
     m_OptionSkillActivateRight.Set(false);
-    m_Ability.Clear();
-    for (int index = 0; index < static_cast<int>(abilities.size()); ++index) {
-        const Ptr<PassiveSkillModel>& ability = abilities[index];
-        const auto frame = Make<SkillFrameViewModel>();
-        frame->Setup(*ability);
-        frame->Model = ability;
-        // The tapped ability is the one picked out in the list, as the one described.
-        frame->OnClick.Add(this, [this, index, ability] {
-            for (int each = 0; each < m_Ability.Count(); ++each)
-                m_Ability[each]->SetSelected(each == index);
-            onSelectAbility(ability);
-        });
-        m_Ability.Add(frame);
-    }
+    m_Ability.Get()->SetupSelectable(abilities);
     m_AbilityActivate.Set(true);
 }
 
@@ -397,7 +386,7 @@ void DungeonMenuPartySkillViewModel::Setup(const std::vector<Ptr<UserPartyUnitMo
                 SelectOptionSkill(*m_Current, side);
         });
     } else {
-        m_Skills->onSelectAbility.Add(this, [this](const Ptr<PassiveSkillModel>& ability) { SelectAbility(ability); });
+        m_Skills->onSelectAbility.Add(this, [this](const Ptr<Object>& ability) { SelectAbility(ability); });
     }
     m_Tabs->onSelectUnit.Add(this, [this](int32_t no) {
         if (no >= 1 && no <= static_cast<int32_t>(m_Units.size()))
@@ -421,14 +410,9 @@ void DungeonMenuPartySkillViewModel::SelectUnit(const Ptr<UserPartyUnitModel>& u
         SelectExSkill(*unit);
         return;
     }
-    const std::vector<Ptr<PassiveSkillModel>> abilities = AbilitiesOf(*unit);
-    m_Skills->SetupAbility(abilities);
-    if (abilities.empty()) {
-        SelectAbility(nullptr);
-        return;
-    }
-    m_Skills->Abilities()[0]->SetSelected(true);
-    SelectAbility(abilities.front());
+    m_Abilities = Make<SelectableUnitAbilitySet>(*unit);
+    m_Skills->SetupAbility(m_Abilities);
+    SelectAbility(FirstAbility(*m_Abilities));
 }
 
 void DungeonMenuPartySkillViewModel::SelectExSkill(const UserPartyUnitModel& unit) {
@@ -471,13 +455,20 @@ void DungeonMenuPartySkillViewModel::SelectOptionSkill(const UserPartyUnitModel&
         m_Description->SetupOpmonSkill(*monster);
 }
 
-void DungeonMenuPartySkillViewModel::SelectAbility(const Ptr<PassiveSkillModel>& ability) {
-    if (!ability) {
+void DungeonMenuPartySkillViewModel::SelectAbility(const Ptr<Object>& ability) {
+    Ptr<PassiveSkillModel> skill = ability.As<PassiveSkillModel>();
+    if (const Ptr<PassiveSkillStatusModel> slot = ability.As<PassiveSkillStatusModel>()) {
+        // An empty slot has nothing to describe, and the description stays as it was.
+        if (!slot->HasPassiveSkill())
+            return;
+        skill = slot->PassiveSkill();
+    }
+    if (!skill) {
         m_Description->SetupEmpty();
         return;
     }
     m_Skills->Select({.Type = DungeonMenuSkillInfo::SkillType::Ability});
-    m_Description->SetupAbility(ability);
+    m_Description->SetupAbility(skill);
 }
 
 Ptr<UserPartyUnitModel> DungeonMenuPartySkillViewModel::FirstSelection(
@@ -492,19 +483,19 @@ Ptr<UserPartyUnitModel> DungeonMenuPartySkillViewModel::FirstSelection(
     return lowest == units.end() ? nullptr : *lowest;
 }
 
-std::vector<Ptr<PassiveSkillModel>> DungeonMenuPartySkillViewModel::AbilitiesOf(const UserPartyUnitModel& unit) {
-    std::vector<Ptr<PassiveSkillModel>> abilities;
-    if (const Ptr<UserMountMonsterModel> mount = unit.UserMountMonster())
-        for (const Ptr<PassiveSkillStatusModel>& status : mount->PassiveSkills)
-            if (const Ptr<PassiveSkillModel> skill = status ? status->PassiveSkill() : nullptr)
-                abilities.push_back(skill);
-    if (const Ptr<UserWeaponModel> weapon = unit.UserWeapon())
-        std::ranges::copy(weapon->PassiveSkills(), std::back_inserter(abilities));
-    for (const Ptr<UserAccessoryModel>& accessory : {unit.UserAccessory1(), unit.UserAccessory2()})
-        if (accessory)
-            std::ranges::copy(accessory->PassiveSkills(), std::back_inserter(abilities));
-    std::erase(abilities, nullptr);
-    return abilities;
+Ptr<Object> DungeonMenuPartySkillViewModel::FirstAbility(const SelectableUnitAbilitySet& abilities) {
+    for (const Ptr<SelectableItem<PassiveSkillStatusModel>>& item : *abilities.MountMonsterAbilities)
+        if (item->Model && item->Model->HasPassiveSkill()) {
+            abilities.MountMonsterAbilities->Select(item);
+            return item->Model;
+        }
+    for (const auto& list : {abilities.WeaponAbilities, abilities.Accessory1Abilities, abilities.Accessory2Abilities})
+        for (const Ptr<SelectableItem<PassiveSkillModel>>& item : *list)
+            if (item->Model) {
+                list->Select(item);
+                return item->Model;
+            }
+    return nullptr;
 }
 
 } // namespace Velk

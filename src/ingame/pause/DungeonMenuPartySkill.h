@@ -9,6 +9,7 @@
 #include "outgame/lists/skills/PassiveSkillDetailPopScene.h"
 #include "outgame/thumbnails/ThumbnailViewModel.h"
 #include "outgame/units/skills/SkillFrameViewModel.h"
+#include "outgame/units/unitdetail/UnitDetailSkillTabViewModels.h"
 
 // The party tab of the pause menu and its skill and ability popups: a unit selector, the chosen unit's skills or
 // abilities, and the description of the entry picked.
@@ -105,8 +106,8 @@ public:
     DungeonMenuUnitSkillViewModel();
 
     void SetupSkill(const UserPartyUnitModel& unit);
-    /// The abilities of the mount monster, the weapon and the two accessories, in that order.
-    void SetupAbility(const std::vector<Ptr<PassiveSkillModel>>& abilities);
+    /// The abilities of the mount monster, the weapon and the two accessories, each under its own thumbnail.
+    void SetupAbility(const Ptr<SelectableUnitAbilitySet>& abilities);
     void Select(const DungeonMenuSkillInfo& info);
 
     /// The frame of a flick by its command type: Left, Right, Back, and Forward for any other.
@@ -123,13 +124,14 @@ public:
     bool FlickSkillActivate() const { return m_FlickSkillActivate.Get(); }
     bool OptionSkillActivate() const { return m_OptionSkillActivate.Get(); }
     bool AbilityActivate() const { return m_AbilityActivate.Get(); }
-    const Collection<SkillFrameViewModel>& Abilities() const { return m_Ability; }
+    Ptr<PartyUnitDetailPassiveViewModel> Ability() const { return m_Ability.Get(); }
 
     Action<> onSelectExSkill;
     Action<> onSelectLongTapSkill;
     Action<ComboCommandType> onSelectFlickSkill;
     Action<OptionMonsterStandType> onSelectOptionSkill;
-    Action<Ptr<PassiveSkillModel>> onSelectAbility;
+    /// The tapped ability: a slot of the mount monster, or a passive skill of the weapon or an accessory.
+    Action<Ptr<Object>> onSelectAbility;
 
 private:
     struct Flick {
@@ -162,7 +164,8 @@ private:
     Property<Ptr<DungeonMenuUnitSkillListItemViewModel>> m_OptionSkillLeft{this, "OptionSkillLeft"};
     Property<Ptr<DungeonMenuUnitSkillListItemViewModel>> m_OptionSkillRight{this, "OptionSkillRight"};
     Property<bool> m_AbilityActivate{this, "AbilityActivate"};
-    DisposableCollection<SkillFrameViewModel> m_Ability{this, "Ability"};
+    DisposableProperty<Ptr<PartyUnitDetailPassiveViewModel>> m_Ability{this, "Ability",
+                                                                       Make<PartyUnitDetailPassiveViewModel>()};
 };
 
 /// The description of the picked entry: one of four panels, or none.
@@ -214,7 +217,9 @@ public:
     void SelectLongTapSkill(const UserPartyUnitModel& unit);
     void SelectFlickSkill(const UserPartyUnitModel& unit, ComboCommandType type);
     void SelectOptionSkill(const UserPartyUnitModel& unit, OptionMonsterStandType side);
-    void SelectAbility(const Ptr<PassiveSkillModel>& ability);
+    /// A slot describes its passive skill (one without changes nothing), a passive skill itself; none or anything
+    /// else empties the description.
+    void SelectAbility(const Ptr<Object>& ability);
 
     int32_t SelectUnitNo() const { return m_SelectUnitNo; }
     bool IsSkillMode() const { return m_IsSkillModeUI.Get(); }
@@ -231,11 +236,13 @@ private:
     /// The preferred unit, or the lowest-numbered without a preference; none when there is no such unit.
     static Ptr<UserPartyUnitModel> FirstSelection(const std::vector<Ptr<UserPartyUnitModel>>& units,
                                                   int32_t selectUnitNo);
-    /// The unit's abilities in the order they are described: mount monster, weapon, accessory 1, accessory 2.
-    static std::vector<Ptr<PassiveSkillModel>> AbilitiesOf(const UserPartyUnitModel& unit);
+    /// The first ability to describe: the mount monster's first slot that holds one, else the first of the weapon,
+    /// of accessory 1, of accessory 2; it is selected in its list. None when the unit has none.
+    static Ptr<Object> FirstAbility(const SelectableUnitAbilitySet& abilities);
 
     std::vector<Ptr<UserPartyUnitModel>> m_Units;
     Ptr<UserPartyUnitModel> m_Current;
+    Ptr<SelectableUnitAbilitySet> m_Abilities;
     int32_t m_SelectUnitNo = -1;
     Ptr<DungeonMenuPartyUnitSelectTabGroupViewModel> m_Tabs;
     Ptr<DungeonMenuUnitSkillViewModel> m_Skills;

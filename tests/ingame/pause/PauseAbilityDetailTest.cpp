@@ -1,5 +1,6 @@
 #include "data/characters/PlayableCharacterModel.h"
 #include "data/characters/UserCharacterModel.h"
+#include "data/equipment/WeaponRecords.h"
 #include "data/monsters/MountMonsterModel.h"
 #include "data/monsters/UserMountMonsterModel.h"
 #include "data/party/UserPartyUnitModel.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "ingame/pause/DungeonMenuPartySkill.h"
+#include "outgame/lists/abilities/PassiveSkillsViewModels.h"
+#include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/game/ShowWidget.h"
 #include "support/services/Records.h"
@@ -74,10 +77,15 @@ TEST_P(PauseAbilityDetailTest, ThePickedAbilityShowsItsTriggerEffectsTimeAndUses
     const bool english = GetParam() == Multilingual::Language::English;
     screen.Screenshot(std::string("pause-ability-detail-") + (english ? "en" : "ja"));
 
-    view->UnitSkill()->Abilities()[1]->RaiseOnClick();
+    const auto& rows = view->UnitSkill()->Ability()->MoumonPassiveSkills()->PassiveSkill();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_TRUE(rows[0]->Highlight() && !rows[1]->Highlight()) << "the first ability is the one picked out";
+    const Handle<SceneObject> shownRows = widget->Find("Skills/Viewport/Content/Abilities/MountMonster/Rows");
+    ASSERT_TRUE(shownRows && shownRows->IsActiveInHierarchy());
+    EXPECT_EQ(shownRows->GetTransform()->ChildCount(), 2) << "a row for each of the mount monster's abilities";
+    view->UnitSkill()->Ability()->MoumonPassiveSkills()->ClickAbility(rows[1]);
     RunFrames(1);
-    EXPECT_TRUE(view->UnitSkill()->Abilities()[1]->Highlight() && !view->UnitSkill()->Abilities()[0]->Highlight())
-        << "the tapped ability is the one picked out";
+    EXPECT_TRUE(rows[1]->Highlight() && !rows[0]->Highlight()) << "the tapped ability is the one picked out";
     EXPECT_EQ(text("Frame/Name"), "Long Watch");
     EXPECT_FALSE(shown("Sections/Trigger") || shown("Sections/TriggerTitle"));
     EXPECT_TRUE(shown("Sections/Effect"));
@@ -124,6 +132,62 @@ TEST_P(PauseAbilityDetailTest, TheNameAndItsMarkKeepClearOfTheDetailsButton) {
     }
     screen.Screenshot(std::string("pause-ability-details-button-") +
                       (GetParam() == Multilingual::Language::English ? "en" : "ja"));
+}
+
+// The ability view lists a unit's abilities by where they come from, each under its thing's thumbnail: the mount
+// monster's slots, learned ones first by falling rarity and then the empty ones, then the weapon's. The first learned
+// ability is described and lit; a weapon ability picked puts the monster's out, and an empty slot changes nothing.
+TEST_P(PauseAbilityDetailTest, TheAbilitiesStandUnderTheThingsTheyComeFrom) {
+    Store<WeaponModel>(R"({"WeaponId": 7, "Name": "Reed Spear", "PassiveSkillIds": [6]})");
+    Store<UserWeaponModel>(R"({"UserWeaponId": "w1", "WeaponId": 7})");
+    Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "m2", "MountMonsterId": 5,
+        "PassiveSkills": [{"Rarity": 3, "PassiveSkillId": 0}, {"Rarity": 2, "PassiveSkillId": 6},
+                          {"Rarity": 4, "PassiveSkillId": 5}]})");
+    party = {Record<UserPartyUnitModel>(
+        R"({"No": 1, "UserCharacterId": "c1", "UserMountMonsterId": "m2", "UserWeaponId": "w1"})")};
+    OffScreen screen;
+    const Handle<SceneObject> widget = ShowWidget(
+        R"("template": "UI/New/InGameMain/Pause/PartySkill", "RectTransform": {"anchor": "Center", "size": [1180, 560]})");
+    const auto view = Make<DungeonMenuPartySkillViewModel>();
+    view->Setup(party, /*isSkillMode=*/false, 1);
+    widget->GetComponentInParent<ContextBinder>()->SetContext(view);
+    RunFrames(2);
+    const auto shownIn = [&](const std::string& path) {
+        const Handle<SceneObject> node = widget->Find("Skills/Viewport/Content/Abilities/" + path);
+        return node && node->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shownIn("MountMonster/Head/Thumbnail") && shownIn("Weapon/Head/Thumbnail"));
+    EXPECT_FALSE(shownIn("Accessory1") || shownIn("Accessory2")) << "the unit wears no accessory";
+    EXPECT_EQ(widget->Find("Skills/Viewport/Content/Abilities/Weapon/Head/Name")->GetComponent<Text>()->GetText(),
+              "Reed Spear");
+
+    const auto abilities = view->UnitSkill()->Ability();
+    const auto& monster = abilities->MoumonPassiveSkills()->PassiveSkill();
+    const auto& weapon = abilities->WeaponPassiveSkills()->PassiveSkill();
+    ASSERT_EQ(monster.Count(), 3);
+    ASSERT_EQ(weapon.Count(), 1);
+    EXPECT_EQ(monster[0]->Name(), "Rally Cry") << "the Star4 slot first";
+    EXPECT_EQ(monster[1]->Name(), "Long Watch");
+    EXPECT_FALSE(monster[2]->HasSkill()) << "the empty slot last";
+    const auto described = [&] { return view->SkillDescription()->ShownName(); };
+    EXPECT_EQ(described(), "Rally Cry");
+    EXPECT_TRUE(monster[0]->Highlight());
+    screen.Screenshot(std::string("pause-abilities-by-source-") +
+                      (GetParam() == Multilingual::Language::English ? "en" : "ja"));
+
+    abilities->WeaponPassiveSkills()->ClickAbility(weapon[0]);
+    EXPECT_EQ(described(), "Long Watch");
+    EXPECT_TRUE(weapon[0]->Highlight());
+    EXPECT_FALSE(monster[0]->Highlight()) << "one pick across the lists";
+    abilities->MoumonPassiveSkills()->ClickAbility(monster[2]);
+    EXPECT_EQ(described(), "Long Watch") << "an empty slot describes nothing new";
+    EXPECT_TRUE(weapon[0]->Highlight());
+    if (CountsAllocations()) {
+        RunFrames(30);
+        const std::size_t before = AllocationCount();
+        RunFrames(30);
+        EXPECT_EQ(AllocationCount(), before) << "the lists at rest allocate nothing";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PauseAbilityDetailTest,

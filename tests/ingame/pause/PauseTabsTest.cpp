@@ -128,7 +128,7 @@ TEST_F(PartySkillTest, APreferredUnitIsChosenAndTheAbilityViewWithNoAbilitiesDes
     EXPECT_TRUE(view->UnitSkill()->AbilityActivate());
     EXPECT_FALSE(view->UnitSkill()->ExSkillActivate());
     EXPECT_FALSE(view->UnitSkill()->FlickSkillActivate()) << "the abilities have no skill headings";
-    EXPECT_EQ(view->UnitSkill()->Abilities().Count(), 0);
+    EXPECT_FALSE(view->UnitSkill()->Ability()->PassiveSkillActive());
     EXPECT_EQ(view->SkillDescription()->ShownName(), "");
 
     const auto none = Make<DungeonMenuPartySkillViewModel>();

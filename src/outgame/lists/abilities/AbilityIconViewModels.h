@@ -46,6 +46,8 @@ public:
     /// None plays nothing.
     void SetAnimation(const std::string& name) { m_ChangeRarityAnimation.Set(name); }
     void SetActive(bool active) { m_IsActive.Set(active); }
+    /// Marks the icon as the one picked in its list.
+    void SetHighlight(bool highlight) { m_Highlight.Set(highlight); }
     void SetupFlags(bool isNew, bool isDowngrade) {
         m_IsNew.Set(isNew);
         m_IsDowngrade.Set(isDowngrade);

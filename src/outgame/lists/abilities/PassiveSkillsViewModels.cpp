@@ -41,6 +41,11 @@ void PassiveSkillsViewModel::Setup(const std::vector<Ptr<PassiveSkillModel>>& sk
     Fill(skills, onClick);
 }
 
+void PassiveSkillsViewModel::Pick(const Ptr<Object>& record) {
+    for (int32_t i = 0; i < m_PassiveSkill.Count(); ++i)
+        m_PassiveSkill[i]->SetHighlight(record && m_PassiveSkill[i]->GetModel() == record);
+}
+
 void PassiveSkillsViewModel::SetupThumbnail(const Ptr<UserMountMonsterModel>& monster) {
     m_Thumbnail.Get()->Setup(monster, ThumbnailViewModel::ADDITIONAL_INFO_EMPTY);
     m_TargetName.Set(monster ? monster->GetName() : std::string());

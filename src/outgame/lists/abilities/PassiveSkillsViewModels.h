@@ -24,6 +24,8 @@ public:
     /// One summary per ability, in their order; a tap hands over the ability.
     void Setup(const std::vector<Ptr<PassiveSkillModel>>& skills,
                const std::function<void(const Ptr<PassiveSkillModel>&)>& onClick);
+    /// Marks the summary of that record as the picked one, and no other; none marks none.
+    void Pick(const Ptr<Object>& record);
     void SetupThumbnail(const Ptr<UserMountMonsterModel>& monster);
     void SetupThumbnail(const Ptr<UserWeaponModel>& weapon);
     void SetupThumbnail(const Ptr<UserAccessoryModel>& accessory);

@@ -268,6 +268,14 @@ void SelectIn(SelectableCollection<T>& list, const Ptr<T>& record) {
             list.Select(list[i]);
 }
 
+/// The list marks the entry selected in the collection, now and whenever the selection moves.
+template <class T>
+void FollowPick(SelectableCollection<T>& selection, const Ptr<PassiveSkillsViewModel>& list) {
+    PassiveSkillsViewModel* const shown = list.Get();
+    selection.OnSelect.Add(list, [shown](const Ptr<T>& selected) { shown->Pick(selected); });
+    list->Pick(selection.Selected());
+}
+
 template <class T>
 std::vector<Ptr<T>> ModelsOf(const SelectableCollection<T>& list) {
     std::vector<Ptr<T>> models;
@@ -308,6 +316,7 @@ void PartyUnitDetailPassiveViewModel::SetupSelectable(const Ptr<SelectableUnitAb
             OnClickSkill.Invoke(slot);
         });
         list->SetupThumbnail(set->UserMountMonster);
+        FollowPick(*set->MountMonsterAbilities, list);
         m_MoumonPassiveSkillActive.Set(true);
         m_PassiveSkillActive.Set(true);
     }
@@ -327,6 +336,7 @@ void PartyUnitDetailPassiveViewModel::SetupSelectable(const Ptr<SelectableUnitAb
             SelectIn(*own, skill);
             OnClickSkill.Invoke(skill);
         });
+        FollowPick(*own, list);
         active->Set(true);
         m_PassiveSkillActive.Set(true);
     }
