@@ -1,10 +1,13 @@
 #include "devserver/ClientKeys.h"
+#include "devserver/Json.h"
+#include "devserver/Server.h"
 #include "devserver/Store.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Hash.h"
 #include "support/game/ServiceTest.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 using namespace DevServer;
@@ -123,6 +126,27 @@ TEST_F(ShopServerTest, EachShelfHoldsCharactersOfItsStars) {
     EXPECT_EQ(offered.size(), 13u);
     for (const Json& id : list.at("characterShopFreeShelf").at("characterShopItemIds"))
         EXPECT_EQ(offered.at(id), 4) << "the free offer " << id.get<std::string>();
+}
+
+// Each character of the sample content has a profile of its own, which names it as its record does in every language:
+// the shop's detail and the cut scenes show a character by its profile.
+TEST(SampleCharacters, EachHasAProfileOfItsOwnThatNamesIt) {
+    const std::filesystem::path master = Options::DefaultContentDirectory() / "master";
+    const Json profileFile = ReadJson(master / "character-profiles.json");
+    std::map<std::int64_t, Json> profiles;
+    for (const Json& profile : profileFile.at("dataSet").at("characterProfiles"))
+        profiles[profile.at("characterProfileId")] = profile.at("name");
+    std::map<std::int64_t, std::int64_t> ownerOf;
+    const Json characters = ReadJson(master / "characters.json").at("dataSet").at("characters");
+    for (const Json& character : characters) {
+        const std::int64_t id = character.at("characterId");
+        const std::int64_t profile = character.at("characterProfileId");
+        const auto [owner, isFirst] = ownerOf.emplace(profile, id);
+        EXPECT_TRUE(isFirst) << "characters " << owner->second << " and " << id << " share profile " << profile;
+        ASSERT_TRUE(profiles.contains(profile)) << "character " << id;
+        EXPECT_EQ(profiles.at(profile), character.at("name")) << "character " << id;
+    }
+    EXPECT_GE(characters.size(), 14u);
 }
 
 // The free offer is had once an account: a second, of the same or another free offer, is refused, and the list no
