@@ -336,7 +336,7 @@ TEST(QuestPickupBannerViewModelTest, EachKindOfBannerShowsItsOwnPictureAndLines)
     }
 }
 
-// A character quest's banner shows its character's element, weapon and rarity; a hard rank quest's says so.
+// A character quest's banner shows its character's element, weapon and rarity; a rank quest's its difficulty.
 TEST(QuestPickupBannerTest, EachKindShowsItsOwnMarks) {
     StartScreens();
     Store<PlayableCharacterModel>(
@@ -361,10 +361,23 @@ TEST(QuestPickupBannerTest, EachKindShowsItsOwnMarks) {
               "3");
     EXPECT_FALSE(character->GetTransform()->Find("Rank")->GetSceneObject()->IsActiveSelf());
 
-    const auto [rank, rankModel] =
-        show(R"({"BannerId": 7, "QuestType": 1, "Rank": 3, "QuestName": "D", "Difficulty": 2})");
-    EXPECT_TRUE(rank->GetTransform()->Find("Rank/Hard")->GetSceneObject()->IsActiveSelf());
-    EXPECT_FALSE(rank->GetTransform()->Find("CharacterQuest")->GetSceneObject()->IsActiveSelf());
+    // A rank quest's banner names its difficulty, whichever it is.
+    const std::pair<int, const char*> difficulties[] = {{0, "Easy"}, {1, "Normal"}, {2, "Hard"}};
+    for (const auto& [difficulty, shown] : difficulties) {
+        SCOPED_TRACE(shown);
+        const auto [rank, rankModel] =
+            show((R"({"BannerId": 7, "QuestType": 1, "Rank": 3, "QuestName": "D", "Difficulty": )" +
+                  std::to_string(difficulty) + "}")
+                     .c_str());
+        for (const auto& [other, mark] : difficulties) {
+            const Handle<Transform> badge = rank->GetTransform()->Find(std::string("Rank/") + mark);
+            ASSERT_TRUE(badge) << mark;
+            EXPECT_EQ(badge->GetSceneObject()->IsActiveSelf(), other == difficulty) << mark;
+        }
+        EXPECT_EQ(rank->GetTransform()->Find(std::string("Rank/") + shown + "/Label")->GetComponent<Text>()->GetText(),
+                  shown);
+        EXPECT_FALSE(rank->GetTransform()->Find("CharacterQuest")->GetSceneObject()->IsActiveSelf());
+    }
 }
 
 TEST(QuestTopViewModelTest, BannerCountsAndBadgesFollowTheRecordsAndTheLocks) {
