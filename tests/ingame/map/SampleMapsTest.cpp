@@ -391,6 +391,53 @@ TEST_F(SampleMaps, TheFarmCountersViewLooksAtTheCounterAndItsKeeper) {
     EXPECT_FALSE(Physics::Raycast(Ray(EYE, toKeeper.Normalized()), toKeeper.Magnitude(), scenery));
 }
 
+// The quest counter's camera (its home map node, with a field of view of 32) looks past the fountain at the notice
+// board, before which the player stands to read it while the quest screens are open. The reader stands whole in the
+// free middle of the view, between the featured quests at the top left and the menu at the right, no taller than half
+// the view, and the board's notices are in sight beside it, under the featured quests.
+TEST_F(SampleMaps, TheQuestCountersViewShowsThePlayerReadingTheBoard) {
+    constexpr Vector3 EYE{-3.65f, 1.8f, -11.6f};
+    const Quaternion view = Quaternion::Euler(3, 69, 0);
+    constexpr float HALF_HEIGHT = 0.28675f; // tan 16 degrees
+    constexpr float ASPECT = 16.0f / 9;
+    constexpr Vector3 READER{4.85f, 0, -8.4f};
+    constexpr float READER_HEIGHT = 1.7f;
+    const Vector3 readerForward = Quaternion::Euler(0, 20, 0) * Vector3::Forward();
+    const QueryFilter scenery{.layerMask = 1 << LayerDefine::Obstacles, .hitTriggers = false};
+    Load(MAPS[0]);
+    Physics::SyncTransforms();
+    // Where a point lands on the screen, each axis from -1 to 1.
+    const auto onScreen = [&](Vector3 point) {
+        const Vector3 local = view.Inverse() * (point - EYE);
+        EXPECT_GT(local.z, 0);
+        return Vector2(local.x / local.z / (HALF_HEIGHT * ASPECT), local.y / local.z / HALF_HEIGHT);
+    };
+    const Vector2 feet = onScreen(READER);
+    const Vector2 head = onScreen(READER + Vector3::Up() * READER_HEIGHT);
+    // The menu starts at about 0.2 across, the featured quests end at about 0.1 across and 0.25 up.
+    for (const Vector2 end : {feet, head}) {
+        EXPECT_GT(end.x, -0.25f);
+        EXPECT_LT(end.x, 0.15f);
+    }
+    EXPECT_GT(feet.y, -0.9f);
+    EXPECT_LT(head.y, 0.3f);
+    EXPECT_LT(head.y - feet.y, 1.0f) << "the reader stands taller than half the view";
+    // The reader has the board before it, within reach of its eyes.
+    const Vector3 eyes = READER + Vector3::Up() * 1.6f;
+    const std::optional<RaycastHit> board = Physics::Raycast(Ray(eyes, readerForward), 3, scenery);
+    ASSERT_TRUE(board) << "no board before the reader";
+    EXPECT_LT(board->distance, 1.5f);
+    // The board's face, beside the reader under the featured quests, is what the eye meets there.
+    const Vector3 notice = board->point;
+    const Vector2 seen = onScreen(notice);
+    EXPECT_GT(seen.x, -0.6f);
+    EXPECT_LT(seen.y, 0.25f);
+    const Vector3 toNotice = notice - EYE;
+    const std::optional<RaycastHit> sight = Physics::Raycast(Ray(EYE, toNotice.Normalized()), 15, scenery);
+    ASSERT_TRUE(sight);
+    EXPECT_NEAR(sight->distance, toNotice.Magnitude(), 0.1f);
+}
+
 TEST_F(SampleMaps, LookFromBehindTheStartPoint) {
     OffScreen screen;
     for (const SampleMap& map : MAPS) {

@@ -242,6 +242,42 @@ void AddFarmCounter(PropBuilder& builder) {
     add({3.5f, 0.4f, DESK + 0.8f}, {1.1f, 0.9f, 0.9f}, DRY_GRASS);
 }
 
+/// The quest counter north-east of the fountain: a notice board on two posts under a small roof, its papers facing the
+/// place where the player stands to read them while the quest screens are open (the home map's quest-top character
+/// node). The counter's bubble stands between the reader and the board, so that the board never hides it from a player
+/// coming from the fountain. The quest counter's camera looks at the reader and the board from beside the fountain.
+constexpr Vector3 QUEST_READER{4.85f, 0, -8.4f};
+constexpr float QUEST_READER_YAW = 20;
+/// How far ahead of the reader the board stands.
+constexpr float QUEST_BOARD_DISTANCE = 1.3f;
+
+void AddQuestBoard(PropBuilder& builder) {
+    const Quaternion turn = Quaternion::Euler(0, QUEST_READER_YAW, 0);
+    // x runs to the reader's right, z away from the reader.
+    const auto add = [&](Vector3 centre, Vector3 size, Color color) {
+        builder.AddSolid(Shapes::Cube(), QUEST_READER + turn * centre, {0, QUEST_READER_YAW, 0}, size, color);
+    };
+    constexpr float BOARD = QUEST_BOARD_DISTANCE;
+    for (const float across : {-1.15f, 1.15f})
+        add({across, 1.4f, BOARD}, {0.16f, 2.8f, 0.16f}, TIMBER);
+    add({0, 1.85f, BOARD}, {2.2f, 1.2f, 0.1f}, TIMBER);
+    add({0, 2.85f, BOARD + 0.05f}, {2.7f, 0.14f, 0.6f}, BLUE_ROOF);
+    // The notices pinned on its face, each a little apart from the next.
+    struct Notice {
+        Vector2 at;
+        Vector2 size;
+        Color color;
+    };
+    static constexpr Notice NOTICES[]{
+        {{-0.72f, 2.1f}, {0.42f, 0.5f}, PLASTER},  {{-0.18f, 2.16f}, {0.38f, 0.42f}, LAMP},
+        {{0.36f, 2.08f}, {0.44f, 0.54f}, PLASTER}, {{0.82f, 2.18f}, {0.3f, 0.36f}, PLASTER},
+        {{-0.5f, 1.56f}, {0.5f, 0.42f}, PLASTER},  {{0.12f, 1.52f}, {0.4f, 0.48f}, TRAP_GLOW},
+        {{0.66f, 1.58f}, {0.44f, 0.4f}, PLASTER},
+    };
+    for (const Notice& notice : NOTICES)
+        add({notice.at.x, notice.at.y, BOARD - 0.06f}, {notice.size.x, notice.size.y, 0.02f}, notice.color);
+}
+
 /// The lantern of the ring that would stand in the farm counter's view, which looks east from beside the fountain: it
 /// stands half a place back, out of that view, so that no post rises in front of the counter's panel.
 constexpr int LANTERN_BEFORE_FARM_COUNTER = 6;
@@ -307,6 +343,7 @@ std::vector<std::uint8_t> BuildTown(std::vector<std::uint8_t>& solids) {
     for (const House& house : Houses())
         AddHouse(houses, house);
     AddFarmCounter(houses);
+    AddQuestBoard(houses);
     PropBuilder props(5);
     Sculpture propSolids;
     props.solid = &propSolids;
