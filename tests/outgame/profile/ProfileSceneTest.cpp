@@ -13,6 +13,7 @@
 #include "devserver/Fault.h"
 #include "devserver/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/window/Platform.h"
@@ -127,6 +128,24 @@ TEST_F(ProfileSceneTest, ShowsTheRecordsAndCopiesExactlyThePlayerId) {
                      .As<Ptr<ThumbnailViewModel>>()
                      ->IsDisplayUnset())
         << "the leader rides";
+    // Each thumbnail of the unit, small as it stands, keeps its role and element marks clear of its stars.
+    for (const char* place : {"Unit/Character", "Unit/MountMonster"}) {
+        int thumbnails = 0;
+        for (const Handle<SceneObject>& marks : FindAllUI("Marks")) {
+            const Handle<SceneObject> thumbnail = marks->Parent();
+            const Handle<SceneObject> slot = FindUI(place);
+            if (!thumbnail || !slot || !(thumbnail == slot || thumbnail->IsChildOf(*slot)))
+                continue;
+            const Handle<SceneObject> stars = thumbnail->Find("Stars");
+            ASSERT_TRUE(stars) << place;
+            const Handle<RectTransform> space = RectTransform::Of(*thumbnail);
+            EXPECT_FALSE(
+                RectTransform::Of(*marks)->BoundsIn(*space).Overlaps(RectTransform::Of(*stars)->BoundsIn(*space)))
+                << place;
+            ++thumbnails;
+        }
+        EXPECT_EQ(thumbnails, 1) << place;
+    }
     screen.Screenshot("profile");
 
     Tap(FindUI("Label/Copy"));
