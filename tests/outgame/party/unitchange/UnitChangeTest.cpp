@@ -60,6 +60,7 @@
 #include "support/services/NewPlayer.h"
 #include "support/services/Records.h"
 #include "support/services/TestServer.h"
+#include "support/services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +375,25 @@ TEST(CharacterStatusComparerTest, RequiredThenAssignedThenTheRestAndAnythingElse
 
 namespace Velk {
 namespace {
+
+// The mode button names the view that the panels are in on one line, in Japanese too, where the easy-to-break view's
+// name is longer than the button.
+TEST_F(UnitChangeTest, TheSkillScreensModeButtonNamesItsViewOnOneLineInJapanese) {
+    LoadTexts(Multilingual::Language::Japanese);
+    ASSERT_TRUE(OpenFlickSkill());
+    const auto label = [] {
+        const Handle<SceneObject> found = FindUI("Side/Mode/Label");
+        return found ? found->GetComponent<Text>() : nullptr;
+    };
+    ASSERT_TRUE(label());
+    EXPECT_EQ(label()->GetText(), "スキル");
+    const float oneLine = label()->PreferredHeight();
+    Tap(FindUI("Side/Mode"));
+    Settle();
+    RunFrames(2);
+    EXPECT_EQ(label()->GetText(), "ブレイクしやすいモンスター");
+    EXPECT_EQ(label()->PreferredHeight(), oneLine);
+}
 
 TEST_F(UnitChangeTest, TheSkillScreenClosesOnceTheEditorHasSavedItsChoice) {
     const auto screen = OpenFlickSkill();
