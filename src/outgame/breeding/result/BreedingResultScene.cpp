@@ -38,6 +38,13 @@ void QueueOnBreeding(BreedingScene::Events event) {
     Dispatch(Value(BreedingScene::Events::RequestResumeEvent), Value(event));
 }
 
+/// Outlives the result, which the change to the detail takes down.
+Routine FadeInAfterChange() {
+    co_await WaitWhile([] { return AppGameSceneManager::I() && AppGameSceneManager::I()->IsBusy(); });
+    if (UIManager::IsValid() && UIManager::I()->Fade())
+        UIManager::I()->Fade()->In({}, DETAIL_FADE_IN_TIME);
+}
+
 } // namespace
 
 VELK_REGISTER(BreedingResultScene) {
@@ -196,9 +203,8 @@ void BreedingResultScene::OnCompleteShowUI() {
         Complete(Value(event), Value(std::string(born->UserMountMonsterId)));
     } else {
         OpenDetail();
-        // The abilities left the screen black.
-        if (UIManager::IsValid() && UIManager::I()->Fade())
-            UIManager::I()->Fade()->In({}, DETAIL_FADE_IN_TIME);
+        // The abilities left the screen black: the detail comes out of it once the change to it is over.
+        RoutineHost::Global().Start(FadeInAfterChange());
     }
     UnlockNotification();
 }

@@ -301,6 +301,7 @@ void BreedingScene::OnStartDestroyScene() {
 
 Routine BreedingScene::OnDestroyScene() {
     co_await UIScene::OnDestroyScene();
+    m_DirectionSounds.clear();
     if (SoundManager::IsValid())
         SoundManager::I()->ReleaseAll();
 }
@@ -465,8 +466,18 @@ Ptr<IFuture<>> BreedingScene::LoadAssetData() {
             } else {
                 VELK_LOG_WARNING(VelkLog::UI(), "The breeding direction's data did not load: {}", error.ToString());
             }
-            // The screen opens either way.
-            loaded->Success();
+            // The direction's sounds are at hand before the screen opens; one that fails to load is left out. The
+            // screen opens either way.
+            if (!data || data->DirectionSeIds().empty() || !SoundManager::IsValid()) {
+                loaded->Success();
+                return;
+            }
+            StartRoutine(
+                SoundManager::I()->PreloadSoundDataSet(SoundDef::TYPE::SE, data->DirectionSeIds(), /*isInternal=*/false,
+                                                       {this, [this, loaded](std::vector<Ptr<SoundHolder>> holders) {
+                                                            m_DirectionSounds = std::move(holders);
+                                                            loaded->Success();
+                                                        }}));
         });
     return loaded;
 }

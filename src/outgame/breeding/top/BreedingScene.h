@@ -20,6 +20,7 @@ class BreedingViewController;
 class BreedingViewModel;
 class FriendBreedingController;
 class SceneUIEffectLoader;
+class SoundHolder;
 class UIInstance;
 class UITransitionAnimationController;
 struct FriendModel;
@@ -179,6 +180,8 @@ private:
     /// The home view as the screen opened, under the layout until the opening is done.
     Ptr<Engine::RenderTexture> m_RenderTexture;
     Ptr<SceneUIEffectLoader> m_EffectLoader;
+    /// The direction's sounds, loaded as the screen opens and let go with the rest as it is destroyed.
+    std::vector<Ptr<SoundHolder>> m_DirectionSounds;
     bool m_IsSoundPushed = false;
     std::deque<Events> m_ResumeEvent;
     Ptr<MountMonsterBornResultModel> m_LastBornResult;

@@ -40,6 +40,7 @@
 #include "outgame/breeding/search/BreedingSearchChildSelectScene.h"
 #include "outgame/breeding/search/BreedingSearchConditionScene.h"
 #include "outgame/breeding/search/BreedingSearchPairSelectScene.h"
+#include "outgame/breeding/top/BreedingAssetData.h"
 #include "outgame/breeding/top/BreedingCutSceneController.h"
 #include "outgame/breeding/top/BreedingViewController.h"
 #include "outgame/breeding/top/BreedingViewModel.h"
@@ -54,12 +55,14 @@
 #include "outgame/units/details/DetailPopParameter.h"
 #include "outgame/units/details/PartyDetailPopupScenes.h"
 #include "outgame/units/training/SkillTrainingTopScene.h"
+#include "presentation/sound/SoundResourceManager.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/engine/Frames.h"
 #include "support/engine/Memory.h"
 #include "support/engine/OffScreen.h"
 #include "support/engine/Player.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/SoundStage.h"
 #include "support/services/Assets.h"
 #include "support/services/MasterData.h"
 #include "support/services/NetworkTest.h"
@@ -231,6 +234,30 @@ TEST_F(BreedingSceneTest, ItOpensOverAPictureOfTheHomeViewThatGoesOnceItHasOpene
     EXPECT_FALSE(breeding->ViewModel()->FadeTextureEnable());
     EXPECT_FALSE(breeding->ViewModel()->ScreenCaptha());
     EXPECT_FALSE(FindUI("UIBreedingTop_en(Clone)/OpeningPicture")) << "the opened screen shows its stage";
+}
+
+TEST_F(BreedingSceneTest, TheDirectionsOwnSoundsAreLoadedAsItOpensAndLetGoWhenItCloses) {
+    constexpr int32_t DIRECTION_SE = 51001;
+    SoundStage sounds;
+    sounds.AddEffect(DIRECTION_SE, 0.5f);
+    // The sample direction names no sounds of its own: the loaded data is given one.
+    const auto loading = ResourceManager::I()->TryLoad<BreedingAssetData>(
+        AssetPath::FarmBreeding::NameData(BreedingScene::ASSET_DATA_NAME), /*isCache=*/true);
+    ASSERT_TRUE(RunUntil([&] { return loading->Completed(); }));
+    const Ptr<BreedingAssetData> data = loading->GetValue();
+    ASSERT_TRUE(data);
+    TypeOf<BreedingAssetData>().FindField("m_DirectionSeIds")->Set(*data, Value(std::vector<int32_t>{DIRECTION_SE}));
+
+    const auto breeding = Open();
+    ASSERT_TRUE(breeding && breeding->ViewController()->AssetData() == data);
+    EXPECT_TRUE(sounds.Manager->GetResourceManager()->FindLoaded(SoundDef::TYPE::SE, DIRECTION_SE, false));
+    EXPECT_EQ(sounds.OpenBundleCount(), 1);
+
+    breeding->ViewModel()->OnClickBack();
+    RunSeconds(1);
+    Settle();
+    EXPECT_FALSE(breeding);
+    EXPECT_EQ(sounds.OpenBundleCount(), 0);
 }
 
 TEST_F(BreedingSceneTest, APresetPairIsShownAndGoesStraightToTheConfirmation) {
@@ -691,7 +718,19 @@ TEST_F(BreedingSceneTest, TheResultShowsTheChildAndGoesOnToItsDetailAskingTheBre
     Settle();
     EXPECT_TRUE(FindUI("Abilities/Row"));
     Tap(FindUI("Footer/Next"));
+    // The abilities leave through black, and the detail comes out of it only once the change to it is over.
+    const Handle<UIFade> fade = UIManager::I()->Fade();
+    ASSERT_TRUE(RunUntil([&] { return fade->IsCompletedFadeOut(); }, 2));
+    int blackFrames = 0;
+    for (; AppGameSceneManager::I()->IsBusy() && blackFrames < 600; ++blackFrames) {
+        ASSERT_EQ(fade->FadeAlpha(), 1) << "after " << blackFrames << " frames of the change";
+        RunFrames(1);
+    }
+    EXPECT_GT(blackFrames, 0);
+    EXPECT_TRUE(TopScreen().As<PartyDetailPopupSceneMountMonster>());
     Settle();
+    RunSeconds(0.6);
+    EXPECT_EQ(fade->FadeAlpha(), 0) << "the detail has come out of the black";
     const auto detail = TopScreen().As<PartyDetailPopupSceneMountMonster>();
     ASSERT_TRUE(detail) << "the result turns into the child's detail";
     // Under its name the child's sex and generation.
