@@ -391,16 +391,23 @@ TEST_F(SampleMaps, TheFarmCountersViewLooksAtTheCounterAndItsKeeper) {
     EXPECT_FALSE(Physics::Raycast(Ray(EYE, toKeeper.Normalized()), toKeeper.Magnitude(), scenery));
 }
 
-// The quest counter's camera (its home map node, with a field of view of 32) looks past the fountain at the notice
-// board, before which the player stands to read it while the quest screens are open. The reader stands whole in the
-// free middle of the view, between the featured quests at the top left and the menu at the right, no taller than half
-// the view, and the board's notices are in sight beside it, under the featured quests.
+// The quest counter's camera (its home map node, with a field of view of 44) looks at the notice board over the
+// shoulder of the player, who stands before it to read it while the quest screens are open. The reader stands whole in
+// the free middle of the view, between the featured quests at the top left and the menu at the right, no taller than
+// half the view, with the board's notices in sight above its shoulders, under the featured quests. The roaming riders'
+// loop round the plaza keeps clear of the reader and of the line of sight to it.
 TEST_F(SampleMaps, TheQuestCountersViewShowsThePlayerReadingTheBoard) {
-    constexpr Vector3 EYE{-3.65f, 1.8f, -11.6f};
-    const Quaternion view = Quaternion::Euler(3, 69, 0);
-    constexpr float HALF_HEIGHT = 0.28675f; // tan 16 degrees
+    constexpr Vector3 EYE{2.26f, 2.2f, -14.15f};
+    const Quaternion view = Quaternion::Euler(0, 34, 0);
+    constexpr float HALF_HEIGHT = 0.40403f; // tan 22 degrees
+    // The roaming riders' loop: the home town's walk path, its four segments each an anchor and two handles, from the
+    // ride's first node.
+    constexpr Vector2 LOOP_START{0, -10};
+    static constexpr Vector2 LOOP[]{{0, 0},  {3, 0},   {6, 3},  {6, 6},  {6, 9},  {3, 12},
+                                    {0, 12}, {-3, 12}, {-6, 9}, {-6, 6}, {-6, 3}, {-3, 0}};
+    constexpr float CLEARANCE = 1.2f;
     constexpr float ASPECT = 16.0f / 9;
-    constexpr Vector3 READER{4.85f, 0, -8.4f};
+    constexpr Vector3 READER{5.7f, 0, -9.25f};
     constexpr float READER_HEIGHT = 1.7f;
     const Vector3 readerForward = Quaternion::Euler(0, 20, 0) * Vector3::Forward();
     const QueryFilter scenery{.layerMask = 1 << LayerDefine::Obstacles, .hitTriggers = false};
@@ -419,7 +426,7 @@ TEST_F(SampleMaps, TheQuestCountersViewShowsThePlayerReadingTheBoard) {
         EXPECT_GT(end.x, -0.25f);
         EXPECT_LT(end.x, 0.15f);
     }
-    EXPECT_GT(feet.y, -0.9f);
+    EXPECT_GT(feet.y, -0.95f);
     EXPECT_LT(head.y, 0.3f);
     EXPECT_LT(head.y - feet.y, 1.0f) << "the reader stands taller than half the view";
     // The reader has the board before it, within reach of its eyes.
@@ -432,6 +439,21 @@ TEST_F(SampleMaps, TheQuestCountersViewShowsThePlayerReadingTheBoard) {
     const Vector2 seen = onScreen(notice);
     EXPECT_GT(seen.x, -0.6f);
     EXPECT_LT(seen.y, 0.25f);
+    // Nowhere does the loop come near the reader or cross the line of sight to it.
+    const Vector2 eye(EYE.x, EYE.z);
+    const Vector2 reader(READER.x, READER.z);
+    for (int segment = 0; segment < 4; ++segment) {
+        const auto point = [&](int k) { return LOOP_START + LOOP[(segment * 3 + k) % 12]; };
+        for (float t = 0; t < 1; t += 0.02f) {
+            const float u = 1 - t;
+            const Vector2 rider = point(0) * (u * u * u) + point(1) * (3 * u * u * t) + point(2) * (3 * u * t * t) +
+                                  point(3) * (t * t * t);
+            const Vector2 sight = reader - eye;
+            const float along = std::clamp(Vector2::Dot(rider - eye, sight) / sight.SqrMagnitude(), 0.0f, 1.0f);
+            EXPECT_GT(Vector2::Distance(rider, eye + sight * along), CLEARANCE)
+                << "a rider passes at " << rider.x << ", " << rider.y;
+        }
+    }
     const Vector3 toNotice = notice - EYE;
     const std::optional<RaycastHit> sight = Physics::Raycast(Ray(EYE, toNotice.Normalized()), 15, scenery);
     ASSERT_TRUE(sight);

@@ -244,9 +244,10 @@ void AddFarmCounter(PropBuilder& builder) {
 
 /// The quest counter north-east of the fountain: a notice board on two posts under a small roof, its papers facing the
 /// place where the player stands to read them while the quest screens are open (the home map's quest-top character
-/// node). The counter's bubble stands between the reader and the board, so that the board never hides it from a player
-/// coming from the fountain. The quest counter's camera looks at the reader and the board from beside the fountain.
-constexpr Vector3 QUEST_READER{4.85f, 0, -8.4f};
+/// node), clear of the roaming riders' loop round the plaza. The board stands east of the counter's bubble, so that it
+/// never hides the bubble from a player coming from the fountain. The quest counter's camera looks at the board over
+/// the reader's shoulder.
+constexpr Vector3 QUEST_READER{5.7f, 0, -9.25f};
 constexpr float QUEST_READER_YAW = 20;
 /// How far ahead of the reader the board stands.
 constexpr float QUEST_BOARD_DISTANCE = 1.3f;
