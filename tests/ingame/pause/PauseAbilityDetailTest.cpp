@@ -121,7 +121,7 @@ TEST_P(PauseAbilityDetailTest, TheNameAndItsMarkKeepClearOfTheDetailsButton) {
         EXPECT_TRUE(node && node->IsActiveInHierarchy()) << path;
         return node ? RectTransform::Of(*node)->BoundsIn(*frame) : Rect{};
     };
-    const Rect button = bounds("AbilityDetails");
+    const Rect button = bounds("AbilityView/AbilityDetails");
     EXPECT_FALSE(bounds("Description/Body/Ability/Frame/Conditions").Overlaps(button)) << "the conditional mark";
     EXPECT_FALSE(bounds("Description/Body/Ability/Frame/Name").Overlaps(button)) << "the ability's name";
     // Its trigger, effect, time and uses all fit in the description.
@@ -132,6 +132,41 @@ TEST_P(PauseAbilityDetailTest, TheNameAndItsMarkKeepClearOfTheDetailsButton) {
     }
     screen.Screenshot(std::string("pause-ability-details-button-") +
                       (GetParam() == Multilingual::Language::English ? "en" : "ja"));
+}
+
+// A unit with no ability has nothing to describe, and the details button goes with the description; the next unit's
+// ability brings both back.
+TEST_P(PauseAbilityDetailTest, TheDetailsButtonGoesWhenTheUnitHasNoAbility) {
+    Store<MountMonsterModel>(R"({"MountMonsterId": 8})");
+    Store<UserMountMonsterModel>(R"({"UserMountMonsterId": "m3", "MountMonsterId": 8, "PassiveSkills": []})");
+    Store<UserCharacterModel>(R"({"UserCharacterId": "c2", "PlayableCharacterId": 1})");
+    party.insert(party.begin(),
+                 Record<UserPartyUnitModel>(R"({"No": 1, "UserCharacterId": "c2", "UserMountMonsterId": "m3"})"));
+    party[1] = Record<UserPartyUnitModel>(R"({"No": 2, "UserCharacterId": "c1", "UserMountMonsterId": "m1"})");
+    OffScreen screen;
+    const Handle<SceneObject> menu = ShowWidget(R"("template": "UI/New/InGameMain/InGamePause_new2")");
+    const Handle<SceneObject> tab = menu->Find("Frame/PartyBody");
+    ASSERT_TRUE(tab);
+    tab->SetActive(true);
+    const auto view = Make<DungeonMenuPartySkillViewModel>();
+    view->Setup(party, /*isSkillMode=*/false, 1);
+    tab->GetComponent<ContextBinder>()->SetContext(view);
+    RunFrames(2);
+    const auto shown = [&](const std::string& path) {
+        const Handle<SceneObject> node = tab->Find(path);
+        return node && node->IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(tab->Find("AbilityView/AbilityDetails"));
+    EXPECT_TRUE(shown("AbilityView")) << "the ability view";
+    EXPECT_FALSE(shown("Description/Body/Ability"));
+    EXPECT_FALSE(shown("AbilityView/AbilityDetails")) << "no details over an empty description";
+    screen.Screenshot(std::string("pause-abilities-none-") +
+                      (GetParam() == Multilingual::Language::English ? "en" : "ja"));
+
+    view->SelectUnit(party[1]);
+    RunFrames(1);
+    EXPECT_TRUE(shown("Description/Body/Ability"));
+    EXPECT_TRUE(shown("AbilityView/AbilityDetails"));
 }
 
 // The ability view lists a unit's abilities by where they come from, each under its thing's thumbnail: the mount
