@@ -25,8 +25,8 @@ using namespace Testing;
 using Regulations = std::vector<Ptr<QuestEntranceRegulationModel>>;
 
 /// The sample stock's parties: 1 Fire Sword, Wind Axe, Thunder Spear on grade-1 mounts; 2 Water Sword, Light Axe,
-/// Dark Spear on grade-1 mounts; 3 Light Axe, Dark Spear, Wind Sword on grade-2 mounts. Each holds the profiles 1 to
-/// 3; only 2 holds playable character 1002 and only 3 playable character 1003.
+/// Dark Spear on grade-1 mounts; 3 Light Axe, Dark Spear, Wind Sword on grade-2 mounts. Party 1 holds the profiles 1
+/// to 3; only 2 holds playable character 1002 and only 3 playable character 1003, whose profile, 13, is its own.
 struct QuestEntranceRegulationsTest : testing::Test {
     QuestEntranceRegulationsTest() {
         server.SetStartState("veteran");
@@ -62,7 +62,7 @@ TEST_F(QuestEntranceRegulationsTest, EachRuleJudgesThePartiesByItsRequestType) {
         {R"([{"Contents": []}])", 1, true},
         {R"([{"Contents": [{"RequestType": 1, "RegulationTypes": [1], "CharacterProfileIds": [1, 4]}]}])", 1, false},
         {R"([{"Contents": [{"RequestType": 1, "RegulationTypes": [1], "CharacterProfileIds": [3, 1]}]}])", 1, true},
-        {R"([{"Contents": [{"RequestType": 2, "RegulationTypes": [1], "CharacterProfileIds": [1]}]}])", 3, false},
+        {R"([{"Contents": [{"RequestType": 2, "RegulationTypes": [1], "CharacterProfileIds": [13]}]}])", 3, false},
         {R"([{"Contents": [{"RequestType": 2, "RegulationTypes": [1], "CharacterProfileIds": []}]}])", 3, true},
         {R"([{"Contents": [{"RequestType": 1, "RegulationTypes": [2], "PlayableCharacterIds": [1003]}]}])", 3, true},
         {R"([{"Contents": [{"RequestType": 1, "RegulationTypes": [2], "PlayableCharacterIds": [1003]}]}])", 2, false},
