@@ -145,7 +145,7 @@ TEST_F(FirstHomeTest, NoStatesFirstHomeWaitsForATap) {
         std::size_t motions;
     } rows[] = {
         {"road", {}, 0},    {"prologue", {}, 0},   {"new-player", {14}, 0},
-        {"rank-up", {}, 0}, {"mid-game", {62}, 0}, {"veteran", {}, 9},
+        {"rank-up", {}, 0}, {"mid-game", {62}, 0}, {"veteran", {}, 8},
     };
     for (const auto& [state, pending, motions] : rows) {
         service->SetStartState(state);
