@@ -3,9 +3,7 @@
 #include "actors/character/Character.h"
 #include "actors/character/CharacterParameter.h"
 #include "app/animation/SimpleAnimationController.h"
-#include "app/transitions/UITransitionAnimationController.h"
 #include "engine/core/Log.h"
-#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/binding/binders/ContextBinder.h"
 #include "ingame/boss/EpisodeEncountDirectionParam.h"
@@ -53,24 +51,7 @@ Routine UIEncountDirection::Play(Handle<SimpleAnimationController> player, std::
         co_await playing;
 }
 
-Routine UIEncountDirection::HideWindow() {
-    if (const Handle<UITransitionAnimationController> animation = WindowAnimation())
-        co_await animation->PlayHide();
-    co_await Hide();
-}
-
-void UIEncountDirection::TakeShownPose() {
-    if (const Handle<CanvasGroup> group = GetComponent<CanvasGroup>())
-        group->SetAlpha(1);
-}
-
-void UIEncountDirection::ShowImmediately() {
-    TakeShownPose();
-    UIWindowBase::ShowImmediately();
-}
-
 Routine UIEncountDirection::BlackFade(bool wait) {
-    TakeShownPose();
     for (const Handle<UIEffectController>& effect : m_FadeEffect) {
         if (!effect)
             continue;
@@ -92,17 +73,14 @@ Routine UIEncountDirection::BlackFadeOut(bool wait) {
 }
 
 Routine UIEncountDirection::FieldBossDirection(bool wait) {
-    TakeShownPose();
     co_await Play(m_DirectionAnimationController, SHOW_FIELD_CUTIN_ANIMATION, wait);
 }
 
 Routine UIEncountDirection::SuddenPopBossDirection(bool wait) {
-    TakeShownPose();
     co_await Play(m_DirectionAnimationController, SHOW_SUDDEN_POP_CUTIN_ANIMATION, wait);
 }
 
 Routine UIEncountDirection::NormalBossDirection(bool wait) {
-    TakeShownPose();
     if (m_BossName)
         m_BossName->SetText(CreateBossNameText(m_Targets));
     if (m_ConceptLanguageBossName) {
@@ -113,7 +91,6 @@ Routine UIEncountDirection::NormalBossDirection(bool wait) {
 }
 
 Routine UIEncountDirection::RareBossDirection(std::string bossName) {
-    TakeShownPose();
     if (m_ConceptLanguageBossName) {
         m_ConceptLanguageBossName->SetEnabled(true);
         m_ConceptLanguageBossName->SetText(CONCEPT_LANGUAGE_LINE);
@@ -158,7 +135,7 @@ Routine UIEncountDirection::PostProcessRoutine(Ptr<EpisodeEncountDirectionPostPr
         co_await WaitUntil([parameter, tapCount] { return parameter->TapCount() != tapCount; });
         co_await Play(m_DirectionAnimationController, HIDE_UNIDENTIFIED_RAREBOSS_CUTIN_ANIMATION, true);
     }
-    co_await HideWindow();
+    co_await Hide();
     parameter->OnComplete();
 }
 
@@ -180,7 +157,7 @@ void UIEncountDirection::ImmediatelyEnd() {
         m_DirectionAnimationController->ImmediateEnd();
     if (m_FadeAnimationController)
         m_FadeAnimationController->ImmediateEnd(FADE_OUT_ANIMATION, false);
-    StartRoutine(HideWindow());
+    StartRoutine(Hide());
 }
 
 } // namespace Velk

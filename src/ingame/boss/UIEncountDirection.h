@@ -58,7 +58,6 @@ public:
     static std::string CreateBossNameText(const std::vector<Handle<Character>>& targets);
     /// Ends every cut-in at once and hides the window.
     void ImmediatelyEnd();
-    void ShowImmediately() override;
 
     const std::vector<Handle<Character>>& Targets() const { return m_Targets; }
 
@@ -67,10 +66,6 @@ private:
     void WhenCreated() override;
     Routine Play(Handle<SimpleAnimationController> player, std::string name, bool wait);
     Routine PostProcessRoutine(Ptr<EpisodeEncountDirectionPostProcessParam> parameter);
-    /// Fades the whole window out by its hide transition, then pauses its effects.
-    Routine HideWindow();
-    /// A cut-in starts on the window as shown, though an earlier one hid it.
-    void TakeShownPose();
     bool IsShowingNewMountMonster() const;
     static void SetActive(const Handle<SceneObject>& root, bool active);
 

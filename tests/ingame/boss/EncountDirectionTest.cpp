@@ -16,7 +16,6 @@
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "ingame/boss/BossEncountDirectionScene.h"
@@ -351,45 +350,6 @@ TEST(UIEncountDirection, AnEpisodesRareBossCutInNamesTheBossAndClosesAfterATapOn
         ++taps->value;
         ASSERT_TRUE(RunUntil([&] { return completed->value == 1; }));
     }
-}
-
-TEST(UIEncountDirection, ClosingFadesTheWholeWindowOutAndTheNextCutInShowsItAgain) {
-    EncountRig rig;
-    const Handle<CanvasGroup> window = rig.ui->GetComponent<CanvasGroup>();
-    ASSERT_TRUE(window);
-    const auto show = Make<EpisodeEncountDirectionParam>();
-    show->CharaName = "Gorath";
-    rig.ui->ShowImmediately();
-    rig.ui->ShowRareBossDirection(show);
-    RunSeconds(1);
-    EXPECT_EQ(window->Alpha(), 1);
-
-    const Ptr<Count> completed = Make<Count>();
-    float alphaAtCompletion = -1;
-    rig.ui->PostProcess(Make<EpisodeEncountDirectionPostProcessParam>([] { return 0; },
-                                                                      [&, completed] {
-                                                                          alphaAtCompletion = window->Alpha();
-                                                                          ++completed->value;
-                                                                      }));
-    RunFrames();
-    EXPECT_EQ(completed->value, 0) << "the hide takes its time";
-    EXPECT_GT(window->Alpha(), 0);
-    ASSERT_TRUE(RunUntil([&] { return completed->value == 1; }));
-    EXPECT_EQ(alphaAtCompletion, 0) << "nothing of the cut-in stays over what follows it";
-
-    // The episode shows the window again for its next cut-in.
-    rig.ui->ShowImmediately();
-    rig.ui->ShowRareBossDirection(show);
-    RunFrames();
-    EXPECT_EQ(window->Alpha(), 1);
-
-    // A skipped direction ends by the same hide.
-    rig.ui->ImmediatelyEnd();
-    RunSeconds(1);
-    EXPECT_EQ(window->Alpha(), 0);
-    rig.ui->StartRoutine(rig.ui->NormalBossDirection(false));
-    RunFrames();
-    EXPECT_EQ(window->Alpha(), 1) << "a quest's next boss is shown";
 }
 
 TEST(UIEncountDirection, TheBossInfoSlidesInOntoItsPlaceAndHoldsThere) {
