@@ -188,7 +188,7 @@ Json Receive(Call& call, const std::vector<int>& ids) {
             granted.push_back(item);
     }
     std::vector<std::string> ignored;
-    const Json changes = Grant(call.Data()["userDataSet"], TakeEmblems(call, granted), ignored);
+    const Json changes = Grant(call.samples, call.Data()["userDataSet"], TakeEmblems(call, granted), ignored);
     for (const std::string& what : ignored)
         fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
 

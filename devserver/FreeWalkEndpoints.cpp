@@ -99,7 +99,7 @@ Json PayOff(Call& call, Json& session, const Json& interactions) {
     Earnings earnings =
         EarnAfter(session.at("placed"), ServerFloor(call, session), PaidInteractions(session), interactions);
     Json& userDataSet = call.Data()["userDataSet"];
-    const Json changes = Grant(userDataSet, earnings.items, earnings.ignored);
+    const Json changes = Grant(call.samples, userDataSet, earnings.items, earnings.ignored);
     for (const std::string& what : earnings.ignored)
         fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
     for (const Json& item : earnings.items)

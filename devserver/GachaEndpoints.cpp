@@ -161,14 +161,14 @@ Json Draw(Call& call, const Json& gacha, const Json& handle, Json& changes) {
                 drawn["limitBreakMaterialId"] = master->value("limitBreakMaterialId", std::int64_t{0});
                 std::vector<std::string> ignored;
                 MergeGrant(changes,
-                           Grant(call.Data()["userDataSet"],
+                           Grant(call.samples, call.Data()["userDataSet"],
                                  Json::array({{{"type", 11}, {"id", drawn["limitBreakMaterialId"]}, {"count", 1}}}),
                                  ignored));
             }
             drawn["userGeneralItem"] = {{"type", type}, {"id", character.at("userCharacterId")}, {"count", 1}};
         } else {
             std::vector<std::string> ignored;
-            const Json granted = Grant(call.Data()["userDataSet"], Json::array({item}), ignored);
+            const Json granted = Grant(call.samples, call.Data()["userDataSet"], Json::array({item}), ignored);
             for (const std::string& what : ignored)
                 fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
             MergeGrant(changes, granted);
@@ -270,7 +270,7 @@ Json TutorialReflect(Call& call) {
             continue;
         }
         std::vector<std::string> ignored;
-        MergeGrant(changes, Grant(call.Data()["userDataSet"], Json::array({item}), ignored));
+        MergeGrant(changes, Grant(call.samples, call.Data()["userDataSet"], Json::array({item}), ignored));
     }
     account.erase("tutorialGachaLot");
     account["tutorialGachaReflected"] = true;

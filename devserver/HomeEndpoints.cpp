@@ -12,6 +12,8 @@ namespace {
 constexpr int FARM_BREED_TUTORIAL = 10;
 /// The most UTF-16 units of a mount monster's name that the rename dialog lets through.
 constexpr int MOUNT_MONSTER_NAME_MAX_LENGTH = 14;
+/// The status of a mount monster that was sold.
+constexpr int MOUNT_MONSTER_DELETED = 1;
 
 Json& UserDataSet(Call& call) {
     return call.Data()["userDataSet"];
@@ -34,11 +36,11 @@ Json ReadDialog(Call& call) {
     return Json::object();
 }
 
-/// Names the monster; a request without a name takes its name away.
 /// Names a mount monster, or gives it back its kind's name when the request names none. The name is a text that the
 /// player can be shown by, as the rename dialog lets through: anything else is refused before it reaches the records
-/// that every later answer carries.
+/// that every later answer carries. A monster sold is no longer the player's to name.
 Json& RenameMountMonster(const Call& call, Json& monster) {
+    call.Require(monster.value("status", 0) != MOUNT_MONSTER_DELETED, "noSuchMountMonster");
     const Json& name = call.body.value("name", Json());
     if (name.is_null()) {
         monster.erase("name");

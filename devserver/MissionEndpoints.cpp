@@ -144,8 +144,8 @@ Json Receive(Call& call, const Json& mission, Json& changes) {
     Record(call)["received"][std::to_string(mission.value("missionId", 0))] = PeriodKey(call, mission.value("type", 0));
     if (mission.contains("reward") && mission.at("reward").is_object()) {
         std::vector<std::string> ignored;
-        MergeGrant(changes,
-                   Grant(call.Data()["userDataSet"], TakeEmblems(call, Json::array({mission.at("reward")})), ignored));
+        MergeGrant(changes, Grant(call.samples, call.Data()["userDataSet"],
+                                  TakeEmblems(call, Json::array({mission.at("reward")})), ignored));
     }
     Json follows = Json::array();
     for (const Json& next : Definitions(call))

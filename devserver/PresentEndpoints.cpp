@@ -119,7 +119,8 @@ int ReceiveOne(Call& call, Json& present, Json& changes) {
     if (!HasRoomFor(call, item))
         return Limited;
     std::vector<std::string> ignored;
-    MergeGrant(changes, Grant(call.Data()["userDataSet"], TakeEmblems(call, Json::array({item})), ignored));
+    MergeGrant(changes,
+               Grant(call.samples, call.Data()["userDataSet"], TakeEmblems(call, Json::array({item})), ignored));
     present["status"] = Received;
     present["executedAt"] = call.Now();
     return CanReceive;

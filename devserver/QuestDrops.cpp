@@ -1,5 +1,8 @@
 #include "devserver/QuestDrops.h"
 
+#include "devserver/Equipment.h"
+#include "devserver/SampleData.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 #include <map>
@@ -9,10 +12,13 @@ namespace DevServer {
 namespace {
 
 enum class ItemType {
+    Weapon = 1,
+    Accessory = 2,
     CharacterExp = 3,
     Money = 4,
     Gold = 5,
     MountMonster = 6,
+    OptionMonster = 7,
     Material = 10,
     LimitBreakMaterial = 11,
     UpgradeMaterial = 12,
@@ -30,6 +36,9 @@ struct Holding {
 };
 
 constexpr Holding HOLDINGS[] = {
+    {ItemType::Weapon, "userWeapons", "weaponId", "userWeaponId", false},
+    {ItemType::Accessory, "userAccessories", "accessoryId", "userAccessoryId", false},
+    {ItemType::OptionMonster, "userOptionMonsters", "optionMonsterId", "userOptionMonsterId", false},
     {ItemType::MountMonster, "userMountMonsters", "mountMonsterId", "userMountMonsterId", false},
     {ItemType::Material, "userMaterials", "materialId", "userMaterialId", true},
     {ItemType::LimitBreakMaterial, "userLimitBreakMaterials", "limitBreakMaterialId", "userLimitBreakMaterialId", true},
@@ -147,8 +156,35 @@ Json& AddEggs(Json& userDataSet, int count) {
     return status;
 }
 
-/// Adds the item to its list and returns the record that changed.
-Json AddToHolding(Json& userDataSet, const Holding& holding, const Json& item) {
+/// A companion as it comes to the player: at level 1 of its first grade, before any limit break, with its master's
+/// attack and element points.
+constexpr int NEW_OPTION_MONSTER_MAX_LEVEL = 10;
+
+void FillNewOptionMonster(const SampleData& samples, Json& record) {
+    const Json* master =
+        samples.FindMasterRow("optionMonsters", "optionMonsterId", record.value("optionMonsterId", 0LL));
+    record["grade"] = 1;
+    record["maxLevel"] = NEW_OPTION_MONSTER_MAX_LEVEL;
+    record["limitBreakStep"] = 0;
+    record["exp"] = 0;
+    record["status"] = 0;
+    record["isFavorite"] = false;
+    record["attack"] = master ? master->value("baseAttack", 0) : 0;
+    record["elementalPoint"] = master ? master->value("baseElementalPoint", 0) : 0;
+}
+
+/// An id for a new record of the list that none of its records holds, sold and spent ones included.
+std::string NewRecordId(const Json& list, const Holding& holding, const std::string& userId) {
+    for (std::size_t number = list.size() + 1;; ++number) {
+        std::string id = fmt::format("{}-{}-{}", userId, holding.list, number);
+        if (std::ranges::none_of(list, [&](const Json& each) { return each.value(holding.userId, "") == id; }))
+            return id;
+    }
+}
+
+/// Adds the item to its list and returns the record that changed: a stack grows, and any other item is a new record
+/// with what its master gives it.
+Json AddToHolding(const SampleData& samples, Json& userDataSet, const Holding& holding, const Json& item) {
     Json& list = userDataSet["userGeneralItemDataSet"][holding.list];
     if (!list.is_array())
         list = Json::array();
@@ -167,11 +203,18 @@ Json AddToHolding(Json& userDataSet, const Holding& holding, const Json& item) {
                         {"count", item.value("count", 0)}});
         return list.back();
     }
-    list.push_back({{"userId", userId},
-                    {holding.userId, fmt::format("{}-{}-{}", userId, holding.list, list.size() + 1)},
-                    {holding.masterId, masterId},
-                    {"level", 1},
-                    {"isNew", true}});
+    Json record = {{"userId", userId},
+                   {holding.userId, NewRecordId(list, holding, userId)},
+                   {holding.masterId, masterId},
+                   {"level", 1},
+                   {"isNew", true}};
+    if (holding.type == ItemType::Weapon || holding.type == ItemType::Accessory) {
+        record["status"] = 0;
+        FillOwnedEquipment(samples, holding.list, record);
+    } else if (holding.type == ItemType::OptionMonster) {
+        FillNewOptionMonster(samples, record);
+    }
+    list.push_back(std::move(record));
     return list.back();
 }
 
@@ -332,7 +375,7 @@ const Json* PairingDropsOf(const Json& placedFloor, std::int64_t mapEnemyId) {
     return unit ? &ListIn(*unit, "pairingDropItems") : nullptr;
 }
 
-Json Grant(Json& userDataSet, const Json& items, std::vector<std::string>& ignored) {
+Json Grant(const SampleData& samples, Json& userDataSet, const Json& items, std::vector<std::string>& ignored) {
     Json changes = Json::object();
     for (const Json& item : items) {
         const ItemType type = TypeOf(item);
@@ -356,7 +399,7 @@ Json Grant(Json& userDataSet, const Json& items, std::vector<std::string>& ignor
         }
         const int times = holding->stacks ? 1 : std::max(item.value("count", 1), 0);
         for (int copy = 0; copy < times; ++copy)
-            Upsert(changes, holding->list, holding->userId, AddToHolding(userDataSet, *holding, item));
+            Upsert(changes, holding->list, holding->userId, AddToHolding(samples, userDataSet, *holding, item));
     }
     return changes;
 }

@@ -4,6 +4,8 @@
 
 namespace DevServer {
 
+struct SampleData;
+
 /// What the client reports of a floor, as `QuestInGameInteractionType` numbers it.
 enum class Interaction {
     DefeatEnemy = 1,
@@ -56,8 +58,10 @@ std::int64_t LargestEnemyUniqueId(const Json& floor);
 Json KeptOnRetire(const Json& items);
 
 /// Adds the items to the user's data set ("userDataSet" of the boot data) and returns what changed, in the form of a
-/// `userGeneralItemDataSet`. Kinds that the server does not keep are left out and named in `ignored`.
-Json Grant(Json& userDataSet, const Json& items, std::vector<std::string>& ignored);
+/// `userGeneralItemDataSet`. Each weapon, accessory, mount monster and option monster is a new owned record, the
+/// equipment and option monsters with their master's values. Kinds that the server does not keep are left out and
+/// named in `ignored`.
+Json Grant(const SampleData& samples, Json& userDataSet, const Json& items, std::vector<std::string>& ignored);
 
 /// Adds what a later grant changed to the changes of earlier ones, in the same form: a record of an item list takes
 /// the place of the one with its id, or joins the list, so that each changed record is answered once, as it now

@@ -258,7 +258,7 @@ Json CreditFloor(Call& call, Json& session, const Json& quest, Json& changes, bo
     Earnings earnings = EarnAfter(session.at("placed"), FloorOf(quest, session.at("floor")), PaidInteractions(session),
                                   call.body.value("interactions", Json::array()));
     const Json items = isRetire ? KeptOnRetire(earnings.items) : earnings.items;
-    MergeGrant(changes, Grant(UserDataSet(call), items, earnings.ignored));
+    MergeGrant(changes, Grant(call.samples, UserDataSet(call), items, earnings.ignored));
     LogIgnored(call, earnings.ignored);
     for (const Json& item : items)
         session["progress"]["otherRewards"].push_back(item);
@@ -270,7 +270,7 @@ Json GrantRewards(Call& call, const Json& rewards, Json& changes) {
     for (const Json& reward : rewards)
         items.push_back(reward.at("clearReward"));
     std::vector<std::string> ignored;
-    MergeGrant(changes, Grant(UserDataSet(call), items, ignored));
+    MergeGrant(changes, Grant(call.samples, UserDataSet(call), items, ignored));
     LogIgnored(call, ignored);
     return items;
 }
@@ -674,7 +674,7 @@ Json PairMapEnemy(Call& call, Json& session, std::int64_t mapEnemyId) {
         return each.value("mountMonsterId", std::int64_t{-1}) == monsterId;
     });
     std::vector<std::string> ignored;
-    Json changes = Grant(UserDataSet(call), Json::array({monsters.front()}), ignored);
+    Json changes = Grant(call.samples, UserDataSet(call), Json::array({monsters.front()}), ignored);
     LogIgnored(call, ignored);
     Json& added = changes["userMountMonsters"];
     const std::string userMountMonsterId =

@@ -454,7 +454,7 @@ Json PreviousResult(Call& call, const Json* previous, Json& changes) {
     if (const int emblemId = result.value("emblemId", 0); emblemId != 0)
         earned.push_back({{"type", EMBLEM_ITEM}, {"id", emblemId}, {"count", 1}});
     std::vector<std::string> ignored;
-    MergeGrant(changes, Grant(call.Data()["userDataSet"], TakeEmblems(call, earned), ignored));
+    MergeGrant(changes, Grant(call.samples, call.Data()["userDataSet"], TakeEmblems(call, earned), ignored));
     for (const std::string& what : ignored)
         fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
     return result;
@@ -591,7 +591,7 @@ Json ClearRanking(Call& call, const Json& ranking, int clearTime, Json& changes)
     const Json reward = quest.value("targetTimeClearReward", Json());
     if (timed && target >= 0 && clearTime <= target && !alreadyWon && reward.is_object()) {
         std::vector<std::string> ignored;
-        MergeGrant(changes, Grant(call.Data()["userDataSet"], Json::array({reward}), ignored));
+        MergeGrant(changes, Grant(call.samples, call.Data()["userDataSet"], Json::array({reward}), ignored));
         TargetRewardsWon(call, schedule).push_back(questId);
         won = reward;
     }

@@ -98,7 +98,7 @@ Json Trade(Call& call) {
     Json item = offer->at("item");
     item["count"] = item.value("count", 1) * trades;
     std::vector<std::string> ignored;
-    Json changes = Grant(call.Data()["userDataSet"], Json::array({item}), ignored);
+    Json changes = Grant(call.samples, call.Data()["userDataSet"], Json::array({item}), ignored);
     for (const std::string& what : ignored)
         fmt::print(stderr, "velk-devserver: {} ignores {}\n", call.request.path, what);
     changes["userTradeTickets"].push_back(*stock);

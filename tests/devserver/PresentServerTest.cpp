@@ -183,3 +183,79 @@ TEST_F(PresentServerTest, ReceivingAPageAnswersEveryStackItChanged) {
 }
 
 } // namespace
+
+// Equipment and companions from the box are new owned records with their master's values, in the answer as they are
+// stored; what the storage cannot take stays in the box and credits nothing.
+TEST_F(PresentServerTest, EquipmentAndCompanionsAreCreditedWithTheirMastersValuesWhereTheyFit) {
+    const auto receive = [&](const std::string& id) {
+        return Call("POST", "/api/present/receive", {{"userPresentId", id}, {"currentPage", 1}});
+    };
+    const auto items = [&] { return Stored()["data"]["userDataSet"]["userGeneralItemDataSet"]; };
+    const auto stored = [&](const char* list, const char* key, const std::string& id) {
+        for (const Json& record : items().value(list, Json::array()))
+            if (record.value(key, "") == id)
+                return record;
+        return Json();
+    };
+    const auto active = [&](const char* list) {
+        const Json held = items().value(list, Json::array());
+        return std::ranges::count_if(held, [](const Json& each) { return each.value("status", 0) == 0; });
+    };
+
+    // The sample's ring.
+    const auto ringsBefore = active("userAccessories");
+    const Json ring = receive(Id(10));
+    ASSERT_EQ(ring.value("receiveStatus", 0), RECEIVED) << ring.dump();
+    const Json& answered = ring.at("userGeneralItemDataSet").at("userAccessories");
+    ASSERT_EQ(answered.size(), 1u) << ring.dump();
+    EXPECT_EQ(answered[0].value("accessoryId", 0), 2);
+    EXPECT_EQ(answered[0].value("hp", -1), 40);
+    EXPECT_EQ(answered[0].value("maxHp", -1), 40);
+    EXPECT_EQ(answered[0].value("level", -1), 1);
+    EXPECT_EQ(stored("userAccessories", "userAccessoryId", answered[0].value("userAccessoryId", "")), answered[0]);
+    EXPECT_EQ(active("userAccessories"), ringsBefore + 1);
+
+    // Two swords, a companion, and charms more than the storage takes.
+    const std::int64_t rings = ringsBefore + 1;
+    ChangeStored(userId, [&](Json& account) {
+        Json present = account["presents"][9];
+        const auto add = [&](const std::string& id, Json item) {
+            present["userPresentId"] = id;
+            present["generalItem"] = std::move(item);
+            present["status"] = 1;
+            account["presents"].push_back(present);
+        };
+        add("sword", {{"type", 1}, {"id", 102}, {"count", 2}});
+        add("companion", {{"type", 7}, {"id", 1}, {"count", 1}});
+        add("charms", {{"type", 2}, {"id", 1}, {"count", 2}});
+        account["data"]["userDataSet"]["userAttribute"]["maxAccessoryNum"] = rings + 1;
+    });
+    const Json swords = receive("sword");
+    ASSERT_EQ(swords.value("receiveStatus", 0), RECEIVED) << swords.dump();
+    const Json& newSwords = swords.at("userGeneralItemDataSet").at("userWeapons");
+    ASSERT_EQ(newSwords.size(), 2u) << swords.dump();
+    EXPECT_NE(newSwords[0].value("userWeaponId", ""), newSwords[1].value("userWeaponId", ""));
+    for (const Json& sword : newSwords) {
+        EXPECT_EQ(sword.value("weaponId", 0), 102);
+        EXPECT_EQ(sword.value("attack", -1), 25);
+        EXPECT_EQ(sword.value("elementalPoint", -1), 10);
+        EXPECT_EQ(sword.value("status", -1), 0);
+        EXPECT_EQ(stored("userWeapons", "userWeaponId", sword.value("userWeaponId", "")), sword);
+    }
+
+    const Json companion = receive("companion");
+    ASSERT_EQ(companion.value("receiveStatus", 0), RECEIVED) << companion.dump();
+    const Json& monsters = companion.at("userGeneralItemDataSet").at("userOptionMonsters");
+    ASSERT_EQ(monsters.size(), 1u) << companion.dump();
+    EXPECT_EQ(monsters[0].value("optionMonsterId", 0), 1);
+    EXPECT_EQ(monsters[0].value("attack", -1), 20);
+    EXPECT_EQ(monsters[0].value("level", -1), 1);
+    EXPECT_EQ(monsters[0].value("limitBreakStep", -1), 0);
+    EXPECT_EQ(monsters[0].value("status", -1), 0);
+    EXPECT_EQ(stored("userOptionMonsters", "userOptionMonsterId", monsters[0].value("userOptionMonsterId", "")),
+              monsters[0]);
+
+    const Json before = items();
+    EXPECT_EQ(receive("charms").value("receiveStatus", 0), LIMITED);
+    EXPECT_EQ(items(), before) << "two charms do not fit in one free place";
+}

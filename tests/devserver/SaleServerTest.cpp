@@ -210,3 +210,17 @@ TEST_F(SaleServerTest, EveryRefusedDiscardChangesNothingAndAResendCreditsOnce) {
 }
 
 } // namespace
+
+// A mount monster sold is no longer the player's: its name cannot be changed, while one still held can be.
+TEST_F(SaleServerTest, AMountMonsterSoldCannotBeRenamed) {
+    const std::string sold = userId + "-mount14";
+    ASSERT_EQ(Send("POST", "/api/bag/sell", Sale({Item(MOUNT_MONSTER, sold)})).status, 200);
+    const Json before = Data();
+    const Answer refused =
+        Send("POST", "/api/mount-monster/change-name", {{"userMountMonsterId", sold}, {"name", "Rex"}});
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_EQ(Data(), before) << "the sold monster keeps the name it had";
+    const Json renamed =
+        Call("POST", "/api/mount-monster/change-name", {{"userMountMonsterId", userId + "-mount13"}, {"name", "Rex"}});
+    EXPECT_EQ(renamed.at("userMountMonster").value("name", ""), "Rex");
+}
