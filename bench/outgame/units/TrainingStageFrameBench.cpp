@@ -78,8 +78,9 @@ VELK_BENCHMARK(TrainingTopFrames) {
     });
     Require(other != monsters.end(), "the veteran holds monsters of a single mount type");
     training->MountMonsters()->Select(*other);
-    Testing::RunFrames(1);
-    Require(top->SceneController()->IsCameraMoving(), "a monster of another mount type moves no camera");
+    // The camera sets off once the monster stands on the stage.
+    Require(Testing::RunUntil([&] { return top->SceneController()->IsCameraMoving(); }),
+            "a monster of another mount type moves no camera");
     Bench::ReportNoAllocation("a frame of the training top in a camera move", [] { Testing::RunFrames(1); });
     Require(top->SceneController()->IsCameraMoving(), "the camera move ended before its frame was counted");
     Testing::RunSeconds(2);
@@ -108,8 +109,8 @@ VELK_BENCHMARK(ChangeAbilityTopFrames) {
     });
     Require(other != monsters.end(), "the ability change lists monsters of a single mount type");
     top->Model()->MountMonsters()->Select(*other);
-    Testing::RunFrames(1);
-    Require(top->SceneController()->IsCameraMoving(), "a monster of another mount type moves no camera");
+    Require(Testing::RunUntil([&] { return top->SceneController()->IsCameraMoving(); }),
+            "a monster of another mount type moves no camera");
     Bench::ReportNoAllocation("a frame of the ability change top in a camera move", [] { Testing::RunFrames(1); });
     Require(top->SceneController()->IsCameraMoving(), "the camera move ended before its frame was counted");
     Require(Testing::RunUntil(
